@@ -7,15 +7,11 @@
 #include <exception>
 
 #include "db/upgrade/client_db_builder.h"
-#include "model/rmd/register_rmd_rules.h"
-#include "plans/container/builtin_plan_data.h"
-#include "plans/pension_file_switch.h"
-#include "plans/pension_manager.h"
 #include "platform/instance/one_instance.h"
 #include "shared/cmdline.h"
 #include "shared/diag_logger.h"
 #include "shared/settings/data_folders.h"
-#include "shared/settings/register_shared_settings.h"
+#include "shell/startup_registration.h"
 
 int main(int argc, char** argv) {
   kivu::SetCommandLine(argc, argv);
@@ -23,11 +19,7 @@ int main(int argc, char** argv) {
   // Another copy runs: it has been asked to come to the front.
   const kivu::TKIVUOneInstanceApp guard;
   if (guard.IsSecondInstance()) return kivu::TKIVUOneInstanceApp::kSecondInstanceExitCode;
-  kivu::RegisterSharedSettingsClasses();
-  kivu::RegisterRMDRules();
-  kivu::RegisterBuiltInPlanData();
-  kivu::SetDefaultPensionDataFolder(kivu::GetDataFolder());
-  kivu::ApplyPensionFileSwitch();
+  kivu::RegisterStartupServices();
   std::printf("WQH %s\n", KIVU_VERSION);
   std::printf("Data folder: %s\n", kivu::GetDataFolder().c_str());
   // The client database is created on the first start, on the embedded engine.
