@@ -1,0 +1,96 @@
+#include "shared/web/https_channel.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include "shared/web/bin_message.h"
+#include "shared/web/web_errors.h"
+
+namespace kivu {
+
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct TReply {
+  std::string Bytes;
+  bool TooLarge = false;
+};
+
+size_t WriteReply(char* aData, size_t aSize, size_t aCount, void* aUser) {
+  auto* reply = static_cast<TReply*>(aUser);
+  const size_t n = aSize * aCount;
+  if (reply->Bytes.size() + n > kMaxWireMessageBytes) {
+    reply->TooLarge = true;
+    return 0;  // stops the transfer
+  }
+  reply->Bytes.append(aData, n);
+  return n;
+}
+
+struct TCurlDeleter {
+  void operator()(CURL* aHandle) const { curl_easy_cleanup(aHandle); }
+};
+struct TSListDeleter {
+  void operator()(curl_slist* aList) const { curl_slist_free_all(aList); }
+};
+
+[[noreturn]] void Fail(const std::string& aWhy) {
+  throw EROTransportError("The web service could not be reached: " + aWhy);
+}
+
+}  // namespace
+
+TROHTTPChannel::TROHTTPChannel(THTTPChannelOptions aOptions) : FOptions(std::move(aOptions)) {}
+
+std::string TROHTTPChannel::Dispatch(const std::string& aRequest) {
+  if (FOptions.TargetURL.rfind("https://", 0) != 0) Fail("the address is no https address.");
+  GlobalInit();
+  std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
+  if (!curl) Fail("no connection could be made.");
+  CURL* h = curl.get();
+  TReply reply;
+  char error[CURL_ERROR_SIZE] = {};
+  std::unique_ptr<curl_slist, TSListDeleter> headers(
+      curl_slist_append(nullptr, "Content-Type: application/octet-stream"));
+
+  curl_easy_setopt(h, CURLOPT_URL, FOptions.TargetURL.c_str());
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!FOptions.CABundleFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, FOptions.CABundleFile.c_str());
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(FOptions.ConnectTimeoutMs));
+  // The read time-out: a transfer that moves nothing for that long stops.
+  const long seconds = std::max(1L, static_cast<long>((FOptions.ReadTimeoutMs + 999) / 1000));
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds);
+  curl_easy_setopt(h, CURLOPT_POST, 1L);
+  curl_easy_setopt(h, CURLOPT_POSTFIELDS, aRequest.data());
+  curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(aRequest.size()));
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &WriteReply);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &reply);
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error);
+
+  const CURLcode rc = curl_easy_perform(h);
+  if (reply.TooLarge) Fail("the reply is too large.");
+  if (rc != CURLE_OK) Fail(error[0] ? std::string(error) : std::string(curl_easy_strerror(rc)));
+  long status = 0;
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+  if (status != 200) Fail("the server answered with status " + std::to_string(status) + ".");
+  ReceivedStream(reply.Bytes.size());
+  return std::move(reply.Bytes);
+}
+
+}  // namespace kivu

@@ -1,0 +1,156 @@
+#include "shared/web/server_comm.h"
+
+#include <filesystem>
+#include <mutex>
+
+#include "shared/cmdline.h"
+#include "shared/diag_logger.h"
+#include "shared/file_routines.h"
+#include "shared/ini_file.h"
+#include "shared/rtl/format.h"
+#include "shared/settings/data_folders.h"
+#include "shared/web/https_channel.h"
+#include "shared/web/tcp_channel.h"
+#include "shared/web/web_errors.h"
+
+#ifndef KIVU_WEB_SERVICE_HOST
+#define KIVU_WEB_SERVICE_HOST ""
+#endif
+
+namespace kivu {
+
+namespace {
+
+constexpr const char* kSection = "ServerComm";
+
+std::mutex& URLLock() {
+  static std::mutex lock;
+  return lock;
+}
+std::string& TestURL() {
+  static std::string url;
+  return url;
+}
+
+std::string ProgramININame() {
+  std::string name = ExtractFileName(GetExeFileName());
+  const size_t dot = name.find_last_of('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name + ".INI";
+}
+
+}  // namespace
+
+TServerCommSettings& ServerCommSettings() {
+  static TServerCommSettings settings;
+  return settings;
+}
+
+std::string GetServerCommINIFileName() { return GetDataFolder() + ProgramININame(); }
+
+void LoadServerCommSettings() {
+  TServerCommSettings& s = ServerCommSettings();
+  try {
+    const TMemIniFile ini(GetServerCommINIFileName());
+    s.UseTCPIP = ini.ReadBool(kSection, "UseTCPIP", s.UseTCPIP);
+    s.TCPIPAddress = ini.ReadString(kSection, "TCPIPAddress", s.TCPIPAddress);
+    s.TCPIPPort = ini.ReadInteger(kSection, "TCPIPPort", s.TCPIPPort);
+    s.CABundleFile = ini.ReadString(kSection, "CABundle", s.CABundleFile);
+  } catch (const std::exception&) {
+    // An unreadable file gives the defaults.
+  }
+  if (!s.UseTCPIP && HasCmdLineParam("/UseTCPIP")) {
+    s.UseTCPIP = true;
+    s.SaveSettingsOnExit = false;
+  }
+  const std::string address = GetCmdLineValue("/TCPIPAddress");
+  if (!address.empty()) {
+    s.TCPIPAddress = address;
+    s.SaveSettingsOnExit = false;
+  }
+  const std::string port = GetCmdLineValue("/TCPIPPort");
+  if (!port.empty()) {
+    const int value = StrToIntDef(port, -1);
+    if (value > 0) {
+      s.TCPIPPort = value;
+      s.SaveSettingsOnExit = false;
+    }
+  }
+}
+
+void SaveServerCommSettings() {
+  const TServerCommSettings& s = ServerCommSettings();
+  if (!s.SaveSettingsOnExit) return;
+  try {
+    const std::string file = GetServerCommINIFileName();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(ExtractFilePath(file), ec)) return;
+    TMemIniFile ini(file);
+    ini.WriteBool(kSection, "UseTCPIP", s.UseTCPIP);
+    ini.WriteString(kSection, "TCPIPAddress", s.TCPIPAddress);
+    ini.WriteInteger(kSection, "TCPIPPort", s.TCPIPPort);
+    ini.UpdateFile();
+  } catch (...) {
+    // The program ends normally; the file keeps whatever reached it.
+  }
+}
+
+std::string ServiceURL() {
+  {
+    std::lock_guard lock(URLLock());
+    if (!TestURL().empty()) return TestURL();
+  }
+  const std::string host = KIVU_WEB_SERVICE_HOST;
+  if (host.empty()) return std::string();
+  return "https://" + host + "/OsprelleReg1.DLL/Bin";
+}
+
+void SetServiceURLForTesting(const std::string& aURL) {
+  std::lock_guard lock(URLLock());
+  TestURL() = aURL;
+}
+
+namespace {
+
+// Without a built-in address the HTTPS channel refuses every exchange.
+class TUnconfiguredChannel : public TROTransportChannel {
+public:
+  std::string Dispatch(const std::string&) override { throw EROTransportError(kWebServicesNotConfigured); }
+};
+
+}  // namespace
+
+TKIVUServerComm::TKIVUServerComm() {
+  const TServerCommSettings& s = ServerCommSettings();
+  if (IsLoggingOn()) DiagLogger().SendMsgValue("UseTCPIP", s.UseTCPIP ? "True" : "False");
+  if (s.UseTCPIP) {
+    TTCPChannelOptions options;
+    options.Host = s.TCPIPAddress;
+    options.Port = s.TCPIPPort;
+    options.ConnectTimeoutMs = s.ConnectTimeoutMs;
+    options.ReadTimeoutMs = s.ReadTimeoutMs;
+    FROChannel = std::make_unique<TROTCPChannel>(options);
+  } else if (const std::string url = ServiceURL(); url.empty()) {
+    FROChannel = std::make_unique<TUnconfiguredChannel>();
+  } else {
+    THTTPChannelOptions options;
+    options.TargetURL = url;
+    options.ReadTimeoutMs = s.ReadTimeoutMs;
+    options.ConnectTimeoutMs = s.ConnectTimeoutMs;
+    options.CABundleFile = s.CABundleFile;
+    FROChannel = std::make_unique<TROHTTPChannel>(options);
+  }
+  FROChannel->OnReceiveStream = &TKIVUServerComm::ChannelReceiveStream;
+  FROMessage = std::make_unique<TROBinMessage>();
+}
+
+TKIVUServerComm::~TKIVUServerComm() {
+  FROMessage.reset();
+  FROChannel.reset();
+}
+
+void TKIVUServerComm::ChannelReceiveStream(std::uint64_t aSize) {
+  if (IsLoggingOn()) DiagLogger().SendMsgValue("Received Stream Size", std::to_string(aSize));
+}
+
+}  // namespace kivu

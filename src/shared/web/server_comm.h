@@ -1,0 +1,65 @@
+#pragma once
+// The connection for one web-service exchange, and the connection settings
+// kept in section "ServerComm" of an INI file in the data folder (named like
+// the program file with the extension ".INI").
+//
+// The HTTPS address is fixed when the program is built: the build setting
+// KIVU_WEB_SERVICE_HOST names the host, and without it every exchange over
+// HTTPS raises kWebServicesNotConfigured without opening a connection.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "shared/web/bin_message.h"
+#include "shared/web/transport_channel.h"
+
+namespace kivu {
+
+struct TServerCommSettings {
+  bool UseTCPIP = false;
+  std::string TCPIPAddress = "127.0.0.1";
+  std::int32_t TCPIPPort = 8090;
+  bool SaveSettingsOnExit = true;
+  // Trusted roots besides the system's, from "CABundle" (read, never written).
+  std::string CABundleFile;
+  int ReadTimeoutMs = 10000;
+  int ConnectTimeoutMs = 10000;
+};
+
+// The process's settings: defaults until LoadServerCommSettings runs.
+TServerCommSettings& ServerCommSettings();
+
+std::string GetServerCommINIFileName();
+// Start-up: file values over the defaults, then the switches "/UseTCPIP",
+// "/TCPIPAddress" and "/TCPIPPort" over those (each switch that takes effect
+// keeps the settings from being written back).
+void LoadServerCommSettings();
+// Shut-down: writes "UseTCPIP", "TCPIPAddress" and "TCPIPPort" unless a
+// switch took effect or the data folder is missing. Never raises.
+void SaveServerCommSettings();
+
+// "https://<host>/OsprelleReg1.DLL/Bin", or "" when the build names no host.
+std::string ServiceURL();
+// Tests point the HTTPS channel elsewhere (the loopback test server); an
+// empty text returns to the built-in address.
+void SetServiceURLForTesting(const std::string& aURL);
+
+class TKIVUServerComm {
+public:
+  TKIVUServerComm();
+  ~TKIVUServerComm();
+  TKIVUServerComm(const TKIVUServerComm&) = delete;
+  TKIVUServerComm& operator=(const TKIVUServerComm&) = delete;
+
+  IROMessage& ROMessage() const { return *FROMessage; }
+  TROTransportChannel& ROChannel() const { return *FROChannel; }
+
+  // Traces the size of every reply while the diagnostic logger is on.
+  static void ChannelReceiveStream(std::uint64_t aSize);
+
+private:
+  std::unique_ptr<IROMessage> FROMessage;
+  std::unique_ptr<TROTransportChannel> FROChannel;
+};
+
+}  // namespace kivu

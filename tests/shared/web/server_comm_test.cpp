@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/temp_folder.h"
+#include "shared/ini_file.h"
+#include "shared/web/called_services.h"
+#include "shared/web/web_errors.h"
+#include "shared/web/web_test_env.h"
+
+namespace kivu {
+namespace {
+
+using testing::ReadWholeFile;
+using testing::WebTestEnv;
+
+class ServerCommSettingsTest : public WebTestEnv {
+protected:
+  void WriteFile(const std::string& aText) {
+    std::filesystem::create_directories(DataFolder());
+    testing::WriteWholeFile(GetServerCommINIFileName(), aText);
+  }
+  std::string Stored(const std::string& aKey) const {
+    return TMemIniFile(GetServerCommINIFileName()).ReadString("ServerComm", aKey, "<none>");
+  }
+};
+
+TEST_F(ServerCommSettingsTest, NoFileGivesTheDefaultsAndWritesThemAtExit) {
+  std::filesystem::create_directories(DataFolder());
+  LoadServerCommSettings();
+  EXPECT_FALSE(ServerCommSettings().UseTCPIP);
+  EXPECT_EQ(GetServerCommINIFileName(), DataFolder() + "kivu_web_tests.INI");
+  SaveServerCommSettings();
+  EXPECT_EQ(Stored("UseTCPIP"), "0");
+  EXPECT_EQ(Stored("TCPIPAddress"), "127.0.0.1");
+  EXPECT_EQ(Stored("TCPIPPort"), "8090");
+}
+
+TEST_F(ServerCommSettingsTest, FileValuesAndSwitches) {
+  struct Case {
+    const char* File;
+    std::vector<std::string> Switches;
+    bool UseTCPIP;
+    const char* Address;
+    int Port;
+    bool Saved;
+  };
+  const Case cases[] = {
+      {"UseTCPIP=1", {"/UseTCPIP"}, true, "127.0.0.1", 8090, true},
+      {"UseTCPIP=2", {}, true, "127.0.0.1", 8090, true},
+      {"UseTCPIP=yes\nTCPIPPort=true", {}, false, "127.0.0.1", 8090, true},
+      {"", {"/UseTCPIP"}, true, "127.0.0.1", 8090, false},
+      {"TCPIPPort=9000", {"/TCPIPPort:abc"}, false, "127.0.0.1", 9000, true},
+      {"TCPIPPort=9000", {"/TCPIPPort:0"}, false, "127.0.0.1", 9000, true},
+      {"TCPIPPort=9000", {"/TCPIPPort:-5"}, false, "127.0.0.1", 9000, true},
+      {"TCPIPPort=9000", {"/TCPIPPort:9100"}, false, "127.0.0.1", 9100, false},
+      {"TCPIPPort=70000", {}, false, "127.0.0.1", 70000, true},
+      {"TCPIPAddress=127.0.0.2", {"/TCPIPAddress:10.0.0.5"}, false, "10.0.0.5", 8090, false},
+      {"TCPIPAddress=127.0.0.2", {"/TCPIPAddress:"}, false, "127.0.0.2", 8090, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.File) + (c.Switches.empty() ? "" : " " + c.Switches[0]));
+    ServerCommSettings() = TServerCommSettings();
+    WriteFile(std::string("[ServerComm]\n") + c.File + "\n");
+    std::vector<std::string> params{"kivu"};
+    params.insert(params.end(), c.Switches.begin(), c.Switches.end());
+    SetCommandLine(params);
+    LoadServerCommSettings();
+    const TServerCommSettings& s = ServerCommSettings();
+    EXPECT_EQ(s.UseTCPIP, c.UseTCPIP);
+    EXPECT_EQ(s.TCPIPAddress, c.Address);
+    EXPECT_EQ(s.TCPIPPort, c.Port);
+    EXPECT_EQ(s.SaveSettingsOnExit, c.Saved);
+    const std::string before = ReadWholeFile(GetServerCommINIFileName());
+    SaveServerCommSettings();
+    if (!c.Saved) EXPECT_EQ(ReadWholeFile(GetServerCommINIFileName()), before);
+    else EXPECT_EQ(Stored("TCPIPPort"), std::to_string(c.Port));
+  }
+}
+
+TEST_F(ServerCommSettingsTest, AMissingDataFolderAtExitWritesNothing) {
+  LoadServerCommSettings();
+  ASSERT_FALSE(std::filesystem::exists(DataFolder()));
+  EXPECT_NO_THROW(SaveServerCommSettings());
+  EXPECT_FALSE(std::filesystem::exists(DataFolder()));
+}
+
+TEST_F(ServerCommSettingsTest, WithoutABuiltInHostEveryExchangeIsRefused) {
+  ASSERT_EQ(ServiceURL(), "");  // tests build without a host
+  TKIVUServerComm comm;
+  auto proxy = CoTSPHistory::Create(comm.ROMessage(), comm.ROChannel());
+  std::unique_ptr<TTSPHistoricalInfoArray> rates;
+  std::string error;
+  try {
+    proxy->GetTSPRateList(-1.0, rates, error);
+    FAIL() << "no exchange may happen";
+  } catch (const EROTransportError& e) {
+    EXPECT_STREQ(e.what(), "The web services are not configured in this build.");
+  }
+  EXPECT_THROW(CoTSPHistory::Create("http://127.0.0.1:1/x", kKIVURegLibName), EROTransportError);
+}
+
+}  // namespace
+}  // namespace kivu
