@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -21,7 +22,29 @@ void GlobalInit() {
 struct TReply {
   std::string Bytes;
   bool TooLarge = false;
+  // The read time-out: the longest time without a byte moving either way.
+  std::chrono::milliseconds ReadTimeout{10000};
+  std::chrono::steady_clock::time_point LastMoved = std::chrono::steady_clock::now();
+  curl_off_t LastTotal = 0;
+  bool TimedOut = false;
 };
+
+int Progress(void* aUser, curl_off_t aDownTotal, curl_off_t aDownNow, curl_off_t aUpTotal, curl_off_t aUpNow) {
+  (void)aDownTotal;
+  (void)aUpTotal;
+  auto* reply = static_cast<TReply*>(aUser);
+  const auto now = std::chrono::steady_clock::now();
+  if (aDownNow + aUpNow != reply->LastTotal) {
+    reply->LastTotal = aDownNow + aUpNow;
+    reply->LastMoved = now;
+    return 0;
+  }
+  if (now - reply->LastMoved > reply->ReadTimeout) {
+    reply->TimedOut = true;
+    return 1;  // stops the transfer
+  }
+  return 0;
+}
 
 size_t WriteReply(char* aData, size_t aSize, size_t aCount, void* aUser) {
   auto* reply = static_cast<TReply*>(aUser);
@@ -71,10 +94,10 @@ std::string TROHTTPChannel::Dispatch(const std::string& aRequest) {
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!FOptions.CABundleFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, FOptions.CABundleFile.c_str());
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(FOptions.ConnectTimeoutMs));
-  // The read time-out: a transfer that moves nothing for that long stops.
-  const long seconds = std::max(1L, static_cast<long>((FOptions.ReadTimeoutMs + 999) / 1000));
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, seconds);
+  reply.ReadTimeout = std::chrono::milliseconds(FOptions.ReadTimeoutMs);
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &Progress);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &reply);
   curl_easy_setopt(h, CURLOPT_POST, 1L);
   curl_easy_setopt(h, CURLOPT_POSTFIELDS, aRequest.data());
   curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(aRequest.size()));
@@ -85,6 +108,7 @@ std::string TROHTTPChannel::Dispatch(const std::string& aRequest) {
 
   const CURLcode rc = curl_easy_perform(h);
   if (reply.TooLarge) Fail("the reply is too large.");
+  if (reply.TimedOut) Fail("the server did not answer in time.");
   if (rc != CURLE_OK) Fail(error[0] ? std::string(error) : std::string(curl_easy_strerror(rc)));
   long status = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);

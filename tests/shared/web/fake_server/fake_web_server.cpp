@@ -5,6 +5,7 @@
 #include <openssl/err.h>
 #include <openssl/ssl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -64,6 +65,8 @@ bool ReadHttpRequest(TRead aRead, std::string& aBody) {
 
 TFakeWebServer::TFakeWebServer(TFakeServerOptions aOptions, TFakeHandler aHandler)
     : FOptions(aOptions), FHandler(std::move(aHandler)) {
+  // TLS writes to a client that gave up must not end the test process.
+  signal(SIGPIPE, SIG_IGN);
   FListen = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in addr{};
   addr.sin_family = AF_INET;
