@@ -29,7 +29,9 @@ int main(int argc, char** argv) {
                 kivu::kClientDatabaseFileName, created ? "created" : "found");
   } catch (const std::exception& e) {
     std::fprintf(stderr, "The client database cannot be opened or created: %s\n", e.what());
+    kivu::UnregisterStartupServices();
     return 1;
   }
+  kivu::UnregisterStartupServices();
   return 0;
 }

@@ -6,6 +6,8 @@
 #include "plans/pension_manager.h"
 #include "shared/settings/data_folders.h"
 #include "shared/settings/register_shared_settings.h"
+#include "shared/web/register_web_services.h"
+#include "shared/web/server_comm.h"
 
 namespace kivu {
 
@@ -18,6 +20,13 @@ void RegisterStartupServices() {
   RegisterBuiltInPlanData();
   SetDefaultPensionDataFolder(GetDataFolder());
   ApplyPensionFileSwitch();
+  RegisterKIVURegLibTypes();
+  LoadServerCommSettings();
+}
+
+void UnregisterStartupServices() {
+  SaveServerCommSettings();
+  UnregisterKIVURegLibTypes();
 }
 
 }  // namespace kivu

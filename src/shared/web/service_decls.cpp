@@ -118,7 +118,7 @@ std::string ArrayElementType(std::string_view aArrayType) {
 const TEnumTypeInfo* FindEnumDecl(std::string_view aTypeName) {
   for (const TDeclTables* t : LibraryDeclTables())
     for (const TEnumRow& e : t->Enums)
-      if (e.Info->TypeName == aTypeName) return e.Info;
+      if (e.Info().TypeName == aTypeName) return &e.Info();
   return nullptr;
 }
 

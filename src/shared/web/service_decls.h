@@ -50,7 +50,7 @@ struct TArrayRow {
   std::string_view Element;
 };
 struct TEnumRow {
-  const TEnumTypeInfo* Info;      // its TypeName is the type name on the wire
+  const TEnumTypeInfo& (*Info)();  // its TypeName is the type name on the wire
 };
 
 struct TDeclTables {
