@@ -1,6 +1,9 @@
 // Exchanges with the loopback test server, over HTTPS and plain TCP.
 #include <gtest/gtest.h>
 
+#include "platform/temp_folder.h"
+#include "shared/cmdline.h"
+#include "shared/diag_logger.h"
 #include "shared/web/called_services.h"
 #include "shared/web/fake_server/fake_web_server.h"
 #include "shared/web/type_registry.h"
@@ -228,6 +231,40 @@ TEST_F(WebExchangeTest, PlainTcpWorksOnlyToLoopback) {
     EXPECT_THROW(proxy->GetCurrentRate(rate, date, warning, error), EROTransportError);
   }
   EXPECT_EQ(server.Requests().size(), served);
+}
+
+TEST_F(WebExchangeTest, TcpReplyOverTheBoundIsNotRead) {
+  TFakeWebServer server({TFakeTransport::ftTcp, TFakeCertificate::fcGood, false},
+                        [](const std::string&) { return TFakeReply::RawHttp(std::string("\x7F\xFF\xFF\xFF", 4)); });
+  UseTcpServer(server.Port());
+  TKIVUServerComm comm;
+  auto proxy = CoTSPHistory::Create(comm.ROMessage(), comm.ROChannel());
+  std::unique_ptr<TTSPHistoricalInfoArray> rates;
+  std::string error;
+  EXPECT_THROW(proxy->GetTSPRateList(-1.0, rates, error), EROTransportError);
+}
+
+TEST_F(WebExchangeTest, TracesTheModeAndTheReplySizeWhileLogging) {
+  testing::TTempFolder logs;
+  SetCommandLine(std::vector<std::string>{"kivu", "/CS"});
+  InitCodeSiteLogging();
+  const std::string oldFile = DiagLogger().LogFileName();
+  DiagLogger().SetLogFileName(logs / "trace.log");
+  const std::string reply = FakeResponse({{"Result", WireBoolean(true)}, {"aErrorMsg", WireText("")}});
+  {
+    TFakeWebServer server({}, [&](const std::string&) { return TFakeReply::Reply(reply); });
+    UseHttpsServer(server);
+    TKIVUServerComm comm;
+    std::string error;
+    CoTSPHistory::Create(comm.ROMessage(), comm.ROChannel())->DeleteTSPValues("1", "PC", nullptr, error);
+  }
+  SetCommandLine(std::vector<std::string>{"kivu"});
+  InitCodeSiteLogging();
+  DiagLogger().SetLogFileName(oldFile);
+  const std::string log = testing::ReadWholeFile(logs / "trace.log");
+  EXPECT_NE(log.find("UseTCPIP"), std::string::npos) << log;
+  EXPECT_NE(log.find("Received Stream Size"), std::string::npos);
+  EXPECT_NE(log.find(std::to_string(reply.size())), std::string::npos);
 }
 
 TEST_F(WebExchangeTest, ProxiesAreRegisteredUnderTheirIdentifiers) {
