@@ -38,6 +38,17 @@ TEST(SystemInfo, ProcFilesAndTheirAbsence) {
   EXPECT_EQ(MemoryInfoTextFrom(""), "Total Physical Memory: 0 MB\r\nPhys Memory Available: 0 MB");
 }
 
+TEST(SystemInfo, LiveSourcesOfThisMachine) {
+  EXPECT_EQ(GetWindowsUserName().rfind("Error: ", 0), std::string::npos);
+  EXPECT_FALSE(GetWindowsUserName().empty());
+  const std::string machine = GetMachineInfoText(mipProcessor | mipDrives);
+  EXPECT_EQ(machine.rfind("System:", 0), 0u) << machine;
+  EXPECT_EQ(GetMachineInfoText(0), "");
+  const std::string memory = GetMemoryInfoText();
+  EXPECT_EQ(memory.rfind("Total Physical Memory: ", 0), 0u);
+  EXPECT_NE(memory.find(" MB\r\nPhys Memory Available: "), std::string::npos);
+}
+
 TEST(SystemInfo, ReportHoldsItsItemsInOrderAndSurvivesAFailingItem) {
   TSystemInfoSources sources;
   sources.CPUSpeed = [] { return std::string("2999MHz"); };
