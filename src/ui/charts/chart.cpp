@@ -664,7 +664,8 @@ void Chart::Layout(const QSizeF& aSize) {
   const QRectF rect(QPointF(0, 0), FLaidOutSize);
 
   // Room for the legend and the foot lines, kept free of the plot.
-  QMarginsF margins(8, 8, 8, 8);
+  // The last label of a bottom axis is centred on the plot's right edge.
+  QMarginsF margins(8, 8, 24, 8);
   const std::vector<LegendEntry> entries = LegendEntries();
   const QFont legendFont = FontOf(FStyle.Legend.Shape.Font);
   const bool vertical =
@@ -674,7 +675,7 @@ void Chart::Layout(const QSizeF& aSize) {
     legend = LayOutLegend(entries, legendFont, vertical, rect.width() - 16);
     switch (FStyle.Legend.Alignment) {
       case LegendAlignment::Left: margins.setLeft(margins.left() + legend.Size.width() + 8); break;
-      case LegendAlignment::Right: margins.setRight(margins.right() + legend.Size.width() + 8); break;
+      case LegendAlignment::Right: margins.setRight(8 + legend.Size.width() + 16); break;
       case LegendAlignment::Top: margins.setTop(margins.top() + legend.Size.height() + 4); break;
       case LegendAlignment::Bottom: margins.setBottom(margins.bottom() + legend.Size.height() + 4); break;
     }

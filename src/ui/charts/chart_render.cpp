@@ -82,6 +82,8 @@ void Chart::Invalidate() {
     view->Refresh();
   else if (FLaidOutSize.isValid() && !FLaidOutSize.isEmpty())
     Layout(FLaidOutSize);
+  else
+    ApplyStyle();
 }
 
 ChartView::ChartView(QWidget* aParent) : QGraphicsView(aParent), FChart(new Chart(this)) {
