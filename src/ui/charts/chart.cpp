@@ -699,21 +699,24 @@ void Chart::Layout(const QSizeF& aSize) {
   FChart->layout()->activate();
   FPlotArea = FChart->plotArea();
 
-  // Pies at pixel positions: their place is relative to the plot area.
-  for (QAbstractSeries* qs : FChart->series())
-    if (auto* pie = qobject_cast<QPieSeries*>(qs)) {
-      for (const auto& s : FSeries)
-        if (s->Kind() == SeriesKind::Pie && s->Title == pie->name() && s->CustomPosition && FPlotArea.width() > 0 &&
-            FPlotArea.height() > 0) {
-          const QRectF r = *s->CustomPosition;
-          pie->setHorizontalPosition((r.center().x() - FPlotArea.left()) / FPlotArea.width());
-          pie->setVerticalPosition((r.center().y() - FPlotArea.top()) / FPlotArea.height());
-          pie->setPieSize(std::min(r.width(), r.height()) / std::min(FPlotArea.width(), FPlotArea.height()));
-        }
-      for (const auto& s : FSeries)
-        if (s->Kind() == SeriesKind::Pie && s->Title == pie->name() && s->Donut)
-          pie->setHoleSize(pie->pieSize() * std::clamp(s->DonutPercent, 0, 95) / 100.0);
+  // Pies at pixel positions: their place is relative to the plot area. The
+  // drawing library's pies are in the order of the visible pie series.
+  std::vector<const Series*> pieSeries;
+  for (const auto& s : FSeries)
+    if (s->Visible && s->Kind() == SeriesKind::Pie) pieSeries.push_back(s.get());
+  std::size_t pieIndex = 0;
+  for (QAbstractSeries* qs : FChart->series()) {
+    auto* pie = qobject_cast<QPieSeries*>(qs);
+    if (!pie || pieIndex >= pieSeries.size()) continue;
+    const Series& s = *pieSeries[pieIndex++];
+    if (s.CustomPosition && FPlotArea.width() > 0 && FPlotArea.height() > 0) {
+      const QRectF r = *s.CustomPosition;
+      pie->setHorizontalPosition((r.center().x() - FPlotArea.left()) / FPlotArea.width());
+      pie->setVerticalPosition((r.center().y() - FPlotArea.top()) / FPlotArea.height());
+      pie->setPieSize(std::min(r.width(), r.height()) / std::min(FPlotArea.width(), FPlotArea.height()));
     }
+    if (s.Donut) pie->setHoleSize(pie->pieSize() * std::clamp(s.DonutPercent, 0, 95) / 100.0);
+  }
 
   PlaceOverlays();
 

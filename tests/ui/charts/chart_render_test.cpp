@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QPainter>
+#include <QChart>
+#include <QPieSeries>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -126,6 +128,34 @@ TEST(ChartRender, PicturesReplayIntoAPdfWithTheirTexts) {
   for (const Item& item : items)
     for (const QString& expected : item.Texts)
       EXPECT_TRUE(text.contains(expected)) << item.Name << ": " << expected.toStdString() << "\n" << text.toStdString();
+}
+
+TEST(ChartRender, DonutsAtPixelPositions) {
+  Chart chart;
+  chart.Style().Legend.Visible = false;
+  for (int k = 0; k < 2; ++k) {
+    Series& pie = chart.AddSeries(SeriesKind::Pie, "Same title");
+    pie.Donut = true;
+    pie.DonutPercent = 50;
+    pie.CustomPosition = QRectF(20 + 200 * k, 60, 160, 160);
+    pie.Style.Marks.Visible = true;
+    pie.Add(1 + k, "Stocks");
+    pie.Add(3, "Bonds");
+  }
+  chart.Layout(QSizeF(400, 300));
+  std::vector<QPieSeries*> pies;
+  for (QAbstractSeries* qs : chart.qchart()->series())
+    if (auto* pie = qobject_cast<QPieSeries*>(qs)) pies.push_back(pie);
+  ASSERT_EQ(pies.size(), 2u);
+  const QRectF plot = chart.PlotArea();
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(plot.left() + pies[k]->horizontalPosition() * plot.width(), 100 + 200 * k, 0.5);
+    EXPECT_NEAR(plot.top() + pies[k]->verticalPosition() * plot.height(), 140, 0.5);
+    EXPECT_NEAR(pies[k]->holeSize(), pies[k]->pieSize() / 2, 1e-9);
+  }
+  EXPECT_EQ(pies[0]->slices().front()->label(), "25%");
+  EXPECT_EQ(pies[1]->slices().front()->label(), "40%");
+  EXPECT_TRUE(chart.ToBitmap(QSize(400, 300)).save(ArtifactPath("chart_donuts.png")));
 }
 
 TEST(ChartRender, TransparentBitmapKeepsTheBackgroundClear) {
