@@ -427,6 +427,9 @@ void Chart::Rebuild() {
           bounds[Idx(valueAxis)].Take(span.High);
         }
         auto* area = new QAreaSeries(upper, lower);
+        // The area does not own its edges; they go with it.
+        upper->setParent(area);
+        lower->setParent(area);
         area->setName(s->Title);
         area->setColor(WithTransparency(s->Color, s->Transparency));
         area->setPen(s->Style.LinePen.Visible ? PenOf(s->Style.LinePen) : QPen(s->Color.darker(120), 1));
