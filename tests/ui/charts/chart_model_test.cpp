@@ -4,6 +4,8 @@
 
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QStackedBarSeries>
 
 #include "ui/charts/chart.h"
@@ -160,6 +162,25 @@ TEST(ChartLegend, EntriesAndHitTest) {
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[1].Text, "Food");
   EXPECT_EQ(entries[1].PointIndex, 2);
+}
+
+TEST(ChartLegend, HoverOnScreenHighlightsTheItemUnderTheMouse) {
+  ChartView view;
+  Chart& chart = view.chart();
+  chart.AddSeries(SeriesKind::Line, "Income").Add(1);
+  chart.AddSeries(SeriesKind::Line, "Need").Add(2);
+  view.resize(400, 300);
+  view.show();
+  std::vector<int> hovered;
+  chart.OnLegendHover = [&](int item) { hovered.push_back(item); };
+  const QPointF at = view.mapFromScene(chart.LegendItemRect(1).center());
+  QMouseEvent move(QEvent::MouseMove, at, view.viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(view.viewport(), &move);
+  EXPECT_EQ(chart.HoveredLegendItem(), 1);
+  QEvent leave(QEvent::Leave);
+  QCoreApplication::sendEvent(&view, &leave);
+  EXPECT_EQ(hovered, std::vector<int>({1, -1}));
 }
 
 TEST(ChartEvents, ClicksNameTheSeriesAndPoint) {
