@@ -4,6 +4,7 @@
 #include "plans/container/builtin_plan_data.h"
 #include "plans/pension_file_switch.h"
 #include "plans/pension_manager.h"
+#include "reports/chart_config/chart_config.h"
 #include "shared/settings/data_folders.h"
 #include "shared/settings/register_shared_settings.h"
 #include "shared/web/register_web_services.h"
@@ -22,6 +23,7 @@ void RegisterStartupServices() {
   ApplyPensionFileSwitch();
   RegisterKIVURegLibTypes();
   LoadServerCommSettings();
+  RegisterChartConfigServices();
 }
 
 void UnregisterStartupServices() {

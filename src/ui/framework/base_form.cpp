@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QShowEvent>
+#include <vector>
 
 #include "platform/async/ui_queue.h"
 #include "shared/cmdline.h"
@@ -13,10 +14,18 @@ namespace kivu {
 
 namespace {
 QPointer<QWidget> gMainWindow;
+std::vector<TMonitorDpiChangedStep>& DpiChangedSteps() {
+  static std::vector<TMonitorDpiChangedStep> steps;
+  return steps;
+}
 }
 
 void SetApplicationMainWindow(QWidget* aWindow) { gMainWindow = aWindow; }
 QWidget* ApplicationMainWindow() { return gMainWindow.data(); }
+
+void AddMonitorDpiChangedStep(TMonitorDpiChangedStep aStep) {
+  if (aStep) DpiChangedSteps().push_back(std::move(aStep));
+}
 
 TKIVUBaseForm::TKIVUBaseForm(QWidget* aOwner, Qt::WindowFlags aFlags) : QWidget(aOwner, aFlags) {
   // The derived window builds its controls in its own constructor, so the
@@ -45,6 +54,10 @@ double TKIVUBaseForm::PPIScale() {
     }
   }
   return FPPIScale;
+}
+
+void TKIVUBaseForm::DoAfterMonitorDpiChanged() {
+  for (const TMonitorDpiChangedStep& step : DpiChangedSteps()) step(*this);
 }
 
 int TKIVUBaseForm::PPIScaled(int aValue) { return static_cast<int>(PPIScale() * aValue); }

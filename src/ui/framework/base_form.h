@@ -19,6 +19,11 @@ enum TCloseAction { caNone, caHide, caFree, caMinimize };
 void SetApplicationMainWindow(QWidget* aWindow);
 QWidget* ApplicationMainWindow();
 
+// A step every window runs, after AfterCreate, when it moves to a screen of
+// another density. Layers the framework does not link (the charts) add theirs.
+using TMonitorDpiChangedStep = std::function<void(QWidget& aWindow)>;
+void AddMonitorDpiChangedStep(TMonitorDpiChangedStep aStep);
+
 class TKIVUBaseForm : public QWidget {
   Q_OBJECT
 public:
@@ -66,8 +71,8 @@ protected:
   bool event(QEvent* aEvent) override;
   void showEvent(QShowEvent* aEvent) override;
   void closeEvent(QCloseEvent* aEvent) override;
-  // The window moved to a screen of another density.
-  virtual void DoAfterMonitorDpiChanged() {}
+  // The window moved to a screen of another density: runs the added steps.
+  virtual void DoAfterMonitorDpiChanged();
 
 private:
   bool FAfterCreateCalled = false;

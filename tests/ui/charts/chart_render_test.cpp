@@ -1,0 +1,180 @@
+// Charts drawn into pictures, replayed into a one-page PDF and read back as
+// text; a PNG of each goes to the artifacts folder for a person to look at.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+#include <QChart>
+#include <QPieSeries>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "ui/charts/chart.h"
+
+namespace kivu::kui::charts {
+namespace {
+
+QString ArtifactPath(const QString& aName) {
+  QDir().mkpath(QStringLiteral(KIVU_ARTIFACT_DIR));
+  return QStringLiteral(KIVU_ARTIFACT_DIR "/") + aName;
+}
+
+void StackedAreas(Chart& aChart) {
+  aChart.Style().Title.Text = "Income Sources";
+  aChart.Axis(AxisId::Left).TitleText = "Annual Income";
+  aChart.Axis(AxisId::Left).LabelsFormat = "$#,###0";
+  Series& pension = aChart.AddSeries(SeriesKind::Area, "Pension");
+  Series& savings = aChart.AddSeries(SeriesKind::Area, "Savings");
+  pension.Color = QColor(68, 114, 196);
+  savings.Color = QColor(112, 173, 71);
+  savings.Transparency = 30;
+  for (Series* s : {&pension, &savings}) s->Stack = Stacking::Stacked;
+  const char* ages[] = {"62", "63", "64", "65", "65", "66", "67"};
+  const double p[] = {30000, 31000, 32000, 33000, 33000, 34000, 35000};
+  const double v[] = {20000, 18000, 16000, 15000, 0, 0, 0};  // savings run out at 65: a drop
+  for (int i = 0; i < 7; ++i) {
+    const double x = i < 4 ? i : i - 1;
+    pension.AddXY(x, p[i], ages[i]);
+    if (i == 5)
+      savings.AddNullXY(x, ages[i]);
+    else
+      savings.AddXY(x, v[i], ages[i]);
+  }
+}
+
+void Pie(Chart& aChart) {
+  aChart.Style().Title.Text = "Monthly Budget";
+  aChart.Style().Legend.Alignment = LegendAlignment::Bottom;
+  Series& pie = aChart.AddSeries(SeriesKind::Pie, "Budget");
+  pie.Callouts = true;
+  pie.RotationDegrees = 90;
+  pie.Style.Marks.Visible = true;
+  pie.Add(1500, "Housing");
+  pie.Add(600, "Food");
+  pie.Add(400, "Travel");
+  pie.Add(500, "Other");
+}
+
+void BarsWithBand(Chart& aChart) {
+  aChart.Style().Title.Text = "Savings Needed";
+  aChart.Axis(AxisId::Bottom).TitleText = "Retirement Age";
+  Series& bars = aChart.AddSeries(SeriesKind::Bar, "Shortfall");
+  bars.Style.Marks.Visible = true;
+  bars.MarksFormat = "$#,###0";
+  bars.Add(120000, "Age 60");
+  bars.Add(90000, "Age 62");
+  bars.Add(40000, "Age 65");
+  aChart.AddColorBand({AxisId::Left, 50000, 100000, QColor(255, 200, 0), 50});
+  aChart.AddColorLine({AxisId::Left, 75000, ChartPen{Qt::red, true, 2, Qt::DashLine}});
+  aChart.AddAnnotation({QPointF(60, 40), "Goal", ChartFont{}, false});
+}
+
+QString PdfText(const QString& aPdf) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), aPdf, QStringLiteral("-")});
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(ChartRender, PicturesReplayIntoAPdfWithTheirTexts) {
+  struct Item {
+    const char* Name;
+    void (*Build)(Chart&);
+    QStringList Texts;
+  };
+  const std::vector<Item> items{
+      {"chart_stacked_area", StackedAreas, {"Income Sources", "Annual Income", "Pension", "Savings", "$40,000", "62"}},
+      {"chart_pie_callouts", Pie, {"Monthly Budget", "Housing", "Travel", "50%", "20%"}},
+      {"chart_bar_band", BarsWithBand, {"Savings Needed", "Retirement Age", "Shortfall", "Age 62", "$120,000", "Goal"}}};
+
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString pdf = dir.filePath("charts.pdf");
+  QPdfWriter writer(pdf);
+  writer.setResolution(1200);
+  writer.setPageSize(QPageSize(QPageSize::Letter));
+  writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+  QPainter painter(&writer);
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    Chart chart;
+    items[i].Build(chart);
+    const QPicture picture = chart.ToMetafile(QSize(400, 300));
+    EXPECT_EQ(picture.boundingRect(), QRect(0, 0, 400, 300));
+
+    QImage shot(400, 300, QImage::Format_ARGB32);
+    shot.fill(Qt::white);
+    {
+      QPainter replay(&shot);
+      replay.drawPicture(0, 0, picture);
+    }
+    EXPECT_TRUE(shot.save(ArtifactPath(QString::fromLatin1(items[i].Name) + ".png")));
+    int coloured = 0;
+    for (int y = 0; y < shot.height(); y += 4)
+      for (int x = 0; x < shot.width(); x += 4)
+        if (shot.pixelColor(x, y) != QColor(Qt::white)) ++coloured;
+    EXPECT_GT(coloured, 400) << items[i].Name;  // the picture holds a drawing
+
+    // A picture keeps its size in inches: replayed at 1200 dpi it scales by itself.
+    painter.save();
+    painter.translate(0.5 * 1200, (0.3 + 3.3 * static_cast<double>(i)) * 1200);
+    painter.drawPicture(0, 0, picture);
+    painter.restore();
+  }
+  painter.end();
+
+  const QString text = PdfText(pdf);
+  ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing";
+  for (const Item& item : items)
+    for (const QString& expected : item.Texts)
+      EXPECT_TRUE(text.contains(expected)) << item.Name << ": " << expected.toStdString() << "\n" << text.toStdString();
+}
+
+TEST(ChartRender, DonutsAtPixelPositions) {
+  Chart chart;
+  chart.Style().Legend.Visible = false;
+  for (int k = 0; k < 2; ++k) {
+    Series& pie = chart.AddSeries(SeriesKind::Pie, "Same title");
+    pie.Donut = true;
+    pie.DonutPercent = 50;
+    pie.CustomPosition = QRectF(20 + 200 * k, 60, 160, 160);
+    pie.Style.Marks.Visible = true;
+    pie.Add(1 + k, "Stocks");
+    pie.Add(3, "Bonds");
+  }
+  chart.Layout(QSizeF(400, 300));
+  std::vector<QPieSeries*> pies;
+  for (QAbstractSeries* qs : chart.qchart()->series())
+    if (auto* pie = qobject_cast<QPieSeries*>(qs)) pies.push_back(pie);
+  ASSERT_EQ(pies.size(), 2u);
+  const QRectF plot = chart.PlotArea();
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_NEAR(plot.left() + pies[k]->horizontalPosition() * plot.width(), 100 + 200 * k, 0.5);
+    EXPECT_NEAR(plot.top() + pies[k]->verticalPosition() * plot.height(), 140, 0.5);
+    EXPECT_NEAR(pies[k]->holeSize(), pies[k]->pieSize() / 2, 1e-9);
+  }
+  EXPECT_EQ(pies[0]->slices().front()->label(), "25%");
+  EXPECT_EQ(pies[1]->slices().front()->label(), "40%");
+  EXPECT_TRUE(chart.ToBitmap(QSize(400, 300)).save(ArtifactPath("chart_donuts.png")));
+}
+
+TEST(ChartRender, TransparentBitmapKeepsTheBackgroundClear) {
+  Chart chart;
+  BarsWithBand(chart);
+  const QImage image = chart.ToBitmap(QSize(200, 150), true);
+  EXPECT_EQ(image.pixelColor(1, 1).alpha(), 0);
+  const QImage white = chart.ToBitmap(QSize(200, 150));
+  EXPECT_EQ(white.pixelColor(1, 1), QColor(Qt::white));
+}
+
+TEST(ChartRender, ChartWithoutSeriesDraws) {
+  Chart chart;
+  chart.Style().Title.Text = "Empty";
+  const QImage image = chart.ToBitmap(QSize(200, 150));
+  EXPECT_EQ(image.size(), QSize(200, 150));
+  EXPECT_TRUE(chart.Marks().empty());
+  EXPECT_TRUE(chart.LegendEntries().empty());
+}
+
+}  // namespace
+}  // namespace kivu::kui::charts
