@@ -49,6 +49,43 @@ void TBaseRetireAccounts<T>::DeleteAct(int aActID) {
 }
 
 template <class T>
+void TBaseRetireAccounts<T>::InvalidatePersonActs(TClientSpouse aCS) {
+  for (T* act : FItems)
+    if (act->HasPerson() && act->UsesPerson(aCS)) act->Invalidate();
+}
+
+template <class T>
+void TBaseRetireAccounts<T>::InvalidateAll() {
+  for (T* act : FItems) act->Invalidate();
+}
+
+template <class T>
+void TBaseRetireAccounts<T>::ResetRequests() {
+  for (T* act : FItems) act->ResetRequests();
+}
+
+template <class T>
+int TBaseRetireAccounts<T>::IndexOfName(const std::string& aName) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameText(FItems[i]->Name(), aName)) return i;
+  return -1;
+}
+
+template <class T>
+int TBaseRetireAccounts<T>::IndexOfActKey(const std::string& aKey) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameText(FItems[i]->ActKey(), aKey)) return i;
+  return -1;
+}
+
+template <class T>
+bool TBaseRetireAccounts<T>::AnyHasRMDMoney() const {
+  for (T* act : FItems)
+    if (act->HasRMDMoney()) return true;
+  return false;
+}
+
+template <class T>
 void TBaseRetireAccounts<T>::SortByName() {
   std::vector<TRetireAccount*> acts(FItems.begin(), FItems.end());
   SortAccounts(acts, 0);
