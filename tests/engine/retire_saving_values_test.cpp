@@ -5,6 +5,7 @@
 
 #include "engine_fixture.h"
 #include "model/accum/savings_acts.h"
+#include "model/contrib/account_contrib_info.h"
 #include "shared/money_routines.h"
 
 namespace kivu::test {
@@ -147,6 +148,21 @@ TEST_F(ProjectionRunTest, ADeletedSavingsAccountIsForgottenAtOnce) {
   EXPECT_TRUE(Values().Dirty());
   EXPECT_EQ(Months().Count(), Calcs->RetireMonthCount());
   EXPECT_FALSE(Values().Accounts().Contains(savings));
+}
+
+TEST_F(ProjectionRunTest, AMaximumSaverPutsAwayTheYearsLimitMonthByMonth) {
+  RegisterContribLimitRecord();
+  struct TRestore {
+    ~TRestore() { SetContribInfoFactory({}); }
+  } restore;
+  // 45 in 2026: the 401(k) deferral limit without catch-up, $24,500.
+  TEngineHousehold::SetUp(Calcs->Client(), "Ann", D(1981, 1, 15), 65, 6, 90);
+  TSavingsAct* savings = Calcs->SavingsActs().AddAccount(1);
+  savings->SetContribLimitClassID(1);
+  savings->SetDepType(radmMaximum);
+  Months();
+  EXPECT_EQ(savings->CurrAnnualEEMaxContrib(), Currency(24500));
+  EXPECT_EQ(Values().CurrRetireSavings(), Currency(2041.67));
 }
 
 TEST_F(ProjectionRunTest, AFailingAccountLeavesTheProjectionToRunAgain) {
