@@ -153,6 +153,9 @@ public:
   // The account's number in a projection run (-1 until the run numbers it).
   int ActIndex() const { return FActIndex; }
   void SetActIndex(int aValue) { FActIndex = aValue; }
+  // The key of the last bracket ordering (see SortByBracket).
+  double BracketSortValue() const { return FBracketSortValue; }
+  void SetBracketSortValue(double aValue) { FBracketSortValue = aValue; }
   // The key by which stored withdrawal orders name the account.
   virtual std::string ActKey() const { return InternalName(); }
   int SortOrder() const { return FSortOrder; }
@@ -263,6 +266,7 @@ private:
   int FActID = -1;
   int FSortOrder = 0;
   int FActIndex = -1;
+  double FBracketSortValue = 0;
   int FTaxTransferStartAge = 0;
   double FTaxTransferPreTransIncrease = 0;
   int FTaxTransferYears = 0;

@@ -78,6 +78,12 @@ public:
   bool AnyHasRMDMoney() const;
 
   void SortByName();
+  // Orders for drawing at one bracket position aPosition: each account's key
+  // |1 - aPosition - TaxableFraction| (less aCapGainsDifference for a
+  // capital-gains account) is stored as its BracketSortValue; accounts that
+  // do not draw from all tiers come first, then the smaller key; equal keys
+  // keep their order.
+  void SortByBracket(double aCapGainsDifference, double aPosition);
   void SortForRetireYearsBalanceChart();
   void SortForRetireYearsIncomeChart();
 

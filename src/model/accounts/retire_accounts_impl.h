@@ -1,5 +1,8 @@
 #pragma once
 // Template bodies of the account lists (included by retire_accounts.h).
+#include <algorithm>
+#include <cmath>
+
 #include "shared/text_utils.h"
 
 namespace kivu {
@@ -90,6 +93,21 @@ void TBaseRetireAccounts<T>::SortByName() {
   std::vector<TRetireAccount*> acts(FItems.begin(), FItems.end());
   SortAccounts(acts, 0);
   for (size_t i = 0; i < acts.size(); ++i) FItems[i] = static_cast<T*>(acts[i]);
+}
+
+template <class T>
+void TBaseRetireAccounts<T>::SortByBracket(double aCapGainsDifference, double aPosition) {
+  for (T* act : FItems) {
+    double key = std::fabs(1 - aPosition - act->TaxableFraction());
+    if (act->TaxModel() == aitmCapitalGains) key -= aCapGainsDifference;
+    act->SetBracketSortValue(key);
+  }
+  std::stable_sort(FItems.begin(), FItems.end(), [](const T* a, const T* b) {
+    const bool aAll = a->TaxDistModel() == rtdmAllTiers;
+    const bool bAll = b->TaxDistModel() == rtdmAllTiers;
+    if (aAll != bAll) return !aAll;
+    return a->BracketSortValue() < b->BracketSortValue();
+  });
 }
 
 template <class T>
