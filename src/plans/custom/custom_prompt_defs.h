@@ -12,6 +12,7 @@
 #include "model/model_enums.h"
 #include "plans/custom/custom_prompt_enums.h"
 #include "script/engine/script_value.h"
+#include "plans/plan_props.h"
 #include "shared/owned_list.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/kivu_object.h"
@@ -21,12 +22,6 @@ namespace kivu {
 class TMemIniFile;
 class TCustomPromptDefMgr;
 
-#define KIVU_PROMPT_PROP(Type, Name) \
-  Type Name() const { return F##Name; } \
-  void Set##Name(Type aValue) { F##Name = aValue; }
-#define KIVU_PROMPT_TEXT(Name) \
-  const std::string& Name() const { return F##Name; } \
-  void Set##Name(std::string aValue) { F##Name = std::move(aValue); }
 
 // ---- items of a multi-selection prompt ----
 
@@ -35,8 +30,8 @@ public:
   TPromtDetailItem(std::string aID, std::string aDescription)
       : FID(std::move(aID)), FDescription(std::move(aDescription)) {}
   std::string ClassName() const override { return "TPromtDetailItem"; }
-  KIVU_PROMPT_TEXT(ID)
-  KIVU_PROMPT_TEXT(Description)
+  KIVU_PLAN_TEXT(ID)
+  KIVU_PLAN_TEXT(Description)
 
 private:
   std::string FID;
@@ -63,9 +58,9 @@ public:
   TPlanAnalysisAct(bool aSelected, int aActID, std::string aName)
       : FName(std::move(aName)), FSelected(aSelected), FActID(aActID) {}
   std::string ClassName() const override { return "TPlanAnalysisAct"; }
-  KIVU_PROMPT_TEXT(Name)
-  KIVU_PROMPT_PROP(bool, Selected)
-  KIVU_PROMPT_PROP(int, ActID)
+  KIVU_PLAN_TEXT(Name)
+  KIVU_PLAN_PROP(bool, Selected)
+  KIVU_PLAN_PROP(int, ActID)
   int ID() const { return FActID; }
 
 private:
@@ -88,10 +83,10 @@ public:
   TPensionPromptAnalysisNote(int aID, bool aActive, TDBCashAssumKind aKind, int aOrder, std::string aDescrip)
       : FID(aID), FActive(aActive), FKind(aKind), FOrder(aOrder), FDescrip(std::move(aDescrip)) {}
   std::string ClassName() const override { return "TPensionPromptAnalysisNote"; }
-  KIVU_PROMPT_PROP(int, ID)
-  KIVU_PROMPT_PROP(bool, Active)
-  KIVU_PROMPT_PROP(TDBCashAssumKind, Kind)
-  KIVU_PROMPT_PROP(int, Order)
+  KIVU_PLAN_PROP(int, ID)
+  KIVU_PLAN_PROP(bool, Active)
+  KIVU_PLAN_PROP(TDBCashAssumKind, Kind)
+  KIVU_PLAN_PROP(int, Order)
   const std::string& Descirp() const { return FDescrip; }
   void SetDescirp(std::string aValue) { FDescrip = std::move(aValue); }
 
@@ -124,10 +119,10 @@ public:
 class TCustomPromptGroup : public TKIVUObject {
 public:
   std::string ClassName() const override { return "TCustomPromptGroup"; }
-  KIVU_PROMPT_PROP(int, ID)
-  KIVU_PROMPT_TEXT(Name)
-  KIVU_PROMPT_TEXT(Caption)
-  KIVU_PROMPT_PROP(bool, Visible)
+  KIVU_PLAN_PROP(int, ID)
+  KIVU_PLAN_TEXT(Name)
+  KIVU_PLAN_TEXT(Caption)
+  KIVU_PLAN_PROP(bool, Visible)
   void Assign(const TCustomPromptGroup& aItem);
 
 private:
@@ -163,11 +158,11 @@ public:
       : FAnswerID(aAnswerID), FText(std::move(aText)), FNotation(std::move(aNotation)),
         FKIVUSubMenuCaption(std::move(aKIVUSubMenuCaption)), FChecked(aChecked) {}
   std::string ClassName() const override { return "TPromptConfigQuestionDefAnswer"; }
-  KIVU_PROMPT_PROP(int, AnswerID)
-  KIVU_PROMPT_TEXT(Text)
-  KIVU_PROMPT_TEXT(Notation)
-  KIVU_PROMPT_TEXT(KIVUSubMenuCaption)
-  KIVU_PROMPT_PROP(bool, Checked)
+  KIVU_PLAN_PROP(int, AnswerID)
+  KIVU_PLAN_TEXT(Text)
+  KIVU_PLAN_TEXT(Notation)
+  KIVU_PLAN_TEXT(KIVUSubMenuCaption)
+  KIVU_PLAN_PROP(bool, Checked)
   int ID() const { return FAnswerID; }
 
 private:
@@ -212,18 +207,18 @@ public:
   void Assign(const TPromptConfigQuestionDef& aItem);
   void LoadFromINIFile(const TMemIniFile& aIF, const std::string& aSection);
 
-  KIVU_PROMPT_PROP(int, QuestionID)
-  KIVU_PROMPT_TEXT(Name)
-  KIVU_PROMPT_TEXT(Question)
-  KIVU_PROMPT_TEXT(KIVUMenuCaption)
-  KIVU_PROMPT_PROP(bool, HasDescription)
-  KIVU_PROMPT_TEXT(Description)
+  KIVU_PLAN_PROP(int, QuestionID)
+  KIVU_PLAN_TEXT(Name)
+  KIVU_PLAN_TEXT(Question)
+  KIVU_PLAN_TEXT(KIVUMenuCaption)
+  KIVU_PLAN_PROP(bool, HasDescription)
+  KIVU_PLAN_TEXT(Description)
   TPromptConfigQuestionDefAnswers& Answers() { return FAnswers; }
   const TPromptConfigQuestionDefAnswers& Answers() const { return FAnswers; }
-  KIVU_PROMPT_PROP(bool, IncludeInKIVU)
-  KIVU_PROMPT_PROP(TKIVUQuestionMenuType, KIVUMenuType)
-  KIVU_PROMPT_PROP(bool, KIVUDefaultBoolAnswer)
-  KIVU_PROMPT_PROP(bool, Visible)
+  KIVU_PLAN_PROP(bool, IncludeInKIVU)
+  KIVU_PLAN_PROP(TKIVUQuestionMenuType, KIVUMenuType)
+  KIVU_PLAN_PROP(bool, KIVUDefaultBoolAnswer)
+  KIVU_PLAN_PROP(bool, Visible)
   int ID() const { return FQuestionID; }
   int DefaultAnswerID() const { return FAnswers.DefaultAnswerID(); }
   TPromptConfigQuestionDefAnswer* DefaultAnswer() const { return FAnswers.DefaultAnswer(); }
@@ -254,7 +249,7 @@ public:
   int KIVUVisibleCount() const;
   // The aIndex-th of those; null past the end.
   TPromptConfigQuestionDef* GetKIVUVisibleItem(int aIndex) const;
-  KIVU_PROMPT_PROP(bool, Active)
+  KIVU_PLAN_PROP(bool, Active)
 
 private:
   bool FActive = false;
@@ -296,47 +291,47 @@ public:
   // Kinds 3 and 10 a float, kind 2 an integer (0 for an empty default), else text.
   ScriptValue DefaultVarValue() const;
 
-  KIVU_PROMPT_PROP(TCustomEditorType, PromptType)
-  KIVU_PROMPT_TEXT(Caption)
-  KIVU_PROMPT_PROP(double, MinValue)
-  KIVU_PROMPT_TEXT(Details)
-  KIVU_PROMPT_TEXT(Name)
-  KIVU_PROMPT_PROP(int, GroupID)
-  KIVU_PROMPT_PROP(double, MaxValue)
-  KIVU_PROMPT_PROP(int, DecimalPlaces)
-  KIVU_PROMPT_TEXT(DisplayFormat)
-  KIVU_PROMPT_PROP(int, EditorWidth)
-  KIVU_PROMPT_PROP(bool, HasMaxValue)
-  KIVU_PROMPT_PROP(bool, HasMinValue)
-  KIVU_PROMPT_TEXT(Hint)
-  KIVU_PROMPT_PROP(bool, Visible)
-  KIVU_PROMPT_PROP(int, CaptionHeight)
-  KIVU_PROMPT_PROP(int, DetailsHeight)
-  KIVU_PROMPT_PROP(int, HintHeight)
-  KIVU_PROMPT_PROP(TCustomContribMethod, DefaultContribMethod)
-  KIVU_PROMPT_PROP(Currency, DefaultContribDollar)
-  KIVU_PROMPT_PROP(double, DefaultContribPercent)
-  KIVU_PROMPT_PROP(bool, ShowInScenarioEditor)
-  KIVU_PROMPT_PROP(bool, AnalysisActive)
-  KIVU_PROMPT_TEXT(AnalysisName)
-  KIVU_PROMPT_PROP(TDBPlanAnalysisActMethod, AnalysisActMethod)
+  KIVU_PLAN_PROP(TCustomEditorType, PromptType)
+  KIVU_PLAN_TEXT(Caption)
+  KIVU_PLAN_PROP(double, MinValue)
+  KIVU_PLAN_TEXT(Details)
+  KIVU_PLAN_TEXT(Name)
+  KIVU_PLAN_PROP(int, GroupID)
+  KIVU_PLAN_PROP(double, MaxValue)
+  KIVU_PLAN_PROP(int, DecimalPlaces)
+  KIVU_PLAN_TEXT(DisplayFormat)
+  KIVU_PLAN_PROP(int, EditorWidth)
+  KIVU_PLAN_PROP(bool, HasMaxValue)
+  KIVU_PLAN_PROP(bool, HasMinValue)
+  KIVU_PLAN_TEXT(Hint)
+  KIVU_PLAN_PROP(bool, Visible)
+  KIVU_PLAN_PROP(int, CaptionHeight)
+  KIVU_PLAN_PROP(int, DetailsHeight)
+  KIVU_PLAN_PROP(int, HintHeight)
+  KIVU_PLAN_PROP(TCustomContribMethod, DefaultContribMethod)
+  KIVU_PLAN_PROP(Currency, DefaultContribDollar)
+  KIVU_PLAN_PROP(double, DefaultContribPercent)
+  KIVU_PLAN_PROP(bool, ShowInScenarioEditor)
+  KIVU_PLAN_PROP(bool, AnalysisActive)
+  KIVU_PLAN_TEXT(AnalysisName)
+  KIVU_PLAN_PROP(TDBPlanAnalysisActMethod, AnalysisActMethod)
   TPlanAnalysisActs& AnalysisActs() { return FAnalysisActs; }
   const TPlanAnalysisActs& AnalysisActs() const { return FAnalysisActs; }
   TPensionPromptAnalysisNotes& AnalysisNotes() { return FAnalysisNotes; }
   const TPensionPromptAnalysisNotes& AnalysisNotes() const { return FAnalysisNotes; }
-  KIVU_PROMPT_PROP(bool, HasCustomScenarioPrompt)
-  KIVU_PROMPT_TEXT(CustomScenarioPrompt)
-  KIVU_PROMPT_PROP(bool, AllowMaxValueSelection)
-  KIVU_PROMPT_TEXT(MaxValueText)
-  KIVU_PROMPT_PROP(bool, LoadFromAltDataField)
+  KIVU_PLAN_PROP(bool, HasCustomScenarioPrompt)
+  KIVU_PLAN_TEXT(CustomScenarioPrompt)
+  KIVU_PLAN_PROP(bool, AllowMaxValueSelection)
+  KIVU_PLAN_TEXT(MaxValueText)
+  KIVU_PLAN_PROP(bool, LoadFromAltDataField)
   std::vector<std::string>& AltDataFields() { return FAltDataFields; }
   const std::vector<std::string>& AltDataFields() const { return FAltDataFields; }
-  KIVU_PROMPT_PROP(TCustomPensionPortalPromptValueMethod, PensionPortalValueMethod)
-  KIVU_PROMPT_TEXT(PensionPortalCaption)
+  KIVU_PLAN_PROP(TCustomPensionPortalPromptValueMethod, PensionPortalValueMethod)
+  KIVU_PLAN_TEXT(PensionPortalCaption)
   TPromtDetailItems& DetailItems() { return FDetailItems; }
   const TPromtDetailItems& DetailItems() const { return FDetailItems; }
-  KIVU_PROMPT_PROP(bool, IncludeInReports)
-  KIVU_PROMPT_PROP(bool, EffectsRetireElgibility)
+  KIVU_PLAN_PROP(bool, IncludeInReports)
+  KIVU_PLAN_PROP(bool, EffectsRetireElgibility)
 
 private:
   TCustomPromptDefs* FPrompts;
@@ -403,7 +398,7 @@ public:
   bool AllPromptsHaveGroups() const;
 
   TCustomPromptDefMgr* Owner() const { return FOwner; }
-  KIVU_PROMPT_PROP(bool, AllowLoadFromAltDataFields)
+  KIVU_PLAN_PROP(bool, AllowLoadFromAltDataFields)
 
 private:
   TCustomPromptDefMgr* FOwner;
@@ -434,10 +429,10 @@ public:
   TPromptConfigQuestionDefs& Questions() { return FQuestions; }
   const TPromptConfigQuestionDefs& Questions() const { return FQuestions; }
   // The script of the prompt form, as one text.
-  KIVU_PROMPT_TEXT(GUIScript)
-  KIVU_PROMPT_TEXT(StorageSection)
-  KIVU_PROMPT_PROP(bool, ShowGroupCaption)
-  KIVU_PROMPT_TEXT(GroupCaption)
+  KIVU_PLAN_TEXT(GUIScript)
+  KIVU_PLAN_TEXT(StorageSection)
+  KIVU_PLAN_PROP(bool, ShowGroupCaption)
+  KIVU_PLAN_TEXT(GroupCaption)
 
   bool HasCustomInput() const { return !FPromptDefs.IsEmpty(); }
   bool HasScript() const;
@@ -452,7 +447,5 @@ private:
   TPromptConfigQuestionDefs FQuestions;
 };
 
-#undef KIVU_PROMPT_PROP
-#undef KIVU_PROMPT_TEXT
 
 }  // namespace kivu
