@@ -22,7 +22,6 @@ class TDBPlan;
 class TDBPlanOption;
 class TDBPlanOptions;
 
-
 // The survivor factor table of one option: member ages by rows, beneficiary
 // ages (or age offsets) by columns, factors as fractions.
 class TDBPlanOptionTable {
@@ -224,6 +223,5 @@ private:
   int FNumDecOptionGrid = 0;
   bool FCalcsUsePercentOfPrimary = true;
 };
-
 
 }  // namespace kivu

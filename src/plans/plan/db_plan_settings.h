@@ -19,7 +19,6 @@ namespace kivu {
 
 class TDBPlan;
 
-
 // ---- terms ----
 
 class TDBTerm : public TKIVUObject {
@@ -222,6 +221,5 @@ private:
   bool FMonthsEarly = false;
   TCustomPensionCalcTypesSet FMonthsEarlyCalcs;
 };
-
 
 }  // namespace kivu
