@@ -30,7 +30,8 @@ public:
   int ActiveCount() const { return 0; }
   // Whether a calculation of the type is active.
   bool Active(TCustomPensionCalcTypes) const { return false; }
-  void Clear() { FGlobalVars.Clear(); }
+  // Removes every calculation (there are none yet).
+  void Clear() {}
   // Copies the manager's own settings only, never its calculations.
   void Assign(const TCustomPensionCalcMgr& aSource) { FErrorOccurred = aSource.FErrorOccurred; }
   bool ScriptContains(std::string_view) const { return false; }
