@@ -185,6 +185,29 @@ TEST(PensionPlanTest, OptionListAndNumbering) {
   EXPECT_EQ(db.Options().Count(), 0);
 }
 
+TEST(DBPlanOptionsTest, AssignMatchesTheCountsAndCopiesOptionByOption) {
+  TDBPlan source, target;
+  for (int i = 0; i < 2; ++i) {
+    TDBPlanOption* option = source.Options().AddNew();
+    option->SetOptionID(i + 1);
+    option->SetName("Option " + std::to_string(i + 1));
+    option->SetOrder(i);
+    option->Table().ClientAges() = {55, 60};
+  }
+  source.Options().SetPopupTextMethod(dbpotCustom);
+  source.Options().SetCustomPopupText("Bounce-back");
+  for (int i = 0; i < 4; ++i) target.Options().AddNew();
+  target.Options().Assign(source.Options());
+  ASSERT_EQ(target.Options().Count(), 2);
+  EXPECT_EQ(target.Options().Items(1)->Name(), "Option 2");
+  EXPECT_EQ(target.Options().Items(1)->Table().ClientAges(), (std::vector<int>{55, 60}));
+  EXPECT_EQ(target.Options().Items(1)->Plan(), &target);
+  EXPECT_EQ(target.Options().ByName("OPTION 1")->OptionID(), 1);
+  EXPECT_EQ(target.Options().ByID(9), nullptr);
+  EXPECT_EQ(target.Options().PopupText(), "Bounce-back");
+  EXPECT_EQ(TDBPlan().Options().PopupText(), "Pop-Up");
+}
+
 TEST(PensionPlansTest, ListsAppendAndDefaultsReplace) {
   TPensionPlans plans;
   plans.AddNew<TDBPlan>()->SetStateID(5);
