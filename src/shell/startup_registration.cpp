@@ -1,5 +1,6 @@
 #include "shell/startup_registration.h"
 
+#include "model/contrib/account_contrib_info.h"
 #include "model/rmd/register_rmd_rules.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/pension_file_switch.h"
@@ -18,6 +19,7 @@ void RegisterStartupServices() {
   registered = true;
   RegisterSharedSettingsClasses();
   RegisterRMDRules();
+  RegisterContribLimitRecord();
   RegisterBuiltInPlanData();
   SetDefaultPensionDataFolder(GetDataFolder());
   ApplyPensionFileSwitch();

@@ -150,6 +150,14 @@ public:
   // ---- Plain values ----
   void SetName(const std::string& aValue) { FName = aValue; }
   void SetActID(int aValue) { FActID = aValue; }
+  // The account's number in a projection run (-1 until the run numbers it).
+  int ActIndex() const { return FActIndex; }
+  void SetActIndex(int aValue) { FActIndex = aValue; }
+  // The key of the last bracket ordering (see SortByBracket).
+  double BracketSortValue() const { return FBracketSortValue; }
+  void SetBracketSortValue(double aValue) { FBracketSortValue = aValue; }
+  // The key by which stored withdrawal orders name the account.
+  virtual std::string ActKey() const { return InternalName(); }
   int SortOrder() const { return FSortOrder; }
   void SetSortOrder(int aValue) { FSortOrder = aValue; }
   int Tag() const { return FTag; }
@@ -257,6 +265,8 @@ private:
   TRetireTaxTierInclusion FTaxDistModel = rtdmAllTiers;
   int FActID = -1;
   int FSortOrder = 0;
+  int FActIndex = -1;
+  double FBracketSortValue = 0;
   int FTaxTransferStartAge = 0;
   double FTaxTransferPreTransIncrease = 0;
   int FTaxTransferYears = 0;

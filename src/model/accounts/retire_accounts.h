@@ -63,7 +63,27 @@ public:
   // Changed, then removed (freed in an owning list); nothing without such an ID.
   virtual void DeleteAct(int aActID);
 
+  // Invalidate on every account that has a person and uses aCS.
+  void InvalidatePersonActs(TClientSpouse aCS);
+  void InvalidateAll();
+  void ResetRequests();
+  // The first account whose Name (or ActKey) matches, case ignored; -1 when none.
+  int IndexOfName(const std::string& aName) const;
+  int IndexOfActKey(const std::string& aKey) const;
+  T* ByActKey(const std::string& aKey) const {
+    const int i = IndexOfActKey(aKey);
+    return i < 0 ? nullptr : FItems[i];
+  }
+  // Some account holds money subject to required minimum distributions.
+  bool AnyHasRMDMoney() const;
+
   void SortByName();
+  // Orders for drawing at one bracket position aPosition: each account's key
+  // |1 - aPosition - TaxableFraction| (less aCapGainsDifference for a
+  // capital-gains account) is stored as its BracketSortValue; accounts that
+  // do not draw from all tiers come first, then the smaller key; equal keys
+  // keep their order.
+  void SortByBracket(double aCapGainsDifference, double aPosition);
   void SortForRetireYearsBalanceChart();
   void SortForRetireYearsIncomeChart();
 

@@ -1,5 +1,8 @@
 #pragma once
 // Template bodies of the account lists (included by retire_accounts.h).
+#include <algorithm>
+#include <cmath>
+
 #include "shared/text_utils.h"
 
 namespace kivu {
@@ -49,10 +52,62 @@ void TBaseRetireAccounts<T>::DeleteAct(int aActID) {
 }
 
 template <class T>
+void TBaseRetireAccounts<T>::InvalidatePersonActs(TClientSpouse aCS) {
+  for (T* act : FItems)
+    if (act->HasPerson() && act->UsesPerson(aCS)) act->Invalidate();
+}
+
+template <class T>
+void TBaseRetireAccounts<T>::InvalidateAll() {
+  for (T* act : FItems) act->Invalidate();
+}
+
+template <class T>
+void TBaseRetireAccounts<T>::ResetRequests() {
+  for (T* act : FItems) act->ResetRequests();
+}
+
+template <class T>
+int TBaseRetireAccounts<T>::IndexOfName(const std::string& aName) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameText(FItems[i]->Name(), aName)) return i;
+  return -1;
+}
+
+template <class T>
+int TBaseRetireAccounts<T>::IndexOfActKey(const std::string& aKey) const {
+  for (int i = 0; i < Count(); ++i)
+    if (SameText(FItems[i]->ActKey(), aKey)) return i;
+  return -1;
+}
+
+template <class T>
+bool TBaseRetireAccounts<T>::AnyHasRMDMoney() const {
+  for (T* act : FItems)
+    if (act->HasRMDMoney()) return true;
+  return false;
+}
+
+template <class T>
 void TBaseRetireAccounts<T>::SortByName() {
   std::vector<TRetireAccount*> acts(FItems.begin(), FItems.end());
   SortAccounts(acts, 0);
   for (size_t i = 0; i < acts.size(); ++i) FItems[i] = static_cast<T*>(acts[i]);
+}
+
+template <class T>
+void TBaseRetireAccounts<T>::SortByBracket(double aCapGainsDifference, double aPosition) {
+  for (T* act : FItems) {
+    double key = std::fabs(1 - aPosition - act->TaxableFraction());
+    if (act->TaxModel() == aitmCapitalGains) key -= aCapGainsDifference;
+    act->SetBracketSortValue(key);
+  }
+  std::stable_sort(FItems.begin(), FItems.end(), [](const T* a, const T* b) {
+    const bool aAll = a->TaxDistModel() == rtdmAllTiers;
+    const bool bAll = b->TaxDistModel() == rtdmAllTiers;
+    if (aAll != bAll) return !aAll;
+    return a->BracketSortValue() < b->BracketSortValue();
+  });
 }
 
 template <class T>

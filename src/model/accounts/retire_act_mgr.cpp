@@ -109,6 +109,7 @@ void TRetireActMgr::RegisterAct(TRetireAccount* aAct) {
 }
 
 void TRetireActMgr::UnregisterAct(TRetireAccount* aAct) {
+  if (FOnAccountLeaving && aAct) FOnAccountLeaving(aAct);
   FAccounts->Remove(aAct);
   if (!FRemoveFromPersons) return;
   if (TRetirePersonBase* client = Client()) client->RemoveAccount(aAct);

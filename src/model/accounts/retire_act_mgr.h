@@ -48,6 +48,10 @@ public:
   void SetOnChange(TNotifyEvent aValue) { FOnChange = aValue; }
   const TGetAnnualIncomeEvent& OnGetAnnualIncome() const { return FOnGetAnnualIncome; }
   void SetOnGetAnnualIncome(TGetAnnualIncomeEvent aValue) { FOnGetAnnualIncome = std::move(aValue); }
+  // Told of every account that leaves the manager (removed or freed), before
+  // it is gone, so nothing keeps referring to it.
+  using TAccountLeavingEvent = std::function<void(TRetireAccount* aAct)>;
+  void SetOnAccountLeaving(TAccountLeavingEvent aValue) { FOnAccountLeaving = std::move(aValue); }
 
   // Null when absent or freed.
   TRetirePersonBase* Client() const;
@@ -117,6 +121,7 @@ private:
   bool FRemoveFromPersons = true;
   std::unique_ptr<TRiskProfileConfig> FRiskProfile;
   TGetAnnualIncomeEvent FOnGetAnnualIncome;
+  TAccountLeavingEvent FOnAccountLeaving;
   int FCurrentYear = 0;
   int FUpdateCount = 0;
   TDateTime FCurrentMonthEnd = 0;

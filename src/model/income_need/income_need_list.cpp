@@ -15,12 +15,28 @@ std::unique_ptr<TRetireIncomeNeed> TRetireIncomeNeedList::CreateItem() const {
 }
 
 void TRetireIncomeNeedList::Truncate(int aCount) {
-  while (Count() > aCount && Count() > 0) FItems.Delete(Count() - 1);
+  if (aCount < 0) aCount = 0;
+  if (Count() > aCount) FSpare.reserve(FSpare.size() + (Count() - aCount));
+  // The last record goes aside first, so the spare stack hands the records
+  // back in their former order.
+  while (Count() > aCount) FSpare.push_back(FItems.Extract(Count() - 1));
+}
+
+void TRetireIncomeNeedList::Clear() {
+  Truncate(0);
+  FAnnualIndexes->Clear();
 }
 
 TRetireIncomeNeed* TRetireIncomeNeedList::AddRecord(TDateTime aDate, TRetirementStatusSet aRetireStatus,
                                                     TIncomeTimePeriods aIncomeStatus) {
-  std::unique_ptr<TRetireIncomeNeed> item = CreateItem();
+  std::unique_ptr<TRetireIncomeNeed> item;
+  if (!FSpare.empty()) {
+    item = std::move(FSpare.back());
+    FSpare.pop_back();
+    item->ResetToNew();
+  } else {
+    item = CreateItem();
+  }
   item->Initialize(aDate, aRetireStatus, aIncomeStatus);
   return Record(Add(std::move(item)));
 }

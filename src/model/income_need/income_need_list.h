@@ -5,6 +5,7 @@
 // TRetireIncomeBaseNeeds<T> gives typed access to them.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/income_need/income_need_record.h"
 #include "shared/owned_list.h"
@@ -55,9 +56,13 @@ public:
   bool IsEmpty() const { return FItems.IsEmpty(); }
   // Raises EListError outside the list.
   TRetireIncomeNeed* Record(int aIndex) const { return FItems.Items(aIndex); }
-  void Clear() { FItems.Clear(); }
-  // Drops the records from aCount on.
+  // Empties the list; its records are kept aside and made new again by the
+  // next AddRecord, so a list refilled in the same shape allocates nothing.
+  void Clear();
+  // Drops the records from aCount on (kept aside like Clear).
   void Truncate(int aCount);
+  // Frees the records kept aside.
+  void ReleaseSpare() { FSpare.clear(); }
 
   // A new record initialised with the arguments and appended.
   TRetireIncomeNeed* AddRecord(TDateTime aDate, TRetirementStatusSet aRetireStatus, TIncomeTimePeriods aIncomeStatus);
@@ -72,6 +77,8 @@ public:
 
 private:
   TOwnedList<TRetireIncomeNeed> FItems;
+  // Records taken out by Clear/Truncate, the next one to use last.
+  std::vector<std::unique_ptr<TRetireIncomeNeed>> FSpare;
   std::unique_ptr<TRetireIncomeNeedConfig> FConfig;
   TDateTime FSpouseRetiredDate = -1;
   TDateTime FClientRetiredDate = -1;

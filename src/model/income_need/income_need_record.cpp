@@ -88,6 +88,19 @@ void TRetireIncomeNeed::AverageValues(int aCount) {
   FCustomExpenses->AverageValues(reciprocal);
 }
 
+void TRetireIncomeNeed::ResetToNew() {
+  Clear();
+  FNumMonths = 1;
+  FCalendarMonth = moJanuary;
+  FEOYAge = {};
+  FEOYDate = 0;
+  FAlive = {};
+  FLivingStatus = {};
+  FRetireStatus = TRetirementStatusSet{};
+  FYearsRetired = {};
+  FIncomeStatus = itpFirstRetired;
+}
+
 Currency TRetireIncomeNeed::TotalNeed() const {
   return BudgetedNeed() + FCSNeed[csClient] + FCSNeed[csSpouse] + FCustomExpenses->TotalExpense();
 }

@@ -72,6 +72,9 @@ public:
   // Needs, budget and custom values × (1 / aCount) to the cent; nothing for
   // a count below 1. Account taxes are not averaged here.
   virtual void AverageValues(int aCount);
+  // Back to the state of a newly made record, keeping the storage of its
+  // lists, so a list can use it again.
+  virtual void ResetToNew();
 
   TRetireActMgr* ActMgr() const { return FActMgr; }
   TRetireIncomeNeedConfig* Config() const { return FConfig; }

@@ -1,0 +1,50 @@
+#pragma once
+// The parts of a projection that are supplied from outside the context:
+// how its two persons are made, the month-by-month distribution, and the
+// risk profile whose portfolios give the rates of return along the glide
+// path to retirement.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "model/model_enums.h"
+
+namespace kivu {
+
+class IRetirePersonManager;
+class TLifeExpectancyValues;
+class TRetirePersonBase;
+class TRetireSavingValues;
+
+using TRetirePersonFactory = std::function<std::unique_ptr<TRetirePersonBase>(
+    IRetirePersonManager* aActMgr, TClientSpouse aClientSpouse, const TLifeExpectancyValues* aLifeValues)>;
+
+// Fills the monthly periods of a prepared projection: pays every account's
+// scheduled income and draws the rest of each month's need.
+class IRetireDistributionLoop {
+public:
+  virtual ~IRetireDistributionLoop() = default;
+  virtual void Run(TRetireSavingValues& aValues) = 0;
+};
+
+// One portfolio of a risk profile.
+struct TRiskPortfolio {
+  std::string Name;
+  std::string Description;
+  // Percent a year.
+  double ROR = 0;
+  // The portfolio is built from a fund family, and that family has a default.
+  bool FundFamilyBased = false;
+  bool HasDefaultFamily = false;
+};
+
+// A chosen risk profile: a portfolio for each number of years to retirement.
+class IRiskProfileSource {
+public:
+  virtual ~IRiskProfileSource() = default;
+  virtual std::string Name() const = 0;
+  // Null when the profile has no portfolio for that many years.
+  virtual const TRiskPortfolio* GetByYearsOut(int aYearsOut) const = 0;
+};
+
+}  // namespace kivu

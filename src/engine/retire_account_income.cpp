@@ -1,0 +1,399 @@
+#include "engine/retire_account_income.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "model/accounts/retire_account.h"
+#include "model/projection/act_retire_months.h"
+#include "shared/money_routines.h"
+#include "shared/rtl/exceptions.h"
+#include "shared/rtl/format.h"
+
+namespace kivu {
+
+bool PassesRequestFilter(TRetireAccountRequestType aType, TRetireAccountRequestTypeSet aInclude,
+                         TRetireAccountRequestTypeSet aExclude) {
+  return (aInclude.Empty() || aInclude.Contains(aType)) && (aExclude.Empty() || !aExclude.Contains(aType));
+}
+
+namespace {
+
+template <std::size_t... I>
+std::array<TRetireActTaxInfo, kRequestTypeCount> MakeFlows(std::index_sequence<I...>) {
+  return {TRetireActTaxInfo(static_cast<TRetireAccountRequestType>(I))...};
+}
+
+TRetireAccountRequestType TypeAt(int aIndex) { return static_cast<TRetireAccountRequestType>(aIndex); }
+
+}  // namespace
+
+// ---- TRetireAccountIncome ----
+
+TRetireAccountIncome::TRetireAccountIncome(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance)
+    : FAccount(aAccount),
+      FBalance(aBalance),
+      FAltBalance(aAltBalance),
+      FCashFlows(MakeFlows(std::make_index_sequence<kRequestTypeCount>())) {}
+
+void TRetireAccountIncome::Reset(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance) {
+  FAccount = aAccount;
+  FBalance = aBalance;
+  FAltBalance = aAltBalance;
+  FPresent = 0;
+  FTaxTiers.Clear();
+}
+
+const TRetireActTaxInfo* TRetireAccountIncome::CashFlow(TRetireAccountRequestType aType) const {
+  const int i = static_cast<int>(aType);
+  return (FPresent & (1u << i)) ? &FCashFlows[i] : nullptr;
+}
+
+TRetireActTaxInfo& TRetireAccountIncome::Flow(TRetireAccountRequestType aType) {
+  const int i = static_cast<int>(aType);
+  if (!(FPresent & (1u << i))) {
+    FCashFlows[i] = TRetireActTaxInfo(aType);
+    FPresent |= 1u << i;
+  }
+  return FCashFlows[i];
+}
+
+void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, Currency aPreTaxIncome,
+                                        Currency aTaxableIncome, Currency aAfterTaxIncome,
+                                        Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance) {
+  Flow(aRequestType).AddIncomes(aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome);
+  FBalance = aBalance;
+  FAltBalance = aAltBalance;
+}
+
+void TRetireAccountIncome::AddActValues(const TRetireAccountIncome& aAct) {
+  for (int i = 0; i < kRequestTypeCount; ++i)
+    if (const TRetireActTaxInfo* flow = aAct.CashFlow(TypeAt(i))) Flow(TypeAt(i)).AddIncomes(*flow);
+  if (&aAct != this) FTaxTiers.AddTiers(aAct.FTaxTiers);
+}
+
+void TRetireAccountIncome::Assign(const TRetireAccountIncome& aAct) {
+  if (&aAct == this) return;
+  FBalance = aAct.FBalance;
+  FAltBalance = aAct.FAltBalance;
+  for (int i = 0; i < kRequestTypeCount; ++i)
+    if (const TRetireActTaxInfo* flow = aAct.CashFlow(TypeAt(i))) Flow(TypeAt(i)).AddIncomes(*flow);
+  FTaxTiers.Assign(aAct.FTaxTiers);
+}
+
+void TRetireAccountIncome::AddBalance(Currency aBalance) {
+  FBalance = std::max(FBalance + aBalance, Currency());
+}
+
+void TRetireAccountIncome::AverageValues(double aReciprocal) {
+  for (int i = 0; i < kRequestTypeCount; ++i)
+    if (FPresent & (1u << i)) FCashFlows[i].AverageValues(aReciprocal);
+}
+
+Currency TRetireAccountIncome::GetTotalIncome(TRetireAccountRequestTypeSet aInclude,
+                                              TRetireAccountRequestTypeSet aExclude,
+                                              TRetireIncomeTaxType aIncomeType) const {
+  Currency total;
+  for (int i = 0; i < kRequestTypeCount; ++i)
+    if ((FPresent & (1u << i)) && PassesRequestFilter(TypeAt(i), aInclude, aExclude))
+      total += FCashFlows[i].GetTotalIncome(aIncomeType);
+  return total;
+}
+
+Currency TRetireAccountIncome::GetTotalAfterTaxIncome(TRetireAccountRequestTypeSet aInclude,
+                                                      TRetireAccountRequestTypeSet aExclude) const {
+  return GetTotalIncome(aInclude, aExclude, rittAfterTax);
+}
+
+Currency TRetireAccountIncome::GetTaxableAfterTaxIncome(TRetireAccountRequestTypeSet aInclude,
+                                                        TRetireAccountRequestTypeSet aExclude) const {
+  Currency total;
+  for (int i = 0; i < kRequestTypeCount; ++i)
+    if ((FPresent & (1u << i)) && PassesRequestFilter(TypeAt(i), aInclude, aExclude))
+      total += FCashFlows[i].TaxableAfterTaxIncome();
+  return total;
+}
+
+Currency TRetireAccountIncome::GetNonTaxableIncome(TRetireAccountRequestTypeSet aInclude,
+                                                   TRetireAccountRequestTypeSet aExclude) const {
+  Currency total;
+  for (int i = 0; i < kRequestTypeCount; ++i)
+    if ((FPresent & (1u << i)) && PassesRequestFilter(TypeAt(i), aInclude, aExclude))
+      total += FCashFlows[i].NonTaxableIncome();
+  return total;
+}
+
+// ---- TRetireAccountIncomes ----
+
+TRetireAccountIncomes::TRetireAccountIncomes(TRetireActMgr* aActMgr)
+    : FActMgr(aActMgr), FTransfers(std::make_unique<TRetireActTransfers>()) {
+  FTaxRates.SetDuplicates(dupIgnore);
+  FWithdrawalRates.SetDuplicates(dupIgnore);
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::Items(int aIndex) const {
+  if (aIndex < 0 || aIndex >= FCount) RaiseListIndexError(aIndex);
+  return FItems[static_cast<size_t>(aIndex)].get();
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::NewEntry(TRetireAccount* aAccount, Currency aBalance,
+                                                      Currency aAltBalance) {
+  if (FCount < static_cast<int>(FItems.size())) {
+    TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
+    entry->Reset(aAccount, aBalance, aAltBalance);
+    ++FCount;
+    return entry;
+  }
+  FItems.push_back(std::make_unique<TRetireAccountIncome>(aAccount, aBalance, aAltBalance));
+  ++FCount;
+  return FItems.back().get();
+}
+
+void TRetireAccountIncomes::AddRates(const TTaxBracketTiers& aTiers) {
+  for (const TTaxBracketTier* tier : aTiers) {
+    FWithdrawalRates.Add(tier->TaxRate());
+    FTaxRates.Add(tier->IncomeTaxBracket());
+  }
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
+                                                 Currency aPreTaxIncome, Currency aTaxableIncome,
+                                                 Currency aAfterTaxIncome, Currency aNonTaxableIncome,
+                                                 Currency aBalance, Currency aAltBalance,
+                                                 const TTaxBracketTiers* aTaxTiers) {
+  TRetireAccountIncome* entry = ByAccount(aAccount);
+  if (!entry) entry = NewEntry(aAccount, aBalance, aAltBalance);
+  entry->AddActValues(aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome, aBalance,
+                      aAltBalance);
+  if (aTaxTiers) {
+    entry->TaxTiers().AddTiers(*aTaxTiers);
+    AddRates(*aTaxTiers);
+  }
+  return entry;
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::Add(TRetireAccount* aAct) { return NewEntry(aAct, Currency(), Currency()); }
+
+void TRetireAccountIncomes::AddActValues(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
+                                         Currency aPreTax, Currency aTaxable, Currency aAfterTax,
+                                         Currency aNontaxable, Currency aBalance, Currency aAltBalance) {
+  TRetireAccountIncome* entry = ByAccount(aAccount);
+  if (!entry)
+    throw EKIVUException("The account " + (aAccount ? aAccount->Name() : std::string("(none)")) +
+                         " has no income entry in this period.");
+  entry->AddActValues(aRequestType, aPreTax, aTaxable, aAfterTax, aNontaxable, aBalance, aAltBalance);
+}
+
+void TRetireAccountIncomes::AddActValues(const TRetireAccountIncome& aAct) {
+  if (TRetireAccountIncome* entry = ByAccount(aAct.Account())) {
+    entry->AddActValues(aAct);
+    return;
+  }
+  NewEntry(aAct.Account(), Currency(), Currency())->Assign(aAct);
+}
+
+void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts) {
+  if (&aAccounts == this) return;
+  for (int i = 0; i < aAccounts.Count(); ++i) AddActValues(*aAccounts.Items(i));
+  FTransfers->AddCopies(*aAccounts.FTransfers);
+  for (int i = 0; i < aAccounts.FTaxRates.Count(); ++i) FTaxRates.Add(aAccounts.FTaxRates[i]);
+}
+
+void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
+  if (&aAccounts == this) return;
+  Clear();
+  for (int i = 0; i < aAccounts.Count(); ++i) {
+    const TRetireAccountIncome& src = *aAccounts.Items(i);
+    NewEntry(src.Account(), Currency(), Currency())->Assign(src);
+  }
+  FTransfers->Assign(*aAccounts.FTransfers);
+}
+
+void TRetireAccountIncomes::Clear() {
+  FCount = 0;
+  FTaxRates.Clear();
+  FWithdrawalRates.Clear();
+  FTransfers->Clear();
+}
+
+void TRetireAccountIncomes::RemoveAccount(const TRetireAccount* aAccount) {
+  const int i = IndexOfAct(aAccount);
+  if (i < 0) return;
+  // The freed slot moves behind the entries in use, the others keep their order.
+  auto first = FItems.begin() + i;
+  std::rotate(first, first + 1, FItems.begin() + FCount);
+  --FCount;
+  FItems[static_cast<size_t>(FCount)]->Reset(nullptr, Currency(), Currency());
+}
+
+void TRetireAccountIncomes::UpdateBalance(TRetireAccount* aAccount, Currency aBalance) {
+  TRetireAccountIncome* entry = ByAccount(aAccount);
+  if (!entry) entry = Add(aAccount);
+  entry->SetBalance(aBalance);
+}
+
+int TRetireAccountIncomes::IndexOfAct(const TRetireAccount* aItem) const {
+  for (int i = 0; i < FCount; ++i)
+    if (FItems[static_cast<size_t>(i)]->Account() == aItem) return i;
+  return -1;
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::ByAccount(const TRetireAccount* aItem) const {
+  const int i = IndexOfAct(aItem);
+  return i < 0 ? nullptr : FItems[static_cast<size_t>(i)].get();
+}
+
+Currency TRetireAccountIncomes::BalanceByAccount(const TRetireAccount* aAccount) const {
+  const TRetireAccountIncome* entry = ByAccount(aAccount);
+  return entry ? entry->Balance() : Currency();
+}
+
+Currency TRetireAccountIncomes::BalanceByAccountType(TRetireAccountType aType) const {
+  Currency total;
+  for (int i = 0; i < FCount; ++i) {
+    const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
+    if (e.Account() && e.Account()->RetireAccountType() == aType) total += e.Balance();
+  }
+  return total;
+}
+
+Currency TRetireAccountIncomes::TotalBalance() const {
+  Currency total;
+  for (int i = 0; i < FCount; ++i) total += FItems[static_cast<size_t>(i)]->Balance();
+  return total;
+}
+
+Currency TRetireAccountIncomes::GetTotalIncome(TRetireAccountRequestTypeSet aInclude,
+                                               TRetireAccountRequestTypeSet aExclude,
+                                               TRetireIncomeTaxType aIncomeType,
+                                               TRetireAccountTypeSet aActTypes) const {
+  Currency total;
+  for (int i = 0; i < FCount; ++i) {
+    const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
+    if (!aActTypes.Empty() && !(e.Account() && aActTypes.Contains(e.Account()->RetireAccountType()))) continue;
+    total += e.GetTotalIncome(aInclude, aExclude, aIncomeType);
+  }
+  return total;
+}
+
+Currency TRetireAccountIncomes::IncomeByAccountType(TRetireAccountType aType, TRetireAccountRequestTypeSet aInclude,
+                                                    TRetireAccountRequestTypeSet aExclude,
+                                                    TRetireIncomeTaxType aIncomeType) const {
+  return GetTotalIncome(aInclude, aExclude, aIncomeType, TRetireAccountTypeSet{aType});
+}
+
+Currency TRetireAccountIncomes::IncomeByAccountAndEffectiveBracket(const TRetireAccount* aAccount,
+                                                                   double aTaxBracket) const {
+  const TRetireAccountIncome* entry = ByAccount(aAccount);
+  return entry ? entry->TaxTiers().IncomeByIncomeTaxBracket(aTaxBracket) : Currency();
+}
+
+Currency TRetireAccountIncomes::IncomeByAccountAndWithdrawalBracket(const TRetireAccount* aAccount,
+                                                                    double aTaxBracket) const {
+  const TRetireAccountIncome* entry = ByAccount(aAccount);
+  return entry ? entry->TaxTiers().IncomeByWithdrawalRate(aTaxBracket) : Currency();
+}
+
+Currency TRetireAccountIncomes::TaxesPaid() const {
+  Currency total;
+  for (int i = 0; i < FCount; ++i) total += FItems[static_cast<size_t>(i)]->TaxTiers().TaxesPaid();
+  return total;
+}
+
+void TRetireAccountIncomes::AvgTaxes(double aMultiplier) {
+  for (int i = 0; i < FCount; ++i) FItems[static_cast<size_t>(i)]->TaxTiers().AvgTaxes(aMultiplier);
+}
+
+int TRetireAccountIncomes::CountByType(TRetireAccountType aType) const {
+  int n = 0;
+  for (int i = 0; i < FCount; ++i) {
+    const TRetireAccount* act = FItems[static_cast<size_t>(i)]->Account();
+    if (act && act->RetireAccountType() == aType) ++n;
+  }
+  return n;
+}
+
+TRetireAccount* TRetireAccountIncomes::ByTypeIdx(TRetireAccountType aType, int aIdx) const {
+  int n = 0;
+  for (int i = 0; i < FCount; ++i) {
+    TRetireAccount* act = FItems[static_cast<size_t>(i)]->Account();
+    if (act && act->RetireAccountType() == aType && n++ == aIdx) return act;
+  }
+  return nullptr;
+}
+
+TRetireAccount* TRetireAccountIncomes::GetAccountByType(TClientSpouse aCS, TRetireAccountType aType) const {
+  for (int i = 0; i < FCount; ++i) {
+    TRetireAccount* act = FItems[static_cast<size_t>(i)]->Account();
+    if (act && act->RetireAccountType() == aType && (!act->HasPerson() || act->UsesPerson(aCS))) return act;
+  }
+  return nullptr;
+}
+
+void TRetireAccountIncomes::SortForRetireYearsIncomeChart() {
+  auto key = [](const TRetireAccountIncome& e) {
+    TActRetireMonths& rows = e.Account()->MonthlyValues();
+    return std::make_tuple(std::trunc(rows.FirstDistDate()), -std::trunc(rows.DistEndDate()),
+                           std::trunc(rows.TotalDist().ToDouble()));
+  };
+  std::stable_sort(FItems.begin(), FItems.begin() + FCount,
+                   [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
+}
+
+std::string TRetireAccountIncomes::Data() const {
+  std::string text;
+  for (int i = 0; i < FCount; ++i) {
+    const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
+    const std::string name = e.Account() ? e.Account()->Name() : std::string();
+    for (const TTaxBracketTier* tier : e.TaxTiers())
+      text += Format("%s [%s], %.2f%% [%.2f%%], %m",
+                     {name, "TRetireAccountIncome", tier->IncomeTaxBracket(), tier->TaxRate(), tier->AfterTaxIncome()}) +
+              "\r";
+  }
+  return text;
+}
+
+// ---- TActIgnoredIncomes ----
+
+void TActIgnoredIncomes::Add(const TRetireAccount* aAct, Currency aIgnoredIncome) {
+  for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
+    if (it->Act() == aAct) {
+      it->SetIgnoredIncome(it->IgnoredIncome() + aIgnoredIncome);
+      return;
+    }
+  FItems.emplace_back(aAct, aIgnoredIncome);
+}
+
+void TActIgnoredIncomes::AddActs(const TActIgnoredIncomes& aActs) {
+  if (&aActs == this) return;
+  for (const TActIgnoredIncome& item : aActs.FItems) Add(item.Act(), item.IgnoredIncome());
+}
+
+void TActIgnoredIncomes::Assign(const TActIgnoredIncomes& aActs) {
+  if (&aActs == this) return;
+  Clear();
+  AddActs(aActs);
+}
+
+void TActIgnoredIncomes::AverageIncomes(double aReciprocal) {
+  for (TActIgnoredIncome& item : FItems) item.SetIgnoredIncome(MoneyRoundCurrency(item.IgnoredIncome() * aReciprocal));
+}
+
+Currency TActIgnoredIncomes::IncomeFromAct(const TRetireAccount* aAct) const {
+  for (const TActIgnoredIncome& item : FItems)
+    if (item.Act() == aAct) return item.IgnoredIncome();
+  return Currency();
+}
+
+Currency TActIgnoredIncomes::Total() const {
+  Currency total;
+  for (const TActIgnoredIncome& item : FItems) total += item.IgnoredIncome();
+  return total;
+}
+
+void TActIgnoredIncomes::RemoveAccount(const TRetireAccount* aAct) {
+  std::erase_if(FItems, [aAct](const TActIgnoredIncome& item) { return item.Act() == aAct; });
+}
+
+}  // namespace kivu

@@ -1,0 +1,187 @@
+#pragma once
+// What one account paid and held in one result period: its balance, its
+// income base while that is deferred, its cash flows by request type and
+// its income split by tax tier; the period's list of them with the rates
+// met and the transfers between accounts; and the income an account paid
+// that the household did not use.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/accounts/act_transfers.h"
+#include "model/model_enums.h"
+#include "model/projection/act_retire_months.h"
+#include "model/tax/retire_act_tax.h"
+#include "model/tax/tax_bracket_tiers.h"
+#include "shared/double_list.h"
+#include "shared/rtl/currency.h"
+
+namespace kivu {
+
+class TRetireAccount;
+class TRetireActMgr;
+
+// The include set is empty or holds the type, and the exclude set is empty
+// or does not hold it.
+bool PassesRequestFilter(TRetireAccountRequestType aType, TRetireAccountRequestTypeSet aInclude,
+                         TRetireAccountRequestTypeSet aExclude);
+
+
+class TRetireAccountIncome {
+public:
+  TRetireAccountIncome(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
+  TRetireAccountIncome(const TRetireAccountIncome&) = delete;
+  TRetireAccountIncome& operator=(const TRetireAccountIncome&) = delete;
+
+  TRetireAccount* Account() const { return FAccount; }
+  Currency Balance() const { return FBalance; }
+  void SetBalance(Currency aValue) { FBalance = aValue; }
+  Currency AltBalance() const { return FAltBalance; }
+  void SetAltBalance(Currency aValue) { FAltBalance = aValue; }
+  TTaxBracketTiers& TaxTiers() { return FTaxTiers; }
+  const TTaxBracketTiers& TaxTiers() const { return FTaxTiers; }
+  // The cash-flow entry of a request type, or null.
+  const TRetireActTaxInfo* CashFlow(TRetireAccountRequestType aType) const;
+  int CashFlowCount() const { return __builtin_popcount(FPresent); }
+
+  // Adds to the request type's entry (making it) and replaces both balances.
+  void AddActValues(TRetireAccountRequestType aRequestType, Currency aPreTaxIncome, Currency aTaxableIncome,
+                    Currency aAfterTaxIncome, Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance);
+  // Adds every cash flow of aAct and appends its tiers; the balances stay.
+  void AddActValues(const TRetireAccountIncome& aAct);
+  // Copies the balances, adds aAct's cash flows and replaces the tiers.
+  void Assign(const TRetireAccountIncome& aAct);
+  // Balance + aBalance, never below 0.
+  void AddBalance(Currency aBalance);
+  // Each income × aReciprocal, to the cent.
+  void AverageValues(double aReciprocal);
+
+  Currency GetTotalIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
+                          TRetireIncomeTaxType aIncomeType) const;
+  Currency GetTotalIncomeByType(TRetireIncomeTaxType aIncomeType) const { return GetTotalIncome({}, {}, aIncomeType); }
+  Currency GetTotalAfterTaxIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude) const;
+  Currency GetTaxableAfterTaxIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude) const;
+  Currency GetNonTaxableIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude) const;
+  Currency AfterTaxIncomeByBrackets(double aWithdrawalBracket, double aTaxedBracket) const {
+    return FTaxTiers.AfterTaxIncomeByBrackets(aWithdrawalBracket, aTaxedBracket);
+  }
+  Currency TaxableIncomeByBrackets(double aWithdrawalBracket, double aTaxedBracket) const {
+    return FTaxTiers.TaxableIncomeByBrackets(aWithdrawalBracket, aTaxedBracket);
+  }
+  Currency TaxesPaidByBrackets(double aWithdrawalBracket, double aTaxedBracket) const {
+    return FTaxTiers.TaxesPaidByBrackets(aWithdrawalBracket, aTaxedBracket);
+  }
+
+  // Made new for another account, keeping the tier list's storage.
+  void Reset(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
+
+private:
+  TRetireActTaxInfo& Flow(TRetireAccountRequestType aType);
+
+  TRetireAccount* FAccount;
+  Currency FBalance;
+  Currency FAltBalance;
+  // One slot per request type; a bit of FPresent marks a slot in use.
+  std::array<TRetireActTaxInfo, kRequestTypeCount> FCashFlows;
+  std::uint32_t FPresent = 0;
+  TTaxBracketTiers FTaxTiers;
+};
+
+class TRetireAccountIncomes {
+public:
+  explicit TRetireAccountIncomes(TRetireActMgr* aActMgr = nullptr);
+  TRetireAccountIncomes(const TRetireAccountIncomes&) = delete;
+  TRetireAccountIncomes& operator=(const TRetireAccountIncomes&) = delete;
+
+  int Count() const { return FCount; }
+  TRetireAccountIncome* Items(int aIndex) const;
+  TRetireAccountIncome* operator[](int aIndex) const { return Items(aIndex); }
+  TDoubleList& TaxRates() { return FTaxRates; }
+  TDoubleList& WithdrawalRates() { return FWithdrawalRates; }
+  const TDoubleList& TaxRates() const { return FTaxRates; }
+  const TDoubleList& WithdrawalRates() const { return FWithdrawalRates; }
+  TRetireActTransfers& Transfers() { return *FTransfers; }
+  const TRetireActTransfers& Transfers() const { return *FTransfers; }
+
+  TRetireAccountIncome* Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTaxIncome,
+                            Currency aTaxableIncome, Currency aAfterTaxIncome, Currency aNonTaxableIncome,
+                            Currency aBalance, Currency aAltBalance, const TTaxBracketTiers* aTaxTiers = nullptr);
+  // A new entry for the account with zero balances.
+  TRetireAccountIncome* Add(TRetireAccount* aAct);
+  // The account must have an entry: raises EKIVUException naming it otherwise.
+  void AddActValues(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax,
+                    Currency aTaxable, Currency aAfterTax, Currency aNontaxable, Currency aBalance,
+                    Currency aAltBalance);
+  void AddActValues(const TRetireAccountIncome& aAct);
+  void AddActValues(const TRetireAccountIncomes& aAccounts);
+  void Assign(const TRetireAccountIncomes& aAccounts);
+  // Empties the entries (kept for reuse), both rate lists and the transfers.
+  void Clear();
+  // Takes out the entry of an account that is going away.
+  void RemoveAccount(const TRetireAccount* aAccount);
+
+  void UpdateBalance(TRetireAccount* aAccount, Currency aBalance);
+  int IndexOfAct(const TRetireAccount* aItem) const;
+  TRetireAccountIncome* ByAccount(const TRetireAccount* aItem) const;
+  Currency BalanceByAccount(const TRetireAccount* aAccount) const;
+  Currency BalanceByAccountType(TRetireAccountType aType) const;
+  Currency TotalBalance() const;
+  Currency GetTotalIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
+                          TRetireIncomeTaxType aIncomeType, TRetireAccountTypeSet aActTypes) const;
+  Currency IncomeByAccountType(TRetireAccountType aType, TRetireAccountRequestTypeSet aInclude,
+                               TRetireAccountRequestTypeSet aExclude, TRetireIncomeTaxType aIncomeType) const;
+  Currency IncomeByAccountAndEffectiveBracket(const TRetireAccount* aAccount, double aTaxBracket) const;
+  Currency IncomeByAccountAndWithdrawalBracket(const TRetireAccount* aAccount, double aTaxBracket) const;
+  Currency TaxesPaid() const;
+  void AvgTaxes(double aMultiplier);
+  int CountByType(TRetireAccountType aType) const;
+  TRetireAccount* ByTypeIdx(TRetireAccountType aType, int aIdx) const;
+  TRetireAccount* GetAccountByType(TClientSpouse aCS, TRetireAccountType aType) const;
+  void SortForRetireYearsIncomeChart();
+  std::string Data() const;
+
+private:
+  TRetireAccountIncome* NewEntry(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
+  void AddRates(const TTaxBracketTiers& aTiers);
+
+  TRetireActMgr* FActMgr;
+  // The first FCount entries are in use; the rest wait to be used again.
+  std::vector<std::unique_ptr<TRetireAccountIncome>> FItems;
+  int FCount = 0;
+  TDoubleList FTaxRates;
+  TDoubleList FWithdrawalRates;
+  std::unique_ptr<TRetireActTransfers> FTransfers;
+};
+
+class TActIgnoredIncome {
+public:
+  TActIgnoredIncome(const TRetireAccount* aAct, Currency aIgnoredIncome) : FAct(aAct), FIgnoredIncome(aIgnoredIncome) {}
+  const TRetireAccount* Act() const { return FAct; }
+  Currency IgnoredIncome() const { return FIgnoredIncome; }
+  void SetIgnoredIncome(Currency aValue) { FIgnoredIncome = aValue; }
+
+private:
+  const TRetireAccount* FAct;
+  Currency FIgnoredIncome;
+};
+
+class TActIgnoredIncomes {
+public:
+  int Count() const { return static_cast<int>(FItems.size()); }
+  const TActIgnoredIncome& Items(int aIndex) const { return FItems.at(static_cast<size_t>(aIndex)); }
+  void Add(const TRetireAccount* aAct, Currency aIgnoredIncome);
+  void AddActs(const TActIgnoredIncomes& aActs);
+  void Assign(const TActIgnoredIncomes& aActs);
+  void Clear() { FItems.clear(); }
+  void AverageIncomes(double aReciprocal);
+  Currency IncomeFromAct(const TRetireAccount* aAct) const;
+  Currency Total() const;
+  void RemoveAccount(const TRetireAccount* aAct);
+
+private:
+  std::vector<TActIgnoredIncome> FItems;
+};
+
+}  // namespace kivu

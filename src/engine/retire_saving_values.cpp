@@ -1,0 +1,495 @@
+#include "engine/retire_saving_values.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/retire_calcs.h"
+#include "model/accounts/income_acts/annuity_income_acts.h"
+#include "model/accounts/income_acts/known_income_acts.h"
+#include "model/accounts/income_acts/lump_sum_acts.h"
+#include "model/accounts/retire_act_mgr.h"
+#include "model/accounts/risk_profile.h"
+#include "model/accum/savings_acts.h"
+#include "model/accum/side_fund.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/person/retire_person_base.h"
+#include "model/projection/act_retire_months.h"
+#include "shared/date_routines.h"
+#include "shared/money_routines.h"
+#include "shared/rtl/clock.h"
+#include "shared/rtl/exceptions.h"
+
+namespace kivu {
+
+namespace {
+
+Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+
+// Ends the manager's calculation however a run leaves.
+struct TCalcsScope {
+  TRetireActMgr& Mgr;
+  explicit TCalcsScope(TRetireActMgr& aMgr) : Mgr(aMgr) { Mgr.EnterCalcs(); }
+  ~TCalcsScope() { Mgr.ExitCalcs(); }
+  TCalcsScope(const TCalcsScope&) = delete;
+  TCalcsScope& operator=(const TCalcsScope&) = delete;
+};
+
+// Holds the models' notifications back while the run sets their inputs.
+struct TUpdateScope {
+  TRetireActMgr& Mgr;
+  explicit TUpdateScope(TRetireActMgr& aMgr) : Mgr(aMgr) { Mgr.BeginUpdate(); }
+  ~TUpdateScope() { Mgr.EndUpdate(); }
+  TUpdateScope(const TUpdateScope&) = delete;
+  TUpdateScope& operator=(const TUpdateScope&) = delete;
+};
+
+}  // namespace
+
+TRetireSavingValues::TRetireSavingValues(TRetireCalcs& aRetireCalcs)
+    : FRetireCalcs(aRetireCalcs),
+      FAccounts(std::make_unique<TRetireAccounts>()),
+      FSideFundAct(std::make_unique<TRetireSideFundAct>(&aRetireCalcs.ActMgr())) {
+  TRetireActMgr* mgr = &aRetireCalcs.ActMgr();
+  FIncomeModels =
+      std::make_unique<TRetireNeedsModels>(mgr, TNotifyEvent::Of<&TRetireSavingValues::ModelsChanged>(this));
+  FMonthlyValues = std::make_unique<TRetireValuesMonthlyMonies>(rmtMonthly, mgr, FSideFundAct.get());
+  FAnnualValues = std::make_unique<TRetireValuesTimePeriods>(rmtAnnualTotal, mgr, FSideFundAct.get());
+  FMonthlyAvgs = std::make_unique<TRetireValuesTimePeriods>(rmtMonthlyAverage, mgr, FSideFundAct.get());
+  FAverages = std::make_unique<TRetireValuesTimePeriod>(mgr);
+  FTotals = std::make_unique<TRetireValuesTimePeriod>(mgr);
+}
+
+TRetireSavingValues::~TRetireSavingValues() = default;
+
+TRetireCalcSettings& TRetireSavingValues::Settings() const { return FRetireCalcs.Settings(); }
+
+void TRetireSavingValues::Assign(const TRetireSavingValues& aItem) {
+  if (&aItem == this) return;
+  FRetireSavingsNeeded = aItem.FRetireSavingsNeeded;
+  FSavingsNeededPreTax = aItem.FSavingsNeededPreTax;
+  FSavingsNeededAfterTax = aItem.FSavingsNeededAfterTax;
+  FSideFundAct->Assign(*aItem.FSideFundAct);
+  FInitialNeed = aItem.FInitialNeed;
+  FPreRetireROR = aItem.FPreRetireROR;
+  FRetireROR = aItem.FRetireROR;
+  FYearsUntilRetire = aItem.FYearsUntilRetire;
+  FIncreaseMonthlySavings = aItem.FIncreaseMonthlySavings;
+  FEvenDistributions = aItem.FEvenDistributions;
+  FIncomeMethod = aItem.FIncomeMethod;
+  FIncomeModels->Assign(*aItem.FIncomeModels);
+  FDirty = true;
+}
+
+// ---- Income-need models ----
+
+void TRetireSavingValues::SetIncomeMethod(TRetireIncomeTaxNeutralMethod aValue) {
+  if (aValue == FIncomeMethod) return;
+  FIncomeMethod = aValue;
+  Changed();
+}
+
+TRetireNeedBase* TRetireSavingValues::ActiveIncomeModel() const {
+  const TRetireTaxMethod taxMethod = Settings().TaxMethod();
+  return FIncomeModels->ActiveModel(taxMethod, taxMethod == rtmTaxWise ? ritnmDollar : FIncomeMethod);
+}
+
+void TRetireSavingValues::ModelsChanged(TKIVUObject*) { Changed(); }
+
+// ---- Settings ----
+
+void TRetireSavingValues::SetInitialNeed(Currency aValue) {
+  if (!CurrencyDiffers(aValue, FInitialNeed)) return;
+  FInitialNeed = aValue;
+  Changed();
+}
+
+void TRetireSavingValues::SetRetireROR(double aValue) {
+  if (!ValuesDiffer(aValue, FRetireROR)) return;
+  FRetireROR = aValue;
+  Changed();
+}
+
+void TRetireSavingValues::SetPreRetireROR(double aValue) {
+  if (!ValuesDiffer(aValue, FPreRetireROR)) return;
+  FPreRetireROR = aValue;
+  Changed();
+}
+
+void TRetireSavingValues::SetIncreaseMonthlySavings(bool aValue) {
+  if (aValue == FIncreaseMonthlySavings) return;
+  FIncreaseMonthlySavings = aValue;
+  Changed();
+}
+
+// ---- Change tracking ----
+
+void TRetireSavingValues::Invalidate() {
+  FDirty = true;
+  for (TRetireNeedBase* model : *FIncomeModels) model->Invalidate();
+}
+
+void TRetireSavingValues::Changed() {
+  Invalidate();
+  if (FOnChanged.Assigned()) FOnChanged(this);
+}
+
+bool TRetireSavingValues::Dirty() const {
+  if (FDirty) return true;
+  if (FMonthlyValues->Count() != FRetireCalcs.RetireMonthCount()) return true;
+  if (const TRetireNeedBase* model = ActiveIncomeModel(); model && model->Dirty()) return true;
+  return FRetireCalcs.SavingsActs().NeedsRecalc() || FRetireCalcs.KnownIncomeActs().NeedsRecalc() ||
+         FRetireCalcs.LumpSumActs().NeedsRecalc() || FRetireCalcs.AnnuityIncomeActs().NeedsRecalc();
+}
+
+void TRetireSavingValues::EnsureCalculated() {
+  if (!FRetireCalcs.ActMgr().Calculating() && Dirty()) Calculate();
+}
+
+void TRetireSavingValues::AccountLeaving(TRetireAccount* aAct) {
+  if (aAct == FSideFundAct.get()) return;
+  FAccounts->Remove(aAct);
+  FMonthlyValues->RemoveAccount(aAct);
+  FAnnualValues->RemoveAccount(aAct);
+  FMonthlyAvgs->RemoveAccount(aAct);
+  FAverages->RemoveAccount(aAct);
+  FTotals->RemoveAccount(aAct);
+  FDirty = true;
+}
+
+// ---- The run ----
+
+void TRetireSavingValues::Calculate() {
+  try {
+    CollectAccounts(*FAccounts, true);
+    const TDateTime today = Date();
+    const TDateTime start = FRetireCalcs.RetireStartDate();
+    FYearsUntilRetire = today < start ? RoundToDecimals(CalculateYears(today, start), 2) : 0;
+    if (!FRetireCalcs.HasSpouse()) {
+      FRetireCalcs.SavingsActs().ResetOwners();
+      FRetireCalcs.KnownIncomeActs().ResetOwners();
+    }
+    RunProjection();
+    if (Settings().TaxMethod() != rtmNone) {
+      FRetireSavingsNeeded = Currency(-1);
+      FSavingsNeededPreTax = CalcSavingsNeeded(rtsmPreTaxMoney, true, -1);
+      FSavingsNeededAfterTax = CalcSavingsNeeded(rtsmAfterTaxMoney, true, -1);
+    } else {
+      FRetireSavingsNeeded = CalcSavingsNeeded(rtsmNoTaxes, true, -1);
+      FSavingsNeededPreTax = Currency(-1);
+      FSavingsNeededAfterTax = Currency(-1);
+    }
+    FDirty = false;
+    ++FCalculateCount;
+  } catch (...) {
+    // Nothing half-made stays readable as a result; the next read runs again.
+    FDirty = true;
+    FMonthlyValues->Clear();
+    FAnnualValues->Clear();
+    FMonthlyAvgs->Clear();
+    FRetireSavingsNeeded = FSavingsNeededPreTax = FSavingsNeededAfterTax = Currency(-1);
+    throw;
+  }
+}
+
+void TRetireSavingValues::CollectAccounts(TRetireAccounts& aActs, bool aIncludeInactive,
+                                          const TCheckActFunc& aCheckAct) const {
+  aActs.Clear();
+  auto consider = [&](TRetireAccount* aAct) {
+    if (!aAct || aActs.Contains(aAct)) return;
+    if (!aIncludeInactive && !aAct->Active()) return;
+    if (aCheckAct && !aCheckAct(*aAct)) return;
+    aActs.AddRef(aAct);
+  };
+  consider(FSideFundAct.get());
+  for (int cs = 0; cs <= FRetireCalcs.HighCS(); ++cs)
+    for (IRetirePersonAccount* link : FRetireCalcs.Persons(cs).Accounts())
+      consider(dynamic_cast<TRetireAccount*>(link));
+  for (TRetireAccount* act : FRetireCalcs.SavingsActs()) consider(act);
+  for (TRetireAccount* act : FRetireCalcs.KnownIncomeActs()) consider(act);
+  for (TRetireAccount* act : FRetireCalcs.LumpSumActs()) consider(act);
+  for (TRetireAccount* act : FRetireCalcs.AnnuityIncomeActs()) consider(act);
+}
+
+void TRetireSavingValues::RunProjection() {
+  TRetireActMgr& mgr = FRetireCalcs.ActMgr();
+  TCalcsScope calcs(mgr);
+  PrepareProjection();
+  FAnnualValues->Clear();
+  FMonthlyAvgs->Clear();
+  FAverages->Clear();
+  FTotals->Clear();
+  // A copy: an account may register a sub-account while it prepares.
+  std::vector<TRetireAccount*> registered(mgr.Accounts().begin(), mgr.Accounts().end());
+  for (TRetireAccount* act : registered) act->BeforeProjection();
+  if (FDistributionLoop) FDistributionLoop->Run(*this);
+  // Accounts whose rows stand for their period balances hand them over.
+  for (TRetireAccount* act : *FAccounts) {
+    if (!act->ReportsOwnBalance()) continue;
+    for (int i = 0; i < FMonthlyValues->Count(); ++i) {
+      TRetireValuesTimePeriod& period = *FMonthlyValues->Items(i);
+      if (TActRetireMonth* row = act->MonthlyValues().ItemByDate(period.Date()))
+        period.Accounts().UpdateBalance(act, row->Balance());
+    }
+  }
+  for (TRetireAccount* act : registered)
+    if (mgr.IsValidAct(act)) act->AfterProjection();
+  if (TRetireNeedBase* model = ActiveIncomeModel()) model->AfterCalculate();
+}
+
+void TRetireSavingValues::PrepareProjection() {
+  FRetireCalcs.SetAccountIndexes();
+  FRetireCalcs.SavingsActs().ResetRequests();
+  FRetireCalcs.KnownIncomeActs().ResetRequests();
+  if (ValuesDiffer(FPreRetireROR, Settings().PreRetireROR())) {
+    Settings().SetPreRetireROR(FPreRetireROR);
+    FRetireCalcs.KnownIncomeActs().InvalidateAll();
+  }
+  FRetireCalcs.LumpSumActs().ResetRequests();
+  FRetireCalcs.AnnuityIncomeActs().ResetRequests();
+  FRetireCalcs.ResetRequests();
+  FMonthlyValues->Clear();
+  BuildIncomeNeed();
+  FSideFundAct->ResetRequests();
+  FSideFundAct->SetROR(FRetireROR);
+  FSideFundAct->Calculate();
+}
+
+void TRetireSavingValues::BuildIncomeNeed() {
+  FMonthlyValues->Clear();
+  TRetireNeedBase* model = ActiveIncomeModel();
+  if (!model) throw EKIVUException("No income need model serves the chosen income need method.");
+  TUpdateScope hold(FRetireCalcs.ActMgr());
+  model->SetHasSpouse(FRetireCalcs.HasSpouse());
+  model->SetPreRetireCOLA(Settings().PreRetireCOLA());
+  model->SetRetireCOLA(Settings().RetireCOLA());
+  model->UpdateDataAndIncomes(FMonthlyValues->AsIncomeNeeds());
+  model->SetIsAfterTaxIncome(Settings().TaxMethod() != rtmNone);
+}
+
+Currency TRetireSavingValues::CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMethod, bool aUpdatePeriods,
+                                                double aBracket) {
+  TRetireValuesMonthlyMonies& months = *FMonthlyValues;
+  int last = -1;
+  for (int i = months.Count() - 1; i >= 0; --i)
+    if (months[i]->Shortfall() > Currency()) {
+      last = i;
+      break;
+    }
+  if (last < 0) return Currency();
+
+  TRiskProfileConfig& risk = FRetireCalcs.ActMgr().RiskProfile();
+  months.SetRetireRate(risk.Active() ? risk.RetireRORsWithOffsets(FSideFundAct.get()) : FRetireROR);
+
+  const bool flatTax = Settings().TaxMethod() != rtmTaxWise;
+  auto amountToFund = [&](const TRetireValuesTimePeriod& aPeriod) {
+    const Currency shortfall = aPeriod.Shortfall();
+    if (shortfall <= Currency()) return Currency();
+    if (aTaxMethod == rtsmNoTaxes) return shortfall;
+    // Under the flat tax the shortfall is after-tax money and grosses up by
+    // the flat rate; the tax-wise run leaves its brackets in the period.
+    if (flatTax) return aTaxMethod == rtsmPreTaxMoney ? shortfall * Settings().FlatTaxInverseRate() : shortfall;
+    Currency x;
+    for (const TTaxBracketTier* tier : aPeriod.ShortfallBrackets()) {
+      if (aBracket >= 0 && std::fabs(tier->TaxRate() - aBracket) > 0.0001) continue;
+      x += aTaxMethod == rtsmPreTaxMoney ? tier->PreTaxIncome() : tier->AfterTaxIncome();
+    }
+    return x;
+  };
+  auto growth = [&](int i) {
+    const double rate = months[i]->MonthlyRate();
+    return rate > 0 ? rate : 1.0;
+  };
+
+  Currency result;
+  double discount = 1;
+  for (int i = 1; i <= last; ++i) {
+    discount *= growth(i);
+    const Currency x = amountToFund(*months[i]);
+    if (x != Currency()) result += Cents(x.ToDouble() / discount);
+  }
+  if (aUpdatePeriods) {
+    months[0]->SetNewSavingsBalance(result);
+    months[0]->SetNewSavingsIncome(Currency());
+    Currency balance = result;
+    for (int i = 1; i <= last; ++i) {
+      balance = Cents(balance.ToDouble() * growth(i));
+      const Currency x = amountToFund(*months[i]);
+      months[i]->SetNewSavingsBalance(balance);
+      months[i]->SetNewSavingsIncome(x);
+      balance -= x;
+    }
+  }
+  return result;
+}
+
+Currency TRetireSavingValues::RetirementIncomeForYear(int aYear) const {
+  if (aYear < FRetireCalcs.FirstRetireYear()) return Currency();
+  // The yearly taxation items of the tax-wise method are not kept yet.
+  if (Settings().TaxMethod() == rtmTaxWise) return Currency();
+  if (FRetireCalcs.ActMgr().Calculating()) {
+    Currency total;
+    for (int i = 0; i < FMonthlyValues->Count(); ++i) {
+      const TRetireValuesTimePeriod& p = *FMonthlyValues->Items(i);
+      if (p.Year() == aYear) total += p.GetTotalIncome({}, {}, rittAfterTax, {});
+    }
+    return total;
+  }
+  const TRetireValuesTimePeriod* year = FAnnualValues->ByYear(aYear);
+  return year ? year->GetTotalIncome({}, {}, rittAfterTax, {}) : Currency();
+}
+
+// ---- Results ----
+
+TRetireValuesMonthlyMonies& TRetireSavingValues::MonthlyValues() {
+  EnsureCalculated();
+  return *FMonthlyValues;
+}
+TRetireValuesTimePeriods& TRetireSavingValues::AnnualValues() {
+  EnsureCalculated();
+  return *FAnnualValues;
+}
+TRetireValuesTimePeriods& TRetireSavingValues::MonthlyAvgs() {
+  EnsureCalculated();
+  return *FMonthlyAvgs;
+}
+TRetireValuesTimePeriod& TRetireSavingValues::Averages() {
+  EnsureCalculated();
+  return *FAverages;
+}
+TRetireValuesTimePeriod& TRetireSavingValues::GetTotals() {
+  EnsureCalculated();
+  return *FTotals;
+}
+Currency TRetireSavingValues::RetireSavingsNeeded() {
+  EnsureCalculated();
+  return FRetireSavingsNeeded;
+}
+Currency TRetireSavingValues::SavingsNeededPreTax() {
+  EnsureCalculated();
+  return FSavingsNeededPreTax;
+}
+Currency TRetireSavingValues::SavingsNeededAfterTax() {
+  EnsureCalculated();
+  return FSavingsNeededAfterTax;
+}
+double TRetireSavingValues::YearsUntilRetire() {
+  EnsureCalculated();
+  return FYearsUntilRetire;
+}
+bool TRetireSavingValues::HasShortfall() { return Averages().Shortfall() > Currency(); }
+
+Currency TRetireSavingValues::RetireBalance() {
+  EnsureCalculated();
+  Currency total;
+  for (TRetireAccount* act : *FAccounts)
+    if (auto* savings = dynamic_cast<TSavingsAct*>(act); savings && savings->Active()) total += savings->RetireBalance();
+  return total;
+}
+
+Currency TRetireSavingValues::LastRowBalance(TRetireAccount& aAct) {
+  TActRetireMonths& rows = aAct.MonthlyValues();
+  return rows.IsEmpty() ? Currency() : rows.Items(rows.Count() - 1)->Balance();
+}
+
+Currency TRetireSavingValues::FinalBalanceTotal() {
+  EnsureCalculated();
+  Currency total;
+  for (TRetireAccount* act : *FAccounts)
+    if (act->Active()) total += LastRowBalance(*act);
+  return total;
+}
+
+Currency TRetireSavingValues::GetLifeExpectBalancePreTax() {
+  EnsureCalculated();
+  Currency total;
+  for (TRetireAccount* act : *FAccounts) {
+    if (!act->Active() || act->MonthlyValues().IsEmpty() || !act->ActHasDist() || act->TaxModel() != aitmIncome)
+      continue;
+    const Currency b = LastRowBalance(*act);
+    if (act->IsFullyTaxable()) total += b;
+    else if (act->TaxableFraction() >= 0) total += Cents(b.ToDouble() * act->TaxableFraction());
+  }
+  return total;
+}
+
+Currency TRetireSavingValues::GetLifeExpectBalanceAfterTax() const {
+  Currency total;
+  for (TRetireAccount* act : *FAccounts) {
+    if (!act->Active() || act->MonthlyValues().IsEmpty() || !act->ActHasDist()) continue;
+    const Currency b = LastRowBalance(*act);
+    if (act->IsTaxFree()) total += b;
+    else if (!act->IsFullyTaxable() && act->TaxableFraction() > 0)
+      total += Cents(b.ToDouble() * (1 - act->TaxableFraction()));
+  }
+  return total;
+}
+
+Currency TRetireSavingValues::GetLifeExpectBalanceCapitalGains() const {
+  Currency total;
+  for (TRetireAccount* act : *FAccounts) {
+    if (!act->Active() || act->MonthlyValues().IsEmpty() || act->TaxModel() != aitmCapitalGains) continue;
+    const Currency b = LastRowBalance(*act);
+    if (act->IsFullyTaxable()) total += b;
+    else if (act->TaxableFraction() >= 0) total += Cents(b.ToDouble() * act->TaxableFraction());
+  }
+  return total;
+}
+
+Currency TRetireSavingValues::GetBalanceAtRetireEnd() {
+  if (FDirty) Calculate();
+  Currency total;
+  const TDateTime end = FRetireCalcs.RetireEndDate();
+  for (TRetireAccount* act : *FAccounts)
+    if (act->Active()) total += act->BalanceForDate(true, end);
+  return total;
+}
+
+Currency TRetireSavingValues::CurrBalance() const {
+  Currency total;
+  for (TRetireAccount* act : *FAccounts)
+    if (auto* savings = dynamic_cast<TSavingsAct*>(act); savings && savings->Active()) total += savings->Balance();
+  return total;
+}
+
+Currency TRetireSavingValues::CurrRetireSavings() const {
+  const int periods =
+      Settings().AddSavingsFreq() == asfPrePaycheck ? FRetireCalcs.Client().PayPerYear() : 12;
+  Currency total;
+  for (TRetireAccount* act : *FAccounts) {
+    auto* savings = dynamic_cast<TSavingsAct*>(act);
+    if (!savings || !savings->Active() || !savings->Person()) continue;
+    TRetirePersonBase& owner = *savings->Person();
+    const int n = savings->DepType() == radmPercentOfPay ? owner.PayPerYear() : savings->DepPerYear();
+    if (n < 1 || periods < 1) continue;
+    switch (savings->DepType()) {
+      case radmPercentOfPay: {
+        if (savings->DepPercent() <= 0) break;
+        const Currency c = owner.PayrollIncome() * (savings->DepPercent() * 0.01);
+        total += n == periods ? MoneyRoundCurrency(c) : Cents(n * c.ToDouble() / periods);
+        break;
+      }
+      case radmDollar: {
+        const Currency dollar = savings->DepDollar();
+        total += dollar == Currency() || n == periods ? dollar : Cents(dollar.ToDouble() * n / periods);
+        break;
+      }
+      case radmMaximum:
+        total += Cents(savings->CurrAnnualEEMaxContrib().ToDouble() / periods);
+        break;
+    }
+  }
+  return total;
+}
+
+bool TRetireSavingValues::GetHasIgnoredIncome() {
+  return FSideFundAct->HasDeposits() || Averages().IgnoredIncome() > Currency();
+}
+
+int TRetireSavingValues::RerequestActListCount() const {
+  int n = 0;
+  for (TRetireAccount* act : *FAccounts)
+    if (act->Active() && act->AllowReRequest()) ++n;
+  return n;
+}
+
+}  // namespace kivu

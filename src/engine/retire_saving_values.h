@@ -1,0 +1,147 @@
+#pragma once
+// One retirement projection of a context: its period lists, the side fund
+// that takes excess income, the income-need models, and the lump sum that
+// would close the shortfall. Any result read after a change runs the whole
+// projection once: accounts collected, the months built with their needs,
+// the distribution run, the savings needed worked out.
+#include <memory>
+#include <string>
+
+#include "engine/projection_seams.h"
+#include "engine/retire_values_time_periods.h"
+#include "model/accounts/retire_accounts.h"
+#include "model/income_need/retire_need_base.h"
+#include "shared/notify_event.h"
+#include "shared/rtl/currency.h"
+#include "shared/rtl/kivu_object.h"
+
+namespace kivu {
+
+class TRetireCalcs;
+class TRetireCalcSettings;
+class TRetireSideFundAct;
+
+// Which money a savings-needed figure is measured in.
+enum TRetireTaxSavingsMethod : int { rtsmNoTaxes, rtsmPreTaxMoney, rtsmAfterTaxMoney };
+
+class TRetireSavingValues : public TKIVUObject {
+public:
+  explicit TRetireSavingValues(TRetireCalcs& aRetireCalcs);
+  ~TRetireSavingValues() override;
+  TRetireSavingValues(const TRetireSavingValues&) = delete;
+  TRetireSavingValues& operator=(const TRetireSavingValues&) = delete;
+  std::string ClassName() const override { return "TRetireSavingValues"; }
+
+  void Assign(const TRetireSavingValues& aItem);
+
+  TRetireCalcs& RetireCalcs() const { return FRetireCalcs; }
+  TRetireCalcSettings& Settings() const;
+  TRetireSideFundAct& SideFundAct() const { return *FSideFundAct; }
+  // The accounts of the last run (not owned).
+  const TRetireAccounts& Accounts() const { return *FAccounts; }
+  TNotifyEvent OnChanged() const { return FOnChanged; }
+  void SetOnChanged(TNotifyEvent aValue) { FOnChanged = aValue; }
+
+  // ---- The income-need models ----
+  TRetireNeedsModels& IncomeModels() const { return *FIncomeModels; }
+  TRetireIncomeTaxNeutralMethod IncomeMethod() const { return FIncomeMethod; }
+  void SetIncomeMethod(TRetireIncomeTaxNeutralMethod aValue);
+  // The model of the chosen method (tax-wise always takes the dollar
+  // model); null when no registered class serves it.
+  TRetireNeedBase* ActiveIncomeModel() const;
+
+  // ---- The month loop ----
+  // Not owned; without one the months keep their needs only.
+  void SetDistributionLoop(IRetireDistributionLoop* aLoop) { FDistributionLoop = aLoop; }
+
+  // ---- Settings ----
+  Currency InitialNeed() const { return FInitialNeed; }
+  void SetInitialNeed(Currency aValue);
+  double RetireROR() const { return FRetireROR; }
+  void SetRetireROR(double aValue);
+  double PreRetireROR() const { return FPreRetireROR; }
+  void SetPreRetireROR(double aValue);
+  bool IncreaseMonthlySavings() const { return FIncreaseMonthlySavings; }
+  void SetIncreaseMonthlySavings(bool aValue);
+  bool EvenDistributions() const { return FEvenDistributions; }
+  void SetEvenDistributions(bool aValue) { FEvenDistributions = aValue; }
+
+  // ---- Change tracking ----
+  void Invalidate();
+  void Changed();
+  bool Dirty() const;
+  // How many times the projection has run.
+  int CalculateCount() const { return FCalculateCount; }
+  void Calculate();
+
+  // ---- Results (each runs the projection first when it is stale) ----
+  TRetireValuesMonthlyMonies& MonthlyValues();
+  TRetireValuesTimePeriods& AnnualValues();
+  TRetireValuesTimePeriods& MonthlyAvgs();
+  TRetireValuesTimePeriod& Averages();
+  TRetireValuesTimePeriod& GetTotals();
+  Currency RetireSavingsNeeded();
+  Currency SavingsNeededPreTax();
+  Currency SavingsNeededAfterTax();
+  double YearsUntilRetire();
+  Currency RetireBalance();
+  Currency FinalBalanceTotal();
+  Currency GetLifeExpectBalancePreTax();
+  Currency GetBalanceAtRetireEnd();
+  bool HasShortfall();
+  // These never run the projection.
+  Currency CurrBalance() const;
+  Currency CurrRetireSavings() const;
+  Currency GetLifeExpectBalanceAfterTax() const;
+  Currency GetLifeExpectBalanceCapitalGains() const;
+  bool GetHasIgnoredIncome();
+  int RerequestActListCount() const;
+
+  // ---- Steps of a run ----
+  using TCheckActFunc = std::function<bool(const TRetireAccount&)>;
+  void CollectAccounts(TRetireAccounts& aActs, bool aIncludeInactive, const TCheckActFunc& aCheckAct = {}) const;
+  void GetAccounts(TRetireAccounts& aActs, const TCheckActFunc& aCheckAct = {}) const {
+    CollectAccounts(aActs, false, aCheckAct);
+  }
+  void RunProjection();
+  void PrepareProjection();
+  void BuildIncomeNeed();
+  // The lump sum at retirement that covers the shortfalls up to the last one.
+  Currency CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMethod, bool aUpdatePeriods, double aBracket);
+  // The household's retirement income of a calendar year.
+  Currency RetirementIncomeForYear(int aYear) const;
+
+  // An account is leaving: forget it at once and run again on the next read.
+  void AccountLeaving(TRetireAccount* aAct);
+
+private:
+  void EnsureCalculated();
+  void ModelsChanged(TKIVUObject* aSender);
+  static Currency LastRowBalance(TRetireAccount& aAct);
+
+  TRetireCalcs& FRetireCalcs;
+  Currency FSavingsNeededPreTax = Currency(-1);
+  Currency FSavingsNeededAfterTax = Currency(-1);
+  Currency FRetireSavingsNeeded = Currency(-1);
+  std::unique_ptr<TRetireAccounts> FAccounts;
+  TNotifyEvent FOnChanged;
+  bool FDirty = true;
+  Currency FInitialNeed;
+  std::unique_ptr<TRetireSideFundAct> FSideFundAct;
+  std::unique_ptr<TRetireValuesMonthlyMonies> FMonthlyValues;
+  std::unique_ptr<TRetireValuesTimePeriods> FAnnualValues;
+  std::unique_ptr<TRetireValuesTimePeriods> FMonthlyAvgs;
+  std::unique_ptr<TRetireValuesTimePeriod> FAverages;
+  std::unique_ptr<TRetireValuesTimePeriod> FTotals;
+  double FPreRetireROR = 0;
+  double FRetireROR = 0;
+  double FYearsUntilRetire = 0;
+  bool FIncreaseMonthlySavings = false;
+  bool FEvenDistributions = false;
+  std::unique_ptr<TRetireNeedsModels> FIncomeModels;
+  TRetireIncomeTaxNeutralMethod FIncomeMethod = ritnmPercent;
+  IRetireDistributionLoop* FDistributionLoop = nullptr;
+  int FCalculateCount = 0;
+};
+
+}  // namespace kivu

@@ -1,0 +1,238 @@
+#include "engine/retire_values_time_period.h"
+
+#include <algorithm>
+
+#include "model/accounts/retire_account.h"
+#include "model/accounts/retire_act_mgr.h"
+#include "model/accum/side_fund.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/person/retire_person_base.h"
+#include "model/tax/retire_act_tax.h"
+#include "shared/money_routines.h"
+
+namespace kivu {
+
+namespace {
+
+bool PassesOwner(const TRetireAccount& aAct, bool aByOwner, TClientSpouse aOwner) {
+  if (!aByOwner) return true;
+  const TRetirePersonBase* person = aAct.Person();
+  return person && person->ClientSpouse() == aOwner;
+}
+
+bool PassesType(const TRetireAccount& aAct, TRetireAccountTypeSet aTypes) {
+  return aTypes.Empty() || aTypes.Contains(aAct.RetireAccountType());
+}
+
+double Percent2(double aValue) { return RoundToDecimals(aValue, 2); }
+
+}  // namespace
+
+TRetireValuesTimePeriod::TRetireValuesTimePeriod(TRetireActMgr* aActMgr)
+    : TRetireIncomeNeed(aActMgr), FAccounts(aActMgr) {}
+
+TRetireValuesTimePeriod::~TRetireValuesTimePeriod() = default;
+
+bool TRetireValuesTimePeriod::FlatTax() const {
+  return ActMgr() && ActMgr()->Settings().TaxMethod() == rtmFlatTax;
+}
+
+void TRetireValuesTimePeriod::Clear() {
+  TRetireIncomeNeed::Clear();
+  FTaxTiers.Clear();
+  FShortfallBrackets.Clear();
+  FAccounts.Clear();
+  FIgnoredIncomes.Clear();
+  FNewSavingsBalance = Currency();
+  FNewSavingsIncome = Currency();
+}
+
+void TRetireValuesTimePeriod::ResetToNew() {
+  TRetireIncomeNeed::ResetToNew();
+  FMonthlyRate = 0;
+  FReciprocal = 1.0;
+}
+
+void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {
+  if (&aValues == this) return;
+  TRetireIncomeNeed::Assign(aValues);
+  FAccounts.Clear();
+  if (const auto* period = dynamic_cast<const TRetireValuesTimePeriod*>(&aValues)) {
+    FAccounts.Assign(period->FAccounts);
+    FMonthlyRate = period->FMonthlyRate;
+    FNewSavingsBalance = period->FNewSavingsBalance;
+    FNewSavingsIncome = period->FNewSavingsIncome;
+    FIgnoredIncomes.Assign(period->FIgnoredIncomes);
+  }
+}
+
+void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
+  if (&aValues == this) return;
+  TRetireIncomeNeed::AddValues(aValues);
+  if (const auto* period = dynamic_cast<const TRetireValuesTimePeriod*>(&aValues)) {
+    FAccounts.AddActValues(period->FAccounts);
+    FIgnoredIncomes.AddActs(period->FIgnoredIncomes);
+  }
+}
+
+void TRetireValuesTimePeriod::AverageValues(int aCount) {
+  TRetireIncomeNeed::AverageValues(aCount);
+  if (aCount == 0) return;
+  FReciprocal = 1.0 / aCount;
+  if (FlatTax()) ActTaxes().AvgTaxes(FReciprocal);
+  else FAccounts.AvgTaxes(FReciprocal);
+  for (int i = 0; i < FAccounts.Count(); ++i) FAccounts[i]->AverageValues(FReciprocal);
+  FIgnoredIncomes.AverageIncomes(FReciprocal);
+}
+
+void TRetireValuesTimePeriod::AddBalanceToAct(const TRetireAccount* aAccount, Currency aBalance) {
+  if (TRetireAccountIncome* entry = FAccounts.ByAccount(aAccount)) entry->AddBalance(aBalance);
+}
+
+void TRetireValuesTimePeriod::RemoveAccount(const TRetireAccount* aAccount) {
+  FAccounts.RemoveAccount(aAccount);
+  FIgnoredIncomes.RemoveAccount(aAccount);
+}
+
+Currency TRetireValuesTimePeriod::FilteredBalance(bool aByOwner, TClientSpouse aOwner,
+                                                  TRetireAccountTypeSet aTypes) const {
+  Currency total;
+  for (int i = 0; i < FAccounts.Count(); ++i) {
+    const TRetireAccountIncome& e = *FAccounts[i];
+    if (e.Account() && PassesType(*e.Account(), aTypes) && PassesOwner(*e.Account(), aByOwner, aOwner))
+      total += e.Balance();
+  }
+  return total;
+}
+
+Currency TRetireValuesTimePeriod::BalanceByAccountType(TClientSpouse aOwner, TRetireAccountType aAccountType) const {
+  return FilteredBalance(true, aOwner, {aAccountType});
+}
+Currency TRetireValuesTimePeriod::BalanceByAccountType(TRetireAccountType aAccountType) const {
+  return FilteredBalance(false, csClient, {aAccountType});
+}
+Currency TRetireValuesTimePeriod::BalanceByAccountType(TRetireAccountTypeSet aActTypes) const {
+  return FilteredBalance(false, csClient, aActTypes);
+}
+
+Currency TRetireValuesTimePeriod::SideFundDepositFromAct(const TRetireAccount* aAccount,
+                                                         TRetireAccountRequestTypeSet aInclude,
+                                                         TRetireAccountRequestTypeSet aExclude) const {
+  const TRetireSideFundAct* sideFund = Config() ? Config()->SideFund() : nullptr;
+  if (!sideFund) return Currency();
+  Currency total = sideFund->SumDeposits(aAccount, static_cast<int>(Config()->MoneyType()), aExclude, aInclude, Date());
+  if (total > Currency() && FReciprocal != 1.0) total = MoneyRoundCurrency(total * FReciprocal);
+  return total;
+}
+
+Currency TRetireValuesTimePeriod::FilteredIncome(bool aByOwner, TClientSpouse aOwner, TRetireAccountTypeSet aTypes,
+                                                 TRetireAccountRequestTypeSet aInclude,
+                                                 TRetireAccountRequestTypeSet aExclude,
+                                                 TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const {
+  Currency total;
+  for (int i = 0; i < FAccounts.Count(); ++i) {
+    const TRetireAccountIncome& e = *FAccounts[i];
+    if (!e.Account() || !PassesType(*e.Account(), aTypes) || !PassesOwner(*e.Account(), aByOwner, aOwner)) continue;
+    total += e.GetTotalIncome(aInclude, aExclude, aIncomeType);
+    if (aIncomeType == rittAfterTax && aIncludeExcess) {
+      total += SideFundDepositFromAct(e.Account(), aInclude, aExclude);
+      total += FIgnoredIncomes.IncomeFromAct(e.Account());
+    }
+  }
+  return total;
+}
+
+Currency TRetireValuesTimePeriod::IncomeByAccountType(TClientSpouse aOwner, TRetireAccountType aAccountType,
+                                                      TRetireAccountRequestTypeSet aInclude,
+                                                      TRetireAccountRequestTypeSet aExclude,
+                                                      TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const {
+  return FilteredIncome(true, aOwner, {aAccountType}, aInclude, aExclude, aIncomeType, aIncludeExcess);
+}
+Currency TRetireValuesTimePeriod::IncomeByAccountType(TRetireAccountType aAccountType,
+                                                      TRetireAccountRequestTypeSet aInclude,
+                                                      TRetireAccountRequestTypeSet aExclude,
+                                                      TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const {
+  return FilteredIncome(false, csClient, {aAccountType}, aInclude, aExclude, aIncomeType, aIncludeExcess);
+}
+Currency TRetireValuesTimePeriod::IncomeByAccountType(TRetireAccountTypeSet aActTypes,
+                                                      TRetireAccountRequestTypeSet aInclude,
+                                                      TRetireAccountRequestTypeSet aExclude,
+                                                      TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const {
+  return FilteredIncome(false, csClient, aActTypes, aInclude, aExclude, aIncomeType, aIncludeExcess);
+}
+Currency TRetireValuesTimePeriod::IncomeByAccountType(TRetireAccountType aAccountType,
+                                                      TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const {
+  return FilteredIncome(false, csClient, {aAccountType}, {}, {}, aIncomeType, aIncludeExcess);
+}
+
+Currency TRetireValuesTimePeriod::IncomeByAccount(const TRetireAccount* aAccount,
+                                                  TRetireAccountRequestTypeSet aInclude,
+                                                  TRetireAccountRequestTypeSet aExclude,
+                                                  TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const {
+  const TRetireAccountIncome* entry = FAccounts.ByAccount(aAccount);
+  Currency total = entry ? entry->GetTotalIncome(aInclude, aExclude, aIncomeType) : Currency();
+  if (PassesRequestFilter(rartTransfer, aInclude, aExclude)) total += FAccounts.Transfers().TotalForAccount(aAccount);
+  if (aIncomeType == rittAfterTax && aIncludeExcess) {
+    total += SideFundDepositFromAct(aAccount, aInclude, aExclude);
+    const bool yearOnly = ActMgr() && ActMgr()->Settings().HandleExcessIncome() == rheiSideFundForYear;
+    if (!yearOnly) total += FIgnoredIncomes.IncomeFromAct(aAccount);
+  }
+  return total;
+}
+
+Currency TRetireValuesTimePeriod::TaxesPaid() const {
+  return FlatTax() ? ActTaxes().TaxesPaid() : FAccounts.TaxesPaid();
+}
+
+Currency TRetireValuesTimePeriod::AfterTaxIncomeByBrackets(double aWithdrawalBracket, double aTaxedBracket) const {
+  Currency total;
+  for (int i = 0; i < FAccounts.Count(); ++i)
+    total += FAccounts[i]->AfterTaxIncomeByBrackets(aWithdrawalBracket, aTaxedBracket);
+  return total;
+}
+Currency TRetireValuesTimePeriod::TaxableIncomeByBrackets(double aWithdrawalBracket, double aTaxedBracket) const {
+  Currency total;
+  for (int i = 0; i < FAccounts.Count(); ++i)
+    total += FAccounts[i]->TaxableIncomeByBrackets(aWithdrawalBracket, aTaxedBracket);
+  return total;
+}
+Currency TRetireValuesTimePeriod::TaxesPaidByBrackets(double aWithdrawalBracket, double aTaxedBracket) const {
+  Currency total;
+  for (int i = 0; i < FAccounts.Count(); ++i)
+    total += FAccounts[i]->TaxesPaidByBrackets(aWithdrawalBracket, aTaxedBracket);
+  return total;
+}
+
+Currency TRetireValuesTimePeriod::Shortfall() const {
+  const Currency s = TotalNeed() - GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {});
+  const Currency band(0.10);
+  if (s >= -band && s <= band) return Currency();
+  return s;
+}
+
+double TRetireValuesTimePeriod::ShortfallPercent() const {
+  const Currency need = TotalNeed();
+  if (need <= Currency()) return 0;
+  return Shortfall() / need * 100;
+}
+
+double TRetireValuesTimePeriod::PercentShortfall() const {
+  const Currency need = TotalNeed();
+  if (need <= Currency()) return 0;
+  return Percent2(std::max(Shortfall(), Currency()) / need * 100);
+}
+
+double TRetireValuesTimePeriod::PercentFunded() const {
+  const Currency need = TotalNeed();
+  if (need <= Currency()) return 0;
+  const double funded = GetTotalIncome({}, {rartTransfer}, rittAfterTax, {}) / need * 100;
+  return Percent2(std::clamp(funded, 0.0, 100.0));
+}
+
+double TRetireValuesTimePeriod::PercentTaxed() const {
+  const Currency pretax = GetTotalIncome({}, {rartTransfer}, rittPreTax, {});
+  if (pretax <= Currency()) return 0;
+  return TaxesPaid() / pretax * 100;
+}
+
+}  // namespace kivu

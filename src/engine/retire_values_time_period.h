@@ -1,0 +1,121 @@
+#pragma once
+// One result period of a projection: a month, a year, an average month or
+// the whole retirement. On top of the month's income-need record it holds
+// what every account paid and held, the income left unused, the values of
+// the new-savings fund and the period's growth factor. Shortfall, funded
+// and taxed shares are worked out from these on every read.
+#include <memory>
+#include <string>
+
+#include "engine/retire_account_income.h"
+#include "model/income_need/income_need_record.h"
+#include "model/tax/tax_bracket_tiers.h"
+#include "model/tax/tax_table_tiers.h"
+
+namespace kivu {
+
+class TRetireValuesTimePeriod : public TRetireIncomeNeed {
+public:
+  explicit TRetireValuesTimePeriod(TRetireActMgr* aActMgr = nullptr);
+  ~TRetireValuesTimePeriod() override;
+  std::string ClassName() const override { return "TRetireValuesTimePeriod"; }
+
+  void Clear() override;
+  void Assign(const TRetireIncomeNeed& aValues) override;
+  void AddValues(const TRetireIncomeNeed& aValues) override;
+  void AverageValues(int aCount) override;
+  void ResetToNew() override;
+
+  TRetireAccountIncomes& Accounts() { return FAccounts; }
+  const TRetireAccountIncomes& Accounts() const { return FAccounts; }
+  Currency NewSavingsBalance() const { return FNewSavingsBalance; }
+  void SetNewSavingsBalance(Currency aValue) { FNewSavingsBalance = aValue; }
+  Currency NewSavingsIncome() const { return FNewSavingsIncome; }
+  void SetNewSavingsIncome(Currency aValue) { FNewSavingsIncome = aValue; }
+  double MonthlyRate() const { return FMonthlyRate; }
+  void SetMonthlyRate(double aValue) { FMonthlyRate = aValue; }
+  double Reciprocal() const { return FReciprocal; }
+  TTaxBracketTiers& ShortfallBrackets() { return FShortfallBrackets; }
+  const TTaxBracketTiers& ShortfallBrackets() const { return FShortfallBrackets; }
+  TTaxTableTiers& TaxTiers() { return FTaxTiers; }
+  TActIgnoredIncomes& IgnoredIncomes() { return FIgnoredIncomes; }
+  const TActIgnoredIncomes& IgnoredIncomes() const { return FIgnoredIncomes; }
+
+  TRetireAccountIncome* AddAccount(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
+                                   Currency aPreTaxIncome, Currency aTaxableIncome, Currency aAfterTaxIncome,
+                                   Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance,
+                                   const TTaxBracketTiers* aTaxTiers = nullptr) {
+    return FAccounts.Add(aAccount, aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome,
+                         aBalance, aAltBalance, aTaxTiers);
+  }
+  void AddIgnoredIncome(const TRetireAccount* aAct, Currency aAfterTaxIncome) {
+    FIgnoredIncomes.Add(aAct, aAfterTaxIncome);
+  }
+  // Nothing when the account has no entry.
+  void AddBalanceToAct(const TRetireAccount* aAccount, Currency aBalance);
+  // Forgets an account that is going away.
+  void RemoveAccount(const TRetireAccount* aAccount);
+
+  Currency BalanceByAccount(const TRetireAccount* aAccount) const { return FAccounts.BalanceByAccount(aAccount); }
+  Currency BalanceByAccountType(TClientSpouse aOwner, TRetireAccountType aAccountType) const;
+  Currency BalanceByAccountType(TRetireAccountType aAccountType) const;
+  Currency BalanceByAccountType(TRetireAccountTypeSet aActTypes) const;
+  Currency IncomeByAccountType(TClientSpouse aOwner, TRetireAccountType aAccountType,
+                               TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
+                               TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
+  Currency IncomeByAccountType(TRetireAccountType aAccountType, TRetireAccountRequestTypeSet aInclude,
+                               TRetireAccountRequestTypeSet aExclude, TRetireIncomeTaxType aIncomeType,
+                               bool aIncludeExcess) const;
+  Currency IncomeByAccountType(TRetireAccountTypeSet aActTypes, TRetireAccountRequestTypeSet aInclude,
+                               TRetireAccountRequestTypeSet aExclude, TRetireIncomeTaxType aIncomeType,
+                               bool aIncludeExcess) const;
+  Currency IncomeByAccountType(TRetireAccountType aAccountType, TRetireIncomeTaxType aIncomeType,
+                               bool aIncludeExcess) const;
+  Currency IncomeByAccount(const TRetireAccount* aAccount, TRetireAccountRequestTypeSet aInclude,
+                           TRetireAccountRequestTypeSet aExclude, TRetireIncomeTaxType aIncomeType,
+                           bool aIncludeExcess) const;
+  Currency GetTotalIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
+                          TRetireIncomeTaxType aIncomeType, TRetireAccountTypeSet aActTypes) const {
+    return FAccounts.GetTotalIncome(aInclude, aExclude, aIncomeType, aActTypes);
+  }
+  Currency GrossIncome() const { return GetTotalIncome({}, {}, rittPreTax, {}); }
+  Currency TaxesPaid() const;
+  Currency TotalBalance() const { return FAccounts.TotalBalance(); }
+  Currency SideFundBalance() const { return FAccounts.BalanceByAccountType(ratSideFund); }
+  Currency GetSideFundIncome(TRetireIncomeTaxType aTaxType) const {
+    return FAccounts.IncomeByAccountType(ratSideFund, {}, {rartTransfer}, aTaxType);
+  }
+  Currency AfterTaxIncomeByBrackets(double aWithdrawalBracket, double aTaxedBracket) const;
+  Currency TaxableIncomeByBrackets(double aWithdrawalBracket, double aTaxedBracket) const;
+  Currency TaxesPaidByBrackets(double aWithdrawalBracket, double aTaxedBracket) const;
+
+  // Need less after-tax income (transfers and guaranteed adjustments left
+  // out); 0 within ten cents either way, negative for income above the need.
+  Currency Shortfall() const;
+  double ShortfallPercent() const;
+  double PercentShortfall() const;
+  double PercentFunded() const;
+  double PercentTaxed() const;
+  Currency IgnoredIncome() const { return FIgnoredIncomes.Total(); }
+  // The excess income that went from the account into the side fund.
+  Currency SideFundDepositFromAct(const TRetireAccount* aAccount, TRetireAccountRequestTypeSet aInclude,
+                                  TRetireAccountRequestTypeSet aExclude) const;
+
+private:
+  Currency FilteredIncome(bool aByOwner, TClientSpouse aOwner, TRetireAccountTypeSet aTypes,
+                          TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
+                          TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
+  Currency FilteredBalance(bool aByOwner, TClientSpouse aOwner, TRetireAccountTypeSet aTypes) const;
+  bool FlatTax() const;
+
+  TRetireAccountIncomes FAccounts;
+  Currency FNewSavingsBalance;
+  Currency FNewSavingsIncome;
+  double FMonthlyRate = 0;
+  double FReciprocal = 1.0;
+  TTaxBracketTiers FShortfallBrackets;
+  TTaxTableTiers FTaxTiers;
+  TActIgnoredIncomes FIgnoredIncomes;
+};
+
+}  // namespace kivu

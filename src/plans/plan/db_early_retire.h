@@ -1,0 +1,153 @@
+#pragma once
+// The normal and early retirement rules of a defined-benefit plan and its
+// early-retirement penalty tables. Eligibility and penalty look-ups are
+// built on these classes by the retirement rules.
+#include <cstdint>
+
+#include "plans/plan_props.h"
+#include "shared/owned_list.h"
+
+namespace kivu {
+
+class TDBPlanNormalRequirement {
+public:
+  TDBPlanNormalRequirement(bool aSSAge, double aYOS, double aAge, double aAgePlusYOS)
+      : FAgePlusYOS(aAgePlusYOS), FAge(aAge), FYOS(aYOS), FSSAge(aSSAge) {}
+  KIVU_PLAN_PROP(double, AgePlusYOS)
+  KIVU_PLAN_PROP(double, Age)
+  KIVU_PLAN_PROP(double, YOS)
+  KIVU_PLAN_PROP(bool, SSAge)
+
+private:
+  double FAgePlusYOS;
+  double FAge;
+  double FYOS;
+  bool FSSAge;
+};
+
+class TDBPlanEarlyRequirement {
+public:
+  TDBPlanEarlyRequirement(double aYOS, double aAge, double aAgePlusYOS, int aYearsWithinNormalAge)
+      : FAgePlusYOS(aAgePlusYOS), FAge(aAge), FYOS(aYOS), FYearsWithinNormalAge(aYearsWithinNormalAge) {}
+  KIVU_PLAN_PROP(double, AgePlusYOS)
+  KIVU_PLAN_PROP(double, Age)
+  KIVU_PLAN_PROP(double, YOS)
+  KIVU_PLAN_PROP(int, YearsWithinNormalAge)
+
+private:
+  double FAgePlusYOS;
+  double FAge;
+  double FYOS;
+  int FYearsWithinNormalAge;
+};
+
+class TDBPlanNormalRequirements : public TOwnedList<TDBPlanNormalRequirement> {
+public:
+  void Assign(const TDBPlanNormalRequirements& aItems);
+};
+
+class TDBPlanEarlyRequirements : public TOwnedList<TDBPlanEarlyRequirement> {
+public:
+  void Assign(const TDBPlanEarlyRequirements& aItems);
+};
+
+class TDBPlanEarlyRetirePenaltyItem {
+public:
+  TDBPlanEarlyRetirePenaltyItem(int aEndMonth, double aPenaltyPerMonth)
+      : FEndMonth(aEndMonth), FPenaltyPerMonth(aPenaltyPerMonth) {}
+  KIVU_PLAN_PROP(int, EndMonth)
+  KIVU_PLAN_PROP(double, PenaltyPerMonth)
+
+private:
+  int FEndMonth;
+  double FPenaltyPerMonth;
+};
+
+// Kept sorted by EndMonth.
+class TDBPlanEarlyRetirePenaltyItems : public TOwnedList<TDBPlanEarlyRetirePenaltyItem> {
+public:
+  // Appends and re-sorts; the position it was appended at.
+  int Add(int aEndMonth, double aPenaltyPerMonth);
+  void Assign(const TDBPlanEarlyRetirePenaltyItems& aItems);
+};
+
+class TDBPlanEarlyRetireYOSItem {
+public:
+  explicit TDBPlanEarlyRetireYOSItem(int aYOS) : FYOS(aYOS) {}
+  KIVU_PLAN_PROP(int, YOS)
+  TDBPlanEarlyRetirePenaltyItems& EarlyPenalties() { return FEarlyPenalties; }
+  const TDBPlanEarlyRetirePenaltyItems& EarlyPenalties() const { return FEarlyPenalties; }
+
+private:
+  int FYOS;
+  TDBPlanEarlyRetirePenaltyItems FEarlyPenalties;
+};
+
+// Kept sorted by YOS.
+class TDBPlanEarlyRetireYOSItems : public TOwnedList<TDBPlanEarlyRetireYOSItem> {
+public:
+  // The table of that service level, created when missing.
+  TDBPlanEarlyRetireYOSItem* FindAdd(int aYOS);
+  void Assign(const TDBPlanEarlyRetireYOSItems& aItems);
+};
+
+class TDBPlanEarlyRetire {
+public:
+  TDBPlanEarlyRetire() = default;
+  TDBPlanEarlyRetire(const TDBPlanEarlyRetire&) = delete;
+  TDBPlanEarlyRetire& operator=(const TDBPlanEarlyRetire&) = delete;
+
+  TDBPlanNormalRequirement* AddNormalRetireRequirements(bool aSSAge, double aYOS, double aAge, double aAgePlusYOS) {
+    return FNormalRequirements.AddNew(aSSAge, aYOS, aAge, aAgePlusYOS);
+  }
+  TDBPlanEarlyRequirement* AddEarlyRetireRequirements(double aYOS, double aAge, double aAgePlusYOS,
+                                                      int aYearsWithinNormalRetire) {
+    return FEarlyRequirements.AddNew(aYOS, aAge, aAgePlusYOS, aYearsWithinNormalRetire);
+  }
+  // Empties both requirement lists and the plan-wide penalty table.
+  void Clear();
+  void Assign(const TDBPlanEarlyRetire& aItem);
+
+  TDBPlanNormalRequirements& NormalRequirements() { return FNormalRequirements; }
+  const TDBPlanNormalRequirements& NormalRequirements() const { return FNormalRequirements; }
+  TDBPlanEarlyRequirements& EarlyRequirements() { return FEarlyRequirements; }
+  const TDBPlanEarlyRequirements& EarlyRequirements() const { return FEarlyRequirements; }
+  TDBPlanEarlyRetirePenaltyItems& EarlyPenalty() { return FEarlyPenalty; }
+  const TDBPlanEarlyRetirePenaltyItems& EarlyPenalty() const { return FEarlyPenalty; }
+  TDBPlanEarlyRetireYOSItems& YOSPenalties() { return FYOSPenalties; }
+  const TDBPlanEarlyRetireYOSItems& YOSPenalties() const { return FYOSPenalties; }
+  KIVU_PLAN_PROP(bool, Allowed)
+  KIVU_PLAN_PROP(std::uint8_t, PenaltyMethod)
+  KIVU_PLAN_PROP(std::uint8_t, TermMethod)
+  KIVU_PLAN_PROP(std::uint8_t, CalcBasis)
+  KIVU_PLAN_PROP(double, PenaltyAge)
+  KIVU_PLAN_PROP(bool, IncludeAddYOSInNormalRetire)
+  KIVU_PLAN_PROP(bool, PenaltyBaseOnYOS)
+  KIVU_PLAN_PROP(bool, ShowPenaltyWarning)
+  KIVU_PLAN_PROP(bool, LessThanFullTimeQualifiesForFullCrediting)
+  KIVU_PLAN_PROP(double, PercentYOSQualifesForFullYear)
+  KIVU_PLAN_PROP(std::uint8_t, QualifingMethodLessThanThreshold)
+  KIVU_PLAN_PROP(std::uint8_t, QualifingYOSTimePeriodMethod)
+  KIVU_PLAN_PROP(bool, UseAllYearsAgePlusYOSPenalty)
+
+private:
+  TDBPlanNormalRequirements FNormalRequirements;
+  TDBPlanEarlyRequirements FEarlyRequirements;
+  TDBPlanEarlyRetirePenaltyItems FEarlyPenalty;
+  bool FAllowed = false;
+  std::uint8_t FPenaltyMethod = 0;
+  std::uint8_t FTermMethod = 0;
+  std::uint8_t FCalcBasis = 0;
+  double FPenaltyAge = 0;
+  bool FIncludeAddYOSInNormalRetire = false;
+  TDBPlanEarlyRetireYOSItems FYOSPenalties;
+  bool FPenaltyBaseOnYOS = false;
+  bool FShowPenaltyWarning = false;
+  bool FLessThanFullTimeQualifiesForFullCrediting = false;
+  double FPercentYOSQualifesForFullYear = 0;
+  std::uint8_t FQualifingMethodLessThanThreshold = 0;
+  std::uint8_t FQualifingYOSTimePeriodMethod = 0;
+  bool FUseAllYearsAgePlusYOSPenalty = false;
+};
+
+}  // namespace kivu

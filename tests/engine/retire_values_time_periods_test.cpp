@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/retire_values_time_periods.h"
+#include "engine_fixture.h"
+
+namespace kivu::test {
+namespace {
+
+class PeriodListTest : public ::testing::Test, public TEngineHousehold {
+protected:
+  TRetireValuesMonthlyMonies Months{rmtMonthly, &Calcs->ActMgr(), nullptr};
+
+  // Month ends from the month of aFirst on.
+  void Fill(TDateTime aFirst, int aCount) {
+    TDateTime d = LastDayOfMonth(aFirst);
+    for (int i = 0; i < aCount; ++i, d = NextMonthLastDay(d))
+      Months.Add(d, TRetirementStatusSet{csClient}, itpBothRetired);
+  }
+};
+
+TEST_F(PeriodListTest, YearRangesOfAListStartingInJuly) {
+  Fill(D(2027, 7, 31), 30);
+  int start = -9, end = -9;
+  Months.GetIndexesForYear(2027, start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, 5);
+  Months.GetIndexesForYear(2028, start, end);
+  EXPECT_EQ(start, 6);
+  EXPECT_EQ(end, 17);
+  Months.GetIndexesForYear(2029, start, end);
+  EXPECT_EQ(start, 18);
+  EXPECT_EQ(end, 29);
+  start = end = 42;
+  Months.GetIndexesForYear(2020, start, end);
+  EXPECT_EQ(start, 42);
+  EXPECT_THROW(Months.GetIndexesForYear(2031, start, end), EKIVUException);
+  EXPECT_EQ(Months.GetStartOfYearIdx(2028), 6);
+  EXPECT_EQ(Months.GetYearEndIndex(6, 2028), 17);
+}
+
+TEST_F(PeriodListTest, AnEmptyListFindsNothing) {
+  int start = -9, end = -9;
+  Months.GetIndexesForYear(2027, start, end);
+  EXPECT_EQ(start, 0);
+  EXPECT_EQ(end, -1);
+  EXPECT_EQ(Months.ByYear(2027), nullptr);
+  EXPECT_EQ(Months.ByDate(D(2027, 7, 31)), nullptr);
+  Months.UpdateAnnualIndexes();
+  EXPECT_EQ(Months.AnnualIndexes().Count(), 0);
+  EXPECT_EQ(Months.FirstShortfallIdx(), -1);
+}
+
+TEST_F(PeriodListTest, TheStartPeriodHasNoDaysAndNoGrowth) {
+  Fill(D(2027, 6, 30), 3);
+  Months.SetRetireRate(5);
+  EXPECT_EQ(Months[0]->Days(), 0);
+  EXPECT_EQ(Months[0]->MonthlyRate(), 0);
+  EXPECT_EQ(Months[1]->Days(), 31);
+  EXPECT_NEAR(Months[1]->MonthlyRate(), std::pow(1.05, 31.0 / 365), 1e-12);
+  // February 2028 has 29 days of a 366-day year.
+  Months.Clear();
+  Fill(D(2028, 1, 31), 2);
+  Months.SetRetireRate(5);
+  EXPECT_EQ(Months[1]->Days(), 29);
+  EXPECT_NEAR(Months[1]->MonthlyRate(), std::pow(1.05, 29.0 / 366), 1e-12);
+}
+
+TEST_F(PeriodListTest, FirstShortfallSkipsTenCents) {
+  Fill(D(2027, 6, 30), 4);
+  Months[1]->SetNeed(csClient, Currency(0.10));
+  Months[2]->SetNeed(csClient, Currency(0.11));
+  Months[3]->SetNeed(csClient, Currency(5));
+  EXPECT_EQ(Months.FirstShortfallIdx(), 2);
+  EXPECT_TRUE(Months.HasShortfallInRange(2, 3));
+  EXPECT_FALSE(Months.HasShortfallInRange(0, 1));
+  EXPECT_FALSE(Months.HasShortfallInRange(3, 2));
+  EXPECT_EQ(Months.GetTotalShortfall(), Currency(5.11));
+}
+
+TEST_F(PeriodListTest, CountGrowsWithEmptyPeriodsAndShrinksFromTheEnd) {
+  Fill(D(2027, 6, 30), 2);
+  TRetireValuesTimePeriod* second = Months[1];
+  Months.SetCount(4);
+  EXPECT_EQ(Months.Count(), 4);
+  EXPECT_EQ(Months[3]->Date(), 0);
+  EXPECT_EQ(Months[3]->Days(), 0);
+  Months.SetCount(2);
+  EXPECT_EQ(Months.Count(), 2);
+  EXPECT_EQ(Months[1], second);
+}
+
+TEST_F(PeriodListTest, RefillingTheSameShapeKeepsThePeriodObjects) {
+  Fill(D(2027, 6, 30), 5);
+  std::vector<TRetireValuesTimePeriod*> before;
+  for (int i = 0; i < 5; ++i) before.push_back(Months[i]);
+  Months[2]->SetNeed(csClient, Currency(700));
+  Months[2]->AddAccount(&AddIncome(Currency(), "Old"), rartRequired, Currency(5), Currency(), Currency(5), Currency(),
+                        Currency(1), Currency());
+  Months.Clear();
+  Fill(D(2027, 6, 30), 5);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Months[i], before[static_cast<size_t>(i)]);
+  // Used again, each is as new.
+  EXPECT_EQ(Months[2]->TotalNeed(), Currency());
+  EXPECT_EQ(Months[2]->Accounts().Count(), 0);
+  EXPECT_EQ(Months[2]->NumberOfMonths(), 1);
+}
+
+TEST_F(PeriodListTest, PlanYearIndexRanges) {
+  Fill(D(2027, 6, 30), 30);
+  int start = 0, end = 0;
+  Months.GeStartEndIndexes(1, 1, start, end, 2);
+  EXPECT_EQ(start, 13);
+  EXPECT_EQ(end, 24);
+  // Calendar years: index 1 is July, so the first calendar year holds six months.
+  Months.GeStartEndIndexes(2, 0, start, end, 1);
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(end, 6);
+  Months.GeStartEndIndexes(1, 5, start, end, 6);
+  EXPECT_EQ(start, -1);
+  EXPECT_EQ(end, -1);
+}
+
+TEST_F(PeriodListTest, TheDumpHasAColumnPairPerAccount) {
+  Fill(D(2027, 6, 30), 2);
+  TRecordingAct& act = AddIncome(Currency(), "Pension");
+  Months[1]->SetNeed(csClient, Currency(100));
+  Months[1]->AddAccount(&act, rartRequired, Currency(60), Currency(), Currency(60), Currency(), Currency(10),
+                        Currency());
+  const std::string text = Months.CommaText();
+  EXPECT_NE(text.find(",Pension Income,Pension Balance,Total Income"), std::string::npos);
+  EXPECT_NE(text.find(",60.00,10.00,60.00,40.00,100.00,100.00,0.00\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kivu::test

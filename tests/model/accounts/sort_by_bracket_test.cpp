@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "model/accounts/account_fixture.h"
+#include "model/accounts/retire_accounts.h"
+
+namespace kivu::test {
+namespace {
+
+class TFractionAct : public TSavingsAct {
+public:
+  using TSavingsAct::TSavingsAct;
+  double Fraction = 1.0;
+  double TaxableFraction() override { return Fraction; }
+};
+
+class SortByBracketTest : public ::testing::Test, public Household {
+protected:
+  std::vector<std::unique_ptr<TFractionAct>> Owned;
+  TRetireAccounts List;
+
+  TFractionAct& Add(const char* aName, double aFraction, TAccountIncomeTaxedMethod aTax = aitmIncome,
+                    TRetireTaxTierInclusion aTiers = rtdmAllTiers) {
+    Owned.push_back(std::make_unique<TFractionAct>(&Mgr, Client.get()));
+    TFractionAct& act = *Owned.back();
+    act.SetName(aName);
+    act.Fraction = aFraction;
+    act.SetTaxModel(aTax);
+    act.SetTaxDistModel(aTiers);
+    List.AddRef(&act);
+    return act;
+  }
+  std::string Order() const {
+    std::string names;
+    for (const TRetireAccount* act : List) names += act->Name();
+    return names;
+  }
+};
+
+TEST_F(SortByBracketTest, PartialTierAccountsFirstThenTheSmallerKey) {
+  Add("A", 1.0);
+  Add("B", 0.5);
+  TFractionAct& gains = Add("C", 1.0, aitmCapitalGains);
+  Add("D", 1.0, aitmIncome, rtdmHighest);
+  Add("E", 1.0);
+  List.SortByBracket(0.07, 0.3);
+  // Keys: A 0.3, B 0.2, C 0.3 - 0.07, D 0.3 (not all tiers), E 0.3 (ties keep their order).
+  EXPECT_EQ(Order(), "DBCAE");
+  EXPECT_NEAR(gains.BracketSortValue(), 0.23, 1e-12);
+  EXPECT_NEAR(List[0]->BracketSortValue(), 0.3, 1e-12);
+}
+
+}  // namespace
+}  // namespace kivu::test
