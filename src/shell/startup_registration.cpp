@@ -1,5 +1,6 @@
 #include "shell/startup_registration.h"
 
+#include "gap/register_gap_settings.h"
 #include "model/contrib/account_contrib_info.h"
 #include "model/rmd/register_rmd_rules.h"
 #include "plans/container/builtin_plan_data.h"
@@ -18,6 +19,7 @@ void RegisterStartupServices() {
   if (registered) return;
   registered = true;
   RegisterSharedSettingsClasses();
+  RegisterGapSettingsClasses();
   RegisterRMDRules();
   RegisterContribLimitRecord();
   RegisterBuiltInPlanData();

@@ -1,6 +1,7 @@
 #include "shared/settings/register_shared_settings.h"
 
 #include "shared/settings/config.h"
+#include "shared/settings/employer_setup.h"
 #include "shared/settings/mru_clients_setup.h"
 #include "shared/settings/system_setup.h"
 
@@ -14,6 +15,7 @@ void RegisterSharedSettingsClasses() {
   RegisterSetupClass<TIntCalcSetup>("IntCalc");
   RegisterSetupClass<TShowDialogs>("ShowDialogs");
   RegisterSetupClass<TMRUClientsSetup>("MRU");
+  RegisterSetupClass<TEmployerSetup>("Employer");
 }
 
 }  // namespace kivu

@@ -2,7 +2,7 @@
 namespace kivu {
 
 // Registers the settings classes of the shared area ("System", "IntCalc",
-// "ShowDialogs", "MRU"). Called once from the program's start-up; a second
+// "ShowDialogs", "MRU", "Employer"). Called once from the program's start-up; a second
 // call does nothing.
 void RegisterSharedSettingsClasses();
 

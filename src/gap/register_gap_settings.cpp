@@ -1,0 +1,31 @@
+#include "gap/register_gap_settings.h"
+
+#include "gap/settings/default_setup.h"
+#include "gap/settings/pension_config.h"
+#include "gap/settings/retire_alloc_config.h"
+#include "model/accum/new_account_defaults.h"
+#include "shared/settings/config.h"
+
+namespace kivu {
+
+void RegisterGapSettingsClasses() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  RegisterSetupClass<TPensionConfig>("PENSION_CONFIG");
+  RegisterSetupClass<TDefaultSetup>("Default");
+  RegisterSetupClass<TRetireAllocConfig>("GapAllocations");
+  SetNewAccountDefaultsSource([](TRetirePayoutMethodSet aExclude) -> std::optional<TNewAccountDefaults> {
+    TConfig* config = GetConfig();
+    TDefaultSetup* setup = config ? config->Get<TDefaultSetup>(TDefaultSetup::SectionName) : nullptr;
+    if (!setup) return std::nullopt;
+    TNewAccountDefaults defaults;
+    defaults.PayoutMethod = setup->GetGapPayoutMethod(aExclude);
+    defaults.PreRetireROR = setup->PreRetireRate();
+    defaults.RetireROR = setup->RetireRate();
+    defaults.PayoutPercent = setup->PayoutPercent();
+    return defaults;
+  });
+}
+
+}  // namespace kivu
