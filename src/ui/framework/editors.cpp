@@ -1,5 +1,8 @@
 #include "ui/framework/editors.h"
 
+#include <QFocusEvent>
+#include <algorithm>
+
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
@@ -9,10 +12,12 @@ namespace kivu::kui {
 
 ValueEdit::ValueEdit(QWidget* aParent) : QLineEdit(aParent) {
   connect(this, &QLineEdit::editingFinished, this, [this] { PostEditValue(); });
+  connect(this, &QLineEdit::textEdited, this, [this] { FModified = true; });
 }
 
 bool ValueEdit::PostEditValue() {
   std::string display = text().toStdString();
+  if (!FNullable && Trim(display).empty()) display = PreviousDisplay();
   std::string errorText;
   bool error = EntryInError(display);
   if (Handler()) {
@@ -20,9 +25,31 @@ bool ValueEdit::PostEditValue() {
   } else if (error) {
     display = PreviousDisplay();  // no handler of any kind: the entry is refused
   }
+  if (!FNullable && Trim(display).empty()) display = PreviousDisplay();
+  const bool had = HasValue();
+  const std::string previous = PreviousDisplay();
   Apply(display);
-  if (error && !errorText.empty()) ShowMessage(errorText);
+  if (had != HasValue() || previous != PreviousDisplay()) emit valueChanged();
+  FErrorHint = error ? QString::fromStdString(errorText) : QString();
+  if (FErrorHintMode) {
+    setToolTip(FErrorHint);
+  } else if (error && !errorText.empty()) {
+    ShowMessage(errorText);
+  }
   return !error;
+}
+
+void ValueEdit::focusInEvent(QFocusEvent* aEvent) {
+  FModified = false;
+  QLineEdit::focusInEvent(aEvent);
+}
+
+void ValueEdit::focusOutEvent(QFocusEvent* aEvent) {
+  QLineEdit::focusOutEvent(aEvent);  // commits the entry (editingFinished)
+  if (FModified) {
+    FModified = false;
+    emit exited();
+  }
 }
 
 // --- currency
@@ -93,12 +120,40 @@ const SpinProperties& SpinEdit::Properties() const { return FItem ? FItem->Prope
 
 void SpinEdit::SetValue(std::optional<double> aValue) {
   FValue = aValue;
-  setText(aValue ? QString::fromStdString(FloatToStr(*aValue)) : QString());
+  setText(aValue ? QString::fromStdString(FormatValue(*aValue)) : QString());
+}
+
+std::string SpinEdit::FormatValue(double aValue) const {
+  const std::string& picture = Properties().DisplayFormat;
+  return picture.empty() ? FloatToStr(aValue) : FormatFloat(picture, aValue);
+}
+
+void SpinEdit::SetRepositoryItem(SpinRepositoryItem* aItem) {
+  FItem = aItem;
+  if (!FValue) return;
+  const auto& p = Properties();
+  double v = *FValue;
+  if (p.MinValue) v = std::max(v, *p.MinValue);
+  if (p.MaxValue) v = std::min(v, *p.MaxValue);
+  const bool moved = v != *FValue;
+  SetValue(v);  // shown in the new item's picture
+  if (moved) emit valueChanged();
 }
 
 double SpinEdit::ParseEntry(const std::string& aEntry) const {
-  const std::string entry = Trim(aEntry);
-  return Properties().IsInteger ? StrToInt(entry) : StrToFloat(entry);
+  std::string entry;
+  bool negative = false;
+  // The display picture's own characters (grouping, percent sign, parentheses) are not part of the number.
+  for (char c : Trim(aEntry)) {
+    if (c == ',' || c == '%' || c == ' ') continue;
+    if (c == '(' || c == ')') {
+      negative = true;
+      continue;
+    }
+    entry += c;
+  }
+  const double value = Properties().IsInteger ? StrToInt(entry) : StrToFloat(entry);
+  return negative ? -value : value;
 }
 
 bool SpinEdit::EntryInError(const std::string& aEntry) const {
@@ -124,7 +179,12 @@ void SpinEdit::Apply(const std::string& aDisplay) {
   }
 }
 
-std::string SpinEdit::PreviousDisplay() const { return FValue ? FloatToStr(*FValue) : std::string(); }
+std::string SpinEdit::PreviousDisplay() const { return FValue ? FormatValue(*FValue) : std::string(); }
+
+PercentEdit::PercentEdit(QWidget* aParent) : SpinEdit(aParent) {
+  Properties().IsInteger = false;
+  Properties().DisplayFormat = kDefaultFormat;
+}
 
 // --- date
 

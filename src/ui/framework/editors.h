@@ -27,6 +27,8 @@ struct CurrencyProperties {
 struct SpinProperties {
   std::optional<double> MinValue, MaxValue;
   bool IsInteger = true;
+  // A picture of the program's number format (",0.0000%"); empty shows the plain number.
+  std::string DisplayFormat;
   ValidateHandler OnValidate;
 };
 struct DateProperties {
@@ -64,7 +66,24 @@ public:
   bool PostEditValue();
   bool IsEmpty() const { return !HasValue(); }
 
+  // A not-nullable editor left empty gets its previous value back.
+  void SetNullable(bool aNullable) { FNullable = aNullable; }
+  bool Nullable() const { return FNullable; }
+  // Typed into since it was entered (a value set by code does not count).
+  bool Modified() const { return FModified; }
+  // Page editors show a validation error as their error hint, not in a message box.
+  void SetErrorHintMode(bool aOn) { FErrorHintMode = aOn; }
+  QString ErrorHint() const { return FErrorHint; }
+
+signals:
+  // Left after the user typed into it (its own modified flag was set).
+  void exited();
+  // The value changed by an entry or by a new repository item's range.
+  void valueChanged();
+
 protected:
+  void focusInEvent(QFocusEvent* aEvent) override;
+  void focusOutEvent(QFocusEvent* aEvent) override;
   virtual bool HasValue() const = 0;
   // The editor's own check of the entry; true when it is in error.
   virtual bool EntryInError(const std::string& aEntry) const = 0;
@@ -72,6 +91,12 @@ protected:
   // Takes the display value as the new value and shows it formatted.
   virtual void Apply(const std::string& aDisplay) = 0;
   virtual std::string PreviousDisplay() const = 0;
+
+private:
+  bool FNullable = true;
+  bool FModified = false;
+  bool FErrorHintMode = false;
+  QString FErrorHint;
 };
 
 class CurrencyEdit : public ValueEdit {
@@ -107,10 +132,12 @@ public:
   explicit SpinEdit(QWidget* aParent = nullptr);
   SpinProperties& Properties();
   const SpinProperties& Properties() const;
-  void SetRepositoryItem(SpinRepositoryItem* aItem) { FItem = aItem; }
+  // A new item's range clamps the value held (one valueChanged when it moves).
+  void SetRepositoryItem(SpinRepositoryItem* aItem);
   SpinRepositoryItem* RepositoryItem() const { return FItem; }
   std::optional<double> Value() const { return FValue; }
   void SetValue(std::optional<double> aValue);
+  std::string FormatValue(double aValue) const;
   // Raises EConvertError for a text that is no number of the editor's kind.
   double ParseEntry(const std::string& aEntry) const;
 
@@ -125,6 +152,14 @@ private:
   SpinProperties FOwn;
   SpinRepositoryItem* FItem = nullptr;
   std::optional<double> FValue;
+};
+
+// A spin editor of percentages: floating values shown with a percent picture.
+class PercentEdit : public SpinEdit {
+  Q_OBJECT
+public:
+  static constexpr const char* kDefaultFormat = ",0.0000%;(,0.0000%)";
+  explicit PercentEdit(QWidget* aParent = nullptr);
 };
 
 class DateEdit : public ValueEdit {

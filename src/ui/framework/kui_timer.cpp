@@ -30,6 +30,7 @@ void Timer::Restart() {
 }
 
 void Timer::Tick() {
+  if (!FEnabled || FInterval <= 0) return;
   if (OnTimer) OnTimer();
 }
 

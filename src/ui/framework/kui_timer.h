@@ -1,7 +1,8 @@
 #pragma once
 // A timer with the semantics the windows rely on: setting Enabled starts or
 // stops it, a new Interval restarts a running timer, an interval of 0 never
-// fires. Tick() fires it by hand (tests).
+// fires. Tick() plays one timeout by hand (tests): it fires exactly when the
+// timer could fire by itself, never while disabled or at an interval of 0.
 #include <QObject>
 #include <functional>
 

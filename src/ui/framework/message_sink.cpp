@@ -1,7 +1,8 @@
 #include "ui/framework/message_sink.h"
 
-#include <QApplication>
-#include <QMessageBox>
+#include <QString>
+
+#include "ui/framework/dialogs.h"
 
 namespace kivu::kui {
 
@@ -17,8 +18,7 @@ void ShowMessage(const std::string& aText) {
     Handler()(aText);
     return;
   }
-  QMessageBox::information(QApplication::activeWindow(), QApplication::applicationDisplayName(),
-                           QString::fromStdString(aText));
+  Dialogs::current().information(QString::fromStdString(aText));
 }
 
 void SetMessageHandler(std::function<void(const std::string&)> aHandler) { Handler() = std::move(aHandler); }

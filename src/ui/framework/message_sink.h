@@ -1,6 +1,7 @@
 #pragma once
-// Where editor and window messages go: a message box in the program, a
-// recorder in tests (so no test ever blocks on a modal box).
+// Where editor and window messages go: the information box of the dialogs
+// in use (Dialogs::current()), or a recorder that a test installs (so no
+// test ever blocks on a modal box).
 #include <functional>
 #include <string>
 

@@ -44,12 +44,36 @@ bool ProcessUntil(const std::function<bool()>& aPredicate, int aTimeoutMs) {
   return true;
 }
 
+namespace {
+
+// Counts what the queue delivers: queued calls, program messages and
+// deferred deletions (timers, paints and input are not the queue).
+class QueueTraffic : public QObject {
+public:
+  int Delivered = 0;
+  bool eventFilter(QObject*, QEvent* aEvent) override {
+    const QEvent::Type type = aEvent->type();
+    if (type == QEvent::MetaCall || type == QEvent::DeferredDelete || type >= QEvent::User) ++Delivered;
+    return false;
+  }
+};
+
+}  // namespace
+
 void DrainQueuedCalls() {
-  for (int i = 0; i < 20; ++i) {
+  QueueTraffic traffic;
+  QCoreApplication::instance()->installEventFilter(&traffic);
+  // A chain of queued steps may be long, but a step that queues itself again
+  // for ever must not hang the test run.
+  constexpr int kMaxRounds = 100000;
+  for (int round = 0; round < kMaxRounds; ++round) {
+    traffic.Delivered = 0;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (traffic.Delivered == 0) break;
   }
+  QCoreApplication::instance()->removeEventFilter(&traffic);
 }
 
 }  // namespace kivu::kui

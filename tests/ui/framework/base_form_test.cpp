@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <functional>
 #include <memory>
 
 #include "platform/async/task.h"
@@ -197,8 +198,32 @@ TEST(Timer, EnabledStartsAndStopsAndANewIntervalRestarts) {
   QTimer::singleShot(30, &loop, &QEventLoop::quit);
   loop.exec();
   EXPECT_EQ(ticks, stopped);
+}
+
+// Tick() plays a timeout: a disabled timer and one of interval 0 stay silent.
+TEST(Timer, TickFiresOnlyWhatCouldFireByItself) {
+  kui::Timer timer(nullptr, 500, false);
+  int ticks = 0;
+  timer.OnTimer = [&] { ++ticks; };
   timer.Tick();
-  EXPECT_EQ(ticks, stopped + 1);
+  EXPECT_EQ(ticks, 0);
+  timer.SetEnabled(true);
+  timer.Tick();
+  EXPECT_EQ(ticks, 1);
+  timer.SetInterval(0);
+  timer.Tick();
+  EXPECT_EQ(ticks, 1);
+}
+
+// Each queued step queues the next: the drain runs the whole chain.
+TEST(QtUiDispatcher, DrainRunsALongChainOfQueuedStepsToTheEnd) {
+  int steps = 0;
+  std::function<void()> step = [&] {
+    if (++steps < 250) async::enqueueInUiThread(step);
+  };
+  async::enqueueInUiThread(step);
+  DrainQueuedCalls();
+  EXPECT_EQ(steps, 250);
 }
 
 TEST(Idle, TheHandlerRunsWhenTheLoopIsAboutToWaitAndStopsWithItsOwner) {

@@ -1,5 +1,6 @@
 // The main of the window tests: an offscreen QApplication at 96 dpi with the
-// Fusion style, and the Qt dispatcher of the UI-thread queue installed.
+// Fusion style, the Qt dispatcher of the UI-thread queue installed, and no
+// real dialog (an unexpected one fails the running test).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ui/framework/dialogs.h"
 #include "ui/framework/qt_ui_dispatcher.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +22,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setStyle("Fusion");
   kivu::kui::QtUiDispatcher dispatcher;
+  // A dialog no test expected fails that test instead of waiting for a click.
+  kivu::kui::ScriptedDialogs noDialogs;
+  noDialogs.OnUnexpected = [](const QString& aDescription) {
+    ADD_FAILURE() << "Unexpected dialog: " << aDescription.toStdString();
+  };
   ::testing::InitGoogleTest(&argc, argv);
   const int result = RUN_ALL_TESTS();
   rmdir(runtimeDir.c_str());

@@ -1,0 +1,224 @@
+#include "ui/framework/layout_control.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include "shared/rtl/exceptions.h"
+#include "ui/framework/qt_ui_dispatcher.h"
+
+namespace kivu::kui {
+namespace {
+
+using Orientation = LayoutGroup::Orientation;
+
+// A small page: a vertical group of three edits, a second group and a radio pair.
+struct Page {
+  LayoutControl Control{nullptr, "lctrlData"};
+  LayoutGroup* Values;
+  LayoutGroup* Other;
+  Page() {
+    Values = Control.root().addGroup("lgValues", "Values", Orientation::Vertical);
+    Values->addItem("liAge", "Age", new QLineEdit);
+    Values->addItem("liRetirementAge", "Retirement Age", new QLineEdit);
+    Values->addItem("liSalary", "Salary", new QLineEdit);
+    Other = Control.root().addGroup("lgOther", "Other", Orientation::Vertical);
+    Other->addItem("liRate", "Rate", new QLineEdit);
+    Other->addRadio("lrbMonthly", "Monthly");
+    Other->addRadio("lrbAnnual", "Annual");
+    Control.resize(400, 300);
+    Control.show();
+    DrainQueuedCalls();
+  }
+  QWidget* Frame(const char* aName) { return Control.item(aName)->frame(); }
+};
+
+TEST(LayoutControl, HidingAnItemMovesTheNextOneUpAndShowingItPutsItBack) {
+  Page page;
+  const int ageY = page.Frame("liAge")->y();
+  const int retireY = page.Frame("liRetirementAge")->y();
+  const int salaryY = page.Frame("liSalary")->y();
+  ASSERT_LT(retireY, salaryY);
+  page.Control.item("liRetirementAge")->setVisible(false);
+  DrainQueuedCalls();
+  EXPECT_EQ(page.Frame("liAge")->y(), ageY);
+  EXPECT_EQ(page.Frame("liSalary")->y(), retireY);
+  page.Control.item("liRetirementAge")->setVisible(true);
+  DrainQueuedCalls();
+  EXPECT_EQ(page.Frame("liSalary")->y(), salaryY);
+
+  // A group whose items are all hidden has none visible; hiding the group keeps its items' own state.
+  EXPECT_TRUE(page.Values->hasVisibleItems());
+  for (const char* name : {"liAge", "liRetirementAge", "liSalary"}) page.Control.item(name)->setVisible(false);
+  EXPECT_FALSE(page.Values->hasVisibleItems());
+  EXPECT_TRUE(page.Control.root().hasVisibleItems());
+}
+
+TEST(LayoutControl, CaptionsLineUpInAGroupAndAcrossGroupsThroughAConstraint) {
+  Page page;
+  auto width = [&](const char* aName) { return page.Control.item(aName)->captionLabel()->width(); };
+  EXPECT_EQ(width("liAge"), width("liRetirementAge"));
+  EXPECT_EQ(width("liSalary"), width("liRetirementAge"));
+  EXPECT_LT(width("liRate"), width("liRetirementAge"));  // another group, no constraint
+  // The widest caption set at run time widens its group.
+  page.Control.item("liAge")->setCaption("Age at the start of the first retirement year");
+  EXPECT_EQ(width("liRetirementAge"), width("liAge"));
+  page.Control.item("liAge")->setCaption("Age");
+  // A shared constraint lines up items of different groups; hidden items do not count.
+  page.Control.item("liRate")->setAlignmentConstraint("values");
+  page.Control.item("liRetirementAge")->setAlignmentConstraint("values");
+  EXPECT_EQ(width("liRate"), width("liRetirementAge"));
+  page.Control.item("liRetirementAge")->setVisible(false);
+  EXPECT_LT(width("liRate"), page.Control.item("liRetirementAge")->captionLabel()->sizeHint().width());
+}
+
+TEST(LayoutControl, NestedUpdatesLayOutOnceWhenTheQueuedEndHasRun) {
+  Page page;
+  const int before = page.Control.relayoutCount();
+  page.Control.beginUpdate();
+  page.Control.beginUpdate();
+  for (int i = 0; i < 10; ++i) page.Control.item(i % 2 ? "liAge" : "liSalary")->setCaption(QString("Caption %1").arg(i));
+  page.Control.endUpdate();
+  page.Control.endUpdate();
+  EXPECT_TRUE(page.Control.isUpdateLocked());  // the outer end waits in the queue
+  EXPECT_EQ(page.Control.relayoutCount(), before);
+  DrainQueuedCalls();
+  EXPECT_FALSE(page.Control.isUpdateLocked());
+  EXPECT_EQ(page.Control.relayoutCount(), before + 1);
+  EXPECT_EQ(page.Control.item("liAge")->captionLabel()->width(),
+            page.Control.item("liSalary")->captionLabel()->width());
+
+  // A control freed before its queued end ran: the end never runs.
+  auto doomed = std::make_unique<LayoutControl>();
+  doomed->beginUpdate();
+  doomed->root().addItem("liX", "X", new QLineEdit);
+  doomed->endUpdate();
+  doomed.reset();
+  DrainQueuedCalls();
+  SUCCEED();
+}
+
+TEST(LayoutControl, ABlockedItemRestoresItsStateWithoutAClick) {
+  Page page;
+  LayoutItem* monthly = page.Control.item("lrbMonthly");
+  LayoutItem* annual = page.Control.item("lrbAnnual");
+  QSignalSpy monthlyClicks(monthly, &LayoutItem::clicked);
+  QSignalSpy annualClicks(annual, &LayoutItem::clicked);
+  annual->setClickBlocked(true);
+  annual->setChecked(true);
+  annual->setClickBlocked(false);
+  EXPECT_TRUE(annual->isChecked());
+  EXPECT_EQ(annualClicks.count(), 0);
+  // A real click checks the other radio of the group and reports only that one.
+  QTest::mouseClick(monthly->control(), Qt::LeftButton, {}, QPoint(6, monthly->control()->height() / 2));
+  EXPECT_TRUE(monthly->isChecked());
+  EXPECT_FALSE(annual->isChecked());
+  EXPECT_EQ(monthlyClicks.count(), 1);
+  EXPECT_EQ(annualClicks.count(), 0);
+
+  LayoutItem* check = page.Other->addCheckBox("lcbDebug", "Load Debug Pages");
+  QSignalSpy checkClicks(check, &LayoutItem::clicked);
+  check->setChecked(true);
+  EXPECT_EQ(checkClicks.count(), 1);
+  EXPECT_THROW(page.Control.item("liRate")->setChecked(true), EKIVUException);
+}
+
+TEST(LayoutControl, LabelMarkupBecomesBoldTextAndLinksWithEverythingElseLiteral) {
+  const struct {
+    const char* Markup;
+    const char* Html;
+  } cases[] = {
+      {"[B]Note:[/B] values", "<b>Note:</b> values"},
+      {"see [url=https://example.org/a?b=1&c=2]the site[/URL]",
+       "see <a href=\"https://example.org/a?b=1&amp;c=2\">the site</a>"},
+      {"<i>not a tag</i> & [X]", "&lt;i&gt;not a tag&lt;/i&gt; &amp; [X]"},
+      {"[URL=\"><script>]x[/URL]", "<a href=\"&quot;&gt;&lt;script&gt;\">x</a>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(LayoutMarkupToHtml(c.Markup), c.Html) << c.Markup;
+
+  Page page;
+  LayoutItem* label = page.Other->addLabel("llNote", "[URL=plan:7]Open plan[/URL]");
+  QSignalSpy links(label, &LayoutItem::linkActivated);
+  emit static_cast<QLabel*>(label->control())->linkActivated("plan:7");
+  ASSERT_EQ(links.count(), 1);
+  EXPECT_EQ(links[0][1].toString(), "plan:7");
+}
+
+TEST(LayoutControl, TabbedAndExpandableGroups) {
+  LayoutControl control(nullptr, "lctrlChart");
+  LayoutGroup* tabs = control.root().addGroup("lgTabs", "", Orientation::Tabbed);
+  tabs->addGroup("lgChart", "Chart", Orientation::Vertical)->addItem("liChart", "", new QWidget);
+  LayoutGroup* grid = tabs->addGroup("lgGrid", "Grid", Orientation::Vertical);
+  grid->addItem("liGrid", "", new QWidget);
+  QSignalSpy changed(tabs, &LayoutGroup::tabChanged);
+  tabs->setCurrentTab(1);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][1].toInt(), 1);
+  auto* tabWidget = control.findChild<QTabWidget*>("lgTabsTabs");
+  ASSERT_NE(tabWidget, nullptr);
+  grid->setCaption("Values");
+  EXPECT_EQ(tabWidget->tabText(1), "Values");
+  grid->setVisible(false);
+  EXPECT_FALSE(tabWidget->isTabVisible(1));
+  EXPECT_THROW(tabs->setCurrentTab(2), EKIVUException);
+
+  LayoutGroup* more = control.root().addGroup("lgMore", "More", Orientation::Horizontal);
+  more->addItem("liMore", "More", new QLineEdit);
+  more->setExpandable(true);
+  control.show();
+  DrainQueuedCalls();
+  QSignalSpy expanded(more, &LayoutGroup::expandedChanged);
+  QTest::mouseClick(control.findChild<QWidget*>("lgMoreExpand"), Qt::LeftButton);
+  EXPECT_FALSE(more->isExpanded());
+  EXPECT_FALSE(control.item("liMore")->control()->isVisible());
+  EXPECT_EQ(expanded.count(), 1);
+}
+
+TEST(LayoutControl, MovingAndFindingItems) {
+  Page page;
+  LayoutItem* rate = page.Control.item("liRate");
+  page.Control.moveItem(rate, page.Values, 1);
+  EXPECT_EQ(rate->parentGroup(), page.Values);
+  EXPECT_EQ(page.Values->indexOf(rate), 1);
+  DrainQueuedCalls();
+  EXPECT_LT(rate->frame()->y(), page.Frame("liRetirementAge")->y());
+  EXPECT_EQ(page.Control.itemForControl(rate->control()), rate);
+  EXPECT_EQ(page.Control.itemForControl(page.Values->frame()), nullptr);
+  EXPECT_EQ(page.Control.item("LIRATE"), rate);  // names ignore case
+
+  // Bad requests name what was asked.
+  LayoutControl other(nullptr, "lctrlOther");
+  LayoutGroup* foreign = other.root().addGroup("lgForeign", "", Orientation::Vertical);
+  auto message = [](auto&& aCall) {
+    try {
+      aCall();
+    } catch (const EKIVUException& e) {
+      return std::string(e.what());
+    }
+    return std::string("no error");
+  };
+  EXPECT_NE(message([&] { page.Control.moveItem(rate, foreign, 0); }).find("lgForeign"), std::string::npos);
+  EXPECT_NE(message([&] { page.Control.item("liMissing"); }).find("liMissing"), std::string::npos);
+  EXPECT_NE(message([&] { page.Control.group("lgMissing"); }).find("lgMissing"), std::string::npos);
+  EXPECT_NE(message([&] { page.Control.group("liRate"); }).find("liRate"), std::string::npos);
+  EXPECT_NE(message([&] { page.Values->addItem("liAge", "Again", new QLineEdit); }).find("liAge"),
+            std::string::npos);
+  EXPECT_THROW(other.endUpdate(), EKIVUException);
+  EXPECT_EQ(rate->parentGroup(), page.Values);
+}
+
+TEST(LayoutControl, ContentSizeFollowsWhatIsVisible) {
+  Page page;
+  const QSize full = page.Control.contentSize();
+  page.Other->setVisible(false);
+  EXPECT_LT(page.Control.contentSize().height(), full.height());
+}
+
+}  // namespace
+}  // namespace kivu::kui
