@@ -4,6 +4,8 @@
 #include "plans/container/builtin_plan_data.h"
 #include "plans/pension_file_switch.h"
 #include "plans/pension_manager.h"
+#include "script/functions/scripted_functions.h"
+#include "script/stdlib/script_stdlib.h"
 #include "shared/settings/data_folders.h"
 #include "shared/settings/register_shared_settings.h"
 
@@ -15,6 +17,8 @@ void RegisterStartupServices() {
   registered = true;
   RegisterSharedSettingsClasses();
   RegisterRMDRules();
+  RegisterScriptStandardLibraries();
+  RegisterScriptedFunctionsLibrary();
   RegisterBuiltInPlanData();
   SetDefaultPensionDataFolder(GetDataFolder());
   ApplyPensionFileSwitch();
