@@ -127,34 +127,13 @@ void TCustomCalcLookupTable::SetValidByIndex(int aX, int aY, bool aValue) {
   if (!aValue) FValues[aX][aY] = 0.0;
 }
 
-double TCustomCalcLookupTable::ExtrapolateAlongY(int aXIndex, double aValue) const {
-  const TIntegerList& p = FYAxis.Values();
-  const int n = FYAxis.Count();
-  const auto& cells = FValues[aXIndex];
-  const auto& valid = FValids[aXIndex];
-  if (aValue < p[0]) {
-    for (int i = 0; i + 1 < n; ++i) {
-      if (!valid[i] || !valid[i + 1]) continue;
-      const double d = p[i + 1] - p[i];
-      if (d < 1) return -1;
-      return cells[i] + (aValue - p[i]) * (cells[i + 1] - cells[i]) / d;
-    }
-    return -1;
-  }
-  for (int i = n - 1; i >= 1; --i) {
-    if (!valid[i] || !valid[i - 1]) continue;
-    const double d = p[i] - p[i - 1];
-    if (d < 1) return -1;
-    return cells[i] + (aValue - p[i]) * (cells[i] - cells[i - 1]) / d;
-  }
-  return -1;
-}
-
-double TCustomCalcLookupTable::ExtrapolateAlongX(int aYIndex, double aValue) const {
-  const TIntegerList& p = FXAxis.Values();
-  const int n = FXAxis.Count();
-  const auto cell = [&](int x) { return FValues[x][aYIndex]; };
-  const auto valid = [&](int x) { return FValids[x][aYIndex]; };
+namespace {
+// Linear extrapolation along one axis (points p) beyond its ends, from the
+// two nearest adjacent valid cells; -1 when there are none or the points lie
+// closer than 1.
+template <class Cell, class Valid>
+double ExtrapolateLine(const TIntegerList& p, double aValue, Cell cell, Valid valid) {
+  const int n = p.Count();
   if (aValue < p[0]) {
     for (int i = 0; i + 1 < n; ++i) {
       if (!valid(i) || !valid(i + 1)) continue;
@@ -171,6 +150,17 @@ double TCustomCalcLookupTable::ExtrapolateAlongX(int aYIndex, double aValue) con
     return cell(i) + (aValue - p[i]) * (cell(i) - cell(i - 1)) / d;
   }
   return -1;
+}
+}  // namespace
+
+double TCustomCalcLookupTable::ExtrapolateAlongY(int aXIndex, double aValue) const {
+  return ExtrapolateLine(
+      FYAxis.Values(), aValue, [&](int y) { return FValues[aXIndex][y]; }, [&](int y) { return FValids[aXIndex][y]; });
+}
+
+double TCustomCalcLookupTable::ExtrapolateAlongX(int aYIndex, double aValue) const {
+  return ExtrapolateLine(
+      FXAxis.Values(), aValue, [&](int x) { return FValues[x][aYIndex]; }, [&](int x) { return FValids[x][aYIndex]; });
 }
 
 double TCustomCalcLookupTable::GetTableByValue(double aXValue, double aYValue) const {

@@ -35,6 +35,12 @@ TEST(LookupTableTest, ValuesByInterpolationAndExtrapolation) {
   EXPECT_DOUBLE_EQ(AgeTable(true, true).GetTableByValue(65, 1), 40);
   // Y index 2 has no two adjacent valid cells.
   EXPECT_DOUBLE_EQ(AgeTable(true, true).GetTableByValue(65, 2), -1);
+  // Along Y at X 50: no two valid cells, until (50,2) is filled.
+  TCustomCalcLookupTable alongY = AgeTable(true, true);
+  EXPECT_DOUBLE_EQ(alongY.GetTableByValue(50, 3), -1);
+  alongY.SetValueByIndex(0, 1, 30);
+  EXPECT_DOUBLE_EQ(alongY.GetTableByValue(50, 3), 50);
+  EXPECT_DOUBLE_EQ(alongY.GetTableByValue(50, 0), -10);
   // Between both axes' points at once.
   EXPECT_DOUBLE_EQ(AgeTable(true, false).GetTableByValue(57.5, 1.5), 0.5 * (10 + 0.5 * 77));
 }
