@@ -97,6 +97,10 @@ TCustomPensionCalc::TCustomPensionCalc(TCustomPensionCalcTypes aCalcType, TScrip
   // Added after the libraries, so that it is seen through the plan class
   // library once that is registered.
   FScripter.AddObject("CustomCalc", this);
+  // Objects the plan and its accounts add later, some only just before the
+  // hook that uses them runs: known by name now, so scripts that use them
+  // compile whenever they are first compiled.
+  for (const char* name : {"Plan", "Person", "AccumDate", "Accumulator", "CashAct"}) FScripter.DeclareObjectName(name);
   LogScript(aCalcType, FScripter.SourceCode());
 }
 

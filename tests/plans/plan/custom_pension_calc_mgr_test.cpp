@@ -156,14 +156,35 @@ TEST_F(CustomCalcMgrTest, RunawayScriptsAndSelfIncludingIncludesEndWithFramedErr
     EXPECT_NE(std::string(e.what()).find("Line 3, column"), std::string::npos) << e.what();
   }
 
+  Add(cpcAfterCalculatePenalty, "procedure Calculate;\nbegin\n  Undeclared := 1;\nend;");
+  try {
+    mgr().RunCalc(cpcAfterCalculatePenalty);
+    FAIL() << "no error";
+  } catch (const EScriptCompileError& e) {
+    EXPECT_NE(std::string(e.what()).find("A Compile Time Exception in pension script [B]County Plan[/B] [[B]812[/B]] "
+                                         "in [B]After Calculate Penalty[/B] script."),
+              std::string::npos)
+        << e.what();
+    EXPECT_NE(std::string(e.what()).find("[B]Line 3, column 3.[/B]"), std::string::npos) << e.what();
+  }
+  // Objects added later are known by name from the start.
+  TCustomPensionCalc* account =
+      Add(cpcInitPensionAct, "var Seen;\nprocedure InitializeAccount;\nbegin\n  Seen := Person <> nil;\nend;");
+  received.clear();
+  EXPECT_TRUE(account->Scripter().Compile());
+  mgr().AddObjectToScript("Person", &plan);
+  EXPECT_NO_THROW(mgr().RunCalc(cpcInitPensionAct));
+  EXPECT_TRUE(account->Scripter().GetGlobal("Seen").AsBoolean());
+  EXPECT_TRUE(received.empty());
+
   TCustomCalctIncludces includes("CustomCalcIncludes");
   includes.Add("Loop", "x; {#Again}");
   includes.Add("Again", "{#Loop}");
   EXPECT_THROW(Add(cpcAfterCrediting, "{#Loop}\nprocedure Calculate; begin end;", true, &includes),
                EScriptCompileError);
-  ASSERT_EQ(received.size(), 2u);
-  EXPECT_NE(received[1].find("A Compile Time Exception"), std::string::npos) << received[1];
-  EXPECT_NE(received[1].find("Loop"), std::string::npos) << received[1];
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_NE(received[0].find("A Compile Time Exception"), std::string::npos) << received[0];
+  EXPECT_NE(received[0].find("Loop"), std::string::npos) << received[0];
   onError = [](bool& aShow) { aShow = false; };
   EXPECT_EQ(Add(cpcAfterCrediting, "{#Loop}", true, &includes), nullptr);
   EXPECT_EQ(mgr().Items(cpcAfterCrediting), nullptr);
