@@ -132,7 +132,7 @@ TEST_F(CustomCalcMgrTest, ARunTimeErrorInAnIncludeNamesTheIncludeAndItsPosition)
                          0),
               0u)
         << text;
-    EXPECT_NE(text.find(". Calculation cancelled.\r[B]Line 4, column "), std::string::npos) << text;
+    EXPECT_NE(text.find(". Calculation cancelled.\r[B]Line 4, column 10.[/B]"), std::string::npos) << text;
   }
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].find("[B]"), std::string::npos);
