@@ -7,6 +7,8 @@
 #include "plans/pension_file_switch.h"
 #include "plans/pension_manager.h"
 #include "reports/chart_config/chart_config.h"
+#include "script/functions/scripted_functions.h"
+#include "script/stdlib/script_stdlib.h"
 #include "shared/settings/data_folders.h"
 #include "shared/settings/register_shared_settings.h"
 #include "shared/web/register_web_services.h"
@@ -22,6 +24,8 @@ void RegisterStartupServices() {
   RegisterGapSettingsClasses();
   RegisterRMDRules();
   RegisterContribLimitRecord();
+  RegisterScriptStandardLibraries();
+  RegisterScriptedFunctionsLibrary();
   RegisterBuiltInPlanData();
   SetDefaultPensionDataFolder(GetDataFolder());
   ApplyPensionFileSwitch();
