@@ -267,15 +267,19 @@ bool TGapAnalysisDefaultCashActOptions::RequiresUpdate() {
   return false;
 }
 
-// The missing columns in one ALTER; the fill sets every option, so a run
-// that stopped after the ALTER fills them on the next.
+// The missing columns in one ALTER, then the fill of those that are new or
+// still have nulls from a run that stopped after the ALTER; an option that
+// was there already, with its values, keeps them.
 void TGapAnalysisDefaultCashActOptions::UpdateDB(const TDBUpdateStatusMsg&) {
   std::string adds, sets;
   for (const TDefaultOption& option : kDefaultCashActOptions) {
-    sets += std::string(sets.empty() ? "" : ", ") + option.Column + " = " + option.Value;
-    if (FieldExists("PensionInfo", option.Column)) continue;
-    adds += std::string(adds.empty() ? "" : ",\r  ") + "ADD " + option.Column + " " + option.Domain;
+    const bool exists = FieldExists("PensionInfo", option.Column);
+    if (exists && !FillPending("PensionInfo", option.Column)) continue;
+    sets += std::string(sets.empty() ? "" : ", ") + option.Column + " = coalesce(" + option.Column + ", " +
+            option.Value + ")";
+    if (!exists) adds += std::string(adds.empty() ? "" : ",\r  ") + "ADD " + option.Column + " " + option.Domain;
   }
+  if (sets.empty()) return;
   if (!adds.empty()) Exec("ALTER TABLE PensionInfo\r  " + adds);
   ReConnect();
   Fill({"update PensionInfo set " + sets});
