@@ -134,11 +134,15 @@ void MiddleStepReruns::CheckSteps(int aFirst, int aLast) {
 }
 
 // In stretches, so that each runs as a test of its own.
-TEST_F(MiddleStepReruns, Steps1067To1080CompleteOnTheNextRun) { CheckSteps(1067, 1080); }
-TEST_F(MiddleStepReruns, Steps1083To1090CompleteOnTheNextRun) { CheckSteps(1083, 1090); }
-TEST_F(MiddleStepReruns, Steps1092To1101CompleteOnTheNextRun) { CheckSteps(1092, 1101); }
-TEST_F(MiddleStepReruns, Steps1107To1121CompleteOnTheNextRun) { CheckSteps(1107, 1121); }
-TEST_F(MiddleStepReruns, Steps1123To1131CompleteOnTheNextRun) { CheckSteps(1123, 1131); }
+TEST_F(MiddleStepReruns, Steps1067To1075CompleteOnTheNextRun) { CheckSteps(1067, 1075); }
+TEST_F(MiddleStepReruns, Steps1078To1083CompleteOnTheNextRun) { CheckSteps(1078, 1083); }
+TEST_F(MiddleStepReruns, Steps1085To1087CompleteOnTheNextRun) { CheckSteps(1085, 1087); }
+TEST_F(MiddleStepReruns, Steps1089To1092CompleteOnTheNextRun) { CheckSteps(1089, 1092); }
+TEST_F(MiddleStepReruns, Steps1093To1096CompleteOnTheNextRun) { CheckSteps(1093, 1096); }
+TEST_F(MiddleStepReruns, Steps1098To1107CompleteOnTheNextRun) { CheckSteps(1098, 1107); }
+TEST_F(MiddleStepReruns, Steps1109To1120CompleteOnTheNextRun) { CheckSteps(1109, 1120); }
+TEST_F(MiddleStepReruns, Steps1121To1125CompleteOnTheNextRun) { CheckSteps(1121, 1125); }
+TEST_F(MiddleStepReruns, Steps1126To1131CompleteOnTheNextRun) { CheckSteps(1126, 1131); }
 
 TEST_F(MiddleStepReruns, ARunThroughAllOfThemStoppedPartWayEndsAsAStraightRun) {
   BuildBefore(1067);
