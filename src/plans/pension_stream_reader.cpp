@@ -8,6 +8,18 @@
 namespace kivu {
 
 TPensionStreamReader::TPensionStreamReader() : FKey(DefaultLibraryKey()) {}
+
+// Opens a budget of decoded output for the outermost read; nested reads
+// share it.
+struct TOutputBudgetScope {
+  explicit TOutputBudgetScope(TPensionStreamReader& aReader) : FReader(aReader) {
+    if (FReader.FOutputScopes++ == 0) FReader.FOutputLeft = FReader.FOutputBudget;
+  }
+  ~TOutputBudgetScope() { --FReader.FOutputScopes; }
+  TOutputBudgetScope(const TOutputBudgetScope&) = delete;
+  TOutputBudgetScope& operator=(const TOutputBudgetScope&) = delete;
+  TPensionStreamReader& FReader;
+};
 TPensionStreamReader::~TPensionStreamReader() = default;
 
 namespace {
@@ -77,7 +89,7 @@ void TPensionStreamReader::LoadDirectoryAndSections(TByteReader& aReader) {
 
 std::unique_ptr<TPensionPlanAbstract> TPensionStreamReader::ReadEntryAt(TByteReader& aReader, std::size_t aPosition) {
   aReader.Seek(aPosition);
-  std::string record = ReadEntry(aReader, FKey, &FEncode);
+  std::string record = ReadEntry(aReader, FKey, &FEncode, &FOutputLeft);
   TByteReader recordReader(record);
   auto plan = std::make_unique<TPensionPlanAbstract>();
   plan->LoadFromStream(recordReader);
@@ -86,6 +98,7 @@ std::unique_ptr<TPensionPlanAbstract> TPensionStreamReader::ReadEntryAt(TByteRea
 
 std::unique_ptr<TPensionPlanAbstract> TPensionStreamReader::ReadPension(int aId) {
   std::lock_guard<std::recursive_mutex> guard(FCS);
+  TOutputBudgetScope budget(*this);
   Reset();
   TByteReader reader(FBytes);
   LoadDirectoryAndSections(reader);
@@ -117,6 +130,7 @@ const std::vector<int>& TPensionStreamReader::Directory() {
 
 void TPensionStreamReader::ReadPensionNames(TNamedIDList& aNames) {
   std::lock_guard<std::recursive_mutex> guard(FCS);
+  TOutputBudgetScope budget(*this);
   aNames.clear();
   std::vector<int> ids = Directory();
   for (int id : ids) {
@@ -127,6 +141,7 @@ void TPensionStreamReader::ReadPensionNames(TNamedIDList& aNames) {
 
 std::unique_ptr<TPensionPlanAbstracts> TPensionStreamReader::ReadPensions() {
   std::lock_guard<std::recursive_mutex> guard(FCS);
+  TOutputBudgetScope budget(*this);
   Reset();
   TByteReader reader(FBytes);
   auto plans = std::make_unique<TPensionPlanAbstracts>();
@@ -138,7 +153,7 @@ std::unique_ptr<TPensionPlanAbstracts> TPensionStreamReader::ReadPensions() {
     } else if (tag == kPlanEntrySectionTag) {
       std::int32_t count = reader.ReadCount(8);
       for (std::int32_t i = 0; i < count; ++i) {
-        std::string record = ReadEntry(reader, FKey, &FEncode);
+        std::string record = ReadEntry(reader, FKey, &FEncode, &FOutputLeft);
         TByteReader recordReader(record);
         auto plan = std::make_unique<TPensionPlanAbstract>();
         plan->LoadFromStream(recordReader);

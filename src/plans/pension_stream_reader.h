@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "plans/container/container_directory.h"
+#include "plans/container/entry_codec.h"
 #include "plans/container/entry_cipher.h"
 #include "plans/data_template.h"
 #include "plans/pension_plan_abstracts.h"
@@ -58,6 +59,10 @@ public:
 
   std::uint16_t Encoding() const { return FEncode; }
   void SetKey(const TLibraryKey& aKey) { FKey = aKey; }
+  // What the records of one read (one plan, all names, all plans) may decode
+  // to together; beyond it the container is damaged.
+  std::size_t OutputBudget() const { return FOutputBudget; }
+  void SetOutputBudget(std::size_t aBytes) { FOutputBudget = aBytes; }
 
 protected:
   // Makes sure the container bytes are there and rewinds. Raises on a source
@@ -84,6 +89,12 @@ private:
   std::unique_ptr<TPensionPlanGroups> FPensionGroups;
   std::uint16_t FEncode = 0;
   TLibraryKey FKey;
+  // What the records of the current read may still decode to; a read that
+  // reads many entries (all names, all plans) shares one budget.
+  std::size_t FOutputBudget = kMaxContainerOutput;
+  std::size_t FOutputLeft = 0;
+  int FOutputScopes = 0;
+  friend struct TOutputBudgetScope;
 };
 
 // Reads the container built into the program as the resource PENSION_DATA.

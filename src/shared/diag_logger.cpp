@@ -1,6 +1,11 @@
 #include "shared/diag_logger.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 
 #include "shared/cmdline.h"
 #include "shared/file_routines.h"
@@ -41,13 +46,68 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Makes the missing folders of the path, readable by the user alone.
+void MakePrivateFolders(const std::string& aFolder) {
+  if (aFolder.empty()) return;
+  struct stat st {};
+  if (stat(aFolder.c_str(), &st) == 0) return;
+  const size_t sep = aFolder.rfind('/');
+  if (sep != std::string::npos && sep > 0) MakePrivateFolders(aFolder.substr(0, sep));
+  mkdir(aFolder.c_str(), 0700);
+}
+
+// The log is opened without following a link at its name and only when it is
+// a plain file of this user, so that nobody can point it at another file or
+// read it.
+int OpenLogFile(const std::string& aFileName) {
+  constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+  int fd = open(aFileName.c_str(), kFlags, 0600);
+  if (fd < 0 && errno == ENOENT) {
+    const size_t sep = aFileName.rfind('/');
+    if (sep != std::string::npos && sep > 0) MakePrivateFolders(aFileName.substr(0, sep));
+    fd = open(aFileName.c_str(), kFlags, 0600);
+  }
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
+    close(fd);
+    return -1;
+  }
+  if ((st.st_mode & 077) != 0) fchmod(fd, 0600);
+  return fd;
+}
+
+}  // namespace
+
+std::string DefaultDiagLogFileName() {
+  const char* state = std::getenv("XDG_STATE_HOME");
+  std::string folder;
+  if (state && state[0] == '/') {
+    folder = state;
+  } else {
+    const char* home = std::getenv("HOME");
+    folder = std::string(home && home[0] == '/' ? home : "/tmp") + "/.local/state";
+  }
+  return folder + "/Kestwind/KIVU_Diagnostics.log";
+}
+
 void TDiagLogger::Write(const std::string& aText) {
   if (!FEnabled || FLogFileName.empty()) return;
   const std::lock_guard<std::mutex> lock(FWriteLock);
-  std::ofstream out(FLogFileName, std::ios::app | std::ios::binary);
-  if (!out) return;  // a log that cannot be written never stops the program
-  out << FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", Now()) << '\t' << (FCategory.empty() ? "-" : FCategory) << '\t'
-      << aText << '\n';
+  const int fd = OpenLogFile(FLogFileName);
+  if (fd < 0) return;  // a log that cannot be written never stops the program
+  const std::string line = FormatDateTime("yyyy-mm-dd hh:nn:ss.zzz", Now()) + '\t' +
+                           (FCategory.empty() ? std::string("-") : FCategory) + '\t' + aText + '\n';
+  size_t done = 0;
+  while (done < line.size()) {
+    const ssize_t n = write(fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<size_t>(n);
+  }
+  close(fd);
 }
 
 void TDiagLogger::Send(const std::string& aMessage) { Write(aMessage); }
@@ -64,7 +124,7 @@ void TDiagLogger::SendLines(const std::string& aMessage, const std::vector<std::
 
 TDiagLogger& DiagLogger() {
   static TDiagLogger logger;
-  static const bool named = (logger.SetLogFileName(GetTempFolder() + "KIVU_Diagnostics.log"), true);
+  static const bool named = (logger.SetLogFileName(DefaultDiagLogFileName()), true);
   (void)named;
   return logger;
 }

@@ -48,9 +48,14 @@ private:
   std::mutex FWriteLock;
 };
 
-// The program's logger (its log file "KIVU_Diagnostics.log" in the temporary
-// folder until the program names another).
+// The program's logger (its log file DefaultDiagLogFileName() until the
+// program names another). The log is written to a plain file of the user only
+// (mode 0600, never through a link at its name).
 TDiagLogger& DiagLogger();
+// "KIVU_Diagnostics.log" in the program's private state folder,
+// $XDG_STATE_HOME/Kestwind (made with mode 0700 when the log is first
+// written); without an absolute $XDG_STATE_HOME, ~/.local/state/Kestwind.
+std::string DefaultDiagLogFileName();
 
 // The logging flag.
 bool IsLoggingOn();
@@ -67,7 +72,7 @@ void TaxDebugMessage(const std::string& aCategory, std::uint32_t aColor, const s
                      const std::string& aValueText);
 // The message with the INI's lines attached.
 void CodeSiteSendINI(const std::string& aMessage, const TMemIniFile& aIni);
-// "Viewer: False; Log File: True [File: /tmp/KIVU_Diagnostics.log]".
+// "Viewer: False; Log File: True [File: /home/a/.local/state/Kestwind/KIVU_Diagnostics.log]".
 std::string GetCodeSiteStatusText(const TDiagLogger& aLogger);
 
 }  // namespace kivu

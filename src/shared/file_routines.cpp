@@ -307,12 +307,27 @@ bool SetFileDate(const std::string& aFileName, TDateTime aDate) {
 
 bool SafeRenameFile(const std::string& aOldName, const std::string& aNewName) {
   if (SameText(ExtractFilePath(aOldName), ExtractFilePath(aNewName))) return MoveReplacing(aOldName, aNewName);
-  const std::string intermediate = ExtractFilePath(aNewName) + ExtractFileName(aOldName);
-  if (FileExists(intermediate) && std::remove(intermediate.c_str()) != 0)
-    throw EKIVUException("unable to delete " + intermediate + ", Last error:" + LastErrorText());
-  if (!MoveReplacing(aOldName, intermediate))
-    throw EKIVUException("unable to rename " + aOldName + " to " + intermediate + ", Last error:" + LastErrorText());
-  return MoveReplacing(intermediate, aNewName);
+  // The file first goes to a name of our own in the target folder, so that
+  // the move never touches a file it did not make there (a file of the
+  // source's name in the target folder may be another, live file).
+  std::string intermediate = ExtractFilePath(aNewName) + ".kivu-move-XXXXXX";
+  const int fd = mkstemp(intermediate.data());
+  if (fd < 0)
+    throw EKIVUException("unable to rename " + aOldName + " to " + ExtractFilePath(aNewName) +
+                         ", Last error:" + LastErrorText());
+  close(fd);
+  if (!MoveReplacing(aOldName, intermediate)) {
+    const std::string error = LastErrorText();
+    std::remove(intermediate.c_str());
+    throw EKIVUException("unable to rename " + aOldName + " to " + intermediate + ", Last error:" + error);
+  }
+  if (MoveReplacing(intermediate, aNewName)) return true;
+  // Put the file back where it came from rather than leave it under the
+  // intermediate name.
+  const int savedErrno = errno;
+  if (!MoveReplacing(intermediate, aOldName)) std::remove(intermediate.c_str());
+  errno = savedErrno;
+  return false;
 }
 
 std::string GetUniqueFileName(const std::string& aFormat) {

@@ -52,8 +52,10 @@ bool CanWriteToFolder(const std::string& aFolder);
 // Sets the file's last write time (a local date-time); false when that fails.
 bool SetFileDate(const std::string& aFileName, TDateTime aDate);
 // Renames or moves a file, replacing an existing target; across folders it
-// goes through the target folder under its old name. Raises EKIVUException
-// "unable to delete …" or "unable to rename …" as the move goes wrong.
+// goes through a unique name of its own in the target folder and removes no
+// other file there. Raises EKIVUException "unable to rename …" when the file
+// cannot reach the target folder; false when the last rename fails (the
+// file is then back under its old name).
 bool SafeRenameFile(const std::string& aOldName, const std::string& aNewName);
 // The first name made by the format ("%d" for the counter 1, 2, 3 …) that
 // names no existing file.

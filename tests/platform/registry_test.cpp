@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <random>
 
 #include "platform/temp_folder.h"
+#include "shared/cmdline.h"
+#include "shared/diag_logger.h"
 
 namespace kivu {
 namespace {
@@ -44,6 +48,48 @@ TEST(RegistryStore, DamagedTextNamesTheLineAndLeavesTheStoreEmpty) {
       EXPECT_NE(std::string(e.what()).find("line "), std::string::npos);
     }
     EXPECT_FALSE(store.KeyExists("Before"));
+  }
+}
+
+TEST(RegistryStore, TextsRoundTripByteForByteInAFileMarkedAsUtf8) {
+  TRegistryStore store;
+  const std::string accented = "Donn\xC3\xA9" "es";  // "Données"
+  const std::string latin1 = "caf\xE9";             // not valid UTF-8
+  store.SetValue("K", {"Folder", TRegDataType::rdString, accented, 0, ""});
+  store.SetValue("K", {"Legacy", TRegDataType::rdString, latin1, 0, ""});
+  const std::string text = store.SaveToText();
+  EXPECT_EQ(text.rfind("\xEF\xBB\xBF", 0), 0u);
+  EXPECT_NE(text.find("\"Donn\xC3\xA9" "es\""), std::string::npos);  // readable as it stands
+  EXPECT_NE(text.find("\"caf\\xe9\""), std::string::npos);           // the stray byte escaped
+  for (int round = 0; round < 2; ++round) {
+    TRegistryStore copy;
+    copy.LoadFromText(round == 0 ? text : [&] {
+      TRegistryStore again;
+      again.LoadFromText(text);
+      return again.SaveToText();
+    }());
+    EXPECT_EQ(copy.FindValue("K", "Folder")->Text, accented) << round;
+    EXPECT_EQ(copy.FindValue("K", "Legacy")->Text, latin1) << round;
+  }
+  // Files written before the mark are still told apart by their bytes.
+  TRegistryStore old;
+  old.LoadFromText("[K]\n\"Folder\"=\"caf\xE9\"\n");
+  EXPECT_EQ(old.FindValue("K", "Folder")->Text, "caf\xC3\xA9");
+  old.LoadFromText("[K]\n\"Folder\"=\"Donn\xC3\xA9" "es\"\n");
+  EXPECT_EQ(old.FindValue("K", "Folder")->Text, accented);
+}
+
+TEST(RegistryStore, ADamagedLineIsNamedByItsKeyAndValueNeverByItsText) {
+  TRegistryStore store;
+  try {
+    store.LoadFromText("[Software\\Kestwind, Inc.\\Database]\n\"AgentPassword\"=s3cr3t-in-clear\n");
+    FAIL();
+  } catch (const ERegistryException& e) {
+    const std::string message = e.what();
+    EXPECT_EQ(message.find("s3cr3t"), std::string::npos) << message;
+    EXPECT_NE(message.find("line 2"), std::string::npos) << message;
+    EXPECT_NE(message.find("Software\\Kestwind, Inc.\\Database"), std::string::npos) << message;
+    EXPECT_NE(message.find("AgentPassword"), std::string::npos) << message;
   }
 }
 
@@ -135,6 +181,75 @@ TEST_F(RegistryFiles, DamagedUserFileIsMovedAsideAndNotOverwritten) {
     reg.WriteInteger("Fresh", 1);
   }
   EXPECT_EQ(ReadWholeFile(problem.KeptAs), damaged);
+}
+
+TEST_F(RegistryFiles, ADamagedPasswordLineLeavesNoValueInTheLog) {
+  const std::string log = FFolder / "diag.log";
+  const std::string oldLog = DiagLogger().LogFileName();
+  DiagLogger().SetLogFileName(log);
+  SetCommandLine(std::vector<std::string>{"kivu", "/CS"});
+  InitCodeSiteLogging();
+  std::filesystem::create_directories(FFolder / "user");
+  WriteWholeFile(FFolder / "user/registry.ini",
+                 "[Software\\Kestwind, Inc.\\Database]\n\"AgentPassword\"=hunter2-in-clear\n");
+  EXPECT_TRUE(RegistryLoadProblem(TRegRoot::CurrentUser).Failed);
+  SetCommandLine(std::vector<std::string>{"kivu"});
+  InitCodeSiteLogging();
+  DiagLogger().SetLogFileName(oldLog);
+  const std::string text = ReadWholeFile(log);
+  EXPECT_NE(text.find("AgentPassword"), std::string::npos) << text;
+  EXPECT_EQ(text.find("hunter2"), std::string::npos) << text;
+}
+
+// A file the program may not read is neither moved aside nor replaced. As
+// root every file is readable, so the program then runs as another user in a
+// child process.
+TEST(RegistryUnreadableFile, IsLeftAsItIsAndWritesAreRefused) {
+  char pattern[] = "/tmp/kivu-unreadable-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  chmod(folder.c_str(), 0777);  // the other user could replace a file here
+  const std::string file = folder + "/registry.ini";
+  const std::string stored = "[Software\\Kestwind, Inc.\\Database]\n\"AgentName\"=\"kept\"\n";
+  WriteWholeFile(file, stored);
+  chmod(file.c_str(), 0);
+  // 0: behaved; other codes say which check failed.
+  const auto run = [&]() -> int {
+    SetRegistryFileName(TRegRoot::CurrentUser, file);
+    const TRegistryLoadProblem& problem = RegistryLoadProblem(TRegRoot::CurrentUser);
+    if (!problem.Failed || problem.Message.find("cannot be read") == std::string::npos) return 2;
+    if (!problem.KeptAs.empty()) return 3;
+    TRegistry reg;
+    if (!reg.OpenKey("\\Software\\Kestwind, Inc.\\Database", true)) return 4;
+    reg.WriteString("AgentName", "");
+    try {
+      reg.Flush();
+      return 5;
+    } catch (const ERegistryException& e) {
+      if (std::string(e.what()).find("cannot be read") == std::string::npos) return 6;
+    }
+    SetRegistryFileName(TRegRoot::CurrentUser, "");  // the destructor writes nothing now
+    return 0;
+  };
+  int result = 0;
+  if (geteuid() != 0) {
+    result = run();
+  } else {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (setgid(65534) != 0 || setuid(65534) != 0) _exit(1);
+      _exit(run());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    result = WEXITSTATUS(status);
+  }
+  EXPECT_EQ(result, 0);
+  chmod(file.c_str(), 0600);
+  EXPECT_EQ(ReadWholeFile(file), stored);
+  EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -76,6 +81,51 @@ TEST_F(DiagLog, StatusText) {
   SetCommandLine(std::vector<std::string>{"kivu", "/CS"});
   InitCodeSiteLogging();
   DebugMessage("x", 0, "no file: nothing happens");
+}
+
+TEST_F(DiagLog, TheLogIsPrivateAndALinkAtItsNameIsNotFollowed) {
+  SetCommandLine(std::vector<std::string>{"kivu", "/CS"});
+  InitCodeSiteLogging();
+  DebugMessage("x", 0, "first");
+  struct stat st {};
+  ASSERT_EQ(stat(FFile.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+  // Someone plants a link at the log's name, pointing at a file of the user.
+  const std::string victim = FFile + ".victim";
+  { std::ofstream(victim) << "keep"; }
+  std::remove(FFile.c_str());
+  ASSERT_EQ(symlink(victim.c_str(), FFile.c_str()), 0);
+  DebugMessage("x", 0, "must not reach the victim");
+  std::ifstream in(victim);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "keep");
+  std::remove(victim.c_str());
+}
+
+TEST(DiagLogFile, LivesInThePrivateStateFolder) {
+  const char* old = std::getenv("XDG_STATE_HOME");
+  const std::string saved = old ? old : "";
+  setenv("XDG_STATE_HOME", "/home/a/.state", 1);
+  EXPECT_EQ(DefaultDiagLogFileName(), "/home/a/.state/Kestwind/KIVU_Diagnostics.log");
+  setenv("XDG_STATE_HOME", "relative", 1);
+  EXPECT_EQ(DefaultDiagLogFileName().rfind("/.local/state/Kestwind/KIVU_Diagnostics.log"),
+            DefaultDiagLogFileName().size() - std::string("/.local/state/Kestwind/KIVU_Diagnostics.log").size());
+  if (old)
+    setenv("XDG_STATE_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_STATE_HOME");
+
+  // The folder is made, for the user alone, when the log is first written.
+  char pattern[] = "/tmp/kivu-state-XXXXXX";
+  const std::string root = mkdtemp(pattern);
+  TDiagLogger logger;
+  logger.SetEnabled(true);
+  logger.SetLogFileName(root + "/Kestwind/KIVU_Diagnostics.log");
+  logger.Send("hello");
+  struct stat st {};
+  ASSERT_EQ(stat((root + "/Kestwind").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -168,22 +168,25 @@ TEST_F(FileRoutines, SafeRenameFile) {
   EXPECT_FALSE(FileExists(Path("same.txt")));
 
   Touch("target/taken.txt", "older");
-  Touch("target/moved.txt", "stale intermediate");
+  // A file of the source's name in the target folder is another, live file:
+  // moving "import/X.FDB" to "Data/X-import.FDB" must leave "Data/X.FDB".
+  Touch("target/moved.txt", "live file of the same name");
   Touch("moved.txt", "two");
   EXPECT_TRUE(SafeRenameFile(Path("moved.txt"), Path("target/taken.txt")));
   EXPECT_EQ(Read(Path("target/taken.txt")), "two");
-  EXPECT_FALSE(FileExists(Path("target/moved.txt")));
+  EXPECT_EQ(Read(Path("target/moved.txt")), "live file of the same name");
   EXPECT_FALSE(FileExists(Path("moved.txt")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(FRoot / "target"), fs::directory_iterator()), 2);
 
   EXPECT_FALSE(SafeRenameFile(Path("missing.txt"), Path("other.txt")));
   try {
     SafeRenameFile(Path("missing.txt"), Path("target/x.txt"));
     FAIL();
   } catch (const EKIVUException& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("unable to rename " + Path("missing.txt") + " to " +
-                                          Path("target/missing.txt") + ", Last error:", 0), 0u)
+    EXPECT_EQ(std::string(e.what()).rfind("unable to rename " + Path("missing.txt") + " to " + Path("target/"), 0), 0u)
         << e.what();
   }
+  EXPECT_EQ(std::distance(fs::directory_iterator(FRoot / "target"), fs::directory_iterator()), 2);  // nothing left
 }
 
 }  // namespace

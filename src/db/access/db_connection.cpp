@@ -1,6 +1,8 @@
 #include "db/access/db_connection.h"
 
+#include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "db/access/db_transaction.h"
 #include "db/access/fb_attachment.h"
@@ -38,10 +40,6 @@ TDPB AttachParams(const fb::TAttachment& a) {
   dpb.AddString(isc_dpb_sql_role_name, a.Role);
   dpb.AddString(isc_dpb_lc_ctype, a.CharSet);
   return dpb;
-}
-
-int ReadInt(const char* p, int aLen) {
-  return static_cast<int>(isc_vax_integer(p, static_cast<short>(aLen)));
 }
 
 // "LI-V3.0.11.33637 Firebird 3.0" gives "3.0".
@@ -150,38 +148,43 @@ void TDBConnection::Disconnect() {
 
 TDBTransaction& TDBConnection::DefaultTransaction() { return *FDefaultTransaction; }
 
-TDBInfo TDBConnection::Info() const {
+TDBInfo ParseDatabaseInfo(const char* aData, std::size_t aSize) {
   TDBInfo info;
-  if (!Connected()) return info;
-  const char items[] = {isc_info_db_id,        isc_info_version,         isc_info_firebird_version,
-                        isc_info_ods_version,  isc_info_ods_minor_version, isc_info_page_size,
-                        isc_info_db_sql_dialect, isc_info_db_read_only,  isc_info_allocation,
-                        isc_info_forced_writes, isc_info_user_names,     isc_info_end};
-  std::vector<char> buffer(32768);
-  fb::Status status{};
-  isc_db_handle handle = FAttachment->Handle;
-  isc_database_info(status, &handle, sizeof items, items, static_cast<short>(buffer.size()), buffer.data());
-  fb::Check(status);
-
-  const char* p = buffer.data();
-  const char* end = p + buffer.size();
-  // Reads the counted list of strings of db_id, version and user items.
-  auto strings = [](const char* q, int len) {
+  const auto* p = reinterpret_cast<const unsigned char*>(aData);
+  const unsigned char* const end = p + aSize;
+  // A little-endian integer of 1 to 8 bytes; nothing for any other size.
+  const auto integer = [](const unsigned char* q, std::size_t len, std::int64_t& aValue) {
+    if (len == 0 || len > 8) return false;
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < len; ++i) v |= static_cast<std::uint64_t>(q[i]) << (8 * i);
+    if (len < 8 && (q[len - 1] & 0x80)) v |= ~std::uint64_t{0} << (8 * len);  // sign-extended
+    aValue = static_cast<std::int64_t>(v);
+    return true;
+  };
+  const auto setInt = [&](const unsigned char* q, std::size_t len, auto& aTarget) {
+    std::int64_t v = 0;
+    if (integer(q, len, v)) aTarget = static_cast<std::remove_reference_t<decltype(aTarget)>>(v);
+  };
+  // A counted list of counted strings, every count checked against the item.
+  const auto strings = [](const unsigned char* q, std::size_t len) {
     std::vector<std::string> out;
-    const char* stop = q + len;
-    int count = static_cast<unsigned char>(*q++);
+    const unsigned char* const stop = q + len;
+    if (q >= stop) return out;
+    int count = *q++;
     while (count-- > 0 && q < stop) {
-      const int l = static_cast<unsigned char>(*q++);
-      out.emplace_back(q, static_cast<size_t>(std::min<long>(l, stop - q)));
+      const std::size_t l = *q++;
+      if (l > static_cast<std::size_t>(stop - q)) break;
+      out.emplace_back(reinterpret_cast<const char*>(q), l);
       q += l;
     }
     return out;
   };
   while (p < end && *p != isc_info_end) {
-    const char item = *p++;
-    if (item == isc_info_truncated || p + 2 > end) break;
-    const int len = ReadInt(p, 2);
+    const unsigned char item = *p++;
+    if (item == isc_info_truncated || end - p < 2) break;
+    const std::size_t len = static_cast<std::size_t>(p[0]) | (static_cast<std::size_t>(p[1]) << 8);
     p += 2;
+    if (len > static_cast<std::size_t>(end - p)) break;  // an item running past the reply
     switch (item) {
       case isc_info_db_id: {
         const auto s = strings(p, len);
@@ -199,16 +202,21 @@ TDBInfo TDBConnection::Info() const {
         if (!s.empty()) info.FirebirdVersion = MajorMinor(s[0]);
         break;
       }
-      case isc_info_ods_version: info.ODSMajor = ReadInt(p, len); break;
-      case isc_info_ods_minor_version: info.ODSMinor = ReadInt(p, len); break;
-      case isc_info_page_size: info.PageSize = ReadInt(p, len); break;
-      case isc_info_db_sql_dialect: info.Dialect = ReadInt(p, len); break;
-      case isc_info_db_read_only: info.ReadOnly = ReadInt(p, len) != 0; break;
-      case isc_info_allocation: info.Allocation = ReadInt(p, len); break;
-      case isc_info_forced_writes: info.ForcedWrites = ReadInt(p, len); break;
+      case isc_info_ods_version: setInt(p, len, info.ODSMajor); break;
+      case isc_info_ods_minor_version: setInt(p, len, info.ODSMinor); break;
+      case isc_info_page_size: setInt(p, len, info.PageSize); break;
+      case isc_info_db_sql_dialect: setInt(p, len, info.Dialect); break;
+      case isc_info_db_read_only: {
+        std::int64_t v = 0;
+        if (integer(p, len, v)) info.ReadOnly = v != 0;
+        break;
+      }
+      case isc_info_allocation: setInt(p, len, info.Allocation); break;
+      case isc_info_forced_writes: setInt(p, len, info.ForcedWrites); break;
       case isc_info_user_names: {
-        const int l = len > 0 ? static_cast<unsigned char>(*p) : 0;
-        info.Users.emplace_back(p + 1, static_cast<size_t>(std::min(l, len - 1)));
+        if (len == 0) break;
+        const std::size_t l = std::min<std::size_t>(p[0], len - 1);
+        info.Users.emplace_back(reinterpret_cast<const char*>(p + 1), l);
         break;
       }
       default: break;
@@ -217,6 +225,22 @@ TDBInfo TDBConnection::Info() const {
   }
   if (info.FirebirdVersion.empty()) info.FirebirdVersion = MajorMinor(info.ServerVersion);
   return info;
+}
+
+TDBInfo TDBConnection::Info() const {
+  TDBInfo info;
+  if (!Connected()) return info;
+  const char items[] = {isc_info_db_id,        isc_info_version,         isc_info_firebird_version,
+                        isc_info_ods_version,  isc_info_ods_minor_version, isc_info_page_size,
+                        isc_info_db_sql_dialect, isc_info_db_read_only,  isc_info_allocation,
+                        isc_info_forced_writes, isc_info_user_names,     isc_info_end};
+  std::vector<char> buffer(32768);
+  fb::Status status{};
+  isc_db_handle handle = FAttachment->Handle;
+  isc_database_info(status, &handle, sizeof items, items, static_cast<short>(buffer.size()), buffer.data());
+  fb::Check(status);
+
+  return ParseDatabaseInfo(buffer.data(), buffer.size());
 }
 
 }  // namespace kivu

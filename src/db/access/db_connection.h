@@ -1,5 +1,6 @@
 #pragma once
 // One attachment to a Firebird database, with its default transaction.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,6 +28,10 @@ struct TDBInfo {
   int ForcedWrites = 0;
   std::vector<std::string> Users;  // one entry per attachment
 };
+
+// The facts of a database-info reply. Every length in it is checked against
+// the reply's end: an item that runs past it ends the reading.
+TDBInfo ParseDatabaseInfo(const char* aData, std::size_t aSize);
 
 class TDBConnection {
 public:

@@ -1,5 +1,7 @@
 #include "db/access/sql_text.h"
 
+#include <cstring>
+
 #include <cctype>
 
 #include "db/access/db_errors.h"
@@ -130,16 +132,156 @@ const std::string& CheckIdentifier(const std::string& aName, const char* aWhat) 
   return aName;
 }
 
-const std::string& CheckCondition(const std::string& aWhere) {
-  for (size_t i = 0; i < aWhere.size(); ++i) {
-    const char c = aWhere[i];
-    const bool comment = (c == '-' && i + 1 < aWhere.size() && aWhere[i + 1] == '-') ||
-                         (c == '/' && i + 1 < aWhere.size() && aWhere[i + 1] == '*');
-    if (c == '\'' || c == '"' || c == ';' || c == '\\' || comment ||
-        (static_cast<unsigned char>(c) < 32 && !std::isspace(static_cast<unsigned char>(c)))) {
-      throw EDBNameError("Invalid condition: values must be passed as parameters: \"" + aWhere + "\"");
+namespace {
+
+// The conditions the program writes, as a small grammar:
+//
+//   condition  = term { OR term }
+//   term       = factor { AND factor }
+//   factor     = NOT factor | "(" condition ")" | comparison
+//   comparison = column ( op operand | IS [NOT] NULL | [NOT] IN "(" item { "," item } ")" )
+//   operand    = column | item        item = :parameter | integer
+//   op         = "=" | "<>" | "!=" | "<" | "<=" | ">" | ">="
+//
+// A column is a plain name, optionally after a table alias ("C.CLIENT_ID").
+// Nothing else (functions, sub-selects, set operators, literals, comments)
+// gets through, so a condition can never reach beyond the rows it names.
+class TConditionChecker {
+public:
+  explicit TConditionChecker(const std::string& aText) : FText(aText) { Next(); }
+
+  void Check() {
+    Condition(0);
+    if (FKind != tkEnd) Fail();
+  }
+
+private:
+  enum TKind { tkEnd, tkName, tkParam, tkInteger, tkOperator, tkOpen, tkClose, tkComma };
+
+  [[noreturn]] void Fail() const {
+    throw EDBNameError("Invalid condition: only column comparisons with parameters or numbers may be used: \"" +
+                       FText + "\"");
+  }
+
+  static bool NameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+
+  void Next() {
+    while (FPos < FText.size() && std::isspace(static_cast<unsigned char>(FText[FPos]))) ++FPos;
+    FToken.clear();
+    if (FPos >= FText.size()) {
+      FKind = tkEnd;
+      return;
+    }
+    const size_t start = FPos;
+    const char c = FText[FPos];
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      while (FPos < FText.size() && (NameChar(FText[FPos]) || FText[FPos] == '.')) ++FPos;
+      FToken = FText.substr(start, FPos - start);
+      FKind = tkName;
+      const size_t dot = FToken.find('.');
+      const bool ok = dot == std::string::npos
+                          ? IsIdentifier(FToken)
+                          : IsIdentifier(FToken.substr(0, dot)) && IsIdentifier(FToken.substr(dot + 1));
+      if (!ok) Fail();
+    } else if (c == ':') {
+      ++FPos;
+      while (FPos < FText.size() && NameChar(FText[FPos])) ++FPos;
+      FToken = FText.substr(start, FPos - start);
+      if (!IsIdentifier(FToken.substr(1))) Fail();
+      FKind = tkParam;
+    } else if (std::isdigit(static_cast<unsigned char>(c)) || (c == '-' && FPos + 1 < FText.size() &&
+                                                               std::isdigit(static_cast<unsigned char>(FText[FPos + 1])))) {
+      ++FPos;
+      while (FPos < FText.size() && std::isdigit(static_cast<unsigned char>(FText[FPos]))) ++FPos;
+      if (FPos < FText.size() && NameChar(FText[FPos])) Fail();  // "1e5", "0x1"
+      FKind = tkInteger;
+    } else if (c == '(' || c == ')' || c == ',') {
+      ++FPos;
+      FKind = c == '(' ? tkOpen : c == ')' ? tkClose : tkComma;
+    } else {
+      for (const char* op : {"<>", "!=", "<=", ">=", "=", "<", ">"}) {
+        const size_t n = std::strlen(op);
+        if (FText.compare(FPos, n, op) == 0) {
+          FPos += n;
+          FToken = op;
+          FKind = tkOperator;
+          return;
+        }
+      }
+      Fail();
     }
   }
+
+  bool IsWord(const char* aWord) const { return FKind == tkName && SameText(FToken, aWord); }
+  bool IsKeyword() const {
+    for (const char* word : {"AND", "OR", "NOT", "IS", "NULL", "IN"})
+      if (IsWord(word)) return true;
+    return false;
+  }
+  void Expect(bool aOk) {
+    if (!aOk) Fail();
+    Next();
+  }
+
+  void Condition(int aDepth) {
+    if (aDepth > 32) Fail();
+    Term(aDepth);
+    while (IsWord("OR")) {
+      Next();
+      Term(aDepth);
+    }
+  }
+  void Term(int aDepth) {
+    Factor(aDepth);
+    while (IsWord("AND")) {
+      Next();
+      Factor(aDepth);
+    }
+  }
+  void Factor(int aDepth) {
+    if (IsWord("NOT")) {
+      Next();
+      Factor(aDepth + 1);
+    } else if (FKind == tkOpen) {
+      Next();
+      Condition(aDepth + 1);
+      Expect(FKind == tkClose);
+    } else {
+      Comparison();
+    }
+  }
+  void Comparison() {
+    Expect(FKind == tkName && !IsKeyword());
+    if (FKind == tkOperator) {
+      Next();
+      Expect(FKind == tkParam || FKind == tkInteger || (FKind == tkName && !IsKeyword()));
+    } else if (IsWord("IS")) {
+      Next();
+      if (IsWord("NOT")) Next();
+      Expect(IsWord("NULL"));
+    } else {
+      if (IsWord("NOT")) Next();
+      Expect(IsWord("IN"));
+      Expect(FKind == tkOpen);
+      Expect(FKind == tkParam || FKind == tkInteger);
+      while (FKind == tkComma) {
+        Next();
+        Expect(FKind == tkParam || FKind == tkInteger);
+      }
+      Expect(FKind == tkClose);
+    }
+  }
+
+  const std::string& FText;
+  size_t FPos = 0;
+  TKind FKind = tkEnd;
+  std::string FToken;
+};
+
+}  // namespace
+
+const std::string& CheckCondition(const std::string& aWhere) {
+  TConditionChecker(aWhere).Check();
   return aWhere;
 }
 

@@ -27,9 +27,12 @@ bool IsIdentifier(const std::string& aName);
 // Returns aName, or raises EDBNameError when it is not an identifier.
 const std::string& CheckIdentifier(const std::string& aName, const char* aWhat);
 
-// A condition written by the program: names, ":parameters", integers,
-// operators and parentheses only. Literal text, statement separators and
-// comments are refused (EDBNameError): values belong in parameters.
+// A condition written by the program: comparisons of a column with a
+// ":parameter", an integer or another column (=, <>, !=, <, <=, >, >=), IS
+// [NOT] NULL, [NOT] IN over parameters and integers, joined by AND, OR, NOT
+// and parentheses. Anything else (literal text, functions, sub-selects,
+// UNION, comments, statement separators) raises EDBNameError before any SQL
+// runs: values belong in parameters.
 const std::string& CheckCondition(const std::string& aWhere);
 
 // Splits a field list on commas and blanks, dropping empty items.

@@ -1,5 +1,7 @@
 #include "plans/container/container_directory.h"
 
+#include <algorithm>
+
 #include "plans/container/byte_reader.h"
 #include "plans/container/container_errors.h"
 
@@ -20,6 +22,13 @@ void TContainerDirectory::ReadItems(TByteReader& aReader) {
     entry.Id = aReader.ReadInt32();
     entry.Location = aReader.ReadUInt32();
   }
+  // Two entries at one location would let a small file decode one record
+  // many times over.
+  std::vector<std::uint32_t> locations;
+  for (const TDirEntry& entry : entries)
+    if (entry.Id > 0) locations.push_back(entry.Location);
+  std::sort(locations.begin(), locations.end());
+  if (std::adjacent_find(locations.begin(), locations.end()) != locations.end()) RaiseContainerDamaged();
   FEntries = std::move(entries);
   FEndOfDirectory = aReader.Position();
 }

@@ -23,7 +23,8 @@ public:
   // directory (replacing any earlier one) and returns true; otherwise the
   // directory is left as it was and false returned.
   bool Read(TByteReader& aReader, const std::string& aTag);
-  // Reads the directory items at the reader's position (after the tag).
+  // Reads the directory items at the reader's position (after the tag). Two
+  // entries (IDs above 0) at one location are damage.
   void ReadItems(TByteReader& aReader);
   void Clear();
 

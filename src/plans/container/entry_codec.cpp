@@ -1,5 +1,7 @@
 #include "plans/container/entry_codec.h"
 
+#include <algorithm>
+
 #include "plans/container/byte_reader.h"
 #include "plans/container/byte_writer.h"
 #include "plans/container/container_errors.h"
@@ -30,25 +32,31 @@ std::string DecipherEntry(std::string_view aPayload, const TLibraryKey& aLibrary
   return DecipherBytes(aPayload, aLibraryKey);
 }
 
-std::string DecodeEntry(std::string_view aPayload, std::uint16_t aEncoding, const TLibraryKey& aLibraryKey) {
+std::string DecodeEntry(std::string_view aPayload, std::uint16_t aEncoding, const TLibraryKey& aLibraryKey,
+                        std::size_t aMaxSize) {
   switch (aEncoding) {
     case eeRaw:
+      if (aPayload.size() > aMaxSize) RaiseContainerDamaged();
       return std::string(aPayload);
     case eeZlib:
-      return InflateEntry(aPayload);
+      return InflateEntry(aPayload, aMaxSize);
     case eeZlibEnciphered:
-      return InflateEntry(DecipherEntry(aPayload, aLibraryKey));
+      return InflateEntry(DecipherEntry(aPayload, aLibraryKey), aMaxSize);
     default:
       return {};
   }
 }
 
-std::string ReadEntry(TByteReader& aReader, const TLibraryKey& aLibraryKey, std::uint16_t* aEncoding) {
+std::string ReadEntry(TByteReader& aReader, const TLibraryKey& aLibraryKey, std::uint16_t* aEncoding,
+                      std::size_t* aOutputLeft) {
   std::uint16_t encoding = ReadEntryEncoding(aReader);
   if (aEncoding) *aEncoding = encoding;
   std::size_t length = aReader.ReadLength();
-  if (encoding == eeRaw && length > kMaxEntryRecordSize) RaiseContainerDamaged();
-  return DecodeEntry(aReader.ReadBytes(length), encoding, aLibraryKey);
+  const std::size_t bound = aOutputLeft ? std::min(kMaxEntryRecordSize, *aOutputLeft) : kMaxEntryRecordSize;
+  if (encoding == eeRaw && length > bound) RaiseContainerDamaged();
+  std::string record = DecodeEntry(aReader.ReadBytes(length), encoding, aLibraryKey, bound);
+  if (aOutputLeft) *aOutputLeft -= record.size();
+  return record;
 }
 
 

@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <optional>
 
 #include "platform/xdg_dirs.h"
@@ -19,6 +18,9 @@ namespace {
 
 struct TScope {
   int BatchDepth = 0;
+  // Why the scope's file may not be written: it could not be read, or it is
+  // damaged and still in its place. Empty when writing is allowed.
+  std::string WriteRefusal;
   std::string FileOverride;
   std::optional<TRegistryStore> Store;
   TRegistryLoadProblem Problem;
@@ -35,24 +37,55 @@ std::string MoveAside(const std::string& aFileName) {
   return std::rename(aFileName.c_str(), target.c_str()) == 0 ? target : "";
 }
 
+// The whole file; false (errno set) when it cannot be read. A file that is
+// not there reads as empty.
+bool ReadStoreFile(const std::string& aFileName, std::string& aText, bool& aExists) {
+  aText.clear();
+  aExists = false;
+  const int fd = open(aFileName.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT;
+  aExists = true;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int err = errno;
+      close(fd);
+      errno = err;
+      return false;
+    }
+    if (n == 0) break;
+    aText.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return true;
+}
+
 TRegistryStore& LoadedStore(TRegRoot aRoot) {
   TScope& scope = Scope(aRoot);
   if (scope.Store) return *scope.Store;
   scope.Store.emplace();
+  scope.WriteRefusal.clear();
   const std::string fileName = RegistryFileName(aRoot);
-  std::ifstream in(fileName, std::ios::binary);
-  if (!in) {
-    if (FileExists(fileName))
-      scope.Problem = {true, "The settings file \"" + fileName + "\" cannot be read: " + std::strerror(errno), ""};
+  std::string text;
+  bool exists = false;
+  if (!ReadStoreFile(fileName, text, exists)) {
+    // The file is there but cannot be read: it is left as it is, and the
+    // scope is not written, so that nothing replaces what it holds.
+    scope.Problem = {true, "The settings file \"" + fileName + "\" cannot be read: " + std::strerror(errno), ""};
+    scope.WriteRefusal = scope.Problem.Message;
+    DebugMessage("Registry", 0x000000FF, scope.Problem.Message);
     return *scope.Store;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!exists) return *scope.Store;
   try {
     scope.Store->LoadFromText(text);
   } catch (const ERegistryException& e) {
     scope.Problem.Failed = true;
     scope.Problem.Message = "The settings file \"" + fileName + "\" is damaged: " + e.what();
     if (aRoot == TRegRoot::CurrentUser) scope.Problem.KeptAs = MoveAside(fileName);
+    if (scope.Problem.KeptAs.empty()) scope.WriteRefusal = scope.Problem.Message;
     DebugMessage("Registry", 0x000000FF, scope.Problem.Message);
   }
   return *scope.Store;
@@ -69,6 +102,9 @@ void EnsureFolder(const std::string& aFolder, mode_t aMode) {
 
 void WriteStoreFile(TRegRoot aRoot, TRegistryStore& aStore) {
   const std::string fileName = RegistryFileName(aRoot);
+  if (!Scope(aRoot).WriteRefusal.empty())
+    throw ERegistryException("The settings are not saved, so that the file is kept as it is. " +
+                             Scope(aRoot).WriteRefusal);
   const bool user = aRoot == TRegRoot::CurrentUser;
   EnsureFolder(RemoveTrailingBackslash(ExtractFilePath(fileName)), user ? 0700 : 0755);
   std::string temp = fileName + ".XXXXXX";

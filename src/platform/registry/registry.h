@@ -11,7 +11,10 @@
 // changed it closes its key or is destroyed. A file that cannot be read is
 // reported once (RegistryLoadProblem): a damaged per-user file is moved aside
 // (to "registry.ini.damaged", numbered when that exists) so that nothing
-// overwrites it, and the scope starts empty.
+// overwrites it, and the scope starts empty. A file that exists but cannot be
+// read (rights, an I/O error), or a damaged one that stays in its place, is
+// left as it is: the scope starts empty and every write of it is refused
+// with the reason (ERegistryException).
 #include <cstdint>
 #include <string>
 #include <vector>

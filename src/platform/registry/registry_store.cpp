@@ -12,9 +12,34 @@ namespace {
 
 const char* const kHexDigits = "0123456789abcdef";
 
+// The length of the valid UTF-8 sequence that starts at aPos; 0 when the
+// byte there starts none.
+size_t Utf8SequenceAt(const std::string& aText, size_t aPos) {
+  const unsigned char lead = static_cast<unsigned char>(aText[aPos]);
+  const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+  if (length == 0 || aPos + length > aText.size()) return 0;
+  return IsValidUtf8(std::string_view(aText).substr(aPos, length)) ? length : 0;
+}
+
+// Text as the file holds it: valid UTF-8 as it stands, every byte that is
+// not part of a valid sequence escaped, so that a value reads back byte for
+// byte and the file stays valid UTF-8.
 std::string Quote(const std::string& aText) {
   std::string out = "\"";
-  for (const unsigned char c : aText) {
+  for (size_t i = 0; i < aText.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(aText[i]);
+    if (c >= 0x80) {
+      const size_t length = Utf8SequenceAt(aText, i);
+      if (length > 0) {
+        out.append(aText, i, length);
+        i += length - 1;
+      } else {
+        out += "\\x";
+        out += kHexDigits[c >> 4];
+        out += kHexDigits[c & 15];
+      }
+      continue;
+    }
     switch (c) {
       case '\\': out += "\\\\"; break;
       case '"': out += "\\\""; break;
@@ -166,10 +191,18 @@ void TRegistryStore::LoadFromText(const std::string& aText) {
   Clear();
   const std::vector<std::string> lines = SplitLines(DecodeTextBytes(aText));
   TKey* current = nullptr;
+  // A damaged line is named by its key and value name, never by its text:
+  // the value may be a password.
+  const auto damaged = [&](size_t aLine, bool aHeader, const std::string& aValueName) {
+    std::string where = "line " + std::to_string(aLine + 1);
+    if (current && !aHeader) where += " (key \"" + current->Path + "\"" + (aValueName.empty() ? "" : ", value \"" + aValueName + "\"") + ")";
+    return ERegistryException(where + " cannot be read");
+  };
   for (size_t n = 0; n < lines.size(); ++n) {
     const std::string line = Trim(lines[n]);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     bool ok = false;
+    std::string valueName;
     if (line.front() == '[' && line.back() == ']') {
       const std::string path = NormalisePath(line.substr(1, line.size() - 2));
       if (!path.empty()) {
@@ -180,6 +213,7 @@ void TRegistryStore::LoadFromText(const std::string& aText) {
       TRegValue value;
       size_t pos = 0;
       if (Unquote(line, pos, value.Name)) {
+        valueName = value.Name;
         while (pos < line.size() && line[pos] == ' ') ++pos;
         if (pos < line.size() && line[pos] == '=') {
           ok = ParseValue(Trim(line.substr(pos + 1)), value);
@@ -188,15 +222,18 @@ void TRegistryStore::LoadFromText(const std::string& aText) {
       }
     }
     if (!ok) {
+      const ERegistryException error = damaged(n, line.front() == '[', valueName);
       Clear();
-      throw ERegistryException("line " + std::to_string(n + 1) + " cannot be read: \"" + line + "\"");
+      throw error;
     }
   }
   FModified = false;
 }
 
 std::string TRegistryStore::SaveToText() const {
-  std::string out = "; Settings of the KIVU programs. Values: \"text\", dword:<hex>, hex:<bytes>.\n";
+  // Always UTF-8, marked as such: without the mark one stray byte would make
+  // the whole file read as Windows-1252.
+  std::string out = "\xEF\xBB\xBF; Settings of the KIVU programs. Values: \"text\", dword:<hex>, hex:<bytes>.\n";
   for (const auto& key : FKeys) {
     out += "\n[" + key->Path + "]\n";
     for (const TRegValue& value : key->Values) out += Quote(value.Name) + "=" + FormatValue(value) + "\n";

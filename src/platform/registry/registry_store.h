@@ -41,9 +41,12 @@ public:
   static std::string NormalisePath(const std::string& aPath);
 
   void Clear();
-  // The text form above. Raises ERegistryException naming the line that
-  // cannot be read; the store is then left empty.
+  // The text form above (UTF-8 with a byte-order mark; older files without
+  // one are detected as UTF-8 or Windows-1252). Raises ERegistryException
+  // naming the line that cannot be read by its key and value name (never its
+  // text); the store is then left empty.
   void LoadFromText(const std::string& aText);
+  // Bytes of a text value that are not valid UTF-8 are written as \xNN.
   std::string SaveToText() const;
 
   bool KeyExists(const std::string& aPath) const;

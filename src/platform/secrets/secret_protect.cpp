@@ -108,12 +108,27 @@ TKey MakeKeyFile(const std::string& aFileName) {
   return key;
 }
 
+// The key for protecting a value: made when the user has none yet. (A value
+// that was protected before is only ever opened with an existing key, so a
+// lost key file makes the settings fail to load, and blocks the save that
+// would make a new key, instead of silently losing the passwords.)
 const TKey& UserKey() {
   TKeyState& state = KeyState();
   if (!state.Key) {
     const std::string fileName = SecretKeyFileName();
     state.Key = ReadKeyFile(fileName);
     if (!state.Key) state.Key = MakeKeyFile(fileName);
+  }
+  return *state.Key;
+}
+
+// The key for opening a value: never made here.
+const TKey& ExistingUserKey() {
+  TKeyState& state = KeyState();
+  if (!state.Key) {
+    const std::string fileName = SecretKeyFileName();
+    state.Key = ReadKeyFile(fileName);
+    if (!state.Key) throw ESecretError(Fail(fileName, "is missing"));
   }
   return *state.Key;
 }
@@ -185,17 +200,13 @@ std::string ProtectSecret(const std::string& aPlain) {
   return kProtectedSecretPrefix + Base64Encode(blob);
 }
 
-bool UnprotectSecret(const std::string& aStored, std::string& aPlain) {
-  if (!IsProtectedSecret(aStored)) return false;
+std::string OpenProtectedSecret(const std::string& aStored) {
+  const std::string damaged = "A stored password cannot be opened: it is damaged or was protected with another key";
+  if (!IsProtectedSecret(aStored)) throw ESecretError(damaged);
   std::string blob;
   if (!Base64Decode(aStored.substr(std::strlen(kProtectedSecretPrefix)), blob) || blob.size() < kNonceSize + kTagSize)
-    return false;
-  const TKey* key = nullptr;
-  try {
-    key = &UserKey();
-  } catch (const ESecretError&) {
-    return false;
-  }
+    throw ESecretError(damaged);
+  const TKey& key = ExistingUserKey();
   const size_t cipherSize = blob.size() - kNonceSize - kTagSize;
   const auto* nonce = reinterpret_cast<const unsigned char*>(blob.data());
   const auto* cipher = nonce + kNonceSize;
@@ -207,16 +218,24 @@ bool UnprotectSecret(const std::string& aStored, std::string& aPlain) {
   const bool ok =
       ctx && EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
-      EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), nonce) == 1 &&
+      EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key.data(), nonce) == 1 &&
       EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(kAssociatedData),
                         static_cast<int>(sizeof kAssociatedData - 1)) == 1 &&
       EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()), &len, cipher,
                         static_cast<int>(cipherSize)) == 1 &&
       EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) == 1 &&
       EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(plain.data()) + len, &finalLen) == 1;
-  if (!ok) return false;
-  aPlain = plain;
-  return true;
+  if (!ok) throw ESecretError(damaged);
+  return plain;
+}
+
+bool UnprotectSecret(const std::string& aStored, std::string& aPlain) {
+  try {
+    aPlain = OpenProtectedSecret(aStored);
+    return true;
+  } catch (const ESecretError&) {
+    return false;
+  }
 }
 
 }  // namespace kivu

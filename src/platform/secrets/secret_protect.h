@@ -26,12 +26,17 @@ inline constexpr const char* kProtectedSecretPrefix = "KVS1:";
 std::string SecretKeyFileName();
 void SetSecretKeyFileName(const std::string& aFileName);
 
-// The protected form ("" for an empty secret). Raises ESecretError when the
-// key cannot be read or made (the message says why).
+// The protected form ("" for an empty secret). Makes the key when the user
+// has none yet. Raises ESecretError when the key cannot be read or made (the
+// message says why).
 std::string ProtectSecret(const std::string& aPlain);
 bool IsProtectedSecret(const std::string& aStored);
-// False when the text is not a protected form, is damaged, or was made with
-// another key.
+// The secret of a protected form. Raises ESecretError when the key file is
+// missing, damaged, unreadable or not the user's (a key is never made here:
+// it could not open what was protected before), or when the text is damaged
+// or was made with another key.
+std::string OpenProtectedSecret(const std::string& aStored);
+// The same, false instead of raising.
 bool UnprotectSecret(const std::string& aStored, std::string& aPlain);
 
 }  // namespace kivu

@@ -1,5 +1,7 @@
 #include "script/engine/script_interpreter.h"
 
+#include <new>
+
 #include "script/engine/script_binding.h"
 #include "script/engine/script_errors.h"
 #include "script/engine/script_exceptions.h"
@@ -25,6 +27,15 @@ void ScriptInterpreter::Step(SourcePos aPos) {
     throw ScriptLimitReached{"The script ran too long (more than " + std::to_string(FEnv.Limits->MaxSteps) +
                                  " steps)",
                              aPos};
+  if (ScriptHeldTextBytes() - FEnv.Counters->HeldAtStart > static_cast<std::int64_t>(FEnv.Limits->MaxHeldBytes))
+    throw ScriptLimitReached{"The script ran out of memory (its texts hold more than " +
+                                 std::to_string(FEnv.Limits->MaxHeldBytes >> 20) + " MB)",
+                             aPos};
+}
+
+void ScriptInterpreter::ChargeText(std::size_t aBytes, SourcePos aPos) {
+  FEnv.Counters->Steps += static_cast<std::int64_t>(aBytes / 64);
+  Step(aPos);
 }
 
 void ScriptInterpreter::RaiseText(const std::string& aClass, const std::string& aMessage, SourcePos aPos) {
@@ -33,6 +44,8 @@ void ScriptInterpreter::RaiseText(const std::string& aClass, const std::string& 
 
 void ScriptInterpreter::RaiseFrom(const std::exception& aError, SourcePos aPos) {
   if (dynamic_cast<const EScriptLimitError*>(&aError)) throw ScriptLimitReached{aError.what(), aPos};
+  if (dynamic_cast<const std::bad_alloc*>(&aError))
+    throw ScriptLimitReached{"The script ran out of memory", aPos};
   if (dynamic_cast<const EScriptAbort*>(&aError)) RaiseText("EAbort", aError.what(), aPos);
   RaiseText(ScriptExceptionClassNameOf(aError), aError.what(), aPos);
 }
@@ -386,10 +399,7 @@ ScriptValue ScriptInterpreter::EvalBinary(const ScriptExpr& e, Frame& f) {
   }
   // Building long texts costs steps by their length, so a loop that grows a
   // text one character at a time ends within the budget too.
-  if (result.IsString() && result.RawString().size() >= 256) {
-    FEnv.Counters->Steps += static_cast<std::int64_t>(result.RawString().size() / 64);
-    Step(e.Pos);
-  }
+  if (result.IsString() && result.RawString().size() >= 256) ChargeText(result.RawString().size(), e.Pos);
   return result;
 }
 

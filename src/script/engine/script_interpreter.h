@@ -24,6 +24,7 @@ struct ScriptLimits {
   int MaxIncludeDepth = 16;    // includes inside includes
   int MaxNestedRuns = 32;      // runs started while others run, over all scripters
   std::size_t MaxStackBytes = 3u << 20;  // machine stack a run may use, nested runs included
+  std::size_t MaxHeldBytes = 256u << 20;  // text a run's values may hold beyond what was held at its start
 };
 
 struct ScriptNamedObject {
@@ -35,6 +36,7 @@ struct ScriptNamedObject {
 // Counters shared by all nested runs of one scripter.
 struct ScriptRunCounters {
   std::int64_t Steps = 0;
+  std::int64_t HeldAtStart = 0;  // ScriptHeldTextBytes when the outermost run began
   int CallDepth = 0;
   int Runs = 0;
 };
@@ -108,6 +110,9 @@ private:
   ScriptValue* VariableRef(const ScriptExpr& e, Frame& f);
   void Store(const ScriptExpr& aTarget, ScriptVarType aType, ScriptValue aValue, Frame& f);
   void Step(SourcePos aPos);
+  // Charges the steps of making or reading aBytes of text (one per 64), then
+  // one more.
+  void ChargeText(std::size_t aBytes, SourcePos aPos);
 
   [[noreturn]] void RaiseFrom(const std::exception& aError, SourcePos aPos);
   [[noreturn]] void RaiseText(const std::string& aClass, const std::string& aMessage, SourcePos aPos);

@@ -34,6 +34,12 @@ ScriptValue ScriptInterpreter::CallAdapter(const ScriptFunctionDef& aDef, TKIVUO
   }
   for (int pos : aDef.ByRefPositions)
     if (pos < argc) *VariableRef(*e.Args[pos], f) = aArgs[pos];
+  // A call into the program costs steps by the text it reads and makes, so
+  // that library routines on long texts count like the loops they replace.
+  std::size_t bytes = ctx.Result().IsString() ? ctx.Result().RawString().size() : 0;
+  for (int i = 0; i < argc; ++i)
+    if (aArgs[i].IsString()) bytes += aArgs[i].RawString().size();
+  ChargeText(bytes, e.Pos);
   return std::move(ctx.Result());
 }
 

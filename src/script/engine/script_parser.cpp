@@ -123,6 +123,18 @@ private:
     }
     ~NestGuard() { --P.FNesting; }
   };
+  // Each operator of a chain ("1 + 1 + ... + 1") adds a level to the tree
+  // that the compiler and the interpreter walk, so it counts as nesting too.
+  struct ChainGuard {
+    Parser& P;
+    int Links = 0;
+    explicit ChainGuard(Parser& aP) : P(aP) {}
+    void Add() {
+      ++Links;
+      if (++P.FNesting > P.FLimits.MaxNesting) P.Fail("Statements or expressions nested too deeply");
+    }
+    ~ChainGuard() { P.FNesting -= Links; }
+  };
 
   std::string ParseTypeName() {
     if (Accept("ARRAY")) {
@@ -464,6 +476,7 @@ private:
   ScriptExprPtr ParseExpression() {
     NestGuard guard(*this);
     ScriptExprPtr left = ParseSimple();
+    ChainGuard chain(*this);
     for (;;) {
       const SourcePos pos = Cur().Pos;
       ScriptOp op;
@@ -482,15 +495,18 @@ private:
         e->Left = std::move(left);
         e->Name = ExpectIdentifier();
         left = std::move(e);
+        chain.Add();
         continue;
       } else return left;
       Next();
+      chain.Add();
       left = Binary(op, pos, std::move(left), ParseSimple());
     }
   }
 
   ScriptExprPtr ParseSimple() {
     ScriptExprPtr left = ParseTerm();
+    ChainGuard chain(*this);
     for (;;) {
       const SourcePos pos = Cur().Pos;
       ScriptOp op;
@@ -500,12 +516,14 @@ private:
       else if (IsText("XOR")) op = ScriptOp::sopXor;
       else return left;
       Next();
+      chain.Add();
       left = Binary(op, pos, std::move(left), ParseTerm());
     }
   }
 
   ScriptExprPtr ParseTerm() {
     ScriptExprPtr left = ParseFactor();
+    ChainGuard chain(*this);
     for (;;) {
       const SourcePos pos = Cur().Pos;
       ScriptOp op;
@@ -518,6 +536,7 @@ private:
       else if (IsText("SHR")) op = ScriptOp::sopShr;
       else return left;
       Next();
+      chain.Add();
       left = Binary(op, pos, std::move(left), ParseFactor());
     }
   }

@@ -1,5 +1,7 @@
 #include "script/engine/script_value.h"
 
+#include <atomic>
+
 #include <cmath>
 
 #include "script/engine/script_errors.h"
@@ -47,8 +49,28 @@ const char* ScriptValueKindName(ScriptValueKind aKind) {
   return "?";
 }
 
+namespace {
+
+std::atomic<std::int64_t> gHeldTextBytes{0};
+
+// The text of a string value, counted while it lives so that a run can be
+// held to a memory budget.
+struct CountedText {
+  explicit CountedText(std::string aText) : Text(std::move(aText)) {
+    gHeldTextBytes.fetch_add(static_cast<std::int64_t>(Text.capacity()), std::memory_order_relaxed);
+  }
+  ~CountedText() { gHeldTextBytes.fetch_sub(static_cast<std::int64_t>(Text.capacity()), std::memory_order_relaxed); }
+  CountedText(const CountedText&) = delete;
+  CountedText& operator=(const CountedText&) = delete;
+  const std::string Text;
+};
+
+}  // namespace
+
+std::int64_t ScriptHeldTextBytes() { return gHeldTextBytes.load(std::memory_order_relaxed); }
+
 ScriptValue::ScriptValue(std::string aValue)
-    : FKind(ScriptValueKind::svkString), FHeap(std::make_shared<const std::string>(std::move(aValue))) {}
+    : FKind(ScriptValueKind::svkString), FHeap(std::make_shared<const CountedText>(std::move(aValue))) {}
 
 ScriptValue ScriptValue::Null() {
   ScriptValue v;
@@ -87,7 +109,7 @@ ScriptValue ScriptValue::Array(ScriptArray aItems) {
 
 bool ScriptValue::IsNil() const { return FKind == ScriptValueKind::svkObject && !FHeap; }
 
-const std::string& ScriptValue::RawString() const { return *static_cast<const std::string*>(FHeap.get()); }
+const std::string& ScriptValue::RawString() const { return static_cast<const CountedText*>(FHeap.get())->Text; }
 
 const ScriptObjectRef& ScriptValue::RawObject() const {
   return *static_cast<const ScriptObjectRef*>(FHeap.get());

@@ -113,4 +113,8 @@ private:
   std::shared_ptr<const void> FHeap;
 };
 
+// Bytes of text that string values hold right now, over the whole program;
+// a run measures its growth against its memory budget.
+std::int64_t ScriptHeldTextBytes();
+
 }  // namespace kivu

@@ -196,7 +196,10 @@ ScriptValue TatPascalScripter::Run(const ScriptRoutine& aRoutine, std::vector<Sc
   struct RunGuard {
     ScriptRunCounters& C;
     explicit RunGuard(ScriptRunCounters& c) : C(c) {
-      if (C.Runs++ == 0) C.Steps = 0;  // the budget is per outermost run
+      if (C.Runs++ == 0) {  // the budgets are per outermost run
+        C.Steps = 0;
+        C.HeldAtStart = ScriptHeldTextBytes();
+      }
       if (gNestedRuns++ == 0) ScriptStackBase() = reinterpret_cast<const char*>(this);
     }
     ~RunGuard() {

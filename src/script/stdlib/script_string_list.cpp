@@ -16,13 +16,13 @@ const TScriptStringList::Item& TScriptStringList::At(int aIndex) const {
 
 int TScriptStringList::AddObject(const std::string& aText, ScriptValue aObject) {
   if (FItems.size() >= script_stdlib::kMaxText / 16) throw EKIVUException("The list is too long");
-  FItems.push_back({aText, std::move(aObject)});
+  FItems.push_back({ScriptValue(aText), std::move(aObject)});
   return Count() - 1;
 }
 
 void TScriptStringList::Insert(int aIndex, const std::string& aText) {
   ScriptCheckIndex(aIndex, Count() + 1);
-  FItems.insert(FItems.begin() + aIndex, Item{aText, ScriptValue::Nil()});
+  FItems.insert(FItems.begin() + aIndex, Item{ScriptValue(aText), ScriptValue::Nil()});
 }
 
 void TScriptStringList::Delete(int aIndex) {
@@ -32,20 +32,20 @@ void TScriptStringList::Delete(int aIndex) {
 
 int TScriptStringList::IndexOf(const std::string& aText) const {
   for (std::size_t i = 0; i < FItems.size(); ++i)
-    if (SameText(FItems[i].Text, aText)) return static_cast<int>(i);
+    if (SameText(FItems[i].String(), aText)) return static_cast<int>(i);
   return -1;
 }
 
 void TScriptStringList::Sort() {
   std::stable_sort(FItems.begin(), FItems.end(),
-                   [](const Item& a, const Item& b) { return CompareText(a.Text, b.Text) < 0; });
+                   [](const Item& a, const Item& b) { return CompareText(a.String(), b.String()) < 0; });
 }
 
-const std::string& TScriptStringList::Strings(int aIndex) const { return At(aIndex).Text; }
+const std::string& TScriptStringList::Strings(int aIndex) const { return At(aIndex).String(); }
 
 void TScriptStringList::SetStrings(int aIndex, const std::string& aText) {
   At(aIndex);
-  FItems[static_cast<std::size_t>(aIndex)].Text = aText;
+  FItems[static_cast<std::size_t>(aIndex)].Text = ScriptValue(aText);
 }
 
 ScriptValue TScriptStringList::Objects(int aIndex) const { return At(aIndex).Object; }
@@ -58,7 +58,7 @@ void TScriptStringList::SetObjects(int aIndex, ScriptValue aObject) {
 std::string TScriptStringList::Text() const {
   std::string s;
   for (const Item& i : FItems) {
-    s += i.Text;
+    s += i.String();
     s += "\r\n";
     if (s.size() > script_stdlib::kMaxText) return script_stdlib::CheckedText(std::move(s));
   }
@@ -82,7 +82,7 @@ std::string TScriptStringList::CommaText() const {
   std::string s;
   for (std::size_t i = 0; i < FItems.size(); ++i) {
     if (i) s += ',';
-    const std::string& t = FItems[i].Text;
+    const std::string& t = FItems[i].String();
     if (t.find_first_of(" ,\"") == std::string::npos && !t.empty()) {
       s += t;
     } else {

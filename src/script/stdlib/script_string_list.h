@@ -38,8 +38,9 @@ public:
 
 private:
   struct Item {
-    std::string Text;
+    ScriptValue Text;  // a string value, so that a run's memory budget counts it
     ScriptValue Object;
+    const std::string& String() const { return Text.RawString(); }
   };
   const Item& At(int aIndex) const;
   std::vector<Item> FItems;

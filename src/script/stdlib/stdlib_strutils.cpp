@@ -44,16 +44,26 @@ void DeclareStrUtilsLibrary(ScriptDeclarations& d) {
                                    [](bool b, const ScriptValue& t, const ScriptValue& f) { return b ? t : f; },
                                    {ScriptValue("")}));
   d.DeclareFunction(ScriptFunction("ReverseString", "const AText: string", [](const std::string& s) {
+    // Character by character from the end, in one pass.
     std::string out;
-    for (std::int64_t i = CharLength(s); i >= 1; --i) out += CopyChars(s, i, 1);
+    out.reserve(s.size());
+    std::size_t end = s.size();
+    while (end > 0) {
+      std::size_t start = end - 1;
+      while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) --start;
+      out.append(s, start, end - start);
+      end = start;
+    }
     return out;
   }));
   d.DeclareFunction(ScriptFunction("DupeString", "const AText: string; ACount: Integer",
                                    [](const std::string& s, std::int64_t n) {
                                      if (n <= 0 || s.empty()) return std::string();
-                                     if (static_cast<std::uint64_t>(n) * s.size() > kMaxText)
+                                     // The product could wrap: compare the count with what fits.
+                                     if (static_cast<std::uint64_t>(n) > kMaxText / s.size())
                                        return CheckedText(std::string(kMaxText + 1, ' '));
                                      std::string out;
+                                     out.reserve(static_cast<std::size_t>(n) * s.size());
                                      for (std::int64_t k = 0; k < n; ++k) out += s;
                                      return out;
                                    }));

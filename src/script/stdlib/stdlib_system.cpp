@@ -76,7 +76,8 @@ void DeclareSystemRoutines(ScriptDeclarations& d) {
                                    }));
   d.DeclareFunction(ScriptFunction("StringOfChar", "Ch: Char; Count: Integer", [](const std::string& c, std::int64_t n) {
     if (n <= 0 || c.empty()) return std::string();
-    if (static_cast<std::uint64_t>(n) * c.size() > kMaxText) return CheckedText(std::string(kMaxText + 1, ' '));
+    // The product could wrap: compare the count with what fits.
+    if (static_cast<std::uint64_t>(n) > kMaxText / c.size()) return CheckedText(std::string(kMaxText + 1, ' '));
     std::string s;
     for (std::int64_t k = 0; k < n; ++k) s += c;
     return s;

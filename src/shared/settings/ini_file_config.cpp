@@ -49,9 +49,13 @@ std::unique_ptr<TINIFileConfig>& Holder() {
 bool TINIFileConfig::UseMachineRegistry() { return SameText(GetCmdLineValue("/Reg"), "Machine"); }
 
 TINIFileConfig::TINIFileConfig() {
-  {
+  try {
     TRegistry reg(UseMachineRegistry() ? TRegRoot::LocalMachine : TRegRoot::CurrentUser, true);
     LoadInstallationSettings(reg);
+  } catch (const ESecretError& e) {
+    // The installation's value stays as it is stored (nothing here writes
+    // it); the built-in default serves meanwhile.
+    ShowSettingsMessage(std::string("The installation's database password cannot be read: ") + e.what());
   }
   FConnSettings = std::make_unique<TDataConnSettings>([this] { ConnSettingsChanged(); });
   FMainForm = std::make_unique<TMainFormPostion>();
@@ -141,8 +145,14 @@ void TINIFileConfig::LoadSettings() {
   try {
     LoadValues(reg);
   } catch (const std::exception& e) {
+    // What was stored stays as it is: the connections and the login go back
+    // to their defaults in memory, and saves are refused until a load works.
     FSaveBlocked = true;
     FLoadError = e.what();
+    FConnSettings->LoadDefaults();
+    FPersistLogin = false;
+    FAgentName.clear();
+    FAgentPassword.clear();
     ShowSettingsMessage(Format("The exception \"%s\" occurred trying to load INI file configuration.\r\nMessage: %s\r\nFile Name: %s",
                                {ErrorClassName(e), std::string(e.what()), INIFile1().FileName()}));
   }

@@ -25,10 +25,7 @@ bool IsProtectedStoredPassword(const std::string& aStored) { return IsProtectedS
 
 std::string DecodeStoredPassword(const std::string& aStored, TLegacyPasswordForm aLegacyForm) {
   const std::string text = Unescaped(aStored);
-  if (IsProtectedSecret(text)) {
-    std::string plain;
-    return UnprotectSecret(text, plain) ? plain : std::string();
-  }
+  if (IsProtectedSecret(text)) return OpenProtectedSecret(text);
   return aLegacyForm == TLegacyPasswordForm::lpfScrambled ? ScramblePassword(text) : text;
 }
 

@@ -12,8 +12,10 @@ enum class TLegacyPasswordForm { lpfScrambled, lpfClear };
 
 // Raises ESecretError when the user's key cannot be had.
 std::string EncodeStoredPassword(const std::string& aPlain);
-// A protected value that does not open (damaged, or made with another key)
-// reads as an empty password.
+// A protected value that does not open (the key file is missing, damaged or
+// not the user's; the value is damaged or made with another key) raises
+// ESecretError: reading it as empty would let the next save wipe it, so the
+// settings scope fails to load instead and its saves are refused.
 std::string DecodeStoredPassword(const std::string& aStored, TLegacyPasswordForm aLegacyForm);
 // True for the protected form (after unescaping).
 bool IsProtectedStoredPassword(const std::string& aStored);

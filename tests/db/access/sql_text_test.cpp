@@ -48,10 +48,26 @@ TEST(SQLTextTest, IdentifiersAndConditions) {
   for (const char* bad : {"", "1T", "_T", "T;", "T T", "T--", "\"T\"", "A12345678901234567890123456789012", "T'"}) {
     EXPECT_FALSE(sqltext::IsIdentifier(bad)) << bad;
   }
-  EXPECT_NO_THROW(sqltext::CheckCondition("Client_Id = :Client_Id and (A in (1, 2) or B is null) and C <> 3"));
-  for (const char* bad : {"A = 'x'", "A = \"x\"", "A = 1; drop table T", "A = 1 -- c", "A = 1 /* c */"}) {
+}
+
+TEST(SQLTextTest, ConditionsAreColumnComparisonsAndNothingElse) {
+  // The program's own conditions.
+  for (const char* good : {"Client_Id = :Client_Id and (A in (1, 2) or B is null) and C <> 3", "PERSON_ID = :PERSON_ID",
+                           "NAME is not null and PERSON_ID > 1", "VERSION_ID >= 1001", "ID = 1", "Config_Id=:Config_Id",
+                           "not (A = :A) or B not in (:B1, :B2) and C != -1 and C.PLAN_ID <= D", "A<=:A AND B>=2"}) {
+    EXPECT_NO_THROW(sqltext::CheckCondition(good)) << good;
+  }
+  for (const char* bad : {"A = 'x'", "A = \"x\"", "A = 1; drop table T", "A = 1 -- c", "A = 1 /* c */",
+                          ":ID or 1=1", "ID = :ID or 1=1", "1 = 1",
+                          "ID in (select RDB$RELATION_ID from RDB$RELATIONS)",
+                          "exists (select 1 from RDB$USERS)", "ID = (select max(ID) from T)",
+                          "ID = gen_id(GEN_T, 1)", "ID = 1 union select PASSWD from USERS",
+                          "ID = 1 or ID = ID + 1", "NAME like :N", "ID between 1 and 2", "ID = 1e5", "ID = 0x10",
+                          "ID = :ID)", "(ID = :ID", "ID =", "and ID = 1", "ID = null", "ID in ()", "ID in (A)",
+                          "ID = :", "T..ID = 1", "ID = 1 ||", "ID\x01= 1"}) {
     EXPECT_THROW(sqltext::CheckCondition(bad), EDBNameError) << bad;
   }
+  EXPECT_THROW(sqltext::CheckCondition(std::string(100, '(') + "A = 1" + std::string(100, ')')), EDBNameError);
 }
 
 TEST(SQLTextTest, ScriptStatementsAndSetTerm) {

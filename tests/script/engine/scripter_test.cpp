@@ -384,6 +384,15 @@ TEST(Scripter, DeeplyNestedExpressionsAreACompileErrorNotACrash) {
   std::string deep = "var x = " + std::string(5000, '(') + "1" + std::string(5000, ')') + ";";
   const ErrorLog log = CompileError(deep);
   EXPECT_EQ(log.Text, "Statements or expressions nested too deeply");
+  // Long operator chains build trees as deep as they are long.
+  for (const char* op : {"+", "*", " and ", " or ", "-", "=", " div "}) {
+    std::string chain = "var x = 1";
+    for (int i = 0; i < 100000; ++i) (chain += op) += "1";
+    EXPECT_EQ(CompileError(chain + ";").Text, "Statements or expressions nested too deeply") << op;
+  }
+  std::string usual = "var x = 1";
+  for (int i = 0; i < 40; ++i) usual += " + 1";
+  EXPECT_EQ(Make(usual + ";")->GetGlobal("x").AsInt64(), 41);
 }
 
 }  // namespace

@@ -150,5 +150,32 @@ TEST_F(StandardLibraries, StringList) {
   EXPECT_THROW(S->ExecuteFunction("F"), EScriptRuntimeError);
 }
 
+TEST_F(StandardLibraries, RepeatedTextCountsThatWouldWrapAreRefused) {
+  // 4 bytes times 2^62 is 2^64: a product that wraps to 0.
+  for (const char* call : {"DupeString('abcd', 4611686018427387904)", "StringOfChar('\xF0\x9F\x98\x80', 4611686018427387904)",
+                           "DupeString('ab', 9223372036854775807)"})
+    EXPECT_EQ(RuntimeError(std::string("uses StrUtils;\r\nfunction F: variant; begin Result := ") + call + "; end;"),
+              "The text would be longer than the scripts' limit")
+        << call;
+  EXPECT_EQ(Eval("StrUtils", "DupeString('ab', 3)").AsString(), "ababab");
+  EXPECT_EQ(Eval("StrUtils", "ReverseString('a\xC3\xA9\xF0\x9F\x98\x80z')").AsString(), "z\xF0\x9F\x98\x80\xC3\xA9" "a");
+}
+
+TEST_F(StandardLibraries, LibraryCallsCostStepsByTheTextTheyHandle) {
+  S->Limits().MaxSteps = 10;
+  const std::string error = RuntimeError(
+      "uses StrUtils;\r\nfunction F: variant; var s; begin s := StringOfChar('x', 200000); "
+      "Result := ReverseString(s); Result := ReverseString(Result); end;");
+  EXPECT_EQ(error.rfind("The script ran too long", 0), 0u) << error;
+}
+
+TEST_F(StandardLibraries, ARunThatHoldsTooMuchTextEndsAndCannotCatchIt) {
+  const std::string error = RuntimeError(
+      "uses SysUtils;\r\nfunction F: variant; var L: TStringList; i: integer; begin L := TStringList.Create; "
+      "for i := 1 to 100 do try L.Add(StringOfChar('x', 16000000)); except Result := 'caught'; end; end;");
+  EXPECT_EQ(error.rfind("The script ran out of memory", 0), 0u) << error;
+  EXPECT_EQ(Eval("SysUtils", "Length(StringOfChar('x', 16000000))").AsInt64(), 16000000);  // the next run starts afresh
+}
+
 }  // namespace
 }  // namespace kivu

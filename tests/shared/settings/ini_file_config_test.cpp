@@ -1,6 +1,9 @@
 #include "shared/settings/ini_file_config.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "shared/password_scramble.h"
 #include "shared/rtl/clock.h"
@@ -152,6 +155,50 @@ TEST_F(INIFileConfig, StoredPasswordsAreNeverOnDiskInTheClear) {
   EXPECT_EQ(config.ConnSettings().DBLocalSettings().LocalDBPassword(), "LocalSecret1");
   EXPECT_EQ(config.ConnSettings().DBLocalSettings().ReportsDBPassword(), "ReportsSecret2");
   EXPECT_EQ(config.ConnSettings().DBRemoteSettings().ClientDBPassword(), "RemoteSecret3");
+}
+
+TEST_F(INIFileConfig, AKeyFileThatCannotBeUsedBlocksTheSaveAndLosesNoPassword) {
+  {
+    TINIFileConfig& config = GetINIFileConfig();
+    config.SetPersistLogin(true);
+    config.SetAgentName("jdoe");
+    config.SetAgentPassword("Tr0ub4dor&3");
+    config.ConnSettings().DBLocalSettings().SetLocalDBPassword("LocalSecret1");
+    config.ConnSettings().DBRemoteSettings().SetClientDBPassword("RemoteSecret3");
+    ASSERT_TRUE(config.SaveSettings());
+  }
+  const std::string keyFile = SecretKeyFileName();
+  const std::string key = testing::ReadWholeFile(keyFile);
+  const std::string stored = testing::ReadWholeFile(UserRegistryFile());
+  const auto reload = [&]() -> TINIFileConfig& {
+    FreeINIFileConfig();
+    ResetRegistryStores();
+    SetSecretKeyFileName("");  // forget the key read before
+    FMessages.clear();
+    return GetINIFileConfig();
+  };
+  for (const char* damage : {"truncated", "missing"}) {
+    if (std::string(damage) == "missing")
+      std::filesystem::remove(keyFile);
+    else
+      testing::WriteWholeFile(keyFile, key.substr(0, 7));
+    TINIFileConfig& config = reload();
+    EXPECT_TRUE(config.SaveBlocked()) << damage;
+    ASSERT_FALSE(FMessages.empty()) << damage;
+    EXPECT_NE(FMessages[0].find("secret.key"), std::string::npos) << FMessages[0];
+    EXPECT_EQ(config.AgentPassword(), "") << damage;  // defaults in memory
+    EXPECT_FALSE(config.SaveSettings()) << damage;
+    EXPECT_EQ(testing::ReadWholeFile(UserRegistryFile()), stored) << damage;
+    if (std::string(damage) == "missing") EXPECT_FALSE(std::filesystem::exists(keyFile));  // no new key
+
+    testing::WriteWholeFile(keyFile, key);
+    chmod(keyFile.c_str(), 0600);
+    TINIFileConfig& restored = reload();
+    EXPECT_FALSE(restored.SaveBlocked()) << damage;
+    EXPECT_EQ(restored.AgentPassword(), "Tr0ub4dor&3") << damage;
+    EXPECT_EQ(restored.ConnSettings().DBLocalSettings().LocalDBPassword(), "LocalSecret1") << damage;
+    EXPECT_EQ(restored.ConnSettings().DBRemoteSettings().ClientDBPassword(), "RemoteSecret3") << damage;
+  }
 }
 
 TEST_F(INIFileConfig, LegacyScrambledAndClearPasswordsAreReadAndRewrittenProtected) {

@@ -62,7 +62,10 @@ bool TKIVUUpgradeStep::FillPending(const std::string& aTable, const std::string&
   return ScalarInt("select first 1 1 from " + aTable + " where " + aField + " is null", 0) == 1;
 }
 
-void TKIVUUpgradeStep::Fill(std::initializer_list<std::string> aStatements) {
+void TKIVUUpgradeStep::Fill(std::initializer_list<std::string> aStatements) { FillAll(aStatements); }
+
+void TKIVUUpgradeStep::FillAll(const std::vector<std::string>& aStatements) {
+  if (aStatements.empty()) return;
   try {
     for (const std::string& sql : aStatements) ExecSQL(sql, false);
     TDBTransaction& tx = DB().IBConn().DefaultTransaction();

@@ -53,6 +53,7 @@ protected:
   // transaction and commits them together, so the probe column of the set
   // is filled only when all of them are done.
   void Fill(std::initializer_list<std::string> aStatements);
+  void FillAll(const std::vector<std::string>& aStatements);
   // The common shape of such a step: AddFields, ReConnect, then Fill (when
   // there are fill statements).
   void AddFieldsThenFill(const std::string& aTable, std::initializer_list<TFieldDef> aFields,

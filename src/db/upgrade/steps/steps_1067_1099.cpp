@@ -12,9 +12,12 @@ namespace {
 
 KIVU_UPGRADE_STEP(TPensionActTransferOptions, 1067, "Retire Account Transfer Options");
 
-bool TPensionActTransferOptions::RequiresUpdate() { return !FieldExists("SavingsInfo", "DepIncMethod_ID"); }
+bool TPensionActTransferOptions::RequiresUpdate() {
+  return FieldMissingOrUnfilled("SavingsInfo", "DepIncMethod_ID") || FillPending("PersonInfo", "DCHasTransfer");
+}
 
-// The savings columns, by which the step is known, come last.
+// The savings columns, by which the step is known, come last; both fills
+// commit together.
 void TPensionActTransferOptions::UpdateDB(const TDBUpdateStatusMsg&) {
   if (FieldExists("SavingsInfo", "AnnIncInDep") && !FieldExists("SavingsInfo", "DEPINCPERCENT")) {
     Exec("ALTER TABLE SavingsInfo ALTER AnnIncInDep TO DEPINCPERCENT");
@@ -40,37 +43,48 @@ void TPensionActTransferOptions::UpdateDB(const TDBUpdateStatusMsg&) {
                             {"TransferDuringInc", "DM_FLOAT"},
                             {"TargetAct", "DM_VARCHAR50"}});
   ReConnect();
-  Exec("update SavingsInfo set DepIncMethod_ID = 0, DepIncDollar = 0, HasTransfer = 'F', TransferStartAge = 65,\r"
+  Fill(
+      {"update SavingsInfo set DepIncMethod_ID = 0, DepIncDollar = 0, HasTransfer = 'F', TransferStartAge = 65,\r"
        "  TransferYears = 20, TransferMethod_ID = 0, TransferDollar = 50000, TransferBracket = 30,\r"
-       "  TransferPreTransInc = 3, TransferDuringInc = 3, TargetAct = '0'");
-  Exec("update PersonInfo set DCHasTransfer = 'F', DCTransferStartAge = 65, DCTransferYears = 20,\r"
+       "  TransferPreTransInc = 3, TransferDuringInc = 3, TargetAct = '0'",
+       "update PersonInfo set DCHasTransfer = 'F', DCTransferStartAge = 65, DCTransferYears = 20,\r"
        "  DCTransferMethod_ID = 0, DCTransferDollar = 50000, DCTransferBracket = 30, DCTransferPreTransInc = 3,\r"
-       "  DCTransferDuringInc = 3, DCTargetAct = '0'");
+       "  DCTransferDuringInc = 3, DCTargetAct = '0'"});
 }
 
 KIVU_UPGRADE_STEP(TEmployerRoundTaxes, 1068, "Employer Tax Rounding");
 
-bool TEmployerRoundTaxes::RequiresUpdate() { return !FieldExists("EmployerInfo", "StateTaxRounding_ID"); }
+bool TEmployerRoundTaxes::RequiresUpdate() { return FieldMissingOrUnfilled("EmployerInfo", "StateTaxRounding_ID"); }
 
 void TEmployerRoundTaxes::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("EmployerInfo", {{"StateTaxRounding_ID", "DM_INTEGER"}, {"LocalTaxRounding_ID", "DM_INTEGER"}});
-  ReConnect();
-  Exec("update EmployerInfo set StateTaxRounding_ID = 0, LocalTaxRounding_ID = 0");
+  AddFieldsThenFill("EmployerInfo", {{"StateTaxRounding_ID", "DM_INTEGER"}, {"LocalTaxRounding_ID", "DM_INTEGER"}},
+                    {"update EmployerInfo set StateTaxRounding_ID = 0, LocalTaxRounding_ID = 0"});
 }
 
 KIVU_UPGRADE_STEP(TCheckTaxWiseFiels, 1069, "Tax Wise Distribution Strategy Update");
 
+// The first column of each group, which its fill sets on every row.
+const std::pair<const char*, const char*> kTaxWiseProbes[] = {{"PensionInfo", "RestrictedFundsDistMethod_ID"},
+                                                              {"PensionInfo", "FedStCapitalGainsBracket"},
+                                                              {"SavingsInfo", "TaxDistModel_ID"},
+                                                              {"PersonInfo", "DCTaxDistModel_ID"},
+                                                              {"SavingsInfo", "TaxModel_ID"},
+                                                              {"IncomeChangeInfo", "CHANGE_PERCENT"},
+                                                              {"RetireDistInfo", "Taxable"}};
+
 bool TCheckTaxWiseFiels::RequiresUpdate() {
-  return !FieldExists("PensionInfo", "RestrictedFundsDistMethod_ID") || !FieldExists("SavingsInfo", "TaxDistModel_ID") ||
-         !FieldExists("SavingsInfo", "TaxModel_ID") || !FieldExists("PersonInfo", "DCTaxDistModel_ID") ||
-         !FieldExists("IncomeChangeInfo", "Change_Percent");
+  for (const auto& [table, probe] : kTaxWiseProbes)
+    if (FieldMissingOrUnfilled(table, probe)) return true;
+  return false;
 }
 
+// A group whose probe is missing or not yet filled is added (what it lacks)
+// and filled; the fills commit together.
 void TCheckTaxWiseFiels::UpdateDB(const TDBUpdateStatusMsg&) {
-  std::vector<const char*> fills;
+  std::vector<std::string> fills;
   auto group = [&](const char* aTable, const char* aProbe, std::initializer_list<TFieldDef> aFields,
                    const char* aFill) {
-    if (FieldExists(aTable, aProbe)) return;
+    if (!FieldMissingOrUnfilled(aTable, aProbe)) return;
     AddFields(aTable, aFields);
     fills.push_back(aFill);
   };
@@ -96,7 +110,7 @@ void TCheckTaxWiseFiels::UpdateDB(const TDBUpdateStatusMsg&) {
         "update IncomeChangeInfo set CHANGE_PERCENT = 0, ChANGE_DOLLAR = 0");
   group("RetireDistInfo", "Taxable", {{"Taxable", "DM_TF"}}, "update RetireDistInfo set Taxable = 'T'");
   ReConnect();
-  for (const char* fill : fills) Exec(fill);
+  FillAll(fills);
 }
 
 KIVU_UPGRADE_STEP(TCheckClientDOB, 1070, "Check Client DOB");
@@ -124,10 +138,11 @@ void TCustomPensionPlanName::UpdateDB(const TDBUpdateStatusMsg&) {
 KIVU_UPGRADE_STEP(TCheckOtherActNames, 1072, "Checking Account Names");
 
 bool TCheckOtherActNames::RequiresUpdate() {
-  return ScalarInt("select first 1 1 from CashInfusionInfo where char_length(cast(FUND_NAME as varchar(50))) > 30", 0) ==
-             1 ||
-         ScalarInt("select first 1 1 from KNOWNINCOMEINFO where char_length(cast(KNOWNSAVIGNS_NAME as varchar(50))) > 30",
-                   0) == 1;
+  return ScalarInt("select first 1 1 from CashInfusionInfo where char_length(cast(FUND_NAME as varchar(50))) > 30",
+                   0) == 1 ||
+         ScalarInt(
+             "select first 1 1 from KNOWNINCOMEINFO where char_length(cast(KNOWNSAVIGNS_NAME as varchar(50))) > 30",
+             0) == 1;
 }
 
 void TCheckOtherActNames::UpdateDB(const TDBUpdateStatusMsg&) {
@@ -173,14 +188,15 @@ void TFedLTCInsInfo::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TFedDistStartTime, 1075, "FERS/CSRS Fields");
 
-bool TFedDistStartTime::RequiresUpdate() { return !FieldExists("PersonInfo", "FedDistStartMethod_ID"); }
+bool TFedDistStartTime::RequiresUpdate() { return FieldMissingOrUnfilled("PersonInfo", "FedDistStartMethod_ID"); }
 
 void TFedDistStartTime::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("PersonInfo", {{"FedDistStartMethod_ID", "DM_INTEGER"},
-                           {"FedDistStartAge", "DM_FLOAT"},
-                           {"FedIsVAorPostalWorker", "DM_TF default 'F'"}});
-  ReConnect();
-  Exec("update PersonInfo set FedDistStartMethod_ID = 0, FedDistStartAge = 65, FedIsVAorPostalWorker = 'F'");
+  AddFieldsThenFill(
+      "PersonInfo",
+      {{"FedDistStartMethod_ID", "DM_INTEGER"},
+       {"FedDistStartAge", "DM_FLOAT"},
+       {"FedIsVAorPostalWorker", "DM_TF default 'F'"}},
+      {"update PersonInfo set FedDistStartMethod_ID = 0, FedDistStartAge = 65, FedIsVAorPostalWorker = 'F'"});
 }
 
 KIVU_UPGRADE_STEP(TKnownIncomeInfoTaxTierPriority, 1077, "Known Income Accounts Tax Information");
@@ -196,17 +212,17 @@ void TKnownIncomeInfoTaxTierPriority::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TKnownIncomeCompoundGrowth, 1078, "Known income compounding");
 
-bool TKnownIncomeCompoundGrowth::RequiresUpdate() { return !FieldExists("KnownIncomeInfo", "COMPOUNDGROWTH"); }
-
-void TKnownIncomeCompoundGrowth::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("KnownIncomeInfo", {{"COMPOUNDGROWTH", "DM_TF_T"}});
-  ReConnect();
-  Exec("update KnownIncomeInfo set COMPOUNDGROWTH = 'T'");
+bool TKnownIncomeCompoundGrowth::RequiresUpdate() {
+  return FieldMissingOrUnfilled("KnownIncomeInfo", "COMPOUNDGROWTH");
 }
 
-const TClientTableDef kNTierAnnuityTable = {
-    "NTierAnnuityInfo", "NTier_ID", "  Client_ID DM_KEY,\r  Data DM_MEMO", "NTierAnnuityInfo_FK1",
-    "TRIG_NTierAnnuityInfo_BU"};
+void TKnownIncomeCompoundGrowth::UpdateDB(const TDBUpdateStatusMsg&) {
+  AddFieldsThenFill("KnownIncomeInfo", {{"COMPOUNDGROWTH", "DM_TF_T"}},
+                    {"update KnownIncomeInfo set COMPOUNDGROWTH = 'T'"});
+}
+
+const TClientTableDef kNTierAnnuityTable = {"NTierAnnuityInfo", "NTier_ID", "  Client_ID DM_KEY,\r  Data DM_MEMO",
+                                            "NTierAnnuityInfo_FK1", "TRIG_NTierAnnuityInfo_BU"};
 
 KIVU_UPGRADE_STEP(TNTierSplitAnnuity, 1079, "N-tier Split Annuity");
 
@@ -219,17 +235,18 @@ void TNTierSplitAnnuity::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TFedFERSVATitle38Worker, 1080, "Federal FERS Sick Leave");
 
-bool TFedFERSVATitle38Worker::RequiresUpdate() { return !FieldExists("PersonInfo", "FedFERSVATitle38Worker"); }
-
-void TFedFERSVATitle38Worker::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("PersonInfo", {{"FedFERSVATitle38Worker", "DM_TF_T"}});
-  ReConnect();
-  Exec("update PersonInfo set FedFERSVATitle38Worker = 'F'");
+bool TFedFERSVATitle38Worker::RequiresUpdate() {
+  return FieldMissingOrUnfilled("PersonInfo", "FedFERSVATitle38Worker");
 }
 
-const TClientTableDef kRothConversionTable = {
-    "RothConversionInfo", "RothConversion_ID", "  Client_ID DM_KEY,\r  Data DM_MEMO", "RothConversion_FK1",
-    "RothConversionInfo_BU"};
+void TFedFERSVATitle38Worker::UpdateDB(const TDBUpdateStatusMsg&) {
+  AddFieldsThenFill("PersonInfo", {{"FedFERSVATitle38Worker", "DM_TF_T"}},
+                    {"update PersonInfo set FedFERSVATitle38Worker = 'F'"});
+}
+
+const TClientTableDef kRothConversionTable = {"RothConversionInfo", "RothConversion_ID",
+                                              "  Client_ID DM_KEY,\r  Data DM_MEMO", "RothConversion_FK1",
+                                              "RothConversionInfo_BU"};
 
 KIVU_UPGRADE_STEP(TRothConversionData, 1081, "Roth Conversion Data");
 
@@ -240,8 +257,8 @@ void TRothConversionData::UpdateDB(const TDBUpdateStatusMsg&) {
   ReConnect();
 }
 
-const TClientTableDef kLifeInsNeedTable = {
-    "LifeInsNeedInfo", "LifeInsNeed_ID", "  Client_ID DM_KEY,\r  Data DM_MEMO", "LifeInsNeed_FK1", "LifeInsNeedInfo_BU"};
+const TClientTableDef kLifeInsNeedTable = {"LifeInsNeedInfo", "LifeInsNeed_ID", "  Client_ID DM_KEY,\r  Data DM_MEMO",
+                                           "LifeInsNeed_FK1", "LifeInsNeedInfo_BU"};
 
 KIVU_UPGRADE_STEP(TLifeInsNeedData, 1082, "Life Insurance Need Data");
 
@@ -254,20 +271,21 @@ void TLifeInsNeedData::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TTaxDeferralFields, 1083, "Add Tax Deferral fields");
 
-bool TTaxDeferralFields::RequiresUpdate() { return !FieldExists("TaxDeferralInfo", "DistTaxRate"); }
+bool TTaxDeferralFields::RequiresUpdate() { return FieldMissingOrUnfilled("TaxDeferralInfo", "Income"); }
 
 // The old columns go first, so the new ones mark the step as done.
 void TTaxDeferralFields::UpdateDB(const TDBUpdateStatusMsg&) {
   DropFields("TaxDeferralInfo", {"ANNUAL_INCREASE_IN_DEP", "Deposits_Made_At"});
-  AddFields("TaxDeferralInfo", {{"DistTaxRate", "DM_FLOAT"},
-                                {"Income", "DM_FLOAT"},
-                                {"PAYPERYEAR", "DM_INTEGER"},
-                                {"RAISES", "DM_FLOAT"},
-                                {"DOLLAR_INC", "DM_FLOAT"},
-                                {"PERCENT_INC", "DM_FLOAT"}});
-  ReConnect();
-  Exec("update TaxDeferralInfo set DistTaxRate = Marginal_Tax_Rate, Income = 5000, PayPerYear = 12, Raises = 3,\r"
-       "  Dollar_Inc = 50, Percent_Inc = 3");
+  AddFieldsThenFill(
+      "TaxDeferralInfo",
+      {{"DistTaxRate", "DM_FLOAT"},
+       {"Income", "DM_FLOAT"},
+       {"PAYPERYEAR", "DM_INTEGER"},
+       {"RAISES", "DM_FLOAT"},
+       {"DOLLAR_INC", "DM_FLOAT"},
+       {"PERCENT_INC", "DM_FLOAT"}},
+      {"update TaxDeferralInfo set DistTaxRate = Marginal_Tax_Rate, Income = 5000, PayPerYear = 12, Raises = 3,\r"
+       "  Dollar_Inc = 50, Percent_Inc = 3"});
 }
 
 KIVU_UPGRADE_STEP(TPaycheckSelfEmployTaxDue, 1084, "Self Employment Tax Field");
@@ -286,44 +304,42 @@ void TPaycheckSelfEmployTaxDue::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TCSRSOffsetSSWEBFields, 1085, "SS Windfall Elimination Provision and CSRS Offset Fields");
 
-bool TCSRSOffsetSSWEBFields::RequiresUpdate() { return !FieldExists("PersonInfo", "CSRSOffset62SS"); }
+bool TCSRSOffsetSSWEBFields::RequiresUpdate() { return FieldMissingOrUnfilled("PersonInfo", "CSRSOffset62SS"); }
 
 void TCSRSOffsetSSWEBFields::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("PersonInfo", {{"CSRSOffsetDate", "DM_INTEGER"},
-                           {"CSRSOffset62SS", "DM_FLOAT"},
-                           {"CSRSOffset62OffsetSS", "DM_FLOAT"},
-                           {"CSRSOffsetCustomSSInflation", "DM_TF"},
-                           {"CSRSOffsetSSInflation", "DM_FLOAT"},
-                           {"SSWEP", "DM_TF"},
-                           {"SSWEPYears", "DM_INTEGER"},
-                           {"SSIncomeYears", "DM_INTEGER"}});
-  ReConnect();
   // 30317 is 1 January 1983 as a day number.
-  Exec("update PersonInfo set CSRSOffsetDate = 30317, CSRSOffset62SS = 2000, CSRSOffset62OffsetSS = 1800,\r"
+  AddFieldsThenFill(
+      "PersonInfo",
+      {{"CSRSOffsetDate", "DM_INTEGER"},
+       {"CSRSOffset62SS", "DM_FLOAT"},
+       {"CSRSOffset62OffsetSS", "DM_FLOAT"},
+       {"CSRSOffsetCustomSSInflation", "DM_TF"},
+       {"CSRSOffsetSSInflation", "DM_FLOAT"},
+       {"SSWEP", "DM_TF"},
+       {"SSWEPYears", "DM_INTEGER"},
+       {"SSIncomeYears", "DM_INTEGER"}},
+      {"update PersonInfo set CSRSOffsetDate = 30317, CSRSOffset62SS = 2000, CSRSOffset62OffsetSS = 1800,\r"
        "  CSRSOffsetCustomSSInflation = 'F', CSRSOffsetSSInflation = 2.5, SSWEP = 'F', SSWEPYears = 30,\r"
-       "  SSIncomeYears = 35");
+       "  SSIncomeYears = 35"});
 }
 
 KIVU_UPGRADE_STEP(TPayProjRothBalance, 1086, "Paycheck Projection Roth Account Balance");
 
 bool TPayProjRothBalance::RequiresUpdate() {
-  return TableExists("PaycheckProjInfo") && !FieldExists("PaycheckProjInfo", "RothActBalance");
+  return TableExists("PaycheckProjInfo") && FieldMissingOrUnfilled("PaycheckProjInfo", "RothActBalance");
 }
 
 void TPayProjRothBalance::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("PaycheckProjInfo", {{"RothActBalance", "DM_FLOAT"}});
-  ReConnect();
-  Exec("update PaycheckProjInfo set RothActBalance = 0");
+  AddFieldsThenFill("PaycheckProjInfo", {{"RothActBalance", "DM_FLOAT"}},
+                    {"update PaycheckProjInfo set RothActBalance = 0"});
 }
 
 KIVU_UPGRADE_STEP(TCBPOOptOut, 1087, "Customs and Border Patrol Officers");
 
-bool TCBPOOptOut::RequiresUpdate() { return !FieldExists("PersonInfo", "FedCBPOOptOut"); }
+bool TCBPOOptOut::RequiresUpdate() { return FieldMissingOrUnfilled("PersonInfo", "FedCBPOOptOut"); }
 
 void TCBPOOptOut::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("PersonInfo", {{"FedCBPOOptOut", "DM_TF"}});
-  ReConnect();
-  Exec("update PersonInfo set FedCBPOOptOut = 'F'");
+  AddFieldsThenFill("PersonInfo", {{"FedCBPOOptOut", "DM_TF"}}, {"update PersonInfo set FedCBPOOptOut = 'F'"});
 }
 
 KIVU_UPGRADE_STEP(TPensionSettingsField, 1088, "Quick Gap and Gap Analysis Settings");
@@ -337,22 +353,21 @@ void TPensionSettingsField::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TFERSupplementSSValueMethod, 1089, "FERS Supplement Age 62 Value Method");
 
-bool TFERSupplementSSValueMethod::RequiresUpdate() { return !FieldExists("PersonInfo", "FERSuppAge62Method_ID"); }
+bool TFERSupplementSSValueMethod::RequiresUpdate() {
+  return FieldMissingOrUnfilled("PersonInfo", "FERSuppAge62Method_ID");
+}
 
 void TFERSupplementSSValueMethod::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("PersonInfo", {{"FERSuppAge62Method_ID", "DM_INTEGER"}, {"FERSuppAge62Value", "DM_FLOAT"}});
-  ReConnect();
-  Exec("update PersonInfo set FERSuppAge62Method_ID = 0, FERSuppAge62Value = 0");
+  AddFieldsThenFill("PersonInfo", {{"FERSuppAge62Method_ID", "DM_INTEGER"}, {"FERSuppAge62Value", "DM_FLOAT"}},
+                    {"update PersonInfo set FERSuppAge62Method_ID = 0, FERSuppAge62Value = 0"});
 }
 
 KIVU_UPGRADE_STEP(TMACAllow15YearCatchup, 1090, "MEA 15 Year Catchup Option");
 
-bool TMACAllow15YearCatchup::RequiresUpdate() { return !FieldExists("MEAInfo", "Allow15YearCatchup"); }
+bool TMACAllow15YearCatchup::RequiresUpdate() { return FieldMissingOrUnfilled("MEAInfo", "Allow15YearCatchup"); }
 
 void TMACAllow15YearCatchup::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("MEAInfo", {{"Allow15YearCatchUp", "DM_TF"}});
-  ReConnect();
-  Exec("update MEAInfo set Allow15YearCatchUp = 'T'");
+  AddFieldsThenFill("MEAInfo", {{"Allow15YearCatchUp", "DM_TF"}}, {"update MEAInfo set Allow15YearCatchUp = 'T'"});
 }
 
 KIVU_UPGRADE_STEP(TClientRiskProfile, 1091, "Client Risk Profile");
@@ -366,71 +381,68 @@ void TClientRiskProfile::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TPensionInflatoinOneNumber, 1092, "Gap Analysis Inflation Option and Input Mode");
 
-bool TPensionInflatoinOneNumber::RequiresUpdate() { return !FieldExists("PensionInfo", "OneInflation"); }
+bool TPensionInflatoinOneNumber::RequiresUpdate() { return FieldMissingOrUnfilled("PensionInfo", "InputMode"); }
 
 void TPensionInflatoinOneNumber::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("PensionInfo", {{"OneInflation", "DM_Float"}, {"InputMode", "DM_INTEGER"}});
-  ReConnect();
-  Exec("update PensionInfo set OneInflation = Inflation, InputMode = 0");
+  AddFieldsThenFill("PensionInfo", {{"OneInflation", "DM_Float"}, {"InputMode", "DM_INTEGER"}},
+                    {"update PensionInfo set OneInflation = Inflation, InputMode = 0"});
 }
 
 KIVU_UPGRADE_STEP(TPersonDCSpouseAnnuityRate, 1093, "Spouse Annuity Rate");
 
-bool TPersonDCSpouseAnnuityRate::RequiresUpdate() { return !FieldExists("PersonInfo", "DCSpouseAnnuityRate"); }
+bool TPersonDCSpouseAnnuityRate::RequiresUpdate() {
+  return FieldMissingOrUnfilled("PersonInfo", "DCSpouseAnnuityRate");
+}
 
 void TPersonDCSpouseAnnuityRate::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("PersonInfo", {{"DCSpouseAnnuityRate", "DM_Float"}});
-  ReConnect();
-  Exec("update PersonInfo set DCSpouseAnnuityRate = 0");
+  AddFieldsThenFill("PersonInfo", {{"DCSpouseAnnuityRate", "DM_Float"}},
+                    {"update PersonInfo set DCSpouseAnnuityRate = 0"});
 }
 
 KIVU_UPGRADE_STEP(TPersonRaiseFrequency, 1094, "Gap Analysis Raise Config");
 
-bool TPersonRaiseFrequency::RequiresUpdate() { return !FieldExists("PersonInfo", "RaiseMethod_ID"); }
+bool TPersonRaiseFrequency::RequiresUpdate() { return FieldMissingOrUnfilled("PersonInfo", "RaiseMethod_ID"); }
 
 void TPersonRaiseFrequency::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("PersonInfo", {{"RaiseMethod_ID", "DM_INTEGER"}, {"RaiseStartDate", "DM_INTEGER"}});
-  ReConnect();
-  Exec("update PersonInfo set RaiseMethod_ID = 0");
+  AddFieldsThenFill("PersonInfo", {{"RaiseMethod_ID", "DM_INTEGER"}, {"RaiseStartDate", "DM_INTEGER"}},
+                    {"update PersonInfo set RaiseMethod_ID = 0"});
 }
 
 KIVU_UPGRADE_STEP(TPersonCustomDBCOLA, 1095, "Custom COLA for DB plans");
 
-bool TPersonCustomDBCOLA::RequiresUpdate() { return !FieldExists("PersonInfo", "DBOverrideCOLA"); }
+bool TPersonCustomDBCOLA::RequiresUpdate() { return FieldMissingOrUnfilled("PersonInfo", "DBOverrideCOLA"); }
 
 void TPersonCustomDBCOLA::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("PersonInfo", {{"DBOverrideCOLA", "DM_TF"},
-                           {"DBCOLAIncMethod_ID", "DM_INTEGER"},
-                           {"DBCOLAIncFreq_ID", "DM_INTEGER"},
-                           {"DBMaxCOLARate", "DM_FLOAT"},
-                           {"DBPercentOfCOLA", "DM_FLOAT"},
-                           {"DBFixedCOLARate", "DM_FLOAT"}});
-  ReConnect();
-  Exec("update PersonInfo set DBOverrideCOLA = 'F', DBCOLAIncMethod_ID = 0, DBCOLAIncFreq_ID = 0, DBMaxCOLARate = 3,\r"
-       "  DBPercentOfCOLA = 100, DBFixedCOLARate = 3");
+  AddFieldsThenFill(
+      "PersonInfo",
+      {{"DBOverrideCOLA", "DM_TF"},
+       {"DBCOLAIncMethod_ID", "DM_INTEGER"},
+       {"DBCOLAIncFreq_ID", "DM_INTEGER"},
+       {"DBMaxCOLARate", "DM_FLOAT"},
+       {"DBPercentOfCOLA", "DM_FLOAT"},
+       {"DBFixedCOLARate", "DM_FLOAT"}},
+      {"update PersonInfo set DBOverrideCOLA = 'F', DBCOLAIncMethod_ID = 0, DBCOLAIncFreq_ID = 0, DBMaxCOLARate = 3,\r"
+       "  DBPercentOfCOLA = 100, DBFixedCOLARate = 3"});
 }
 
 KIVU_UPGRADE_STEP(TERDefaultFICAMedicareRates, 1096, "Employer default FICA and Medicare rates");
 
 bool TERDefaultFICAMedicareRates::RequiresUpdate() {
-  return !FieldExists("EmployerInfo", "UseDefaultFICAMedicareRate");
+  return FieldMissingOrUnfilled("EmployerInfo", "UseDefaultFICAMedicareRate");
 }
 
 void TERDefaultFICAMedicareRates::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("EmployerInfo", {{"UseDefaultFICAMedicareRate", "DM_TF"}});
-  ReConnect();
-  Exec("update EmployerInfo set UseDefaultFICAMedicareRate = 'T'");
-  Exec("update EmployerInfo set UseDefaultFICAMedicareRate = 'F' where FICA <> 6.2");
+  AddFieldsThenFill("EmployerInfo", {{"UseDefaultFICAMedicareRate", "DM_TF"}},
+                    {"update EmployerInfo set UseDefaultFICAMedicareRate = 'T'",
+                     "update EmployerInfo set UseDefaultFICAMedicareRate = 'F' where FICA <> 6.2"});
 }
 
 KIVU_UPGRADE_STEP(TStretchIRAActType, 1098, "Strech IRA Account Type");
 
-bool TStretchIRAActType::RequiresUpdate() { return !FieldExists("StretchIRAInfo", "ActTypeID"); }
+bool TStretchIRAActType::RequiresUpdate() { return FieldMissingOrUnfilled("StretchIRAInfo", "ActTypeID"); }
 
 void TStretchIRAActType::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("StretchIRAInfo", {{"ActTypeID", "DM_INTEGER"}});
-  ReConnect();
-  Exec("update StretchIRAInfo set ActTypeID = 9");
+  AddFieldsThenFill("StretchIRAInfo", {{"ActTypeID", "DM_INTEGER"}}, {"update StretchIRAInfo set ActTypeID = 9"});
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ void TDefaultPersonInfoValues::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TClientFederalAddIncome, 1101, "Client Federal Add Incomes");
 
-bool TClientFederalAddIncome::RequiresUpdate() { return !FieldExists("PaycheckFederalInfo", "IncludeClientAnnual"); }
+bool TClientFederalAddIncome::RequiresUpdate() {
+  return FieldMissingOrUnfilled("PaycheckFederalInfo", "IncludeClientAnnual");
+}
 
 void TClientFederalAddIncome::UpdateDB(const TDBUpdateStatusMsg&) {
   Exec("update PaycheckFederalInfo set IncludeSpouseAnnual = 'F' where IncludeSpouseAnnual is null");
@@ -36,12 +38,12 @@ void TClientFederalAddIncome::UpdateDB(const TDBUpdateStatusMsg&) {
                                     {"ClientAnnualFedTaxes", "DM_FLOAT"},
                                     {"ClientAnnualStateTaxes", "DM_FLOAT"}});
   ReConnect();
-  Exec("update PaycheckFederalInfo set IncludeClientAnnual = 'F' where IncludeClientAnnual is null");
+  Fill({"update PaycheckFederalInfo set IncludeClientAnnual = 'F' where IncludeClientAnnual is null"});
 }
 
-const TClientTableDef kPensionMaxTable = {
-    "PensionMaxInfo", "PensionMax_ID", "  CLIENT_ID DM_KEY NOT NULL,\r  DATA DM_MEMO", "PensionMaxInfo_FK1",
-    "PensionMaxInfo_BU"};
+const TClientTableDef kPensionMaxTable = {"PensionMaxInfo", "PensionMax_ID",
+                                          "  CLIENT_ID DM_KEY NOT NULL,\r  DATA DM_MEMO", "PensionMaxInfo_FK1",
+                                          "PensionMaxInfo_BU"};
 
 KIVU_UPGRADE_STEP(TPensionMaxTable, 1102, "Add Pension Max table");
 
@@ -87,65 +89,69 @@ void TGroupHistGenerator::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TTSPRothAct, 1107, "TSP Roth Account");
 
-bool TTSPRothAct::RequiresUpdate() { return !FieldExists("TSPAllocInfo", "RothAllocation"); }
+bool TTSPRothAct::RequiresUpdate() {
+  return FieldMissingOrUnfilled("TSPAllocInfo", "RothAllocation") || FillPending("PersonInfo", "FedTSPUseRothAct") ||
+         FillPending("TSPCustomAllocInfo", "RothBalance");
+}
 
-// The fund columns, by which the step is known, come last.
+// The fund columns, by which the step is known, come last; the three fills
+// commit together.
 void TTSPRothAct::UpdateDB(const TDBUpdateStatusMsg&) {
-  std::vector<const char*> fills;
-  if (AddFields("PersonInfo", {{"FedTSPUseRothAct", "DM_TF"},
-                               {"FedTSPRothBalance", "DM_FLOAT"},
-                               {"FedTSPRothPercent", "DM_FLOAT"},
-                               {"FedTSPRothDollar", "DM_FLOAT"}})) {
-    fills.push_back(
-        "update PersonInfo set FedTSPUseRothAct = 'T', FedTSPRothBalance = 0, FedTSPRothPercent = 0, "
-        "FedTSPRothDollar = 0");
-  }
-  if (AddFields("TSPCustomAllocInfo",
-                {{"RothBalance", "DM_FLOAT"}, {"RothContribDollar", "DM_FLOAT"}, {"RothContribPercent", "DM_FLOAT"}})) {
-    fills.push_back("update TSPCustomAllocInfo set RothBalance = 0, RothContribDollar = 0, RothContribPercent = 0");
-  }
+  AddFields("PersonInfo", {{"FedTSPUseRothAct", "DM_TF"},
+                           {"FedTSPRothBalance", "DM_FLOAT"},
+                           {"FedTSPRothPercent", "DM_FLOAT"},
+                           {"FedTSPRothDollar", "DM_FLOAT"}});
+  AddFields("TSPCustomAllocInfo",
+            {{"RothBalance", "DM_FLOAT"}, {"RothContribDollar", "DM_FLOAT"}, {"RothContribPercent", "DM_FLOAT"}});
   AddFields("TSPAllocInfo", {{"RothAllocation", "DM_FLOAT"},
                              {"RothBalance", "DM_FLOAT"},
                              {"RothContribDollar", "DM_FLOAT"},
                              {"RothContribPercent", "DM_FLOAT"}});
-  fills.push_back(
-      "update TSPAllocInfo set RothAllocation = 0, RothBalance = 0, RothContribDollar = 0, RothContribPercent = 0");
   ReConnect();
-  for (const char* fill : fills) Exec(fill);
+  Fill(
+      {"update PersonInfo set FedTSPUseRothAct = 'T', FedTSPRothBalance = 0, FedTSPRothPercent = 0, "
+       "FedTSPRothDollar = 0",
+       "update TSPCustomAllocInfo set RothBalance = 0, RothContribDollar = 0, RothContribPercent = 0",
+       "update TSPAllocInfo set RothAllocation = 0, RothBalance = 0, RothContribDollar = 0, RothContribPercent = 0"});
 }
 
 KIVU_UPGRADE_STEP(TFed1040UseYTD, 1109, "Federal 1040 YTD Option");
 
-bool TFed1040UseYTD::RequiresUpdate() { return !FieldExists("PaycheckFederalInfo", "UseYTDValues"); }
+bool TFed1040UseYTD::RequiresUpdate() { return FieldMissingOrUnfilled("PaycheckFederalInfo", "UseYTDValues"); }
 
 void TFed1040UseYTD::UpdateDB(const TDBUpdateStatusMsg&) {
-  Exec("update PaycheckFederalInfo set IncludeClientAnnual = coalesce(IncludeClientAnnual, 'F'),\r"
-       "  IncludeSpouseAnnual = coalesce(IncludeSpouseAnnual, 'F')\r"
-       "where IncludeClientAnnual is null or IncludeSpouseAnnual is null");
-  AddFields("PaycheckFederalInfo", {{"UseYTDValues", "DM_TF"}});
-  ReConnect();
-  Exec("update PaycheckFederalInfo set UseYTDValues = 'T'");
+  Exec(
+      "update PaycheckFederalInfo set IncludeClientAnnual = coalesce(IncludeClientAnnual, 'F'),\r"
+      "  IncludeSpouseAnnual = coalesce(IncludeSpouseAnnual, 'F')\r"
+      "where IncludeClientAnnual is null or IncludeSpouseAnnual is null");
+  AddFieldsThenFill("PaycheckFederalInfo", {{"UseYTDValues", "DM_TF"}},
+                    {"update PaycheckFederalInfo set UseYTDValues = 'T'"});
 }
 
 KIVU_UPGRADE_STEP(TFed1040UpdateClientSpouseAnnuals, 1110, "Set default values for 1040 fields");
 
 bool TFed1040UpdateClientSpouseAnnuals::RequiresUpdate() {
-  return ScalarInt("select count(*) from PaycheckFederalInfo where IncludeClientAnnual is null or "
-                   "IncludeSpouseAnnual is null",
-                   0) > 0;
+  return ScalarInt(
+             "select count(*) from PaycheckFederalInfo where IncludeClientAnnual is null or "
+             "IncludeSpouseAnnual is null",
+             0) > 0;
 }
 
 void TFed1040UpdateClientSpouseAnnuals::UpdateDB(const TDBUpdateStatusMsg&) {
-  Exec("update PaycheckFederalInfo set UseYTDValues = coalesce(UseYTDValues, 'F'),\r"
-       "  IncludeClientAnnual = coalesce(IncludeClientAnnual, 'F'), IncludeSpouseAnnual = coalesce(IncludeSpouseAnnual, 'F')\r"
-       "where UseYTDValues is null or IncludeClientAnnual is null or IncludeSpouseAnnual is null");
+  Exec(
+      "update PaycheckFederalInfo set UseYTDValues = coalesce(UseYTDValues, 'F'),\r"
+      "  IncludeClientAnnual = coalesce(IncludeClientAnnual, 'F'), IncludeSpouseAnnual = coalesce(IncludeSpouseAnnual, "
+      "'F')\r"
+      "where UseYTDValues is null or IncludeClientAnnual is null or IncludeSpouseAnnual is null");
 }
 
 KIVU_UPGRADE_STEP(TGapAnalysisBudget, 1111, "Gap Analysis Budget");
 
 bool TGapAnalysisBudget::RequiresUpdate() { return !FieldExists("PensionInfo", "RetireBudget"); }
 
-void TGapAnalysisBudget::UpdateDB(const TDBUpdateStatusMsg&) { AddFields("PensionInfo", {{"RetireBudget", "DM_MEMO"}}); }
+void TGapAnalysisBudget::UpdateDB(const TDBUpdateStatusMsg&) {
+  AddFields("PensionInfo", {{"RetireBudget", "DM_MEMO"}});
+}
 
 KIVU_UPGRADE_STEP(TReportLogTable, 1113, "Report Log");
 
@@ -187,25 +193,23 @@ void TIntCalcDatesAndTaxes::UpdateDB(const TDBUpdateStatusMsg&) {
 KIVU_UPGRADE_STEP(TGapLifeExpectPercentileAndRothAct, 1116, "Life Expectancy Percentile Option and Roth Account");
 
 bool TGapLifeExpectPercentileAndRothAct::RequiresUpdate() {
-  return !FieldExists("PersonInfo", "LifeExpectPercentile");
+  return FieldMissingOrUnfilled("PersonInfo", "LifeExpectPercentile");
 }
 
 void TGapLifeExpectPercentileAndRothAct::UpdateDB(const TDBUpdateStatusMsg&) {
-  if (!AddFields("PersonInfo", {{"LifeExpectPercentile", "DM_FLOAT"},
-                                {"DCEERothContribMethod_ID", "DM_INTEGER"},
-                                {"DCEERothElective", "DM_FLOAT"},
-                                {"DCEERothElectiveDollar", "DM_FLOAT"},
-                                {"DCEERothContribIncMethod_ID", "DM_INTEGER"},
-                                {"DCEERothContribIncTerm", "DM_INTEGER"},
-                                {"DCEERothContribIncPercent", "DM_FLOAT"},
-                                {"DCEERothContribIncDollar", "DM_FLOAT"},
-                                {"DCEERothContribIncPercentage", "DM_FLOAT"},
-                                {"DCEERothContribChangeType_ID", "DM_INTEGER"},
-                                {"DCEERothContribChangeDetails", "DM_MEMO"}})) {
-    return;
-  }
-  ReConnect();
-  Exec("update PersonInfo set LifeExpectPercentile = 60");
+  AddFieldsThenFill("PersonInfo",
+                    {{"LifeExpectPercentile", "DM_FLOAT"},
+                     {"DCEERothContribMethod_ID", "DM_INTEGER"},
+                     {"DCEERothElective", "DM_FLOAT"},
+                     {"DCEERothElectiveDollar", "DM_FLOAT"},
+                     {"DCEERothContribIncMethod_ID", "DM_INTEGER"},
+                     {"DCEERothContribIncTerm", "DM_INTEGER"},
+                     {"DCEERothContribIncPercent", "DM_FLOAT"},
+                     {"DCEERothContribIncDollar", "DM_FLOAT"},
+                     {"DCEERothContribIncPercentage", "DM_FLOAT"},
+                     {"DCEERothContribChangeType_ID", "DM_INTEGER"},
+                     {"DCEERothContribChangeDetails", "DM_MEMO"}},
+                    {"update PersonInfo set LifeExpectPercentile = 60"});
 }
 
 KIVU_UPGRADE_STEP(TAddSocialSecurityCalcTable, 1118, "Create Social Security Calculation Table");
@@ -247,43 +251,46 @@ struct TDefaultOption {
 };
 
 const TDefaultOption kDefaultCashActOptions[] = {
-    {"UseDefaultAccumRate", "DM_TF", "'F'"},  {"DefaultAccumRate", "DM_FLOAT", "6"},
-    {"UseDefaultDistMethod", "DM_TF", "'F'"}, {"DefaultDistMethod_ID", "DM_INTEGER", "2"},
-    {"UseDefaultDistRate", "DM_TF", "'F'"},   {"DefaultPayoutRate", "DM_FLOAT", "4"},
+    {"UseDefaultAccumRate", "DM_TF", "'F'"},   {"DefaultAccumRate", "DM_FLOAT", "6"},
+    {"UseDefaultDistMethod", "DM_TF", "'F'"},  {"DefaultDistMethod_ID", "DM_INTEGER", "2"},
+    {"UseDefaultDistRate", "DM_TF", "'F'"},    {"DefaultPayoutRate", "DM_FLOAT", "4"},
     {"DefaultPayoutPercent", "DM_FLOAT", "4"}, {"DefaultAnnuityRate", "DM_FLOAT", "5"},
-    {"UseSlushFund", "DM_TF", "'T'"},         {"SlushfundThreshold", "DM_FLOAT", "2"},
+    {"UseSlushFund", "DM_TF", "'T'"},          {"SlushfundThreshold", "DM_FLOAT", "2"},
     {"SlushfundROR", "DM_FLOAT", "2"}};
 
 KIVU_UPGRADE_STEP(TGapAnalysisDefaultCashActOptions, 1120, "Gap Analysis Default Distribution Otpions");
 
 bool TGapAnalysisDefaultCashActOptions::RequiresUpdate() {
   for (const TDefaultOption& option : kDefaultCashActOptions) {
-    if (!FieldExists("PensionInfo", option.Column)) return true;
+    if (FieldMissingOrUnfilled("PensionInfo", option.Column)) return true;
   }
   return false;
 }
 
+// The missing columns in one ALTER, then the fill of those that are new or
+// still have nulls from a run that stopped after the ALTER; an option that
+// was there already, with its values, keeps them.
 void TGapAnalysisDefaultCashActOptions::UpdateDB(const TDBUpdateStatusMsg&) {
   std::string adds, sets;
   for (const TDefaultOption& option : kDefaultCashActOptions) {
-    if (FieldExists("PensionInfo", option.Column)) continue;
-    adds += std::string(adds.empty() ? "" : ",\r  ") + "ADD " + option.Column + " " + option.Domain;
-    sets += std::string(sets.empty() ? "" : ", ") + option.Column + " = " + option.Value;
+    const bool exists = FieldExists("PensionInfo", option.Column);
+    if (exists && !FillPending("PensionInfo", option.Column)) continue;
+    sets += std::string(sets.empty() ? "" : ", ") + option.Column + " = coalesce(" + option.Column + ", " +
+            option.Value + ")";
+    if (!exists) adds += std::string(adds.empty() ? "" : ",\r  ") + "ADD " + option.Column + " " + option.Domain;
   }
-  if (adds.empty()) return;
-  Exec("ALTER TABLE PensionInfo\r  " + adds);
+  if (sets.empty()) return;
+  if (!adds.empty()) Exec("ALTER TABLE PensionInfo\r  " + adds);
   ReConnect();
-  Exec("update PensionInfo set " + sets);
+  Fill({"update PensionInfo set " + sets});
 }
 
 KIVU_UPGRADE_STEP(TKnownIncomePercentToSave, 1121, "Known Income Accounts--Save Percent");
 
-bool TKnownIncomePercentToSave::RequiresUpdate() { return !FieldExists("KnownIncomeInfo", "SavePercent"); }
+bool TKnownIncomePercentToSave::RequiresUpdate() { return FieldMissingOrUnfilled("KnownIncomeInfo", "SavePercent"); }
 
 void TKnownIncomePercentToSave::UpdateDB(const TDBUpdateStatusMsg&) {
-  AddFields("KnownIncomeInfo", {{"SavePercent", "DM_FLOAT"}});
-  ReConnect();
-  Exec("update KnownIncomeInfo set SavePercent = 100");
+  AddFieldsThenFill("KnownIncomeInfo", {{"SavePercent", "DM_FLOAT"}}, {"update KnownIncomeInfo set SavePercent = 100"});
 }
 
 KIVU_UPGRADE_STEP(TSocialSecurityCalcTableUpdate, 1122, "Social Security Timing");
@@ -305,12 +312,10 @@ void TSocialSecurityCalcTableUpdate::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TFERSSuppHasCOLA, 1123, "FERS Supplement COLA");
 
-bool TFERSSuppHasCOLA::RequiresUpdate() { return !FieldExists("PersonInfo", "FERSSuppHasCOLA"); }
+bool TFERSSuppHasCOLA::RequiresUpdate() { return FieldMissingOrUnfilled("PersonInfo", "FERSSuppHasCOLA"); }
 
 void TFERSSuppHasCOLA::UpdateDB(const TDBUpdateStatusMsg&) {
-  if (!AddFields("PersonInfo", {{"FERSSuppHasCOLA", "DM_TF"}})) return;
-  ReConnect();
-  Exec("update PersonInfo set FERSSuppHasCOLA = 'F'");
+  AddFieldsThenFill("PersonInfo", {{"FERSSuppHasCOLA", "DM_TF"}}, {"update PersonInfo set FERSSuppHasCOLA = 'F'"});
 }
 
 KIVU_UPGRADE_STEP(TKnownIncomeActOwner, 1124, "Known Income Account Owner", private : bool OwnerOnDomain(););
@@ -326,7 +331,8 @@ bool TKnownIncomeActOwner::OwnerOnDomain() {
 bool TKnownIncomeActOwner::RequiresUpdate() { return !DomainExists("DM_RETIREACTOWNER") || !OwnerOnDomain(); }
 
 void TKnownIncomeActOwner::UpdateDB(const TDBUpdateStatusMsg&) {
-  CreateDomainIfMissing("DM_RETIREACTOWNER", "CREATE DOMAIN DM_RETIREACTOWNER AS\rINTEGER\rCHECK (VALUE IN (0, 1, 2));");
+  CreateDomainIfMissing("DM_RETIREACTOWNER",
+                        "CREATE DOMAIN DM_RETIREACTOWNER AS\rINTEGER\rCHECK (VALUE IN (0, 1, 2));");
   if (FieldExists("KNOWNINCOMEINFO", "CLIENTSPOUSE_ID") && !FieldExists("KNOWNINCOMEINFO", "ACTOWNER_ID")) {
     Exec("ALTER TABLE KNOWNINCOMEINFO ALTER CLIENTSPOUSE_ID TO ACTOWNER_ID");
   }
@@ -336,33 +342,30 @@ void TKnownIncomeActOwner::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TPersonSocialSecurityModel, 1125, "Social Security Model");
 
-bool TPersonSocialSecurityModel::RequiresUpdate() { return !FieldExists("PersonInfo", "SSModelID"); }
+bool TPersonSocialSecurityModel::RequiresUpdate() { return FieldMissingOrUnfilled("PersonInfo", "SSModelID"); }
 
 void TPersonSocialSecurityModel::UpdateDB(const TDBUpdateStatusMsg&) {
-  if (!AddFields("PersonInfo", {{"SSModelID", "DM_INTEGER"}})) return;
-  ReConnect();
-  Exec("update PersonInfo set SSModelID = 0");
+  AddFieldsThenFill("PersonInfo", {{"SSModelID", "DM_INTEGER"}}, {"update PersonInfo set SSModelID = 0"});
 }
 
 KIVU_UPGRADE_STEP(TPersonDBDivorceReduction, 1126, "DB Plan Divorce Reduction");
 
-bool TPersonDBDivorceReduction::RequiresUpdate() { return !FieldExists("PersonInfo", "DBDivorceReduceMethod"); }
+bool TPersonDBDivorceReduction::RequiresUpdate() {
+  return FieldMissingOrUnfilled("PersonInfo", "DBDivorceReduceMethod");
+}
 
 void TPersonDBDivorceReduction::UpdateDB(const TDBUpdateStatusMsg&) {
-  if (!AddFields("PersonInfo", {{"DBDivorceReduceMethod", "DM_INTEGER"},
-                                {"DBDivorceReducePercent", "DM_FLOAT"},
-                                {"DBDivorceReduceDollar", "DM_FLOAT"}})) {
-    return;
-  }
-  ReConnect();
-  Exec("update PersonInfo set DBDivorceReduceMethod = 0, DBDivorceReducePercent = 0, DBDivorceReduceDollar = 0");
+  AddFieldsThenFill(
+      "PersonInfo",
+      {{"DBDivorceReduceMethod", "DM_INTEGER"},
+       {"DBDivorceReducePercent", "DM_FLOAT"},
+       {"DBDivorceReduceDollar", "DM_FLOAT"}},
+      {"update PersonInfo set DBDivorceReduceMethod = 0, DBDivorceReducePercent = 0, DBDivorceReduceDollar = 0"});
 }
 
 KIVU_UPGRADE_STEP(TPersonProfitSharingEmployeeClass, 1127, "Profit Sharing Employee Clsas");
 
-bool TPersonProfitSharingEmployeeClass::RequiresUpdate() {
-  return !FieldExists("PersonInfo", "ProfitSharingClassTSA");
-}
+bool TPersonProfitSharingEmployeeClass::RequiresUpdate() { return !FieldExists("PersonInfo", "ProfitSharingClassTSA"); }
 
 void TPersonProfitSharingEmployeeClass::UpdateDB(const TDBUpdateStatusMsg&) {
   AddFields("PersonInfo", {{"ProfitSharingClassTSA", "DM_VARCHAR20"}, {"ProfitSharingClass457", "DM_VARCHAR20"}});
@@ -399,8 +402,9 @@ void TSavingsInfoInheritedRMD::UpdateDB(const TDBUpdateStatusMsg&) {
   if (!FieldExists("SavingsInfo", "RMDRequired")) return;
   // The methods and the drop of the old flag in one transaction.
   auto tx = DB().CreateTransaction(false);
-  DB().CreateDSQL(tx.get(), "update SavingsInfo set RMDMethod_ID = case when RMDRequired = 'T' then 1 else 0 end\r"
-                            "where RMDMethod_ID is null")
+  DB().CreateDSQL(tx.get(),
+                  "update SavingsInfo set RMDMethod_ID = case when RMDRequired = 'T' then 1 else 0 end\r"
+                  "where RMDMethod_ID is null")
       ->Execute();
   DB().CreateDSQL(tx.get(), "ALTER TABLE SavingsInfo DROP RMDRequired")->Execute();
   tx->Commit();
@@ -409,60 +413,65 @@ void TSavingsInfoInheritedRMD::UpdateDB(const TDBUpdateStatusMsg&) {
 
 KIVU_UPGRADE_STEP(TRetireActsAssetType, 1130, "Retire Account Income Type");
 
+// The first column of each part, which its fill sets on every row.
+const std::pair<const char*, const char*> kAssetTypeProbes[] = {{"PensionInfo", "TrackAssetTypes"},
+                                                                {"SavingsInfo", "AccumAssetType_ID"},
+                                                                {"CashInfusionInfo", "DistAssetType_ID"},
+                                                                {"KnownIncomeInfo", "DistAssetType_ID"},
+                                                                {"PersonInfo", "DCPreTaxAccumAssetType_ID"}};
+
 bool TRetireActsAssetType::RequiresUpdate() {
-  return !FieldExists("PensionInfo", "TrackAssetTypes") || !FieldExists("SavingsInfo", "AccumAssetType_ID") ||
-         !FieldExists("CashInfusionInfo", "DistAssetType_ID") || !FieldExists("KnownIncomeInfo", "DistAssetType_ID") ||
-         !FieldExists("PersonInfo", "DCPreTaxAccumAssetType_ID");
+  for (const auto& [table, probe] : kAssetTypeProbes)
+    if (FieldMissingOrUnfilled(table, probe)) return true;
+  return false;
 }
 
+// Each part that is missing or not yet filled is added; the fills commit
+// together.
 void TRetireActsAssetType::UpdateDB(const TDBUpdateStatusMsg&) {
-  auto part = [this](const char* aTable, std::initializer_list<TFieldDef> aFields, const std::string& aFill) {
-    if (!AddFields(aTable, aFields)) return;
-    ReConnect();
-    Exec(aFill);
+  std::vector<std::string> fills;
+  auto part = [&](const char* aTable, const char* aProbe, std::initializer_list<TFieldDef> aFields,
+                  const std::string& aFill) {
+    if (!FieldMissingOrUnfilled(aTable, aProbe)) return;
+    AddFields(aTable, aFields);
+    fills.push_back(aFill);
   };
-  if (!FieldExists("PensionInfo", "TrackAssetTypes")) {
-    part("PensionInfo", {{"TrackAssetTypes", "DM_TF"}}, "update PensionInfo set TrackAssetTypes = 'F'");
-  }
-  if (!FieldExists("SavingsInfo", "AccumAssetType_ID")) {
-    part("SavingsInfo", {{"AccumAssetType_ID", "DM_INTEGER"}, {"DistAssetType_ID", "DM_INTEGER"}},
-         "update SavingsInfo set AccumAssetType_ID = 0, DistAssetType_ID = 0");
-  }
-  if (!FieldExists("CashInfusionInfo", "DistAssetType_ID")) {
-    part("CashInfusionInfo", {{"DistAssetType_ID", "DM_INTEGER"}}, "update CashInfusionInfo set DistAssetType_ID = 0");
-  }
-  if (!FieldExists("KnownIncomeInfo", "DistAssetType_ID")) {
-    part("KnownIncomeInfo", {{"DistAssetType_ID", "DM_INTEGER"}}, "update KnownIncomeInfo set DistAssetType_ID = 0");
-  }
-  if (!FieldExists("PersonInfo", "DCPreTaxAccumAssetType_ID")) {
-    part("PersonInfo",
-         {{"DCPreTaxAccumAssetType_ID", "DM_INTEGER"},
-          {"DCPreTaxDistAssetType_ID", "DM_INTEGER"},
-          {"DCRothAccumAssetType_ID", "DM_INTEGER"},
-          {"DCRothDistAssetType_ID", "DM_INTEGER"}},
-         "update PersonInfo set DCPreTaxAccumAssetType_ID = 0, DCPreTaxDistAssetType_ID = 0,\r"
-         "  DCRothAccumAssetType_ID = 0, DCRothDistAssetType_ID = 0");
-  }
+  part("PensionInfo", "TrackAssetTypes", {{"TrackAssetTypes", "DM_TF"}},
+       "update PensionInfo set TrackAssetTypes = 'F'");
+  part("SavingsInfo", "AccumAssetType_ID", {{"AccumAssetType_ID", "DM_INTEGER"}, {"DistAssetType_ID", "DM_INTEGER"}},
+       "update SavingsInfo set AccumAssetType_ID = 0, DistAssetType_ID = 0");
+  part("CashInfusionInfo", "DistAssetType_ID", {{"DistAssetType_ID", "DM_INTEGER"}},
+       "update CashInfusionInfo set DistAssetType_ID = 0");
+  part("KnownIncomeInfo", "DistAssetType_ID", {{"DistAssetType_ID", "DM_INTEGER"}},
+       "update KnownIncomeInfo set DistAssetType_ID = 0");
+  part("PersonInfo", "DCPreTaxAccumAssetType_ID",
+       {{"DCPreTaxAccumAssetType_ID", "DM_INTEGER"},
+        {"DCPreTaxDistAssetType_ID", "DM_INTEGER"},
+        {"DCRothAccumAssetType_ID", "DM_INTEGER"},
+        {"DCRothDistAssetType_ID", "DM_INTEGER"}},
+       "update PersonInfo set DCPreTaxAccumAssetType_ID = 0, DCPreTaxDistAssetType_ID = 0,\r"
+       "  DCRothAccumAssetType_ID = 0, DCRothDistAssetType_ID = 0");
+  ReConnect();
+  FillAll(fills);
 }
 
 KIVU_UPGRADE_STEP(TSocialSecurityGPOandWEP, 1131, "Added fields for GPO and WEP");
 
-bool TSocialSecurityGPOandWEP::RequiresUpdate() { return !FieldExists("SocialSecurityInfo", "ClientHasWEP"); }
+bool TSocialSecurityGPOandWEP::RequiresUpdate() { return FieldMissingOrUnfilled("SocialSecurityInfo", "ClientHasWEP"); }
 
 void TSocialSecurityGPOandWEP::UpdateDB(const TDBUpdateStatusMsg&) {
-  if (!AddFields("SocialSecurityInfo", {{"ClientHasWEP", "DM_TF"},
-                                        {"ClientWEPYears", "DM_INTEGER"},
-                                        {"ClientHasGPO", "DM_TF"},
-                                        {"ClientPension", "DM_FLOAT"},
-                                        {"SpouseHasWEP", "DM_TF"},
-                                        {"SpouseWEPYears", "DM_INTEGER"},
-                                        {"SpouseHasGPO", "DM_TF"},
-                                        {"SpousePension", "DM_FLOAT"}})) {
-    return;
-  }
-  ReConnect();
-  Exec("update SocialSecurityInfo set ClientHasWEP = 'F', ClientWEPYears = 30, ClientHasGPO = 'F', ClientPension = 0,\r"
-       "  SpouseHasWEP = 'F', SpouseWEPYears = 30, SpouseHasGPO = 'F', SpousePension = 0");
+  AddFieldsThenFill(
+      "SocialSecurityInfo",
+      {{"ClientHasWEP", "DM_TF"},
+       {"ClientWEPYears", "DM_INTEGER"},
+       {"ClientHasGPO", "DM_TF"},
+       {"ClientPension", "DM_FLOAT"},
+       {"SpouseHasWEP", "DM_TF"},
+       {"SpouseWEPYears", "DM_INTEGER"},
+       {"SpouseHasGPO", "DM_TF"},
+       {"SpousePension", "DM_FLOAT"}},
+      {"update SocialSecurityInfo set ClientHasWEP = 'F', ClientWEPYears = 30, ClientHasGPO = 'F', "
+       "ClientPension = 0,\r  SpouseHasWEP = 'F', SpouseWEPYears = 30, SpouseHasGPO = 'F', SpousePension = 0"});
 }
 
 }  // namespace
