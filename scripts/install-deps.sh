@@ -11,7 +11,7 @@ PACKAGES=(
   qt6-base-dev qt6-charts-dev qt6-pdf-dev qt6-svg-dev
   fonts-dejavu-core fonts-liberation fonts-open-sans fonts-crosextra-carlito
   libcurl4-openssl-dev libzip-dev libpugixml-dev libxlsxwriter-dev libfreexl-dev
-  poppler-utils
+  poppler-utils unzip zip 7zip
   libegl-dev libgl-dev libglu1-mesa-dev libegl-mesa0 libgl1-mesa-dri
   zlib1g-dev
 )
