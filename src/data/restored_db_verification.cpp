@@ -44,7 +44,7 @@ TRestoreVerification VerifyRestoredDatabase(const TFBServiceParams& aParams, con
   if (aRestoreRun) {
     if (!aRestoreRun->StatusClean) return fail("The restore failed: " + aRestoreRun->StatusError);
     if (aRestoreRun->HasErrorLine()) return fail("The restore failed: " + aRestoreRun->ErrorText());
-    if (aRestoreRun->LastLine().rfind(kRestoreClosingLine, 0) != 0)
+    if (!aRestoreRun->Succeeded(kRestoreClosingLine))
       return fail("The restore did not finish: the backup file is incomplete.");
   }
   TFBHeaderStats header;

@@ -22,6 +22,9 @@ create table CLIENTINFO (CLIENT_ID integer not null primary key, FIRSTNAME varch
   INCOME double precision);
 create table PERSONINFO (PERSON_ID integer not null primary key, CLIENT_ID integer, AGE integer);
 create table EMPTYINFO (ID integer);
+)";
+
+constexpr const char* kRows = R"(
 set term ^ ;
 execute block as
 declare i integer = 1;
@@ -64,6 +67,7 @@ const std::string& SourceDatabaseFile() {
     TDBAccess db(params);
     db.Connect();
     db.ExecuteScript(kSchema);
+    db.ExecuteScript(kRows);
     db.Disconnect();
     return path;
   }();

@@ -136,7 +136,9 @@ public:
             ended = true;
           } else {
             gotLine = true;
+            // One item is one line; a line can also hold embedded breaks.
             pending.append(p, static_cast<size_t>(len));
+            pending += '\n';
           }
           p += len;
         } else if (item == isc_info_svc_stdin) {
@@ -255,7 +257,14 @@ const std::string& TFBServiceRun::LastLine() const {
 }
 
 bool TFBServiceRun::Succeeded(const std::string& aClosingLine) const {
-  return StatusClean && !Cancelled && !HasErrorLine() && LastLine().rfind(aClosingLine, 0) == 0;
+  if (!StatusClean || Cancelled || HasErrorLine()) return false;
+  // The restore prints one more line after its closing line, when it sets
+  // the database online; nothing else may follow.
+  for (auto it = Lines.rbegin(); it != Lines.rend(); ++it) {
+    if (it->rfind(aClosingLine, 0) == 0) return true;
+    if (it->rfind("adjusting the ONLINE and FORCED WRITES flags", 0) != 0) return false;
+  }
+  return false;
 }
 
 std::string TFBServiceRun::ErrorText() const {

@@ -38,8 +38,8 @@ struct TFBServiceRun {
   // A line beginning with "ERROR:".
   bool HasErrorLine() const;
   const std::string& LastLine() const;
-  // Clean status, no "ERROR:" line, not cancelled and the last line begins
-  // with aClosingLine.
+  // Clean status, no "ERROR:" line, not cancelled and the output ends with
+  // aClosingLine (a restore adds only its line setting the database online).
   bool Succeeded(const std::string& aClosingLine) const;
   // The status error and the "ERROR:" lines, one per line.
   std::string ErrorText() const;
