@@ -321,6 +321,14 @@ std::uint64_t TBackupArchiveReader::ReadEntry(std::size_t aIndex, const std::str
         const int code = zip_error_code_zip(zip_file_get_error(f));
         // A wrong traditional password can pass its one-byte check and
         // then show as a CRC error: try the next form of the password.
+        // WinZip AES entries of the AE-2 kind carry no CRC (their data is
+        // authenticated instead, and every restored file is verified
+        // afterwards); this libzip still compares the CRC at the end.
+        const bool aesWithoutCrc = code == ZIP_ER_CRC && total == expected && (st.valid & ZIP_STAT_CRC) &&
+                                   st.crc == 0 && (st.valid & ZIP_STAT_ENCRYPTION_METHOD) &&
+                                   (st.encryption_method == ZIP_EM_AES_128 ||
+                                    st.encryption_method == ZIP_EM_AES_192 || st.encryption_method == ZIP_EM_AES_256);
+        if (aesWithoutCrc) break;
         if (code == ZIP_ER_CRC && !lastForm) {
           lastError = ZIP_ER_WRONGPASSWD;
           lastText = "Wrong password provided";

@@ -72,9 +72,13 @@ std::string StoredBaseName(const std::string& aName) {
   return sep == std::string::npos ? aName : aName.substr(sep + 1);
 }
 
+std::string BackupEntryNameFromComment(const std::string& aComment) {
+  if (aComment.find(kBackupFileKey) != std::string::npos) return ValueAfter(aComment, kBackupFileKey, 12);
+  return ValueAfter(aComment, kDBNameKey, 8);
+}
+
 int FindBackupEntry(const std::string& aComment, const std::vector<std::string>& aEntryNames) {
-  std::string wanted = ValueAfter(aComment, kBackupFileKey, 12);
-  if (wanted.empty()) wanted = ValueAfter(aComment, kDBNameKey, 8);
+  const std::string wanted = BackupEntryNameFromComment(aComment);
   auto firstWhere = [&](auto aTest) {
     for (size_t i = 0; i < aEntryNames.size(); ++i)
       if (aTest(aEntryNames[i])) return static_cast<int>(i);

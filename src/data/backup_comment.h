@@ -29,6 +29,8 @@ std::string StoredBaseName(const std::string& aName);
 // of the "DB_NAME:" path, else the first "*.fdb", else the first "*.fbk"
 // among the entries; matched on base names without regard to case. The
 // index of the entry, or -1.
+// The entry name the comment's keys give ("" when it has neither key).
+std::string BackupEntryNameFromComment(const std::string& aComment);
 int FindBackupEntry(const std::string& aComment, const std::vector<std::string>& aEntryNames);
 
 // The adviser's name for the "Agent:" line and the system report; both

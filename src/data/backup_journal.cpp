@@ -55,6 +55,7 @@ const char* OpName(TJournalOp::TKind aKind) {
   switch (aKind) {
     case TJournalOp::okDelete: return "delete";
     case TJournalOp::okLink: return "link";
+    case TJournalOp::okReplace: return "replace";
     default: return "move";
   }
 }
@@ -68,7 +69,8 @@ std::string Serialize(const TBackupJournal& aJournal) {
   if (!aJournal.ServerDatabase.empty()) out << "serverdb=" << Escape(aJournal.ServerDatabase) << "\n";
   out << "next=" << aJournal.Next << "\n";
   for (const TJournalOp& op : aJournal.Ops)
-    out << "op=" << OpName(op.Kind) << "\t" << Escape(op.Source) << "\t" << Escape(op.Target) << "\n";
+    out << "op=" << OpName(op.Kind) << "\t" << Escape(op.Source) << "\t" << Escape(op.Target) << "\t"
+        << Escape(op.Fallback) << "\n";
   out << "end\n";
   return out.str();
 }
@@ -164,9 +166,14 @@ bool ReadBackupJournal(const std::string& aFile, TBackupJournal& aJournal) {
       if (t2 == std::string::npos) return false;
       TJournalOp op;
       const std::string kind = value.substr(0, t1);
-      op.Kind = kind == "delete" ? TJournalOp::okDelete : kind == "link" ? TJournalOp::okLink : TJournalOp::okMove;
+      op.Kind = kind == "delete"    ? TJournalOp::okDelete
+                : kind == "link"    ? TJournalOp::okLink
+                : kind == "replace" ? TJournalOp::okReplace
+                                    : TJournalOp::okMove;
       op.Source = Unescape(value.substr(t1 + 1, t2 - t1 - 1));
-      op.Target = Unescape(value.substr(t2 + 1));
+      const size_t t3 = value.find('\t', t2 + 1);
+      op.Target = Unescape(value.substr(t2 + 1, t3 == std::string::npos ? std::string::npos : t3 - t2 - 1));
+      if (t3 != std::string::npos) op.Fallback = Unescape(value.substr(t3 + 1));
       j.Ops.push_back(std::move(op));
     }
   }
@@ -192,6 +199,21 @@ void RunJournalOps(const std::string& aFile, TBackupJournal& aJournal,
           throw EKIVUException("Unable to delete backup file \"" + op.Source + "\". [System Message: " +
                                SystemErrorText(errno) + "]");
         break;
+      case TJournalOp::okReplace: {
+        if (PathExists(op.Source)) {
+          if (::rename(op.Source.c_str(), op.Target.c_str()) != 0)
+            throw EKIVUException("Unable to rename file \"" + op.Source + "\" to \"" + op.Target + "\": " +
+                                 SystemErrorText(errno));
+        } else if (!PathExists(op.Target) && !op.Fallback.empty() && PathExists(op.Fallback)) {
+          // The new file is gone and the path names nothing: the old
+          // database comes back under its own name.
+          if (!RenameNoReplace(op.Fallback, op.Target))
+            throw EKIVUException("Unable to rename file \"" + op.Fallback + "\" to \"" + op.Target + "\": " +
+                                 SystemErrorText(errno));
+        }
+        SyncFolderOf(op.Target);
+        break;
+      }
       case TJournalOp::okMove:
       case TJournalOp::okLink: {
         const bool sourceThere = PathExists(op.Source);

@@ -10,9 +10,13 @@
 namespace kivu {
 
 struct TJournalOp {
-  enum TKind { okDelete, okMove, okLink } Kind = okMove;
+  // okReplace: Source takes Target's name, replacing it (the restore's side
+  // file over the live database, whose old content copy 1 keeps). When
+  // Source is gone and Target names no file, Fallback (copy 1) is put back.
+  enum TKind { okDelete, okMove, okLink, okReplace } Kind = okMove;
   std::string Source;
   std::string Target;  // empty for a delete
+  std::string Fallback;
 };
 
 struct TBackupJournal {

@@ -29,6 +29,7 @@ std::vector<TJournalOp> PlanRotation(const std::string& aFile, int aCount, bool 
   const std::string copy1 = NumberedCopyName(aFile, 1);
   const bool fileIsCopy1 = SameText(copy1, aFile);
   const bool fileThere = Exists(aFile);
+  if (!fileThere) return ops;  // nothing to keep a copy of
   if (!fileIsCopy1 && fileThere && !aLinkFile) CheckOurs(aFile);
   for (int n = 1; n <= aCount; ++n) CheckOurs(NumberedCopyName(aFile, n));
   if (Exists(NumberedCopyName(aFile, aCount))) ops.push_back({TJournalOp::okDelete, NumberedCopyName(aFile, aCount), {}});

@@ -3,6 +3,8 @@
 #include "shared/settings/conn_settings.h"
 #include "shared/settings/data_conn_settings.h"
 #include "shared/settings/ini_file_config.h"
+#include "shared/rtl/clock.h"
+#include "shared/text_utils.h"
 
 namespace kivu {
 
@@ -82,6 +84,38 @@ TFBServiceParams TFBBackupRestore::ServiceParams(bool aUseServer) const {
 
 IBackupInteraction& TFBBackupRestore::Interaction() {
   return FInteraction ? *FInteraction : SilentBackupInteraction();
+}
+
+}  // namespace kivu
+
+namespace kivu {
+
+bool ApplyJobResultToSettings(const TFBBackupRestore& aJob, bool aAutomaticBackup, std::string& aError) {
+  aError.clear();
+  TINIFileConfig& config = GetINIFileConfig();
+  if (const auto* backup = dynamic_cast<const TFBBackupData*>(&aJob)) {
+    if (!backup->Succeeded()) {
+      aError = "The backup did not succeed; the settings were left as they are.";
+      return false;
+    }
+    std::vector<std::string>& files = config.BackupFiles();
+    std::erase_if(files, [&](const std::string& f) { return SameText(f, backup->DestFileName()); });
+    files.insert(files.begin(), backup->DestFileName());
+    if (aAutomaticBackup) config.SetLastBackup(Now());
+  } else if (const auto* restore = dynamic_cast<const TFBRestoreData*>(&aJob)) {
+    if (!restore->Success()) {
+      aError = "The restore did not succeed; the settings were left as they are.";
+      return false;
+    }
+    config.ActiveConnSettings().SetClientDB(restore->DestFileName());
+  } else {
+    return false;
+  }
+  if (!config.SaveSettings()) {
+    aError = "The settings could not be saved.";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace kivu

@@ -141,6 +141,51 @@ private:
   TTableCounts FBackupCounts;
 };
 
+class TFBRestoreData : public TFBBackupRestore {
+public:
+  TFBRestoreData() = default;
+  std::string ClassName() const override { return "TFBRestoreData"; }
+  std::string CompressionDescrip() const override { return "Decompressing Backup File"; }
+
+  // True only once the restored database is in place under DestFileName.
+  bool Success() const { return FSuccess; }
+  TDatabaseRestoreAction DatabaseAction() const { return FDatabaseAction; }
+  void SetDatabaseAction(TDatabaseRestoreAction v) { FDatabaseAction = v; }
+  // Restore through the server DBServerName instead of the embedded engine.
+  bool RemotePorocal() const { return FRemotePorocal; }
+  void SetRemotePorocal(bool v) { FRemotePorocal = v; }
+  // The backup's per-table counts when the caller knows them (the archive's
+  // entry carries its own); the restored database must hold as many.
+  void SetExpectedCounts(const TTableCounts& aCounts) {
+    FExpectedCounts = aCounts;
+    FHaveExpectedCounts = true;
+  }
+
+  // Raises "Target database already exists. Unable to restore database"
+  // for draRename onto an existing file.
+  void Execute(bool aOnlyCheckZip, std::string& aErrorMsg);
+
+private:
+  enum class TFailKind { None, Password, Other };
+  struct TSource;
+  TFailKind CheckSource(TSource& aSource, std::string& aErrorMsg);
+  TFailKind RestoreOnce(TSource& aSource, std::string& aErrorMsg);
+
+  bool FSuccess = false;
+  TDatabaseRestoreAction FDatabaseAction = draBackupExisting;
+  bool FRemotePorocal = false;
+  TTableCounts FExpectedCounts;
+  bool FHaveExpectedCounts = false;
+};
+
+// After a job reported success: a backup adds its archive to the recent
+// backup files and sets the last backup's date; a restore makes its file the
+// active connection's client database. The settings are then saved; false
+// with aError when they could not be.
+// aAutomaticBackup: the automatic backup also records the time of the last
+// backup. A job that did not succeed changes nothing.
+bool ApplyJobResultToSettings(const TFBBackupRestore& aJob, bool aAutomaticBackup, std::string& aError);
+
 // Whether the service account to use comes with the job (the caller set
 // one) or from the active connection's settings.
 void AssignServiceAccountFromSettings(TFBBackupRestore& aJob);

@@ -51,7 +51,13 @@ TRestoreVerification VerifyRestoredDatabase(const TFBServiceParams& aParams, con
   try {
     header = FBServiceHeaderStats(aParams, aDatabase);
   } catch (const EDBError& e) {
-    if (e.HasCode(fbcode::BadODS) || std::string(e.what()).find("unsupported on-disk structure") != std::string::npos) {
+    // The engine says "unsupported on-disk structure"; the statistics service
+    // "Wrong ODS version".
+    constexpr std::int64_t kStatsWrongODS = 336920579;
+    const std::string text = e.what();
+    if (e.HasCode(fbcode::BadODS) || e.HasCode(kStatsWrongODS) ||
+        text.find("unsupported on-disk structure") != std::string::npos ||
+        text.find("Wrong ODS version") != std::string::npos) {
       result.OlderFormat = true;
       return fail(kOlderFormatMessage);
     }

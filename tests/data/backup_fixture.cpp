@@ -17,6 +17,8 @@
 namespace kivu::test {
 namespace {
 
+std::string ExtractFileDir(const std::string& aPath) { return aPath.substr(0, aPath.rfind('/')); }
+
 constexpr const char* kSchema = R"(
 create table CLIENTINFO (CLIENT_ID integer not null primary key, FIRSTNAME varchar(40), LASTNAME varchar(40),
   INCOME double precision);
@@ -70,6 +72,32 @@ const std::string& SourceDatabaseFile() {
     db.ExecuteScript(kRows);
     db.Disconnect();
     return path;
+  }();
+  return file;
+}
+
+const std::string& SourceBackupFile() {
+  static const std::string file = [] {
+    const std::string path = ExtractFileDir(SourceDatabaseFile()) + "/source.fbk";
+    std::string output;
+    if (RunCommand("gbak -b -user SYSDBA " + ShellQuote(SourceDatabaseFile()) + " " + ShellQuote(path), &output) != 0)
+      throw std::runtime_error("gbak failed: " + output);
+    return path;
+  }();
+  return file;
+}
+
+const std::string& SourceArchiveFile() {
+  static const std::string file = [] {
+    const std::string folder = ExtractFileDir(SourceDatabaseFile()) + "/archive/";
+    std::filesystem::create_directories(folder);
+    TFBBackupData job;
+    job.SetDBUserName("SYSDBA");
+    job.SetDBPassword("");
+    std::string errorMsg;
+    job.BackupData(SourceDatabaseFile(), folder + "KIVU Backup1.zip", {}, errorMsg);
+    if (!job.Succeeded()) throw std::runtime_error("the source archive was not made: " + errorMsg);
+    return job.DestFileName();
   }();
   return file;
 }

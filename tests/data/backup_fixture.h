@@ -16,6 +16,10 @@ namespace kivu::test {
 const std::string& SourceDatabaseFile();
 // Copies the built database to aTarget (mode 0600).
 void CopySourceDatabase(const std::string& aTarget);
+// A backup file (".fbk") and one of our archives of the built database,
+// each made on first use; copy them before changing them.
+const std::string& SourceBackupFile();
+const std::string& SourceArchiveFile();
 // The client rows of a database file in key order, one line a row.
 std::string DumpClientRows(const std::string& aDatabaseFile, const TDBConnectionParams* aServer = nullptr);
 // Runs a shell command; its exit status, output in aOutput.
