@@ -1,5 +1,6 @@
 #include "shell/startup_registration.h"
 
+#include "data/backup_journal.h"
 #include "model/rmd/register_rmd_rules.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/pension_file_switch.h"
@@ -18,6 +19,9 @@ void RegisterStartupServices() {
   RegisterBuiltInPlanData();
   SetDefaultPensionDataFolder(GetDataFolder());
   ApplyPensionFileSwitch();
+  // A backup or restore stopped part-way is finished or undone before
+  // anything opens or creates the client database.
+  RecoverBackupJobs();
 }
 
 }  // namespace kivu
