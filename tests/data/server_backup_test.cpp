@@ -7,6 +7,8 @@
 
 #include "backup_fixture.h"
 #include "data/backup_archive.h"
+#include "data/backup_files.h"
+#include "db/access/db_access.h"
 #include "shared/cmdline.h"
 #include "shared/diag_logger.h"
 
@@ -63,6 +65,34 @@ TEST_F(ServerBackup, WritesTheSameArchiveAndAWrongPasswordChangesNothing) {
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("starting service"), std::string::npos);
   EXPECT_EQ(text.find(TestServer().Password), std::string::npos);
+}
+
+TEST_F(ServerBackup, RestoreOverADatabaseWithAnotherAttachmentIsRefused) {
+  TDBConnectionParams params = TestParams(LiveFile());
+  TDBAccess other(params);
+  other.Connect();
+  ASSERT_TRUE(other.Connected()) << other.Error();
+  const std::string before = DumpClientRows(LiveFile(), &params);
+  TFBRestoreData job;
+  job.SetDBUserName("SYSDBA");
+  job.SetDBPassword(TestServer().Password);
+  job.SetRemotePorocal(true);
+  job.SetDBServerName(TestServer().Host + "/" + TestServer().Port);
+  job.SetSourceFileName(SourceArchiveFile());
+  job.SetDestFileName(LiveFile());
+  std::string errorMsg;
+  job.Execute(false, errorMsg);
+  EXPECT_FALSE(job.Success());
+  EXPECT_NE(errorMsg.find("is in use"), std::string::npos) << errorMsg;
+  EXPECT_FALSE(std::filesystem::exists(NumberedCopyName(LiveFile(), 1)));
+  EXPECT_EQ(DumpClientRows(LiveFile(), &params), before);
+  other.Disconnect();
+
+  // Alone, the restore goes through and the old database is copy 1.
+  job.Execute(false, errorMsg);
+  EXPECT_TRUE(job.Success()) << errorMsg;
+  EXPECT_TRUE(std::filesystem::exists(NumberedCopyName(LiveFile(), 1)));
+  EXPECT_EQ(DumpClientRows(LiveFile(), &params), DumpClientRows(SourceDatabaseFile()));
 }
 
 }  // namespace
