@@ -111,7 +111,22 @@ TEST_F(RestoreJob, GoodRestoreShiftsTheCopiesAndKeepsTheOldDatabaseAsCopy1) {
   std::filesystem::copy_file(SourceArchiveFile(), archive);
   auto job = MakeRestore(archive, draBackupExisting);
   ::chmod(LiveFile().c_str(), 0640);
+  // Nothing the restore makes is readable by others while it exists.
+  std::vector<std::string> open;
+  TBackupJobHooks hooks;
+  hooks.AtStep = [&](const std::string& aStep) {
+    for (const auto& e : std::filesystem::directory_iterator(LiveFolder())) {
+      if (e.path().filename().string().rfind(".kivu-", 0) != 0) continue;
+      if (FileModeBits(e.path().string()) != 0700) open.push_back(aStep + ": " + e.path().string());
+      // Just before the swap the side file takes the live file's mode.
+      if (aStep.rfind("op", 0) == 0) continue;
+      for (const auto& f : std::filesystem::directory_iterator(e.path()))
+        if (FileModeBits(f.path().string()) & 077) open.push_back(aStep + ": " + f.path().string());
+    }
+  };
+  job->SetTestHooks(hooks);
   EXPECT_EQ(Run(*job), "");
+  EXPECT_TRUE(open.empty()) << open.front();
   ASSERT_TRUE(job->Success());
   EXPECT_EQ(DumpClientRows(LiveFile()), FBackupDump);
   EXPECT_EQ(DumpClientRows(Copy(1)), FLiveDump);
