@@ -327,7 +327,8 @@ TEST_F(RestoreJob, DatabaseHeldByAnotherProcessIsNotReplaced) {
   ASSERT_NE(holder, nullptr);
   std::fputs("select count(*) from CLIENTINFO;\n", holder);
   std::fflush(holder);
-  for (int i = 0; i < 50; ++i) {  // until isql has attached
+  bool held = false;
+  for (int i = 0; i < 200 && !held; ++i) {  // until isql has attached
     TDBConnection probe;
     probe.SetDatabaseName(LiveFile());
     probe.SetUserName("SYSDBA");
@@ -336,8 +337,13 @@ TEST_F(RestoreJob, DatabaseHeldByAnotherProcessIsNotReplaced) {
       probe.Disconnect();
       ::usleep(100000);
     } catch (const EDBError&) {
-      break;
+      held = true;
     }
+  }
+  if (!held) {
+    std::fputs("quit;\n", holder);
+    ::pclose(holder);
+    FAIL() << "isql did not attach to the database";
   }
   auto job = MakeRestore(SourceArchiveFile(), draBackupExisting);
   const std::string message = Run(*job);
