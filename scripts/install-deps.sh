@@ -12,7 +12,7 @@ PACKAGES=(
   libqt6opengl6-dev
   fonts-dejavu-core fonts-liberation fonts-open-sans fonts-crosextra-carlito
   libcurl4-openssl-dev libzip-dev libpugixml-dev libxlsxwriter-dev libfreexl-dev
-  poppler-utils
+  poppler-utils unzip zip 7zip
   libegl-dev libgl-dev libglu1-mesa-dev libegl-mesa0 libgl1-mesa-dri
   zlib1g-dev
 )

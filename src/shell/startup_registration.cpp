@@ -1,5 +1,6 @@
 #include "shell/startup_registration.h"
 
+#include "data/backup_journal.h"
 #include "gap/register_gap_settings.h"
 #include "model/contrib/account_contrib_info.h"
 #include "model/rmd/register_rmd_rules.h"
@@ -32,6 +33,9 @@ void RegisterStartupServices() {
   RegisterKIVURegLibTypes();
   LoadServerCommSettings();
   RegisterChartConfigServices();
+  // A backup or restore stopped part-way is finished or undone before
+  // anything opens or creates the client database.
+  RecoverBackupJobs();
 }
 
 void UnregisterStartupServices() {

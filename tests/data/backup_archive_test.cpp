@@ -1,0 +1,163 @@
+// The archive layer, the comment and the rotation plan, without a database.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include <sys/stat.h>
+
+#include "backup_fixture.h"
+#include "data/backup_archive.h"
+#include "data/backup_comment.h"
+#include "data/backup_files.h"
+#include "data/backup_rotation.h"
+
+namespace kivu::test {
+namespace {
+
+std::string WriteFile(const std::string& aName, const std::string& aText) {
+  std::ofstream(aName, std::ios::binary) << aText;
+  return aName;
+}
+
+TEST(BackupArchive, RoundTripKeepsEntryCountsAndCommentAndRefusesAWrongPassword) {
+  TTempFolder folder;
+  const std::string data(300000, 'x');
+  const std::string file = WriteFile(folder.Path() + "/KIVU Backup1.fbk", data);
+  const TTableCounts counts{{"CLIENTINFO", 200}, {"Two Words", 3}, {"EMPTY", 0}};
+  // A path byte that is not UTF-8 (Windows-1252 "é") is kept as its character.
+  const std::string comment = BuildBackupComment(45000.5, "Jos\xC3\xA9", "/d/Caf\xE9/KIVUClientData.FDB", "OS: x",
+                                                 "KIVU Backup1.fbk", true);
+  for (const std::string password : {"", "s\xC3\xA9same"}) {
+    const std::string archive = folder.Path() + "/a" + std::to_string(password.size()) + ".zip";
+    WriteBackupArchive(archive, file, "KIVU Backup1.fbk", comment, counts, password);
+    EXPECT_EQ(FileModeBits(archive), 0600);
+    TBackupArchiveReader reader(archive);
+    const auto entries = reader.Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Name, "KIVU Backup1.fbk");
+    EXPECT_EQ(entries[0].Size, data.size());
+    EXPECT_EQ(entries[0].Encrypted, !password.empty());
+    EXPECT_NE(reader.Comment().find("DB_NAME:/d/Caf\xC3\xA9/KIVUClientData.FDB\r\n"), std::string::npos);
+    EXPECT_NE(reader.Comment().find("Agent: Jos\xC3\xA9.\r\n"), std::string::npos);
+    TTableCounts read;
+    ASSERT_TRUE(reader.EntryCounts(0, read));
+    EXPECT_EQ(read, counts);
+    const std::string out = folder.Path() + "/out" + std::to_string(password.size());
+    EXPECT_EQ(reader.ReadEntry(0, password, out), data.size());
+    EXPECT_EQ(FileModeBits(out), 0600);
+    if (!password.empty()) {
+      EXPECT_FALSE(reader.PasswordFits(0, "wrong"));
+      EXPECT_TRUE(reader.PasswordFits(0, password));
+      try {
+        reader.ReadEntry(0, "", folder.Path() + "/nothing");
+        FAIL() << "read without the password";
+      } catch (const EBackupArchiveError& e) {
+        EXPECT_EQ(e.Kind(), EBackupArchiveError::akPassword);
+      }
+      EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/nothing"));
+    }
+  }
+}
+
+TEST(BackupArchive, DamagedEntryIsReportedAsDamaged) {
+  TTempFolder folder;
+  std::string data;
+  for (int i = 0; i < 20000; ++i) data += std::to_string(i * 7919 % 10007);
+  const std::string file = WriteFile(folder.Path() + "/b.fbk", data);
+  const std::string archive = folder.Path() + "/b.zip";
+  WriteBackupArchive(archive, file, "b.fbk", "WQH backup data.\r\n", {}, "");
+  {
+    std::fstream f(archive, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(200);
+    f.write("\x01\x02\x03\x04\x05\x06", 6);
+  }
+  TBackupArchiveReader reader(archive);
+  try {
+    reader.ReadEntry(0, "");
+    FAIL() << "a damaged entry was read";
+  } catch (const EBackupArchiveError& e) {
+    EXPECT_EQ(e.Kind(), EBackupArchiveError::akDamaged) << e.what();
+  }
+}
+
+TEST(BackupArchive, ProgressCanCancelPacking) {
+  TTempFolder folder;
+  const std::string file = WriteFile(folder.Path() + "/c.fbk", std::string(2000000, 'y'));
+  const std::string archive = folder.Path() + "/c.zip";
+  try {
+    WriteBackupArchive(archive, file, "c.fbk", "", {}, "", [](double aPercent) { return aPercent < 1; });
+    FAIL() << "not cancelled";
+  } catch (const EBackupArchiveError& e) {
+    EXPECT_EQ(e.Kind(), EBackupArchiveError::akCancelled);
+  }
+  EXPECT_FALSE(std::filesystem::exists(archive));
+}
+
+TEST(BackupComment, EntryIsFoundByKeyThenByExtension) {
+  const std::string ours = BuildBackupComment(45000, "A", "C:\\Data\\KIVUClientData.FDB", "OS: x", "KIVU Backup3.fbk", false);
+  EXPECT_TRUE(IsBackupComment(ours));
+  EXPECT_FALSE(IsBackupComment("Some other archive"));
+  struct Case {
+    std::string Comment;
+    std::vector<std::string> Entries;
+    int Expected;
+  };
+  const std::vector<Case> cases = {
+      {ours, {"readme.txt", "kivu backup3.FBK"}, 1},
+      {"DB_NAME:C:\\Data\\Old\\KIVUClientData.FDB\r\nmore", {"x.fbk", "kivuclientdata.fdb"}, 1},
+      {"DB_NAME:/srv/data/KIVUClientData.FDB", {"KIVUClientData.FDB"}, 0},
+      {"", {"notes.txt", "a.fbk", "b.fdb"}, 2},
+      {"", {"notes.txt", "a.fbk"}, 1},
+      {"", {"notes.txt"}, -1},
+      {"BACKUP_FILE=missing.fbk\r\n", {"a.fbk"}, -1},
+      {"", {"../../x.fbk"}, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FindBackupEntry(c.Comment, c.Entries), c.Expected) << c.Comment;
+  const std::string locked = BuildBackupComment(45000, "A", "/d/K.FDB", "OS: Linux\r\nCPU Speed: 1", "K1.fbk", true);
+  EXPECT_EQ(locked.find("OS: "), std::string::npos);
+  EXPECT_EQ(locked.find("CPU Speed: "), std::string::npos);
+  EXPECT_NE(locked.find("BACKUP_FILE=K1.fbk\r\n"), std::string::npos);
+}
+
+TEST(BackupRotation, CopyNamesDropTrailingDigits) {
+  EXPECT_EQ(NumberedCopyName("/b/Mine.zip", 1), "/b/Mine1.zip");
+  EXPECT_EQ(NumberedCopyName("/b/Mine7.zip", 1), "/b/Mine1.zip");
+  EXPECT_EQ(NumberedCopyName("/b/Mine3.zip", 10), "/b/Mine10.zip");
+  EXPECT_EQ(NumberedCopyName("/b/KIVU Backup1.ZIP", 2), "/b/KIVU Backup2.ZIP");
+  EXPECT_EQ(NumberedCopyName("/b/v2.data/KIVUClientData.FDB", 1), "/b/v2.data/KIVUClientData1.FDB");
+}
+
+TEST(BackupRotation, PlanShiftsOurCopiesAndRefusesAForeignFile) {
+  TTempFolder folder;
+  const std::string base = folder.Path() + "/Report";
+  for (int n = 1; n <= 10; ++n) MakeMarkedArchive(base + std::to_string(n) + ".zip", "copy");
+  const auto ops = PlanRotation(base + "1.zip", 10);
+  ASSERT_EQ(ops.size(), 10u);
+  EXPECT_EQ(ops[0].Kind, TJournalOp::okDelete);
+  EXPECT_EQ(ops[0].Source, base + "10.zip");
+  EXPECT_EQ(ops[1].Source, base + "9.zip");
+  EXPECT_EQ(ops[1].Target, base + "10.zip");
+  EXPECT_EQ(ops[9].Source, base + "1.zip");
+  EXPECT_EQ(ops[9].Target, base + "2.zip");
+
+  WriteFile(base + "10.zip", "not a backup");
+  try {
+    PlanRotation(base + "1.zip", 10);
+    FAIL() << "a foreign file would be deleted";
+  } catch (const ERotationRefused& e) {
+    EXPECT_NE(std::string(e.what()).find(base + "10.zip"), std::string::npos);
+  }
+}
+
+TEST(BackupFiles, RenameNeverReplaces) {
+  TTempFolder folder;
+  const std::string a = WriteFile(folder.Path() + "/a", "a"), b = WriteFile(folder.Path() + "/b", "b");
+  EXPECT_FALSE(RenameNoReplace(a, b));
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_TRUE(RenameNoReplace(a, folder.Path() + "/c"));
+  EXPECT_FALSE(std::filesystem::exists(a));
+}
+
+}  // namespace
+}  // namespace kivu::test
