@@ -1,5 +1,6 @@
 #include "shell/startup_registration.h"
 
+#include "engine/register_engine_classes.h"
 #include "model/contrib/account_contrib_info.h"
 #include "model/rmd/register_rmd_rules.h"
 #include "plans/container/builtin_plan_data.h"
@@ -17,6 +18,7 @@ void RegisterStartupServices() {
   RegisterSharedSettingsClasses();
   RegisterRMDRules();
   RegisterContribLimitRecord();
+  RegisterEngineClasses();
   RegisterBuiltInPlanData();
   SetDefaultPensionDataFolder(GetDataFolder());
   ApplyPensionFileSwitch();
