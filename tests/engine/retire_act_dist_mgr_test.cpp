@@ -198,6 +198,20 @@ TEST_F(DistMgrTest, TextRoundTripAndAssignKeepTheTargetsSettings) {
   other.SaveToINIFile(again);
   EXPECT_EQ(again.ReadSections(), ini.ReadSections());
 
+  // The settings hand their defaults over; the customizations stay.
+  struct TSettingsDefaults : IDistOrderDefaultsSource {
+    TRetireActDistPriority Defaults;
+    const TRetireActDistPriority& DistPriorityDefaults() const override { return Defaults; }
+  } settings;
+  settings.Defaults.TaxNeutral.Priorities.AddDefaultItems();
+  settings.Defaults.TaxWise.ActTypeConfig.GetAllowDist(twdpmAboveValue).Clear();
+  Notified = 0;
+  Mgr.AssignDefaultsDist(settings);
+  EXPECT_EQ(Notified, 0);
+  EXPECT_EQ(Mgr.TaxNeutral.DefaultDist.Priorities.Count(), 3);
+  EXPECT_EQ(Mgr.TaxWise.ActType.DefaultDist.ActTypeConfig.GetAllowDist(twdpmAboveValue).Count(), 0);
+  EXPECT_EQ(Mgr.TaxNeutral.Years.Count(), 1);
+
   TRetireActDistMgr target;
   target.TaxWise.SetDistMethod(twdcActBracket);
   target.SetBracketSensative(false);
@@ -205,6 +219,7 @@ TEST_F(DistMgrTest, TextRoundTripAndAssignKeepTheTargetsSettings) {
   EXPECT_EQ(target.TaxWise.DistMethod(), twdcActBracket);
   EXPECT_FALSE(target.BracketSensative());
   EXPECT_EQ(target.TaxNeutral.Years.Count(), 1);
+  EXPECT_EQ(target.TaxNeutral.DefaultDist.Priorities.Count(), 3);
 }
 
 }  // namespace
