@@ -6,6 +6,8 @@
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_accounts_impl.h"
+#include "model/tax/withdrawal_tiers.h"
+#include "shared/money_routines.h"
 #include "shared/rtl/kivu_interface.h"
 #include "shared/text_utils.h"
 
@@ -252,6 +254,22 @@ void TTaxWiseTaxActBracketConfig::SortRetireActs(int aYear, TRetireAccounts& aRe
     }
     return TTaxNeutralCompareActs::CompareActSortOrder(tieBreak, a1, a2) < 0;
   });
+}
+
+std::vector<TActNames> TTaxWiseTaxActBracketConfig::DefineDefaultActDist(TRetireAccounts& aRetireActs,
+                                                                         const TRetireIncomeTaxTiers& aBrackets,
+                                                                         double aCapGainsTaxRate) {
+  const double span = aBrackets.HiBracket() - aBrackets.LowBracket();
+  const double scale = span > 0 ? 1 / span : 1;
+  std::vector<TActNames> orders;
+  for (const TRetireIncomeTaxTier* tier : aBrackets) {
+    const double position = (tier->WithdrawalBracket() - aBrackets.LowBracket()) * scale;
+    const double capGainsDiff = RoundToDecimals((tier->WithdrawalBracket() - aCapGainsTaxRate) * 0.01, 4);
+    aRetireActs.SortByBracket(capGainsDiff, position);
+    TActNames& names = orders.emplace_back();
+    for (const TRetireAccount* act : aRetireActs) names.push_back(act->InternalName());
+  }
+  return orders;
 }
 
 bool TTaxWiseTaxActBracketConfig::GetHasPostRetirementSortOrder(int aRetireYear) const {

@@ -16,6 +16,7 @@ namespace kivu {
 
 class TMemIniFile;
 class TRetireAccount;
+class TRetireIncomeTaxTiers;
 class TRetireActDistMgr;
 
 struct TTaxNeutralCompareActs {
@@ -83,6 +84,10 @@ public:
 
   void SetOrder(int aYear, const TActNames& aActs, double aBracket);
   void SortRetireActs(int aYear, TRetireAccounts& aRetireActs, double aBracket) const;
+  // Sorts the accounts for each tier's bracket in turn (the list is left in
+  // the last tier's order) and gives the names in each tier's order.
+  static std::vector<TActNames> DefineDefaultActDist(TRetireAccounts& aRetireActs, const TRetireIncomeTaxTiers& aBrackets,
+                                                     double aCapGainsTaxRate);
   bool HasCustomizationForYear(int aYear, double aBracket) const { return Years.GetYearBracketIndex(aYear, aBracket) >= 0; }
   bool GetHasPostRetirementSortOrder(int aRetireYear) const;
   void Clear() { Years.Clear(); }

@@ -10,6 +10,7 @@
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accum/side_fund.h"
+#include "model/tax/withdrawal_tiers.h"
 #include "shared/ini_file.h"
 
 namespace kivu {
@@ -220,6 +221,22 @@ TEST_F(DistMgrTest, TextRoundTripAndAssignKeepTheTargetsSettings) {
   EXPECT_FALSE(target.BracketSensative());
   EXPECT_EQ(target.TaxNeutral.Years.Count(), 1);
   EXPECT_EQ(target.TaxNeutral.DefaultDist.Priorities.Count(), 3);
+}
+
+TEST_F(DistMgrTest, DefaultBracketOrdersDrawTaxableMoneyInLowTiersFirst) {
+  TFakeDistAct* ira = Act(1, ratSavings, 4, 0);  // all taxable
+  TRetireSideFundAct* fund = SideFund(4);          // nothing taxable
+  TRetireIncomeTaxTiers tiers;
+  for (double b : {10.0, 22.0, 32.0}) tiers.Add(b, Currency(1000));
+  tiers.Update();
+  TRetireAccounts list;
+  Fill(list, {fund, ira});
+  const std::vector<TActNames> orders = TTaxWiseTaxActBracketConfig::DefineDefaultActDist(list, tiers, 15);
+  ASSERT_EQ(orders.size(), 3u);
+  EXPECT_EQ(orders[0], (TActNames{ira->InternalName(), fund->InternalName()}));  // position 0
+  EXPECT_EQ(orders[2], (TActNames{fund->InternalName(), ira->InternalName()}));  // position 1
+  EXPECT_EQ(Order(list).front(), fund);
+  EXPECT_DOUBLE_EQ(ira->BracketSortValue(), 1);
 }
 
 }  // namespace
