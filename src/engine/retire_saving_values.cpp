@@ -51,7 +51,7 @@ TRetireSavingValues::TRetireSavingValues(TRetireCalcs& aRetireCalcs)
       FSideFundAct(std::make_unique<TRetireSideFundAct>(&aRetireCalcs.ActMgr())) {
   TRetireActMgr* mgr = &aRetireCalcs.ActMgr();
   FIncomeModels =
-      std::make_unique<TRetireNeedsModels>(mgr, TNotifyEvent::Of<&TRetireSavingValues::ModelsChanged>(this));
+      std::make_unique<TRetireIncomeModels>(mgr, TNotifyEvent::Of<&TRetireSavingValues::ModelsChanged>(this));
   FMonthlyValues = std::make_unique<TRetireValuesMonthlyMonies>(rmtMonthly, mgr, FSideFundAct.get());
   FAnnualValues = std::make_unique<TRetireValuesTimePeriods>(rmtAnnualTotal, mgr, FSideFundAct.get());
   FMonthlyAvgs = std::make_unique<TRetireValuesTimePeriods>(rmtMonthlyAverage, mgr, FSideFundAct.get());
@@ -75,23 +75,11 @@ void TRetireSavingValues::Assign(const TRetireSavingValues& aItem) {
   FYearsUntilRetire = aItem.FYearsUntilRetire;
   FIncreaseMonthlySavings = aItem.FIncreaseMonthlySavings;
   FEvenDistributions = aItem.FEvenDistributions;
-  FIncomeMethod = aItem.FIncomeMethod;
   FIncomeModels->Assign(*aItem.FIncomeModels);
   FDirty = true;
 }
 
 // ---- Income-need models ----
-
-void TRetireSavingValues::SetIncomeMethod(TRetireIncomeTaxNeutralMethod aValue) {
-  if (aValue == FIncomeMethod) return;
-  FIncomeMethod = aValue;
-  Changed();
-}
-
-TRetireNeedBase* TRetireSavingValues::ActiveIncomeModel() const {
-  const TRetireTaxMethod taxMethod = Settings().TaxMethod();
-  return FIncomeModels->ActiveModel(taxMethod, taxMethod == rtmTaxWise ? ritnmDollar : FIncomeMethod);
-}
 
 void TRetireSavingValues::ModelsChanged(TKIVUObject*) { Changed(); }
 
@@ -125,7 +113,7 @@ void TRetireSavingValues::SetIncreaseMonthlySavings(bool aValue) {
 
 void TRetireSavingValues::Invalidate() {
   FDirty = true;
-  for (TRetireNeedBase* model : *FIncomeModels) model->Invalidate();
+  for (TRetireNeedBase* model : FIncomeModels->Models()) model->Invalidate();
 }
 
 void TRetireSavingValues::Changed() {

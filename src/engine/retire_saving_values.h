@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/projection_seams.h"
+#include "engine/retire_income_models.h"
 #include "engine/retire_values_time_periods.h"
 #include "model/accounts/retire_accounts.h"
 #include "model/income_need/retire_need_base.h"
@@ -43,12 +44,13 @@ public:
   void SetOnChanged(TNotifyEvent aValue) { FOnChanged = aValue; }
 
   // ---- The income-need models ----
-  TRetireNeedsModels& IncomeModels() const { return *FIncomeModels; }
-  TRetireIncomeTaxNeutralMethod IncomeMethod() const { return FIncomeMethod; }
-  void SetIncomeMethod(TRetireIncomeTaxNeutralMethod aValue);
+  TRetireIncomeModels& IncomeModels() const { return *FIncomeModels; }
+  // ritnmDollar under the tax-wise method.
+  TRetireIncomeTaxNeutralMethod IncomeMethod() const { return FIncomeModels->IncomeMethod(); }
+  void SetIncomeMethod(TRetireIncomeTaxNeutralMethod aValue) { FIncomeModels->SetIncomeMethod(aValue); }
   // The model of the chosen method (tax-wise always takes the dollar
   // model); null when no registered class serves it.
-  TRetireNeedBase* ActiveIncomeModel() const;
+  TRetireNeedBase* ActiveIncomeModel() const { return FIncomeModels->ActiveModel(); }
 
   // ---- The month loop ----
   // Not owned; without one the months keep their needs only.
@@ -138,8 +140,7 @@ private:
   double FYearsUntilRetire = 0;
   bool FIncreaseMonthlySavings = false;
   bool FEvenDistributions = false;
-  std::unique_ptr<TRetireNeedsModels> FIncomeModels;
-  TRetireIncomeTaxNeutralMethod FIncomeMethod = ritnmPercent;
+  std::unique_ptr<TRetireIncomeModels> FIncomeModels;
   IRetireDistributionLoop* FDistributionLoop = nullptr;
   int FCalculateCount = 0;
 };

@@ -1,6 +1,7 @@
 #include "shell/startup_registration.h"
 
 #include "data/backup_journal.h"
+#include "engine/register_engine_classes.h"
 #include "gap/register_gap_settings.h"
 #include "model/contrib/account_contrib_info.h"
 #include "model/rmd/register_rmd_rules.h"
@@ -27,6 +28,7 @@ void RegisterStartupServices() {
   RegisterContribLimitRecord();
   RegisterScriptStandardLibraries();
   RegisterScriptedFunctionsLibrary();
+  RegisterEngineClasses();
   RegisterBuiltInPlanData();
   SetDefaultPensionDataFolder(GetDataFolder());
   ApplyPensionFileSwitch();

@@ -4,6 +4,8 @@
 
 #include "script/engine/script_libraries.h"
 #include "script/engine/scripter.h"
+#include "engine/retire_income_percent_model.h"
+#include "model/income_need/retire_need_base.h"
 
 namespace kivu {
 namespace {
@@ -19,6 +21,18 @@ TEST(StartupRegistrationTest, PlanCalculationScriptersReceiveTheScriptLibraries)
   scripter.ExecuteSubroutine("Calculate");
   EXPECT_EQ(scripter.GetGlobal("S").AsString(), "OK");
   EXPECT_DOUBLE_EQ(scripter.GetGlobal("M").AsDouble(), 2.34);
+}
+
+TEST(StartupRegistration, PercentOfPayServesTheTaxNeutralPercentMethod) {
+  RegisterStartupServices();
+  RegisterStartupServices();  // a second call registers nothing twice
+  int percentClasses = 0;
+  for (TRetireNeedsModelClass cls : RetireNeedsModelClasses())
+    if (cls == RetireNeedsModelClassOf<TRetireIncomePercentModel>()) ++percentClasses;
+  EXPECT_EQ(percentClasses, 1);
+  TRetireNeedsModels models(nullptr, {});
+  EXPECT_NE(dynamic_cast<TRetireIncomePercentModel*>(models.ActiveModel(rtmNone, ritnmPercent)), nullptr);
+  EXPECT_EQ(models.ActiveModel(rtmTaxWise, ritnmPercent), nullptr);  // the dollar model registers later
 }
 
 }  // namespace

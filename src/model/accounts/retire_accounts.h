@@ -78,6 +78,11 @@ public:
   bool AnyHasRMDMoney() const;
 
   void SortByName();
+  // Stable sort by aLess(const TRetireAccount*, const TRetireAccount*).
+  template <class Less>
+  void StableSort(Less aLess) {
+    std::stable_sort(FItems.begin(), FItems.end(), [&aLess](const T* a, const T* b) { return aLess(a, b); });
+  }
   // Orders for drawing at one bracket position aPosition: each account's key
   // |1 - aPosition - TaxableFraction| (less aCapGainsDifference for a
   // capital-gains account) is stored as its BracketSortValue; accounts that

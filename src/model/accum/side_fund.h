@@ -10,12 +10,13 @@
 #include <string>
 
 #include "model/accounts/act_transfers.h"
+#include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/retire_account.h"
 #include "model/accum/side_fund_deposits.h"
 
 namespace kivu {
 
-class TRetireSideFundAct : public TRetireAccount, public ITxDepostAct {
+class TRetireSideFundAct : public TRetireAccount, public ITxDepostAct, public IRetireActDistOptions {
 public:
   explicit TRetireSideFundAct(TRetireActMgr* aActMgr);
   ~TRetireSideFundAct() override;
@@ -61,6 +62,16 @@ public:
   Currency DistRetireBalance() const { return Currency(); }
   double DistROR() const { return FROR; }
   TRetirePayoutMethod DistPayoutMethod() const { return rpmAsNeeded; }
+  // The same answers for the withdrawal orders, which treat the side fund
+  // like any other account that has a rate and a payout method.
+  Currency RetireBalance() override { return DistRetireBalance(); }
+  bool HasRetireROR() const override { return true; }
+  double RetireROR() const override { return DistROR(); }
+  TRetireAccount* Account() override { return this; }
+  TRetirePayoutMethod PayoutMethod() const override { return DistPayoutMethod(); }
+  bool HasPayoutMethod() const override { return true; }
+  int ActID() const override { return TRetireAccount::ActID(); }
+  TRetireSavingsTaxBasis TaxMethod() const override { return rstbNoTaxes; }
 
   // ---- Account overrides ----
   TRetireAccountType RetireAccountType() const override { return ratSideFund; }

@@ -1,0 +1,15 @@
+#include "engine/register_engine_classes.h"
+
+#include "engine/retire_income_percent_model.h"
+
+namespace kivu {
+
+void RegisterEngineClasses() {
+  static const bool registered = [] {
+    RegisterRetireNeedsModelClass(RetireNeedsModelClassOf<TRetireIncomePercentModel>());
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace kivu

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kivu {
+
+// Registers the projection's income-need model classes, the percent-of-pay
+// model first; once per process.
+void RegisterEngineClasses();
+
+}  // namespace kivu

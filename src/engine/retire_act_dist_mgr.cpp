@@ -1,0 +1,394 @@
+#include "engine/retire_act_dist_mgr.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/accounts/cash_value/cash_act_interfaces.h"
+#include "model/accounts/retire_account.h"
+#include "model/accounts/retire_accounts_impl.h"
+#include "model/tax/withdrawal_tiers.h"
+#include "shared/money_routines.h"
+#include "shared/rtl/kivu_interface.h"
+#include "shared/text_utils.h"
+
+namespace kivu {
+
+namespace {
+
+constexpr int kNoTypeKey = 99;
+
+// The account-type key of the tax-neutral comparison; -1 when none.
+int TaxNeutralTypeKey(const TRetireAccount& aAct) {
+  switch (aAct.RetireAccountType()) {
+    case ratRolloverTSP:
+    case ratTSPRoth: return rtndpRetireActs;
+    case ratSavings: return rtndpSavingsActs;
+    case ratSideFund: return rtndpSideFund;
+    case ratIncomeAnnuity: return rtndpIncomeAnnuity;
+    default: return -1;
+  }
+}
+
+int TypePosition(const TTaxNeutralDistPriroties& aKeys, const TRetireAccount& aAct) {
+  const int key = TaxNeutralTypeKey(aAct);
+  return key < 0 ? kNoTypeKey : aKeys.IndexOf(static_cast<TRetireTaxNeutralDistPriority>(key));
+}
+
+int Sign(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+int IndexOfName(const TActNames& aNames, const std::string& aName) {
+  const auto it = std::find(aNames.begin(), aNames.end(), aName);
+  return it == aNames.end() ? -1 : static_cast<int>(it - aNames.begin());
+}
+
+}  // namespace
+
+// ---- The tax-neutral comparison ----
+
+int TTaxNeutralCompareActs::CompareActSortOrder(const TTaxNeutralDistSetup& aConfig, TRetireAccount* aAct1,
+                                                TRetireAccount* aAct2) {
+  if (aAct1 == aAct2) return 0;
+  IRetireActDistOptions* o1 = Supports<IRetireActDistOptions>(aAct1);
+  IRetireActDistOptions* o2 = Supports<IRetireActDistOptions>(aAct2);
+  int result = 0;
+  if (o1 && o2) {
+    for (TRetireTaxNeutralDistPriority key : aConfig.Priorities.Items()) {
+      switch (key) {
+        case rtndpLowerRetireROR:
+        case rtndpHigherRetireROR: {
+          if (!o1->HasRetireROR()) return o2->HasRetireROR() ? 1 : 0;
+          if (!o2->HasRetireROR()) return -1;
+          const int c = Sign(o1->RetireROR(), o2->RetireROR());
+          if (c != 0) return key == rtndpLowerRetireROR ? c : -c;
+          result = 0;
+          break;
+        }
+        case rtndpLowerRetireBalance:
+        case rtndpHigherRetireBalance: {
+          const int c = Sign(o1->RetireBalance().ToDouble(), o2->RetireBalance().ToDouble());
+          if (c != 0) return key == rtndpLowerRetireBalance ? c : -c;
+          result = 0;
+          break;
+        }
+        case rtndpPayoutMethod: {
+          if (!o1->HasPayoutMethod()) return o2->HasPayoutMethod() ? 1 : 0;
+          if (!o2->HasPayoutMethod()) return -1;
+          // A method missing from the list ranks with the first position.
+          const int p1 = std::max(0, aConfig.PayoutMethodPriority.IndexOf(o1->PayoutMethod()));
+          const int p2 = std::max(0, aConfig.PayoutMethodPriority.IndexOf(o2->PayoutMethod()));
+          if (p1 != p2) return p1 < p2 ? -1 : 1;
+          result = 0;
+          break;
+        }
+        case rtndpRetireActs:
+        case rtndpSavingsActs:
+        case rtndpSideFund:
+        case rtndpDBCashAct:
+          result = TypePosition(aConfig.Priorities, *aAct1) - TypePosition(aConfig.Priorities, *aAct2);
+          break;
+        case rtndpIncomeAnnuity:
+          result = 0;
+          break;
+      }
+    }
+  }
+  if (result != 0) return result;
+  const bool side1 = aAct1->RetireAccountType() == ratSideFund, side2 = aAct2->RetireAccountType() == ratSideFund;
+  if (side1 != side2) return side1 ? -1 : 1;
+  if (const int c = CompareText(aAct1->InternalName(), aAct2->InternalName()); c != 0) return c;
+  return aAct1->PaycheckActType() - aAct2->PaycheckActType();
+}
+
+TRetireTaxWiseDistPriority TaxWiseDistCategory(TRetireAccount& aAct) {
+  if (aAct.TaxModel() == aitmCapitalGains) return rtwdpCapGains;
+  IRetireActDistOptions* o = Supports<IRetireActDistOptions>(&aAct);
+  switch (o ? o->TaxMethod() : rstbFullyTaxable) {
+    case rstbNoTaxes: return rtwdpNonTaxable;
+    case rstbAboveCost:
+    case rstbAboveCostsAndDep: return rtwdpPartiallyTaxable;
+    default: return rtwdpFullyTaxable;
+  }
+}
+
+// ---- Tax-neutral ----
+
+void TTaxNeutralConfig::SetOrder(int aYear, const TActNames& aActs) {
+  Years.Add(aYear, &aActs);
+  FMgr.Changed();
+}
+
+void TTaxNeutralConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs) const {
+  const TRetireDateActPriorty* entry = nullptr;
+  for (const TRetireDateActPriorty* e : Years)
+    if (e->Year <= aYear && (!entry || e->Year >= entry->Year)) entry = e;
+  aRetireActs.StableSort([&](const TRetireAccount* a, const TRetireAccount* b) {
+    auto* a1 = const_cast<TRetireAccount*>(a);
+    auto* a2 = const_cast<TRetireAccount*>(b);
+    if (entry) {
+      const int d = IndexOfName(entry->Acts, a1->InternalName()) - IndexOfName(entry->Acts, a2->InternalName());
+      if (d != 0) return d < 0;
+    }
+    return TTaxNeutralCompareActs::CompareActSortOrder(DefaultDist, a1, a2) < 0;
+  });
+}
+
+bool TTaxNeutralConfig::GetHasPostRetirementSortOrder(int aRetireYear) const {
+  for (const TRetireDateActPriorty* e : Years)
+    if (e->Year > aRetireYear) return true;
+  return false;
+}
+
+void TTaxNeutralConfig::Assign(const TTaxNeutralConfig& aItem) {
+  DefaultDist.Assign(aItem.DefaultDist);
+  Years.Assign(aItem.Years);
+}
+
+// ---- Tax-wise by category ----
+
+void TTaxWiseActTypeDistConfig::SetBracketThreshold(double aValue) {
+  if (std::fabs(aValue - FBracketThreshold) <= 0.0001) return;
+  FBracketThreshold = aValue;
+  FMgr.Changed();
+}
+
+TTaxWiseDistPrioirtyMethod TTaxWiseActTypeDistConfig::MethodForBracket(double aBracket) const {
+  if (!FMgr.BracketSensative()) return twdpmIgnoreBrackets;
+  return aBracket <= FBracketThreshold ? twdpmAtOrBelowValue : twdpmAboveValue;
+}
+
+const TTaxWiseDistPriorities& TTaxWiseActTypeDistConfig::GetSortOrderForYearMethod(
+    int aYear, TTaxWiseDistPrioirtyMethod aMethod) const {
+  if (const TTaxWiseActTypeDistYear* e = Years.GetYearAndMethodUsed(aYear, aMethod)) return e->Priorities;
+  return DefaultDist.ActTypeConfig.GetPriority(aMethod);
+}
+
+const TTaxWiseDistPriorities& TTaxWiseActTypeDistConfig::GetAllowDistForYearMethod(
+    int aYear, TTaxWiseDistPrioirtyMethod aMethod) const {
+  if (const TTaxWiseActTypeDistYear* e = Years.GetYearAndMethodUsed(aYear, aMethod)) return e->AllowDists;
+  return DefaultDist.ActTypeConfig.GetAllowDist(aMethod);
+}
+
+bool TTaxWiseActTypeDistConfig::GetAllowsDist(int aYear, TRetireAccount& aAct, double aBracket) const {
+  if (!FMgr.BracketSensative() || !Supports<IRetireActDistOptions>(&aAct)) return true;
+  const TTaxWiseDistPrioirtyMethod method = aBracket <= FBracketThreshold ? twdpmAtOrBelowValue : twdpmAboveValue;
+  return GetAllowDistForYearMethod(aYear, method).Exists(TaxWiseDistCategory(aAct));
+}
+
+void TTaxWiseActTypeDistConfig::SetOrder(int aYear, TTaxWiseDistPrioirtyMethod aMethod,
+                                         const TTaxWiseDistPriorities& aPriorities) {
+  if (TTaxWiseActTypeDistYear* exact = Years.GetYearAndMethod(aYear, aMethod)) {
+    exact->Priorities.Assign(aPriorities, true);
+  } else {
+    TTaxWiseDistPriorities allowed(aMethod);
+    allowed.Assign(GetAllowDistForYearMethod(aYear, aMethod), false);
+    Years.Add(aYear, aMethod, &aPriorities)->AllowDists.Assign(allowed, false);
+  }
+  FMgr.Changed();
+}
+
+bool TTaxWiseActTypeDistConfig::SetAllowDistForYearMethod(int aYear, TTaxWiseDistPrioirtyMethod aBracketMethod,
+                                                          TRetireTaxWiseDistPriority aTaxMethod, bool aAllow) {
+  TTaxWiseActTypeDistYear* entry = Years.GetYearAndMethod(aYear, aBracketMethod);
+  if (!entry) entry = Years.GetYearAndMethodUsed(aYear, aBracketMethod);
+  if (!entry) {
+    const bool allowedNow = DefaultDist.ActTypeConfig.GetAllowDist(aBracketMethod).Exists(aTaxMethod);
+    if (allowedNow == aAllow) return false;
+    entry = Years.Add(aYear, aBracketMethod, &DefaultDist.ActTypeConfig.GetPriority(aBracketMethod));
+    entry->AllowDists.Assign(DefaultDist.ActTypeConfig.GetAllowDist(aBracketMethod), false);
+  }
+  TTaxWiseDistPriorities& allowed = entry->AllowDists;
+  const int i = allowed.IndexOf(aTaxMethod);
+  if (i < 0 && aAllow) {
+    allowed.Add(aTaxMethod);
+  } else if (i >= 0 && !aAllow) {
+    TTaxWiseDistPriorities rest(entry->Method);
+    rest.Clear();
+    for (TRetireTaxWiseDistPriority p : allowed.Items())
+      if (p != aTaxMethod) rest.Add(p);
+    allowed.Assign(rest, false);
+  } else {
+    return false;
+  }
+  FMgr.Changed();
+  return true;
+}
+
+bool TTaxWiseActTypeDistConfig::GetHasPostRetirementSortOrder(int aRetireYear) const {
+  return !Years.IsEmpty() && Years[Years.Count() - 1]->Year > aRetireYear;
+}
+
+void TTaxWiseActTypeDistConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs, double aBracket) const {
+  const TTaxWiseDistPriorities& order = GetSortOrderForYearMethod(aYear, MethodForBracket(aBracket));
+  const TTaxNeutralDistSetup& tieBreak = FMgr.TaxNeutral.DefaultDist;
+  aRetireActs.StableSort([&](const TRetireAccount* a, const TRetireAccount* b) {
+    auto* a1 = const_cast<TRetireAccount*>(a);
+    auto* a2 = const_cast<TRetireAccount*>(b);
+    const int i1 = order.IndexOf(TaxWiseDistCategory(*a1)), i2 = order.IndexOf(TaxWiseDistCategory(*a2));
+    if (i1 != i2) return i1 < i2;
+    return TTaxNeutralCompareActs::CompareActSortOrder(tieBreak, a1, a2) < 0;
+  });
+}
+
+void TTaxWiseActTypeDistConfig::Assign(const TTaxWiseActTypeDistConfig& aItem) {
+  Years.Assign(aItem.Years);
+  FBracketThreshold = aItem.FBracketThreshold;
+  DefaultDist.Assign(aItem.DefaultDist);
+}
+
+// ---- Tax-wise by bracket ----
+
+void TTaxWiseTaxActBracketConfig::SetOrder(int aYear, const TActNames& aActs, double aBracket) {
+  Years.Add(aYear, &aActs, aBracket);
+  FMgr.Changed();
+}
+
+void TTaxWiseTaxActBracketConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs, double aBracket) const {
+  const TTaxWiseTaxBracketYear* entry = Years.GetSortOrderForYearBracket(aYear, aBracket);
+  const TTaxNeutralDistSetup& tieBreak = FMgr.TaxNeutral.DefaultDist;
+  aRetireActs.StableSort([&](const TRetireAccount* a, const TRetireAccount* b) {
+    auto* a1 = const_cast<TRetireAccount*>(a);
+    auto* a2 = const_cast<TRetireAccount*>(b);
+    if (entry) {
+      const int i1 = IndexOfName(entry->Acts, a1->InternalName()), i2 = IndexOfName(entry->Acts, a2->InternalName());
+      if (i1 != i2) return i1 < i2;
+    }
+    return TTaxNeutralCompareActs::CompareActSortOrder(tieBreak, a1, a2) < 0;
+  });
+}
+
+std::vector<TActNames> TTaxWiseTaxActBracketConfig::DefineDefaultActDist(TRetireAccounts& aRetireActs,
+                                                                         const TRetireIncomeTaxTiers& aBrackets,
+                                                                         double aCapGainsTaxRate) {
+  const double span = aBrackets.HiBracket() - aBrackets.LowBracket();
+  const double scale = span > 0 ? 1 / span : 1;
+  std::vector<TActNames> orders;
+  for (const TRetireIncomeTaxTier* tier : aBrackets) {
+    const double position = (tier->WithdrawalBracket() - aBrackets.LowBracket()) * scale;
+    const double capGainsDiff = RoundToDecimals((tier->WithdrawalBracket() - aCapGainsTaxRate) * 0.01, 4);
+    aRetireActs.SortByBracket(capGainsDiff, position);
+    TActNames& names = orders.emplace_back();
+    for (const TRetireAccount* act : aRetireActs) names.push_back(act->InternalName());
+  }
+  return orders;
+}
+
+bool TTaxWiseTaxActBracketConfig::GetHasPostRetirementSortOrder(int aRetireYear) const {
+  for (const TTaxWiseTaxBracketYear* e : Years)
+    if (e->Year > aRetireYear) return true;
+  return false;
+}
+
+// ---- Tax-wise ----
+
+void TTaxWisePriorityConfig::SetDistMethod(TTaxWiseDistributionControl aValue) {
+  if (aValue == FDistMethod) return;
+  FDistMethod = aValue;
+  FMgr.Changed();
+}
+
+void TTaxWisePriorityConfig::Clear() {
+  ActBracket.Clear();
+  ActType.Clear();
+}
+
+void TTaxWisePriorityConfig::Assign(const TTaxWisePriorityConfig& aItem) {
+  ActBracket.Assign(aItem.ActBracket);
+  ActType.Assign(aItem.ActType);
+}
+
+void TTaxWisePriorityConfig::LoadFromINIFile(const TMemIniFile& aIF) {
+  ActBracket.LoadFromINIFile(aIF);
+  ActType.LoadFromINIFile(aIF);
+}
+
+void TTaxWisePriorityConfig::SaveToINIFile(TMemIniFile& aIF) const {
+  ActBracket.SaveToINIFile(aIF);
+  ActType.SaveToINIFile(aIF);
+}
+
+// ---- The manager ----
+
+void TRetireActDistMgr::Changed() {
+  if (FOnChanged.Assigned()) FOnChanged(this);
+}
+
+void TRetireActDistMgr::SetAllowAccessToRestricedDistFunds(bool aValue) {
+  if (aValue == FAllowDistFunds) return;
+  FAllowDistFunds = aValue;
+  Changed();
+}
+
+void TRetireActDistMgr::SetAllowAccessToRestricedTaxFunds(bool aValue) {
+  if (aValue == FAllowTaxFunds) return;
+  FAllowTaxFunds = aValue;
+  Changed();
+}
+
+void TRetireActDistMgr::SetBracketSensative(bool aValue) {
+  if (aValue == FBracketSensative) return;
+  FBracketSensative = aValue;
+  Changed();
+}
+
+void TRetireActDistMgr::LoadFromINIFile(const TMemIniFile& aIF) {
+  TaxNeutral.LoadFromINIFile(aIF);
+  TaxWise.LoadFromINIFile(aIF);
+}
+
+void TRetireActDistMgr::SaveToINIFile(TMemIniFile& aIF) const {
+  TaxNeutral.SaveToINIFile(aIF);
+  TaxWise.SaveToINIFile(aIF);
+}
+
+void TRetireActDistMgr::Assign(const TRetireActDistMgr& aItem) {
+  if (&aItem == this) return;
+  TaxNeutral.Assign(aItem.TaxNeutral);
+  TaxWise.Assign(aItem.TaxWise);
+}
+
+void TRetireActDistMgr::AssignDefaultsDist(const TRetireActDistPriority& aDefaults) {
+  TaxNeutral.DefaultDist.Assign(aDefaults.TaxNeutral);
+  TaxWise.ActType.DefaultDist.Assign(aDefaults.TaxWise);
+}
+
+bool TRetireActDistMgr::GetHasCustomOrdering(int aDistMode) const {
+  switch (aDistMode) {
+    case radmTaxNuetral: return !TaxNeutral.Years.IsEmpty();
+    case radmTaxWiseActType: return !TaxWise.ActType.Years.IsEmpty();
+    case radmTaxWiseBracket: return !TaxWise.ActBracket.Years.IsEmpty();
+    default: return false;
+  }
+}
+
+bool TRetireActDistMgr::GetHasCustomizationForYear(int aDistMode, int aYear) const {
+  switch (aDistMode) {
+    case radmTaxNuetral: return TaxNeutral.Years.HasYearInList(aYear);
+    case radmTaxWiseActType: return TaxWise.ActType.Years.HasYearInList(aYear);
+    case radmTaxWiseBracket: return TaxWise.ActBracket.Years.HasYearInList(aYear);
+    default: return false;
+  }
+}
+
+void TRetireActDistMgr::ClearCustomOrdering(int aDistMode) {
+  if (!GetHasCustomOrdering(aDistMode)) return;
+  switch (aDistMode) {
+    case radmTaxNuetral: TaxNeutral.Years.Clear(); break;
+    case radmTaxWiseActType: TaxWise.ActType.Years.Clear(); break;
+    case radmTaxWiseBracket: TaxWise.ActBracket.Years.Clear(); break;
+    default: return;
+  }
+  Changed();
+}
+
+void TRetireActDistMgr::ClearCustomOrderingForYear(int aDistMode, int aYear) {
+  bool removed = false;
+  switch (aDistMode) {
+    case radmTaxNuetral: removed = TaxNeutral.Years.ClearCustomizationForYear(aYear); break;
+    case radmTaxWiseActType: removed = TaxWise.ActType.Years.ClearCustomizationForYear(aYear); break;
+    case radmTaxWiseBracket: removed = TaxWise.ActBracket.Years.ClearCustomizationForYear(aYear); break;
+    default: break;
+  }
+  if (removed) Changed();
+}
+
+}  // namespace kivu

@@ -1,0 +1,293 @@
+#include "engine/retire_income_percent_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "model/accounts/retire_act_mgr.h"
+#include "model/income_need/income_need_list.h"
+#include "model/income_need/income_need_record.h"
+#include "model/person/retire_person_base.h"
+#include "shared/diag_logger.h"
+#include "shared/ini_file.h"
+#include "shared/money_routines.h"
+#include "shared/rtl/exceptions.h"
+#include "shared/text_utils.h"
+
+namespace kivu {
+
+namespace {
+
+const char* const kNoEvents = "The income need model has no events.";
+
+std::string DateText(TDateTime aDate) {
+  int y, m, d;
+  DecodeDate(aDate, y, m, d);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", m, d, y);
+  return buf;
+}
+
+}  // namespace
+
+// ---- Events and saved models ----
+
+double TPercentIncomeLevelEvent::Value() const {
+  switch (EventType) {
+    case rieYearsAfterFirstRetire:
+    case rieYearsAfterBothRetired:
+      return Years;
+    case rieClientAge:
+      return Age;
+    default:
+      return 0;
+  }
+}
+
+TPercentIncomeLevelEvent* TPercentIncomeLevelEvents::Add(TRetireIncomeEvent aEvent, double aAge, double aYears,
+                                                         double aPercent) {
+  return AddNew(aEvent, aAge, aYears, aPercent);
+}
+
+TPercentIncomeLevelEvent* TPercentIncomeLevelEvents::Add() { return Add(rieYearsAfterFirstRetire, 0, 5, 80); }
+
+void TPercentIncomeModel::Assign(const TPercentIncomeModel& aModel) {
+  if (&aModel == this) return;
+  FID = aModel.FID;
+  FName = aModel.FName;
+  FEvents.Clear();
+  for (const TPercentIncomeLevelEvent* e : aModel.FEvents) FEvents.AddNew(*e);
+}
+
+void TPercentIncomeModel::LoadFromINIFile(const TMemIniFile& aIF, const std::string& aSection) {
+  FEvents.Clear();
+  FID = aIF.ReadInteger(aSection, "ID", -1);
+  FName = aIF.ReadString(aSection, "Name", "Untitled");
+  const int count = aIF.ReadInteger(aSection, "Count", 0);
+  for (int n = 1; n <= count; ++n) {
+    const std::string k = std::to_string(n);
+    const int type = aIF.ReadInteger(aSection, "Event" + k, -1);
+    if (type < rieFirstRetire || type > rieFirstDeceased) continue;
+    FEvents.Add(static_cast<TRetireIncomeEvent>(type), aIF.ReadFloat(aSection, "Age" + k, 0),
+                aIF.ReadFloat(aSection, "Years" + k, 0), aIF.ReadFloat(aSection, "Percent" + k, 0));
+  }
+}
+
+void TPercentIncomeModel::SaveToINIfile(TMemIniFile& aIF, const std::string& aSection) const {
+  aIF.WriteInteger(aSection, "ID", FID);
+  aIF.WriteString(aSection, "Name", FName);
+  aIF.WriteInteger(aSection, "Count", FEvents.Count());
+  int n = 0;
+  for (const TPercentIncomeLevelEvent* e : FEvents) {
+    const std::string k = std::to_string(++n);
+    aIF.WriteInteger(aSection, "Event" + k, e->EventType);
+    aIF.WriteFloat(aSection, "Age" + k, e->Age);
+    aIF.WriteFloat(aSection, "Years" + k, e->Years);
+    aIF.WriteFloat(aSection, "Percent" + k, e->Percent);
+  }
+}
+
+TPercentIncomeModel* TPercentIncomeModels::Add() { return AddNew(); }
+
+TPercentIncomeModel* TPercentIncomeModels::Add(const std::string& aName) {
+  int next = 1;
+  for (const TPercentIncomeModel* m : *this) next = std::max(next, m->ID() + 1);
+  TPercentIncomeModel* model = AddNew();
+  model->SetID(next);
+  model->SetName(aName);
+  return model;
+}
+
+bool TPercentIncomeModels::ModelExists(std::string_view aName) const {
+  for (const TPercentIncomeModel* m : *this)
+    if (SameText(m->Name(), aName)) return true;
+  return false;
+}
+
+TPercentIncomeModel* TPercentIncomeModels::ModelByID(int aID) const {
+  const int i = IndexByID(aID);
+  return i < 0 ? nullptr : Items(i);
+}
+
+int TPercentIncomeModels::IndexByID(int aID) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Items(i)->ID() == aID) return i;
+  return -1;
+}
+
+void TPercentIncomeModels::Assign(const TPercentIncomeModels& aSource) {
+  if (&aSource == this) return;
+  Clear();
+  for (const TPercentIncomeModel* m : aSource) AddNew()->Assign(*m);
+}
+
+namespace {
+const char* const kModelsSection = "PercentIncomeModels";
+std::string ModelSection(int aID) { return "PercentIncomeModel_" + std::to_string(aID); }
+}  // namespace
+
+void TPercentIncomeModels::LoadFromINIFile(const TMemIniFile& aIF) {
+  Clear();
+  const int count = aIF.ReadInteger(kModelsSection, "Count", 0);
+  for (int n = 1; n <= count; ++n) {
+    const int id = aIF.ReadInteger(kModelsSection, "ID" + std::to_string(n), -1);
+    if (id < 0 || IndexByID(id) >= 0) continue;
+    AddNew()->LoadFromINIFile(aIF, ModelSection(id));
+    Items(Count() - 1)->SetID(id);
+  }
+}
+
+void TPercentIncomeModels::SaveToINIFile(TMemIniFile& aIF) const {
+  const int old = aIF.ReadInteger(kModelsSection, "Count", 0);
+  for (int n = 1; n <= old; ++n) {
+    const int id = aIF.ReadInteger(kModelsSection, "ID" + std::to_string(n), -1);
+    if (id >= 0) aIF.EraseSection(ModelSection(id));
+  }
+  aIF.EraseSection(kModelsSection);
+  aIF.WriteInteger(kModelsSection, "Count", Count());
+  int n = 0;
+  for (const TPercentIncomeModel* m : *this) {
+    aIF.WriteInteger(kModelsSection, "ID" + std::to_string(++n), m->ID());
+    m->SaveToINIfile(aIF, ModelSection(m->ID()));
+  }
+}
+
+// ---- Event dates ----
+
+void TPercentRetireEventDates::Sort() {
+  std::stable_sort(FItems.begin(), FItems.end(), [](const TPercentRetireEventDate& a, const TPercentRetireEventDate& b) {
+    const double da = std::floor(a.Date), db = std::floor(b.Date);
+    if (da != db) return da < db;
+    return a.Percent < b.Percent;
+  });
+}
+
+double TPercentRetireEventDates::PercentForDate(TDateTime aDate) const {
+  if (FItems.empty()) throw EKIVUException(kNoEvents);
+  if (FItems.front().Date >= aDate) return FItems.front().Percent;
+  if (aDate >= FItems.back().Date) return FItems.back().Percent;
+  for (std::size_t i = 0; i + 1 < FItems.size(); ++i)
+    if (FItems[i].Date <= aDate && aDate < FItems[i + 1].Date) return FItems[i].Percent;
+  TDiagLogger& log = DiagLogger();
+  for (std::size_t i = 0; i + 1 < FItems.size(); ++i)
+    log.SendMsgValue("Date Range #" + std::to_string(i + 1),
+                     DateText(FItems[i].Date) + "--" + DateText(FItems[i + 1].Date));
+  throw EKIVUException("unable to find income level for date: " + DateText(aDate));
+}
+
+// ---- The model ----
+
+TRetireIncomePercentModel::TRetireIncomePercentModel(TRetireActMgr* aActMgr, TNotifyEvent aOnChanged)
+    : TRetireNeedBase(aActMgr, aOnChanged) {}
+
+void TRetireIncomePercentModel::AssignTo(TRetireNeedBase& aDest) const {
+  TRetireNeedBase::AssignTo(aDest);
+  auto* dest = dynamic_cast<TRetireIncomePercentModel*>(&aDest);
+  if (!dest || dest == this) return;
+  FEventDates.AssignTo(dest->FEventDates);
+  dest->FModel.Assign(FModel);
+  dest->FPercentMethod = FPercentMethod;
+  dest->FFirstRetired = FFirstRetired;
+  dest->FBothRetired = FBothRetired;
+  dest->FSurvivor = FSurvivor;
+}
+
+void TRetireIncomePercentModel::SetPercent(double& aField, double aValue) {
+  if (!ValuesDiffer(aValue, aField)) return;
+  aField = aValue;
+  Changed();
+}
+
+void TRetireIncomePercentModel::SetFirstRetired(double aValue) { SetPercent(FFirstRetired, aValue); }
+void TRetireIncomePercentModel::SetBothRetired(double aValue) { SetPercent(FBothRetired, aValue); }
+void TRetireIncomePercentModel::SetSurvivor(double aValue) { SetPercent(FSurvivor, aValue); }
+
+void TRetireIncomePercentModel::SetPercentMethod(TRetirePercentIncomeMethod aValue) {
+  if (aValue == FPercentMethod) return;
+  FPercentMethod = aValue;
+  Changed();
+}
+
+bool TRetireIncomePercentModel::PercentValuesSame() const {
+  return !ValuesDiffer(FBothRetired, FFirstRetired) && !ValuesDiffer(FSurvivor, FFirstRetired);
+}
+
+TDateTime TRetireIncomePercentModel::EventReferenceDate(const TPercentIncomeLevelEvent& aEvent) const {
+  switch (aEvent.EventType) {
+    case rieFirstRetire: return GetFirstRetireEventDate(0);
+    case rieYearsAfterFirstRetire: return GetFirstRetireEventDate(aEvent.Years);
+    case rieBothRetired: return GetBothRetiredEventDate(0);
+    case rieYearsAfterBothRetired: return GetBothRetiredEventDate(aEvent.Years);
+    case rieClientAge: return GetClientAgeEventDate(aEvent.Age);
+    case rieFirstDeceased: return GetFirstDeceasedEventDate();
+  }
+  throw EKIVUException("retirement income event not implement: " + std::string(EnumName(aEvent.EventType)));
+}
+
+void TRetireIncomePercentModel::BuildEventDates() {
+  if (FPercentMethod == rpimModel || FPercentMethod == rpimCustom) {
+    FEventDates.Clear();
+    for (const TPercentIncomeLevelEvent* e : FModel.Events())
+      FEventDates.Add(EndOfTheMonth(EventReferenceDate(*e)), e->Percent);
+    FEventDates.Sort();
+  }
+  ResetDirty();
+}
+
+double TRetireIncomePercentModel::GetPercentForDate(TDateTime aDate) {
+  if (Dirty()) BuildEventDates();
+  double percent;
+  if (FPercentMethod == rpimModel || FPercentMethod == rpimCustom) {
+    percent = FEventDates.PercentForDate(aDate);
+  } else {
+    TRetireActMgr* mgr = ActMgr();
+    TRetirePersonBase* client = mgr ? mgr->Client() : nullptr;
+    TRetirePersonBase* spouse = HasSpouse() && mgr && mgr->HasSpouse() ? mgr->Spouse() : nullptr;
+    if (!client || !spouse)
+      percent = FFirstRetired;
+    else if (aDate < client->RetireDate() || aDate < spouse->RetireDate())
+      percent = FFirstRetired;
+    else if (aDate >= client->RetireLifeExpectDate() || aDate >= spouse->RetireLifeExpectDate())
+      percent = FSurvivor;
+    else
+      percent = FBothRetired;
+  }
+  if (EffectivePercentOffset() != 1) percent *= EffectivePercentOffset();
+  return percent;
+}
+
+void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMonths) {
+  // An events model without events would fail in the middle of the months.
+  if ((FPercentMethod == rpimModel || FPercentMethod == rpimCustom) && FModel.Events().IsEmpty())
+    throw EKIVUException(kNoEvents);
+  TRetireNeedBase::UpdateDataAndIncomes(aMonths);
+  if (aMonths.Count() == 0) return;
+  TRetireActMgr* mgr = ActMgr();
+  TRetirePersonBase* persons[2] = {mgr->Client(), HasSpouse() && mgr->HasSpouse() ? mgr->Spouse() : nullptr};
+  for (int i = 0; i < aMonths.Count(); ++i) {
+    TRetireIncomeNeed* month = aMonths.Record(i);
+    const TDateTime d = month->Date();
+    const double p = GetPercentForDate(d) / 100;
+    month->SetNeed(csSpouse, Currency());
+    for (int cs = csClient; cs <= csSpouse; ++cs) {
+      TRetirePersonBase* person = persons[cs];
+      if (!person) continue;
+      if (person->RetireDate() < d && d <= person->RetireLifeExpectDate())
+        month->SetNeed(static_cast<TClientSpouse>(cs),
+                       MoneyRoundCurrency(person->GetRetireMonthlyIncomeForDate(d) * p));
+      else if (cs == csClient)
+        month->SetNeed(csClient, Currency());
+    }
+  }
+}
+
+void TRetireIncomePercentModel::ChangeIncomeLevel(double aPercentChange) {
+  if (aPercentChange == 0) return;
+  const double f = 1 + aPercentChange / 100;
+  FFirstRetired = RoundToDecimals(FFirstRetired * f, 4);
+  FBothRetired = RoundToDecimals(FBothRetired * f, 4);
+  FSurvivor = RoundToDecimals(FSurvivor * f, 4);
+  Changed();
+}
+
+}  // namespace kivu

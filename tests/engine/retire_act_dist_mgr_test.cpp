@@ -1,0 +1,243 @@
+#include "engine/retire_act_dist_mgr.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/accounts/cash_value/cash_act_interfaces.h"
+#include "model/accounts/retire_act_mgr.h"
+#include "model/accum/side_fund.h"
+#include "model/tax/withdrawal_tiers.h"
+#include "shared/ini_file.h"
+
+namespace kivu {
+namespace {
+
+// An account the orders can read: a rate (or none), a balance, a payout
+// method (or none), a tax basis and an account type.
+class TFakeDistAct : public TRetireAccount, public IRetireActDistOptions {
+public:
+  TFakeDistAct(TRetireActMgr* aMgr, int aID, TRetireAccountType aType, double aROR, double aBalance,
+               TRetireSavingsTaxBasis aBasis = rstbFullyTaxable, bool aHasRates = true)
+      : TRetireAccount(aMgr, nullptr), FType(aType), FROR(aROR), FBalance(aBalance), FBasis(aBasis),
+        FHasRates(aHasRates) {
+    SetActID(aID);
+  }
+  std::string ClassName() const override { return "TFakeDistAct"; }
+  bool PayoutAsNeeded() const override { return true; }
+  std::string ActName(bool) const override { return InternalName(); }
+  bool HasBalance() override { return true; }
+  bool HasRetireBalance() override { return true; }
+  bool IsTaxable() override { return FBasis != rstbNoTaxes; }
+  std::string UniqueName() const override { return InternalName(); }
+  TRetireAccountType RetireAccountType() const override { return FType; }
+  Currency RequestFunds(const TRetireMonthPersonInfo&, double&) override { return Currency(); }
+  Currency ReRequestFunds(TRetireAccountRequestType, TDateTime, Currency, double, Currency&,
+                          TRetireUpdatedBalances&) override {
+    return Currency();
+  }
+
+  Currency RetireBalance() override { return Currency(FBalance); }
+  bool HasRetireROR() const override { return FHasRates; }
+  double RetireROR() const override { return FROR; }
+  TRetireAccount* Account() override { return this; }
+  TRetirePayoutMethod PayoutMethod() const override { return Payout; }
+  bool HasPayoutMethod() const override { return FHasRates; }
+  int ActID() const override { return TRetireAccount::ActID(); }
+  TRetireSavingsTaxBasis TaxMethod() const override { return FBasis; }
+
+  TRetirePayoutMethod Payout = rpmAsNeeded;
+
+private:
+  TRetireAccountType FType;
+  double FROR, FBalance;
+  TRetireSavingsTaxBasis FBasis;
+  bool FHasRates;
+};
+
+struct DistMgrTest : ::testing::Test {
+  TRetireActMgr ActMgr;
+  TRetireActDistMgr Mgr;
+  std::vector<std::unique_ptr<TRetireAccount>> Owned;
+  int Notified = 0;
+  struct TCounter : TKIVUObject {
+    int* Count;
+    void Changed(TKIVUObject*) { ++*Count; }
+  } Counter;
+
+  DistMgrTest() {
+    Counter.Count = &Notified;
+    Mgr.SetOnChanged(TNotifyEvent::Of<&TCounter::Changed>(&Counter));
+  }
+  TFakeDistAct* Act(int aID, TRetireAccountType aType, double aROR, double aBalance,
+                    TRetireSavingsTaxBasis aBasis = rstbFullyTaxable, bool aHasRates = true) {
+    Owned.push_back(std::make_unique<TFakeDistAct>(&ActMgr, aID, aType, aROR, aBalance, aBasis, aHasRates));
+    return static_cast<TFakeDistAct*>(Owned.back().get());
+  }
+  TRetireSideFundAct* SideFund(double aROR) {
+    auto fund = std::make_unique<TRetireSideFundAct>(&ActMgr);
+    fund->SetROR(aROR);
+    Owned.push_back(std::move(fund));
+    return static_cast<TRetireSideFundAct*>(Owned.back().get());
+  }
+  static std::vector<TRetireAccount*> Order(const TRetireAccounts& aList) {
+    return std::vector<TRetireAccount*>(aList.begin(), aList.end());
+  }
+  static void Fill(TRetireAccounts& aList, const std::vector<TRetireAccount*>& aActs) {
+    for (TRetireAccount* a : aActs) aList.AddRef(a);
+  }
+};
+
+TEST_F(DistMgrTest, TaxNeutralDefaultKeysOrderByRateThenSideFundOnTies) {
+  Mgr.TaxNeutral.DefaultDist.Priorities.AddDefaultItems();
+  TRetireSideFundAct* fund = SideFund(5);
+  TFakeDistAct* four = Act(1, ratSavings, 4, 0);
+  TFakeDistAct* five = Act(2, ratSavings, 5, 0);
+  const TTaxNeutralDistSetup& cfg = Mgr.TaxNeutral.DefaultDist;
+  EXPECT_LT(TTaxNeutralCompareActs::CompareActSortOrder(cfg, four, fund), 0);
+  EXPECT_LT(TTaxNeutralCompareActs::CompareActSortOrder(cfg, four, five), 0);
+  EXPECT_LT(TTaxNeutralCompareActs::CompareActSortOrder(cfg, fund, five), 0);  // tie: side fund first
+  EXPECT_GT(TTaxNeutralCompareActs::CompareActSortOrder(cfg, five, fund), 0);
+
+  // Every permutation of one input sorts to the same order.
+  std::vector<TRetireAccount*> acts{fund, four, five, Act(3, ratSavings, 4, 0), Act(4, ratSavings, 4, 100)};
+  std::sort(acts.begin(), acts.end());
+  std::vector<TRetireAccount*> first;
+  do {
+    TRetireAccounts list;
+    Fill(list, acts);
+    Mgr.TaxNeutral.SortRetireActs(list);
+    if (first.empty()) first = Order(list);
+    ASSERT_EQ(Order(list), first);
+  } while (std::next_permutation(acts.begin(), acts.end()));
+  EXPECT_EQ(first.front(), four);
+  EXPECT_EQ(first.back(), five);
+}
+
+TEST_F(DistMgrTest, TypeKeysAnnuitiesAndYearLists) {
+  TTaxNeutralDistPriroties& keys = Mgr.TaxNeutral.DefaultDist.Priorities;
+  keys.Add({rtndpLowerRetireROR, rtndpSavingsActs, rtndpRetireActs});
+  TFakeDistAct* tsp = Act(1, ratRolloverTSP, 4, 0);
+  TFakeDistAct* savings = Act(2, ratSavings, 4, 0);
+  TFakeDistAct* unlisted = Act(3, ratSideFund, 4, 0);  // side-fund key not in the list
+  TFakeDistAct* typeless = Act(4, ratKnownIncome, 4, 0);
+  TRetireAccounts list;
+    Fill(list, {typeless, tsp, savings, unlisted});
+  Mgr.TaxNeutral.SortRetireActs(list);
+  EXPECT_EQ(Order(list), (std::vector<TRetireAccount*>{unlisted, savings, tsp, typeless}));
+
+  TFakeDistAct* annuity1 = Act(5, ratIncomeAnnuity, 0, 0, rstbFullyTaxable, false);
+  TFakeDistAct* annuity2 = Act(6, ratIncomeAnnuity, 0, 0, rstbFullyTaxable, false);
+  const TTaxNeutralDistSetup& cfg = Mgr.TaxNeutral.DefaultDist;
+  EXPECT_EQ(TTaxNeutralCompareActs::CompareActSortOrder(cfg, annuity1, annuity2), 0);
+  EXPECT_GT(TTaxNeutralCompareActs::CompareActSortOrder(cfg, annuity1, tsp), 0);
+
+  // A year list naming some accounts puts the others first; without a year
+  // only entries of year 0 or earlier apply.
+  Mgr.TaxNeutral.SetOrder(2030, {typeless->InternalName(), tsp->InternalName()});
+  EXPECT_EQ(Notified, 1);
+  TRetireAccounts again;
+    Fill(again, {tsp, typeless, savings, unlisted});
+  Mgr.TaxNeutral.SortRetireActs(2031, again);
+  EXPECT_EQ(Order(again), (std::vector<TRetireAccount*>{unlisted, savings, typeless, tsp}));
+  Mgr.TaxNeutral.SortRetireActs(again);
+  EXPECT_EQ(Order(again), (std::vector<TRetireAccount*>{unlisted, savings, tsp, typeless}));
+}
+
+TEST_F(DistMgrTest, TaxWiseAllowsAndOrdersByCategory) {
+  TTaxWiseActTypeDistConfig& type = Mgr.TaxWise.ActType;
+  type.SetBracketThreshold(22);
+  TFakeDistAct* roth = Act(1, ratSavings, 4, 0, rstbNoTaxes);
+  TFakeDistAct* ira = Act(2, ratSavings, 4, 0, rstbFullyTaxable);
+  Notified = 0;
+  EXPECT_FALSE(type.SetAllowDistForYearMethod(2027, twdpmAboveValue, rtwdpNonTaxable, true));
+  EXPECT_EQ(Notified, 0);
+  EXPECT_TRUE(type.SetAllowDistForYearMethod(2027, twdpmAboveValue, rtwdpNonTaxable, false));
+  EXPECT_EQ(Notified, 1);
+  EXPECT_TRUE(type.GetAllowsDist(2027, *roth, 22));  // at the threshold: at or below
+  EXPECT_FALSE(type.GetAllowsDist(2030, *roth, 24));
+  EXPECT_TRUE(type.GetAllowsDist(2026, *roth, 24));
+  EXPECT_TRUE(type.GetAllowsDist(2030, *ira, 24));
+  Mgr.SetBracketSensative(false);
+  EXPECT_TRUE(type.GetAllowsDist(2030, *roth, 24));
+  Mgr.SetBracketSensative(true);
+
+  TRetireAccounts list;
+    Fill(list, {ira, roth});
+  type.SortRetireActs(2030, list, 24);  // above: non-taxable first
+  EXPECT_EQ(Order(list).front(), roth);
+  type.SortRetireActs(2030, list, 12);  // at or below: fully taxable first
+  EXPECT_EQ(Order(list).front(), ira);
+
+  Notified = 0;
+  Mgr.ClearCustomOrderingForYear(radmTaxWiseActType, 2040);
+  EXPECT_EQ(Notified, 0);
+  EXPECT_TRUE(Mgr.GetHasCustomizationForYear(radmTaxWiseActType, 2027));
+  Mgr.ClearCustomOrderingForYear(radmTaxWiseActType, 2027);
+  EXPECT_EQ(Notified, 1);
+  EXPECT_FALSE(Mgr.GetHasCustomOrdering(radmTaxWiseActType));
+}
+
+TEST_F(DistMgrTest, TextRoundTripAndAssignKeepTheTargetsSettings) {
+  Mgr.TaxNeutral.SetOrder(2028, {"My IRA", "Side Fund"});
+  Mgr.TaxWise.ActBracket.SetOrder(2029, {"TSP"}, 22);
+  Mgr.TaxWise.ActType.SetAllowDistForYearMethod(2030, twdpmAtOrBelowValue, rtwdpCapGains, false);
+  TMemIniFile ini;
+  Mgr.SaveToINIFile(ini);
+  TRetireActDistMgr other;
+  for (int pass = 0; pass < 2; ++pass) {
+    other.LoadFromINIFile(ini);
+    EXPECT_EQ(other.TaxNeutral.Years.Count(), 1);
+    EXPECT_EQ(other.TaxWise.ActBracket.Years.Count(), 1);
+    ASSERT_EQ(other.TaxWise.ActType.Years.Count(), 1);
+    EXPECT_FALSE(other.TaxWise.ActType.Years[0]->AllowDists.Exists(rtwdpCapGains));
+  }
+  TMemIniFile again;
+  other.SaveToINIFile(again);
+  EXPECT_EQ(again.ReadSections(), ini.ReadSections());
+
+  // The settings hand their defaults over; the customizations stay.
+  struct TSettingsDefaults : IDistOrderDefaultsSource {
+    TRetireActDistPriority Defaults;
+    const TRetireActDistPriority& DistPriorityDefaults() const override { return Defaults; }
+  } settings;
+  settings.Defaults.TaxNeutral.Priorities.AddDefaultItems();
+  settings.Defaults.TaxWise.ActTypeConfig.GetAllowDist(twdpmAboveValue).Clear();
+  Notified = 0;
+  Mgr.AssignDefaultsDist(settings);
+  EXPECT_EQ(Notified, 0);
+  EXPECT_EQ(Mgr.TaxNeutral.DefaultDist.Priorities.Count(), 3);
+  EXPECT_EQ(Mgr.TaxWise.ActType.DefaultDist.ActTypeConfig.GetAllowDist(twdpmAboveValue).Count(), 0);
+  EXPECT_EQ(Mgr.TaxNeutral.Years.Count(), 1);
+
+  TRetireActDistMgr target;
+  target.TaxWise.SetDistMethod(twdcActBracket);
+  target.SetBracketSensative(false);
+  target.Assign(Mgr);
+  EXPECT_EQ(target.TaxWise.DistMethod(), twdcActBracket);
+  EXPECT_FALSE(target.BracketSensative());
+  EXPECT_EQ(target.TaxNeutral.Years.Count(), 1);
+  EXPECT_EQ(target.TaxNeutral.DefaultDist.Priorities.Count(), 3);
+}
+
+TEST_F(DistMgrTest, DefaultBracketOrdersDrawTaxableMoneyInLowTiersFirst) {
+  TFakeDistAct* ira = Act(1, ratSavings, 4, 0);  // all taxable
+  TRetireSideFundAct* fund = SideFund(4);          // nothing taxable
+  TRetireIncomeTaxTiers tiers;
+  for (double b : {10.0, 22.0, 32.0}) tiers.Add(b, Currency(1000));
+  tiers.Update();
+  TRetireAccounts list;
+  Fill(list, {fund, ira});
+  const std::vector<TActNames> orders = TTaxWiseTaxActBracketConfig::DefineDefaultActDist(list, tiers, 15);
+  ASSERT_EQ(orders.size(), 3u);
+  EXPECT_EQ(orders[0], (TActNames{ira->InternalName(), fund->InternalName()}));  // position 0
+  EXPECT_EQ(orders[2], (TActNames{fund->InternalName(), ira->InternalName()}));  // position 1
+  EXPECT_EQ(Order(list).front(), fund);
+  EXPECT_DOUBLE_EQ(ira->BracketSortValue(), 1);
+}
+
+}  // namespace
+}  // namespace kivu
