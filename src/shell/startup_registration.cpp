@@ -4,6 +4,7 @@
 #include "plans/container/builtin_plan_data.h"
 #include "plans/pension_file_switch.h"
 #include "plans/pension_manager.h"
+#include "plans/tax/tax_table_file_switch.h"
 #include "shared/settings/data_folders.h"
 #include "shared/settings/register_shared_settings.h"
 
@@ -18,6 +19,7 @@ void RegisterStartupServices() {
   RegisterBuiltInPlanData();
   SetDefaultPensionDataFolder(GetDataFolder());
   ApplyPensionFileSwitch();
+  ApplyTaxTableFileSwitch();
 }
 
 }  // namespace kivu
