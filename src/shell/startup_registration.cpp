@@ -2,6 +2,7 @@
 
 #include "model/rmd/register_rmd_rules.h"
 #include "plans/container/builtin_plan_data.h"
+#include "plans/container/builtin_tax_data.h"
 #include "plans/pension_file_switch.h"
 #include "plans/pension_manager.h"
 #include "plans/tax/tax_table_file_switch.h"
@@ -17,6 +18,7 @@ void RegisterStartupServices() {
   RegisterSharedSettingsClasses();
   RegisterRMDRules();
   RegisterBuiltInPlanData();
+  RegisterBuiltInTaxTableData();
   SetDefaultPensionDataFolder(GetDataFolder());
   ApplyPensionFileSwitch();
   ApplyTaxTableFileSwitch();

@@ -3,10 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "plans/container/byte_writer.h"
-#include "plans/container/container_writer.h"
-#include "plans/container/entry_codec.h"
-#include "plans/tax/tax_table_stream_reader.h"
+#include "plans/tax/tax_library_builder.h"
+#include "plans/tax/tax_table_items.h"
 
 namespace kivu::test {
 
@@ -43,19 +41,8 @@ inline TTaxTableItem MakeTable(int aID, const std::string& aName, bool aIsState,
 
 inline std::string BuildTaxContainer(const std::vector<TTaxTableItem>& aTables, int aTaxYear = 2026,
                                      TDateTime aLastUpdated = 46000, bool aWithData = true) {
-  TContainerWriter writer(kTaxDirectoryTag, kTaxEntrySectionTag);
-  for (const TTaxTableItem& table : aTables) {
-    TByteWriter record;
-    table.SaveToStream(record);
-    writer.AddEntry(table.FTableId, record.TakeBytes(), eeZlib);
-  }
-  if (aWithData) {
-    TByteWriter data;
-    TTaxDataItem{aTaxYear, aLastUpdated}.SaveToStream(data);
-    writer.AddSection(0, kTaxDataTag, data.TakeBytes());
-  }
-  writer.SetKey(DeriveEntryKey({}));
-  return writer.Build();
+  TTaxDataItem data{aTaxYear, aLastUpdated};
+  return WriteTaxTableContainer(aTables, aWithData ? &data : nullptr);
 }
 
 }  // namespace kivu::test
