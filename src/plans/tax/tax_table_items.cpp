@@ -233,7 +233,7 @@ std::string TTaxYearItem::SaveAsINIText() const {
   return ini.SaveToText();
 }
 
-void TTaxYearItem::LoadFromStream(TByteReader& aReader) {
+void TTaxYearItem::LoadFromStream(TByteReader& aReader, bool aReadText) {
   for (;;) {
     switch (aReader.ReadByte()) {
       case 1: FYearId = aReader.ReadInt32(); break;
@@ -259,7 +259,13 @@ void TTaxYearItem::LoadFromStream(TByteReader& aReader) {
         break;
       }
       case 18: FTaxTableId = aReader.ReadInt32(); break;
-      case 19: LoadFromINIText(aReader.ReadString()); break;
+      case 19:
+        if (aReadText) {
+          LoadFromINIText(aReader.ReadString());
+        } else {
+          aReader.ReadBytes(static_cast<std::size_t>(aReader.Read7BitEncodedInt()));
+        }
+        break;
       default: return;
     }
   }
@@ -327,7 +333,7 @@ const TTaxYearItem* TTaxTableItem::DefaultYear() const {
   return &FYears[FYears.Count() - 1];
 }
 
-void TTaxTableItem::LoadFromStream(TByteReader& aReader) {
+void TTaxTableItem::LoadFromStream(TByteReader& aReader, bool aReadYearTexts) {
   bool reading = true;
   while (reading) {
     switch (aReader.ReadByte()) {
@@ -339,7 +345,7 @@ void TTaxTableItem::LoadFromStream(TByteReader& aReader) {
       case 6: {
         std::int32_t count = aReader.ReadCount(1);
         FYears.Clear();
-        for (std::int32_t i = 0; i < count; ++i) FYears.Add(0).LoadFromStream(aReader);
+        for (std::int32_t i = 0; i < count; ++i) FYears.Add(0).LoadFromStream(aReader, aReadYearTexts);
         break;
       }
       case 7: FVisible = aReader.ReadBoolean(); break;

@@ -134,7 +134,9 @@ public:
   void SaveToINIFile(TMemIniFile& aIF) const;
   void LoadFromINIText(const std::string& aText);
   std::string SaveAsINIText() const;
-  void LoadFromStream(TByteReader& aReader);
+  // Without aReadText the year text (tag 19) is passed over unread: enough
+  // for the questions that only need a table's header.
+  void LoadFromStream(TByteReader& aReader, bool aReadText = true);
   void SaveToStream(TByteWriter& aWriter) const;
   void SetLastModified(TDateTime aValue) { FLastModified = aValue; }
 
@@ -191,8 +193,10 @@ public:
   // year; null without years.
   const TTaxYearItem* DefaultYear() const;
 
-  // Reading corrects DefaultYearID from the years flagged IsDefault.
-  void LoadFromStream(TByteReader& aReader);
+  // Reading corrects DefaultYearID from the years flagged IsDefault. Without
+  // aReadYearTexts the years keep only what their records hold outside the
+  // tax-year text.
+  void LoadFromStream(TByteReader& aReader, bool aReadYearTexts = true);
   void SaveToStream(TByteWriter& aWriter) const;
 
   std::int32_t FTableId = 0;

@@ -74,7 +74,7 @@ void TTaxTableManager::GetTaxTableNames(bool aOnlyStates, bool aOnlyVisible, TNa
   TTaxTableStreamReader& reader = Reader();
   std::vector<int> ids = reader.Directory();
   for (int id : ids) {
-    auto table = reader.ReadTaxTable(id);
+    auto table = reader.ReadTaxTableHeader(id);
     if (!table) continue;
     if (aOnlyStates && !table->FIsState) continue;
     if (aOnlyVisible && !table->FVisible) continue;
@@ -86,13 +86,13 @@ int TTaxTableManager::IDFromStateId(int aStateID) {
   TTaxTableStreamReader& reader = Reader();
   std::vector<int> ids = reader.Directory();
   for (int id : ids) {
-    auto table = reader.ReadTaxTable(id);
+    auto table = reader.ReadTaxTableHeader(id);
     if (table && table->FStateId == aStateID) return id;
   }
   return 0;
 }
 
-bool TTaxTableManager::GetStateIDValid(int aStateID) { return Reader().ReadTaxTable(aStateID) != nullptr; }
+bool TTaxTableManager::GetStateIDValid(int aStateID) { return Reader().ReadTaxTableHeader(aStateID) != nullptr; }
 
 const TTaxYearItem* TTaxTableManager::FederalDefaultYear(const TTaxTableItem& aTable) const {
   for (int i = aTable.FYears.Count() - 1; i >= 0; --i)

@@ -13,15 +13,18 @@ namespace kivu {
 TTaxTableStreamReader::TTaxTableStreamReader() : FKey(DeriveEntryKey({})) {}
 TTaxTableStreamReader::~TTaxTableStreamReader() = default;
 
-std::unique_ptr<TTaxTableItem> TTaxTableStreamReader::ReadEntryRecord(TByteReader& aReader) {
+std::unique_ptr<TTaxTableItem> TTaxTableStreamReader::ReadEntryRecord(TByteReader& aReader, bool aReadYearTexts) {
   std::string record = ReadEntry(aReader, FKey, &FEncode);
   TByteReader recordReader(record);
   auto table = std::make_unique<TTaxTableItem>();
-  table->LoadFromStream(recordReader);
+  table->LoadFromStream(recordReader, aReadYearTexts);
   return table;
 }
 
-std::unique_ptr<TTaxTableItem> TTaxTableStreamReader::ReadTaxTable(int aId) {
+std::unique_ptr<TTaxTableItem> TTaxTableStreamReader::ReadTaxTable(int aId) { return Read(aId, true); }
+std::unique_ptr<TTaxTableItem> TTaxTableStreamReader::ReadTaxTableHeader(int aId) { return Read(aId, false); }
+
+std::unique_ptr<TTaxTableItem> TTaxTableStreamReader::Read(int aId, bool aReadYearTexts) {
   Reset();
   TByteReader reader(FBytes);
   if (FDirectory.Empty() && FDirectory.Read(reader, kTaxDirectoryTag)) FIntDirBuilt = false;
@@ -38,7 +41,7 @@ std::unique_ptr<TTaxTableItem> TTaxTableStreamReader::ReadTaxTable(int aId) {
   auto position = FDirectory.PositionOf(aId, reader.Size());
   if (!position) return nullptr;
   reader.Seek(*position);
-  return ReadEntryRecord(reader);
+  return ReadEntryRecord(reader, aReadYearTexts);
 }
 
 const std::vector<int>& TTaxTableStreamReader::Directory() {
@@ -56,7 +59,7 @@ void TTaxTableStreamReader::ReadTaxTableNames(TNamedIDList& aNames) {
   aNames.clear();
   std::vector<int> ids = Directory();
   for (int id : ids) {
-    auto table = ReadTaxTable(id);
+    auto table = ReadTaxTableHeader(id);
     if (table) aNames.push_back({table->FTableName, id});
   }
 }

@@ -36,6 +36,9 @@ public:
   // The table record of aId, or null. With aId below 1 only the directory and
   // the "TDta" section are loaded.
   std::unique_ptr<TTaxTableItem> ReadTaxTable(int aId);
+  // The same without reading the years' texts (the table's own fields and
+  // its years' IDs, descriptions and dates): for listings and lookups.
+  std::unique_ptr<TTaxTableItem> ReadTaxTableHeader(int aId);
   void ReadTaxTableNames(TNamedIDList& aNames);
   // Every table record, by a front-to-back scan of the container.
   std::unique_ptr<TTaxTableItems> ReadTaxTables();
@@ -53,7 +56,8 @@ protected:
   std::string_view FBytes;
 
 private:
-  std::unique_ptr<TTaxTableItem> ReadEntryRecord(class TByteReader& aReader);
+  std::unique_ptr<TTaxTableItem> ReadEntryRecord(class TByteReader& aReader, bool aReadYearTexts = true);
+  std::unique_ptr<TTaxTableItem> Read(int aId, bool aReadYearTexts);
 
   TContainerDirectory FDirectory;
   std::vector<int> FIntDir;
