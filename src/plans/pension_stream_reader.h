@@ -123,7 +123,4 @@ private:
   std::unique_ptr<std::string> FData;
 };
 
-// Largest plan file the reader loads; anything bigger is not a plan library.
-inline constexpr std::size_t kMaxPlanFileSize = 512u * 1024u * 1024u;
-
 }  // namespace kivu

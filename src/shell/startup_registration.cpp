@@ -6,8 +6,10 @@
 #include "model/contrib/account_contrib_info.h"
 #include "model/rmd/register_rmd_rules.h"
 #include "plans/container/builtin_plan_data.h"
+#include "plans/container/builtin_tax_data.h"
 #include "plans/pension_file_switch.h"
 #include "plans/pension_manager.h"
+#include "plans/tax/tax_table_file_switch.h"
 #include "reports/chart_config/chart_config.h"
 #include "script/functions/scripted_functions.h"
 #include "script/stdlib/script_stdlib.h"
@@ -30,8 +32,10 @@ void RegisterStartupServices() {
   RegisterScriptedFunctionsLibrary();
   RegisterEngineClasses();
   RegisterBuiltInPlanData();
+  RegisterBuiltInTaxTableData();
   SetDefaultPensionDataFolder(GetDataFolder());
   ApplyPensionFileSwitch();
+  ApplyTaxTableFileSwitch();
   RegisterKIVURegLibTypes();
   LoadServerCommSettings();
   RegisterChartConfigServices();

@@ -1,6 +1,7 @@
 // kivu_container_tool: builds the built-in data containers from their
 // readable sources, and embeds a container into a C++ source.
 //   kivu_container_tool plans <library.ini> <out.dat>
+//   kivu_container_tool tax <library.ini> <out.dat>
 //   kivu_container_tool embed <in.dat> <out.cpp> <resource name> <function name>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "plans/plan_library_builder.h"
+#include "plans/tax/tax_library_builder.h"
 
 namespace {
 
@@ -19,6 +21,7 @@ bool WriteFile(const std::string& aPath, const std::string& aBytes) {
 
 int Usage() {
   std::cerr << "usage: kivu_container_tool plans <library.ini> <out.dat>\n"
+               "       kivu_container_tool tax <library.ini> <out.dat>\n"
                "       kivu_container_tool embed <in.dat> <out.cpp> <resource name> <function name>\n";
   return 2;
 }
@@ -30,6 +33,10 @@ int main(int argc, char** argv) {
     std::string command = argc > 1 ? argv[1] : "";
     if (command == "plans" && argc == 4) {
       if (!WriteFile(argv[3], kivu::BuildPlanLibrary(argv[2]))) throw std::runtime_error("cannot write the container");
+      return 0;
+    }
+    if (command == "tax" && argc == 4) {
+      if (!WriteFile(argv[3], kivu::BuildTaxLibrary(argv[2]))) throw std::runtime_error("cannot write the container");
       return 0;
     }
     if (command == "embed" && argc == 6) {
