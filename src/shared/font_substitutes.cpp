@@ -1,0 +1,42 @@
+#include "shared/font_substitutes.h"
+
+#include <array>
+#include <cctype>
+
+namespace kivu {
+namespace {
+
+struct TSubstituteRow {
+  std::string_view Asked;
+  std::string_view Family;
+  int Weight;
+};
+
+constexpr std::array<TSubstituteRow, 7> kSubstitutes{{
+    {"Segoe UI", "Open Sans", 400},
+    {"Segoe UI Light", "Open Sans", 300},
+    {"Segoe UI Semilight", "Open Sans", 350},
+    {"Segoe UI Semibold", "Open Sans", 600},
+    {"Tahoma", "DejaVu Sans", 400},
+    {"Arial", "Liberation Sans", 400},
+    {"Calibri", "Carlito", 400},
+}};
+
+bool SameText(std::string_view aA, std::string_view aB) {
+  if (aA.size() != aB.size()) return false;
+  for (size_t i = 0; i < aA.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(aA[i])) !=
+        std::tolower(static_cast<unsigned char>(aB[i])))
+      return false;
+  return true;
+}
+
+}  // namespace
+
+TFontSubstitute SubstituteFont(std::string_view aFontName) {
+  for (const auto& lRow : kSubstitutes)
+    if (SameText(lRow.Asked, aFontName)) return {std::string(lRow.Family), lRow.Weight};
+  return {std::string(aFontName), 400};
+}
+
+}  // namespace kivu
