@@ -12,13 +12,15 @@ struct TSubstituteRow {
   int Weight;
 };
 
-constexpr std::array<TSubstituteRow, 7> kSubstitutes{{
+constexpr std::array<TSubstituteRow, 9> kSubstitutes{{
     {"Segoe UI", "Open Sans", 400},
     {"Segoe UI Light", "Open Sans", 300},
-    {"Segoe UI Semilight", "Open Sans", 350},
+    {"Segoe UI Semilight", "Open Sans", 400},
     {"Segoe UI Semibold", "Open Sans", 600},
     {"Tahoma", "DejaVu Sans", 400},
+    {"MS Sans Serif", "DejaVu Sans", 400},
     {"Arial", "Liberation Sans", 400},
+    {"Arial Narrow", "Liberation Sans Narrow", 400},
     {"Calibri", "Carlito", 400},
 }};
 
@@ -34,6 +36,8 @@ bool SameText(std::string_view aA, std::string_view aB) {
 }  // namespace
 
 TFontSubstitute SubstituteFont(std::string_view aFontName) {
+  while (!aFontName.empty() && aFontName.front() == ' ') aFontName.remove_prefix(1);
+  while (!aFontName.empty() && aFontName.back() == ' ') aFontName.remove_suffix(1);
   for (const auto& lRow : kSubstitutes)
     if (SameText(lRow.Asked, aFontName)) return {std::string(lRow.Family), lRow.Weight};
   return {std::string(aFontName), 400};

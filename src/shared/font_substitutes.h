@@ -11,6 +11,7 @@ struct TFontSubstitute {
   int Weight = 400;    // 100..900; light faces keep their lightness
 };
 
+// Light faces keep their lightness; Semilight is set as normal.
 // A name without a stand-in is returned as it is, at normal weight.
 // Letter case of the asked name does not matter.
 TFontSubstitute SubstituteFont(std::string_view aFontName);

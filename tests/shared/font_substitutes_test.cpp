@@ -9,7 +9,7 @@ TEST(FontSubstitutes, MapsTheWindowsFaces) {
   struct Case { const char* asked; const char* family; int weight; };
   const Case kCases[] = {
       {"Segoe UI", "Open Sans", 400},      {"segoe ui light", "Open Sans", 300},
-      {"Segoe UI Semilight", "Open Sans", 350}, {"Tahoma", "DejaVu Sans", 400},
+      {" Segoe UI Semilight ", "Open Sans", 400}, {"Tahoma", "DejaVu Sans", 400},
       {"Arial", "Liberation Sans", 400},   {"Calibri", "Carlito", 400},
       {"Courier New", "Courier New", 400},
   };
