@@ -67,7 +67,7 @@ TEST_F(TLookAndFeel, SettingsKeepDefaultsOverBadValuesAndRoundTrip) {
 }
 
 TEST_F(TLookAndFeel, SkinNamesResolveAndCaseChangesNothing) {
-  Store("SkinName", 0, "NoSuchSkin");
+  Store("SkinName", 0, "NoSuchSkin");  // resolves to TheBezier
   TSkinColorMgr* mgr = GetSkinColorMgr();
   EXPECT_EQ(mgr->SkinName(), "TheBezier");
   EXPECT_EQ(mgr->ContentTextColor(), RGBColor(0x1E, 0x1E, 0x1E));
@@ -127,6 +127,32 @@ TEST_F(TLookAndFeel, SegoeLightResolvesToAnInstalledOpenSansFace) {
   const QFont font = ResolveFont("Segoe UI Light", 10);
   EXPECT_EQ(QFontInfo(font).family(), "Open Sans");
   EXPECT_EQ(font.weight(), QFont::Light);
+}
+
+}  // namespace
+}  // namespace kivu::kui
+
+#include "ui/framework/de_styles.h"
+
+namespace kivu::kui {
+namespace {
+
+TEST_F(TLookAndFeel, GridStylesSizeTheirFontsAndFollowTheSkin) {
+  QFont ownHeader;
+  const int headerSize = ownHeader.pointSize();
+  TdmDEStyles styles(8);
+  EXPECT_EQ(styles.styContentError.Font.pointSize(), 8);
+  EXPECT_EQ(styles.styHeader.Font.pointSize(), headerSize);  // keeps its own size
+  EXPECT_TRUE(styles.styContentEditableBold.Font.bold());
+  EXPECT_FALSE(styles.styContentEditable.Font.bold());
+  EXPECT_TRUE(styles.styBackground.Bitmap.isNull());  // no GRIDIMAGE among the resources yet
+
+  TSkinColorMgr mgr;
+  styles.SkinChanged(mgr);
+  EXPECT_EQ(mgr.SkinName(), "WXICompact");
+  EXPECT_EQ(styles.styHeader.TextColor, QColor(0x26, 0x26, 0x26));
+  EXPECT_EQ(styles.styHeaderDisabled.TextColor, QColor(0x8C, 0x8C, 0x8C));
+  EXPECT_EQ(styles.styContentEditableError.Color, QColor(255, 255, 255));
 }
 
 }  // namespace
