@@ -53,3 +53,34 @@ TEST(ImageResources, MissingResourceGivesAnEmptyPicture) {
 
 }  // namespace
 }  // namespace kivu::kui
+
+#include "ui/framework/spin_edit_max_value.h"
+
+namespace kivu::kui {
+namespace {
+
+TEST(SpinEditMaxValue, LimitsApplyOnlyWhenAssignedAndButtonStaysSquare) {
+  TSpinEditMaxValue edit;
+  edit.SetMaxValue(10);
+  edit.SetValue(50);
+  EXPECT_DOUBLE_EQ(edit.Value().toDouble(), 50);  // not assigned yet
+  edit.SetMaxValueAssigned(true);
+  EXPECT_DOUBLE_EQ(edit.Value().toDouble(), 10);
+  edit.SetMinValue(2);
+  edit.SetMinValueAssigned(true);
+  edit.SetValue(-4);
+  EXPECT_DOUBLE_EQ(edit.Value().toDouble(), 2);
+  int changes = 0, drops = 0;
+  edit.OnChange = [&](TSpinEditMaxValue*) { ++changes; };
+  edit.OnDropDownMenu = [&](TSpinEditMaxValue* aSender) { drops += aSender == &edit; };
+  edit.SetValue(5);
+  edit.DropDownButton()->click();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(drops, 1);
+  edit.resize(120, 24);
+  edit.show();
+  EXPECT_EQ(edit.ButtonWidth(), 24);
+}
+
+}  // namespace
+}  // namespace kivu::kui
