@@ -1,34 +1,15 @@
 #include "ui/framework/font_substitutions.h"
 
-#include <array>
+#include <algorithm>
+
+#include "shared/font_substitutes.h"
 
 namespace kivu::kui {
 
-namespace {
-struct Entry {
-  const char* Name;
-  const char* Family;
-  QFont::Weight Weight;
-};
-constexpr std::array kTable{
-    Entry{"Segoe UI", "Open Sans", QFont::Normal},
-    Entry{"Segoe UI Light", "Open Sans", QFont::Light},
-    Entry{"Segoe UI Semilight", "Open Sans", QFont::Normal},
-    Entry{"Segoe UI Semibold", "Open Sans", QFont::DemiBold},
-    Entry{"Tahoma", "DejaVu Sans", QFont::Normal},
-    Entry{"MS Sans Serif", "DejaVu Sans", QFont::Normal},
-    Entry{"Arial", "Liberation Sans", QFont::Normal},
-    Entry{"Arial Narrow", "Liberation Sans Narrow", QFont::Normal},
-    Entry{"Calibri", "Carlito", QFont::Normal},
-};
-}  // namespace
-
 TFontSubstitute SubstituteFont(const QString& aName) {
-  const QString name = aName.trimmed();
-  for (const Entry& e : kTable)
-    if (name.compare(QLatin1String(e.Name), Qt::CaseInsensitive) == 0)
-      return {QString::fromLatin1(e.Family), e.Weight};
-  return {name, QFont::Normal};
+  const kivu::TFontSubstitute sub = kivu::SubstituteFont(aName.toStdString());
+  const int weight = std::clamp(sub.Weight, 1, 1000);
+  return {QString::fromStdString(sub.Family), static_cast<QFont::Weight>(weight)};
 }
 
 QFont ResolveFont(const QString& aName, double aPointSize, bool aBold, bool aItalic) {

@@ -1,0 +1,149 @@
+#include "ui/framework/skin_color_mgr.h"
+
+#include <QWidget>
+#include <memory>
+
+#include "shared/cmdline.h"
+#include "ui/framework/ui_settings.h"
+
+namespace kivu::kui {
+namespace {
+
+QColor ToQColor(TColor aColor) {
+  return QColor(aColor & 0xFF, (aColor >> 8) & 0xFF, (aColor >> 16) & 0xFF);
+}
+
+TSkin MakeSkin(const QString& aName, std::map<TSkinColor, TColor> aColors, TColor aWindow,
+               TColor aButton, TColor aHighlight, QStringList aPalettes) {
+  TSkin skin;
+  skin.Name = aName;
+  skin.Colors = std::move(aColors);
+  const auto at = [&skin](TSkinColor c) { return ToQColor(skin.Colors.at(c)); };
+  QPalette& pal = skin.Palette;
+  pal.setColor(QPalette::Window, ToQColor(aWindow));
+  pal.setColor(QPalette::WindowText, at(TSkinColor::ContentText));
+  pal.setColor(QPalette::Base, at(TSkinColor::EditorBackground));
+  pal.setColor(QPalette::Text, at(TSkinColor::EditorText));
+  pal.setColor(QPalette::Button, ToQColor(aButton));
+  pal.setColor(QPalette::ButtonText, at(TSkinColor::ContentText));
+  pal.setColor(QPalette::Highlight, ToQColor(aHighlight));
+  pal.setColor(QPalette::HighlightedText, Qt::white);
+  pal.setColor(QPalette::Disabled, QPalette::Text, at(TSkinColor::DisabledText));
+  pal.setColor(QPalette::Disabled, QPalette::Base, at(TSkinColor::DisabledTextBackground));
+  pal.setColor(QPalette::Disabled, QPalette::WindowText, at(TSkinColor::DisabledText));
+  skin.StyleSheet = QString("QLineEdit:read-only { color: %1; background: %2; }")
+                        .arg(at(TSkinColor::EditorTextReadOnly).name(),
+                             at(TSkinColor::EditorBackgroundReadOnly).name());
+  skin.Palettes = std::move(aPalettes);
+  return skin;
+}
+
+std::unique_ptr<TSkinColorMgr>& Instance() {
+  static std::unique_ptr<TSkinColorMgr> instance;
+  return instance;
+}
+
+}  // namespace
+
+const std::vector<TSkin>& BuiltInSkins() {
+  using C = TSkinColor;
+  static const std::vector<TSkin> skins{
+      MakeSkin("WXICompact",
+               {{C::EditorText, RGBColor(0x20, 0x20, 0x20)}, {C::EditorBackground, RGBColor(0xFF, 0xFF, 0xFF)},
+                {C::DisabledText, RGBColor(0x8C, 0x8C, 0x8C)}, {C::DisabledTextBackground, RGBColor(0xF3, 0xF3, 0xF3)},
+                {C::EditorTextReadOnly, RGBColor(0x60, 0x60, 0x60)}, {C::EditorBackgroundReadOnly, RGBColor(0xF7, 0xF7, 0xF7)},
+                {C::ContentText, RGBColor(0x26, 0x26, 0x26)}, {C::Content, RGBColor(0xFF, 0xFF, 0xFF)},
+                {C::FormContent, RGBColor(0xF0, 0xF0, 0xF0)}, {C::GridLine, RGBColor(0xD4, 0xD4, 0xD4)},
+                {C::GridHeaderText, RGBColor(0x44, 0x44, 0x44)}},
+               RGBColor(0xF0, 0xF0, 0xF0), RGBColor(0xE6, 0xE6, 0xE6), RGBColor(0x2B, 0x57, 0x9A),
+               {"Default", "Slate"}),
+      MakeSkin("TheBezier",
+               {{C::EditorText, RGBColor(0x00, 0x00, 0x00)}, {C::EditorBackground, RGBColor(0xFF, 0xFF, 0xFF)},
+                {C::DisabledText, RGBColor(0x9A, 0x9A, 0x9A)}, {C::DisabledTextBackground, RGBColor(0xF5, 0xF5, 0xF5)},
+                {C::EditorTextReadOnly, RGBColor(0x70, 0x70, 0x70)}, {C::EditorBackgroundReadOnly, RGBColor(0xFA, 0xFA, 0xFA)},
+                {C::ContentText, RGBColor(0x1E, 0x1E, 0x1E)}, {C::Content, RGBColor(0xFF, 0xFF, 0xFF)},
+                {C::FormContent, RGBColor(0xF7, 0xF7, 0xF7)}, {C::GridLine, RGBColor(0xE0, 0xE0, 0xE0)},
+                {C::GridHeaderText, RGBColor(0x3C, 0x3C, 0x3C)}},
+               RGBColor(0xF7, 0xF7, 0xF7), RGBColor(0xEC, 0xEC, 0xEC), RGBColor(0x21, 0x73, 0x46),
+               {"Default", "Office White", "Office Colorful"}),
+  };
+  return skins;
+}
+
+TColor TSkinColorMgr::Fallback(TSkinColor aWhich) {
+  switch (aWhich) {
+    case TSkinColor::EditorText: case TSkinColor::ContentText: case TSkinColor::GridLine:
+    case TSkinColor::GridHeaderText: return RGBColor(0, 0, 0);
+    case TSkinColor::DisabledText: case TSkinColor::EditorTextReadOnly: return RGBColor(0x80, 0x80, 0x80);
+    case TSkinColor::FormContent: return RGBColor(0xC0, 0xC0, 0xC0);
+    default: return RGBColor(0xFF, 0xFF, 0xFF);
+  }
+}
+
+TSkinColorMgr::TSkinColorMgr(std::optional<std::vector<TSkin>> aSkins)
+    : FSkins(aSkins ? std::move(*aSkins) : BuiltInSkins()), FUseSkins(SkinsAllowed()) {
+  if (FUseSkins) {
+    FSkinName = ResolveSkinName(QString::fromStdString(GetUISettings()->SkinName));
+    FPaletteName = QString::fromStdString(GetUISettings()->PaletteName);
+  }
+  UpdateColors();
+}
+
+QString TSkinColorMgr::ResolveSkinName(const QString& aWanted) const {
+  for (const TSkin& s : FSkins)
+    if (s.Name.compare(aWanted, Qt::CaseInsensitive) == 0) return s.Name;
+  for (const TSkin& s : FSkins)
+    if (s.Name == "TheBezier") return s.Name;
+  return FSkins.empty() ? QString() : FSkins.front().Name;
+}
+
+void TSkinColorMgr::SetUseSkins(bool aValue) {
+  if (aValue == FUseSkins) return;
+  FUseSkins = aValue;
+  if (FUseSkins && FSkinName.isEmpty())
+    FSkinName = ResolveSkinName(QString::fromStdString(GetUISettings()->SkinName));
+  UpdateColors();
+}
+
+void TSkinColorMgr::SetSkinName(const QString& aName) {
+  if (aName.compare(FSkinName, Qt::CaseInsensitive) == 0) return;
+  FSkinName = ResolveSkinName(aName);
+  UpdateColors();
+}
+
+void TSkinColorMgr::SetSkinPaletteName(const QString& aName) {
+  if (aName.compare(FPaletteName, Qt::CaseInsensitive) == 0) return;
+  FPaletteName = aName;
+  UpdateColors();
+}
+
+const TSkin* TSkinColorMgr::ActiveSkin() const {
+  if (!FUseSkins) return nullptr;
+  for (const TSkin& s : FSkins)
+    if (s.Name == FSkinName) return &s;
+  return nullptr;
+}
+
+void TSkinColorMgr::UpdateColors() {
+  ++FUpdates;
+  for (int i = 0; i < kSkinColorCount; ++i) FColors[i] = Fallback(static_cast<TSkinColor>(i));
+  const TSkin* skin = ActiveSkin();
+  if (!skin) return;
+  for (const auto& [which, color] : skin->Colors) FColors[static_cast<size_t>(which)] = color;
+}
+
+void TSkinColorMgr::SkinWindow(QWidget* aWindow) const {
+  const TSkin* skin = ActiveSkin();
+  if (!aWindow || !skin || aWindow->property("kivuNoSkin").toBool()) return;
+  aWindow->setPalette(skin->Palette);
+  aWindow->setStyleSheet(skin->StyleSheet);
+}
+
+TSkinColorMgr* GetSkinColorMgr() {
+  if (!Instance()) Instance() = std::make_unique<TSkinColorMgr>();
+  return Instance().get();
+}
+
+void FreeSkinColorMgr() { Instance().reset(); }
+
+}  // namespace kivu::kui
