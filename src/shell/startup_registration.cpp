@@ -1,5 +1,6 @@
 #include "shell/startup_registration.h"
 
+#include "model/contrib/settings/qualified_plans_setup.h"
 #include "model/rmd/register_rmd_rules.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/pension_file_switch.h"
@@ -14,6 +15,7 @@ void RegisterStartupServices() {
   if (registered) return;
   registered = true;
   RegisterSharedSettingsClasses();
+  RegisterQualifiedPlansSetup();
   RegisterRMDRules();
   RegisterBuiltInPlanData();
   SetDefaultPensionDataFolder(GetDataFolder());
