@@ -4,16 +4,20 @@
 #include "engine/register_engine_classes.h"
 #include "gap/register_gap_settings.h"
 #include "model/contrib/account_contrib_info.h"
+#include "model/contrib/settings/qualified_plans_setup.h"
 #include "model/rmd/register_rmd_rules.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/container/builtin_tax_data.h"
+#include "plans/employer/employer_services.h"
 #include "plans/pension_file_switch.h"
 #include "plans/pension_manager.h"
 #include "plans/tax/tax_table_file_switch.h"
 #include "reports/chart_config/chart_config.h"
 #include "script/functions/scripted_functions.h"
 #include "script/stdlib/script_stdlib.h"
+#include "shared/settings/config.h"
 #include "shared/settings/data_folders.h"
+#include "shared/settings/employer_setup.h"
 #include "shared/settings/register_shared_settings.h"
 #include "shared/web/register_web_services.h"
 #include "shared/web/server_comm.h"
@@ -26,6 +30,13 @@ void RegisterStartupServices() {
   registered = true;
   RegisterSharedSettingsClasses();
   RegisterGapSettingsClasses();
+  RegisterQualifiedPlansSetup();
+  // Employer files take their FICA and Medicare rates from the "Employer" settings.
+  SetEmployerRatesSource([] {
+    const auto* setup = GetConfig()->Get<TEmployerSetup>("Employer");
+    if (!setup) return TEmployerDefaultRates{};
+    return TEmployerDefaultRates{setup->UsedFICARate(), setup->UsedMedicareRate()};
+  });
   RegisterRMDRules();
   RegisterContribLimitRecord();
   RegisterScriptStandardLibraries();

@@ -6,7 +6,7 @@
 #include "db/access/sql_text.h"
 #include "shared/ini_file.h"
 
-namespace kivu {
+namespace kivu::local_tax_upgrade {
 
 void TEmployerList::NewEmployer(std::int64_t aEmployerId, bool aHideLocalTaxes) {
   FItems[aEmployerId] = TUpgradeEmployerFlags{aEmployerId, aHideLocalTaxes};
@@ -152,4 +152,4 @@ bool LocalTaxLeftoversExist(TDBAccess& aDB) {
          aDB.GeneratorExists("GEN_PAYCHECKPROJYEARS_ID");
 }
 
-}  // namespace kivu
+}  // namespace kivu::local_tax_upgrade

@@ -14,6 +14,9 @@ namespace kivu {
 class TDBAccess;
 class TDBTransaction;
 
+// Own namespace: the employer model has its own TEmployerLocalTax.
+namespace local_tax_upgrade {
+
 struct TUpgradeEmployerFlags {
   std::int64_t EmployerId = 0;
   bool HideLocalTaxes = false;  // the employer hides the local-tax fields
@@ -60,4 +63,5 @@ void MovePaycheckLocalTaxes(TDBAccess& aDB, TDBTransaction& aTx, const TEmployer
 // projection data that the move removes at its end.
 bool LocalTaxLeftoversExist(TDBAccess& aDB);
 
+}  // namespace local_tax_upgrade
 }  // namespace kivu

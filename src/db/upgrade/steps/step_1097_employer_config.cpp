@@ -15,6 +15,8 @@
 
 namespace kivu {
 
+using namespace local_tax_upgrade;
+
 namespace {
 
 KIVU_UPGRADE_STEP(TERConfigMemoField, 1097, "State and Local Tax Options", private : void AddColumns();

@@ -14,6 +14,8 @@
 
 namespace kivu {
 
+using namespace local_tax_upgrade;
+
 namespace {
 
 KIVU_UPGRADE_STEP(TFixERConfigMemoField, 1112, "Fix Employer Config");

@@ -1,0 +1,43 @@
+#pragma once
+// The settings page on which the adviser hides qualified plan types.
+#include "ui/framework/setup_form.h"
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+
+namespace kivu {
+
+class TQualifiedPlansSetup;
+
+class TfrmSetupQualifiedPlans : public TfrmSetupBase {
+  Q_OBJECT
+public:
+  explicit TfrmSetupQualifiedPlans(QWidget* aOwner = nullptr);
+  static std::string ClassCalculatorName() { return "Qualified Plans"; }
+  static bool ClassRequiresDB() { return false; }
+  static const TSetupFormClass& Class();
+
+  // The setting the page edits; the registered one unless set.
+  void SetSetup(TQualifiedPlansSetup* aSetup) { FSetup = aSetup; }
+  void LoadSettings() override;
+  void SaveSettings() override;
+  // At least one type stays visible.
+  void UpdateCheckStates();
+
+  QListWidget* chkHiddenQualifiedPlans() const { return FList; }
+  QLabel* Caption() const { return FCaption; }
+
+private:
+  TQualifiedPlansSetup* Setup() const;
+  void chkHiddenQualifiedPlansEditValueChanged(QListWidgetItem* aItem);
+
+  QLabel* FCaption = nullptr;
+  QListWidget* FList = nullptr;
+  TQualifiedPlansSetup* FSetup = nullptr;
+  bool FUpdating = false;
+};
+
+void RegisterQualifiedPlansSetupForm();
+
+}  // namespace kivu
