@@ -1,5 +1,9 @@
 #include "plans/plan/db_early_retire.h"
 
+#include <string>
+
+#include "model/model_exceptions.h"
+
 namespace kivu {
 
 void TDBPlanNormalRequirements::Assign(const TDBPlanNormalRequirements& aItems) {
@@ -24,6 +28,15 @@ int TDBPlanEarlyRetirePenaltyItems::Add(int aEndMonth, double aPenaltyPerMonth) 
   return index;
 }
 
+double TDBPlanEarlyRetirePenaltyItems::GetPenaltyForAge(int aAge) const {
+  if (IsEmpty()) return 0;
+  for (const TDBPlanEarlyRetirePenaltyItem* item : *this)
+    if (item->EndMonth() == aAge) return item->PenaltyPerMonth();
+  if (aAge < Items(0)->EndMonth()) return Items(0)->PenaltyPerMonth();
+  if (aAge > Items(Count() - 1)->EndMonth()) return 0;
+  throw ERetirePlanException("Penalty age  " + std::to_string(aAge) + " not found in pension plan");
+}
+
 void TDBPlanEarlyRetirePenaltyItems::Assign(const TDBPlanEarlyRetirePenaltyItems& aItems) {
   if (&aItems == this) return;
   Clear();
@@ -38,10 +51,22 @@ TDBPlanEarlyRetireYOSItem* TDBPlanEarlyRetireYOSItems::FindAdd(int aYOS) {
   return item;
 }
 
+TDBPlanEarlyRetireYOSItem* TDBPlanEarlyRetireYOSItems::ByYOS(double aYOS) const {
+  for (int i = Count() - 1; i >= 0; --i)
+    if (Items(i)->YOS() <= aYOS) return Items(i);
+  return nullptr;
+}
+
 void TDBPlanEarlyRetireYOSItems::Assign(const TDBPlanEarlyRetireYOSItems& aItems) {
   if (&aItems == this) return;
   Clear();
   for (const TDBPlanEarlyRetireYOSItem* item : aItems) AddNew(item->YOS())->EarlyPenalties().Assign(item->EarlyPenalties());
+}
+
+bool TDBPlanEarlyRetire::HasYearsWithinNormalAge() const {
+  for (const TDBPlanEarlyRequirement* r : FEarlyRequirements)
+    if (r->YearsWithinNormalAge() > 0) return true;
+  return false;
 }
 
 void TDBPlanEarlyRetire::Clear() {

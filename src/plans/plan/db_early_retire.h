@@ -68,6 +68,10 @@ class TDBPlanEarlyRetirePenaltyItems : public TOwnedList<TDBPlanEarlyRetirePenal
 public:
   // Appends and re-sorts; the position it was appended at.
   int Add(int aEndMonth, double aPenaltyPerMonth);
+  // The penalty of a key: an equal entry's, the first entry's below the
+  // table, 0 above it or for an empty table; a key between entries raises
+  // ERetirePlanException.
+  double GetPenaltyForAge(int aAge) const;
   void Assign(const TDBPlanEarlyRetirePenaltyItems& aItems);
 };
 
@@ -88,6 +92,8 @@ class TDBPlanEarlyRetireYOSItems : public TOwnedList<TDBPlanEarlyRetireYOSItem> 
 public:
   // The table of that service level, created when missing.
   TDBPlanEarlyRetireYOSItem* FindAdd(int aYOS);
+  // The table of the greatest service level reached; null below every level.
+  TDBPlanEarlyRetireYOSItem* ByYOS(double aYOS) const;
   void Assign(const TDBPlanEarlyRetireYOSItems& aItems);
 };
 
@@ -107,6 +113,8 @@ public:
   // Empties both requirement lists and the plan-wide penalty table.
   void Clear();
   void Assign(const TDBPlanEarlyRetire& aItem);
+  // Some early requirement limits early retirement to years near normal age.
+  bool HasYearsWithinNormalAge() const;
 
   TDBPlanNormalRequirements& NormalRequirements() { return FNormalRequirements; }
   const TDBPlanNormalRequirements& NormalRequirements() const { return FNormalRequirements; }
