@@ -3,6 +3,7 @@
 // early-retirement penalty tables. Eligibility and penalty look-ups are
 // built on these classes by the retirement rules.
 #include <cstdint>
+#include <string>
 
 #include "plans/plan_props.h"
 #include "shared/owned_list.h"
@@ -17,6 +18,9 @@ public:
   KIVU_PLAN_PROP(double, Age)
   KIVU_PLAN_PROP(double, YOS)
   KIVU_PLAN_PROP(bool, SSAge)
+  std::string Descrip() const;
+  // The Social Security full retirement age passed when SSAge is set.
+  double GetRequiredAge(double aSSFullRetirementAge) const { return FSSAge ? aSSFullRetirementAge : FAge; }
 
 private:
   double FAgePlusYOS;
@@ -33,6 +37,7 @@ public:
   KIVU_PLAN_PROP(double, Age)
   KIVU_PLAN_PROP(double, YOS)
   KIVU_PLAN_PROP(int, YearsWithinNormalAge)
+  std::string Descrip() const;
 
 private:
   double FAgePlusYOS;
@@ -43,11 +48,21 @@ private:
 
 class TDBPlanNormalRequirements : public TOwnedList<TDBPlanNormalRequirement> {
 public:
+  // A negative age adds a Social Security age requirement.
+  TDBPlanNormalRequirement* Add(double aAge, double aYOS);
+  TDBPlanNormalRequirement* AddAgePlusYOSRequire(double aAgePlusYOS);
+  // The first requirement of that whole age; null when none.
+  TDBPlanNormalRequirement* ByAge(int aAge) const;
+  // The sentences joined by "; ", the last by "; or ".
+  std::string Descrip() const;
   void Assign(const TDBPlanNormalRequirements& aItems);
 };
 
 class TDBPlanEarlyRequirements : public TOwnedList<TDBPlanEarlyRequirement> {
 public:
+  TDBPlanEarlyRequirement* Add(double aAge, double aYOS, int aYearsWithinNormalAge);
+  TDBPlanEarlyRequirement* AddAgePlusYOSRequire(double aAgePlusYOS);
+  std::string Descrip() const;
   void Assign(const TDBPlanEarlyRequirements& aItems);
 };
 

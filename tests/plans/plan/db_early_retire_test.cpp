@@ -43,3 +43,27 @@ TEST(DBEarlyRetirePenaltyTest, TableOfTheServiceReached) {
 
 }  // namespace
 }  // namespace kivu
+
+namespace kivu {
+namespace {
+
+TEST(DBRetireRequirementTest, Sentences) {
+  TDBPlanNormalRequirements normal;
+  EXPECT_EQ(normal.Descrip(), "");
+  TDBPlanNormalRequirement* ss = normal.Add(-1, 5);
+  EXPECT_TRUE(ss->SSAge());
+  EXPECT_EQ(ss->Age(), 0);
+  EXPECT_EQ(ss->GetRequiredAge(66.5), 66.5);
+  EXPECT_EQ(ss->Descrip(), "any age with 5 YOS");
+  normal.Add(62.5, 10);
+  normal.AddAgePlusYOSRequire(80);
+  EXPECT_EQ(normal.Descrip(), "any age with 5 YOS; 62.5 years old and 10 YOS; or age plus YOS at least 80");
+  EXPECT_EQ(normal.ByAge(62), nullptr);
+
+  TDBPlanEarlyRequirements early;
+  early.Add(55, 10, 5);
+  EXPECT_EQ(early.Descrip(), "55 years old and 10 YOS, and within 5 years of normal retirement age");
+}
+
+}  // namespace
+}  // namespace kivu
