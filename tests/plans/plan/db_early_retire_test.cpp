@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/model_enums.h"
 #include "model/model_exceptions.h"
+#include "plans/plan/db_early_penalty.h"
 
 namespace kivu {
 namespace {
@@ -41,11 +43,6 @@ TEST(DBEarlyRetirePenaltyTest, TableOfTheServiceReached) {
   EXPECT_TRUE(early.HasYearsWithinNormalAge());
 }
 
-}  // namespace
-}  // namespace kivu
-
-namespace kivu {
-namespace {
 
 TEST(DBRetireRequirementTest, Sentences) {
   TDBPlanNormalRequirements normal;
@@ -63,6 +60,30 @@ TEST(DBRetireRequirementTest, Sentences) {
   TDBPlanEarlyRequirements early;
   early.Add(55, 10, 5);
   EXPECT_EQ(early.Descrip(), "55 years old and 10 YOS, and within 5 years of normal retirement age");
+}
+
+
+TEST(DBEarlyPenaltyTest, MonthsEarlyAndPenaltyPercent) {
+  TDBPlanEarlyRetire rules;
+  rules.NormalRequirements().Add(65, 0);
+  EXPECT_EQ(MonthsEarly(rules, YearsShortOfNormal(rules, 62.4, 10, 67), 62.4), 32);
+
+  TDBPlanEarlyRetire sum;
+  sum.NormalRequirements().AddAgePlusYOSRequire(80);
+  EXPECT_EQ(MonthsEarly(sum, YearsShortOfNormal(sum, 55, 20, 67), 55), 30);
+  sum.SetUseAllYearsAgePlusYOSPenalty(true);
+  EXPECT_EQ(MonthsEarly(sum, YearsShortOfNormal(sum, 55, 20, 67), 55), 60);
+
+  rules.EarlyPenalty().Add(60, 0.5);
+  rules.EarlyPenalty().Add(120, 0.4);
+  rules.SetPenaltyMethod(epmMultiplier);
+  EXPECT_DOUBLE_EQ(EarlyPenaltyPercent(rules, 30, 0, 0), 15);
+  EXPECT_DOUBLE_EQ(EarlyPenaltyPercent(rules, 90, 0, 0), 36);
+  // Past the table the last rate goes on: retiring earlier never costs less.
+  EXPECT_DOUBLE_EQ(EarlyPenaltyPercent(rules, 130, 0, 0), 52);
+  EXPECT_DOUBLE_EQ(EarlyPenaltyPercent(rules, 300, 0, 0), 100);
+  rules.SetPenaltyMethod(epmCumulative);
+  EXPECT_DOUBLE_EQ(EarlyPenaltyPercent(rules, 90, 0, 0), 42);
 }
 
 }  // namespace
