@@ -38,6 +38,10 @@ public:
   TDBCrediting* Crediting() const { return FCrediting; }
   TBenefitCreditingItem* AddTier(double aEnding, double aCrediting, double aBaseCrediting = 0);
   void SortTiers();
+  // The tier a value falls in: the first whose Ending is at least the value
+  // (above it when the rule excludes upper bounds), else the last tier; null
+  // for an empty list.
+  TBenefitCreditingItem* GetHighTier(double aHighValue) const;
   void Assign(const TBenefitCreditingItems& aItems);
 
 private:
@@ -47,6 +51,10 @@ private:
 class TDBPlanISSCrediting {
 public:
   void Assign(const TDBPlanISSCrediting& aItem) { *this = aItem; }
+  // The integration level of a year: the average wage base of the Years
+  // years ending with the year (the year before unless UseRetireYear) times
+  // Factor percent, then taken to the RoundValue unit; 0 when Years is 0.
+  Currency FinalAvgSSIL(int aYear) const;
   KIVU_PLAN_PROP(double, BelowCrediting)
   KIVU_PLAN_PROP(double, AboveCrediting)
   KIVU_PLAN_PROP(double, Factor)
@@ -87,6 +95,9 @@ class TDBCreditingYOSTiers : public TOwnedList<TDBCreditingYOSTier> {
 public:
   TDBCreditingYOSTier* Add(int aYOS, double aCrediting);
   TDBCreditingYOSTier* AddNull(int aYOS);
+  void SortByYOS();
+  // The first tier of that service; null when none.
+  TDBCreditingYOSTier* ByYOS(int aYOS) const;
   void Assign(const TDBCreditingYOSTiers& aItems);
 };
 
@@ -104,6 +115,9 @@ private:
 class TDBCreditingAges : public TOwnedList<TDBCreditingAge> {
 public:
   TDBCreditingAge* Add(int aAge);
+  void SortByAge();
+  // The first row of that age; null when none.
+  TDBCreditingAge* ByAge(int aAge) const;
   void Assign(const TDBCreditingAges& aItems);
 };
 
@@ -139,6 +153,20 @@ public:
   // Removes the tiers; the other settings stay.
   void Clear() { FTiers.Clear(); }
   void Assign(const TDBCrediting& aItem);
+
+  // Each adds a tier when the rule's method takes that kind of tier and
+  // raises ERetirePlanException otherwise, leaving the tiers as they were.
+  TBenefitCreditingItem* AddAgeCrediting(double aEnding, double aCrediting);
+  TBenefitCreditingItem* AddYOSCrediting(double aEnding, double aCrediting);
+  TBenefitCreditingItem* AddYOSTierWithBase(double aEnding, double aCrediting, double aBaseCrediting);
+  // The time of day is cut from the date.
+  TBenefitCreditingItem* AddDOECrediting(TDateTime aEnding, double aCrediting);
+  // The sum is cut to a whole number.
+  TBenefitCreditingItem* AddAgePlusYOS(double aEnding, double aCrediting);
+
+  // The percent a year of added crediting service earns, by
+  // AddCreditingYOSMethod; aValue is the key of the highest-used-tier method.
+  double GetCreditingPercent(double aValue) const;
 
   TDBPlanISSCrediting& SSIL() { return FSSIL; }
   const TDBPlanISSCrediting& SSIL() const { return FSSIL; }
@@ -204,6 +232,10 @@ public:
   TDBCrediting* Add() { return AddNew(); }
   void Assign(const TDBCreditingList& aItems);
   TDBCrediting* Methods(int aIndex) const { return Items(aIndex); }
+  // The rule in force for a date of employment: the first rule, or with
+  // ranges on the start date the first whose range holds the date; null when
+  // none applies.
+  TDBCrediting* GetCreditingMethodForDOEDate(TDateTime aDOE) const;
   KIVU_PLAN_PROP(TDBDateCalcMethod, CreditingDateMethod)
   KIVU_PLAN_PROP(bool, ScriptAllowsDateYOSMethod)
 
@@ -215,6 +247,9 @@ private:
 class TDBSalaryCap {
 public:
   void Assign(const TDBSalaryCap& aItem) { *this = aItem; }
+  // The salary cap of a year, to the nearest 100 dollars; 0 without a cap.
+  // aCustomCOLA is the percent a year of the inflation index method.
+  Currency GetCapForYear(int aYear, double aCustomCOLA) const;
   KIVU_PLAN_PROP(TSalaryCapValueMethod, Method)
   KIVU_PLAN_PROP(Currency, CustomValue)
   KIVU_PLAN_PROP(TSalaryCapIndexMethod, IndexMethod)

@@ -3,6 +3,7 @@
 // early-retirement penalty tables. Eligibility and penalty look-ups are
 // built on these classes by the retirement rules.
 #include <cstdint>
+#include <string>
 
 #include "plans/plan_props.h"
 #include "shared/owned_list.h"
@@ -17,6 +18,9 @@ public:
   KIVU_PLAN_PROP(double, Age)
   KIVU_PLAN_PROP(double, YOS)
   KIVU_PLAN_PROP(bool, SSAge)
+  std::string Descrip() const;
+  // The Social Security full retirement age passed when SSAge is set.
+  double GetRequiredAge(double aSSFullRetirementAge) const { return FSSAge ? aSSFullRetirementAge : FAge; }
 
 private:
   double FAgePlusYOS;
@@ -33,6 +37,7 @@ public:
   KIVU_PLAN_PROP(double, Age)
   KIVU_PLAN_PROP(double, YOS)
   KIVU_PLAN_PROP(int, YearsWithinNormalAge)
+  std::string Descrip() const;
 
 private:
   double FAgePlusYOS;
@@ -43,11 +48,21 @@ private:
 
 class TDBPlanNormalRequirements : public TOwnedList<TDBPlanNormalRequirement> {
 public:
+  // A negative age adds a Social Security age requirement.
+  TDBPlanNormalRequirement* Add(double aAge, double aYOS);
+  TDBPlanNormalRequirement* AddAgePlusYOSRequire(double aAgePlusYOS);
+  // The first requirement of that whole age; null when none.
+  TDBPlanNormalRequirement* ByAge(int aAge) const;
+  // The sentences joined by "; ", the last by "; or ".
+  std::string Descrip() const;
   void Assign(const TDBPlanNormalRequirements& aItems);
 };
 
 class TDBPlanEarlyRequirements : public TOwnedList<TDBPlanEarlyRequirement> {
 public:
+  TDBPlanEarlyRequirement* Add(double aAge, double aYOS, int aYearsWithinNormalAge);
+  TDBPlanEarlyRequirement* AddAgePlusYOSRequire(double aAgePlusYOS);
+  std::string Descrip() const;
   void Assign(const TDBPlanEarlyRequirements& aItems);
 };
 
@@ -68,6 +83,10 @@ class TDBPlanEarlyRetirePenaltyItems : public TOwnedList<TDBPlanEarlyRetirePenal
 public:
   // Appends and re-sorts; the position it was appended at.
   int Add(int aEndMonth, double aPenaltyPerMonth);
+  // The penalty of a key: an equal entry's, the first entry's below the
+  // table, 0 above it or for an empty table; a key between entries raises
+  // ERetirePlanException.
+  double GetPenaltyForAge(int aAge) const;
   void Assign(const TDBPlanEarlyRetirePenaltyItems& aItems);
 };
 
@@ -88,6 +107,8 @@ class TDBPlanEarlyRetireYOSItems : public TOwnedList<TDBPlanEarlyRetireYOSItem> 
 public:
   // The table of that service level, created when missing.
   TDBPlanEarlyRetireYOSItem* FindAdd(int aYOS);
+  // The table of the greatest service level reached; null below every level.
+  TDBPlanEarlyRetireYOSItem* ByYOS(double aYOS) const;
   void Assign(const TDBPlanEarlyRetireYOSItems& aItems);
 };
 
@@ -107,6 +128,8 @@ public:
   // Empties both requirement lists and the plan-wide penalty table.
   void Clear();
   void Assign(const TDBPlanEarlyRetire& aItem);
+  // Some early requirement limits early retirement to years near normal age.
+  bool HasYearsWithinNormalAge() const;
 
   TDBPlanNormalRequirements& NormalRequirements() { return FNormalRequirements; }
   const TDBPlanNormalRequirements& NormalRequirements() const { return FNormalRequirements; }
