@@ -90,7 +90,7 @@ public:
   virtual ~IDataSetObserver() = default;
   virtual void DataSetChanged(TDBDataSet& aDataSet) = 0;  // opened, closed, refreshed, rows added or removed
   virtual void RecordChanged(TDBDataSet& aDataSet) = 0;   // the current row moved or a value changed
-  virtual void StateChanged(TDBDataSet& aDataSet) {}
+  virtual void StateChanged(TDBDataSet& /*aDataSet*/) {}
 };
 
 class TDBDataSet {
