@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "db/access/db_connection.h"
+#include "db/access/db_dataset.h"
 #include "db/access/db_errors.h"
 #include "db/access/db_monitor.h"
 #include "db/access/db_statement.h"
@@ -99,6 +100,26 @@ public:
   void DestroyTransactionForThread(std::unique_ptr<TDBTransaction> aTx);
   std::unique_ptr<TDBCursor> CreateCursor(TDBTransaction* aTx, const std::string& aSQL);
   std::unique_ptr<TDBDSQL> CreateDSQL(TDBTransaction* aTx, const std::string& aSQL);
+
+  // Editable data sets over "select * from" the table (or the fields given),
+  // with an optional condition of names and parameters; not opened. The
+  // table, the fields and the condition are checked before any SQL runs.
+  std::unique_ptr<TDBDataSet> CreateDataset(TDBTransaction* aTx, const std::string& aTablename,
+                                            const std::string& aWhere);
+  std::unique_ptr<TDBDataSet> CreateDataset(TDBTransaction* aTx, const std::string& aTablename,
+                                            const std::vector<std::string>& aFields, const std::string& aWhere);
+  // Over a select of the program's own; posts write the table after "from".
+  std::unique_ptr<TDBDataSet> CreateDatasetSQL(TDBTransaction* aTx, const std::string& aSQL);
+  // A null transaction: the connection's default one.
+  void AssignTransaction(TDBDataSet& aDS, TDBTransaction* aTx) { aDS.SetTransaction(aTx); }
+  // None when the data set already has a field of the name. A string field
+  // of size 0 gets size 20.
+  static TDataSetField* CreateCalculatedField(TDBDataSet& aDS, TDBFieldKind aFieldType, const std::string& aName,
+                                              const std::string& aDisplayName, int aSize);
+  static TDataSetField* CreateLookupField(TDBDataSet& aDS, TDBFieldKind aFieldType, const std::string& aName,
+                                          const std::string& aDisplayName, TDBDataSet* aLookupDataset,
+                                          const std::string& aKeyField, const std::string& aLookupKeyField,
+                                          const std::string& aResultField, int aSize);
 
   static std::string BuildInsert(const std::string& aTablename, const std::string& aFields);
   static std::string BuildUpdate(const std::string& aTablename, const std::string& aFields, const std::string& aWhere);

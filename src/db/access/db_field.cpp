@@ -186,3 +186,30 @@ bool TDBField::AsBoolean() const {
 }
 
 }  // namespace kivu
+
+namespace kivu {
+
+TDBFieldKind TDBField::Kind() const {
+  const XSQLVAR& v = FOwner->FImpl->Out->sqlvar[FIndex];
+  switch (BaseType(v)) {
+    case SQL_SHORT:
+    case SQL_LONG:
+    case SQL_INT64: return v.sqlscale == 0 ? TDBFieldKind::Integer : TDBFieldKind::Float;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return TDBFieldKind::Float;
+    case SQL_TYPE_DATE:
+    case SQL_TIMESTAMP:
+    case SQL_TYPE_TIME: return TDBFieldKind::DateTime;
+    case SQL_BLOB: return TDBFieldKind::Blob;
+    default: return TDBFieldKind::String;
+  }
+}
+
+int TDBField::Size() const {
+  const XSQLVAR& v = FOwner->FImpl->Out->sqlvar[FIndex];
+  const int type = BaseType(v);
+  return (type == SQL_TEXT || type == SQL_VARYING) ? v.sqllen : 0;
+}
+
+}  // namespace kivu

@@ -51,11 +51,16 @@ private:
 
 class TDBStatement;
 
+// The kind of value a column holds.
+enum class TDBFieldKind { String, Integer, Float, DateTime, Blob };
+
 // One column of the current row.
 class TDBField {
 public:
   TDBField(TDBStatement& aOwner, int aIndex) : FOwner(&aOwner), FIndex(aIndex) {}
   const std::string& FieldName() const;
+  TDBFieldKind Kind() const;
+  int Size() const;  // characters of a text column, 0 otherwise
   bool IsNull() const;
   std::int64_t AsInteger() const;
   double AsDouble() const;
