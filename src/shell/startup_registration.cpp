@@ -14,6 +14,7 @@
 #include "plans/tax/tax_table_file_switch.h"
 #include "reports/chart_config/chart_config.h"
 #include "script/functions/scripted_functions.h"
+#include "script/libs/program_script_libraries.h"
 #include "script/stdlib/script_stdlib.h"
 #include "shared/settings/config.h"
 #include "shared/settings/data_folders.h"
@@ -41,6 +42,7 @@ void RegisterStartupServices() {
   RegisterContribLimitRecord();
   RegisterScriptStandardLibraries();
   RegisterScriptedFunctionsLibrary();
+  RegisterProgramScriptLibraries();
   RegisterEngineClasses();
   RegisterBuiltInPlanData();
   RegisterBuiltInTaxTableData();

@@ -67,8 +67,9 @@ private:
   bool FMaxValue = false;
 };
 
-class TCustomPromptDatas : public TOwnedList<TCustomPromptData> {
+class TCustomPromptDatas : public TKIVUObject, public TOwnedList<TCustomPromptData> {
 public:
+  std::string ClassName() const override { return "TCustomPromptDatas"; }
   // The value of the definition's name, re-pointed at the definition, or a
   // new value at the definition's default.
   TCustomPromptData* Add(const TCustomPromptDef* aPromptDef);

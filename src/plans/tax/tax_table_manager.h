@@ -125,7 +125,7 @@ void TTaxTableManager::AssignTaxTable(const TTaxTableItem& aItem, TTable& aTS) {
 
 template <class TYear>
 void TTaxTableManager::AssignTaxYear(const TTaxYearItem& aItem, TYear& aYear) {
-  aYear.SetAfterDeduct(aItem.FAfterTaxDeduction);
+  aYear.SetAfterDeduction(aItem.FAfterTaxDeduction);
   aYear.SetAfterCredit(aItem.FAfterTaxCredit);
   aYear.SetStatusPrompt(aItem.FStatusPrompt);
   aYear.SetStatusHeader(aItem.FStatusHeader);

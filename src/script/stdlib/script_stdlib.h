@@ -8,7 +8,13 @@
 // a file, a process, the registry, the environment or the network.
 namespace kivu {
 
+class ScriptDeclarations;
+
 // Registers the nine standard libraries; called once at start-up.
 void RegisterScriptStandardLibraries();
+
+// Declares TStrings and TStringList (the script string list) to a library:
+// SysUtils does, and so does a library whose scripters lack SysUtils.
+void DeclareStringListClass(ScriptDeclarations& aDecl);
 
 }  // namespace kivu

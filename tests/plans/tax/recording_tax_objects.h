@@ -66,7 +66,7 @@ struct TRecTaxYear {
   TRecTaxStatuses StatusList;
   TCustomPromptDefMgr Prompts;
   static std::string Trimmed(const std::string& a) { return Trim(a); }
-  void SetAfterDeduct(Currency a) { AfterDeduct = a; }
+  void SetAfterDeduction(Currency a) { AfterDeduct = a; }
   void SetAfterCredit(Currency a) { AfterCredit = a; }
   void SetStatusPrompt(const std::string& a) { StatusPrompt = Trimmed(a); }
   void SetStatusHeader(const std::string& a) { StatusHeader = Trimmed(a); }
