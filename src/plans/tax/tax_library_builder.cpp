@@ -8,6 +8,7 @@
 #include "plans/container/byte_writer.h"
 #include "plans/container/container_writer.h"
 #include "plans/container/entry_codec.h"
+#include "plans/tax/tax_table_manager.h"
 #include "plans/tax/tax_table_stream_reader.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"
@@ -38,13 +39,18 @@ TMemIniFile ReadIni(const fs::path& aPath) {
 
 // A script kept beside the texts, named by the key "ScriptFile".
 void ReadScriptFile(const TMemIniFile& aIni, const std::string& aSection, const fs::path& aFolder,
-                    std::string& aScript) {
+                    const fs::path& aTextFile, std::string& aScript, std::vector<TTaxScriptSource>& aScripts) {
   std::string name = aIni.ReadString(aSection, "ScriptFile", "");
-  if (!name.empty()) aScript = ReadSourceFile(aFolder / name);
+  fs::path file = aTextFile;
+  if (!name.empty()) {
+    file = aFolder / name;
+    aScript = ReadSourceFile(file);
+  }
+  if (HasNonBlankScript(aScript)) aScripts.push_back({file.string(), aScript});
 }
 
 void LoadYear(const TMemIniFile& aTableIni, const std::string& aSection, const fs::path& aTableFile,
-              TTaxTableItem& aTable) {
+              TTaxTableItem& aTable, std::vector<TTaxScriptSource>& aScripts) {
   fs::path folder = aTableFile.parent_path();
   int id = aTableIni.ReadInteger(aSection, "ID", 0);
   if (id <= 0) Fault(aTableFile, "[" + aSection + "] ID must be above 0");
@@ -59,12 +65,12 @@ void LoadYear(const TMemIniFile& aTableIni, const std::string& aSection, const f
   year.FTaxTableId = aTable.FTableId;
   TMemIniFile text = ReadIni(folder / file);
   year.LoadFromINIFile(text);
-  ReadScriptFile(text, "Main", folder, year.FScript);
+  ReadScriptFile(text, "Main", folder, folder / file, year.FScript, aScripts);
   for (int s = 0; s < year.FStatuses.Count(); ++s)
-    ReadScriptFile(text, "Status_" + std::to_string(s), folder, year.FStatuses[s].FScript);
+    ReadScriptFile(text, "Status_" + std::to_string(s), folder, folder / file, year.FStatuses[s].FScript, aScripts);
 }
 
-TTaxTableItem LoadTable(const fs::path& aTableFile) {
+TTaxTableItem LoadTable(const fs::path& aTableFile, std::vector<TTaxScriptSource>& aScripts) {
   TMemIniFile ini = ReadIni(aTableFile);
   TTaxTableItem table;
   table.FTableId = ini.ReadInteger("Table", "ID", 0);
@@ -77,7 +83,7 @@ TTaxTableItem LoadTable(const fs::path& aTableFile) {
   table.FRedirectID = ini.ReadInteger("Table", "RedirectID", 0);
   table.FDefaultYearID = ini.ReadInteger("Table", "DefaultYearID", 0);
   int count = ini.ReadInteger("Years", "Count", 0);
-  for (int i = 0; i < count; ++i) LoadYear(ini, "Year" + std::to_string(i), aTableFile, table);
+  for (int i = 0; i < count; ++i) LoadYear(ini, "Year" + std::to_string(i), aTableFile, table, aScripts);
   return table;
 }
 
@@ -98,7 +104,7 @@ TTaxLibrarySources LoadTaxLibrarySources(const std::string& aManifestPath) {
     std::string folder = ini.ReadString("Tables", "Folder" + std::to_string(i), "");
     if (folder.empty()) Fault(manifest, "[Tables] Folder" + std::to_string(i) + " is missing");
     fs::path tableFile = manifest.parent_path() / folder / "table.ini";
-    TTaxTableItem table = LoadTable(tableFile);
+    TTaxTableItem table = LoadTable(tableFile, sources.Scripts);
     if (!ids.insert(table.FTableId).second)
       Fault(tableFile, "table ID " + std::to_string(table.FTableId) + " is given twice");
     sources.Tables.push_back(std::move(table));

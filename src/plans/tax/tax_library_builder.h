@@ -13,10 +13,17 @@
 
 namespace kivu {
 
+// One script of the sources and the file it was read from.
+struct TTaxScriptSource {
+  std::string File;
+  std::string Text;
+};
+
 struct TTaxLibrarySources {
   TTaxDataItem Data;
   std::uint16_t Encoding = 1;
   std::vector<TTaxTableItem> Tables;
+  std::vector<TTaxScriptSource> Scripts;
 };
 
 // Raises EKIVUException with the file and the fault on a source that cannot

@@ -10,6 +10,10 @@
 
 #include "plans/plan_library_builder.h"
 #include "plans/tax/tax_library_builder.h"
+#include "script/functions/scripted_functions.h"
+#include "script/libs/program_script_libraries.h"
+#include "script/libs/tax_script_check.h"
+#include "script/stdlib/script_stdlib.h"
 
 namespace {
 
@@ -36,7 +40,14 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "tax" && argc == 4) {
-      if (!WriteFile(argv[3], kivu::BuildTaxLibrary(argv[2]))) throw std::runtime_error("cannot write the container");
+      // Every tax script must compile before the library is written.
+      kivu::RegisterScriptStandardLibraries();
+      kivu::RegisterScriptedFunctionsLibrary();
+      kivu::RegisterProgramScriptLibraries();
+      kivu::TTaxLibrarySources sources = kivu::LoadTaxLibrarySources(argv[2]);
+      kivu::CheckTaxScriptsCompile(sources.Scripts);
+      if (!WriteFile(argv[3], kivu::WriteTaxTableContainer(sources.Tables, &sources.Data, sources.Encoding)))
+        throw std::runtime_error("cannot write the container");
       return 0;
     }
     if (command == "embed" && argc == 6) {
