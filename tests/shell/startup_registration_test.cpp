@@ -23,6 +23,13 @@ TEST(StartupRegistrationTest, PlanCalculationScriptersReceiveTheScriptLibraries)
   EXPECT_DOUBLE_EQ(scripter.GetGlobal("M").AsDouble(), 2.34);
 }
 
+TEST(StartupRegistrationTest, TaxScriptersReceiveTheTaxTableLibrary) {
+  RegisterStartupServices();
+  TatPascalScripter scripter;
+  AddScriptLibraries(scripter, skTaxTable);
+  EXPECT_TRUE(scripter.HasLibrary("TaxCalcClass"));
+}
+
 TEST(StartupRegistration, PercentOfPayServesTheTaxNeutralPercentMethod) {
   RegisterStartupServices();
   RegisterStartupServices();  // a second call registers nothing twice
