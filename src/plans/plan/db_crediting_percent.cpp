@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "model/model_exceptions.h"
@@ -119,10 +120,18 @@ double TierYOSWithBase(const TBenefitCreditingItems& aTiers, double aService) {
   return 0;
 }
 
+// The methods' names as plan authors and messages know them.
+constexpr const char* kCreditingMethodNames[] = {
+    "None", "Age at Retirement", "YOS, Cumulative", "YOS, Flat Rate", "Date of Employment, Accum.",
+    "Integrated with Social Security", "Age plus YOS, Cumulative", "Age plus YOS, Flat Rate",
+    "Tiered YOS with Base", "Age Grid", "Date of Employment, Multiply",
+};
+
 [[noreturn]] void RaiseUndefinedMethod(TDBPlanCreditingMethod aMethod) {
   const int ordinal = static_cast<int>(aMethod);
+  const bool known = ordinal >= 0 && ordinal < static_cast<int>(std::size(kCreditingMethodNames));
   throw ERetirePlanException("Crediting Method Undefined [" + std::to_string(ordinal) + ":" +
-                             std::string(EnumType<TDBPlanCreditingMethod>().NameOf(ordinal)) + "]");
+                             (known ? kCreditingMethodNames[ordinal] : "") + "]");
 }
 
 }  // namespace
