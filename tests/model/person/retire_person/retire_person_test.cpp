@@ -105,6 +105,27 @@ TEST_F(RetirePersonTest, ScriptOfAnAddedPlanSeesItsOwnAccount) {
   EXPECT_EQ(P.Pension(), db);
 }
 
+TEST_F(RetirePersonTest, AssignCopiesThePlanItsValuesAndFreshAddedAccounts) {
+  H.AddDBPlan(900);
+  H.AddDCPlan(901);
+  P.SetPlanID(900);
+  P.DBAct()->SetAddCreditingYOS(1.5);
+  P.AddPensionAccount(901)->SetElectivePercent(6);
+  P.SocialSecurity().SetStartMethod(sssmScenario);
+  TRetirePerson copy(&H.Mgr, csClient, nullptr);
+  copy.SetOnGetPensionPlanType(P.OnGetPensionPlanType());
+  copy.Assign(P);
+  EXPECT_EQ(copy.PlanID(), 900);
+  ASSERT_NE(copy.DBAct(), nullptr);
+  EXPECT_NE(copy.DBAct(), P.DBAct());
+  EXPECT_DOUBLE_EQ(copy.DBAct()->AddCreditingYOS(), 1.5);
+  ASSERT_EQ(copy.PensionAccounts().Count(), 1);
+  EXPECT_EQ(copy.PensionAccounts().Items(0)->PlanID(), 901);
+  EXPECT_DOUBLE_EQ(copy.PensionAccounts().Items(0)->ElectivePercent(), 0);
+  EXPECT_EQ(copy.SocialSecurity().StartMethod(), sssmScenario);
+  EXPECT_DOUBLE_EQ(copy.RetireYOS(), P.RetireYOS());
+}
+
 TEST_F(RetirePersonTest, SpouseFollowsTheClientsSocialSecurityStart) {
   TRetirePerson& spouse = H.AddSpouse();
   spouse.SocialSecurity().SetStartMethod(sssmScenario);
