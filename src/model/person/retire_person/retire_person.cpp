@@ -344,6 +344,11 @@ double TRetirePerson::YearsForCreditingYOS(double aYOS, double aCreditingPercent
   return YearsForYOS(aYOS, aCreditingPercent);
 }
 
+std::unique_ptr<TRetirePersonBase> NewRetirePerson(IRetirePersonManager* aActMgr, TClientSpouse aClientSpouse,
+                                                   const TLifeExpectancyValues* aLifeValues) {
+  return std::make_unique<TRetirePerson>(aActMgr, aClientSpouse, aLifeValues);
+}
+
 // ---- raise description ----
 
 std::string GetRaiseDescrip(TPreRetireRaiseMethod aMethod, double aPercent, TDateTime aStartDate,

@@ -125,6 +125,10 @@ private:
 // An owning list of persons.
 using TRetirePersons = TOwnedList<TRetirePerson>;
 
+// A new retirement person; the person maker a projection context takes.
+std::unique_ptr<TRetirePersonBase> NewRetirePerson(IRetirePersonManager* aActMgr, TClientSpouse aClientSpouse,
+                                                   const TLifeExpectancyValues* aLifeValues);
+
 // The one-line description of a pay-raise pattern.
 std::string GetRaiseDescrip(TPreRetireRaiseMethod aMethod, double aPercent, TDateTime aStartDate,
                             bool aHadRaiseThisYear);

@@ -167,6 +167,17 @@ TEST_F(RetirePersonTest, QualifyingAgePastTheMaximumIs99) {
   EXPECT_NEAR(P.AgeAtQualifyingYOS(30, 65, 100), age, 1e-9);
 }
 
+TEST(NewRetirePersonTest, MakesARetirementPersonWithItsSocialSecurityAccount) {
+  TRetireActMgr mgr;
+  std::unique_ptr<TRetirePersonBase> person = NewRetirePerson(&mgr, csSpouse, nullptr);
+  auto* retire = dynamic_cast<TRetirePerson*>(person.get());
+  ASSERT_NE(retire, nullptr);
+  EXPECT_EQ(retire->ClientSpouse(), csSpouse);
+  EXPECT_EQ(retire->PlanID(), -1);
+  EXPECT_EQ(retire->DefaultPensionAct(), nullptr);
+  EXPECT_EQ(retire->SocialSecurity().RetireAccountType(), ratSS);
+}
+
 TEST(RaiseDescripTest, Patterns) {
   ScopedFixedClock clock(EncodeDate(2025, 6, 15));
   struct Case {
