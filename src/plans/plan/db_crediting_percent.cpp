@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "model/model_exceptions.h"
@@ -119,10 +120,18 @@ double TierYOSWithBase(const TBenefitCreditingItems& aTiers, double aService) {
   return 0;
 }
 
+// The methods' names as plan authors and messages know them.
+constexpr const char* kCreditingMethodNames[] = {
+    "None", "Age at Retirement", "YOS, Cumulative", "YOS, Flat Rate", "Date of Employment, Accum.",
+    "Integrated with Social Security", "Age plus YOS, Cumulative", "Age plus YOS, Flat Rate",
+    "Tiered YOS with Base", "Age Grid", "Date of Employment, Multiply",
+};
+
 [[noreturn]] void RaiseUndefinedMethod(TDBPlanCreditingMethod aMethod) {
   const int ordinal = static_cast<int>(aMethod);
+  const bool known = ordinal >= 0 && ordinal < static_cast<int>(std::size(kCreditingMethodNames));
   throw ERetirePlanException("Crediting Method Undefined [" + std::to_string(ordinal) + ":" +
-                             std::string(EnumType<TDBPlanCreditingMethod>().NameOf(ordinal)) + "]");
+                             (known ? kCreditingMethodNames[ordinal] : "") + "]");
 }
 
 }  // namespace
@@ -172,6 +181,59 @@ double MethodCreditingPercent(const TDBCrediting& aRule, const TCreditingInputs&
 }
 
 double CalcCreditingPercent(const TDBCrediting& aRule, const TCreditingInputs& aIn) {
+  return CalcCrediting(aRule, aIn).Percent;
+}
+
+namespace {
+
+// The rate of the last tier the method used; 0 where the method has none.
+double FinalYearRate(const TDBCrediting& aRule, const TCreditingInputs& aIn, double aService) {
+  const TBenefitCreditingItems& tiers = aRule.Tiers();
+  switch (aRule.CreditingMethod()) {
+    case dbcmAge:
+      return AgeMethod(aRule, aIn, 1);
+    case dbcmYOSAccum: {
+      for (const TBenefitCreditingItem* tier : tiers)
+        if (aService <= tier->Ending()) return tier->Crediting();
+      return 0;
+    }
+    case dbcmYOSFlat: {
+      const TDBCreditingProrateMethod prorate = aRule.ProrateMethod();
+      const double key = ProratePeriods(prorate) ? std::trunc(aService) : WholeNumber(aService, prorate);
+      return TierCrediting(tiers, key);
+    }
+    case dbcmDOEAccum: {
+      std::vector<TCreditingPeriod> periods = aIn.Periods;
+      if (periods.empty()) periods.push_back({aIn.DOE, aIn.SepDate, 100});
+      double last = 0;
+      for (const TCreditingPeriod& period : periods) {
+        const TDateTime start = std::trunc(period.Start.value_or(aIn.DOE));
+        const TDateTime end = std::trunc(period.End.value_or(aIn.SepDate));
+        std::optional<TDateTime> lower;
+        for (const TBenefitCreditingItem* tier : tiers) {
+          const TDateTime first = lower ? std::max(start, *lower) : start;
+          if (first <= std::min(end, tier->Ending())) last = tier->Crediting();
+          lower = tier->Ending() + 1;
+        }
+      }
+      return last;
+    }
+    case dbcmTierYOSWithBase: {
+      for (const TBenefitCreditingItem* tier : tiers)
+        if (aService <= tier->Ending()) return tier->Crediting();
+      return 0;
+    }
+    case dbcmDOEMult:
+      return FirstTierAtLeast(tiers, std::max(aIn.DOE, 0.0));
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+TCreditingResult CalcCrediting(const TDBCrediting& aRule, const TCreditingInputs& aIn) {
+  TCreditingResult result;
   double percent = MethodCreditingPercent(aRule, aIn);
   const TDBPlanCreditingMethod method = aRule.CreditingMethod();
   if (aIn.AddYOS > 0 && CountsAddedServiceAsYOS(method) && aRule.AddCreditingYOSMethod() != dbcaymAddToYOS) {
@@ -181,8 +243,29 @@ double CalcCreditingPercent(const TDBCrediting& aRule, const TCreditingInputs& a
     else if (method == dbcmAgePlusYOSMultiply) key = aIn.Age + service;
     percent += aRule.GetCreditingPercent(key) * aIn.AddYOS;
   }
-  if (aRule.MaxPercent() > 0 && percent > aRule.MaxPercent()) percent = aRule.MaxPercent();
-  return RoundToDecimals(percent, 4);
+  const double service = CreditingService(aRule, aIn);
+  result.FinalYearCrediting = FinalYearRate(aRule, aIn, service);
+  switch (method) {
+    case dbcmAge:
+    case dbcmDOEMult:
+      result.UseAnnualCrediting = true;
+      result.AnnualCrediting = result.FinalYearCrediting;
+      break;
+    case dbcmYOSFlat:
+      result.UseAnnualCrediting = aIn.AddYOS == 0;
+      result.AnnualCrediting = result.FinalYearCrediting;
+      break;
+    default:
+      break;
+  }
+  result.Service = method == dbcmAgePlusYOSMultiply ? service + aIn.Age : service;
+  if (aRule.MaxPercent() > 0 && percent > aRule.MaxPercent()) {
+    percent = aRule.MaxPercent();
+    result.MaxPercentUsed = true;
+  }
+  if (method == dbcmISS) result.UseAnnualCrediting = !result.MaxPercentUsed;
+  result.Percent = RoundToDecimals(percent, 4);
+  return result;
 }
 
 }  // namespace kivu

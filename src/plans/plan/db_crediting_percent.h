@@ -49,4 +49,15 @@ double IntegratedBenefit(const TDBPlanISSCrediting& aSSIL, double aFAS, double a
 // MaxPercent and the rounding to four decimals.
 double CalcCreditingPercent(const TDBCrediting& aRule, const TCreditingInputs& aIn);
 
+// The crediting percent with what the account reports beside it.
+struct TCreditingResult {
+  double Percent = 0;             // as CalcCreditingPercent
+  double FinalYearCrediting = 0;  // the percent of the last tier used (the interpolated rate when prorated)
+  double AnnualCrediting = 0;     // the one rate a year for the methods that multiply service by it
+  bool UseAnnualCrediting = false;
+  bool MaxPercentUsed = false;    // MaxPercent capped the percent
+  double Service = 0;             // the value the method keyed on (years, age plus years, or 0)
+};
+TCreditingResult CalcCrediting(const TDBCrediting& aRule, const TCreditingInputs& aIn);
+
 }  // namespace kivu

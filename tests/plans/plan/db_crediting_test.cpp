@@ -125,7 +125,7 @@ TEST(DBCreditingPercentTest, HookOnlyMethodsRaise) {
     CalcCreditingPercent(rule, TCreditingInputs{});
     FAIL();
   } catch (const ERetirePlanException& e) {
-    EXPECT_STREQ(e.what(), "Crediting Method Undefined [9:dbcmAgeGrid]");
+    EXPECT_STREQ(e.what(), "Crediting Method Undefined [9:Age Grid]");
   }
 }
 

@@ -1,0 +1,275 @@
+#pragma once
+// The pension account of a defined-benefit plan: from the member's service,
+// pay history and retirement date it computes the final average salary, the
+// crediting percent and the annual benefit before the early-retirement
+// penalty, and keeps the customisable values of its payment options. Plan
+// scripts read and override the values at the plan's hook points.
+//
+// The retirement ages, the early-retirement reduction, the payment options'
+// own arithmetic and the monthly payments build on this class; until they
+// do, the benefit starts at the income-start date and the primary option
+// pays a twelfth of the pre-penalty value.
+#include <memory>
+#include <string>
+
+#include "model/accounts/pension/db_cola_config.h"
+#include "model/accounts/pension/db_iss_crediting.h"
+#include "model/accounts/pension/db_option_values.h"
+#include "model/accounts/pension/db_support_records.h"
+#include "model/accounts/pension/pension_account.h"
+#include "plans/plan/db_crediting.h"
+
+namespace kivu {
+
+class TDBCashAccount;
+class TDBPlan;
+class TCustomPensionInflationCalc;
+
+using TDBCashAccounts = TOwnedList<TDBCashAccount>;
+
+class TDBAccount : public TPensionAccount {
+public:
+  TDBAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson);
+  ~TDBAccount() override;
+  std::string ClassName() const override { return "TDBAccount"; }
+
+  void AssignTo(TPersistent& aDest) const override;
+
+  // ---- Overrides ----
+  bool ActHasAccum() const override { return false; }
+  bool ActHasDist() const override { return true; }
+  bool PayoutAsNeeded() const override { return false; }
+  bool HasBalance() override { return false; }
+  bool HasRetireBalance() override { return false; }
+  void ClearNotations() override;
+  void Calculate() override;
+  void ResetRequests() override;
+  Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
+  Currency ReRequestFunds(TRetireAccountRequestType, TDateTime, Currency, double, Currency&,
+                          TRetireUpdatedBalances&) override {
+    return Currency();
+  }
+  bool AllowReRequest() override { return false; }
+  void Changed() override;
+  void Invalidate() override;
+  void SetPlan(std::unique_ptr<TPensionPlan> aPlan) override;
+  int PlanType() const override { return 1; }
+  std::string AltActName() const override;
+  bool RunningScript() const override;
+  bool AllowDateYOSMethod() override;
+  bool ShowYOS() const override { return true; }
+  bool ShowCreditingAndQualifingYOS() override;
+  double CreditingYOSThrough(TDateTime aDate) override;
+  double CreditingYOS() override;
+  void ClearCustomization() override;
+  void Initialize() override;
+  void SaveCustomValuesToStream(std::ostream& aStream) override;
+  void LoadCustomValuesFromStream(std::istream& aStream) override;
+
+  // ---- New virtual operations ----
+  virtual void DoAfterCalculateValue() { RunHook(cpcAfterCalculateValue); }
+  virtual double QualifyingYOS() { return QualifyingYOSThrough(SeparationDate()); }
+  virtual double QualifyingYOSThrough(TDateTime aDate);
+  virtual void CalcCrediting(int aMonths);
+  virtual void AfterBenefitCalculated() {}
+  virtual std::string RetireCOLADescrip() const { return {}; }
+  // The benefit start date, age and qualifying service.
+  virtual void CalcBenefitStart(TDateTime& aDate, double& aAge, double& aYOS);
+  virtual bool UsesDeferredRetire() const { return true; }
+
+  // ---- Parts ----
+  TDBPlan* DBPlan() const { return FDBPlan; }
+  // The crediting rule for the member's date of employment (chosen at the
+  // start of every calculation).
+  const TDBCrediting* Crediting() const { return FCrediting; }
+  TDBCashAccounts& CashActs() const { return *FCashActs; }
+  TDBCashAccount& CashAct() const { return *FCashAct; }
+  THoldQualifiedHistoryItems& HeldQualifyingYOS() const { return *FHoldQualified; }
+  TDBActISSCrediting& SSIL() { CheckCalc(); return *FSSIL; }
+  TDBActISSCrediting& SSILNoCalc() const { return *FSSIL; }
+  TDBCOLAConfig& COLA() const { return *FCOLA; }
+  TDBReduceAccount& ReductionPrompt() const { return *FReductionPrompt; }
+  TDBActDeferredRetire& DeferredRetire() const { return *FDeferredRetire; }
+  TDBActOptionValuesList& Options() { return FOptions; }
+  const TDBActOptionValuesList& Options() const { return FOptions; }
+  TDBActOptionValues* PrimaryOption() { return FOptions.empty() ? nullptr : &FOptions.front(); }
+  int ActiveOptionIdx() const { return FActiveOptionIdx; }
+  // -1 without an option.
+  int ActiveOptionID() const;
+  // An unknown or hidden option selects the default option.
+  void SetActiveOptionID(int aID);
+  TDBRetireElgibility& NormalEligibility() { return FNormalEligibility; }
+  TDBRetireElgibility& EarlyEligibility() { return FEarlyEligibility; }
+
+  // ---- Final average salary ----
+  Currency FAS();
+  void SetFAS(Currency aValue);
+  Currency FASCalc();
+  Currency FASExact() { CheckCalc(); return FFASExact; }
+  void SetFASExact(Currency aValue);
+  Currency FASSimple() { CheckCalc(); return FFASSimple; }
+  void SetFASSimple(Currency aValue);
+  Currency FASManual() const { return FFASManual; }
+  void SetFASManual(Currency aValue);
+  TDBFASMethod FASMethod() const { return FFASMethod; }
+  void SetFASMethod(TDBFASMethod aValue);
+  bool CalcFAS() const { return FCalcFAS; }
+  Currency AddFunds() const { return FAddFunds; }
+  void SetAddFunds(Currency aValue);
+  // The salary through aRetireDate (the retirement date when negative),
+  // aAdjMonths months earlier.
+  Currency CalcFASExact(TDateTime aRetireDate, int aAdjMonths);
+  Currency CalcFASSimple(TDateTime aRetireDate, int aAdjMonths);
+
+  // ---- Crediting ----
+  double CreditingValue() { CheckCalc(); return FCreditingValue; }
+  void SetCreditingValue(double aValue);
+  double AverageCrediting() { return CreditingValue(); }
+  double FinalYearCrediting() { CheckCalc(); return FFinalYearCrediting; }
+  void SetFinalYearCrediting(double aValue);
+  double AnnualCrediting();
+  void SetAnnualCrediting(double aValue);
+  bool UseAnnualCrediting() { CheckCalc(); return FUseAnnualCrediting; }
+  void SetUseAnnualCrediting(bool aValue);
+  bool MaxPercentCreditingUsed() { CheckCalc(); return FMaxPercentCreditingUsed; }
+  TDBPlanCreditingMethod ActiveCreditingMethod();
+  bool ManualCrediting() const { return false; }
+
+  // ---- Pre-penalty value ----
+  Currency PrePenaltyValue() { CheckCalc(); return FPrePenaltyValue; }
+  void SetPrePenaltyValue(Currency aValue);
+
+  // ---- Added service ----
+  double AddCreditingYOS() const { return FAddCreditingYOS; }
+  void SetAddCreditingYOS(double aValue);
+  double AddQualifyingYOS() const { return FAddQualifyingYOS; }
+  void SetAddQualifyingYOS(double aValue);
+  double ScriptedAddCreditingYOS = 0;
+  double ScriptedAddQualifyingYOS = 0;
+
+  // ---- Values reset at every calculation ----
+  Currency MinMonthlyValue;
+  Currency SSOffsetValue() const { return FSSOffsetValue; }
+  void SetSSOffsetValue(Currency aValue);
+  double SSOffsetAge = 62;
+  Currency PensionAdjValue() const { return FPensionAdjValue; }
+  void SetPensionAdjValue(Currency aValue);
+  double PensionAdjAge = 0;
+  TDateTime ScriptDelayedStartDate = -1;
+  int COLAStartDate = 0;
+  std::string CreditingNote;
+  bool HasCreditingNote() const { return !CreditingNote.empty(); }
+  bool AlwaysConsiderSpouseAlive = false;
+
+  // ---- Divorce reduction ----
+  std::uint8_t DivorceReduceMethod() const { return FDivorceReduceMethod; }
+  void SetDivorceReduceMethod(std::uint8_t aValue);
+  double DivorceReducePercent() const { return FDivorceReducePercent; }
+  double DivorceReduceFactor() const { return FDivorceReduceFactor; }
+  void SetDivorceReducePercent(double aValue);
+  Currency DivorceReduceDollar() const { return FDivorceReduceDollar; }
+  void SetDivorceReduceDollar(Currency aValue);
+  double DivorcePercentYOS() const { return FDivorcePercentYOS; }
+  void SetDivorcePercentYOS(double aValue);
+  bool HasDivorceReduction() const;
+
+  // ---- Dates ----
+  TDateTime SeparationDate();
+  double SeparationAge();
+  TDateTime IncomeStartDate();
+  TDateTime FASDate();
+  TDateTime BenefitStartDate() { CheckCalc(); return FBenefitStartDate; }
+  double BenefitStartAge() { CheckCalc(); return FBenefitStartAge; }
+
+  // ---- COLA and payment state ----
+  bool HasCOLA() const;
+  int COLAMonth() const { return FCOLAMonth; }
+  TDateTime FirstFullCOLADate() const { return FFirstFullCOLADate; }
+  int COLAYearOffset() const { return FCOLAYearOffset; }
+  double RetireCOLARate() const { return FRetireCOLARate; }
+  bool HasSupplement() const { return FHasSupplement; }
+  bool AdjustmentPending() const { return FAdjustmentPending; }
+  Currency CurrentMonthlyValue() const { return FCurrentMonthlyValue; }
+  TDBCashAccount* ReducedCashAccount() const { return FReducedCashAct; }
+  // The reduced cash account is looked for only while this is on.
+  bool ReductionSwitch = false;
+
+  bool Loading() const { return FLoading; }
+  bool CustomizedPrimaryOption();
+  bool OptionsCustomized() const;
+
+protected:
+  // Recalculates first when dirty and not already calculating.
+  void CheckCalc() {
+    if (Dirty() && !Calculating()) Calculate();
+  }
+
+private:
+  void CalcFinalAverageSalary();
+  void CalcPrePenalty();
+  void SetupCOLA();
+  void FindReducedCashAccount();
+  Currency SalaryFor(int aMethod, TDateTime aRetireDate, int aAdjMonths);
+  void LogTimer(const std::string& aText) const;
+  // The script-only setters' guard.
+  void RequireScript(const char* aName) const;
+
+  TDBPlan* FDBPlan = nullptr;
+  const TDBCrediting* FCrediting = nullptr;
+  std::unique_ptr<TDBCashAccounts> FCashActs;
+  std::unique_ptr<THoldQualifiedHistoryItems> FHoldQualified;
+  TDBActOptionValuesList FOptions;
+  std::unique_ptr<TDBActISSCrediting> FSSIL;
+  std::unique_ptr<TDBCashAccount> FCashAct;
+  std::unique_ptr<TDBCOLAConfig> FCOLA;
+  std::unique_ptr<TDBReduceAccount> FReductionPrompt;
+  std::unique_ptr<TDBActDeferredRetire> FDeferredRetire;
+  TDBRetireElgibility FNormalEligibility;
+  TDBRetireElgibility FEarlyEligibility;
+  int FActiveOptionIdx = 0;
+
+  Currency FFASExact;
+  Currency FFASSimple;
+  Currency FFASManual;
+  TDBFASMethod FFASMethod = fasmExact;
+  bool FCalcFAS = true;
+  Currency FAddFunds;
+  double FCreditingValue = 0;
+  double FAnnualCrediting = 0;
+  double FFinalYearCrediting = 0;
+  bool FUseAnnualCrediting = false;
+  bool FMaxPercentCreditingUsed = false;
+  bool FCreditingComputed = true;
+  Currency FPrePenaltyValue;
+  bool FPrePenaltyComputed = true;
+  double FAddCreditingYOS = 0;
+  double FAddQualifyingYOS = 0;
+  Currency FSSOffsetValue;
+  Currency FPensionAdjValue;
+  std::uint8_t FDivorceReduceMethod = 0;
+  double FDivorceReducePercent = 0;
+  double FDivorceReduceFactor = 0;
+  Currency FDivorceReduceDollar;
+  double FDivorcePercentYOS = 0;
+
+  TDateTime FBenefitStartDate = 0;
+  double FBenefitStartAge = 0;
+  TDateTime FEndOfProjection = 0;
+  TCustomPensionInflationCalc* FInflationCalc = nullptr;
+  int FCOLAArrayPos = 0;
+  bool FCOLAStarted = false;
+  int FCOLAMonth = 0;
+  TDateTime FFirstFullCOLADate = 0;
+  int FCOLAYearOffset = 0;
+  double FRetireCOLARate = 0;
+  bool FHasSupplement = false;
+  bool FAdjustmentPending = false;
+  TRetireLivingStatus FLastLivingStatus = rlsBothAlive;
+  Currency FCurrentMonthlyValue;
+  Currency FBaseMonthlyValue;
+  TDateTime FLastRequestDate = -1;
+  TDBCashAccount* FReducedCashAct = nullptr;
+  bool FLoading = false;
+};
+
+}  // namespace kivu

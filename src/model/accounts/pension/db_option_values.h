@@ -1,0 +1,69 @@
+#pragma once
+// The values of one payment option of a defined-benefit account that the
+// client can customise, with the flags of the customised ones, and the
+// custom-values text in which the account saves them.
+//
+// Every number is written in the fixed text form (period decimal, up to 15
+// significant digits), so a percent of 87.5 or a monthly value of 1,234.5678
+// reloads unchanged; texts written with two decimals still load.
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "shared/rtl/currency.h"
+
+namespace kivu {
+
+// Which values are customised (a bit per value).
+enum TDBOptionCustomFlag : unsigned {
+  dbocfPercentOfPrimary = 1,
+  dbocfMonthlyValue = 2,
+  dbocfClientValue = 4,
+  dbocfClientPercent = 8,
+  dbocfSpouseDollar = 16,
+  dbocfSpousePercent = 32,
+};
+
+struct TDBActOptionValues {
+  int OptionID = 0;
+  int Order = 0;
+  std::string Name;
+  bool Primary = false;
+  bool Visible = true;
+  bool EditSpouseDollar = false;
+  bool EditSpousePercent = false;
+  unsigned Flags = 0;
+  double PercentOfPrimary = 100;  // a percent
+  Currency MonthlyValue;
+  Currency ClientValue;
+  double ClientPercent = 0;
+  Currency SpouseValue;
+  double SpousePercent = 0;
+
+  bool Customized() const { return Flags != 0; }
+  bool IsCustomized(TDBOptionCustomFlag aFlag) const { return (Flags & aFlag) != 0; }
+  // Each customises its value and drops the customisation of its partner
+  // (percent of primary / monthly value, client value / client percent,
+  // spouse dollar / spouse percent).
+  void SetPercentOfPrimary(double aPercent);
+  void SetMonthlyValue(Currency aValue);
+  void SetClientValue(Currency aValue);
+  void SetClientPercent(double aPercent);
+  void SetSpouseDollar(Currency aValue);
+  void SetSpousePercent(double aPercent);
+  void ClearCustomization() { Flags = 0; }
+};
+
+using TDBActOptionValuesList = std::vector<TDBActOptionValues>;
+
+// The text's lines: the version, the active option, then the customised
+// options' full lines, or, when none is customised, the survivor options'
+// spouse lines.
+std::vector<std::string> CustomValuesLines(const TDBActOptionValuesList& aOptions, int aActiveOptionID);
+void SaveCustomValues(std::ostream& aStream, const TDBActOptionValuesList& aOptions, int aActiveOptionID);
+// Applies a text to the options (their customisations cleared first);
+// aActiveOptionID receives the stored active option, -1 when none. A
+// malformed line is skipped and named in the diagnostic log.
+void LoadCustomValues(std::istream& aStream, TDBActOptionValuesList& aOptions, int& aActiveOptionID);
+
+}  // namespace kivu

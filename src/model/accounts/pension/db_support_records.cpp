@@ -1,0 +1,201 @@
+#include "model/accounts/pension/db_support_records.h"
+
+#include <cmath>
+
+#include "model/accounts/pension/db_account.h"
+#include "model/person/retire_person_base.h"
+#include "plans/custom/custom_prompt_data.h"
+#include "plans/plan/pension_plan.h"
+#include "shared/text_utils.h"
+
+namespace kivu {
+
+// ---- monthly values ----
+
+TPensionMonthlyValues* TPensionMonthlyValuesList::Add(TDateTime aDate, int aDays, bool aIsLeapYear,
+                                                      double aClientAge, double aSpouseAge, Currency aIncome) {
+  auto item = std::make_unique<TPensionMonthlyValues>(aDate);
+  item->Days = aDays;
+  item->IsLeapYear = aIsLeapYear;
+  item->ClientsAge = aClientAge;
+  item->SpousesAge = aSpouseAge;
+  item->Income = aIncome;
+  return TOwnedList::Add(std::move(item));
+}
+
+Currency TPensionMonthlyValuesList::TotalIncome() const {
+  Currency total;
+  for (const TPensionMonthlyValues* item : *this) total += item->Income;
+  return total;
+}
+
+Currency TPensionMonthlyValuesList::IncomeThroughDate(TDateTime aDate) const {
+  Currency total;
+  for (const TPensionMonthlyValues* item : *this) {
+    if (item->Date() > aDate) break;
+    total += item->Income;
+  }
+  return total;
+}
+
+int TPensionMonthlyValuesList::IndexOfDate(TDateTime aDate) const {
+  int lo = 0;
+  int hi = Count() - 1;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    const TDateTime d = Items(mid)->Date();
+    if (std::fabs(d - aDate) < 1) return mid;
+    if (d < aDate) lo = mid + 1;
+    else hi = mid - 1;
+  }
+  return -1;
+}
+
+TPensionMonthlyValues* TPensionMonthlyValuesList::ItemByDate(TDateTime aDate) const {
+  if (IsEmpty() || aDate < Items(0)->Date() || aDate > Items(Count() - 1)->Date()) return nullptr;
+  int lo = 0;
+  int hi = Count() - 1;
+  while (lo <= hi) {
+    const int mid = (lo + hi) / 2;
+    const TDateTime d = Items(mid)->Date();
+    if (d == aDate) return Items(mid);
+    if (d < aDate) lo = mid + 1;
+    else hi = mid - 1;
+  }
+  return nullptr;
+}
+
+// ---- the user's reduction ----
+
+void TDBReduceAccount::Assign(const TDBReduceAccount& aItem) {
+  Value = aItem.Value;
+  Text = aItem.Text;
+  Active = aItem.Active;
+}
+
+void TDBReduceAccount::Reset() {
+  Active = false;
+  Value = Currency();
+  if (const TDBPlan* plan = FOwner ? FOwner->DBPlan() : nullptr)
+    if (plan->ReductionPrompt().Enabled()) Text = plan->ReductionPrompt().Text();
+}
+
+bool TDBReduceAccount::Visible() const {
+  const TDBPlan* plan = FOwner ? FOwner->DBPlan() : nullptr;
+  return Active && plan && plan->ReductionPrompt().Enabled();
+}
+
+// ---- qualifying service already counted ----
+
+void THoldQualifiedHistory::Clear() {
+  PlanID = -1;
+  DOE = -1;
+  EndDate = -1;
+  YOS = 0;
+  History.Clear();
+}
+
+bool THoldQualifiedHistory::Matches(int aPlanID, TDateTime aDOE, TDateTime aEndDate,
+                                    const TEmploymentHistory& aHist) const {
+  return PlanID == aPlanID && DOE == aDOE && EndDate == aEndDate && !History.Different(aHist);
+}
+
+THoldQualifiedHistory* THoldQualifiedHistoryItems::Add(int aPlanID, TDateTime aDOE, TDateTime aEndDate) {
+  auto item = std::make_unique<THoldQualifiedHistory>();
+  item->PlanID = aPlanID;
+  item->DOE = aDOE;
+  item->EndDate = aEndDate;
+  return TOwnedList::Add(std::move(item));
+}
+
+int THoldQualifiedHistoryItems::ByEndDate(TDateTime aEndDate) const {
+  for (int i = 0; i < Count(); ++i)
+    if (Items(i)->EndDate == aEndDate) return i;
+  return -1;
+}
+
+// ---- retirement eligibility ----
+
+TDBRetireElgibilitySet TDBRetireElgibilitySet::FromAccount(TDBAccount& aAccount) {
+  TDBRetireElgibilitySet s;
+  s.PlanID = aAccount.PlanID();
+  s.AddQualifyingYOS = aAccount.AddQualifyingYOS();
+  if (TRetirePersonBase* p = aAccount.Person()) {
+    s.DOB = p->DOB();
+    s.DOE = p->DOE();
+    s.RetireDate = p->RetireDate();
+    s.YOSMethod = p->YOSMethod();
+    s.YOSDate = p->YOSDate();
+    s.YOSThroughDate = p->YOSThroughDate();
+    const TEmploymentHistory& hist = p->PlanHistory();
+    for (int i = 0; i < hist.Count(); ++i) {
+      const TEmploymentHistoryItem& item = hist.GetTier(i);
+      s.History.push_back({item.StartDate(), item.EndDate(), item.Percent()});
+    }
+  }
+  const TDBActDeferredRetireData& d = aAccount.DeferredRetire().Data();
+  s.Election = d.Election();
+  s.Method = d.Method();
+  s.SeparationStartAge = d.SeparationStartAge();
+  s.SeparationStartMonth = d.SeparationStartMonth();
+  s.SeparationStartDate = d.SeparationStartDate();
+  s.SeparationStartBenefitStart = d.SeparationStartBenefitStart();
+  s.DelayStartAge = d.DelayStartAge();
+  s.DelayStartMonth = d.DelayStartMonth();
+  s.DelayStartDate = d.DelayStartDate();
+  for (const TCustomPromptData* prompt : aAccount.Custom().Prompts())
+    if (prompt->PromptDef() && prompt->PromptDef()->EffectsRetireElgibility())
+      s.Prompts.emplace_back(prompt->Name(), prompt->Value().IsEmptyOrNull() ? std::string() : prompt->Value().AsString());
+  return s;
+}
+
+bool TDBRetireElgibilitySet::SameInputs(const TDBRetireElgibilitySet& o) const {
+  if (PlanID != o.PlanID || DOB != o.DOB || std::fabs(AddQualifyingYOS - o.AddQualifyingYOS) > 0.0001 ||
+      YOSMethod != o.YOSMethod || RetireDate != o.RetireDate || History.size() != o.History.size())
+    return false;
+  if (YOSMethod == rymDOE ? DOE != o.DOE : (YOSThroughDate != o.YOSThroughDate || YOSDate != o.YOSDate))
+    return false;
+  if (Prompts.size() != o.Prompts.size()) return false;
+  for (std::size_t i = 0; i < Prompts.size(); ++i)
+    if (!SameText(Prompts[i].first, o.Prompts[i].first) || Prompts[i].second != o.Prompts[i].second) return false;
+  if (Election != o.Election || Method != o.Method) return false;
+  if (Election == 1) {
+    if (Method == 1 ? SeparationStartDate != o.SeparationStartDate
+                    : (SeparationStartAge != o.SeparationStartAge || SeparationStartMonth != o.SeparationStartMonth))
+      return false;
+    if (SeparationStartBenefitStart != o.SeparationStartBenefitStart) return false;
+  } else if (Election == 2) {
+    if (Method == 1 ? DelayStartDate != o.DelayStartDate
+                    : (DelayStartAge != o.DelayStartAge || DelayStartMonth != o.DelayStartMonth))
+      return false;
+  }
+  for (std::size_t i = 0; i < History.size(); ++i)
+    if (History[i].Start != o.History[i].Start || History[i].End != o.History[i].End ||
+        std::fabs(History[i].Percent - o.History[i].Percent) > 0.0001)
+      return false;
+  return true;
+}
+
+void TDBRetireElgibility::AddValues(TDBAccount& aAccount, const TDBRetireAgeElgibilityOptions& aOptions) {
+  TDBRetireElgibilitySet s = TDBRetireElgibilitySet::FromAccount(aAccount);
+  s.Options = aOptions;
+  FSets.push_back(std::move(s));
+}
+
+bool TDBRetireElgibility::FindValues(TDBAccount& aAccount, TDBRetireAgeElgibilityOptions& aOptions) {
+  aOptions.Clear();
+  if (!FSets.empty() && FSets.front().PlanID != aAccount.PlanID()) {
+    FSets.clear();
+    return false;
+  }
+  const TDBRetireElgibilitySet now = TDBRetireElgibilitySet::FromAccount(aAccount);
+  for (auto it = FSets.rbegin(); it != FSets.rend(); ++it)
+    if (it->SameInputs(now)) {
+      aOptions = it->Options;
+      return true;
+    }
+  if (Count() > kMaxRetireElgibilitySets) FSets.clear();
+  return false;
+}
+
+}  // namespace kivu
