@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "annuity_factor_generator.h"
+#include "lifecycle_generator.h"
 #include "model/tsp/tsp_annuity_factors.h"
 
 namespace kivu {
@@ -32,6 +33,7 @@ TEST(TSPAnnuityTables, RebuildingFromTheRecordedBasisGivesTheCommittedFiles) {
   EXPECT_EQ(t.JointSpouseCsv, ReadDataFile("tsp_annuity_joint_spouse.csv"));
   EXPECT_EQ(t.JointOtherCsv, ReadDataFile("tsp_annuity_joint_other.csv"));
   EXPECT_EQ(t.Note, ReadDataFile("ANNUITY_FACTORS.md"));
+  EXPECT_EQ(tf::GenerateLifecycleTable(ReadDataFile("lifecycle_knots.csv")), ReadDataFile("lifecycle_allocations.csv"));
   EXPECT_NE(t.Note.find("Standard Ultimate Life Table"), std::string::npos);
   EXPECT_NE(t.Note.find("Worksheet for Estimating a Monthly Annuity Payment"), std::string::npos);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "annuity_factor_generator.h"
+#include "lifecycle_generator.h"
 
 namespace tf = kivu::tsp_factors;
 
@@ -63,6 +64,29 @@ void EmitArray(std::ostream& aOut, const char* aName, const std::vector<int>& aC
   aOut << "\n};\n";
 }
 
+// The lifecycle rows as {fund, year, quarter, G, F, C, S, I} in hundredths of a percent.
+void EmitLifecycle(std::ostream& aOut, const std::string& aPath) {
+  std::istringstream in(ReadFile(aPath));
+  std::string line;
+  std::getline(in, line);
+  aOut << "extern const std::int32_t kLifecycleRows[][8] = {\n";
+  int rows = 0;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::istringstream fields(line);
+    std::string field;
+    aOut << "  {";
+    for (int i = 0; i < 8; ++i) {
+      if (!std::getline(fields, field, ',')) throw std::runtime_error(aPath + ": short row \"" + line + "\".");
+      const long v = i < 3 ? std::stol(field) : std::lround(std::stod(field) * 100);
+      aOut << v << (i < 7 ? "," : "");
+    }
+    aOut << "},\n";
+    ++rows;
+  }
+  aOut << "};\nextern const int kLifecycleRowCount = " << rows << ";\n";
+}
+
 void Compile(const std::string& aDir, const std::string& aOut) {
   const int clients = tf::kMaxClientAge - tf::kMinClientAge + 1;
   const int seconds = tf::kMaxSecondAge - tf::kMinSecondAge + 1;
@@ -75,6 +99,7 @@ void Compile(const std::string& aDir, const std::string& aOut) {
   EmitArray(out, "kSingleCents", single);
   EmitArray(out, "kJointSpouseCents", spouse);
   EmitArray(out, "kJointOtherCents", other);
+  EmitLifecycle(out, aDir + "/lifecycle_allocations.csv");
   out << "}  // namespace kivu::tsp_annuity_data\n";
   WriteFile(aOut, out.str());
 }
@@ -87,7 +112,9 @@ void Generate(const std::string& aDir) {
   WriteFile(aDir + "/tsp_annuity_joint_spouse.csv", t.JointSpouseCsv);
   WriteFile(aDir + "/tsp_annuity_joint_other.csv", t.JointOtherCsv);
   WriteFile(aDir + "/ANNUITY_FACTORS.md", t.Note);
+  WriteFile(aDir + "/lifecycle_allocations.csv", tf::GenerateLifecycleTable(ReadFile(aDir + "/lifecycle_knots.csv")));
 }
+
 
 }  // namespace
 
