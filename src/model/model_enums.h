@@ -47,6 +47,11 @@ enum TRetirePayoutMethod : int {
   rpmAnnuitize, rpmInterest, rpmAsNeeded, rpmAmortizeNoInflation, rpmAmortizeWithInflation, rpmPercentOfAct,
   rpmOnlyRMD, rpmTSPAnnuity, rpmDollarFlat, rpmDollarCOLA, rpmMarketResponsive,
 };
+// The eighteen TSP annuity options, in the order they are stored.
+enum TFedTSPAnnuityOption : int {
+  tao1A, tao1B, tao1C, tao2A, tao2B, tao2C, tao3A, tao3B, tao3C, tao3D, tao4A, tao4B, tao4C, tao4D,
+  tao5A, tao5B, tao5C, tao5D,
+};
 enum TSavingsDistStartMethods : int {
   sdsmAtRetirement, sdsmDate, sdsmOwnersAge, sdsmYearsAfterRetirement, sdsm59Half,
 };
@@ -279,6 +284,7 @@ inline constexpr int rasaRoth = -9999998;
   X(TAccumPreRetireValueType) \
   X(TInterestCredit) \
   X(TRetirePayoutMethod) \
+  X(TFedTSPAnnuityOption) \
   X(TSavingsDistStartMethods) \
   X(TRetireIncomeEvent) \
   X(TAnnuitySurvivorReduceMethod) \
@@ -406,6 +412,7 @@ using TERContribTypeSet = TEnumSet<TERContribType>;
 using TDCFundTypes = TEnumSet<TDCFundType>;
 using TSavingsActDepIncMethodSet = TEnumSet<TSavingsActDepIncMethod>;
 using TRetirementStatusSet = TEnumSet<TClientSpouse>;
+using TFedTSPAnnuityOptions = TEnumSet<TFedTSPAnnuityOption>;
 
 // Set constants.
 inline constexpr TRetirePayoutMethodSet RETIRE_PAYOUT_ANNUITY_METHODS{rpmAnnuitize, rpmTSPAnnuity};
@@ -432,5 +439,9 @@ inline constexpr TEnumSet<TRetireIncomeEvent> RETIRE_INCOME_EVENTS_ALL =
 inline constexpr TEnumSet<TRetireIncomeEvent> RETIRE_INCOME_EVENT_ONE_TIME{rieFirstRetire, rieBothRetired,
                                                                           rieFirstDeceased};
 inline constexpr TRetirementStatusSet rsBothRetired{csClient, csSpouse};
+inline constexpr TFedTSPAnnuityOptions TSP_JOINT_ANNUITIES = TFedTSPAnnuityOptions::Range(tao3A, tao5D);
+inline constexpr TFedTSPAnnuityOptions TSP_INCREASING_ANNUITIES{tao2A, tao2B, tao2C, tao4A, tao4B, tao4C, tao4D};
+inline constexpr TFedTSPAnnuityOptions TSP_50_PERCENT_SURVIVOR_ANNUITIES{tao3B, tao3D, tao4B, tao4D, tao5B, tao5D};
+inline constexpr TFedTSPAnnuityOptions TSP_JOINT_OTHER_ANNUITIES = TFedTSPAnnuityOptions::Range(tao5A, tao5D);
 
 }  // namespace kivu

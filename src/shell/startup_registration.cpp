@@ -6,6 +6,8 @@
 #include "model/contrib/account_contrib_info.h"
 #include "model/contrib/settings/qualified_plans_setup.h"
 #include "model/rmd/register_rmd_rules.h"
+#include "model/tsp/settings/register_tsp_settings.h"
+#include "model/tsp/tsp_lifecycle_funds.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/container/builtin_tax_data.h"
 #include "plans/employer/employer_services.h"
@@ -32,6 +34,8 @@ void RegisterStartupServices() {
   RegisterSharedSettingsClasses();
   RegisterGapSettingsClasses();
   RegisterQualifiedPlansSetup();
+  RegisterTSPSettings();
+  RegisterTSPLifeCycleFunds();
   // Employer files take their FICA and Medicare rates from the "Employer" settings.
   SetEmployerRatesSource([] {
     const auto* setup = GetConfig()->Get<TEmployerSetup>("Employer");

@@ -31,7 +31,7 @@ TEST(ModelEnums, EveryTableIsWellFormed) {
         EXPECT_TRUE(m.Texts[list].empty()) << m.Name << " has a text beyond its lists";
     }
   }
-  EXPECT_EQ(ModelEnumTypes().size(), 124u);
+  EXPECT_EQ(ModelEnumTypes().size(), 125u);
 }
 
 TEST(ModelEnums, StoredOrdinalsRoundTripAndOutOfRangeReadsAsDefault) {
