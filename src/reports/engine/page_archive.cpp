@@ -1,0 +1,1 @@
+#include "reports/engine/page_archive.h"
