@@ -131,7 +131,9 @@ TEST(ImageNameRules, NamesDecideWhereThePictureComesFrom) {
   for (const auto& c : cases) {
     const ImageNameRule rule = ClassifyReportImageName(c.Name);
     EXPECT_EQ(rule.Kind, c.Kind) << c.Name;
-    if (c.Kind != K::LeftAlone) EXPECT_EQ(rule.GraphicName, c.Graphic) << c.Name;
+    if (c.Kind != K::LeftAlone) {
+      EXPECT_EQ(rule.GraphicName, c.Graphic) << c.Name;
+    }
     EXPECT_EQ(rule.UseBitmap, c.Bitmap) << c.Name;
   }
 }
