@@ -134,6 +134,12 @@ std::vector<EngineCase> EngineCases() {
        [](FakePipelines&) {},
        {{"First part", "Page 1 of 3"}, {"Second part", "Page 2 of 3"}, {"Third part", "Page 3 of 3"}},
        {}},
+      {"report variables set while printing and read later",
+       {Kvr(R"(<detail pipeline="plRows" height="0.25"><set var="last" value="{Name}"/><text w="3" h="0.2">Row {Name}</text></detail>
+               <summary height="0.3"><text w="3" h="0.25">Last was {var('last')}</text></summary>)")},
+       [](FakePipelines& p) { p.Add("plRows", {"Name"}, {{"first"}, {"final"}}); },
+       {{"Row first", "Row final", "Last was final"}},
+       {}},
       {"a long detail flows onto further pages with its header",
        {Kvr(R"(<header height="0.4"><text w="3" h="0.3">Head {SectionPage}</text></header>
                <detail pipeline="plRows" height="2"><text w="3" h="0.2">Block {Name}</text></detail>)")},
@@ -156,6 +162,24 @@ TEST(ReportEngine, SemanticsRenderedToPdf) {
     }
     for (const auto& absent : c.Absent) EXPECT_EQ(result.AllText.find(absent), std::string::npos) << c.Name << ": " << absent;
   }
+}
+
+TEST(ReportEngine, FrameDrawsAroundEverySectionPage) {
+  const Template frame = Template::Parse(Kvr(R"(<header height="0.4"><text w="4" h="0.3">Frame heading</text></header>
+      <footer height="0.3"><sysvar kind="page-of" w="3" h="0.25"/></footer><section-body/>)", "role=\"frame\""));
+  const Template body = Template::Parse(Kvr(R"(<header height="0.3"><text w="4" h="0.25">Section heading</text></header>
+      <detail pipeline="plRows" height="6"><text w="3" h="0.2">Body {Name}</text></detail>)"));
+  FakePipelines pipes;
+  pipes.Add("plRows", {"Name"}, {{"one"}, {"two"}});
+  SectionOptions options;
+  options.Frame = &frame;
+  Report report;
+  report.AddSection(body, options);
+  const PipelineSet set = pipes.Set();
+  test::ScratchDir dir;
+  const std::string file = dir.WriteFile("frame.pdf", RenderPdf(report.Run(set), {}));
+  EXPECT_TRUE(test::InOrder(test::PdfText(file, 1), {"Frame heading", "Section heading", "Body one", "Page 1 of 2"}));
+  EXPECT_TRUE(test::InOrder(test::PdfText(file, 2), {"Frame heading", "Section heading", "Body two", "Page 2 of 2"}));
 }
 
 TEST(ReportEngine, AcrossColumnsStandAtTheirPositions) {
