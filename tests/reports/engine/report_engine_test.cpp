@@ -43,8 +43,10 @@ RenderResult RenderToText(const std::vector<std::string>& aTemplates, FakePipeli
   test::ScratchDir dir;
   const std::string file = dir.WriteFile("case.pdf", RenderPdf(archive, {}));
   RenderResult result;
-  for (int page = 1; page <= archive.PageCount(); ++page) result.PageTexts.push_back(test::PdfText(file, page));
   result.AllText = test::PdfText(file);
+  // pdftotext ends every page with a form feed.
+  for (std::size_t start = 0, end; (end = result.AllText.find('\f', start)) != std::string::npos; start = end + 1)
+    result.PageTexts.push_back(result.AllText.substr(start, end - start));
   return result;
 }
 
