@@ -401,7 +401,14 @@ Variant Eval(const ExprNode& aNode, ExpressionContext& aContext) {
         else
           args.push_back(Eval(*arg, aContext));
       }
-      return function->Call(aContext, args);
+      try {
+        return function->Call(aContext, args);
+      } catch (const TemplateError&) {
+        throw;
+      } catch (const EKIVUException& e) {
+        // A value a function cannot take is the template's fault, not a crash.
+        throw TemplateError(aNode.Name + ": " + e.what());
+      }
     }
   }
   return Variant::Null();

@@ -83,6 +83,8 @@ TEST(Expressions, ErrorsNameTheColumn) {
     }
   }
   EXPECT_THROW(TextTemplate::Parse("a {b"), TemplateError);
+  MapContext context;
+  EXPECT_THROW(Expression::Parse("Format('%d', 'text')").Evaluate(context), TemplateError);
   EXPECT_THROW(Expression::Parse(std::string(200, '(') + "1" + std::string(200, ')')), TemplateError);
   EXPECT_THROW(Expression::Parse(std::string(kMaxExpressionLength + 1, '1')), TemplateError);
 }
