@@ -1,6 +1,8 @@
 #include "reports/ui/printer_device.h"
 
+#include <QBuffer>
 #include <QPageSize>
+#include <QPdfDocument>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -69,6 +71,38 @@ bool PrintArchive(const PageArchive& aArchive, QPrinter& aPrinter, const Printer
     }
     first = false;
     painter.drawPicture(0, 0, page.Content);
+  }
+  return painter.end();
+}
+
+bool PrintPdf(const QByteArray& aPdf, QPrinter& aPrinter, const PrinterSetup& aSetup) {
+  QByteArray bytes = aPdf;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QPdfDocument document;
+  document.load(&buffer);
+  if (document.status() != QPdfDocument::Status::Ready || document.pageCount() == 0) return false;
+  ApplyPrinterSetup(aPrinter, aSetup);
+  auto layoutOf = [&](int aPage) {
+    const QSizeF points = document.pagePointSize(aPage);
+    const bool landscape = points.width() > points.height();
+    PageArchive::Page page;
+    page.Layout = QPageLayout(QPageSize(landscape ? points.transposed() : points, QPageSize::Point),
+                              landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF());
+    return LayoutFor(page, aSetup);
+  };
+  aPrinter.setPageLayout(layoutOf(0));
+  QPainter painter;
+  if (!painter.begin(&aPrinter)) return false;
+  for (int page = 0; page < document.pageCount(); ++page) {
+    if (page > 0) {
+      aPrinter.setPageLayout(layoutOf(page));
+      aPrinter.newPage();
+    }
+    const QRect target = aPrinter.pageLayout().fullRectPixels(aPrinter.resolution());
+    QImage image = document.render(page, target.size());
+    if (!aSetup.Color) image = image.convertToFormat(QImage::Format_Grayscale8);
+    painter.drawImage(target, image);
   }
   return painter.end();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The printer device: replays a page archive on a QPrinter, page by page in
 // each page's own size and orientation, and the printer and paper lists.
+#include <QByteArray>
 #include <QStringList>
 #include <string>
 
@@ -32,6 +33,10 @@ QStringList PaperNames(const QString& aPrinter);
 void ApplyPrinterSetup(QPrinter& aPrinter, const PrinterSetup& aSetup);
 // Replays the archive on the printer; false when the printer cannot start.
 bool PrintArchive(const PageArchive& aArchive, QPrinter& aPrinter, const PrinterSetup& aSetup = {});
+// Prints the pages of a PDF held in memory (drawn as pictures at the
+// printer's resolution); false when the bytes are no PDF or the printer
+// cannot start.
+bool PrintPdf(const QByteArray& aPdf, QPrinter& aPrinter, const PrinterSetup& aSetup = {});
 // Prints on the named (or default) printer, without a dialog.
 bool Print(const PageArchive& aArchive, const PrinterSetup& aSetup);
 

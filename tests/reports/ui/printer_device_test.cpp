@@ -40,6 +40,17 @@ TEST(PrinterDevice, PrintsTheSameTextAsThePdfDevice) {
   EXPECT_EQ(printer.colorMode(), QPrinter::GrayScale);
   EXPECT_EQ(test::PdfText(viaPrinter), test::PdfText(viaPdf));
   EXPECT_NE(test::PdfInfo(viaPrinter, 2).find("Page    2 size:  792 x 612 pts"), std::string::npos);
+
+  // The same report printed from its PDF: the pages and their sizes.
+  QPrinter fromPdf(QPrinter::ScreenResolution);
+  fromPdf.setOutputFormat(QPrinter::PdfFormat);
+  const std::string viaPdfPrint = dir.Path("pdfprint.pdf");
+  fromPdf.setOutputFileName(QString::fromStdString(viaPdfPrint));
+  ASSERT_TRUE(PrintPdf(RenderPdf(archive, {}), fromPdf));
+  const std::string info = test::PdfInfo(viaPdfPrint, 2);
+  EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page    2 size:  792 x 612 pts"), std::string::npos) << info;
+  EXPECT_FALSE(PrintPdf("no pdf", fromPdf));
 }
 
 TEST(PrinterDevice, PrinterListStartsWithTheTwoPseudoEntries) {
