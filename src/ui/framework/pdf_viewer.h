@@ -1,0 +1,76 @@
+#pragma once
+// The report preview: a PDF held in memory shown on Qt PDF, with a zoom
+// menu, page navigation, find, print and save.
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPdfDocument;
+class QPdfSearchModel;
+class QPdfView;
+class QSpinBox;
+class QToolButton;
+
+namespace kivu::kui {
+
+class PdfViewer : public QWidget {
+  Q_OBJECT
+public:
+  explicit PdfViewer(QWidget* aParent = nullptr);
+  ~PdfViewer() override;
+
+  // Shows the PDF; false (and an empty view) when the bytes are no PDF.
+  bool LoadPdf(const QByteArray& aBytes);
+  void Clear();
+  const QByteArray& Data() const { return FData; }
+  int PageCount() const;
+  int CurrentPage() const;  // from 0
+  void GoToPage(int aPage);
+
+  // Zoom: a factor (1 = actual size) or one of the fitting modes.
+  void SetZoomFactor(double aFactor);
+  void SetFitToWidth();
+  void SetFitInView();
+  double ZoomFactor() const;
+  QMenu* ZoomMenu() const { return FZoomMenu; }
+
+  // Finds a text; the number of hits, the view on the first.
+  int Find(const QString& aText);
+  // Page aPage drawn at the width given (height in proportion).
+  QImage RenderPage(int aPage, int aWidth) const;
+  // Writes the PDF to a file; false when it cannot be written.
+  bool SaveTo(const QString& aFileName) const;
+
+  // The publication the viewer shows (set by the report centre).
+  int PublicationNumber() const { return FPublication; }
+  void SetPublicationNumber(int aNumber) { FPublication = aNumber; }
+
+  // Print asks the owner; Save asks for a file name unless the owner handles it.
+  std::function<void()> OnPrint;
+  std::function<void()> OnSave;
+
+  QPdfView* View() const { return FView; }
+
+private:
+  void UpdatePageControls();
+  void SaveWithDialog();
+
+  QByteArray FData;
+  QBuffer FBuffer;
+  QPdfDocument* FDocument;
+  QPdfView* FView;
+  QPdfSearchModel* FSearch;
+  QMenu* FZoomMenu;
+  QToolButton* FZoomButton;
+  QSpinBox* FPageBox;
+  QLabel* FPageCountLabel;
+  QLineEdit* FFindEdit;
+  int FPublication = 0;
+};
+
+}  // namespace kivu::kui
