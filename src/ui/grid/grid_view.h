@@ -1,0 +1,120 @@
+#pragma once
+// A grid on QTreeView: plain or banded table views over a GridModel, with
+// a footer row, an optional navigator, row selection without cell focus,
+// best fit, copy to the clipboard, a height sized to a number of rows and
+// the view state as one text.
+#include <QStringList>
+#include <QTreeView>
+#include <memory>
+
+#include "ui/grid/grid_band.h"
+#include "ui/grid/grid_column.h"
+
+namespace kivu::kui {
+
+class BandedHeaderView;
+class EditorRepository;
+class GridDelegate;
+class GridFooter;
+class GridModel;
+class GridNavigator;
+
+class GridView : public QTreeView {
+  Q_OBJECT
+public:
+  explicit GridView(QWidget* aParent = nullptr);
+  ~GridView() override;
+
+  GridColumns& columns() { return FColumns; }
+  const GridColumns& columns() const { return FColumns; }
+  GridBand& rootBand() { return FRoot; }
+  const GridBand& rootBand() const { return FRoot; }
+  // Down the band captions, without regard to case; nullptr when none.
+  GridBand* bandByPath(const QStringList& aCaptions) const { return FRoot.find(aCaptions); }
+  BandedHeaderView* bandedHeader() const { return FHeader; }
+
+  // The model must be made over this view's columns.
+  void setGridModel(GridModel* aModel);
+  GridModel* gridModel() const { return FModel; }
+  void setRepository(EditorRepository* aRepository);
+  EditorRepository* repository() const { return FRepository; }
+
+  // Puts columns, bands and widths into the header; call after changing
+  // them directly (the setters below do it themselves).
+  void applyLayout();
+  void setColumnVisible(GridColumn& aColumn, bool aVisible);
+  // A column shows when it and every band above it are visible.
+  bool isColumnShown(const GridColumn& aColumn) const;
+  // With it on (the default), every change of column visibility applies
+  // the band rule (GridBand::updateVisibility).
+  void setAutoBandVisibility(bool aOn) { FAutoBands = aOn; }
+  void updateBandVisibility();
+  void moveBand(GridBand& aBand, int aPosition);
+  void moveColumn(GridColumn& aColumn, int aPositionInBand);
+  void setColumnWidth(GridColumn& aColumn, int aWidth);
+  // Logical column indexes in the order they show (hidden ones included).
+  std::vector<int> displayOrder() const;
+  int firstVisibleColumn() const;
+
+  void setFooterVisible(bool aVisible);
+  bool footerVisible() const { return FFooterVisible; }
+  GridFooter* footer() const { return FFooter; }
+  // The footer text of a column ("" without a summary).
+  QString footerText(int aColumn) const;
+  // The column whose footer cell is under a point of the view; -1 when none.
+  int footerColumnAt(const QPoint& aViewPoint) const;
+
+  void setNavigatorButtons(bool aInsert, bool aDelete);
+  GridNavigator* navigator() const { return FNavigator; }
+
+  // Whole rows are selected and no cell shows focus.
+  void setRowSelect(bool aOn);
+  bool rowSelect() const { return FRowSelect; }
+  void setEditing(bool aOn);
+
+  int rowHeight() const;
+  // The height that shows exactly aRows rows with header, footer and navigator.
+  int heightForRows(int aRows) const;
+  void setHeightToRows(int aRows);
+
+  // Fits every visible column to its content and caption.
+  void bestFit();
+  // The visible bands, column captions and rows as tab-separated text.
+  QString clipboardText() const;
+  void copyToClipboard() const;
+
+  // Column order, widths, visibility and band placement as one text.
+  QString storeViewState() const;
+  // False, and nothing changed, for a damaged or foreign text.
+  bool restoreViewState(const QString& aText);
+
+signals:
+  void focusedRowChanged(int aRow);
+  void focusedColumnChanged(int aColumn);
+
+protected:
+  void updateGeometries() override;
+  void scrollContentsBy(int aDx, int aDy) override;
+  void currentChanged(const QModelIndex& aCurrent, const QModelIndex& aPrevious) override;
+
+private:
+  void layoutBottom();
+  void refreshFooter();
+  int bottomMargin() const;
+
+  GridColumns FColumns;
+  GridBand FRoot;
+  GridModel* FModel = nullptr;
+  EditorRepository* FRepository = nullptr;
+  BandedHeaderView* FHeader;
+  GridDelegate* FDelegate;
+  GridFooter* FFooter;
+  GridNavigator* FNavigator;
+  bool FFooterVisible = false;
+  bool FNavigatorVisible = false;
+  bool FRowSelect = false;
+  bool FAutoBands = true;
+  bool FApplying = false;
+};
+
+}  // namespace kivu::kui
