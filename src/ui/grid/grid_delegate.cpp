@@ -31,9 +31,9 @@ QString GridDelegate::editorItemName(const QModelIndex& aIndex) const {
   if (column.EditorItem) {
     GridCell cell;
     cell.Model = model;
-    cell.Row = aIndex.row();
+    cell.Row = FView.sourceRow(aIndex);
     cell.Column = aIndex.column();
-    cell.Value = model->value(aIndex.row(), aIndex.column());
+    cell.Value = model->value(cell.Row, aIndex.column());
     const QString chosen = column.EditorItem(cell);
     if (!chosen.isEmpty()) return chosen;
   }

@@ -36,7 +36,7 @@ QString GridFooter::text(int aColumn) const {
   const GridColumn& column = model->columns()[aColumn];
   if (!column.Footer) return {};
   const Summary& summary = *column.Footer;
-  const double sum = model->columnSum(aColumn);
+  const double sum = FView.columnSum(aColumn);
   if (summary.TextFunc) return summary.TextFunc(column, sum);
   switch (summary.Kind) {
     case SummaryKind::Sum: return QString::fromStdString(griddata::NumberText(sum, summary.Format));

@@ -36,18 +36,17 @@ int GridNavigator::barHeight() const { return FInsert->sizeHint().height() + 2; 
 void GridNavigator::insertClicked() {
   GridModel* model = FView.gridModel();
   if (!model || !model->canInsert()) return;
-  const int current = FView.currentIndex().isValid() ? FView.currentIndex().row() : model->recordCount();
-  const int at = std::min(current, model->recordCount());
-  if (model->insertRecord(at)) FView.setCurrentIndex(model->index(at, FView.firstVisibleColumn()));
+  const int current = FView.sourceRow(FView.currentIndex());
+  const int at = current >= 0 ? std::min(current, model->recordCount()) : model->recordCount();
+  if (model->insertRecord(at)) FView.setCurrentIndex(FView.viewIndex(at, FView.firstVisibleColumn()));
 }
 
 void GridNavigator::deleteClicked() {
   GridModel* model = FView.gridModel();
-  if (!model || !FView.currentIndex().isValid()) return;
-  const int row = FView.currentIndex().row();
-  if (!model->deleteRecord(row)) return;
+  const int row = model ? FView.sourceRow(FView.currentIndex()) : -1;
+  if (row < 0 || !model->deleteRecord(row)) return;
   const int next = std::min(row, model->recordCount() - 1);
-  if (next >= 0) FView.setCurrentIndex(model->index(next, FView.firstVisibleColumn()));
+  if (next >= 0) FView.setCurrentIndex(FView.viewIndex(next, FView.firstVisibleColumn()));
 }
 
 }  // namespace kivu::kui

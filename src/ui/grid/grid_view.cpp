@@ -11,6 +11,7 @@
 #include "ui/grid/grid_footer.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_navigator.h"
+#include "ui/grid/group_proxy.h"
 
 namespace kivu::kui {
 
@@ -48,8 +49,15 @@ GridView::~GridView() = default;
 void GridView::setGridModel(GridModel* aModel) {
   if (FModel) disconnect(FModel, nullptr, this, nullptr);
   FModel = aModel;
+  std::unique_ptr<GroupFilterProxy> oldProxy = std::move(FProxy);
   setModel(aModel);
   if (!aModel) return;
+  if (oldProxy) {  // the same grouping, filter and order over the new model
+    GroupFilterProxy& proxy = ensureProxy();
+    proxy.setFilter(oldProxy->filter());
+    proxy.setSort(oldProxy->sortColumn(), oldProxy->sortOrder());
+    proxy.setGroupColumn(oldProxy->groupColumn());
+  }
   aModel->setRepository(FRepository);
   connect(aModel, &QAbstractItemModel::layoutChanged, this, [this] { refreshFooter(); });
   connect(aModel, &QAbstractItemModel::dataChanged, this, [this] { refreshFooter(); });
@@ -91,6 +99,9 @@ int GridView::firstVisibleColumn() const {
 }
 
 void GridView::applyLayout() {
+  for (int c = 0; c < FColumns.count(); ++c) {  // a column of no band belongs to the root band
+    if (!FColumns[c].Band) FRoot.addColumn(FColumns[c]);
+  }
   if (!FModel || FHeader->count() != FColumns.count()) {
     updateGeometries();
     return;
@@ -210,7 +221,9 @@ void GridView::scrollContentsBy(int aDx, int aDy) {
 
 void GridView::currentChanged(const QModelIndex& aCurrent, const QModelIndex& aPrevious) {
   QTreeView::currentChanged(aCurrent, aPrevious);
-  if (aCurrent.row() != aPrevious.row()) emit focusedRowChanged(aCurrent.isValid() ? aCurrent.row() : -1);
+  if (sourceRow(aCurrent) != sourceRow(aPrevious) || aCurrent.parent() != aPrevious.parent()) {
+    emit focusedRowChanged(sourceRow(aCurrent));
+  }
   if (aCurrent.column() != aPrevious.column()) emit focusedColumnChanged(aCurrent.isValid() ? aCurrent.column() : -1);
 }
 
@@ -271,7 +284,7 @@ QString GridView::clipboardText() const {
   QStringList captions;
   for (int logical : shown) captions << FColumns[logical].Caption;
   lines << captions.join('\t');
-  for (int r = 0; r < FModel->recordCount(); ++r) {
+  for (int r : visibleRecords()) {
     QStringList cells;
     for (int logical : shown) cells << FModel->displayText(r, logical);
     lines << cells.join('\t');
@@ -280,5 +293,89 @@ QString GridView::clipboardText() const {
 }
 
 void GridView::copyToClipboard() const { QApplication::clipboard()->setText(clipboardText()); }
+
+}  // namespace kivu::kui
+
+namespace kivu::kui {
+
+// ---- grouping, filtering and sorting ----
+
+GroupFilterProxy& GridView::ensureProxy() {
+  if (!FProxy) {
+    FProxy = std::make_unique<GroupFilterProxy>(*FModel);
+    setModel(FProxy.get());
+    connect(FProxy.get(), &QAbstractItemModel::modelReset, this, [this] { groupsRebuilt(); });
+    connect(FProxy.get(), &QAbstractItemModel::dataChanged, this, [this] { refreshFooter(); });
+  }
+  return *FProxy;
+}
+
+void GridView::groupsRebuilt() {
+  const bool grouped = FProxy && FProxy->groupColumn() >= 0;
+  setRootIsDecorated(grouped);
+  setItemsExpandable(grouped);
+  if (grouped) {
+    for (int g = 0; g < FProxy->groupCount(); ++g) setFirstColumnSpanned(g, QModelIndex(), true);
+    expandAll();
+  }
+  applyLayout();
+}
+
+void GridView::setGrouping(int aColumn) {
+  if (!FModel) return;
+  ensureProxy().setGroupColumn(aColumn);
+}
+
+void GridView::setFilter(const griddata::FilterNode& aFilter) {
+  if (!FModel) return;
+  ensureProxy().setFilter(aFilter);
+}
+
+void GridView::setSortColumn(int aColumn, Qt::SortOrder aOrder) {
+  if (!FModel) return;
+  ensureProxy().setSort(aColumn, aOrder);
+}
+
+int GridView::sourceRow(const QModelIndex& aIndex) const {
+  if (!aIndex.isValid()) return -1;
+  return FProxy && aIndex.model() == FProxy.get() ? FProxy->sourceRow(aIndex) : aIndex.row();
+}
+
+QModelIndex GridView::viewIndex(int aSourceRow, int aColumn) const {
+  if (FProxy) return FProxy->indexOfRecord(aSourceRow, aColumn);
+  return FModel ? FModel->index(aSourceRow, aColumn) : QModelIndex();
+}
+
+std::vector<int> GridView::visibleRecords() const {
+  if (FProxy) return FProxy->visibleRecords();
+  std::vector<int> rows;
+  for (int r = 0; FModel && r < FModel->recordCount(); ++r) rows.push_back(r);
+  return rows;
+}
+
+double GridView::columnSum(int aColumn) const {
+  if (!FModel) return 0;
+  if (!FProxy) return FModel->columnSum(aColumn);
+  double sum = 0;
+  for (int r : FProxy->visibleRecords()) {
+    const Variant v = FModel->value(r, aColumn);
+    if (v.IsNumeric() && v.Kind() != Variant::vkBoolean) sum += v.ToDouble();
+  }
+  return sum;
+}
+
+std::vector<bool> GridView::groupExpansion() const {
+  std::vector<bool> expanded;
+  if (!FProxy || FProxy->groupColumn() < 0) return expanded;
+  for (int g = 0; g < FProxy->groupCount(); ++g) expanded.push_back(isExpanded(FProxy->index(g, 0)));
+  return expanded;
+}
+
+void GridView::setGroupExpansion(const std::vector<bool>& aExpanded) {
+  if (!FProxy || FProxy->groupColumn() < 0) return;
+  for (int g = 0; g < FProxy->groupCount() && g < static_cast<int>(aExpanded.size()); ++g) {
+    setExpanded(FProxy->index(g, 0), aExpanded[static_cast<size_t>(g)]);
+  }
+}
 
 }  // namespace kivu::kui

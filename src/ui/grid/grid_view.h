@@ -7,6 +7,7 @@
 #include <QTreeView>
 #include <memory>
 
+#include "platform/griddata/filter_tree.h"
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_column.h"
 
@@ -18,6 +19,7 @@ class GridDelegate;
 class GridFooter;
 class GridModel;
 class GridNavigator;
+class GroupFilterProxy;
 
 class GridView : public QTreeView {
   Q_OBJECT
@@ -64,6 +66,24 @@ public:
   // The column whose footer cell is under a point of the view; -1 when none.
   int footerColumnAt(const QPoint& aViewPoint) const;
 
+  // Grouping, filtering and sorting put a GroupFilterProxy between the
+  // model and the view; every group opens when the groups are rebuilt.
+  void setGrouping(int aColumn);  // -1: none
+  void setFilter(const griddata::FilterNode& aFilter);
+  void setSortColumn(int aColumn, Qt::SortOrder aOrder = Qt::AscendingOrder);
+  GroupFilterProxy* proxy() const { return FProxy.get(); }
+  // The GridModel row of a view index; -1 for a group row.
+  int sourceRow(const QModelIndex& aIndex) const;
+  QModelIndex viewIndex(int aSourceRow, int aColumn) const;
+  // The records that show, in display order.
+  std::vector<int> visibleRecords() const;
+  // Sum of a column over the records that show.
+  double columnSum(int aColumn) const;
+  // Whether each group row is expanded, in row order; setting it takes as
+  // many groups as there are and leaves the rest.
+  std::vector<bool> groupExpansion() const;
+  void setGroupExpansion(const std::vector<bool>& aExpanded);
+
   void setNavigatorButtons(bool aInsert, bool aDelete);
   GridNavigator* navigator() const { return FNavigator; }
 
@@ -99,6 +119,8 @@ protected:
 
 private:
   void layoutBottom();
+  GroupFilterProxy& ensureProxy();
+  void groupsRebuilt();
   void refreshFooter();
   int bottomMargin() const;
 
@@ -110,6 +132,7 @@ private:
   GridDelegate* FDelegate;
   GridFooter* FFooter;
   GridNavigator* FNavigator;
+  std::unique_ptr<GroupFilterProxy> FProxy;
   bool FFooterVisible = false;
   bool FNavigatorVisible = false;
   bool FRowSelect = false;

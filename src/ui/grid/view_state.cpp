@@ -1,6 +1,7 @@
 // The stored view state of a grid: one text with a tag and one entry per
 // band and per column, every free text URL-escaped:
 //   KVG1;B,<band path>,<position>,<visible>;C,<column>,<visible>,<width>,<band path>,<position>
+//   and, once a filter or an order is set, ;F,<filter tree text>;S,<column or "">,<0 up|1 down>
 // A band path puts "/" before each escaped caption; the root band's is "".
 // A text is taken only when every entry reads and names a band or column
 // of this grid; otherwise nothing changes.
@@ -14,6 +15,7 @@
 #include "shared/rtl/format.h"
 #include "shared/url_escape.h"
 #include "ui/grid/grid_view.h"
+#include "ui/grid/group_proxy.h"
 
 namespace kivu::kui {
 
@@ -102,6 +104,12 @@ QString GridView::storeViewState() const {
     text += ";C," + Escape(column.Name) + "," + (column.Visible ? "1" : "0") + "," + std::to_string(column.Width) +
             "," + PathText(column.Band) + "," + std::to_string(pos);
   }
+  if (FProxy) {
+    text += ";F," + URLEncodeStr(FProxy->filter().ToText());
+    const int sort = FProxy->sortColumn();
+    text += ";S," + (sort >= 0 ? Escape(FColumns[sort].Name) : std::string()) + "," +
+            (FProxy->sortOrder() == Qt::AscendingOrder ? "0" : "1");
+  }
   return QString::fromStdString(text);
 }
 
@@ -110,6 +118,8 @@ bool GridView::restoreViewState(const QString& aText) {
   if (entries.empty() || entries.front() != kTag) return false;
   std::vector<BandEntry> bands;
   std::vector<ColumnEntry> columns;
+  std::optional<griddata::FilterNode> filter;
+  std::optional<std::pair<int, Qt::SortOrder>> sort;
   for (size_t i = 1; i < entries.size(); ++i) {
     const std::vector<std::string> f = Split(entries[i], ',');
     if (f.size() == 4 && f[0] == "B") {
@@ -127,6 +137,16 @@ bool GridView::restoreViewState(const QString& aText) {
       auto pos = ReadInt(f[5], 0, 10000);
       if (!column || !visible || !width || !band || !pos) return false;
       columns.push_back({column, *visible == 1, *width, band, *pos});
+    } else if (f.size() == 2 && f[0] == "F") {
+      auto text = Unescape(f[1]);
+      filter = text ? griddata::FilterNode::FromText(text->toStdString()) : std::nullopt;
+      if (!filter) return false;
+    } else if (f.size() == 3 && f[0] == "S") {
+      auto name = Unescape(f[1]);
+      GridColumn* column = name && !name->isEmpty() ? FColumns.byName(*name) : nullptr;
+      auto down = ReadInt(f[2], 0, 1);
+      if (!name || (!name->isEmpty() && !column) || !down) return false;
+      sort = std::pair{column ? column->Index() : -1, *down == 1 ? Qt::DescendingOrder : Qt::AscendingOrder};
     } else {
       return false;
     }
@@ -147,6 +167,8 @@ bool GridView::restoreViewState(const QString& aText) {
   std::stable_sort(columns.begin(), columns.end(),
                    [](const ColumnEntry& a, const ColumnEntry& b) { return a.Position < b.Position; });
   for (const ColumnEntry& e : columns) e.Band->moveColumn(*e.Column, e.Position);
+  if (filter) setFilter(*filter);
+  if (sort) setSortColumn(sort->first, sort->second);
   applyLayout();
   return true;
 }

@@ -1,7 +1,10 @@
 // Provider sources, cell texts and in-memory records, without Qt.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/griddata/cell_text.h"
+#include "platform/griddata/filter_tree.h"
 #include "platform/griddata/grid_data_source.h"
 #include "platform/griddata/mem_record_set.h"
 
@@ -104,6 +107,58 @@ TEST(MemRecordSet, EditsStayInTheBufferUntilPostedAndAnInsertShowsInPlaceUntilCa
   EXPECT_FALSE(changed.empty());
   EXPECT_EQ(records.FindField("name"), 1);
   EXPECT_THROW(records.SetValue(9, 0, Variant(1)), std::out_of_range);
+}
+
+}  // namespace
+}  // namespace kivu::griddata
+
+namespace kivu::griddata {
+namespace {
+
+TEST(FilterTree, ConditionsListsAndNestingMatchAndRoundTripThroughText) {
+  const std::map<std::string, Variant> row = {
+      {"Name", Variant("Housing Repairs")}, {"Essential", Variant(Currency(0))},
+      {"Important", Variant(Currency(125))}, {"Discretionary", Variant::Null()}, {"Age", Variant(std::int64_t{67})}};
+  auto valueOf = [&](const std::string& aColumn) {
+    auto it = row.find(aColumn);
+    return it == row.end() ? Variant() : it->second;
+  };
+  struct Case {
+    FilterNode Filter;
+    bool Matches;
+  };
+  const Case cases[] = {
+      {FilterNode::Condition("Name", FilterOp::BeginsWith, Variant("housing")), true},
+      {FilterNode::Condition("Name", FilterOp::Equal, Variant("HOUSING REPAIRS")), true},
+      {FilterNode::Condition("Name", FilterOp::Contains, Variant("pair")), true},
+      {FilterNode::Condition("Age", FilterOp::GreaterOrEqual, Variant("65")), true},
+      {FilterNode::Condition("Age", FilterOp::Less, Variant(62.5)), false},
+      {FilterNode::Condition("Discretionary", FilterOp::IsEmpty), true},
+      {FilterNode::Condition("Discretionary", FilterOp::Greater, Variant(0.0)), false},
+      {AnyAmountAboveZero({"Essential", "Important", "Discretionary"}, "Budget Item has Value"), true},
+      {FilterNode::List(FilterJoin::And,
+                        {FilterNode::Condition("Name", FilterOp::BeginsWith, Variant("Hous")),
+                         FilterNode::List(FilterJoin::Or, {FilterNode::Condition("Age", FilterOp::Less, Variant(60)),
+                                                           FilterNode::Condition("Essential", FilterOp::Greater, Variant(0))})}),
+       false},
+      {FilterNode::List(FilterJoin::And, {}), true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.Filter.Matches(valueOf), c.Matches) << c.Filter.ToText();
+    const auto back = FilterNode::FromText(c.Filter.ToText());
+    ASSERT_TRUE(back.has_value()) << c.Filter.ToText();
+    EXPECT_EQ(*back, c.Filter);
+  }
+  FilterNode negated = cases[8].Filter;
+  negated.Negated = true;
+  negated.Children[1].Children.push_back(FilterNode::Condition("Odd, name; with blanks", FilterOp::NotEqual,
+                                                               Variant::FromDate(45000.5)));
+  EXPECT_FALSE(negated.Matches(valueOf)) << "the added condition makes the inner list true, the negation false";
+  EXPECT_EQ(FilterNode::FromText(negated.ToText()), negated);
+  for (const char* bad : {"", "L A 0 = 2 C =Name 0 s =x", "C =Name 99 s =x", "C =Name 0 q =x", "L X 0 = 0",
+                          "C Name 0 s =x", "C =Name 0 i =abc", "L A 0 = 0 trailing"}) {
+    EXPECT_FALSE(FilterNode::FromText(bad).has_value()) << bad;
+  }
 }
 
 }  // namespace
