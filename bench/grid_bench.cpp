@@ -42,9 +42,13 @@ QApplication& App() {
   return *app;
 }
 
-struct MonthlyGrid {
+// The application comes before any widget.
+struct WithApp {
+  WithApp() { App(); }
+};
+
+struct MonthlyGrid : WithApp {
   MonthlyGrid() {
-    App();
     for (int c = 0; c < 40; ++c) {
       auto& column = view.columns().add(QString("clm%1").arg(c), QString("Value %1").arg(c));
       column.Kind = kui::CellKind::Currency;

@@ -159,6 +159,16 @@ bool GridModel::appendForNewItemRow() {
 bool GridModel::setValue(int aRow, int aColumn, const Variant& aValue) {
   if (!canEdit(aRow, aColumn)) return false;
   if (isNewItemRow(aRow) && !appendForNewItemRow()) return false;
+  return writeValue(aRow, aColumn, aValue);
+}
+
+bool GridModel::storeValue(int aRow, int aColumn, const Variant& aValue) {
+  if (aRow < 0 || aRow >= recordCount() || aColumn < 0 || aColumn >= FColumns.count()) return false;
+  if (FFeed == Feed::RecordSet && fieldOf(aColumn) < 0) return false;
+  return writeValue(aRow, aColumn, aValue);
+}
+
+bool GridModel::writeValue(int aRow, int aColumn, const Variant& aValue) {
   bool taken = false;
   switch (FFeed) {
     case Feed::Provider: {

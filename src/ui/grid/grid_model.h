@@ -44,6 +44,8 @@ public:
   Variant value(int aRow, int aColumn) const;
   // Takes the value when the cell may be edited; false otherwise.
   bool setValue(int aRow, int aColumn, const Variant& aValue);
+  // A value written by code (a hidden sort order, say): no editing rule applies.
+  bool storeValue(int aRow, int aColumn, const Variant& aValue);
   QString displayText(int aRow, int aColumn) const;
   bool canEdit(int aRow, int aColumn) const;
   std::string displayFormat(int aColumn) const;
@@ -93,6 +95,7 @@ signals:
 private:
   GridModel(Feed aFeed, GridColumns& aColumns);
   GridCell cell(int aRow, int aColumn) const;
+  bool writeValue(int aRow, int aColumn, const Variant& aValue);
   int fieldOf(int aColumn) const;
   bool appendForNewItemRow();
   void readCount();

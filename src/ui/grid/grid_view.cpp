@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -376,6 +377,56 @@ void GridView::setGroupExpansion(const std::vector<bool>& aExpanded) {
   for (int g = 0; g < FProxy->groupCount() && g < static_cast<int>(aExpanded.size()); ++g) {
     setExpanded(FProxy->index(g, 0), aExpanded[static_cast<size_t>(g)]);
   }
+}
+
+}  // namespace kivu::kui
+
+namespace kivu::kui {
+
+// ---- dragging rows within their group ----
+
+std::pair<int, int> GridView::cellAt(const QPoint& aViewportPoint) const {
+  const QModelIndex index = indexAt(aViewportPoint);
+  const int record = sourceRow(index);
+  return record >= 0 ? std::pair{record, index.column()} : std::pair{-1, -1};
+}
+
+void GridView::mousePressEvent(QMouseEvent* aEvent) {
+  FDragRecord = -1;
+  if (FDragSortColumn >= 0 && aEvent->button() == Qt::LeftButton) {
+    FDragRecord = cellAt(aEvent->position().toPoint()).first;
+  }
+  QTreeView::mousePressEvent(aEvent);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* aEvent) {
+  const int dragged = FDragRecord;
+  FDragRecord = -1;
+  QTreeView::mouseReleaseEvent(aEvent);
+  if (dragged < 0 || !FModel || aEvent->button() != Qt::LeftButton) return;
+  const int target = cellAt(aEvent->position().toPoint()).first;
+  if (target == dragged) return;  // dropped on itself
+  // The group the dragged row belongs to, in display order.
+  std::vector<int> group = visibleRecords();
+  if (FProxy && FProxy->groupColumn() >= 0) {
+    for (int g = 0; g < FProxy->groupCount(); ++g) {
+      const auto& records = FProxy->groupRecords(g);
+      if (std::find(records.begin(), records.end(), dragged) != records.end()) group = records;
+    }
+  }
+  const auto to = std::find(group.begin(), group.end(), target);
+  if (target < 0 || to == group.end()) {
+    emit dropRefused();
+    return;
+  }
+  const auto from = std::find(group.begin(), group.end(), dragged);
+  const int toIndex = static_cast<int>(to - group.begin());
+  group.erase(from);
+  group.insert(group.begin() + toIndex, dragged);
+  for (size_t i = 0; i < group.size(); ++i) {
+    FModel->storeValue(group[i], FDragSortColumn, Variant(static_cast<std::int64_t>(i)));
+  }
+  emit rowsReordered(group);
 }
 
 }  // namespace kivu::kui

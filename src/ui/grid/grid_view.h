@@ -84,6 +84,13 @@ public:
   std::vector<bool> groupExpansion() const;
   void setGroupExpansion(const std::vector<bool>& aExpanded);
 
+  // Rows dragged within their group: a press on a data cell takes the row,
+  // a release on a data cell of the same group puts it there and writes the
+  // group's new order (0, 1, 2 …) into the sort column. -1 turns it off.
+  void setDragReorder(int aSortColumn) { FDragSortColumn = aSortColumn; }
+  // The record and column of a data cell under a viewport point; -1 when none.
+  std::pair<int, int> cellAt(const QPoint& aViewportPoint) const;
+
   void setNavigatorButtons(bool aInsert, bool aDelete);
   GridNavigator* navigator() const { return FNavigator; }
 
@@ -109,6 +116,10 @@ public:
   bool restoreViewState(const QString& aText);
 
 signals:
+  // The records of the dragged row's group in their new order.
+  void rowsReordered(const std::vector<int>& aRecords);
+  // A drop on a row of another group (or no data row) was refused.
+  void dropRefused();
   void focusedRowChanged(int aRow);
   void focusedColumnChanged(int aColumn);
 
@@ -116,6 +127,8 @@ protected:
   void updateGeometries() override;
   void scrollContentsBy(int aDx, int aDy) override;
   void currentChanged(const QModelIndex& aCurrent, const QModelIndex& aPrevious) override;
+  void mousePressEvent(QMouseEvent* aEvent) override;
+  void mouseReleaseEvent(QMouseEvent* aEvent) override;
 
 private:
   void layoutBottom();
@@ -138,6 +151,8 @@ private:
   bool FRowSelect = false;
   bool FAutoBands = true;
   bool FApplying = false;
+  int FDragSortColumn = -1;
+  int FDragRecord = -1;
 };
 
 }  // namespace kivu::kui
