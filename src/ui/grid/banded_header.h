@@ -1,0 +1,42 @@
+#pragma once
+// The header of a banded view: rows of band captions above the column
+// captions. A band spans the visible columns below it; captions are cut
+// with an ellipsis, centred, and column captions sit at the bottom.
+#include <QHeaderView>
+#include <QRect>
+
+namespace kivu::kui {
+
+class GridBand;
+
+class BandedHeaderView : public QHeaderView {
+  Q_OBJECT
+public:
+  explicit BandedHeaderView(QWidget* aParent = nullptr);
+  void setRootBand(GridBand* aRoot);
+  // Rows of bands above the column captions.
+  int bandRows() const;
+  int rowHeight() const;
+  // Where the band is drawn in the header's viewport; empty when it is not shown.
+  QRect bandRect(const GridBand* aBand) const;
+  // The shown band under the point, nullptr when none.
+  GridBand* bandAt(const QPoint& aPoint) const;
+  QSize sizeHint() const override;
+
+signals:
+  // A band was dragged onto the place of a sibling.
+  void bandMoveRequested(GridBand* aBand, int aPosition);
+
+protected:
+  void paintEvent(QPaintEvent* aEvent) override;
+  void paintSection(QPainter* aPainter, const QRect& aRect, int aLogicalIndex) const override;
+  void mousePressEvent(QMouseEvent* aEvent) override;
+  void mouseReleaseEvent(QMouseEvent* aEvent) override;
+
+private:
+  void paintBand(QPainter& aPainter, const GridBand& aBand, const QRect& aRect) const;
+  GridBand* FRoot = nullptr;
+  GridBand* FPressedBand = nullptr;
+};
+
+}  // namespace kivu::kui

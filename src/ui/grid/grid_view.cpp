@@ -1,0 +1,432 @@
+#include "ui/grid/grid_view.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "ui/framework/editor_repository.h"
+#include "ui/grid/banded_header.h"
+#include "ui/grid/grid_delegate.h"
+#include "ui/grid/grid_footer.h"
+#include "ui/grid/grid_model.h"
+#include "ui/grid/grid_navigator.h"
+#include "ui/grid/group_proxy.h"
+
+namespace kivu::kui {
+
+GridView::GridView(QWidget* aParent)
+    : QTreeView(aParent),
+      FHeader(new BandedHeaderView(this)),
+      FDelegate(new GridDelegate(*this)),
+      FFooter(new GridFooter(*this)),
+      FNavigator(new GridNavigator(*this)) {
+  setHeader(FHeader);
+  FHeader->setRootBand(&FRoot);
+  setRootIsDecorated(false);
+  setIndentation(0);
+  setUniformRowHeights(true);
+  setItemsExpandable(false);
+  setExpandsOnDoubleClick(false);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setItemDelegate(FDelegate);
+  setEditing(true);
+  FFooter->hide();
+  FNavigator->hide();
+  connect(FHeader, &QHeaderView::sectionResized, this, [this](int aLogical, int, int aNew) {
+    if (!FApplying && aLogical >= 0 && aLogical < FColumns.count()) FColumns[aLogical].Width = aNew;
+    refreshFooter();
+  });
+  connect(FHeader, &QHeaderView::sectionMoved, this, [this] { refreshFooter(); });
+  connect(FHeader, &BandedHeaderView::bandMoveRequested, this,
+          [this](GridBand* aBand, int aPosition) { moveBand(*aBand, aPosition); });
+}
+
+GridView::~GridView() = default;
+
+void GridView::setGridModel(GridModel* aModel) {
+  if (FModel) disconnect(FModel, nullptr, this, nullptr);
+  FModel = aModel;
+  std::unique_ptr<GroupFilterProxy> oldProxy = std::move(FProxy);
+  setModel(aModel);
+  if (!aModel) return;
+  if (oldProxy) {  // the same grouping, filter and order over the new model
+    GroupFilterProxy& proxy = ensureProxy();
+    proxy.setFilter(oldProxy->filter());
+    proxy.setSort(oldProxy->sortColumn(), oldProxy->sortOrder());
+    proxy.setGroupColumn(oldProxy->groupColumn());
+  }
+  aModel->setRepository(FRepository);
+  connect(aModel, &QAbstractItemModel::layoutChanged, this, [this] { refreshFooter(); });
+  connect(aModel, &QAbstractItemModel::dataChanged, this, [this] { refreshFooter(); });
+  connect(aModel, &QAbstractItemModel::rowsInserted, this, [this] { refreshFooter(); });
+  connect(aModel, &QAbstractItemModel::rowsRemoved, this, [this] { refreshFooter(); });
+  // Re-applied after every reset: the header forgets hidden sections when
+  // its model resets.
+  connect(aModel, &QAbstractItemModel::modelReset, this, [this] { applyLayout(); });
+  applyLayout();
+}
+
+void GridView::setRepository(EditorRepository* aRepository) {
+  FRepository = aRepository;
+  if (FModel) FModel->setRepository(aRepository);
+}
+
+// ---- columns and bands ----
+
+bool GridView::isColumnShown(const GridColumn& aColumn) const {
+  return aColumn.Visible && (!aColumn.Band || aColumn.Band->isShown());
+}
+
+std::vector<int> GridView::displayOrder() const {
+  std::vector<GridColumn*> ordered;
+  FRoot.collectColumns(ordered);
+  std::vector<int> order;
+  for (const GridColumn* c : ordered) order.push_back(c->Index());
+  for (int i = 0; i < FColumns.count(); ++i) {  // columns of no band come last
+    if (!FColumns[i].Band) order.push_back(i);
+  }
+  return order;
+}
+
+int GridView::firstVisibleColumn() const {
+  for (int logical : displayOrder()) {
+    if (isColumnShown(FColumns[logical])) return logical;
+  }
+  return 0;
+}
+
+void GridView::applyLayout() {
+  for (int c = 0; c < FColumns.count(); ++c) {  // a column of no band belongs to the root band
+    if (!FColumns[c].Band) FRoot.addColumn(FColumns[c]);
+  }
+  if (!FModel || FHeader->count() != FColumns.count()) {
+    updateGeometries();
+    return;
+  }
+  FApplying = true;
+  const std::vector<int> order = displayOrder();
+  for (int visual = 0; visual < static_cast<int>(order.size()); ++visual) {
+    const int from = FHeader->visualIndex(order[static_cast<size_t>(visual)]);
+    if (from != visual) FHeader->moveSection(from, visual);
+  }
+  for (int c = 0; c < FColumns.count(); ++c) {
+    FHeader->setSectionHidden(c, !isColumnShown(FColumns[c]));
+    if (FHeader->sectionSize(c) != FColumns[c].Width && FColumns[c].Width > 0) FHeader->resizeSection(c, FColumns[c].Width);
+  }
+  FApplying = false;
+  FHeader->updateGeometry();
+  updateGeometries();
+  FHeader->viewport()->update();
+  refreshFooter();
+}
+
+void GridView::setColumnVisible(GridColumn& aColumn, bool aVisible) {
+  aColumn.Visible = aVisible;
+  if (FAutoBands) FRoot.updateVisibility();
+  applyLayout();
+}
+
+void GridView::updateBandVisibility() {
+  FRoot.updateVisibility();
+  applyLayout();
+}
+
+void GridView::moveBand(GridBand& aBand, int aPosition) {
+  aBand.moveTo(aPosition);
+  applyLayout();
+}
+
+void GridView::moveColumn(GridColumn& aColumn, int aPositionInBand) {
+  if (!aColumn.Band) FRoot.addColumn(aColumn);
+  aColumn.Band->moveColumn(aColumn, aPositionInBand);
+  applyLayout();
+}
+
+void GridView::setColumnWidth(GridColumn& aColumn, int aWidth) {
+  aColumn.Width = std::max(1, aWidth);
+  applyLayout();
+}
+
+// ---- footer, navigator and geometry ----
+
+void GridView::setFooterVisible(bool aVisible) {
+  FFooterVisible = aVisible;
+  FFooter->setVisible(aVisible);
+  updateGeometries();
+}
+
+QString GridView::footerText(int aColumn) const { return FFooter->text(aColumn); }
+
+int GridView::footerColumnAt(const QPoint& aViewPoint) const {
+  if (!FFooterVisible) return -1;
+  return FFooter->columnAt(FFooter->mapFrom(this, aViewPoint));
+}
+
+void GridView::setNavigatorButtons(bool aInsert, bool aDelete) {
+  FNavigatorVisible = aInsert || aDelete;
+  FNavigator->setButtons(aInsert, aDelete);
+  FNavigator->setVisible(FNavigatorVisible);
+  updateGeometries();
+}
+
+int GridView::bottomMargin() const {
+  return (FFooterVisible ? FFooter->rowHeight() : 0) + (FNavigatorVisible ? FNavigator->barHeight() : 0);
+}
+
+void GridView::updateGeometries() {
+  if (FApplying) return;
+  QTreeView::updateGeometries();
+  const int bottom = bottomMargin();
+  if (bottom > 0) {
+    const QMargins m = viewportMargins();
+    setViewportMargins(m.left(), m.top(), m.right(), bottom);
+    // The rows were measured against the taller viewport: the last ones
+    // must still scroll into view above the footer.
+    QScrollBar* bar = verticalScrollBar();
+    int contents = 0;
+    if (model()) {
+      for (QModelIndex i = model()->index(0, 0); i.isValid(); i = indexBelow(i)) contents += rowHeight();
+    }
+    bar->setRange(0, std::max(0, contents - viewport()->height()));
+    bar->setPageStep(viewport()->height());
+  }
+  layoutBottom();
+}
+
+void GridView::layoutBottom() {
+  const QRect vp = viewport()->geometry();
+  int y = vp.bottom() + 1;
+  if (FFooterVisible) {
+    FFooter->setGeometry(vp.left(), y, vp.width(), FFooter->rowHeight());
+    FFooter->raise();
+    y += FFooter->rowHeight();
+  }
+  if (FNavigatorVisible) {
+    FNavigator->setGeometry(vp.left(), y, vp.width(), FNavigator->barHeight());
+    FNavigator->raise();
+  }
+}
+
+void GridView::refreshFooter() {
+  if (FFooterVisible) FFooter->update();
+}
+
+void GridView::scrollContentsBy(int aDx, int aDy) {
+  QTreeView::scrollContentsBy(aDx, aDy);
+  if (aDx != 0) refreshFooter();
+}
+
+void GridView::currentChanged(const QModelIndex& aCurrent, const QModelIndex& aPrevious) {
+  QTreeView::currentChanged(aCurrent, aPrevious);
+  if (sourceRow(aCurrent) != sourceRow(aPrevious) || aCurrent.parent() != aPrevious.parent()) {
+    emit focusedRowChanged(sourceRow(aCurrent));
+  }
+  if (aCurrent.column() != aPrevious.column()) emit focusedColumnChanged(aCurrent.isValid() ? aCurrent.column() : -1);
+}
+
+void GridView::setRowSelect(bool aOn) {
+  FRowSelect = aOn;
+  setSelectionBehavior(aOn ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+  viewport()->update();
+}
+
+void GridView::setEditing(bool aOn) {
+  setEditTriggers(aOn ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked
+                      : QAbstractItemView::NoEditTriggers);
+}
+
+int GridView::rowHeight() const { return fontMetrics().height() + 6; }
+
+int GridView::heightForRows(int aRows) const {
+  const int scroll = horizontalScrollBar()->isVisible() ? horizontalScrollBar()->height() : 0;
+  return 2 * frameWidth() + FHeader->sizeHint().height() + std::max(0, aRows) * rowHeight() + bottomMargin() + scroll;
+}
+
+void GridView::setHeightToRows(int aRows) { setFixedHeight(heightForRows(aRows)); }
+
+// ---- best fit and copy ----
+
+void GridView::bestFit() {
+  if (!FModel) return;
+  for (int c = 0; c < FColumns.count(); ++c) {
+    if (!isColumnShown(FColumns[c])) continue;
+    int width = std::max(sizeHintForColumn(c), fontMetrics().horizontalAdvance(FColumns[c].Caption) + 16);
+    if (FColumns[c].Footer) width = std::max(width, fontMetrics().horizontalAdvance(footerText(c)) + 16);
+    FColumns[c].Width = width;
+  }
+  applyLayout();
+}
+
+QString GridView::clipboardText() const {
+  if (!FModel) return {};
+  std::vector<int> shown;
+  for (int logical : displayOrder()) {
+    if (isColumnShown(FColumns[logical])) shown.push_back(logical);
+  }
+  QStringList lines;
+  const int rows = FHeader->bandRows();
+  for (int depth = 1; depth <= rows; ++depth) {
+    QStringList cells;
+    const GridBand* last = nullptr;
+    for (int logical : shown) {
+      const GridBand* band = FColumns[logical].Band;
+      while (band && band->depth() > depth) band = band->parent();
+      const bool starts = band && band->depth() == depth && band != last;
+      cells << (starts ? band->caption() : QString());
+      last = band && band->depth() == depth ? band : nullptr;
+    }
+    lines << cells.join('\t');
+  }
+  QStringList captions;
+  for (int logical : shown) captions << FColumns[logical].Caption;
+  lines << captions.join('\t');
+  for (int r : visibleRecords()) {
+    QStringList cells;
+    for (int logical : shown) cells << FModel->displayText(r, logical);
+    lines << cells.join('\t');
+  }
+  return lines.join('\n') + '\n';
+}
+
+void GridView::copyToClipboard() const { QApplication::clipboard()->setText(clipboardText()); }
+
+}  // namespace kivu::kui
+
+namespace kivu::kui {
+
+// ---- grouping, filtering and sorting ----
+
+GroupFilterProxy& GridView::ensureProxy() {
+  if (!FProxy) {
+    FProxy = std::make_unique<GroupFilterProxy>(*FModel);
+    setModel(FProxy.get());
+    connect(FProxy.get(), &QAbstractItemModel::modelReset, this, [this] { groupsRebuilt(); });
+    connect(FProxy.get(), &QAbstractItemModel::dataChanged, this, [this] { refreshFooter(); });
+  }
+  return *FProxy;
+}
+
+void GridView::groupsRebuilt() {
+  const bool grouped = FProxy && FProxy->groupColumn() >= 0;
+  setRootIsDecorated(grouped);
+  setItemsExpandable(grouped);
+  if (grouped) {
+    for (int g = 0; g < FProxy->groupCount(); ++g) setFirstColumnSpanned(g, QModelIndex(), true);
+    expandAll();
+  }
+  applyLayout();
+}
+
+void GridView::setGrouping(int aColumn) {
+  if (!FModel) return;
+  ensureProxy().setGroupColumn(aColumn);
+}
+
+void GridView::setFilter(const griddata::FilterNode& aFilter) {
+  if (!FModel) return;
+  ensureProxy().setFilter(aFilter);
+}
+
+void GridView::setSortColumn(int aColumn, Qt::SortOrder aOrder) {
+  if (!FModel) return;
+  ensureProxy().setSort(aColumn, aOrder);
+}
+
+int GridView::sourceRow(const QModelIndex& aIndex) const {
+  if (!aIndex.isValid()) return -1;
+  return FProxy && aIndex.model() == FProxy.get() ? FProxy->sourceRow(aIndex) : aIndex.row();
+}
+
+QModelIndex GridView::viewIndex(int aSourceRow, int aColumn) const {
+  if (FProxy) return FProxy->indexOfRecord(aSourceRow, aColumn);
+  return FModel ? FModel->index(aSourceRow, aColumn) : QModelIndex();
+}
+
+std::vector<int> GridView::visibleRecords() const {
+  if (FProxy) return FProxy->visibleRecords();
+  std::vector<int> rows;
+  for (int r = 0; FModel && r < FModel->recordCount(); ++r) rows.push_back(r);
+  return rows;
+}
+
+double GridView::columnSum(int aColumn) const {
+  if (!FModel) return 0;
+  if (!FProxy) return FModel->columnSum(aColumn);
+  double sum = 0;
+  for (int r : FProxy->visibleRecords()) {
+    const Variant v = FModel->value(r, aColumn);
+    if (v.IsNumeric() && v.Kind() != Variant::vkBoolean) sum += v.ToDouble();
+  }
+  return sum;
+}
+
+std::vector<bool> GridView::groupExpansion() const {
+  std::vector<bool> expanded;
+  if (!FProxy || FProxy->groupColumn() < 0) return expanded;
+  for (int g = 0; g < FProxy->groupCount(); ++g) expanded.push_back(isExpanded(FProxy->index(g, 0)));
+  return expanded;
+}
+
+void GridView::setGroupExpansion(const std::vector<bool>& aExpanded) {
+  if (!FProxy || FProxy->groupColumn() < 0) return;
+  for (int g = 0; g < FProxy->groupCount() && g < static_cast<int>(aExpanded.size()); ++g) {
+    setExpanded(FProxy->index(g, 0), aExpanded[static_cast<size_t>(g)]);
+  }
+}
+
+}  // namespace kivu::kui
+
+namespace kivu::kui {
+
+// ---- dragging rows within their group ----
+
+std::pair<int, int> GridView::cellAt(const QPoint& aViewportPoint) const {
+  const QModelIndex index = indexAt(aViewportPoint);
+  const int record = sourceRow(index);
+  return record >= 0 ? std::pair{record, index.column()} : std::pair{-1, -1};
+}
+
+void GridView::mousePressEvent(QMouseEvent* aEvent) {
+  FDragRecord = -1;
+  if (FDragSortColumn >= 0 && aEvent->button() == Qt::LeftButton) {
+    FDragRecord = cellAt(aEvent->position().toPoint()).first;
+  }
+  QTreeView::mousePressEvent(aEvent);
+}
+
+void GridView::mouseReleaseEvent(QMouseEvent* aEvent) {
+  const int dragged = FDragRecord;
+  FDragRecord = -1;
+  QTreeView::mouseReleaseEvent(aEvent);
+  if (dragged < 0 || !FModel || aEvent->button() != Qt::LeftButton) return;
+  const int target = cellAt(aEvent->position().toPoint()).first;
+  if (target == dragged) return;  // dropped on itself
+  // The group the dragged row belongs to, in display order.
+  std::vector<int> group = visibleRecords();
+  if (FProxy && FProxy->groupColumn() >= 0) {
+    for (int g = 0; g < FProxy->groupCount(); ++g) {
+      const auto& records = FProxy->groupRecords(g);
+      if (std::find(records.begin(), records.end(), dragged) != records.end()) group = records;
+    }
+  }
+  const auto to = std::find(group.begin(), group.end(), target);
+  if (target < 0 || to == group.end()) {
+    emit dropRefused();
+    return;
+  }
+  const auto from = std::find(group.begin(), group.end(), dragged);
+  const int toIndex = static_cast<int>(to - group.begin());
+  group.erase(from);
+  group.insert(group.begin() + toIndex, dragged);
+  for (size_t i = 0; i < group.size(); ++i) {
+    FModel->storeValue(group[i], FDragSortColumn, Variant(static_cast<std::int64_t>(i)));
+  }
+  emit rowsReordered(group);
+}
+
+}  // namespace kivu::kui

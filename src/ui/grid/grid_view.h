@@ -1,0 +1,158 @@
+#pragma once
+// A grid on QTreeView: plain or banded table views over a GridModel, with
+// a footer row, an optional navigator, row selection without cell focus,
+// best fit, copy to the clipboard, a height sized to a number of rows and
+// the view state as one text.
+#include <QStringList>
+#include <QTreeView>
+#include <memory>
+
+#include "platform/griddata/filter_tree.h"
+#include "ui/grid/grid_band.h"
+#include "ui/grid/grid_column.h"
+
+namespace kivu::kui {
+
+class BandedHeaderView;
+class EditorRepository;
+class GridDelegate;
+class GridFooter;
+class GridModel;
+class GridNavigator;
+class GroupFilterProxy;
+
+class GridView : public QTreeView {
+  Q_OBJECT
+public:
+  explicit GridView(QWidget* aParent = nullptr);
+  ~GridView() override;
+
+  GridColumns& columns() { return FColumns; }
+  const GridColumns& columns() const { return FColumns; }
+  GridBand& rootBand() { return FRoot; }
+  const GridBand& rootBand() const { return FRoot; }
+  // Down the band captions, without regard to case; nullptr when none.
+  GridBand* bandByPath(const QStringList& aCaptions) const { return FRoot.find(aCaptions); }
+  BandedHeaderView* bandedHeader() const { return FHeader; }
+
+  // The model must be made over this view's columns.
+  void setGridModel(GridModel* aModel);
+  GridModel* gridModel() const { return FModel; }
+  void setRepository(EditorRepository* aRepository);
+  EditorRepository* repository() const { return FRepository; }
+
+  // Puts columns, bands and widths into the header; call after changing
+  // them directly (the setters below do it themselves).
+  void applyLayout();
+  void setColumnVisible(GridColumn& aColumn, bool aVisible);
+  // A column shows when it and every band above it are visible.
+  bool isColumnShown(const GridColumn& aColumn) const;
+  // With it on (the default), every change of column visibility applies
+  // the band rule (GridBand::updateVisibility).
+  void setAutoBandVisibility(bool aOn) { FAutoBands = aOn; }
+  void updateBandVisibility();
+  void moveBand(GridBand& aBand, int aPosition);
+  void moveColumn(GridColumn& aColumn, int aPositionInBand);
+  void setColumnWidth(GridColumn& aColumn, int aWidth);
+  // Logical column indexes in the order they show (hidden ones included).
+  std::vector<int> displayOrder() const;
+  int firstVisibleColumn() const;
+
+  void setFooterVisible(bool aVisible);
+  bool footerVisible() const { return FFooterVisible; }
+  GridFooter* footer() const { return FFooter; }
+  // The footer text of a column ("" without a summary).
+  QString footerText(int aColumn) const;
+  // The column whose footer cell is under a point of the view; -1 when none.
+  int footerColumnAt(const QPoint& aViewPoint) const;
+
+  // Grouping, filtering and sorting put a GroupFilterProxy between the
+  // model and the view; every group opens when the groups are rebuilt.
+  void setGrouping(int aColumn);  // -1: none
+  void setFilter(const griddata::FilterNode& aFilter);
+  void setSortColumn(int aColumn, Qt::SortOrder aOrder = Qt::AscendingOrder);
+  GroupFilterProxy* proxy() const { return FProxy.get(); }
+  // The GridModel row of a view index; -1 for a group row.
+  int sourceRow(const QModelIndex& aIndex) const;
+  QModelIndex viewIndex(int aSourceRow, int aColumn) const;
+  // The records that show, in display order.
+  std::vector<int> visibleRecords() const;
+  // Sum of a column over the records that show.
+  double columnSum(int aColumn) const;
+  // Whether each group row is expanded, in row order; setting it takes as
+  // many groups as there are and leaves the rest.
+  std::vector<bool> groupExpansion() const;
+  void setGroupExpansion(const std::vector<bool>& aExpanded);
+
+  // Rows dragged within their group: a press on a data cell takes the row,
+  // a release on a data cell of the same group puts it there and writes the
+  // group's new order (0, 1, 2 …) into the sort column. -1 turns it off.
+  void setDragReorder(int aSortColumn) { FDragSortColumn = aSortColumn; }
+  // The record and column of a data cell under a viewport point; -1 when none.
+  std::pair<int, int> cellAt(const QPoint& aViewportPoint) const;
+
+  void setNavigatorButtons(bool aInsert, bool aDelete);
+  GridNavigator* navigator() const { return FNavigator; }
+
+  // Whole rows are selected and no cell shows focus.
+  void setRowSelect(bool aOn);
+  bool rowSelect() const { return FRowSelect; }
+  void setEditing(bool aOn);
+
+  int rowHeight() const;
+  // The height that shows exactly aRows rows with header, footer and navigator.
+  int heightForRows(int aRows) const;
+  void setHeightToRows(int aRows);
+
+  // Fits every visible column to its content and caption.
+  void bestFit();
+  // The visible bands, column captions and rows as tab-separated text.
+  QString clipboardText() const;
+  void copyToClipboard() const;
+
+  // Column order, widths, visibility and band placement as one text.
+  QString storeViewState() const;
+  // False, and nothing changed, for a damaged or foreign text.
+  bool restoreViewState(const QString& aText);
+
+signals:
+  // The records of the dragged row's group in their new order.
+  void rowsReordered(const std::vector<int>& aRecords);
+  // A drop on a row of another group (or no data row) was refused.
+  void dropRefused();
+  void focusedRowChanged(int aRow);
+  void focusedColumnChanged(int aColumn);
+
+protected:
+  void updateGeometries() override;
+  void scrollContentsBy(int aDx, int aDy) override;
+  void currentChanged(const QModelIndex& aCurrent, const QModelIndex& aPrevious) override;
+  void mousePressEvent(QMouseEvent* aEvent) override;
+  void mouseReleaseEvent(QMouseEvent* aEvent) override;
+
+private:
+  void layoutBottom();
+  GroupFilterProxy& ensureProxy();
+  void groupsRebuilt();
+  void refreshFooter();
+  int bottomMargin() const;
+
+  GridColumns FColumns;
+  GridBand FRoot;
+  GridModel* FModel = nullptr;
+  EditorRepository* FRepository = nullptr;
+  BandedHeaderView* FHeader;
+  GridDelegate* FDelegate;
+  GridFooter* FFooter;
+  GridNavigator* FNavigator;
+  std::unique_ptr<GroupFilterProxy> FProxy;
+  bool FFooterVisible = false;
+  bool FNavigatorVisible = false;
+  bool FRowSelect = false;
+  bool FAutoBands = true;
+  bool FApplying = false;
+  int FDragSortColumn = -1;
+  int FDragRecord = -1;
+};
+
+}  // namespace kivu::kui

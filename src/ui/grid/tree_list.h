@@ -1,0 +1,61 @@
+#pragma once
+// A tree list: nodes of values read back by column index, a check, a
+// one-value radio (one checked per radio group) or a read-only row per node,
+// row fonts, expand all, a node hit test, and a height that fits the
+// content up to a limit. The header is hidden unless asked for.
+#include <QFont>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QVariantList>
+
+namespace kivu::kui {
+
+enum class TreeRowKind { Text, Check, Radio, ReadOnly };
+
+class TreeList;
+
+class TreeNode {
+public:
+  TreeRowKind kind() const { return FKind; }
+  int radioGroup() const { return FRadioGroup; }
+  QStandardItem* item() const { return FItem; }
+
+private:
+  friend class TreeList;
+  TreeRowKind FKind = TreeRowKind::Text;
+  int FRadioGroup = -1;
+  QStandardItem* FItem = nullptr;
+};
+
+class TreeList : public QTreeView {
+  Q_OBJECT
+public:
+  explicit TreeList(int aColumns, QWidget* aParent = nullptr);
+  ~TreeList() override;
+  // aParent nullptr: a top node. A radio node needs its group number.
+  TreeNode* addNode(TreeNode* aParent, const QVariantList& aValues, TreeRowKind aKind = TreeRowKind::Text,
+                    int aRadioGroup = -1);
+  QVariant value(const TreeNode* aNode, int aColumn) const;
+  bool isChecked(const TreeNode* aNode) const;
+  // False for a read-only or text row. Checking a radio unchecks the others
+  // of its group; a checked radio is not unchecked by itself.
+  bool setChecked(TreeNode* aNode, bool aChecked);
+  void setNodeFont(TreeNode* aNode, const QFont& aFont);
+  TreeNode* nodeAt(const QPoint& aViewportPoint) const;
+  // The height of every expanded row and the frame, at most aMaxPixels.
+  int contentHeight() const;
+  void fitHeightToContent(int aMaxPixels);
+
+signals:
+  void nodeChecked(TreeNode* aNode, bool aChecked);
+
+private:
+  void itemChanged(QStandardItem* aItem);
+  TreeNode* nodeOf(const QStandardItem* aItem) const;
+
+  QStandardItemModel FModel;
+  std::vector<std::unique_ptr<TreeNode>> FNodes;
+  bool FChanging = false;
+};
+
+}  // namespace kivu::kui
