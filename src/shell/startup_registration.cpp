@@ -21,6 +21,7 @@
 #include "shared/settings/register_shared_settings.h"
 #include "shared/web/register_web_services.h"
 #include "shared/web/server_comm.h"
+#include "ui/setup_pages/setup_qualified_plans.h"
 
 namespace kivu {
 
@@ -31,6 +32,7 @@ void RegisterStartupServices() {
   RegisterSharedSettingsClasses();
   RegisterGapSettingsClasses();
   RegisterQualifiedPlansSetup();
+  RegisterQualifiedPlansSetupForm();
   // Employer files take their FICA and Medicare rates from the "Employer" settings.
   SetEmployerRatesSource([] {
     const auto* setup = GetConfig()->Get<TEmployerSetup>("Employer");

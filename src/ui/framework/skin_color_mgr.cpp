@@ -1,5 +1,8 @@
 #include "ui/framework/skin_color_mgr.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -138,6 +141,38 @@ void TSkinColorMgr::SkinWindow(QWidget* aWindow) const {
   aWindow->setPalette(skin->Palette);
   aWindow->setStyleSheet(skin->StyleSheet);
 }
+
+namespace {
+
+class WindowSkinner : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+    if (aEvent->type() == QEvent::Show && aWatched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(aWatched);
+      if (widget->isWindow() && !widget->property("kivuSkinned").toBool()) {
+        widget->setProperty("kivuSkinned", true);
+        GetSkinColorMgr()->SkinWindow(widget);
+      }
+    }
+    return false;
+  }
+};
+
+QPointer<WindowSkinner>& Skinner() {
+  static QPointer<WindowSkinner> skinner;
+  return skinner;
+}
+
+}  // namespace
+
+void InstallWindowSkinning() {
+  if (Skinner() || !QCoreApplication::instance()) return;
+  Skinner() = new WindowSkinner(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(Skinner());
+}
+
+void RemoveWindowSkinning() { delete Skinner().data(); }
 
 TSkinColorMgr* GetSkinColorMgr() {
   if (!Instance()) Instance() = std::make_unique<TSkinColorMgr>();

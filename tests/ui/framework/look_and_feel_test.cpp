@@ -106,6 +106,24 @@ TEST_F(TLookAndFeel, NoSkinGivesEveryFallbackAndBackdropStaysUnskinned) {
   EXPECT_EQ(backdrop.palette().color(QPalette::Window).name(), before);
 }
 
+TEST_F(TLookAndFeel, WindowsAreSkinnedAsTheyAreShownOnceSkinningIsInstalled) {
+  SetCommandLine(std::vector<std::string>{"kivu"});
+  InstallWindowSkinning();
+  QWidget form;
+  QWidget child(&form);
+  TfrmModalBackground backdrop;
+  form.show();
+  backdrop.show();
+  EXPECT_EQ(form.styleSheet(), GetSkinColorMgr()->ActiveSkin()->StyleSheet);
+  EXPECT_TRUE(child.styleSheet().isEmpty());  // children take the window's
+  EXPECT_TRUE(backdrop.styleSheet().isEmpty());
+  RemoveWindowSkinning();
+  QWidget later;
+  later.show();
+  EXPECT_TRUE(later.styleSheet().isEmpty());
+  FreeSkinColorMgr();
+}
+
 TEST_F(TLookAndFeel, LayoutFontsFollowTheDefaultSize) {
   TdmLayoutLAF laf(8);
   struct Case { const TLayoutLookAndFeel& laf; int group, item; };
@@ -145,7 +163,7 @@ TEST_F(TLookAndFeel, GridStylesSizeTheirFontsAndFollowTheSkin) {
   EXPECT_EQ(styles.styHeader.Font.pointSize(), headerSize);  // keeps its own size
   EXPECT_TRUE(styles.styContentEditableBold.Font.bold());
   EXPECT_FALSE(styles.styContentEditable.Font.bold());
-  EXPECT_TRUE(styles.styBackground.Bitmap.isNull());  // no GRIDIMAGE among the resources yet
+  EXPECT_FALSE(styles.styBackground.Bitmap.isNull());  // GRIDIMAGE from the resources
 
   TSkinColorMgr mgr;
   styles.SkinChanged(mgr);
