@@ -21,6 +21,7 @@
 #include "shared/settings/register_shared_settings.h"
 #include "shared/web/register_web_services.h"
 #include "shared/web/server_comm.h"
+#include "ui/framework/ribbon_bar_setup.h"
 #include "ui/setup_pages/setup_qualified_plans.h"
 
 namespace kivu {
@@ -30,6 +31,7 @@ void RegisterStartupServices() {
   if (registered) return;
   registered = true;
   RegisterSharedSettingsClasses();
+  RegisterRibbonBarSetup();
   RegisterGapSettingsClasses();
   RegisterQualifiedPlansSetup();
   RegisterQualifiedPlansSetupForm();
