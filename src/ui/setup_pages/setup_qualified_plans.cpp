@@ -6,6 +6,7 @@
 #include "model/contrib/settings/qualified_plans_setup.h"
 #include "ui/framework/check_list_box.h"
 #include "ui/framework/layout_control.h"
+#include "ui/framework/layout_laf.h"
 
 namespace kivu {
 
@@ -14,6 +15,7 @@ TfrmSetupQualifiedPlans::TfrmSetupQualifiedPlans(QWidget* aOwner) : TfrmSetupBas
   outer->setContentsMargins(0, 0, 0, 0);
   FLayout = new kui::LayoutControl(this, "lcMain");
   outer->addWidget(FLayout);
+  FLayout->setLookAndFeel(kui::GetLayoutLAF()->Skin);
   kui::LayoutGroup& root = FLayout->root();
   root.setShowBorder(false);
   kui::LayoutItem* caption =

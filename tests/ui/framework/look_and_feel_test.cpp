@@ -71,6 +71,8 @@ TEST_F(TLookAndFeel, SkinNamesResolveAndCaseChangesNothing) {
   TSkinColorMgr* mgr = GetSkinColorMgr();
   EXPECT_EQ(mgr->SkinName(), "TheBezier");
   EXPECT_EQ(mgr->ContentTextColor(), RGBColor(0x1E, 0x1E, 0x1E));
+  ASSERT_EQ(BuiltInSkins().size(), 2u);  // both tables read from the program's data
+  EXPECT_EQ(mgr->ActiveSkin()->Palettes, QStringList({"Default", "Office White", "Office Colorful"}));
   const int updates = mgr->UpdateColorsCount();
   mgr->SetSkinName("thebezier");
   EXPECT_EQ(mgr->UpdateColorsCount(), updates);
