@@ -9,7 +9,7 @@ PACKAGES=(
   firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev firebird3.0-server
   zlib1g-dev libssl-dev libjpeg-dev
   qt6-base-dev qt6-charts-dev qt6-pdf-dev qt6-svg-dev
-  libqt6opengl6-dev
+  libqt6opengl6-dev dbus-daemon
   fonts-dejavu-core fonts-liberation fonts-open-sans fonts-crosextra-carlito
   libcurl4-openssl-dev libzip-dev libpugixml-dev libxlsxwriter-dev libfreexl-dev
   poppler-utils unzip zip 7zip

@@ -24,6 +24,8 @@
 #include "shared/settings/register_shared_settings.h"
 #include "shared/web/register_web_services.h"
 #include "shared/web/server_comm.h"
+#include "ui/framework/ribbon_bar_setup.h"
+#include "ui/setup_pages/setup_qualified_plans.h"
 
 namespace kivu {
 
@@ -32,10 +34,12 @@ void RegisterStartupServices() {
   if (registered) return;
   registered = true;
   RegisterSharedSettingsClasses();
+  RegisterRibbonBarSetup();
   RegisterGapSettingsClasses();
   RegisterQualifiedPlansSetup();
   RegisterTSPSettings();
   RegisterTSPLifeCycleFunds();
+  RegisterQualifiedPlansSetupForm();
   // Employer files take their FICA and Medicare rates from the "Employer" settings.
   SetEmployerRatesSource([] {
     const auto* setup = GetConfig()->Get<TEmployerSetup>("Employer");

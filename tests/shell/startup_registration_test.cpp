@@ -6,6 +6,7 @@
 #include "script/engine/scripter.h"
 #include "engine/retire_income_percent_model.h"
 #include "model/income_need/retire_need_base.h"
+#include "ui/framework/setup_form.h"
 
 namespace kivu {
 namespace {
@@ -40,6 +41,13 @@ TEST(StartupRegistration, PercentOfPayServesTheTaxNeutralPercentMethod) {
   TRetireNeedsModels models(nullptr, {});
   EXPECT_NE(dynamic_cast<TRetireIncomePercentModel*>(models.ActiveModel(rtmNone, ritnmPercent)), nullptr);
   EXPECT_EQ(models.ActiveModel(rtmTaxWise, ritnmPercent), nullptr);  // the dollar model registers later
+}
+
+TEST(StartupRegistration, TheQualifiedPlansPageIsAmongTheSettingsPages) {
+  RegisterStartupServices();
+  const TSetupFormClass* page = FindSetupFormClass("TfrmSetupQualifiedPlans");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ClassCalculatorName(), "Qualified Plans");
 }
 
 }  // namespace

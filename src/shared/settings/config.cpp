@@ -9,6 +9,7 @@
 #include "shared/diag_logger.h"
 #include "shared/ini_streams.h"
 #include "shared/settings/ini_file_config.h"
+#include "shared/settings/ini_log.h"
 #include "shared/settings/settings_messages.h"
 #include "shared/text_utils.h"
 
@@ -141,7 +142,7 @@ void TConfig::LoadFromText(const std::string& aText) {
   Log("Stream Size: " + std::to_string(aText.size()));
   FDBINIFile.Clear();
   FDBINIFile.LoadFromText(aText);
-  if (IsLoggingOn()) CodeSiteSendINI("Loading from Stream", FDBINIFile);
+  LogIniLayout("Loading from Stream", FDBINIFile);
   try {
     LoadSettings();
   } catch (const std::exception& e) {
@@ -190,7 +191,7 @@ void TConfig::CheckSaveAllowed() const {
 void TConfig::SaveToStream(std::ostream& aStream) {
   CheckSaveAllowed();
   FConfigs.SaveSettings(FDBINIFile);
-  if (IsLoggingOn()) CodeSiteSendINI("Saving to Stream", FDBINIFile);
+  LogIniLayout("Saving to Stream", FDBINIFile);
   SaveINIToStream(FDBINIFile, aStream);
 }
 

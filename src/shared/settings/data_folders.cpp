@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/shell_open.h"
 #include "platform/xdg_dirs.h"
@@ -63,12 +64,27 @@ std::string GetLongFullPath(const std::string& aPath) {
   return ec ? std::string() : full.string();
 }
 
+namespace {
+TFolderItemSelector& ItemSelector() {
+  static TFolderItemSelector selector;
+  return selector;
+}
+TFolderOpener& FolderOpener() {
+  static TFolderOpener opener;
+  return opener;
+}
+}  // namespace
+
+void SetFolderItemSelector(TFolderItemSelector aSelector) { ItemSelector() = std::move(aSelector); }
+void SetFolderOpener(TFolderOpener aOpener) { FolderOpener() = std::move(aOpener); }
+
 bool OpenFolderAndSelect(const std::string& aFileName) {
   const std::string full = GetLongFullPath(aFileName);
   if (full.empty()) return false;
   const std::string folder = ExtractFilePath(full);
   if (folder.empty() || !DirectoryExists(folder)) return false;
-  return DesktopOpen(folder);
+  if (ItemSelector() && ItemSelector()(full)) return true;
+  return FolderOpener() ? FolderOpener()(folder) : DesktopOpen(folder);
 }
 
 void ShellOpen(const std::string& aFileOrAddress) { DesktopOpen(aFileOrAddress); }

@@ -9,6 +9,7 @@
 //
 // Every folder ends with exactly one "/". The case of paths is kept. Only
 // GetScriptErrorsFolder creates its folder; callers create what they need.
+#include <functional>
 #include <string>
 
 namespace kivu {
@@ -34,10 +35,17 @@ std::string IncludeTrailingPathDelimiter(const std::string& aFolder);
 // ".." resolved and symbolic links followed as far as the path exists; ""
 // when it cannot be formed.
 std::string GetLongFullPath(const std::string& aPath);
-// Opens the file's folder in the desktop's file manager; false when the
-// folder does not exist or no file manager could be started. (The file
-// cannot be selected through the desktop's opener.)
+// Opens the file's folder in the desktop's file manager, with the file
+// selected when the installed item selector can do that, else through the
+// folder opener; false when the folder does not exist or neither way worked.
 bool OpenFolderAndSelect(const std::string& aFileName);
+// Shows a file (full path) selected in its folder; true when it did. The UI
+// layer installs the file manager's own call; none by default.
+using TFolderItemSelector = std::function<bool(const std::string& aFullFileName)>;
+void SetFolderItemSelector(TFolderItemSelector aSelector);
+// Opens a folder; the desktop's opener unless replaced (an empty one puts it back).
+using TFolderOpener = std::function<bool(const std::string& aFolder)>;
+void SetFolderOpener(TFolderOpener aOpener);
 // Opens a file or address with its associated program; the answer is ignored.
 void ShellOpen(const std::string& aFileOrAddress);
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/async/ui_queue.h"
+#include "shared/settings/config.h"
+#include "shared/settings/system_setup.h"
 #include "shared/cmdline.h"
 #include "ui/framework/editor_rules.h"
 
@@ -39,6 +41,11 @@ TKIVUBaseForm::TKIVUBaseForm(QWidget* aOwner, Qt::WindowFlags aFlags) : QWidget(
 }
 
 TKIVUBaseForm::~TKIVUBaseForm() { async::cancelFor(this); }
+
+TSystemSetup* TKIVUBaseForm::SystemSetup() const {
+  TConfig* config = GetConfig();
+  return config ? config->Get<TSystemSetup>("System") : nullptr;
+}
 
 void TKIVUBaseForm::AfterCreate() { FAfterCreateCalled = true; }
 void TKIVUBaseForm::AfterShow() {}

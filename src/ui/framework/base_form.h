@@ -12,6 +12,8 @@ class QEventLoop;
 
 namespace kivu {
 
+class TSystemSetup;
+
 enum TModalResult { mrNone, mrOk, mrCancel, mrAbort, mrRetry, mrIgnore, mrYes, mrNo, mrClose };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
 
@@ -63,6 +65,10 @@ public:
   virtual bool CloseQuery() { return true; }
   // May change what closing does (caNone keeps the window open).
   virtual void DoClose(TCloseAction& aAction) { (void)aAction; }
+
+  // The "System" settings object, fetched from the settings root when first
+  // asked (null without a root or without that object).
+  TSystemSetup* SystemSetup() const;
 
   // A program message; true when handled (set aMsg.Result for sent messages).
   virtual bool HandleMessage(kui::MessageEvent& aMsg) { (void)aMsg; return false; }

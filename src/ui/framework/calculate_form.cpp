@@ -72,6 +72,14 @@ void TCalculateFormClassList::Sort() {
   });
 }
 
+void TCalculateFormClassList::Move(int aFrom, int aTo) {
+  if (aFrom == aTo) return;
+  const auto from = FItems.begin() + aFrom;
+  const auto to = FItems.begin() + aTo;
+  if (aFrom < aTo) std::rotate(from, from + 1, to + 1);
+  else std::rotate(to, from, from + 1);
+}
+
 void TCalculateFormClassList::CustomSort(const TCalculateFormClassList& aOrder) {
   std::stable_sort(FItems.begin(), FItems.end(), [&](const TCalculateFormClass* a, const TCalculateFormClass* b) {
     return aOrder.IndexOf(a) < aOrder.IndexOf(b);

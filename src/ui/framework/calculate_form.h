@@ -59,7 +59,8 @@ public:
   virtual bool ClassArchived() const = 0;
   virtual TKIVUCalcType ClassCalcType() const = 0;
   virtual bool SupportsBatchPrint() const = 0;
-  bool ClassVisibleOnRibbon() const { return true; }
+  // Whether the program shows on the ribbon unless the adviser says otherwise.
+  virtual bool ClassVisibleOnRibbon() const { return true; }
   // The icon "CALC_<resource>_<size>": empty when the resource is missing.
   QImage ClassGetBitmap(int aSize) const;
   // The same; a missing resource raises EKIVUException.
@@ -93,6 +94,10 @@ public:
   bool ClassArchived() const override { return T::ClassArchived(); }
   TKIVUCalcType ClassCalcType() const override { return T::ClassCalcType(); }
   bool SupportsBatchPrint() const override { return T::SupportsBatchPrint(); }
+  bool ClassVisibleOnRibbon() const override {
+    if constexpr (requires { T::ClassVisibleOnRibbon(); }) return T::ClassVisibleOnRibbon();
+    else return true;
+  }
   std::unique_ptr<TCalculateForm> Create(QWidget* aOwner) const override {
     if constexpr (std::is_abstract_v<T>) return nullptr;
     else return std::make_unique<T>(aOwner);
@@ -108,6 +113,8 @@ public:
   auto begin() const { return FItems.begin(); }
   auto end() const { return FItems.end(); }
   void Clear() { FItems.clear(); }
+  // Moves the class at one position to another; those in between shift by one.
+  void Move(int aFrom, int aTo);
   int IndexOf(const TCalculateFormClass* aClass) const;
   // Class name compared without regard to case; null / -1 when absent.
   const TCalculateFormClass* ByName(const std::string& aClassName) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/framework/image_resources.h"
 #include "ui/framework/skin_color_mgr.h"
 
 namespace kivu::kui {
@@ -60,9 +61,10 @@ void TdmDEStyles::SkinChanged(const TSkinColorMgr& aColors) {
 }
 
 void TdmDEStyles::UpdateBackgroundImage() {
+  EnsureProgramResources();
   QPixmap picture;
-  for (const char* path : {":/res/GRIDIMAGE.jpg", ":/res/GRIDIMAGE"})
-    if (QFile::exists(path) && picture.load(path, "JPG")) break;
+  for (const char* path : {":/res/GRIDIMAGE.png", ":/res/GRIDIMAGE.jpg", ":/res/GRIDIMAGE"})
+    if (QFile::exists(path) && picture.load(path)) break;
   styBackground.Bitmap = picture;  // none found: no background picture
 }
 

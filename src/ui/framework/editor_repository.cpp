@@ -17,6 +17,9 @@ T* EditorRepository::Add(const QString& aName) {
 CurrencyRepositoryItem* EditorRepository::addCurrency(const QString& aName) { return Add<CurrencyRepositoryItem>(aName); }
 SpinRepositoryItem* EditorRepository::addSpin(const QString& aName) { return Add<SpinRepositoryItem>(aName); }
 DateRepositoryItem* EditorRepository::addDate(const QString& aName) { return Add<DateRepositoryItem>(aName); }
+ChoiceListRepositoryItem* EditorRepository::addChoiceList(const QString& aName) {
+  return Add<ChoiceListRepositoryItem>(aName);
+}
 
 SpinRepositoryItem* EditorRepository::addPercent(const QString& aName) {
   SpinRepositoryItem* added = addSpin(aName);

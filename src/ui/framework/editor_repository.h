@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include "ui/framework/choice_controls.h"
 #include "ui/framework/editors.h"
 
 namespace kivu::kui {
@@ -17,6 +18,7 @@ public:
   // A spin item of floating percentages in the percent picture.
   SpinRepositoryItem* addPercent(const QString& aName);
   DateRepositoryItem* addDate(const QString& aName);
+  ChoiceListRepositoryItem* addChoiceList(const QString& aName);
   // Raise the program's exception naming the item when there is none of that kind.
   QObject* item(const QString& aName) const;
   template <class T>

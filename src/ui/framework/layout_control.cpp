@@ -13,6 +13,7 @@
 
 #include "platform/async/ui_queue.h"
 #include "shared/rtl/exceptions.h"
+#include "ui/framework/layout_laf.h"
 
 namespace kivu::kui {
 
@@ -354,8 +355,36 @@ LayoutControl::~LayoutControl() {
   FElements.clear();
 }
 
+void LayoutControl::setLookAndFeel(const TLayoutLookAndFeel& aLookAndFeel) {
+  FLookAndFeel = std::make_unique<TLayoutLookAndFeel>(aLookAndFeel);
+  for (const auto& element : FElements) ApplyLookAndFeel(element.get());
+  if (FRoot) ApplyLookAndFeel(FRoot);
+  Changed();
+}
+
+void LayoutControl::ApplyLookAndFeel(LayoutElement* aElement) {
+  if (!FLookAndFeel || !aElement) return;
+  if (aElement->isGroup()) {
+    auto* group = static_cast<LayoutGroup*>(aElement);
+    if (group->FTitle) group->FTitle->setFont(FLookAndFeel->GroupFont);
+    return;
+  }
+  auto* item = static_cast<LayoutItem*>(aElement);
+  QWidget* caption = item->FCaptionLabel;
+  if (!caption && item->FKind != LayoutItem::Kind::Control) caption = item->FControl;  // check box, radio, label
+  if (!caption) return;
+  caption->setFont(FLookAndFeel->ItemFont);
+  if (FLookAndFeel->ItemTextColor.isValid()) {
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::WindowText, FLookAndFeel->ItemTextColor);
+    palette.setColor(QPalette::ButtonText, FLookAndFeel->ItemTextColor);
+    caption->setPalette(palette);
+  }
+}
+
 void LayoutControl::Register(LayoutElement* aElement) {
   FElements.emplace_back(aElement);
+  ApplyLookAndFeel(aElement);
   if (aElement->FName.isEmpty()) return;
   const QString key = aElement->FName.toLower();
   if (FByName.contains(key)) {

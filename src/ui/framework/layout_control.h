@@ -30,6 +30,7 @@ namespace kivu::kui {
 
 class LayoutControl;
 class LayoutGroup;
+struct TLayoutLookAndFeel;
 
 // "[B]bold[/B]" and "[URL=target]text[/URL]" (tags in any case) as rich text;
 // everything else is shown literally.
@@ -195,11 +196,16 @@ public:
 
   QSize sizeHint() const override;
 
+  // The fonts of group and item captions (and the item caption colour) from
+  // a look-and-feel object; elements added later take them too.
+  void setLookAndFeel(const TLayoutLookAndFeel& aLookAndFeel);
+
 private:
   friend class LayoutElement;
   friend class LayoutItem;
   friend class LayoutGroup;
   void Register(LayoutElement* aElement);
+  void ApplyLookAndFeel(LayoutElement* aElement);
   void Changed();
   void Relayout();
   void AlignCaptions();
@@ -210,6 +216,7 @@ private:
   bool FEndQueued = false;  // the outermost end waits in the UI-thread queue
   bool FDirty = false;
   int FRelayouts = 0;
+  std::unique_ptr<TLayoutLookAndFeel> FLookAndFeel;
 };
 
 }  // namespace kivu::kui

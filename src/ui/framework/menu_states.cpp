@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QToolBar>
 #include <functional>
 
 namespace kivu::kui {
@@ -47,6 +48,20 @@ void RestoreMenuCheckStates(QMenu& aMenu, const QMap<QString, bool>& aStates) {
     // an exclusive group still unchecks its other items.
     aAction->setChecked(found.value());
   });
+}
+
+QMap<QString, bool> BarButtonDownStates(const QToolBar& aBar) {
+  QMap<QString, bool> states;
+  for (QAction* action : aBar.actions())
+    if (action->isCheckable()) states.insert(aBar.objectName() + "\\" + action->text(), action->isChecked());
+  return states;
+}
+
+void RestoreBarButtonDownStates(QToolBar& aBar, const QMap<QString, bool>& aStates) {
+  for (QAction* action : aBar.actions()) {
+    const auto found = aStates.constFind(aBar.objectName() + "\\" + action->text());
+    if (found != aStates.constEnd() && action->isCheckable()) action->setChecked(found.value());
+  }
 }
 
 }  // namespace kivu::kui

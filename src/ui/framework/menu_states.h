@@ -12,6 +12,7 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QPoint;
+class QToolBar;
 
 namespace kivu::kui {
 
@@ -24,5 +25,11 @@ QAction* AddCaptionedSeparator(QMenu& aMenu, const QString& aCaption);
 QMap<QString, bool> MenuCheckStates(const QMenu& aMenu);
 // Sets the stored states of the items that still exist; unknown paths are skipped.
 void RestoreMenuCheckStates(QMenu& aMenu, const QMap<QString, bool>& aStates);
+
+// The down (checked) state of every checkable button of a bar, by the bar's
+// object name and the button's caption ("tbView\&Chart"), and their restore
+// on the same terms as menus: unknown paths skipped, nothing triggered.
+QMap<QString, bool> BarButtonDownStates(const QToolBar& aBar);
+void RestoreBarButtonDownStates(QToolBar& aBar, const QMap<QString, bool>& aStates);
 
 }  // namespace kivu::kui

@@ -1,6 +1,8 @@
 #include "ui/framework/printable_form.h"
 
 #include "shared/diag_logger.h"
+#include "shared/settings/config.h"
+#include "shared/settings/reports_setup.h"
 
 namespace kivu {
 
@@ -12,6 +14,11 @@ TfrmKIVUPrintable::~TfrmKIVUPrintable() {
     DiagLogger().Send(std::string("Printable destroyed: ") + objectName().toStdString() +
                       (assigned ? " (printer reset)" : " (no printer reset)"));
   if (assigned) OnResetPrinter(this, true);
+}
+
+TReportsSetup* TfrmKIVUPrintable::ReportSetup() const {
+  TConfig* config = GetConfig();
+  return config ? config->Get<TReportsSetup>("Reports") : nullptr;
 }
 
 TIntegerList& TfrmKIVUPrintable::LanguageIDs() {

@@ -14,6 +14,7 @@
 namespace kivu {
 
 class TKIVUCalculatorReports;
+class TReportsSetup;
 class TSelectedReport;
 class TSelectedReports;
 class TKIVUReportGraphics;
@@ -34,6 +35,9 @@ public:
 
   // Report languages the window can print in (base: the single ID 16).
   virtual TIntegerList& LanguageIDs();
+  // The "Reports" settings object, fetched from the settings root when first
+  // asked (null without a root or without that object).
+  TReportsSetup* ReportSetup() const;
   virtual std::string ReportType() const = 0;
   virtual std::string CoverTitle() const = 0;
   virtual std::string CoverSubTitle() const { return {}; }

@@ -1,9 +1,17 @@
 #include "ui/framework/skin_color_mgr.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QPointer>
 #include <QWidget>
+#include <cstdlib>
 #include <memory>
 
 #include "shared/cmdline.h"
+#include "shared/ini_file.h"
+#include "shared/text_utils.h"
+#include "ui/framework/image_resources.h"
 #include "ui/framework/ui_settings.h"
 
 namespace kivu::kui {
@@ -45,28 +53,52 @@ std::unique_ptr<TSkinColorMgr>& Instance() {
 
 }  // namespace
 
+namespace {
+
+// "RRGGBB" as a colour reference (red in the low byte).
+TColor ReadHexColor(const TMemIniFile& aIni, const std::string& aSection, const std::string& aKey, TColor aDefault) {
+  const std::string text = Trim(aIni.ReadString(aSection, aKey, ""));
+  if (text.size() != 6) return aDefault;
+  char* end = nullptr;
+  const long rgb = std::strtol(text.c_str(), &end, 16);
+  if (*end != '\0') return aDefault;
+  return RGBColor(static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>(rgb & 0xFF));
+}
+
+// A skin's table from data/ui/skins (among the resources as ":/res/skins/NAME.ini").
+std::optional<TSkin> LoadSkin(const QString& aResource) {
+  QFile file(aResource);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  TMemIniFile ini;
+  ini.LoadFromText(file.readAll().toStdString());
+  static const char* const kColorKeys[kSkinColorCount] = {
+      "EditorText", "EditorBackground", "DisabledText", "DisabledTextBackground", "EditorTextReadOnly",
+      "EditorBackgroundReadOnly", "ContentText", "Content", "FormContent", "GridLine", "GridHeaderText"};
+  std::map<TSkinColor, TColor> colors;
+  for (int i = 0; i < kSkinColorCount; ++i) {
+    const auto which = static_cast<TSkinColor>(i);
+    colors[which] = ReadHexColor(ini, "Colors", kColorKeys[i], TSkinColorMgr::Fallback(which));
+  }
+  QStringList palettes;  // names hold blanks: split at commas only
+  for (const QString& name : QString::fromStdString(ini.ReadString("Skin", "Palettes", "Default")).split(','))
+    if (!name.trimmed().isEmpty()) palettes << name.trimmed();
+  return MakeSkin(QString::fromStdString(ini.ReadString("Skin", "Name", "")), std::move(colors),
+                  ReadHexColor(ini, "Skin", "Window", RGBColor(0xF0, 0xF0, 0xF0)),
+                  ReadHexColor(ini, "Skin", "Button", RGBColor(0xE6, 0xE6, 0xE6)),
+                  ReadHexColor(ini, "Skin", "Highlight", RGBColor(0x00, 0x78, 0xD7)), std::move(palettes));
+}
+
+}  // namespace
+
 const std::vector<TSkin>& BuiltInSkins() {
-  using C = TSkinColor;
-  static const std::vector<TSkin> skins{
-      MakeSkin("WXICompact",
-               {{C::EditorText, RGBColor(0x20, 0x20, 0x20)}, {C::EditorBackground, RGBColor(0xFF, 0xFF, 0xFF)},
-                {C::DisabledText, RGBColor(0x8C, 0x8C, 0x8C)}, {C::DisabledTextBackground, RGBColor(0xF3, 0xF3, 0xF3)},
-                {C::EditorTextReadOnly, RGBColor(0x60, 0x60, 0x60)}, {C::EditorBackgroundReadOnly, RGBColor(0xF7, 0xF7, 0xF7)},
-                {C::ContentText, RGBColor(0x26, 0x26, 0x26)}, {C::Content, RGBColor(0xFF, 0xFF, 0xFF)},
-                {C::FormContent, RGBColor(0xF0, 0xF0, 0xF0)}, {C::GridLine, RGBColor(0xD4, 0xD4, 0xD4)},
-                {C::GridHeaderText, RGBColor(0x44, 0x44, 0x44)}},
-               RGBColor(0xF0, 0xF0, 0xF0), RGBColor(0xE6, 0xE6, 0xE6), RGBColor(0x2B, 0x57, 0x9A),
-               {"Default", "Slate"}),
-      MakeSkin("TheBezier",
-               {{C::EditorText, RGBColor(0x00, 0x00, 0x00)}, {C::EditorBackground, RGBColor(0xFF, 0xFF, 0xFF)},
-                {C::DisabledText, RGBColor(0x9A, 0x9A, 0x9A)}, {C::DisabledTextBackground, RGBColor(0xF5, 0xF5, 0xF5)},
-                {C::EditorTextReadOnly, RGBColor(0x70, 0x70, 0x70)}, {C::EditorBackgroundReadOnly, RGBColor(0xFA, 0xFA, 0xFA)},
-                {C::ContentText, RGBColor(0x1E, 0x1E, 0x1E)}, {C::Content, RGBColor(0xFF, 0xFF, 0xFF)},
-                {C::FormContent, RGBColor(0xF7, 0xF7, 0xF7)}, {C::GridLine, RGBColor(0xE0, 0xE0, 0xE0)},
-                {C::GridHeaderText, RGBColor(0x3C, 0x3C, 0x3C)}},
-               RGBColor(0xF7, 0xF7, 0xF7), RGBColor(0xEC, 0xEC, 0xEC), RGBColor(0x21, 0x73, 0x46),
-               {"Default", "Office White", "Office Colorful"}),
-  };
+  static const std::vector<TSkin> skins = [] {
+    EnsureProgramResources();
+    std::vector<TSkin> loaded;
+    for (const char* name : {"WXICompact", "TheBezier"})
+      if (auto skin = LoadSkin(QString(":/res/skins/%1.ini").arg(name)); skin && !skin->Name.isEmpty())
+        loaded.push_back(std::move(*skin));
+    return loaded;
+  }();
   return skins;
 }
 
@@ -138,6 +170,38 @@ void TSkinColorMgr::SkinWindow(QWidget* aWindow) const {
   aWindow->setPalette(skin->Palette);
   aWindow->setStyleSheet(skin->StyleSheet);
 }
+
+namespace {
+
+class WindowSkinner : public QObject {
+public:
+  using QObject::QObject;
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+    if (aEvent->type() == QEvent::Show && aWatched->isWidgetType()) {
+      auto* widget = static_cast<QWidget*>(aWatched);
+      if (widget->isWindow() && !widget->property("kivuSkinned").toBool()) {
+        widget->setProperty("kivuSkinned", true);
+        GetSkinColorMgr()->SkinWindow(widget);
+      }
+    }
+    return false;
+  }
+};
+
+QPointer<WindowSkinner>& Skinner() {
+  static QPointer<WindowSkinner> skinner;
+  return skinner;
+}
+
+}  // namespace
+
+void InstallWindowSkinning() {
+  if (Skinner() || !QCoreApplication::instance()) return;
+  Skinner() = new WindowSkinner(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(Skinner());
+}
+
+void RemoveWindowSkinning() { delete Skinner().data(); }
 
 TSkinColorMgr* GetSkinColorMgr() {
   if (!Instance()) Instance() = std::make_unique<TSkinColorMgr>();

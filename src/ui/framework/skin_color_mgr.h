@@ -81,6 +81,12 @@ private:
   int FUpdates = 0;
 };
 
+// Skins every window as it is first shown, through the single instance
+// below; the program calls this once after making its application object.
+// Removing it again (tests) leaves windows as they are.
+void InstallWindowSkinning();
+void RemoveWindowSkinning();
+
 // The single instance, made on first call from the UI settings.
 TSkinColorMgr* GetSkinColorMgr();
 void FreeSkinColorMgr();

@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QVariant>
 #include <functional>
+#include <string>
 
 namespace kivu::kui {
 
@@ -24,6 +25,9 @@ public:
   void SetMaxValueAssigned(bool aValue);
   // Decimal places of the shown value.
   void SetDecimals(int aDecimals) { FSpin->setDecimals(aDecimals); }
+  // A number picture ("0.00%", ",0"); empty shows the plain number.
+  const std::string& DisplayFormat() const;
+  void SetDisplayFormat(const std::string& aPicture);
   int ButtonWidth() const { return FButton->width(); }
   QString Text() const { return FSpin->text(); }
 
@@ -33,6 +37,8 @@ public:
   std::function<void(TSpinEditMaxValue*)> OnChange;
   std::function<void(TSpinEditMaxValue*)> OnExit;
   std::function<void(TSpinEditMaxValue*)> OnDropDownMenu;
+  // A key pressed in the editor; setting the key to 0 keeps it from the editor.
+  std::function<void(TSpinEditMaxValue*, int& aKey, Qt::KeyboardModifiers aShift)> OnKeyDown;
 
 protected:
   void resizeEvent(QResizeEvent* aEvent) override;

@@ -1,29 +1,33 @@
 #include "ui/setup_pages/setup_qualified_plans.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QVBoxLayout>
 
 #include "model/contrib/settings/qualified_plans_setup.h"
+#include "ui/framework/check_list_box.h"
+#include "ui/framework/layout_control.h"
+#include "ui/framework/layout_laf.h"
 
 namespace kivu {
 
 TfrmSetupQualifiedPlans::TfrmSetupQualifiedPlans(QWidget* aOwner) : TfrmSetupBase(aOwner) {
-  auto* layout = new QVBoxLayout(this);
-  FCaption = new QLabel("Select which type of qualified plans to HIDE in KIVU (they will not be selectable)", this);
-  FCaption->setWordWrap(true);
-  FList = new QListWidget(this);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  FLayout = new kui::LayoutControl(this, "lcMain");
+  outer->addWidget(FLayout);
+  FLayout->setLookAndFeel(kui::GetLayoutLAF()->Skin);
+  kui::LayoutGroup& root = FLayout->root();
+  root.setShowBorder(false);
+  kui::LayoutItem* caption =
+      root.addLabel("lciCaption", "Select which type of qualified plans to HIDE in KIVU (they will not be selectable)");
+  FCaption = static_cast<QLabel*>(caption->control());
+  FList = new kui::CheckListBox(this);
   FList->setObjectName("chkHiddenQualifiedPlans");
-  for (TBaseRetireFundTypeClass fund : OfferedQualifiedPlanTypes()) {
-    auto* item = new QListWidgetItem(QString::fromStdString(fund->FundName()), FList);
-    item->setData(Qt::UserRole, fund->ID());
-    item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
-    item->setCheckState(Qt::Unchecked);
-  }
-  layout->addWidget(FCaption);
-  layout->addWidget(FList, 1);
-  connect(FList, &QListWidget::itemChanged, this,
-          [this](QListWidgetItem* aItem) { chkHiddenQualifiedPlansEditValueChanged(aItem); });
+  for (TBaseRetireFundTypeClass fund : OfferedQualifiedPlanTypes())
+    FList->AddCheckItem(QString::fromStdString(fund->FundName()), fund->ID());
+  kui::LayoutItem* list = root.addItem("lciHiddenQualifiedPlans", "", FList);
+  list->setCaptionVisible(false);
+  connect(FList, &kui::CheckListBox::checkChanged, this, [this] { chkHiddenQualifiedPlansEditValueChanged(); });
 }
 
 const TSetupFormClass& TfrmSetupQualifiedPlans::Class() {
@@ -36,11 +40,7 @@ TQualifiedPlansSetup* TfrmSetupQualifiedPlans::Setup() const { return FSetup ? F
 void TfrmSetupQualifiedPlans::LoadSettings() {
   const TQualifiedPlansSetup* setup = Setup();
   FUpdating = true;
-  for (int i = 0; i < FList->count(); ++i) {
-    QListWidgetItem* item = FList->item(i);
-    const bool hidden = setup && setup->IsHidden(item->data(Qt::UserRole).toInt());
-    item->setCheckState(hidden ? Qt::Checked : Qt::Unchecked);
-  }
+  for (int i = 0; i < FList->count(); ++i) FList->SetChecked(i, setup && setup->IsHidden(FList->ItemValue(i).toInt()));
   FUpdating = false;
   UpdateCheckStates();
 }
@@ -49,33 +49,26 @@ void TfrmSetupQualifiedPlans::SaveSettings() {
   TQualifiedPlansSetup* setup = Setup();
   if (!setup) return;
   setup->HiddenPlanIds().Clear();
-  for (int i = 0; i < FList->count(); ++i)
-    if (FList->item(i)->checkState() == Qt::Checked) setup->HiddenPlanIds().Add(FList->item(i)->data(Qt::UserRole).toInt());
+  for (const QVariant& id : FList->CheckedValues()) setup->HiddenPlanIds().Add(id.toInt());
 }
 
 void TfrmSetupQualifiedPlans::UpdateCheckStates() {
-  if (FList->count() == 0) return;
+  const int count = FList->count();
+  if (count == 0) return;
   FUpdating = true;
-  int checked = 0;
-  for (int i = 0; i < FList->count(); ++i) {
-    QListWidgetItem* item = FList->item(i);
-    item->setFlags(item->flags() | Qt::ItemIsEnabled);
-    if (item->checkState() == Qt::Checked) ++checked;
-  }
-  if (checked == FList->count()) {
-    QListWidgetItem* first = FList->item(0);
-    first->setCheckState(Qt::Unchecked);
-    first->setFlags(first->flags() & ~Qt::ItemIsEnabled);
-  } else if (checked == FList->count() - 1) {
-    for (int i = 0; i < FList->count(); ++i) {
-      QListWidgetItem* item = FList->item(i);
-      if (item->checkState() != Qt::Checked) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
-    }
+  for (int i = 0; i < count; ++i) FList->SetItemEnabled(i, true);
+  const int checked = FList->CheckedCount();
+  if (checked == count) {
+    FList->SetChecked(0, false);
+    FList->SetItemEnabled(0, false);
+  } else if (checked == count - 1) {
+    for (int i = 0; i < count; ++i)
+      if (!FList->Checked(i)) FList->SetItemEnabled(i, false);
   }
   FUpdating = false;
 }
 
-void TfrmSetupQualifiedPlans::chkHiddenQualifiedPlansEditValueChanged(QListWidgetItem*) {
+void TfrmSetupQualifiedPlans::chkHiddenQualifiedPlansEditValueChanged() {
   if (!FUpdating) UpdateCheckStates();
 }
 

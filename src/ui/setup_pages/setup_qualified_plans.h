@@ -3,10 +3,12 @@
 #include "ui/framework/setup_form.h"
 
 class QLabel;
-class QListWidget;
-class QListWidgetItem;
 
 namespace kivu {
+namespace kui {
+class CheckListBox;
+class LayoutControl;
+}  // namespace kui
 
 class TQualifiedPlansSetup;
 
@@ -25,15 +27,17 @@ public:
   // At least one type stays visible.
   void UpdateCheckStates();
 
-  QListWidget* chkHiddenQualifiedPlans() const { return FList; }
+  kui::CheckListBox* chkHiddenQualifiedPlans() const { return FList; }
+  kui::LayoutControl* Layout() const { return FLayout; }
   QLabel* Caption() const { return FCaption; }
 
 private:
   TQualifiedPlansSetup* Setup() const;
-  void chkHiddenQualifiedPlansEditValueChanged(QListWidgetItem* aItem);
+  void chkHiddenQualifiedPlansEditValueChanged();
 
   QLabel* FCaption = nullptr;
-  QListWidget* FList = nullptr;
+  kui::LayoutControl* FLayout = nullptr;
+  kui::CheckListBox* FList = nullptr;
   TQualifiedPlansSetup* FSetup = nullptr;
   bool FUpdating = false;
 };

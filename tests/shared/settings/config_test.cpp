@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "shared/diag_logger.h"
 #include "shared/settings/mru_clients_setup.h"
 #include "shared/settings/settings_env.h"
 #include "shared/settings/system_setup.h"
@@ -159,6 +160,29 @@ TEST_F(Config, ClassesRegisteredAfterTheRootExistReachIt) {
   EXPECT_NE(root->GetBaseConfig("latearea"), nullptr);
   EXPECT_EQ(SetupClassRegister().Count(), before + 1);
   FreeConfig();
+}
+
+}  // namespace
+}  // namespace kivu
+
+namespace kivu {
+namespace {
+
+TEST_F(Config, TheLogShowsTheLayoutOfASettingsTextButNoValue) {
+  const std::string logFile = FFolder / "diag.log";
+  DiagLogger().SetLogFileName(logFile);
+  SetArgs({"/CS"});
+  InitCodeSiteLogging();
+  FRoot->LoadFromText("[Backup]\nPassword=Secret-Backup-Word\n[Sample]\nValue=31337\n");
+  std::ostringstream out;
+  FRoot->SaveToStream(out);
+  SetArgs({});
+  InitCodeSiteLogging();
+  const std::string log = testing::ReadWholeFile(logFile);
+  EXPECT_NE(log.find("Loading from Stream"), std::string::npos);
+  EXPECT_NE(log.find("Password"), std::string::npos);  // the key name is there
+  EXPECT_EQ(log.find("Secret-Backup-Word"), std::string::npos);
+  EXPECT_EQ(log.find("31337"), std::string::npos);
 }
 
 }  // namespace

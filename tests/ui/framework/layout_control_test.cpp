@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "shared/rtl/exceptions.h"
+#include "ui/framework/layout_laf.h"
 #include "ui/framework/qt_ui_dispatcher.h"
 
 namespace kivu::kui {
@@ -218,6 +219,28 @@ TEST(LayoutControl, ContentSizeFollowsWhatIsVisible) {
   const QSize full = page.Control.contentSize();
   page.Other->setVisible(false);
   EXPECT_LT(page.Control.contentSize().height(), full.height());
+}
+
+}  // namespace
+}  // namespace kivu::kui
+
+namespace kivu::kui {
+namespace {
+
+TEST(LayoutControl, TheLookAndFeelSetsCaptionFontsAlsoOfLaterItems) {
+  Page page;
+  TLayoutLookAndFeel look;
+  look.GroupFont.setPointSize(15);
+  look.ItemFont.setPointSize(11);
+  look.ItemTextColor = QColor(0x33, 0x66, 0x99);
+  page.Control.setLookAndFeel(look);
+  EXPECT_EQ(page.Control.item("liAge")->captionLabel()->font().pointSize(), 11);
+  EXPECT_EQ(page.Control.item("liAge")->captionLabel()->palette().color(QPalette::WindowText), look.ItemTextColor);
+  EXPECT_EQ(page.Control.item("lrbMonthly")->control()->font().pointSize(), 11);
+  EXPECT_EQ(page.Control.item("liAge")->control()->font().pointSize(), QFont().pointSize());  // editors keep theirs
+  EXPECT_EQ(page.Values->frame()->findChild<QLabel*>("lgValuesCaption")->font().pointSize(), 15);
+  LayoutItem* later = page.Other->addItem("liLater", "Later", new QLineEdit);
+  EXPECT_EQ(later->captionLabel()->font().pointSize(), 11);
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ TEST_F(TLookAndFeel, SkinNamesResolveAndCaseChangesNothing) {
   TSkinColorMgr* mgr = GetSkinColorMgr();
   EXPECT_EQ(mgr->SkinName(), "TheBezier");
   EXPECT_EQ(mgr->ContentTextColor(), RGBColor(0x1E, 0x1E, 0x1E));
+  ASSERT_EQ(BuiltInSkins().size(), 2u);  // both tables read from the program's data
+  EXPECT_EQ(mgr->ActiveSkin()->Palettes, QStringList({"Default", "Office White", "Office Colorful"}));
   const int updates = mgr->UpdateColorsCount();
   mgr->SetSkinName("thebezier");
   EXPECT_EQ(mgr->UpdateColorsCount(), updates);
@@ -104,6 +106,24 @@ TEST_F(TLookAndFeel, NoSkinGivesEveryFallbackAndBackdropStaysUnskinned) {
   EXPECT_FALSE(form.styleSheet().isEmpty());
   EXPECT_TRUE(backdrop.styleSheet().isEmpty());
   EXPECT_EQ(backdrop.palette().color(QPalette::Window).name(), before);
+}
+
+TEST_F(TLookAndFeel, WindowsAreSkinnedAsTheyAreShownOnceSkinningIsInstalled) {
+  SetCommandLine(std::vector<std::string>{"kivu"});
+  InstallWindowSkinning();
+  QWidget form;
+  QWidget child(&form);
+  TfrmModalBackground backdrop;
+  form.show();
+  backdrop.show();
+  EXPECT_EQ(form.styleSheet(), GetSkinColorMgr()->ActiveSkin()->StyleSheet);
+  EXPECT_TRUE(child.styleSheet().isEmpty());  // children take the window's
+  EXPECT_TRUE(backdrop.styleSheet().isEmpty());
+  RemoveWindowSkinning();
+  QWidget later;
+  later.show();
+  EXPECT_TRUE(later.styleSheet().isEmpty());
+  FreeSkinColorMgr();
 }
 
 TEST_F(TLookAndFeel, LayoutFontsFollowTheDefaultSize) {
@@ -145,7 +165,7 @@ TEST_F(TLookAndFeel, GridStylesSizeTheirFontsAndFollowTheSkin) {
   EXPECT_EQ(styles.styHeader.Font.pointSize(), headerSize);  // keeps its own size
   EXPECT_TRUE(styles.styContentEditableBold.Font.bold());
   EXPECT_FALSE(styles.styContentEditable.Font.bold());
-  EXPECT_TRUE(styles.styBackground.Bitmap.isNull());  // no GRIDIMAGE among the resources yet
+  EXPECT_FALSE(styles.styBackground.Bitmap.isNull());  // GRIDIMAGE from the resources
 
   TSkinColorMgr mgr;
   styles.SkinChanged(mgr);

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QToolBar>
 #include <stdexcept>
 
 #include "ui/framework/wait_cursor.h"
@@ -42,6 +43,20 @@ TEST(MenuStates, CheckedStatesRoundTripByPathWithoutTriggeringTheItems) {
   // The group stays exclusive for the user.
   icons->actions()[0]->trigger();
   EXPECT_FALSE(icons->actions()[1]->isChecked());
+}
+
+TEST(MenuStates, BarButtonsKeepTheirDownStatesWithoutBeingPressed) {
+  QToolBar bar;
+  bar.setObjectName("tbView");
+  QAction* chart = bar.addAction("&Chart");
+  chart->setCheckable(true);
+  bar.addAction("Print");  // not a toggle: not stored
+  QSignalSpy pressed(chart, &QAction::triggered);
+  EXPECT_EQ(BarButtonDownStates(bar), (QMap<QString, bool>{{"tbView\\&Chart", false}}));
+  RestoreBarButtonDownStates(bar, {{"tbView\\&Chart", true}, {"tbView\\Print", true}});
+  EXPECT_TRUE(chart->isChecked());
+  EXPECT_FALSE(bar.actions()[1]->isChecked());
+  EXPECT_EQ(pressed.count(), 0);
 }
 
 TEST(WaitCursor, TheCursorBeforeIsBackAfterAnException) {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 
 #include "model/contrib/settings/qualified_plans_setup.h"
+#include "ui/framework/check_list_box.h"
 
 namespace kivu {
 namespace {

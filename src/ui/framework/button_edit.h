@@ -1,0 +1,34 @@
+#pragma once
+// A text editor with buttons inside it on the right: an ellipsis button that
+// may drop down a menu, and buttons with pictures.
+#include <QIcon>
+#include <QLineEdit>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+namespace kivu::kui {
+
+class ButtonEdit : public QLineEdit {
+  Q_OBJECT
+public:
+  explicit ButtonEdit(QWidget* aParent = nullptr);
+
+  // The "..." button; with a menu, a click drops the menu down under the editor.
+  int AddEllipsisButton(QMenu* aDropDownMenu = nullptr);
+  int AddGlyphButton(const QIcon& aGlyph, const QString& aHint = {});
+  int ButtonCount() const { return static_cast<int>(FButtons.size()); }
+  QAction* Button(int aIndex) const { return FButtons.at(static_cast<size_t>(aIndex)); }
+  void SetButtonVisible(int aIndex, bool aVisible);
+
+signals:
+  // A button without a menu was clicked.
+  void buttonClicked(int aIndex);
+
+private:
+  int Add(QAction* aAction, QMenu* aMenu);
+  std::vector<QAction*> FButtons;
+};
+
+}  // namespace kivu::kui
