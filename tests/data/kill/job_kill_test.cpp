@@ -89,7 +89,7 @@ struct TFixtures {
     ::flock(lock, LOCK_EX);
     TruncatedArchive = Folder + "/truncated.zip";
     TextOnlyArchive = Folder + "/textonly.zip";
-    ProtectedArchive = Folder + "/protected.zip";
+    ProtectedArchive = Folder + "/protected/copy1.zip";
     for (int n = 1; n <= 10; ++n) {
       Databases[n] = Folder + "/c" + std::to_string(n) + "/db.fdb";
       Archives[n] = Folder + "/c" + std::to_string(n) + "/copy1.zip";
@@ -97,8 +97,10 @@ struct TFixtures {
     if (!fs::exists(Folder + "/complete")) Make();
     ::flock(lock, LOCK_UN);
     ::close(lock);
+    // The databases are never opened again once made: opening one changes
+    // its header page, and other test processes compare its bytes.
     for (int n = 1; n <= 10; ++n) {
-      Checksums[n] = DumpClientRows(Databases[n]);
+      Checksums[n] = Bytes(Databases[n] + ".checksum");
       CopyOfBytes[Bytes(Archives[n])] = n;
       CopyOfBytes[Bytes(Databases[n])] = n;
     }
@@ -119,6 +121,7 @@ struct TFixtures {
                          "); update CLIENTINFO set INCOME = " + std::to_string(n) + " where CLIENT_ID = 1;");
         db.Disconnect();
       }
+      std::ofstream(Databases[n] + ".checksum", std::ios::binary) << DumpClientRows(Databases[n]);
       TFBBackupData job;
       job.SetDBUserName("SYSDBA");
       std::string error;
@@ -141,8 +144,17 @@ struct TFixtures {
     std::ofstream(text) << "not a backup\n";
     WriteBackupArchive(TextOnlyArchive, text, "notes.txt", comment("notes.txt", false), {}, "");
     fs::remove(text);
-    WriteBackupArchive(ProtectedArchive, SourceBackupFile(), "KIVUClientData.fbk",
-                       comment("KIVUClientData.fbk", true), {}, "s3cret");
+    SetBackupJournalFolder(Folder + "/journals");
+    fs::create_directories(Folder + "/protected");
+    TFBBackupData job;
+    job.SetDBUserName("SYSDBA");
+    job.SetEncrypt(true);
+    job.SetPassword("s3cret");
+    std::string error;
+    job.BackupData(SourceDatabaseFile(), Folder + "/protected/copy.zip", {}, error);
+    SetBackupJournalFolder({});
+    if (!job.Succeeded() || job.DestFileName() != ProtectedArchive)
+      throw std::runtime_error("fixture protected backup: " + error);
     std::ofstream(Folder + "/complete") << "made\n";
   }
 };
