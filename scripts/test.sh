@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every test and runs them: first a plain build, then a build with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the thread-pool and
-# UI-queue tests under ThreadSanitizer (skip both with --no-sanitize).
+# UI-queue tests under ThreadSanitizer, then every fuzz target for 30 s
+# (skip all three with --no-sanitize).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 sanitize=1
@@ -18,4 +19,5 @@ if [ "$sanitize" = 1 ]; then
   bash "$root/scripts/build.sh" "$root/build-tsan" -DKIVU_TSAN=ON -DCMAKE_BUILD_TYPE=Debug
   (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
      ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+  bash "$root/scripts/fuzz.sh" --seconds 30
 fi

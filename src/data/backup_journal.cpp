@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "data/backup_files.h"
+#include "data/fault_points.h"
 #include "db/access/fb_services.h"
 #include "shared/file_routines.h"
 #include "shared/rtl/exceptions.h"
@@ -93,6 +95,17 @@ bool WriteAllAndSync(const std::string& aFile, const std::string& aText, bool aE
   return ::close(fd) == 0 && ok;
 }
 
+// The fault points around an op: "delete", "move", "link" and "swap".
+std::string OpPointName(TJournalOp::TKind aKind) {
+  switch (aKind) {
+    case TJournalOp::okDelete: return "delete";
+    case TJournalOp::okLink: return "link";
+    case TJournalOp::okReplace: return "swap";
+    case TJournalOp::okMove: break;
+  }
+  return "move";
+}
+
 bool PathExists(const std::string& aPath) {
   struct stat st{};
   return ::lstat(aPath.c_str(), &st) == 0;
@@ -128,7 +141,30 @@ std::string CreateBackupJournal(const TBackupJournal& aJournal) {
   return file;
 }
 
+std::string StartBackupJournal(TBackupJournal& aJournal, const std::string& aParent, const std::string& aTag) {
+  std::string parent = aParent;
+  if (!parent.empty() && parent.back() != '/') parent += '/';
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::string folder;
+  do {
+    folder = parent + ".kivu-" + aTag + "-";
+    for (int i = 0; i < 6; ++i) folder += kLetters[random() % (sizeof kLetters - 1)];
+  } while (PathExists(folder));
+  aJournal.PrivateFolder = folder;
+  const std::string file = CreateBackupJournal(aJournal);
+  if (::mkdir(folder.c_str(), 0700) != 0) {
+    const int saved = errno;
+    RemoveBackupJournal(file);
+    throw EKIVUException("Unable to create a private working folder in " + aParent + ": " + SystemErrorText(saved));
+  }
+  ::chmod(folder.c_str(), 0700);
+  SyncFolderOf(folder);
+  return file;
+}
+
 void WriteBackupJournal(const std::string& aFile, const TBackupJournal& aJournal) {
+  FaultPoint("journal-write-before");
   const std::string temp = aFile + ".new";
   if (!WriteAllAndSync(temp, Serialize(aJournal), false) || ::rename(temp.c_str(), aFile.c_str()) != 0) {
     const int saved = errno;
@@ -136,6 +172,7 @@ void WriteBackupJournal(const std::string& aFile, const TBackupJournal& aJournal
     throw EKIVUException("Unable to write the job journal " + aFile + ": " + SystemErrorText(saved));
   }
   SyncFolderOf(aFile);
+  FaultPoint("journal-write-after");
 }
 
 bool ReadBackupJournal(const std::string& aFile, TBackupJournal& aJournal) {
@@ -193,6 +230,10 @@ void RunJournalOps(const std::string& aFile, TBackupJournal& aJournal,
   while (aJournal.Next < aJournal.Ops.size()) {
     WriteBackupJournal(aFile, aJournal);
     const TJournalOp& op = aJournal.Ops[aJournal.Next];
+    const bool last = aJournal.Next + 1 == aJournal.Ops.size();
+    const std::string point = OpPointName(op.Kind);
+    FaultPoint((point + "-before").c_str());
+    if (last) FaultPoint("final-before");
     switch (op.Kind) {
       case TJournalOp::okDelete:
         if (::unlink(op.Source.c_str()) != 0 && errno != ENOENT)
@@ -239,6 +280,8 @@ void RunJournalOps(const std::string& aFile, TBackupJournal& aJournal,
         break;
       }
     }
+    FaultPoint((point + "-after").c_str());
+    if (last) FaultPoint("final-after");
     ++aJournal.Next;
     if (aAfterOp) aAfterOp(aJournal.Next - 1);
   }
@@ -252,7 +295,15 @@ std::vector<std::string> RecoverBackupJobs() {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string name = entry.path().string();
-    if (name.size() > 8 && name.compare(name.size() - 8, 8, ".journal") == 0) files.push_back(name);
+    if (name.size() > 8 && name.compare(name.size() - 8, 8, ".journal") == 0) {
+      files.push_back(name);
+    } else if (const std::string base = entry.path().filename().string();
+               (base.rfind("backup-", 0) == 0 || base.rfind("restore-", 0) == 0) &&
+               base.find('.') == std::string::npos) {
+      // A journal's temporary name, left by a run stopped as it created
+      // its journal: the run had made nothing yet.
+      std::filesystem::remove(entry.path(), ec);
+    }
   }
   for (const std::string& file : files) {
     TBackupJournal journal;

@@ -39,6 +39,11 @@ void SetBackupJournalFolder(const std::string& aFolder);
 
 // A new journal file for a run; the name is returned. Raises EKIVUException.
 std::string CreateBackupJournal(const TBackupJournal& aJournal);
+// Starts a run: names its private folder (".kivu-<aTag>-XXXXXX" inside
+// aParent) in a new journal, and only then makes the folder (mode 0700), so
+// a run stopped at any moment leaves no folder its journal does not name.
+// Returns the journal's name; raises EKIVUException, leaving nothing.
+std::string StartBackupJournal(TBackupJournal& aJournal, const std::string& aParent, const std::string& aTag);
 // Replaces the journal's content atomically and syncs it.
 void WriteBackupJournal(const std::string& aFile, const TBackupJournal& aJournal);
 bool ReadBackupJournal(const std::string& aFile, TBackupJournal& aJournal);

@@ -6,6 +6,7 @@
 #include "data/backup_files.h"
 #include "data/backup_journal.h"
 #include "data/backup_rotation.h"
+#include "data/fault_points.h"
 #include "data/fb_backup_restore.h"
 #include "data/restored_db_verification.h"
 #include "db/access/db_access.h"
@@ -49,11 +50,14 @@ bool TFBBackupData::RunService(const std::string& aBackupFile) {
   Trace("starting service");
   int lines = 0;
   const TFBServiceRun run = FBServiceBackup(params, SourceFileName(), aBackupFile, [&](const std::string&) {
+    if (lines == 0) FaultPoint("service-start");
+    FaultPoint("service-line");
     if (++lines % 10 != 0 || !FOnBackupProcess) return true;
     bool cancel = false;
     FOnBackupProcess(*this, cancel);
     return !cancel;
   });
+  FaultPoint("service-end");
   Trace("Freeing DB Backup");
   Trace("Freed DB Backup");
   if (run.Cancelled) {
@@ -85,9 +89,16 @@ bool TFBBackupData::Pack(const std::string& aBackupFile, const std::string& aArc
   const std::string entry = ExtractFileName(aBackupFile);
   const std::string comment =
       BuildBackupComment(Now(), BackupAgentName(), SourceFileName(), GetSystemInfoText(), entry, protect);
+  bool halfWay = false;
   try {
     WriteBackupArchive(aArchive, aBackupFile, entry, comment, FBackupCounts, protect ? Password() : std::string(),
-                       [&](double aPercent) { return !Progress(bratCompressing, "", aPercent); });
+                       [&](double aPercent) {
+                         if (!halfWay && aPercent >= 50) {
+                           halfWay = true;
+                           FaultPoint("pack-half");
+                         }
+                         return !Progress(bratCompressing, "", aPercent);
+                       });
   } catch (const EBackupArchiveError& e) {
     if (e.Kind() == EBackupArchiveError::akCancelled) {
       FCancelled = true;
@@ -97,6 +108,7 @@ bool TFBBackupData::Pack(const std::string& aBackupFile, const std::string& aArc
     }
     return false;
   }
+  FaultPoint("pack-end");
   return true;
 }
 
@@ -119,11 +131,15 @@ bool TFBBackupData::TestResult(const std::string& aBackupFile, const std::string
   }
   const TFBServiceParams params = ServiceParams(FRemotePorocal);
   const std::string testDatabase = aPrivateFolder + "/verify.fdb";
+  FaultPoint("test-restore-before");
   const TFBServiceRun run = FBServiceRestore(params, aBackupFile, testDatabase);
+  FaultPoint("test-restore-after");
   TRestoreVerification check;
   if (PathExists(testDatabase)) {
     ::chmod(testDatabase.c_str(), 0600);
+    FaultPoint("verify-before");
     check = VerifyRestoredDatabase(params, testDatabase, &run, &FBackupCounts);
+    FaultPoint("verify-after");
   } else {
     check.Reason = "The test restore made no database: " + run.ErrorText();
   }
@@ -153,9 +169,8 @@ void TFBBackupData::Execute(std::string& aErrorMsg) {
   TBackupJournal journal;
   journal.Kind = "backup";
   try {
-    privateFolder = MakePrivateFolder(folder, "backup");
-    journal.PrivateFolder = privateFolder;
-    journalFile = CreateBackupJournal(journal);
+    journalFile = StartBackupJournal(journal, folder, "backup");
+    privateFolder = journal.PrivateFolder;
   } catch (const std::exception& e) {
     RemoveFolderTree(privateFolder);
     AddError(e.what());

@@ -1,5 +1,7 @@
 #include "data/fb_backup_restore.h"
 
+#include "data/fault_points.h"
+
 #include "shared/settings/conn_settings.h"
 #include "shared/settings/data_conn_settings.h"
 #include "shared/settings/ini_file_config.h"
@@ -111,7 +113,10 @@ bool ApplyJobResultToSettings(const TFBBackupRestore& aJob, bool aAutomaticBacku
   } else {
     return false;
   }
-  if (!config.SaveSettings()) {
+  FaultPoint("settings-before");
+  const bool saved = config.SaveSettings();
+  FaultPoint("settings-after");
+  if (!saved) {
     aError = "The settings could not be saved.";
     return false;
   }

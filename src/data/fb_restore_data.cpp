@@ -9,6 +9,7 @@
 #include "data/backup_files.h"
 #include "data/backup_journal.h"
 #include "data/backup_rotation.h"
+#include "data/fault_points.h"
 #include "data/fb_backup_restore.h"
 #include "data/restored_db_verification.h"
 #include "db/access/db_connection.h"
@@ -130,9 +131,8 @@ TFBRestoreData::TFailKind TFBRestoreData::RestoreOnce(TSource& aSource, std::str
   TBackupJournal journal;
   journal.Kind = "restore";
   try {
-    privateFolder = MakePrivateFolder(folder, "restore");
-    journal.PrivateFolder = privateFolder;
-    journalFile = CreateBackupJournal(journal);
+    journalFile = StartBackupJournal(journal, folder, "restore");
+    privateFolder = journal.PrivateFolder;
   } catch (const std::exception& e) {
     RemoveFolderTree(privateFolder);
     aErrorMsg = e.what();
@@ -151,8 +151,14 @@ TFBRestoreData::TFailKind TFBRestoreData::RestoreOnce(TSource& aSource, std::str
     const std::string target = aSource.IsDatabase ? side : privateFolder + "/" + aSource.EntryName;
     try {
       TBackupArchiveReader reader(SourceFileName());
-      reader.ReadEntry(static_cast<size_t>(aSource.EntryIndex), Password(), target,
-                       [&](double aPercent) { return !Progress(bratDecompressing, "", aPercent); });
+      bool halfWay = false;
+      reader.ReadEntry(static_cast<size_t>(aSource.EntryIndex), Password(), target, [&](double aPercent) {
+        if (!halfWay && aPercent >= 50) {
+          halfWay = true;
+          FaultPoint("extract-mid");
+        }
+        return !Progress(bratDecompressing, "", aPercent);
+      });
     } catch (const EBackupArchiveError& e) {
       switch (e.Kind()) {
         case EBackupArchiveError::akPassword:
@@ -174,16 +180,19 @@ TFBRestoreData::TFailKind TFBRestoreData::RestoreOnce(TSource& aSource, std::str
     if (ec) return fail("Unable to copy " + SourceFileName() + ": " + ec.message());
     ::chmod(side.c_str(), 0600);
   }
+  FaultPoint("extract-end");
   AtStep("extracted");
 
   TFBServiceRun run;
   if (!aSource.IsDatabase) {
     Progress(bratRestoringDB, "", 101);
     int lines = 0;
+    FaultPoint("restore-service-before");
     run = FBServiceRestore(params, backupFile, side, [&](const std::string& aLine) {
       if (++lines % 10 == 0) Progress(bratRestoringDB, aLine, 101);
       return true;
     });
+    FaultPoint("restore-service-after");
     if (aSource.IsArchive) ::unlink(backupFile.c_str());
     if (!PathExists(side))
       return fail("Exception restoring data: " + run.ErrorText() + " [Exception Class: EDBError]");
@@ -192,8 +201,10 @@ TFBRestoreData::TFailKind TFBRestoreData::RestoreOnce(TSource& aSource, std::str
   AtStep("restored");
 
   const TTableCounts* counts = aSource.HaveCounts ? &aSource.Counts : FHaveExpectedCounts ? &FExpectedCounts : nullptr;
+  FaultPoint("verify-before");
   const TRestoreVerification check =
       VerifyRestoredDatabase(params, side, aSource.IsDatabase ? nullptr : &run, counts);
+  FaultPoint("verify-after");
   if (!check.Passed) return fail(check.Reason);
   AtStep("verified");
 

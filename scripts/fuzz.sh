@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (only they and what they link, in
+# build-fuzz) and runs each one on its seed corpus.
+#   fuzz.sh                       every target for 30 s, all at once (CI)
+#   fuzz.sh --seconds 600         longer runs
+#   fuzz.sh --runs 10000000 --jobs 2 [target...]
+#                                 a fixed number of inputs, two at a time
+#                                 (with --seconds too: whichever comes first)
+# A target fails on a crash, a sanitizer report, one input taking over 2 s
+# or memory past 512 MiB; the input is left in build-fuzz/artifacts.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-fuzz"
+bash "$root/scripts/install-deps.sh"
+seconds=""
+runs=""
+jobs=0
+targets=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds="$2"; shift 2 ;;
+    --runs) runs="$2"; shift 2 ;;
+    --jobs) jobs="$2"; shift 2 ;;
+    *) targets+=("$1"); shift ;;
+  esac
+done
+all=(ini_text text_encoding url_escape cmdline zlib_stream format model_ini plan_container script
+     schema_description)
+[ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
+[ "$jobs" -le 0 ] && jobs=${#targets[@]}
+
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DKIVU_FUZZ=ON -DCMAKE_BUILD_TYPE=Fuzz >/dev/null
+ninja -C "$build" -j "$(nproc)" "${targets[@]/#/kivu_fuzz_}"
+
+# Seeds from the project's own files, beside the kept seeds and the inputs
+# that once found a fault (tests/fuzz/corpus/<target>).
+seed_files() {
+  case "$1" in
+    ini_text|text_encoding) find "$root/data" -name '*.ini' ;;
+    plan_container) ls "$root"/tests/plans/data/*.dat "$root"/tests/plans/data/*.rec ;;
+    schema_description) ls "$root"/src/db/schema/expected_schema.txt "$root"/src/db/schema/base_schema.sql ;;
+    zlib_stream) ;;  # made below
+    *) ;;
+  esac
+}
+rm -rf "$build/seeds"
+mkdir -p "$build/artifacts" "$build/logs"
+for t in "${targets[@]}"; do
+  mkdir -p "$build/seeds/$t" "$build/corpus/$t"
+  seed_files "$t" | while read -r f; do cp "$f" "$build/seeds/$t/$(echo "${f#$root/}" | tr / _)"; done
+done
+if [[ " ${targets[*]} " == *" zlib_stream "* ]]; then
+  for f in $(find "$root/data" -name '*.ini'); do
+    python3 -c 'import sys, zlib; sys.stdout.buffer.write(zlib.compress(open(sys.argv[1], "rb").read()))' "$f" \
+      > "$build/seeds/zlib_stream/$(basename "$f").z"
+  done
+fi
+
+run_one() {
+  local t="$1" rc=0 limits=() max_len=4096
+  [ -n "$runs" ] && limits+=("-runs=$runs")
+  [ -n "$seconds" ] && limits+=("-max_total_time=$seconds")
+  [ ${#limits[@]} -eq 0 ] && limits+=("-max_total_time=30")
+  [ "$t" = schema_description ] && max_len=16384
+  "$build/tests/fuzz/kivu_fuzz_$t" "${limits[@]}" -max_len=$max_len -timeout=2 -rss_limit_mb=512 \
+    -malloc_limit_mb=512 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" \
+    "$build/corpus/$t" "$root/tests/fuzz/corpus/$t" "$build/seeds/$t" >"$build/logs/$t.log" 2>&1 || rc=$?
+  echo "$rc" >"$build/logs/$t.rc"
+}
+
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+  run_one "$t" &
+done
+wait
+
+failed=()
+for t in "${targets[@]}"; do
+  if [ "$(cat "$build/logs/$t.rc")" = 0 ]; then
+    echo "fuzz $t: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$t.log" | grep -o '[0-9]*$') inputs, clean"
+  else
+    failed+=("$t")
+    echo "fuzz $t: FAILED, log $build/logs/$t.log"
+    grep -E 'ERROR|SUMMARY|Test unit written|runtime error|uncaught' "$build/logs/$t.log" | head -20
+  fi
+done
+echo "fuzzing: ${#targets[@]} targets run, ${#failed[@]} with a fault"
+[ ${#failed[@]} -eq 0 ]
