@@ -226,6 +226,14 @@ void TRetireSavingValues::RunProjection() {
 
 void TRetireSavingValues::PrepareProjection() {
   FRetireCalcs.SetAccountIndexes();
+  // The run's other accounts take the numbers after those, so that every
+  // account of the run finds its entry in a period by its number.
+  int next = FRetireCalcs.SavingsActs().Count() + FRetireCalcs.KnownIncomeActs().Count() +
+             FRetireCalcs.LumpSumActs().Count();
+  for (TRetireAccount* act : *FAccounts)
+    if (!FRetireCalcs.SavingsActs().Contains(act) && !FRetireCalcs.KnownIncomeActs().Contains(act) &&
+        !FRetireCalcs.LumpSumActs().Contains(act))
+      act->SetActIndex(next++);
   FRetireCalcs.SavingsActs().ResetRequests();
   FRetireCalcs.KnownIncomeActs().ResetRequests();
   if (ValuesDiffer(FPreRetireROR, Settings().PreRetireROR())) {
