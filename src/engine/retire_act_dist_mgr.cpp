@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/projection_act_kinds.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_accounts_impl.h"
@@ -17,18 +18,6 @@ namespace kivu {
 namespace {
 
 constexpr int kNoTypeKey = 99;
-
-// The account-type key of the tax-neutral comparison; -1 when none.
-int TaxNeutralTypeKey(const TRetireAccount& aAct) {
-  switch (aAct.RetireAccountType()) {
-    case ratRolloverTSP:
-    case ratTSPRoth: return rtndpRetireActs;
-    case ratSavings: return rtndpSavingsActs;
-    case ratSideFund: return rtndpSideFund;
-    case ratIncomeAnnuity: return rtndpIncomeAnnuity;
-    default: return -1;
-  }
-}
 
 int TypePosition(const TTaxNeutralDistPriroties& aKeys, const TRetireAccount& aAct) {
   const int key = TaxNeutralTypeKey(aAct);

@@ -57,6 +57,8 @@ TRetireSavingValues::TRetireSavingValues(TRetireCalcs& aRetireCalcs)
   FMonthlyAvgs = std::make_unique<TRetireValuesTimePeriods>(rmtMonthlyAverage, mgr, FSideFundAct.get());
   FAverages = std::make_unique<TRetireValuesTimePeriod>(mgr);
   FTotals = std::make_unique<TRetireValuesTimePeriod>(mgr);
+  // The context wires its change to the context's data-changed handler.
+  FDistMgr = std::make_unique<TRetireActDistMgr>();
 }
 
 TRetireSavingValues::~TRetireSavingValues() = default;
@@ -76,6 +78,7 @@ void TRetireSavingValues::Assign(const TRetireSavingValues& aItem) {
   FIncreaseMonthlySavings = aItem.FIncreaseMonthlySavings;
   FEvenDistributions = aItem.FEvenDistributions;
   FIncomeModels->Assign(*aItem.FIncomeModels);
+  FDistMgr->Assign(*aItem.FDistMgr);
   FDirty = true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/projection_seams.h"
+#include "engine/retire_act_dist_mgr.h"
 #include "engine/retire_income_models.h"
 #include "engine/retire_values_time_periods.h"
 #include "model/accounts/retire_accounts.h"
@@ -51,6 +52,9 @@ public:
   // The model of the chosen method (tax-wise always takes the dollar
   // model); null when no registered class serves it.
   TRetireNeedBase* ActiveIncomeModel() const { return FIncomeModels->ActiveModel(); }
+
+  // ---- Withdrawal orders ----
+  TRetireActDistMgr& DistMgr() const { return *FDistMgr; }
 
   // ---- The month loop ----
   // Not owned; without one the months keep their needs only.
@@ -141,6 +145,7 @@ private:
   bool FIncreaseMonthlySavings = false;
   bool FEvenDistributions = false;
   std::unique_ptr<TRetireIncomeModels> FIncomeModels;
+  std::unique_ptr<TRetireActDistMgr> FDistMgr;
   IRetireDistributionLoop* FDistributionLoop = nullptr;
   int FCalculateCount = 0;
 };
