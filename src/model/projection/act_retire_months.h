@@ -6,6 +6,7 @@
 // result pages, reports and scripts read the rows and the list's totals.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "model/model_enums.h"
 #include "model/projection/retire_money_type.h"
@@ -217,13 +218,18 @@ struct TRetireUpdatedBalance {
 
 class TRetireUpdatedBalances {
 public:
-  void Add(TDateTime aDate, Currency aBalance) { FItems.AddNew(TRetireUpdatedBalance{aDate, aBalance}); }
-  int Count() const { return FItems.Count(); }
-  const TRetireUpdatedBalance& Items(int aIndex) const { return *FItems.Items(aIndex); }
-  void Clear() { FItems.Clear(); }
+  void Add(TDateTime aDate, Currency aBalance) { FItems.push_back(TRetireUpdatedBalance{aDate, aBalance}); }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  // Raises EListError outside the list.
+  const TRetireUpdatedBalance& Items(int aIndex) const {
+    if (aIndex < 0 || aIndex >= Count()) RaiseListIndexError(aIndex);
+    return FItems[static_cast<size_t>(aIndex)];
+  }
+  // Keeps the storage for the next month.
+  void Clear() { FItems.clear(); }
 
 private:
-  TOwnedList<TRetireUpdatedBalance> FItems;
+  std::vector<TRetireUpdatedBalance> FItems;
 };
 
 }  // namespace kivu
