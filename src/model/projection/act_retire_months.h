@@ -6,6 +6,7 @@
 // result pages, reports and scripts read the rows and the list's totals.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "model/model_enums.h"
@@ -197,6 +198,8 @@ private:
   TRetireAccount* FAccount;
   TNotifyEvent FOnClear;
   TOwnedList<TActRetireMonth> FRows;
+  // Rows of earlier runs, made new by AddMonth.
+  std::vector<std::unique_ptr<TActRetireMonth>> FSpare;
   TDateTime FFirstDistDate = -1;
   TDateTime FDistEndDate = -1;
   Currency FTotalDist;
