@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "shared/diag_logger.h"
 #include "shared/ini_file.h"
 #include "shared/ini_streams.h"
 #include "shared/text_encoding.h"
@@ -15,6 +16,46 @@ namespace {
 
 constexpr double kBracketSame = 0.0001;
 bool SameBracket(double a, double b) { return std::fabs(a - b) <= kBracketSame; }
+
+constexpr char kBracketLogCategory[] = "TaxBracketActPriority";
+
+// With logging on: aText under aCategory (the logger's own category back
+// afterwards), with the section's key=value lines when aSection is given.
+void LogSection(const std::string& aCategory, const std::string& aText, const TMemIniFile* aIF = nullptr,
+                const std::string& aSection = {}) {
+  if (!IsLoggingOn()) return;
+  TDiagLogger& log = DiagLogger();
+  const std::string category = log.Category();
+  log.SetCategory(aCategory);
+  try {
+    if (aIF) log.SendLines(aText, aIF->ReadSectionValues(aSection));
+    else log.Send(aText);
+  } catch (...) {
+    log.SetCategory(category);
+    throw;
+  }
+  log.SetCategory(category);
+}
+
+// The year lists that may hold several entries of one year (one per bracket
+// or bracket method).
+template <class TYearList>
+bool ListHasYear(const TYearList& aList, int aYear) {
+  for (const auto* e : aList)
+    if (e->Year == aYear) return true;
+  return false;
+}
+
+template <class TYearList>
+bool RemoveYear(TYearList& aList, int aYear) {
+  bool removed = false;
+  for (int i = aList.Count() - 1; i >= 0; --i)
+    if (aList.Items(i)->Year == aYear) {
+      aList.Delete(i);
+      removed = true;
+    }
+  return removed;
+}
 
 const char* const kByDate = "ActPriority-ByDate";
 const char* const kByBracket = "ActPriorityByBracket";
@@ -216,21 +257,9 @@ TTaxWiseTaxBracketYear* TTaxWiseTaxBracketYears::GetSortOrderForYearBracket(int 
   return closest;
 }
 
-bool TTaxWiseTaxBracketYears::HasYearInList(int aYear) const {
-  for (const TTaxWiseTaxBracketYear* e : *this)
-    if (e->Year == aYear) return true;
-  return false;
-}
+bool TTaxWiseTaxBracketYears::HasYearInList(int aYear) const { return ListHasYear(*this, aYear); }
 
-bool TTaxWiseTaxBracketYears::ClearCustomizationForYear(int aYear) {
-  bool removed = false;
-  for (int i = Count() - 1; i >= 0; --i)
-    if (Items(i)->Year == aYear) {
-      Delete(i);
-      removed = true;
-    }
-  return removed;
-}
+bool TTaxWiseTaxBracketYears::ClearCustomizationForYear(int aYear) { return RemoveYear(*this, aYear); }
 
 void TTaxWiseTaxBracketYears::SortByYear() {
   Sort([](const TTaxWiseTaxBracketYear& a, const TTaxWiseTaxBracketYear& b) {
@@ -262,7 +291,9 @@ void TTaxWiseTaxBracketYears::LoadFromINIFile(const TMemIniFile& aIF) {
   const int count = aIF.ReadInteger(kByBracket, "Count", 0);
   for (int n = 1; n <= count; ++n) {
     auto entry = std::make_unique<TTaxWiseTaxBracketYear>(-1, -1);
-    entry->LoadFromINIFile(aIF, std::string(kByBracket) + "_" + std::to_string(n));
+    const std::string section = std::string(kByBracket) + "_" + std::to_string(n);
+    LogSection(kBracketLogCategory, "Loading: " + section);
+    entry->LoadFromINIFile(aIF, section);
     if (entry->Year >= 0 && entry->Bracket >= 0) TOwnedList::Add(std::move(entry));
   }
   SortAndRemoveDuplicates();
@@ -272,8 +303,11 @@ void TTaxWiseTaxBracketYears::SaveToINIFile(TMemIniFile& aIF) const {
   EraseINISections(aIF, kByBracket);
   aIF.WriteInteger(kByBracket, "Count", Count());
   int n = 0;
-  for (const TTaxWiseTaxBracketYear* e : *this)
-    e->SaveToINIFile(aIF, std::string(kByBracket) + "_" + std::to_string(++n));
+  for (const TTaxWiseTaxBracketYear* e : *this) {
+    const std::string section = std::string(kByBracket) + "_" + std::to_string(++n);
+    e->SaveToINIFile(aIF, section);
+    LogSection(kBracketLogCategory, "Saving: " + section, &aIF, section);
+  }
 }
 
 // ---- Tax-wise category orders by year and bracket method ----
@@ -364,21 +398,9 @@ TTaxWiseActTypeDistYear* TTaxWiseActTypeDistYears::GetYearAndMethodUsed(int aYea
   return i < 0 ? nullptr : Items(i);
 }
 
-bool TTaxWiseActTypeDistYears::HasYearInList(int aYear) const {
-  for (const TTaxWiseActTypeDistYear* e : *this)
-    if (e->Year == aYear) return true;
-  return false;
-}
+bool TTaxWiseActTypeDistYears::HasYearInList(int aYear) const { return ListHasYear(*this, aYear); }
 
-bool TTaxWiseActTypeDistYears::ClearCustomizationForYear(int aYear) {
-  bool removed = false;
-  for (int i = Count() - 1; i >= 0; --i)
-    if (Items(i)->Year == aYear) {
-      Delete(i);
-      removed = true;
-    }
-  return removed;
-}
+bool TTaxWiseActTypeDistYears::ClearCustomizationForYear(int aYear) { return RemoveYear(*this, aYear); }
 
 void TTaxWiseActTypeDistYears::SortByYear() {
   Sort([](const TTaxWiseActTypeDistYear& a, const TTaxWiseActTypeDistYear& b) {
@@ -395,7 +417,10 @@ void TTaxWiseActTypeDistYears::LoadFromINIFile(const TMemIniFile& aIF) {
     // year and method replaces the earlier one), so a stored year-0 entry
     // is never read over by the next section.
     auto e = std::make_unique<TTaxWiseActTypeDistYear>(0, twdpmIgnoreBrackets);
-    e->LoadFromINIFile(aIF, std::string(kActType) + "_" + std::to_string(k));
+    const std::string section = std::string(kActType) + "_" + std::to_string(k);
+    LogSection(DiagLogger().Category(), std::string("TTaxWiseActTypeDistYear.LoadFromINIFile.") + std::string(EnumName(e->Method)),
+               &aIF, section);
+    e->LoadFromINIFile(aIF, section);
     const int same = GetIndexOfYearMethod(e->Year, e->Method);
     if (same >= 0) Delete(same);
     TOwnedList::Add(std::move(e));
@@ -406,7 +431,12 @@ void TTaxWiseActTypeDistYears::LoadFromINIFile(const TMemIniFile& aIF) {
 void TTaxWiseActTypeDistYears::SaveToINIfile(TMemIniFile& aIF) const {
   aIF.WriteInteger(kActType, "Count", Count());
   int k = 0;
-  for (const TTaxWiseActTypeDistYear* e : *this) e->SaveToINIFile(aIF, std::string(kActType) + "_" + std::to_string(k++));
+  for (const TTaxWiseActTypeDistYear* e : *this) {
+    const std::string section = std::string(kActType) + "_" + std::to_string(k++);
+    e->SaveToINIFile(aIF, section);
+    LogSection(DiagLogger().Category(), std::string("TTaxWiseActTypeDistYear.SaveToINIFile.") + std::string(EnumName(e->Method)),
+               &aIF, section);
+  }
 }
 
 }  // namespace kivu

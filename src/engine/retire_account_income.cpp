@@ -139,15 +139,30 @@ TRetireAccountIncome* TRetireAccountIncomes::Items(int aIndex) const {
 
 TRetireAccountIncome* TRetireAccountIncomes::NewEntry(TRetireAccount* aAccount, Currency aBalance,
                                                       Currency aAltBalance) {
+  TRetireAccountIncome* entry;
   if (FCount < static_cast<int>(FItems.size())) {
-    TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
+    entry = FItems[static_cast<size_t>(FCount)].get();
     entry->Reset(aAccount, aBalance, aAltBalance);
-    ++FCount;
-    return entry;
+  } else {
+    FItems.push_back(std::make_unique<TRetireAccountIncome>(aAccount, aBalance, aAltBalance));
+    entry = FItems.back().get();
   }
-  FItems.push_back(std::make_unique<TRetireAccountIncome>(aAccount, aBalance, aAltBalance));
+  NoteSlot(FCount);
   ++FCount;
-  return FItems.back().get();
+  return entry;
+}
+
+void TRetireAccountIncomes::NoteSlot(int aSlot) {
+  const TRetireAccount* act = FItems[static_cast<size_t>(aSlot)]->Account();
+  const int runIndex = act ? act->ActIndex() : -1;
+  if (runIndex < 0) return;
+  // Grows once for a context; later runs reuse the storage.
+  if (runIndex >= static_cast<int>(FSlotByRunIndex.size())) FSlotByRunIndex.resize(static_cast<size_t>(runIndex) + 1, -1);
+  FSlotByRunIndex[static_cast<size_t>(runIndex)] = aSlot;
+}
+
+void TRetireAccountIncomes::NoteSlotsFrom(int aSlot) {
+  for (int i = aSlot; i < FCount; ++i) NoteSlot(i);
 }
 
 void TRetireAccountIncomes::AddRates(const TTaxBracketTiers& aTiers) {
@@ -225,6 +240,7 @@ void TRetireAccountIncomes::RemoveAccount(const TRetireAccount* aAccount) {
   std::rotate(first, first + 1, FItems.begin() + FCount);
   --FCount;
   FItems[static_cast<size_t>(FCount)]->Reset(nullptr, Currency(), Currency());
+  NoteSlotsFrom(i);
 }
 
 void TRetireAccountIncomes::UpdateBalance(TRetireAccount* aAccount, Currency aBalance) {
@@ -234,6 +250,15 @@ void TRetireAccountIncomes::UpdateBalance(TRetireAccount* aAccount, Currency aBa
 }
 
 int TRetireAccountIncomes::IndexOfAct(const TRetireAccount* aItem) const {
+  // The run numbers its accounts, so an entry is mostly found by its
+  // number; an account without one, or from another run, is searched for.
+  if (aItem) {
+    const int runIndex = aItem->ActIndex();
+    if (runIndex >= 0 && runIndex < static_cast<int>(FSlotByRunIndex.size())) {
+      const int slot = FSlotByRunIndex[static_cast<size_t>(runIndex)];
+      if (slot >= 0 && slot < FCount && FItems[static_cast<size_t>(slot)]->Account() == aItem) return slot;
+    }
+  }
   for (int i = 0; i < FCount; ++i)
     if (FItems[static_cast<size_t>(i)]->Account() == aItem) return i;
   return -1;
@@ -339,6 +364,7 @@ void TRetireAccountIncomes::SortForRetireYearsIncomeChart() {
   };
   std::stable_sort(FItems.begin(), FItems.begin() + FCount,
                    [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
+  NoteSlotsFrom(0);
 }
 
 std::string TRetireAccountIncomes::Data() const {

@@ -145,11 +145,16 @@ public:
 private:
   TRetireAccountIncome* NewEntry(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
   void AddRates(const TTaxBracketTiers& aTiers);
+  // Records where the entries from aSlot on sit, by their account's run index.
+  void NoteSlot(int aSlot);
+  void NoteSlotsFrom(int aSlot);
 
   TRetireActMgr* FActMgr;
   // The first FCount entries are in use; the rest wait to be used again.
   std::vector<std::unique_ptr<TRetireAccountIncome>> FItems;
   int FCount = 0;
+  // Entry position by the account's run index (-1 for none).
+  std::vector<int> FSlotByRunIndex;
   TDoubleList FTaxRates;
   TDoubleList FWithdrawalRates;
   std::unique_ptr<TRetireActTransfers> FTransfers;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/projection_act_kinds.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_accounts_impl.h"
 #include "model/tax/withdrawal_tiers.h"
+#include "shared/diag_logger.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/kivu_interface.h"
 #include "shared/text_utils.h"
@@ -16,18 +18,6 @@ namespace kivu {
 namespace {
 
 constexpr int kNoTypeKey = 99;
-
-// The account-type key of the tax-neutral comparison; -1 when none.
-int TaxNeutralTypeKey(const TRetireAccount& aAct) {
-  switch (aAct.RetireAccountType()) {
-    case ratRolloverTSP:
-    case ratTSPRoth: return rtndpRetireActs;
-    case ratSavings: return rtndpSavingsActs;
-    case ratSideFund: return rtndpSideFund;
-    case ratIncomeAnnuity: return rtndpIncomeAnnuity;
-    default: return -1;
-  }
-}
 
 int TypePosition(const TTaxNeutralDistPriroties& aKeys, const TRetireAccount& aAct) {
   const int key = TaxNeutralTypeKey(aAct);
@@ -39,6 +29,23 @@ int Sign(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
 int IndexOfName(const TActNames& aNames, const std::string& aName) {
   const auto it = std::find(aNames.begin(), aNames.end(), aName);
   return it == aNames.end() ? -1 : static_cast<int>(it - aNames.begin());
+}
+
+// Names joined by commas; a name holding a blank, a comma or a quote is
+// quoted, its quotes doubled.
+std::string NamesCommaText(const TActNames& aNames) {
+  std::string text;
+  for (const std::string& name : aNames) {
+    if (!text.empty()) text += ',';
+    if (name.find_first_of(" ,\"") == std::string::npos && !name.empty()) {
+      text += name;
+      continue;
+    }
+    text += '"';
+    for (char c : name) text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    text += '"';
+  }
+  return text;
 }
 
 }  // namespace
@@ -121,6 +128,7 @@ void TTaxNeutralConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs) 
   const TRetireDateActPriorty* entry = nullptr;
   for (const TRetireDateActPriorty* e : Years)
     if (e->Year <= aYear && (!entry || e->Year >= entry->Year)) entry = e;
+  if (entry && IsLoggingOn()) DiagLogger().SendMsgValue("Sort Index Order", NamesCommaText(entry->Acts));
   aRetireActs.StableSort([&](const TRetireAccount* a, const TRetireAccount* b) {
     auto* a1 = const_cast<TRetireAccount*>(a);
     auto* a2 = const_cast<TRetireAccount*>(b);

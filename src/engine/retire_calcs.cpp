@@ -45,6 +45,7 @@ TRetireCalcs::TRetireCalcs(bool aAdvanced, const TRetirePersonFactory& aPersonFa
 
   FRetireValues = std::make_unique<TRetireSavingValues>(*this);
   FRetireValues->SetOnChanged(TNotifyEvent::Of<&TRetireCalcs::DataChanged>(this));
+  FRetireValues->DistMgr().SetOnChanged(TNotifyEvent::Of<&TRetireCalcs::DataChanged>(this));
   FActMgr->SetOnAccountLeaving([this](TRetireAccount* aAct) {
     if (FRetireValues) FRetireValues->AccountLeaving(aAct);
   });
@@ -305,10 +306,12 @@ bool TRetireCalcs::HasPreRetireInflation() const {
 
 int TRetireCalcs::GetTaxWiseDistMode() const {
   if (!FAdvanced || Settings().TaxMethod() != rtmTaxWise) return 0;
-  // The distribution manager's bracket method is not held yet: the
-  // year-by-year mode.
-  return 1;
+  return FRetireValues->DistMgr().TaxWise.DistMethod() == twdcActBracket ? 2 : 1;
 }
+
+void TRetireCalcs::LoadDistPriorityFromINIFile(const TMemIniFile& aIni) { FRetireValues->DistMgr().LoadFromINIFile(aIni); }
+
+void TRetireCalcs::SaveDistPriorityToINIFile(TMemIniFile& aIni) const { FRetireValues->DistMgr().SaveToINIFile(aIni); }
 
 // ---- Accounts ----
 

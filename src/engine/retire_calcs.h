@@ -21,6 +21,7 @@ namespace kivu {
 
 class TKnownIncomeActs;
 class TLifeExpectancyValues;
+class TMemIniFile;
 class TLumpSumActs;
 class TRetireActMgr;
 class TRetireAnnuityIncomeActs;
@@ -88,7 +89,12 @@ public:
   int LastProjectionYear() const;
   double YearsUntilRetire() const;
   bool HasPreRetireInflation() const;
+  // 0 outside an advanced tax-wise projection, 2 by account lists per
+  // bracket, 1 by tax category.
   int GetTaxWiseDistMode() const;
+  // The client's withdrawal orders, kept with the client's pension record.
+  void LoadDistPriorityFromINIFile(const TMemIniFile& aIni);
+  void SaveDistPriorityToINIFile(TMemIniFile& aIni) const;
 
   // ---- Accounts ----
   static bool IsOtherAccount(const TRetireAccount* aAccount);

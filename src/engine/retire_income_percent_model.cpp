@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 
 #include "model/accounts/retire_act_mgr.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/income/income_rounding.h"
 #include "model/income_need/income_need_list.h"
 #include "model/income_need/income_need_record.h"
 #include "model/person/retire_person_base.h"
+#include "shared/date_routines.h"
 #include "shared/diag_logger.h"
 #include "shared/ini_file.h"
 #include "shared/money_routines.h"
@@ -256,6 +261,49 @@ double TRetireIncomePercentModel::GetPercentForDate(TDateTime aDate) {
   return percent;
 }
 
+namespace {
+
+// A person's monthly pay in retirement (the pay the need is a percent of):
+// the prorated retirement pay, raised to cents by the retirement COLA on
+// every anniversary of the retirement date, as the person's own
+// GetRetireMonthlyIncomeForDate gives it. The months come in date order, so
+// each anniversary's raise is applied once instead of all years again in
+// every month.
+class TRetirePayByAnniversary {
+public:
+  explicit TRetirePayByAnniversary(TRetirePersonBase& aPerson) : FPerson(aPerson) {}
+
+  Currency ForDate(TDateTime aDate) {
+    if (!FStarted) {
+      FStarted = true;
+      FBase = FPerson.RetireMonthlyProratedIncome();
+      FRetireDate = FPerson.RetireDate();
+      const TRetireCalcSettings* settings = FPerson.ActMgr() ? FPerson.ActMgr()->CalcSettings() : nullptr;
+      FFactor = settings ? settings->EffectiveRetireCOLA() : 1;
+      FIncome = FBase;
+    }
+    if (aDate < FRetireDate) return FBase;
+    const auto years = Trunc(CalculateAge(FRetireDate, DateOf(aDate) + 1) + 1e-9);
+    if (years < FYears) {
+      FYears = 0;
+      FIncome = FBase;
+    }
+    for (; FYears < years; ++FYears) FIncome = MultiplyToCents(FIncome, FFactor);
+    return FIncome;
+  }
+
+private:
+  TRetirePersonBase& FPerson;
+  bool FStarted = false;
+  Currency FBase;
+  Currency FIncome;
+  TDateTime FRetireDate = 0;
+  double FFactor = 1;
+  std::int64_t FYears = 0;
+};
+
+}  // namespace
+
 void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMonths) {
   // An events model without events would fail in the middle of the months.
   if ((FPercentMethod == rpimModel || FPercentMethod == rpimCustom) && FModel.Events().IsEmpty())
@@ -264,6 +312,9 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
   if (aMonths.Count() == 0) return;
   TRetireActMgr* mgr = ActMgr();
   TRetirePersonBase* persons[2] = {mgr->Client(), HasSpouse() && mgr->HasSpouse() ? mgr->Spouse() : nullptr};
+  std::optional<TRetirePayByAnniversary> pay[2];
+  for (int cs = csClient; cs <= csSpouse; ++cs)
+    if (persons[cs]) pay[cs].emplace(*persons[cs]);
   for (int i = 0; i < aMonths.Count(); ++i) {
     TRetireIncomeNeed* month = aMonths.Record(i);
     const TDateTime d = month->Date();
@@ -274,7 +325,7 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
       if (!person) continue;
       if (person->RetireDate() < d && d <= person->RetireLifeExpectDate())
         month->SetNeed(static_cast<TClientSpouse>(cs),
-                       MoneyRoundCurrency(person->GetRetireMonthlyIncomeForDate(d) * p));
+                       MoneyRoundCurrency(pay[cs]->ForDate(d) * p));
       else if (cs == csClient)
         month->SetNeed(csClient, Currency());
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/retire_calcs.h"
+#include "engine/retire_roll_up.h"
 #include "model/accounts/income_acts/annuity_income_acts.h"
 #include "model/accounts/income_acts/known_income_acts.h"
 #include "model/accounts/income_acts/lump_sum_acts.h"
@@ -55,8 +56,13 @@ TRetireSavingValues::TRetireSavingValues(TRetireCalcs& aRetireCalcs)
   FMonthlyValues = std::make_unique<TRetireValuesMonthlyMonies>(rmtMonthly, mgr, FSideFundAct.get());
   FAnnualValues = std::make_unique<TRetireValuesTimePeriods>(rmtAnnualTotal, mgr, FSideFundAct.get());
   FMonthlyAvgs = std::make_unique<TRetireValuesTimePeriods>(rmtMonthlyAverage, mgr, FSideFundAct.get());
-  FAverages = std::make_unique<TRetireValuesTimePeriod>(mgr);
-  FTotals = std::make_unique<TRetireValuesTimePeriod>(mgr);
+  FAverages = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, FSideFundAct.get());
+  FTotals = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, FSideFundAct.get());
+  // The context wires its change to the context's data-changed handler.
+  FDistMgr = std::make_unique<TRetireActDistMgr>();
+  // The tax-wise loop is not built: every tax method draws tax-neutrally.
+  FTaxNeutralIncome = std::make_unique<TTaxNeutralIncome>();
+  FDistributionLoop = FTaxNeutralIncome.get();
 }
 
 TRetireSavingValues::~TRetireSavingValues() = default;
@@ -76,6 +82,7 @@ void TRetireSavingValues::Assign(const TRetireSavingValues& aItem) {
   FIncreaseMonthlySavings = aItem.FIncreaseMonthlySavings;
   FEvenDistributions = aItem.FEvenDistributions;
   FIncomeModels->Assign(*aItem.FIncomeModels);
+  FDistMgr->Assign(*aItem.FDistMgr);
   FDirty = true;
 }
 
@@ -174,6 +181,8 @@ void TRetireSavingValues::Calculate() {
     FMonthlyValues->Clear();
     FAnnualValues->Clear();
     FMonthlyAvgs->Clear();
+    FAverages->Clear();
+    FTotals->Clear();
     FRetireSavingsNeeded = FSavingsNeededPreTax = FSavingsNeededAfterTax = Currency(-1);
     throw;
   }
@@ -209,7 +218,7 @@ void TRetireSavingValues::RunProjection() {
   // A copy: an account may register a sub-account while it prepares.
   std::vector<TRetireAccount*> registered(mgr.Accounts().begin(), mgr.Accounts().end());
   for (TRetireAccount* act : registered) act->BeforeProjection();
-  if (FDistributionLoop) FDistributionLoop->Run(*this);
+  FDistributionLoop->Run(*this);
   // Accounts whose rows stand for their period balances hand them over.
   for (TRetireAccount* act : *FAccounts) {
     if (!act->ReportsOwnBalance()) continue;
@@ -222,10 +231,23 @@ void TRetireSavingValues::RunProjection() {
   for (TRetireAccount* act : registered)
     if (mgr.IsValidAct(act)) act->AfterProjection();
   if (TRetireNeedBase* model = ActiveIncomeModel()) model->AfterCalculate();
+  RollUpPeriods();
+}
+
+void TRetireSavingValues::RollUpPeriods() {
+  kivu::RollUpPeriods(*FMonthlyValues, FAnnualValues.get(), FTotals.get(), FAverages.get(), *FMonthlyAvgs);
 }
 
 void TRetireSavingValues::PrepareProjection() {
   FRetireCalcs.SetAccountIndexes();
+  // The run's other accounts take the numbers after those, so that every
+  // account of the run finds its entry in a period by its number.
+  int next = FRetireCalcs.SavingsActs().Count() + FRetireCalcs.KnownIncomeActs().Count() +
+             FRetireCalcs.LumpSumActs().Count();
+  for (TRetireAccount* act : *FAccounts)
+    if (!FRetireCalcs.SavingsActs().Contains(act) && !FRetireCalcs.KnownIncomeActs().Contains(act) &&
+        !FRetireCalcs.LumpSumActs().Contains(act))
+      act->SetActIndex(next++);
   FRetireCalcs.SavingsActs().ResetRequests();
   FRetireCalcs.KnownIncomeActs().ResetRequests();
   if (ValuesDiffer(FPreRetireROR, Settings().PreRetireROR())) {

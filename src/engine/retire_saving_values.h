@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/projection_seams.h"
+#include "engine/retire_act_dist_mgr.h"
 #include "engine/retire_income_models.h"
+#include "engine/tax_neutral_income.h"
 #include "engine/retire_values_time_periods.h"
 #include "model/accounts/retire_accounts.h"
 #include "model/income_need/retire_need_base.h"
@@ -52,9 +54,15 @@ public:
   // model); null when no registered class serves it.
   TRetireNeedBase* ActiveIncomeModel() const { return FIncomeModels->ActiveModel(); }
 
+  // ---- Withdrawal orders ----
+  TRetireActDistMgr& DistMgr() const { return *FDistMgr; }
+
   // ---- The month loop ----
-  // Not owned; without one the months keep their needs only.
-  void SetDistributionLoop(IRetireDistributionLoop* aLoop) { FDistributionLoop = aLoop; }
+  // Not owned; null restores the projection's own tax-neutral loop.
+  void SetDistributionLoop(IRetireDistributionLoop* aLoop) {
+    FDistributionLoop = aLoop ? aLoop : FTaxNeutralIncome.get();
+  }
+  TTaxNeutralIncome& TaxNeutralIncome() const { return *FTaxNeutralIncome; }
 
   // ---- Settings ----
   Currency InitialNeed() const { return FInitialNeed; }
@@ -108,6 +116,8 @@ public:
   void RunProjection();
   void PrepareProjection();
   void BuildIncomeNeed();
+  // The months rolled up into AnnualValues, MonthlyAvgs, GetTotals and Averages.
+  void RollUpPeriods();
   // The lump sum at retirement that covers the shortfalls up to the last one.
   Currency CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMethod, bool aUpdatePeriods, double aBracket);
   // The household's retirement income of a calendar year.
@@ -141,6 +151,8 @@ private:
   bool FIncreaseMonthlySavings = false;
   bool FEvenDistributions = false;
   std::unique_ptr<TRetireIncomeModels> FIncomeModels;
+  std::unique_ptr<TRetireActDistMgr> FDistMgr;
+  std::unique_ptr<TTaxNeutralIncome> FTaxNeutralIncome;
   IRetireDistributionLoop* FDistributionLoop = nullptr;
   int FCalculateCount = 0;
 };

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "engine/retire_act_dist_mgr.h"
+#include "shared/cmdline.h"
+#include "shared/diag_logger.h"
+#include "shared/file_routines.h"
 #include "shared/ini_file.h"
 
 namespace kivu {
@@ -95,6 +103,43 @@ TEST(DistPriorityLists, TextRoundTripReplacesAndEscapesNames) {
   brackets.LoadFromINIFile(empty);
   EXPECT_TRUE(years.IsEmpty());
   EXPECT_TRUE(brackets.IsEmpty());
+}
+
+TEST(DistPriorityLists, StoringLoadingAndSortingAreTracedWhenLoggingIsOn) {
+  const std::string file = MakeTempFileName("kivu_dist_log");
+  const std::string oldFile = DiagLogger().LogFileName();
+  DiagLogger().SetLogFileName(file);
+  SetCommandLine(std::vector<std::string>{"kivu", "/CS"});
+  InitCodeSiteLogging();
+  struct TRestore {
+    std::string File, OldFile;
+    ~TRestore() {
+      SetCommandLine(std::vector<std::string>{"kivu"});
+      InitCodeSiteLogging();
+      DiagLogger().SetLogFileName(OldFile);
+      std::remove(File.c_str());
+    }
+  } restore{file, oldFile};
+
+  TRetireActDistMgr mgr;
+  const TActNames names{"My IRA", "TSP"};
+  mgr.TaxNeutral.SetOrder(2030, names);
+  mgr.TaxWise.ActBracket.SetOrder(2029, names, 22);
+  mgr.TaxWise.ActType.Years.Add(0, twdpmAboveValue);
+  TMemIniFile ini;
+  mgr.SaveToINIFile(ini);
+  mgr.LoadFromINIFile(ini);
+  TRetireAccounts none;
+  mgr.TaxNeutral.SortRetireActs(2031, none);
+
+  std::ifstream in(file, std::ios::binary);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* text : {"TaxBracketActPriority\tSaving: ActPriorityByBracket_1\n\tYear=2029",
+                           "TaxBracketActPriority\tLoading: ActPriorityByBracket_1",
+                           "TTaxWiseActTypeDistYear.SaveToINIFile.twdpmAboveValue\n\tYear=0",
+                           "TTaxWiseActTypeDistYear.LoadFromINIFile.twdpmIgnoreBrackets",
+                           "Sort Index Order = \"My IRA\",TSP"})
+    EXPECT_NE(log.find(text), std::string::npos) << text;
 }
 
 TEST(DistPriorityLists, StoredTextIsMendedOnLoading) {

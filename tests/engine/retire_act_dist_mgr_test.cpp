@@ -1,5 +1,7 @@
 #include "engine/retire_act_dist_mgr.h"
 
+#include "engine/projection_act_kinds.h"
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -145,6 +147,30 @@ TEST_F(DistMgrTest, TypeKeysAnnuitiesAndYearLists) {
   EXPECT_EQ(Order(again), (std::vector<TRetireAccount*>{unlisted, savings, typeless, tsp}));
   Mgr.TaxNeutral.SortRetireActs(again);
   EXPECT_EQ(Order(again), (std::vector<TRetireAccount*>{unlisted, savings, tsp, typeless}));
+}
+
+// A kind built later tells its type key through its kind test.
+class TFakeCashBalanceAct : public TFakeDistAct {
+public:
+  using TFakeDistAct::TFakeDistAct;
+};
+
+TEST_F(DistMgrTest, AKindToldLaterTakesItsTypeKey) {
+  Mgr.TaxNeutral.DefaultDist.Priorities.Add({rtndpLowerRetireROR, rtndpDBCashAct, rtndpSavingsActs});
+  TFakeDistAct* savings = Act(1, ratSavings, 4, 0);
+  auto cash = std::make_unique<TFakeCashBalanceAct>(&ActMgr, 2, ratKnownIncome, 4, 0);
+  SetTaxNeutralTypeKeyTest(rtndpDBCashAct, [](const TRetireAccount& aAct) {
+    return dynamic_cast<const TFakeCashBalanceAct*>(&aAct) != nullptr;
+  });
+  struct TRestore {
+    ~TRestore() { SetTaxNeutralTypeKeyTest(rtndpDBCashAct, nullptr); }
+  } restore;
+  EXPECT_EQ(TaxNeutralTypeKey(*cash), rtndpDBCashAct);
+  EXPECT_EQ(TaxNeutralTypeKey(*savings), rtndpSavingsActs);
+  TRetireAccounts list;
+  Fill(list, {savings, cash.get()});
+  Mgr.TaxNeutral.SortRetireActs(list);
+  EXPECT_EQ(Order(list), (std::vector<TRetireAccount*>{cash.get(), savings}));
 }
 
 TEST_F(DistMgrTest, TaxWiseAllowsAndOrdersByCategory) {

@@ -6,6 +6,7 @@
 #include "model/accounts/income_acts/known_income_acts.h"
 #include "model/accounts/income_acts/lump_sum_acts.h"
 #include "model/accum/savings_acts.h"
+#include "shared/ini_file.h"
 
 namespace kivu::test {
 namespace {
@@ -128,6 +129,40 @@ TEST_F(RetireCalcsTest, ListServices) {
   EXPECT_TRUE(list.AnyHasRMDMoney());
   list.InvalidateAll();
   EXPECT_TRUE(mine.Dirty());
+}
+
+TEST_F(RetireCalcsTest, WithdrawalOrdersLiveWithTheProjection) {
+  TRetireCalcs advanced(true, TestPersons());
+  const struct {
+    TRetireCalcs* Context;
+    TRetireTaxMethod Method;
+    TTaxWiseDistributionControl Dist;
+    int Mode;
+  } cases[] = {{Calcs.get(), rtmTaxWise, twdcActBracket, 0},
+               {&advanced, rtmFlatTax, twdcActBracket, 0},
+               {&advanced, rtmTaxWise, twdcActType, 1},
+               {&advanced, rtmTaxWise, twdcActBracket, 2}};
+  for (const auto& c : cases) {
+    c.Context->Settings().SetTaxMethod(c.Method);
+    c.Context->RetireValues().DistMgr().TaxWise.SetDistMethod(c.Dist);
+    EXPECT_EQ(c.Context->GetTaxWiseDistMode(), c.Mode);
+  }
+  Calcs->Settings().SetTaxMethod(rtmNone);
+
+  // Changing an order invalidates the accounts and runs the projection again.
+  TSavingsAct* savings = Calcs->SavingsActs().AddAccount(1);
+  Values().MonthlyValues();
+  ASSERT_FALSE(Values().Dirty());
+  Values().DistMgr().TaxNeutral.SetOrder(2030, {savings->InternalName()});
+  EXPECT_TRUE(Values().Dirty());
+  EXPECT_TRUE(savings->Dirty());
+
+  // The client's orders travel through the pension record's INI text.
+  TMemIniFile ini;
+  Calcs->SaveDistPriorityToINIFile(ini);
+  advanced.LoadDistPriorityFromINIFile(ini);
+  ASSERT_EQ(advanced.RetireValues().DistMgr().TaxNeutral.Years.Count(), 1);
+  EXPECT_EQ(advanced.RetireValues().DistMgr().TaxNeutral.Years[0]->Acts, TActNames{savings->InternalName()});
 }
 
 TEST_F(RetireCalcsTest, HouseholdIncomeAddsPayBeforeRetirement) {

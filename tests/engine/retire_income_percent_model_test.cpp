@@ -5,6 +5,7 @@
 #include "engine/retire_income_models.h"
 #include "engine_fixture.h"
 #include "shared/ini_file.h"
+#include "shared/money_routines.h"
 
 namespace kivu::test {
 namespace {
@@ -45,6 +46,20 @@ TEST_F(PercentModelTest, NeedIsThePercentOfPayRaisedOnEachRetirementAnniversary)
   EXPECT_EQ(NeedAt(D(2028, 5, 31)), Currency(4800));
   EXPECT_EQ(NeedAt(D(2028, 6, 30)), Currency(4896));  // 6,120 × 80 %
   EXPECT_EQ(NeedAt(D(2029, 6, 30)), Currency(4993.92));  // 6,242.40 × 80 %
+}
+
+TEST_F(PercentModelTest, EveryMonthsNeedIsThePercentOfThePersonsOwnPayForTheDate) {
+  Calcs->Client().SetRaises(3);
+  Calcs->Settings().SetRetireCOLA(2.7);
+  Model.SetFirstRetired(75);
+  Model.UpdateDataAndIncomes(Months);
+  ASSERT_GT(Months.Count(), 290);
+  for (int i = 1; i < Months.Count(); ++i) {
+    const TDateTime d = Months.Record(i)->Date();
+    ASSERT_EQ(Months.Record(i)->GetNeed(csClient),
+              MoneyRoundCurrency(Calcs->Client().GetRetireMonthlyIncomeForDate(d) * 0.75))
+        << "month " << i;
+  }
 }
 
 TEST_F(PercentModelTest, EventsSwitchAtTheEndOfTheirMonth) {

@@ -163,6 +163,8 @@ TEST_F(ProjectionRunTest, AMaximumSaverPutsAwayTheYearsLimitMonthByMonth) {
   Months();
   EXPECT_EQ(savings->CurrAnnualEEMaxContrib(), Currency(24500));
   EXPECT_EQ(Values().CurrRetireSavings(), Currency(2041.67));
+  // The accumulation works from that same record.
+  EXPECT_EQ(&savings->Limits(), &dynamic_cast<TAccountContribInfo&>(savings->ContribInfo()).Info());
 }
 
 TEST_F(ProjectionRunTest, AFailingAccountLeavesTheProjectionToRunAgain) {

@@ -102,6 +102,30 @@ TEST_F(PeriodTest, AYearKeepsTheLastBalanceAndSumsIncomes) {
   EXPECT_EQ(year.NumberOfMonths(), 2);
 }
 
+TEST_F(PeriodTest, EntriesAreFoundByRunNumberThroughRemovalsAndStaleNumbers) {
+  TRecordingAct& second = AddIncome(Currency(), "Second");
+  TRecordingAct& third = AddIncome(Currency(), "Third");
+  TRecordingAct& unnumbered = AddIncome(Currency(), "Unnumbered");
+  Act.SetActIndex(0);
+  second.SetActIndex(1);
+  third.SetActIndex(2);
+  for (TRecordingAct* act : {&Act, &second, &third, &unnumbered})
+    Period.AddAccount(act, rartRequired, Currency(1), Currency(), Currency(1), Currency(), Currency(10), Currency());
+  Period.RemoveAccount(&Act);
+  // Another run gave the third account the second one's number.
+  third.SetActIndex(1);
+  const struct {
+    TRecordingAct* Act;
+    int Index;
+  } cases[] = {{&second, 0}, {&third, 1}, {&unnumbered, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Act->Name());
+    EXPECT_EQ(Period.Accounts().IndexOfAct(c.Act), c.Index);
+    EXPECT_EQ(Period.Accounts().ByAccount(c.Act)->Account(), c.Act);
+  }
+  EXPECT_EQ(Period.Accounts().ByAccount(&Act), nullptr);
+}
+
 TEST_F(PeriodTest, BookingOnAMissingEntryNamesTheAccount) {
   try {
     Period.Accounts().AddActValues(&Act, rartRequired, Currency(1), Currency(), Currency(1), Currency(), Currency(),

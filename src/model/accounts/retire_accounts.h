@@ -78,6 +78,7 @@ public:
   bool AnyHasRMDMoney() const;
 
   void SortByName();
+  void Reverse() { std::reverse(FItems.begin(), FItems.end()); }
   // Stable sort by aLess(const TRetireAccount*, const TRetireAccount*).
   template <class Less>
   void StableSort(Less aLess) {

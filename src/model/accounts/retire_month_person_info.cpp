@@ -45,13 +45,14 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
 
   const int spouseBirthYear = hasSpouseDOB ? YearOf(spouseDOB) : 0;
   SpouseIsSurvivor = LivingStatus == rlsSpouseAlone;
-  SurvivorEOYAge = SpouseIsSurvivor ? SpouseEOYAge : PersonEOYAge;
-  SurvivorBirthYear = SpouseIsSurvivor ? spouseBirthYear : person.BirthYear();
-
-  if (!person.HasSpouse() || person.RetireLifeExpectDate() > yearEnd)
-    IsRMDAge = kivu::IsRMDAge(person.BirthYear(), PersonEOYAge);
-  else
-    IsRMDAge = kivu::IsRMDAge(spouseBirthYear, SpouseEOYAge);
+  // In the year of the person's death the survivor's rules govern the
+  // whole year: the flag, the age and the birth year all follow the other
+  // person from 1 January, so a distribution is never allowed by one
+  // person's age and computed at the other's.
+  const bool survivorsYear = person.HasSpouse() && person.RetireLifeExpectDate() <= yearEnd;
+  SurvivorEOYAge = survivorsYear ? SpouseEOYAge : PersonEOYAge;
+  SurvivorBirthYear = survivorsYear ? spouseBirthYear : person.BirthYear();
+  IsRMDAge = kivu::IsRMDAge(SurvivorBirthYear, SurvivorEOYAge);
 }
 
 std::string TRetireAddSavingsMsg::AddSavingsMsg(bool aHasSpouse, bool aDiffRetireDates, TClientSpouse aCS,

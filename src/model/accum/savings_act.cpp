@@ -13,6 +13,7 @@
 #include "model/accum/savings_act_accumulator.h"
 #include "model/accum/savings_acts.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "model/contrib/account_contrib_info.h"
 #include "model/contrib/calc_contribution_value.h"
 #include "model/contrib/contrib_change_events.h"
 #include "model/contrib/custom_contrib_config.h"
@@ -55,7 +56,10 @@ TSavingsAct::TSavingsAct(TRetireActMgr* aActMgr, TClientSpouse aOwner, int aActI
       FYearInherited(YearOf(Date())) {
   SetActID(aActID);
   FSecure.YearInherited = FYearInherited;
-  FRetireCalc = std::make_unique<TCashCalcRetireBalance>(this, &FLimits);
+  // The account's one limit record serves the accumulation too; only the
+  // neutral stand-in of tests leaves the account a record of its own.
+  if (auto* record = dynamic_cast<TAccountContribInfo*>(&ContribInfo())) FLimits = &record->Info();
+  FRetireCalc = std::make_unique<TCashCalcRetireBalance>(this, FLimits);
   FMaxContribMgr.SetContribPerYear(FDepPerYear);
 }
 
@@ -80,7 +84,7 @@ void TSavingsAct::Assign(const TPersistent& aSource) {
     FChangeContrib = src->FChangeContrib;
     FSavingsActType = src->FSavingsActType;
     FAssociatedRothAct = src->FAssociatedRothAct;
-    FLimits.Assign(src->FLimits);
+    FLimits->Assign(*src->FLimits);
     FRetireCalc->Assign(*src->FRetireCalc);
   }
   TCashValueAccount::Assign(aSource);
@@ -98,7 +102,7 @@ bool TSavingsAct::Dirty() const {
 }
 
 TRetireSavingsTaxBasis TSavingsAct::TaxMethod() const {
-  const TBaseRetireFundTypeClass fund = FLimits.FundClass();
+  const TBaseRetireFundTypeClass fund = FLimits->FundClass();
   if (fund && fund->FundType() != dcftNone && fund->SupportsRoth())
     return FSavingsActType == rattRoth ? rstbNoTaxes : rstbFullyTaxable;
   return TCashValueAccount::TaxMethod();
@@ -146,7 +150,7 @@ void TSavingsAct::SetAssociatedRothAct(const std::string& aValue) {
   Changed();
 }
 void TSavingsAct::SetContribLimitClassID(int aValue) {
-  FLimits.SetFundClassID(aValue);
+  if (FLimits == &FOwnLimits) FLimits->SetFundClassID(aValue);
   TRetireAccount::SetContribLimitClassID(aValue);
   Changed();
 }
@@ -154,12 +158,12 @@ void TSavingsAct::SetContribLimitClassID(int aValue) {
 // ---- Derived ----
 
 TDCFundType TSavingsAct::FundType() const {
-  const TBaseRetireFundTypeClass fund = FLimits.FundClass();
+  const TBaseRetireFundTypeClass fund = FLimits->FundClass();
   return fund ? fund->FundType() : dcftNone;
 }
 
 bool TSavingsAct::PairingEnabled() const {
-  const TBaseRetireFundTypeClass fund = FLimits.FundClass();
+  const TBaseRetireFundTypeClass fund = FLimits->FundClass();
   return fund && fund->HighIncomeLimitsPreTaxContribToBasic();
 }
 
@@ -187,8 +191,8 @@ bool TSavingsAct::HasDeposits() const {
 }
 
 bool TSavingsAct::HasContribLimits() const {
-  return FLimits.EEAnnualLimit().TotalLimit() > Currency() || FLimits.ERAnnualLimit() > Currency() ||
-         FLimits.TotalAnnualLimit() > Currency();
+  return FLimits->EEAnnualLimit().TotalLimit() > Currency() || FLimits->ERAnnualLimit() > Currency() ||
+         FLimits->TotalAnnualLimit() > Currency();
 }
 
 std::string TSavingsAct::DepDescrip() const {
@@ -379,11 +383,11 @@ void TSavingsAct::Calculate() {
     return;
   }
   TActAccumulators list(ActMgr());
-  TSavingsActAccumulator acc(this, &FLimits);
+  TSavingsActAccumulator acc(this, FLimits);
   std::unique_ptr<TSavingsActAccumulator> rothAcc;
   TSavingsAct* roth = FindAssociatedRothAct();
   if (roth) {
-    rothAcc = std::make_unique<TSavingsActAccumulator>(roth, &FLimits);
+    rothAcc = std::make_unique<TSavingsActAccumulator>(roth, FLimits);
     list.Add(rothAcc.get());
     roth->Calculate();
     roth->InitAccum(rothAcc.get());
@@ -399,7 +403,7 @@ void TSavingsAct::Calculate() {
                      (FDepositInc->Method() == sadimCustomize &&
                       CustomContribChanges().Events().UsesContribMethod(radmPercentOfPay));
   FRetireCalc->SetPayPerYear(byPay && owner ? owner->PayPerYear() : FDepPerYear);
-  FLimits.SetMaxActValueCOLA(1 + FMaxActBalanceCOLA / 100);
+  FLimits->SetMaxActValueCOLA(1 + FMaxActBalanceCOLA / 100);
   if (owner) FRetireCalc->Calculate(list);
   AfterAccum(&acc);
   if (roth) roth->AfterAccum(rothAcc.get());

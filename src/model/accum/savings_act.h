@@ -88,10 +88,9 @@ public:
   const std::string& AssociatedRothAct() const { return FAssociatedRothAct; }
   // Invalidates the account paired so far first.
   void SetAssociatedRothAct(const std::string& aValue);
-  // The fund class of the account's limits (kept also in the limits the
-  // accumulation uses).
+  // The fund class of the account's limits, which the accumulation uses.
   void SetContribLimitClassID(int aValue);
-  TAnnualContribInfo& Limits() { return FLimits; }
+  TAnnualContribInfo& Limits() { return *FLimits; }
 
   // ---- Derived ----
   TDCFundType FundType() const;
@@ -159,7 +158,9 @@ private:
   bool FChangeContrib = false;
   TDCRetireActTaxType FSavingsActType = rattPreTax;
   std::string FAssociatedRothAct;
-  TAnnualContribInfo FLimits;
+  // Used only while the account's record is the neutral stand-in.
+  TAnnualContribInfo FOwnLimits;
+  TAnnualContribInfo* FLimits = &FOwnLimits;
   TMaxContribMgr FMaxContribMgr;
   std::unique_ptr<TCashCalcRetireBalance> FRetireCalc;
   double FPercentOfMax = 100;

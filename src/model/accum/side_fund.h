@@ -86,6 +86,8 @@ public:
   bool HasRetireBalance() override { return false; }
   bool HasPerson() const override { return false; }
   bool HasRMDMoney() override { return false; }
+  // Its monthly rows are its period balances.
+  bool ReportsOwnBalance() const override { return true; }
   double TaxableFraction() override { return 0; }
   bool IsTaxable() override { return false; }
   bool IsFullyTaxable() override { return false; }

@@ -1,5 +1,7 @@
 #include "model/accum/side_fund_deposits.h"
 
+#include <algorithm>
+
 namespace kivu {
 
 namespace {
@@ -13,7 +15,16 @@ TSideFundActDep::TSideFundActDep(TDateTime aDate, const TRetireAccount* aAct, TR
 
 TSideFundActDep* TSideFundActDeps::Add(std::unique_ptr<TSideFundActDep> aItem) {
   FSorted = false;
+  const TDateTime day = Trunc(aItem->Date());
+  if (!IsEmpty() && day < FLastDay) FInDateOrder = false;
+  FLastDay = std::max(FLastDay, day);
   return TOwnedList<TSideFundActDep>::Add(std::move(aItem));
+}
+
+void TSideFundActDeps::Clear() {
+  TOwnedList<TSideFundActDep>::Clear();
+  FInDateOrder = true;
+  FLastDay = 0;
 }
 
 TSideFundActDep* TSideFundActDeps::Add(TDateTime aDate, const TRetireAccount* aAct,
@@ -28,8 +39,15 @@ TSideFundActDep* TSideFundActDeps::Add(TDateTime aDate, const TRetireAccount* aA
 
 TSideFundActDep* TSideFundActDeps::GetIndexOf(TDateTime aDate, const TRetireAccount* aAct,
                                               TRetireAccountRequestType aRequestType) const {
-  for (TSideFundActDep* item : *this)
+  // Newest first; while the deposits came in date order the search ends at
+  // the first earlier day, so a projection's history is not walked again
+  // every month.
+  const TDateTime day = Trunc(aDate);
+  for (int i = Count() - 1; i >= 0; --i) {
+    TSideFundActDep* item = Items(i);
+    if (FInDateOrder && Trunc(item->Date()) < day) break;
     if (SameDay(item->Date(), aDate) && item->Act() == aAct && item->RequestType() == aRequestType) return item;
+  }
   return nullptr;
 }
 
@@ -41,8 +59,10 @@ Currency TSideFundActDeps::DepositByDate(TDateTime aDate) const {
 }
 
 TSideFundCurrYearActDeposit* TSideFundCurrYearActDeposits::Add(std::unique_ptr<TSideFundCurrYearActDeposit> aItem) {
+  // Kept in date order; one coming after the others needs no sort.
+  const bool inOrder = IsEmpty() || Trunc(Items(Count() - 1)->Date()) <= Trunc(aItem->Date());
   TSideFundCurrYearActDeposit* item = TOwnedList<TSideFundCurrYearActDeposit>::Add(std::move(aItem));
-  Sort([](const TSideFundCurrYearActDeposit& a, const TSideFundCurrYearActDeposit& b) {
+  if (!inOrder) Sort([](const TSideFundCurrYearActDeposit& a, const TSideFundCurrYearActDeposit& b) {
     return Trunc(a.Date()) < Trunc(b.Date());
   });
   return item;

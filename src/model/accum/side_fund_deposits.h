@@ -45,9 +45,13 @@ public:
                               TRetireAccountRequestType aRequestType) const;
   Currency DepositByDate(TDateTime aDate) const;
   bool Sorted() const { return FSorted; }
+  void Clear();
 
 private:
   bool FSorted = false;
+  // Every deposit so far came on or after the day of the one before.
+  bool FInDateOrder = true;
+  TDateTime FLastDay = 0;
 };
 
 class TSideFundCurrYearActDeposit {

@@ -1,5 +1,7 @@
 #include "model/income_need/income_need_list.h"
 
+#include "shared/datetime_list.h"
+
 namespace kivu {
 
 TRetireIncomeNeedList::TRetireIncomeNeedList(TRetireMoneyType aMoneyType, TRetireActMgr* aActMgr,
@@ -55,6 +57,18 @@ int TRetireIncomeNeedList::Add(std::unique_ptr<TRetireIncomeNeed> aItem) {
   if (FClientRetiredDate == -1 && item->RetireStatus().Contains(csClient)) FClientRetiredDate = item->Date();
   if (FSpouseRetiredDate == -1 && item->RetireStatus().Contains(csSpouse)) FSpouseRetiredDate = item->Date();
   return Count() - 1;
+}
+
+const std::vector<TDateTime>& TRetireIncomeNeedList::MonthDates(TDateTime aFirst, TDateTime aLast) {
+  if (aFirst != FMonthDatesFirst || aLast != FMonthDatesLast) {
+    TDateTimeList dates;
+    dates.GenerateDateList(12, aFirst, aLast, false);
+    FMonthDates.clear();
+    for (int i = 0; i < dates.Count(); ++i) FMonthDates.push_back(dates[i]);
+    FMonthDatesFirst = aFirst;
+    FMonthDatesLast = aLast;
+  }
+  return FMonthDates;
 }
 
 void TRetireIncomeNeedList::UpdateAnnualIndexes() {

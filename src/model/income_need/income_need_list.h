@@ -26,9 +26,25 @@ private:
   int FYear;
 };
 
-class TRetireYearIndexes : public TOwnedList<TRetireYearIndex> {
+// Kept by value: emptying keeps the storage, so the index of a list rebuilt
+// in the same shape allocates nothing.
+class TRetireYearIndexes {
 public:
-  TRetireYearIndex* Add(int aYear, int aStartIdx, int aEndIdx) { return AddNew(aYear, aStartIdx, aEndIdx); }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  bool IsEmpty() const { return FItems.empty(); }
+  // Raises EListError outside the list.
+  const TRetireYearIndex* Items(int aIndex) const {
+    if (aIndex < 0 || aIndex >= Count()) RaiseListIndexError(aIndex);
+    return &FItems[static_cast<size_t>(aIndex)];
+  }
+  const TRetireYearIndex* operator[](int aIndex) const { return Items(aIndex); }
+  auto begin() const { return FItems.begin(); }
+  auto end() const { return FItems.end(); }
+  void Clear() { FItems.clear(); }
+  void Add(int aYear, int aStartIdx, int aEndIdx) { FItems.emplace_back(aYear, aStartIdx, aEndIdx); }
+
+private:
+  std::vector<TRetireYearIndex> FItems;
 };
 
 class TRetireIncomeNeedList : public TKIVUObject {
@@ -42,12 +58,19 @@ public:
   // A complete new record (its own lists, the manager).
   virtual std::unique_ptr<TRetireIncomeNeed> CreateItem() const;
   // The class name of the records this list makes.
-  std::string ItemClassName() const { return CreateItem()->ClassName(); }
+  const std::string& ItemClassName() const {
+    if (FItemClassName.empty()) FItemClassName = CreateItem()->ClassName();
+    return FItemClassName;
+  }
 
   TRetireIncomeNeedConfig& Config() const { return *FConfig; }
   TRetireMoneyType MoneyType() const { return FConfig->MoneyType(); }
   TRetireActMgr* ActMgr() const { return FActMgr; }
   const TRetireYearIndexes& AnnualIndexes() const { return *FAnnualIndexes; }
+  // The month-end dates of a projection from aFirst to aLast (aFirst
+  // itself first). Kept for the last pair of dates asked for, so a list
+  // rebuilt for the same household generates them once.
+  const std::vector<TDateTime>& MonthDates(TDateTime aFirst, TDateTime aLast);
   // -1 until a record with that person retired is added.
   TDateTime ClientRetiredDate() const { return FClientRetiredDate; }
   TDateTime SpouseRetiredDate() const { return FSpouseRetiredDate; }
@@ -84,6 +107,11 @@ private:
   TDateTime FClientRetiredDate = -1;
   TRetireActMgr* FActMgr;
   std::unique_ptr<TRetireYearIndexes> FAnnualIndexes;
+  std::vector<TDateTime> FMonthDates;
+  TDateTime FMonthDatesFirst = -1;
+  TDateTime FMonthDatesLast = -1;
+  // The class name of the records, asked for once.
+  mutable std::string FItemClassName;
 };
 
 template <class T>

@@ -4,7 +4,6 @@
 #include "model/income_need/custom_expense_items.h"
 #include "model/income_need/income_need_list.h"
 #include "shared/date_routines.h"
-#include "shared/datetime_list.h"
 
 namespace kivu {
 
@@ -32,9 +31,9 @@ TIncomeTimePeriods NeedIncomeTimePeriod(bool aHasSpouse, TDateTime aBothRetiredD
 
 void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList& aMonths) {
   if (aMonths.ItemClassName().empty()) return;
-  TDateTimeList dates;
-  dates.GenerateDateList(12, aTimeline.FirstRetireDate, aTimeline.LastLifeExpectDate, false);
-  if (dates.IsEmpty()) return;
+  const std::vector<TDateTime>& dates = aMonths.MonthDates(aTimeline.FirstRetireDate, aTimeline.LastLifeExpectDate);
+  if (dates.empty()) return;
+  const int dateCount = static_cast<int>(dates.size());
 
   const int personCount = aTimeline.HasSpouse ? 2 : 1;
   struct TRunning {
@@ -53,8 +52,8 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
   int currentYear = YearOf(first);
   TDateTime yearEnd = EncodeDate(currentYear, 12, 31);
 
-  if (aMonths.Count() > dates.Count()) aMonths.Truncate(dates.Count());
-  for (int i = 0; i < dates.Count(); ++i) {
+  if (aMonths.Count() > dateCount) aMonths.Truncate(dateCount);
+  for (int i = 0; i < dateCount; ++i) {
     const TDateTime d = dates[i];
     TRetireIncomeNeed& month =
         *aMonths.AddRecord(d, aTimeline.RetirementStatus(d),
@@ -87,7 +86,7 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
         }
       }
     }
-    if (i == dates.Count() - 1 && aTimeline.DesireLifeExpectBalance > 0)
+    if (i == dateCount - 1 && aTimeline.DesireLifeExpectBalance > 0)
       month.CustomExpenses().Add(CUSTOM_EXPENSE_LIFE_EXPECT_BALANCE_ID, cettNotTaxed,
                                  Currency(aTimeline.DesireLifeExpectBalance));
   }

@@ -1,6 +1,7 @@
 #include "model/projection/act_retire_months.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "shared/money_routines.h"
 
@@ -100,7 +101,12 @@ TActRetireMonths::TActRetireMonths(TRetireAccount* aAccount, TNotifyEvent aOnCle
     : FAccount(aAccount), FOnClear(aOnClear) {}
 
 void TActRetireMonths::Clear() {
-  FRows.Clear();
+  // The rows wait to be made new again, so the rows of the next run of a
+  // projection are not allocated once more.
+  while (!FRows.IsEmpty()) {
+    std::unique_ptr<TActRetireMonth> row = FRows.Extract(FRows.Count() - 1);
+    if (typeid(*row) == typeid(TActRetireMonth)) FSpare.push_back(std::move(row));
+  }
   FTotalsUpdated = false;
   FOnClear(this);
 }
@@ -117,6 +123,12 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
 
 int TActRetireMonths::AddMonth(TDateTime aDate, double aAge, Currency aBalance, double aInterest,
                                double aMonthlyRate) {
+  if (!FSpare.empty()) {
+    std::unique_ptr<TActRetireMonth> row = std::move(FSpare.back());
+    FSpare.pop_back();
+    row->Assign(TActRetireMonth(this, aDate, aAge, aBalance, Cents(aInterest), aMonthlyRate));
+    return Add(std::move(row));
+  }
   return Add(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, Cents(aInterest), aMonthlyRate));
 }
 

@@ -6,6 +6,8 @@
 // result pages, reports and scripts read the rows and the list's totals.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "model/model_enums.h"
 #include "model/projection/retire_money_type.h"
@@ -196,6 +198,8 @@ private:
   TRetireAccount* FAccount;
   TNotifyEvent FOnClear;
   TOwnedList<TActRetireMonth> FRows;
+  // Rows of earlier runs, made new by AddMonth.
+  std::vector<std::unique_ptr<TActRetireMonth>> FSpare;
   TDateTime FFirstDistDate = -1;
   TDateTime FDistEndDate = -1;
   Currency FTotalDist;
@@ -217,13 +221,18 @@ struct TRetireUpdatedBalance {
 
 class TRetireUpdatedBalances {
 public:
-  void Add(TDateTime aDate, Currency aBalance) { FItems.AddNew(TRetireUpdatedBalance{aDate, aBalance}); }
-  int Count() const { return FItems.Count(); }
-  const TRetireUpdatedBalance& Items(int aIndex) const { return *FItems.Items(aIndex); }
-  void Clear() { FItems.Clear(); }
+  void Add(TDateTime aDate, Currency aBalance) { FItems.push_back(TRetireUpdatedBalance{aDate, aBalance}); }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  // Raises EListError outside the list.
+  const TRetireUpdatedBalance& Items(int aIndex) const {
+    if (aIndex < 0 || aIndex >= Count()) RaiseListIndexError(aIndex);
+    return FItems[static_cast<size_t>(aIndex)];
+  }
+  // Keeps the storage for the next month.
+  void Clear() { FItems.clear(); }
 
 private:
-  TOwnedList<TRetireUpdatedBalance> FItems;
+  std::vector<TRetireUpdatedBalance> FItems;
 };
 
 }  // namespace kivu

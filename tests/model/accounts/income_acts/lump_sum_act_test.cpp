@@ -41,7 +41,9 @@ TEST_F(LumpSumTest, GrowsAtEachNewYearUntilTheEvent) {
   run.Run(D(2035, 6, 30), D(2035, 12, 31));
   ASSERT_EQ(run.Steps(*act).size(), 6u);
   EXPECT_EQ(run.Step(*act, 2035, 7)->Paid, act->EventValue());
-  EXPECT_EQ(act->MonthlyValues().Count(), 6);
+  // Rows only up to the payment, as the list's recalculation test expects.
+  EXPECT_EQ(act->MonthlyValues().Count(), 1);
+  EXPECT_FALSE(Acts.NeedsRecalc());
   EXPECT_EQ(act->MonthlyValues().Items(0)->Dist(rartRequired), act->EventValue());
   EXPECT_EQ(run.TotalForYear(*act, 2035), act->EventValue());
 

@@ -1,0 +1,40 @@
+// The gap window recomputes the whole projection on every input change.
+// Each iteration changes one need input (alternating two values, so every
+// account is invalidated as the window does) and reads the savings needed
+// and the years. Target: at most 1 ms per full monthly recompute on one
+// core. The allocations per recompute are reported; after the first run
+// they must not grow with the number of months (compare the two household
+// lengths).
+#include <benchmark/benchmark.h>
+
+#include "alloc_counter.h"
+#include "projection_couple.h"
+
+namespace {
+
+using kivu::bench::TProjectionCouple;
+
+void BM_GapRecompute(benchmark::State& aState) {
+  TProjectionCouple couple(static_cast<double>(aState.range(0)));
+  kivu::TRetireSavingValues& values = couple.Values();
+  couple.Need().SetFirstRetired(80);
+  benchmark::DoNotOptimize(values.RetireSavingsNeeded());
+  const int months = values.MonthlyValues().Count();
+  bool flip = false;
+  std::uint64_t allocations = 0;
+  for (auto _ : aState) {
+    flip = !flip;
+    const std::uint64_t before = kivu::bench::AllocationCount();
+    couple.Need().SetFirstRetired(flip ? 81 : 80);
+    benchmark::DoNotOptimize(values.RetireSavingsNeeded());
+    benchmark::DoNotOptimize(values.AnnualValues().Count());
+    allocations += kivu::bench::AllocationCount() - before;
+  }
+  aState.counters["months"] = months;
+  aState.counters["allocs_per_recompute"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+// Client life expectancy 95 (the benchmark couple) and 85 (fewer months).
+BENCHMARK(BM_GapRecompute)->Arg(95)->Arg(85)->Unit(benchmark::kMillisecond);
+
+}  // namespace

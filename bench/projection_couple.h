@@ -1,0 +1,102 @@
+#pragma once
+// The household the projection benchmarks run on: a couple retiring in 2030
+// at 62 and 60, living to 95 and 97 (about 440 months), with about twenty
+// accounts. Per person a pension, Social Security, a pre-tax and a Roth plan
+// account and three savings accounts; for the household two known incomes,
+// a lump sum, an annuity income and the side fund. Account kinds that are
+// not built yet are stood in for: pensions and Social Security by known
+// incomes, plan accounts by savings accounts.
+#include <memory>
+
+#include "engine/register_engine_classes.h"
+#include "engine/retire_calcs.h"
+#include "engine/retire_income_percent_model.h"
+#include "engine/retire_saving_values.h"
+#include "model/accounts/income_acts/annuity_income_act.h"
+#include "model/accounts/income_acts/annuity_income_acts.h"
+#include "model/accounts/income_acts/known_income_act.h"
+#include "model/accounts/income_acts/known_income_acts.h"
+#include "model/accounts/income_acts/lump_sum_acts.h"
+#include "model/accum/savings_act.h"
+#include "model/accum/savings_acts.h"
+#include "model/person/test_person.h"
+#include "shared/rtl/clock.h"
+
+namespace kivu::bench {
+
+struct TProjectionCouple {
+  ScopedFixedClock Clock{EncodeDate(2026, 3, 15) + 0.5};
+  std::unique_ptr<TRetireCalcs> Calcs;
+
+  // aClientLifeAge and the spouse two years more.
+  explicit TProjectionCouple(double aClientLifeAge = 95) {
+    RegisterEngineClasses();
+    Calcs = std::make_unique<TRetireCalcs>(false, [](IRetirePersonManager* aMgr, TClientSpouse aCS,
+                                                     const TLifeExpectancyValues* aLife) {
+      return std::make_unique<test::TTestPerson>(aMgr, aCS, aLife);
+    });
+    Person(Calcs->Client(), "Ann", EncodeDate(1968, 3, 10), 62, aClientLifeAge, Currency(7500));
+    Person(Calcs->Spouse(), "Bob", EncodeDate(1970, 1, 20), 60, aClientLifeAge + 2, Currency(6200));
+    Calcs->Client().SetSpousesDOB(Calcs->Spouse().DOB());
+    Calcs->Spouse().SetSpousesDOB(Calcs->Client().DOB());
+    Calcs->SetHasSpouse(true);
+    Calcs->Settings().SetRetireCOLA(2.5);
+    Calcs->RetireValues().SetRetireROR(5);
+
+    int id = 1;
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      const TRetireActOwner owner = cs == csClient ? raoClient : raoSpouse;
+      Income(id++, "Pension", owner, Currency(cs == csClient ? 2400 : 1800), kisOwnerRetire, 2);
+      Income(id++, "Social Security", owner, Currency(cs == csClient ? 2100 : 1500), kisAge, 2.5, 67);
+      Savings(id++, cs, Currency(180000), Currency(900), rattPreTax);
+      Savings(id++, cs, Currency(40000), Currency(300), rattRoth);
+      for (int k = 0; k < 3; ++k) Savings(id++, cs, Currency(25000 + 15000 * k), Currency(100 * k), rattPreTax);
+    }
+    Income(id++, "Rent", raoClient, Currency(900), kisFirstRetire, 1);
+    Income(id++, "Consulting", raoSpouse, Currency(1200), kisOwnerRetire, 0, 0, kieYears, 5);
+    Calcs->LumpSumActs().AddAccount(id++, "Inheritance", Currency(50000), 0, 70, citClientAge);
+    TRetireAnnuityIncomeAct* annuity = Calcs->AnnuityIncomeActs().AddAccount(id++);
+    annuity->SetCurrBalance(Currency(120000));
+    annuity->SetStartAge(65);
+  }
+
+  ~TProjectionCouple() { Calcs.reset(); }
+
+  TRetireSavingValues& Values() const { return Calcs->RetireValues(); }
+  TRetireIncomePercentModel& Need() const { return Values().IncomeModels().PercentModel(); }
+
+private:
+  static void Person(TRetirePersonBase& p, const char* aName, TDateTime aDOB, int aRetireAge, double aLifeAge,
+                     Currency aMonthlyPay) {
+    p.SetFirstName(aName);
+    p.SetDOB(aDOB);
+    p.SetRetireAgeInt(aRetireAge);
+    p.SetRetireMonth(MonthOf(aDOB));
+    p.SetRetireLifeExpectMethod(lemAge);
+    p.SetRetireLifeExpectAgeData(aLifeAge);
+    p.SetPayPerYear(12);
+    p.SetRaises(3);
+    p.SetPayrollIncome(aMonthlyPay);
+  }
+
+  void Income(int aID, const char* aName, TRetireActOwner aOwner, Currency aMonthly, TKnownIncomeStarting aStart,
+              double aGrowth, double aStartValue = 0, TKnownIncomeEnding aEnd = kieOwnersDeath,
+              double aEndValue = 0) {
+    Calcs->KnownIncomeActs().AddAccount(aID, aName, aOwner, aMonthly, 12, 0, aGrowth, true, aStart, aStartValue, aEnd,
+                                        aEndValue, kiprIgnore, 0);
+  }
+
+  void Savings(int aID, TClientSpouse aCS, Currency aBalance, Currency aMonthlyDeposit, TDCRetireActTaxType aType) {
+    TSavingsAct* act = Calcs->SavingsActs().AddAccount(aID);
+    act->SetClientSpouseID(aCS);
+    act->SetBalance(aBalance);
+    act->SetDepType(radmDollar);
+    act->SetDepPerYear(12);
+    act->SetDepDollar(aMonthlyDeposit);
+    act->SetPreRetireInt(6);
+    act->SetSavingsActType(aType);
+    act->SetPayoutROR(4.5);
+  }
+};
+
+}  // namespace kivu::bench

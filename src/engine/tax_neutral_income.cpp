@@ -1,0 +1,259 @@
+#include "engine/tax_neutral_income.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/projection_act_kinds.h"
+#include "engine/retire_calcs.h"
+#include "engine/retire_saving_values.h"
+#include "model/accum/savings_acts.h"
+#include "model/accum/side_fund.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/income_need/custom_expenses.h"
+#include "model/income_need/retire_need_base.h"
+#include "model/person/retire_person_base.h"
+#include "shared/diag_logger.h"
+
+namespace kivu {
+
+void SortRetireActs(TRetireAccounts& aActs) {
+  // Reversed first, then stably by kind: within a kind the reverse of the
+  // given order, the same for the same input.
+  aActs.Reverse();
+  aActs.StableSort([](const TRetireAccount* a, const TRetireAccount* b) {
+    return ScheduledOrderRank(*a) < ScheduledOrderRank(*b);
+  });
+}
+
+int AccountOwnerIndex(const TRetireAccount& aAct) {
+  const TRetirePersonBase* person = aAct.HasPerson() ? aAct.Person() : nullptr;
+  return person ? static_cast<int>(person->ClientSpouse()) : 0;
+}
+
+void TTaxNeutralIncome::EmptyLists() {
+  FDistActs.Clear();
+  FReRequestActs.Clear();
+  FProportional.clear();
+  FUpdatedBalances.Clear();
+  FAdjBalances.Clear();
+}
+
+void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
+  TRetireCalcs& calcs = aValues.RetireCalcs();
+  TRetireActDistMgr& dist = aValues.DistMgr();
+  FSideFund = &aValues.SideFundAct();
+  FExcess = aValues.Settings().HandleExcessIncome();
+  FHighType = dist.HighRequestType();
+  FHighCS = calcs.HighCS();
+  FEven = aValues.EvenDistributions();
+  FInheritedActs = calcs.SavingsActs().HasInheritedActs();
+
+  for (TRetireAccount* act : aValues.Accounts())
+    if (act->IsStandalone()) act->Calculate();
+
+  aValues.GetAccounts(FDistActs, [](const TRetireAccount& aAct) { return aAct.ActHasDist(); });
+  SortRetireActs(FDistActs);
+  for (TRetireAccount* act : FDistActs)
+    if (act->Dirty()) act->Calculate();
+
+  aValues.GetAccounts(FReRequestActs, [](const TRetireAccount& aAct) {
+    return aAct.ActHasDist() && const_cast<TRetireAccount&>(aAct).AllowReRequest();
+  });
+  dist.TaxNeutral.SortRetireActs(FReRequestActs);
+
+  FPostRetOrder = calcs.Advanced() && dist.TaxNeutral.GetHasPostRetirementSortOrder(calcs.FirstRetireYear());
+  const TRetireNeedBase* model = aValues.ActiveIncomeModel();
+  FHasExpenses = model && model->CustomExpenses().HasActiveExpenses();
+}
+
+void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
+  if (IsLoggingOn()) DiagLogger().Send("CalcTaxNeutralIncome");
+  try {
+    Prepare(aValues);
+    TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+    bool first = true;
+    for (const TRetireYearIndex& year : months.AnnualIndexes()) {
+      FSideFund->ClearCurrYearDeposits();
+      for (int i = year.StartIdx(); i <= year.EndIdx(); ++i) {
+        RunMonth(aValues, i, first);
+        first = false;
+      }
+    }
+    for (TRetireAccount* act : FDistActs) act->MonthlyValues().UpdateTotals();
+  } catch (...) {
+    EmptyLists();
+    throw;
+  }
+}
+
+void TTaxNeutralIncome::FillMonthRecords(TRetireSavingValues& aValues, int aIndex) {
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  const TDateTime date = months[aIndex]->Date();
+  const TDateTime previous = aIndex > 0 ? months[aIndex - 1]->Date() : date;
+  for (int cs = 0; cs <= FHighCS; ++cs) {
+    TRetireMonthPersonInfo& month = FMonths[static_cast<size_t>(cs)];
+    month = TRetireMonthPersonInfo{};
+    month.Person = &aValues.RetireCalcs().Persons(cs);
+    month.Date = date;
+    month.Update(previous);
+  }
+}
+
+void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
+  TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
+  const TDateTime date = period.Date();
+  FillMonthRecords(aValues, aIndex);
+  if (FHasExpenses)
+    if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
+      model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
+  auto recordOf = [&](const TRetireAccount& aAct) -> const TRetireMonthPersonInfo& {
+    return FMonths[static_cast<size_t>(std::min(AccountOwnerIndex(aAct), FHighCS))];
+  };
+
+  for (TRetireAccount* act : FDistActs)
+    if (act->CalcedRetireDate() <= date) act->InitMonth(recordOf(*act));
+
+  // Scheduled incomes, 0 included: every paying account has an entry with
+  // its balance in every month it pays in.
+  Currency need = period.TotalNeed();
+  for (TRetireAccount* act : FDistActs) {
+    const bool eligible =
+        act == FSideFund || (act->CalcedRetireDate() <= date && date <= act->DistRequestEndDate());
+    if (!eligible) continue;
+    TRetireMonthPersonInfo month = recordOf(*act);
+    double percentTaxable = 0;
+    const Currency amount = act->RequestFunds(month, percentTaxable);
+    BookIncome(rartRequired, *act, amount, need, period);
+  }
+  if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
+
+  if (FPostRetOrder && (period.Month() == 1 || aFirstOfRun))
+    aValues.DistMgr().TaxNeutral.SortRetireActs(period.Year(), FReRequestActs);
+
+  need = period.TotalNeed() - period.GetTotalIncome({}, {rartTransfer}, rittAfterTax, {});
+  if (period.Shortfall() > Currency()) ReRequestPasses(aValues, aIndex, need);
+
+  if (period.Month() == 12) {
+    for (TRetireAccount* act : FDistActs) {
+      if (!(act->CalcedRetireDate() < date) || !act->HasRMDMoney()) continue;
+      const Currency amount = act->GetEOYRMDDist(date);
+      if (amount > Currency()) BookIncome(rartRMDRequirements, *act, amount, need, period);
+    }
+    if (FExcess == rheiSideFundForYear) {
+      // The year's held excess goes back to where it came from, as income
+      // the household did not use.
+      FAdjBalances.Clear();
+      FSideFund->RemoveCurrYearDeposits(FAdjBalances);
+      if (!FAdjBalances.IsEmpty()) {
+        period.Accounts().UpdateBalance(FSideFund, Currency());
+        for (const TSideFundActAdjBalance* back : FAdjBalances) period.AddIgnoredIncome(back->Act(), back->Balance());
+      }
+    }
+  }
+  if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
+}
+
+void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed) {
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  TRetireValuesTimePeriod& period = *months[aIndex];
+  const TDateTime date = period.Date();
+
+  TRetireAccountRequestType first = rartRestrictedNeed;
+  if (FInheritedActs) {
+    first = rartRMDRequirements;
+  } else {
+    const bool rmdRequired =
+        period.GetRMDRequired(csClient) || (aValues.RetireCalcs().HasSpouse() && period.GetRMDRequired(csSpouse));
+    if (rmdRequired && FReRequestActs.AnyHasRMDMoney()) first = rartRMDRequirements;
+  }
+
+  for (int t = first; t <= FHighType && aNeed > Currency(); ++t) {
+    const auto type = static_cast<TRetireAccountRequestType>(t);
+    TRetireAccountRequestType pass = type;
+    bool even = false;
+    Currency sum;
+    do {
+      if (FEven && !even && type == first) {
+        // The proportional pass: each account with money its share of the need.
+        FProportional.clear();
+        sum = Currency();
+        for (TRetireAccount* act : FReRequestActs) {
+          if (!act->HasBalance()) continue;
+          const TActRetireMonths& rows = act->MonthlyValues();
+          if (rows.IsEmpty()) continue;
+          const Currency last = rows.Items(rows.Count() - 1)->Balance();
+          if (last <= Currency()) continue;
+          FProportional.push_back({act, last});
+          sum += last;
+        }
+        even = sum > Currency();
+        pass = rartRestrictedNeed;
+      } else if (even) {
+        even = false;  // the remainder, in order
+      }
+
+      if (pass == rartRestrictedNeed && FSideFund->HasDepositsForDate(date)) {
+        // This year's held excess pays first for a restricted need.
+        Currency balance;
+        const Currency taken = FSideFund->WithdrawFromCurrYearDeposits(balance, aNeed, date);
+        if (taken > Currency()) {
+          period.Accounts().AddActValues(FSideFund, pass, taken, Currency(), Currency(), taken, balance, Currency());
+          aNeed -= taken;
+          if (aNeed <= Currency()) return;
+        }
+      }
+
+      for (TRetireAccount* act : FReRequestActs) {
+        if (!even && pass == rartRMDRequirements && !act->HasRMDMoney()) continue;
+        if (!(act->CalcedRetireDate() <= date && date <= act->DistRequestEndDate())) continue;
+        if (!act->MonthlyValues().DateInRange(date)) continue;
+        Currency requested = aNeed;
+        Currency balance;
+        if (even) {
+          requested = Currency();
+          if (sum > Currency()) {
+            const auto it = std::find_if(FProportional.begin(), FProportional.end(),
+                                         [act](const TProportionalAct& p) { return p.Act == act; });
+            if (it != FProportional.end()) {
+              const double share = std::ceil(it->Balance.ToDouble() / sum.ToDouble() * aNeed.ToDouble() - 1e-9);
+              requested = std::min(Currency(share), aNeed);
+              sum -= it->Balance;
+              balance = it->Balance;
+            }
+          }
+        }
+        const Currency paid =
+            act->ReRequestFunds(pass, date, requested, act->TaxableFractionForDate(date), balance, FUpdatedBalances);
+        if (paid > Currency()) BookIncome(pass, *act, paid, aNeed, period);
+        // Balances the payment changed in the months already laid out.
+        for (int k = 0; k < FUpdatedBalances.Count(); ++k) {
+          const int next = aIndex + 1 + k;
+          if (next >= months.Count()) break;
+          months[next]->Accounts().UpdateBalance(act, FUpdatedBalances.Items(k).Balance);
+        }
+        FUpdatedBalances.Clear();
+        if (aNeed <= Currency()) break;
+      }
+    } while (even);
+  }
+}
+
+void TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount,
+                                   Currency& aNeed, TRetireValuesTimePeriod& aPeriod) {
+  const TDateTime date = aPeriod.Date();
+  const Currency afterTax = std::min(aAmount, std::max(aNeed, Currency()));
+  const Currency before = aNeed;
+  aNeed -= aAmount;
+  if (aNeed < Currency() && FExcess == rheiIgnore) {
+    aPeriod.AddIgnoredIncome(&aAct, -aNeed);
+    aNeed = Currency();
+  }
+  const Currency balance = aAct.BalanceForDate(true, date);
+  const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
+  aPeriod.AddAccount(&aAct, aRequestType, aAmount, Currency(), afterTax, Currency(), balance, altBalance);
+  // The part of this payment beyond the need that was left before it.
+  const Currency excess = -aNeed - std::max(-before, Currency());
+  if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);
+}
+
+}  // namespace kivu

@@ -1,0 +1,78 @@
+#pragma once
+// The month-by-month distribution of a projection without income tax
+// (no taxes, or a flat tax): each month every account is asked for its
+// scheduled income, the rest of the need is drawn from the accounts that
+// can pay more in the tax-neutral order, and income beyond the need goes to
+// the side fund or is recorded as ignored. Every amount counts fully
+// against the need.
+//
+// The lists of a run are kept from one run to the next (emptied, not
+// freed), and one month record per person is filled in place, so a
+// recompute of the same household allocates nothing per month.
+#include <array>
+#include <vector>
+
+#include "engine/projection_seams.h"
+#include "model/accounts/retire_accounts.h"
+#include "model/accounts/retire_month_person_info.h"
+#include "model/accum/side_fund_deposits.h"
+#include "model/projection/act_retire_months.h"
+#include "shared/rtl/currency.h"
+
+namespace kivu {
+
+class TRetireValuesTimePeriod;
+class TRetireSideFundAct;
+
+// Orders accounts by kind for the scheduled incomes: the side fund, Social
+// Security, known incomes, annuity incomes, lump sums, defined-benefit and
+// federal pensions, the FERS supplement, defined-contribution accounts,
+// cash-value accounts; an account of no known kind first. Within a kind
+// the accounts come in the reverse of their order in aActs.
+void SortRetireActs(TRetireAccounts& aActs);
+
+// The owner's index of an account: its person's, else the client's.
+int AccountOwnerIndex(const TRetireAccount& aAct);
+
+class TTaxNeutralIncome : public IRetireDistributionLoop {
+public:
+  void Run(TRetireSavingValues& aValues) override { CalcTaxNeutralIncome(aValues); }
+  void CalcTaxNeutralIncome(TRetireSavingValues& aValues);
+
+  // The lists of the last run (for tests and diagnostics).
+  const TRetireAccounts& DistActs() const { return FDistActs; }
+  const TRetireAccounts& ReRequestActs() const { return FReRequestActs; }
+
+private:
+  struct TProportionalAct {
+    TRetireAccount* Act;
+    Currency Balance;
+  };
+
+  void Prepare(TRetireSavingValues& aValues);
+  void FillMonthRecords(TRetireSavingValues& aValues, int aIndex);
+  void RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun);
+  void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
+  void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
+                  TRetireValuesTimePeriod& aPeriod);
+  void EmptyLists();
+
+  // Kept across runs.
+  TRetireAccounts FDistActs;
+  TRetireAccounts FReRequestActs;
+  std::vector<TProportionalAct> FProportional;
+  TRetireUpdatedBalances FUpdatedBalances;
+  TSideFundActAdjBalances FAdjBalances;
+  std::array<TRetireMonthPersonInfo, 2> FMonths{};
+  // Set for the run.
+  TRetireSideFundAct* FSideFund = nullptr;
+  TRetireHandleExcessIncome FExcess = rheiDepositSideFund;
+  TRetireAccountRequestType FHighType = rartRestrictedNeed;
+  bool FPostRetOrder = false;
+  bool FHasExpenses = false;
+  bool FEven = false;
+  bool FInheritedActs = false;
+  int FHighCS = 0;
+};
+
+}  // namespace kivu

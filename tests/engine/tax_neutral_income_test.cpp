@@ -1,0 +1,312 @@
+#include "engine/tax_neutral_income.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/projection_act_kinds.h"
+#include "engine/retire_roll_up.h"
+#include "engine_fixture.h"
+#include "model/accounts/cash_value/cash_value_account.h"
+#include "model/accounts/income_acts/annuity_income_acts.h"
+#include "model/accounts/income_acts/known_income_acts.h"
+#include "model/accounts/income_acts/lump_sum_acts.h"
+#include "model/accounts/month_harness.h"
+#include "model/accounts/published_rmd_rules.h"
+#include "model/accum/savings_acts.h"
+#include "model/projection/act_retire_months.h"
+#include "shared/money_routines.h"
+
+namespace kivu::test {
+namespace {
+
+// A cash-value account whose accumulation hands over a fixed balance at
+// retirement.
+class TTestCashAct : public TCashValueAccount {
+public:
+  TTestCashAct(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson, double aPayoutROR, TRetirePayoutMethod aMethod)
+      : TCashValueAccount(aActMgr, aPerson, aPayoutROR, aMethod, sdsmAtRetirement, 0) {}
+  Currency Balance = Currency(100000);
+  std::string ClassName() const override { return "TTestCashAct"; }
+  std::string ActName(bool) const override { return Name(); }
+  std::string UniqueName() const override { return InternalName(); }
+  TRetireAccountType RetireAccountType() const override { return ratSavings; }
+  // 1: required distributions from the beginning age.
+  int Method = 0;
+  int RMDMethod() const override { return Method; }
+  void Calculate() override {
+    TCashValueAccount::Calculate();
+    SetRetireBalance(Balance);
+    SetRetireCostBasis(TaxCostBasis());
+    UpdateValues();
+  }
+};
+
+// An account that keeps a row a month, pays a fixed scheduled amount and
+// records what it is asked for again.
+class TSpyAct : public TRetireAccount {
+public:
+  using TRetireAccount::TRetireAccount;
+  std::string ClassName() const override { return "TSpyAct"; }
+  bool PayoutAsNeeded() const override { return true; }
+  std::string ActName(bool) const override { return Name(); }
+  bool HasBalance() override { return true; }
+  bool HasRetireBalance() override { return true; }
+  bool IsTaxable() override { return false; }
+  std::string UniqueName() const override { return InternalName(); }
+  TRetireAccountType RetireAccountType() const override { return ratKnownIncome; }
+  TDateTime DistRequestEndDate() override { return EndDate; }
+
+  TDateTime EndDate = MAX_DIST_REQUEST_DATE;
+  Currency Scheduled;
+  int Scheduleds = 0;
+  std::vector<TRetireAccountRequestType> Asked;
+
+  void InitMonth(const TRetireMonthPersonInfo& aMonth) override {
+    MonthlyValues().AddMonth(aMonth.Date, aMonth.PersonAge, Currency(50000), 0, 1);
+  }
+  Currency RequestFunds(const TRetireMonthPersonInfo&, double&) override {
+    ++Scheduleds;
+    return Scheduled;
+  }
+  Currency ReRequestFunds(TRetireAccountRequestType aType, TDateTime, Currency, double, Currency&,
+                          TRetireUpdatedBalances&) override {
+    if (Asked.empty() || Asked.back() != aType) Asked.push_back(aType);
+    return Currency();
+  }
+};
+
+class TaxNeutralTest : public ::testing::Test, public TEngineHousehold {
+protected:
+  ScopedPublishedRMDRules Rules;
+
+  TaxNeutralTest() { Values().SetDistributionLoop(nullptr); }
+
+  TKnownIncomeAct* Known(Currency aMonthly) {
+    return Calcs->KnownIncomeActs().AddAccount(1, "Rent", raoClient, aMonthly, 12, 0, 0, true, kisOwnerRetire, 0,
+                                              kieOwnersDeath, 0, kiprIgnore, 0);
+  }
+  std::unique_ptr<TTestCashAct> Cash(Currency aBalance, TRetirePayoutMethod aMethod = rpmAsNeeded) {
+    auto act = std::make_unique<TTestCashAct>(&Calcs->ActMgr(), &Calcs->Client(), 0, aMethod);
+    act->Balance = aBalance;
+    act->SetName("Cash");
+    return act;
+  }
+  std::unique_ptr<TSpyAct> Spy() { return std::make_unique<TSpyAct>(&Calcs->ActMgr(), &Calcs->Client()); }
+  TRetireValuesTimePeriod& Month(int aYear, int aMonth) {
+    TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+    for (int i = 0; i < months.Count(); ++i)
+      if (months[i]->Year() == aYear && months[i]->Month() == aMonth) return *months[i];
+    throw EKIVUException("no such month");
+  }
+  Currency Paid(TRetireValuesTimePeriod& aPeriod, const TRetireAccount* aAct, TRetireAccountRequestTypeSet aTypes = {}) {
+    return aPeriod.IncomeByAccount(aAct, aTypes, {}, rittPreTax, false);
+  }
+};
+
+TEST_F(TaxNeutralTest, IncomeAboveTheNeedFollowsTheExcessSetting) {
+  TKnownIncomeAct* rent = Known(Currency(5000));
+  TRetireSideFundAct& fund = Values().SideFundAct();
+  Calcs->Settings().SetHandleExcessIncome(rheiDepositSideFund);
+  EXPECT_EQ(Month(2027, 7).Shortfall(), Currency());
+  EXPECT_EQ(fund.SumDeposits(rent, 0, {}, {}, D(2027, 7, 31)), Currency(1000));
+  EXPECT_EQ(Month(2027, 7).SideFundBalance(), Currency(1000));
+  EXPECT_EQ(Month(2027, 8).SideFundBalance(), Currency(2000));
+  EXPECT_EQ(Month(2027, 8).Shortfall(), Currency(0));
+
+  Calcs->Settings().SetHandleExcessIncome(rheiIgnore);
+  EXPECT_EQ(Month(2027, 8).IgnoredIncome(), Currency(1000));
+  EXPECT_EQ(Month(2027, 8).SideFundBalance(), Currency());
+  EXPECT_FALSE(fund.HasDeposits());
+
+  Calcs->Settings().SetHandleExcessIncome(rheiSideFundForYear);
+  // July to December's deposits come back at the year end.
+  EXPECT_EQ(Month(2027, 12).IgnoredIncomes().IncomeFromAct(rent), Currency(6000));
+  EXPECT_EQ(Month(2027, 12).SideFundBalance(), Currency());
+  EXPECT_EQ(Month(2027, 11).SideFundBalance(), Currency(5000));
+}
+
+TEST_F(TaxNeutralTest, EvenDistributionsAskEachAccountItsRoundedUpShare) {
+  Model().Amount = Currency(1000.01);
+  Values().SetEvenDistributions(true);
+  auto large = Cash(Currency(30000));
+  auto small = Cash(Currency(10000));
+  TRetireValuesTimePeriod& july = Month(2027, 7);
+  EXPECT_EQ(Paid(july, large.get()), Currency(751));
+  EXPECT_EQ(Paid(july, small.get()), Currency(249.01));
+  EXPECT_EQ(july.Shortfall(), Currency());
+}
+
+TEST_F(TaxNeutralTest, PassesStopAtTheHighestRequestTypeAllowed) {
+  auto spy = Spy();
+  auto ended = Spy();
+  ended->EndDate = D(2027, 3, 31);
+  const struct {
+    bool Allow;
+    std::vector<TRetireAccountRequestType> Asked;
+  } cases[] = {{false, {rartRestrictedNeed}}, {true, {rartRestrictedNeed, rartUnrestrictedNeed}}};
+  auto distinct = [](std::vector<TRetireAccountRequestType> aTypes) {
+    std::sort(aTypes.begin(), aTypes.end());
+    aTypes.erase(std::unique(aTypes.begin(), aTypes.end()), aTypes.end());
+    return aTypes;
+  };
+  for (const auto& c : cases) {
+    Values().DistMgr().SetAllowAccessToRestricedDistFunds(c.Allow);
+    spy->Asked.clear();
+    Month(2027, 7);
+    EXPECT_EQ(distinct(spy->Asked), c.Asked) << c.Allow;
+    EXPECT_GT(spy->Scheduleds, 0);
+    EXPECT_EQ(ended->Scheduleds, 0);
+    EXPECT_TRUE(ended->Asked.empty());
+  }
+}
+
+TEST_F(TaxNeutralTest, ScheduledOrderIsByKindThenTheReverseOfTheInput) {
+  auto savingsA = Cash(Currency(100));
+  TKnownIncomeAct* known = Known(Currency(100));
+  auto savingsB = Cash(Currency(200));
+  TRetireAnnuityIncomeAct* annuity = Calcs->AnnuityIncomeActs().AddAccount(2);
+  TLumpSumAct* lump = Calcs->LumpSumActs().AddAccount(3);
+  auto unknown = Spy();
+  auto pension = Spy();
+  SetScheduledActKindTest(sakDBAccount, [](const TRetireAccount& aAct) { return aAct.Name() == "Pension"; });
+  struct TRestore {
+    ~TRestore() { SetScheduledActKindTest(sakDBAccount, nullptr); }
+  } restore;
+  pension->SetName("Pension");
+  TRetireSideFundAct& fund = Values().SideFundAct();
+  TRetireAccounts list;
+  for (TRetireAccount* act : std::vector<TRetireAccount*>{savingsA.get(), known, savingsB.get(), &fund, annuity,
+                                                           pension.get(), lump, unknown.get()})
+    list.AddRef(act);
+  SortRetireActs(list);
+  const std::vector<TRetireAccount*> expected{unknown.get(), &fund, known, annuity, lump, pension.get(),
+                                              savingsB.get(), savingsA.get()};
+  EXPECT_TRUE(std::equal(list.begin(), list.end(), expected.begin(), expected.end()));
+}
+
+TEST_F(TaxNeutralTest, DecemberBooksTheRequiredDistributionEvenWhenTheNeedIsMet) {
+  // Born 1951: required distributions from the year of age 73.
+  TEngineHousehold::SetUp(Calcs->Client(), "Ann", D(1951, 3, 15), 76, 6, 90);
+  Known(Currency(5000));
+  auto ira = Cash(Currency(100000), rpmOnlyRMD);
+  ira->Method = 1;
+  // 76 at the end of 2027: the Uniform Lifetime Table's 23.7, then 22.9 at 77
+  // on what is left.
+  TRetireValuesTimePeriod& december = Month(2027, 12);
+  const Currency rmd = Paid(december, ira.get(), {rartRMDRequirements});
+  EXPECT_EQ(rmd, Currency(MoneyRound(100000 / 23.7)));
+  EXPECT_EQ(Values().SideFundAct().SumDeposits(ira.get(), 0, {}, {}, december.Date()), rmd);
+  EXPECT_EQ(Paid(Month(2027, 11), ira.get(), {rartRMDRequirements}), Currency());
+  EXPECT_EQ(Paid(Month(2028, 12), ira.get(), {rartRMDRequirements}), Currency(MoneyRound((100000 - rmd.ToDouble()) / 22.9)));
+}
+
+TEST_F(TaxNeutralTest, WithoutANeedAccountsPayWhatTheyPayAlone) {
+  Model().Amount = Currency();
+  TKnownIncomeAct* known = Known(Currency(1500));
+  auto annuity = Cash(Currency(80000), rpmAmortizeNoInflation);
+  annuity->SetTaxMethod(rstbNoTaxes);
+  std::vector<Currency> alone[2];
+  {
+    TMonthHarness harness(Calcs->ActMgr());
+    harness.Add(*known);
+    harness.Add(*annuity);
+    harness.Run(D(2027, 7, 31), D(2029, 12, 31));
+    for (const TMonthStep& s : harness.Steps(*known)) alone[0].push_back(s.Total());
+    for (const TMonthStep& s : harness.Steps(*annuity)) alone[1].push_back(s.Total());
+  }
+  ASSERT_FALSE(alone[1].empty());
+  const TRetireAccount* acts[2] = {known, annuity.get()};
+  for (int a = 0; a < 2; ++a)
+    for (size_t m = 0; m < alone[a].size(); ++m) {
+      const TDateTime date = IncMonth(D(2027, 7, 31), static_cast<int>(m));
+      EXPECT_EQ(Paid(Month(YearOf(date), MonthOf(date)), acts[a]), alone[a][m]) << a << " month " << m;
+    }
+}
+
+TEST_F(TaxNeutralTest, TheMonthRecordFollowsTheSurvivorForTheWholeYearOfADeath) {
+  AddSpouse();
+  TEngineHousehold::SetUp(Calcs->Spouse(), "Bob", D(1960, 2, 10), 65, 2, 92);
+  Calcs->Client().SetSpousesDOB(D(1960, 2, 10));
+  Calcs->Client().SetRetireLifeExpectAgeData(78);  // dies in June 2040
+  ASSERT_EQ(YearOf(Calcs->Client().RetireLifeExpectDate()), 2040);
+  TRetireMonthPersonInfo month;
+  month.Person = &Calcs->Client();
+  month.Date = D(2040, 1, 31);
+  month.Update(D(2039, 12, 31));
+  EXPECT_EQ(month.SurvivorBirthYear, 1960);
+  EXPECT_DOUBLE_EQ(month.SurvivorEOYAge, month.SpouseEOYAge);
+  EXPECT_EQ(month.IsRMDAge, IsRMDAge(1960, month.SpouseEOYAge));
+  month.Date = D(2039, 1, 31);
+  month.Update(D(2038, 12, 31));
+  EXPECT_EQ(month.SurvivorBirthYear, 1962);
+}
+
+TEST_F(TaxNeutralTest, YearsStartAfterTheRetirementStartAndKeepDecemberBalances) {
+  Known(Currency(5000));
+  auto cash = Cash(Currency(20000));
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_EQ(months[0]->Month(), 6);
+  months[0]->Accounts().Transfers().AddTransfer(1, 0, months[0]->Date(), cash.get(), &Values().SideFundAct(), Currency(10));
+  Values().RollUpPeriods();
+  TRetireValuesTimePeriods& years = Values().AnnualValues();
+  TRetireValuesTimePeriod& first = *years[0];
+  EXPECT_EQ(first.Year(), 2027);
+  EXPECT_EQ(first.GetTotalIncome({}, {}, rittPreTax, {}), Currency(30000));  // July to December
+  EXPECT_EQ(Values().MonthlyAvgs()[0]->GetTotalIncome({}, {}, rittPreTax, {}), Currency(5000));
+  EXPECT_EQ(first.SideFundBalance(), Month(2027, 12).SideFundBalance());
+  EXPECT_EQ(first.BalanceByAccount(cash.get()), Month(2027, 12).BalanceByAccount(cash.get()));
+  EXPECT_EQ(first.Accounts().Transfers().Count(), 1);
+  const int n = months.Count();
+  EXPECT_EQ(Values().GetTotals().GetTotalIncome({}, {}, rittPreTax, {}), Currency(5000) * double(n - 1));
+  EXPECT_EQ(Values().GetTotals().Accounts().Transfers().Count(), 1);
+  EXPECT_EQ(Values().Averages().GetTotalIncome({}, {}, rittPreTax, {}), Currency(5000));
+  EXPECT_EQ(years.Count(), months[n - 1]->Year() - 2027 + 1);
+
+  TRetireValuesMonthlyMonies one(rmtMonthly, &Calcs->ActMgr(), nullptr);
+  one.Add(D(2027, 6, 30), {csClient}, itpFirstRetired);
+  TRetireValuesTimePeriods annual(rmtAnnualTotal, &Calcs->ActMgr(), nullptr), avgs(rmtMonthlyAverage, &Calcs->ActMgr(), nullptr);
+  RollUpPeriods(one, &annual, nullptr, nullptr, avgs);
+  EXPECT_EQ(annual.Count(), 0);
+  EXPECT_EQ(avgs.Count(), 0);
+}
+
+TEST_F(TaxNeutralTest, RunsRepeatAndTheInputOrderOnlyMovesAccountsWithinTheirKind) {
+  Model().Amount = Currency(6000);
+  Known(Currency(2000));
+  auto a = Cash(Currency(50000));
+  a->SetActID(2);
+  auto b = Cash(Currency(70000));
+  b->SetActID(3);
+  const std::string first = Values().MonthlyValues().CommaText();
+  Values().Invalidate();
+  EXPECT_EQ(Values().MonthlyValues().CommaText(), first);
+  EXPECT_EQ(Values().CalculateCount(), 2);
+
+  TEngineHousehold swapped;
+  swapped.Values().SetDistributionLoop(nullptr);
+  swapped.Model().Amount = Currency(6000);
+  auto b2 = std::make_unique<TTestCashAct>(&swapped.Calcs->ActMgr(), &swapped.Calcs->Client(), 0, rpmAsNeeded);
+  b2->Balance = Currency(70000);
+  b2->SetActID(3);
+  auto a2 = std::make_unique<TTestCashAct>(&swapped.Calcs->ActMgr(), &swapped.Calcs->Client(), 0, rpmAsNeeded);
+  a2->Balance = Currency(50000);
+  a2->SetActID(2);
+  swapped.Calcs->KnownIncomeActs().AddAccount(1, "Rent", raoClient, Currency(2000), 12, 0, 0, true, kisOwnerRetire, 0,
+                                              kieOwnersDeath, 0, kiprIgnore, 0);
+  TRetireValuesMonthlyMonies& mine = Values().MonthlyValues();
+  TRetireValuesMonthlyMonies& theirs = swapped.Values().MonthlyValues();
+  ASSERT_EQ(mine.Count(), theirs.Count());
+  for (int i = 0; i < mine.Count(); ++i) {
+    ASSERT_EQ(mine[i]->Shortfall(), theirs[i]->Shortfall()) << i;
+    ASSERT_EQ(mine[i]->TotalBalance(), theirs[i]->TotalBalance()) << i;
+    ASSERT_EQ(Paid(*mine[i], a.get()), Paid(*theirs[i], a2.get())) << i;
+  }
+  b2.reset();
+  a2.reset();
+}
+
+}  // namespace
+}  // namespace kivu::test
