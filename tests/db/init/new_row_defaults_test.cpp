@@ -16,12 +16,10 @@
 #include "gap/settings/default_setup.h"
 #include "gap/settings/pension_config.h"
 #include "plans/employer/employer.h"
-#include "plans/container/builtin_resources.h"
 #include "plans/employer/employer_local_taxes.h"
-#include "plans/pension_manager.h"
-#include "plans/plan_container_builder.h"
 #include "shared/rtl/clock.h"
 #include "shared/settings/employer_setup.h"
+#include "small_plan_library.h"
 
 namespace kivu::test {
 namespace {
@@ -47,17 +45,6 @@ const TTableInit& TableInit(const std::string& aTable) {
   for (const TTableInit& t : kTables)
     if (aTable == t.Table) return t;
   throw std::logic_error("no table " + aTable);
-}
-
-// A plan library holding the configured default plan (156) only.
-void RegisterSmallPlanLibrary() {
-  // The register keeps a view of the bytes, so they live as long as the process.
-  static const std::string bytes = [] {
-    TTestPlanContainer library;
-    library.AddPlan(156, "Default plan");
-    return library.Build();
-  }();
-  RegisterBuiltInResource(kPensionDataResource, bytes);
 }
 
 class NewRowDefaultsTest : public CurrentSchemaFixture {
