@@ -158,9 +158,16 @@ TDateTime GetMaxDateFromDOB(TDateTime aDOB, TDateTime aDate) {
   return std::min({DateOf(aDate), IncMonth(DateOf(aDOB), 1080), IncMonth(Date(), 12)});
 }
 
+// A plausible birth date lies from 1 January of the current year less 106
+// through 1 January of the current year less 17, both included, so the window
+// moves with the years (in 2026: 1920-01-01 to 2009-01-01). The lower bound
+// never reaches the invalid-spouse marker, which stays invalid.
 bool IsValidDOB(TDateTime aDate) {
   const TDateTime d = DateOf(aDate);
-  return kMinValidDOB <= d && d <= kMaxValidDOB;
+  const int year = YearOf(Date());
+  const TDateTime first = std::max(EncodeDate(year - 106, 1, 1), kInvalidSpouseDOB + 1);
+  const TDateTime last = EncodeDate(year - 17, 1, 1);
+  return first <= d && d <= last;
 }
 
 }  // namespace kivu

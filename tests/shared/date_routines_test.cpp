@@ -142,10 +142,27 @@ TEST(DateOfBirthBounds, EditorRangeAndValidity) {
   EXPECT_EQ(DateToISO(GetMaxDateFromDOB(dob, D(2025, 1, 1))), "2025-01-01");
   EXPECT_EQ(DateToISO(GetMaxDateFromDOB(D(1920, 1, 1), D(2100, 1, 1))), "2010-01-01");  // dob + 90 years
 
-  EXPECT_TRUE(IsValidDOB(D(1920, 1, 1)));
-  EXPECT_TRUE(IsValidDOB(D(2009, 1, 1) + 0.75));
-  EXPECT_FALSE(IsValidDOB(D(1919, 12, 31)));
-  EXPECT_FALSE(IsValidDOB(D(2009, 1, 2)));
+}
+
+// The plausible birth dates move with the years: 106 to 17 years before
+// 1 January of the current year, both ends included.
+TEST(DateOfBirthBounds, ValidityMovesWithTheClock) {
+  struct TCase {
+    TDateTime Today;
+    TDateTime DOB;
+    bool Valid;
+  };
+  const TCase cases[] = {
+      {D(2026, 3, 1), D(1920, 1, 1), true},         {D(2026, 3, 1), D(2009, 1, 1) + 0.75, true},
+      {D(2026, 3, 1), D(1919, 12, 31), false},      {D(2026, 3, 1), D(2009, 1, 2), false},
+      {D(2031, 7, 1), D(2013, 5, 1), true},         {D(2031, 7, 1), D(2014, 1, 2), false},
+      {D(2031, 7, 1), D(1924, 12, 31), false},      {D(2031, 7, 1), D(1925, 1, 1), true},
+      {D(2025, 6, 30), D(1919, 12, 31), false},  // the invalid-spouse marker stays invalid
+  };
+  for (const TCase& c : cases) {
+    const ScopedFixedClock fixed(c.Today);
+    EXPECT_EQ(IsValidDOB(c.DOB), c.Valid) << DateToISO(c.Today) << " " << DateToISO(c.DOB);
+  }
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ void TDBDataSet::ReadRows() {
     TDBParam& p = cursor->Params(i);
     TDataSetField* masterField = FMaster ? FMaster->FindField(p.Name()) : nullptr;
     if (masterField) {
-      BindValue(p, masterField->Value());
+      BindValue(p, masterField->Value(), masterField->DataType());
       continue;
     }
     const auto it = std::find_if(FParams.begin(), FParams.end(),
@@ -420,9 +420,10 @@ std::string TDBDataSet::KeyField() {
   return FKeyField;
 }
 
-void TDBDataSet::BindValue(TDBParam& aParam, const TDataSetValue& aValue) {
+void TDBDataSet::BindValue(TDBParam& aParam, const TDataSetValue& aValue, TDBFieldKind aType) {
   if (const auto* i = std::get_if<std::int64_t>(&aValue)) aParam.SetAsInteger(*i);
-  else if (const auto* d = std::get_if<double>(&aValue)) aParam.SetAsDouble(*d);
+  else if (const auto* d = std::get_if<double>(&aValue); d && aType == TDBFieldKind::DateTime) aParam.SetAsDateTime(*d);
+  else if (d) aParam.SetAsDouble(*d);
   else if (const auto* s = std::get_if<std::string>(&aValue)) aParam.SetAsString(*s);
   else aParam.Clear();
 }
@@ -449,7 +450,8 @@ void TDBDataSet::PostInsert() {
   if (bound.empty()) throw EDBUsageError("Cannot insert an empty record into " + FTableName);
   auto dsql = FDB->CreateDSQL(FTx, "insert into " + FTableName + " (" + columns + ") values (" + values + ")");
   for (int i : bound) {
-    BindValue(dsql->ParamByName(FFields[static_cast<size_t>(i)]->FieldName()), FEditRow.Values[static_cast<size_t>(i)]);
+    BindValue(dsql->ParamByName(FFields[static_cast<size_t>(i)]->FieldName()), FEditRow.Values[static_cast<size_t>(i)],
+              FFields[static_cast<size_t>(i)]->DataType());
   }
   dsql->ExecSQL();
 }
@@ -469,9 +471,11 @@ void TDBDataSet::PostUpdate() {
   if (changed.empty()) return;
   auto dsql = FDB->CreateDSQL(FTx, "update " + FTableName + " set " + sets + " where " + key + "=:OLD_" + key);
   for (int i : changed) {
-    BindValue(dsql->ParamByName(FFields[static_cast<size_t>(i)]->FieldName()), FEditRow.Values[static_cast<size_t>(i)]);
+    BindValue(dsql->ParamByName(FFields[static_cast<size_t>(i)]->FieldName()), FEditRow.Values[static_cast<size_t>(i)],
+              FFields[static_cast<size_t>(i)]->DataType());
   }
-  BindValue(dsql->ParamByName("OLD_" + key), FOriginal.Values[static_cast<size_t>(keyField->Index())]);
+  BindValue(dsql->ParamByName("OLD_" + key), FOriginal.Values[static_cast<size_t>(keyField->Index())],
+            keyField->DataType());
   dsql->ExecSQL();
 }
 
@@ -514,7 +518,7 @@ void TDBDataSet::Delete() {
   if (!keyField) throw EDBUsageError("No primary key known to delete from " + FTableName);
   sqltext::CheckIdentifier(FTableName, "table");
   auto dsql = FDB->CreateDSQL(FTx, "delete from " + FTableName + " where " + key + "=:" + key);
-  BindValue(dsql->ParamByName(key), row.Values[static_cast<size_t>(keyField->Index())]);
+  BindValue(dsql->ParamByName(key), row.Values[static_cast<size_t>(keyField->Index())], keyField->DataType());
   dsql->ExecSQL();
   FRows.erase(FRows.begin() + FRecNo);
   FEof = FRows.empty();

@@ -179,7 +179,8 @@ private:
   void PostInsert();
   void PostUpdate();
   std::string KeyField();
-  void BindValue(TDBParam& aParam, const TDataSetValue& aValue);
+  // A floating value of a date column is bound as a date.
+  void BindValue(TDBParam& aParam, const TDataSetValue& aValue, TDBFieldKind aType = TDBFieldKind::Float);
   void NotifyData();
   void NotifyRecord();
   void NotifyState();

@@ -320,8 +320,15 @@ void TDBStatement::BindParams() {
         break;
       }
       case TDBParam::TKind::DateTime: {
-        const ISC_TIMESTAMP value = fb::ToTimestamp(p.DoubleValue());
-        put(SQL_TIMESTAMP, &value, sizeof value);
+        // A date kept in a numeric column is stored as its day number.
+        if (described == SQL_SHORT || described == SQL_LONG || described == SQL_INT64 || described == SQL_FLOAT ||
+            described == SQL_DOUBLE || described == SQL_D_FLOAT) {
+          const double value = p.DoubleValue();
+          put(SQL_DOUBLE, &value, sizeof value);
+        } else {
+          const ISC_TIMESTAMP value = fb::ToTimestamp(p.DoubleValue());
+          put(SQL_TIMESTAMP, &value, sizeof value);
+        }
         break;
       }
       case TDBParam::TKind::Text:

@@ -4,15 +4,13 @@
 #include <array>
 #include <string>
 
+#include "shared/fb_lib_file_type.h"
+
 namespace kivu {
 
 enum class TDBConnectionTypeEnum { dbctNone, dbctDBLocal, dbctDBServer };
 using enum TDBConnectionTypeEnum;
 
-// Which Firebird client library is used: the one for on-disk structure 10.1
-// or the one for 12.0.
-enum class TFBLibFileType { flft10, flft12 };
-using enum TFBLibFileType;
 
 // The text of every one-character flag column, indexed by a Boolean.
 inline constexpr std::array<const char*, 2> DBBoolChars = {"F", "T"};

@@ -3,9 +3,9 @@
 #include "db/init/gap_info_init.h"
 
 #include "db/access/db_types.h"
+#include "db/init/new_row_settings.h"
 #include "gap/settings/default_setup.h"
 #include "shared/rtl/clock.h"
-#include "shared/settings/config.h"
 
 namespace kivu {
 
@@ -13,25 +13,9 @@ namespace {
 
 const char* Flag(bool aValue) { return DBBoolChar(aValue); }
 
-void SetAll(IParamSet& aSetter, TParamTarget aDS, std::initializer_list<const char*> aNames, double aValue) {
-  for (const char* n : aNames) aSetter.SetParam(aDS, n, aValue);
-}
-void SetAll(IParamSet& aSetter, TParamTarget aDS, std::initializer_list<const char*> aNames, std::int64_t aValue) {
-  for (const char* n : aNames) aSetter.SetParam(aDS, n, aValue);
-}
-void SetAll(IParamSet& aSetter, TParamTarget aDS, std::initializer_list<const char*> aNames, const char* aValue) {
-  for (const char* n : aNames) aSetter.SetParam(aDS, n, aValue);
-}
-
 }  // namespace
 
-TDefaultSetup& DefaultSetupForNewRows() {
-  if (TConfig* config = GetConfig()) {
-    if (auto* d = config->Get<TDefaultSetup>(TDefaultSetup::SectionName)) return *d;
-  }
-  static TDefaultSetup builtIn;
-  return builtIn;
-}
+TDefaultSetup& DefaultSetupForNewRows() { return NewRowSettings<TDefaultSetup>(TDefaultSetup::SectionName); }
 
 std::string TPensionInfoInit::Fields() {
   return "INFLATION,PRERETSIDEFUNDINT,POSTRETSIDEFUNDINT,SPOUSESETUP_ID,MONTHSTOWAIT,CLIENT_NEED,FIRSTRETIRENEED,"
@@ -58,28 +42,28 @@ void TPensionInfoInit::Initialize(TParamTarget aDS) {
   if (!setter) return;
   IParamSet& s = *setter;
   s.Prepare(aDS);
-  SetAll(s, aDS, {"OneInflation", "PRERETIREINFLATION", "Inflation"}, d.Inflation());
+  SetParams(s, aDS, {"OneInflation", "PRERETIREINFLATION", "Inflation"}, d.Inflation());
   s.SetParam(aDS, "PRERETSIDEFUNDINT", d.PreRetireRate());
   s.SetParam(aDS, "POSTRETSIDEFUNDINT", d.RetireRate());
   s.SetParam(aDS, "SPOUSESETUP_ID", 0);
   s.SetParam(aDS, "MONTHSTOWAIT", 12);
-  SetAll(s, aDS, {"CLIENT_NEED", "FIRSTRETIRENEED", "BOTHRETIRENEED", "LASTSURVIVORNEED"}, d.PercentOfIncome());
-  SetAll(s, aDS, {"SAVINGSACTIVE", "KNOWNINCOMEACTIVE", "CASHINFUSIONACTIVE"}, "T");
-  SetAll(s, aDS, {"LIFEEXPECTBALANCE", "SPOUSEMETHOD_ID"}, std::int64_t{0});
+  SetParams(s, aDS, {"CLIENT_NEED", "FIRSTRETIRENEED", "BOTHRETIRENEED", "LASTSURVIVORNEED"}, d.PercentOfIncome());
+  SetParams(s, aDS, {"SAVINGSACTIVE", "KNOWNINCOMEACTIVE", "CASHINFUSIONACTIVE"}, "T");
+  SetParams(s, aDS, {"LIFEEXPECTBALANCE", "SPOUSEMETHOD_ID"}, std::int64_t{0});
   s.SetParam(aDS, "INCOMENEEDSMETHOD_ID", static_cast<int>(d.GapAnalysisTaxMethod()));
-  SetAll(s, aDS, {"INCOMEMODEL_ID", "INCOMEADJPERCENT"}, std::int64_t{0});
+  SetParams(s, aDS, {"INCOMEMODEL_ID", "INCOMEADJPERCENT"}, std::int64_t{0});
   s.SetParam(aDS, "INCMONTHLYSAVINGS", Flag(d.AnnuallyIncAddSavings()));
-  SetAll(s, aDS, {"RETIREINCOMEMETHOD_ID", "FEDTAXMETHOD_ID", "FEDTAXMODEL_ID", "FEDTAXCUSTOMTABLE_ID"},
+  SetParams(s, aDS, {"RETIREINCOMEMETHOD_ID", "FEDTAXMETHOD_ID", "FEDTAXMODEL_ID", "FEDTAXCUSTOMTABLE_ID"},
          std::int64_t{0});
   s.SetParam(aDS, "FEDTAXDEDUCTIONS", d.Fed1040Deduct().ToDouble());
-  SetAll(s, aDS,
+  SetParams(s, aDS,
          {"STATETAXMETHOD_ID", "STATETAXCUSTOMTABLE_ID", "NEEDAFTERTAXCLIENT", "NEEDAFTERTAXFIRST", "NEEDAFTERTAXBOTH",
           "NEEDAFTERTAXSURVIVOR", "FedStCapitalGainsBracket", "STATETAXRATE", "RESTRICTEDFUNDSDISTMETHOD_ID",
           "RESTRICTEDFUNDSTAXMETHOD_ID", "STATETAXDEDUCTIONS", "TAXNEUTRALINCOMENEEDSMETHOD_ID"},
          std::int64_t{0});
-  SetAll(s, aDS, {"NEEDDOLLARCLIENT", "NEEDDOLLARFIRST", "NEEDDOLLARBOTH", "NEEDDOLLARSURVIVOR"}, std::int64_t{5000});
-  SetAll(s, aDS, {"SideFundTaxDistModel_ID", "SideFundTaxDistTierCount"}, std::int64_t{0});
-  SetAll(s, aDS, {"SideFundTaxDistTierValue", "MarginalTaxBracket"}, std::int64_t{25});
+  SetParams(s, aDS, {"NEEDDOLLARCLIENT", "NEEDDOLLARFIRST", "NEEDDOLLARBOTH", "NEEDDOLLARSURVIVOR"}, std::int64_t{5000});
+  SetParams(s, aDS, {"SideFundTaxDistModel_ID", "SideFundTaxDistTierCount"}, std::int64_t{0});
+  SetParams(s, aDS, {"SideFundTaxDistTierValue", "MarginalTaxBracket"}, std::int64_t{25});
   s.SetParam(aDS, "InputMode", 0);
   s.SetParam(aDS, "UseDefaultDistMethod", "F");
   s.SetParam(aDS, "DefaultDistMethod_ID", 2);
@@ -92,9 +76,9 @@ void TPensionInfoInit::Initialize(TParamTarget aDS) {
   s.SetParam(aDS, "USESLUSHFUND", Flag(d.UseSlushFund()));
   s.SetParam(aDS, "SLUSHFUNDTHRESHOLD", d.SlushFundThreshhold());
   s.SetParam(aDS, "SLushFundROR", d.SlushFundROR());
-  SetAll(s, aDS, {"TrackAssetTypes", "UseIncomeBuckets"}, "F");
-  SetAll(s, aDS, {"DefaultTimeHorizon_ID", "DefaultAssetAlloc_ID", "SelectedProgram_ID"}, std::int64_t{0});
-  SetAll(s, aDS, {"UsesGlidePath", "SideFundUsesGlidePath"}, "F");
+  SetParams(s, aDS, {"TrackAssetTypes", "UseIncomeBuckets"}, "F");
+  SetParams(s, aDS, {"DefaultTimeHorizon_ID", "DefaultAssetAlloc_ID", "SelectedProgram_ID"}, std::int64_t{0});
+  SetParams(s, aDS, {"UsesGlidePath", "SideFundUsesGlidePath"}, "F");
   s.SetParam(aDS, "TaxWisePriorityMethodID", 1);
   s.SetParam(aDS, "TaxWiseBracketThresh", d.TaxWiseBracketTreshold());
   s.SetParam(aDS, "TaxRateFactor", 5);
@@ -102,7 +86,7 @@ void TPensionInfoInit::Initialize(TParamTarget aDS) {
   s.SetParam(aDS, "AdjustTaxThresholdWithRate", "T");
   s.SetParam(aDS, "QuickGapUseFlatTax", Flag(d.QuickGapUsesFlatTax()));
   s.SetParam(aDS, "FlatTaxPercent", d.GapFlatTax());
-  SetAll(s, aDS,
+  SetParams(s, aDS,
          {"DefaultAnnuityReduceMethod", "DefaultAnnuityReduceValue", "DefaultAnnuityRate", "HandleExcessIncome_ID"},
          std::int64_t{0});
 }
@@ -136,7 +120,7 @@ void TSavingsInfoInit::Initialize(TParamTarget aDS) {
   // A savings account cannot be paid out as a TSP annuity.
   s.SetParam(aDS, "Distmethod_Id", static_cast<int>(d.GetGapPayoutMethod(TRetirePayoutMethodSet{rpmTSPAnnuity})));
   s.SetParam(aDS, "Yearinherited", static_cast<int>(YearOf(Date())));
-  SetAll(s, aDS, {"Hastransfer", "RetireTransferHasCustomTaxRate", "ChangeContrib", "UsesGlidePath",
+  SetParams(s, aDS, {"Hastransfer", "RetireTransferHasCustomTaxRate", "ChangeContrib", "UsesGlidePath",
                   "ContribIncHasMaxContrib"},
          "F");
   s.SetParam(aDS, "ActActive", "T");
@@ -146,8 +130,8 @@ void TSavingsInfoInit::Initialize(TParamTarget aDS) {
   s.SetParam(aDS, "RetireTxStartAge", 60);
   s.SetParam(aDS, "RetireTxNumYears", 5);
   s.SetParam(aDS, "ChangeContribYears", 1);
-  SetAll(s, aDS, {"Targetact", "Detailcustomizedata"}, "");
-  SetAll(s, aDS,
+  SetParams(s, aDS, {"Targetact", "Detailcustomizedata"}, "");
+  SetParams(s, aDS,
          {"Clientspouse_Id", "Act_Type", "Fundtype", "Balance", "Deptype", "Depvalue", "Depincpercent",
           "Diststartmethod_Id", "Diststartvalue", "Payoutpercent", "Taxmethod_Id", "Taxmodel_Id", "Taxcostbasis",
           "Taxdistmodel_Id", "Taxdistvalue", "Taxtierprioritymethod_Id", "RmdMethod_ID", "SECUREACTDISTSTARTMETHOD_ID",

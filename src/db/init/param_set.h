@@ -4,6 +4,7 @@
 // A name the target does not know is skipped, so a table that lacks a newer
 // column still gets the others.
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,16 @@ public:
   void SetParamDateTime(TParamTarget aDS, const std::string& aName, TDateTime aValue) override;
   using IParamSet::SetParam;
 };
+
+// One value into each of several columns.
+template <class T>
+void SetParams(IParamSet& aSetter, TParamTarget aDS, std::initializer_list<const char*> aNames, const T& aValue) {
+  for (const char* name : aNames) aSetter.SetParam(aDS, name, aValue);
+}
+inline void SetParamDates(IParamSet& aSetter, TParamTarget aDS, std::initializer_list<const char*> aNames,
+                          TDateTime aValue) {
+  for (const char* name : aNames) aSetter.SetParamDate(aDS, name, aValue);
+}
 
 class TBaseDBInit {
 public:

@@ -481,9 +481,7 @@ void TRetirePersonBase::SetSpousesDOB(TDateTime aValue) {
 
 void TRetirePersonBase::InvalidateSpouseDOB() { SetSpousesDOB(kInvalidSpouseDOB); }
 
-bool TRetirePersonBase::SpousesDOBValid() const {
-  return kMinValidDOB <= FState.SpousesDOB && FState.SpousesDOB <= kMaxValidDOB;
-}
+bool TRetirePersonBase::SpousesDOBValid() const { return IsValidDOB(FState.SpousesDOB); }
 
 void TRetirePersonBase::SetCustomizeSpouseLifeExpect(bool aValue) {
   if (aValue == FState.CustomizeSpouseLifeExpect) return;

@@ -1,6 +1,7 @@
 #pragma once
 // Enumerations of the machine and system settings, each with its table.
 #include "shared/enum_info.h"
+#include "shared/fb_lib_file_type.h"
 
 namespace kivu {
 
@@ -29,7 +30,6 @@ enum TClientEditDisplayMode : int { cedmSimple, cedmDetail };
 KIVU_DECLARE_ENUM_INFO(TClientEditDisplayMode)
 
 // The Firebird client library generation; out of range reads as flft12.
-enum TFBLibFileType : int { flft10, flft12 };
 KIVU_DECLARE_ENUM_INFO(TFBLibFileType)
 
 }  // namespace kivu

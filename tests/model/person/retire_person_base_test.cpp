@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "model/model_exceptions.h"
+#include "shared/date_routines.h"
 #include "shared/program_constants.h"
+#include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
+#include "shared/rtl/format.h"
 #include "test_person.h"
 
 namespace kivu {
@@ -345,6 +348,13 @@ TEST_F(PersonFixture, SpouseWithoutAPersonOfTheirOwn) {
   EXPECT_EQ(Client.RetireSpouseLifeExpectDate(), 0);
   Client.SetSpousesDOB(D(2009, 1, 2));
   EXPECT_FALSE(Client.ShowSpouse());
+  // The spouse's birth date follows the one plausibility rule of birth dates, which moves with the clock.
+  for (const auto& [today, dob] : {std::pair{D(2026, 3, 1), D(2009, 1, 1)}, std::pair{D(2031, 7, 1), D(2013, 5, 1)},
+                                   std::pair{D(2031, 7, 1), D(2014, 1, 2)}, std::pair{D(2031, 7, 1), D(1924, 12, 31)}}) {
+    const ScopedFixedClock fixed(today);
+    Client.SetSpousesDOB(dob);
+    EXPECT_EQ(Client.SpousesDOBValid(), IsValidDOB(dob)) << DateToISO(today) << " " << DateToISO(dob);
+  }
 }
 
 TEST_F(PersonFixture, YearsOfServiceThroughTheTestDouble) {

@@ -1,0 +1,146 @@
+#pragma once
+// TdmMaster: the open client file. The client row of CLIENTINFO and the two
+// person rows of PERSONINFO (client, person type 0; spouse, person type 1)
+// live in three editable data sets that every window reads and edits; the
+// module opens clients, adds and deletes clients and persons, keeps the
+// spouse's birth date and the client row's SPOUSEDOB together, answers
+// per-person values from the database and runs the database-wide client
+// maintenance.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "db/access/db_access.h"
+#include "db/access/db_dataset.h"
+
+namespace kivu {
+
+enum TClientSpouse : int { csClient = 0, csSpouse = 1 };
+
+// The default asset-allocation questionnaire's default risk profile when
+// its risk-profile list is active; none without a questionnaire. Installed
+// by the questionnaire store.
+using TDefaultRiskProfileSource = std::function<std::optional<int>()>;
+void SetDefaultRiskProfileSource(TDefaultRiskProfileSource aSource);
+
+// The Social Security number as shown: trimmed, and when longer than five
+// characters its last four digits shown as "X". Only the display text is
+// masked; the stored value is never changed.
+std::string SSNDisplayText(const std::string& aStored);
+
+class TdmMaster {
+public:
+  explicit TdmMaster(TDBAccess& aDBAccess);
+  ~TdmMaster();
+  TdmMaster(const TdmMaster&) = delete;
+  TdmMaster& operator=(const TdmMaster&) = delete;
+
+  TDBAccess& DBAccess() const { return *FDBAccess; }
+  TDBDataSet& dsqMaster() const { return *FMaster; }
+  TDBDataSet& dsqClient() const { return *FClient; }
+  TDBDataSet& dsqSpouse() const { return *FSpouse; }
+  TDBDataSet& GetCSDataset(TClientSpouse aCS) const { return aCS == csClient ? *FClient : *FSpouse; }
+
+  // The logged-in adviser, stamped on new clients.
+  int AgentID() const { return FAgentID; }
+  void SetAgentID(int aValue) { FAgentID = aValue; }
+  bool ShowSpouseDeleteWarningMsg() const { return FShowSpouseDeleteWarningMsg; }
+  void SetShowSpouseDeleteWarningMsg(bool aValue) { FShowSpouseDeleteWarningMsg = aValue; }
+
+  // Opens the client; a missing one opens the lowest ID, an empty table
+  // gets the initial client "Jane" "Doe".
+  void LoadFile(std::int64_t aClientID);
+  std::int64_t ClientID() const { return FClientID; }
+  // A bare client row (no persons); its new ID.
+  std::int64_t AddClient();
+  // The open client's person row of that type, when it does not exist.
+  void AddPerson(TClientSpouse aCS);
+  bool HasSpouse() const;
+  void SetHasSpouse(bool aValue);
+
+  void SaveData();
+  bool EditingData() const;
+  void PostClientSpouseDS();
+  void RefreshData();
+  void UpdateClientUpdateDateTime();
+  void DeleteClient(std::int64_t aClientID);
+  void DeleteClients(const std::vector<std::int64_t>& aClientIDs);
+
+  // Per-person values read from the database (unposted edits are not seen).
+  std::int64_t GetPersonID(TClientSpouse aCS);
+  int GetPersonTypeByID(std::int64_t aPersonID);
+  TDateTime GetDOB(TClientSpouse aCS);
+  TDateTime ClientDOB();
+  TDateTime SpouseDOB();
+  bool SpouseDOBValid();
+  int GetPersonDOB(TClientSpouse aCS);
+  TDateTime GetPersonDOE(TClientSpouse aCS);
+  int GetPersonRetireAge(TClientSpouse aCS);
+  int ClientRetireAge() { return GetPersonRetireAge(csClient); }
+  int GetPersonRetireMonth(TClientSpouse aCS);
+  int ClientRetireMonth() { return GetPersonRetireMonth(csClient); }
+  // From the person data sets; a stored month outside 1 to 12 raises.
+  TDateTime ClientRetireDate() const { return PersonRetireDate(*FClient); }
+  TDateTime SpouseRetireDate() const { return PersonRetireDate(*FSpouse); }
+  double ClientRetireAgeDbl();
+  double SpouseRetireAgeDbl();
+  TDateTime ClientCreatedDateTime() const;
+  int GetGender(TClientSpouse aCS);
+
+  // ---- the whole client database ----
+  std::int64_t ClientCount();
+  int DBVersion();
+  bool CheckDBEncrypted();
+  // -1 for an empty text; the client whose own or spouse number it is; 0 for none.
+  std::int64_t SSNExists(const std::string& aSSN);
+  bool HasSSNumbers();
+  void EraseSSNs();
+  // Empties contact and identity fields of every client file and gives every
+  // client random common names.
+  void ClearPersonalData();
+  void UpdateEveryonesSSValues(bool aClearPrevious, bool aUpdateCurrent);
+  // The random source of ClearPersonalData (tests fix it).
+  void SetRandomSeed(std::uint32_t aSeed) { FRandom.seed(aSeed); }
+
+private:
+  void CreateObjectDatasets();
+  void AddMasterFields();
+  void AddPersonFields(TDBDataSet& aDS);
+  void MasterNewRecord(TDBDataSet& aDS);
+  void MasterCalcFields(TDBDataSet& aDS);
+  void PersonNewRecord(TDBDataSet& aDS);
+  void PersonCalcFields(TDBDataSet& aDS);
+  void ClientSpouseDOBChange();
+  void SpouseDOBChange();
+  void MapPlanID(TDBDataSet& aDS);
+  void FormatPersonColumns(TDBDataSet& aDS);
+  static TDateTime PersonRetireDate(const TDBDataSet& aDS);
+  // One column of the open client's person row; none when the row or value is missing.
+  std::optional<TDataSetValue> PersonValue(TClientSpouse aCS, const std::string& aColumn);
+  std::optional<std::int64_t> PersonRowID(TDBTransaction& aTx, TClientSpouse aCS);
+
+  TDBAccess* FDBAccess;
+  std::unique_ptr<TDBDataSet> FMaster;
+  std::unique_ptr<TDBDataSet> FClient;
+  std::unique_ptr<TDBDataSet> FSpouse;
+  std::vector<TDBDataSet*> FDatasets;
+  std::int64_t FClientID = 0;
+  int FAgentID = 0;
+  int FSettingSpouseDOB = 0;
+  bool FShowSpouseDeleteWarningMsg = true;
+  bool FAllowFieldCalcs = true;
+  std::mt19937 FRandom{std::random_device{}()};
+};
+
+// The program's main data module: made on first use over the data-access
+// module installed with SetMasterDBAccess.
+void SetMasterDBAccess(TDBAccess* aDBAccess);
+TdmMaster& GetMasterDM();
+bool MasterDMCreated();
+void FreeMasterDM();
+
+}  // namespace kivu
