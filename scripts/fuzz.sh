@@ -62,10 +62,14 @@ run_one() {
   [ -n "$seconds" ] && limits+=("-max_total_time=$seconds")
   [ ${#limits[@]} -eq 0 ] && limits+=("-max_total_time=30")
   [ "$t" = schema_description ] && max_len=16384
+  # A target without kept inputs has no folder in a fresh clone (git keeps no empty folders).
+  local corpora=("$build/corpus/$t")
+  [ -d "$root/tests/fuzz/corpus/$t" ] && corpora+=("$root/tests/fuzz/corpus/$t")
+  corpora+=("$build/seeds/$t")
   "$build/tests/fuzz/kivu_fuzz_$t" "${limits[@]}" -max_len=$max_len -timeout=2 -rss_limit_mb=512 \
     -malloc_limit_mb=512 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" \
-    "$build/corpus/$t" "$root/tests/fuzz/corpus/$t" "$build/seeds/$t" >"$build/logs/$t.log" 2>&1 || rc=$?
+    "${corpora[@]}" >"$build/logs/$t.log" 2>&1 || rc=$?
   echo "$rc" >"$build/logs/$t.rc"
 }
 
