@@ -1,8 +1,8 @@
 // The open client file: its three data sets, opening and adding clients and
 // persons, the spouse switch, saving and deleting clients.
 #include "db/modules/master_dm.h"
+#include "shared/rtl/class_name.h"
 
-#include <cxxabi.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -45,14 +45,7 @@ const char* const kLeftAlignedPersonFields[] = {
 constexpr double kSameDay = 0.0001;
 
 // The exception's class name without its namespace, for the user's report.
-std::string ExceptionClassName(const std::exception& aError) {
-  int status = 0;
-  const char* mangled = typeid(aError).name();
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string text = status == 0 && name ? name.get() : mangled;
-  const std::size_t pos = text.rfind("::");
-  return pos == std::string::npos ? text : text.substr(pos + 2);
-}
+std::string ExceptionClassName(const std::exception& aError) { return ShortClassName(typeid(aError)); }
 
 // Writes a date into the field unless it already holds it.
 void SetDateIfDiffers(TDataSetField& aField, TDateTime aValue) {

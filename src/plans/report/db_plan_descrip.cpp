@@ -1,6 +1,6 @@
 #include "plans/report/db_plan_descrip.h"
+#include "shared/rtl/class_name.h"
 
-#include <cxxabi.h>
 
 #include <cstdlib>
 #include <typeinfo>
@@ -28,14 +28,7 @@ bool ManualCrediting(TDBPlanCreditingMethod aMethod) {
 }
 
 // The exception's class name as the program spells it: no namespace.
-std::string ClassNameOf(const std::exception& e) {
-  int status = 0;
-  char* raw = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && raw ? raw : typeid(e).name();
-  std::free(raw);
-  const auto colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+std::string ClassNameOf(const std::exception& e) { return ShortClassName(typeid(e)); }
 
 std::string Str(long long aValue) { return std::to_string(aValue); }
 

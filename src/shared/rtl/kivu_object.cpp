@@ -1,8 +1,8 @@
 #include "shared/rtl/kivu_object.h"
 
-#include <cxxabi.h>
+#include "shared/rtl/class_name.h"
 
-#include <cstdlib>
+
 #include <typeinfo>
 
 namespace kivu {
@@ -13,13 +13,7 @@ TKIVUObject::~TKIVUObject() {
 
 std::string TKIVUObject::ClassName() const {
   // The demangled C++ name without its namespaces; classes may override.
-  const char* mangled = typeid(*this).name();
-  int status = 0;
-  char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = (status == 0 && demangled) ? demangled : mangled;
-  std::free(demangled);
-  const auto pos = name.rfind("::");
-  return pos == std::string::npos ? name : name.substr(pos + 2);
+  return ShortClassName(typeid(*this));
 }
 
 TObjectHandle TKIVUObject::Handle() const {

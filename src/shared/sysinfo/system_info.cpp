@@ -1,6 +1,6 @@
 #include "shared/sysinfo/system_info.h"
+#include "shared/rtl/class_name.h"
 
-#include <cxxabi.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <arpa/inet.h>
@@ -71,14 +71,7 @@ std::string WithThousands(std::uint64_t aValue) {
 }
 
 // The class name of an error as the report shows it, without namespaces.
-std::string ClassNameOf(const std::exception& aError) {
-  const char* mangled = typeid(aError).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  std::string result = status == 0 && name ? name.get() : mangled;
-  const size_t colons = result.rfind("::");
-  return colons == std::string::npos ? result : result.substr(colons + 2);
-}
+std::string ClassNameOf(const std::exception& aError) { return ShortClassName(typeid(aError)); }
 
 std::string LittleEndian(std::uint64_t aValue, int aBytes) {
   std::string bytes;

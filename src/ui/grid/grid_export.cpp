@@ -1,9 +1,9 @@
 #include "ui/grid/grid_export.h"
+#include "shared/rtl/class_name.h"
 
 #include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <memory>
 #include <filesystem>
 #include <fstream>
@@ -174,14 +174,7 @@ std::string SideFileName(const std::string& aTarget) {
 }
 
 // The class name of an error without its namespaces.
-QString ClassName(const std::exception& aError) {
-  const char* mangled = typeid(aError).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  QString name = QString::fromUtf8(status == 0 && demangled ? demangled.get() : mangled);
-  const int colons = name.lastIndexOf("::");
-  return colons >= 0 ? name.mid(colons + 2) : name;
-}
+QString ClassName(const std::exception& aError) { return QString::fromStdString(ShortClassName(typeid(aError))); }
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "model/tsp/settings/tsp_historical_data.h"
+#include "shared/rtl/class_name.h"
 
 #include <cmath>
-#include <cxxabi.h>
 #include <cstdlib>
 #include <typeinfo>
 
@@ -30,14 +30,7 @@ void Report(const std::string& aText) {
   else DebugMessage("TSP", 0x000000FF, std::string(kErrorCaption) + ": " + aText);
 }
 
-std::string ClassNameOf(const std::exception& e) {
-  int status = 0;
-  char* raw = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && raw ? raw : typeid(e).name();
-  std::free(raw);
-  const auto colon = name.rfind("::");
-  return colon == std::string::npos ? name : name.substr(colon + 2);
-}
+std::string ClassNameOf(const std::exception& e) { return ShortClassName(typeid(e)); }
 
 }  // namespace
 
