@@ -3,7 +3,7 @@
 #include <sys/utsname.h>
 
 #include "shared/rtl/format.h"
-#include "shared/settings/ini_file_config.h"
+#include "settings/ini_file_config.h"
 #include "shared/text_encoding.h"
 #include "shared/text_utils.h"
 

@@ -17,7 +17,7 @@
 #include "db/access/fb_services.h"
 #include "shared/file_routines.h"
 #include "shared/rtl/exceptions.h"
-#include "shared/settings/data_folders.h"
+#include "settings/data_folders.h"
 
 namespace kivu {
 namespace {

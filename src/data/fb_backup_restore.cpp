@@ -2,9 +2,9 @@
 
 #include "data/fault_points.h"
 
-#include "shared/settings/conn_settings.h"
-#include "shared/settings/data_conn_settings.h"
-#include "shared/settings/ini_file_config.h"
+#include "settings/conn_settings.h"
+#include "settings/data_conn_settings.h"
+#include "settings/ini_file_config.h"
 #include "shared/rtl/clock.h"
 #include "shared/text_utils.h"
 

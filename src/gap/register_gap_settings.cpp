@@ -4,7 +4,7 @@
 #include "gap/settings/pension_config.h"
 #include "gap/settings/retire_alloc_config.h"
 #include "model/accum/new_account_defaults.h"
-#include "shared/settings/config.h"
+#include "settings/config.h"
 
 namespace kivu {
 

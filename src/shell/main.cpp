@@ -10,7 +10,7 @@
 #include "platform/instance/one_instance.h"
 #include "shared/cmdline.h"
 #include "shared/diag_logger.h"
-#include "shared/settings/data_folders.h"
+#include "settings/data_folders.h"
 #include "shell/startup_registration.h"
 
 int main(int argc, char** argv) {

@@ -7,8 +7,8 @@
 
 #include "data/backup_journal.h"
 #include "data/fb_backup_restore.h"
-#include "shared/settings/conn_settings.h"
-#include "shared/settings/settings_env.h"
+#include "settings/conn_settings.h"
+#include "settings/settings_env.h"
 
 namespace kivu::test {
 // From the fixture (its header brings the access layer's types, which the

@@ -3,7 +3,7 @@
 // built-in defaults of that class while no settings are loaded.
 #include <string>
 
-#include "shared/settings/config.h"
+#include "settings/config.h"
 
 namespace kivu {
 

@@ -7,7 +7,7 @@
 #include "db/init/new_row_settings.h"
 #include "gap/settings/default_setup.h"
 #include "plans/employer/employer.h"
-#include "shared/settings/employer_setup.h"
+#include "settings/employer_setup.h"
 
 namespace kivu {
 

@@ -17,7 +17,7 @@
 #include "shared/duration_texts.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
-#include "shared/settings/system_setup.h"
+#include "settings/system_setup.h"
 #include "shared/text_rules.h"
 #include "shared/text_utils.h"
 

@@ -5,7 +5,7 @@
 #include "gap/settings/pension_config.h"
 #include "shared/diag_logger.h"
 #include "shared/ini_file.h"
-#include "shared/settings/config.h"
+#include "settings/config.h"
 
 namespace kivu {
 namespace {

@@ -9,7 +9,7 @@
 #include "model/model_enums.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
-#include "shared/settings/base_config.h"
+#include "settings/base_config.h"
 
 namespace kivu {
 

@@ -19,7 +19,7 @@
 #include "gap/settings/retire_budget_setup.h"
 #include "gap/settings/settings_ini_reads.h"
 #include "model/model_enums.h"
-#include "shared/settings/base_config.h"
+#include "settings/base_config.h"
 
 namespace kivu {
 

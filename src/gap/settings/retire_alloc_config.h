@@ -6,7 +6,7 @@
 #include "gap/settings/gap_settings_enums.h"
 #include "gap/settings/settings_ini_reads.h"
 #include "shared/highlight_colors.h"
-#include "shared/settings/base_config.h"
+#include "settings/base_config.h"
 
 namespace kivu {
 

@@ -20,8 +20,8 @@
 #include "platform/host_names.h"
 #include "shared/file_routines.h"
 #include "shared/rtl/format.h"
-#include "shared/settings/program_key.h"
-#include "shared/settings/screen_metrics.h"
+#include "settings/program_key.h"
+#include "settings/screen_metrics.h"
 
 #ifndef KIVU_APP_VERSION
 #define KIVU_APP_VERSION ""

@@ -8,7 +8,7 @@
 #include "shared/file_routines.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/format.h"
-#include "shared/settings/data_folders.h"
+#include "settings/data_folders.h"
 #include "shared/web/https_channel.h"
 #include "shared/web/tcp_channel.h"
 #include "shared/web/web_errors.h"

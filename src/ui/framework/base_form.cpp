@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/async/ui_queue.h"
-#include "shared/settings/config.h"
-#include "shared/settings/system_setup.h"
+#include "settings/config.h"
+#include "settings/system_setup.h"
 #include "shared/cmdline.h"
 #include "ui/framework/editor_rules.h"
 

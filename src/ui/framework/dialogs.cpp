@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "shared/rtl/exceptions.h"
-#include "shared/settings/system_setup.h"
+#include "settings/system_setup.h"
 
 namespace kivu::kui {
 

@@ -3,7 +3,7 @@
 #include <QDBusMessage>
 #include <QUrl>
 
-#include "shared/settings/data_folders.h"
+#include "settings/data_folders.h"
 
 namespace kivu::kui {
 namespace {

@@ -5,8 +5,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "shared/settings/config.h"
-#include "shared/settings/system_setup.h"
+#include "settings/config.h"
+#include "settings/system_setup.h"
 
 namespace kivu::kui {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/framework/printable_form.h"
 
 #include "shared/diag_logger.h"
-#include "shared/settings/config.h"
-#include "shared/settings/reports_setup.h"
+#include "settings/config.h"
+#include "settings/reports_setup.h"
 
 namespace kivu {
 

@@ -1,7 +1,7 @@
 #include "ui/framework/ribbon_bar_setup.h"
 
 #include "shared/ini_file.h"
-#include "shared/settings/config.h"
+#include "settings/config.h"
 #include "shared/text_utils.h"
 
 namespace kivu {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "shared/settings/base_config.h"
+#include "settings/base_config.h"
 #include "ui/framework/calculate_form.h"
 
 namespace kivu {

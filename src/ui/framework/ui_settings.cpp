@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/registry/registry.h"
-#include "shared/settings/program_key.h"
+#include "settings/program_key.h"
 
 namespace kivu::kui {
 namespace {

@@ -14,8 +14,8 @@
 #include "data/auto_backup.h"
 #include "data/backup_journal.h"
 #include "data/fb_backup_restore.h"
-#include "shared/settings/conn_settings.h"
-#include "shared/settings/ini_file_config.h"
+#include "settings/conn_settings.h"
+#include "settings/ini_file_config.h"
 
 namespace {
 

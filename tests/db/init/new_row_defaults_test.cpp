@@ -18,7 +18,7 @@
 #include "plans/employer/employer.h"
 #include "plans/employer/employer_local_taxes.h"
 #include "shared/rtl/clock.h"
-#include "shared/settings/employer_setup.h"
+#include "settings/employer_setup.h"
 #include "small_plan_library.h"
 
 namespace kivu::test {

@@ -8,7 +8,7 @@
 #include "model/accounts/account_fixture.h"
 #include "model/accum/new_account_defaults.h"
 #include "model/accum/savings_acts.h"
-#include "shared/settings/config.h"
+#include "settings/config.h"
 
 namespace kivu::test {
 namespace {

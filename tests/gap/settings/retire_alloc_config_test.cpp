@@ -6,7 +6,7 @@
 #include "gap/results/test_pages.h"
 #include "shared/cmdline.h"
 #include "shared/ini_file.h"
-#include "shared/settings/config.h"
+#include "settings/config.h"
 
 namespace kivu::test {
 namespace {

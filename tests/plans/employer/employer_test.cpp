@@ -4,8 +4,8 @@
 
 #include "model/contrib/settings/qualified_plans_setup.h"
 #include "plans/plan/pension_plan.h"
-#include "shared/settings/config.h"
-#include "shared/settings/settings_env.h"
+#include "settings/config.h"
+#include "settings/settings_env.h"
 
 namespace kivu {
 namespace {

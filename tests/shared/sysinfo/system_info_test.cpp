@@ -4,7 +4,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/temp_folder.h"
-#include "shared/settings/reg_values.h"
+#include "settings/reg_values.h"
 #include "shared/sysinfo/system_info.h"
 
 namespace kivu {

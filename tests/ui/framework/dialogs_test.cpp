@@ -12,7 +12,7 @@
 
 #include "platform/registry/registry.h"
 #include "shared/rtl/exceptions.h"
-#include "shared/settings/system_setup.h"
+#include "settings/system_setup.h"
 #include "ui/framework/hint_controller.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/masked_edit.h"

@@ -12,7 +12,7 @@
 #include <QThread>
 #include <QUrl>
 
-#include "shared/settings/data_folders.h"
+#include "settings/data_folders.h"
 
 namespace kivu::kui {
 

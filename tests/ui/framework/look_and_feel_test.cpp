@@ -9,7 +9,7 @@
 
 #include "platform/registry/registry.h"
 #include "shared/cmdline.h"
-#include "shared/settings/program_key.h"
+#include "settings/program_key.h"
 #include "ui/framework/font_substitutions.h"
 #include "ui/framework/layout_laf.h"
 #include "ui/framework/modal_display.h"

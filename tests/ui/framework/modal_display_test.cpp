@@ -5,9 +5,9 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "shared/settings/config.h"
-#include "shared/settings/register_shared_settings.h"
-#include "shared/settings/system_setup.h"
+#include "settings/config.h"
+#include "settings/register_shared_settings.h"
+#include "settings/system_setup.h"
 
 namespace kivu::kui {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "shared/ini_file.h"
-#include "shared/settings/config.h"
+#include "settings/config.h"
 
 namespace kivu {
 

@@ -5,7 +5,7 @@
 
 #include "model/contrib/retire_fund_types.h"
 #include "shared/integer_list.h"
-#include "shared/settings/base_config.h"
+#include "settings/base_config.h"
 
 namespace kivu {
 

@@ -2,7 +2,7 @@
 
 #include "model/tsp/settings/tsp_annuity_rate_config.h"
 #include "model/tsp/settings/tsp_historical_data.h"
-#include "shared/settings/config.h"
+#include "settings/config.h"
 
 namespace kivu {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "shared/rtl/datetime.h"
-#include "shared/settings/base_config.h"
+#include "settings/base_config.h"
 
 namespace kivu {
 

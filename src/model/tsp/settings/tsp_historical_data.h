@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/tsp/settings/tsp_values.h"
-#include "shared/settings/base_config.h"
+#include "settings/base_config.h"
 
 namespace kivu {
 

@@ -10,7 +10,7 @@
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
-#include "shared/settings/config.h"
+#include "settings/config.h"
 #include "shared/web/called_services.h"
 
 namespace kivu {
