@@ -21,20 +21,15 @@ void TTSPFundRate::SetRate(double aValue) {
   FOnChanged(this);
 }
 
-TTSPFundRate*& TTSPFundRates::Slot(TGFCSIFundType aFundType) {
-  switch (aFundType) {
-    case tspG: return FGFund;
-    case tspF: return FFFund;
-    case tspC: return FCFund;
-    case tspS: return FSFund;
-    case tspI: return FIFund;
-  }
-  throw EKIVUException("Unknown TSP fund type " + std::to_string(static_cast<int>(aFundType)) + ".");
+std::size_t TTSPFundRates::SlotOf(TGFCSIFundType aFundType) {
+  if (aFundType < tspG || aFundType > tspI)
+    throw EKIVUException("Unknown TSP fund type " + std::to_string(static_cast<int>(aFundType)) + ".");
+  return static_cast<std::size_t>(aFundType);
 }
 
 TTSPFundRate* TTSPFundRates::Add(std::unique_ptr<TTSPFundRate> aItem) {
   TTSPFundRate* item = aItem.get();
-  Slot(item->FundType()) = item;
+  FFunds[SlotOf(item->FundType())] = item;
   item->SetOnChanged(TNotifyEvent::Of<&TTSPFundRates::MemberChanged>(this));
   return FItems.Add(std::move(aItem));
 }
@@ -48,13 +43,11 @@ TTSPFundRate* TTSPFundRates::Add(TGFCSIFundType aFundType, double aRate) {
   return Add(std::make_unique<TTSPFundRate>(aFundType, TNotifyEvent::Of<&TTSPFundRates::MemberChanged>(this), aRate));
 }
 
-TTSPFundRate* TTSPFundRates::ByType(TGFCSIFundType aFundType) const {
-  return const_cast<TTSPFundRates*>(this)->Slot(aFundType);
-}
+TTSPFundRate* TTSPFundRates::ByType(TGFCSIFundType aFundType) const { return FFunds[SlotOf(aFundType)]; }
 
 void TTSPFundRates::Clear() {
   FItems.Clear();
-  FCFund = FFFund = FGFund = FSFund = FIFund = nullptr;
+  FFunds.fill(nullptr);
 }
 
 void TTSPFundRates::Assign(const TTSPFundRates& aRates) {

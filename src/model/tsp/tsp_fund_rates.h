@@ -2,6 +2,8 @@
 // The yearly rates of the five TSP funds with their daily growth factors, so
 // that an account turns its lifecycle fund's mix of a quarter into one daily
 // factor. A rate change smaller than 0.0001 is no change.
+#include <array>
+#include <cstddef>
 #include <memory>
 
 #include "model/model_enums.h"
@@ -59,11 +61,11 @@ public:
   int Count() const { return FItems.Count(); }
   TTSPFundRate* Items(int aIndex) const { return FItems.Items(aIndex); }
 
-  TTSPFundRate* CFund() const { return FCFund; }
-  TTSPFundRate* FFund() const { return FFFund; }
-  TTSPFundRate* GFund() const { return FGFund; }
-  TTSPFundRate* SFund() const { return FSFund; }
-  TTSPFundRate* IFund() const { return FIFund; }
+  TTSPFundRate* CFund() const { return FFunds[tspC]; }
+  TTSPFundRate* FFund() const { return FFunds[tspF]; }
+  TTSPFundRate* GFund() const { return FFunds[tspG]; }
+  TTSPFundRate* SFund() const { return FFunds[tspS]; }
+  TTSPFundRate* IFund() const { return FFunds[tspI]; }
   const TNotifyEvent& OnChanged() const { return FOnChanged; }
   void SetOnChanged(TNotifyEvent aValue) { FOnChanged = aValue; }
 
@@ -74,14 +76,12 @@ public:
 
 private:
   void MemberChanged(TKIVUObject* aSender);
-  TTSPFundRate*& Slot(TGFCSIFundType aFundType);
+  // Raises EKIVUException for a value outside the enumeration.
+  static std::size_t SlotOf(TGFCSIFundType aFundType);
 
   TOwnedList<TTSPFundRate> FItems;
-  TTSPFundRate* FCFund = nullptr;
-  TTSPFundRate* FFFund = nullptr;
-  TTSPFundRate* FGFund = nullptr;
-  TTSPFundRate* FSFund = nullptr;
-  TTSPFundRate* FIFund = nullptr;
+  // The member of each fund type, by TGFCSIFundType.
+  std::array<TTSPFundRate*, 5> FFunds{};
   TNotifyEvent FOnChanged;
 };
 
