@@ -49,6 +49,7 @@ TEST_F(Multilingual, ShippedBooksAnswerInTheActiveLanguageAndTheLogKeepsThePassw
   EXPECT_EQ(ml.GetValueInBook("General", "And"), "and");
   ml.SetActiveLanguage(13);
   EXPECT_EQ(ml.GetValueInBook("general", "And"), "y");
+  EXPECT_EQ(ml.GetValueInBook("General", "RetirementPlan"), "Plan de jubilación");  // UTF-8 kept as written
 
   const std::string log = testing::ReadWholeFile(logFile);
   EXPECT_NE(log.find("LanguageDB"), std::string::npos);
