@@ -29,6 +29,7 @@ TEST(PhrasePlaceholders, TextsMustFitTheirUse) {
       {"text,text", "%1:s before %0:s", nullptr},
       {"integer", "%*d", "is not allowed"},
       {"text", "ends in %", "ends inside"},
+      {"text", "%99999999999999999999:s", "out of range"},
   };
   for (const auto& c : cases) {
     const std::string fault = CheckPhraseText(c.Text, ParsePhraseUse(c.Use));

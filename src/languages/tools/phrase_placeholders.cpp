@@ -95,8 +95,13 @@ std::string CheckPhraseText(const std::string& aText, const TPhraseUse& aUse) {
       return j > from;
     };
     const std::size_t save = j;
-    if (digits() && j < n && aText[j] == ':') next = std::stoul(aText.substr(save, j - save)), ++j;
-    else j = save;
+    if (digits() && j < n && aText[j] == ':') {
+      if (j - save > 3) return "the argument index of " + aText.substr(i, j - i + 1) + " is out of range";
+      next = std::stoul(aText.substr(save, j - save));
+      ++j;
+    } else {
+      j = save;
+    }
     if (j < n && aText[j] == '-') ++j;
     if (j < n && aText[j] == '*') return "a width taken from an argument (\"*\") is not allowed";
     digits();
