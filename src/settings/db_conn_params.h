@@ -9,6 +9,14 @@ namespace kivu {
 
 enum class TDBProtocol { dbpLocal, dbpTCPIP };
 
+// The database layer has a struct of the same spelling (db/access/db_types.h)
+// with other members. This one lives in a namespace of its own so the two
+// never share a mangled name: with one name, the linker would keep one
+// copy of each implicit member function for both layouts. The two headers
+// still cannot meet in one source file; code that needs both keeps them in
+// separate files.
+namespace conn_setup {
+
 struct TDBConnectionParams {
   std::string Server;
   TDBProtocol Protocol = TDBProtocol::dbpLocal;
@@ -25,5 +33,9 @@ struct TDBConnectionParams {
            "; Database: " + DatabasePath + "; User: " + UserName;
   }
 };
+
+}  // namespace conn_setup
+
+using conn_setup::TDBConnectionParams;
 
 }  // namespace kivu

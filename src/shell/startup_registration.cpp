@@ -3,6 +3,9 @@
 #include "data/backup_journal.h"
 #include "engine/register_engine_classes.h"
 #include "gap/register_gap_settings.h"
+#include "languages/date_years_books.h"
+#include "languages/languages_dm.h"
+#include "languages/multilingual.h"
 #include "model/contrib/account_contrib_info.h"
 #include "model/contrib/settings/qualified_plans_setup.h"
 #include "model/rmd/register_rmd_rules.h"
@@ -60,6 +63,7 @@ void RegisterStartupServices() {
   RegisterKIVURegLibTypes();
   LoadServerCommSettings();
   RegisterChartConfigServices();
+  RegisterLanguageCustomBooks();
   // A backup or restore stopped part-way is finished or undone before
   // anything opens or creates the client database.
   RecoverBackupJobs();
@@ -68,6 +72,10 @@ void RegisterStartupServices() {
 void UnregisterStartupServices() {
   SaveServerCommSettings();
   UnregisterKIVURegLibTypes();
+  // The phrase books and their database connection end before the program.
+  FreeMultilingual();
+  FreeLanguagesDM();
+  FreeCustomBooks();
 }
 
 }  // namespace kivu

@@ -1,24 +1,38 @@
-// kivu_mksupportdb: builds the report store from the report manifest.
+// kivu_mksupportdb: builds the support databases from their sources.
 //   kivu_mksupportdb reports <manifest.ini> <output WQHReports.FDB>
-// Every template is parsed and every category checked first; a fault ends
-// the build with a message naming the row or the category.
+//   kivu_mksupportdb languages <phrases.ini> <output WQHLanguages.FDB>
+// Every source is checked first (templates parsed, categories, book lines,
+// keys and placeholders); a fault ends the build with a message naming the
+// row, the category or the file and line, and writes nothing.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
 
+#include "languages/tools/phrase_sources.h"
+#include "languages/tools/phrase_store_writer.h"
 #include "reports/tools/report_manifest.h"
 #include "reports/tools/report_store_writer.h"
 
 int main(int argc, char** argv) {
-  if (argc != 4 || std::string(argv[1]) != "reports") {
-    std::fprintf(stderr, "usage: %s reports <manifest.ini> <output file>\n", argv[0]);
+  const std::string kind = argc == 4 ? argv[1] : "";
+  if (kind != "reports" && kind != "languages") {
+    std::fprintf(stderr, "usage: %s reports <manifest.ini> <output file>\n"
+                         "       %s languages <phrases.ini> <output file>\n", argv[0], argv[0]);
     return 2;
   }
   const std::string output = argv[3];
   const std::string building = output + ".building";
   std::error_code ec;
   try {
+    if (kind == "languages") {
+      const auto sources = kivu::ReadPhraseSources(argv[2]);
+      std::filesystem::remove(building, ec);
+      kivu::WritePhraseStore(building, sources);
+      std::filesystem::rename(building, output);
+      std::printf("%s: %zu books\n", output.c_str(), sources.Books.size());
+      return 0;
+    }
     const auto rows = kivu::report::ReadReportManifest(argv[2]);
     kivu::report::CheckDisclosureReports(rows);
     std::filesystem::remove(building, ec);

@@ -6,6 +6,7 @@
 #include "db/access/db_connection.h"
 #include "db/access/db_statement.h"
 #include "db/access/db_transaction.h"
+#include "db/access/support_db_file.h"
 #include "shared/rtl/exceptions.h"
 
 namespace kivu::report {
@@ -47,20 +48,8 @@ const char* kInsertReport =
 }  // namespace
 
 void WriteReportStore(const std::string& aFile, const std::vector<ReportStoreRow>& aRows) {
-  std::error_code ec;
-  if (fs::exists(aFile, ec)) throw EKIVUException("The report store " + aFile + " already exists");
-  TDBConnectionParams params;
-  params.DatabasePath = aFile;
-  {
-    TDBConnection conn;
-    conn.SetDatabaseName(BuildConnectionString(params.Server, params.Port, params.DatabasePath));
-    conn.SetUserName(params.UserName);
-    conn.CreateDatabase(3, 8192);
-    conn.Disconnect();
-  }
-  TDBAccess db(params);
-  db.Connect();
-  if (!db.Connected()) throw EKIVUException("The new report store cannot be opened: " + db.Error());
+  const auto store = CreateSupportDatabase(aFile, "report store");
+  TDBAccess& db = *store;
   db.ExecuteSQL(kCreateReports, true);
   auto tx = db.CreateTransaction(false);
   tx->StartTransaction();
@@ -100,14 +89,7 @@ void WriteReportStore(const std::string& aFile, const std::vector<ReportStoreRow
 }
 
 void InstallReportStore(const std::string& aBuiltFile, const std::string& aDataFolder) {
-  const fs::path target = fs::path(aDataFolder) / kReportStoreFileName;
-  std::error_code ec;
-  if (fs::exists(target, ec) && fs::file_size(target, ec) == fs::file_size(aBuiltFile, ec) &&
-      fs::last_write_time(target, ec) >= fs::last_write_time(aBuiltFile, ec))
-    return;
-  fs::create_directories(aDataFolder, ec);
-  fs::copy_file(aBuiltFile, target, fs::copy_options::overwrite_existing, ec);
-  if (ec) throw EKIVUException("The report store cannot be copied to " + target.string() + ": " + ec.message());
+  InstallBuiltDatabase(aBuiltFile, (fs::path(aDataFolder) / kReportStoreFileName).string(), "report store");
 }
 
 }  // namespace kivu::report

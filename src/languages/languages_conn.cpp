@@ -1,0 +1,22 @@
+#include "languages/languages_conn.h"
+
+#include "settings/fb_conn_lib_config.h"
+#include "settings/ini_file_config.h"
+
+namespace kivu {
+
+TLanguagesConnTarget ConfigLanguagesConn() {
+  TDBConnectionParams params;
+  GetINIFileConfig().ConfigSupportConn(params, tdbctLanguages, kLanguagesDBFileName);
+  TLanguagesConnTarget target;
+  target.TCPIP = params.Protocol == TDBProtocol::dbpTCPIP && !params.Server.empty();
+  target.Server = target.TCPIP ? params.Server : std::string();
+  target.DatabasePath = params.DatabasePath;
+  target.UserName = params.UserName;
+  target.Password = params.Password;
+  target.Description = params.Describe();
+  target.LibType = GetFBConnLibConfig().SupportDBLibFileType();
+  return target;
+}
+
+}  // namespace kivu

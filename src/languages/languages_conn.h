@@ -1,0 +1,29 @@
+#pragma once
+// Where the phrase-book database is, as the connection settings say. The
+// settings' connection parameters and the database layer's share a name, so
+// their headers never meet in one file: this bridge hands the settings'
+// answer on in a form of its own.
+#include <string>
+
+#include "shared/fb_lib_file_type.h"
+
+namespace kivu {
+
+inline constexpr const char* kLanguagesDBFileName = "WQHLanguages.FDB";
+
+struct TLanguagesConnTarget {
+  std::string Server;  // empty, or "localhost", for the embedded engine
+  bool TCPIP = false;
+  std::string DatabasePath;
+  std::string UserName;
+  std::string Password;
+  std::string Description;  // for the log: server, protocol, path and user
+  TFBLibFileType LibType = flft12;
+};
+
+// The phrase-book database through TINIFileConfig::ConfigSupportConn
+// (tdbctLanguages, "WQHLanguages.FDB") and the client library the settings
+// name for support databases.
+TLanguagesConnTarget ConfigLanguagesConn();
+
+}  // namespace kivu

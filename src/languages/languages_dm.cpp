@@ -1,0 +1,133 @@
+#include "languages/languages_dm.h"
+
+#include "db/access/db_access.h"
+#include "languages/book_text.h"
+#include "shared/diag_logger.h"
+
+namespace kivu {
+
+namespace {
+
+constexpr std::uint32_t kLogColor = 0x00008080;
+
+// Runs aRead in a transaction of its own and commits it; on any error the
+// transaction is rolled back and the error passed on.
+template <class Read>
+void InTransaction(TDBAccess& aDB, bool aReadOnly, Read aRead) {
+  auto tx = aDB.CreateTransaction(aReadOnly);
+  tx->StartTransaction();
+  try {
+    aRead(tx.get());
+  } catch (...) {
+    if (tx->InTransaction()) tx->Rollback();
+    throw;
+  }
+  tx->Commit();
+}
+
+}  // namespace
+
+TdmLanguages::TdmLanguages(TConnConfigurer aConfigurer)
+    : FConfigurer(aConfigurer ? std::move(aConfigurer) : TConnConfigurer(&ConfigLanguagesConn)),
+      FFibConn(std::make_unique<TDBAccess>()) {}
+
+TdmLanguages::~TdmLanguages() = default;
+
+bool TdmLanguages::Connected() const { return FFibConn->Connected(); }
+
+void TdmLanguages::OpenConnection(bool aReOpen) {
+  if (Connected()) {
+    if (!aReOpen) return;
+    FFibConn->Disconnect();
+  }
+  const TLanguagesConnTarget target = FConfigurer();
+  TDBConnectionParams params;
+  params.Server = target.TCPIP ? target.Server : std::string();
+  params.DatabasePath = target.DatabasePath;
+  params.UserName = target.UserName;
+  params.Password = target.Password;
+  params.LibType = target.LibType;
+  FFibConn->SetConnectionParams(params);
+  FFibConn->Connect();
+  if (!FFibConn->Connected())
+    throw ELanguageDBError("The phrase-book database " + target.DatabasePath + " cannot be opened: " +
+                           FFibConn->Error());
+  if (IsLoggingOn()) DebugMessage("LanguageDB", kLogColor, target.Description);
+}
+
+void TdmLanguages::GetLanguages(TLanguageList& aList) {
+  aList.Clear();
+  OpenConnection(false);
+  try {
+    InTransaction(*FFibConn, false, [&](TDBTransaction* aTx) {
+      auto cursor = FFibConn->CreateCursor(aTx, "select ID, Name\nfrom Languages");
+      for (cursor->Open(); !cursor->Eof(); cursor->Next())
+        aList.Add(static_cast<int>(cursor->FieldByName("ID").AsInteger()), cursor->FieldByName("Name").AsString());
+    });
+  } catch (...) {
+    aList.Clear();
+    throw;
+  }
+}
+
+void TdmLanguages::GetBooks(TBooks& aBooks, bool aLoadInvisible) {
+  aBooks.Clear();
+  OpenConnection(false);
+  try {
+    InTransaction(*FFibConn, false, [&](TDBTransaction* aTx) {
+      auto cursor = FFibConn->CreateCursor(aTx, "select ID, BookType, Language, Visible\nfrom Books");
+      for (cursor->Open(); !cursor->Eof(); cursor->Next()) {
+        const bool visible = cursor->FieldByName("Visible").AsBoolean();
+        if (!visible && !aLoadInvisible) continue;
+        aBooks.Add(static_cast<int>(cursor->FieldByName("ID").AsInteger()), cursor->FieldByName("BookType").AsString(),
+                   static_cast<int>(cursor->FieldByName("Language").AsInteger()), visible);
+      }
+    });
+  } catch (...) {
+    aBooks.Clear();
+    throw;
+  }
+}
+
+bool TdmLanguages::LoadBookData(TBook& aBook) {
+  OpenConnection(false);
+  aBook.Data().clear();
+  aBook.SetDataLoaded(false);
+  bool found = false;
+  std::string text;
+  InTransaction(*FFibConn, true, [&](TDBTransaction* aTx) {
+    auto cursor = FFibConn->CreateCursor(aTx, "Select BookData from Books where ID = :BookID");
+    cursor->ParamByName("BookID").SetAsInteger(aBook.ID());
+    cursor->Open();
+    if (cursor->Eof()) return;
+    found = true;
+    const TDBField field = cursor->FieldByName("BookData");
+    if (!field.IsNull()) text = field.AsString();
+  });
+  if (!found) return false;
+  try {
+    aBook.Data() = ReadBookText(text);
+  } catch (const EPhraseBookError& e) {
+    throw EPhraseBookError("Phrase book " + std::to_string(aBook.ID()) + " (" + aBook.BookType() + "): " + e.what(),
+                           e.Line());
+  }
+  aBook.SetDataLoaded(true);
+  return true;
+}
+
+namespace {
+std::unique_ptr<TdmLanguages>& SharedModule() {
+  static std::unique_ptr<TdmLanguages> module;
+  return module;
+}
+}  // namespace
+
+TdmLanguages& GetLanguagesDM() {
+  auto& module = SharedModule();
+  if (!module) module = std::make_unique<TdmLanguages>();
+  return *module;
+}
+
+void FreeLanguagesDM() { SharedModule().reset(); }
+
+}  // namespace kivu
