@@ -1,11 +1,11 @@
 #pragma once
 // Text with character and paragraph attributes, edited the way report code
-// formats a rich edit: find a piece of text, delete it, select a range and
+// formats a rich edit: find a stretch of text, delete it, select a range and
 // set attributes on the selection. Characters that were never given an
 // attribute follow the default attribute, so changing the default changes
 // them too. Positions are byte positions in the UTF-8 text.
 //
-// ToHtml writes the text in Qt's rich-text subset; every piece of text is
+// ToHtml writes the text in Qt's rich-text subset; every run of text is
 // escaped there, so text that came from a user stays text.
 #include <cstdint>
 #include <optional>

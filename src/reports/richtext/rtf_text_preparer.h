@@ -4,7 +4,7 @@
 // The preparer replaces the variables and turns the tags into formatting of
 // an attributed text by finding each tag, deleting it, selecting what it
 // encloses and setting attributes there. The result is HTML of Qt's
-// rich-text subset (every piece of text escaped), or the text unchanged when
+// rich-text subset (every run of text escaped), or the text unchanged when
 // it holds no complete tag.
 #include <functional>
 #include <map>
