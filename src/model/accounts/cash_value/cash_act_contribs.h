@@ -10,6 +10,9 @@
 
 namespace kivu {
 
+class TCashContribDepositInc;
+class TCustomContribConfig;
+
 class ICashActContrib : public virtual IKIVUInterface {
 public:
   virtual TRetireActDepMethod ContribMethod() const = 0;
@@ -21,6 +24,30 @@ public:
   // The account's annual contribution limit for the flags and the COLA (percent).
   virtual Currency ContribLimit(bool aIncludeCatchup, bool aIncludeAge60Increase, bool aRMDAgeThisYear,
                                 double aCOLA) = 0;
+
+  // What the contribution sentence of reports reads. Each answers as an
+  // account without that setting would, until the account says otherwise.
+  // The contribution per paycheck under radmDollar.
+  virtual Currency ContribPerPaycheck() const { return Currency(); }
+  // The mandatory contribution percent; 0 where the account has none.
+  virtual double MandatoryContribPercent() const { return 0; }
+  // The scheduled contribution changes, or null.
+  virtual const TCustomContribConfig* CustomContribs() const { return nullptr; }
+  // The yearly increase settings, or null.
+  virtual const TCashContribDepositInc* DepositInc() const { return nullptr; }
+  // Under radmMaximum, the account's share of the maximum in percent: the
+  // pre-tax share of a split defined-contribution or TSP pair for the
+  // pre-tax account, the rest for the Roth one; 0 for any other account.
+  virtual double MaxContribSharePercent() const { return 0; }
+  // The account's defined-contribution plan has a Roth side; only then do
+  // the next three answer.
+  virtual bool DCPlanHasRothAct() const { return false; }
+  virtual bool IsPreTaxOfRothPair() const { return false; }
+  virtual bool RothPairOtherUsesMaximum() const { return false; }
+  // The pre-tax percent of the maximum of the plan's defined-contribution account.
+  virtual double DCPreTaxPercentOfMax() const { return 0; }
+  // The deposits per year of a savings account; 0 for other accounts.
+  virtual int SavingsDepositsPerYear() const { return 0; }
 };
 
 // Holds references only, in the order added.

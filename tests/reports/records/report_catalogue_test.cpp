@@ -1,4 +1,4 @@
-#include "ui/framework/report_catalogue.h"
+#include "reports/records/report_catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,6 @@ TEST(ReportCatalogue, SameReportIDComparesNullAndTextForms) {
   TSelectedReports selection;
   selection.Add(Variant(7), false);
   EXPECT_EQ(selection.Items(0)->ReportIDVarType(), Variant::vkInteger);
-  EXPECT_TRUE(TfrmKIVUPrintables().SupportsAutoGenPreview());
 }
 
 }  // namespace

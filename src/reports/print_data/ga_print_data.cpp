@@ -1,0 +1,14 @@
+#include "reports/print_data/ga_print_data.h"
+
+namespace kivu {
+
+void TGAPrintData::Clear() {
+  PersonInfo.Clear();
+  DBOptionGrid.Clear();
+  DBPrimaryOptionList.Clear();
+  DBOptions.Clear();
+  DCData.Clear();
+  DBPostCalcDetails.Clear();
+}
+
+}  // namespace kivu

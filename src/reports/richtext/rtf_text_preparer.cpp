@@ -1,0 +1,388 @@
+#include "reports/richtext/rtf_text_preparer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "shared/rtl/format.h"
+#include "shared/text_utils.h"
+
+namespace kivu {
+namespace {
+
+using richtext::CharPatch;
+using richtext::ParaPatch;
+using richtext::TextStyle;
+using TParams = std::vector<std::string>;
+
+// The value of the first "name=value" item of that name, case ignored.
+std::optional<std::string> ParamValue(const TParams& aParams, std::string_view aName) {
+  for (const std::string& item : aParams) {
+    const size_t eq = item.find('=');
+    if (eq != std::string::npos && SameText(std::string_view(item).substr(0, eq), aName)) return item.substr(eq + 1);
+  }
+  return std::nullopt;
+}
+
+std::optional<int> IntValue(const std::optional<std::string>& aText) {
+  int value = 0;
+  if (aText && TryStrToInt(Trim(*aText), value)) return value;
+  return std::nullopt;
+}
+
+std::optional<int> IntInRange(const TParams& aParams, std::string_view aName, int aLow, int aHigh) {
+  const std::optional<int> value = IntValue(ParamValue(aParams, aName));
+  if (value && *value >= aLow && *value <= aHigh) return value;
+  return std::nullopt;
+}
+
+std::optional<std::string> InstalledName(const AttributedText& aRichEdit, const TParams& aParams) {
+  const std::optional<std::string> name = ParamValue(aParams, "Name");
+  if (name && aRichEdit.Fonts() && aRichEdit.Fonts()->IsInstalledScreenFont(*name)) return name;
+  return std::nullopt;
+}
+
+std::optional<std::uint32_t> ColorParam(const TParams& aParams) {
+  if (const auto value = IntInRange(aParams, "Color", 0, 16777215)) return static_cast<std::uint32_t>(*value);
+  return std::nullopt;
+}
+
+// The first parameter as a colour number, the default colour otherwise.
+std::uint32_t FirstColor(const TParams& aParams) {
+  const std::optional<int> value = aParams.empty() ? std::nullopt : IntValue(aParams.front());
+  return value ? static_cast<std::uint32_t>(*value) : kRichTextDefaultColor;
+}
+
+void DefaultFont(AttributedText& aRichEdit, const TParams& aParams) {
+  richtext::CharAttr& attr = aRichEdit.DefaultAttr();
+  if (const auto name = InstalledName(aRichEdit, aParams)) attr.Name = *name;
+  if (const auto size = IntInRange(aParams, "Size", 8, 30)) attr.Size = *size;
+  if (const auto color = ColorParam(aParams)) attr.Color = *color;
+}
+
+void Indent(AttributedText& aRichEdit, const TParams& aParams) {
+  ParaPatch patch;
+  patch.FirstIndentPt = IntInRange(aParams, "FirstLine", -100, 100);
+  patch.LeftIndentPt = IntInRange(aParams, "Left", -100, 100);
+  patch.RightIndentPt = IntInRange(aParams, "Right", -100, 100);
+  aRichEdit.ApplyPara(patch);
+}
+
+void LineSpacing(AttributedText& aRichEdit, const TParams& aParams) {
+  double lines = 1;
+  const std::optional<std::string> text = ParamValue(aParams, "Value");
+  if (!text || !TryStrToFloat(Trim(*text), lines) || lines < 0) lines = 1;
+  ParaPatch patch;
+  patch.LineSpacing = static_cast<int>(std::nearbyint(lines * 20));
+  aRichEdit.ApplyPara(patch);
+}
+
+void Font(AttributedText& aRichEdit, const TParams& aParams) {
+  CharPatch patch;
+  patch.Name = InstalledName(aRichEdit, aParams);
+  if (const std::optional<std::string> sizeText = ParamValue(aParams, "Size")) {
+    const std::string text = Trim(*sizeText);
+    const bool relative = !text.empty() && (text.front() == '+' || text.front() == '-');
+    if (const std::optional<int> size = IntValue(relative && text.front() == '+' ? text.substr(1) : text)) {
+      if (relative && *size >= -5 && *size <= 22 && *size != 0)
+        patch.Size = std::clamp(aRichEdit.FontSize() + *size, -5, 22);
+      else if (!relative && *size >= 8 && *size <= 30)
+        patch.Size = *size;
+    }
+  }
+  patch.Color = ColorParam(aParams);
+  aRichEdit.ApplyChar(patch);
+}
+
+CharPatch StylePatch(bool aBold, bool aUnderline) {
+  CharPatch patch;
+  TextStyle style;
+  style.Bold = aBold;
+  style.Underline = aUnderline;
+  patch.Style = style;
+  return patch;
+}
+
+void Bold(AttributedText& aRichEdit, const TParams&) { aRichEdit.ApplyChar(StylePatch(true, false)); }
+
+void Color(AttributedText& aRichEdit, const TParams& aParams) {
+  CharPatch patch;
+  patch.Color = FirstColor(aParams);
+  aRichEdit.ApplyChar(patch);
+}
+
+void Highlight(AttributedText& aRichEdit, const TParams& aParams) {
+  CharPatch patch = StylePatch(true, false);
+  patch.Color = FirstColor(aParams);
+  aRichEdit.ApplyChar(patch);
+}
+
+void BoldUnderline(AttributedText& aRichEdit, const TParams& aParams) {
+  CharPatch patch = StylePatch(true, true);
+  const std::optional<int> color = IntValue(ParamValue(aParams, "COLOR"));
+  patch.Color = color ? static_cast<std::uint32_t>(*color) : kRichTextDefaultColor;
+  aRichEdit.ApplyChar(patch);
+}
+
+void Underline(AttributedText& aRichEdit, const TParams& aParams) {
+  CharPatch patch = StylePatch(false, true);
+  if (!aParams.empty()) patch.Color = FirstColor(aParams);
+  aRichEdit.ApplyChar(patch);
+}
+
+void Sup(AttributedText& aRichEdit, const TParams&) {
+  const int size = aRichEdit.SelAttr().Size;
+  CharPatch patch;
+  patch.OffsetTwips = size * 20 / 3;
+  patch.HeightTwips = size * 40 / 3;
+  aRichEdit.ApplyChar(patch);
+}
+
+void Bullet(AttributedText& aRichEdit, const TParams&) {
+  ParaPatch patch;
+  patch.Bullet = true;
+  aRichEdit.ApplyPara(patch);
+}
+
+// Formats every tag of one kind; true when one was formatted.
+bool ConvertKind(AttributedText& aRichEdit, const TRTFFormatter& aFormatter, const std::string& aName) {
+  const TRTFFormatObj* tag = aFormatter.Find(aName);
+  const std::string open = aFormatter.OpenDelimitStart() + aName;
+  const std::string close = aFormatter.CloseDelimitStart() + aName + aFormatter.CloseDelimitEnd();
+  const std::string& openEnd = aFormatter.OpenDelimitEnd();
+  const int openLen = static_cast<int>(open.size());
+  const int closeLen = static_cast<int>(close.size());
+  bool formatted = false;
+  int start = 0;
+  while (true) {
+    const int p = aRichEdit.Find(open, start);
+    if (p < 0) break;
+    const int q = aRichEdit.Find(openEnd, p + openLen);
+    if (q < 0) {
+      start = p + openLen;
+      continue;
+    }
+    const int paramStart = p + openLen + 1;
+    const TParams params = SplitTagParams(
+        paramStart < q ? Trim(aRichEdit.Text().substr(static_cast<size_t>(paramStart),
+                                                      static_cast<size_t>(q - paramStart)))
+                       : std::string());
+    const int tagLen = q - p + 1;
+    if (!tag->HasCloseParam()) {
+      aRichEdit.Delete(p, tagLen);
+      aRichEdit.Select(p, 0);
+      tag->Exec(aRichEdit, params);
+      formatted = true;
+      start = p;
+      continue;
+    }
+    const int first = aRichEdit.Find(close, q + 1);
+    if (first < 0) {
+      start = p + openLen;
+      continue;
+    }
+    // Each further opening of this kind up to the end of the first closing
+    // tag moves the pair on to the next closing tag.
+    int nested = 0;
+    for (int o = aRichEdit.Find(open, q + 1); o >= 0 && o + openLen <= first + closeLen;
+         o = aRichEdit.Find(open, o + openLen))
+      ++nested;
+    int chosen = first;
+    for (int i = 0; i < nested; ++i) {
+      const int next = aRichEdit.Find(close, chosen + closeLen);
+      if (next < 0) {
+        chosen = first;
+        break;
+      }
+      chosen = next;
+    }
+    aRichEdit.Delete(chosen, closeLen);
+    aRichEdit.Delete(p, tagLen);
+    aRichEdit.Select(p, chosen - tagLen - p);
+    tag->Exec(aRichEdit, params);
+    formatted = true;
+  }
+  return formatted;
+}
+
+void ReplaceAll(std::string& aText, const std::string& aKey, const std::string& aValue, bool aCaseSensitive) {
+  if (aKey.empty()) return;
+  const auto same = [aCaseSensitive](char a, char b) {
+    return aCaseSensitive ? a == b
+                          : std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+  };
+  std::string out;
+  size_t i = 0;
+  while (i < aText.size()) {
+    if (i + aKey.size() <= aText.size() && std::equal(aKey.begin(), aKey.end(), aText.begin() + i, same)) {
+      out += aValue;
+      i += aKey.size();
+    } else {
+      out += aText[i++];
+    }
+  }
+  aText = std::move(out);
+}
+
+// The text at aPos opens a tag whose name is aName followed by more letters
+// ("<BoldUnderline" for "Bold").
+bool StartsLongerTag(const AttributedText& aRichEdit, int aPos, std::string_view aName) {
+  for (std::string_view longer : {"BoldUnderline"}) {
+    if (longer.size() <= aName.size() || !SameText(longer.substr(0, aName.size()), aName)) continue;
+    const std::string open = "<" + std::string(longer);
+    if (aRichEdit.Find(open, aPos) == aPos) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TRTFFormatter::TRTFFormatter() {
+  const std::pair<const char*, std::pair<TFormatRichTextAttr, bool>> tags[] = {
+      {"DefaultFont", {DefaultFont, false}}, {"Indent", {Indent, false}},     {"LineSpacing", {LineSpacing, false}},
+      {"Font", {Font, true}},                {"Bold", {Bold, true}},          {"Color", {Color, true}},
+      {"Highlight", {Highlight, true}},      {"BoldUnderline", {BoldUnderline, true}},
+      {"Underline", {Underline, true}},      {"Sup", {Sup, true}},            {"Bullet", {Bullet, true}},
+  };
+  for (const auto& [name, tag] : tags)
+    FTags.emplace(FoldCase(name), std::make_unique<TRTFFormatObj>(tag.first, tag.second));
+}
+
+const TRTFFormatObj* TRTFFormatter::Find(const std::string& aName) const {
+  const auto it = FTags.find(FoldCase(aName));
+  return it == FTags.end() ? nullptr : it->second.get();
+}
+
+void TStringReplacer::SetValue(const std::string& aKey, const std::string& aValue) {
+  for (auto& item : FItems)
+    if (FCaseSensative ? item.first == aKey : SameText(item.first, aKey)) {
+      item.second = aValue;
+      return;
+    }
+  FItems.emplace_back(aKey, aValue);
+}
+
+std::string TStringReplacer::Replace(const std::string& aText) const {
+  std::string text = aText;
+  for (const auto& [key, value] : FItems) ReplaceAll(text, key, value, FCaseSensative);
+  return text;
+}
+
+TRTFTextPreparrer::TRTFTextPreparrer(const richtext::FontCatalog* aFonts) : FFonts(aFonts) {}
+
+TRTFTextPreparrer::~TRTFTextPreparrer() = default;
+
+AttributedText& TRTFTextPreparrer::RichEdit() {
+  if (!FRichEdit) {
+    static const richtext::SubstitutedFontCatalog kProgramFonts;
+    FRichEdit = std::make_unique<AttributedText>();
+    FRichEdit->DefaultAttr().Name = "Segoe UI";
+    FRichEdit->SetFonts(FFonts ? FFonts : &kProgramFonts);
+  }
+  return *FRichEdit;
+}
+
+std::string TRTFTextPreparrer::Process(const std::string& aText, bool aPrepareRTF) {
+  const std::string text = FVars.IsEmpty() ? aText : ProcessVars(aText);
+  FRTFModified = false;
+  if (!aPrepareRTF) return text;
+  AttributedText& richEdit = RichEdit();
+  richEdit.SetText(text);
+  static const char* const kOrder[] = {"BoldUnderline", "Font", "Indent", "LineSpacing", "Underline", "Sup",
+                                       "DefaultFont",   "Bold", "Color",  "Bullet",      "Highlight"};
+  bool formatted = false;
+  for (const char* name : kOrder) formatted = ConvertKind(richEdit, FRTFParser, name) || formatted;
+  FRTFModified = formatted;
+  return formatted ? richEdit.ToHtml() : text;
+}
+
+std::string PrepareRTFText(const std::string& aText) {
+  TRTFTextPreparrer preparer;
+  return preparer.Process(aText, true);
+}
+
+bool ProcessRichEditTags(AttributedText& aRichEdit, std::uint32_t aColor) {
+  static const TRTFFormatter kFormatter;
+  static const std::pair<const char*, const char*> kTags[] = {
+      {"Font", "<Fon"},        {"Bold", "<Bold"},          {"Color", "<Color"},         {"Highlight", "<Highlight"},
+      {"BoldUnderline", "<BoldUnderline"}, {"Underline", "<Underline"}, {"Sup", "<Sup"}, {"Bullet", "<Bullet"}};
+  const std::string colorItem = "COLOR=" + std::to_string(aColor);
+  bool formatted = false;
+  for (const auto& [name, prefixText] : kTags) {
+    const std::string prefix = prefixText;
+    const std::string close = "</" + std::string(name) + ">";
+    const int prefixLen = static_cast<int>(prefix.size());
+    int start = 0;
+    while (true) {
+      const int p = aRichEdit.Find(prefix, start);
+      if (p < 0) break;
+      // "<Bold" also begins "<BoldUnderline", which has its own turn.
+      if (StartsLongerTag(aRichEdit, p, name)) {
+        start = p + prefixLen;
+        continue;
+      }
+      const int q = aRichEdit.Find(">", p + prefixLen);
+      if (q < 0) {
+        start = p + prefixLen;
+        continue;
+      }
+      const int c = aRichEdit.Find(close, q + 1);
+      if (c < 0) {
+        start = q + 1;
+        continue;
+      }
+      const int paramStart = p + prefixLen + 1;
+      TParams params = SplitTagParams(
+          paramStart < q ? Trim(aRichEdit.Text().substr(static_cast<size_t>(paramStart),
+                                                        static_cast<size_t>(q - paramStart)))
+                         : std::string());
+      params.push_back(colorItem);
+      const int tagLen = q - p + 1;
+      aRichEdit.Delete(c, static_cast<int>(close.size()));
+      aRichEdit.Delete(p, tagLen);
+      aRichEdit.Select(p, c - tagLen - p);
+      kFormatter.Find(name)->Exec(aRichEdit, params);
+      formatted = true;
+      start = p;
+    }
+  }
+  return formatted;
+}
+
+std::vector<std::string> SplitTagParams(const std::string& aText) {
+  std::vector<std::string> items;
+  size_t i = 0;
+  const size_t n = aText.size();
+  const auto blank = [&](size_t k) { return k < n && static_cast<unsigned char>(aText[k]) <= ' '; };
+  while (blank(i)) ++i;
+  while (i < n) {
+    std::string item;
+    if (aText[i] == '"') {
+      ++i;
+      while (i < n) {
+        if (aText[i] == '"') {
+          if (i + 1 < n && aText[i + 1] == '"') {
+            item += '"';
+            i += 2;
+            continue;
+          }
+          ++i;
+          break;
+        }
+        item += aText[i++];
+      }
+    } else {
+      while (i < n && !blank(i) && aText[i] != ',') item += aText[i++];
+    }
+    items.push_back(std::move(item));
+    while (blank(i)) ++i;
+    if (i < n && aText[i] == ',') {
+      if (i + 1 == n) items.emplace_back();
+      ++i;
+      while (blank(i)) ++i;
+    }
+  }
+  return items;
+}
+
+}  // namespace kivu
