@@ -66,6 +66,9 @@ void LoadYear(const TMemIniFile& aTableIni, const std::string& aSection, const f
   TMemIniFile text = ReadIni(folder / file);
   year.LoadFromINIFile(text);
   ReadScriptFile(text, "Main", folder, folder / file, year.FScript, aScripts);
+  // The custom prompt definitions kept beside the texts, unescaped.
+  std::string prompts = text.ReadString("Main", "CustomPromptsFile", "");
+  if (!prompts.empty()) year.FCustomPromptsData = ReadSourceFile(folder / prompts);
   for (int s = 0; s < year.FStatuses.Count(); ++s)
     ReadScriptFile(text, "Status_" + std::to_string(s), folder, folder / file, year.FStatuses[s].FScript, aScripts);
 }

@@ -3,7 +3,8 @@
 // library: a manifest (library.ini) with the library's tax year and last
 // update and the folders of its tables; each folder holds table.ini (the
 // table's header and its years) and one tax-year text per year, with the
-// scripts as plain .pas files beside them. Used by the container tool at build
+// scripts as plain .pas files and custom prompt definitions as plain INI
+// files beside them (keys "ScriptFile" and "CustomPromptsFile"). Used by the container tool at build
 // time and by tests.
 #include <cstdint>
 #include <string>

@@ -13,7 +13,7 @@
 #include "plans/container/builtin_tax_data.h"
 #include "plans/tax/tax_library_builder.h"
 #include "plans/tax/tax_table_manager.h"
-#include "plans/tax/withholding_fixtures.h"
+#include "plans/tax/tax_source_fixture.h"
 #include "script/libs/tax_script_check.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
@@ -21,36 +21,12 @@
 namespace kivu::test {
 namespace {
 
-std::string DataFolder() {
-  const char* root = std::getenv("KIVU_TEST_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/data/taxtables";
-}
-
-class FederalTaxDataTest : public ::testing::Test {
+class FederalTaxDataTest : public TaxSourceTest {
 protected:
-  void SetUp() override {
-    RegisterTaxScriptLibraries();
-    FSources = LoadTaxLibrarySources(DataFolder() + "/library.ini");
-    for (const TTaxTableItem& item : FSources.Tables)
-      FLibrary.Tables[item.FTableId] = [item](TTaxTable& t) { TTaxTableManager::AssignTaxTable(item, t); };
-  }
-  const TTaxTableItem& Item(int aID) {
-    for (const TTaxTableItem& item : FSources.Tables)
-      if (item.FTableId == aID) return item;
-    throw std::runtime_error("no table " + std::to_string(aID));
-  }
   Currency Tax(int aTable, int aYear, double aIncome, const std::string& aStatus, bool aPre2020 = false,
                bool aMultipleJobs = false, int aAllow = 0) {
-    FPay.SetValues(aTable, Currency(aIncome), aStatus, aPre2020, aMultipleJobs, Currency(), 0, Currency(), aAllow, 0,
-                   1, nullptr);
-    FPay.SetTaxYearID(aYear);
-    return FPay.TaxDue();
+    return Withhold(aTable, aYear, aIncome, aStatus, aPre2020, aMultipleJobs, aAllow, 0, 0, nullptr);
   }
-
-  TTaxLibrarySources FSources;
-  TFixtureTaxLibrary FLibrary;
-  TTaxTables FTables{&FLibrary};
-  TTaxedPaycheck FPay{&FTables};
 };
 
 TEST_F(FederalTaxDataTest, WithholdingByWorksheet1A) {
