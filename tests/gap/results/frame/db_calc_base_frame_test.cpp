@@ -10,6 +10,7 @@
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"
 #include "ui/framework/dock_site.h"
+#include "ui/framework/image_resources.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/layout_control.h"
 
@@ -224,6 +225,19 @@ TEST(DBCalcBaseFrame, ControlChoicesAreKeptAndRestoredSilently) {
     EXPECT_EQ(std::string(e.what()), "Unable to load settings for control class: QWidget");
   }
   EXPECT_FALSE(page.GetLoadingSettings());
+}
+
+TEST(DBCalcBaseFrame, PageIconsAreResourcesInEverySize) {
+  kui::EnsureProgramResources();
+  TMemIniFile ini;
+  EXPECT_FALSE(Create<TfrmTestYears>(ini)->CheckBmp().isNull());
+  for (const char* base : {"OVERVIEW", "RETIRE_YEARS", "THERMOMETER", "PUZZLE", "HORZ_BAR_CHART", "CALC_PENSION_MAX",
+                           "DB_BUYBACK", "LIFE_INS", "ACCOUNT_ACCUM", "BALANCE", "TAXES", "VIEW_GRID", "TSP_SUMMARY",
+                           "RETIRE_BUDGET", "DEBUG", "DB_PLAN_VALUE"})
+    for (const char* size : {"16", "32", "48", "128"}) {
+      const QImage icon(QString(":/res/%1_%2.png").arg(base, size));
+      EXPECT_EQ(icon.width(), QString(size).toInt()) << base << "_" << size;
+    }
 }
 
 TEST(DBCalcBaseFrame, CalcValueChangedReachesTheHost) {
