@@ -1,6 +1,7 @@
 #include "gap/register_gap_settings.h"
 
 #include "gap/settings/default_setup.h"
+#include "gap/settings/gap_chart_config.h"
 #include "gap/settings/pension_config.h"
 #include "gap/settings/retire_alloc_config.h"
 #include "model/accum/new_account_defaults.h"
@@ -14,6 +15,7 @@ void RegisterGapSettingsClasses() {
   done = true;
   RegisterSetupClass<TPensionConfig>("PENSION_CONFIG");
   RegisterSetupClass<TDefaultSetup>("Default");
+  RegisterSetupClass<TGapChartConfig>(TGapChartConfig::SectionName);
   RegisterSetupClass<TRetireAllocConfig>("GapAllocations");
   SetNewAccountDefaultsSource([](TRetirePayoutMethodSet aExclude) -> std::optional<TNewAccountDefaults> {
     TConfig* config = GetConfig();

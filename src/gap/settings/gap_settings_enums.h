@@ -4,6 +4,9 @@
 #include <array>
 #include <string>
 
+// The budget event method is the need model's own (one definition for both).
+#include "model/income_need/income_need_enums.h"
+
 namespace kivu {
 
 enum TOptionErrorAction : int { oeaCloseWindow, oeaHideOption };
@@ -26,7 +29,6 @@ enum TFEGLIYearsDisplayMethod : int { fydmShowKeyYears, fydmShowYears, fydmPerPa
 enum TGapShortfallCalcMethod : int { gscmPercentFunded, gscmFundingAvailable };
 enum TDBGridAddSavingsPosition : int { aspBeforeValues, aspAfterValues };
 
-enum TRetireBudgetStartEndMethod : int { rbsemAge, rbsemDate };
 enum TRetireBudgetChartType : int { rbctMultiYearBar, rbctOnePie, rbctAnnualPie };
 enum TRetireBudgetDisplayValue : int { rbdvAvgMonthly, rbdvAnnual, rbdvPercent };
 enum TRetireBudgetValueOption : int { rbvoItemizeValue, rbvoCategoryValue, rbvoPriorityValue };
