@@ -62,6 +62,11 @@ void TDBCOLA::SetCOLAArrayItem(int aIndex, double aValue) {
   FCOLAArray[static_cast<std::size_t>(aIndex) % FCOLAArray.size()] = aValue;
 }
 
+bool TDBCOLA::HasCOLA() const {
+  if (FPlan && FPlan->CustomPensionCalcs().Active(cpcOverrideInflation)) return FScriptHasCOLA;
+  return FMethod != comUndefined;
+}
+
 std::string TDBCOLA::Descrip() const {
   if (FPlan && FPlan->CustomPensionCalcs().Active(cpcOverrideInflation)) return "COLA customized by scripting";
   const bool capped = FMaxTotalRetireCOLA > 0;

@@ -16,6 +16,11 @@ namespace kivu {
 class TDBPlan;
 class TDBCOLA;
 
+// The note that plan scripts read and the pension input pages show.
+inline constexpr char STR_DB_PLAN_COLA_NOTE[] =
+    "Each defined benefit plan has been pre-configured to calculate the COLA per the plan document. Overriding "
+    "these settings may result in significantly different values and dramatically alter the savings required.";
+
 class TCOLARequirement {
 public:
   TCOLARequirement() = default;
@@ -63,6 +68,9 @@ public:
   void Assign(const TDBCOLA& aItem);
   // The sentence that describes the rule in reports.
   std::string Descrip() const;
+  // Whether the plan grants a COLA (unless the user overrides it): the
+  // script's word with an active inflation override, else a method is set.
+  bool HasCOLA() const;
 
   TDBPlan* Plan() const { return FPlan; }
   TCOLARequirements& Requirements() { return FRequirements; }

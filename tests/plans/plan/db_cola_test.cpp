@@ -110,11 +110,15 @@ TEST(DBCOLATest, DescriptionSentences) {
     plan.COLA().SetMaxPercent(c.MaxPercent);
     plan.COLA().SetMaxTotalRetireCOLA(c.Cap);
     EXPECT_EQ(plan.COLA().Descrip(), c.Expected) << c.Method;
+    EXPECT_EQ(plan.COLA().HasCOLA(), c.Method != comUndefined) << c.Method;
   }
   TDBPlan scripted;
   scripted.COLA().SetMethod(comCompound);
   scripted.CustomPensionCalcs().AddCalc(cpcOverrideInflation, true, "procedure Calculate; begin end;", nullptr);
   EXPECT_EQ(scripted.COLA().Descrip(), "COLA customized by scripting");
+  EXPECT_FALSE(scripted.COLA().HasCOLA());  // the script's word
+  scripted.COLA().SetScriptHasCOLA(true);
+  EXPECT_TRUE(scripted.COLA().HasCOLA());
 }
 
 TEST(DBCOLATest, YearlyIncreasesByMethod) {
