@@ -40,19 +40,17 @@ void ReplaceAll(std::string& aText, std::string_view aWhat, std::string_view aWi
     aText.replace(at, aWhat.size(), aWith);
 }
 
-// The engine's text up to its position part; a text without one, trimmed
-// and closed with a period.
+void LogScript(TCustomPensionCalcTypes aCalcType, const std::string& aSource) {
+  if (IsLoggingOn()) DiagLogger().SendMsgValue("Script for " + std::string(EnumName(aCalcType)), aSource);
+}
+}  // namespace
+
 std::string CutEngineText(const std::string& aText) {
   std::size_t at = aText.find("Source position");
   if (at == std::string::npos) at = aText.find("Position");
   if (at != std::string::npos) return aText.substr(0, at);
   return Trim(aText) + ".";
 }
-
-void LogScript(TCustomPensionCalcTypes aCalcType, const std::string& aSource) {
-  if (IsLoggingOn()) DiagLogger().SendMsgValue("Script for " + std::string(EnumName(aCalcType)), aSource);
-}
-}  // namespace
 
 std::string CustomCalcDisplayName(TCustomPensionCalcTypes aCalcType) {
   return std::string(EnumText(aCalcType, kEventTexts));

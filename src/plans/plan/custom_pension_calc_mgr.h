@@ -34,6 +34,10 @@ inline constexpr TCustomPensionCalcTypesSet RETIREMENT_SCRIPTING_CALCS{
     cpcAfterRequestFunds, cpcAfterReRequestFunds, cpcOverrideInflation, cpcDCOverrideERContrib,
     cpcDBCashActAdjContrib};
 
+// The engine's error text up to its position part; a text without one,
+// trimmed and closed with a period.
+std::string CutEngineText(const std::string& aText);
+
 // The display name, the procedure a hook's script defines and the globals it
 // must declare.
 std::string CustomCalcDisplayName(TCustomPensionCalcTypes aCalcType);

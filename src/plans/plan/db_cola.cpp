@@ -1,8 +1,104 @@
 #include "plans/plan/db_cola.h"
 
+#include <algorithm>
+
+#include "model/model_exceptions.h"
+#include "plans/plan/pension_plan.h"
 #include "shared/money_routines.h"
+#include "shared/rtl/format.h"
 
 namespace kivu {
+
+namespace {
+
+std::string PercentText(double aValue) { return FormatFloat("0.####", aValue) + "%"; }
+
+// Larger first, 0 last; -1, 0 or 1 as for a comparison.
+int CompareForDescription(double a, double b) {
+  if (a == b) return 0;
+  if (a == 0) return 1;
+  if (b == 0) return -1;
+  return a > b ? -1 : 1;
+}
+
+}  // namespace
+
+TCOLARequirement* TCOLARequirements::Add(double aAgeAtRetirement, double aAgeInRetirement, double aRetireYOS,
+                                         double aRetireYears) {
+  if (aAgeAtRetirement <= 0 && aAgeInRetirement <= 0 && aRetireYOS <= 0 && aRetireYears <= 0) return nullptr;
+  return AddNew(aAgeAtRetirement, aAgeInRetirement, aRetireYOS, aRetireYears);
+}
+
+bool TCOLARequirements::QualifiesForCOLA(double aAgeAtRetirement, double aAgeInRetirement, double aRetireYOS,
+                                         double aRetireYears) const {
+  if (IsEmpty()) return true;
+  return std::any_of(begin(), end(), [&](const TCOLARequirement* r) {
+    return aAgeAtRetirement >= r->AgeAtRetirement() && aAgeInRetirement >= r->AgeInRetirement() &&
+           aRetireYOS >= r->RetireYOS() && aRetireYears >= r->RetireYears();
+  });
+}
+
+void TCOLARequirements::SortForDescription() {
+  Sort([](const TCOLARequirement& a, const TCOLARequirement& b) {
+    for (int c : {CompareForDescription(a.AgeAtRetirement(), b.AgeAtRetirement()),
+                  CompareForDescription(a.RetireYOS(), b.RetireYOS()),
+                  CompareForDescription(a.AgeInRetirement(), b.AgeInRetirement()),
+                  CompareForDescription(a.RetireYears(), b.RetireYears())})
+      if (c != 0) return c < 0;
+    return false;
+  });
+}
+
+void TDBCOLA::SetCOLAArrayCount(int aCount) { FCOLAArray.assign(static_cast<std::size_t>(std::max(aCount, 0)), 1.0); }
+
+double TDBCOLA::COLAArrayItem(int aIndex) const {
+  if (FCOLAArray.empty()) throw ERetirePlanException("COLA array is empty");
+  if (aIndex < 0) throw ERetirePlanException(Format("COLA array index out of range: %d", {aIndex}));
+  return FCOLAArray[static_cast<std::size_t>(aIndex) % FCOLAArray.size()];
+}
+
+void TDBCOLA::SetCOLAArrayItem(int aIndex, double aValue) {
+  COLAArrayItem(aIndex);  // the same checks
+  FCOLAArray[static_cast<std::size_t>(aIndex) % FCOLAArray.size()] = aValue;
+}
+
+bool TDBCOLA::HasCOLA() const {
+  if (FPlan && FPlan->CustomPensionCalcs().Active(cpcOverrideInflation)) return FScriptHasCOLA;
+  return FMethod != comUndefined;
+}
+
+std::string TDBCOLA::Descrip() const {
+  if (FPlan && FPlan->CustomPensionCalcs().Active(cpcOverrideInflation)) return "COLA customized by scripting";
+  const bool capped = FMaxTotalRetireCOLA > 0;
+  const std::string cap = PercentText(FMaxTotalRetireCOLA);
+  std::string text;
+  switch (FMethod) {
+    case comInflation:
+      text = "COLA matches inflation";
+      if (FMaxPercent > 0) {
+        text = Format("%s, but will not to exceed %s per year", {text, PercentText(FMaxPercent)});
+        if (capped) text += " and";
+      } else if (capped) {
+        text += ", but";
+      }
+      if (capped) text = Format("%s will not increase more than %s in retirement", {text, cap});
+      return text + ".";
+    case comCompound:
+    case comFlatRate:
+      text = Format(FMethod == comCompound ? "COLA is %s, compounded annually" : "COLA is %s non-compounding",
+                    {PercentText(FRate)});
+      if (capped) text = Format("%s, but will not increase more than %s in retirement", {text, cap});
+      return text + ".";
+    case comInflationCustom:
+      return "N/A";
+    case comNonCompoundInflation:
+      text = "COLA is tied to inflation but does not compound";
+      if (capped) text = Format("%s, and will not increase more than %s in retirement", {text, cap});
+      return text + ".";
+    default:
+      return {};
+  }
+}
 
 void TCOLARequirements::Assign(const TCOLARequirements& aItems) {
   if (&aItems == this) return;
@@ -71,7 +167,6 @@ void TDBCOLA::Assign(const TDBCOLA& aItem) {
   FMaxAnnualIncrease = aItem.FMaxAnnualIncrease;
   FMaxMonthlyIncrease = aItem.FMaxMonthlyIncrease;
   FScriptHasCOLA = aItem.FScriptHasCOLA;
-  FCOLAArray = aItem.FCOLAArray;
 }
 
 }  // namespace kivu

@@ -3,6 +3,7 @@
 // rate written in percent also keeps the form the yearly calculation uses;
 // the adjustments themselves are built on this class by the COLA rules.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "model/model_enums.h"
@@ -15,8 +16,17 @@ namespace kivu {
 class TDBPlan;
 class TDBCOLA;
 
+// The note that plan scripts read and the pension input pages show.
+inline constexpr char STR_DB_PLAN_COLA_NOTE[] =
+    "Each defined benefit plan has been pre-configured to calculate the COLA per the plan document. Overriding "
+    "these settings may result in significantly different values and dramatically alter the savings required.";
+
 class TCOLARequirement {
 public:
+  TCOLARequirement() = default;
+  TCOLARequirement(double aAgeAtRetirement, double aAgeInRetirement, double aRetireYOS, double aRetireYears)
+      : FRetireYOS(aRetireYOS), FAgeAtRetirement(aAgeAtRetirement), FRetireYears(aRetireYears),
+        FAgeInRetirement(aAgeInRetirement) {}
   KIVU_PLAN_PROP(double, RetireYOS)
   KIVU_PLAN_PROP(double, AgeAtRetirement)
   KIVU_PLAN_PROP(double, RetireYears)
@@ -34,6 +44,16 @@ public:
   explicit TCOLARequirements(TDBCOLA* aCOLA) : FCOLA(aCOLA) {}
   TDBCOLA* COLA() const { return FCOLA; }
   void Assign(const TCOLARequirements& aItems);
+  using TOwnedList::Add;
+  // A new requirement, or nothing when all four values are 0 or less.
+  TCOLARequirement* Add(double aAgeAtRetirement, double aAgeInRetirement, double aRetireYOS, double aRetireYears);
+  // True without requirements; else when one requirement has every condition
+  // met (a zero field sets none).
+  bool QualifiesForCOLA(double aAgeAtRetirement, double aAgeInRetirement, double aRetireYOS,
+                        double aRetireYears) const;
+  // By age at retirement, service, age now and years retired; within each,
+  // larger values first and 0 last.
+  void SortForDescription();
 
 private:
   TDBCOLA* FCOLA;
@@ -44,8 +64,13 @@ public:
   explicit TDBCOLA(TDBPlan* aDBPlan) : FPlan(aDBPlan) {}
   TDBCOLA(const TDBCOLA&) = delete;
   TDBCOLA& operator=(const TDBCOLA&) = delete;
-  // Every setting, the requirements and the COLA array; the plan stays.
+  // Every setting and the requirements; the plan and the COLA array stay.
   void Assign(const TDBCOLA& aItem);
+  // The sentence that describes the rule in reports.
+  std::string Descrip() const;
+  // Whether the plan grants a COLA (unless the user overrides it): the
+  // script's word with an active inflation override, else a method is set.
+  bool HasCOLA() const;
 
   TDBPlan* Plan() const { return FPlan; }
   TCOLARequirements& Requirements() { return FRequirements; }
@@ -83,6 +108,12 @@ public:
   std::vector<double>& COLAArray() { return FCOLAArray; }
   const std::vector<double>& COLAArray() const { return FCOLAArray; }
   int COLAArrayCount() const { return static_cast<int>(FCOLAArray.size()); }
+  // Every entry 1.0; a negative count empties the array.
+  void SetCOLAArrayCount(int aCount);
+  // An index above the last wraps round; an empty array or a negative index
+  // raises ERetirePlanException.
+  double COLAArrayItem(int aIndex) const;
+  void SetCOLAArrayItem(int aIndex, double aValue);
 
 private:
   TDBPlan* FPlan;

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "model/model_enums.h"
+#include "plans/plan/custom_calc_includes.h"
+#include "plans/plan/custom_pension_calc_mgr.h"
+#include "plans/plan/db_option_table.h"
 #include "plans/plan/plan_script_error.h"
 #include "plans/plan_props.h"
 #include "shared/owned_list.h"
@@ -22,67 +25,62 @@ class TDBPlan;
 class TDBPlanOption;
 class TDBPlanOptions;
 
-// The survivor factor table of one option: member ages by rows, beneficiary
-// ages (or age offsets) by columns, factors as fractions.
-class TDBPlanOptionTable {
-public:
-  TDBPlanOptionTable(TDBPlan* aDBPlan, TDBPlanOption* aOption) : FPlan(aDBPlan), FOption(aOption) {}
-  // Copies the layout and the factors; plan and option stay.
-  void Assign(const TDBPlanOptionTable& aTable);
-
-  TDBPlan* Plan() const { return FPlan; }
-  TDBPlanOption* Option() const { return FOption; }
-  KIVU_PLAN_PROP(std::uint8_t, TranslateMethod)
-  KIVU_PLAN_PROP(bool, RequiresSpouseDOB)
-  std::vector<int>& ClientAges() { return FClientAges; }
-  std::vector<int>& SpouseAges() { return FSpouseAges; }
-  std::vector<int>& AgeOffsets() { return FAgeOffsets; }
-  std::vector<std::vector<float>>& Grid() { return FGrid; }
-  const std::vector<int>& ClientAges() const { return FClientAges; }
-  const std::vector<int>& SpouseAges() const { return FSpouseAges; }
-  const std::vector<int>& AgeOffsets() const { return FAgeOffsets; }
-  const std::vector<std::vector<float>>& Grid() const { return FGrid; }
-
-private:
-  TDBPlan* FPlan;
-  TDBPlanOption* FOption;
-  std::uint8_t FTranslateMethod = 0;
-  std::vector<int> FClientAges;
-  std::vector<int> FSpouseAges;
-  std::vector<int> FAgeOffsets;
-  std::vector<std::vector<float>> FGrid;
-  bool FRequiresSpouseDOB = true;
-};
-
-// What both option kinds share.
+// What both option kinds share, with the option's script: it is prepared
+// once, compiled on demand, and run one of the twelve option procedures at a
+// time with named values in and out and the plan's "gv_" globals shared.
 class TDBPlanBaseOption : public TKIVUObject {
 public:
   static constexpr int kScriptedCalcCount = 13;  // index 0 is never set
 
-  explicit TDBPlanBaseOption(TDBPlan* aDBPlan) : FPlan(aDBPlan) {}
+  explicit TDBPlanBaseOption(TDBPlan* aDBPlan);
+  ~TDBPlanBaseOption() override;
   TDBPlanBaseOption(const TDBPlanBaseOption&) = delete;
   TDBPlanBaseOption& operator=(const TDBPlanBaseOption&) = delete;
   std::string ClassName() const override { return "TDBPlanBaseOption"; }
 
   // The source copies itself into this option (AssignTo).
   void Assign(const TDBPlanBaseOption& aOption) { aOption.AssignTo(*this); }
+  // The copy starts without an engine; it builds its own when it first runs.
   virtual void AssignTo(TDBPlanBaseOption& aDest) const;
 
   // False for an option without script; else whether the script holds the
   // text, case ignored.
   bool ScriptContains(std::string_view aSearchStr) const;
 
+  // Creates the engine once, with the script and the plan script libraries.
+  void InitScripter();
+  // The engine's source text; empty without an engine.
+  std::string TMSScripterText() const;
+  TatPascalScripter* TMSScripter() const { return FTMSScripter.get(); }
+  // Compiles once (preparing the engine when needed) and records which of
+  // the procedures the script declares and its plan globals. A compile error
+  // is reported and, unless a receiver handled it, raised.
+  void CompileScript();
+  // Runs one procedure: the variables go into the script's globals of their
+  // names, and every one of them is read back afterwards.
+  void ExecScriptMethod(TDBOptionScriptCalc aProc, TScriptedVariables& aVariables);
+  bool HasCalcSpousePercent() const { return FScripted && ScriptedCalc(dboscCalcSpousePercent); }
+  bool HasCalcSpouseDollar() const { return FScripted && ScriptedCalc(dboscCalcSpouseDollar); }
+
   TDBPlan* Plan() const { return FPlan; }
   void SetPlan(TDBPlan* aPlan) { FPlan = aPlan; }
   bool RunningScript() const { return FRunDepth > 0; }
-  KIVU_PLAN_TEXT(Description)
+  TScriptLineAdjs& ScriptLineAdjs() { return FScriptLineAdjs; }
+  const TScriptLineAdjs& ScriptLineAdjs() const { return FScriptLineAdjs; }
+  // The description is kept as UTF-8 text.
+  const std::string& Description() const { return FDescription; }
+  void SetDescription(std::string aDescript) { FDescription = std::move(aDescript); }
+  const std::string& DescriptionTxt() const { return FDescription; }
+  void SetDescriptionTxt(std::string aValue) { FDescription = std::move(aValue); }
   KIVU_PLAN_TEXT(Name)
   KIVU_PLAN_PROP(double, SpousePercent)
   KIVU_PLAN_TEXT(ScriptErrorMsg)
   KIVU_PLAN_PROP(bool, ScriptErrorOccurred)
   KIVU_PLAN_PROP(bool, Scripted)
   bool ScripterInitialized() const { return FScripterInitialized; }
-  KIVU_PLAN_TEXT(TMSScript)
+  const std::string& TMSScript() const { return FTMSScript; }
+  // A new script drops the engine built for the old one.
+  void SetTMSScript(std::string aValue);
   KIVU_PLAN_TEXT(ShortName)
   KIVU_PLAN_TEXT(FullName)
   KIVU_PLAN_PROP(int, GuaranteeCount)
@@ -91,15 +89,27 @@ public:
   bool ScriptedCalc(int aProc) const;
   void SetScriptedCalc(int aProc, bool aValue);
   std::vector<std::string>& GlobalNames() { return FGlobalNames; }
+  const std::vector<std::string>& GlobalNames() const { return FGlobalNames; }
   KIVU_PLAN_PROP(int, ListPosition)
   const TPensoinPlanScriptErrorEvent& OnScriptError() const { return FOnScriptError; }
   void SetOnScriptError(TPensoinPlanScriptErrorEvent aEvent) { FOnScriptError = std::move(aEvent); }
 
 protected:
+  // Runs "GetOptionVisible" and answers its result; the plan globals go in
+  // and come back out.
+  bool RunVisibleFunction();
+  void FreeScripter();
+  void LoadPlanGlobals();
+  void StorePlanGlobals();
+
   int FRunDepth = 0;
   bool FScripterInitialized = false;
 
 private:
+  void ScriptError(bool aCompileTime, std::string& aText, int aLine, int aColumn, bool& aRaise);
+
+  std::unique_ptr<TatPascalScripter> FTMSScripter;
+  TScriptLineAdjs FScriptLineAdjs;
   TDBPlan* FPlan;
   std::string FDescription;
   std::string FName = "Unassigned";
@@ -138,8 +148,26 @@ private:
 class TDBPlanOption : public TDBPlanBaseOption {
 public:
   TDBPlanOption(TDBPlan* aDBPlan, TDBPlanOptions* aOptions);
+  TDBPlanOption(TDBPlan* aDBPlan, TDBPlanOptions* aOptions, int aOptionID, int aOrder, std::string aOptionName,
+                std::string aDescrip, double aClientPercent, double aSpousePercent,
+                TDBSurvivorBaseMethod aSpousePercentMethod, int aGuaranteeCount, bool aScripted);
   std::string ClassName() const override { return "TDBPlanOption"; }
   void AssignTo(TDBPlanBaseOption& aDest) const override;
+
+  // "Client Perent: ...; Spouse ..." with the guarantee and the survivor base.
+  std::string Info() const;
+  // "N/A", the custom text, or empty, by PercentOfOptionDisplay.
+  std::string SurvivorPercentText() const;
+  double GetOptionTablePercent(float aClientAge, float aSpouseAge, TDBOptionTableWarningMsgType& aWarningType,
+                               float& aClientProblemAge, float& aSpouseProblemAge) const {
+    return FTable.GetPercent(aClientAge, aSpouseAge, aWarningType, aClientProblemAge, aSpouseProblemAge);
+  }
+  // The script's "GetOptionVisible" when it defines one and has not failed,
+  // else the stored flag. Reading it may run the script: the engine and its
+  // error state are working state, not part of the option's value.
+  bool Visible() const;
+  bool StoredVisible() const { return FVisible; }
+  void SetVisible(bool aValue) { FVisible = aValue; }
 
   TDBPlanOptions* Options() const { return FOptions; }
   KIVU_PLAN_PROP(TDBSurvivorBaseMethod, SpousePercentMethod)
@@ -158,7 +186,6 @@ public:
   KIVU_PLAN_TEXT(CalcPercentOfAltOptionName)
   KIVU_PLAN_PROP(std::uint8_t, PercentOfOptionDisplay)
   KIVU_PLAN_TEXT(DBPercentOfOptionCustomText)
-  KIVU_PLAN_PROP(bool, Visible)
   bool Popup() const { return FClientPercent == -1 || SpousePercent() == -1; }
   bool Editable() const { return FEditPrimaryPercent || FEditClientPercent || FEditSpousePercent; }
 
@@ -204,7 +231,14 @@ public:
   int IndexByFullName(std::string_view aFullName) const;
   bool HasCustomCalcs() const;
   bool ScriptContains(std::string_view aSearchStr) const;
+  // Any option's script defines "GetOptionVisible".
+  bool VisibilityScripted() const;
   std::string PopupText() const;
+  // A new option of this list with these values, added, its script errors
+  // going to the plan.
+  TDBPlanOption* Add(int aOptionID, int aOrder, std::string aOptionName, std::string aDescrip, double aClientPercent,
+                     double aSpousePercent, TDBSurvivorBaseMethod aSpousePercentMethod, int aGuaranteeCount,
+                     bool aScripted);
 
   TDBPlan* Plan() const { return FPlan; }
   KIVU_PLAN_PROP(TDBPopupOptionText, PopupTextMethod)
@@ -215,6 +249,9 @@ public:
   KIVU_PLAN_PROP(bool, CalcsUsePercentOfPrimary)
 
 private:
+  // Gives the option this list's plan and its error forwarder.
+  void Adopt(TDBPlanOption& aOption) const;
+
   TDBPlan* FPlan;
   TDBPopupOptionText FPopupTextMethod = dbpotPopup;
   std::string FCustomPopupText;
