@@ -47,14 +47,17 @@ void TTaxedPaycheck::SetValues(int aTaxTableID, Currency aIncome, const std::str
   SetAllow(aAllow);
   SetAddAllow(aAddAllow);
   SetNumPay(aNumPay);
+  // The prompts are rebuilt from scratch, so their change cannot be told from
+  // the fresh copies: any prompts before or after mean the last tax may be stale.
+  const bool hadPrompts = !FPrompts.IsEmpty();
   FPrompts.Clear();
   if (aPrompts && !aPrompts->IsEmpty()) {
     for (const TCustomPromptData* prompt : *aPrompts)
       if (prompt->PromptDef()) FPrompts.Add(prompt->PromptDef());
     bool changed = false;
     FPrompts.AssignValues(*aPrompts, changed);
-    if (changed) FDirty = true;
   }
+  if (hadPrompts || !FPrompts.IsEmpty()) FDirty = true;
 }
 
 // ---- inputs ----

@@ -117,11 +117,14 @@ TEST_F(StateTaxDataTest, PercentOfFederalUsesThePromptOrItsDefault) {
   EXPECT_EQ(lines.Strings(lines.Count() - 2), "Tax calculation completed in Tax Year script \"BeforeCalculate\"");
   prompts.GetByName("PercentOfFed")->SetValue(ScriptValue(12.5));
   EXPECT_EQ(Tax(144, 1, 80000, "S", 0, 0, 4000, &prompts), Currency(500));
-  // No prompt values at all. Emptying the prompts alone does not mark the
-  // computation dirty, so it is invalidated by hand.
+  // Dropping the prompts alone, every other input the same, gives the tax anew.
   FPay.SetValues(144, Currency(80000), "S", false, false, Currency(4000), 0, Currency(), 0, 0, 1, nullptr);
-  FPay.Invalidate();
   EXPECT_EQ(FPay.TaxDue(), Currency(0));
+  // So does a prompt set back to its default.
+  prompts.GetByName("PercentOfFed")->SetValue(ScriptValue(12.5));
+  EXPECT_EQ(Tax(144, 1, 80000, "S", 0, 0, 4000, &prompts), Currency(500));
+  prompts.GetByName("PercentOfFed")->SetValue(ScriptValue(0.0));
+  EXPECT_EQ(Tax(144, 1, 80000, "S", 0, 0, 4000, &prompts), Currency(0));
 }
 
 TEST_F(StateTaxDataTest, LibraryAnswersOverTheBuiltContainer) {
