@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -94,15 +95,25 @@ void TfrmSplashScreen::SetStatus(const QString& aText) {
   FStatus->repaint();
 }
 
+namespace {
+
+// Platforms without a compositor (offscreen) cannot blend; the steps still run.
+void SetOpacity(QWidget& aWindow, int aAlpha) {
+  static const bool canBlend = QGuiApplication::platformName() != "offscreen";
+  if (canBlend) aWindow.setWindowOpacity(aAlpha / 255.0);
+}
+
+}  // namespace
+
 void TfrmSplashScreen::AlphaBlendClose() {
   FAlpha = 255;
-  setWindowOpacity(1.0);
+  SetOpacity(*this, 255);
   FFadeTimer->SetEnabled(true);
 }
 
 void TfrmSplashScreen::FadeTick() {
   FAlpha = FAlpha < 5 ? 0 : FAlpha - kFadeStep;
-  setWindowOpacity(FAlpha / 255.0);
+  SetOpacity(*this, FAlpha);
   if (FAlpha == 0) {
     FFadeTimer->SetEnabled(false);
     hide();

@@ -117,7 +117,7 @@ void ArmReadyShot(TfrmMaster& aMaster, const QString& aFile) {
       const QScreen* screen = QGuiApplication::primaryScreen();
       out << "Caption=" << aMaster.windowTitle() << "\n";
       out << "Status0=" << aMaster.Status().PanelText(0) << "\n";
-      out << "Size=" << aMaster.width() << "x" << aMaster.height() << "\n";
+      out << "Size=" << aMaster.frameGeometry().width() << "x" << aMaster.frameGeometry().height() << "\n";
       out << "ScreenSize=" << (screen ? screen->geometry().width() : 0) << "x"
           << (screen ? screen->geometry().height() : 0) << "\n";
       out << "Agent=" << QString::fromStdString(aMaster.Agent().LoginName) << "\n";
@@ -244,7 +244,8 @@ int RunProgram(int argc, char** argv, const std::string& aVersion) {
     if (!shot.isEmpty()) ArmReadyShot(*master, shot);
     master->DoShow();
     QCoreApplication::processEvents();
-    exitCode = QApplication::exec();
+    // A start-up step may already have ended the program (before the loop ran).
+    exitCode = master->RequestedExitCode() != 0 ? master->RequestedExitCode() : QApplication::exec();
     if (master->RequestedExitCode() != 0) exitCode = master->RequestedExitCode();
   } catch (const EKIVUException& e) {
     kui::Dialogs::current().message(QString::fromStdString(UnexpectedExceptionText(e)), "WQH", kui::MsgIcon::None,

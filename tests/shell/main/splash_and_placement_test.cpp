@@ -74,6 +74,14 @@ TEST(MainWindowPlacement, RestoresTheSavedBoundsWithTheTopAndMinimisedRules) {
   }
 }
 
+TEST(ClientLibraryChoice, AStoredTypeWithoutItsLibraryReadsAsTheOneThatExistsAndSuchASwitchIsNotKept) {
+  EXPECT_EQ(ClientLibTypeInForce(flft12), flft12);
+  EXPECT_EQ(ClientLibTypeInForce(flft10), flft12);  // no library for structure 10.1 here
+  EXPECT_TRUE(KeepClientLibSwitch(flft12, true));
+  EXPECT_FALSE(KeepClientLibSwitch(flft12, false));
+  EXPECT_FALSE(KeepClientLibSwitch(flft10, true));
+}
+
 TEST(StartChecks, RunOnceOnTheFirstIdleMomentTenSecondsAfterCreationAndOnlyAfterALogin) {
   using namespace std::chrono_literals;
   TStartChecks checks;
