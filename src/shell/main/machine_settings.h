@@ -1,0 +1,30 @@
+#pragma once
+// What the main window reads from and writes to the program configuration
+// (TINIFileConfig), in types of its own. The configuration and the database
+// layer each declare a connection-parameter type of the same name, so no
+// file may include both; this one speaks to the configuration alone.
+#include <string>
+
+namespace kivu {
+
+class TMainFormPostion;
+
+struct TClientConnection {
+  bool Remote = false;  // over TCP/IP to Server, else the embedded engine
+  std::string Server;
+  std::string DatabasePath;
+  std::string UserName;
+  std::string Password;
+};
+
+// The client database connection of the active settings and "/DB", "/DBServer".
+TClientConnection ClientConnectionFromSettings();
+TMainFormPostion& SavedMainFormPosition();
+bool PersistLogin();
+// The remembered login when its flag is set, else empty texts.
+void RememberedLogin(std::string& aUserName, std::string& aPassword);
+// Kept (the password protected) while the remember flag is set.
+void StoreRememberedLogin(const std::string& aUserName, const std::string& aPassword);
+bool AllowDBUpdateToday();
+
+}  // namespace kivu

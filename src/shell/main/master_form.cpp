@@ -1,0 +1,525 @@
+#include "shell/main/master_form.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QToolButton>
+#include <filesystem>
+
+#include "db/access/db_access.h"
+#include "db/access/db_errors.h"
+#include "db/access/db_program_options.h"
+#include "db/modules/master_dm.h"
+#include "db/upgrade/update_kivu_db.h"
+#include "platform/async/ui_queue.h"
+#include "plans/pension_manager.h"
+#include "settings/config.h"
+#include "settings/fb_conn_lib_config.h"
+#include "settings/main_form_position.h"
+#include "shell/main/machine_settings.h"
+#include "settings/mru_clients_setup.h"
+#include "settings/system_setup.h"
+#include "shared/cmdline.h"
+#include "shared/diag_logger.h"
+#include "shared/rtl/exceptions.h"
+#include "db/access/fb_client_lib.h"
+#include "shell/main/splash_screen.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/idle.h"
+#include "ui/framework/kui_timer.h"
+#include "ui/framework/mdi_host.h"
+#include "ui/framework/message_sink.h"
+#include "ui/framework/ribbon.h"
+#include "ui/framework/ribbon_bar_setup.h"
+#include "ui/framework/status_bar.h"
+
+namespace kivu {
+
+QPointer<TfrmMaster> frmMaster;
+
+namespace {
+
+void Trace(const std::string& aText) {
+  if (IsLoggingOn()) DebugMessage("TfrmMaster", 0, aText);
+}
+
+std::string Format1(const char* aFormat, const std::string& a) {
+  return QString::asprintf(aFormat, a.c_str()).toStdString();
+}
+
+std::string Format2(const char* aFormat, const std::string& a, const std::string& b) {
+  return QString::asprintf(aFormat, a.c_str(), b.c_str()).toStdString();
+}
+
+QString Q(const std::string& aText) { return QString::fromStdString(aText); }
+
+}  // namespace
+
+TMainWindowPlacement MainWindowPlacement(const TMainFormPostion& aSaved, int aMonitorTop, int aMonitorBottom) {
+  TMainWindowPlacement p;
+  p.Left = aSaved.Left();
+  p.Top = aSaved.Top();
+  p.Width = aSaved.Width();
+  p.Height = aSaved.Height();
+  if (p.Top < aMonitorTop || p.Top > aMonitorBottom - 300) p.Top = aMonitorTop;
+  p.WindowState = aSaved.WindowState() == 1 ? 2 : aSaved.WindowState();
+  return p;
+}
+
+TFBLibFileType ClientLibTypeInForce(TFBLibFileType aStored) {
+  if (FBLibAvailable(aStored)) return aStored;
+  const TFBLibFileType other = OtherFBLibType(aStored);
+  return FBLibAvailable(other) ? other : aStored;
+}
+
+bool KeepClientLibSwitch(TFBLibFileType aSwitched, bool aConnected) { return aConnected && FBLibAvailable(aSwitched); }
+
+TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
+  Trace("Create");
+  if (IsShowStartMsgs()) kui::ShowMessage("1. Constructing main form.");
+  SetSplashStatus("Creating Main Form");
+  try {
+    setObjectName("frmMaster");
+    ConfigControls();
+    setMinimumSize(400, 300);
+    FStartChecks.Created(TStartChecks::TClock::now());
+    if (TConfig* config = GetConfig()) {
+      FRibbonBarSetup = config->Get<TRibbonBarSetup>("Ribbonbar");
+      FMRUSetup = config->Get<TMRUClientsSetup>("MRU");
+    }
+    alPrograms = new QObject(this);
+    alPrograms->setObjectName("alPrograms");
+
+    kui::RibbonTab* home = RibbonBar().AddTab("tabHome", "Home", "H");
+    FClientPrograms = home->AddGroup("dxbClientPrograms", "Client Programs");
+    FGroupPrograms = home->AddGroup("dxbGroupPrograms", "Group Programs");
+    kui::RibbonGroup* file = home->AddGroup("dxbFile", "File");
+    FBasicItems = {AddBasicAction("actExit", "Exit"), AddBasicAction("actConfig", "Config..."),
+                   AddBasicAction("actDBConnection", "DB Connection")};
+    for (QAction* action : FBasicItems) file->AddButton(action, "dxb" + action->objectName(), kui::ButtonSize::Small);
+    connect(FBasicItems[0], &QAction::triggered, this, &QWidget::close);
+    SetSplashStatus("Configuring Screen");
+
+    // Panel 0 shows hints and the welcome text; the others come with the
+    // status-bar timer.
+    Status().AddPanel("pnlHint", 0);
+    for (int i = 1; i < 5; ++i) Status().AddPanel(QString("pnl%1").arg(i), 120);
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    Status().setToolTip(QString("Version: %1; Program Date: %2")
+                            .arg(QCoreApplication::applicationVersion(),
+                                 QLocale::c().toString(exe.lastModified().date(), "MMMM d, yyyy")));
+    kui::OnIdle(this, [this] { IdleHandler(); });
+    UpdateMenuControls(false, false);
+    tmrCheckDBVersion = new kui::Timer(this, 2500, false);
+    tmrCheckDBVersion->setObjectName("tmrCheckDBVersion");
+    tmrCheckDBVersion->OnTimer = [this] { CheckDBVersionTick(); };
+    FWindowReady = true;
+    if (IsShowStartMsgs()) kui::ShowMessage("2. Main Form Constructed.");
+
+    TDBAccessOptions options;
+    options.AppVersion = QCoreApplication::applicationVersion().toStdString();
+    // Days since 30 December 1899, as TDateTime counts them.
+    options.ExeDate = 25569.0 + exe.lastModified().toSecsSinceEpoch() / 86400.0;
+    FDBAccess = std::make_unique<TDBAccess>(TDBConnectionParams{}, ProgramDBAccessOptions(options));
+    FDBAccess->SetClientLibType(ClientLibTypeInForce(GetFBConnLibConfig().ClientDBLibFileType()));
+    // A switch of the client library is kept only once the other library
+    // opened the database (ConnectToDataStore stores it then).
+    FDBAccess->SetOnClientLibTypeSwitched([this](TFBLibFileType aType) { FSwitchedLibType = aType; });
+    SetMasterDBAccess(FDBAccess.get());
+  } catch (...) {
+    HideSplash();
+    Trace("TfrmKIVUMaster.Create failed");
+    throw;
+  }
+}
+
+TfrmMaster::~TfrmMaster() {
+  async::cancelFor(this);
+  FreeMasterDM();
+  SetMasterDBAccess(nullptr);
+}
+
+QAction* TfrmMaster::AddBasicAction(const QString& aName, const QString& aCaption) {
+  auto* action = new QAction(aCaption, this);
+  action->setObjectName(aName);
+  return action;
+}
+
+void TfrmMaster::ConfigControls() {
+  FSmallImages.Clear();
+  FLargeImages.Clear();
+  FErrorImageIndex = kui::AddPNGResourceToImageList(FSmallImages, "ERROR_16");
+  kui::AddPNGResourceToImageList(FLargeImages, "ERROR_32");
+  for (const char* name : {"EDIT", "OPEN", "DOWNLOAD", "SAVE", "DB_ADD", "RECYCLE", "PRINT_REPORT", "CONFIG", "DRAW_PEN",
+                           "CANCEL", "WINDOW_CLOSE", "RETIRE_PLAN", "EMPLOYER", "DB_CONNECT", "CAMERA", "COLOR_PALLET"}) {
+    kui::AddPNGResourceToImageList(FSmallImages, QString("%1_16").arg(name));
+    kui::AddPNGResourceToImageList(FLargeImages, QString("%1_32").arg(name));
+  }
+}
+
+void TfrmMaster::DoShow() {
+  if (IsShowStartMsgs()) kui::ShowMessage("3. Starting DoShow.");
+  try {
+    setWindowTitle(kCaption);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect monitor = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
+    const TMainWindowPlacement p =
+        MainWindowPlacement(SavedMainFormPosition(), monitor.top(), monitor.bottom() + 1);
+    setGeometry(p.Left, p.Top, p.Width, p.Height);
+    if (IsShowStartMsgs()) kui::ShowMessage("4. Finsihed DoShow--posting for after show");
+    FAfterShowDone = false;
+    if (p.WindowState == 2) showMaximized();
+    else showNormal();
+  } catch (const std::exception& e) {
+    Trace(std::string("DoShow: ") + e.what());
+    if (!isVisible()) show();
+  }
+}
+
+void TfrmMaster::showEvent(QShowEvent* aEvent) {
+  kui::MainFrame::showEvent(aEvent);
+  SetApplicationMainWindow(this);
+  async::enqueueInUiThread(
+      [this] {
+        try {
+          AfterShow();
+        } catch (const std::exception& e) {
+          // Nothing may leave an event handler: the crash reporter takes it.
+          QApplication::restoreOverrideCursor();
+          HideSplash();
+          if (OnUnhandledException) OnUnhandledException(e);
+        }
+      },
+      this);
+}
+
+void TfrmMaster::AfterShow() {
+  if (FAfterShowDone) return;
+  if (IsShowStartMsgs()) kui::ShowMessage("5. Starting AfterShow.");
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!ConnectAndLogin(false, -1)) {
+    QApplication::restoreOverrideCursor();
+    if (TConfig* config = GetConfig()) config->SetSaveOnExit(true);
+    return;
+  }
+  SetSplashStatus("Configuring Toolbar");
+  if (frmSplashScreen) {
+    frmSplashScreen->OnClose = [this] { EnableProgramActions(); };
+    CloseSplashScreen();
+  } else {
+    EnableProgramActions();
+  }
+  FAfterShowDone = true;
+  QApplication::restoreOverrideCursor();
+  if (TConfig* config = GetConfig()) config->SetSaveOnExit(true);
+  Status().SetPanelText(0, QString("   Welcome to ") + windowTitle());
+  if (IsShowStartMsgs()) kui::ShowMessage("6. After AfterShow");
+  CreateProgramList(true);
+  tmrCheckDBVersion->SetEnabled(false);
+  tmrCheckDBVersion->SetEnabled(true);
+}
+
+bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID) {
+  SetSplashStatus("Connecting to Database");
+  CloseChildren();
+  std::string userName, password;
+  RememberedLogin(userName, password);
+  UpdateMenuControls(false, false);
+  if (!ConnectToDB(userName, password)) return false;
+  FAgent = {};
+  bool loggedIn = false;
+  try {
+    loggedIn = AgentLogin().LoginAgent(*FDBAccess, false, false, password, userName, FAgent);
+  } catch (const std::exception& e) {
+    Trace(std::string("LoginAgent: ") + e.what());
+  }
+  if (!loggedIn) {
+    ShowErrorMsg("Unable to connect to database.", "Unable to connect");
+    UpdateMenuControls(false, true);
+    return false;
+  }
+  GetMasterDM().SetAgentID(FAgent.AgentID);
+  for (;;) {
+    try {
+      LoadPlanSourceAndClient();
+      break;
+    } catch (const std::exception& e) {
+      QApplication::restoreOverrideCursor();
+      HideSplash();
+      const TModalResult answer = kui::Dialogs::current().message(
+          Q("The following exception occured opening the database:\r\n" + std::string(e.what()) + "\r\n\r\n" +
+            "Do you want to try to force a full-database upgrade? (If not, pressing 'No' will allow sending a bug "
+            "report to Osprelle Solutions\u00AE)"),
+          "Exception Opening Database", kui::MsgIcon::Warning, kui::mbYes | kui::mbNo, kui::mbYes);
+      if (answer != mrYes) {
+        UpdateMenuControls(false, true);
+        throw;
+      }
+      // A full upgrade over every step, as "/UpdateDB" runs it, then the loading again.
+      FDBAccess->UpdateDB(true, {}, RunSchemaUpgrade);
+      if (!FDBAccess->Connected()) FDBAccess->Connect();
+    }
+  }
+  UpdateMenuControls(true, true);
+  if (aLoadClient) {
+    const TSystemSetup* system = GetConfig() ? GetConfig()->Get<TSystemSetup>("System") : nullptr;
+    LoadClientFile(aClientID >= 1 ? aClientID : (system ? system->FileNumber() : 0));
+  }
+  FStartChecks.LoginSucceeded();
+  return true;
+}
+
+void TfrmMaster::LoadPlanSourceAndClient() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct Restore {
+    ~Restore() { QApplication::restoreOverrideCursor(); }
+  } restore;
+  if (HasCmdLineParam("/PensionFile")) {
+    const std::string file = GetCmdLineValue("/PensionFile");
+    if (!file.empty()) SetPensionFileName(file);
+    SetPensionSource(true);
+  } else {
+    SetPensionSource(false);
+  }
+  const TSystemSetup* system = GetConfig() ? GetConfig()->Get<TSystemSetup>("System") : nullptr;
+  GetMasterDM().LoadFile(system ? system->FileNumber() : 0);
+}
+
+void TfrmMaster::SetPensionSource(bool aFromFile) {
+  SetPensionDataSource(aFromFile);
+  DisconnectPensionData();
+}
+
+bool TfrmMaster::ConnectToDB(std::string& aUserName, std::string& aPassword) {
+  bool tried = false;
+  for (;;) {
+    if (tried) {
+      const bool ok = ConnectionDialog ? ConnectionDialog(aUserName, aPassword) : false;
+      if (!ok) {
+        kui::PostClose(this);
+        return false;
+      }
+      StoreRememberedLogin(aUserName, aPassword);
+    }
+    try {
+      ConnectToDataStore();
+    } catch (const EEncryptedDatabase& e) {
+      ShowErrorMsg(e.what(), "Database Encrypted");
+      EndProgram(kExitDatabaseRefused);
+      return false;
+    } catch (const ENotSingleConnection& e) {
+      ShowErrorMsg(e.what(), "Multiple Users");
+      EndProgram(kExitDatabaseRefused);
+      return false;
+    }
+    if (!FDBAccess->Connected() && !FClosing && FOlderFormatFile) {
+      ShowErrorMsg(kOlderFormatMessage, "Database Format");
+    } else if (!FDBAccess->Connected() && !FClosing) {
+      switch (FDBAccess->ErrorCode()) {
+        case 102:
+          ShowErrorMsg(Format1("Could not connect to the database software. Please check that it is installed and "
+                               "configured correctly.\r\n\r\n(Exception: %s)",
+                               FDBAccess->Error()),
+                       "Database Unavailable");
+          EndProgram(kExitDatabaseUnavailable);
+          return false;
+        case 101:
+          ShowErrorMsg(Format2("Unable to locate the database file (%s). Check the database connection "
+                               "configuration.\r\n\r\n(Exception: %s)",
+                               FDBAccess->DatabasePath(), FDBAccess->Error()),
+                       "Unable to Locate Database");
+          break;
+        case 103:
+          ShowErrorMsg(Format1("There was a network error connecting to the database. Error was: %s",
+                               FDBAccess->Error()),
+                       "Network Error");
+          break;
+        default:
+          UpdateMenuControls(false, true);
+          ShowErrorMsg(Format1("There was an unhandled exception connecting to the database. Exception raised: %s",
+                               FDBAccess->Error()),
+                       "Database Connection Error");
+      }
+    }
+    tried = true;
+    if (FDBAccess->Connected()) return true;
+  }
+}
+
+void TfrmMaster::ConnectToDataStore() {
+  const TClientConnection settings = ClientConnectionFromSettings();
+  TDBConnectionParams params;
+  if (settings.Remote) params.Server = settings.Server;
+  params.DatabasePath = settings.DatabasePath;
+  if (!settings.UserName.empty()) params.UserName = settings.UserName;
+  params.Password = settings.Password;
+  const TFBLibFileType libType = FDBAccess->ClientLibType();
+  params.LibType = libType;
+  FDBAccess->SetConnectionParams(params);
+  FSwitchedLibType.reset();
+  FOlderFormatFile = false;
+  // A local file that is not there has nothing to upgrade: connecting
+  // reports it as a missing file, which the connection dialog can mend.
+  const bool missingLocalFile =
+      !settings.Remote && !std::filesystem::exists(params.DatabasePath);
+  if (!missingLocalFile)
+    UpgradeClientDatabase(*FDBAccess, [this](const std::string& aMessage) {
+      SetSplashStatus("Updating Database: " + aMessage);
+    });
+  if (FDBAccess->ErrorCode() == 0) FDBAccess->Connect();
+  if (FSwitchedLibType) {
+    if (KeepClientLibSwitch(*FSwitchedLibType, FDBAccess->Connected()))
+      GetFBConnLibConfig().SetClientDBLibFileType(*FSwitchedLibType);
+    else {
+      // The file asked for the other library, which this installation lacks.
+      FOlderFormatFile = !FDBAccess->Connected() && !FBLibAvailable(*FSwitchedLibType);
+      FDBAccess->SetClientLibType(libType);  // the next try uses the library that exists
+    }
+    FSwitchedLibType.reset();
+  }
+  if (FDBAccess->Connected() && GetMasterDM().CheckDBEncrypted())
+    throw EEncryptedDatabase("Database is encrypted, unable to process encrypted database.\rContact Osprelle "
+                             "Solutions\u00AE for help.");
+}
+
+void TfrmMaster::LoadClientFile(int aClientID) {
+  if (FMRUSetup) FMRUSetup->AddMRUID(aClientID);
+  GetMasterDM().LoadFile(aClientID);
+}
+
+void TfrmMaster::ResetConnection() {
+  CloseChildren();
+  if (FDBAccess->Connected()) FDBAccess->Disconnect();
+  ConnectAndLogin(true, -1);
+}
+
+void TfrmMaster::CloseChildren() {
+  const QList<QWidget*> children = Mdi().Children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) delete *it;
+}
+
+void TfrmMaster::UpdateMenuControls(bool aEnabled, bool aKeepBasics) {
+  for (QAction* action : findChildren<QAction*>()) action->setEnabled(aEnabled);
+  if (aKeepBasics && !aEnabled)
+    for (QAction* action : FBasicItems) action->setEnabled(true);
+}
+
+void TfrmMaster::EnableProgramActions() {
+  const bool connected = FDBAccess && FDBAccess->Connected();
+  for (QAction* action : FCalculatorActions) action->setEnabled(connected);
+}
+
+void TfrmMaster::EnableAllPrograms(bool aEnabled) {
+  for (QAction* action : FCalculatorActions) action->setEnabled(aEnabled);
+  RibbonBar().update();
+}
+
+void TfrmMaster::CreateProgramList(bool aEnable) {
+  Trace("CreateProgramList");
+  for (QToolButton* button : FProgramButtons) delete button;
+  FProgramButtons.clear();
+  for (QAction* action : FCalculatorActions) delete action;
+  FCalculatorActions.clear();
+  const bool enabled = aEnable && FDBAccess->Connected();
+  const TSystemSetup* system = GetConfig() ? GetConfig()->Get<TSystemSetup>("System") : nullptr;
+  TProgramListOptions options;
+  options.LargeIconCount = system ? system->LargeIconCount() : 0;
+  options.ShowArchivedCalculators = system && system->ShowArchivedCalculators();
+  options.RibbonBarSetup = FRibbonBarSetup;
+  const std::vector<TProgramListEntry> entries = ProgramListEntries(CalculateFormClasses(), options);
+  const auto ownerHas = [this](const std::string& aName) { return findChild<QObject*>(Q(aName)) != nullptr; };
+  const auto actionsHave = [this](const std::string& aName) {
+    return alPrograms->findChild<QObject*>(Q(aName), Qt::FindDirectChildrenOnly) != nullptr;
+  };
+  std::vector<std::string> keyTips;
+  int position = 0;
+  for (const TProgramListEntry& entry : entries) {
+    const TCalculateFormClass& cls = *entry.Class;
+    if (IsLoggingOn())
+      Trace(QString::asprintf("Creating Program Menu [%d] %s", position, cls.ClassName().c_str()).toStdString());
+    ++position;
+    const QImage small = cls.ClassGetBitmap(16);
+    const int smallIndex = small.width() == FSmallImages.ImageSize().width()
+                               ? kui::AddMaskedBitmap(FSmallImages, QPixmap::fromImage(small))
+                               : FErrorImageIndex;
+    const QImage large = cls.ClassGetBitmap(32);
+    const int largeIndex = large.width() == FLargeImages.ImageSize().width()
+                               ? kui::AddMaskedBitmap(FLargeImages, QPixmap::fromImage(large))
+                               : 0;
+    const std::string caption = entry.Small ? cls.ClassGetShortName() : cls.ClassGetName();
+    auto* action = new QAction(Q(caption), alPrograms);
+    action->setObjectName(Q(MakeComponentName("act" + caption, ownerHas, actionsHave)));
+    if (cls.ClassGetShortCut() != 0) action->setShortcut(QKeySequence(cls.ClassGetShortCut()));
+    action->setIcon(FLargeImages.Icon(largeIndex));
+    action->setProperty("kivuSmallImage", smallIndex);
+    action->setEnabled(enabled);
+    FCalculatorActions.push_back(action);
+    kui::ScreenTip tip{Q(cls.ClassGetName()), Q(cls.ClassCalcDescription()), {}};
+    const QImage picture = cls.ClassGetBitmap(128);
+    if (picture.width() == 128) tip.Picture = picture;
+    kui::RibbonGroup* bar = entry.Group ? FGroupPrograms : FClientPrograms;
+    QToolButton* button =
+        bar->AddButton(action, Q(MakeComponentName("dxblb" + action->text().toStdString(), ownerHas)),
+                       ProgramLinkLargeOnly(entry, options.LargeIconCount) ? kui::ButtonSize::Large
+                                                                           : kui::ButtonSize::Small,
+                       tip);
+    if (entry.Small) button->setIcon(FSmallImages.Icon(smallIndex));
+    button->setText(Q(cls.ClassGetShortName()));
+    keyTips.push_back(cls.ClassKeyTip());
+    FProgramButtons.push_back(button);
+  }
+  ShortenKeyTips(keyTips);
+  for (size_t i = 0; i < FProgramButtons.size(); ++i) kui::Ribbon::SetKeyTip(FProgramButtons[i], Q(keyTips[i]));
+  bool anyClient = false, anyGroup = false;
+  for (const TProgramListEntry& entry : entries) (entry.Group ? anyGroup : anyClient) = true;
+  FClientPrograms->setVisible(anyClient);
+  FGroupPrograms->setVisible(anyGroup);
+}
+
+void TfrmMaster::ShowErrorMsg(const std::string& aText, const std::string& aCaption) {
+  if (FClosing) return;
+  CloseSplashScreen();
+  kui::Dialogs::current().message(Q(aText), Q(aCaption), kui::MsgIcon::Error, kui::mbOK, kui::mbOK);
+}
+
+void TfrmMaster::SetSplashStatus(const std::string& aText) {
+  if (frmSplashScreen) frmSplashScreen->SetStatus(Q(aText));
+}
+
+void TfrmMaster::CloseSplashScreen() {
+  if (frmSplashScreen) frmSplashScreen->AlphaBlendClose();
+}
+
+void TfrmMaster::HideSplash() {
+  if (frmSplashScreen) frmSplashScreen->hide();
+}
+
+void TfrmMaster::EndProgram(int aExitCode) {
+  FExitCode = aExitCode;
+  FClosing = true;
+  QCoreApplication::exit(aExitCode);
+}
+
+void TfrmMaster::closeEvent(QCloseEvent* aEvent) {
+  FClosing = true;
+  tmrCheckDBVersion->SetEnabled(false);
+  kui::MainFrame::closeEvent(aEvent);
+}
+
+void TfrmMaster::IdleHandler() { FStartChecks.Idle(TStartChecks::TClock::now(), FClosing); }
+
+void TfrmMaster::CheckDBVersionTick() {
+  tmrCheckDBVersion->SetEnabled(false);
+  const bool connected = FDBAccess->Connected();
+  const TFormatTimerStep step =
+      FormatTimerStep(FStartChecks.Done(), connected, connected && FDBAccess->DatabaseODSFileType() == flft12,
+                      connected && AllowDBUpdateToday());
+  if (step == TFormatTimerStep::ftsRestart) tmrCheckDBVersion->SetEnabled(true);
+  else if (step == TFormatTimerStep::ftsShowFormatWindow && ShowFormatWindow) ShowFormatWindow();
+}
+
+}  // namespace kivu

@@ -1,0 +1,153 @@
+#pragma once
+// TfrmMaster: the program's main window on the main frame. It creates the
+// program's data-access module, restores its position, connects to the
+// client database (with the connection dialog after a failure and the exit
+// codes of the fatal failures), logs the adviser in, loads the last client,
+// builds the ribbon's program list and arms the one-time start-up checks.
+#include <QAction>
+#include <QDateTime>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "db/access/db_types.h"
+#include "shell/main/agent_login.h"
+#include "shell/main/program_list.h"
+#include "shell/main/start_checks.h"
+#include "ui/framework/image_resources.h"
+#include "ui/framework/main_frame.h"
+
+class QToolButton;
+
+namespace kivu {
+
+class TDBAccess;
+class TMRUClientsSetup;
+class TRibbonBarSetup;
+class TSystemSetup;
+class TMainFormPostion;
+struct TScreenMetrics;
+
+namespace kui {
+class RibbonGroup;
+class Timer;
+}
+
+// Exit codes of the program.
+inline constexpr int kExitDatabaseUnavailable = 1;
+inline constexpr int kExitDatabaseRefused = 3;
+
+// The answer to a file whose on-disk structure the one client library here cannot open.
+inline constexpr const char* kOlderFormatMessage =
+    "This database file uses an older format that this installation cannot open; restore it from a backup or "
+    "convert it on the old system.";
+
+// The bounds the main window opens with: the saved ones, a top above the
+// monitor or within 300 pixels of its bottom moved to the monitor's top,
+// and a minimised state opening maximised.
+struct TMainWindowPlacement {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+  int WindowState = 0;  // 0 normal, 2 maximised
+};
+TMainWindowPlacement MainWindowPlacement(const TMainFormPostion& aSaved, int aMonitorTop, int aMonitorBottom);
+
+// The stored client-library type, or the other one when the stored type's
+// library does not exist here (a stored switch must not fail every start).
+TFBLibFileType ClientLibTypeInForce(TFBLibFileType aStored);
+// A switch of the client library made while connecting is stored only when
+// that library exists and the database opened with it.
+bool KeepClientLibSwitch(TFBLibFileType aSwitched, bool aConnected);
+
+class TfrmMaster : public kui::MainFrame {
+  Q_OBJECT
+public:
+  static constexpr const char* kCaption = "Larvenne";
+
+  explicit TfrmMaster(QWidget* aParent = nullptr);
+  ~TfrmMaster() override;
+
+  // Caption and restored bounds, then shows the window (AfterShow follows, queued).
+  void DoShow();
+  void AfterShow();
+  bool AfterShowDone() const { return FAfterShowDone; }
+
+  bool ConnectAndLogin(bool aLoadClient, int aClientID);
+  bool ConnectToDB(std::string& aUserName, std::string& aPassword);
+  void ConnectToDataStore();
+  void LoadClientFile(int aClientID);
+  void ResetConnection();
+  void CloseChildren();
+  void UpdateMenuControls(bool aEnabled, bool aKeepBasics);
+  void EnableProgramActions();
+  void CreateProgramList(bool aEnable);
+  void EnableAllPrograms(bool aEnabled);
+  void ShowErrorMsg(const std::string& aText, const std::string& aCaption);
+  void SetSplashStatus(const std::string& aText);
+  void CloseSplashScreen();
+  void HideSplash();
+  // The program ends with that exit code after the current event.
+  void EndProgram(int aExitCode);
+  int RequestedExitCode() const { return FExitCode; }
+
+  TDBAccess& DBAccess() { return *FDBAccess; }
+  const TLoggedInAgent& Agent() const { return FAgent; }
+  bool Closing() const { return FClosing; }
+  TStartChecks& StartChecks() { return FStartChecks; }
+  const std::vector<QAction*>& CalculatorActions() const { return FCalculatorActions; }
+  const std::vector<QToolButton*>& ProgramButtons() const { return FProgramButtons; }
+  const kui::TImageList& SmallImages() const { return FSmallImages; }
+  int ErrorImageIndex() const { return FErrorImageIndex; }
+
+  // The connection dialog after a failed connection: true for OK (the user
+  // name and password may be changed), false for Cancel. Tests replace it.
+  std::function<bool(std::string& aUserName, std::string& aPassword)> ConnectionDialog;
+  // The crash reporter's hook for an exception that left a start-up step.
+  std::function<void(const std::exception&)> OnUnhandledException;
+  // Raise requests of a second copy handled on the UI thread.
+  int RaiseRequestsHandled = 0;
+  // The on-disk format upgrade window (does nothing until it exists).
+  std::function<void()> ShowFormatWindow;
+
+protected:
+  void showEvent(QShowEvent* aEvent) override;
+  void closeEvent(QCloseEvent* aEvent) override;
+
+private:
+  void ConfigControls();
+  void SetPensionSource(bool aFromFile);
+  void LoadPlanSourceAndClient();
+  void IdleHandler();
+  void CheckDBVersionTick();
+  QAction* AddBasicAction(const QString& aName, const QString& aCaption);
+
+  std::unique_ptr<TDBAccess> FDBAccess;
+  TRibbonBarSetup* FRibbonBarSetup = nullptr;
+  TMRUClientsSetup* FMRUSetup = nullptr;
+  TLoggedInAgent FAgent;
+  TStartChecks FStartChecks;
+  bool FClosing = false;
+  bool FWindowReady = false;
+  bool FAfterShowDone = false;
+  bool FOpeningProgram = false;
+  int FExitCode = 0;
+  std::optional<TFBLibFileType> FSwitchedLibType;
+  bool FOlderFormatFile = false;
+  int FErrorImageIndex = -1;
+  kui::TImageList FSmallImages{QSize(16, 16)};
+  kui::TImageList FLargeImages{QSize(32, 32)};
+  std::vector<QAction*> FBasicItems;
+  std::vector<QAction*> FCalculatorActions;
+  std::vector<QToolButton*> FProgramButtons;
+  QObject* alPrograms;
+  kui::RibbonGroup* FClientPrograms = nullptr;
+  kui::RibbonGroup* FGroupPrograms = nullptr;
+  kui::Timer* tmrCheckDBVersion;
+};
+
+// The main window, or null before it exists and after it is gone.
+extern QPointer<TfrmMaster> frmMaster;
+
+}  // namespace kivu

@@ -1,0 +1,221 @@
+// The built program, run as a new user would: a fresh home folder, the
+// offscreen platform and the test-only switch that grabs the ready window.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "db/access/db_access.h"
+#include "db/access/db_statement.h"
+#include "db/access/db_transaction.h"
+#include "db/upgrade/client_db_builder.h"
+
+namespace kivu {
+namespace {
+
+struct TRun {
+  int ExitCode = -1;
+  std::map<QString, QString> State;
+};
+
+class ProgramRun : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(FHome.isValid());
+    for (const char* name : {"config", "data", "state", "runtime"}) QDir(FHome.path()).mkpath(name);
+    QFile::setPermissions(FHome.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  QProcessEnvironment Environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", FHome.path());
+    env.insert("XDG_CONFIG_HOME", FHome.path() + "/config");
+    env.insert("XDG_DATA_HOME", FHome.path() + "/data");
+    env.insert("XDG_STATE_HOME", FHome.path() + "/state");
+    env.insert("XDG_RUNTIME_DIR", FHome.path() + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+  }
+  QString DataFolder() const { return FHome.path() + "/data/Kestwind/Data/"; }
+  void Start(QProcess& aProcess, const QStringList& aArgs) const {
+    aProcess.setProcessEnvironment(Environment());
+    aProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+    aProcess.start(KIVU_PROGRAM, aArgs);
+    ASSERT_TRUE(aProcess.waitForStarted(10000));
+  }
+  static std::map<QString, QString> ReadState(const QString& aFile) {
+    std::map<QString, QString> state;
+    QFile file(aFile);
+    if (!file.open(QIODevice::ReadOnly)) return state;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+      const int eq = line.indexOf('=');
+      if (eq <= 0) continue;
+      QString key = QString::fromUtf8(line.left(eq));
+      for (int n = 2; state.count(key); ++n) key = QString::fromUtf8(line.left(eq)) + QString("#%1").arg(n);
+      state[key] = QString::fromUtf8(line.mid(eq + 1));
+    }
+    return state;
+  }
+  TRun RunToReady(const QString& aShotName, QStringList aArgs = {}) {
+    const QString shot = QString(KIVU_ARTIFACT_DIR) + "/" + aShotName;
+    QDir().mkpath(KIVU_ARTIFACT_DIR);
+    QFile::remove(shot + ".txt");
+    QProcess process;
+    aArgs << "/TestReadyShot:" + shot;
+    Start(process, aArgs);
+    TRun run;
+    if (!process.waitForFinished(90000)) {
+      process.kill();
+      process.waitForFinished();
+      ADD_FAILURE() << "the program did not close";
+      return run;
+    }
+    run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.State = ReadState(shot + ".txt");
+    return run;
+  }
+  QTemporaryDir FHome;
+};
+
+std::int64_t Count(TDBAccess& aDB, const std::string& aSQL) {
+  auto tx = aDB.CreateTransaction(true);
+  auto cursor = aDB.CreateCursor(tx.get(), aSQL);
+  cursor->First();
+  const std::int64_t value = cursor->Eof() ? -1 : cursor->FieldByName("N").AsInteger();
+  cursor->Close();
+  return value;
+}
+
+TEST_F(ProgramRun, AFirstStartCreatesTheDatabaseLogsInDefaultAndOpensJaneDoe) {
+  const TRun run = RunToReady("main_window.png");
+  EXPECT_EQ(run.ExitCode, 0);
+  ASSERT_FALSE(run.State.empty());
+  EXPECT_EQ(run.State.at("Caption"), "Larvenne");
+  EXPECT_EQ(run.State.at("Status0"), "   Welcome to Larvenne");
+  EXPECT_EQ(run.State.at("Agent"), "Default");
+  EXPECT_EQ(run.State.at("FirstTime"), "1");
+  EXPECT_EQ(run.State.at("Client"), "Jane Doe");
+  // No stored position: the window takes the offscreen screen, not 1920 x 1080.
+  EXPECT_EQ(run.State.at("Size"), run.State.at("ScreenSize"));
+  EXPECT_NE(run.State.at("Size"), "1920x1080");
+  EXPECT_TRUE(QFile::exists(QString(KIVU_ARTIFACT_DIR) + "/main_window.png"));
+
+  const std::string file = (DataFolder() + kClientDatabaseFileName).toStdString();
+  ASSERT_TRUE(std::filesystem::exists(file));
+  TDBConnectionParams params;
+  params.DatabasePath = file;
+  TDBAccess db(params);
+  db.Connect();
+  ASSERT_TRUE(db.Connected()) << db.Error();
+  EXPECT_EQ(Count(db, "select max(VERSION_ID) as N from VERSIONINFO"), 1233);
+  EXPECT_EQ(Count(db, "select count(*) as N from APPVERSIONLOG"), 1);
+  db.Disconnect();
+
+  // The second start finds the database and the adviser.
+  const TRun again = RunToReady("main_window_again.png");
+  EXPECT_EQ(again.ExitCode, 0);
+  EXPECT_EQ(again.State.at("Agent"), "Default");
+  EXPECT_EQ(again.State.at("FirstTime"), "0");
+  db.Connect();
+  EXPECT_EQ(Count(db, "select count(*) as N from APPVERSIONLOG"), 1);
+}
+
+bool HasMessage(const TRun& aRun, const QString& aCaption) {
+  for (const auto& [key, value] : aRun.State)
+    if (key.startsWith("Message") && value.startsWith(aCaption + " |")) return true;
+  return false;
+}
+
+TEST_F(ProgramRun, ConnectionFailuresGiveTheirMessageAndExitCode) {
+  // A current database to start from (and to break copies of).
+  ASSERT_EQ(RunToReady("failures_first.png").ExitCode, 0);
+  const std::string good = (DataFolder() + kClientDatabaseFileName).toStdString();
+  const std::string folder = FHome.path().toStdString();
+
+  const std::string encrypted = folder + "/encrypted.fdb";
+  std::filesystem::copy_file(good, encrypted);
+  {
+    TDBConnectionParams params;
+    params.DatabasePath = encrypted;
+    TDBAccess db(params);
+    db.Connect();
+    ASSERT_TRUE(db.Connected()) << db.Error();
+    db.ExecuteSQL("update CLIENTINFO set ENCRYPTED = 'T'", true);
+  }
+  // On-disk structure 10 in the header page (the version word after the
+  // page header), which the one client library here cannot open.
+  const std::string older = folder + "/older.fdb";
+  std::filesystem::copy_file(good, older);
+  {
+    std::fstream file(older, std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char ods[2];
+    file.seekg(18);
+    file.read(reinterpret_cast<char*>(ods), 2);
+    ASSERT_EQ(ods[0] | (ods[1] << 8), 0x800C);
+    ods[0] = 0x0A;
+    file.seekp(18);
+    file.write(reinterpret_cast<char*>(ods), 2);
+  }
+
+  struct Case {
+    std::string Database;
+    QString Caption;
+    int ExitCode;
+    bool ConnectionDialog;
+  };
+  for (const Case& c : {Case{folder + "/missing.fdb", "Unable to Locate Database", 0, true},
+                        Case{encrypted, "Database Encrypted", 3, false},
+                        Case{older, "Database Format", 0, true}}) {
+    const TRun run = RunToReady("failure.png", {QString::fromStdString("/DB:" + c.Database)});
+    EXPECT_EQ(run.ExitCode, c.ExitCode) << c.Database;
+    EXPECT_TRUE(HasMessage(run, c.Caption)) << c.Database;
+    int messages = 0;
+    for (const auto& [key, value] : run.State) messages += key.startsWith("Message");
+    EXPECT_EQ(messages, 1) << c.Database << ": no further message, and never the crash reporter";
+    EXPECT_EQ(run.State.count("ConnectionDialog") > 0, c.ConnectionDialog) << c.Database;
+    EXPECT_EQ(run.State.count("Caption"), 0u) << c.Database;  // never ready
+  }
+  // The older file stored no switch of the client library: the next start opens the good database.
+  const TRun next = RunToReady("failures_after.png");
+  EXPECT_EQ(next.ExitCode, 0);
+  EXPECT_EQ(next.State.count("Caption"), 1u);
+}
+
+TEST_F(ProgramRun, ASecondCopyEndsWithCodeTwoAndTheFirstRaisesItsWindow) {
+  const QString shot = QString(KIVU_ARTIFACT_DIR) + "/first_copy.png";
+  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  QFile::remove(shot + ".txt");
+  QProcess first;
+  Start(first, {"/TestReadyShot:" + shot, "/TestWaitForRaise"});
+  // Once the first copy holds the guard, a second copy that starts while the
+  // first is still starting ends with code 2 as well.
+  const QString socket = FHome.path() + "/runtime/APPLICATION-KIVU.sock";
+  for (int i = 0; i < 600 && !QFile::exists(socket); ++i) QThread::msleep(50);
+  ASSERT_TRUE(QFile::exists(socket));
+  QProcess second;
+  Start(second, {});
+  ASSERT_TRUE(second.waitForFinished(60000));
+  EXPECT_EQ(second.exitCode(), 2);
+  // Once the first copy's window exists, a raise request reaches it.
+  int attempts = 0;
+  while (first.state() == QProcess::Running && attempts++ < 60) {
+    QProcess another;
+    Start(another, {});
+    ASSERT_TRUE(another.waitForFinished(60000));
+    EXPECT_EQ(another.exitCode(), 2);
+    if (first.waitForFinished(1000)) break;
+  }
+  if (first.state() == QProcess::Running) ASSERT_TRUE(first.waitForFinished(60000));
+  EXPECT_EQ(first.exitCode(), 0);
+  const auto state = ReadState(shot + ".txt");
+  ASSERT_TRUE(state.count("RaiseRequests"));
+  EXPECT_GE(state.at("RaiseRequests").toInt(), 1);
+}
+
+}  // namespace
+}  // namespace kivu
