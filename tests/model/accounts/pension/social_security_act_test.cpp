@@ -8,6 +8,9 @@
 #include <map>
 
 #include "model/accounts/pension/pension_fixture.h"
+#include "model/accounts/pension/ss_calc_details.h"
+#include "shared/duration_texts.h"
+#include "shared/rtl/format.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -186,6 +189,31 @@ TEST(SSActScenario, ABirthDateThatDiffersGivesTheMessageAndZeroPayments) {
             "for this analysis (7/15/1965).");
   EXPECT_EQ(Pay(act, D(2029, 8, 31)), Currency());
   EXPECT_FALSE(act.Active());
+}
+
+}  // namespace
+}  // namespace kivu
+
+namespace kivu {
+namespace {
+
+TEST_F(SSActTest, DetailsTextsAndBenefitsAtAges) {
+  PensionHousehold::SetUp(*H.Client, "Ann", D(1970, 4, 20), 62, 4);  // FRA 67
+  Entered(Act, 2000);
+  TSSCalcDetails details(Act);
+  details.Update();
+  EXPECT_EQ(details.FFRAShortDescrip, "Age 67 (FRA)");
+  EXPECT_EQ(details.FAge70ValueFormatted, "$2,480");
+  EXPECT_EQ(details.FFRAValue, Currency(2000));
+  EXPECT_EQ(details.FAge62ValueFormatted, Format("%.0m", {details.FAge62Value}));
+  EXPECT_LT(details.FAge62Value, Currency(1420));  // 62 and a month: 59 months early
+  EXPECT_EQ(details.FCurrentBenefitNote, Format("Your estimated monthly benefit amount, beginning at age %s in %d, is %.0m.",
+                                                {GetYearsDescription(Act.SSStartAge()), 2032, Act.InitialValue()}));
+  EXPECT_EQ(Act.StartMethod(), sssmRetireAge);  // the account's own settings are back
+  PensionHousehold::SetUp(*H.Client, "Ann", D(1957, 4, 20), 62, 4);
+  details.Update();
+  EXPECT_EQ(details.FFRAShortDescrip, "Age 66y 6m (FRA)");
+  EXPECT_EQ(details.FAge62ValueFormatted, "N/A");  // already past 62
 }
 
 }  // namespace
