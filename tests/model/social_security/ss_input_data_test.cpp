@@ -98,5 +98,26 @@ TEST(SSInputData, PersonDatesAndBenefits) {
   EXPECT_EQ(p.FSSIncomeAge70, Currency(2000 * (1 + 38 / 150.0)));
 }
 
+TEST(SSInputData, SpousalAndExSpousalBenefits) {
+  ScopedFixedClock clock(D(2026, 3, 1));
+  TSSClient worker;
+  worker.SetDOB(D(1962, 6, 2));
+  worker.FSSIncomeFRA = Currency(2000);
+  worker.FExSpousePIA = Currency(1501.25);
+  worker.Calculate();
+  TSSPerson spouse(csSpouse);
+  spouse.SetDOB(D(1965, 6, 2));
+  spouse.FSSIncomeFRA = Currency(600);
+  spouse.Calculate();
+  EXPECT_EQ(worker.GetSpousalBenefit(spouse, false), Currency(1000));
+  EXPECT_EQ(worker.GetSpousalBenefit(spouse, true), Currency(400));
+  EXPECT_EQ(worker.GetExSpousalBenefit(), Currency(750.62));  // half, to the even cent
+  // Claimed at 62, 60 months before an FRA of 67: 32.5 % of the worker's PIA.
+  int months = 0;
+  const double cut = spouse.GetSpousalBenefitPenalty(D(2027, 6, 1), months);
+  EXPECT_EQ(months, 60);
+  EXPECT_NEAR(worker.FPIA.ToDouble() / 2 * (1 - cut), 650, 1e-9);
+}
+
 }  // namespace
 }  // namespace kivu
