@@ -11,6 +11,7 @@
 #include "model/model_helpers.h"
 #include "model/person/person_links.h"
 #include "model/rmd/rmd_begin_age.h"
+#include "model/social_security/ss_benefit_formula.h"
 #include "shared/date_routines.h"
 #include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
@@ -189,9 +190,9 @@ void TRetirePersonBase::SetDOB(TDateTime aValue) {
   int ry = 0, rm = 0, rd = 0;
   DecodeDate(IncMonth(aValue, rmdMonths), ry, rm, rd);
   FState.RMDYear = ry;
-  int fraYears = 0, fraMonths = 0;
-  GetSSFullRetireAge(y, fraYears, fraMonths);
-  FState.SSFRA = fraYears + fraMonths / 12.0;
+  // Full retirement age by the attained-age birth year: one born on
+  // 1 January takes the year before.
+  FState.SSFRA = SSFullRetireAgeMonths(SSBirthYearOf(aValue)) / 12.0;
   DatesChanged();
   if (FActMgr) {
     TRetirePersonBase* other = FActMgr->Person(FClientSpouse == csClient ? csSpouse : csClient);

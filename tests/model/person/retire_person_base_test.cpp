@@ -64,6 +64,10 @@ TEST_F(PersonFixture, DatesFromBirthAndRetirementSettings) {
   EXPECT_EQ(Client.BirthDay(), 20);
   EXPECT_EQ(Client.RMDYear(), 2040);  // beginning age 75 for 1960 and later
   EXPECT_DOUBLE_EQ(Client.SSFRA(), 67);
+  // Born 1 January 1960: attains ages on 31 December, so FRA is 1959's.
+  TTestPerson newYear{nullptr, csSpouse, nullptr};
+  newYear.SetDOB(D(1960, 1, 1));
+  EXPECT_DOUBLE_EQ(newYear.SSFRA(), 66 + 10 / 12.0);
   EXPECT_EQ(Client.RetireDate(), D(2030, 8, 31));
   EXPECT_EQ(Client.RetireYear(), 2030);
   EXPECT_EQ(Client.RetireAgeNumMonths(), 1);

@@ -1,47 +1,171 @@
 #pragma once
-// The person's Social Security account as far as the person and its pension
-// accounts need it: the way its benefit start is chosen. The benefit itself
-// is computed by the Social Security account proper once it is built here.
+// The Social Security benefit of one person as an income account of the
+// retirement projection: one row per month from the retirement month to the
+// life-expectancy date, each with the benefit paid that month, from the
+// estimator or from the claiming scenario the adviser stored. When the spouse
+// dies first the account may switch to a survivor benefit.
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "model/accounts/retire_account.h"
+#include "model/social_security/ss_account_enums.h"
+#include "model/social_security/ss_data_provider.h"
+#include "model/social_security/ss_estimator.h"
 
 namespace kivu {
 
-enum TSSStartMethod : int { sssmNone, sssmRetireAge, sssmNoPenalty, sssmManualAge, sssmScenario };
+class TRetirePerson;
+
+struct TSSBenefitRow {
+  TDateTime Date = 0;
+  double Age = 0;
+  Currency Benefit;
+};
 
 class TSocialSecurityAct : public TRetireAccount {
 public:
-  using TRetireAccount::TRetireAccount;
+  TSocialSecurityAct(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson);
+  ~TSocialSecurityAct() override;
   std::string ClassName() const override { return "TSocialSecurityAct"; }
 
-  TSSStartMethod StartMethod() const { return FStartMethod; }
-  void SetStartMethod(TSSStartMethod aValue) {
-    if (aValue == FStartMethod) return;
-    FStartMethod = aValue;
-    Changed();
-  }
   // Copies the settings the person hands on in its AssignTo.
-  void AssignSettings(const TSocialSecurityAct& aSource) { SetStartMethod(aSource.FStartMethod); }
+  void AssignSettings(const TSocialSecurityAct& aSource);
 
+  // ---- Where the stored data comes from ----
+  // The context that runs the projection hands in its provider and client.
+  void SetDataProvider(const ISSDataProvider* aProvider, int aClientID);
+  int ClientID() const { return FClientID; }
+
+  // ---- Settings ----
+  TSSStartMethod StartMethod() const { return FStartMethod; }
+  void SetStartMethod(TSSStartMethod aValue);
+  TSSValueMethod ValueMethod() const { return FValueMethod; }
+  void SetValueMethod(TSSValueMethod aValue);
+  double MaxRetireCOLA() const { return FMaxRetireCOLA; }
+  void SetMaxRetireCOLA(double aValue);
+  bool HasMaxRetireCOLA() const { return FHasMaxRetireCOLA; }
+  void SetHasMaxRetireCOLA(bool aValue);
+  Currency ManualValue() const { return FManualValue; }
+  void SetManualValue(Currency aValue);
+  double ManualStartAge() const { return FManualStartAge; }
+  void SetManualStartAge(double aValue);
+  double PercentOfCalcValue() const { return FPercentOfCalcValue; }
+  void SetPercentOfCalcValue(double aValue);
+  // At most 85 % of benefits is taxable, the default of a new account.
+  double PercentTaxable() const { return FPercentTaxable; }
+  void SetPercentTaxable(double aValue);
+  int NumIncomeYears() const { return FNumIncomeYears; }
+  void SetNumIncomeYears(int aValue);
+  double PreRetirePercentCOLA() const { return FPreRetirePercentCOLA; }
+  void SetPreRetirePercentCOLA(double aValue);
+  bool IncludeSurvivorBenes() const { return FIncludeSurvivorBenes; }
+  void SetIncludeSurvivorBenes(bool aValue);
+  bool UseMinimumRaise() const { return FUseMinimumRaise; }
+  void SetUseMinimumRaise(bool aValue);
+  double MinimumRaise() const { return FMinimumRaise; }
+  void SetMinimumRaise(double aValue);
+  bool ReduceInRetirement() const { return FReduceInRetirement; }
+  void SetReduceInRetirement(bool aValue);
+  int ReduceYear() const { return FReduceYear; }
+  void SetReduceYear(int aValue);
+  double ReducePercent() const { return FReducePercent; }
+  void SetReducePercent(double aValue);
+
+  // ---- Results ----
+  Currency InitialValue();
+  double SSStartAge();
+  TDateTime StartDate();
+  double PenaltyPercent();
+  Currency PenaltyDollar();
+  double FRA() const;
+  // The monthly benefit for a start at aAge (the estimator moved there).
+  Currency SSIncomeAtAge(double aAge);
+  Currency Age62Value() { return SSIncomeAtAge(62); }
+  bool ShowBenefitInScenarios() const;
+  std::string StartAgeDescrip();
+  const std::vector<TSSBenefitRow>& Rows();
+  double COLAFactor() const { return FCOLAFactor; }
+  bool HasSurvivorBenefit() const { return FHasSurvivorBenefit; }
+  TDateTime SurvivorDate() const { return FSurvivorDate; }
+  double SurvivorFactor() const { return FSurvivorFactor; }
+  TSSEstimator& Estimator() { return *FEstimator; }
+
+  // The share of the spouse's benefit a survivor of aSSBirthYear gets at aAge.
+  static double SurvivorBenefitFactor(int aSSBirthYear, double aAge);
+
+  // ---- The projection's operations ----
+  bool Active() const override;
+  bool ActHasAccum() const override { return false; }
+  bool ActHasDist() const override { return Active(); }
   bool PayoutAsNeeded() const override { return false; }
-  std::string ActName(bool) const override { return "Social Security"; }
+  bool Dirty() const override;
+  std::string ActName(bool aWithOwner = false) const override;
   bool HasBalance() override { return false; }
   bool HasRetireBalance() override { return false; }
-  bool IsTaxable() override { return true; }
-  std::string UniqueName() const override { return "TSocialSecurityAct_" + std::to_string(Person() ? Person()->ClientSpouse() : 0); }
+  bool IsTaxable() override { return FPercentTaxable > 0; }
+  bool IsFullyTaxable() override { return FPercentTaxable >= 100; }
+  std::string Name() const override;
+  TDateTime DistRequestEndDate() override;
+  std::string UniqueName() const override;
   TRetireAccountType RetireAccountType() const override { return ratSS; }
-  Currency RequestFunds(const TRetireMonthPersonInfo&, double& aPercentTaxable) override {
-    aPercentTaxable = 1;
-    return Currency();
-  }
+  void Calculate() override;
+  Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
   Currency ReRequestFunds(TRetireAccountRequestType, TDateTime, Currency, double, Currency&,
                           TRetireUpdatedBalances&) override {
     return Currency();
   }
+  bool AllowReRequest() override { return false; }
+  double TaxableFractionForDate(TDateTime) override { return FTaxableFraction; }
+  double TaxableFraction() override { return FTaxableFraction; }
 
 private:
-  TSSStartMethod FStartMethod = sssmRetireAge;
+  TRetirePerson* SpousePerson() const;
+  TSocialSecurityAct* SpouseAct() const;
+  TSocialSecurityAct* ClientAct() const;
+  void CalcIfDirty();
+  void FeedEstimator();
+  void BuildEstimatorRows(double aStartAge);
+  void BuildScenarioRows(const TSSScenarioPersonMonths& aMonths);
+  bool ScenarioPath();
+  // The texts of what does not fit between the scenario and this analysis.
+  std::vector<std::string> ScenarioMismatches(const TSSStoredScenario& aScenario) const;
+  void SetUpSurvivor();
+  std::optional<TSSStoredScenario> Scenario() const;
+
+  TSSStartMethod FStartMethod = sssmNone;
+  TSSValueMethod FValueMethod = ssvmCalculate;
+  double FMaxRetireCOLA = 0;
+  bool FHasMaxRetireCOLA = false;
+  Currency FManualValue;
+  double FManualStartAge = 0;
+  double FPercentOfCalcValue = 100;
+  double FPercentTaxable = 85;
+  double FTaxableFraction = 0.85;
+  int FNumIncomeYears = 35;
+  double FPreRetirePercentCOLA = 100;
+  bool FIncludeSurvivorBenes = false;
+  bool FUseMinimumRaise = false;
+  double FMinimumRaise = 0;
+  bool FReduceInRetirement = false;
+  int FReduceYear = 0;
+  double FReducePercent = 0;
+
+  Currency FInitialValue;
+  double FSSStartAge = 0;
+  TDateTime FStartDate = 0;
+  double FPenaltyPercent = 0;
+  Currency FPenaltyDollar;
+  double FCOLAFactor = 1;
+  TSocialSecurityAct* FSpouseSSAct = nullptr;
+  bool FHasSurvivorBenefit = false;
+  TDateTime FSurvivorDate = 0;
+  double FSurvivorFactor = 1;
+  TDateTime FIncomeEndDate = -1;
+  std::vector<TSSBenefitRow> FRows;
+  std::unique_ptr<TSSEstimator> FEstimator;
+  const ISSDataProvider* FProvider = nullptr;
+  int FClientID = -1;
 };
 
 }  // namespace kivu

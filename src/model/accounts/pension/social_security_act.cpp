@@ -1,0 +1,488 @@
+#include "model/accounts/pension/social_security_act.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/accounts/retire_act_msgs.h"
+#include "model/accounts/retire_month_person_info.h"
+#include "model/person/retire_person/retire_person.h"
+#include "model/social_security/ss_benefit_formula.h"
+#include "shared/date_routines.h"
+#include "shared/duration_texts.h"
+#include "shared/money_routines.h"
+#include "shared/month_boundaries.h"
+#include "shared/rtl/format.h"
+
+namespace kivu {
+
+namespace {
+
+double AgeAt(TDateTime aDOB, TDateTime aDate) { return RoundToDecimals(CalculateAge(aDOB, aDate), 4); }
+
+template <class T>
+bool Differs(const T& a, const T& b) {
+  return a != b;
+}
+bool Differs(double a, double b, double aTolerance) { return std::fabs(a - b) > aTolerance; }
+
+// Survivor reduction per month before the survivor FRA, in percent, by SSA birth year.
+double SurvivorRatePerMonth(int aSSBirthYear) {
+  struct Row {
+    int upTo;
+    double rate;
+  };
+  static constexpr Row rows[] = {{1939, 0.475}, {1940, 0.46},  {1941, 0.445}, {1942, 0.432}, {1943, 0.419},
+                                 {1944, 0.407}, {1956, 0.396}, {1957, 0.385}, {1958, 0.375}, {1959, 0.365},
+                                 {1960, 0.356}, {1961, 0.348}};
+  for (const Row& r : rows)
+    if (aSSBirthYear <= r.upTo) return r.rate;
+  return 0.339;
+}
+
+}  // namespace
+
+TSocialSecurityAct::TSocialSecurityAct(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
+    : TRetireAccount(aActMgr, aPerson), FEstimator(std::make_unique<TSSEstimator>()) {}
+
+TSocialSecurityAct::~TSocialSecurityAct() = default;
+
+void TSocialSecurityAct::AssignSettings(const TSocialSecurityAct& aSource) {
+  if (&aSource == this) return;
+  FStartMethod = aSource.FStartMethod;
+  FValueMethod = aSource.FValueMethod;
+  FMaxRetireCOLA = aSource.FMaxRetireCOLA;
+  FHasMaxRetireCOLA = aSource.FHasMaxRetireCOLA;
+  FManualValue = Currency(RoundToDecimals(aSource.FManualValue.ToDouble(), 4));
+  FManualStartAge = aSource.FManualStartAge;
+  FPercentOfCalcValue = aSource.FPercentOfCalcValue;
+  FPercentTaxable = aSource.FPercentTaxable;
+  FTaxableFraction = aSource.FTaxableFraction;
+  FNumIncomeYears = aSource.FNumIncomeYears;
+  FPreRetirePercentCOLA = aSource.FPreRetirePercentCOLA;
+  FIncludeSurvivorBenes = aSource.FIncludeSurvivorBenes;
+  FUseMinimumRaise = aSource.FUseMinimumRaise;
+  FMinimumRaise = aSource.FMinimumRaise;
+  FReduceInRetirement = aSource.FReduceInRetirement;
+  FReduceYear = aSource.FReduceYear;
+  FReducePercent = aSource.FReducePercent;
+  FEstimator->Assign(*aSource.FEstimator);
+  FProvider = aSource.FProvider;
+  FClientID = aSource.FClientID;
+  Changed();
+}
+
+void TSocialSecurityAct::SetDataProvider(const ISSDataProvider* aProvider, int aClientID) {
+  if (aProvider == FProvider && aClientID == FClientID) return;
+  FProvider = aProvider;
+  FClientID = aClientID;
+  Changed();
+}
+
+// ---- Settings ----
+
+#define KIVU_SS_SETTER(Type, Name, Field)   \
+  void TSocialSecurityAct::Set##Name(Type aValue) { \
+    if (!Differs(Field, aValue)) return;    \
+    Field = aValue;                          \
+    Changed();                               \
+  }
+#define KIVU_SS_DOUBLE_SETTER(Name, Field, Tolerance)  \
+  void TSocialSecurityAct::Set##Name(double aValue) { \
+    if (!Differs(Field, aValue, Tolerance)) return;    \
+    Field = aValue;                                    \
+    Changed();                                         \
+  }
+KIVU_SS_SETTER(TSSStartMethod, StartMethod, FStartMethod)
+KIVU_SS_SETTER(TSSValueMethod, ValueMethod, FValueMethod)
+KIVU_SS_SETTER(bool, HasMaxRetireCOLA, FHasMaxRetireCOLA)
+KIVU_SS_SETTER(int, NumIncomeYears, FNumIncomeYears)
+KIVU_SS_SETTER(bool, IncludeSurvivorBenes, FIncludeSurvivorBenes)
+KIVU_SS_SETTER(bool, UseMinimumRaise, FUseMinimumRaise)
+KIVU_SS_SETTER(bool, ReduceInRetirement, FReduceInRetirement)
+KIVU_SS_SETTER(int, ReduceYear, FReduceYear)
+KIVU_SS_DOUBLE_SETTER(MaxRetireCOLA, FMaxRetireCOLA, 0.0001)
+KIVU_SS_DOUBLE_SETTER(ManualStartAge, FManualStartAge, 0.01)
+KIVU_SS_DOUBLE_SETTER(PercentOfCalcValue, FPercentOfCalcValue, 0.0001)
+KIVU_SS_DOUBLE_SETTER(PreRetirePercentCOLA, FPreRetirePercentCOLA, 0.0001)
+KIVU_SS_DOUBLE_SETTER(MinimumRaise, FMinimumRaise, 0.0001)
+KIVU_SS_DOUBLE_SETTER(ReducePercent, FReducePercent, 0.0001)
+#undef KIVU_SS_SETTER
+#undef KIVU_SS_DOUBLE_SETTER
+
+void TSocialSecurityAct::SetManualValue(Currency aValue) {
+  if (std::fabs((FManualValue - aValue).ToDouble()) <= 0.01) return;
+  FManualValue = aValue;
+  Changed();
+}
+
+void TSocialSecurityAct::SetPercentTaxable(double aValue) {
+  if (!Differs(FPercentTaxable, aValue, 0.0001)) return;
+  FPercentTaxable = aValue;
+  FTaxableFraction = aValue / 100;
+  Changed();
+}
+
+// ---- Links ----
+
+TRetirePerson* TSocialSecurityAct::SpousePerson() const {
+  TRetirePersonBase* p = Person();
+  if (!p || !p->HasSpouse()) return nullptr;
+  return dynamic_cast<TRetirePerson*>(p->Spouse());
+}
+
+TSocialSecurityAct* TSocialSecurityAct::SpouseAct() const {
+  TRetirePerson* s = SpousePerson();
+  return s ? &s->SocialSecurity() : nullptr;
+}
+
+TSocialSecurityAct* TSocialSecurityAct::ClientAct() const {
+  TRetirePersonBase* p = Person();
+  if (!p) return nullptr;
+  if (p->ClientSpouse() == csClient) return const_cast<TSocialSecurityAct*>(this);
+  return SpouseAct();
+}
+
+std::optional<TSSStoredScenario> TSocialSecurityAct::Scenario() const {
+  const TSocialSecurityAct* client = ClientAct();
+  if (!client || !client->FProvider) return std::nullopt;
+  return client->FProvider->StoredScenario(client->FClientID);
+}
+
+// ---- Results ----
+
+void TSocialSecurityAct::CalcIfDirty() {
+  if (Dirty() && !Calculating()) Calculate();
+}
+
+Currency TSocialSecurityAct::InitialValue() {
+  CalcIfDirty();
+  return FInitialValue;
+}
+double TSocialSecurityAct::SSStartAge() {
+  CalcIfDirty();
+  return FSSStartAge;
+}
+TDateTime TSocialSecurityAct::StartDate() {
+  CalcIfDirty();
+  return FStartDate;
+}
+double TSocialSecurityAct::PenaltyPercent() {
+  CalcIfDirty();
+  return FPenaltyPercent;
+}
+Currency TSocialSecurityAct::PenaltyDollar() {
+  CalcIfDirty();
+  return FPenaltyDollar;
+}
+const std::vector<TSSBenefitRow>& TSocialSecurityAct::Rows() {
+  CalcIfDirty();
+  return FRows;
+}
+
+double TSocialSecurityAct::FRA() const { return Person() ? TSSEstimator::CalcSSFullRetireAge(Person()->DOB()) : 0; }
+
+Currency TSocialSecurityAct::SSIncomeAtAge(double aAge) {
+  CalcIfDirty();
+  const TSSStartMethod method = FEstimator->StartMethod();
+  const double age = FEstimator->ManualStartAge();
+  FEstimator->SetStartMethod(sssmManualAge);
+  FEstimator->SetManualStartAge(aAge);
+  const Currency value = FEstimator->MonthlyValue();
+  FEstimator->SetStartMethod(method);
+  FEstimator->SetManualStartAge(age);
+  Calculate();
+  return Currency(RoundToDecimals(value.ToDouble(), 4));
+}
+
+bool TSocialSecurityAct::ShowBenefitInScenarios() const {
+  return (FStartMethod == sssmRetireAge || FStartMethod == sssmManualAge) && FValueMethod != ssvmCalculate;
+}
+
+std::string TSocialSecurityAct::StartAgeDescrip() {
+  switch (FStartMethod) {
+    case sssmRetireAge:
+    case sssmNoPenalty:
+      return Format("%s (%s)", {std::string(EnumText(FStartMethod)), GetYearsDescription(SSStartAge())});
+    case sssmManualAge: return GetYearsDescription(SSStartAge());
+    default: return "N/A";
+  }
+}
+
+std::string TSocialSecurityAct::ActName(bool aWithOwner) const {
+  std::string name = "Social Security";
+  if (aWithOwner && Person()) name = Person()->FirstName() + " " + name;
+  return name;
+}
+
+std::string TSocialSecurityAct::Name() const { return "Social Security" + (Person() ? OwnerSuffix() : std::string()); }
+
+std::string TSocialSecurityAct::UniqueName() const {
+  return "TSocialSecurityAct_" + std::to_string(Person() ? static_cast<int>(Person()->ClientSpouse()) : 0);
+}
+
+TDateTime TSocialSecurityAct::DistRequestEndDate() {
+  CalcIfDirty();
+  return FIncomeEndDate;
+}
+
+// ---- Activity ----
+
+bool TSocialSecurityAct::Active() const {
+  TRetirePersonBase* p = Person();
+  if (!p) return false;
+  bool active = false;
+  const TSocialSecurityAct* client = ClientAct();
+  if (p->ClientSpouse() == csSpouse && client && client != this && client->FStartMethod == sssmScenario) {
+    const auto scenario = Scenario();
+    active = scenario && !scenario->HasErrors && client->ScenarioMismatches(*scenario).empty();
+  } else if (FStartMethod != sssmNone) {
+    if (FStartMethod != sssmScenario) {
+      active = true;
+    } else {
+      const auto scenario = Scenario();
+      active = scenario && !scenario->HasErrors && ScenarioMismatches(*scenario).empty() && scenario->ID != -1;
+    }
+  } else {
+    // Only as a possible survivor of a spouse who dies first.
+    TRetirePerson* spouse = SpousePerson();
+    active = spouse && spouse->SocialSecurity().FStartMethod != sssmNone &&
+             spouse->RetireLifeExpectDate() < p->RetireLifeExpectDate();
+  }
+  if (active && !Calculating() && !Dirty()) active = StoredDistStartDate() < FIncomeEndDate;
+  return active;
+}
+
+bool TSocialSecurityAct::Dirty() const {
+  if (TRetireAccount::Dirty()) return true;
+  TRetirePerson* spouse = SpousePerson();
+  if (!FSpouseSSAct || !spouse || spouse->SocialSecurity().FStartMethod == sssmNone) return false;
+  TRetirePersonBase* p = Person();
+  return spouse->RetireLifeExpectDate() < p->RetireLifeExpectDate() && spouse->RetireLifeExpectDate() != FSurvivorDate;
+}
+
+// ---- Calculation ----
+
+void TSocialSecurityAct::FeedEstimator() {
+  TRetirePersonBase& p = *Person();
+  TSSEstimator& e = *FEstimator;
+  e.SetAnnualIncome(p.AnnualIncome());
+  e.SetDOB(p.DOB());
+  e.SetRetireAgeInt(p.RetireAgeInt());
+  e.SetRetireMonth(p.RetireMonth());
+  e.SetRaises(p.Raises());
+  e.SetRaiseMethod(p.RaiseMethod());
+  e.SetRaiseStartDate(p.RaiseStartDate());
+  e.SetRaiseDayOfTheYear(p.RaiseDayOfTheYear());
+  e.SetIncomeYears(FNumIncomeYears);
+  e.SetStartMethod(FStartMethod);
+  e.SetPreRetirePercentCOLA(FPreRetirePercentCOLA);
+  e.SetUseMinimumRaise(FUseMinimumRaise);
+  e.SetMinimumAnnualRaise(FMinimumRaise);
+  if (FStartMethod == sssmManualAge) e.SetManualStartAge(FManualStartAge);
+  e.SetValueMethod(FValueMethod);
+  if (FValueMethod == ssvmCalculate)
+    e.SetPercentOfCalcValue(FPercentOfCalcValue);
+  else
+    e.SetManualValue(FManualValue);
+  double cola = p.PreRetireCOLA();
+  if (FHasMaxRetireCOLA) cola = std::min(cola, FMaxRetireCOLA);
+  e.SetRetireCOLA(cola);
+}
+
+void TSocialSecurityAct::Calculate() {
+  EnterCalculating();
+  struct Exit {
+    TSocialSecurityAct* a;
+    ~Exit() { a->ExitCalculating(); }
+  } exit{this};
+  Errors().Clear();
+  FRows.clear();
+  // A stored scenario that does not fit this analysis is reported, and pays nothing.
+  if (Person() && Person()->ClientSpouse() == csClient && FStartMethod == sssmScenario)
+    if (const auto scenario = Scenario(); scenario && !scenario->HasErrors)
+      for (const std::string& msg : ScenarioMismatches(*scenario)) Errors().Add(rmtError, rmoNA, msg, Name());
+  if (!Person() || !Active()) {
+    FInitialValue = Currency();
+    FIncomeEndDate = -1;
+    UpdateValues();
+    return;
+  }
+  TRetireAccount::Calculate();
+  FInitialValue = Currency();
+  TRetirePersonBase& p = *Person();
+  if (p.UsingSSModel()) {
+    FHasSurvivorBenefit = false;
+    FSpouseSSAct = nullptr;
+    if (!ScenarioPath()) {
+      FStartDate = 0;
+      FSSStartAge = 0;
+      FIncomeEndDate = 0;
+    }
+    SetCalcedRetireDate(StoredDistStartDate());
+  } else {
+    FeedEstimator();
+    FSSStartAge = FEstimator->StartAge();
+    FStartDate = FEstimator->StartDate();
+    FPenaltyPercent = FEstimator->PenaltyPercent();
+    FPenaltyDollar = FEstimator->PenaltyDollar();
+    FInitialValue = FEstimator->MonthlyValue();
+    const TDateTime start = std::max(p.RetireDate(), FStartDate);
+    SetDistStartDate(start);
+    SetCalcedRetireDate(start);
+    FIncomeEndDate = p.RetireLifeExpectDate();
+    double cola = p.RetireCOLA();
+    if (FHasMaxRetireCOLA) cola = std::min(cola, FMaxRetireCOLA);
+    FCOLAFactor = 1 + cola / 100;
+    BuildEstimatorRows(FSSStartAge);
+    SetUpSurvivor();
+  }
+  FIncomeEndDate = FRows.empty() ? -1 : FRows.back().Date;
+  UpdateValues();
+}
+
+void TSocialSecurityAct::SetUpSurvivor() {
+  FSpouseSSAct = nullptr;
+  FHasSurvivorBenefit = false;
+  TRetirePersonBase& p = *Person();
+  TRetirePerson* spouse = SpousePerson();
+  if (spouse && spouse->RetireLifeExpectDate() < p.RetireLifeExpectDate()) {
+    FSpouseSSAct = &spouse->SocialSecurity();
+    FHasSurvivorBenefit = FSpouseSSAct->IncludeSurvivorBenes();
+  }
+  if (FHasSurvivorBenefit) {
+    FSurvivorDate = spouse->RetireLifeExpectDate();
+    FSurvivorFactor = SurvivorBenefitFactor(SSBirthYearOf(p.DOB()), std::max(60.0, AgeAt(p.DOB(), FSurvivorDate)));
+  } else {
+    FSurvivorDate = p.RetireLifeExpectDate() + 1;
+  }
+}
+
+double TSocialSecurityAct::SurvivorBenefitFactor(int aSSBirthYear, double aAge) {
+  const int fraMonths = SSSurvivorFullRetireAgeMonths(aSSBirthYear);
+  // Whole months early: an age a whole number of months below FRA counts exactly.
+  const int months = static_cast<int>(std::ceil(fraMonths - aAge * 12 - 1e-6));
+  if (months <= 0) return 1;
+  return 1 - months * SurvivorRatePerMonth(aSSBirthYear) / 100;
+}
+
+void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
+  TRetirePersonBase& p = *Person();
+  const TDateTime retire = p.RetireDate();
+  const TDateTime lifeEnd = p.RetireLifeExpectDate();
+  const TDateTime startMonthEnd = LastDayOfMonth(FStartDate);
+  const int reduceIndex = (FReduceYear - YearOf(retire)) * 12 - MonthOf(retire) + 1;
+  bool reduced = false;
+  double b = FInitialValue.ToDouble();
+  TDateTime date = retire;
+  for (int i = 0; date <= lifeEnd; ++i) {
+    if (date > startMonthEnd && i >= 2 && MonthOf(date) == 1 && date >= FStartDate) b = MoneyRound(b * FCOLAFactor);
+    // A cut ordered for a year already under way applies from the first row.
+    if (FReduceInRetirement && FReducePercent > 0 && !reduced && i >= reduceIndex) {
+      b = MoneyRound(b * (1 - std::min(FReducePercent / 100, 1.0)));
+      reduced = true;
+    }
+    const double age = AgeAt(p.DOB(), date);
+    TSSBenefitRow row{date, age, Currency()};
+    if (i > 0 && age >= aStartAge - 1e-9) row.Benefit = Currency(b);
+    FRows.push_back(row);
+    date = LastDayOfMonth(IncMonth(FirstDayOfMonth(date), 1));
+  }
+}
+
+void TSocialSecurityAct::BuildScenarioRows(const TSSScenarioPersonMonths& aMonths) {
+  TRetirePersonBase& p = *Person();
+  const TDateTime lifeEnd = p.RetireLifeExpectDate();
+  TDateTime date = LastDayOfMonth(IncMonth(FirstDayOfMonth(p.RetireDate()), 1));
+  std::size_t next = 0;
+  // A scenario that starts before the first row joins at its first month not earlier.
+  while (next < aMonths.Incomes.size() && SSMonthsBetween(aMonths.Incomes[next].Date, date) > 0) ++next;
+  double age = AgeAt(p.DOB(), date);
+  TDateTime prev = date;
+  while (date <= lifeEnd) {
+    TSSBenefitRow row{date, age, Currency()};
+    if (next < aMonths.Incomes.size() && SSMonthsBetween(aMonths.Incomes[next].Date, date) == 0)
+      row.Benefit = aMonths.Incomes[next++].Income;
+    FRows.push_back(row);
+    prev = date;
+    date = LastDayOfMonth(IncMonth(FirstDayOfMonth(date), 1));
+    age += (date - prev) * (IsLeapYearOf(date) ? 1.0 / 366 : 1.0 / 365);
+  }
+}
+
+std::vector<std::string> TSocialSecurityAct::ScenarioMismatches(const TSSStoredScenario& aScenario) const {
+  std::vector<std::string> result;
+  TRetirePersonBase* p = Person();
+  if (!p) return result;
+  auto mismatch = [&](const char* aOwner, TDateTime aScenarioDOB, TDateTime aAnalysisDOB) {
+    if (DateOf(aScenarioDOB) == DateOf(aAnalysisDOB)) return;
+    result.push_back(Format("The %s's date of birth (DOB) for the Social Security scenario (%s) does not match the "
+                            "DOB for this analysis (%s).",
+                            {std::string(aOwner), DateToStr(aScenarioDOB), DateToStr(aAnalysisDOB)}));
+  };
+  mismatch("Client", aScenario.Client.DOB, p->DOB());
+  if (p->HasSpouse() && p->Spouse() && aScenario.IncludeSpouse) mismatch("Spouse", aScenario.Spouse.DOB, p->Spouse()->DOB());
+  if (aScenario.IncludeSpouse != p->HasSpouse())
+    result.push_back(aScenario.IncludeSpouse
+                         ? "The Social Security scenario includes a spouse and this analysis does not include a spouse."
+                         : "The Social Security scenario does not includes a spouse and this analysis does include a "
+                           "spouse.");
+  return result;
+}
+
+bool TSocialSecurityAct::ScenarioPath() {
+  const auto scenario = Scenario();
+  if (!scenario || scenario->ID < 0) return false;
+  TRetirePersonBase& p = *Person();
+  const TSSScenarioPersonMonths* side = nullptr;
+  if (p.ClientSpouse() == csSpouse) {
+    TSocialSecurityAct* client = ClientAct();
+    if (client && client != this) client->CalcIfDirty();
+    if (client && !client->ScenarioMismatches(*scenario).empty()) return true;  // zero payments
+    side = &scenario->Spouse;
+  } else {
+    if (scenario->HasErrors || !ScenarioMismatches(*scenario).empty()) {
+      FStartDate = scenario->Client.IncomeStartDate;
+      SetDistStartDate(std::max(p.RetireDate(), FStartDate));
+      FSSStartAge = AgeAt(p.DOB(), StoredDistStartDate());
+      FCOLAFactor = 1;
+      BuildEstimatorRows(FSSStartAge);  // zero payments: the initial value is 0
+      return true;
+    }
+    side = &scenario->Client;
+  }
+  FStartDate = side->IncomeStartDate;
+  if (!side->Incomes.empty()) FInitialValue = side->Incomes.front().Income;
+  BuildScenarioRows(*side);
+  SetDistStartDate(std::max(p.RetireDate(), FStartDate));
+  FSSStartAge = AgeAt(p.DOB(), StoredDistStartDate());
+  return true;
+}
+
+// ---- Paying a month ----
+
+Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
+  CalcIfDirty();
+  aPercentTaxable = FTaxableFraction;
+  if (FRows.empty() || aMonth.Date > FRows.back().Date) return Currency();
+  TSSBenefitRow* row = nullptr;
+  for (TSSBenefitRow& r : FRows)
+    if (SSMonthsBetween(r.Date, aMonth.Date) == 0) {
+      row = &r;
+      break;
+    }
+  Currency benefit = row ? row->Benefit : Currency();
+  if (FHasSurvivorBenefit && FSpouseSSAct && aMonth.Date > FSurvivorDate && aMonth.PersonAge >= 60) {
+    const std::vector<TSSBenefitRow>& spouseRows = FSpouseSSAct->Rows();
+    if (!spouseRows.empty()) {
+      double survivor = spouseRows.back().Benefit.ToDouble() * FSurvivorFactor;
+      const int januaries = YearOf(aMonth.Date) - YearOf(FSurvivorDate);
+      if (januaries > 0) survivor *= std::pow(FCOLAFactor, januaries);
+      const Currency amount = Currency(MoneyRound(survivor));
+      if (amount > benefit) benefit = amount;
+      if (row) row->Benefit = benefit;
+    }
+  }
+  return benefit;
+}
+
+}  // namespace kivu

@@ -1,0 +1,220 @@
+// The Social Security account of the projection: its monthly rows, the
+// COLA and the one-time cut, the survivor switch, its activity and the
+// stored scenarios it reads through its context's provider.
+#include "model/accounts/pension/social_security_act.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "model/accounts/pension/pension_fixture.h"
+#include "model/accounts/pension/ss_calc_details.h"
+#include "shared/duration_texts.h"
+#include "shared/rtl/format.h"
+#include "model/accounts/retire_act_msgs.h"
+#include "model/accounts/retire_month_person_info.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "shared/money_routines.h"
+#include "shared/month_boundaries.h"
+
+namespace kivu {
+namespace {
+
+using test::PensionHousehold;
+
+TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+
+Currency Pay(TSocialSecurityAct& aAct, TDateTime aDate, double aAge = 70) {
+  TRetireMonthPersonInfo month;
+  month.Date = aDate;
+  month.PersonAge = aAge;
+  double taxable = 0;
+  return aAct.RequestFunds(month, taxable);
+}
+
+const TSSBenefitRow& RowOf(TSocialSecurityAct& aAct, int aYear, int aMonth) {
+  for (const TSSBenefitRow& r : aAct.Rows())
+    if (YearOf(r.Date) == aYear && MonthOf(r.Date) == aMonth) return r;
+  static TSSBenefitRow none;
+  return none;
+}
+
+struct SSActTest : ::testing::Test {
+  PensionHousehold H;
+  TSocialSecurityAct& Act = H.Client->SocialSecurity();
+  // An entered benefit at FRA, started at retirement or 62.
+  void Entered(TSocialSecurityAct& aAct, double aValue) {
+    aAct.SetStartMethod(sssmRetireAge);
+    aAct.SetValueMethod(ssvmFRAValueFuture);
+    aAct.SetManualValue(Currency(aValue));
+  }
+};
+
+TEST_F(SSActTest, RowsStartAfterRetirementWithTheCOLAEachJanuaryAfterTheStart) {
+  // Born 2 November 1965, retiring at 62 at the end of December 2027.
+  PensionHousehold::SetUp(*H.Client, "Ann", D(1965, 11, 2), 62, 12);
+  H.Mgr.Settings().SetRetireCOLA(2);
+  Entered(Act, 1000);
+  const Currency first = Act.InitialValue();
+  ASSERT_GT(first, Currency());
+  EXPECT_EQ(Act.Rows().front().Date, D(2027, 12, 31));
+  EXPECT_EQ(Act.Rows().front().Benefit, Currency());  // the retirement month pays nothing
+  EXPECT_EQ(RowOf(Act, 2028, 1).Benefit, first);       // January of the start: no COLA yet
+  EXPECT_EQ(RowOf(Act, 2028, 12).Benefit, first);
+  EXPECT_EQ(RowOf(Act, 2029, 1).Benefit, Currency(MoneyRound(first.ToDouble() * 1.02)));
+  EXPECT_EQ(Act.Rows().back().Date, H.Client->RetireLifeExpectDate());
+  EXPECT_EQ(Pay(Act, D(2029, 1, 31)), RowOf(Act, 2029, 1).Benefit);
+  EXPECT_EQ(Pay(Act, H.Client->RetireLifeExpectDate() + 40), Currency());
+}
+
+TEST_F(SSActTest, OneTimeCutInTheRetirementYearStartsWithTheFirstRow) {
+  PensionHousehold::SetUp(*H.Client, "Ann", D(1960, 1, 20), 68, 1);  // retires 31 January 2028
+  Entered(Act, 1000);
+  const Currency uncut = RowOf(Act, 2028, 3).Benefit;
+  ASSERT_GT(uncut, Currency());
+  Act.SetReduceInRetirement(true);
+  Act.SetReduceYear(2028);
+  Act.SetReducePercent(10);
+  EXPECT_EQ(RowOf(Act, 2028, 2).Benefit, Currency(MoneyRound(uncut.ToDouble() * 0.9)));
+  // A cut ordered for a later January.
+  Act.SetReduceYear(2030);
+  EXPECT_EQ(RowOf(Act, 2029, 12).Benefit, uncut);
+  EXPECT_EQ(RowOf(Act, 2030, 1).Benefit, Currency(MoneyRound(uncut.ToDouble() * 0.9)));
+}
+
+TEST_F(SSActTest, TaxableShareAndActivity) {
+  EXPECT_DOUBLE_EQ(Act.PercentTaxable(), 85);
+  EXPECT_DOUBLE_EQ(Act.TaxableFractionForDate(D(2030, 5, 31)), 0.85);
+  EXPECT_DOUBLE_EQ(Act.TaxableFractionForDate(D(2060, 1, 31)), 0.85);
+  EXPECT_FALSE(Act.Active());  // sssmNone without a spouse
+  TRetirePerson& spouse = H.AddSpouse();
+  spouse.SetRetireLifeExpectAgeData(70);  // dies first
+  EXPECT_FALSE(Act.Active());
+  Entered(spouse.SocialSecurity(), 1500);
+  EXPECT_TRUE(Act.Active());  // a survivor benefit is possible
+  spouse.SetRetireLifeExpectAgeData(95);
+  EXPECT_FALSE(Act.Active());
+}
+
+TEST_F(SSActTest, SurvivorPaysTheLargerBenefitFromTheMonthAfterTheSpouseDies) {
+  TRetirePerson& spouse = H.AddSpouse();  // born 10 March 1966
+  spouse.SetRetireLifeExpectAgeData(75);  // to March 2041
+  Entered(spouse.SocialSecurity(), 2000);
+  spouse.SocialSecurity().SetIncludeSurvivorBenes(true);
+  Entered(Act, 800);
+  H.Mgr.Settings().SetRetireCOLA(2);
+  ASSERT_TRUE(Act.HasSurvivorBenefit() || Act.InitialValue() > Currency());
+  EXPECT_TRUE(Act.HasSurvivorBenefit());
+  EXPECT_EQ(Act.SurvivorDate(), spouse.RetireLifeExpectDate());
+  EXPECT_DOUBLE_EQ(Act.SurvivorFactor(), 1);  // the client is past the survivor FRA
+  const Currency last = spouse.SocialSecurity().Rows().back().Benefit;
+  const TDateTime before = LastDayOfMonth(spouse.RetireLifeExpectDate());
+  EXPECT_EQ(Pay(Act, before), RowOf(Act, YearOf(before), MonthOf(before)).Benefit);
+  const TDateTime after = LastDayOfMonth(IncMonth(before, 1));
+  EXPECT_EQ(Pay(Act, after), last);
+  EXPECT_EQ(Pay(Act, D(2042, 1, 31)), Currency(MoneyRound(last.ToDouble() * 1.02)));
+  // Below 60 on the date the switch waits.
+  EXPECT_EQ(Pay(Act, after, 59), RowOf(Act, YearOf(after), MonthOf(after)).Benefit);
+}
+
+TEST(SSActSurvivorFactor, WholeMonthsBeforeTheSurvivorFRA) {
+  EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1957, 66), 1 - 2 * 0.385 / 100, 1e-12);
+  EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1957, 60), 1 - 74 * 0.385 / 100, 1e-12);
+  EXPECT_DOUBLE_EQ(TSocialSecurityAct::SurvivorBenefitFactor(1950, 66), 1);
+  EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1972, 60), 1 - 84 * 0.339 / 100, 1e-12);
+}
+
+TEST_F(SSActTest, ASurvivorYoungerThan60CountsAs60) {
+  PensionHousehold::SetUp(*H.Client, "Ann", D(1972, 5, 10), 62, 5);
+  TRetirePerson& spouse = H.AddSpouse();
+  PensionHousehold::SetUp(spouse, "Bob", D(1960, 3, 10), 62, 3);
+  spouse.SetRetireLifeExpectAgeData(70);  // March 2030, when the client is 57
+  Entered(spouse.SocialSecurity(), 2000);
+  spouse.SocialSecurity().SetIncludeSurvivorBenes(true);
+  Entered(Act, 800);
+  Act.InitialValue();
+  EXPECT_NEAR(Act.SurvivorFactor(), 1 - 84 * 0.339 / 100, 1e-12);
+}
+
+// Stored scenarios by client, as a client database or data module would give them.
+struct TScenarioStore : ISSDataProvider {
+  std::map<int, TSSStoredScenario> ByClient;
+  std::optional<TSSStoredScenario> StoredScenario(int aClientID) const override {
+    auto it = ByClient.find(aClientID);
+    if (it == ByClient.end()) return std::nullopt;
+    return it->second;
+  }
+};
+
+TSSStoredScenario FixedMonths(TDateTime aDOB, TDateTime aStart, double aIncome) {
+  TSSStoredScenario s;
+  s.ID = 3;
+  s.Client.DOB = aDOB;
+  s.Client.IncomeStartDate = aStart;
+  for (int i = 0; i < 360; ++i) s.Client.Incomes.push_back({IncMonth(aStart, i), Currency(aIncome + i)});
+  return s;
+}
+
+TEST(SSActScenario, EachContextPaysItsOwnClientsScenario) {
+  TScenarioStore store;
+  store.ByClient[1] = FixedMonths(D(1965, 7, 15), D(2029, 7, 1), 1000);
+  store.ByClient[2] = FixedMonths(D(1965, 7, 15), D(2030, 1, 1), 2000);
+  PensionHousehold first, second;
+  for (auto [h, id] : {std::pair{&first, 1}, std::pair{&second, 2}}) {
+    h->Client->SocialSecurity().SetStartMethod(sssmScenario);
+    h->Client->SocialSecurity().SetDataProvider(&store, id);
+  }
+  TSocialSecurityAct& a = first.Client->SocialSecurity();
+  TSocialSecurityAct& b = second.Client->SocialSecurity();
+  EXPECT_EQ(a.InitialValue(), Currency(1000));
+  EXPECT_EQ(b.InitialValue(), Currency(2000));
+  EXPECT_EQ(Pay(a, D(2029, 7, 31)), Currency(1000));
+  EXPECT_EQ(Pay(a, D(2029, 8, 31)), Currency(1001));
+  EXPECT_EQ(Pay(a, D(2029, 6, 30)), Currency());
+  EXPECT_EQ(Pay(b, D(2030, 1, 31)), Currency(2000));
+  EXPECT_EQ(a.StartDate(), D(2029, 7, 1));
+}
+
+TEST(SSActScenario, ABirthDateThatDiffersGivesTheMessageAndZeroPayments) {
+  TScenarioStore store;
+  store.ByClient[7] = FixedMonths(D(1965, 7, 16), D(2029, 7, 1), 1000);
+  PensionHousehold h;
+  TSocialSecurityAct& act = h.Client->SocialSecurity();
+  act.SetStartMethod(sssmScenario);
+  act.SetDataProvider(&store, 7);
+  act.Calculate();
+  ASSERT_EQ(act.Errors().Count(), 1);
+  EXPECT_EQ(act.Errors().Strings()[0],
+            "The Client's date of birth (DOB) for the Social Security scenario (7/16/1965) does not match the DOB "
+            "for this analysis (7/15/1965).");
+  EXPECT_EQ(Pay(act, D(2029, 8, 31)), Currency());
+  EXPECT_FALSE(act.Active());
+}
+
+}  // namespace
+}  // namespace kivu
+
+namespace kivu {
+namespace {
+
+TEST_F(SSActTest, DetailsTextsAndBenefitsAtAges) {
+  PensionHousehold::SetUp(*H.Client, "Ann", D(1970, 4, 20), 62, 4);  // FRA 67
+  Entered(Act, 2000);
+  TSSCalcDetails details(Act);
+  details.Update();
+  EXPECT_EQ(details.FFRAShortDescrip, "Age 67 (FRA)");
+  EXPECT_EQ(details.FAge70ValueFormatted, "$2,480");
+  EXPECT_EQ(details.FFRAValue, Currency(2000));
+  EXPECT_EQ(details.FAge62ValueFormatted, Format("%.0m", {details.FAge62Value}));
+  EXPECT_LT(details.FAge62Value, Currency(1420));  // 62 and a month: 59 months early
+  EXPECT_EQ(details.FCurrentBenefitNote, Format("Your estimated monthly benefit amount, beginning at age %s in %d, is %.0m.",
+                                                {GetYearsDescription(Act.SSStartAge()), 2032, Act.InitialValue()}));
+  EXPECT_EQ(Act.StartMethod(), sssmRetireAge);  // the account's own settings are back
+  PensionHousehold::SetUp(*H.Client, "Ann", D(1957, 4, 20), 62, 4);
+  details.Update();
+  EXPECT_EQ(details.FFRAShortDescrip, "Age 66y 6m (FRA)");
+  EXPECT_EQ(details.FAge62ValueFormatted, "N/A");  // already past 62
+}
+
+}  // namespace
+}  // namespace kivu

@@ -1,0 +1,128 @@
+#include "model/social_security/ss_estimator.h"
+
+#include <gtest/gtest.h>
+
+#include "shared/money_routines.h"
+#include "shared/rtl/clock.h"
+#include "shared/rtl/exceptions.h"
+
+namespace kivu {
+namespace {
+
+TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+
+struct EstimatorTest : ::testing::Test {
+  ScopedFixedClock Clock{D(2026, 3, 10)};
+  TSSEstimator E;
+  void Person(TDateTime aDOB, int aRetireAge, int aRetireMonth = 6) {
+    E.SetDOB(aDOB);
+    E.SetRetireAgeInt(aRetireAge);
+    E.SetRetireMonth(aRetireMonth);
+  }
+  void Entered(TSSValueMethod aMethod, double aValue) {
+    E.SetValueMethod(aMethod);
+    E.SetManualValue(Currency(aValue));
+  }
+};
+
+TEST_F(EstimatorTest, StartMethods) {
+  Person(D(1962, 6, 15), 68);
+  E.SetStartMethod(sssmNoPenalty);
+  EXPECT_NEAR(E.StartAge(), 68, 0.05);  // the end of the retirement month
+  E.SetRetireAgeInt(72);
+  EXPECT_NEAR(E.StartAge(), 70, 0.01);
+  E.SetStartMethod(sssmRetireAge);
+  E.SetRetireAgeInt(58);
+  EXPECT_NEAR(E.StartAge(), 62.1, 0.05);
+  EXPECT_EQ(E.StartDate(), D(2024, 7, 31));  // born on the 15th: the month after the birthday
+  E.SetStartMethod(static_cast<TSSStartMethod>(9));
+  try {
+    E.MonthlyValue();
+    FAIL();
+  } catch (const EKIVUException& e) {
+    EXPECT_STREQ(e.what(), "undefined start method for Social Security: 9");
+  }
+  E.SetStartMethod(sssmNone);
+  Entered(ssvmFRAValueFuture, 1000);
+  EXPECT_EQ(E.MonthlyValue(), Currency());
+}
+
+TEST_F(EstimatorTest, ReductionAndCreditOfEnteredValues) {
+  Person(D(1957, 6, 2), 60);
+  E.SetStartMethod(sssmRetireAge);
+  Entered(ssvmFRAValueFuture, 1000);
+  E.SetPercentOfCalcValue(50);  // never scales an entered value
+  EXPECT_EQ(E.MonthsEarly(), 54);
+  EXPECT_DOUBLE_EQ(E.PenaltyPercent(), 27.5);
+  EXPECT_EQ(E.PenaltyDollar(), Currency(275));
+  EXPECT_EQ(E.MonthlyValue(), Currency(725));
+  Person(D(1960, 6, 5), 60);
+  E.SetStartMethod(sssmManualAge);
+  E.SetManualStartAge(70);
+  EXPECT_EQ(E.MonthsDelayed(), 36);
+  EXPECT_EQ(E.MonthlyValue(), Currency(1240));  // exactly 2/3 % a month
+  // Today's dollars grow to the start year: 3 years at 2.5 % from 2026.
+  Person(D(1962, 6, 15), 60);
+  E.SetManualStartAge(67);
+  E.SetRetireCOLA(2.5);
+  Entered(ssvmFRAToday, 2000);
+  EXPECT_EQ(E.MonthsEarly(), 0);
+  EXPECT_EQ(E.MonthlyValue(), Currency(2153.78));
+}
+
+TEST_F(EstimatorTest, CalculatedBenefitMatchesTheBenefitFormula) {
+  Person(D(1964, 8, 20), 63, 8);
+  E.SetAnnualIncome(Currency(90000));
+  E.SetRaises(3);
+  E.SetStartMethod(sssmRetireAge);
+  const Currency value = E.MonthlyValue();
+  ASSERT_GT(E.AIME(), Currency());
+  // The same person and start month through the formula the claiming engine uses.
+  TSSPIACalc calc(D(1964, 8, 20));
+  calc.SetAIME(E.AIME());
+  EXPECT_EQ(calc.SSIncomeFRA(), E.PIA());
+  EXPECT_EQ(value, Currency(RoundToDecimals(MoneyRound(calc.MonthlyBenefitAtDate(E.StartDate()).ToDouble()), 1)));
+  // A share of the calculated value, rounded to dimes.
+  E.SetPercentOfCalcValue(80);
+  EXPECT_EQ(E.MonthlyValue(), Currency(RoundToDecimals(value.ToDouble() * 0.8, 1)));
+  // The yearly COLAs after 62 are applied to the PIA before the reduction.
+  E.SetPercentOfCalcValue(100);
+  E.SetRetireCOLA(2.8);
+  const Currency withCOLA = SSApplyCOLAs(E.PIA(), 1.028, YearOf(E.StartDate()) - 2026);
+  const double reduced = MoneyRound(SSAdjustBenefit(withCOLA, -E.MonthsEarly(), 1964).ToDouble());
+  EXPECT_EQ(E.MonthlyValue(), Currency(RoundToDecimals(reduced, 1)));  // a calculated value is kept to dimes
+}
+
+TEST_F(EstimatorTest, EarningsHistoryFromTheSalary) {
+  Person(D(1980, 4, 10), 60, 3);
+  E.SetAnnualIncome(Currency(50000));
+  E.SetIncomeYears(10);
+  E.SetStartMethod(sssmRetireAge);
+  E.MonthlyValue();
+  const TSSAnnualEarnings& h = E.AIMECalc().Earnings();
+  // Retires in March 2041, the first March at 60.
+  EXPECT_EQ(h.StartYear(), 2032);
+  EXPECT_EQ(h.EndYear(), 2041);
+  EXPECT_EQ(h.IncomeByYear(2031), Currency(-1));  // before the counted years
+  EXPECT_EQ(h.IncomeByYear(2032), Currency(50000));
+  EXPECT_EQ(h.IncomeByYear(2041), Currency(12500));  // through March of the retirement year
+}
+
+TEST(SSEstimatorClass, AverageCOLAsAndAgeMoves) {
+  EXPECT_DOUBLE_EQ(TSSEstimator::Avg10YearCOLA(), 3.11);
+  EXPECT_DOUBLE_EQ(TSSEstimator::Avg20YearCOLA(), 2.55);
+  EXPECT_DOUBLE_EQ(TSSEstimator::Avg30YearCOLA(), 2.54);
+  EXPECT_DOUBLE_EQ(TSSEstimator::CalcSSFullRetireAge(D(1960, 1, 1)), 66 + 10 / 12.0);
+  TDateTime start = 0;
+  Currency income;
+  // 1,000 at FRA 67; 62 is 60 months early (70 %), 70 is 36 months late (124 %).
+  TSSEstimator::CalcAdjAgeValue(D(1962, 6, 2), 62, Currency(700), 70, start, income);
+  EXPECT_EQ(income, Currency(1240));
+  EXPECT_EQ(start, D(2032, 6, 3));
+  TSSEstimator::CalcAdjAgeValue(D(1962, 6, 2), 61, Currency(700), 70, start, income);
+  EXPECT_EQ(income, Currency());
+  EXPECT_EQ(start, 0);
+}
+
+}  // namespace
+}  // namespace kivu
