@@ -30,7 +30,9 @@ int RunProgram(const std::string& aHome, std::string& aOutput) {
   envp.push_back(nullptr);
   std::string program = KIVU_PROGRAM_PATH;
   const std::string outFile = aHome + "/out.txt";
-  char* argv[] = {program.data(), nullptr};
+  // The main window opens offscreen and closes once the program is ready.
+  std::string readyShot = "/TestReadyShot:" + aHome + "/ready";
+  char* argv[] = {program.data(), readyShot.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -71,7 +73,13 @@ TEST_F(BackupJobTest, StartUpFinishesARestoreStoppedBetweenItsRenames) {
 
   std::string output;
   ASSERT_EQ(RunProgram(home, output), 0) << output;
-  EXPECT_NE(output.find("(found)"), std::string::npos) << output;
+  // The program went on to open the recovered file: it was there to be found,
+  // not made anew (this fixture's tables are no client schema, so the connection
+  // stops after the file is found, which is all this test asks of start-up).
+  std::string ready;
+  RunCommand("cat " + ShellQuote(home + "/ready.txt"), &ready);
+  EXPECT_FALSE(ready.empty()) << output;
+  EXPECT_EQ(ready.find("Unable to Locate Database"), std::string::npos) << output << ready;
   EXPECT_EQ(DumpClientRows(live), DumpClientRows(SourceDatabaseFile()));
   EXPECT_FALSE(std::filesystem::exists(privateFolder));
   EXPECT_TRUE(std::filesystem::is_empty(journals));

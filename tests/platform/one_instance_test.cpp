@@ -24,7 +24,8 @@ using testing::TTempFolder;
 // Runs the real program with the runtime folder of the test; its exit code.
 int RunProgram(const std::string& aRuntimeFolder) {
   const std::string runtime = "XDG_RUNTIME_DIR=" + aRuntimeFolder;
-  std::vector<std::string> env = {runtime, "HOME=" + aRuntimeFolder};
+  // A first copy opens its main window: offscreen, closing once it is ready.
+  std::vector<std::string> env = {runtime, "HOME=" + aRuntimeFolder, "QT_QPA_PLATFORM=offscreen"};
   // The sanitizer and database-engine settings of the test run still apply.
   for (char** e = environ; *e; ++e) {
     const std::string var = *e;
@@ -35,7 +36,8 @@ int RunProgram(const std::string& aRuntimeFolder) {
   for (auto& e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string program = KIVU_PROGRAM_PATH;
-  char* argv[] = {program.data(), nullptr};
+  std::string readyShot = "/TestReadyShot:" + aRuntimeFolder + "/ready";
+  char* argv[] = {program.data(), readyShot.data(), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
