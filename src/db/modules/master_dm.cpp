@@ -11,6 +11,7 @@
 #include "db/access/db_types.h"
 #include "db/init/new_row_settings.h"
 #include "db/init/person_info_init.h"
+#include "db/modules/client_spouse_name.h"
 #include "db/modules/user_prompts.h"
 #include "plans/pension_manager.h"
 #include "shared/date_routines.h"
@@ -119,6 +120,8 @@ void TdmMaster::CreateObjectDatasets() {
 void TdmMaster::AddMasterFields() {
   TDBAccess::CreateCalculatedField(*FMaster, TDBFieldKind::String, "FullName", "Full Name", 60);
   TDBAccess::CreateCalculatedField(*FMaster, TDBFieldKind::String, "CityStateZip", "City, State  Zip", 50);
+  TDBAccess::CreateCalculatedField(*FMaster, TDBFieldKind::String, "FullAddress", "FullAddress", 255);
+  TDBAccess::CreateCalculatedField(*FMaster, TDBFieldKind::String, "ClientAndSpouseName", "ClientAndSpouseName", 60);
 }
 
 void TdmMaster::AddPersonFields(TDBDataSet& aDS) {
@@ -150,6 +153,26 @@ void TdmMaster::MasterCalcFields(TDBDataSet& aDS) {
   aDS.FieldByName("CityStateZip")
       .SetAsString(FormatCityStateZip(aDS.FieldByName("City").AsString(), aDS.FieldByName("State").AsString(),
                                       aDS.FieldByName("Zip").AsString()));
+  aDS.FieldByName("FullAddress")
+      .SetAsString(FormatFullAddress(aDS.FieldByName("Address").AsString(), aDS.FieldByName("City").AsString(),
+                                     aDS.FieldByName("State").AsString(), aDS.FieldByName("Zip").AsString()));
+  aDS.FieldByName("ClientAndSpouseName")
+      .SetAsString(ComposeClientSpouseName(first, last, aDS.FieldByName("SpouseName").AsString(),
+                                           aDS.FieldByName("SPOUSE_LASTNAME").AsString()));
+}
+
+std::string TdmMaster::ClientSpouseName() {
+  if (!FMaster->Active()) return FLastClientSpouseName;
+  FLastClientSpouseName = ComposeClientSpouseName(
+      FMaster->FieldByName("FirstName").AsString(), FMaster->FieldByName("LastName").AsString(),
+      FMaster->FieldByName("SpouseName").AsString(), FMaster->FieldByName("SPOUSE_LASTNAME").AsString());
+  return FLastClientSpouseName;
+}
+
+std::string TdmMaster::FullAddress() const {
+  if (!FMaster->Active()) return {};
+  return FormatFullAddress(FMaster->FieldByName("Address").AsString(), FMaster->FieldByName("City").AsString(),
+                           FMaster->FieldByName("State").AsString(), FMaster->FieldByName("Zip").AsString());
 }
 
 void TdmMaster::PersonCalcFields(TDBDataSet& aDS) {

@@ -90,6 +90,11 @@ public:
   double SpouseRetireAgeDbl();
   TDateTime ClientCreatedDateTime() const;
   int GetGender(TClientSpouse aCS);
+  // The household's name from the master row; with the master closed, the
+  // last one composed.
+  std::string ClientSpouseName();
+  // The client's address lines and city, state and zip, each line ended by CR LF.
+  std::string FullAddress() const;
 
   // ---- the whole client database ----
   std::int64_t ClientCount();
@@ -133,6 +138,7 @@ private:
   int FSettingSpouseDOB = 0;
   bool FShowSpouseDeleteWarningMsg = true;
   bool FAllowFieldCalcs = true;
+  std::string FLastClientSpouseName;
   std::mt19937 FRandom{std::random_device{}()};
 };
 

@@ -13,6 +13,7 @@
 #include "db/schema/current_schema_template.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
+#include "shared/text_rules.h"
 
 namespace kivu::test {
 namespace {
@@ -245,6 +246,21 @@ TEST_F(MasterDMTest, AnImpossibleRetirementMonthShowsEmptyRetirementFields) {
   EXPECT_EQ(client.FieldByName("FullName").AsString(), "Bob Test");
   EXPECT_EQ(client.FieldByName("RetireDateCalc").AsDateTime(), EncodeDate(2032, 6, 30));
   EXPECT_EQ(FMaster->ClientRetireMonth(), 0);  // the open client is still Ann
+}
+
+TEST_F(MasterDMTest, TheMasterRowCarriesTheHouseholdNameAndFullAddress) {
+  AddClientRow(1, "Ann");
+  Exec("update CLIENTINFO set SPOUSENAME = 'Bob', SPOUSE_LASTNAME = 'Jones', ADDRESS = '12 Elm St', "
+       "CITY = 'Springfield', STATE = 'IL', ZIP = '62701' where CLIENT_ID = 1");
+  FMaster->LoadFile(1);
+  TDBDataSet& master = FMaster->dsqMaster();
+  EXPECT_EQ(master.FieldByName("ClientAndSpouseName").AsString(), "Ann Test and Bob Jones");
+  EXPECT_EQ(master.FieldByName("FullAddress").AsString(), FormatFullAddress("12 Elm St", "Springfield", "IL", "62701"));
+  EXPECT_EQ(master.FieldByName("FullAddress").AsString().rfind("12 Elm St\r\n", 0), 0u);
+  EXPECT_EQ(FMaster->FullAddress(), master.FieldByName("FullAddress").AsString());
+  EXPECT_EQ(FMaster->ClientSpouseName(), "Ann Test and Bob Jones");
+  master.Close();
+  EXPECT_EQ(FMaster->ClientSpouseName(), "Ann Test and Bob Jones");  // the last one composed
 }
 
 TEST_F(MasterDMTest, GettersGiveTheirDefaultsForMissingRows) {
