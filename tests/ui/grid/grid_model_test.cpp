@@ -13,6 +13,8 @@
 #include "platform/griddata/db_record_set.h"
 #include "platform/griddata/mem_record_set.h"
 #include "ui/framework/de_styles.h"
+#include "ui/framework/editor_repository.h"
+#include "ui/framework/editors.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_navigator.h"
 #include "ui/grid/grid_view.h"
@@ -233,6 +235,37 @@ TEST_F(GridModelDataSet, AValueSetInACellIsInTheRowAfterThePostAndReadBack) {
   EXPECT_EQ(check->FieldByName("EVENTVALUE").AsFloat(), 64.0);
   check->Next();
   EXPECT_EQ(check->FieldByName("EVENTVALUE").AsFloat(), 67.5);
+}
+
+}  // namespace
+}  // namespace kivu::test
+
+namespace kivu::test {
+namespace {
+
+// One named editor item serves a window's editor and a grid column: both
+// show values in its picture, and a change to the item reaches both.
+TEST(GridModelRepository, AColumnSharesTheEditorsRepositoryItem) {
+  kui::EditorRepository repository;
+  kui::CurrencyRepositoryItem* money = repository.addCurrency("riMoney");
+  money->Properties.DisplayFormat = "$,0.00;($,0.00)";
+  OptionRows source(3);
+  GridView view;
+  AddOptionColumns(view.columns());
+  view.columns()[2].DisplayFormat.clear();
+  view.columns()[2].RepositoryItem = "riMoney";
+  view.setRepository(&repository);
+  auto model = GridModel::provider(source, view.columns());
+  view.setGridModel(model.get());
+  kui::CurrencyEdit edit;
+  edit.SetRepositoryItem(money);
+  edit.SetValue(Currency(2000));
+  EXPECT_EQ(model->index(0, 2).data().toString(), "$2,000.00");
+  EXPECT_EQ(edit.text(), "$2,000.00");
+
+  money->Properties.DisplayFormat = "$,0;($,0)";
+  EXPECT_EQ(model->index(1, 2).data().toString(), "$1,950");
+  EXPECT_EQ(edit.FormatValue(Currency(2000)), "$2,000");
 }
 
 }  // namespace
