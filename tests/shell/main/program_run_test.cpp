@@ -15,6 +15,7 @@
 #include "db/access/db_statement.h"
 #include "db/access/db_transaction.h"
 #include "db/upgrade/client_db_builder.h"
+#include "settings/installation_settings.h"
 
 namespace kivu {
 namespace {
@@ -184,6 +185,27 @@ TEST_F(ProgramRun, ConnectionFailuresGiveTheirMessageAndExitCode) {
   const TRun next = RunToReady("failures_after.png");
   EXPECT_EQ(next.ExitCode, 0);
   EXPECT_EQ(next.State.count("Caption"), 1u);
+}
+
+TEST_F(ProgramRun, DBMonitorLogsTheStartUpsStatementsWithoutThePassword) {
+  ASSERT_EQ(RunToReady("dbmonitor_first.png").ExitCode, 0);
+  const QString logFile = FHome.path() + "/state/Kestwind/KIVU_Diagnostics.log";
+  const auto logText = [&] {
+    QFile file(logFile);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  };
+  QFile::remove(logFile);
+  ASSERT_EQ(RunToReady("dbmonitor_on.png", {"/CS", "/DBMonitor"}).ExitCode, 0);
+  const QString on = logText();
+  EXPECT_TRUE(on.contains("DB Monitor")) << on.left(2000).toStdString();
+  EXPECT_TRUE(on.contains("CLIENTINFO", Qt::CaseInsensitive)) << on.left(2000).toStdString();
+  EXPECT_FALSE(on.contains(QString::fromStdString(DefaultDBAPassword())));
+
+  QFile::remove(logFile);
+  ASSERT_EQ(RunToReady("dbmonitor_off.png", {"/CS"}).ExitCode, 0);
+  const QString off = logText();
+  EXPECT_FALSE(off.isEmpty());  // logging is on
+  EXPECT_FALSE(off.contains("DB Monitor")) << off.left(2000).toStdString();
 }
 
 TEST_F(ProgramRun, ASecondCopyEndsWithCodeTwoAndTheFirstRaisesItsWindow) {
