@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <sys/stat.h>
 
@@ -322,29 +323,35 @@ TEST_F(RestoreJob, RetryAfterAWrongPasswordMovesNothingTwice) {
 TEST_F(RestoreJob, DatabaseHeldByAnotherProcessIsNotReplaced) {
   MakeCopies(2);
   const std::vector<ino_t> before = CopyInodes();
-  // isql keeps its attachment while its input stays open.
-  std::FILE* holder = ::popen(("isql-fb -q -user SYSDBA " + ShellQuote(LiveFile()) + " > /dev/null 2>&1").c_str(), "w");
-  ASSERT_NE(holder, nullptr);
-  std::fputs("select count(*) from CLIENTINFO;\n", holder);
-  std::fflush(holder);
+  // isql keeps its attachment while its input stays open. Its answer to a
+  // first query shows that it has attached; no probe of our own may attach
+  // meanwhile, since one that holds the file as isql starts makes isql fail.
+  const std::string out = Path("isql.out");
+  std::FILE* holder = nullptr;
   bool held = false;
-  for (int i = 0; i < 200 && !held; ++i) {  // until isql has attached
-    TDBConnection probe;
-    probe.SetDatabaseName(LiveFile());
-    probe.SetUserName("SYSDBA");
-    try {
-      probe.Connect();
-      probe.Disconnect();
+  std::string answer;
+  for (int attempt = 0; attempt < 5 && !held; ++attempt) {
+    std::filesystem::remove(out);
+    holder = ::popen(("stdbuf -o0 -e0 isql-fb -q -user SYSDBA " + ShellQuote(LiveFile()) + " > " + ShellQuote(out) +
+                      " 2>&1")
+                         .c_str(),
+                     "w");
+    ASSERT_NE(holder, nullptr);
+    std::fputs("select 'ATTACHED' from RDB$DATABASE;\n", holder);
+    std::fflush(holder);
+    for (int i = 0; i < 600; ++i) {
+      std::ifstream file(out);
+      answer.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+      if (answer.find("ATTACHED") != std::string::npos) held = true;
+      if (held || answer.find("SQLSTATE") != std::string::npos) break;
       ::usleep(100000);
-    } catch (const EDBError&) {
-      held = true;
+    }
+    if (!held) {
+      std::fputs("quit;\n", holder);
+      ::pclose(holder);
     }
   }
-  if (!held) {
-    std::fputs("quit;\n", holder);
-    ::pclose(holder);
-    FAIL() << "isql did not attach to the database";
-  }
+  if (!held) FAIL() << "isql did not attach to the database: " << answer;
   auto job = MakeRestore(SourceArchiveFile(), draBackupExisting);
   const std::string message = Run(*job);
   std::fputs("quit;\n", holder);
