@@ -57,8 +57,10 @@ void TBaseTSPAccumulators::InitLoanPayments(double aPercentRoth, Currency aPayme
   }
   ClearLoanPayments();
   FHasLoan = true;
-  for (const auto& [taxType, part] : parts) {
-    auto it = std::find_if(begin(), end(), [&](TBaseFedActAccum* item) { return item->TaxType() == taxType; });
+  for (const auto& entry : parts) {
+    const auto taxType = entry.first;
+    const auto part = entry.second;
+    auto it = std::find_if(begin(), end(), [taxType](TBaseFedActAccum* item) { return item->TaxType() == taxType; });
     if (it == end())
       throw EKIVUException(std::string("Unable to locate accumulators for TSP ") +
                            (taxType == tspattRoth ? "Roth Account" : "Pre-Tax Account") + " for loan payments.");
