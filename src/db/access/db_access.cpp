@@ -41,6 +41,10 @@ bool IsLibSwitchError(const EDBError& e) {
   return e.HasCode(fbcode::BadODS) || e.HasCode(fbcode::ConnectRejected);
 }
 
+constexpr const char* kDatabaseHeldMessage =
+    "The database is open in another program. WQH must have exclusive access to check and update the database; "
+    "close the other program and start WQH again.";
+
 int ConnectErrorCode(const EDBError& e) {
   switch (e.GDSCode()) {
     case fbcode::IOError: return 101;
@@ -263,6 +267,7 @@ bool TDBAccess::TestConnection(const std::string& aServer, const std::string& aP
 
 void TDBAccess::UpdateDB(bool aCheckAll, const TDBStatusProc& aStatus, const TDBUpgradeRunner& aRunner) {
   FErrorCode = 0;
+  bool opened = false;
   for (int attempt = 0; attempt < 2; ++attempt) {
     FUpdatingDB = true;
     try {
@@ -281,7 +286,9 @@ void TDBAccess::UpdateDB(bool aCheckAll, const TDBStatusProc& aStatus, const TDB
       } cleanup{*this};
       if (Connected()) FIbConn->Disconnect();
       AssignDatabaseName();
+      opened = false;
       OpenConnection();
+      opened = true;
       const TDBStatusProc status = [&aStatus](const std::string& aMessage) {
         if (aStatus) aStatus(aMessage);
       };
@@ -300,8 +307,21 @@ void TDBAccess::UpdateDB(bool aCheckAll, const TDBStatusProc& aStatus, const TDB
         SwitchLibType(true);
         continue;
       }
+      if (!opened && e.HasCode(fbcode::AlreadyOpened)) {
+        // Another program holds the file, so nothing can check or upgrade it.
+        FErrorMsg = std::string("Exception in Update DB: ") + kDatabaseHeldMessage;
+        FErrorCode = 200;
+        throw ENotSingleConnection(kDatabaseHeldMessage);
+      }
       FErrorMsg = Format("Exception in Update DB: %s", {std::string(e.what())});
-      FErrorCode = 200;
+      // A failure to reach the database keeps its connection code, so the
+      // caller can tell a missing file or engine from a failed upgrade.
+      const int connectCode = ConnectErrorCode(e);
+      FErrorCode = !opened && connectCode != 100 ? connectCode : 200;
+      return;
+    } catch (const EDBClientLibError& e) {
+      FErrorMsg = Format("Exception in Update DB: %s", {std::string(e.what())});
+      FErrorCode = opened ? 200 : 102;
       return;
     } catch (const std::exception& e) {
       FErrorMsg = Format("Exception in Update DB: %s", {std::string(e.what())});

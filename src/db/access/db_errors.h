@@ -15,6 +15,7 @@ inline constexpr std::int64_t Unavailable = 335544375;        // unavailable dat
 inline constexpr std::int64_t BadODS = 335544379;             // unsupported on-disk structure
 inline constexpr std::int64_t ConnectRejected = 335544421;    // connection rejected by remote interface
 inline constexpr std::int64_t NetworkError = 335544721;       // network request to the host failed
+inline constexpr std::int64_t AlreadyOpened = 335545107;      // file held by another engine instance
 }  // namespace fbcode
 
 // A failure reported by the Firebird client or engine. GDSCode is the first

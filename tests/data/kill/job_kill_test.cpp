@@ -214,8 +214,14 @@ public:
   TRunResult Run(const std::vector<std::string>& aArgs, const std::string& aFault = {},
                  const std::string& aTrace = {}, double aKillAfter = -1) const {
     const auto start = std::chrono::steady_clock::now();
+    // Every job gets a lock folder of its own: a job killed in the middle of
+    // an engine lock operation may leave that folder's lock table unusable,
+    // and no later job, of this run or another, may wait on it.
+    const std::string lockFolder = FFolder.Path() + "/fblock-" + std::to_string(++FJobRuns);
+    fs::create_directories(lockFolder);
     const pid_t pid = ::fork();
     if (pid == 0) {
+      ::setenv("FIREBIRD_LOCK", lockFolder.c_str(), 1);
       const std::string home = FFolder.Path() + "/home";
       ::setenv("HOME", home.c_str(), 1);
       ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
@@ -247,7 +253,17 @@ public:
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
       }
     } else {
-      ::waitpid(pid, &status, 0);
+      // A job that never ends fails the test instead of stalling the suite.
+      const auto deadline = start + std::chrono::minutes(5);
+      while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+          ADD_FAILURE() << "kivu-dbjob did not end within five minutes: " << aArgs.front();
+          ::kill(pid, SIGKILL);
+          ::waitpid(pid, &status, 0);
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
     }
     TRunResult r;
     r.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -385,6 +401,7 @@ public:
 private:
   TJob FJob;
   TTempFolder FFolder;
+  mutable int FJobRuns = 0;
 };
 
 // The points a run reaches, in order, each with how often it is reached.

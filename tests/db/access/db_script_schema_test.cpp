@@ -241,5 +241,18 @@ TEST_F(DBScriptTest, UpgradeRunsOnItsOwnConnectionAndMapsFailures) {
   EXPECT_TRUE(FDB->TableExists("STEP1"));
 }
 
+// A database the upgrade cannot reach keeps the connection's own code, so
+// start-up can tell a missing file from a failed upgrade step.
+TEST(UpdateDBReach, AFileThatIsNotThereKeepsItsConnectionCode) {
+  TDBAccess db(TestParams("/nonexistent-kivu-folder/none.fdb"));
+  bool ran = false;
+  db.UpdateDB(false, {}, [&ran](TDBAccess&, bool, const TDBStatusProc&) -> bool { return ran = true; });
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(db.ErrorCode(), 101) << db.Error();
+  EXPECT_EQ(db.Error().rfind("Exception in Update DB: ", 0), 0u) << db.Error();
+  EXPECT_FALSE(db.Connected());
+}
+
 }  // namespace
 }  // namespace kivu::test
+

@@ -40,6 +40,7 @@ protected:
     env.insert("XDG_STATE_HOME", FHome.path() + "/state");
     env.insert("XDG_RUNTIME_DIR", FHome.path() + "/runtime");
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto& [name, value] : FEnvironment) env.insert(name, value);
     return env;
   }
   QString DataFolder() const { return FHome.path() + "/data/Kestwind/Data/"; }
@@ -81,6 +82,7 @@ protected:
     return run;
   }
   QTemporaryDir FHome;
+  std::map<QString, QString> FEnvironment;  // set on top of the fresh user's environment
 };
 
 std::int64_t Count(TDBAccess& aDB, const std::string& aSQL) {
@@ -187,6 +189,55 @@ TEST_F(ProgramRun, ConnectionFailuresGiveTheirMessageAndExitCode) {
   EXPECT_EQ(next.State.count("Caption"), 1u);
 }
 
+// Only the message, no connection dialog, never ready, never the crash reporter.
+void ExpectEndedWith(const TRun& aRun, const QString& aCaption, int aExitCode) {
+  EXPECT_EQ(aRun.ExitCode, aExitCode) << aCaption.toStdString();
+  EXPECT_TRUE(HasMessage(aRun, aCaption)) << aCaption.toStdString();
+  int messages = 0;
+  for (const auto& [key, value] : aRun.State) messages += key.startsWith("Message");
+  EXPECT_EQ(messages, 1) << aCaption.toStdString();
+  EXPECT_EQ(aRun.State.count("ConnectionDialog"), 0u) << aCaption.toStdString();
+  EXPECT_EQ(aRun.State.count("Caption"), 0u) << aCaption.toStdString();
+}
+
+TEST_F(ProgramRun, AnEngineThatCannotBeReachedEndsWithCodeOne) {
+  ASSERT_EQ(RunToReady("unavailable_first.png").ExitCode, 0);
+  // A configuration that offers only the network provider: a local file
+  // then has no engine to open it.
+  QDir(FHome.path()).mkpath("firebird");
+  QFile conf(FHome.path() + "/firebird/firebird.conf");
+  ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+  conf.write("Providers = Remote\n");
+  conf.close();
+  FEnvironment["FIREBIRD"] = FHome.path() + "/firebird";
+  ExpectEndedWith(RunToReady("unavailable.png"), "Database Unavailable", 1);
+}
+
+TEST_F(ProgramRun, ADatabaseHeldByAnotherProgramEndsWithCodeThree) {
+  ASSERT_EQ(RunToReady("held_first.png").ExitCode, 0);
+  const QString file = DataFolder() + kClientDatabaseFileName;
+  // isql keeps its attachment while its input stays open; its answer to a
+  // first query shows that it holds the file.
+  QProcess holder;
+  holder.setProcessEnvironment(Environment());
+  holder.setProcessChannelMode(QProcess::MergedChannels);
+  holder.start("isql-fb", {"-q", "-user", "SYSDBA", file});
+  ASSERT_TRUE(holder.waitForStarted(10000));
+  holder.write("select 'ATTACHED' from RDB$DATABASE;\n");
+  QByteArray answer;
+  while (!answer.contains("ATTACHED") && !answer.contains("SQLSTATE") && holder.waitForReadyRead(30000))
+    answer += holder.readAll();
+  ASSERT_TRUE(answer.contains("ATTACHED")) << answer.toStdString();
+
+  ExpectEndedWith(RunToReady("held.png"), "Multiple Users", 3);
+
+  holder.write("quit;\n");
+  holder.closeWriteChannel();
+  ASSERT_TRUE(holder.waitForFinished(30000));
+  // Once the other program let go, the program starts as usual.
+  EXPECT_EQ(RunToReady("held_after.png").ExitCode, 0);
+}
+
 TEST_F(ProgramRun, DBMonitorLogsTheStartUpsStatementsWithoutThePassword) {
   ASSERT_EQ(RunToReady("dbmonitor_first.png").ExitCode, 0);
   const QString logFile = FHome.path() + "/state/Kestwind/KIVU_Diagnostics.log";
@@ -223,13 +274,21 @@ TEST_F(ProgramRun, ASecondCopyEndsWithCodeTwoAndTheFirstRaisesItsWindow) {
   Start(second, {});
   ASSERT_TRUE(second.waitForFinished(60000));
   EXPECT_EQ(second.exitCode(), 2);
-  // Once the first copy's window exists, a raise request reaches it.
+  // Once the first copy's window exists, a raise request reaches it. The
+  // first copy closes soon after it handled one, so a later copy may find the
+  // guard free: it then runs as a first copy, and closes once ready too.
+  const QString laterShot = QString(KIVU_ARTIFACT_DIR) + "/later_copy.png";
   int attempts = 0;
   while (first.state() == QProcess::Running && attempts++ < 60) {
     QProcess another;
-    Start(another, {});
-    ASSERT_TRUE(another.waitForFinished(60000));
-    EXPECT_EQ(another.exitCode(), 2);
+    Start(another, {"/TestReadyShot:" + laterShot});
+    ASSERT_TRUE(another.waitForFinished(120000));
+    if (another.exitCode() != 2) {
+      EXPECT_EQ(another.exitCode(), 0);
+      EXPECT_TRUE(first.state() != QProcess::Running || first.waitForFinished(10000))
+          << "a second copy ran while the first still held the guard";
+      break;
+    }
     if (first.waitForFinished(1000)) break;
   }
   if (first.state() == QProcess::Running) ASSERT_TRUE(first.waitForFinished(60000));
