@@ -378,19 +378,27 @@ public:
     EXPECT_EQ(Settings(), SettingsBefore) << aContext << ": the client database setting changed";
     std::string dump;
     ExpectLiveDatabase(Live, {f.LiveChecksum, f.Checksums[aRestoredCopy]}, aContext, &dump);
-    std::set<int> found;
-    bool oldLiveKept = false;
+    // Copy number -> which older copy it holds (0: the pre-restore database).
+    std::map<int, int> copies;
     for (int n = 1; n <= 10; ++n) {
       const std::string copy = NumberedCopy(Live, n);
       if (!fs::exists(copy)) continue;
       const auto known = f.CopyOfBytes.find(Bytes(copy));
-      if (known != f.CopyOfBytes.end()) found.insert(known->second);
-      else if (n == 1 && DumpClientRows(copy) == f.LiveChecksum) oldLiveKept = true;
+      if (known != f.CopyOfBytes.end()) copies[n] = known->second;
+      else if (n == 1 && DumpClientRows(copy) == f.LiveChecksum) copies[n] = 0;
       else ADD_FAILURE() << aContext << ": unknown file " << copy;
     }
-    for (int n = 1; n <= 3; ++n) EXPECT_TRUE(found.count(n)) << aContext << ": older copy " << n << " is gone";
-    if (dump != f.LiveChecksum) {
-      EXPECT_TRUE(oldLiveKept) << aContext << ": the pre-restore database is not copy 1";
+    // A restore that did not take place leaves the copies as they were, so
+    // that a retry shifts them once, as one whole run would; one that did
+    // take place shifted them once, with the pre-restore database as copy 1.
+    const std::map<int, int> untouched{{1, 1}, {2, 2}, {3, 3}};
+    const std::map<int, int> shifted{{1, 0}, {2, 1}, {3, 2}, {4, 3}};
+    std::string layout;
+    for (const auto& [n, held] : copies) layout += " " + std::to_string(n) + "=" + std::to_string(held);
+    if (dump == f.LiveChecksum) {
+      EXPECT_EQ(copies, untouched) << aContext << ": a retry would shift the copies again:" << layout;
+    } else {
+      EXPECT_EQ(copies, shifted) << aContext << ": the copies after the restore:" << layout;
     }
     ExpectNothingLeft(aContext);
   }
