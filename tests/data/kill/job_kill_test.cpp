@@ -175,7 +175,8 @@ enum class TJob { Backup, AutoBackup, Restore };
 // One run's world: the settings home, the live database, the backup folder.
 class TKillRun {
 public:
-  explicit TKillRun(TJob aJob) : FJob(aJob) {
+  // aServer: the jobs run their services through the test server.
+  explicit TKillRun(TJob aJob, bool aServer = false) : FJob(aJob), FServer(aServer) {
     for (const char* d : {"/home/config", "/home/data", "/home/state", "/live", "/backup"})
       fs::create_directories(FFolder.Path() + d);
     Live = FFolder.Path() + "/live/KIVUClientData.FDB";
@@ -202,12 +203,32 @@ public:
   }
 
   std::vector<std::string> JobArgs(const std::string& aRestoreSource) const {
+    std::vector<std::string> args;
     switch (FJob) {
-      case TJob::Backup: return {"backup", Live, BackupFolder() + "Mine.zip"};
-      case TJob::AutoBackup: return {"autobackup", Live, BackupFolder(), FFolder.Path() + "/default-backup"};
-      case TJob::Restore: break;
+      case TJob::Backup: args = {"backup", Live, BackupFolder() + "Mine.zip"}; break;
+      case TJob::AutoBackup: args = {"autobackup", Live, BackupFolder(), FFolder.Path() + "/default-backup"}; break;
+      case TJob::Restore: args = {"restore", aRestoreSource}; break;
     }
-    return {"restore", aRestoreSource};
+    if (FServer) {
+      args.push_back("--server");
+      args.push_back(TestServer().Host + "/" + TestServer().Port);
+    }
+    return args;
+  }
+
+  // The server's service goes on after its client was killed: the checks
+  // wait until the server holds no database of this run any more.
+  void WaitForServerIdle(const std::string& aContext) const {
+    if (!FServer) return;
+    const std::string command = "fbsvcmgr " + ShellQuote(TestServer().Host + "/" + TestServer().Port + ":service_mgr") +
+                                " info_svr_db_info";
+    std::string output;
+    for (int i = 0; i < 1200; ++i) {
+      output.clear();
+      if (RunCommand(command, &output) == 0 && output.find(FFolder.Path()) == std::string::npos) return;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << aContext << ": the server still holds a database of the run: " << output;
   }
 
   // Runs kivu-dbjob; aKillAfter >= 0 kills it after that many seconds.
@@ -219,9 +240,11 @@ public:
     // and no later job, of this run or another, may wait on it.
     const std::string lockFolder = FFolder.Path() + "/fblock-" + std::to_string(++FJobRuns);
     fs::create_directories(lockFolder);
+    const std::string serverPassword = FServer ? TestServer().Password : std::string();
     const pid_t pid = ::fork();
     if (pid == 0) {
       ::setenv("FIREBIRD_LOCK", lockFolder.c_str(), 1);
+      if (FServer) ::setenv("KIVU_DBJOB_PASSWORD", serverPassword.c_str(), 1);
       const std::string home = FFolder.Path() + "/home";
       ::setenv("HOME", home.c_str(), 1);
       ::setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
@@ -408,13 +431,15 @@ public:
 
 private:
   TJob FJob;
+  bool FServer = false;
   TTempFolder FFolder;
   mutable int FJobRuns = 0;
 };
 
 // The points a run reaches, in order, each with how often it is reached.
-std::vector<std::pair<std::string, int>> TracePoints(TJob aJob, const std::string& aRestoreSource, double& aSeconds) {
-  TKillRun run(aJob);
+std::vector<std::pair<std::string, int>> TracePoints(TJob aJob, const std::string& aRestoreSource, double& aSeconds,
+                                                     bool aServer) {
+  TKillRun run(aJob, aServer);
   const std::string trace = run.Root() + "/trace.txt";
   const TRunResult r = run.Run(run.JobArgs(aRestoreSource), {}, trace);
   EXPECT_EQ(r.Exit, 0) << "the unkilled run failed: " << Bytes(run.Root() + "/job.log");
@@ -471,11 +496,10 @@ struct TKillCase {
 
 class JobKill : public ::testing::TestWithParam<TKillCase> {};
 
-TEST_P(JobKill, RecoveryKeepsEveryInvariant) {
-  const TKillCase c = GetParam();
+void RunKillCase(const TKillCase& c, bool aServer) {
   const std::string source = Fixtures().Archives[kRestoredCopy];
   double seconds = 0;
-  const auto points = TracePoints(c.Job, source, seconds);
+  const auto points = TracePoints(c.Job, source, seconds, aServer);
   ASSERT_FALSE(points.empty());
   std::vector<std::pair<std::string, double>> kills;  // KIVU_FAULT, or "" with a kill delay
   if (c.Group == TGroup::Seeded) {
@@ -492,12 +516,13 @@ TEST_P(JobKill, RecoveryKeepsEveryInvariant) {
   int killed = 0;
   for (const auto& [fault, delay] : kills) {
     const std::string context = fault.empty() ? "kill after " + std::to_string(delay) + " s" : "KIVU_FAULT=" + fault;
-    TKillRun run(c.Job);
+    TKillRun run(c.Job, aServer);
     const TRunResult r = run.Run(run.JobArgs(source), fault, {}, delay);
     if (!fault.empty()) {
       EXPECT_TRUE(r.Killed) << context << ": the point was not reached";
     }
     killed += r.Killed;
+    run.WaitForServerIdle(context);
     run.ExpectPrivateModes(context);
     EXPECT_EQ(run.Run({"recover"}).Exit, 0) << context << ": " << Bytes(run.Root() + "/job.log");
     if (c.Job == TJob::Restore) run.ExpectRestoreInvariants(kRestoredCopy, context);
@@ -506,6 +531,22 @@ TEST_P(JobKill, RecoveryKeepsEveryInvariant) {
   }
   std::cout << kills.size() << " runs, " << killed << " killed (an unkilled run takes " << seconds << " s)\n";
 }
+
+TEST_P(JobKill, RecoveryKeepsEveryInvariant) { RunKillCase(GetParam(), false); }
+
+// Through the test server (its own ctest entry with the server fixture).
+class ServerJobKill : public ::testing::TestWithParam<TKillCase> {
+protected:
+  void SetUp() override {
+    if (!TestServer().Active()) GTEST_SKIP() << "no Firebird test server for this run";
+    // fbsvcmgr takes the account from the environment, so the password
+    // stays off every command line.
+    ::setenv("ISC_USER", "SYSDBA", 1);
+    ::setenv("ISC_PASSWORD", TestServer().Password.c_str(), 1);
+  }
+};
+
+TEST_P(ServerJobKill, RecoveryKeepsEveryInvariant) { RunKillCase(GetParam(), true); }
 
 // The automatic backup runs the backup job itself: its service and journal
 // points are the backup's, so it is killed at its own file moves (its
@@ -525,6 +566,14 @@ std::string KillCaseName(const ::testing::TestParamInfo<TKillCase>& aInfo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, JobKill, ::testing::ValuesIn(kKillCases), KillCaseName);
+
+const TKillCase kServerKillCases[] = {
+    {TJob::Backup, TGroup::Moves},
+    {TJob::Backup, TGroup::Seeded},
+    {TJob::Restore, TGroup::Moves},
+    {TJob::Restore, TGroup::Seeded},
+};
+INSTANTIATE_TEST_SUITE_P(ServerRuns, ServerJobKill, ::testing::ValuesIn(kServerKillCases), KillCaseName);
 
 // Damaged and protected archives, without any kill: the damaged ones leave
 // the live database and its copies as they were; the protected one restores
