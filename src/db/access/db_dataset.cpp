@@ -121,8 +121,12 @@ void TDataSetField::SetValue(TDataSetValue aValue) {
   }
   if (FKind != TFieldKind::fkData || ReadOnly) throw EDBUsageError("Field '" + FName + "' cannot be modified");
   if (ds.FState != dsEdit && ds.FState != dsInsert) throw EDBUsageError("Dataset not in edit or insert mode");
+  // A text the column cannot hold is refused, never cut: cutting would lose
+  // what was typed and could split a character in two.
   if (FType == TDBFieldKind::String && Size > 0) {
-    if (auto* s = std::get_if<std::string>(&aValue); s && static_cast<int>(s->size()) > Size) s->resize(static_cast<size_t>(Size));
+    if (auto* s = std::get_if<std::string>(&aValue); s && static_cast<int>(s->size()) > Size)
+      throw EDBValueError("The text for " + (DisplayLabel.empty() ? FName : DisplayLabel) + " is too long: it can hold " +
+                          std::to_string(Size) + " characters.");
   }
   ds.FEditRow.Values[static_cast<size_t>(FIndex)] = std::move(aValue);
   ds.FieldChanged(*this);

@@ -47,6 +47,12 @@ public:
   using EKIVUException::EKIVUException;
 };
 
+// A value that does not fit its column (a text longer than the column holds).
+class EDBValueError : public EKIVUException {
+public:
+  using EKIVUException::EKIVUException;
+};
+
 // Misuse of a statement, cursor or parameter (unknown name, no current row).
 class EDBUsageError : public EKIVUException {
 public:

@@ -113,6 +113,26 @@ TEST_F(DBDataSetTest, AFailedPostRaisesKeepsTheTypedValuesAndWritesNothing) {
   EXPECT_EQ(Cell("select count(*) from PENSIONINFO"), "0");
 }
 
+TEST_F(DBDataSetTest, ATextLongerThanItsColumnIsRefusedAndTheRowKeepsItsValue) {
+  auto tx = FDB->CreateTransaction(false);
+  auto ds = FDB->CreateDataset(tx.get(), "CLIENTINFO", "");
+  ds->Open();
+  ASSERT_TRUE(ds->Locate("CLIENT_ID", std::int64_t{10}));
+  ds->Edit();
+  ds->FieldByName("FIRSTNAME").SetAsString(std::string(20, 'x'));  // exactly fits
+  ds->FieldByName("FIRSTNAME").DisplayLabel = "First Name";
+  try {
+    ds->FieldByName("FIRSTNAME").SetAsString(std::string(19, 'y') + "\xC3\xA9");  // 21 bytes
+    ADD_FAILURE() << "a text longer than the column was taken";
+  } catch (const EDBValueError& e) {
+    EXPECT_STREQ(e.what(), "The text for First Name is too long: it can hold 20 characters.");
+  }
+  EXPECT_EQ(ds->FieldByName("FIRSTNAME").AsString(), std::string(20, 'x'));
+  ds->Post();
+  tx->Commit();
+  EXPECT_EQ(Cell("select FIRSTNAME from CLIENTINFO where CLIENT_ID = 10"), std::string(20, 'x'));
+}
+
 TEST_F(DBDataSetTest, NamesAndConditionsAreCheckedBeforeAnySQLRuns) {
   const size_t linesBefore = MonitorLines.size();
   for (const std::string table : {"CLIENT INFO", "CLIENTINFO'", "CLIENTINFO;drop"}) {
