@@ -73,8 +73,10 @@ Currency TDBAccount::ApplyCOLA(int aYear, int aMonth, TDateTime aDate, double aP
   if (FCOLA->OverrideCOLA()) {
     if (FCOLA->Method() == dbccmNoCOLA) return aCurrentValue;
     if (FCOLA->Frequency() != 0) {
+      // Frequency 1 is every other year, 2 every third year.
+      const int period = FCOLA->Frequency() + 1;
       const int years = aYear + FCOLAYearOffset - YearOf(retireDate);
-      if (aYear <= YearOf(retireDate) || years % FCOLA->Frequency() != 0) return aCurrentValue;
+      if (aYear <= YearOf(retireDate) || years % period != 0) return aCurrentValue;
     }
     const double r = FCOLA->EffectiveFixedRate();
     double result;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/accounts/month_harness.h"
+#include "model/accounts/pension/db_cola_config.h"
 #include "model/accounts/pension/db_account.h"
 #include "model/accounts/pension/pension_fixture.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -116,6 +117,45 @@ TEST_F(DBPaymentsTest, MonthByMonth) {
     EXPECT_EQ(Paid(harness, act), c.Expected) << c.Name;
   }
   EXPECT_EQ(P.DBAct()->CurrentMonthlyValue(), Currency(450));
+}
+
+TEST_F(DBPaymentsTest, TheAccountsOwnCOLAReplacesThePlans) {
+  H.Mgr.Settings().SetRetireCOLA(4);
+  TDBAccount& act = Account(1000, [](TDBPlan& p) {
+    p.COLA().SetAllowOverride(true);
+    p.COLA().SetMethod(comCompound);
+    p.COLA().SetRate(2);
+    p.COLA().SetMonth(1);
+  });
+  TDBCOLAConfig& cola = act.COLA();
+  cola.SetOverrideCOLA(true);
+  struct Case {
+    const char* Name;
+    TDBCustomCOLAMethod Method;
+    double Fixed;
+    double Max;
+    std::uint8_t Frequency;
+    int Year;
+    double Expected;
+  } cases[] = {
+      {"none", dbccmNoCOLA, 3, 0, 0, 2028, 1000},
+      {"fixed compound", dbccmFixedRateCompound, 3, 0, 0, 2028, 1030},
+      {"fixed simple, on the base of 800", dbccmFixedRateSimple, 3, 0, 0, 2028, 1024},
+      {"inflation capped at 3 %", dbccmInflation, 0, 3, 0, 2028, 1030},
+      {"every other year: the second year", dbccmFixedRateCompound, 3, 0, 1, 2029, 1030},
+      {"every other year: not the first", dbccmFixedRateCompound, 3, 0, 1, 2028, 1000},
+      {"every third year", dbccmFixedRateCompound, 3, 0, 2, 2030, 1030},
+  };
+  for (const Case& c : cases) {
+    cola.SetMethod(c.Method);
+    cola.SetFixedRate(c.Fixed);
+    cola.SetMaxCOLA(c.Max);
+    cola.SetFrequency(c.Frequency);
+    act.Calculate();
+    EXPECT_EQ(act.ApplyCOLA(c.Year, 1, EncodeDate(c.Year, 1, 31), 100, 63, M(1000), M(800)), M(c.Expected)) << c.Name;
+  }
+  // Outside the COLA month nothing changes.
+  EXPECT_EQ(act.ApplyCOLA(2030, 2, EncodeDate(2030, 2, 28), 100, 63, M(1000), M(800)), M(1000));
 }
 
 TEST_F(DBPaymentsTest, AGuaranteedPrimaryOptionPaysTheSpouseUntilTheGuaranteeEnds) {
