@@ -67,6 +67,13 @@ TEST_F(DBOptionCalcTest, SurvivorValuesFollowTheirTablesAndShares) {
   EXPECT_EQ(first.MonthlyValue, Currency(1760));
   EXPECT_EQ(first.ClientValue, Currency(1760));
   EXPECT_EQ(first.SpouseValue, Currency(880));
+  // The single-life option leaves the survivor without a benefit.
+  EXPECT_EQ(Notation(act, 1001),
+            "Important Information: When electing a retirement option with no survivor benefit, the survivor may lose "
+            "benefits if the participant dies first. Consult the plan document for more information.");
+  act.SetActiveOptionIdx(1);
+  act.Calculate();
+  EXPECT_EQ(Notation(act, 1001), "");
 }
 
 TEST_F(DBOptionCalcTest, TheAnnualMaximumLimitsThePrimaryValue) {

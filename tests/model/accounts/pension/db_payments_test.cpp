@@ -200,6 +200,24 @@ TEST_F(DBPaymentsTest, ASurvivorOptionWithAFullClientShareKeepsPayingTheClient) 
   EXPECT_EQ(harness.Step(act, 2031, 1)->Paid, M(900));  // the client alone
 }
 
+TEST_F(DBPaymentsTest, TheClientsShareAloneIsBroughtForwardWithEveryCOLA) {
+  TRetirePerson& spouse = H.AddSpouse();
+  spouse.SetRetireLifeExpectAgeData(63);  // dies in March 2029
+  TDBAccount& act = Account(1000, [](TDBPlan& p) {
+    AddSurvivorOption(p, 50, 0.9);
+    p.COLA().SetMethod(comCompound);
+    p.COLA().SetRate(2);
+    p.COLA().SetMonth(1);
+  });
+  act.SetActiveOptionIdx(1);
+  TMonthHarness harness(H.Mgr);
+  harness.Add(act);
+  harness.Run(act.CalcedRetireDate(), EncodeDate(2029, 12, 1));
+  EXPECT_EQ(harness.Step(act, 2029, 1)->Paid, M(936.36));  // 900 after two COLAs, both alive
+  // Half of 900, with the COLAs of 2028 and 2029.
+  EXPECT_EQ(harness.Step(act, 2029, 12)->Paid, M(468.18));
+}
+
 TEST_F(DBPaymentsTest, MonthsBeforeADeferredStartPayNothing) {
   TDBAccount& act = Account(2000, [](TDBPlan& p) { p.EarlyRetire().AddNormalRetireRequirements(false, 0, 65, 0); });
   ASSERT_EQ(act.BenefitStartDate(), EncodeDate(2030, 7, 31));
