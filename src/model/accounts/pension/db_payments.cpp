@@ -15,6 +15,7 @@
 #include "model/model_exceptions.h"
 #include "model/person/retire_person_base.h"
 #include "plans/plan/db_cola_apply.h"
+#include "plans/plan/db_options.h"
 #include "plans/plan/pension_plan.h"
 #include "shared/date_routines.h"
 #include "shared/money_routines.h"
@@ -265,7 +266,34 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
     rowAdded = true;
   }
   FLastRequestDate = date;
-  (void)rowAdded;
+
+  // The option's own last word on the participant's and the projection's
+  // last month.
+  TDBPlanBaseOption* scripted = option.Primary ? static_cast<TDBPlanBaseOption*>(&FDBPlan->PrimaryOption())
+                                               : FDBPlan->Options().ByID(option.OptionID);
+  if (rowAdded && scripted && scripted->Scripted()) {
+    scripted->CompileScript();
+    std::vector<TDBOptionScriptCalc> procs;
+    if (Person() && SameDay(date, Person()->RetireLifeExpectDate()) &&
+        scripted->ScriptedCalc(dboscLastParticipantRequest))
+      procs.push_back(dboscLastParticipantRequest);
+    if (FEndOfProjection > 0 && SameDay(date, FEndOfProjection) && scripted->ScriptedCalc(dboscLastRequest))
+      procs.push_back(dboscLastRequest);
+    for (TDBOptionScriptCalc proc : procs) {
+      Currency total;
+      for (const TActRetireMonth* row : rows) total += row->TotalDist();
+      TScriptedVariables vars(2);
+      vars[0].Init("aTotalDist", ScriptValue(total.ToDouble()));
+      vars[1].Init("aCurrDist", ScriptValue(amount.ToDouble()), true);
+      scripted->ExecScriptMethod(proc, vars);
+      const Currency returned = Cents(vars[1].Value.AsDouble());
+      if (std::fabs((returned - amount).ToDouble()) > 0.00999999999) {
+        amount = std::max(returned, Currency());
+        if (!FPreRun && !rows.IsEmpty()) rows.Items(rows.Count() - 1)->SetDistNoBalanceAdj(rartRequired, amount);
+        FCurrentMonthlyValue = amount;
+      }
+    }
+  }
 
   if (amount > Currency() && FReducedCashAct && !FReducedCashAct->MonthlyValues().IsEmpty()) {
     TActRetireMonths& cash = FReducedCashAct->MonthlyValues();

@@ -218,6 +218,21 @@ TEST_F(DBPaymentsTest, TheClientsShareAloneIsBroughtForwardWithEveryCOLA) {
   EXPECT_EQ(harness.Step(act, 2029, 12)->Paid, M(468.18));
 }
 
+TEST_F(DBPaymentsTest, TheOptionScriptHasTheLastWordOnTheParticipantsLastMonth) {
+  TDBAccount& act = Account(1000, [](TDBPlan& p) {
+    p.PrimaryOption().SetScripted(true);
+    p.PrimaryOption().SetTMSScript(
+        "var aTotalDist, aCurrDist;\n"
+        "procedure LastParticipantRequest;\nbegin\n  aCurrDist := aCurrDist + 250;\nend;");
+  });
+  const TDateTime last = P.RetireLifeExpectDate();
+  TMonthHarness harness(H.Mgr);
+  harness.Add(act);
+  harness.Run(act.CalcedRetireDate(), last);
+  EXPECT_EQ(harness.Step(act, YearOf(last), MonthOf(last))->Paid, M(1250));
+  EXPECT_EQ(harness.Step(act, YearOf(last) - 1, MonthOf(last))->Paid, M(1000));
+}
+
 TEST_F(DBPaymentsTest, MonthsBeforeADeferredStartPayNothing) {
   TDBAccount& act = Account(2000, [](TDBPlan& p) { p.EarlyRetire().AddNormalRetireRequirements(false, 0, 65, 0); });
   ASSERT_EQ(act.BenefitStartDate(), EncodeDate(2030, 7, 31));
