@@ -132,6 +132,22 @@ public:
   // Customises the spouse percent, limited to 0..100 (-1, "pops up", is
   // kept); the message says when the value was limited.
   std::string SetOptionSpousePercent(int aIndex, double aValue);
+  // Customises the spouse's monthly amount, limited to the plan option's
+  // custom percents of its reference option; the message says when it was.
+  std::string SetOptionSpouseDollar(int aIndex, Currency aValue);
+  std::string ActiveOptionName() const;
+  // False when no visible option has the name (case ignored).
+  bool SetActiveOptionName(const std::string& aName);
+  int VisibleCount() const;
+  // The active option's position among the visible ones (0 when hidden).
+  int ActiveOptionVisibleIdx() const;
+  void SetActiveOptionVisibleIdx(int aPosition);
+  // The options' names with their IDs, in list order.
+  std::vector<std::pair<std::string, int>> GetOptionList(bool aOnlyVisible) const;
+  // The primary option's monthly value less the option's.
+  Currency MonthlyCost(int aIndex) const;
+  bool IsHighestMonthlyValue(int aIndex) const;
+  Currency MonthlyIncome(int aIndex, TRetireLivingStatus aStatus) const;
   // The option's payments of the last projection, one row a month.
   TActRetireMonths& OptionMonthlyValues(int aIndex);
   // -1 without an option.

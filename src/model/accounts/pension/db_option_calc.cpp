@@ -305,4 +305,106 @@ std::string TDBAccount::SetOptionSpousePercent(int aIndex, double aValue) {
   return message;
 }
 
+std::string TDBAccount::SetOptionSpouseDollar(int aIndex, Currency aValue) {
+  TDBActOptionValues& o = FOptions.at(aIndex);
+  const TDBPlanOption* plan = PlanOptionOf(o);
+  std::string message;
+  const TDBActOptionValues& reference =
+      plan && plan->SpousePercentMethod() == dbspmUmodifiedOption ? FOptions.front() : o;
+  const double base = reference.MonthlyValue.ToDouble();
+  if (base > 0) {
+    const double minPercent = plan ? plan->MinCustomSpousePercent() : 0;
+    const double maxPercent = plan ? plan->MaxCustomSpousePercent() : 0;
+    const Currency min = Cents(base * minPercent / 100);
+    const Currency max = Cents(base * maxPercent / 100);
+    if (max > min && max > Currency() && aValue > max) {
+      aValue = max;
+      message = Format("The spouse's income is above the maximum values of %.0m (%s of %s's income). The income has "
+                       "been set to the maximum value.",
+                       {max, FormatFloat("0.####", maxPercent) + "%", reference.Name});
+    } else if (aValue < min) {
+      aValue = min;
+      message = Format("The spouse's income is below the minimum allowed value of %.0m. The income has been set to "
+                       "the minimum value.",
+                       {min});
+    }
+  } else {
+    aValue = Currency();
+  }
+  o.SetSpouseDollar(aValue);
+  Changed();
+  return message;
+}
+
+std::string TDBAccount::ActiveOptionName() const {
+  const TDBActOptionValues* o = ActiveOption();
+  return o ? o->Name : std::string();
+}
+
+bool TDBAccount::SetActiveOptionName(const std::string& aName) {
+  for (int i = 0; i < static_cast<int>(FOptions.size()); ++i)
+    if (FOptions[i].Visible && SameText(FOptions[i].Name, aName)) {
+      SetActiveOptionIdx(i);
+      return true;
+    }
+  return false;
+}
+
+int TDBAccount::VisibleCount() const {
+  return static_cast<int>(
+      std::count_if(FOptions.begin(), FOptions.end(), [](const TDBActOptionValues& o) { return o.Visible; }));
+}
+
+int TDBAccount::ActiveOptionVisibleIdx() const {
+  if (FActiveOptionIdx < 0 || FActiveOptionIdx >= static_cast<int>(FOptions.size()) ||
+      !FOptions[FActiveOptionIdx].Visible)
+    return 0;
+  int position = -1;
+  for (int i = 0; i <= FActiveOptionIdx; ++i)
+    if (FOptions[i].Visible) ++position;
+  return position;
+}
+
+void TDBAccount::SetActiveOptionVisibleIdx(int aPosition) {
+  int index = -1;
+  if (aPosition >= 0 && aPosition < VisibleCount()) {
+    for (int i = 0, seen = -1; i < static_cast<int>(FOptions.size()); ++i)
+      if (FOptions[i].Visible && ++seen == aPosition) {
+        index = i;
+        break;
+      }
+  } else {
+    index = DefaultOptionIdx();
+  }
+  if (index == FActiveOptionIdx) return;
+  FActiveOptionIdx = index;
+  Changed();
+}
+
+std::vector<std::pair<std::string, int>> TDBAccount::GetOptionList(bool aOnlyVisible) const {
+  std::vector<std::pair<std::string, int>> list;
+  for (const TDBActOptionValues& o : FOptions)
+    if (!aOnlyVisible || o.Visible) list.emplace_back(o.Name, o.OptionID);
+  return list;
+}
+
+Currency TDBAccount::MonthlyCost(int aIndex) const {
+  return FOptions.front().MonthlyValue - FOptions.at(aIndex).MonthlyValue;
+}
+
+bool TDBAccount::IsHighestMonthlyValue(int aIndex) const {
+  const Currency value = FOptions.at(aIndex).MonthlyValue;
+  return std::none_of(FOptions.begin(), FOptions.end(),
+                      [value](const TDBActOptionValues& o) { return o.MonthlyValue > value; });
+}
+
+Currency TDBAccount::MonthlyIncome(int aIndex, TRetireLivingStatus aStatus) const {
+  const TDBActOptionValues& o = FOptions.at(aIndex);
+  switch (aStatus) {
+    case rlsClientAlone: return o.ClientValue;
+    case rlsSpouseAlone: return o.SpouseValue;
+    default: return o.MonthlyValue;
+  }
+}
+
 }  // namespace kivu

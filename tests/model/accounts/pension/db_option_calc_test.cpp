@@ -122,8 +122,29 @@ TEST_F(DBOptionCalcTest, CustomisationAndShares) {
   EXPECT_DOUBLE_EQ(act.Options()[1].SpousePercent, -1);
 }
 
+TEST_F(DBOptionCalcTest, TheSpousesAmountStaysWithinThePlansCustomPercents) {
+  TDBAccount& act = Account(0.9f, 1.0f, [](TDBPlan& aPlan) {
+    aPlan.Options().Items(0)->SetMinCustomSpousePercent(25);
+    aPlan.Options().Items(0)->SetMaxCustomSpousePercent(75);
+    aPlan.Options().Items(0)->SetEditSpouseDollar(true);
+  });
+  act.Calculate();  // Option 1 pays 1,760
+  EXPECT_EQ(act.SetOptionSpouseDollar(1, Currency(1500)),
+            "The spouse's income is above the maximum values of $1,320 (75% of Option 1's income). The income has "
+            "been set to the maximum value.");
+  EXPECT_EQ(act.Options()[1].SpouseValue, Currency(1320));
+  EXPECT_EQ(act.SetOptionSpouseDollar(1, Currency(100)),
+            "The spouse's income is below the minimum allowed value of $440. The income has been set to the minimum "
+            "value.");
+  EXPECT_EQ(act.SetOptionSpouseDollar(1, Currency(600)), "");
+  act.Calculate();
+  EXPECT_EQ(act.Options()[1].SpouseValue, Currency(600));
+  EXPECT_NEAR(act.Options()[1].SpousePercent, 600.0 / 1760 * 100, 1e-9);
+}
+
 TEST_F(DBOptionCalcTest, AHiddenActiveOptionSelectsTheDefault) {
   TDBAccount& act = Account(0.9f, 1.0f, [](TDBPlan& aPlan) {
+    aPlan.PrimaryOption().SetName("Single Life");
     aPlan.Options().Items(0)->SetVisible(false);
     aPlan.DefaultOptions() = {"Option 2 full"};
     aPlan.Options().Items(1)->SetFullName("Option 2 full");
@@ -134,6 +155,13 @@ TEST_F(DBOptionCalcTest, AHiddenActiveOptionSelectsTheDefault) {
   EXPECT_EQ(act.ActiveOptionIdx(), 2);
   act.SetActiveOptionIdx(7);
   EXPECT_EQ(act.ActiveOptionIdx(), 2);
+  EXPECT_EQ(act.ActiveOptionVisibleIdx(), 1);
+  EXPECT_EQ(act.GetOptionList(true), (std::vector<std::pair<std::string, int>>{{"Single Life", 0}, {"Option 2", 2}}));
+  act.SetActiveOptionVisibleIdx(0);
+  EXPECT_EQ(act.ActiveOptionIdx(), 0);
+  EXPECT_FALSE(act.SetActiveOptionName("option 1"));
+  EXPECT_TRUE(act.SetActiveOptionName("option 2"));
+  EXPECT_EQ(act.ActiveOptionName(), "Option 2");
 }
 
 }  // namespace
