@@ -241,6 +241,11 @@ public:
   // The benefit start of the running (or last) calculation, not recomputed.
   TDateTime StoredBenefitStartDate() const { return FBenefitStartDate; }
   TDateTime DelayedStartDate();
+  int BenefitStartYear();
+  double BenefitStartSpouseAge();
+  double SeparationSpouseAge();
+  int SeparationYear();
+  double RetirePenaltyAge();
   TDateTime EarliestNormalRetireDate();
   double EarliestNormalRetireAge();
   double SurvivorBenefitClientAge() { CheckCalc(); return FSurvivorBenefitClientAge; }

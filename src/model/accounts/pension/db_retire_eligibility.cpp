@@ -307,8 +307,12 @@ void TDBAccount::RunEarliestSeparationScript() {
                                         "aNormalLeaveDate", "aNormalStartDate",
                                         "aNormalSameLeaveAndBenefitDate", "aNormalCurrentBenefitDate"};
   TRetirePerson* person = RetirePerson();
-  TScriptedVariables vars(8);
-  for (int i = 0; i < 8; ++i) vars[i].Init(kNames[i], ScriptValue(), true);
+  // The current-benefit dates are also taken under the names the plan
+  // definitions' hook list gives them.
+  TScriptedVariables vars(10);
+  for (int i = 0; i < 8; ++i) vars[i].Init(kNames[i], ScriptValue(), true, i == 3 || i == 7);
+  vars[8].Init("aPenaltyCurrentLeaveAndBenefitDate", ScriptValue(), true, true);
+  vars[9].Init("aNormalCurrentLeaveAndBenefitDate", ScriptValue(), true, true);
   {
     TEligibilitySearchScope scope(*this);
     RunHook(cpcCalcEarliestSeparation, vars);
@@ -316,6 +320,7 @@ void TDBAccount::RunEarliestSeparationScript() {
   TSearch s{*this, *person, FDBPlan->EarlyRetire(), Date(), person->DOB(), person->RetireDate(),
             person->RetireAgeDbl(), person->RetireLifeExpectDate()};
   const auto dateOf = [&vars](int i) -> TDateTime {
+    if (vars[i].IsNull() && (i == 3 || i == 7)) i = i == 3 ? 8 : 9;
     return vars[i].IsNull() ? 0 : vars[i].Value.AsDouble();
   };
   const auto fill = [&](int aFirst, TDBRetireAgeElgibilityOptions& r) {
@@ -443,6 +448,38 @@ double TDBAccount::EarliestNormalRetireAge() {
   TDBRetireAgeElgibilityOptions n;
   CalcNormalRetireOptions(n);
   return n.SameLeaveAndBenefitAge.ToDouble();
+}
+
+int TDBAccount::BenefitStartYear() { return YearOf(BenefitStartDate()); }
+
+double TDBAccount::BenefitStartSpouseAge() {
+  TRetirePersonBase* person = Person();
+  if (!person) return 0;
+  if (FDeferredRetire->Data().Election() == 2)
+    return std::max(FDeferredRetire->DelaySpousesAge(), person->RetireSpouseAge());
+  return person->RetireSpouseAge();
+}
+
+double TDBAccount::SeparationSpouseAge() {
+  TRetirePersonBase* person = Person();
+  if (!person) return 0;
+  if (ScriptedYOSEndDate() > 0)
+    return person->SpousesDOBValid() ? CalculateAge(person->SpousesDOB(), ScriptedYOSEndDate()) : 0;
+  if (FDeferredRetire->Data().Election() == 1)
+    return std::min(FDeferredRetire->SeparationSpousesAge(), person->RetireSpouseAge());
+  return person->RetireSpouseAge();
+}
+
+int TDBAccount::SeparationYear() { return YearOf(SeparationDate()); }
+
+double TDBAccount::RetirePenaltyAge() {
+  TRetirePersonBase* person = Person();
+  if (!person) return 0;
+  switch (FDeferredRetire->Data().Election()) {
+    case 1: return BenefitStartAge();
+    case 2: return std::max(FDeferredRetire->DelayAge(), person->RetireAgeDbl());
+    default: return person->RetireAgeDbl();
+  }
 }
 
 // ---- survivor-table ages ----

@@ -175,6 +175,28 @@ TEST_F(DBRetireAgesTest, AFailingSearchPutsThePersonBack) {
   EXPECT_EQ(act.DeferredRetire().Data().Election(), 2);
 }
 
+TEST_F(DBRetireAgesTest, APlanScriptCanGiveTheDates) {
+  FixService(20);
+  TDBAccount& act = Account([](TDBPlanEarlyRetire&) {}, [](TDBPlan& p) {
+    p.CustomPensionCalcs().AddCalc(cpcCalcEarliestSeparation, true,
+                                   "var aPenaltyLeaveDate, aPenaltyStartDate, aPenaltySameLeaveAndBenefitDate,\n"
+                                   "  aPenaltyCurrentLeaveAndBenefitDate, aNormalLeaveDate, aNormalStartDate,\n"
+                                   "  aNormalSameLeaveAndBenefitDate, aNormalCurrentLeaveAndBenefitDate;\n"
+                                   "procedure Calcualte;\nbegin\n"
+                                   "  aNormalLeaveDate := 47000;\n  aNormalStartDate := 47500;\n"
+                                   "  aNormalCurrentLeaveAndBenefitDate := 48000;\nend;",
+                                   nullptr);
+  });
+  TDBRetireAgeElgibilityOptions r;
+  act.CalcNormalRetireOptions(r);
+  EXPECT_EQ(r.EarliestLeaveDate, 47000);
+  EXPECT_EQ(r.DeferredStartDate, LastDayOfMonth(47500));
+  EXPECT_EQ(r.SameLeaveAndBenefitDate, 0);
+  EXPECT_EQ(r.CurrentBenefitDate, LastDayOfMonth(48000));
+  EXPECT_EQ(r.EarliestLeaveYOS, Currency(20));
+  EXPECT_EQ(P.RetireAgeInt(), 62);
+}
+
 TEST_F(DBRetireAgesTest, EligibilityDates) {
   const TDateTime thisMonthEnd = LastDayOfMonth(Date());
   TDBRetireAgeElgibilityOptions r;
