@@ -107,6 +107,14 @@ TEST_F(DBPaymentsTest, MonthByMonth) {
        {}, EncodeDate(2028, 8, 1), {M(0), M(1000), M(1000), M(1000), M(1010), M(1010)}},
       {"minimum payment", 450, [](DBPaymentsTest& t) { t.P.SetRetireMonth(7); }, {}, [](TDBAccount& a) { a.MinMonthlyValue = Currency(500); },
        EncodeDate(2027, 9, 1), {M(0), M(500), M(500)}},
+      {"supplement until 63", 1000, {}, {},
+       [](TDBAccount& a) {
+         a.SetSSOffsetValue(Currency(300));
+         a.SSOffsetAge = 63;
+       },
+       EncodeDate(2028, 8, 1),
+       {M(0), M(1300), M(1300), M(1300), M(1300), M(1300), M(1300), M(1300), M(1300), M(1300), M(1300), M(1300),
+        M(1000), M(1000)}},
   };
   for (const Case& c : cases) {
     if (c.Setup) c.Setup(*this);
@@ -115,8 +123,10 @@ TEST_F(DBPaymentsTest, MonthByMonth) {
     harness.Add(act);
     harness.Run(act.CalcedRetireDate(), c.Last);
     EXPECT_EQ(Paid(harness, act), c.Expected) << c.Name;
+    // The minimum tops up the payment, not the benefit in force.
+    if (c.Monthly == 450) EXPECT_EQ(act.CurrentMonthlyValue(), Currency(450));
   }
-  EXPECT_EQ(P.DBAct()->CurrentMonthlyValue(), Currency(450));
+
 }
 
 TEST_F(DBPaymentsTest, TheAccountsOwnCOLAReplacesThePlans) {
