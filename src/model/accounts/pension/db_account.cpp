@@ -56,6 +56,7 @@ TDBAccount::TDBAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
       FCOLA(std::make_unique<TDBCOLAConfig>(this)),
       FReductionPrompt(std::make_unique<TDBReduceAccount>(this)),
       FDeferredRetire(std::make_unique<TDBActDeferredRetire>(this)) {
+  FEarlyRetire = EarlyRetireClass();
   FCOLA->SetOnChange([this] { Changed(); });
   FDeferredRetire->SetOnChange([this] { Changed(); });
 }
@@ -105,6 +106,7 @@ void TDBAccount::AssignTo(TPersistent& aDest) const {
   dest->FReductionPrompt->Assign(*FReductionPrompt);
   dest->FDeferredRetire->Assign(*FDeferredRetire);
   dest->FCashAct->Assign(*FCashAct);
+  dest->FEarlyRetire->Assign(*FEarlyRetire);
   dest->FNormalEligibility = FNormalEligibility;
   dest->FEarlyEligibility = FEarlyEligibility;
   dest->Changed();
@@ -158,13 +160,6 @@ void TDBAccount::Invalidate() {
     for (TDBCashAccount* act : *FCashActs) act->Invalidate();
 }
 
-void TDBAccount::ResetRequests() { TPensionAccount::ResetRequests(); }
-
-Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo&, double& aPercentTaxable) {
-  aPercentTaxable = 1;
-  return Currency();
-}
-
 // ---- dates ----
 
 TDateTime TDBAccount::SeparationDate() {
@@ -201,33 +196,6 @@ TDateTime TDBAccount::FASDate() {
   return person->RetireDate();
 }
 
-void TDBAccount::CalcBenefitStart(TDateTime& aDate, double& aAge, double& aYOS) {
-  TRetirePersonBase* person = Person();
-  aDate = IncomeStartDate();
-  if (!person) {
-    aAge = aYOS = 0;
-    return;
-  }
-  aAge = std::trunc(aDate) == std::trunc(person->RetireDate()) ? person->RetireAgeDbl()
-                                                               : TRetirePersonBase::CalcRetireAge(person->DOB(), aDate);
-  aYOS = QualifyingYOS();
-}
-
-double TDBAccount::QualifyingYOSThrough(TDateTime aDate) {
-  TRetirePerson* person = RetirePerson();
-  if (!person) return 0;
-  const bool dateYOS = person->YOSMethod() == rymDateYOS;
-  double years;
-  if (dateYOS || std::trunc(aDate) != std::trunc(person->RetireDate())) {
-    years = dateYOS ? person->YOSThroughDate() : 0;
-    const TDateTime after = dateYOS ? person->YOSDate() + 1 : -1;
-    if (aDate > after) years += person->YOSBetween(-1, aDate, 100);
-  } else {
-    years = person->YOSThrough(aDate, 100);
-  }
-  return years + RetireYOSAdjust() + FAddQualifyingYOS;
-}
-
 // ---- the calculation ----
 
 void TDBAccount::ClearNotations() {
@@ -242,6 +210,7 @@ void TDBAccount::ClearNotations() {
   FEndOfProjection = mgr ? mgr->RetireEndDate() : 0;
   PensionAdjAge = 0;
   FPensionAdjValue = Currency();
+  if (FEarlyRetire) FEarlyRetire->Clear();
 }
 
 void TDBAccount::LogTimer(const std::string& aText) const { DebugMessage("Pension Calc Timer", kTimerColor, aText); }
@@ -274,6 +243,7 @@ void TDBAccount::Calculate() {
   if (Person() && Person()->RetireDate() < FBenefitStartDate) distStart = PrevMonthLastDay(FBenefitStartDate);
   SetDistStartDate(distStart);
   if (UsesDeferredRetire()) FDeferredRetire->SeparationDate();
+  CalcSurvivorBenefitAges();
   FReductionPrompt->Reset();
   RunHook(cpcBeforeCalculateValue);
 
@@ -281,13 +251,14 @@ void TDBAccount::Calculate() {
   CalcCrediting(0);
   CalcPrePenalty();
 
-  if (TDBActOptionValues* primary = PrimaryOption())
-    if (!primary->IsCustomized(dbocfMonthlyValue)) primary->MonthlyValue = MoneyRound(FPrePenaltyValue.ToDouble() / 12);
+  FEarlyRetire->BeforeCalc();
+  FEarlyRetire->Calculate(FDeferredRetire->SeparationDate(), FBenefitStartDate);
+  CalcPrimaryOption();
   DoAfterCalculateValue();
-  RunHook(cpcDBAfterCalcOptions);
+  CalcAltOptions();
   if (FActiveOptionIdx < 0 || FActiveOptionIdx >= static_cast<int>(FOptions.size()) ||
       !FOptions[FActiveOptionIdx].Visible)
-    FActiveOptionIdx = 0;
+    FActiveOptionIdx = DefaultOptionIdx();
 
   SetupCOLA();
   FHasSupplement = std::fabs(FSSOffsetValue.ToDouble()) > kMoneyChange;
@@ -306,6 +277,7 @@ void TDBAccount::Calculate() {
   FCashAct->UpdateValues();
   UpdateValues();
   UpdateNotations();
+  DeferredPreRun();
   if (timing) {
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started).count();
@@ -667,12 +639,10 @@ int TDBAccount::ActiveOptionID() const {
 }
 
 void TDBAccount::SetActiveOptionID(int aID) {
-  int index = 0;
+  int index = -1;
   for (int i = 0; i < static_cast<int>(FOptions.size()); ++i)
-    if (FOptions[i].OptionID == aID && FOptions[i].Visible) index = i;
-  if (index == FActiveOptionIdx) return;
-  FActiveOptionIdx = index;
-  Changed();
+    if (FOptions[i].OptionID == aID) index = i;
+  SetActiveOptionIdx(index);
 }
 
 bool TDBAccount::OptionsCustomized() const {

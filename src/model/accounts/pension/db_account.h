@@ -9,13 +9,16 @@
 // own arithmetic and the monthly payments build on this class; until they
 // do, the benefit starts at the income-start date and the primary option
 // pays a twelfth of the pre-penalty value.
+#include <map>
 #include <memory>
 #include <string>
 
 #include "model/accounts/pension/db_cola_config.h"
+#include "model/accounts/pension/db_early_retire_act.h"
 #include "model/accounts/pension/db_iss_crediting.h"
 #include "model/accounts/pension/db_option_values.h"
 #include "model/accounts/pension/db_support_records.h"
+#include "model/projection/act_retire_months.h"
 #include "model/accounts/pension/pension_account.h"
 #include "plans/plan/db_crediting.h"
 
@@ -23,6 +26,7 @@ namespace kivu {
 
 class TDBCashAccount;
 class TDBPlan;
+class TDBPlanOption;
 class TCustomPensionInflationCalc;
 
 using TDBCashAccounts = TOwnedList<TDBCashAccount>;
@@ -63,6 +67,7 @@ public:
   double CreditingYOS() override;
   void ClearCustomization() override;
   void Initialize() override;
+  void UpdateNotations() override;
   void SaveCustomValuesToStream(std::ostream& aStream) override;
   void LoadCustomValuesFromStream(std::istream& aStream) override;
 
@@ -76,6 +81,24 @@ public:
   // The benefit start date, age and qualifying service.
   virtual void CalcBenefitStart(TDateTime& aDate, double& aAge, double& aYOS);
   virtual bool UsesDeferredRetire() const { return true; }
+  virtual std::unique_ptr<TDBEarlyRetire> EarlyRetireClass() { return std::make_unique<TDBEarlyRetire>(this); }
+  // The earliest dates the plan's normal (early) requirements allow; an
+  // all-zero record without a date of employment.
+  virtual void CalcNormalRetireOptions(TDBRetireAgeElgibilityOptions& aOptions);
+  virtual void CalcEarlyRetireOptions(TDBRetireAgeElgibilityOptions& aOptions);
+  void ClearRetireAgeCalcs();
+  // The option's payments month by month from the distribution start to the
+  // later of the two dates (the client alive through the first, the spouse
+  // through the second); the active option, the life expectancy and the
+  // reduction switch are put back afterwards, also after a failure.
+  void GetMonthlyIncome(int aOptionIdx, TDateTime aClientLifeDate, TDateTime aSpouseLifeDate,
+                        TPensionMonthlyValuesList& aMonthlyValues);
+  Currency GetLifetimeIncome(int aOptionIdx);
+  Currency GetClientIncomeThroughDate(int aOptionIdx, TDateTime aLifeExpectDate);
+  // The monthly value the COLA rules give for this month (used inside the
+  // payments).
+  Currency ApplyCOLA(int aYear, int aMonth, TDateTime aDate, double aPaymentPercent, double aClientAge,
+                     Currency aCurrentValue, Currency aBaseValue);
 
   // ---- Parts ----
   TDBPlan* DBPlan() const { return FDBPlan; }
@@ -94,10 +117,46 @@ public:
   const TDBActOptionValuesList& Options() const { return FOptions; }
   TDBActOptionValues* PrimaryOption() { return FOptions.empty() ? nullptr : &FOptions.front(); }
   int ActiveOptionIdx() const { return FActiveOptionIdx; }
+  // An index out of range or of a hidden option selects the default one.
+  void SetActiveOptionIdx(int aIndex);
+  int DefaultOptionIdx() const;
+  const TDBActOptionValues* ActiveOption() const {
+    return FOptions.empty() ? nullptr : &FOptions[ActiveIndexInRange()];
+  }
+  // The plan's option of a survivor option; null for the primary option.
+  const TDBPlanOption* PlanOptionOf(const TDBActOptionValues& aOption) const;
+  double OptionClientPercent(const TDBActOptionValues& aOption) const;
+  double OptionSpousePercent(const TDBActOptionValues& aOption) const;
+  Currency ClientValueFromBothValue(const TDBActOptionValues& aOption, Currency aValue) const;
+  Currency SpouseValueFromBothValue(const TDBActOptionValues& aOption, Currency aValue) const;
+  // Customises the spouse percent, limited to 0..100 (-1, "pops up", is
+  // kept); the message says when the value was limited.
+  std::string SetOptionSpousePercent(int aIndex, double aValue);
+  // Customises the spouse's monthly amount, limited to the plan option's
+  // custom percents of its reference option; the message says when it was.
+  std::string SetOptionSpouseDollar(int aIndex, Currency aValue);
+  std::string ActiveOptionName() const;
+  // False when no visible option has the name (case ignored).
+  bool SetActiveOptionName(const std::string& aName);
+  int VisibleCount() const;
+  // The active option's position among the visible ones (0 when hidden).
+  int ActiveOptionVisibleIdx() const;
+  void SetActiveOptionVisibleIdx(int aPosition);
+  // The options' names with their IDs, in list order.
+  std::vector<std::pair<std::string, int>> GetOptionList(bool aOnlyVisible) const;
+  // The primary option's monthly value less the option's.
+  Currency MonthlyCost(int aIndex) const;
+  bool IsHighestMonthlyValue(int aIndex) const;
+  Currency MonthlyIncome(int aIndex, TRetireLivingStatus aStatus) const;
+  // The option's payments of the last projection, one row a month.
+  TActRetireMonths& OptionMonthlyValues(int aIndex);
   // -1 without an option.
   int ActiveOptionID() const;
   // An unknown or hidden option selects the default option.
   void SetActiveOptionID(int aID);
+  TDBEarlyRetire& EarlyRetire() { CheckCalc(); return *FEarlyRetire; }
+  TDBEarlyRetire& EarlyRetireNoCalc() const { return *FEarlyRetire; }
+  bool RetireAllowed();
   TDBRetireElgibility& NormalEligibility() { return FNormalEligibility; }
   TDBRetireElgibility& EarlyEligibility() { return FEarlyEligibility; }
 
@@ -179,6 +238,19 @@ public:
   TDateTime IncomeStartDate();
   TDateTime FASDate();
   TDateTime BenefitStartDate() { CheckCalc(); return FBenefitStartDate; }
+  // The benefit start of the running (or last) calculation, not recomputed.
+  TDateTime StoredBenefitStartDate() const { return FBenefitStartDate; }
+  TDateTime DelayedStartDate();
+  int BenefitStartYear();
+  double BenefitStartSpouseAge();
+  double SeparationSpouseAge();
+  int SeparationYear();
+  double RetirePenaltyAge();
+  TDateTime EarliestNormalRetireDate();
+  double EarliestNormalRetireAge();
+  double SurvivorBenefitClientAge() { CheckCalc(); return FSurvivorBenefitClientAge; }
+  double SurvivorBenefitSpouseAge() { CheckCalc(); return FSurvivorBenefitSpouseAge; }
+  TDateTime SurvivorBenefitElectionDate() { CheckCalc(); return FSurvivorBenefitElectionDate; }
   double BenefitStartAge() { CheckCalc(); return FBenefitStartAge; }
 
   // ---- COLA and payment state ----
@@ -205,6 +277,26 @@ protected:
   }
 
 private:
+  int ActiveIndexInRange() const {
+    return FActiveOptionIdx >= 0 && FActiveOptionIdx < static_cast<int>(FOptions.size()) &&
+                   FOptions[FActiveOptionIdx].Visible
+               ? FActiveOptionIdx
+               : 0;
+  }
+  Currency CalcDivorceReduce(Currency aPreDivorce) const;
+  void ApplyDivorceReduction(TDBActOptionValues& aOption);
+  void CalcPrimaryOption();
+  void CalcSurvivorOption(TDBActOptionValues& aOption);
+  bool SurvivorOptionVisible(const TDBActOptionValues& aOption) const;
+  void CalcAltOptions();
+  // A value brought forward with every COLA from the retirement to the last
+  // request.
+  Currency BringForwardByCOLA(Currency aValue);
+  void DeferredPreRun();
+  void RunEligibilitySearch(bool aEarly, TDBRetireAgeElgibilityOptions& aOptions);
+  void RunEarliestSeparationScript();
+  double PartTimeQualifyingYOS(TDateTime aDate);
+  void CalcSurvivorBenefitAges();
   void CalcFinalAverageSalary();
   void CalcPrePenalty();
   void SetupCOLA();
@@ -224,8 +316,12 @@ private:
   std::unique_ptr<TDBCOLAConfig> FCOLA;
   std::unique_ptr<TDBReduceAccount> FReductionPrompt;
   std::unique_ptr<TDBActDeferredRetire> FDeferredRetire;
+  std::unique_ptr<TDBEarlyRetire> FEarlyRetire;
   TDBRetireElgibility FNormalEligibility;
   TDBRetireElgibility FEarlyEligibility;
+  double FSurvivorBenefitClientAge = 0;
+  double FSurvivorBenefitSpouseAge = 0;
+  TDateTime FSurvivorBenefitElectionDate = 0;
   int FActiveOptionIdx = 0;
 
   Currency FFASExact;
@@ -270,6 +366,8 @@ private:
   TDateTime FLastRequestDate = -1;
   TDBCashAccount* FReducedCashAct = nullptr;
   bool FLoading = false;
+  bool FPreRun = false;
+  std::map<int, std::unique_ptr<TActRetireMonths>> FOptionMonths;
 };
 
 }  // namespace kivu

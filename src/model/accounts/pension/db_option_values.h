@@ -39,6 +39,12 @@ struct TDBActOptionValues {
   double ClientPercent = 0;
   Currency SpouseValue;
   double SpousePercent = 0;
+  // Worked out by every calculation, never stored in the text.
+  Currency PreDivorceReductMonthlyValue;
+  Currency MonthlyDivorceReduct;
+  int OptionTableMsg = 0;  // TDBOptionTableWarningMsgType
+  double OptionTableClientAge = 0;
+  double OptionTableSpouseAge = 0;
 
   bool Customized() const { return Flags != 0; }
   bool IsCustomized(TDBOptionCustomFlag aFlag) const { return (Flags & aFlag) != 0; }

@@ -264,16 +264,20 @@ TEST_F(DBAccountTest, QuestionNotationsAndLaterWarningsTakeTheirOwnCodes) {
   H.Plans[900] = build;
   P.SetPlanID(900);
   TDBAccount& act = *P.DBAct();
+  // The codes from 4000 up, in order (the option notes have codes of their own).
+  const auto questionCodes = [&act] {
+    std::vector<int> codes;
+    for (int i = 0; i < act.Notations().Count(); ++i)
+      if (act.Notations().NotationID(i) >= 4000) codes.push_back(act.Notations().NotationID(i));
+    return codes;
+  };
   act.Calculate();
-  ASSERT_EQ(act.Notations().Count(), 2);
-  EXPECT_EQ(act.Notations().NotationID(0), 4000);
-  EXPECT_EQ(act.Notations().NotationID(1), 4001);
+  EXPECT_EQ(questionCodes(), (std::vector<int>{4000, 4001}));
   // A survivor-table warning of the same calculation comes after them.
   act.AddCustomNotation(act.NextCustomNotationCode(), "Table warning");
-  EXPECT_EQ(act.Notations().Count(), 3);
-  EXPECT_EQ(act.Notations().NotationID(2), 4002);
+  EXPECT_EQ(questionCodes(), (std::vector<int>{4000, 4001, 4002}));
   act.Calculate();
-  EXPECT_EQ(act.Notations().Count(), 2);
+  EXPECT_EQ(questionCodes(), (std::vector<int>{4000, 4001}));
 }
 
 }  // namespace

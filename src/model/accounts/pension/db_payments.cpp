@@ -1,0 +1,454 @@
+// The monthly payments of a defined-benefit account into the projection: the
+// active option's benefit for the month's living status, its cost-of-living
+// adjustments, the temporary supplement, the one-time adjustment, the
+// minimum payment and the guarantee periods; and the same payments over
+// given lifetimes for the option comparison.
+#include <algorithm>
+#include <cmath>
+
+#include "model/accounts/act_notations.h"
+#include "model/accounts/pension/db_account.h"
+#include "model/accounts/pension/db_cash_account.h"
+#include "model/accounts/retire_act_mgr.h"
+#include "model/accounts/retire_month_person_info.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/model_exceptions.h"
+#include "model/person/retire_person_base.h"
+#include "plans/plan/db_cola_apply.h"
+#include "plans/plan/db_options.h"
+#include "plans/plan/pension_plan.h"
+#include "shared/date_routines.h"
+#include "shared/money_routines.h"
+#include "shared/month_boundaries.h"
+#include "shared/rtl/datetime.h"
+#include "shared/rtl/format.h"
+
+namespace kivu {
+namespace {
+
+constexpr int kSurvivorLossNotation = 1001;
+constexpr int kBenefitStartNotation = 1007;
+
+Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+bool SameDay(TDateTime a, TDateTime b) { return std::trunc(a) == std::trunc(b); }
+
+// The 27th of the COLA month in each year, after aFrom and not after aTo.
+int COLADatesBetween(TDateTime aFrom, TDateTime aTo, int aCOLAMonth) {
+  if (aCOLAMonth < 1 || aCOLAMonth > 12 || aTo <= aFrom) return 0;
+  int count = 0;
+  for (int year = YearOf(aFrom); year <= YearOf(aTo); ++year) {
+    const TDateTime date = EncodeDate(year, aCOLAMonth, 27);
+    if (date > aFrom && date <= aTo) ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+TActRetireMonths& TDBAccount::OptionMonthlyValues(int aIndex) {
+  std::unique_ptr<TActRetireMonths>& rows = FOptionMonths[aIndex];
+  if (!rows) rows = std::make_unique<TActRetireMonths>(this);
+  return *rows;
+}
+
+void TDBAccount::ResetRequests() {
+  TPensionAccount::ResetRequests();
+  for (auto& [index, rows] : FOptionMonths) rows->Clear();
+}
+
+// ---- cost-of-living adjustments ----
+
+Currency TDBAccount::ApplyCOLA(int aYear, int aMonth, TDateTime aDate, double aPaymentPercent, double aClientAge,
+                               Currency aCurrentValue, Currency aBaseValue) {
+  if (aMonth != FCOLAMonth || !FDBPlan) return aCurrentValue;
+  TRetirePersonBase* person = Person();
+  const TDateTime retireDate = person ? person->RetireDate() : 0;
+  const double retireAge = person ? person->RetireAgeDbl() : 0;
+  const int retireMonth = person ? person->RetireMonth() : 1;
+  int months = ((aMonth - retireMonth) % 12 + 12) % 12;
+  if (months == 0) months = 12;
+  const double f = aDate < FFirstFullCOLADate ? months / 12.0 * aPaymentPercent / 100 : aPaymentPercent / 100;
+  const double c = aCurrentValue.ToDouble();
+  const double b = aBaseValue.ToDouble();
+
+  if (FCOLA->OverrideCOLA()) {
+    if (FCOLA->Method() == dbccmNoCOLA) return aCurrentValue;
+    if (FCOLA->Frequency() != 0) {
+      // Frequency 1 is every other year, 2 every third year.
+      const int period = FCOLA->Frequency() + 1;
+      const int years = aYear + FCOLAYearOffset - YearOf(retireDate);
+      if (aYear <= YearOf(retireDate) || years % period != 0) return aCurrentValue;
+    }
+    const double r = FCOLA->EffectiveFixedRate();
+    double result;
+    switch (FCOLA->Method()) {
+      case dbccmFixedRateCompound: result = c * (f < 1 ? 1 + f * (r - 1) : r); break;
+      case dbccmFixedRateSimple: result = c + MoneyRound(f * (r - 1) * b); break;
+      default: {
+        double rate = FRetireCOLARate;
+        if (FCOLA->MaxCOLA() > 0) rate = std::min(rate, FCOLA->MaxCOLA() / 100);
+        rate *= FCOLA->EffectivePercentOfCOLA();
+        result = (f * rate + 1) * c;
+      }
+    }
+    return Cents(result);
+  }
+
+  const TDBCOLA& rule = FDBPlan->COLA();
+  const double yearsRetired = aClientAge - retireAge + 0.0001;
+  const double service = person ? person->RetireYOS() : 0;
+  const bool noRequirements = rule.Requirements().IsEmpty();
+  const bool met = rule.Method() == comUndefined || FCOLAStarted || noRequirements ||
+                   rule.Requirements().QualifiesForCOLA(retireAge, aClientAge, service, yearsRetired);
+  const int colaDates = COLADatesBetween(retireDate, aDate, FCOLAMonth);
+
+  if (FInflationCalc) {
+    if (!met) return aCurrentValue;
+    FInflationCalc->Age = aClientAge;
+    FInflationCalc->Years = std::trunc(yearsRetired);
+    FInflationCalc->CalendarYear = aYear;
+    FInflationCalc->Date = aDate;
+    FInflationCalc->InitialValue = aPaymentPercent / 100 * b;
+    FInflationCalc->PreviousValue = FInflationCalc->Value = c * 12;
+    FInflationCalc->COLARate = FRetireCOLARate;
+    FInflationCalc->COLAEventCount = colaDates;
+    RunHook(cpcOverrideInflation);
+    return Cents(FInflationCalc->Value / 12);
+  }
+
+  const TCOLAMethod method = rule.Method();
+  if (method == comInflationCustom) {
+    if (!FCOLAStarted && COLAStartDate > 0 && aDate >= COLAStartDate)
+      FCOLAStarted = COLADatesBetween(COLAStartDate - 1, aDate, FCOLAMonth) > 0;
+  } else if (method != comCOLArray && !FCOLAStarted) {
+    FCOLAStarted = noRequirements || met;
+  }
+  if (method != comCOLArray && !FCOLAStarted) return aCurrentValue;
+
+  TDBCOLAIncrease step;
+  step.Benefit = aCurrentValue;
+  step.InitialBenefit = aBaseValue;
+  step.InflationRate = FRetireCOLARate;
+  // The proration is already part of the paid share.
+  step.PaidPercent = f * 100;
+  step.WithinFirstYear = false;
+  step.Qualified = true;
+  if (method == comCOLArray) step.IncreaseIndex = FCOLAArrayPos < rule.COLAArrayCount() ? FCOLAArrayPos++ : -1;
+  step.COLADateCount = colaDates;
+  const TRetireCalcSettings* settings = ActMgr() ? ActMgr()->CalcSettings() : nullptr;
+  step.GrowthFactor = settings ? settings->EffectiveRetireCOLA() : 1;
+  if (method == comCOLArray && step.IncreaseIndex < 0) return aCurrentValue;
+  return ApplyDBCOLA(rule, step);
+}
+
+Currency TDBAccount::BringForwardByCOLA(Currency aValue) {
+  TRetirePersonBase* person = Person();
+  if (!person || FLastRequestDate <= 0) return aValue;
+  FCOLAStarted = false;
+  const Currency start = aValue;
+  for (TDateTime date = NextMonthLastDay(person->RetireDate()); date <= FLastRequestDate + 0.5;
+       date = NextMonthLastDay(date))
+    aValue = ApplyCOLA(YearOf(date), MonthOf(date), date, 100, CalculateAge(person->DOB(), date), aValue, start);
+  return aValue;
+}
+
+// ---- the month's payment ----
+
+Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
+  CheckCalc();
+  aPercentTaxable = 1;
+  if (FOptions.empty()) return Currency();
+  const int index = ActiveIndexInRange();
+  const TDBActOptionValues& option = FOptions[index];
+  const TDBActOptionValues& primary = FOptions.front();
+  TActRetireMonths& rows = OptionMonthlyValues(index);
+  const TDBPlanOption* planOption = PlanOptionOf(option);
+  const TRetireLivingStatus s = aMonth.LivingStatus;
+  const TDateTime date = aMonth.Date;
+  bool guarantee = false;
+
+  Currency c;
+  if (s == FLastLivingStatus || AlwaysConsiderSpouseAlive) {
+    c = FCurrentMonthlyValue;
+  } else if (option.Primary) {
+    if (s != rlsSpouseAlone) {
+      c = FCurrentMonthlyValue;
+    } else if (FDBPlan && FDBPlan->PrimaryOption().SpouseHasPercent()) {
+      const double percent = OptionSpousePercent(option);
+      c = Cents(percent * FCurrentMonthlyValue.ToDouble() / 100);
+      FBaseMonthlyValue = Cents(percent * primary.MonthlyValue.ToDouble() / 100);
+    } else if (FDBPlan && rows.Count() + 1 < FDBPlan->PrimaryOption().GuaranteeCount()) {
+      c = FCurrentMonthlyValue;
+      guarantee = true;
+    } else {
+      FBaseMonthlyValue = Currency();
+    }
+  } else if (s == rlsClientAlone) {
+    c = std::fabs(OptionClientPercent(option) - 100) < 0.0001
+            ? FCurrentMonthlyValue
+            : BringForwardByCOLA(ClientValueFromBothValue(option, FBaseMonthlyValue));
+  } else if (s == rlsSpouseAlone) {
+    if (planOption && rows.Count() + 1 < planOption->GuaranteeCount()) {
+      c = FCurrentMonthlyValue;
+      guarantee = true;
+    } else {
+      Currency basis = FCurrentMonthlyValue;
+      if (planOption && planOption->SpousePercentMethod() == dbspmUmodifiedOption)
+        basis = FLastRequestDate > 0 ? BringForwardByCOLA(primary.MonthlyValue) : primary.MonthlyValue;
+      c = SpouseValueFromBothValue(option, basis);
+    }
+  } else {
+    c = FCurrentMonthlyValue;
+  }
+
+  Currency amount;
+  bool rowAdded = false;
+  if (!SameDay(date, StoredDistStartDate())) {
+    Currency a;
+    if (FBenefitStartDate > 0 && FBenefitStartDate > date && !FPreRun) {
+      rows.AddMonth(date, aMonth.PersonAge, Currency(), 0, 1);
+      rowAdded = true;
+      if (!guarantee) FLastLivingStatus = s;
+    } else {
+      if (FLastRequestDate > 0) {
+        const double percent = s == rlsClientAlone   ? OptionClientPercent(option)
+                               : s == rlsSpouseAlone ? OptionSpousePercent(option)
+                                                     : 100;
+        c = ApplyCOLA(aMonth.Year, aMonth.Month, date, percent, aMonth.PersonAge, c, FBaseMonthlyValue);
+        TActRetireMonth* row = nullptr;
+        if (!FPreRun) {
+          row = rows.Items(rows.AddMonth(date, aMonth.PersonAge, Currency(), 0, 1));
+          rowAdded = true;
+        }
+        if (HookActive(cpcAfterRequestFunds)) {
+          TScriptedVariables vars(8);
+          vars[0].Init("Date", ScriptValue(date));
+          vars[1].Init("Requested", ScriptValue(0.0));
+          vars[2].Init("Granted", ScriptValue(c.ToDouble()), true);
+          vars[3].Init("Balance", ScriptValue(0.0), true);
+          vars[4].Init("Status", ScriptValue(static_cast<int>(s)));
+          vars[5].Init("aCurrAge", ScriptValue(aMonth.PersonAge));
+          vars[6].Init("aSpouseCurrAge", ScriptValue(aMonth.SpouseAge), false, true);
+          vars[7].Init("YearsRetired", ScriptValue(aMonth.YearsRetired), false, true);
+          RunHook(cpcAfterRequestFunds, vars);
+          c = Cents(vars[2].Value.AsDouble());
+          if (FDBPlan->HasRetireActBalance() && vars[3].Value.AsDouble() > 0)
+            throw ERetirePlanException("Unable to handle Balance value from pension script: " +
+                                       CustomCalcDisplayName(cpcAfterRequestFunds));
+        }
+        if (FHasSupplement) {
+          if (s == rlsSpouseAlone) FHasSupplement = false;
+          else if (SSOffsetAge > aMonth.PersonAge) {
+            if (Person() && date > Person()->RetireDate()) a = FSSOffsetValue;
+          } else FHasSupplement = false;
+        }
+        if (FAdjustmentPending && aMonth.PersonAge >= PensionAdjAge) {
+          const TDBActOptionValues& share = option.Primary ? primary : option;
+          const double factor = s == rlsClientAlone   ? OptionClientPercent(share) / 100
+                                : s == rlsSpouseAlone ? (planOption ? planOption->SpousePercent() / 100 : 0)
+                                                      : 1;
+          c = std::max(c + Cents(FPensionAdjValue.ToDouble() * factor), Currency());
+          FAdjustmentPending = false;
+        }
+        Currency paid = std::max(Currency(), c + a);
+        if (MinMonthlyValue > Currency() && MinMonthlyValue > paid) {
+          paid = MinMonthlyValue;
+          a = MinMonthlyValue - c;
+        }
+        if (row) row->SetDistNoBalanceAdj(rartRequired, paid);
+      }
+      if (!guarantee) FLastLivingStatus = s;
+      FCurrentMonthlyValue = c;
+      amount = std::max(c + a, Currency());
+    }
+  } else if (!FPreRun) {
+    rows.AddMonth(date, aMonth.PersonAge, Currency(), 0, 1);
+    rowAdded = true;
+  }
+  FLastRequestDate = date;
+
+  // The option's own last word on the participant's and the projection's
+  // last month.
+  TDBPlanBaseOption* scripted = option.Primary ? static_cast<TDBPlanBaseOption*>(&FDBPlan->PrimaryOption())
+                                               : FDBPlan->Options().ByID(option.OptionID);
+  if (rowAdded && scripted && scripted->Scripted()) {
+    scripted->CompileScript();
+    std::vector<TDBOptionScriptCalc> procs;
+    if (Person() && SameDay(date, Person()->RetireLifeExpectDate()) &&
+        scripted->ScriptedCalc(dboscLastParticipantRequest))
+      procs.push_back(dboscLastParticipantRequest);
+    if (FEndOfProjection > 0 && SameDay(date, FEndOfProjection) && scripted->ScriptedCalc(dboscLastRequest))
+      procs.push_back(dboscLastRequest);
+    for (TDBOptionScriptCalc proc : procs) {
+      Currency total;
+      for (const TActRetireMonth* row : rows) total += row->TotalDist();
+      TScriptedVariables vars(2);
+      vars[0].Init("aTotalDist", ScriptValue(total.ToDouble()));
+      vars[1].Init("aCurrDist", ScriptValue(amount.ToDouble()), true);
+      scripted->ExecScriptMethod(proc, vars);
+      const Currency returned = Cents(vars[1].Value.AsDouble());
+      if (std::fabs((returned - amount).ToDouble()) > 0.00999999999) {
+        amount = std::max(returned, Currency());
+        if (!FPreRun && !rows.IsEmpty()) rows.Items(rows.Count() - 1)->SetDistNoBalanceAdj(rartRequired, amount);
+        FCurrentMonthlyValue = amount;
+      }
+    }
+  }
+
+  if (amount > Currency() && FReducedCashAct && !FReducedCashAct->MonthlyValues().IsEmpty()) {
+    TActRetireMonths& cash = FReducedCashAct->MonthlyValues();
+    cash.Items(cash.Count() - 1)->IncDist2(rartGuaranteedAdj, amount, true, false);
+  }
+  return amount;
+}
+
+void TDBAccount::DeferredPreRun() {
+  TRetirePersonBase* person = Person();
+  if (!person || !FDBPlan || FDeferredRetire->Data().Election() != 1) return;
+  const TDBPlanDeferredRetire& rule = FDBPlan->DeferredRetire();
+  const bool runs = rule.CalcsOccur() == 1 ||
+                    (rule.UserSelectsCalcTimeForSeparationBefore() && FDeferredRetire->Data().SeparationStartBenefitStart());
+  if (!runs || FBenefitStartDate <= 0 || FBenefitStartDate > person->RetireDate()) return;
+  struct TPreRunScope {
+    bool& Flag;
+    explicit TPreRunScope(bool& aFlag) : Flag(aFlag) { Flag = true; }
+    ~TPreRunScope() { Flag = false; }
+  } preRun(FPreRun);
+  for (TDateTime date = LastDayOfMonth(FBenefitStartDate); date <= person->RetireDate() + 0.5;
+       date = NextMonthLastDay(date)) {
+    TRetireMonthPersonInfo month;
+    month.Person = person;
+    month.Date = date;
+    month.Year = YearOf(date);
+    month.Month = MonthOf(date);
+    month.PersonAge = CalculateAge(person->DOB(), date);
+    double taxable = 1;
+    RequestFunds(month, taxable);
+  }
+}
+
+// ---- option income over given lifetimes ----
+
+void TDBAccount::GetMonthlyIncome(int aOptionIdx, TDateTime aClientLifeDate, TDateTime aSpouseLifeDate,
+                                  TPensionMonthlyValuesList& aMonthlyValues) {
+  aMonthlyValues.Clear();
+  TRetirePersonBase* person = Person();
+  if (!person) return;
+  // Everything the valuation moves is put back on every way out.
+  struct TRestore {
+    TDBAccount& Act;
+    TRetirePersonBase& Person;
+    int Active;
+    TLifeExpectMethod Method;
+    double AgeData;
+    ~TRestore() {
+      Person.SetRetireLifeExpectMethod(Method);
+      if (Method == lemAge) Person.SetRetireLifeExpectAgeData(AgeData);
+      Act.FActiveOptionIdx = Active;
+      Act.ReductionSwitch = true;
+      Act.Changed();
+    }
+  } restore{*this, *person, FActiveOptionIdx, person->RetireLifeExpectMethod(), person->RetireLifeExpectAgeData()};
+  ReductionSwitch = false;
+  FActiveOptionIdx = aOptionIdx;
+  CheckCalc();
+  person->SetRetireLifeExpectMethod(lemAge);
+  person->SetRetireLifeExpectAgeData(CalculateAge(person->DOB(), aClientLifeDate));
+  for (int unchanged = 0; unchanged < 21 && person->RetireLifeExpectDate() < aClientLifeDate;) {
+    const TDateTime before = person->RetireLifeExpectDate();
+    person->IncLifeExpectDate();
+    unchanged = person->RetireLifeExpectDate() == before ? unchanged + 1 : 0;
+  }
+  for (int unchanged = 0; unchanged < 21 && person->RetireLifeExpectDate() > aClientLifeDate;) {
+    const TDateTime before = person->RetireLifeExpectDate();
+    person->DecLifeExpectDate();
+    unchanged = person->RetireLifeExpectDate() == before ? unchanged + 1 : 0;
+  }
+  OptionMonthlyValues(aOptionIdx).Clear();
+  Changed();
+  CheckCalc();
+  FActiveOptionIdx = aOptionIdx;
+  OptionMonthlyValues(ActiveIndexInRange()).Clear();
+
+  const TDateTime start = StoredDistStartDate();
+  const bool atRetirement = SameDay(start, person->RetireDate());
+  double clientAge = atRetirement ? person->RetireAgeDbl() : CalculateAge(person->DOB(), start);
+  double spouseAge = atRetirement ? person->RetireSpouseAge()
+                                  : (person->SpousesDOBValid() ? CalculateAge(person->SpousesDOB(), start) : 0);
+  const TDateTime last = std::max(aClientLifeDate, aSpouseLifeDate);
+  TDateTime previous = start;
+  for (TDateTime date = start; date <= last + 0.5; date = NextMonthLastDay(date)) {
+    const int days = static_cast<int>(std::trunc(date) - std::trunc(previous));
+    const bool leap = IsLeapYearOf(date);
+    clientAge += days / (leap ? 366.0 : 365.0);
+    spouseAge += days / (leap ? 366.0 : 365.0);
+    TRetireMonthPersonInfo month;
+    month.Person = person;
+    month.Date = date;
+    month.Year = YearOf(date);
+    month.Month = MonthOf(date);
+    month.LeapYear = leap;
+    month.PersonAge = clientAge;
+    month.SpouseAge = spouseAge;
+    const bool client = aClientLifeDate >= FirstDayOfMonth(date);
+    const bool spouse = aSpouseLifeDate >= FirstDayOfMonth(date);
+    month.LivingStatus = client && spouse ? rlsBothAlive : client ? rlsClientAlone : rlsSpouseAlone;
+    double taxable = 1;
+    const Currency income = RequestFunds(month, taxable);
+    aMonthlyValues.Add(date, days, leap, clientAge, spouseAge, income);
+    previous = date;
+  }
+}
+
+Currency TDBAccount::GetLifetimeIncome(int aOptionIdx) {
+  TRetirePersonBase* person = Person();
+  if (!person) return Currency();
+  const TDateTime client = person->RetireLifeExpectDate();
+  TRetirePersonBase* spouse = person->HasSpouse() ? person->Spouse() : nullptr;
+  const TDateTime spouseDate = spouse ? spouse->RetireLifeExpectDate() : client;
+  TPensionMonthlyValuesList list;
+  GetMonthlyIncome(aOptionIdx, client, spouseDate, list);
+  return list.TotalIncome();
+}
+
+Currency TDBAccount::GetClientIncomeThroughDate(int aOptionIdx, TDateTime aLifeExpectDate) {
+  TPensionMonthlyValuesList list;
+  GetMonthlyIncome(aOptionIdx, aLifeExpectDate, aLifeExpectDate, list);
+  return list.IncomeThroughDate(aLifeExpectDate);
+}
+
+// ---- notes ----
+
+void TDBAccount::UpdateNotations() {
+  TPensionAccount::UpdateNotations();
+  TRetirePersonBase* person = Person();
+  const TDBActOptionValues* active = ActiveOption();
+  if (!person || !FDBPlan || !active) return;
+  if (OptionSpousePercent(*active) <= 0) {
+    const TDBPlanPrimaryOption& primary = FDBPlan->PrimaryOption();
+    if (primary.SpouseBenefitLoss() == 0)
+      Notations().AddNotation(kSurvivorLossNotation,
+                              "Important Information: When electing a retirement option with no survivor benefit, "
+                              "the survivor may lose benefits if the participant dies first. Consult the plan "
+                              "document for more information.");
+    else if (primary.SpouseBenefitLoss() == 2) {
+      std::string text;
+      for (const std::string& line : primary.SpouseBenefitLossNotes()) text += (text.empty() ? "" : "\n") + line;
+      Notations().AddNotation(kSurvivorLossNotation, text);
+    }
+  }
+  const auto monthText = [](TDateTime aDate) { return FormatDateTime("mmmm, yyyy", aDate); };
+  const std::string plan = FDBPlan->PlanShortName();
+  if (FDeferredRetire->Data().Election() == 1 && !SameDay(FDeferredRetire->SeparationDate(), person->RetireDate())) {
+    Notations().AddNotation(kBenefitStartNotation,
+                            Format("The participant separates from service from %s in %s, but the monthly income "
+                                   "from does not start until %s.",
+                                   {plan, monthText(FDeferredRetire->SeparationDate()),
+                                    monthText(StoredDistStartDate() + 1)}));
+  } else if (FBenefitStartDate > person->RetireDate() && FBenefitStartDate < person->RetireLifeExpectDate()) {
+    Notations().AddNotation(kBenefitStartNotation, Format("The monthly income from %s begins in %s.",
+                                                          {plan, monthText(FBenefitStartDate)}));
+  }
+}
+
+}  // namespace kivu
