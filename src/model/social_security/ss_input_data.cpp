@@ -351,6 +351,15 @@ Currency TSSPerson::CalcAdjustedBenefit(Currency aPIA, int aMonthsAdj) const {
   return SSAdjustBenefit(aPIA, aMonthsAdj, SSBirthYear());
 }
 
+Currency TSSPerson::CalcFromHistoricalIncome(TDateTime, TDateTime aIncomeStartDate, int& aMonthsAdj) {
+  TSSPIACalc calc(DOB());
+  calc.SetSubjectToWEP(FSubjectToWEP);
+  calc.SetWEPYears(FWEPYears);
+  calc.SetPensionIncome(FPension.Income());
+  calc.SetAIME(FEarnings.CalcAvgIndexedMonthlyEarnings(aIncomeStartDate));
+  return calc.MonthlyBenefitAtDate(aIncomeStartDate, aMonthsAdj);
+}
+
 Currency TSSPerson::GetSpousalBenefit(const TSSPerson& aSpouse, bool aSpouseHasFiled) const {
   if (FBenefitMethod == ssbmNone || aSpouse.FBenefitMethod == ssbmMonthlyIncome) return Currency();
   const double half = FPIA.ToDouble() / 2;

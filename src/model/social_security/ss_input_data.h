@@ -140,6 +140,9 @@ public:
   Currency EarningsTestReductionForYear(int aYear) const;
   Currency CalcMonthlyBenefitAtDate(Currency aPIA, TDateTime aDate, int& aMonthsAdj) const;
   Currency CalcAdjustedBenefit(Currency aPIA, int aMonthsAdj) const;
+  // The benefit for a start at aIncomeStartDate from the earnings history
+  // through that year (aRetireDate is not needed: the history ends there).
+  Currency CalcFromHistoricalIncome(TDateTime aRetireDate, TDateTime aIncomeStartDate, int& aMonthsAdj);
   // Half this worker's PIA, less the spouse's own PIA once the spouse has filed.
   Currency GetSpousalBenefit(const TSSPerson& aSpouse, bool aSpouseHasFiled) const;
   double GetSpousalBenefitPenalty(TDateTime aDate, int& aMonthsEarly) const;
