@@ -96,14 +96,17 @@ void TSSPersonScenario::AddAction(std::unique_ptr<TSSAction> aAction) {
     action->SetMonthsEarly(std::clamp(FRAMonths(*FPerson) - (action->Years() * 12 + action->Months()), 0, 60));
 }
 
+TSSPersonScenario::TActionError TSSPersonScenario::ActionError(const TSSAction& aAction, TDateTime aNow) const {
+  const bool survivor = aAction.ActionType() == ssaSurvivor;
+  if (!survivor && aAction.Date() > FPerson->FLifeExpectDate) return aeAfterLifeExpectancy;
+  if (aAction.Date() < aNow) return aePast;
+  if (!survivor && aAction.Years() < 62) return aeBefore62;
+  return aeNone;
+}
+
 const TSSAction* TSSPersonScenario::ActionInError(TDateTime aNow) const {
-  for (int i = 0; i < FActions.Count(); ++i) {
-    const TSSAction* a = FActions.Items(i);
-    const bool survivor = a->ActionType() == ssaSurvivor;
-    if (!survivor && a->Date() > FPerson->FLifeExpectDate) return a;
-    if (a->Date() < aNow) return a;
-    if (!survivor && a->Years() < 62) return a;
-  }
+  for (int i = 0; i < FActions.Count(); ++i)
+    if (ActionError(*FActions.Items(i), aNow) != aeNone) return FActions.Items(i);
   return nullptr;
 }
 
@@ -144,6 +147,7 @@ void TSSScenario::CreatePersons() {
 
 void TSSScenario::SetNow(TDateTime aNow) {
   FNow = aNow;
+  FCurrYear = YearOf(aNow);
   FIsDirty1 = true;
 }
 

@@ -76,8 +76,10 @@ public:
   // after the other person's life expectancy; a file action gets its months
   // before full retirement age.
   void AddAction(std::unique_ptr<TSSAction> aAction);
-  // An action past life expectancy (survivor actions aside), dated before
-  // aNow, or (survivor aside) before 62.
+  // Why an action cannot be claimed: past life expectancy (survivor actions
+  // aside), dated before aNow, or (survivor aside) before 62.
+  enum TActionError { aeNone, aeAfterLifeExpectancy, aePast, aeBefore62 };
+  TActionError ActionError(const TSSAction& aAction, TDateTime aNow) const;
   bool HasErrors(TDateTime aNow) const;
   // The first action in error, nil when none.
   const TSSAction* ActionInError(TDateTime aNow) const;
@@ -153,6 +155,7 @@ public:
   bool HasErrors() const;
   bool HasCalcErrors() const;
   TDateTime NowDate() const { return FNow; }
+  // Calculates against another moment, as if created then.
   void SetNow(TDateTime aNow);
   int CurrYear() const { return FCurrYear; }
 
