@@ -119,6 +119,23 @@ TSSCalcPerson::TSSCalcPerson(TClientSpouse aCS)
                             : std::make_unique<TSSPerson>(csSpouse)) {
   FInEffect.reserve(8);
   FEntries.Reserve(8);
+  FGrowth.reserve(8);
+}
+
+double TSSCalcPerson::Grown(const TSSAction& aAction, int aExponent, double aCOLA) {
+  for (TGrowth& g : FGrowth) {
+    if (g.Action != &aAction) continue;
+    if (g.Income == aAction.Income() && g.Exponent == aExponent) return g.Grown;
+    if (g.Income == aAction.Income() && g.Exponent + 1 == aExponent && aExponent >= 1)
+      g.Grown = COLAIncome(1, aCOLA, g.Grown);
+    else
+      g.Grown = COLAIncome(aExponent, aCOLA, aAction.Income());
+    g.Income = aAction.Income();
+    g.Exponent = aExponent;
+    return g.Grown;
+  }
+  FGrowth.push_back({&aAction, aAction.Income(), aExponent, COLAIncome(aExponent, aCOLA, aAction.Income())});
+  return FGrowth.back().Grown;
 }
 
 // ---- The scenario ----
@@ -311,7 +328,7 @@ void TSSScenario::BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, in
     const TSSActionType type = a.ActionType();
     if (type == ssaEaringIncomePIAAdj || type == ssaEarnedIncomePIASpousalAdj)
       a.SetIncome(RecalculatedIncome(aPerson, aOther, a));
-    const double grown = COLAIncome(aExponent, cola, a.Income());
+    const double grown = aPerson.Grown(a, aExponent, cola);
     if ((prev && prev->ActionType() == ssaRestrictedApplication) || type == ssaSurvivor) {
       entries.Clear();
       entries.AddIncome(a.SubjectToGPO(), &a, grown);

@@ -116,6 +116,16 @@ struct TSSCalcPerson {
   TDateTime FPaymentDate = 0;
   std::vector<TSSAction*> FInEffect;
   TSSScenarioIncomeTypes FEntries;
+  // The grown amount of each action paid, carried from year to year so that
+  // a month costs one COLA step a year, not one per year since creation.
+  struct TGrowth {
+    const TSSAction* Action;
+    double Income;
+    int Exponent;
+    double Grown;
+  };
+  std::vector<TGrowth> FGrowth;
+  double Grown(const TSSAction& aAction, int aExponent, double aCOLA);
 };
 
 class TSScalcPersons {
