@@ -232,6 +232,51 @@ TEST_F(EarningsTestTest, FullRetirementAgeGivesTheWithheldMonthsBack) {
   EXPECT_EQ(static_cast<const TSSPIAAdjAction*>(adj)->EarnedIncomeAdjMonths(), 5);
 }
 
+// The spouse of a retired worker with a PIA of 2,000 files for the own
+// benefit (PIA 400) and the spousal top-up at 62 while still earning: the own
+// and the spousal benefit are withheld together, and at full retirement age
+// each is recalculated for the months still early.
+TEST(SSScenarioEarningsTest, SpousalRecalculationUsesTheSpousalReduction) {
+  ScopedFixedClock clock(D(2025, 12, 16));
+  TSocialSecurityData data;
+  data.FIncludeSpouse = true;
+  data.FCOLAMethod = ssimZero;
+  data.Client().SetDOB(D(1960, 1, 10));
+  data.Client().FSSIncomeFRA = Currency(2000);
+  TSSPerson& s = data.Spouse();
+  s.SetDOB(D(1964, 1, 10));
+  s.FSSIncomeFRA = Currency(400);
+  s.FLifeExpectAge = 85;
+  s.SetRetireAge(63);
+  s.SetRetireMonth(1);
+  s.FIncome.FIncome = Currency(3000);
+  s.FIncome.FPayPerYear = 12;
+  data.CalcPersons();
+  TSSScenario sc(&data, 0, 0);
+  File(sc.Client(), ssaFile, D(2026, 2, 1), 1900);
+  // 59 months early: own 400 less 29.5833 % = 281.67; spousal 600 less 34.5833 % = 392.50.
+  File(sc.Spouse(), ssaFile, D(2026, 2, 1), 281.67, 59);
+  File(sc.Spouse(), ssaSpousal, D(2026, 2, 1), 281.67 + 392.50, 59);
+  sc.Calculate();
+  // 281.60 + 392.50 withheld a month: eight whole months of 5,760, and 306.90
+  // too much in October, paid back in January.
+  const TSSMonthlyIncome* oct = MonthOf(sc.Spouse(), 2026, 10);
+  ASSERT_NE(oct, nullptr);
+  EXPECT_DOUBLE_EQ(oct->Incomes().AmountOf(ssaEarnedIncomeFRAAdj), 674.10);
+  EXPECT_DOUBLE_EQ(MonthOf(sc.Spouse(), 2027, 1)->Incomes().AmountOf(ssaEarnedIncomeOverwithheld), 306.90);
+  const auto* spousalAdj =
+      dynamic_cast<const TSSPIAAdjAction*>(sc.Spouse().Actions().GetActionByType(ssaEarnedIncomePIASpousalAdj));
+  ASSERT_NE(spousalAdj, nullptr);
+  EXPECT_EQ(spousalAdj->EarnedIncomeAdjMonths(), 9);
+  // 50 months early at full retirement age: own 400 less 25.8333 % = 296.67
+  // (296.60 after the dime); spousal 600 less 30.8333 % = 415.00, paid whole.
+  const TSSMonthlyIncome* fra = MonthOf(sc.Spouse(), 2031, 1);
+  ASSERT_NE(fra, nullptr);
+  EXPECT_DOUBLE_EQ(fra->Incomes().AmountOf(ssaEaringIncomePIAAdj), 296.60);
+  EXPECT_DOUBLE_EQ(fra->Incomes().AmountOf(ssaEarnedIncomePIASpousalAdj), 415.00);
+  EXPECT_DOUBLE_EQ(fra->Income(), 711.60);
+}
+
 TEST(SSScenarioTexts, CategoryAndWrappedTagName) {
   ScopedFixedClock clock(D(2026, 12, 16));
   TSocialSecurityData data;
