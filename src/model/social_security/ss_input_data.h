@@ -133,7 +133,8 @@ public:
   void Assign(const TSSPerson& aSource);
   void Clear();
   void Calculate();
-  void CalcIncomeUntilRetire(TDateTime aBenefitStartDate);
+  // aToday, when given, stands for the clock (a scenario reads it once).
+  void CalcIncomeUntilRetire(TDateTime aBenefitStartDate, TDateTime aToday = 0);
   bool HasCalculatedBenefit() const {
     return FBenefitMethod == ssbmProjectedValue || FBenefitMethod == ssbmHistoricalIncome;
   }
@@ -161,8 +162,8 @@ public:
   int FEarningsTestFirstYear = 0, FEarningsTestLastYear = 0;
 
 private:
-  Currency FullYearIncome(int aYear) const;
-  Currency PartIncome(TDateTime aStart, TDateTime aEnd) const;
+  Currency FullYearIncome(int aYear, int aCurrentYear) const;
+  Currency PartIncome(TDateTime aStart, TDateTime aEnd, int aCurrentYear) const;
 
   std::vector<TSSPersonIncomeYear> FYears;
   TSSPensionIncomes FPension;

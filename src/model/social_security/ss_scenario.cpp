@@ -235,7 +235,7 @@ void TSSScenario::Calculate() {
     p.FActive = cs == csClient || HasSpouse();
     p.FScenario->Incomes().BeginUpdate();
     if (p.FActive) p.FScenario->Incomes().Reserve(reserve);
-    p.FData->CalcIncomeUntilRetire(start);
+    p.FData->CalcIncomeUntilRetire(start, FNow);
     p.FHasErrors = p.FScenario->HasErrors(FNow);
   }
   const bool inError = persons.Client().FHasErrors || (HasSpouse() && persons.Spouse().FHasErrors);

@@ -232,6 +232,21 @@ TEST_F(EarningsTestTest, FullRetirementAgeGivesTheWithheldMonthsBack) {
   EXPECT_EQ(static_cast<const TSSPIAAdjAction*>(adj)->EarnedIncomeAdjMonths(), 5);
 }
 
+TEST_F(EarningsTestTest, ACalculationHandedItsMomentReadsNoClock) {
+  int reads = 0;
+  SetClock([&reads] {
+    ++reads;
+    return D(2025, 12, 16);
+  });
+  TSSScenario s(&Data, 0, 0, D(2025, 12, 16));
+  File(s.Client(), ssaFile, D(2026, 2, 1), 1408.33, 59);
+  s.Calculate();
+  s.SetTimeValueRate(0.03);
+  s.TimeValueOfMoney();
+  EXPECT_EQ(reads, 0);
+  EXPECT_EQ(s.LifetimeIncome(), S->LifetimeIncome());
+}
+
 // The spouse of a retired worker with a PIA of 2,000 files for the own
 // benefit (PIA 400) and the spousal top-up at 62 while still earning: the own
 // and the spousal benefit are withheld together, and at full retirement age
