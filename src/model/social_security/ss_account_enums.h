@@ -2,6 +2,7 @@
 // The choices of the Social Security account of the projection and of the
 // Social Security input data, each with its table of names and display texts.
 #include "shared/enum_info.h"
+#include "shared/enum_set.h"
 
 namespace kivu {
 
@@ -19,6 +20,24 @@ enum TBottomAxisType : int { batAges, batCalendarYear };
 enum TSSPaymentDayOfMonth : int { ssdom2ndWed, ssdom3rdWed, ssdom4thWed };
 enum TCalculatingState : int { csIdle, csGenerating, csCalculating, csNoCalculations };
 enum TSSDescriptionType : int { ssdtCSSeparate, ssdtCSTogether, ssdtShort };
+// What a claiming action does, and the kinds of income of a scenario month
+// (the earnings-test kinds 6 and 7 occur only as month incomes).
+enum TSSActionType : int {
+  ssaFile,
+  ssaSpousal,
+  ssaFileSuspend,
+  ssaRestrictedApplication,
+  ssaSpousalReset,
+  ssaSurvivor,
+  ssaEarnedIncomeFRAAdj,
+  ssaEarnedIncomeOverwithheld,
+  ssaEaringIncomePIAAdj,
+  ssaCurrBenefits,
+  ssaEarnedIncomePIASpousalAdj,
+  ssaNote
+};
+inline constexpr int kSSActionTypeCount = ssaNote + 1;
+using TSSActionTypeSet = TEnumSet<TSSActionType>;
 
 KIVU_DECLARE_ENUM_INFO(TSSStartMethod)
 KIVU_DECLARE_ENUM_INFO(TSSValueMethod)

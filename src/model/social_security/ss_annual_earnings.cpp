@@ -49,7 +49,7 @@ int TSSRetiringPerson::RetireYear() const {
 // ---- Earnings ----
 
 TSSAnnualEarnings::TSSAnnualEarnings(const TSSBasePerson* aPerson)
-    : FPerson(aPerson), FPrevYear(YearOf(Date()) - 1) {}
+    : FPerson(aPerson) {}
 
 void TSSAnnualEarnings::Sort() {
   std::stable_sort(FItems.begin(), FItems.end(),
@@ -122,7 +122,11 @@ const TSSAnnualIncome* TSSAnnualEarnings::LastIncomeItem() const {
 
 Currency TSSAnnualEarnings::CalcIncomeByYear(int aYear) const {
   const TSSAnnualIncome* last = LastIncomeItem();
-  if (!last || last->FYear >= aYear || last->FYear < FPrevYear) return Currency();
+  // The year before the current one, read when a projection is asked for,
+  // not when the history is made: claiming scenarios make working copies by
+  // the thousand on pool tasks, and the clock takes a lock.
+  const int prevYear = YearOf(Date()) - 1;
+  if (!last || last->FYear >= aYear || last->FYear < prevYear) return Currency();
   return Currency(RoundToDecimals(last->FSSEarnings.ToDouble() * std::pow(FEffectiveCOLA, aYear - last->FYear), 0));
 }
 

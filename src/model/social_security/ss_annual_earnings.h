@@ -117,7 +117,6 @@ private:
   int FEndYear = 0;
   double FCOLA = 0;
   double FEffectiveCOLA = 1;
-  int FPrevYear;
   bool FAdjustRetireYearIncome = true;
 };
 

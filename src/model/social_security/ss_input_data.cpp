@@ -273,8 +273,8 @@ void TSSPerson::Calculate() {
   FPension.Calculate();
 }
 
-Currency TSSPerson::FullYearIncome(int aYear) const {
-  const int current = YearOf(Date());
+Currency TSSPerson::FullYearIncome(int aYear, int aCurrentYear) const {
+  const int current = aCurrentYear;
   switch (FBenefitMethod) {
     case ssbmProjectedValue:
       return Cents(FIncome.AnnualIncome().ToDouble() * std::pow(FIncome.FRaiseFactor, std::max(0, aYear - current)));
@@ -283,11 +283,11 @@ Currency TSSPerson::FullYearIncome(int aYear) const {
   }
 }
 
-Currency TSSPerson::PartIncome(TDateTime aStart, TDateTime aEnd) const {
-  const int current = YearOf(Date());
+Currency TSSPerson::PartIncome(TDateTime aStart, TDateTime aEnd, int aCurrentYear) const {
+  const int current = aCurrentYear;
   switch (FBenefitMethod) {
     case ssbmHistoricalIncome:
-      return Cents(FullYearIncome(YearOf(aStart)).ToDouble() / 12 * (MonthOf(aEnd) - MonthOf(aStart) + 1));
+      return Cents(FullYearIncome(YearOf(aStart), current).ToDouble() / 12 * (MonthOf(aEnd) - MonthOf(aStart) + 1));
     case ssbmProjectedValue:
       return Cents(FIncome.GetPayPeriodsBetweenDate(aStart, aEnd) * FIncome.FIncome.ToDouble() *
                    std::pow(FIncome.FRaiseFactor, std::max(0, YearOf(aStart) - current)));
@@ -295,7 +295,7 @@ Currency TSSPerson::PartIncome(TDateTime aStart, TDateTime aEnd) const {
   }
 }
 
-void TSSPerson::CalcIncomeUntilRetire(TDateTime aBenefitStartDate) {
+void TSSPerson::CalcIncomeUntilRetire(TDateTime aBenefitStartDate, TDateTime aToday) {
   FYears.clear();
   FEarningsTestActive = false;
   FEarningsTestFirstYear = FEarningsTestLastYear = 0;
@@ -304,21 +304,22 @@ void TSSPerson::CalcIncomeUntilRetire(TDateTime aBenefitStartDate) {
   const int ry = YearOf(retire), sy = YearOf(aBenefitStartDate);
   const TDateTime q = FFRAYearMonth - 1;  // last day of the month before the FRA month
   const int qy = YearOf(q);
-  const int first = std::max(sy, YearOf(Date()));
+  const int current = YearOf(aToday > 0 ? aToday : Date());
+  const int first = std::max(sy, current);
   const int last = std::min(FFRAYear, ry);
-  if (FullYearIncome(first) <= Currency()) return;
+  if (FullYearIncome(first, current) <= Currency()) return;
   for (int y = first; y <= last; ++y) {
     Currency income;
     if (y < last)
-      income = FullYearIncome(y);
+      income = FullYearIncome(y, current);
     else if (y == sy)
-      income = retire < aBenefitStartDate ? Currency() : PartIncome(aBenefitStartDate, retire);
+      income = retire < aBenefitStartDate ? Currency() : PartIncome(aBenefitStartDate, retire, current);
     else if (y != qy)
-      income = PartIncome(EncodeDate(y, 1, 1), retire);
+      income = PartIncome(EncodeDate(y, 1, 1), retire, current);
     else if (ry == qy)
-      income = PartIncome(EncodeDate(y, 1, 1), std::min(q, retire));
+      income = PartIncome(EncodeDate(y, 1, 1), std::min(q, retire), current);
     else
-      income = PartIncome(EncodeDate(y, 1, 1), q);
+      income = PartIncome(EncodeDate(y, 1, 1), q, current);
     // The exempt amounts are the published ones of each year, projected past the table.
     const auto yy = static_cast<std::uint16_t>(y);
     FYears.emplace_back(y, income, TSSEarningsTest::LoEarningsTest(yy), TSSEarningsTest::HiEarningsTest(yy),
@@ -349,6 +350,15 @@ Currency TSSPerson::CalcMonthlyBenefitAtDate(Currency aPIA, TDateTime aDate, int
 Currency TSSPerson::CalcAdjustedBenefit(Currency aPIA, int aMonthsAdj) const {
   if (FBenefitMethod == ssbmMonthlyIncome) return FCurrentBenefit;
   return SSAdjustBenefit(aPIA, aMonthsAdj, SSBirthYear());
+}
+
+Currency TSSPerson::CalcFromHistoricalIncome(TDateTime, TDateTime aIncomeStartDate, int& aMonthsAdj) {
+  TSSPIACalc calc(DOB());
+  calc.SetSubjectToWEP(FSubjectToWEP);
+  calc.SetWEPYears(FWEPYears);
+  calc.SetPensionIncome(FPension.Income());
+  calc.SetAIME(FEarnings.CalcAvgIndexedMonthlyEarnings(aIncomeStartDate));
+  return calc.MonthlyBenefitAtDate(aIncomeStartDate, aMonthsAdj);
 }
 
 Currency TSSPerson::GetSpousalBenefit(const TSSPerson& aSpouse, bool aSpouseHasFiled) const {

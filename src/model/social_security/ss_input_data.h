@@ -133,13 +133,17 @@ public:
   void Assign(const TSSPerson& aSource);
   void Clear();
   void Calculate();
-  void CalcIncomeUntilRetire(TDateTime aBenefitStartDate);
+  // aToday, when given, stands for the clock (a scenario reads it once).
+  void CalcIncomeUntilRetire(TDateTime aBenefitStartDate, TDateTime aToday = 0);
   bool HasCalculatedBenefit() const {
     return FBenefitMethod == ssbmProjectedValue || FBenefitMethod == ssbmHistoricalIncome;
   }
   Currency EarningsTestReductionForYear(int aYear) const;
   Currency CalcMonthlyBenefitAtDate(Currency aPIA, TDateTime aDate, int& aMonthsAdj) const;
   Currency CalcAdjustedBenefit(Currency aPIA, int aMonthsAdj) const;
+  // The benefit for a start at aIncomeStartDate from the earnings history
+  // through that year (aRetireDate is not needed: the history ends there).
+  Currency CalcFromHistoricalIncome(TDateTime aRetireDate, TDateTime aIncomeStartDate, int& aMonthsAdj);
   // Half this worker's PIA, less the spouse's own PIA once the spouse has filed.
   Currency GetSpousalBenefit(const TSSPerson& aSpouse, bool aSpouseHasFiled) const;
   double GetSpousalBenefitPenalty(TDateTime aDate, int& aMonthsEarly) const;
@@ -158,8 +162,8 @@ public:
   int FEarningsTestFirstYear = 0, FEarningsTestLastYear = 0;
 
 private:
-  Currency FullYearIncome(int aYear) const;
-  Currency PartIncome(TDateTime aStart, TDateTime aEnd) const;
+  Currency FullYearIncome(int aYear, int aCurrentYear) const;
+  Currency PartIncome(TDateTime aStart, TDateTime aEnd, int aCurrentYear) const;
 
   std::vector<TSSPersonIncomeYear> FYears;
   TSSPensionIncomes FPension;

@@ -11,6 +11,7 @@
 #include "shared/duration_texts.h"
 #include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
+#include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
 
 namespace kivu {
@@ -68,6 +69,7 @@ void TSocialSecurityAct::AssignSettings(const TSocialSecurityAct& aSource) {
   FEstimator->Assign(*aSource.FEstimator);
   FProvider = aSource.FProvider;
   FClientID = aSource.FClientID;
+  FScenarioLoaded = false;
   Changed();
 }
 
@@ -75,6 +77,7 @@ void TSocialSecurityAct::SetDataProvider(const ISSDataProvider* aProvider, int a
   if (aProvider == FProvider && aClientID == FClientID) return;
   FProvider = aProvider;
   FClientID = aClientID;
+  FScenarioLoaded = false;
   Changed();
 }
 
@@ -142,10 +145,33 @@ TSocialSecurityAct* TSocialSecurityAct::ClientAct() const {
   return SpouseAct();
 }
 
-std::optional<TSSStoredScenario> TSocialSecurityAct::Scenario() const {
+void TSocialSecurityAct::LoadScenario() const {
+  if (FScenarioLoaded) return;
+  FScenarioLoaded = true;
+  FHasStoredScenario = false;
+  if (!FProvider) return;
+  // The objects stay; a reload refills them, so no reader is left holding a freed one.
+  if (!FScenario) {
+    FSSData = std::make_unique<TSocialSecurityData>();
+    FScenario = std::make_unique<TSSScenario>(FSSData.get(), 0, 0);
+  }
+  FSSData->Assign(TSocialSecurityData());
+  FScenario->Clear();
+  FScenario->Client().Actions().Clear();
+  FScenario->Spouse().Actions().Clear();
+  FScenario->SetNow(Now());
+  FHasStoredScenario = FProvider->LoadStoredScenario(FClientID, *FSSData, *FScenario);
+  if (!FHasStoredScenario) return;
+  FSSData->CalcPersons();
+  FScenario->Invalidate();
+  if (!FScenario->HasErrors()) FScenario->Calculate();
+}
+
+TSSScenario* TSocialSecurityAct::Scenario() const {
   const TSocialSecurityAct* client = ClientAct();
-  if (!client || !client->FProvider) return std::nullopt;
-  return client->FProvider->StoredScenario(client->FClientID);
+  if (!client) return nullptr;
+  client->LoadScenario();
+  return client->FHasStoredScenario ? client->FScenario.get() : nullptr;
 }
 
 // ---- Results ----
@@ -233,14 +259,14 @@ bool TSocialSecurityAct::Active() const {
   bool active = false;
   const TSocialSecurityAct* client = ClientAct();
   if (p->ClientSpouse() == csSpouse && client && client != this && client->FStartMethod == sssmScenario) {
-    const auto scenario = Scenario();
-    active = scenario && !scenario->HasErrors && client->ScenarioMismatches(*scenario).empty();
+    const TSSScenario* scenario = Scenario();
+    active = scenario && !scenario->HasErrors() && client->ScenarioMessages().empty();
   } else if (FStartMethod != sssmNone) {
     if (FStartMethod != sssmScenario) {
       active = true;
     } else {
-      const auto scenario = Scenario();
-      active = scenario && !scenario->HasErrors && ScenarioMismatches(*scenario).empty() && scenario->ID != -1;
+      const TSSScenario* scenario = Scenario();
+      active = scenario && !scenario->HasErrors() && ScenarioMessages().empty() && scenario->ID() != -1;
     }
   } else {
     // Only as a possible survivor of a spouse who dies first.
@@ -297,10 +323,12 @@ void TSocialSecurityAct::Calculate() {
   } exit{this};
   Errors().Clear();
   FRows.clear();
-  // A stored scenario that does not fit this analysis is reported, and pays nothing.
-  if (Person() && Person()->ClientSpouse() == csClient && FStartMethod == sssmScenario)
-    if (const auto scenario = Scenario(); scenario && !scenario->HasErrors)
-      for (const std::string& msg : ScenarioMismatches(*scenario)) Errors().Add(rmtError, rmoNA, msg, Name());
+  // A stored scenario that does not fit this analysis, or that cannot be
+  // claimed as stored, is reported, and pays nothing.
+  if (Person() && Person()->ClientSpouse() == csClient && FStartMethod == sssmScenario) {
+    FScenarioLoaded = false;
+    for (const std::string& msg : ScenarioMessages()) Errors().Add(rmtError, rmoNA, msg, Name());
+  }
   if (!Person() || !Active()) {
     FInitialValue = Currency();
     FIncomeEndDate = -1;
@@ -389,19 +417,19 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
   }
 }
 
-void TSocialSecurityAct::BuildScenarioRows(const TSSScenarioPersonMonths& aMonths) {
+void TSocialSecurityAct::BuildScenarioRows(const TSSMonthlyIncomes& aMonths) {
   TRetirePersonBase& p = *Person();
   const TDateTime lifeEnd = p.RetireLifeExpectDate();
   TDateTime date = LastDayOfMonth(IncMonth(FirstDayOfMonth(p.RetireDate()), 1));
-  std::size_t next = 0;
+  int next = 0;
   // A scenario that starts before the first row joins at its first month not earlier.
-  while (next < aMonths.Incomes.size() && SSMonthsBetween(aMonths.Incomes[next].Date, date) > 0) ++next;
+  while (next < aMonths.Count() && SSMonthsBetween(aMonths.Items(next).Date(), date) > 0) ++next;
   double age = AgeAt(p.DOB(), date);
   TDateTime prev = date;
   while (date <= lifeEnd) {
     TSSBenefitRow row{date, age, Currency()};
-    if (next < aMonths.Incomes.size() && SSMonthsBetween(aMonths.Incomes[next].Date, date) == 0)
-      row.Benefit = aMonths.Incomes[next++].Income;
+    if (next < aMonths.Count() && SSMonthsBetween(aMonths.Items(next).Date(), date) == 0)
+      row.Benefit = Currency(MoneyRound(aMonths.Items(next++).Income()));
     FRows.push_back(row);
     prev = date;
     date = LastDayOfMonth(IncMonth(FirstDayOfMonth(date), 1));
@@ -409,50 +437,92 @@ void TSocialSecurityAct::BuildScenarioRows(const TSSScenarioPersonMonths& aMonth
   }
 }
 
-std::vector<std::string> TSocialSecurityAct::ScenarioMismatches(const TSSStoredScenario& aScenario) const {
+namespace {
+
+const char* ActionName(TSSActionType aType) {
+  switch (aType) {
+    case ssaFile: return "standard application";
+    case ssaSpousal: return "spousal benefit";
+    case ssaFileSuspend: return "file and suspend";
+    case ssaRestrictedApplication: return "restricted application";
+    case ssaSurvivor: return "survivor benefit";
+    case ssaCurrBenefits: return "current benefit";
+    default: return "claim";
+  }
+}
+
+const char* ActionErrorText(TSSPersonScenario::TActionError aError) {
+  switch (aError) {
+    case TSSPersonScenario::aeAfterLifeExpectancy: return "after the life expectancy";
+    case TSSPersonScenario::aePast: return "already past";
+    case TSSPersonScenario::aeBefore62: return "before age 62";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> TSocialSecurityAct::ScenarioMessages() const {
   std::vector<std::string> result;
   TRetirePersonBase* p = Person();
-  if (!p) return result;
+  const TSSScenario* scenario = Scenario();
+  if (!p || !scenario) return result;
+  const TSocialSecurityData& data = *scenario->Data();
   auto mismatch = [&](const char* aOwner, TDateTime aScenarioDOB, TDateTime aAnalysisDOB) {
     if (DateOf(aScenarioDOB) == DateOf(aAnalysisDOB)) return;
     result.push_back(Format("The %s's date of birth (DOB) for the Social Security scenario (%s) does not match the "
                             "DOB for this analysis (%s).",
                             {std::string(aOwner), DateToStr(aScenarioDOB), DateToStr(aAnalysisDOB)}));
   };
-  mismatch("Client", aScenario.Client.DOB, p->DOB());
-  if (p->HasSpouse() && p->Spouse() && aScenario.IncludeSpouse) mismatch("Spouse", aScenario.Spouse.DOB, p->Spouse()->DOB());
-  if (aScenario.IncludeSpouse != p->HasSpouse())
-    result.push_back(aScenario.IncludeSpouse
+  mismatch("Client", scenario->Client().Person().DOB(), p->DOB());
+  if (p->HasSpouse() && p->Spouse() && data.FIncludeSpouse)
+    mismatch("Spouse", scenario->Spouse().Person().DOB(), p->Spouse()->DOB());
+  if (data.FIncludeSpouse != p->HasSpouse())
+    result.push_back(data.FIncludeSpouse
                          ? "The Social Security scenario includes a spouse and this analysis does not include a spouse."
                          : "The Social Security scenario does not includes a spouse and this analysis does include a "
                            "spouse.");
+  // A chosen scenario whose claims cannot be made as stored pays nothing; say why.
+  if (scenario->ID() >= 0) {
+    const std::string tag =
+        scenario->TagName().empty() ? "Scenario " + std::to_string(scenario->ID()) : scenario->TagName();
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      if (cs == csSpouse && !scenario->HasSpouse()) continue;
+      const TSSPersonScenario& person = scenario->GetPerson(cs);
+      if (const TSSAction* a = person.ActionInError(scenario->NowDate()))
+        result.push_back(Format("The Social Security scenario (%s) cannot be used: the %s's %s in %s is %s.",
+                                {tag, std::string(cs == csSpouse ? "spouse" : "client"),
+                                 std::string(ActionName(a->ActionType())), FormatDateTime("mmm yyyy", a->Date()),
+                                 std::string(ActionErrorText(person.ActionError(*a, scenario->NowDate())))}));
+    }
+  }
   return result;
 }
 
 bool TSocialSecurityAct::ScenarioPath() {
-  const auto scenario = Scenario();
-  if (!scenario || scenario->ID < 0) return false;
   TRetirePersonBase& p = *Person();
-  const TSSScenarioPersonMonths* side = nullptr;
+  TSocialSecurityAct* client = ClientAct();
+  if (p.ClientSpouse() == csSpouse && client && client != this) client->CalcIfDirty();
+  const TSSScenario* scenario = Scenario();
+  if (!scenario || scenario->ID() < 0) return false;
+  const TSSPersonScenario* side = nullptr;
   if (p.ClientSpouse() == csSpouse) {
-    TSocialSecurityAct* client = ClientAct();
-    if (client && client != this) client->CalcIfDirty();
-    if (client && !client->ScenarioMismatches(*scenario).empty()) return true;  // zero payments
-    side = &scenario->Spouse;
+    if (client && !client->ScenarioMessages().empty()) return true;  // zero payments
+    side = &scenario->Spouse();
   } else {
-    if (scenario->HasErrors || !ScenarioMismatches(*scenario).empty()) {
-      FStartDate = scenario->Client.IncomeStartDate;
+    if (scenario->HasErrors() || !ScenarioMessages().empty()) {
+      FStartDate = scenario->Client().IncomeStartDate();
       SetDistStartDate(std::max(p.RetireDate(), FStartDate));
       FSSStartAge = AgeAt(p.DOB(), StoredDistStartDate());
       FCOLAFactor = 1;
       BuildEstimatorRows(FSSStartAge);  // zero payments: the initial value is 0
       return true;
     }
-    side = &scenario->Client;
+    side = &scenario->Client();
   }
-  FStartDate = side->IncomeStartDate;
-  if (!side->Incomes.empty()) FInitialValue = side->Incomes.front().Income;
-  BuildScenarioRows(*side);
+  FStartDate = side->IncomeStartDate();
+  if (side->Incomes().Count() > 0) FInitialValue = Currency(MoneyRound(side->Incomes().First()->Income()));
+  BuildScenarioRows(side->Incomes());
   SetDistStartDate(std::max(p.RetireDate(), FStartDate));
   FSSStartAge = AgeAt(p.DOB(), StoredDistStartDate());
   return true;

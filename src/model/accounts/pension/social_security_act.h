@@ -12,6 +12,7 @@
 #include "model/social_security/ss_account_enums.h"
 #include "model/social_security/ss_data_provider.h"
 #include "model/social_security/ss_estimator.h"
+#include "model/social_security/ss_scenario.h"
 
 namespace kivu {
 
@@ -36,6 +37,8 @@ public:
   // The context that runs the projection hands in its provider and client.
   void SetDataProvider(const ISSDataProvider* aProvider, int aClientID);
   int ClientID() const { return FClientID; }
+  // The stored scenario the client's account pays from; nil when none.
+  TSSScenario* StoredScenario() const { return Scenario(); }
 
   // ---- Settings ----
   TSSStartMethod StartMethod() const { return FStartMethod; }
@@ -126,12 +129,16 @@ private:
   void CalcIfDirty();
   void FeedEstimator();
   void BuildEstimatorRows(double aStartAge);
-  void BuildScenarioRows(const TSSScenarioPersonMonths& aMonths);
+  void BuildScenarioRows(const TSSMonthlyIncomes& aMonths);
   bool ScenarioPath();
-  // The texts of what does not fit between the scenario and this analysis.
-  std::vector<std::string> ScenarioMismatches(const TSSStoredScenario& aScenario) const;
+  // What keeps the client's stored scenario from this analysis: birth dates
+  // or the spouse that differ, and an action that cannot be claimed.
+  std::vector<std::string> ScenarioMessages() const;
+  // The client's stored scenario, loaded from the provider and calculated
+  // once per calculation of the client's account; nil when none is stored.
+  TSSScenario* Scenario() const;
+  void LoadScenario() const;
   void SetUpSurvivor();
-  std::optional<TSSStoredScenario> Scenario() const;
 
   TSSStartMethod FStartMethod = sssmNone;
   TSSValueMethod FValueMethod = ssvmCalculate;
@@ -166,6 +173,11 @@ private:
   std::unique_ptr<TSSEstimator> FEstimator;
   const ISSDataProvider* FProvider = nullptr;
   int FClientID = -1;
+  // The client's stored data and scenario (the client's account only).
+  mutable std::unique_ptr<TSocialSecurityData> FSSData;
+  mutable std::unique_ptr<TSSScenario> FScenario;
+  mutable bool FScenarioLoaded = false;
+  mutable bool FHasStoredScenario = false;
 };
 
 }  // namespace kivu

@@ -9,6 +9,7 @@
 
 #include "model/accounts/pension/pension_fixture.h"
 #include "model/accounts/pension/ss_calc_details.h"
+#include "model/social_security/ss_scenario.h"
 #include "shared/duration_texts.h"
 #include "shared/rtl/format.h"
 #include "model/accounts/retire_act_msgs.h"
@@ -136,29 +137,41 @@ TEST_F(SSActTest, ASurvivorYoungerThan60CountsAs60) {
   EXPECT_NEAR(Act.SurvivorFactor(), 1 - 84 * 0.339 / 100, 1e-12);
 }
 
-// Stored scenarios by client, as a client database or data module would give them.
+// Stored scenarios by client, as the client database or data module would
+// give them: each client's inputs and chosen scenario, built here.
 struct TScenarioStore : ISSDataProvider {
-  std::map<int, TSSStoredScenario> ByClient;
-  std::optional<TSSStoredScenario> StoredScenario(int aClientID) const override {
+  struct TStored {
+    TSocialSecurityData Data;
+    TSSScenario Scenario{&Data, 0, 0};
+  };
+  std::map<int, std::unique_ptr<TStored>> ByClient;
+
+  bool LoadStoredScenario(int aClientID, TSocialSecurityData&, TSSScenario& aScenario) const override {
     auto it = ByClient.find(aClientID);
-    if (it == ByClient.end()) return std::nullopt;
-    return it->second;
+    if (it == ByClient.end()) return false;
+    aScenario.Assign(it->second->Scenario);  // brings its data along
+    return true;
+  }
+  // A client with a PIA of 2,000 who files once for aIncome; no COLA.
+  TStored& Add(int aClientID, TDateTime aDOB, TDateTime aFiling, double aIncome) {
+    auto stored = std::make_unique<TStored>();
+    TStored& s = *stored;
+    s.Data.FCOLAMethod = ssimZero;
+    s.Data.Client().SetDOB(aDOB);
+    s.Data.Client().FSSIncomeFRA = Currency(2000);
+    s.Data.CalcPersons();
+    s.Scenario.SetID(aClientID + 100);
+    s.Scenario.SetTagName("Scenario " + std::to_string(aClientID));
+    s.Scenario.Client().AddAction(std::make_unique<TSSAction>(ssaFile, aFiling, aIncome, 0));
+    ByClient[aClientID] = std::move(stored);
+    return s;
   }
 };
 
-TSSStoredScenario FixedMonths(TDateTime aDOB, TDateTime aStart, double aIncome) {
-  TSSStoredScenario s;
-  s.ID = 3;
-  s.Client.DOB = aDOB;
-  s.Client.IncomeStartDate = aStart;
-  for (int i = 0; i < 360; ++i) s.Client.Incomes.push_back({IncMonth(aStart, i), Currency(aIncome + i)});
-  return s;
-}
-
 TEST(SSActScenario, EachContextPaysItsOwnClientsScenario) {
   TScenarioStore store;
-  store.ByClient[1] = FixedMonths(D(1965, 7, 15), D(2029, 7, 1), 1000);
-  store.ByClient[2] = FixedMonths(D(1965, 7, 15), D(2030, 1, 1), 2000);
+  store.Add(1, D(1965, 7, 15), D(2029, 8, 1), 1500);
+  store.Add(2, D(1965, 7, 15), D(2030, 1, 1), 2000);
   PensionHousehold first, second;
   for (auto [h, id] : {std::pair{&first, 1}, std::pair{&second, 2}}) {
     h->Client->SocialSecurity().SetStartMethod(sssmScenario);
@@ -166,18 +179,39 @@ TEST(SSActScenario, EachContextPaysItsOwnClientsScenario) {
   }
   TSocialSecurityAct& a = first.Client->SocialSecurity();
   TSocialSecurityAct& b = second.Client->SocialSecurity();
-  EXPECT_EQ(a.InitialValue(), Currency(1000));
+  EXPECT_EQ(a.InitialValue(), Currency(1500));
   EXPECT_EQ(b.InitialValue(), Currency(2000));
-  EXPECT_EQ(Pay(a, D(2029, 7, 31)), Currency(1000));
-  EXPECT_EQ(Pay(a, D(2029, 8, 31)), Currency(1001));
-  EXPECT_EQ(Pay(a, D(2029, 6, 30)), Currency());
+  EXPECT_EQ(Pay(a, D(2029, 8, 31)), Currency(1500));
+  EXPECT_EQ(Pay(a, D(2035, 8, 31)), Currency(1500));
+  EXPECT_EQ(Pay(a, D(2029, 7, 31)), Currency());
   EXPECT_EQ(Pay(b, D(2030, 1, 31)), Currency(2000));
-  EXPECT_EQ(a.StartDate(), D(2029, 7, 1));
+  EXPECT_EQ(a.StartDate(), D(2029, 8, 15));  // the third Wednesday, for a birth on the 15th
+  EXPECT_TRUE(a.Active());
+  EXPECT_EQ(a.Errors().Count(), 0);
+}
+
+TEST(SSActScenario, TheSpousesAccountPaysTheSpouseSide) {
+  TScenarioStore store;
+  TScenarioStore::TStored& s = store.Add(4, D(1965, 7, 15), D(2029, 8, 1), 1500);
+  s.Data.FIncludeSpouse = true;
+  s.Data.Spouse().SetDOB(D(1966, 3, 10));
+  s.Data.Spouse().FBenefitMethod = ssbmNone;
+  s.Data.CalcPersons();
+  s.Scenario.Spouse().AddAction(std::make_unique<TSSAction>(ssaSpousal, D(2033, 3, 1), 1000, 0));
+  PensionHousehold h;
+  TRetirePerson& spouse = h.AddSpouse();
+  h.Client->SocialSecurity().SetStartMethod(sssmScenario);
+  h.Client->SocialSecurity().SetDataProvider(&store, 4);
+  TSocialSecurityAct& act = spouse.SocialSecurity();
+  EXPECT_EQ(act.InitialValue(), Currency(1000));
+  EXPECT_EQ(Pay(act, D(2033, 2, 28)), Currency());
+  EXPECT_EQ(Pay(act, D(2033, 3, 31)), Currency(1000));
+  EXPECT_EQ(Pay(h.Client->SocialSecurity(), D(2033, 3, 31)), Currency(1500));
 }
 
 TEST(SSActScenario, ABirthDateThatDiffersGivesTheMessageAndZeroPayments) {
   TScenarioStore store;
-  store.ByClient[7] = FixedMonths(D(1965, 7, 16), D(2029, 7, 1), 1000);
+  store.Add(7, D(1965, 7, 16), D(2029, 8, 1), 1500);
   PensionHousehold h;
   TSocialSecurityAct& act = h.Client->SocialSecurity();
   act.SetStartMethod(sssmScenario);
@@ -189,6 +223,32 @@ TEST(SSActScenario, ABirthDateThatDiffersGivesTheMessageAndZeroPayments) {
             "for this analysis (7/15/1965).");
   EXPECT_EQ(Pay(act, D(2029, 8, 31)), Currency());
   EXPECT_FALSE(act.Active());
+}
+
+TEST(SSActScenario, AChosenScenarioWhoseClaimHasPassedSaysSo) {
+  TScenarioStore store;
+  PensionHousehold h;  // the clock stands at 15 June 2025
+  PensionHousehold::SetUp(*h.Client, "Ann", D(1961, 1, 15), 66, 1);
+  TScenarioStore::TStored& s = store.Add(8, D(1961, 1, 15), D(2025, 9, 1), 1800);
+  s.Scenario.SetTagName("Client 64y 8m");
+  // Stored in February, when September 2024 was still to come.
+  s.Scenario.Client().Actions().Clear();
+  s.Scenario.Client().AddAction(std::make_unique<TSSAction>(ssaFile, D(2024, 9, 1), 1800, 0));
+  TSocialSecurityAct& act = h.Client->SocialSecurity();
+  act.SetStartMethod(sssmScenario);
+  act.SetDataProvider(&store, 8);
+  act.Calculate();
+  ASSERT_EQ(act.Errors().Count(), 1);
+  EXPECT_EQ(act.Errors().Strings()[0],
+            "The Social Security scenario (Client 64y 8m) cannot be used: the client's standard application in "
+            "Sep 2024 is already past.");
+  EXPECT_FALSE(act.Active());
+  EXPECT_EQ(Pay(act, D(2028, 8, 31)), Currency());
+  // A client without stored data has no scenario and no message.
+  act.SetDataProvider(&store, 9);
+  act.Calculate();
+  EXPECT_EQ(act.Errors().Count(), 0);
+  EXPECT_EQ(act.StoredScenario(), nullptr);
 }
 
 }  // namespace

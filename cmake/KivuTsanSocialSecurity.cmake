@@ -1,0 +1,11 @@
+# The Social Security claiming engine alone, for the ThreadSanitizer build:
+# the shared routines it stands on and the engine's own sources.
+find_package(ZLIB REQUIRED)
+file(GLOB kivu_ss_engine_tsan_sources CONFIGURE_DEPENDS
+     "${PROJECT_SOURCE_DIR}/src/shared/*.cpp"
+     "${PROJECT_SOURCE_DIR}/src/shared/rtl/*.cpp"
+     "${PROJECT_SOURCE_DIR}/src/model/social_security/*.cpp"
+     "${PROJECT_SOURCE_DIR}/src/model/model_helpers.cpp")
+add_library(kivu_ss_engine_tsan STATIC ${kivu_ss_engine_tsan_sources})
+target_include_directories(kivu_ss_engine_tsan PUBLIC "${PROJECT_SOURCE_DIR}/src")
+target_link_libraries(kivu_ss_engine_tsan PUBLIC ZLIB::ZLIB Threads::Threads)

@@ -1,0 +1,212 @@
+#include "model/social_security/ss_actions.h"
+
+#include <algorithm>
+
+#include "model/social_security/ss_input_data.h"
+#include "shared/date_routines.h"
+#include "shared/month_boundaries.h"
+
+namespace kivu {
+
+namespace {
+
+int DayNumber(TDateTime aDate) { return static_cast<int>(Trunc(aDate)); }
+
+bool Holds(const std::vector<TSSAction*>& aActions, TSSActionType aType) {
+  for (const TSSAction* a : aActions)
+    if (a->ActionType() == aType) return true;
+  return false;
+}
+
+// File and current-benefit actions come first among those of one day.
+int SameDayRank(TSSActionType aType) { return aType == ssaFile || aType == ssaCurrBenefits ? 0 : 1; }
+
+}  // namespace
+
+// ---- One action ----
+
+TSSAction::TSSAction(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly)
+    : FActionType(aType),
+      FIncome(aIncome),
+      FMonthsEarly(aMonthsEarly),
+      FSubjectToGPO(aType == ssaSpousal || aType == ssaSurvivor) {
+  SetDate(aDate);
+}
+
+TSSAction::TSSAction(const TSSAction& aAction) : FActionType(aAction.FActionType) { TSSAction::Assign(aAction); }
+
+void TSSAction::Assign(const TSSAction& aAction) {
+  if (&aAction == this) return;
+  FActionType = aAction.FActionType;
+  FYears = aAction.FYears;
+  FMonths = aAction.FMonths;
+  SetDate(aAction.FDate);
+  FIncome = aAction.FIncome;
+  FIncomeFV = aAction.FIncomeFV;
+  FNotes = aAction.FNotes;
+  FMonthsEarly = aAction.FMonthsEarly;
+  FSubjectToGPO = aAction.FSubjectToGPO;
+  FDisplayIncome = aAction.FDisplayIncome;
+}
+
+void TSSAction::SetDate(TDateTime aValue) {
+  FDate = aValue != 0 ? FirstDayOfMonth(aValue) : 0;
+  FDateInt = DayNumber(FDate);
+}
+
+bool TSSAction::HasNote(const std::string& aNote) const {
+  return std::find(FNotes.begin(), FNotes.end(), aNote) != FNotes.end();
+}
+
+TSSPIAAdjAction::TSSPIAAdjAction(const TSSAction& aAction) : TSSAction(aAction) {
+  if (const auto* adj = dynamic_cast<const TSSPIAAdjAction*>(&aAction))
+    FEarnedIncomeAdjMonths = adj->FEarnedIncomeAdjMonths;
+}
+
+void TSSPIAAdjAction::Assign(const TSSAction& aAction) {
+  TSSAction::Assign(aAction);
+  if (const auto* adj = dynamic_cast<const TSSPIAAdjAction*>(&aAction))
+    FEarnedIncomeAdjMonths = adj->FEarnedIncomeAdjMonths;
+}
+
+int SSAgeMonthsAt(const TSSBasePerson* aPerson, TDateTime aDate) {
+  if (!aPerson || !aPerson->DOBValid() || aDate == 0) return 0;
+  TDateTime birthMonth = FirstDayOfMonth(aPerson->DOB());
+  if (aPerson->BirthDayOfMonth() == 1) birthMonth = IncMonth(birthMonth, -1);
+  return CountMonthsBetween(birthMonth, aDate);
+}
+
+// ---- The list ----
+
+int TSSActions::IndexOf(const TSSAction* aAction) const {
+  for (int i = 0; i < Count(); ++i)
+    if (FItems[i].get() == aAction) return i;
+  return -1;
+}
+
+void TSSActions::SetAge(TSSAction& aAction) const {
+  const int months = SSAgeMonthsAt(FPerson, aAction.Date());
+  aAction.SetAge(months / 12, months % 12);
+}
+
+int TSSActions::Add(std::unique_ptr<TSSAction> aItem) {
+  if (!aItem) return -1;
+  SetAge(*aItem);
+  TSSAction* item = aItem.get();
+  FItems.push_back(std::move(aItem));
+  SortByDate();
+  return IndexOf(item);
+}
+
+void TSSActions::SortByDate() {
+  std::stable_sort(FItems.begin(), FItems.end(), [](const auto& a, const auto& b) {
+    if (a->DateInt() != b->DateInt()) return a->DateInt() < b->DateInt();
+    return SameDayRank(a->ActionType()) < SameDayRank(b->ActionType());
+  });
+}
+
+TSSAction* TSSActions::GetActionByType(TSSActionType aType) const {
+  for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
+    if ((*it)->ActionType() == aType) return it->get();
+  return nullptr;
+}
+
+TSSAction* TSSActions::GetPrevAction(const TSSAction* aAction) const {
+  const int index = IndexOf(aAction);
+  if (index <= 0) return nullptr;
+  TSSActionType wanted;
+  switch (aAction->ActionType()) {
+    case ssaEaringIncomePIAAdj: wanted = ssaFile; break;
+    case ssaEarnedIncomePIASpousalAdj: wanted = ssaSpousal; break;
+    default: return FItems[index - 1].get();
+  }
+  for (int i = index - 1; i > 0; --i)
+    if (FItems[i]->ActionType() == wanted) return FItems[i].get();
+  return FItems.front().get();
+}
+
+void TSSActions::GetActionsForDate(TDateTime aDate, std::vector<TSSAction*>& aActions, int& aNextActionDate) const {
+  aActions.clear();
+  aNextActionDate = kSSNoNextActionDate;
+  const int day = DayNumber(aDate);
+  const int last = Count() - 1;
+  for (int i = last; i >= 0; --i) {
+    TSSAction* a = FItems[i].get();
+    if (!(a->Income() > 0)) continue;
+    if (a->DateInt() > day) {
+      aNextActionDate = a->DateInt();
+      continue;
+    }
+    // The following action's date, unless it is already past (a past date
+    // would only make the caller gather the same set again every month).
+    if (i < last && FItems[i + 1]->DateInt() > day) aNextActionDate = FItems[i + 1]->DateInt();
+    bool superseded = false;
+    switch (a->ActionType()) {
+      case ssaFile:
+      case ssaCurrBenefits: superseded = Holds(aActions, ssaEaringIncomePIAAdj); break;
+      case ssaSpousal: superseded = Holds(aActions, ssaEarnedIncomePIASpousalAdj); break;
+      case ssaEarnedIncomePIASpousalAdj: superseded = Holds(aActions, ssaSpousal); break;
+      default: break;
+    }
+    if (!superseded) aActions.push_back(a);
+    const bool ownAdj = Holds(aActions, ssaEaringIncomePIAAdj);
+    const bool spousalAdj = Holds(aActions, ssaEarnedIncomePIASpousalAdj);
+    if ((ownAdj && (Holds(aActions, ssaSpousal) || spousalAdj)) ||
+        (spousalAdj && (Holds(aActions, ssaFile) || Holds(aActions, ssaCurrBenefits))) ||
+        a->ActionType() == ssaSurvivor)
+      break;
+  }
+  // Gathered from the last action back: list order is the reverse.
+  std::reverse(aActions.begin(), aActions.end());
+}
+
+TSSPIAAdjAction* TSSActions::CountAdjMonth(TSSActionType aType, const TSSPerson& aPerson, TDateTime aNow,
+                                           bool aCheckLife) {
+  auto* action = dynamic_cast<TSSPIAAdjAction*>(GetActionByType(aType));
+  if (!action) {
+    TDateTime date = aPerson.FFRAYearMonth;
+    if (aCheckLife && date >= aPerson.FLifeExpectDate) return nullptr;
+    const TDateTime nextMonth = FirstDayOfNextMonth(aNow);
+    if (date < nextMonth) date = nextMonth;
+    auto created = std::make_unique<TSSPIAAdjAction>(aType, date, 1.0, 0);
+    action = created.get();
+    Add(std::move(created));
+  }
+  action->IncEarnedIncomeAdjMonths();
+  return action;
+}
+
+TSSPIAAdjAction* TSSActions::AddEarnedIncomeAdj(const TSSPerson& aPerson, TDateTime aNow) {
+  return CountAdjMonth(ssaEaringIncomePIAAdj, aPerson, aNow, true);
+}
+
+TSSPIAAdjAction* TSSActions::AddEarnedIncomeSpousalAdj(const TSSPerson& aPerson, TDateTime aNow) {
+  return CountAdjMonth(ssaEarnedIncomePIASpousalAdj, aPerson, aNow, false);
+}
+
+void TSSActions::ResetEarnedIncomeAdj() {
+  if (auto* a = dynamic_cast<TSSPIAAdjAction*>(GetActionByType(ssaEaringIncomePIAAdj))) a->ResetEarnedIncomeAdjMonths();
+}
+
+void TSSActions::ResetEarnedIncomeSpousalAdj() {
+  if (auto* a = dynamic_cast<TSSPIAAdjAction*>(GetActionByType(ssaEarnedIncomePIASpousalAdj)))
+    a->ResetEarnedIncomeAdjMonths();
+}
+
+void TSSActions::Assign(const TSSActions& aActions) {
+  if (&aActions == this) return;
+  FItems.clear();
+  // Lists over one shared person leave it untouched (other threads read it).
+  if (FPerson && aActions.FPerson && FPerson != aActions.FPerson) FPerson->Assign(*aActions.FPerson);
+  FItems.reserve(aActions.FItems.size());
+  for (const auto& a : aActions.FItems) {
+    std::unique_ptr<TSSAction> copy;
+    if (dynamic_cast<const TSSPIAAdjAction*>(a.get()))
+      copy = std::make_unique<TSSPIAAdjAction>(*a);
+    else
+      copy = std::make_unique<TSSAction>(*a);
+    FItems.push_back(std::move(copy));
+  }
+}
+
+}  // namespace kivu

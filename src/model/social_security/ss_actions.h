@@ -1,0 +1,137 @@
+#pragma once
+// A person's claiming actions: what the person files and when (first day of a
+// month), with the monthly amount in today's dollars. The scenario month
+// engine asks the list which actions are in effect in a month; the generator
+// creates them; the description writers turn them into sentences.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/social_security/ss_account_enums.h"
+#include "shared/rtl/datetime.h"
+
+namespace kivu {
+
+class TSSBasePerson;
+class TSSPerson;
+
+inline constexpr const char* SS_EARNINGS_TEST_NOTE =
+    "(Benefits received before retirement were reduced due to the Earning Test.)";
+inline constexpr const char* SS_GPO_REDUCTION_NOTE =
+    "(GPO adjustments due to pension increases eventually cause this benefit to be reduced to $0.)";
+
+class TSSAction {
+public:
+  TSSAction(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly);
+  TSSAction(const TSSAction& aAction);
+  TSSAction& operator=(const TSSAction&) = delete;
+  virtual ~TSSAction() = default;
+  virtual void Assign(const TSSAction& aAction);
+
+  TSSActionType ActionType() const { return FActionType; }
+  bool SubjectToGPO() const { return FSubjectToGPO; }
+  TDateTime Date() const { return FDate; }
+  // A nonzero date is kept as the first day of its month.
+  void SetDate(TDateTime aValue);
+  int DateInt() const { return FDateInt; }
+  double Income() const { return FIncome; }
+  void SetIncome(double aValue) { FIncome = aValue; }
+  double IncomeFV() const { return FIncomeFV; }
+  void SetIncomeFV(double aValue) { FIncomeFV = aValue; }
+  int MonthsEarly() const { return FMonthsEarly; }
+  void SetMonthsEarly(int aValue) { FMonthsEarly = aValue; }
+  double DisplayIncome() const { return FDisplayIncome; }
+  void SetDisplayIncome(double aValue) { FDisplayIncome = aValue; }
+  int Years() const { return FYears; }
+  int Months() const { return FMonths; }
+  void SetAge(int aYears, int aMonths) {
+    FYears = aYears;
+    FMonths = aMonths;
+  }
+  const std::vector<std::string>& Notes() const { return FNotes; }
+  void AddNote(const std::string& aNote) { FNotes.push_back(aNote); }
+  bool HasNote(const std::string& aNote) const;
+  bool HasEarningsTestNote() const { return HasNote(SS_EARNINGS_TEST_NOTE); }
+  bool HasGPOReductionNote() const { return HasNote(SS_GPO_REDUCTION_NOTE); }
+
+private:
+  TSSActionType FActionType;
+  int FYears = 0;
+  int FMonths = 0;
+  TDateTime FDate = 0;
+  int FDateInt = 0;
+  double FIncome = 0;
+  double FIncomeFV = 0;
+  std::vector<std::string> FNotes;
+  int FMonthsEarly = 0;
+  bool FSubjectToGPO = false;
+  double FDisplayIncome = 0;
+};
+
+// The recalculation at full retirement age of a benefit withheld under the
+// earnings test (own: type 8, spousal: type 10), with the withheld months.
+class TSSPIAAdjAction : public TSSAction {
+public:
+  TSSPIAAdjAction(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly)
+      : TSSAction(aType, aDate, aIncome, aMonthsEarly) {}
+  explicit TSSPIAAdjAction(const TSSAction& aAction);
+  void Assign(const TSSAction& aAction) override;
+  int EarnedIncomeAdjMonths() const { return FEarnedIncomeAdjMonths; }
+  void IncEarnedIncomeAdjMonths() { ++FEarnedIncomeAdjMonths; }
+  void ResetEarnedIncomeAdjMonths() { FEarnedIncomeAdjMonths = 0; }
+
+private:
+  int FEarnedIncomeAdjMonths = 0;
+};
+
+// The months of an SSA age at the month of aDate: counted from the birth
+// month, or from the month before it for one born on the 1st (who attains
+// each age in the previous month). 0 without a valid birth date.
+int SSAgeMonthsAt(const TSSBasePerson* aPerson, TDateTime aDate);
+
+inline constexpr int kSSNoNextActionDate = 9999999;
+
+// A person's actions, ordered by date; owns them.
+class TSSActions {
+public:
+  explicit TSSActions(TSSBasePerson* aPerson) : FPerson(aPerson) {}
+  TSSActions(const TSSActions&) = delete;
+  TSSActions& operator=(const TSSActions&) = delete;
+
+  TSSBasePerson* Person() const { return FPerson; }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  TSSAction* Items(int aIndex) const { return FItems.at(static_cast<std::size_t>(aIndex)).get(); }
+  TSSAction* First() const { return FItems.empty() ? nullptr : FItems.front().get(); }
+  TSSAction* Last() const { return FItems.empty() ? nullptr : FItems.back().get(); }
+  int IndexOf(const TSSAction* aAction) const;
+  void Clear() { FItems.clear(); }
+
+  // Takes ownership; sets the action's age from the person and sorts. -1 for nil.
+  int Add(std::unique_ptr<TSSAction> aItem);
+  // Stable: earliest day first; on the same day a file or current-benefit
+  // action before any other; insertion order otherwise.
+  void SortByDate();
+  TSSAction* GetActionByType(TSSActionType aType) const;
+  bool HasAction(TSSActionType aType) const { return GetActionByType(aType) != nullptr; }
+  TSSAction* GetPrevAction(const TSSAction* aAction) const;
+  // The actions in effect at aDate, in list order (aActions does not own
+  // them), and the day number at which the set may next change.
+  void GetActionsForDate(TDateTime aDate, std::vector<TSSAction*>& aActions, int& aNextActionDate) const;
+  // Counts one month withheld under the earnings test on the recalculation
+  // action, creating it at the full-retirement month (not before the month
+  // after aNow). Nil when that month is not before the life-expectancy date.
+  TSSPIAAdjAction* AddEarnedIncomeAdj(const TSSPerson& aPerson, TDateTime aNow);
+  TSSPIAAdjAction* AddEarnedIncomeSpousalAdj(const TSSPerson& aPerson, TDateTime aNow);
+  void ResetEarnedIncomeAdj();
+  void ResetEarnedIncomeSpousalAdj();
+  void Assign(const TSSActions& aActions);
+
+private:
+  TSSPIAAdjAction* CountAdjMonth(TSSActionType aType, const TSSPerson& aPerson, TDateTime aNow, bool aCheckLife);
+  void SetAge(TSSAction& aAction) const;
+
+  TSSBasePerson* FPerson;
+  std::vector<std::unique_ptr<TSSAction>> FItems;
+};
+
+}  // namespace kivu

@@ -1,0 +1,166 @@
+#include "model/social_security/ss_monthly_incomes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/social_security/ss_annual_earnings.h"
+#include "shared/date_routines.h"
+#include "shared/month_boundaries.h"
+
+namespace kivu {
+
+namespace {
+int DayNumber(TDateTime aDate) { return static_cast<int>(Trunc(aDate)); }
+}  // namespace
+
+TSSIncomeType TSSIncomeTypes::Item(int aIndex) const {
+  if (aIndex < 0 || aIndex >= FCount) return {};
+  const auto kind = static_cast<TSSActionType>(FOrder[static_cast<std::size_t>(aIndex)]);
+  return {FAmounts[kind], kind};
+}
+
+void TSSIncomeTypes::Add(TSSActionType aType, double aIncome) {
+  if (aType < 0 || aType >= kSSActionTypeCount) return;
+  if (!FKinds.Contains(aType)) {
+    FKinds.Include(aType);
+    FOrder[FCount++] = static_cast<std::uint8_t>(aType);
+    FAmounts[aType] = 0;
+  }
+  FAmounts[aType] += aIncome;
+}
+
+double TSSIncomeTypes::Total() const {
+  double total = 0;
+  for (int i = 0; i < FCount; ++i) total += Item(i).IncomeAdder();
+  return total;
+}
+
+double TSSIncomeTypes::IncomeByType(TSSActionTypeSet aTypes) const {
+  double total = 0;
+  for (int i = 0; i < FCount; ++i) {
+    const TSSIncomeType t = Item(i);
+    if (aTypes.Contains(t.IncomeType) && t.Income > 0) total += t.Income;
+  }
+  return total;
+}
+
+TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, TDateTime aDate)
+    : FPerson(aPerson),
+      FDate(aDate),
+      FDateInt(DayNumber(aDate)),
+      FYear(static_cast<std::uint16_t>(YearOf(aDate))),
+      FMonth(static_cast<std::uint16_t>(MonthOf(aDate))),
+      FAge(aPerson && aPerson->DOB() > 0 ? CalculateAge(aPerson->DOB(), aDate) : 0),
+      FDateFirstOfMonth(FirstDayOfMonth(aDate)) {}
+
+int TSSMonthlyIncomes::FindDay(int aDay) const {
+  if (!FItems.empty() && FItems.back().DateInt() == aDay) return Count() - 1;
+  if (FUnsorted) {
+    for (int i = 0; i < Count(); ++i)
+      if (FItems[i].DateInt() == aDay) return i;
+    return -1;
+  }
+  auto it = std::lower_bound(FItems.begin(), FItems.end(), aDay,
+                             [](const TSSMonthlyIncome& m, int d) { return m.DateInt() < d; });
+  return it != FItems.end() && it->DateInt() == aDay ? static_cast<int>(it - FItems.begin()) : -1;
+}
+
+TSSMonthlyIncome& TSSMonthlyIncomes::Add(TSSActionType aType, double aIncome, TDateTime aDate) {
+  int index = FindDay(DayNumber(aDate));
+  if (index < 0) {
+    Add(TSSMonthlyIncome(FPerson1, aDate));
+    index = FindDay(DayNumber(aDate));
+  }
+  TSSMonthlyIncome& month = FItems[static_cast<std::size_t>(index)];
+  month.Incomes().Add(aType, aIncome);
+  return month;
+}
+
+void TSSMonthlyIncomes::Add(const TSSMonthlyIncome& aItem) {
+  if (!FItems.empty() && aItem.DateInt() < FItems.back().DateInt()) FUnsorted = true;
+  FItems.push_back(aItem);
+  if (FUpdating == 0) Sort();
+}
+
+void TSSMonthlyIncomes::Sort() {
+  if (FUnsorted)
+    std::stable_sort(FItems.begin(), FItems.end(),
+                     [](const TSSMonthlyIncome& a, const TSSMonthlyIncome& b) { return a.DateInt() < b.DateInt(); });
+  FUnsorted = false;
+}
+
+void TSSMonthlyIncomes::CollectIncomeTypes() {
+  FIncomeTypes = {};
+  for (const TSSMonthlyIncome& m : FItems) FIncomeTypes = FIncomeTypes + m.Incomes().Kinds();
+}
+
+void TSSMonthlyIncomes::EndUpdate() {
+  if (FUpdating > 0) --FUpdating;
+  if (FUpdating > 0) return;
+  Sort();
+  // Rebuilt from the months so that kinds of earlier calculations drop out.
+  CollectIncomeTypes();
+}
+
+const TSSMonthlyIncome* TSSMonthlyIncomes::MonthOfDay(TDateTime aDate) const {
+  const int index = FindDay(DayNumber(aDate));
+  return index < 0 ? nullptr : &FItems[static_cast<std::size_t>(index)];
+}
+
+double TSSMonthlyIncomes::IncomeByType(TSSActionTypeSet aTypes, TDateTime aDate) const {
+  const TSSMonthlyIncome* m = MonthOfDay(aDate);
+  return m ? m->Incomes().IncomeByType(aTypes) : 0;
+}
+
+double TSSMonthlyIncomes::IncomeForMonth(int aYear, int aMonth) const {
+  for (const TSSMonthlyIncome& m : FItems)
+    if (m.Year() == aYear && m.Month() == aMonth) return m.Income();
+  return 0;
+}
+
+double TSSMonthlyIncomes::IncomeForYear(int aYear) const {
+  double total = 0;
+  for (const TSSMonthlyIncome& m : FItems)
+    if (m.Year() == aYear) total += m.Income();
+  return total;
+}
+
+double TSSMonthlyIncomes::AvgMonthlyIncome(int aYear) const {
+  double total = 0;
+  int months = 0;
+  for (const TSSMonthlyIncome& m : FItems)
+    if (m.Year() == aYear) {
+      total += m.Income();
+      ++months;
+    }
+  return months > 0 ? total / months : 0;
+}
+
+double TSSMonthlyIncomes::TotalIncome() const {
+  double total = 0;
+  for (const TSSMonthlyIncome& m : FItems) total += m.Income();
+  return total;
+}
+
+TDateTime TSSMonthlyIncomes::LastDateForYear(int aYear) const {
+  TDateTime last = 0;
+  for (const TSSMonthlyIncome& m : FItems)
+    if (m.Year() == aYear) last = m.Date();
+  return last;
+}
+
+double TSSMonthlyIncomes::TotalTimeValueOfMoneyAtAge(double aAge, double aRate) const {
+  double total = 0;
+  for (const TSSMonthlyIncome& m : FItems) total += m.Income() / std::pow(1 + aRate, m.Age() - aAge);
+  return total;
+}
+
+void TSSMonthlyIncomes::Assign(const TSSMonthlyIncomes& aSource) {
+  if (&aSource == this) return;
+  BeginUpdate();
+  FItems = aSource.FItems;
+  FUnsorted = aSource.FUnsorted;
+  EndUpdate();
+}
+
+}  // namespace kivu

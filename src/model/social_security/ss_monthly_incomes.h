@@ -1,0 +1,120 @@
+#pragma once
+// The months a claiming scenario pays one person: per month the payment
+// date, the person's age and the kinds of income paid, at most one entry of
+// each kind. Months are appended in date order while an update is open and
+// sorted once when it ends; lookups by date are binary searches on the day.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "model/social_security/ss_account_enums.h"
+#include "shared/rtl/datetime.h"
+
+namespace kivu {
+
+class TSSBasePerson;
+
+// One kind of income inside one month.
+struct TSSIncomeType {
+  double Income = 0;  // always positive
+  TSSActionType IncomeType = ssaFile;
+  // The signed share of the month's total: the withheld kind counts against it.
+  double IncomeAdder() const { return IncomeType == ssaEarnedIncomeFRAAdj ? -Income : Income; }
+};
+
+// The kinds of one month, in the order they were first added.
+class TSSIncomeTypes {
+public:
+  int Count() const { return FCount; }
+  TSSIncomeType Item(int aIndex) const;
+  bool Has(TSSActionType aType) const { return FKinds.Contains(aType); }
+  double AmountOf(TSSActionType aType) const { return Has(aType) ? FAmounts[aType] : 0; }
+  // Adds to the kind's entry, creating it.
+  void Add(TSSActionType aType, double aIncome);
+  double Total() const;
+  // The sum of the amounts of the kinds in aTypes.
+  double IncomeByType(TSSActionTypeSet aTypes) const;
+  TSSActionTypeSet Kinds() const { return FKinds; }
+
+private:
+  std::array<double, kSSActionTypeCount> FAmounts{};
+  std::array<std::uint8_t, kSSActionTypeCount> FOrder{};
+  std::uint8_t FCount = 0;
+  TSSActionTypeSet FKinds;
+};
+
+class TSSMonthlyIncome {
+public:
+  TSSMonthlyIncome(const TSSBasePerson* aPerson, TDateTime aDate);
+  const TSSBasePerson* Person() const { return FPerson; }
+  TDateTime Date() const { return FDate; }
+  int DateInt() const { return FDateInt; }
+  int Year() const { return FYear; }
+  int Month() const { return FMonth; }
+  double Age() const { return FAge; }
+  TDateTime DateFirstOfMonth() const { return FDateFirstOfMonth; }
+  const TSSIncomeTypes& Incomes() const { return FIncomeTypes; }
+  TSSIncomeTypes& Incomes() { return FIncomeTypes; }
+  // The month's total.
+  double Income() const { return FIncomeTypes.Total(); }
+
+private:
+  const TSSBasePerson* FPerson;
+  TDateTime FDate;
+  int FDateInt;
+  TSSIncomeTypes FIncomeTypes;
+  std::uint16_t FYear, FMonth;
+  double FAge;
+  TDateTime FDateFirstOfMonth;
+};
+
+class TSSMonthlyIncomes {
+public:
+  explicit TSSMonthlyIncomes(const TSSBasePerson* aPerson) : FPerson1(aPerson) {}
+  const TSSBasePerson* Person() const { return FPerson1; }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  const TSSMonthlyIncome& Items(int aIndex) const { return FItems.at(aIndex); }
+  const TSSMonthlyIncome* First() const { return FItems.empty() ? nullptr : &FItems.front(); }
+  const TSSMonthlyIncome* Last() const { return FItems.empty() ? nullptr : &FItems.back(); }
+  auto begin() const { return FItems.begin(); }
+  auto end() const { return FItems.end(); }
+  void Reserve(int aMonths) { FItems.reserve(static_cast<std::size_t>(aMonths)); }
+  void Clear() { FItems.clear(); }
+
+  // Adds aIncome under aType to the month paid on the day of aDate, creating
+  // the month. The reference holds until the next month is created.
+  TSSMonthlyIncome& Add(TSSActionType aType, double aIncome, TDateTime aDate);
+  void Add(const TSSMonthlyIncome& aItem);
+  void BeginUpdate() { ++FUpdating; }
+  // The last close sorts the months and collects the kinds they hold.
+  void EndUpdate();
+  bool Updating() const { return FUpdating > 0; }
+  // The kinds that occur in the months, as of the last closed update.
+  TSSActionTypeSet IncomeTypes() const { return FIncomeTypes; }
+
+  const TSSMonthlyIncome* MonthOfDay(TDateTime aDate) const;
+  double IncomeByType(TSSActionTypeSet aTypes, TDateTime aDate) const;
+  double IncomeForMonth(int aYear, int aMonth) const;
+  double IncomeForYear(int aYear) const;
+  double AvgMonthlyIncome(int aYear) const;
+  double TotalIncome() const;
+  TDateTime LastDateForYear(int aYear) const;
+  TDateTime StartDate() const { return FItems.empty() ? 0 : FItems.front().Date(); }
+  int StartYear() const { return FItems.empty() ? 0 : FItems.front().Year(); }
+  // The months' totals discounted at aRate a year from age aAge.
+  double TotalTimeValueOfMoneyAtAge(double aAge, double aRate) const;
+  void Assign(const TSSMonthlyIncomes& aSource);
+
+private:
+  int FindDay(int aDay) const;
+  void Sort();
+  void CollectIncomeTypes();
+
+  std::vector<TSSMonthlyIncome> FItems;
+  int FUpdating = 0;
+  bool FUnsorted = false;
+  const TSSBasePerson* FPerson1;
+  TSSActionTypeSet FIncomeTypes;
+};
+
+}  // namespace kivu

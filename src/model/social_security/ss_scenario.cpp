@@ -1,0 +1,545 @@
+#include "model/social_security/ss_scenario.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "model/social_security/ss_benefit_formula.h"
+#include "model/social_security/ss_descriptions.h"
+#include "shared/date_routines.h"
+#include "shared/money_routines.h"
+#include "shared/month_boundaries.h"
+#include "shared/rtl/clock.h"
+
+namespace kivu {
+
+namespace {
+
+int DayNumber(TDateTime aDate) { return static_cast<int>(Trunc(aDate)); }
+
+constexpr TSSActionTypeSet kOwnBenefit{ssaFile, ssaCurrBenefits};
+
+// The own benefit entered this month: the recalculated one when there is
+// one, else the filed or current benefit.
+double OwnBenefitEntered(const TSSScenarioIncomeTypes& aEntries) {
+  if (aEntries.HasIncomeType(ssaEaringIncomePIAAdj)) return aEntries.IncomeByType({ssaEaringIncomePIAAdj});
+  return aEntries.IncomeByType(kOwnBenefit);
+}
+
+int FRAMonths(const TSSPerson& aPerson) { return static_cast<int>(std::lround(aPerson.FFRA * 12)); }
+
+bool StartsWithNoCase(const std::string& aText, const std::string& aPrefix) {
+  if (aText.size() < aPrefix.size()) return false;
+  for (std::size_t i = 0; i < aPrefix.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(aText[i])) != std::tolower(static_cast<unsigned char>(aPrefix[i])))
+      return false;
+  return true;
+}
+
+void RemoveAll(std::string& aText, const std::string& aWhat) {
+  for (std::size_t at = aText.find(aWhat); at != std::string::npos; at = aText.find(aWhat, at)) aText.erase(at, aWhat.size());
+}
+
+}  // namespace
+
+double COLAIncome(int aYears, double aCOLA, double aIncome) {
+  if (aYears < 1) return aIncome;
+  return SSApplyCOLAs(Currency(aIncome), aCOLA, aYears).ToDouble();
+}
+
+// ---- Working entries ----
+
+bool TSSScenarioIncomeTypes::HasIncomeType(TSSActionType aType) const {
+  for (const TSSScenarioIncomeType& t : FItems)
+    if (t.FAction && t.FAction->ActionType() == aType) return true;
+  return false;
+}
+
+double TSSScenarioIncomeTypes::IncomeByType(TSSActionTypeSet aTypes) const {
+  double total = 0;
+  for (const TSSScenarioIncomeType& t : FItems)
+    if (t.FAction && aTypes.Contains(t.FAction->ActionType())) total += t.FIncome;
+  return total;
+}
+
+// ---- One person's part ----
+
+TSSPersonScenario::TSSPersonScenario(TSocialSecurityData* aData, TClientSpouse aCS)
+    : FMonthlyIncomes(&aData->GetPerson(aCS)),
+      FActions(&aData->GetPerson(aCS)),
+      FData(aData),
+      FCS(aCS),
+      FPerson(&aData->GetPerson(aCS)) {}
+
+void TSSPersonScenario::Assign(const TSSPersonScenario& aSource) {
+  if (&aSource == this) return;
+  FMonthlyIncomes.Assign(aSource.FMonthlyIncomes);
+  FActions.Assign(aSource.FActions);
+  FTimeValueOfMoney = aSource.FTimeValueOfMoney;
+  FIsDirty = aSource.FIsDirty;
+  FHasCalcErrors = aSource.FHasCalcErrors;
+  FStartYear = aSource.FStartYear;
+}
+
+void TSSPersonScenario::Clear() {
+  FMonthlyIncomes.Clear();
+  FIsDirty = true;
+}
+
+void TSSPersonScenario::AddAction(std::unique_ptr<TSSAction> aAction) {
+  if (!aAction) return;
+  TSSAction* action = aAction.get();
+  if (action->ActionType() == ssaSurvivor && FPerson->FSpouseLifeExpectDate != 0)
+    action->SetDate(FirstDayOfMonth(IncMonth(FPerson->FSpouseLifeExpectDate + 1, 1)));
+  FActions.Add(std::move(aAction));
+  if (action->ActionType() == ssaFile)
+    action->SetMonthsEarly(std::clamp(FRAMonths(*FPerson) - (action->Years() * 12 + action->Months()), 0, 60));
+}
+
+TSSPersonScenario::TActionError TSSPersonScenario::ActionError(const TSSAction& aAction, TDateTime aNow) const {
+  const bool survivor = aAction.ActionType() == ssaSurvivor;
+  if (!survivor && aAction.Date() > FPerson->FLifeExpectDate) return aeAfterLifeExpectancy;
+  if (aAction.Date() < aNow) return aePast;
+  if (!survivor && aAction.Years() < 62) return aeBefore62;
+  return aeNone;
+}
+
+const TSSAction* TSSPersonScenario::ActionInError(TDateTime aNow) const {
+  for (int i = 0; i < FActions.Count(); ++i)
+    if (ActionError(*FActions.Items(i), aNow) != aeNone) return FActions.Items(i);
+  return nullptr;
+}
+
+bool TSSPersonScenario::HasErrors(TDateTime aNow) const { return ActionInError(aNow) != nullptr; }
+
+// ---- Working persons ----
+
+TSSCalcPerson::TSSCalcPerson(TClientSpouse aCS)
+    : FData(aCS == csClient ? std::unique_ptr<TSSPerson>(std::make_unique<TSSClient>())
+                            : std::make_unique<TSSPerson>(csSpouse)) {
+  FInEffect.reserve(8);
+  FEntries.Reserve(8);
+  FGrowth.reserve(8);
+}
+
+double TSSCalcPerson::Grown(const TSSAction& aAction, int aExponent, double aCOLA) {
+  for (TGrowth& g : FGrowth) {
+    if (g.Action != &aAction) continue;
+    if (g.Income == aAction.Income() && g.Exponent == aExponent) return g.Grown;
+    if (g.Income == aAction.Income() && g.Exponent + 1 == aExponent && aExponent >= 1)
+      g.Grown = COLAIncome(1, aCOLA, g.Grown);
+    else
+      g.Grown = COLAIncome(aExponent, aCOLA, aAction.Income());
+    g.Income = aAction.Income();
+    g.Exponent = aExponent;
+    return g.Grown;
+  }
+  FGrowth.push_back({&aAction, aAction.Income(), aExponent, COLAIncome(aExponent, aCOLA, aAction.Income())});
+  return FGrowth.back().Grown;
+}
+
+// ---- The scenario ----
+
+TSSScenario::TSSScenario(TSocialSecurityData* aData, TDateTime aOrigClientDate, TDateTime aOrigSpouseDate)
+    : TSSScenario(aData, aOrigClientDate, aOrigSpouseDate, Now()) {}
+
+TSSScenario::TSSScenario(TSocialSecurityData* aData, TDateTime aOrigClientDate, TDateTime aOrigSpouseDate,
+                         TDateTime aNow)
+    : FOrigClientDate(aOrigClientDate),
+      FOrigSpouseDate(aOrigSpouseDate),
+      FCurrYear(YearOf(aNow)),
+      FData(aData),
+      FNow(aNow) {
+  CreatePersons();
+}
+
+std::unique_ptr<TSSPersonScenario> TSSScenario::CreatePersonScenario(TClientSpouse aCS) {
+  return std::make_unique<TSSPersonScenario>(FData, aCS);
+}
+
+void TSSScenario::CreatePersons() {
+  FClient = CreatePersonScenario(csClient);
+  FSpouse = CreatePersonScenario(csSpouse);
+}
+
+void TSSScenario::SetNow(TDateTime aNow) {
+  FNow = aNow;
+  FCurrYear = YearOf(aNow);
+  FIsDirty1 = true;
+}
+
+void TSSScenario::Assign(const TSSScenario& aScenario) {
+  if (&aScenario == this) return;
+  FID = aScenario.FID;
+  FClient->Assign(*aScenario.FClient);
+  FSpouse->Assign(*aScenario.FSpouse);
+  FTimeValueRate = aScenario.FTimeValueRate;
+  FCalcTimeValue = aScenario.FCalcTimeValue;
+  FTimeValueOfMoney = aScenario.FTimeValueOfMoney;
+  FTagName = aScenario.FTagName;
+  FOrigClientDate = aScenario.FOrigClientDate;
+  FOrigSpouseDate = aScenario.FOrigSpouseDate;
+  FQuickSelectIds = aScenario.FQuickSelectIds;
+  FIsDirty1 = aScenario.FIsDirty1;
+  if (FData != aScenario.FData) FData->Assign(*aScenario.FData);
+}
+
+void TSSScenario::Clear() {
+  FClient->Clear();
+  FSpouse->Clear();
+  FID = -1;
+  FTimeValueRate = 0;
+  FTagName.clear();
+  FIsDirty1 = true;
+}
+
+bool TSSScenario::HasErrors() const {
+  return FClient->HasErrors(FNow) || (HasSpouse() && FSpouse->HasErrors(FNow));
+}
+
+bool TSSScenario::HasCalcErrors() const {
+  return FClient->HasCalcErrors() || (HasSpouse() && FSpouse->HasCalcErrors());
+}
+
+void TSSScenario::Calculate() {
+  if (!FIsDirty1) return;
+  const TDateTime today = DateOf(FNow);
+  TSSActions& clientActions = FClient->Actions();
+  TSSActions& spouseActions = FSpouse->Actions();
+  TDateTime first = today;
+  int lastYear = 0;
+  if (!HasSpouse() || spouseActions.Count() == 0) {
+    if (clientActions.Count() > 0) {
+      first = clientActions.First()->Date();
+      lastYear = FData->Client().FLifeExpectYear;
+    }
+  } else {
+    first = spouseActions.First()->Date();
+    if (clientActions.Count() > 0) first = std::min(first, clientActions.First()->Date());
+    lastYear = std::max(FData->Client().FLifeExpectYear, FData->Spouse().FLifeExpectYear);
+  }
+  TDateTime start = std::max(first, today);
+
+  TSScalcPersons persons;
+  const int reserve = lastYear > 0 ? std::max(0, lastYear - YearOf(start) + 1) * 12 + 2 : 0;
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    TSSCalcPerson& p = persons.Items(cs);
+    if (cs == csClient)
+      static_cast<TSSClient&>(*p.FData).Assign(FData->Client());
+    else
+      p.FData->Assign(FData->Spouse());
+    p.FScenario = &GetPerson(cs);
+    p.FScenario->Incomes().Clear();
+    p.FScenario->Actions().ResetEarnedIncomeAdj();
+    p.FScenario->Actions().ResetEarnedIncomeSpousalAdj();
+    p.FActive = cs == csClient || HasSpouse();
+    p.FScenario->Incomes().BeginUpdate();
+    if (p.FActive) p.FScenario->Incomes().Reserve(reserve);
+    p.FData->CalcIncomeUntilRetire(start, FNow);
+    p.FHasErrors = p.FScenario->HasErrors(FNow);
+  }
+  const bool inError = persons.Client().FHasErrors || (HasSpouse() && persons.Spouse().FHasErrors);
+  if (!inError) {
+    const int lastIndex = HasSpouse() ? 1 : 0;
+    for (int year = YearOf(start); year <= lastYear; ++year) {
+      for (TClientSpouse cs : {csClient, csSpouse}) {
+        TSSCalcPerson& p = persons.Items(cs);
+        if (!p.FActive) continue;
+        const TSSPerson& who = *p.FData;
+        if (year < who.FLifeExpectYear)
+          p.FEndDate = EncodeDate(year, 12, 31);
+        else if (year == who.FLifeExpectYear)
+          p.FEndDate = who.FLifeExpectDate;
+        else
+          p.FEndDate = -1;
+        p.FStartDate = p.FEndDate > 0 ? start : -1;
+        p.FEarningsTestReduce =
+            who.FEarningsTestActive && p.FEndDate > -1 ? who.EarningsTestReductionForYear(year).ToDouble() : 0;
+      }
+      CalculateYear(persons, year, lastIndex);
+      start = EncodeDate(year + 1, 1, 1);
+    }
+  }
+  FClient->Incomes().EndUpdate();
+  FSpouse->Incomes().EndUpdate();
+  FIsDirty1 = false;
+  if (!inError) FCalcTimeValue = true;
+}
+
+void TSSScenario::CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPersonIndex) {
+  TSSCalcPerson* list[2] = {&aPersons.Client(), &aPersons.Spouse()};
+  const int count = aLastPersonIndex + 1;
+  TDateTime yearLast = -1;
+  bool anyone = false;
+  TDateTime month = 0;
+  for (int i = 0; i < count; ++i) {
+    TSSCalcPerson& p = *list[i];
+    const TSSActions& actions = p.FScenario->Actions();
+    p.FTakesPart = p.FActive && actions.Count() > 0 && p.FEndDate >= actions.First()->Date() && !p.FHasErrors;
+    p.FInEffect.clear();
+    p.FNextActionDate = kSSNoNextActionDate;
+    yearLast = std::max(yearLast, p.FEndDate);
+    if (p.FTakesPart) {
+      month = anyone ? std::min(month, p.FStartDate) : p.FStartDate;
+      anyone = true;
+    }
+  }
+  if (!anyone) return;
+  month = FirstDayOfMonth(month);
+  auto gather = [&](TSSCalcPerson& p) {
+    if (p.FTakesPart) p.FScenario->Actions().GetActionsForDate(month, p.FInEffect, p.FNextActionDate);
+  };
+  for (;;) {
+    bool inEffect = false;
+    for (int i = 0; i < count; ++i) {
+      gather(*list[i]);
+      inEffect = inEffect || !list[i]->FInEffect.empty();
+    }
+    if (inEffect) break;
+    month = FirstDayOfNextMonth(month);
+    if (month > yearLast) return;
+  }
+  const int exponent = std::max(0, aYear - FCurrYear);
+  while (month <= yearLast) {
+    for (int i = 0; i < count; ++i) {
+      TSSCalcPerson& p = *list[i];
+      p.FPaymentDate = SSPaymentDate(p.FData->FSSDayOfMonth, month);
+      BuildEntries(p, *list[count == 2 ? 1 - i : i], exponent);
+    }
+    for (int i = 0; i < count; ++i) PayEntries(*list[i], month);
+    const double noted[2] = {list[0]->FEarningsTestReduce, count == 2 ? list[1]->FEarningsTestReduce : 0};
+    for (int i = 0; i < count; ++i)
+      ApplyEarningsTest(*list[i], count == 2 ? list[1 - i] : nullptr, count == 2 ? noted[1 - i] : 0, month);
+    month = FirstDayOfNextMonth(month);
+    const int day = DayNumber(month);
+    for (int i = 0; i < count; ++i)
+      if (list[i]->FNextActionDate <= day) gather(*list[i]);
+  }
+}
+
+void TSSScenario::BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent) {
+  TSSScenarioIncomeTypes& entries = aPerson.FEntries;
+  entries.Clear();
+  const double cola = FData->EffectiveCOLA();
+  const TSSAction* prev = nullptr;
+  // By index: a recalculation may add actions to the person's list, never to this set.
+  for (std::size_t k = 0; k < aPerson.FInEffect.size(); ++k) {
+    TSSAction& a = *aPerson.FInEffect[k];
+    const TSSActionType type = a.ActionType();
+    if (type == ssaEaringIncomePIAAdj || type == ssaEarnedIncomePIASpousalAdj)
+      a.SetIncome(RecalculatedIncome(aPerson, aOther, a));
+    const double grown = aPerson.Grown(a, aExponent, cola);
+    if ((prev && prev->ActionType() == ssaRestrictedApplication) || type == ssaSurvivor) {
+      entries.Clear();
+      entries.AddIncome(a.SubjectToGPO(), &a, grown);
+    } else {
+      entries.AddIncome(a.SubjectToGPO(), &a, grown);
+    }
+    prev = &a;
+  }
+}
+
+void TSSScenario::PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth) {
+  const TSSScenarioIncomeTypes& entries = aPerson.FEntries;
+  if (entries.Count() == 0) return;
+  const double own = OwnBenefitEntered(entries);
+  TSSMonthlyIncomes& months = aPerson.FScenario->Incomes();
+  for (int k = 0; k < entries.Count(); ++k) {
+    const TSSScenarioIncomeType& e = entries.Items(k);
+    TSSAction& a = *e.FAction;
+    double paid = e.FIncome;
+    if (a.ActionType() == ssaSpousal) paid = std::max(0.0, e.FIncome - own);
+    if (aMonth > aPerson.FEndDate) paid = 0;
+    if (aPerson.FEarningsTestReduce > 0 && !a.HasEarningsTestNote()) a.AddNote(SS_EARNINGS_TEST_NOTE);
+    if (a.IncomeFV() == 0) a.SetIncomeFV(paid);
+    months.Add(a.ActionType(), paid, aPerson.FPaymentDate);
+  }
+}
+
+void TSSScenario::ApplyEarningsTest(TSSCalcPerson& aPerson, TSSCalcPerson* aOther, double aOtherNotedReduce,
+                                    TDateTime aMonth) {
+  if (!aPerson.FTakesPart) return;
+  TSSMonthlyIncomes& months = aPerson.FScenario->Incomes();
+  const TDateTime pay = aPerson.FPaymentDate;
+  if (MonthOf(aMonth) == 1 && aPerson.FEarningsTestOverwithheld > 0) {
+    months.Add(ssaEarnedIncomeOverwithheld, aPerson.FEarningsTestOverwithheld, pay);
+    aPerson.FEarningsTestOverwithheld = 0;
+  }
+  if (!(aPerson.FEarningsTestReduce > 0) || !(aMonth < aPerson.FData->FFRAYearMonth)) return;
+  double own = months.IncomeByType({ssaFile}, pay);
+  if (own > 0) months.Add(ssaEarnedIncomeFRAAdj, own, pay);
+  double others = 0;
+  bool spousalWithheld = false;
+  if (aOther) {
+    if (aOtherNotedReduce <= 0) {
+      const double ownSpousal = months.IncomeByType({ssaSpousal}, pay);
+      if (ownSpousal > 0) {
+        own += ownSpousal;
+        months.Add(ssaEarnedIncomeFRAAdj, ownSpousal, pay);
+        spousalWithheld = true;
+      }
+    }
+    if (aOther->FTakesPart) {
+      TSSMonthlyIncomes& otherMonths = aOther->FScenario->Incomes();
+      others = otherMonths.IncomeByType({ssaSpousal}, aOther->FPaymentDate);
+      if (others > 0) otherMonths.Add(ssaEarnedIncomeFRAAdj, others, aOther->FPaymentDate);
+    }
+  }
+  const double total = own + others;
+  TSSActions& actions = aPerson.FScenario->Actions();
+  // The recalculation must be gathered in its month, however far the next action lies.
+  auto bringForward = [&](const TSSAction* aAdj) {
+    if (aAdj && aPerson.FNextActionDate > aAdj->DateInt()) aPerson.FNextActionDate = aAdj->DateInt();
+  };
+  if (own > 0) bringForward(actions.AddEarnedIncomeAdj(*aPerson.FData, FNow));
+  if (spousalWithheld) bringForward(actions.AddEarnedIncomeSpousalAdj(*aPerson.FData, FNow));
+  if (total > aPerson.FEarningsTestReduce) {
+    const double excess = MoneyRound(total - aPerson.FEarningsTestReduce);
+    const double share = others > 0 ? MoneyRound(excess * own / total) : excess;
+    aPerson.FEarningsTestOverwithheld += share;
+    if (aOther) aOther->FEarningsTestOverwithheld += MoneyRound(excess - share);
+    aPerson.FEarningsTestReduce = 0;
+  } else {
+    aPerson.FEarningsTestReduce = RoundToDecimals(aPerson.FEarningsTestReduce - total, 4);
+  }
+}
+
+double TSSScenario::RecalculatedIncome(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, TSSAction& aAction) const {
+  const auto* adj = dynamic_cast<const TSSPIAAdjAction*>(&aAction);
+  const int withheld = adj ? adj->EarnedIncomeAdjMonths() : 0;
+  const TSSAction* prev = aPerson.FScenario->Actions().GetPrevAction(&aAction);
+  TSSPerson& person = *aPerson.FData;
+  if (aAction.ActionType() == ssaEaringIncomePIAAdj) {
+    if (person.FBenefitMethod == ssbmHistoricalIncome && prev) {
+      int monthsAdj = withheld;
+      return person.CalcFromHistoricalIncome(prev->Date(), IncMonth(prev->Date(), withheld), monthsAdj).ToDouble();
+    }
+    const int months = prev ? std::max(0, prev->MonthsEarly() - withheld) : 0;
+    return person.CalcAdjustedBenefit(person.FPIA, -months).ToDouble();
+  }
+  // The spousal benefit on the other person's record: the reduction counts
+  // the months still early once the withheld months are given back, by the
+  // spousal rate of reduction.
+  const Currency base = aOther.FData->GetSpousalBenefit(person, true);
+  const int months = prev ? std::max(0, prev->MonthsEarly() - withheld) : 0;
+  return MoneyRound(base.ToDouble() * (1 - SSSpousalReductionFraction(months)));
+}
+
+// ---- Totals ----
+
+TDateTime TSSScenario::IncomeStartDate() const {
+  TDateTime result = 0;
+  for (const TSSPersonScenario* p : {FClient.get(), FSpouse.get()}) {
+    if (p == FSpouse.get() && !HasSpouse()) continue;
+    if (p->Incomes().Count() == 0) continue;
+    const TDateTime d = p->Incomes().StartDate();
+    if (result == 0 || d < result) result = d;
+  }
+  return result;
+}
+
+TDateTime TSSScenario::IncomeEndDate() const {
+  TDateTime result = FClient->LastIncomeDate();
+  if (HasSpouse()) result = std::max(result, FSpouse->LastIncomeDate());
+  return result;
+}
+
+TDateTime TSSScenario::StartMonthYear() const {
+  const TDateTime d = StartDate();
+  return d == 0 ? 0 : FirstDayOfMonth(d);
+}
+
+int TSSScenario::StartYear() const {
+  int year = FClient->Incomes().StartYear();
+  if (HasSpouse() && FSpouse->Incomes().Count() > 0) {
+    const int s = FSpouse->Incomes().StartYear();
+    year = year == 0 ? s : std::min(year, s);
+  }
+  return year;
+}
+
+int TSSScenario::EndYear() const {
+  int year = FClient->Incomes().Last() ? FClient->Incomes().Last()->Year() : 0;
+  if (HasSpouse() && FSpouse->Incomes().Last()) year = std::max(year, FSpouse->Incomes().Last()->Year());
+  return year;
+}
+
+double TSSScenario::LifetimeIncome() const {
+  return FClient->Incomes().TotalIncome() + (HasSpouse() ? FSpouse->Incomes().TotalIncome() : 0);
+}
+
+double TSSScenario::IncomeForYear(int aYear) const {
+  return FClient->Incomes().IncomeForYear(aYear) + (HasSpouse() ? FSpouse->Incomes().IncomeForYear(aYear) : 0);
+}
+
+double TSSScenario::AvgMonthlyIncome(int aYear) const {
+  return FClient->Incomes().AvgMonthlyIncome(aYear) + (HasSpouse() ? FSpouse->Incomes().AvgMonthlyIncome(aYear) : 0);
+}
+
+double TSSScenario::IncomeForMonth(int aYear, int aMonth) const {
+  return FClient->Incomes().IncomeForMonth(aYear, aMonth) +
+         (HasSpouse() ? FSpouse->Incomes().IncomeForMonth(aYear, aMonth) : 0);
+}
+
+TDateTime TSSScenario::LastDateOfYear(int aYear) const {
+  return std::max(FClient->Incomes().LastDateForYear(aYear), FSpouse->Incomes().LastDateForYear(aYear));
+}
+
+void TSSScenario::SetTimeValueRate(double aValue) {
+  if (aValue == FTimeValueRate) return;
+  FTimeValueRate = aValue;
+  FCalcTimeValue = true;
+}
+
+double TSSScenario::TimeValueOfMoney() {
+  if (FCalcTimeValue) {
+    auto value = [&](TSSPersonScenario& p) {
+      const double age = CalculateAge(p.Person().DOB(), FNow);
+      p.SetTimeValueOfMoney(p.Incomes().TotalTimeValueOfMoneyAtAge(age, FTimeValueRate));
+      return p.TimeValueOfMoney();
+    };
+    FTimeValueOfMoney = value(*FClient);
+    if (HasSpouse()) FTimeValueOfMoney += value(*FSpouse);
+    FCalcTimeValue = false;
+  }
+  return FTimeValueOfMoney;
+}
+
+std::string TSSScenario::Category() const {
+  auto has = [&](TSSActionType aType) {
+    return FClient->Actions().HasAction(aType) || (HasSpouse() && FSpouse->Actions().HasAction(aType));
+  };
+  const bool suspend = has(ssaFileSuspend), restricted = has(ssaRestrictedApplication);
+  if (suspend && restricted) return "File & Suspend, Restricted";
+  if (suspend) return "File & Suspend";
+  if (restricted) return "Restricted Application";
+  return "Traditional";
+}
+
+std::string TSSScenario::WrappedTagName() const {
+  std::string text = FTagName;
+  if (!StartsWithNoCase(text, "Scenario")) {
+    const std::size_t comma = text.find(',');
+    if (comma != std::string::npos) {
+      if (comma + 1 < text.size()) text[comma + 1] = '\r';
+    } else if (const std::size_t space = text.rfind(' '); space != std::string::npos) {
+      text[space] = '\r';
+    }
+    RemoveAll(text, " Start ");
+    RemoveAll(text, " Start");
+    RemoveAll(text, "Start ");
+  }
+  if (const std::size_t semi = text.find("; "); semi != std::string::npos) {
+    text[semi] = '\r';
+    text.erase(semi + 1, 1);
+  }
+  return text;
+}
+
+std::string TSSScenario::GetDescription(TSSDescriptionType aType) const {
+  const bool spouse = HasSpouse();
+  return SSDescription(aType, FClient->Actions(), FData->Client().FirstName(), spouse ? &FSpouse->Actions() : nullptr,
+                       spouse ? FData->Spouse().FirstName() : std::string());
+}
+
+}  // namespace kivu

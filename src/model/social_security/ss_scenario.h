@@ -1,0 +1,228 @@
+#pragma once
+// A claiming scenario: the claiming actions of the client and, for a couple,
+// of the spouse, turned into the benefits each person receives month by month
+// (own, spousal and survivor benefits grown by the COLA, the offsets between
+// them, the earnings-test withholding before full retirement age and its
+// give-back) and the totals a comparison needs. Scenarios of one calculation
+// share one TSocialSecurityData, which they only read while they calculate;
+// each calculation works on private copies of the persons, so scenarios over
+// one data calculate on different threads at once.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/model_enums.h"
+#include "model/social_security/ss_actions.h"
+#include "model/social_security/ss_input_data.h"
+#include "model/social_security/ss_monthly_incomes.h"
+
+namespace kivu {
+
+// aIncome after aYears yearly COLAs of the factor aCOLA, each rounded down to
+// the dime as SSA rounds a benefit after every COLA; aIncome below one year.
+double COLAIncome(int aYears, double aCOLA, double aIncome);
+
+// The working entry of one action in one month.
+struct TSSScenarioIncomeType {
+  double FIncome = 0;
+  bool FSubjectToGPO = false;
+  TSSAction* FAction = nullptr;
+};
+
+class TSSScenarioIncomeTypes {
+public:
+  void Clear() { FItems.clear(); }
+  int Count() const { return static_cast<int>(FItems.size()); }
+  const TSSScenarioIncomeType& Items(int aIndex) const { return FItems.at(aIndex); }
+  void AddIncome(bool aSubjectToGPO, TSSAction* aAction, double aIncome) {
+    FItems.push_back({aIncome, aSubjectToGPO, aAction});
+  }
+  bool HasIncomeType(TSSActionType aType) const;
+  double IncomeByType(TSSActionTypeSet aTypes) const;
+  void Reserve(int aCount) { FItems.reserve(static_cast<std::size_t>(aCount)); }
+
+private:
+  std::vector<TSSScenarioIncomeType> FItems;
+};
+
+// One person's part of a scenario.
+class TSSPersonScenario {
+public:
+  TSSPersonScenario(TSocialSecurityData* aData, TClientSpouse aCS);
+  virtual ~TSSPersonScenario() = default;
+  TSSPersonScenario(const TSSPersonScenario&) = delete;
+  TSSPersonScenario& operator=(const TSSPersonScenario&) = delete;
+  // Months, actions, values and flags; this part keeps its own data and person.
+  void Assign(const TSSPersonScenario& aSource);
+  void Clear();
+
+  TSSMonthlyIncomes& Incomes() { return FMonthlyIncomes; }
+  const TSSMonthlyIncomes& Incomes() const { return FMonthlyIncomes; }
+  TSSActions& Actions() { return FActions; }
+  const TSSActions& Actions() const { return FActions; }
+  TSocialSecurityData* Data() const { return FData; }
+  TClientSpouse CS() const { return FCS; }
+  TSSPerson& Person() const { return *FPerson; }
+  double TimeValueOfMoney() const { return FTimeValueOfMoney; }
+  void SetTimeValueOfMoney(double aValue) { FTimeValueOfMoney = aValue; }
+  bool IsDirty() const { return FIsDirty; }
+  bool HasCalcErrors() const { return FHasCalcErrors; }
+  void SetHasCalcErrors(bool aValue) { FHasCalcErrors = aValue; }
+  int StartYear() const { return FStartYear; }
+  void SetStartYear(int aValue) { FStartYear = aValue; }
+
+  // A stored action: a survivor action moves to the month after the month
+  // after the other person's life expectancy; a file action gets its months
+  // before full retirement age.
+  void AddAction(std::unique_ptr<TSSAction> aAction);
+  // Why an action cannot be claimed: past life expectancy (survivor actions
+  // aside), dated before aNow, or (survivor aside) before 62.
+  enum TActionError { aeNone, aeAfterLifeExpectancy, aePast, aeBefore62 };
+  TActionError ActionError(const TSSAction& aAction, TDateTime aNow) const;
+  bool HasErrors(TDateTime aNow) const;
+  // The first action in error, nil when none.
+  const TSSAction* ActionInError(TDateTime aNow) const;
+  TDateTime IncomeStartDate() const { return FMonthlyIncomes.StartDate(); }
+  double IncomeStartAge() const { return FMonthlyIncomes.First() ? FMonthlyIncomes.First()->Age() : 0; }
+  TDateTime LastIncomeDate() const { return FMonthlyIncomes.Last() ? FMonthlyIncomes.Last()->Date() : 0; }
+
+private:
+  TSSMonthlyIncomes FMonthlyIncomes;
+  TSSActions FActions;
+  TSocialSecurityData* FData;
+  TClientSpouse FCS;
+  TSSPerson* FPerson;
+  double FTimeValueOfMoney = 0;
+  bool FIsDirty = true;
+  bool FHasCalcErrors = false;
+  int FStartYear = 0;
+};
+
+// The working state of one person during one calculation.
+struct TSSCalcPerson {
+  explicit TSSCalcPerson(TClientSpouse aCS);
+  TDateTime FEndDate = -1;
+  TDateTime FStartDate = -1;
+  TSSPersonScenario* FScenario = nullptr;
+  bool FActive = false;
+  std::unique_ptr<TSSPerson> FData;
+  double FEarningsTestReduce = 0;
+  double FEarningsTestOverwithheld = 0;
+  // This year's share of the calculation.
+  bool FTakesPart = false;
+  bool FHasErrors = false;
+  int FNextActionDate = kSSNoNextActionDate;
+  TDateTime FPaymentDate = 0;
+  std::vector<TSSAction*> FInEffect;
+  TSSScenarioIncomeTypes FEntries;
+  // The grown amount of each action paid, carried from year to year so that
+  // a month costs one COLA step a year, not one per year since creation.
+  struct TGrowth {
+    const TSSAction* Action;
+    double Income;
+    int Exponent;
+    double Grown;
+  };
+  std::vector<TGrowth> FGrowth;
+  double Grown(const TSSAction& aAction, int aExponent, double aCOLA);
+};
+
+class TSScalcPersons {
+public:
+  TSScalcPersons() : FItems{TSSCalcPerson(csClient), TSSCalcPerson(csSpouse)} {}
+  TSSCalcPerson& Items(TClientSpouse aCS) { return FItems[aCS == csSpouse ? 1 : 0]; }
+  TSSCalcPerson& Client() { return FItems[0]; }
+  TSSCalcPerson& Spouse() { return FItems[1]; }
+
+private:
+  std::array<TSSCalcPerson, 2> FItems;
+};
+
+class TSSScenario {
+public:
+  // aNow is the moment the scenario is calculated against (a generator hands
+  // one to all its scenarios); without it the clock is read once.
+  TSSScenario(TSocialSecurityData* aData, TDateTime aOrigClientDate, TDateTime aOrigSpouseDate);
+  TSSScenario(TSocialSecurityData* aData, TDateTime aOrigClientDate, TDateTime aOrigSpouseDate, TDateTime aNow);
+  virtual ~TSSScenario() = default;
+  TSSScenario(const TSSScenario&) = delete;
+  TSSScenario& operator=(const TSSScenario&) = delete;
+
+  void Assign(const TSSScenario& aScenario);
+  void Clear();
+  void Invalidate() { FIsDirty1 = true; }
+  bool IsDirty() const { return FIsDirty1; }
+  void Calculate();
+
+  int ID() const { return FID; }
+  void SetID(int aValue) { FID = aValue; }
+  TSSPersonScenario& Client() const { return *FClient; }
+  TSSPersonScenario& Spouse() const { return *FSpouse; }
+  TSSPersonScenario& GetPerson(TClientSpouse aCS) const { return aCS == csSpouse ? *FSpouse : *FClient; }
+  TSocialSecurityData* Data() const { return FData; }
+  bool HasSpouse() const { return FData->FIncludeSpouse; }
+  bool HasErrors() const;
+  bool HasCalcErrors() const;
+  TDateTime NowDate() const { return FNow; }
+  // Calculates against another moment, as if created then.
+  void SetNow(TDateTime aNow);
+  int CurrYear() const { return FCurrYear; }
+
+  const std::string& TagName() const { return FTagName; }
+  void SetTagName(const std::string& aValue) { FTagName = aValue; }
+  TDateTime OrigClientDate1() const { return FOrigClientDate; }
+  TDateTime OrigSpouseDate1() const { return FOrigSpouseDate; }
+  std::vector<int>& QuickSelectIds() { return FQuickSelectIds; }
+  const std::vector<int>& QuickSelectIds() const { return FQuickSelectIds; }
+
+  TDateTime IncomeStartDate() const;
+  TDateTime IncomeEndDate() const;
+  TDateTime StartDate() const { return IncomeStartDate(); }
+  TDateTime StartMonthYear() const;
+  int StartYear() const;
+  int EndYear() const;
+  TDateTime EndDate() const { return IncomeEndDate(); }
+  double LifetimeIncome() const;
+  double IncomeForYear(int aYear) const;
+  double AvgMonthlyIncome(int aYear) const;
+  double IncomeForMonth(int aYear, int aMonth) const;
+  TDateTime LastDateOfYear(int aYear) const;
+
+  double TimeValueRate() const { return FTimeValueRate; }
+  void SetTimeValueRate(double aValue);
+  // Each person's months discounted from that person's own current age.
+  double TimeValueOfMoney();
+
+  std::string Category() const;
+  std::string WrappedTagName() const;
+  std::string GetDescription(TSSDescriptionType aType) const;
+
+protected:
+  virtual std::unique_ptr<TSSPersonScenario> CreatePersonScenario(TClientSpouse aCS);
+  // The base creates the persons; a derived class calls it from its own
+  // constructor when it creates persons of its own.
+  void CreatePersons();
+
+private:
+  void CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPersonIndex);
+  void BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent);
+  void PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth);
+  void ApplyEarningsTest(TSSCalcPerson& aPerson, TSSCalcPerson* aOther, double aOtherNotedReduce, TDateTime aMonth);
+  double RecalculatedIncome(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, TSSAction& aAction) const;
+
+  int FID = -1;
+  std::unique_ptr<TSSPersonScenario> FSpouse, FClient;
+  double FTimeValueRate = 0;
+  bool FCalcTimeValue = true;
+  double FTimeValueOfMoney = 0;
+  std::string FTagName;
+  TDateTime FOrigClientDate, FOrigSpouseDate;
+  std::vector<int> FQuickSelectIds;
+  bool FIsDirty1 = true;
+  int FCurrYear;
+  TSocialSecurityData* FData;
+  TDateTime FNow;
+};
+
+}  // namespace kivu

@@ -1,0 +1,79 @@
+// Claiming scenarios calculated on several threads over one shared data give
+// what one thread gives; the ThreadSanitizer build runs this too.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "model/social_security/ss_scenario.h"
+#include "shared/rtl/clock.h"
+
+namespace kivu {
+namespace {
+
+TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+
+// A couple with an earnings test, so that the calculation adds recalculation actions.
+void PrepareData(TSocialSecurityData& aData) {
+  aData.FIncludeSpouse = true;
+  aData.FCOLAMethod = ssimCustom;
+  aData.FCOLACustomValue = 2.5;
+  TSSClient& c = aData.Client();
+  c.SetDOB(D(1964, 1, 10));
+  c.FSSIncomeFRA = Currency(2200);
+  c.FLifeExpectAge = 88;
+  c.SetRetireAge(63);
+  c.SetRetireMonth(6);
+  c.FIncome.FIncome = Currency(4000);
+  c.FIncome.FPayPerYear = 12;
+  TSSPerson& s = aData.Spouse();
+  s.SetDOB(D(1965, 9, 20));
+  s.FSSIncomeFRA = Currency(700);
+  s.FLifeExpectAge = 92;
+  aData.CalcPersons();
+}
+
+struct TResult {
+  double Lifetime = 0, PresentValue = 0;
+  int Months = 0;
+  std::string Description;
+  bool operator==(const TResult&) const = default;
+};
+
+// Scenario aIndex: the client files in a month of 2026 or 2027, the spouse
+// takes the own benefit and the spousal top-up some months later.
+TResult Calculate(TSocialSecurityData& aData, int aIndex, TDateTime aNow) {
+  TSSScenario s(&aData, 0, 0, aNow);
+  s.Client().Actions().Add(std::make_unique<TSSAction>(ssaFile, IncMonth(D(2026, 2, 1), aIndex), 1550, 59 - aIndex));
+  const TDateTime spouseDate = IncMonth(D(2027, 10, 1), aIndex * 2);
+  s.Spouse().Actions().Add(std::make_unique<TSSAction>(ssaFile, spouseDate, 500, 20));
+  s.Spouse().Actions().Add(std::make_unique<TSSAction>(ssaSpousal, spouseDate, 1000, 20));
+  s.SetTimeValueRate(0.03);
+  s.Calculate();
+  return {s.LifetimeIncome(), s.TimeValueOfMoney(), s.Client().Incomes().Count() + s.Spouse().Incomes().Count(),
+          s.GetDescription(ssdtCSTogether)};
+}
+
+TEST(SSScenarioThreads, SharedDataGivesTheSameResultsOnEveryThread) {
+  ScopedFixedClock clock(D(2025, 12, 16));
+  TSocialSecurityData data;
+  PrepareData(data);
+  const TDateTime now = Now();
+  constexpr int kScenarios = 8;
+  std::vector<TResult> alone(kScenarios);
+  for (int i = 0; i < kScenarios; ++i) alone[i] = Calculate(data, i, now);
+  ASSERT_GT(alone[0].Lifetime, 0);
+  ASSERT_NE(alone[0], alone[1]);
+
+  std::vector<TResult> together(kScenarios);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 2; ++t)
+    threads.emplace_back([&data, &together, now, t] {
+      for (int i = t; i < kScenarios; i += 2) together[i] = Calculate(data, i, now);
+    });
+  for (std::thread& th : threads) th.join();
+  for (int i = 0; i < kScenarios; ++i) EXPECT_EQ(together[i], alone[i]) << i;
+}
+
+}  // namespace
+}  // namespace kivu
