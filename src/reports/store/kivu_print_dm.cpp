@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "db/access/db_access.h"
+#include "db/access/transaction_runner.h"
 #include "reports/records/report_catalogue.h"
 #include "settings/config.h"
 #include "settings/reports_setup.h"
@@ -18,21 +19,6 @@ namespace {
 constexpr std::uint32_t kLogColor = 0x00808000;
 
 using report::FieldType;
-
-// Runs aRead in a transaction of its own and commits it; on any error the
-// transaction is rolled back and the error passed on.
-template <class Read>
-void InTransaction(TDBAccess& aDB, bool aReadOnly, Read aRead) {
-  auto tx = aDB.CreateTransaction(aReadOnly);
-  tx->StartTransaction();
-  try {
-    aRead(tx.get());
-  } catch (...) {
-    if (tx->InTransaction()) tx->Rollback();
-    throw;
-  }
-  tx->Commit();
-}
 
 // The statement of the report list: parents never, hidden rows only in debug mode.
 std::string GetDefaultReportListSQL() {
@@ -205,32 +191,29 @@ void TdmKIVUPrint::OpenConnection() {
 }
 
 bool TdmKIVUPrint::FieldExists(const std::string& aTable, const std::string& aField) {
-  auto tx = FFibConn->CreateTransaction(true);
-  tx->StartTransaction();
   bool found = false;
-  try {
-    auto cursor = FFibConn->CreateCursor(
-        tx.get(),
-        "select first 1 RF.RDB$FIELD_NAME\r"
-        "from RDB$RELATION_FIELDS RF join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE\r"
-        "where RF.RDB$SYSTEM_FLAG = 0 and RF.RDB$BASE_FIELD is null\r"
-        "and upper(trim(RF.RDB$RELATION_NAME)) = :TableName and upper(trim(RF.RDB$FIELD_NAME)) = :FieldName");
-    cursor->ParamByName("TableName").SetAsString(UpperCase(aTable));
-    cursor->ParamByName("FieldName").SetAsString(UpperCase(aField));
-    cursor->Open();
-    found = !cursor->Eof();
-  } catch (...) {
-    if (tx->InTransaction()) tx->Rollback();
-    throw;
-  }
-  if (tx->InTransaction()) tx->Rollback();  // nothing was written: the transaction just ends
+  RunInTransaction(
+      *FFibConn, true,
+      [&](TDBTransaction* aTx) {
+        auto cursor = FFibConn->CreateCursor(
+            aTx,
+            "select first 1 RF.RDB$FIELD_NAME\r"
+            "from RDB$RELATION_FIELDS RF join RDB$FIELDS F on F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE\r"
+            "where RF.RDB$SYSTEM_FLAG = 0 and RF.RDB$BASE_FIELD is null\r"
+            "and upper(trim(RF.RDB$RELATION_NAME)) = :TableName and upper(trim(RF.RDB$FIELD_NAME)) = :FieldName");
+        cursor->ParamByName("TableName").SetAsString(UpperCase(aTable));
+        cursor->ParamByName("FieldName").SetAsString(UpperCase(aField));
+        cursor->Open();
+        found = !cursor->Eof();
+      },
+      false);
   return found;
 }
 
 void TdmKIVUPrint::LoadDBReports(TKIVUCalculatorReport& aEntry, const TReportEnableFilter& aFilter,
                                  bool aAllReports, const std::string& aReportType) {
   OpenConnection();
-  InTransaction(*FFibConn, true, [&](TDBTransaction* aTx) {
+  RunInTransaction(*FFibConn, true, [&](TDBTransaction* aTx) {
     auto cursor = FFibConn->CreateCursor(aTx, GetDefaultReportListSQL());
     cursor->ParamByName("ReportType").SetAsString(UpperCase(aEntry.ReportType()));
     const bool withIcons = FHasPreviewImages && cursor->FieldIndex("ICON_UPDATED") >= 0;
@@ -264,7 +247,7 @@ void TdmKIVUPrint::LoadDBReports(TKIVUCalculatorReport& aEntry, const TReportEna
 
 void TdmKIVUPrint::LoadDBReport(int aReportID, std::ostream& aStream, TDateTime& aRevisedDate) {
   OpenConnection();
-  InTransaction(*FFibConn, false, [&](TDBTransaction* aTx) {
+  RunInTransaction(*FFibConn, false, [&](TDBTransaction* aTx) {
     auto cursor = FFibConn->CreateCursor(aTx, "Select TheReport, RevisedDate from Reports where REPORT_ID = :ReportID");
     cursor->ParamByName("ReportID").SetAsInteger(aReportID);
     std::string bytes;
@@ -287,7 +270,7 @@ bool TdmKIVUPrint::ReportIDExists(const std::string& aReportID) {
   const int id = StrToInt(aReportID);
   OpenConnection();
   bool exists = false;
-  InTransaction(*FFibConn, false, [&](TDBTransaction* aTx) {
+  RunInTransaction(*FFibConn, false, [&](TDBTransaction* aTx) {
     auto cursor = FFibConn->CreateCursor(aTx, "Select count(*) from Reports where Report_ID = :ReportID");
     cursor->ParamByName("ReportID").SetAsInteger(id);
     cursor->Open();
@@ -300,7 +283,7 @@ TDateTime TdmKIVUPrint::LastUpdated() {
   TDateTime latest = 0;
   try {
     OpenConnection();
-    InTransaction(*FFibConn, true, [&](TDBTransaction* aTx) {
+    RunInTransaction(*FFibConn, true, [&](TDBTransaction* aTx) {
       auto cursor = FFibConn->CreateCursor(aTx, "Select Max(RevisedDate) from Reports");
       cursor->Open();
       if (!cursor->Eof() && !cursor->Fields(0).IsNull()) latest = cursor->Fields(0).AsDateTime();
@@ -314,26 +297,23 @@ TDateTime TdmKIVUPrint::LastUpdated() {
 
 void TdmKIVUPrint::GetCoverPageInfo(TKIVUReportIcons& aIcons, bool aIncludeIcons) {
   OpenConnection();
-  auto tx = FFibConn->CreateTransaction(true);
-  tx->StartTransaction();
-  try {
-    const bool withIcons = aIncludeIcons && FHasPreviewImages;
-    auto cursor = FFibConn->CreateCursor(
-        tx.get(), std::string("Select Report_ID, ") + (FHasPreviewImages ? "Icon, " : "") +
-                      "Orientation from Reports where REPORT_ID = :ReportID");
-    cursor->ParamByName("ReportID").SetAsInteger(StrToInt(kDefaultCoverIDs[1]));
-    for (cursor->Open(); !cursor->Eof(); cursor->Next()) {
-      const std::string id = std::to_string(cursor->FieldByName("Report_ID").AsInteger());
-      const int orientation = ReadOrientation(cursor->FieldByName("Orientation"));
-      std::string icon;
-      if (withIcons && !cursor->FieldByName("Icon").IsNull()) icon = cursor->FieldByName("Icon").AsBytes();
-      aIcons.Add(id, withIcons ? &icon : nullptr, orientation);
-    }
-  } catch (...) {
-    if (tx->InTransaction()) tx->Rollback();
-    throw;
-  }
-  if (tx->InTransaction()) tx->Rollback();
+  const bool withIcons = aIncludeIcons && FHasPreviewImages;
+  RunInTransaction(
+      *FFibConn, true,
+      [&](TDBTransaction* aTx) {
+        auto cursor = FFibConn->CreateCursor(aTx, std::string("Select Report_ID, ") +
+                                                      (FHasPreviewImages ? "Icon, " : "") +
+                                                      "Orientation from Reports where REPORT_ID = :ReportID");
+        cursor->ParamByName("ReportID").SetAsInteger(StrToInt(kDefaultCoverIDs[1]));
+        for (cursor->Open(); !cursor->Eof(); cursor->Next()) {
+          const std::string id = std::to_string(cursor->FieldByName("Report_ID").AsInteger());
+          const int orientation = ReadOrientation(cursor->FieldByName("Orientation"));
+          std::string icon;
+          if (withIcons && !cursor->FieldByName("Icon").IsNull()) icon = cursor->FieldByName("Icon").AsBytes();
+          aIcons.Add(id, withIcons ? &icon : nullptr, orientation);
+        }
+      },
+      false);
 }
 
 std::unique_ptr<TKIVUReportIcon> TdmKIVUPrint::GetCoverPageProp(const std::string& aReportID) {
