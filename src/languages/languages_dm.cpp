@@ -1,6 +1,7 @@
 #include "languages/languages_dm.h"
 
 #include "db/access/db_access.h"
+#include "db/access/transaction_runner.h"
 #include "languages/book_text.h"
 #include "shared/diag_logger.h"
 
@@ -9,21 +10,6 @@ namespace kivu {
 namespace {
 
 constexpr std::uint32_t kLogColor = 0x00008080;
-
-// Runs aRead in a transaction of its own and commits it; on any error the
-// transaction is rolled back and the error passed on.
-template <class Read>
-void InTransaction(TDBAccess& aDB, bool aReadOnly, Read aRead) {
-  auto tx = aDB.CreateTransaction(aReadOnly);
-  tx->StartTransaction();
-  try {
-    aRead(tx.get());
-  } catch (...) {
-    if (tx->InTransaction()) tx->Rollback();
-    throw;
-  }
-  tx->Commit();
-}
 
 }  // namespace
 
@@ -59,7 +45,7 @@ void TdmLanguages::GetLanguages(TLanguageList& aList) {
   aList.Clear();
   OpenConnection(false);
   try {
-    InTransaction(*FFibConn, false, [&](TDBTransaction* aTx) {
+    RunInTransaction(*FFibConn, false, [&](TDBTransaction* aTx) {
       auto cursor = FFibConn->CreateCursor(aTx, "select ID, Name\nfrom Languages");
       for (cursor->Open(); !cursor->Eof(); cursor->Next())
         aList.Add(static_cast<int>(cursor->FieldByName("ID").AsInteger()), cursor->FieldByName("Name").AsString());
@@ -74,7 +60,7 @@ void TdmLanguages::GetBooks(TBooks& aBooks, bool aLoadInvisible) {
   aBooks.Clear();
   OpenConnection(false);
   try {
-    InTransaction(*FFibConn, false, [&](TDBTransaction* aTx) {
+    RunInTransaction(*FFibConn, false, [&](TDBTransaction* aTx) {
       auto cursor = FFibConn->CreateCursor(aTx, "select ID, BookType, Language, Visible\nfrom Books");
       for (cursor->Open(); !cursor->Eof(); cursor->Next()) {
         const bool visible = cursor->FieldByName("Visible").AsBoolean();
@@ -95,7 +81,7 @@ bool TdmLanguages::LoadBookData(TBook& aBook) {
   aBook.SetDataLoaded(false);
   bool found = false;
   std::string text;
-  InTransaction(*FFibConn, true, [&](TDBTransaction* aTx) {
+  RunInTransaction(*FFibConn, true, [&](TDBTransaction* aTx) {
     auto cursor = FFibConn->CreateCursor(aTx, "Select BookData from Books where ID = :BookID");
     cursor->ParamByName("BookID").SetAsInteger(aBook.ID());
     cursor->Open();

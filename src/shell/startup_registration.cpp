@@ -18,6 +18,8 @@
 #include "plans/pension_manager.h"
 #include "plans/tax/tax_table_file_switch.h"
 #include "reports/chart_config/chart_config.h"
+#include "reports/store/kivu_print_dm.h"
+#include "reports/store/register_report_store.h"
 #include "script/functions/scripted_functions.h"
 #include "script/libs/program_script_libraries.h"
 #include "script/stdlib/script_stdlib.h"
@@ -64,6 +66,7 @@ void RegisterStartupServices() {
   LoadServerCommSettings();
   RegisterChartConfigServices();
   RegisterLanguageCustomBooks();
+  RegisterReportStoreServices();
   // A backup or restore stopped part-way is finished or undone before
   // anything opens or creates the client database.
   RecoverBackupJobs();
@@ -76,6 +79,7 @@ void UnregisterStartupServices() {
   FreeMultilingual();
   FreeLanguagesDM();
   FreeCustomBooks();
+  FreeKIVUPrintDM();
 }
 
 }  // namespace kivu

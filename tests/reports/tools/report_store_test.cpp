@@ -11,6 +11,7 @@
 #include "db/access/db_statement.h"
 #include "reports/engine/pipeline_catalogue.h"
 #include "reports/engine/report_template.h"
+#include "reports/store/register_report_store.h"
 #include "reports/tools/report_manifest.h"
 #include "reports/tools/report_store_writer.h"
 #include "shared/rtl/exceptions.h"
@@ -150,6 +151,7 @@ TEST(ReportStore, BadManifestsFailNamingTheRowOrCategory) {
 }
 
 TEST(ReportTemplates, EveryTemplateReadsDeclaredFields) {
+  RegisterReportStoreServices();
   std::vector<std::string> faults;
   int templates = 0;
   for (const auto& entry : fs::recursive_directory_iterator(std::string(KIVU_SOURCE_DIR) + "/data/reports")) {

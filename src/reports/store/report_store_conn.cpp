@@ -1,0 +1,22 @@
+#include "reports/store/report_store_conn.h"
+
+#include "settings/fb_conn_lib_config.h"
+#include "settings/ini_file_config.h"
+
+namespace kivu {
+
+TReportStoreConnTarget ConfigReportStoreConn() {
+  TDBConnectionParams params;
+  GetINIFileConfig().ConfigSupportConn(params, tdbctReports, kReportStoreDBFileName);
+  TReportStoreConnTarget target;
+  const bool tcpip = params.Protocol == TDBProtocol::dbpTCPIP && !params.Server.empty();
+  target.Server = tcpip ? params.Server : std::string();
+  target.DatabasePath = params.DatabasePath;
+  target.UserName = params.UserName;
+  target.Password = params.Password;
+  target.Description = params.Describe();
+  target.LibType = GetFBConnLibConfig().SupportDBLibFileType();
+  return target;
+}
+
+}  // namespace kivu
