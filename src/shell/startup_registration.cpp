@@ -18,6 +18,9 @@
 #include "plans/pension_manager.h"
 #include "plans/tax/tax_table_file_switch.h"
 #include "reports/chart_config/chart_config.h"
+#include "reports/engine/report_text_measure.h"
+#include "reports/functions/report_script_functions.h"
+#include "reports/functions/report_text_functions.h"
 #include "script/functions/scripted_functions.h"
 #include "script/libs/program_script_libraries.h"
 #include "script/stdlib/script_stdlib.h"
@@ -64,6 +67,13 @@ void RegisterStartupServices() {
   LoadServerCommSettings();
   RegisterChartConfigServices();
   RegisterLanguageCustomBooks();
+  // Report templates call the program's report functions; their phrases
+  // come from the active report language.
+  RegisterReportScriptFunctions();
+  report::RegisterReportMeasureFunctions();
+  SetReportPhraseLookup([](const std::string& aBookType, const std::string& aKey) {
+    return GetMultilingual().GetValueInBook(aBookType, aKey);
+  });
   // A backup or restore stopped part-way is finished or undone before
   // anything opens or creates the client database.
   RecoverBackupJobs();

@@ -8,6 +8,7 @@
 #include "reports/functions/circle_text.h"
 #include "reports/functions/report_components.h"
 #include "reports/functions/report_text_functions.h"
+#include "reports/functions/rich_text_style.h"
 
 namespace kivu {
 namespace {
@@ -166,6 +167,20 @@ TEST(CircleText, BreaksLongWordsAndLineBreaks) {
   EXPECT_TRUE(PMaxCircleVCenterText(0, 0, font, "Text").Lines.empty());
   const test::FixedWidthMeasure flat(10, 0);
   EXPECT_TRUE(PMaxCircleVCenterText(100, 100, flat, "Text").Lines.empty());
+}
+
+
+TEST(RichTextStyle, ClearedOnTheSelectionOnly) {
+  richtext::AttributedText text;
+  text.SetText("Bold words here");
+  text.Select(0, 15);
+  richtext::CharPatch bold;
+  bold.Style = richtext::TextStyle{true, true, true, true};
+  text.ApplyChar(bold);
+  text.Select(0, 4);
+  ClearRichTextSelAttr(text);
+  EXPECT_EQ(text.AttrAt(0).Style, richtext::TextStyle{});
+  EXPECT_TRUE(text.AttrAt(5).Style.Bold);
 }
 
 }  // namespace
