@@ -1,11 +1,11 @@
 #include "reports/engine/report_renderer.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QTextCursor>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <array>
 #include <cmath>
