@@ -20,6 +20,9 @@
 #include "reports/chart_config/chart_config.h"
 #include "reports/store/kivu_print_dm.h"
 #include "reports/store/register_report_store.h"
+#include "reports/engine/report_text_measure.h"
+#include "reports/functions/report_script_functions.h"
+#include "reports/functions/report_text_functions.h"
 #include "script/functions/scripted_functions.h"
 #include "script/libs/program_script_libraries.h"
 #include "script/stdlib/script_stdlib.h"
@@ -67,6 +70,13 @@ void RegisterStartupServices() {
   RegisterChartConfigServices();
   RegisterLanguageCustomBooks();
   RegisterReportStoreServices();
+  // Report templates call the program's report functions; their phrases
+  // come from the active report language.
+  RegisterReportScriptFunctions();
+  report::RegisterReportMeasureFunctions();
+  SetReportPhraseLookup([](const std::string& aBookType, const std::string& aKey) {
+    return GetMultilingual().GetValueInBook(aBookType, aKey);
+  });
   // A backup or restore stopped part-way is finished or undone before
   // anything opens or creates the client database.
   RecoverBackupJobs();

@@ -5,13 +5,22 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <unordered_map>
 
 #include "reports/engine/image_name_rules.h"
 #include "reports/engine/report_errors.h"
+#include "reports/engine/report_text_measure.h"
+#include "reports/functions/balance_rich_texts.h"
+#include "reports/functions/chart_image_drawer.h"
+#include "reports/functions/circle_text.h"
+#include "reports/functions/report_columns.h"
+#include "reports/functions/report_text_functions.h"
+#include "reports/functions/text_shortening.h"
 #include "shared/font_substitutes.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
@@ -166,6 +175,7 @@ public:
     else if (SameText(aName, "SectionPage")) aValue = Variant(FSectionPage);
     else if (SameText(aName, "SectionPageCount")) aValue = Variant(SectionPageCount());
     else if (SameText(aName, "PrintDate")) aValue = Variant::FromDate(FPrintDate);
+    else if (SameText(aName, "PageBottom")) aValue = Variant(FBodyBottom / FUnits);
     else return false;
     return true;
   }
@@ -566,7 +576,10 @@ private:
     const std::string& tag = aNode.Tag;
     if (tag == "group") return;
     if (tag == "set") {
-      FVariables[FoldCase(aNode.LiteralAttr("var"))] = Value(aNode, "value");
+      const std::string name = aNode.LiteralAttr("var");
+      const Variant value = Value(aNode, "value");
+      FVariables[FoldCase(name)] = value;
+      if (!name.empty()) SetReportVariable(name, value);
       return;
     }
     if (tag == "page-break") {
@@ -589,20 +602,25 @@ private:
       aBottom = std::max(aBottom, y + h);
     } else if (tag == "line") {
       LayoutLine(aNode, aBlock, aX, aY, x, y, w, h);
-    } else if (tag == "rect" || tag == "region" || tag == "circle-text") {
+    } else if (tag == "circle-text") {
+      LayoutCircleText(aNode, aBlock, QRectF(x, y, w, h));
+      aBottom = std::max(aBottom, y + h);
+    } else if (tag == "rect" || tag == "region") {
       const QPen pen = Pen(aNode, tag == "rect" || aNode.HasAttr("color"));
       const std::optional<QColor> fill = Color(aNode, "fill");
       const QRectF rect(x, y, w, h);
-      const bool circle = tag == "circle-text";
-      aBlock.Ops.push_back([pen, fill, rect, circle](QPainter& p) {
+      aBlock.Ops.push_back([pen, fill, rect](QPainter& p) {
         p.setPen(pen);
         p.setBrush(fill ? QBrush(*fill) : Qt::NoBrush);
-        if (circle) p.drawEllipse(rect);
-        else p.drawRect(rect);
+        p.drawRect(rect);
       });
       double bottom = y + h;
-      if (tag == "region") LayoutChildren(aNode, aBlock, x, y, w, bottom);
-      if (circle) LayoutCircleText(aNode, aBlock, rect);
+      if (tag == "region" && LowerCase(aNode.LiteralAttr("layout")) == "balance-richtext") {
+        const TemplateNode balanced = BalancedRegion(aNode, w);
+        LayoutChildren(balanced, aBlock, x, y, w, bottom);
+      } else if (tag == "region") {
+        LayoutChildren(aNode, aBlock, x, y, w, bottom);
+      }
       aBottom = std::max(aBottom, Flag(aNode, "stretch", false) ? bottom : y + h);
     } else if (tag == "subreport") {
       LayoutAcross(aNode, aBlock, x, y, aBottom);
@@ -652,27 +670,29 @@ private:
     throw TemplateError("The system value \"" + kind + "\" is not known", aNode.Line, aNode.Column);
   }
 
+  // "end" only shortens; "unnamed" and "named:LIST" also remember the
+  // text in the program's lists, which reports read to say what was cut.
   QString Shorten(const QString& aText, const QFontMetricsF& aMetrics, double aWidth, const std::string& aMode) {
-    if (aText.isEmpty() || aMetrics.horizontalAdvance(aText) <= aWidth) return aText;
-    QString working = aText;
-    QString result = aText;
-    while (!(aWidth > aMetrics.horizontalAdvance(result))) {
-      if (working.isEmpty()) {
-        result = "...";
-        break;
-      }
-      working.chop(1);
-      result = working + "...";
+    const LayoutTextMeasure measure(aMetrics);
+    const std::string text = aText.toStdString();
+    std::string result;
+    std::string list;
+    if (aMode == "end") {
+      result = ShortenWithEllipsis(measure, aWidth, text);
+    } else if (aMode.rfind("named:", 0) == 0) {
+      list = aMode.substr(6);
+      result = FormatNamedTextWithEllipse(measure, aWidth, list, text);
+    } else {
+      result = FormatTextWithEllipse(measure, aWidth, text);
     }
-    if (aMode != "end") {
-      const std::string list = aMode.rfind("named:", 0) == 0 ? aMode.substr(6) : std::string();
+    if (aMode != "end" && result != text) {
       auto& pairs = FShortened[list];
-      const std::pair<std::string, std::string> pair{aText.toStdString(), result.toStdString()};
+      const std::pair<std::string, std::string> pair{text, result};
       bool known = false;
       for (const auto& item : pairs) known = known || (SameText(item.first, pair.first) && SameText(item.second, pair.second));
       if (!known) pairs.push_back(pair);
     }
-    return result;
+    return QString::fromStdString(result);
   }
 
   void LayoutText(const TemplateNode& aNode, Block& aBlock, QRectF aRect, ElementMetrics& aMetrics, double& aBottom) {
@@ -725,6 +745,17 @@ private:
     const QString text = QString::fromStdString(value);
     if (Qt::mightBeRichText(text)) document->setHtml(text);
     else document->setPlainText(text);
+    if (Flag(aNode, "reset-style", false)) {
+      // Bold, italic, underline and strike-out of the value are dropped.
+      QTextCursor cursor(document.get());
+      cursor.select(QTextCursor::Document);
+      QTextCharFormat plain;
+      plain.setFontWeight(QFont::Normal);
+      plain.setFontItalic(false);
+      plain.setFontUnderline(false);
+      plain.setFontStrikeOut(false);
+      cursor.mergeCharFormat(plain);
+    }
     const double scale = kDots / kPictureDpi;
     document->setTextWidth(aRect.width() / scale);
     const double height = document->size().height() * scale;
@@ -741,23 +772,96 @@ private:
     });
   }
 
+  static void SetLiteralAttr(TemplateNode& aNode, const std::string& aName, const std::string& aValue) {
+    for (auto& attr : aNode.Attrs) {
+      if (attr.first == aName) {
+        attr.second = TextTemplate::Literal(aValue);
+        return;
+      }
+    }
+    aNode.Attrs.emplace_back(aName, TextTemplate::Literal(aValue));
+  }
+
+  int PlainTextLength(const TemplateNode& aRichText) {
+    const QString text = QString::fromStdString(aRichText.Content.Evaluate(*this));
+    if (!Qt::mightBeRichText(text)) return static_cast<int>(text.size());
+    SealedTextDocument document;
+    document.setHtml(text);
+    return static_cast<int>(document.toPlainText().size());
+  }
+
+  // A region whose four rich texts share its width by their text lengths,
+  // with its three lines as the dividers between them.
+  TemplateNode BalancedRegion(const TemplateNode& aRegion, double aWidthDots) {
+    TemplateNode balanced = aRegion;
+    std::vector<TemplateNode*> texts, lines;
+    for (auto& child : balanced.Children) {
+      if (child.Tag == "richtext" && texts.size() < 4) texts.push_back(&child);
+      else if (child.Tag == "line" && lines.size() < 3) lines.push_back(&child);
+    }
+    if (texts.size() < 4 || lines.size() < 3) return balanced;
+    std::array<TBalancedText, 4> boxes;
+    std::array<TBalanceDivider, 3> dividers;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const double x = Number(*texts[k], "x", 0);
+      boxes[k] = {x, texts[k]->HasAttr("w") ? Number(*texts[k], "w", 0) : aWidthDots / FUnits - x, PlainTextLength(*texts[k]),
+                  Flag(*texts[k], "visible", true)};
+    }
+    for (std::size_t k = 0; k < 3; ++k) dividers[k] = {Number(*lines[k], lines[k]->HasAttr("x1") ? "x1" : "x", 0), true};
+    BGBalanceRichTexts({&boxes[0], &boxes[1], &boxes[2], &boxes[3]}, {&dividers[0], &dividers[1], &dividers[2]},
+                       Number(aRegion, "hmargin", 0));
+    for (std::size_t k = 0; k < 4; ++k) {
+      SetLiteralAttr(*texts[k], "x", FloatToStr(boxes[k].Left));
+      SetLiteralAttr(*texts[k], "w", FloatToStr(boxes[k].Width));
+      if (!boxes[k].Visible) SetLiteralAttr(*texts[k], "visible", "false");
+    }
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (lines[k]->HasAttr("x1")) {
+        SetLiteralAttr(*lines[k], "x1", FloatToStr(dividers[k].Left));
+        SetLiteralAttr(*lines[k], "x2", FloatToStr(dividers[k].Left));
+      } else {
+        SetLiteralAttr(*lines[k], "x", FloatToStr(dividers[k].Left));
+      }
+      if (!dividers[k].Visible) SetLiteralAttr(*lines[k], "visible", "false");
+    }
+    return balanced;
+  }
+
+  // A circle as large as the element's smaller side, from its top left,
+  // with a header and a body (or, without a header, one text) laid out line
+  // by line inside it.
   void LayoutCircleText(const TemplateNode& aNode, Block& aBlock, const QRectF& aRect) {
-    FontEntry header = Font(aNode);
-    QFont headerFont = ReportFont(Text(aNode, "font", FFontFamily), Number(aNode, "header-size", FFontSize * 1.4), true, false, false);
-    QFont bodyFont = ReportFont(Text(aNode, "font", FFontFamily), Number(aNode, "body-size", FFontSize), false, false, false);
-    const QString top = QString::fromStdString(Text(aNode, "header"));
-    const QString body = QString::fromStdString(Text(aNode, "body"));
+    const std::string family = Text(aNode, "font", FFontFamily);
+    const bool withHeader = aNode.HasAttr("header");
+    const QFont headerFont = ReportFont(family, Number(aNode, "header-size", FFontSize * 1.4), true, false, false);
+    const QFont bodyFont = ReportFont(family, Number(aNode, "body-size", Number(aNode, "size", FFontSize)), false, false, false);
+    const LayoutTextMeasure headerMeasure(headerFont), bodyMeasure(bodyFont);
+    const std::string body = Text(aNode, "body");
+    const TCircleTextLayout layout =
+        withHeader ? PMaxDrawMainCircle(aRect.width(), aRect.height(), headerMeasure, bodyMeasure, Text(aNode, "header"), body)
+                   : PMaxCircleVCenterText(aRect.width(), aRect.height(), bodyMeasure, body);
+    const double pixel = kDots / kPictureDpi;
     const QColor color = Color(aNode, "color").value_or(Qt::black);
-    (void)header;
-    aBlock.Ops.push_back([aRect, headerFont, bodyFont, top, body, color](QPainter& p) {
-      p.setPen(color);
-      const QRectF upper(aRect.left(), aRect.top(), aRect.width(), aRect.height() / 2);
-      const QRectF lower(aRect.left() + aRect.width() * 0.15, aRect.center().y(), aRect.width() * 0.7, aRect.height() / 2);
-      p.setFont(headerFont);
-      p.drawText(upper, Qt::AlignHCenter | Qt::AlignBottom, top);
-      p.setFont(bodyFont);
-      p.drawText(lower, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, body);
+    const std::optional<QColor> fill = withHeader ? Color(aNode, "fill") : std::nullopt;
+    QPen pen(color);
+    pen.setWidthF(2 * pixel);
+    const QRectF circle(aRect.left() + pixel, aRect.top() + pixel, layout.Diameter - pixel, layout.Diameter - pixel);
+    aBlock.Ops.push_back([pen, fill, circle](QPainter& p) {
+      p.setPen(pen);
+      p.setBrush(fill ? QBrush(*fill) : Qt::NoBrush);
+      p.drawEllipse(circle);
     });
+    for (const TCircleTextLine& line : layout.Lines) {
+      if (line.Text.empty()) continue;
+      const QRectF place(aRect.left() + layout.CentreX - line.Width / 2, aRect.top() + line.Top, line.Width + pixel, line.Height);
+      const QFont font = line.Font == 0 && withHeader ? headerFont : bodyFont;
+      const QString text = QString::fromStdString(line.Text);
+      aBlock.Ops.push_back([place, font, text, color](QPainter& p) {
+        p.setFont(font);
+        p.setPen(color);
+        p.drawText(place, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text);
+      });
+    }
   }
 
   static void DrawPictureIn(QPainter& p, const QRectF& aRect, const QImage* aImage, const QPicture* aPicture,
@@ -808,8 +912,18 @@ private:
         FCallbacks.GetLiveImage(live);
         AddGraphicOp(aBlock, aRect, live, proportional);
       } else if (rule.Kind == ImageNameRule::TKind::Named) {
-        if (const TKIVUReportGraphic* graphic = FGraphics->Graphics.ByName(rule.GraphicName))
+        const TKIVUReportGraphic* graphic = FGraphics->Graphics.ByName(rule.GraphicName);
+        if (FPass == 2 && ChartImageDrawer()) {
+          // The report centre's drawer may draw the chart of this name anew.
+          TKIVUReportGraphic drawn = graphic ? *graphic
+                                             : TKIVUReportGraphic(rule.GraphicName, QRect(0, 0, static_cast<int>(aRect.width() / kDots * kPictureDpi),
+                                                                                          static_cast<int>(aRect.height() / kDots * kPictureDpi)));
+          if (!graphic) drawn.SetUseBitmap(rule.UseBitmap);
+          UpdateChartImage(rule.GraphicName, drawn);
+          AddGraphicOp(aBlock, aRect, drawn, proportional);
+        } else if (graphic) {
           AddGraphicOp(aBlock, aRect, *graphic, proportional);
+        }
       }
       if (!aNode.HasAttr("resource")) return;
     }
@@ -847,9 +961,14 @@ private:
     const DetailBlock block = BlockOf(aSub);
     const TemplateNode* detail = aSub.Child("detail");
     if (!detail || block.Empty()) return;
-    const std::vector<double> positions = aSub.HasAttr("positions") ? ParseNumbers(Text(aSub, "positions")) : std::vector<double>();
-    const std::string widthField = aSub.LiteralAttr("width-field");
     const double columnWidth = Number(aSub, "column-width", 1.0) * FUnits;
+    std::vector<double> positions;
+    if (aSub.HasAttr("positions")) {
+      TReportColumns columns;
+      AssignReportColumns(columns, columnWidth / FUnits, Text(aSub, "positions"));
+      positions = columns.Positions();
+    }
+    const std::string widthField = aSub.LiteralAttr("width-field");
     const int saved = pipe.RecordIndex();
     FStack.push_back(&pipe);
     auto metrics = FMetrics;

@@ -51,7 +51,7 @@ const std::map<std::string, ElementRule>& Rules() {
                   false};
     r["line"] = {Join(box, {"x1", "y1", "x2", "y2", "pen-width", "style", "color"}), {}, false};
     r["rect"] = {Join(box, {"pen-width", "style", "color", "fill"}), {}, false};
-    r["region"] = {Join(box, {"stretch", "fill", "color", "pen-width"}), kElementTags, false};
+    r["region"] = {Join(box, {"stretch", "fill", "color", "pen-width", "layout", "hmargin"}), kElementTags, false};
     r["subreport"] = {Join(box, {"pipeline", "layout", "positions", "width-field", "column-width",
                                  "print-master-without-detail"}),
                       {"header", "detail", "summary"}, false};

@@ -11,6 +11,8 @@
 
 #include "languages/tools/phrase_sources.h"
 #include "languages/tools/phrase_store_writer.h"
+#include "reports/engine/report_text_measure.h"
+#include "reports/functions/report_script_functions.h"
 #include "reports/tools/report_manifest.h"
 #include "reports/tools/report_store_writer.h"
 
@@ -33,6 +35,9 @@ int main(int argc, char** argv) {
       std::printf("%s: %zu books\n", output.c_str(), sources.Books.size());
       return 0;
     }
+    // Templates may call the program's report functions.
+    kivu::RegisterReportScriptFunctions();
+    kivu::report::RegisterReportMeasureFunctions();
     const auto rows = kivu::report::ReadReportManifest(argv[2]);
     kivu::report::CheckDisclosureReports(rows);
     std::filesystem::remove(building, ec);
