@@ -11,6 +11,7 @@ void TPensionManager::GetPlanData(int aPlanID, bool /*aFilter*/, TMemIniFile& aI
   if (FPensionSource == psFile && FReader) Disconnect();
   auto plan = Reader().ReadPension(aPlanID);
   if (PassesPlanFilter(plan.get(), {}, false, aPlanIDs, aStateIDs)) {
+    aIF.SetDefinitionMode(true);
     if (plan->HasData()) aIF.LoadFromText(plan->PlanData());
     // The catalogue wins over what the definition text says.
     aIF.WriteString("Main", "PlanName", plan->PlanName());
