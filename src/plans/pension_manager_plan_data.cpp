@@ -10,6 +10,8 @@ void TPensionManager::GetPlanData(int aPlanID, bool /*aFilter*/, TMemIniFile& aI
   // A plan file is read afresh at every call, so that edits to it are seen.
   if (FPensionSource == psFile && FReader) Disconnect();
   auto plan = Reader().ReadPension(aPlanID);
+  // A definition reads the first section and the first entry of a name.
+  aIF.SetDefinitionMode(true);
   if (PassesPlanFilter(plan.get(), {}, false, aPlanIDs, aStateIDs)) {
     if (plan->HasData()) aIF.LoadFromText(plan->PlanData());
     // The catalogue wins over what the definition text says.

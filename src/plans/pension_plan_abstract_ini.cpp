@@ -8,6 +8,7 @@ namespace kivu {
 
 void TPensionPlanAbstract::LoadFromData(bool /*aCreating*/) {
   TMemIniFile ini;
+  ini.SetDefinitionMode(true);
   ini.LoadFromText(FPlanData);
   FPlanName = ini.ReadString("Main", "PlanName", "");
   FStateID = ini.ReadInteger("Main", "StateID", 0);

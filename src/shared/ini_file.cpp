@@ -72,10 +72,10 @@ bool TryParseTime(std::string text, double& aFraction) {
 
 }  // namespace
 
-void TMemIniFile::TSection::Reindex() {
+void TMemIniFile::TSection::Reindex(bool aDefinitionMode) {
   Index.clear();
   for (size_t i = 0; i < Entries.size(); ++i)
-    if (Entries[i].HasValue) Index.emplace(NameKey(Entries[i].Name), i);
+    if (Entries[i].HasValue || aDefinitionMode) Index.emplace(NameKey(Entries[i].Name), i);
 }
 
 TMemIniFile::TMemIniFile() = default;
@@ -96,6 +96,7 @@ TMemIniFile& TMemIniFile::operator=(const TMemIniFile& aOther) {
 
 void TMemIniFile::CopyFrom(const TMemIniFile& aOther) {
   FFileName = aOther.FFileName;
+  FDefinitionMode = aOther.FDefinitionMode;
   FSections.clear();
   for (const auto& section : aOther.FSections) FSections.push_back(std::make_unique<TSection>(*section));
   FSectionIndex = aOther.FSectionIndex;
@@ -113,13 +114,16 @@ void TMemIniFile::SetStrings(const std::vector<std::string>& aLines) {
     const std::string s = Trim(line);
     if (s.empty() || s[0] == ';') continue;
     if (s.front() == '[' && s.back() == ']' && s.size() >= 2) {
-      current = &SectionFor(Trim(s.substr(1, s.size() - 2)));
+      const std::string name = Trim(s.substr(1, s.size() - 2));
+      // A definition reads only the first section of a name.
+      current = FDefinitionMode && FindSection(name) ? nullptr : &SectionFor(name);
       continue;
     }
-    if (!current) continue;  // lines before the first section belong to none
+    if (!current) continue;  // lines before the first section, or of a repeated one
     const size_t eq = s.find('=');
     if (eq == std::string::npos) {
       current->Entries.push_back({s, "", false});
+      if (FDefinitionMode) current->Index.emplace(NameKey(s), current->Entries.size() - 1);
     } else {
       current->Entries.push_back({Trim(s.substr(0, eq)), Trim(s.substr(eq + 1)), true});
       current->Index.emplace(NameKey(current->Entries.back().Name), current->Entries.size() - 1);
@@ -186,7 +190,9 @@ const TMemIniFile::TEntry* TMemIniFile::FindEntry(const std::string& aSection, c
   const TSection* section = FindSection(aSection);
   if (!section) return nullptr;
   const auto it = section->Index.find(NameKey(aKey));
-  return it == section->Index.end() ? nullptr : &section->Entries[it->second];
+  if (it == section->Index.end()) return nullptr;
+  const TEntry& entry = section->Entries[it->second];
+  return entry.HasValue ? &entry : nullptr;
 }
 
 bool TMemIniFile::SectionExists(const std::string& aSection) const {
@@ -233,7 +239,7 @@ void TMemIniFile::DeleteKey(const std::string& aSection, const std::string& aKey
   const auto it = section.Index.find(NameKey(aKey));
   if (it == section.Index.end()) return;
   section.Entries.erase(section.Entries.begin() + static_cast<std::ptrdiff_t>(it->second));
-  section.Reindex();
+  section.Reindex(FDefinitionMode);
 }
 
 std::string TMemIniFile::ReadString(const std::string& aSection, const std::string& aKey,
@@ -350,6 +356,7 @@ void TMemIniFile::WriteString(const std::string& aSection, const std::string& aK
   if (it != section.Index.end()) {
     section.Entries[it->second].Name = aKey;
     section.Entries[it->second].Value = aValue;
+    section.Entries[it->second].HasValue = true;
     return;
   }
   section.Entries.push_back({aKey, aValue, true});

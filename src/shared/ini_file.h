@@ -10,6 +10,9 @@
 // - With two lines of the same key the first one is read and written.
 // - Reading decodes the bytes: UTF-8 with or without byte-order mark, UTF-16
 //   with byte-order mark, anything else as Windows-1252.
+// - In definition mode (plan definitions) a section name that occurs again
+//   adds nothing (the first section is the one read), and a line without "="
+//   hides later entries of its key (the key reads as its default).
 // - Numbers and dates are written in one fixed form ("." decimals, ISO dates);
 //   the older forms are still read.
 #include <cstdint>
@@ -38,6 +41,9 @@ public:
   void SetFileName(const std::string& aFileName) { FFileName = aFileName; }
 
   void Clear();
+  // Set before loading; kept by Clear and copies.
+  bool DefinitionMode() const { return FDefinitionMode; }
+  void SetDefinitionMode(bool aValue) { FDefinitionMode = aValue; }
   // Text in memory (UTF-8; other encodings are recognised as on reading files).
   void LoadFromText(std::string_view aText);
   // The lines, each ending in CR LF, with an empty line after each section.
@@ -114,8 +120,9 @@ private:
   struct TSection {
     std::string Name;
     std::vector<TEntry> Entries;
-    std::unordered_map<std::string, std::size_t> Index;  // folded key -> first entry with a value
-    void Reindex();
+    // folded key -> first entry with a value (in definition mode: first entry)
+    std::unordered_map<std::string, std::size_t> Index;
+    void Reindex(bool aDefinitionMode);
   };
 
   const TSection* FindSection(const std::string& aSection) const;
@@ -124,6 +131,7 @@ private:
   void CopyFrom(const TMemIniFile& aOther);
 
   std::string FFileName;
+  bool FDefinitionMode = false;
   std::vector<std::unique_ptr<TSection>> FSections;
   std::unordered_map<std::string, std::size_t> FSectionIndex;  // folded name -> position
 };

@@ -15,6 +15,7 @@
 #include "plans/container/builtin_tax_data.h"
 #include "plans/employer/employer_services.h"
 #include "plans/pension_file_switch.h"
+#include "plans/plan/er_contrib_book.h"
 #include "plans/pension_manager.h"
 #include "plans/tax/tax_table_file_switch.h"
 #include "reports/chart_config/chart_config.h"
@@ -77,6 +78,9 @@ void RegisterStartupServices() {
   SetReportPhraseLookup([](const std::string& aBookType, const std::string& aKey) {
     return GetMultilingual().GetValueInBook(aBookType, aKey);
   });
+  RegisterERContribCustomBook();
+  // Plan paragraphs take their custom books in the active report language.
+  SetReportCustomBookFinder([](const std::string& aName) { return GetMultilingual().GetCustomBook(aName); });
   // A backup or restore stopped part-way is finished or undone before
   // anything opens or creates the client database.
   RecoverBackupJobs();

@@ -240,3 +240,28 @@ TEST(MemIniFile, SurvivesArbitraryBytes) {
 
 }  // namespace
 }  // namespace kivu
+
+namespace kivu {
+namespace {
+
+TEST(IniDefinitionMode, FirstSectionOfANameAndKeysHiddenByALineWithoutValue) {
+  const char* text = "[Main]\nName=First\nKey\nKey=Hidden\n[main]\nName=Second\nOther=1\n";
+  TMemIniFile definition;
+  definition.SetDefinitionMode(true);
+  definition.LoadFromText(text);
+  EXPECT_EQ(definition.ReadString("Main", "Name", "-"), "First");
+  EXPECT_EQ(definition.ReadString("Main", "Key", "-"), "-");
+  EXPECT_EQ(definition.ReadInteger("Main", "Other", 0), 0);
+  definition.WriteString("Main", "Key", "Set");  // a write gives the hiding line its value
+  EXPECT_EQ(definition.ReadString("Main", "Key", "-"), "Set");
+  TMemIniFile copy(definition);
+  EXPECT_TRUE(copy.DefinitionMode());
+
+  TMemIniFile ordinary;
+  ordinary.LoadFromText(text);
+  EXPECT_EQ(ordinary.ReadString("Main", "Key", "-"), "Hidden");
+  EXPECT_EQ(ordinary.ReadInteger("Main", "Other", 0), 1);
+}
+
+}  // namespace
+}  // namespace kivu

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/accum_date.h"
 #include "model/contrib/dc_profit_sharing.h"
 #include "model/model_enums.h"
 #include "plans/plan_props.h"
@@ -38,6 +39,12 @@ class TContribTiers : public TOwnedList<TContribTier> {
 public:
   TContribTier* Add(double aHigh, double aPercent, double aMaxPercent) { return AddNew(aHigh, aPercent, aMaxPercent); }
   void Assign(const TContribTiers& aItems);
+  // Appends to aTiers a copy of every tier whose bound equals aHigh (within 0.0001).
+  void AddTiersByHigh(double aHigh, TContribTiers& aTiers) const;
+  // The number of runs of consecutive tiers with the same bound; 0 when empty.
+  int GetHighCount() const;
+  // The largest bound above 0 and below the largest bound; 0 when there is none.
+  double PenultimateYOSRequired() const;
 };
 
 class TDCERBaseMatchingContrib : public TKIVUObject {
@@ -51,7 +58,29 @@ public:
   void Assign(const TDCERBaseMatchingContrib& aItem);
   void ClearTiers() { FTiers.Clear(); }
   bool HasTiers() const { return !FTiers.IsEmpty(); }
+
+  virtual bool HasERContrib() const;
+  virtual bool HasMatch() const;
+  virtual TERContribTypeSet ContribTypes() const;
+  // Unbounded tiers (a negative bound) last, the others by bound ascending.
   virtual void SortTiers();
+
+  // A layer matching aMatching (fraction) of the employee's rate up to aPercent
+  // (fraction of pay).
+  void AddPercentMatchingTier(double aPercent, double aMatching);
+  // A layer of the service group bounded by aPercent (years): aMatching of the
+  // employee's rate up to aMaxPercent.
+  void AddYOSPercentMachingTier(double aPercent, double aMatching, double aMaxPercent);
+
+  // The simple match of one paycheck, with the percent-matching layers when
+  // CalcTiered. aYTDIncome includes this paycheck's pay; a limit of 0 or less
+  // is no limit.
+  Currency Contribution(double aYOS, double aIncome, double aYTDIncome, double aEEContrib,
+                        double aAnnualIncomeLimit) const;
+  // The percent-matching layers of one paycheck.
+  Currency LayeredMatch(double aAnnualIncomeLimit, double aEEContrib, double aYTDIncome, double aIncome) const;
+  // The service-grouped layers for aYOS.
+  Currency ServiceLayeredMatch(double aIncome, double aEEContrib, double aYOS) const;
 
   TDCPlan* Plan() const { return FPlan; }
   TContribTiers& Tiers() { return FTiers; }
@@ -75,6 +104,8 @@ public:
   using TDCERBaseMatchingContrib::TDCERBaseMatchingContrib;
   std::string ClassName() const override { return "TDCERRothMatchingContrib"; }
   void Assign(const TDCERRothMatchingContrib& aItem);
+  bool HasERContrib() const override;
+  bool HasMatch() const override;
   KIVU_PLAN_PROP(bool, ERMatchesWithPreTaxContrib)
 
 private:
@@ -101,6 +132,27 @@ public:
   // The base fields, every setting, the profit sharing and the wage-base settings.
   void Assign(const TDCERContrib& aItem);
 
+  bool HasERContrib() const override;
+  bool HasMatch() const override;
+  TERContribTypeSet ContribTypes() const override;
+  // Service-grouped layers: ties by MaxPercent ascending.
+  void SortTiers() override;
+
+  // Each stores aPercent / 100 and needs the matching tier method.
+  void AddSalaryTier(Currency aSalary, double aPercent);
+  void AddAgeTier(double aAge, double aPercent);
+  void AddYOSTier(double aYOS, double aPercent);
+
+  // The employer money of one paycheck; aEROutsideContrib is added before the
+  // aggregate cap of a Roth plan.
+  Currency CalcERContrib(const TAccumDate& aAccumDate, double aAnnualIncomeLimit, double aEROutsideContrib,
+                         double aEEContrib);
+  // The highest matched employee rates in percent, for displays.
+  void GetMatchingMaxPercent(double aPaycheckIncome, double aYOS, double& aCombinedPercent, double& aPreTaxPercent,
+                             double& aRothPercent) const;
+  // The employer's contribution on a year-to-date salary under marginal salary tiers.
+  double SalaryTiersContrib(double aSalary) const;
+
   int TierCount() const { return Tiers().Count(); }
   // The tier method is by age and has a tier.
   bool RequiresAge() const { return FTierMethod == etmAge && TierCount() > 0; }
@@ -121,6 +173,9 @@ public:
   KIVU_PLAN_PROP(double, ConditionalERContrib)
   // The stored limit; the plan's Roth rules decide when it applies.
   double StoredAggregateLimit() const { return FAggregateLimit; }
+  // The stored limit when the plan has a Roth account whose match is paid
+  // with the pre-tax match, else 0.
+  double AggregateLimit() const;
   void SetAggregateLimit(double aValue) { FAggregateLimit = aValue; }
   KIVU_PLAN_PROP(bool, HasDollarContrib)
   TDCProfitSharing& ProfitSharing() { return FProfitSharing; }
@@ -133,6 +188,9 @@ public:
   const TDCPlanERSSWBContrib& SSWB() const { return FSSWB; }
 
 private:
+  // The model's highest matched employee rate in percent.
+  double HighestMatchedPercent(double aPaycheckIncome, double aYOS) const;
+
   Currency FDollarContribValue;
   TEmployerDollarContribFreq FDollarContribFreq = edcfNone;
   TEmployerTierMethod FTierMethod = etmNone;
@@ -149,6 +207,24 @@ private:
   std::uint8_t FEditableMethods = 0;
   bool FMatchHasTrueUp = false;
   TDCPlanERSSWBContrib FSSWB;
+};
+
+// An employee stock ownership plan beside a DC plan, for scripts.
+class TDC_ESOPPlan {
+public:
+  void Assign(const TDC_ESOPPlan& aItem) { *this = aItem; }
+  KIVU_PLAN_PROP(bool, Active)
+  KIVU_PLAN_PROP(double, ContribValue)
+  KIVU_PLAN_PROP(bool, HasLoan)
+  KIVU_PLAN_PROP(double, NewContribValue)
+  KIVU_PLAN_PROP(std::int32_t, ContribChangeYear)
+
+private:
+  bool FActive = false;
+  double FContribValue = 0;
+  bool FHasLoan = false;
+  double FNewContribValue = 0;
+  std::int32_t FContribChangeYear = 0;
 };
 
 }  // namespace kivu

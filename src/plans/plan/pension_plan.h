@@ -232,6 +232,11 @@ public:
 
   double MaxYOSRequired() const;
   bool RequiresDOEDOB() const;
+  // The employer contribution paragraph in the active report language. The
+  // profit sharing is told for the employee class aProfitSharingClass; "None"
+  // lists every class. An empty paragraph gives the no-contribution text
+  // unless blanks are allowed.
+  std::string GetERContribDescrip(const std::string& aProfitSharingClass, bool aAllowBlankDescip) const;
 
   KIVU_PLAN_PROP(std::uint8_t, ContribPlanType)
   TDCERContrib& ERContrib() { return *FERContrib; }
