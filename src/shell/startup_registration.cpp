@@ -16,6 +16,7 @@
 #include "plans/employer/employer_services.h"
 #include "plans/pension_file_switch.h"
 #include "plans/pension_manager.h"
+#include "plans/report/db_act_reporting.h"
 #include "plans/tax/tax_table_file_switch.h"
 #include "reports/chart_config/chart_config.h"
 #include "script/functions/scripted_functions.h"
@@ -63,6 +64,7 @@ void RegisterStartupServices() {
   RegisterKIVURegLibTypes();
   LoadServerCommSettings();
   RegisterChartConfigServices();
+  RegisterDBActReportingPipelines();
   RegisterLanguageCustomBooks();
   // A backup or restore stopped part-way is finished or undone before
   // anything opens or creates the client database.
