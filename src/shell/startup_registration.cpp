@@ -17,6 +17,7 @@
 #include "plans/pension_file_switch.h"
 #include "plans/plan/er_contrib_book.h"
 #include "plans/pension_manager.h"
+#include "plans/report/db_act_reporting.h"
 #include "plans/tax/tax_table_file_switch.h"
 #include "reports/chart_config/chart_config.h"
 #include "reports/store/kivu_print_dm.h"
@@ -69,6 +70,7 @@ void RegisterStartupServices() {
   RegisterKIVURegLibTypes();
   LoadServerCommSettings();
   RegisterChartConfigServices();
+  RegisterDBActReportingPipelines();
   RegisterLanguageCustomBooks();
   RegisterReportStoreServices();
   // Report templates call the program's report functions; their phrases

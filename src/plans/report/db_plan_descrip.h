@@ -3,10 +3,12 @@
 // report: the generated text of each report item, from the plan's rules and
 // the member's account. Texts are English and may carry "<highlight>" tags.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "model/model_enums.h"
 #include "shared/owned_list.h"
+#include "shared/rtl/currency.h"
 #include "shared/rtl/kivu_interface.h"
 
 namespace kivu {
@@ -15,12 +17,36 @@ class TDBPlan;
 class TDBCrediting;
 class TRetirePersonBase;
 
-// What the description reads of the member's defined-benefit account.
+// The account's Social Security integration calculation.
+struct TDBDescripISSValues {
+  Currency BelowIncome, AboveIncome;
+  double CreditingFactorBelow = 0, CreditingFactorAbove = 0;
+  double BelowPercent = 0, AbovePercent = 0;
+  Currency BelowValue, AboveValue;
+  Currency TotalBenefit;
+  Currency SSIL;
+};
+
+// What the description and the plan report read of the member's
+// defined-benefit account.
 class IDBDescripAccount : public virtual IKIVUInterface {
 public:
   virtual const TDBPlan* DescripPlan() const = 0;
   virtual const TRetirePersonBase* DescripPerson() const = 0;
   virtual TDBFASMethod DescripFASMethod() const = 0;
+  // The crediting in force for the account; none when it has no rule.
+  virtual std::optional<TDBPlanCreditingMethod> DescripActiveCreditingMethod() const = 0;
+  virtual bool DescripUseAnnualCrediting() const = 0;
+  virtual Currency DescripFAS() const = 0;
+  virtual double DescripYOS() const = 0;
+  virtual TDBDescripISSValues DescripISSCrediting() const = 0;
+  // The account's own COLA, when it replaces the plan's, and its report text.
+  virtual bool DescripOverrideCOLA() const = 0;
+  virtual std::string DescripCOLAReportDescription() const = 0;
+  // The payment options shown for the account; the first is the primary one.
+  virtual int DescripVisibleOptionCount() const = 0;
+  virtual std::string DescripVisibleOptionName(int aIndex) const = 0;
+  virtual std::string DescripVisibleOptionText(int aIndex) const = 0;
 };
 
 // One row of a description grid; a grid's first row is its header.
@@ -69,7 +95,8 @@ public:
   std::string PayoutPreambleDescrip();
   std::string PayoutOptionsDescrip();
   std::string ContribHeader();
-  std::string ContribEEDescrip();
+  // The sentence; with four or more tiers also a grid for aSubItems.
+  std::string ContribEEDescrip(std::unique_ptr<TPensionPlanSubItems>* aSubItems = nullptr);
   std::string ContribERDescrip() { return kDescripNotImplemented; }
 
   static bool GetAllowAutoGenText(TPensionReportItemType aAGT) { return aAGT != pritContribER; }
@@ -84,6 +111,14 @@ private:
   bool Valid();
   const TDBCrediting& Crediting() const { return *FCrediting; }
   std::string BuildCrediting(std::unique_ptr<TPensionPlanSubItems>* aSubItems);
+  std::string COLAText();
+  std::string COLARequirementsText(const std::string& aAbbr);
+  // "years of service (YOS)" the first time, "YOS" after.
+  std::string ServiceWords();
+  std::string MinimumPart(double aAge, double aYOS);
+  std::string NormalRequirementText(double aAgePlusYOS, double aAge, double aYOS, bool aSSAge);
+  std::string EarlyRequirementText(double aAgePlusYOS, double aAge, double aYOS, int aYearsWithinNormalAge);
+  std::string ContribText(std::unique_ptr<TPensionPlanSubItems>* aSubItems);
   std::string Unavailable();
 
   const IDBDescripAccount* FDBAct = nullptr;

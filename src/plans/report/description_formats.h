@@ -1,6 +1,7 @@
 #pragma once
 // The number formats of the plan description texts.
 #include <string>
+#include <vector>
 
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
@@ -19,5 +20,13 @@ std::string D(TDateTime aValue);
 long long I(double aValue);
 // Money with the first ".00" removed: 60000 → "$60,000".
 std::string Dollar(Currency aValue);
+// Years and months in long units and lower case: "2 years", "30 years, 6 months".
+std::string Y(double aYears);
+// The first character as it is, the rest in lower case: "Early Retirement" →
+// "Early retirement".
+std::string FirstKeptRestLower(const std::string& aText);
+// Items joined by aSeparator, the last one by aLastSeparator.
+std::string JoinList(const std::vector<std::string>& aItems, const std::string& aSeparator,
+                     const std::string& aLastSeparator);
 
 }  // namespace kivu::descrip

@@ -2,31 +2,16 @@
 // average salary and crediting, with their grids and limits.
 #include <gtest/gtest.h>
 
-#include "model/person/test_person.h"
 #include "plans/plan/db_crediting.h"
 #include "plans/plan/pension_plan.h"
 #include "plans/report/db_plan_descrip.h"
+#include "plans/report/stand_in_db_account.h"
 
 namespace kivu {
 namespace {
 
-using test::TTestManager;
-using test::TTestPerson;
-
 // The member's account as the description reads it.
-class TStandInAccount : public IDBDescripAccount {
-public:
-  TTestManager Manager;
-  TTestPerson Person{&Manager, csClient, nullptr};
-  TDBPlan Plan;
-  TDBFASMethod FASMethod = fasmExact;
-
-  int _AddRef() override { return -1; }
-  int _Release() override { return -1; }
-  const TDBPlan* DescripPlan() const override { return &Plan; }
-  const TRetirePersonBase* DescripPerson() const override { return &Person; }
-  TDBFASMethod DescripFASMethod() const override { return FASMethod; }
-};
+using TStandInAccount = test::TStandInDBAccount;
 
 struct DBPlanDescripTest : ::testing::Test {
   std::unique_ptr<TStandInAccount> Account = std::make_unique<TStandInAccount>();

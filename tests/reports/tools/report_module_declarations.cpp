@@ -1,0 +1,17 @@
+// The report data modules' pipelines, known before the template checks run,
+// as the program's start-up makes them known.
+#include <gtest/gtest.h>
+
+#include "plans/report/db_act_reporting.h"
+
+namespace {
+
+class ReportModuleDeclarations : public ::testing::Environment {
+public:
+  void SetUp() override { kivu::RegisterDBActReportingPipelines(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const kDeclarations =
+    ::testing::AddGlobalTestEnvironment(new ReportModuleDeclarations);
+
+}  // namespace
