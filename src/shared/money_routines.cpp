@@ -7,8 +7,10 @@
 
 namespace kivu {
 
+// The roundings use rint: the same result as nearbyint in every mode, without
+// the cost of keeping the inexact flag untouched (nothing reads it).
 double MoneyRound(double aValue) {
-  const long double cents = std::nearbyint(static_cast<long double>(aValue) * 100.0L);
+  const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
   return static_cast<double>(cents * 0.01L);
 }
 
@@ -17,7 +19,7 @@ double RoundToDecimals(double aValue, int aDecimals) {
   if (aDecimals < 0) aDecimals = 0;
   if (aDecimals > 9) aDecimals = 9;
   const long double scale = kPowers[aDecimals];
-  return static_cast<double>(std::nearbyint(static_cast<long double>(aValue) * scale) / scale);
+  return static_cast<double>(std::rint(static_cast<long double>(aValue) * scale) / scale);
 }
 
 Currency MoneyRoundCurrency(Currency aValue) {

@@ -103,7 +103,6 @@ void TRetireSideFundAct::Calculate() {
   if (mgr && mgr->Client()) SetDistStartDate(mgr->FirstRetireDate());
   FEarlyBalance = Currency();
   UpdateValues();
-  BuildTables();
 }
 
 void TRetireSideFundAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {

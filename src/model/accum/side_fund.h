@@ -105,7 +105,8 @@ private:
 
   Currency FEarlyBalance;
   double FROR = -1;
-  // Index n holds the daily factor raised to n (n from 1 to 366).
+  // Index n holds the daily factor raised to n (n from 1 to 366). Rebuilt
+  // whenever FROR changes (SetROR, Assign), so they always match it.
   std::array<long double, 367> FFactors365{};
   std::array<long double, 367> FFactors366{};
   std::unique_ptr<TSideFundCurrYearActDeposits> FCurrYearDeposits;

@@ -11,7 +11,9 @@ std::int64_t Currency::FromDouble(long double aValue) {
   const long double scaled = aValue * kScale;
   if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18L)
     throw EConvertError("Value is out of the range of a money amount");
-  return static_cast<std::int64_t>(std::nearbyint(scaled));  // default mode: ties to even
+  // rint rounds as nearbyint does (default mode: ties to even); it may only
+  // raise the inexact flag, which nothing reads, and is many times cheaper.
+  return static_cast<std::int64_t>(std::rint(scaled));
 }
 
 Currency& Currency::operator*=(double f) {

@@ -143,7 +143,7 @@ std::int64_t Trunc(double aValue) {
 std::int64_t RoundExtended(long double aValue) {
   if (!std::isfinite(aValue) || std::fabs(aValue) >= 9.2e18L)
     throw EConvertError("Invalid floating point operation");
-  return static_cast<std::int64_t>(std::nearbyint(aValue));
+  return static_cast<std::int64_t>(std::rint(aValue));
 }
 
 std::int64_t Round(double aValue) { return RoundExtended(aValue); }
