@@ -74,6 +74,11 @@ Currency SSFloorToDime(Currency aValue) {
   return Currency::FromRaw(floored);
 }
 
+double SSFloorToDollar(double aValue) {
+  // Amounts carry binary noise below the cent: 1281.9999999 is 1282.
+  return std::floor(RoundToDecimals(aValue, 4));
+}
+
 TSSPIATiers SSPIAFromAIME(Currency aAIME, const TSSBendPoints& aBendPoints) {
   TSSPIATiers t;
   t.BendPoint1 = aBendPoints.BendPoint1;

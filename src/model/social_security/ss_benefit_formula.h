@@ -53,6 +53,9 @@ struct TSSPIATiers {
 TSSPIATiers SSPIAFromAIME(Currency aAIME, const TSSBendPoints& aBendPoints);
 // Rounded down to the next lower dime (the benefit rounding of the law).
 Currency SSFloorToDime(Currency aValue);
+// The monthly amount payable, rounded down to the next lower whole dollar
+// (benefit amounts themselves stay at dimes).
+double SSFloorToDollar(double aValue);
 // aPIA with aYears yearly COLAs of aFactor, each rounded down to the dime.
 Currency SSApplyCOLAs(Currency aPIA, double aFactor, int aYears);
 

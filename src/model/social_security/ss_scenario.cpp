@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <vector>
 
 #include "model/social_security/ss_benefit_formula.h"
 #include "model/social_security/ss_descriptions.h"
@@ -344,15 +345,31 @@ void TSSScenario::PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth) {
   if (entries.Count() == 0) return;
   const double own = OwnBenefitEntered(entries);
   TSSMonthlyIncomes& months = aPerson.FScenario->Incomes();
+  std::vector<double>& paid = aPerson.FPaid;
+  paid.assign(static_cast<std::size_t>(entries.Count()), 0.0);
+  double total = 0;
   for (int k = 0; k < entries.Count(); ++k) {
     const TSSScenarioIncomeType& e = entries.Items(k);
-    TSSAction& a = *e.FAction;
-    double paid = e.FIncome;
-    if (a.ActionType() == ssaSpousal) paid = std::max(0.0, e.FIncome - own);
-    if (aMonth > aPerson.FEndDate) paid = 0;
+    double p = e.FIncome;
+    if (e.FAction->ActionType() == ssaSpousal) p = std::max(0.0, e.FIncome - own);
+    if (aMonth > aPerson.FEndDate) p = 0;
+    paid[static_cast<std::size_t>(k)] = p;
+    total += p;
+  }
+  // The benefits of a month are paid together, the total rounded down to the
+  // whole dollar; the cents come off the last benefits of the month.
+  double cut = RoundToDecimals(total - SSFloorToDollar(total), 4);
+  for (std::size_t k = paid.size(); k-- > 0 && cut > 0;) {
+    const double off = std::min(cut, paid[k]);
+    paid[k] = RoundToDecimals(paid[k] - off, 4);
+    cut = RoundToDecimals(cut - off, 4);
+  }
+  for (int k = 0; k < entries.Count(); ++k) {
+    TSSAction& a = *entries.Items(k).FAction;
+    const double p = paid[static_cast<std::size_t>(k)];
     if (aPerson.FEarningsTestReduce > 0 && !a.HasEarningsTestNote()) a.AddNote(SS_EARNINGS_TEST_NOTE);
-    if (a.IncomeFV() == 0) a.SetIncomeFV(paid);
-    months.Add(a.ActionType(), paid, aPerson.FPaymentDate);
+    if (a.IncomeFV() == 0) a.SetIncomeFV(p);
+    months.Add(a.ActionType(), p, aPerson.FPaymentDate);
   }
 }
 

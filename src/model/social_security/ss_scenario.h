@@ -116,6 +116,8 @@ struct TSSCalcPerson {
   TDateTime FPaymentDate = 0;
   std::vector<TSSAction*> FInEffect;
   TSSScenarioIncomeTypes FEntries;
+  // The month's payable amounts of FEntries, reused from month to month.
+  std::vector<double> FPaid;
   // The grown amount of each action paid, carried from year to year so that
   // a month costs one COLA step a year, not one per year since creation.
   struct TGrowth {

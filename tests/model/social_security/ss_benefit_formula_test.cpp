@@ -79,6 +79,16 @@ TEST(SSBenefitFormula, PIAFromAIMERoundsDownToTheDime) {
   EXPECT_LT(SSBendPointsForYear(1970).BendPoint1, Currency(180));
 }
 
+TEST(SSBenefitFormula, BenefitsRoundDownToTheDimeAndTheAmountPayableToTheDollar) {
+  // SSA's own examples: $100.18 is a benefit of $100.10; $100.70 payable is $100.
+  EXPECT_EQ(SSFloorToDime(Currency(100.18)), Currency(100.10));
+  EXPECT_DOUBLE_EQ(SSFloorToDollar(100.70), 100.0);
+  EXPECT_DOUBLE_EQ(SSFloorToDollar(100.0), 100.0);
+  // Binary noise below the cent is not a lost dollar.
+  EXPECT_DOUBLE_EQ(SSFloorToDollar(1281.9999999), 1282.0);
+  EXPECT_DOUBLE_EQ(SSFloorToDollar(0.99), 0.0);
+}
+
 TEST(SSBenefitFormula, WageIndexFromTheTableThenProjected) {
   EXPECT_EQ(SSAverageWageIndex(2024), Currency(69846.57));
   // 2025 has no published index yet: projected from 2024, never the empty marker.

@@ -57,9 +57,10 @@ TEST_F(CoupleTest, SpousalBenefitIsHalfTheWorkersPIAGrownEachYearToTheDime) {
   File(S->Spouse(), ssaSpousal, D(2033, 8, 1), 1000);
   S->Calculate();
   // Yearly 2.5 % COLAs from 2026, each rounded down to the dime:
-  // 1025.0, 1050.6, 1076.8, 1103.7, 1131.2, 1159.4, 1188.3, 1218.0.
-  EXPECT_DOUBLE_EQ(Paid(S->Spouse(), 2033, 8), 1188.30);
-  EXPECT_DOUBLE_EQ(Paid(S->Spouse(), 2033, 12), 1188.30);
+  // 1025.0, 1050.6, 1076.8, 1103.7, 1131.2, 1159.4, 1188.3, 1218.0; the
+  // amount paid is that rounded down to the whole dollar.
+  EXPECT_DOUBLE_EQ(Paid(S->Spouse(), 2033, 8), 1188.00);
+  EXPECT_DOUBLE_EQ(Paid(S->Spouse(), 2033, 12), 1188.00);
   EXPECT_DOUBLE_EQ(Paid(S->Spouse(), 2034, 1), 1218.00);
   EXPECT_EQ(MonthOf(S->Spouse(), 2033, 7), nullptr);
   // The client: 1,400 with one COLA in 2027 (1435.0).
@@ -67,7 +68,7 @@ TEST_F(CoupleTest, SpousalBenefitIsHalfTheWorkersPIAGrownEachYearToTheDime) {
   EXPECT_EQ(S->Client().Incomes().StartDate(), D(2027, 6, 9));  // second Wednesday
   EXPECT_EQ(S->IncomeStartDate(), D(2027, 6, 9));
   // The spousal action remembers what it first paid.
-  EXPECT_DOUBLE_EQ(S->Spouse().Actions().Items(0)->IncomeFV(), 1188.30);
+  EXPECT_DOUBLE_EQ(S->Spouse().Actions().Items(0)->IncomeFV(), 1188.00);
 }
 
 TEST_F(CoupleTest, SpousalTopsUpTheOwnBenefit) {
@@ -199,19 +200,20 @@ struct EarningsTestTest : ::testing::Test {
 
 TEST_F(EarningsTestTest, WithholdsUntilTheYearsReductionIsUsedUp) {
   ASSERT_EQ(Data.Client().EarningsTestReductionForYear(2026), Currency(5760));
-  // One year of a zero COLA still rounds down to the dime: 1408.30 a month.
+  // One year of a zero COLA still rounds down to the dime: 1408.30 a month,
+  // paid as 1,408.
   for (int month = 2; month <= 6; ++month) {
     const TSSMonthlyIncome* m = MonthOf(S->Client(), 2026, month);
     ASSERT_NE(m, nullptr);
-    EXPECT_DOUBLE_EQ(m->Incomes().AmountOf(ssaEarnedIncomeFRAAdj), 1408.30) << month;
+    EXPECT_DOUBLE_EQ(m->Incomes().AmountOf(ssaEarnedIncomeFRAAdj), 1408.00) << month;
     EXPECT_DOUBLE_EQ(m->Income(), 0) << month;
   }
   EXPECT_FALSE(MonthOf(S->Client(), 2026, 7)->Incomes().Has(ssaEarnedIncomeFRAAdj));
-  EXPECT_DOUBLE_EQ(Paid(S->Client(), 2026, 7), 1408.30);
-  // Five months withheld 7,041.50, 1,281.50 more than 5,760: paid back in January.
+  EXPECT_DOUBLE_EQ(Paid(S->Client(), 2026, 7), 1408.00);
+  // Five months withheld 7,040, 1,280 more than 5,760: paid back in January.
   const TSSMonthlyIncome* jan = MonthOf(S->Client(), 2027, 1);
-  EXPECT_DOUBLE_EQ(jan->Incomes().AmountOf(ssaEarnedIncomeOverwithheld), 1281.50);
-  EXPECT_DOUBLE_EQ(jan->Income(), 1408.30 + 1281.50);
+  EXPECT_DOUBLE_EQ(jan->Incomes().AmountOf(ssaEarnedIncomeOverwithheld), 1280.00);
+  EXPECT_DOUBLE_EQ(jan->Income(), 1408.00 + 1280.00);
   EXPECT_TRUE(S->Client().Actions().Items(0)->HasEarningsTestNote());
 }
 
@@ -225,7 +227,7 @@ TEST_F(EarningsTestTest, FullRetirementAgeGivesTheWithheldMonthsBack) {
   ASSERT_NE(fra, nullptr);
   EXPECT_EQ(fra->Incomes().Kinds(), TSSActionTypeSet{ssaEaringIncomePIAAdj});
   EXPECT_DOUBLE_EQ(fra->Income(), 1450.0);
-  EXPECT_DOUBLE_EQ(Paid(S->Client(), 2030, 12), 1408.30);
+  EXPECT_DOUBLE_EQ(Paid(S->Client(), 2030, 12), 1408.00);
   // A second calculation counts the months afresh.
   S->Invalidate();
   S->Calculate();
@@ -273,23 +275,24 @@ TEST(SSScenarioEarningsTest, SpousalRecalculationUsesTheSpousalReduction) {
   File(sc.Spouse(), ssaFile, D(2026, 2, 1), 281.67, 59);
   File(sc.Spouse(), ssaSpousal, D(2026, 2, 1), 281.67 + 392.50, 59);
   sc.Calculate();
-  // 281.60 + 392.50 withheld a month: eight whole months of 5,760, and 306.90
-  // too much in October, paid back in January.
+  // 281.60 + 392.50 is 674 paid, withheld a month: eight whole months of
+  // 5,760, and 306 too much in October, paid back in January.
   const TSSMonthlyIncome* oct = MonthOf(sc.Spouse(), 2026, 10);
   ASSERT_NE(oct, nullptr);
-  EXPECT_DOUBLE_EQ(oct->Incomes().AmountOf(ssaEarnedIncomeFRAAdj), 674.10);
-  EXPECT_DOUBLE_EQ(MonthOf(sc.Spouse(), 2027, 1)->Incomes().AmountOf(ssaEarnedIncomeOverwithheld), 306.90);
+  EXPECT_DOUBLE_EQ(oct->Incomes().AmountOf(ssaEarnedIncomeFRAAdj), 674.00);
+  EXPECT_DOUBLE_EQ(MonthOf(sc.Spouse(), 2027, 1)->Incomes().AmountOf(ssaEarnedIncomeOverwithheld), 306.00);
   const auto* spousalAdj =
       dynamic_cast<const TSSPIAAdjAction*>(sc.Spouse().Actions().GetActionByType(ssaEarnedIncomePIASpousalAdj));
   ASSERT_NE(spousalAdj, nullptr);
   EXPECT_EQ(spousalAdj->EarnedIncomeAdjMonths(), 9);
   // 50 months early at full retirement age: own 400 less 25.8333 % = 296.67
-  // (296.60 after the dime); spousal 600 less 30.8333 % = 415.00, paid whole.
+  // (296.60 after the dime); spousal 600 less 30.8333 % = 415.00. Paid together
+  // as 711: the cents come off the month's last benefit.
   const TSSMonthlyIncome* fra = MonthOf(sc.Spouse(), 2031, 1);
   ASSERT_NE(fra, nullptr);
   EXPECT_DOUBLE_EQ(fra->Incomes().AmountOf(ssaEaringIncomePIAAdj), 296.60);
-  EXPECT_DOUBLE_EQ(fra->Incomes().AmountOf(ssaEarnedIncomePIASpousalAdj), 415.00);
-  EXPECT_DOUBLE_EQ(fra->Income(), 711.60);
+  EXPECT_DOUBLE_EQ(fra->Incomes().AmountOf(ssaEarnedIncomePIASpousalAdj), 414.40);
+  EXPECT_DOUBLE_EQ(fra->Income(), 711.00);
 }
 
 TEST(SSScenarioTexts, CategoryAndWrappedTagName) {

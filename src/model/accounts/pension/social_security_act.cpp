@@ -411,7 +411,8 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
     }
     const double age = AgeAt(p.DOB(), date);
     TSSBenefitRow row{date, age, Currency()};
-    if (i > 0 && age >= aStartAge - 1e-9) row.Benefit = Currency(b);
+    // The benefit grows in cents; what is paid each month is whole dollars.
+    if (i > 0 && age >= aStartAge - 1e-9) row.Benefit = Currency(SSFloorToDollar(b));
     FRows.push_back(row);
     date = LastDayOfMonth(IncMonth(FirstDayOfMonth(date), 1));
   }
@@ -547,7 +548,7 @@ Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, 
       double survivor = spouseRows.back().Benefit.ToDouble() * FSurvivorFactor;
       const int januaries = YearOf(aMonth.Date) - YearOf(FSurvivorDate);
       if (januaries > 0) survivor *= std::pow(FCOLAFactor, januaries);
-      const Currency amount = Currency(MoneyRound(survivor));
+      const Currency amount = Currency(SSFloorToDollar(survivor));
       if (amount > benefit) benefit = amount;
       if (row) row->Benefit = benefit;
     }

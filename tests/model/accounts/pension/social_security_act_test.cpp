@@ -9,6 +9,7 @@
 
 #include "model/accounts/pension/pension_fixture.h"
 #include "model/accounts/pension/ss_calc_details.h"
+#include "model/social_security/ss_benefit_formula.h"
 #include "model/social_security/ss_scenario.h"
 #include "shared/duration_texts.h"
 #include "shared/rtl/format.h"
@@ -60,9 +61,11 @@ TEST_F(SSActTest, RowsStartAfterRetirementWithTheCOLAEachJanuaryAfterTheStart) {
   ASSERT_GT(first, Currency());
   EXPECT_EQ(Act.Rows().front().Date, D(2027, 12, 31));
   EXPECT_EQ(Act.Rows().front().Benefit, Currency());  // the retirement month pays nothing
-  EXPECT_EQ(RowOf(Act, 2028, 1).Benefit, first);       // January of the start: no COLA yet
-  EXPECT_EQ(RowOf(Act, 2028, 12).Benefit, first);
-  EXPECT_EQ(RowOf(Act, 2029, 1).Benefit, Currency(MoneyRound(first.ToDouble() * 1.02)));
+  // What is paid each month is the benefit rounded down to the whole dollar.
+  const Currency paid(SSFloorToDollar(first.ToDouble()));
+  EXPECT_EQ(RowOf(Act, 2028, 1).Benefit, paid);  // January of the start: no COLA yet
+  EXPECT_EQ(RowOf(Act, 2028, 12).Benefit, paid);
+  EXPECT_EQ(RowOf(Act, 2029, 1).Benefit, Currency(SSFloorToDollar(MoneyRound(first.ToDouble() * 1.02))));
   EXPECT_EQ(Act.Rows().back().Date, H.Client->RetireLifeExpectDate());
   EXPECT_EQ(Pay(Act, D(2029, 1, 31)), RowOf(Act, 2029, 1).Benefit);
   EXPECT_EQ(Pay(Act, H.Client->RetireLifeExpectDate() + 40), Currency());
@@ -113,7 +116,7 @@ TEST_F(SSActTest, SurvivorPaysTheLargerBenefitFromTheMonthAfterTheSpouseDies) {
   EXPECT_EQ(Pay(Act, before), RowOf(Act, YearOf(before), MonthOf(before)).Benefit);
   const TDateTime after = LastDayOfMonth(IncMonth(before, 1));
   EXPECT_EQ(Pay(Act, after), last);
-  EXPECT_EQ(Pay(Act, D(2042, 1, 31)), Currency(MoneyRound(last.ToDouble() * 1.02)));
+  EXPECT_EQ(Pay(Act, D(2042, 1, 31)), Currency(SSFloorToDollar(last.ToDouble() * 1.02)));
   // Below 60 on the date the switch waits.
   EXPECT_EQ(Pay(Act, after, 59), RowOf(Act, YearOf(after), MonthOf(after)).Benefit);
 }
