@@ -1,6 +1,7 @@
 #include "shell/startup_registration.h"
 
 #include "data/backup_journal.h"
+#include "db/modules/word_lists.h"
 #include "engine/register_engine_classes.h"
 #include "gap/register_gap_settings.h"
 #include "languages/date_years_books.h"
@@ -83,6 +84,7 @@ void RegisterStartupServices() {
   RegisterERContribCustomBook();
   // Plan paragraphs take their custom books in the active report language.
   SetReportCustomBookFinder([](const std::string& aName) { return GetMultilingual().GetCustomBook(aName); });
+  RegisterProgramWordLists();
   // A backup or restore stopped part-way is finished or undone before
   // anything opens or creates the client database.
   RecoverBackupJobs();

@@ -16,10 +16,16 @@
 
 #include "db/access/db_access.h"
 #include "db/access/db_dataset.h"
+#include "db/modules/plan_choice_items.h"
+#include "model/model_enums.h"
 
 namespace kivu {
 
-enum TClientSpouse : int { csClient = 0, csSpouse = 1 };
+class TBaseWords;
+class TIntegerList;
+class TKIVUGroups;
+
+// TClientSpouse (csClient = 0, csSpouse = 1) doubles as PERSON_TYPE_ID.
 
 // The default asset-allocation questionnaire's default risk profile when
 // its risk-profile list is active; none without a questionnaire. Installed
@@ -111,7 +117,60 @@ public:
   // The random source of ClearPersonalData (tests fix it).
   void SetRandomSeed(std::uint32_t aSeed) { FRandom.seed(aSeed); }
 
+  // ---- advisers and their settings ----
+  // Logs an adviser in and loads the adviser's settings. Without login
+  // required the adviser with the lowest ID (a new "Default" on an empty
+  // table); otherwise the login name, case ignored, and when asked the
+  // password. False, with the adviser unchanged, when none matches.
+  bool LoginAgent(bool aLoginRequired, bool aRequiresPassword, const std::string& aUserName,
+                  const std::string& aPassword);
+  // The logged-in adviser's settings into the settings root. A stored text
+  // that cannot be read is reported, kept in the row and copied aside; the
+  // program goes on with the defaults.
+  void LoadConfig();
+  // Stores the settings of the settings root for the logged-in adviser.
+  // Nothing is written while the stored settings could not be loaded, nor
+  // for an adviser whose row no longer exists (reported once).
+  void SaveConfig();
+  bool FirstTime() const { return FFirstTime; }
+  bool ClearDBConfigOnExit() const { return FClearDBConfigOnExit; }
+  void SetClearDBConfigOnExit(bool aValue) { FClearDBConfigOnExit = aValue; }
+  std::int64_t AgentCount();
+  TBaseWords* GetWordList(const std::string& aName);
+
+  // ---- client groups and the event log ----
+  void GetGroups(TKIVUGroups& aGroups);
+  void GetGroupClientIDs(int aGroupID, TIntegerList& aClientIDs);
+  bool HasGroups();
+  bool IsClientInGroups(int aClientID, const TIntegerList& aGroupIDs);
+  bool AreClientsInGroups(const TIntegerList& aClientIDs, const TIntegerList& aGroupIDs);
+  void AddGroupWithClients(const std::string& aGroupName, const std::vector<int>& aClientIDs);
+  void DeleteGroup(int aGroupID, bool aClientsInGroup);
+  void DeleteGroups(const TIntegerList& aGroupIDs, bool aClientsInGroup);
+  void LogProgramEvent(int aEventType, int aCalculatorID, int aClientID, const std::string& aDetails);
+
+  // ---- the plan choosers ----
+  void UpdatePensionPlanList();
+  const TPlanChoiceItems& PlanChooser(TPlanChooser aChooser) const { return FPlanChoosers[aChooser]; }
+  TPlanChoiceItems& PlanChooser(TPlanChooser aChooser) { return FPlanChoosers[aChooser]; }
+  const TPlanChoiceItems& rptitmPensionPlansNoFed() const { return FPlanChoosers[pcPensionPlansNoFed]; }
+  const TPlanChoiceItems& rptitmPensionPlansWithFed() const { return FPlanChoosers[pcPensionPlansWithFed]; }
+  const TPlanChoiceItems& rptitmDBPlansNoFed() const { return FPlanChoosers[pcDBPlansNoFed]; }
+  const TPlanChoiceItems& rptitmDBPlansWithFed() const { return FPlanChoosers[pcDBPlansWithFed]; }
+  const std::vector<TPensionPlanRow>& mdPensionPlansNoFed() const { return FmdPensionPlansNoFed; }
+  // The ellipsis button (index 1) of a chooser whose editor holds aValue.
+  void PlanChooserButtonClick(TPlanChooser aChooser, int aButtonIndex, int aValue);
+  std::function<void(TdmMaster& aSender)> OnPensionPlanListChanged;
+  std::function<void(TdmMaster& aSender, const std::string& aSetupName, const std::string& aInitDetails)> OnShowSetup;
+  std::function<void(TdmMaster& aSender, int aPlanID)> OnEditCustomRetirePlan;
+
 private:
+  // The lists filled while their editors wait; ends their update.
+  void RebuildPensionPlanList();
+  bool ReadSettingsBlob(std::string& aBlob);
+  void SettingsUnreadable(const std::string& aBlob, const std::string& aError);
+  void DeleteGroupClients(TDBTransaction& aTx, int aGroupID, const std::function<void(int, int)>& aProgress);
+
   void CreateObjectDatasets();
   void AddMasterFields();
   void AddPersonFields(TDBDataSet& aDS);
@@ -139,8 +198,21 @@ private:
   bool FShowSpouseDeleteWarningMsg = true;
   bool FAllowFieldCalcs = true;
   std::string FLastClientSpouseName;
+  bool FFirstTime = false;
+  bool FClearDBConfigOnExit = false;
+  bool FReportedMissingAgent = false;
+  TPlanChoiceItems FPlanChoosers[4];
+  std::vector<TPensionPlanRow> FmdPensionPlansNoFed;
   std::mt19937 FRandom{std::random_device{}()};
 };
+
+// Asked by LoadConfig whether the user wants the stored settings discarded
+// (the discard dialog); true for "lose". None installed: never.
+using TLoseConfigDataPrompt = std::function<bool()>;
+void SetLoseConfigDataPrompt(TLoseConfigDataPrompt aPrompt);
+
+// The name of the retirement-plans settings page the plan choosers open.
+inline constexpr const char* kRetirementPlansSetupName = "Gap Analysis:Retirement Plans";
 
 // The program's main data module: made on first use over the data-access
 // module installed with SetMasterDBAccess.

@@ -17,6 +17,7 @@ void TRegisteredDBUpdates::GetDBUpdates(TBaseKIVUDBUpgradeClasses& aUpdates) {
   AddDBUpdates1100To1131(all);
   AddDBUpdates1132To1197(all);
   AddDBUpdates1198To1233(all);
+  AddDBUpdates1234(all);
   aUpdates.AddUpdates(all);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The adviser login at start-up, as the main window asks for it: a small
-// interface so the main data module's login can take its place once it
-// exists. Until then the interim login below answers.
+// The adviser login at start-up, as the main window asks for it: by default
+// the main data module's login, which also loads the adviser's settings.
+// Tests install logins of their own.
 #include <memory>
 #include <string>
 
@@ -19,22 +19,21 @@ struct TLoggedInAgent {
 class IAgentLogin {
 public:
   virtual ~IAgentLogin() = default;
-  // Logs in the adviser with the lowest ID, creating "Default" when there is
-  // none. False when it cannot log in (a password that does not verify).
+  // Without login required: the adviser with the lowest ID, creating
+  // "Default" when there is none. False when no adviser matches.
   virtual bool LoginAgent(TDBAccess& aDB, bool aLoginRequired, bool aPasswordRequired, const std::string& aPassword,
                           const std::string& aUserName, TLoggedInAgent& aAgent) = 0;
 };
 
-// The interim login: the adviser with the lowest ID of AGENTINFO, or a new
-// "Default" without a password. An adviser whose stored password is not
-// empty is refused, since this login cannot verify a password.
-class TInterimAgentLogin : public IAgentLogin {
+// The main data module's login (TdmMaster::LoginAgent); the module must be
+// over aDB.
+class TMasterAgentLogin : public IAgentLogin {
 public:
   bool LoginAgent(TDBAccess& aDB, bool aLoginRequired, bool aPasswordRequired, const std::string& aPassword,
                   const std::string& aUserName, TLoggedInAgent& aAgent) override;
 };
 
-// The login in use (not owned; null restores the interim one).
+// The login in use (not owned; null restores the main data module's).
 void SetAgentLogin(IAgentLogin* aLogin);
 IAgentLogin& AgentLogin();
 

@@ -21,6 +21,7 @@
 #include "settings/fb_conn_lib_config.h"
 #include "settings/main_form_position.h"
 #include "shell/main/machine_settings.h"
+#include "shell/main/lose_config_data.h"
 #include "settings/mru_clients_setup.h"
 #include "settings/system_setup.h"
 #include "shared/cmdline.h"
@@ -130,6 +131,7 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
     // opened the database (ConnectToDataStore stores it then).
     FDBAccess->SetOnClientLibTypeSwitched([this](TFBLibFileType aType) { FSwitchedLibType = aType; });
     SetMasterDBAccess(FDBAccess.get());
+    SetLoseConfigDataPrompt(AskLoseConfigData);
   } catch (...) {
     HideSplash();
     Trace("TfrmKIVUMaster.Create failed");
@@ -140,6 +142,7 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
 TfrmMaster::~TfrmMaster() {
   async::cancelFor(this);
   FreeMasterDM();
+  SetLoseConfigDataPrompt({});
   SetMasterDBAccess(nullptr);
 }
 

@@ -9,6 +9,7 @@
 
 #include "db/init/small_plan_library.h"
 #include "db/modules/common_names.h"
+#include "db/modules/scripted_prompts.h"
 #include "db/modules/user_prompts.h"
 #include "db/schema/current_schema_template.h"
 #include "shared/rtl/clock.h"
@@ -17,35 +18,6 @@
 
 namespace kivu::test {
 namespace {
-
-// Scripted answers; every question and message is recorded.
-class TScriptedPrompts : public IUserPrompts {
-public:
-  bool AskYesNo(const std::string& aText, const std::string& aCaption, TPromptIcon, bool aDefaultYes) override {
-    Questions.push_back(aText);
-    LastDefaultYes = aDefaultYes;
-    return Answer;
-  }
-  void ShowMessage(const std::string& aText, const std::string& aCaption, TPromptIcon) override {
-    Messages.push_back(aCaption.empty() ? aText : aCaption + ": " + aText);
-  }
-  void BeginProgress(const std::string& aTitle, const std::string&) override { ProgressTitle = aTitle; ++Open; }
-  void SetProgress(const std::string& aStatus, int aPercent) override {
-    if (FailAtProgress && aPercent >= FailAtProgress) throw std::runtime_error("forced failure");
-    LastStatus = aStatus;
-    LastPercent = aPercent;
-  }
-  void EndProgress() override { --Open; }
-  void BeginBusyCursor() override { ++Busy; }
-  void EndBusyCursor() override { --Busy; }
-
-  bool Answer = true;
-  bool LastDefaultYes = true;
-  int FailAtProgress = 0;
-  std::vector<std::string> Questions, Messages;
-  std::string ProgressTitle, LastStatus;
-  int LastPercent = -1, Open = 0, Busy = 0;
-};
 
 class MasterDMTest : public CurrentSchemaFixture {
 protected:

@@ -19,6 +19,8 @@ void AddDBUpdates1150To1164(std::vector<TDBUpgradeClass>& aUpdates);
 void AddDBUpdates1165To1180(std::vector<TDBUpgradeClass>& aUpdates);
 void AddDBUpdates1181To1197(std::vector<TDBUpgradeClass>& aUpdates);
 void AddDBUpdates1198To1233(std::vector<TDBUpgradeClass>& aUpdates);
+// The program's own steps after the numbered ones.
+void AddDBUpdates1234(std::vector<TDBUpgradeClass>& aUpdates);
 
 // All of 1001 to 1066.
 inline void AddDBUpdates1001To1066(std::vector<TDBUpgradeClass>& aUpdates) {
