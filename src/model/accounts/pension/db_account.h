@@ -100,7 +100,7 @@ public:
   Currency ApplyCOLA(int aYear, int aMonth, TDateTime aDate, double aPaymentPercent, double aClientAge,
                      Currency aCurrentValue, Currency aBaseValue);
 
-  // ---- Parts ----
+  // ---- Components ----
   TDBPlan* DBPlan() const { return FDBPlan; }
   // The crediting rule for the member's date of employment (chosen at the
   // start of every calculation).
