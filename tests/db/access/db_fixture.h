@@ -47,6 +47,18 @@ protected:
     return FDB->GetRecordCount(nullptr, aTable, aWhere);
   }
 
+  // The first column of the first row as text, read in a transaction of its
+  // own: "<none>" without a row, "<null>" for a null.
+  std::string CellText(const std::string& aSQL) {
+    auto tx = FDB->CreateTransaction(true);
+    auto c = FDB->CreateCursor(tx.get(), aSQL);
+    c->Open();
+    const std::string v = c->Eof() ? "<none>" : c->Fields(0).IsNull() ? "<null>" : c->Fields(0).AsString();
+    c.reset();
+    tx->Commit();
+    return v;
+  }
+
   std::unique_ptr<TTempFolder> FFolder;
   std::string FPath;
   TDBConnectionParams FParams;

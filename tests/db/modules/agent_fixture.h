@@ -68,15 +68,7 @@ protected:
   }
 
   void Exec(const std::string& aSQL) { FDB->ExecuteSQL(aSQL, true); }
-  std::string Text(const std::string& aSQL) {
-    auto tx = FDB->CreateTransaction(true);
-    auto c = FDB->CreateCursor(tx.get(), aSQL);
-    c->Open();
-    const std::string v = c->Eof() ? "<none>" : c->Fields(0).IsNull() ? "<null>" : c->Fields(0).AsString();
-    c.reset();
-    tx->Commit();
-    return v;
-  }
+  std::string Text(const std::string& aSQL) { return CellText(aSQL); }
   std::string Bytes(const std::string& aSQL) {
     auto tx = FDB->CreateTransaction(true);
     auto c = FDB->CreateCursor(tx.get(), aSQL);

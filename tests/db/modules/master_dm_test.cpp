@@ -39,15 +39,7 @@ protected:
   }
 
   void Exec(const std::string& aSQL) { FDB->ExecuteSQL(aSQL, true); }
-  std::string Scalar(const std::string& aSQL) {
-    auto tx = FDB->CreateTransaction(true);
-    auto c = FDB->CreateCursor(tx.get(), aSQL);
-    c->Open();
-    const std::string v = c->Eof() ? "<none>" : c->Fields(0).IsNull() ? "<null>" : c->Fields(0).AsString();
-    c.reset();
-    tx->Commit();
-    return v;
-  }
+  std::string Scalar(const std::string& aSQL) { return CellText(aSQL); }
   // Client aID with a client person of the given plan and retirement month.
   void AddClientRow(int aID, const std::string& aFirst, int aPlan = 156, int aRetireMonth = 6) {
     Exec("insert into CLIENTINFO (CLIENT_ID, FIRSTNAME, LASTNAME, ENCRYPTED) values (" + std::to_string(aID) + ", '" +
