@@ -1,6 +1,8 @@
 #include "shell/main/machine_settings.h"
 
+#include "settings/data_conn_settings.h"
 #include "settings/ini_file_config.h"
+#include "settings/main_form_position.h"
 
 namespace kivu {
 
@@ -34,5 +36,26 @@ void StoreRememberedLogin(const std::string& aUserName, const std::string& aPass
 }
 
 bool AllowDBUpdateToday() { return GetINIFileConfig().AllowDBUpdateToday(); }
+
+void StoreMainFormPosition(int aLeft, int aTop, int aWidth, int aHeight, int aWindowState) {
+  TMainFormPostion& saved = GetINIFileConfig().MainForm();
+  saved.SetLeft(aLeft);
+  saved.SetTop(aTop);
+  saved.SetWidth(aWidth);
+  saved.SetHeight(aHeight);
+  saved.SetWindowState(aWindowState);
+  SaveMachineSettings();
+}
+
+bool SaveMachineSettings() { return GetINIFileConfig().SaveSettings(); }
+
+bool ClientDatabaseOnThisMachine() {
+  TINIFileConfig& ini = GetINIFileConfig();
+  return ini.ActiveConnection() == dbctLocal || ini.ConnSettings().DBRemoteSettings().DBServerIsLocal();
+}
+
+double LastBackup() { return GetINIFileConfig().LastBackup(); }
+void SetLastBackup(double aWhen) { GetINIFileConfig().SetLastBackup(aWhen); }
+std::vector<std::string>& BackupFiles() { return GetINIFileConfig().BackupFiles(); }
 
 }  // namespace kivu

@@ -4,6 +4,7 @@
 // layer each declare a connection-parameter type of the same name, so no
 // file may include both; this one speaks to the configuration alone.
 #include <string>
+#include <vector>
 
 namespace kivu {
 
@@ -26,5 +27,15 @@ void RememberedLogin(std::string& aUserName, std::string& aPassword);
 // Kept (the password protected) while the remember flag is set.
 void StoreRememberedLogin(const std::string& aUserName, const std::string& aPassword);
 bool AllowDBUpdateToday();
+
+// The main window's bounds and state into the machine settings, then saved.
+void StoreMainFormPosition(int aLeft, int aTop, int aWidth, int aHeight, int aWindowState);
+// Saves the machine settings; a refused save has shown its message.
+bool SaveMachineSettings();
+// The active connection is local, or remote to a server on this machine.
+bool ClientDatabaseOnThisMachine();
+double LastBackup();
+void SetLastBackup(double aWhen);
+std::vector<std::string>& BackupFiles();
 
 }  // namespace kivu

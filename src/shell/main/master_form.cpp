@@ -96,6 +96,8 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
     alPrograms->setObjectName("alPrograms");
 
     kui::RibbonTab* home = RibbonBar().AddTab("tabHome", "Home", "H");
+    FHomeTab = home;
+    connect(&Mdi(), &kui::MdiHost::ChildActivated, this, [this](QWidget* aChild) { MergeChildRibbon(aChild); });
     FClientPrograms = home->AddGroup("dxbClientPrograms", "Client Programs");
     FGroupPrograms = home->AddGroup("dxbGroupPrograms", "Group Programs");
     kui::RibbonGroup* file = home->AddGroup("dxbFile", "File");
@@ -137,13 +139,6 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
     Trace("TfrmKIVUMaster.Create failed");
     throw;
   }
-}
-
-TfrmMaster::~TfrmMaster() {
-  async::cancelFor(this);
-  FreeMasterDM();
-  SetLoseConfigDataPrompt({});
-  SetMasterDBAccess(nullptr);
 }
 
 QAction* TfrmMaster::AddBasicAction(const QString& aName, const QString& aCaption) {
@@ -505,12 +500,6 @@ void TfrmMaster::EndProgram(int aExitCode) {
   FExitCode = aExitCode;
   FClosing = true;
   QCoreApplication::exit(aExitCode);
-}
-
-void TfrmMaster::closeEvent(QCloseEvent* aEvent) {
-  FClosing = true;
-  tmrCheckDBVersion->SetEnabled(false);
-  kui::MainFrame::closeEvent(aEvent);
 }
 
 void TfrmMaster::IdleHandler() { FStartChecks.Idle(TStartChecks::TClock::now(), FClosing); }

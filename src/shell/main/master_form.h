@@ -17,6 +17,8 @@
 #include "shell/main/agent_login.h"
 #include "shell/main/program_list.h"
 #include "shell/main/start_checks.h"
+#include "shared/program_constants.h"
+#include "ui/framework/base_form.h"
 #include "ui/framework/image_resources.h"
 #include "ui/framework/main_frame.h"
 
@@ -24,6 +26,8 @@ class QToolButton;
 
 namespace kivu {
 
+class TCalculateForm;
+class TCalculateFormClass;
 class TDBAccess;
 class TMRUClientsSetup;
 class TRibbonBarSetup;
@@ -32,9 +36,43 @@ class TMainFormPostion;
 struct TScreenMetrics;
 
 namespace kui {
+class RibbonContext;
 class RibbonGroup;
+class RibbonTab;
 class Timer;
 }
+
+// Program messages of the main window.
+inline constexpr int UM_OPENPROGRAM = 1031;
+inline constexpr int UM_LOGPROGRAMEVENT = 1036;
+inline constexpr int UM_BATCHOPENPROGRAM = 2034;
+
+// What the automatic backup at shutdown reads and does. The backup window
+// supplies it; without one installed no automatic backup runs.
+struct TAutoBackupSettings {
+  bool AutoBackup = false;
+  int BackUpFrequency = 0;  // days
+  std::string AutoUpdateBackupDir;
+};
+struct TAutoBackupOutcome {
+  std::string ErrorText;   // non-empty: the backup failed
+  bool Cancelled = false;  // cancelled in the backup window
+  std::string BackupFileName;
+};
+struct TAutoBackupService {
+  std::function<TAutoBackupSettings()> Settings;
+  std::function<TAutoBackupOutcome(const std::string& aFolder)> Run;  // TfrmBackupData.AutoBackup
+};
+void SetAutoBackupService(TAutoBackupService aService);
+const TAutoBackupService& AutoBackupService();
+
+// Whether the backup is due: forced, or on and older than the frequency.
+bool AutoBackupDue(bool aForce, const TAutoBackupSettings& aSettings, double aNow, double aLastBackup);
+// Puts the file first in the list, once (an empty name changes nothing).
+void PutBackupFileFirst(std::vector<std::string>& aFiles, const std::string& aFileName);
+
+// Set when the main window is gone; later exceptions count as handled.
+bool MainWindowDestroyed();
 
 // Exit codes of the program.
 inline constexpr int kExitDatabaseUnavailable = 1;
@@ -106,16 +144,51 @@ public:
   std::function<bool(std::string& aUserName, std::string& aPassword)> ConnectionDialog;
   // The crash reporter's hook for an exception that left a start-up step.
   std::function<void(const std::exception&)> OnUnhandledException;
+  // Calculator windows.
+  void OpenProgram(const TCalculateFormClass* aClass);
+  void UMOpenProgram(const TCalculateFormClass* aClass);
+  bool OpeningProgram() const { return FOpeningProgram; }
+  TCalculateForm* ActiveCalculator() const;
+  std::vector<TCalculateForm*> GetCalculatorWindows(bool aOnlyActive) const;
+  bool HasDataChanged(bool aOnlyActive) const;
+  TModalResult CheckForChangesToSave(bool aOnlyActive);
+  void SaveClientData(bool aOnlyActive);
+  void SaveData(bool aShowMessage);
+  void EmployerFileChanged(int aEmployerFileID);
+  void SetupChanged(const TSetupChangedDataSet& aChanged);
+  void PensionPlanListChanged();
+  const std::vector<QObject*>& MergedRibbonItems() const { return FMergedRibbonItems; }
+  kui::RibbonTab* HomeTab() const { return FHomeTab; }
+
+  // Shutdown.
+  bool CloseQuery();
+  void DoClose(TCloseAction& aAction);
+  void SaveWindowPosition();
+  void RunAutoBackup(bool& aCancel, bool aForce);
+  void DisconnectData(bool aDisconnect);
+  // Whether the report centre is generating a report (none until it exists).
+  std::function<bool()> ReportGenerating;
+
   // Raise requests of a second copy handled on the UI thread.
   int RaiseRequestsHandled = 0;
   // The on-disk format upgrade window (does nothing until it exists).
   std::function<void()> ShowFormatWindow;
 
 protected:
+  bool event(QEvent* aEvent) override;
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
   void showEvent(QShowEvent* aEvent) override;
   void closeEvent(QCloseEvent* aEvent) override;
 
 private:
+  void WireCalculator(TCalculateForm& aForm);
+  bool CalculatorCloseQuery(TCalculateForm& aForm);
+  void ProgramDestroyed(const TCalculateFormClass& aClass);
+  void SaveAndFree(TCalculateForm& aForm);
+  void UpdateCloseActions(int aRemainingChildren);
+  void MergeChildRibbon(QWidget* aChild);
+  void UnmergeChildRibbon();
+  void DestroySteps();
   void ConfigControls();
   void SetPensionSource(bool aFromFile);
   void LoadPlanSourceAndClient();
@@ -132,6 +205,7 @@ private:
   bool FWindowReady = false;
   bool FAfterShowDone = false;
   bool FOpeningProgram = false;
+  bool FDestroying = false;
   int FExitCode = 0;
   std::optional<TFBLibFileType> FSwitchedLibType;
   bool FOlderFormatFile = false;
@@ -142,6 +216,9 @@ private:
   std::vector<QAction*> FCalculatorActions;
   std::vector<QToolButton*> FProgramButtons;
   QObject* alPrograms;
+  kui::RibbonTab* FHomeTab = nullptr;
+  std::vector<QObject*> FMergedRibbonItems;
+  QPointer<QWidget> FMergedChild;
   kui::RibbonGroup* FClientPrograms = nullptr;
   kui::RibbonGroup* FGroupPrograms = nullptr;
   kui::Timer* tmrCheckDBVersion;

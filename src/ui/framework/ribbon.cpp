@@ -1,5 +1,7 @@
 #include "ui/framework/ribbon.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QBuffer>
 #include <QHBoxLayout>
@@ -206,6 +208,23 @@ void Ribbon::UnmergeContext(RibbonContext* aContext) {
   if (!aContext) return;
   aContext->FMerged = false;
   RebuildTabBar();
+}
+
+void Ribbon::RemoveContext(RibbonContext* aContext) {
+  if (!aContext) return;
+  // Hidden first, so the tab bar never points at a freed tab.
+  UnmergeContext(aContext);
+  std::vector<RibbonTab*> kept;
+  for (RibbonTab* tab : FTabs) {
+    if (tab->Context() != aContext) {
+      kept.push_back(tab);
+      continue;
+    }
+    FPages->removeWidget(tab);
+    delete tab;
+  }
+  FTabs = kept;
+  delete aContext;
 }
 
 std::vector<RibbonTab*> Ribbon::VisibleTabs() const {

@@ -115,6 +115,8 @@ public:
   // Shows a context's tabs after the main tabs (or hides them again).
   void MergeContext(RibbonContext* aContext, bool aActivate = true);
   void UnmergeContext(RibbonContext* aContext);
+  // Frees the context with its tabs.
+  void RemoveContext(RibbonContext* aContext);
 
   // Tabs that are shown now, in order.
   std::vector<RibbonTab*> VisibleTabs() const;

@@ -1,0 +1,187 @@
+// Closing the main window ends the program: the close question, the
+// automatic backup when it is due, the window position, the disconnect and,
+// in debug mode, the diagnostic log on disk.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QTextStream>
+#include <algorithm>
+
+#include "db/access/db_access.h"
+#include "db/modules/master_dm.h"
+#include "platform/async/ui_queue.h"
+#include "settings/config.h"
+#include "settings/data_folders.h"
+#include "settings/system_setup.h"
+#include "shared/cmdline.h"
+#include "shared/diag_logger.h"
+#include "shared/diagnostic.h"
+#include "shared/rtl/clock.h"
+#include "shell/main/machine_settings.h"
+#include "shell/main/master_form.h"
+#include "ui/framework/backstage.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/kui_timer.h"
+#include "ui/framework/mdi_host.h"
+
+namespace kivu {
+
+namespace {
+
+void Trace(const std::string& aText) {
+  if (IsLoggingOn()) DebugMessage("TfrmMaster", 0, aText);
+}
+
+TAutoBackupService& Service() {
+  static TAutoBackupService service;
+  return service;
+}
+
+bool gMainWindowDestroyed = false;
+
+}  // namespace
+
+void SetAutoBackupService(TAutoBackupService aService) { Service() = std::move(aService); }
+const TAutoBackupService& AutoBackupService() { return Service(); }
+bool MainWindowDestroyed() { return gMainWindowDestroyed; }
+
+bool AutoBackupDue(bool aForce, const TAutoBackupSettings& aSettings, double aNow, double aLastBackup) {
+  return aForce || (aSettings.AutoBackup && aNow - aLastBackup > aSettings.BackUpFrequency);
+}
+
+void PutBackupFileFirst(std::vector<std::string>& aFiles, const std::string& aFileName) {
+  if (aFileName.empty()) return;
+  aFiles.erase(std::remove(aFiles.begin(), aFiles.end(), aFileName), aFiles.end());
+  aFiles.insert(aFiles.begin(), aFileName);
+}
+
+bool TfrmMaster::CloseQuery() {
+  if (ReportGenerating && ReportGenerating()) return false;
+  const TModalResult answer = CheckForChangesToSave(false);
+  FClosing = answer != mrCancel;
+  if (!FClosing) return false;
+  CloseChildren();
+  SaveWindowPosition();
+  if (BackstageView().IsShown()) BackstageView().CloseView();
+  return true;
+}
+
+void TfrmMaster::closeEvent(QCloseEvent* aEvent) {
+  if (!CloseQuery()) {
+    aEvent->ignore();
+    return;
+  }
+  TCloseAction action = caFree;
+  DoClose(action);
+  if (action == caNone) {
+    // A cancelled close leaves the window as usable as before it: later
+    // closes ask their save questions again.
+    FClosing = false;
+    aEvent->ignore();
+    return;
+  }
+  tmrCheckDBVersion->SetEnabled(false);
+  kui::MainFrame::closeEvent(aEvent);
+}
+
+void TfrmMaster::DoClose(TCloseAction& aAction) {
+  Trace("DoClose");
+  bool cancel = false;
+  RunAutoBackup(cancel, false);
+  if (cancel) {
+    aAction = caNone;
+    return;
+  }
+  CloseChildren();
+  if (TSystemSetup* system = GetConfig() ? GetConfig()->Get<TSystemSetup>("System") : nullptr) {
+    if (const QAction* header = findChild<QAction*>("actMinimizeHeader")) system->SetMinProgHeaders(header->isChecked());
+    if (const QAction* tabs = findChild<QAction*>("actHideTabs")) system->SetHideProgTabs(tabs->isChecked());
+  }
+  SaveMachineSettings();
+  hide();
+  DisconnectData(true);
+  if (IsDebugMode()) {
+    const QString folder = QString::fromStdString(GetLocalAppDataFolder()) + "Diagnostics/";
+    QDir().mkpath(folder);
+    QFile file(folder + "Diagnostic.txt");
+    if (QDir(folder).exists() && file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
+      QTextStream out(&file);
+      for (const std::string& line : GetDiagnostic().Lines()) out << QString::fromStdString(line) << "\n";
+    }
+  }
+}
+
+void TfrmMaster::SaveWindowPosition() {
+  const QRect bounds = isMaximized() || isMinimized() ? normalGeometry() : geometry();
+  const int state = isMaximized() ? 2 : isMinimized() ? 1 : 0;
+  StoreMainFormPosition(bounds.left(), bounds.top(), bounds.width(), bounds.height(), state);
+}
+
+void TfrmMaster::RunAutoBackup(bool& aCancel, bool aForce) {
+  aCancel = false;
+  if (!ClientDatabaseOnThisMachine()) return;
+  const TAutoBackupService& service = AutoBackupService();
+  if (!service.Settings || !service.Run) return;
+  const TAutoBackupSettings settings = service.Settings();
+  if (!AutoBackupDue(aForce, settings, Now(), LastBackup())) return;
+  const QString folder = QString::fromStdString(settings.AutoUpdateBackupDir);
+  if (!folder.isEmpty() && QDir(folder).exists()) {
+    DisconnectData(true);
+    const TAutoBackupOutcome outcome = service.Run(settings.AutoUpdateBackupDir);
+    if (!outcome.ErrorText.empty()) {
+      kui::Dialogs::current().message(QString::fromStdString(outcome.ErrorText), "Error Occurred Backing Up Database",
+                                      kui::MsgIcon::Error, kui::mbOK, kui::mbOK);
+    } else if (!outcome.Cancelled) {
+      PutBackupFileFirst(BackupFiles(), outcome.BackupFileName);
+      SetLastBackup(Now());
+    }
+    return;
+  }
+  const TModalResult answer = kui::Dialogs::current().message(
+      QString("Unable to automatically backup %1's client data: Target directory (\"%2\") does not exist.  (To change "
+              "the target directory, go to \"File\"/\"Config\"/\"Backup/Restore\").")
+          .arg("WQH", folder),
+      QString("Unable to Backup %1's Client Data").arg("WQH"), kui::MsgIcon::Error, kui::mbOK | kui::mbCancel,
+      kui::mbOK);
+  if (answer == mrCancel) aCancel = true;
+}
+
+void TfrmMaster::DisconnectData(bool aDisconnect) {
+  Trace("DisconnectData");
+  if (!FDBAccess || !FDBAccess->Connected()) return;
+  if (TSystemSetup* system = GetConfig() ? GetConfig()->Get<TSystemSetup>("System") : nullptr)
+    system->SetFileNumber(static_cast<int>(GetMasterDM().ClientID()));
+  try {
+    GetMasterDM().SaveConfig();
+  } catch (const std::exception& e) {
+    Trace(std::string("SaveConfig: ") + e.what());
+  }
+  if (aDisconnect) FDBAccess->Disconnect();
+}
+
+void TfrmMaster::DestroySteps() {
+  FDestroying = true;
+  try {
+    HideSplash();
+    UnmergeChildRibbon();
+    CloseChildren();
+    async::cancelFor(this);
+    FreeMasterDM();
+    SetLoseConfigDataPrompt({});
+    SetMasterDBAccess(nullptr);
+    FDBAccess.reset();
+  } catch (const std::exception& e) {
+    Trace(std::string("Exception before destroy inherited: ") + e.what());
+  } catch (...) {
+    Trace("Exception before destroy inherited");
+  }
+}
+
+TfrmMaster::~TfrmMaster() {
+  Trace("Destroy");
+  DestroySteps();
+  gMainWindowDestroyed = true;
+}
+
+}  // namespace kivu
