@@ -5,11 +5,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <stdexcept>
 
 #include "db/modules/master_dm.h"
 #include "db/schema/current_schema_template.h"
+#include "settings/config.h"
+#include "settings/system_setup.h"
+#include "shared/rtl/clock.h"
+#include "shell/main/machine_settings.h"
 #include "shell/main/master_form.h"
 #include "shell/startup_registration.h"
 #include "ui/framework/dialogs.h"
@@ -314,6 +319,49 @@ TEST_F(CalculatorWindows, AChildsOwnRibbonMergesAsAContextAndLeavesWithIt) {
   EXPECT_TRUE(FMaster->MergedRibbonItems().empty());
   EXPECT_EQ(FMaster->RibbonBar().ActiveTab(), FMaster->HomeTab());
   for (kui::RibbonTab* tab : FMaster->RibbonBar().VisibleTabs()) EXPECT_EQ(tab->Context(), nullptr);
+}
+
+TEST_F(CalculatorWindows, TheCloseBacksUpWhenDueWithTheDatabaseDisconnectedAndKeepsTheOpenClient) {
+  QTemporaryDir folder;
+  std::vector<bool> connectedAtBackup;
+  SetAutoBackupService({[&] { return TAutoBackupSettings{true, 7, folder.path().toStdString()}; },
+                        [&](const std::string&) {
+                          connectedAtBackup.push_back(FMaster->DBAccess().Connected());
+                          return TAutoBackupOutcome{{}, false, "auto.fbk"};
+                        }});
+  for (double daysAgo : {6.0, 8.0}) {
+    if (!FMaster->DBAccess().Connected()) FMaster->DBAccess().Connect();
+    SetLastBackup(Now() - daysAgo);
+    FMaster->show();
+    EXPECT_TRUE(FMaster->close());
+    EXPECT_FALSE(FMaster->DBAccess().Connected());
+  }
+  SetAutoBackupService({});
+  EXPECT_EQ(connectedAtBackup, std::vector<bool>{false});  // only the one 8 days old, after the disconnect
+  EXPECT_EQ(BackupFiles().front(), "auto.fbk");
+  EXPECT_EQ(GetConfig()->Get<TSystemSetup>("System")->FileNumber(), 5);  // opened at the next start
+}
+
+TEST_F(CalculatorWindows, ACancelledBackupQuestionLeavesLaterClosesAskingToSave) {
+  SetAutoBackupService({[] { return TAutoBackupSettings{true, 7, "/nonexistent/backups"}; },
+                        [](const std::string&) { return TAutoBackupOutcome{}; }});
+  SetLastBackup(Now() - 30);
+  FMaster->show();
+  Open<TfrmLoner>()->Changed = true;
+  kui::ScriptedDialogs dialogs;
+  dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrNo, std::nullopt});
+  dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrCancel, std::nullopt});
+  EXPECT_FALSE(FMaster->close());
+  EXPECT_TRUE(FMaster->isVisible());
+  Open<TfrmLoner>()->Changed = true;
+  dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrCancel, std::nullopt});
+  EXPECT_FALSE(FMaster->close());
+  SetAutoBackupService({});
+  ASSERT_EQ(dialogs.shown().size(), 3);
+  EXPECT_TRUE(dialogs.shown()[0].contains("Data has changed."));
+  EXPECT_TRUE(dialogs.shown()[1].contains("Target directory (\"/nonexistent/backups\") does not exist."));
+  EXPECT_TRUE(dialogs.shown()[2].contains("Data has changed."));
+  EXPECT_EQ(FMaster->Mdi().ChildCount(), 1);  // Cancel in the save question keeps it open
 }
 
 }  // namespace
