@@ -37,6 +37,7 @@
 #include "settings/data_folders.h"
 #include "settings/employer_setup.h"
 #include "settings/register_shared_settings.h"
+#include "shell/conn/conn_windows.h"
 #include "shared/web/register_web_services.h"
 #include "shared/web/server_comm.h"
 #include "ui/framework/ribbon_bar_setup.h"
@@ -58,6 +59,7 @@ void RegisterStartupServices() {
   RegisterTSPLifeCycleFunds();
   RegisterQualifiedPlansSetupForm();
   RegisterSocialSecuritySetupForm();
+  RegisterConnectionWindows();
   // Employer files take their FICA and Medicare rates from the "Employer" settings.
   SetEmployerRatesSource([] {
     const auto* setup = GetConfig()->Get<TEmployerSetup>("Employer");

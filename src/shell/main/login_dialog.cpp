@@ -13,17 +13,6 @@
 
 namespace kivu {
 
-namespace {
-
-TEditDBSettingsWindow& EditDBSettings() {
-  static TEditDBSettingsWindow window;
-  return window;
-}
-
-}  // namespace
-
-void SetEditDBSettingsWindow(TEditDBSettingsWindow aWindow) { EditDBSettings() = std::move(aWindow); }
-
 TfrmKIVULoginDlg::TfrmKIVULoginDlg(QWidget* aOwner) : QDialog(aOwner, Qt::Tool) {
   setObjectName("frmKIVULoginDlg");
   setWindowTitle("Database Connection");
@@ -31,9 +20,9 @@ TfrmKIVULoginDlg::TfrmKIVULoginDlg(QWidget* aOwner) : QDialog(aOwner, Qt::Tool) 
   layout->setSizeConstraint(QLayout::SetFixedSize);
   auto* edit = new QPushButton("&Edit Connection Settings", this);
   edit->setObjectName("btnEditConnection");
-  edit->setEnabled(static_cast<bool>(EditDBSettings()));
+  edit->setEnabled(static_cast<bool>(EditDBSettingsWindow()));
   connect(edit, &QPushButton::clicked, this, [this] {
-    if (EditDBSettings() && EditDBSettings()(this)) FDBSettingsChanged = true;
+    if (EditDBSettingsWindow() && EditDBSettingsWindow()(this)) FDBSettingsChanged = true;
   });
   layout->addWidget(edit);
   auto* group = new QGroupBox("Login", this);

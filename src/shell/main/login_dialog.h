@@ -8,6 +8,8 @@
 class QCheckBox;
 class QLineEdit;
 
+#include "shell/conn/edit_db_settings_hook.h"
+
 namespace kivu {
 
 class TfrmKIVULoginDlg : public QDialog {
@@ -29,10 +31,6 @@ private:
   bool FDBSettingsChanged = false;
 };
 
-// The database settings window that "&Edit Connection Settings" opens; true
-// when it changed data. Until it exists the button is disabled.
-using TEditDBSettingsWindow = std::function<bool(QWidget* aOwner)>;
-void SetEditDBSettingsWindow(TEditDBSettingsWindow aWindow);
 
 // Runs the dialog modally with the login and the remembered-login flag; on
 // OK stores the flag and hands back the login. False for Cancel.

@@ -160,6 +160,9 @@ public:
   const std::vector<QObject*>& MergedRibbonItems() const { return FMergedRibbonItems; }
   kui::RibbonTab* HomeTab() const { return FHomeTab; }
 
+  // The connection editor; on OK the new connection is applied.
+  void EditDBConnection();
+
   // Shutdown.
   bool CloseQuery();
   void DoClose(TCloseAction& aAction);
