@@ -152,6 +152,12 @@ void TfrmMaster::UMOpenProgram(const TCalculateFormClass* aClass) {
 void TfrmMaster::WireCalculator(TCalculateForm& aForm) {
   aForm.OnEmployerFileChanged = [this](TCalculateForm*, int aFileID) { EmployerFileChanged(aFileID); };
   aForm.OnNotifySetupChanged = [this](TCalculateForm*, const TSetupChangedDataSet& aSet) { SetupChanged(aSet); };
+  // Print requests reach the report centre through its message.
+  const auto printRequest = [this](auto* aSender) {
+    kui::PostMessage(this, UM_PRINTREQUEST, reinterpret_cast<kui::MsgParam>(aSender), 0);
+  };
+  aForm.OnPrint = printRequest;
+  aForm.OnRequestPrintDlg = printRequest;
   aForm.installEventFilter(this);
   const TCalculateFormClass* cls = &aForm.Class();
   connect(&aForm, &QObject::destroyed, this, [this, cls](QObject* aGone) {

@@ -242,6 +242,7 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID) {
     return false;
   }
   GetMasterDM().SetAgentID(FAgent.AgentID);
+  GetMasterDM().OnPensionPlanListChanged = [this](TdmMaster&) { PensionPlanListChanged(); };
   for (;;) {
     try {
       LoadPlanSourceAndClient();

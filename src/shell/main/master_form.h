@@ -44,6 +44,7 @@ class Timer;
 
 // Program messages of the main window.
 inline constexpr int UM_OPENPROGRAM = 1031;
+inline constexpr int UM_PRINTREQUEST = 1034;
 inline constexpr int UM_LOGPROGRAMEVENT = 1036;
 inline constexpr int UM_BATCHOPENPROGRAM = 2034;
 
