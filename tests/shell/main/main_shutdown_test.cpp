@@ -98,6 +98,21 @@ TEST_F(MainShutdown, CancelInTheMissingFolderQuestionKeepsTheWindowAndLaterClose
   EXPECT_TRUE(dialogs.allAnswered());
 }
 
+TEST_F(MainShutdown, AReportBeingGeneratedRefusesTheCloseSilently) {
+  TfrmMaster master;
+  master.show();
+  bool generating = true;
+  master.ReportGenerating = [&] { return generating; };
+  kui::ScriptedDialogs dialogs;  // an unexpected box raises
+  EXPECT_FALSE(master.close());
+  EXPECT_TRUE(master.isVisible());
+  EXPECT_FALSE(master.Closing());
+  EXPECT_TRUE(dialogs.shown().isEmpty());
+  generating = false;
+  SetAutoBackupService({});
+  EXPECT_TRUE(master.close());
+}
+
 TEST_F(MainShutdown, InDebugModeTheCloseLeavesTheDiagnosticLog) {
   SetAutoBackupService({});
   SetCommandLine({"kivu", "/debug"});
