@@ -25,6 +25,7 @@ class QToolButton;
 namespace kivu {
 
 class TDBAccess;
+class TMasterBackstage;
 class TMRUClientsSetup;
 class TRibbonBarSetup;
 class TSystemSetup;
@@ -96,6 +97,7 @@ public:
   const TLoggedInAgent& Agent() const { return FAgent; }
   bool Closing() const { return FClosing; }
   TStartChecks& StartChecks() { return FStartChecks; }
+  TMasterBackstage& Backstage() { return *FBackstage; }
   const std::vector<QAction*>& CalculatorActions() const { return FCalculatorActions; }
   const std::vector<QToolButton*>& ProgramButtons() const { return FProgramButtons; }
   const kui::TImageList& SmallImages() const { return FSmallImages; }
@@ -117,6 +119,7 @@ protected:
 
 private:
   void ConfigControls();
+  void CreateBackstage();
   void SetPensionSource(bool aFromFile);
   void LoadPlanSourceAndClient();
   void IdleHandler();
@@ -145,6 +148,7 @@ private:
   kui::RibbonGroup* FClientPrograms = nullptr;
   kui::RibbonGroup* FGroupPrograms = nullptr;
   kui::Timer* tmrCheckDBVersion;
+  TMasterBackstage* FBackstage = nullptr;
 };
 
 // The main window, or null before it exists and after it is gone.
