@@ -8,12 +8,14 @@
 #include "db/modules/scripted_prompts.h"
 #include "db/modules/user_prompts.h"
 #include "db/schema/current_schema_template.h"
+#include "plans/pension_manager.h"
 #include "reports/engine/pipeline.h"
 #include "reports/records/report_variables.h"
 #include "settings/agent_setup.h"
 #include "settings/report_defs.h"
 #include "settings/reports_setup.h"
 #include "settings/system_setup.h"
+#include "shared/text_utils.h"
 
 namespace kivu::test {
 namespace {
@@ -124,6 +126,9 @@ TEST_F(MasterReportTextsTest, PronounsFollowTheSystemSetting) {
   EXPECT_EQ(FMaster->GetPersonHimHer(csSpouse), "him");
   EXPECT_EQ(FMaster->GetPersonSalutation(csClient), "Dr.");
   EXPECT_EQ(FMaster->GetPersonsLastName(csClient), "Smith");
+  // A library plan answers the library's name for the plan.
+  EXPECT_FALSE(FMaster->GetRetirePlanName(csClient).empty());
+  EXPECT_EQ(FMaster->GetRetirePlanName(csClient), Trim(GetPensionPlanName(156)));
 }
 
 TEST_F(MasterReportTextsTest, ClientNamesFollowTheOrderAsked) {
