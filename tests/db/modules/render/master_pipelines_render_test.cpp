@@ -4,6 +4,7 @@
 
 #include "db/init/new_row_settings.h"
 #include "db/init/small_plan_library.h"
+#include "db/modules/gap_fed_reports_dm.h"
 #include "db/modules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "report_test_support.h"
@@ -59,6 +60,42 @@ TEST_F(MasterPipelinesRenderTest, TheCoverNamesTheAdviserAndTheHousehold) {
     EXPECT_NE(text.find(agent.FullName()), std::string::npos) << text;
   }
   agent.SetAdviserName(first, last);
+}
+
+const char* const kFedSummaryTemplate = R"(<report xmlns="urn:kivu:report:1" margins="0.5 0.5 0.5 0.5" font="Arial" size="10">
+  <detail pipeline="plFedRptClientSpouse" height="0.3">
+    <text x="0" y="0" w="6" h="0.25">Summary of {Name}</text>
+    <subreport pipeline="plFedSummary">
+      <detail height="0.22"><text x="0" y="0" w="7" h="0.2">{Caption} {Value1}</text></detail>
+    </subreport>
+  </detail>
+</report>
+)";
+
+TEST(FedSummaryRender, TheSummaryNamesTheClientAndTheSurvivorOptions) {
+  TFedReportPerson client;
+  client.CS = csClient;
+  client.DefinedBenefitPlan = true;
+  client.FederalAccount = true;
+  client.Name = "Ann Smith";
+  client.Options = {{"Maximum Annuity", Currency(2000), Currency(0), true},
+                    {"Full Survivor Annuity", Currency(1800), Currency(1000)}};
+  TdmGapFedReports::TSources sources;
+  sources.Persons = [client] { return std::vector<TFedReportPerson>{client}; };
+  TdmGapFedReports dm(sources);
+  dm.PreparePrint();
+  dm.BeforePrint();
+  report::PipelineSet pipes;
+  for (report::Pipeline* p : dm.Pipelines()) pipes.Add(*p);
+  const report::Template summary = report::Template::Parse(kFedSummaryTemplate, "summary.kvr");
+  report::Report run;
+  run.AddSection(summary);
+  report::test::ScratchDir dir;
+  const std::string file = dir.WriteFile("summary.pdf", report::RenderPdf(run.Run(pipes), {}));
+  const std::string text = report::test::PdfText(file);
+  for (const char* phrase : {"Summary of Ann Smith", "Survivor Benefit Options", "Maximum Annuity",
+                             "Full Survivor Annuity"})
+    EXPECT_NE(text.find(phrase), std::string::npos) << phrase << "\n" << text;
 }
 
 }  // namespace
