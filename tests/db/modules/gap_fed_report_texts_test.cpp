@@ -124,10 +124,15 @@ TEST(FedReportTexts, SocialSecurityBlockByAgeRestoresTheEstimator) {
     EXPECT_EQ(rows[3]->Caption(), "Est. Monthly Income");
     // Each amount stands in its age's column: the benefit at 70 is 70 × $30.
     const std::string values[] = {rows[3]->Value1(), rows[3]->Value2(), rows[3]->Value3()};
-    for (int i = 0; i < 3; ++i)
-      if (c.Headers[i] == "Age 70") EXPECT_EQ(values[i], "$2,100");
-      else if (c.Headers[i] == "Age 62") EXPECT_EQ(values[i], "$1,860");
-      else if (c.Headers[i].empty()) EXPECT_EQ(values[i], "");
+    for (int i = 0; i < 3; ++i) {
+      if (c.Headers[i] == "Age 70") {
+        EXPECT_EQ(values[i], "$2,100");
+      } else if (c.Headers[i] == "Age 62") {
+        EXPECT_EQ(values[i], "$1,860");
+      } else if (c.Headers[i].empty()) {
+        EXPECT_EQ(values[i], "");
+      }
+    }
   }
   TGrid4ColumnItems rows;
   TFakeEstimator failing;
