@@ -12,6 +12,7 @@
 #include "db/init/new_row_settings.h"
 #include "db/init/person_info_init.h"
 #include "db/modules/client_spouse_name.h"
+#include "db/modules/master_report_pipelines.h"
 #include "db/modules/user_prompts.h"
 #include "plans/pension_manager.h"
 #include "shared/date_routines.h"
@@ -21,6 +22,7 @@
 #include "settings/system_setup.h"
 #include "shared/text_rules.h"
 #include "shared/text_utils.h"
+#include "settings/report_defs.h"
 
 namespace kivu {
 
@@ -90,9 +92,13 @@ std::string SSNDisplayText(const std::string& aStored) {
   return text.size() > 5 ? MaskLastFourDigits(text) : text;
 }
 
-TdmMaster::TdmMaster(TDBAccess& aDBAccess) : FDBAccess(&aDBAccess) { CreateObjectDatasets(); }
+TdmMaster::TdmMaster(TDBAccess& aDBAccess) : FDBAccess(&aDBAccess), FReportDef(std::make_unique<TReportDef>()) {
+  CreateObjectDatasets();
+  FReportPipelines = std::make_unique<TMasterReportPipelines>(*this);
+}
 
 TdmMaster::~TdmMaster() {
+  FReportPipelines.reset();
   // The details first: they observe the master.
   FSpouse.reset();
   FClient.reset();

@@ -12,18 +12,36 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "db/access/db_access.h"
 #include "db/access/db_dataset.h"
 #include "db/modules/plan_choice_items.h"
 #include "model/model_enums.h"
+#include "shared/variant.h"
 
 namespace kivu {
 
 class TBaseWords;
 class TIntegerList;
 class TKIVUGroups;
+class TMasterReportPipelines;
+struct TReportDef;
+
+namespace report {
+class Pipeline;
+}
+
+// A value a calculator answers for a field of the cover or disclaimer page;
+// Null leaves the field to the module.
+using TGetReportFieldValueEvent = std::function<Variant(const std::string& aFieldName)>;
+
+// A client's household name as the client lists show it, with its ID.
+struct TClientNameItem {
+  std::string Text;
+  std::int64_t ClientID = 0;
+};
 
 // TClientSpouse (csClient = 0, csSpouse = 1) doubles as PERSON_TYPE_ID.
 
@@ -101,6 +119,61 @@ public:
   std::string ClientSpouseName();
   // The client's address lines and city, state and zip, each line ended by CR LF.
   std::string FullAddress() const;
+
+  // ---- person texts for reports and windows ----
+  // The master row's trimmed first and last name.
+  std::string ClientName() const;
+  std::string MasterFullName() const;
+  std::string ClientAddress() const;
+  // Written only when it differs.
+  void SetClientAddress(const std::string& aValue);
+  // Read from the database; empty when the client row is missing.
+  std::string GetPersonName(TClientSpouse aCS);
+  // The default ("Client" or "Spouse" when empty) for an empty name and for
+  // client and spouse of the same first name.
+  std::string GetPersonsFirstName(TClientSpouse aCS, const std::string& aDefault = {});
+  std::string GetPersonsLastName(TClientSpouse aCS);
+  std::string GetPersonSalutation(TClientSpouse aCS);
+  // Pronouns by gender while the system settings allow them, else the first name.
+  std::string GetPersonHisHer(TClientSpouse aCS, const std::string& aDefault = {});
+  std::string GetPersonHeShe(TClientSpouse aCS, const std::string& aDefault = {});
+  std::string GetPersonHimHer(TClientSpouse aCS);
+  std::string GetRetirePlanName(TClientSpouse aCS);
+  // The household names of the clients, in the order of the IDs given.
+  void GetClientNames(const std::vector<std::int64_t>& aClientIDs, std::vector<TClientNameItem>& aNames);
+
+  // ---- the common report pipelines ----
+  // Prepares the pipelines for a print run.
+  void BeforePrint();
+  void PreparePrint() {}
+  report::Pipeline& plMaster();
+  report::Pipeline& plClient();
+  report::Pipeline& plSpouse();
+  report::Pipeline& plAgent();
+  report::Pipeline& plKIVUConfig();
+  report::Pipeline& plReportConfig();
+  report::Pipeline& plClientCover();
+  report::Pipeline& plReportDef();
+  // All eight, for a run's pipeline set.
+  std::vector<report::Pipeline*> ReportPipelines();
+  const std::string& ReportCaption() const { return FReportCaption; }
+  void SetReportCaption(const std::string& aValue) { FReportCaption = aValue; }
+  const std::string& ReportFooterNotation1() const { return FReportFooterNotation1; }
+  void SetReportFooterNotation1(const std::string& aValue) { FReportFooterNotation1 = aValue; }
+  const std::string& ReportFooterNotation2() const { return FReportFooterNotation2; }
+  void SetReportFooterNotation2(const std::string& aValue) { FReportFooterNotation2 = aValue; }
+  const TReportDef& ReportDef() const;
+  bool HasReportLogo() const { return !FReportLogo.empty(); }
+  const std::string& ReportLogo() const { return FReportLogo; }
+  TGetReportFieldValueEvent OnGetCoverPageFieldValue;
+  TGetReportFieldValueEvent OnGetDisclaimerPageFieldValue;
+
+  // Pipeline handlers; field names compared without regard to case.
+  Variant plAgentGetFieldValue(std::string_view aFieldName);
+  Variant plKIVUConfigGetFieldValue(std::string_view aFieldName);
+  Variant plReportConfigGetFieldValue(std::string_view aFieldName);
+  Variant plClientCoverGetFieldValue(std::string_view aFieldName);
+  Variant plReportDefGetFieldValue(std::string_view aFieldName);
 
   // ---- the whole client database ----
   std::int64_t ClientCount();
@@ -203,6 +276,12 @@ private:
   bool FReportedMissingAgent = false;
   TPlanChoiceItems FPlanChoosers[4];
   std::vector<TPensionPlanRow> FmdPensionPlansNoFed;
+  std::unique_ptr<TMasterReportPipelines> FReportPipelines;
+  std::unique_ptr<TReportDef> FReportDef;
+  std::string FReportLogo;  // JPEG bytes of the company logo; empty for none
+  std::string FReportCaption;
+  std::string FReportFooterNotation1;
+  std::string FReportFooterNotation2;
   std::mt19937 FRandom{std::random_device{}()};
 };
 
@@ -210,6 +289,11 @@ private:
 // (the discard dialog); true for "lose". None installed: never.
 using TLoseConfigDataPrompt = std::function<bool()>;
 void SetLoseConfigDataPrompt(TLoseConfigDataPrompt aPrompt);
+
+// The JPEG bytes of a program picture resource by name; empty when missing.
+// Tests replace it (an empty source restores the built-in pictures).
+using TReportLogoSource = std::function<std::string(const std::string& aResourceName)>;
+void SetReportLogoSource(TReportLogoSource aSource);
 
 // The name of the retirement-plans settings page the plan choosers open.
 inline constexpr const char* kRetirementPlansSetupName = "Gap Analysis:Retirement Plans";

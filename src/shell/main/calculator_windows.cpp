@@ -52,9 +52,6 @@ bool TfrmMaster::event(QEvent* aEvent) {
       case UM_OPENPROGRAM:
         UMOpenProgram(reinterpret_cast<const TCalculateFormClass*>(msg.WParam));
         return true;
-      case UM_BATCHOPENPROGRAM:
-        OpenProgram(reinterpret_cast<const TCalculateFormClass*>(msg.WParam));
-        return true;
       case UM_LOGPROGRAMEVENT:
         try {
           GetMasterDM().LogProgramEvent(0, static_cast<int>(msg.WParam), static_cast<int>(msg.LParam), {});
@@ -152,9 +149,9 @@ void TfrmMaster::UMOpenProgram(const TCalculateFormClass* aClass) {
 void TfrmMaster::WireCalculator(TCalculateForm& aForm) {
   aForm.OnEmployerFileChanged = [this](TCalculateForm*, int aFileID) { EmployerFileChanged(aFileID); };
   aForm.OnNotifySetupChanged = [this](TCalculateForm*, const TSetupChangedDataSet& aSet) { SetupChanged(aSet); };
-  // Print requests reach the report centre through its message.
+  // Print requests reach the backstage's print page through its message.
   const auto printRequest = [this](auto* aSender) {
-    kui::PostMessage(this, UM_PRINTREQUEST, reinterpret_cast<kui::MsgParam>(aSender), 0);
+    kui::PostMessage(this, UM_REQUESTPRINT, reinterpret_cast<kui::MsgParam>(aSender), 0);
   };
   aForm.OnPrint = printRequest;
   aForm.OnRequestPrintDlg = printRequest;

@@ -20,7 +20,9 @@
 #include "settings/config.h"
 #include "settings/fb_conn_lib_config.h"
 #include "settings/main_form_position.h"
+#include "shared/integer_list.h"
 #include "shell/main/machine_settings.h"
+#include "shell/main/master_backstage.h"
 #include "shell/main/lose_config_data.h"
 #include "settings/mru_clients_setup.h"
 #include "settings/system_setup.h"
@@ -121,6 +123,7 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
     tmrCheckDBVersion = new kui::Timer(this, 2500, false);
     tmrCheckDBVersion->setObjectName("tmrCheckDBVersion");
     tmrCheckDBVersion->OnTimer = [this] { CheckDBVersionTick(); };
+    CreateBackstage();
     FWindowReady = true;
     if (IsShowStartMsgs()) kui::ShowMessage("2. Main Form Constructed.");
 
@@ -502,6 +505,25 @@ void TfrmMaster::EndProgram(int aExitCode) {
   FExitCode = aExitCode;
   FClosing = true;
   QCoreApplication::exit(aExitCode);
+}
+
+void TfrmMaster::CreateBackstage() {
+  TBackstageHost host;
+  host.CloseChildren = [this] { CloseChildren(); };
+  host.LoadClientFile = [this](int aClientID) { LoadClientFile(aClientID); };
+  host.OpenProgram = [this](const TCalculateFormClass* aClass) { OpenProgram(aClass); };
+  host.CheckForChangesToSave = [this](bool aOnlyActive) { return CheckForChangesToSave(aOnlyActive) != mrCancel; };
+  host.CalculatorActions = [this] { return FCalculatorActions; };
+  host.StartSplashFade = [this] { CloseSplashScreen(); };
+  host.GroupClientIDs = [](int aGroupID) {
+    TIntegerList ids;
+    GetMasterDM().GetGroupClientIDs(aGroupID, ids);
+    std::vector<int> list;
+    for (int i = 0; i < ids.Count(); ++i) list.push_back(ids[i]);
+    return list;
+  };
+  host.MasterDM = []() -> TdmMaster* { return MasterDMCreated() ? &GetMasterDM() : nullptr; };
+  FBackstage = new TMasterBackstage(*this, std::move(host));
 }
 
 void TfrmMaster::IdleHandler() { FStartChecks.Idle(TStartChecks::TClock::now(), FClosing); }

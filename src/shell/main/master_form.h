@@ -16,6 +16,7 @@
 #include "db/access/db_types.h"
 #include "shell/main/agent_login.h"
 #include "shell/main/program_list.h"
+#include "shell/main/program_messages.h"
 #include "shell/main/start_checks.h"
 #include "shared/program_constants.h"
 #include "ui/framework/base_form.h"
@@ -29,6 +30,7 @@ namespace kivu {
 class TCalculateForm;
 class TCalculateFormClass;
 class TDBAccess;
+class TMasterBackstage;
 class TMRUClientsSetup;
 class TRibbonBarSetup;
 class TSystemSetup;
@@ -42,11 +44,6 @@ class RibbonTab;
 class Timer;
 }
 
-// Program messages of the main window.
-inline constexpr int UM_OPENPROGRAM = 1031;
-inline constexpr int UM_PRINTREQUEST = 1034;
-inline constexpr int UM_LOGPROGRAMEVENT = 1036;
-inline constexpr int UM_BATCHOPENPROGRAM = 2034;
 
 // What the automatic backup at shutdown reads and does. The backup window
 // supplies it; without one installed no automatic backup runs.
@@ -135,6 +132,7 @@ public:
   const TLoggedInAgent& Agent() const { return FAgent; }
   bool Closing() const { return FClosing; }
   TStartChecks& StartChecks() { return FStartChecks; }
+  TMasterBackstage& Backstage() { return *FBackstage; }
   const std::vector<QAction*>& CalculatorActions() const { return FCalculatorActions; }
   const std::vector<QToolButton*>& ProgramButtons() const { return FProgramButtons; }
   const kui::TImageList& SmallImages() const { return FSmallImages; }
@@ -194,6 +192,7 @@ private:
   void UnmergeChildRibbon();
   void DestroySteps();
   void ConfigControls();
+  void CreateBackstage();
   void SetPensionSource(bool aFromFile);
   void LoadPlanSourceAndClient();
   void IdleHandler();
@@ -226,6 +225,7 @@ private:
   kui::RibbonGroup* FClientPrograms = nullptr;
   kui::RibbonGroup* FGroupPrograms = nullptr;
   kui::Timer* tmrCheckDBVersion;
+  TMasterBackstage* FBackstage = nullptr;
 };
 
 // The main window, or null before it exists and after it is gone.

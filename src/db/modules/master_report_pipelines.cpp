@@ -1,0 +1,312 @@
+// The main data module's report pipelines and the values they answer.
+#include "db/modules/master_report_pipelines.h"
+
+#include "db/access/db_dataset.h"
+#include "db/init/new_row_settings.h"
+#include "db/modules/master_dm.h"
+#include "reports/records/report_variables.h"
+#include "settings/agent_setup.h"
+#include "settings/report_defs.h"
+#include "settings/reports_setup.h"
+#include "db/modules/report_logo.h"
+#include "shared/product_texts.h"
+#include "shared/text_utils.h"
+
+namespace kivu {
+
+namespace {
+
+report::FieldType ColumnType(TDBFieldKind aKind) {
+  switch (aKind) {
+    case TDBFieldKind::Integer: return report::FieldType::Integer;
+    case TDBFieldKind::Float: return report::FieldType::Double;
+    case TDBFieldKind::DateTime: return report::FieldType::DateTime;
+    case TDBFieldKind::Blob: return report::FieldType::Memo;
+    default: return report::FieldType::String;
+  }
+}
+
+Variant ToVariant(const TDataSetField& aField) {
+  const TDataSetValue& value = aField.Value();
+  if (std::holds_alternative<std::monostate>(value)) return Variant::Null();
+  if (const auto* i = std::get_if<std::int64_t>(&value)) return Variant(*i);
+  if (const auto* d = std::get_if<double>(&value))
+    return aField.DataType() == TDBFieldKind::DateTime ? Variant::FromDate(*d) : Variant(*d);
+  return Variant(std::get<std::string>(value));
+}
+
+bool Is(std::string_view aField, const char* aName) { return SameText(aField, aName); }
+
+TAgentSetup& Agent() { return NewRowSettings<TAgentSetup>("Agents"); }
+TReportsSetup& Reports() { return NewRowSettings<TReportsSetup>("Reports"); }
+
+const char* const kCoverPersonFields[] = {"EMail"};
+
+report::FieldPicture Jpeg(const std::string& aBytes) {
+  report::FieldPicture picture;
+  if (aBytes.empty()) return picture;
+  picture.Kind = report::FieldPicture::TKind::Bitmap;
+  picture.Data = aBytes;
+  return picture;
+}
+
+void AddFields(report::Pipeline& aPipeline, std::initializer_list<const char*> aNames,
+               report::FieldType aType = report::FieldType::String) {
+  for (const char* name : aNames) aPipeline.AddField({name, aType, 0});
+}
+
+}  // namespace
+
+std::vector<report::FieldDef> TCurrentRowSource::Columns() const {
+  std::vector<report::FieldDef> columns;
+  for (int i = 0; i < FDataSet->FieldCount(); ++i) {
+    const TDataSetField& f = FDataSet->Fields(i);
+    columns.push_back({f.FieldName(), ColumnType(f.DataType()), f.Size});
+  }
+  return columns;
+}
+
+int TCurrentRowSource::RowCount() const { return FDataSet->Active() && !FDataSet->IsEmpty() ? 1 : 0; }
+
+Variant TCurrentRowSource::Value(int aRow, std::string_view aColumn) const {
+  if (aRow != 0 || RowCount() == 0) return Variant::Null();
+  const TDataSetField* f = FDataSet->FindField(std::string(aColumn));
+  return f ? ToVariant(*f) : Variant::Null();
+}
+
+TOnDemandPipeline::TOnDemandPipeline(std::string aName, TValueHandler aValue, TPictureHandler aPicture)
+    : report::Pipeline(std::move(aName)), FValue(std::move(aValue)), FPicture(std::move(aPicture)) {
+  SetRecordCount(1);
+}
+
+Variant TOnDemandPipeline::GetFieldValue(std::string_view aField) {
+  if (!OnRecord() || !FValue) return Variant::Null();
+  return FValue(aField);
+}
+
+report::FieldPicture TOnDemandPipeline::GetFieldAsPicture(std::string_view aField) {
+  if (!OnRecord() || !FPicture) return {};
+  return FPicture(aField);
+}
+
+bool CoverFieldFromPersonRow(std::string_view aFieldName) {
+  for (const char* name : kCoverPersonFields)
+    if (SameText(name, aFieldName)) return true;
+  return false;
+}
+
+TMasterReportPipelines::TMasterReportPipelines(TdmMaster& aOwner)
+    : MasterRows(aOwner.dsqMaster()),
+      ClientRows(aOwner.dsqClient()),
+      SpouseRows(aOwner.dsqSpouse()),
+      plMaster("plMaster", MasterRows),
+      plClient("plClient", ClientRows),
+      plSpouse("plSpouse", SpouseRows),
+      plAgent(
+          "plAgent", [&aOwner](std::string_view f) { return aOwner.plAgentGetFieldValue(f); },
+          [](std::string_view f) {
+            return Is(f, "AdvisorsImage") ? Jpeg(Agent().AdvisorsPic().JpegBytes()) : report::FieldPicture{};
+          }),
+      plKIVUConfig("plKIVUConfig", [&aOwner](std::string_view f) { return aOwner.plKIVUConfigGetFieldValue(f); }),
+      plReportConfig("plReportConfig",
+                     [&aOwner](std::string_view f) { return aOwner.plReportConfigGetFieldValue(f); }),
+      plClientCover("plClientCover", [&aOwner](std::string_view f) { return aOwner.plClientCoverGetFieldValue(f); }),
+      plReportDef(
+          "plReportDef", [&aOwner](std::string_view f) { return aOwner.plReportDefGetFieldValue(f); },
+          [&aOwner](std::string_view f) {
+            return Is(f, "ReportBranding") ? Jpeg(aOwner.ReportLogo()) : report::FieldPicture{};
+          }) {
+  AddFields(plAgent, {"AGENT_ID"}, report::FieldType::Integer);
+  AddFields(plAgent, {"FIRST_NAME", "LAST_NAME", "REFNO", "CARRIER", "ADDRESS", "CITY", "STATE", "ZIP", "EMAIL",
+                      "PHONE", "FAX"});
+  AddFields(plAgent, {"SETTINGS"}, report::FieldType::Memo);
+  AddFields(plAgent, {"CityStateZip", "FullName", "PhoneDescrip", "FaxDescrip"});
+  AddFields(plAgent, {"FullAddress", "NameAndContactInfo", "PhoneInfo", "FullAddressMultiLine"},
+            report::FieldType::Memo);
+  AddFields(plAgent, {"FullAddressOneLine", "AdvisorTitle", "AdvisorLicenseID", "DBA"});
+  AddFields(plAgent, {"QuorvalCoverFooter"}, report::FieldType::Memo);
+  AddFields(plAgent, {"AdvisorsImage"}, report::FieldType::Graphic);
+
+  AddFields(plKIVUConfig, {"Circular230Disclosure", "GeneralDisclaimer", "CoverFooter"}, report::FieldType::Memo);
+  AddFields(plKIVUConfig, {"ShowCoverFooter"}, report::FieldType::Boolean);
+  AddFields(plKIVUConfig, {"FooterNotation", "ReportPrintDateTime", "DisclaimerRefNo", "ReportCaption"});
+
+  AddFields(plReportConfig, {"CS_ID"}, report::FieldType::Integer);
+  AddFields(plReportConfig,
+            {"ReportTitleColor", "PrimaryHeaderFontColor", "PrimaryHeaderBackColor", "SecondaryHeaderFontColor",
+             "SecondaryHeaderBackColor", "TertiaryHeaderFontColor", "TertiaryHeaderBackColor", "LineColor",
+             "DataBackColor", "DataFontColor"},
+            report::FieldType::Integer);
+  AddFields(plReportConfig, {"InternalLine", "ExternalLine"}, report::FieldType::Boolean);
+  AddFields(plReportConfig, {"RowAltColor", "ReportSubTitleColor"}, report::FieldType::Integer);
+  AddFields(plReportConfig, {"PageDisclaimer", "PageDisclaimerHeader"}, report::FieldType::Memo);
+
+  AddFields(plClientCover, {"ClientAndSpouseName"});
+  AddFields(plClientCover, {"FullAddress"}, report::FieldType::Memo);
+  AddFields(plClientCover, {"EMail", "HomePhone", "ClientEmployer"});
+
+  AddFields(plReportDef, {"CaptionFontColor", "TitleFontColor", "HeaderFontColor", "SubHeaderFontColor",
+                          "TeriaryFontColor"},
+            report::FieldType::Integer);
+  AddFields(plReportDef, {"ContentBtmOffset", "HorzLineBtmOffset"}, report::FieldType::Double);
+  AddFields(plReportDef, {"CaptionLineColor", "TitleLineColor", "VertLineColor", "HorzLineColor", "FooterLineColor",
+                          "FooterFontColor", "ShadePrimaryColor", "ShadeSecondaryColor", "GridGroupHeaderFontColor",
+                          "GridHeaderFontColor"},
+            report::FieldType::Integer);
+  AddFields(plReportDef, {"HasBranding"}, report::FieldType::Boolean);
+  AddFields(plReportDef, {"ReportBranding"}, report::FieldType::Graphic);
+  AddFields(plReportDef, {"FooterNotation1", "FooterNotation2", "Copyright"});
+  AddFields(plReportDef, {"TitleBottomOffset"}, report::FieldType::Double);
+  AddFields(plReportDef, {"HeaderFooterHMargin"}, report::FieldType::Integer);
+  AddFields(plReportDef, {"FooterShowContinue"}, report::FieldType::Boolean);
+  AddFields(plReportDef, {"FooterContinuePos", "GridAltRowBackColor", "TeriaryGradiantStartColor"},
+            report::FieldType::Integer);
+}
+
+// ---- the module's side ----
+
+Variant TdmMaster::plAgentGetFieldValue(std::string_view aFieldName) {
+  TAgentSetup& agent = Agent();
+  const std::string phone = Trim(agent.Phone);
+  const std::string fax = Trim(agent.Fax);
+  const std::string_view f = aFieldName;
+  if (Is(f, "FirstName") || Is(f, "First_Name")) return agent.FirstName();
+  if (Is(f, "LastName") || Is(f, "Last_Name")) return agent.LastName();
+  if (Is(f, "FullName")) return agent.FullName();
+  if (Is(f, "FullAddress")) return agent.FullAddress();
+  if (Is(f, "FullAddressMultiLine")) return agent.FullAddressMultiLine();
+  if (Is(f, "FullAddressOneLine")) return agent.FullAddressOneLine();
+  if (Is(f, "CityStateZip")) return agent.CityStateZip();
+  if (Is(f, "NameAndContactInfo")) return agent.NameAndContactInfoMultiLine();
+  if (Is(f, "Address")) return agent.Address;
+  if (Is(f, "City")) return agent.City;
+  if (Is(f, "State")) return agent.State;
+  if (Is(f, "Zip")) return agent.Zip;
+  if (Is(f, "Phone")) return agent.Phone;
+  if (Is(f, "EMail")) return agent.EMail();
+  if (Is(f, "Fax")) return agent.Fax;
+  if (Is(f, "Carrier")) return agent.CompanyName;
+  if (Is(f, "PhoneDescrip")) return phone.empty() ? std::string() : "p: " + agent.Phone;
+  if (Is(f, "FaxDescrip")) return fax.empty() ? std::string() : "f: " + agent.Fax;
+  if (Is(f, "AdvisorTitle") || Is(f, "AdvisorLicenseID") || Is(f, "DBA") || Is(f, "QuorvalCoverFooter"))
+    return Variant::Null();
+  if (Is(f, "PhoneInfo")) {
+    const bool withFax = Reports().CoverHasFaxNumber && !fax.empty();
+    if (!phone.empty()) return withFax ? "p: " + agent.Phone + "\r\nf: " + agent.Fax : agent.Phone;
+    return withFax ? Variant("f: " + agent.Fax) : Variant::Null();
+  }
+  return "plAgent:ERROR: " + std::string(aFieldName);
+}
+
+Variant TdmMaster::plKIVUConfigGetFieldValue(std::string_view aFieldName) {
+  const std::string_view f = aFieldName;
+  if (Is(f, "ReportCaption")) return FReportCaption;
+  if (Is(f, "Circular230Disclosure") || Is(f, "GeneralDisclaimer") || Is(f, "CoverFooter")) return std::string();
+  if (Is(f, "ShowCoverFooter")) return false;
+  if (Is(f, "FooterNotation")) return "**** REASSIGN **** ";
+  if (Is(f, "ReportPrintDateTime")) return "****No Used Any More****";
+  if (Is(f, "DisclaimerRefNo"))
+    return OnGetDisclaimerPageFieldValue ? OnGetDisclaimerPageFieldValue(std::string(f)) : Variant::Null();
+  return Variant::Null();
+}
+
+Variant TdmMaster::plReportConfigGetFieldValue(std::string_view aFieldName) {
+  struct TFixed {
+    const char* Name;
+    int Color;
+  };
+  static const TFixed kColors[] = {
+      {"ReportTitleColor", 0x845625},        {"ReportSubTitleColor", 0x845625},
+      {"PrimaryHeaderBackColor", 0x845625},  {"PrimaryHeaderFontColor", 0xFFFFFF},
+      {"SecondaryHeaderFontColor", 0xFFFFFF}, {"DataBackColor", 0xFFFFFF},
+      {"SecondaryHeaderBackColor", 0xB68D66}, {"TertiaryHeaderFontColor", 0},
+      {"DataFontColor", 0},                  {"TertiaryHeaderBackColor", 0xF7ECE1},
+      {"RowAltColor", 0xF7ECE1},             {"LineColor", 0xC0C0C0}};
+  for (const TFixed& c : kColors)
+    if (Is(aFieldName, c.Name)) return c.Color;
+  if (Is(aFieldName, "InternalLine") || Is(aFieldName, "ExternalLine")) return true;
+  if (Is(aFieldName, "PageDisclaimerHeader") || Is(aFieldName, "PageDisclaimer")) return std::string();
+  return Variant::Null();
+}
+
+Variant TdmMaster::plClientCoverGetFieldValue(std::string_view aFieldName) {
+  const std::string name(aFieldName);
+  Variant value = Variant::Null();
+  if (OnGetCoverPageFieldValue) value = OnGetCoverPageFieldValue(name);
+  if (!value.IsNull() && !value.IsEmpty()) return value;
+  if (!FReportPipelines->plClientCover.FindField(aFieldName)) return Variant::Null();
+  TCurrentRowSource& rows = CoverFieldFromPersonRow(aFieldName) ? FReportPipelines->ClientRows
+                                                                 : FReportPipelines->MasterRows;
+  return rows.Value(0, aFieldName);
+}
+
+Variant TdmMaster::plReportDefGetFieldValue(std::string_view aFieldName) {
+  const TReportDef& d = *FReportDef;
+  struct TMember {
+    const char* Name;
+    TColor TReportDef::*Color;
+  };
+  static const TMember kColors[] = {
+      {"CaptionFontColor", &TReportDef::CaptionFontColor},
+      {"TitleFontColor", &TReportDef::TitleFontColor},
+      {"HeaderFontColor", &TReportDef::HeaderFontColor},
+      {"SubHeaderFontColor", &TReportDef::SubHeaderFontColor},
+      {"TeriaryFontColor", &TReportDef::TeriaryFontColor},
+      {"CaptionLineColor", &TReportDef::CaptionLineColor},
+      {"TitleLineColor", &TReportDef::TitleLineColor},
+      {"VertLineColor", &TReportDef::VertLineColor},
+      {"HorzLineColor", &TReportDef::HorzLineColor},
+      {"FooterLineColor", &TReportDef::FooterLineColor},
+      {"FooterFontColor", &TReportDef::FooterFontColor},
+      {"ShadePrimaryColor", &TReportDef::ShadePrimaryColor},
+      {"ShadeSecondaryColor", &TReportDef::ShadeSecondaryColor},
+      {"GridGroupHeaderFontColor", &TReportDef::GridGroupHeaderFontColor},
+      {"GridHeaderFontColor", &TReportDef::GridHeaderFontColor},
+      {"GridAltRowBackColor", &TReportDef::GridAltRowBackColor},
+      {"TeriaryGradiantStartColor", &TReportDef::TeriaryGradiantStart}};
+  for (const TMember& m : kColors)
+    if (Is(aFieldName, m.Name)) return static_cast<std::int64_t>(d.*m.Color);
+  if (Is(aFieldName, "ContentBtmOffset")) return static_cast<double>(d.ContentBtmOffset);
+  if (Is(aFieldName, "HorzLineBtmOffset")) return static_cast<double>(d.HorzLineBtmOffset);
+  if (Is(aFieldName, "TitleBottomOffset")) return static_cast<double>(d.TitleBottomOffset);
+  if (Is(aFieldName, "FooterNotation1")) return FReportFooterNotation1;
+  if (Is(aFieldName, "FooterNotation2")) return FReportFooterNotation2;
+  if (Is(aFieldName, "Copyright")) return kMakerCopyrightLine;
+  if (Is(aFieldName, "HasBranding")) return HasReportLogo();
+  if (Is(aFieldName, "HeaderFooterHMargin")) return 2000;
+  if (Is(aFieldName, "FooterShowContinue")) return Reports().FooterShowContinue;
+  if (Is(aFieldName, "FooterContinuePos")) return static_cast<int>(Reports().FooterContinueLocation);
+  return Variant::Null();
+}
+
+void TdmMaster::BeforePrint() {
+  FReportCaption.clear();
+  PostClientSpouseDS();
+  *FReportDef = Reports().ReportDefs().ActiveDef();
+  GetKIVUReportVariables().Clear();
+  FReportLogo.clear();
+  const TCompanySelection company = Agent().Company;
+  const char* resource = CompanyReportLogoResources[company == csFelnhart ? 1 : 0];
+  FReportLogo = ReportLogoBytes(resource);
+  FReportFooterNotation1 = "Report is incomplete without attached disclaimer.";
+  FReportFooterNotation2.clear();
+}
+
+const TReportDef& TdmMaster::ReportDef() const { return *FReportDef; }
+
+report::Pipeline& TdmMaster::plMaster() { return FReportPipelines->plMaster; }
+report::Pipeline& TdmMaster::plClient() { return FReportPipelines->plClient; }
+report::Pipeline& TdmMaster::plSpouse() { return FReportPipelines->plSpouse; }
+report::Pipeline& TdmMaster::plAgent() { return FReportPipelines->plAgent; }
+report::Pipeline& TdmMaster::plKIVUConfig() { return FReportPipelines->plKIVUConfig; }
+report::Pipeline& TdmMaster::plReportConfig() { return FReportPipelines->plReportConfig; }
+report::Pipeline& TdmMaster::plClientCover() { return FReportPipelines->plClientCover; }
+report::Pipeline& TdmMaster::plReportDef() { return FReportPipelines->plReportDef; }
+
+std::vector<report::Pipeline*> TdmMaster::ReportPipelines() {
+  TMasterReportPipelines& p = *FReportPipelines;
+  return {&p.plMaster, &p.plClient,      &p.plSpouse,    &p.plAgent,
+          &p.plKIVUConfig, &p.plReportConfig, &p.plClientCover, &p.plReportDef};
+}
+
+}  // namespace kivu

@@ -1,0 +1,359 @@
+#include "shell/main/master_backstage.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <typeinfo>
+
+#include "db/modules/master_dm.h"
+#include "platform/async/ui_queue.h"
+#include "shared/diag_logger.h"
+#include "shared/diagnostic.h"
+#include "shared/rtl/class_name.h"
+#include "shell/main/program_messages.h"
+#include "ui/framework/backstage.h"
+#include "ui/framework/calculate_form.h"
+#include "ui/framework/kui_timer.h"
+#include "ui/framework/main_frame.h"
+#include "ui/framework/mdi_host.h"
+#include "ui/framework/messages.h"
+#include "ui/framework/ribbon.h"
+#include "ui/framework/status_bar.h"
+
+namespace kivu {
+
+namespace {
+
+void Trace(const std::string& aText) {
+  if (IsLoggingOn()) DebugMessage("TfrmMaster", 0, aText);
+}
+
+// Places a page's widget so that it fills its tab.
+QWidget* FillPage(QWidget* aPage, QWidget* aContent) {
+  auto* layout = new QVBoxLayout(aPage);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(aContent);
+  return aContent;
+}
+
+std::string JoinLines(const std::vector<std::string>& aLines) {
+  std::string text;
+  for (const std::string& line : aLines) {
+    if (!text.empty()) text += "\r\n";
+    text += line;
+  }
+  return text;
+}
+
+// The hourglass for the length of a scope.
+struct TBusyCursor {
+  TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TBusyCursor() { Restore(); }
+  void Restore() {
+    if (FActive) QApplication::restoreOverrideCursor();
+    FActive = false;
+  }
+  bool FActive = true;
+};
+
+}  // namespace
+
+TPrintPageMakers& PrintPageMakers() {
+  static TPrintPageMakers makers;
+  return makers;
+}
+
+std::string DatabaseInfoText(const std::function<std::vector<std::string>()>& aConnectionInfo, bool aDebugMode) {
+  try {
+    std::string text = "Connection: " + JoinLines(aConnectionInfo ? aConnectionInfo() : std::vector<std::string>{});
+    if (aDebugMode) text += "\r\n" + JoinLines(GetDiagnostic().Lines());
+    return text;
+  } catch (const std::exception& e) {
+    return "Unavailable (" + ShortClassName(typeid(e)) + ": " + e.what() + ")";
+  }
+}
+
+TMasterBackstage::TMasterBackstage(kui::MainFrame& aFrame, TBackstageHost aHost)
+    : QObject(&aFrame), FFrame(aFrame), FHost(std::move(aHost)) {
+  setObjectName("MasterBackstage");
+  tmrBatchPrintWindow = new kui::Timer(this, 100, false);
+  tmrBatchPrintWindow->setObjectName("tmrBatchPrintWindow");
+  tmrBatchPrintWindow->OnTimer = [this] { BatchPrintTimerTick(); };
+  CreateTabs();
+  kui::Backstage& view = FFrame.BackstageView();
+  // The application button goes through the opening rules first.
+  disconnect(&FFrame.RibbonBar(), &kui::Ribbon::ApplicationMenuRequested, &view, &kui::Backstage::Popup);
+  connect(&FFrame.RibbonBar(), &kui::Ribbon::ApplicationMenuRequested, this, &TMasterBackstage::ApplicationMenuClick);
+  connect(&view, &kui::Backstage::AboutToPopup, this, &TMasterBackstage::Popped);
+  connect(&view, &kui::Backstage::Closed, this, &TMasterBackstage::ViewClosed);
+  connect(&view, &kui::Backstage::ActiveTabChanged, this, &TMasterBackstage::TabChanged);
+  FFrame.installEventFilter(this);
+  FWindowReady = true;
+}
+
+TMasterBackstage::~TMasterBackstage() {
+  async::cancelFor(this);
+  FFrame.removeEventFilter(this);
+}
+
+void TMasterBackstage::CreateTabs() {
+  kui::Backstage& view = FFrame.BackstageView();
+  FClientTab = view.AddTab("bvtsClientManagement", "&Client Management", "C", {});
+  FHelpTab = view.AddTab("bvtsHelpSupport", "Help && Support", "", {});
+  FPrintTab = view.AddTab("bvtsPrint", "Print", "", {});
+  FArchiveTab = view.AddTab("bvtsReportArchives", "Report Archives", "", {});
+  FCaptureTab = view.AddTab("bvtsCapture", "Capture", "", {});
+  FAboutTab = view.AddTab("bvtsAbout", "About", "A", {});
+  FOtherTab = view.AddTab("bvtsOther", "Other", "", {});
+  for (kui::BackstageTab* tab : {FClientTab, FAboutTab}) kui::Ribbon::SetKeyTip(tab->Button, tab->KeyTip);
+  view.SetTabVisible(FCaptureTab, false);
+  view.SetActiveTab(FClientTab, true);
+}
+
+bool TMasterBackstage::eventFilter(QObject* aWatched, QEvent* aEvent) {
+  if (aWatched == &FFrame && aEvent->type() == kui::MessageEvent::Type())
+    return HandleMessage(static_cast<kui::MessageEvent&>(*aEvent));
+  return QObject::eventFilter(aWatched, aEvent);
+}
+
+bool TMasterBackstage::HandleMessage(kui::MessageEvent& aMsg) {
+  switch (aMsg.Msg) {
+    case UM_REQUESTPRINT:
+      RequestPrint();
+      return true;
+    case UM_HIDEBACKSTAGE:
+      HideBackstage();
+      return true;
+    case UM_BATCH_LOADCLIENT:
+      if (FHost.CloseChildren) FHost.CloseChildren();
+      if (FHost.LoadClientFile) FHost.LoadClientFile(static_cast<int>(aMsg.WParam));
+      if (IBatchPrintStatus* status = BatchPrintStatus()) status->AfterLoadClient();
+      return true;
+    case UM_BATCH_OPENCALC:
+      if (FHost.OpenProgram) FHost.OpenProgram(reinterpret_cast<const TCalculateFormClass*>(aMsg.WParam));
+      return true;
+    case UM_BATCH_PREPARETOPRINT:
+      if (TCalculateForm* calc = ActiveCalculator()) calc->PrepareToPrint();
+      return true;
+    case UM_BATCH_STARTPRINT:
+      StartBatchPrintOfOpenCalculator();
+      return true;
+    case UM_BATCH_PRINTREPORTS:
+      BatchPrintReports();
+      return true;
+    case UM_BATCH_CLOSEPRINT:
+      HideBackstage();
+      if (IBatchPrintStatus* status = BatchPrintStatus()) status->AfterClosePrintWindow();
+      return true;
+    case UM_BATCH_CLOSECALCS:
+      if (FHost.CloseChildren) FHost.CloseChildren();
+      return true;
+    default:
+      return false;
+  }
+}
+
+TCalculateForm* TMasterBackstage::ActiveCalculator() const {
+  return qobject_cast<TCalculateForm*>(FFrame.Mdi().ActiveChild());
+}
+
+void TMasterBackstage::UpdatePrintTab() {
+  const auto* printable = qobject_cast<TfrmKIVUPrintable*>(FFrame.Mdi().ActiveChild());
+  FFrame.BackstageView().SetTabEnabled(FPrintTab, FFrame.Mdi().ChildCount() > 0 && printable &&
+                                                      printable->PrintAvailable());
+}
+
+void TMasterBackstage::RequestPrint() {
+  Trace("RequestPrint");
+  UpdatePrintTab();
+  if (!FPrintTab->Button->isEnabled()) return;
+  FPrintRequested = true;
+  kui::Backstage& view = FFrame.BackstageView();
+  if (view.ActiveTab() != FPrintTab) view.SetActiveTab(FPrintTab);
+  ApplicationMenuClick();
+  FPrintRequested = false;
+}
+
+void TMasterBackstage::ApplicationMenuClick() {
+  Trace("RibbonApplicationMenuClick");
+  kui::Backstage& view = FFrame.BackstageView();
+  kui::BackstageTab* remembered = view.ActiveTab();
+  UpdatePrintTab();
+  const bool printEnabled = FPrintTab->Button->isEnabled();
+  kui::BackstageTab* active = view.ActiveTab();
+  const bool activeUsable = active && !active->Button->isHidden() && active->Button->isEnabled();
+  if ((remembered == FPrintTab && !printEnabled) || !FPrintRequested || !activeUsable) {
+    view.SetActiveTab(FClientTab, true);
+    if (FHost.RefreshClientPage) FHost.RefreshClientPage();
+  }
+  view.Popup();
+  if (printEnabled && view.ActiveTab() == FPrintTab) PrintReports(false);
+}
+
+void TMasterBackstage::Popped() {
+  if (FHost.StartSplashFade) FHost.StartSplashFade();
+  FFrame.RibbonBar().setFocus();
+  SetCalculatorActionsEnabled(false);
+  if (FHost.UpdateHelpContext) FHost.UpdateHelpContext();
+}
+
+void TMasterBackstage::ViewClosed() {
+  if (FFrame.BackstageView().ActiveTab() == FPrintTab && ReportCentre()) {
+    FReportCentre->ClosePrint();
+    FReportCentre->SaveSettings();
+  }
+  SetCalculatorActionsEnabled(true);
+  if (FHost.UpdateHelpContext) FHost.UpdateHelpContext();
+}
+
+void TMasterBackstage::SetCalculatorActionsEnabled(bool aEnabled) {
+  if (!FHost.CalculatorActions) return;
+  for (QAction* action : FHost.CalculatorActions()) action->setEnabled(aEnabled);
+}
+
+void TMasterBackstage::HideBackstage() { FFrame.BackstageView().CloseView(); }
+
+void TMasterBackstage::CloseReportCentrePage(bool aBeginClose) {
+  if (!ReportCentre()) return;
+  FReportCentre->ClosePrint();
+  if (aBeginClose) FReportCentre->BeginClose();
+}
+
+void TMasterBackstage::TabChanged(kui::BackstageTab* aNow, kui::BackstageTab* aBefore) {
+  if (!FWindowReady || FSwitchingTab) return;
+  kui::Backstage& view = FFrame.BackstageView();
+  const bool visible = view.IsShown();
+  if (aBefore == FPrintTab && visible) CloseReportCentrePage(true);
+  if (aNow == FClientTab) {
+    if (FHost.RefreshClientPage) FHost.RefreshClientPage();
+  } else if (aNow == FPrintTab) {
+    if (visible) PrintReports(false);
+  } else if (aNow == FArchiveTab) {
+    if (!FArchiveViewerWidget && PrintPageMakers().ArchiveViewer) {
+      const TPageWidget<IArchiveViewer> made = PrintPageMakers().ArchiveViewer(view.Page(FArchiveTab));
+      FArchiveViewerWidget = FillPage(view.Page(FArchiveTab), made.Widget);
+      FArchiveViewer = made.Page;
+      FArchiveViewer->OnRequestClose = [this] { HideBackstage(); };
+    }
+    if (FArchiveViewerWidget) FArchiveViewer->LoadArchiveList();
+  }
+  // "Help && Support", "About" and "Other" show their pages once those exist.
+}
+
+void TMasterBackstage::PrintReports(bool aAutoPrint) {
+  Trace("PrintReports");
+  kui::MdiHost& mdi = FFrame.Mdi();
+  if (mdi.ChildCount() == 0) return;
+  kui::Backstage& view = FFrame.BackstageView();
+  if (ReportCentre()) {
+    FReportCentre->ResetPreview();
+  } else {
+    if (!PrintPageMakers().ReportCentre) return;
+    QWidget* page = view.Page(FPrintTab);
+    const TPageWidget<IReportCentre> made = PrintPageMakers().ReportCentre(page);
+    FReportCentreWidget = FillPage(page, made.Widget);
+    FReportCentre = made.Page;
+    made.Widget->show();
+  }
+  if (aAutoPrint) FReportCentre->OnAfterPrint = [this](bool aPreviewOnly) { AfterBatchPrint(aPreviewOnly); };
+  else FReportCentre->OnAfterPrint = nullptr;
+  TdmMaster* master = FHost.MasterDM ? FHost.MasterDM() : nullptr;
+  if (master) master->OnGetCoverPageFieldValue = nullptr;
+  FReportCentre->ClearReports();
+
+  TBusyCursor busy;
+  if (master) master->PreparePrint();
+  QPointer<TfrmKIVUPrintable> child = qobject_cast<TfrmKIVUPrintable*>(mdi.Children().value(0));
+  if (!child || !child->PreparePrint()) {
+    async::enqueueInUiThread([this] { HideBackstage(); }, this);
+    return;
+  }
+  child->GetReportInfo(FReportCentre->Reports());
+  if (master && child->ClassOverrideClientCoverInfo())
+    master->OnGetCoverPageFieldValue = [child](const std::string& aFieldName) {
+      return child ? child->GetClientCoverFieldValue(nullptr, aFieldName) : Variant::Null();
+    };
+  FReportCentre->SetAutoPrint(aAutoPrint);
+  if (aAutoPrint) {
+    FReportCentre->SetAutoPrintOutput(FBatchPrintOutput);
+    if (FBatchPrintOutput == tbpoPDF) FReportCentre->SetAutoPrintPath(FBatchPrintFolder);
+    if (view.ActiveTab() != FPrintTab) {
+      FSwitchingTab = true;
+      view.SetActiveTab(FPrintTab, true);
+      FSwitchingTab = false;
+    }
+  }
+  busy.Restore();
+  FReportCentre->PrepareDisplay();
+  if (child) child->AfterPrintPrepared();
+}
+
+void TMasterBackstage::StartBatchPrint() {
+  if (FHost.CheckForChangesToSave && !FHost.CheckForChangesToSave(false)) return;
+  if (FHost.CloseChildren) FHost.CloseChildren();
+  if (!PrintPageMakers().BatchPrintSetup || !PrintPageMakers().BatchPrintStatus) return;
+  std::unique_ptr<IBatchPrintSetup> setup = PrintPageMakers().BatchPrintSetup(&FFrame);
+  if (!setup->GetCanRunBatchProcess(true) || !setup->Execute()) return;
+  FBatchPrintOutput = setup->PrintOutput();
+  FBatchPrintFolder = setup->Directory();
+  if (FBatchPrintFolder.empty() || FBatchPrintFolder.back() != '/') FBatchPrintFolder += '/';
+
+  const TPageWidget<IBatchPrintStatus> made = PrintPageMakers().BatchPrintStatus(&FFrame);
+  QWidget* window = made.Widget;
+  window->setWindowFlags(Qt::Tool);
+  window->setParent(&FFrame, window->windowFlags());
+  int top = FFrame.height() - window->height() - 2 * FHost.CaptionHeight;
+  if (FFrame.Status().isVisible()) top -= FFrame.Status().height();
+  window->move(0, top);
+  window->show();
+  FBatchStatusWidget = window;
+  FBatchStatus = made.Page;
+  FBatchStatus->SetPrintSpeed(setup->PrintSpeed());
+  FBatchStatus->SetClientList(FHost.GroupClientIDs ? FHost.GroupClientIDs(setup->GroupID()) : std::vector<int>{});
+  FBatchStatus->SetCalcClass(setup->CalcClass());
+  FBatchStatus->SetMainWindow(&FFrame);
+  FBatchStatus->StartBatchProcess();
+}
+
+void TMasterBackstage::StartBatchPrintOfOpenCalculator() {
+  if (TCalculateForm* calc = ActiveCalculator()) calc->BeforeBatchPrint();
+  UpdatePrintTab();
+  kui::Backstage& view = FFrame.BackstageView();
+  FSwitchingTab = true;
+  view.SetActiveTab(FPrintTab, true);
+  FSwitchingTab = false;
+  view.Popup();
+  PrintReports(true);
+  tmrBatchPrintWindow->SetEnabled(true);
+}
+
+void TMasterBackstage::BatchPrintTimerTick() {
+  tmrBatchPrintWindow->SetEnabled(false);
+  IBatchPrintStatus* status = BatchPrintStatus();
+  if (!status || !status->Running()) return;
+  if (ReportCentre() && FReportCentre->Generating()) {
+    tmrBatchPrintWindow->SetEnabled(true);
+    return;
+  }
+  status->AfterLoadPrintWindow();
+}
+
+void TMasterBackstage::BatchPrintReports() {
+  FBatchPrintReported = false;
+  if (ReportCentre()) FReportCentre->PrintReports();
+  // The after-print event may have told the status window already: it hears it once.
+  if (IBatchPrintStatus* status = BatchPrintStatus(); status && !FBatchPrintReported) status->AfterPrintReports();
+  FBatchPrintReported = false;
+}
+
+void TMasterBackstage::AfterBatchPrint(bool aPreviewOnly) {
+  if (aPreviewOnly) return;
+  IBatchPrintStatus* status = BatchPrintStatus();
+  if (!status || !status->Running()) return;
+  FBatchPrintReported = true;
+  status->AfterPrintReports();
+}
+
+}  // namespace kivu

@@ -1,0 +1,126 @@
+#pragma once
+// The main window's backstage view and print hand-off: its seven tabs, the
+// rules for opening, closing and changing tabs, the hand-off of the top
+// calculator window's reports to the report centre, and the main window's
+// side of batch printing, driven by the program messages of the print
+// request, the backstage and the batch printing status window.
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shell/main/print_pages.h"
+
+class QAction;
+
+namespace kivu {
+
+class TCalculateForm;
+class TCalculateFormClass;
+class TdmMaster;
+
+namespace kui {
+class BackstageTab;
+class MainFrame;
+class MessageEvent;
+class Timer;
+}  // namespace kui
+
+// What the backstage asks of the main window.
+struct TBackstageHost {
+  std::function<void()> CloseChildren;
+  std::function<void(int aClientID)> LoadClientFile;
+  std::function<void(const TCalculateFormClass* aClass)> OpenProgram;
+  // False for Cancel.
+  std::function<bool(bool aOnlyActive)> CheckForChangesToSave;
+  std::function<std::vector<QAction*>()> CalculatorActions;
+  std::function<void()> RefreshClientPage;
+  std::function<void()> StartSplashFade;
+  std::function<void()> UpdateHelpContext;
+  std::function<std::vector<int>(int aGroupID)> GroupClientIDs;
+  // The main data module; none leaves out its print preparation.
+  std::function<TdmMaster*()> MasterDM;
+  // The system caption height, for the status window's placement.
+  int CaptionHeight = 23;
+};
+
+// The database information the About window shows: "Connection: " and the
+// connection's information lines; in debug mode the diagnostic log's lines
+// follow. An exception gives "Unavailable (<class>: <message>)".
+std::string DatabaseInfoText(const std::function<std::vector<std::string>()>& aConnectionInfo, bool aDebugMode);
+
+class TMasterBackstage : public QObject {
+  Q_OBJECT
+public:
+  TMasterBackstage(kui::MainFrame& aFrame, TBackstageHost aHost);
+  ~TMasterBackstage() override;
+
+  kui::BackstageTab* ClientTab() const { return FClientTab; }
+  kui::BackstageTab* HelpTab() const { return FHelpTab; }
+  kui::BackstageTab* PrintTab() const { return FPrintTab; }
+  kui::BackstageTab* ArchiveTab() const { return FArchiveTab; }
+  kui::BackstageTab* CaptureTab() const { return FCaptureTab; }
+  kui::BackstageTab* AboutTab() const { return FAboutTab; }
+  kui::BackstageTab* OtherTab() const { return FOtherTab; }
+
+  // Handles messages 1034, 1037 and 2024 to 2074; false for others.
+  bool HandleMessage(kui::MessageEvent& aMsg);
+
+  void RequestPrint();
+  void ApplicationMenuClick();
+  void UpdatePrintTab();
+  void PrintReports(bool aAutoPrint);
+  void StartBatchPrint();
+  void HideBackstage();
+
+  IReportCentre* ReportCentre() const { return FReportCentreWidget ? FReportCentre : nullptr; }
+  IBatchPrintStatus* BatchPrintStatus() const { return FBatchStatusWidget ? FBatchStatus : nullptr; }
+  QWidget* BatchPrintStatusWindow() const { return FBatchStatusWidget; }
+  kui::Timer& BatchPrintTimer() const { return *tmrBatchPrintWindow; }
+  TKIVUBatchPrintOutput BatchPrintOutput() const { return FBatchPrintOutput; }
+  const std::string& BatchPrintFolder() const { return FBatchPrintFolder; }
+
+protected:
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
+private:
+  void CreateTabs();
+  void Popped();
+  void ViewClosed();
+  void TabChanged(kui::BackstageTab* aNow, kui::BackstageTab* aBefore);
+  void CloseReportCentrePage(bool aBeginClose);
+  void BatchPrintTimerTick();
+  void StartBatchPrintOfOpenCalculator();
+  void BatchPrintReports();
+  void AfterBatchPrint(bool aPreviewOnly);
+  void SetCalculatorActionsEnabled(bool aEnabled);
+  TCalculateForm* ActiveCalculator() const;
+
+  kui::MainFrame& FFrame;
+  TBackstageHost FHost;
+  kui::BackstageTab* FClientTab = nullptr;
+  kui::BackstageTab* FHelpTab = nullptr;
+  kui::BackstageTab* FPrintTab = nullptr;
+  kui::BackstageTab* FArchiveTab = nullptr;
+  kui::BackstageTab* FCaptureTab = nullptr;
+  kui::BackstageTab* FAboutTab = nullptr;
+  kui::BackstageTab* FOtherTab = nullptr;
+  bool FWindowReady = false;
+  bool FPrintRequested = false;
+  bool FSwitchingTab = false;
+  QPointer<QWidget> FReportCentreWidget;
+  IReportCentre* FReportCentre = nullptr;
+  QPointer<QWidget> FArchiveViewerWidget;
+  IArchiveViewer* FArchiveViewer = nullptr;
+  // The status window frees itself when its batch ends: the weak pointer
+  // clears then, so a late tick or message finds no window.
+  QPointer<QWidget> FBatchStatusWidget;
+  IBatchPrintStatus* FBatchStatus = nullptr;
+  bool FBatchPrintReported = false;
+  TKIVUBatchPrintOutput FBatchPrintOutput = tbpoPrinter;
+  std::string FBatchPrintFolder;
+  kui::Timer* tmrBatchPrintWindow;
+};
+
+}  // namespace kivu
