@@ -6,7 +6,11 @@
 #include <QCoreApplication>
 #include <QToolButton>
 
+#include "gap/entry/frames/cash_flow_editor_classes.h"
+#include "gap/entry/frames/creating_calc_pages.h"
+#include "gap/entry/frames/other_acts_frame.h"
 #include "gap/input/pages/fed_savings_page.h"
+#include "plans/report/text_parser.h"
 #include "gap/scenarios/frames/quick_tool_page.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_test_pages.h"
@@ -89,8 +93,13 @@ TEST_F(GapAnalysisWindow, OpensWithOneTabPerPageInRegistryOrder) {
   EXPECT_EQ(Count("25:LoadData"), 1);
   EXPECT_NE(Window->RetireCalcs(), nullptr);
   EXPECT_TRUE(Window->RetireCalcs()->Advanced());
-  EXPECT_FALSE(Window->tmrCheckUpdateSS()->Enabled() && Window->tmrCheckUpdateSS()->Interval() != 1500);
+  EXPECT_EQ(Window->tmrCheckUpdateSS()->Interval(), 1500);
   EXPECT_TRUE(Window->tmrCheckUpdateSS()->Enabled());
+  Window->tmrCheckUpdateSS()->Tick();
+  EXPECT_FALSE(Window->tmrCheckUpdateSS()->Enabled());  // once
+  TVariableService& vars = Window->GetParser(csClient).VariableService();
+  for (const char* name : {"RetireYOS", "RetireDate", "DOE", "DOB", "Age", "RetireAge"})
+    EXPECT_TRUE(vars.VariableExists(name)) << name;
 
   SetPersonFirstNameSource(nullptr);
   Open();
@@ -189,6 +198,43 @@ TEST_F(GapAnalysisWindow, AfterShowReachesEveryPageAndTheCalculationsPageHostsRe
   auto* again = dynamic_cast<TframeFederalCalcs*>(Window->CalcPages().Items(7));
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->CalcPagesGroup()->linkCaptions(), dragged);
+}
+
+TEST_F(GapAnalysisWindow, OtherAccountsTabFollowsTheAccountEditors) {
+  class TVisibleEditor : public TframeBaseCFEClass {
+  public:
+    TVisibleEditor() : TframeBaseCFEClass("TframeSavingsEditor") {}
+    bool ClassVisible() const override { return true; }
+  } editor;
+  CashFlowEditorClasses().Add(editor);
+  Open();
+  auto* savings = dynamic_cast<TframeFedSavings*>(Window->CalcPages().Items(6));
+  ASSERT_NE(savings, nullptr);
+  EXPECT_TRUE(Tabs().isPageEnabled(6));
+  ASSERT_TRUE(Tabs().setCurrentIndex(6));
+  EXPECT_TRUE(savings->frameOtherActs()->AllowUpdating());
+  const int updates = savings->frameOtherActs()->DisplayUpdates();
+  EXPECT_GT(updates, 0);
+  ASSERT_TRUE(Tabs().setCurrentIndex(0));
+  savings->UpdateControls();  // while another tab is active
+  EXPECT_FALSE(savings->frameOtherActs()->AllowUpdating());
+  EXPECT_EQ(savings->frameOtherActs()->DisplayUpdates(), updates);
+  // A settings request without a page name opens the gap calculator settings.
+  std::string opened;
+  Window->OnEditSetup = [&](TCalculateForm*, const std::string& aName, const std::string&) { opened = aName; };
+  savings->frameOtherActs()->OnEditSetup(savings->frameOtherActs(), "", "");
+  EXPECT_EQ(opened, "Gap Analysis:Calculator");
+  CashFlowEditorClasses().Remove(editor);
+  EXPECT_EQ(CashFlowEditorClasses().VisibleCount(), 0);
+}
+
+TEST(CreatingCalcPages, CaptionAndMessage) {
+  TfrmCreatingCalcPages progress;
+  EXPECT_EQ(progress.Caption(), "Creating Calculation Pages... ");
+  EXPECT_EQ(progress.Msg(), "Please Wait");
+  EXPECT_TRUE(progress.windowFlags() & Qt::FramelessWindowHint);
+  progress.SetMsg("Overview");
+  EXPECT_EQ(progress.Msg(), "Overview");
 }
 
 TEST_F(GapAnalysisWindow, StartUpRegistersTheWindowAndItsPages) {
