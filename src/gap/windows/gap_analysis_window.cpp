@@ -15,6 +15,7 @@
 #include "model/person/retire_person/retire_person.h"
 #include "model/person/retire_person_base.h"
 #include "platform/async/ui_queue.h"
+#include "plans/plan_utilities.h"
 #include "plans/report/text_parser.h"
 #include "reports/records/report_catalogue.h"
 #include "settings/config.h"
@@ -316,9 +317,17 @@ void TfrmGapAnalysis::EmployerFileChanged(int aEmployerID) {
 
 void TfrmGapAnalysis::CustomPlansChanged() {
   TCalculateForm::CustomPlansChanged();
-  // The projection drops the accounts of custom plans through the plan
-  // pages, which reload them on message 1026.
-  kui::PostMessage(this, WM_GAP_CUSTOM_PLANS_DROPPED);
+  if (!FRetireCalcs) return;
+  // A person on a custom plan loses the account, which the plan pages build
+  // again from the changed plan on message 1026.
+  bool dropped = false;
+  for (int cs = csClient; cs <= FRetireCalcs->HighCS(); ++cs) {
+    TRetirePersonBase& person = FRetireCalcs->Persons(cs);
+    if (!IsCustomPlanID(person.PlanID())) continue;
+    person.SetPlanID(-1);
+    dropped = true;
+  }
+  if (dropped) kui::PostMessage(this, WM_GAP_CUSTOM_PLANS_DROPPED);
 }
 
 void TfrmGapAnalysis::SetupDataChanged(const TSetupChangedDataSet& aDataChanged) {

@@ -19,6 +19,7 @@
 #include "ui/framework/dialogs.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/kui_timer.h"
+#include "ui/framework/messages.h"
 #include "ui/framework/page_control.h"
 #include "ui/framework/qt_ui_dispatcher.h"
 
@@ -226,6 +227,17 @@ TEST_F(GapAnalysisWindow, OtherAccountsTabFollowsTheAccountEditors) {
   EXPECT_EQ(opened, "Gap Analysis:Calculator");
   CashFlowEditorClasses().Remove(editor);
   EXPECT_EQ(CashFlowEditorClasses().VisibleCount(), 0);
+}
+
+TEST_F(GapAnalysisWindow, DroppedCustomPlansReloadThroughTheAvailablePages) {
+  Open();
+  PageLog().clear();
+  Window->CustomPlansChanged();  // nobody is on a custom plan: nothing dropped
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(PageLog().empty());
+  kui::SendMessage(Window.get(), WM_GAP_CUSTOM_PLANS_DROPPED);
+  EXPECT_EQ(Count("25:AssignCalcValues"), 1);
+  EXPECT_EQ(Count("30:AssignCalcValues"), 0);  // the spouse page is not available
 }
 
 TEST(CreatingCalcPages, CaptionAndMessage) {
