@@ -370,6 +370,15 @@ TKIVUReportEnabled TfrmGapAnalysis::GetEnableReport(const std::string&, const st
   return treUnassigned;
 }
 
+void TfrmGapAnalysis::PrepareToPrint() {
+  TCalculateForm::PrepareToPrint();
+  for (int i = FCalcPages.Count() - 1; i >= 0; --i)
+    if (FCalcPages.Items(i)->AllowPrinting()) {
+      FPageControl->setCurrentIndex(i);
+      return;
+    }
+}
+
 void TfrmGapAnalysis::AfterPrint(QObject* aSender) {
   for (TframeBaseAdvPension* page : FCalcPages) page->AfterPrint(aSender);
 }

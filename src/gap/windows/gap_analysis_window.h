@@ -84,6 +84,8 @@ public:
   TKIVUReportEnabled GetEnableReport(const std::string& aReportType, const std::string& aCategory,
                                      std::string& aReportName, std::vector<std::string>& aProperties) override;
   void RequestPrint(QObject* aSender) override { (void)aSender; }
+  // The last tab that allows printing becomes the active one.
+  void PrepareToPrint() override;
   bool PreparePrint() override { return false; }
   void AfterPrint(QObject* aSender) override;
   void GetReportGraphics(TKIVUReportGraphics& aRGL) override { (void)aRGL; }

@@ -187,7 +187,9 @@ TEST_F(GapAnalysisWindow, AfterShowReachesEveryPageAndTheCalculationsPageHostsRe
   EXPECT_EQ(calcs->ActiveCalculator()->parentWidget(), calcs->QuickToolPage()->CalcPageParent());
   ASSERT_TRUE(Tabs().setCurrentIndex(0));
   EXPECT_FALSE(Window->PrintAvailable());
-  ASSERT_TRUE(Tabs().setCurrentIndex(7));
+  Window->PrepareToPrint();  // the Calculations page prints
+  EXPECT_EQ(Tabs().currentIndex(), 7);
+  EXPECT_TRUE(Window->PrintAvailable());
   Window->ToggleCalcsExpanded();
   EXPECT_TRUE(calcs->CalcsExpanded());
   // Links dragged into a new order come back so in the next window.
