@@ -44,6 +44,23 @@ QIcon IconOf(const std::string& aResource) {
   return picture.isNull() ? QIcon() : QIcon(picture);
 }
 
+// The persons' first names of the input pages for the result pages' texts;
+// pronouns give the texts' own default words.
+class TInputPersonWords : public IPersonWords {
+public:
+  std::string GetPersonsFirstName(TClientSpouse aCS) const override {
+    return TframeBaseAdvPension::GetPersonsFirstName(aCS);
+  }
+  std::string GetPersonHeShe(TClientSpouse, const std::string& aDefault) const override { return aDefault; }
+  std::string GetPersonHisHer(TClientSpouse, const std::string& aDefault) const override { return aDefault; }
+  std::string GetPersonHimHer(TClientSpouse, const std::string& aDefault) const override { return aDefault; }
+};
+
+const IPersonWords& InputPersonWords() {
+  static const TInputPersonWords words;
+  return words;
+}
+
 // Keeps a flag set for a block and restores it, also on error.
 struct TFlagScope {
   bool& Flag;
@@ -394,6 +411,7 @@ TfrmDBCalcBaseFrame* TframeFederalCalcs::GetCalcPageByCaption(const std::string&
   page->OnRequestCalcPage = [this](TfrmDBCalcBaseFrame*, const TDBCalcFrameClass& aCalcClass,
                                    TfrmDBCalcBaseFrame*& aObj) { RequestCalcPage(aCalcClass, aObj); };
   page->OnEditEmployer = [this](TKIVUBaseForm*, int aEmployerFileID) { DoEditEmployerFile(aEmployerFileID); };
+  page->SetPersonWords(&InputPersonWords());
   page->SetWorkingWith(FWorkingWith);
   page->LoadData();
   page->SetConfigured(true);

@@ -79,6 +79,9 @@ TEST_F(CalculationsPage, ResultPagesAreCreatedOnFirstSelection) {
   EXPECT_EQ(general->Draws, 1);
   EXPECT_TRUE(general->Configured());
   EXPECT_EQ(Page->Scenarios()->ActiveCalcPage(), &TfrmTestResultPage<2>::Class());
+  SetPersonFirstNameSource([](TClientSpouse) { return std::string("Anna"); });
+  EXPECT_EQ(general->GetPersonsFirstName(csClient), "Anna");  // the names the tabs show
+  SetPersonFirstNameSource(nullptr);
   Select(0);
   EXPECT_EQ(Page->CalcPages().Count(), 2);
   EXPECT_FALSE(general->isVisibleTo(Page.get()));
