@@ -135,6 +135,14 @@ TEST_F(GapAnalysisWindow, AnErrorDisablesLaterTabsUntilItIsMended) {
   EXPECT_TRUE(Tabs().isPageVisible(1));
 }
 
+TEST_F(GapAnalysisWindow, TheLastTabIsNeverChecked) {
+  RegisterFederalFrame(TframeTestInputPage<300>::Class());
+  PagesWithErrors() = {300};
+  Open();
+  EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true, false, true, false, true, true}));
+  EXPECT_TRUE(Window->CalcPages().Items(8)->ErrorMsgs().Count() == 0);  // its check never ran
+}
+
 TEST_F(GapAnalysisWindow, LeavingATabPushesItsValuesOnlyGoingForward) {
   Open();
   ASSERT_TRUE(Tabs().setCurrentIndex(5));
