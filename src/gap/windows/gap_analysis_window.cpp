@@ -379,6 +379,13 @@ void TfrmGapAnalysis::PrepareToPrint() {
     }
 }
 
+void TfrmGapAnalysis::BeforePrint(QObject* aSender, TPrintSetStatus aSetStatus, TPrintGetCancel aGetPrintCancelled,
+                                  TKIVUReportInfoProc aGetReportInfo) {
+  TCalculateForm::BeforePrint(aSender, aSetStatus, aGetPrintCancelled, aGetReportInfo);
+  for (TframeBaseAdvPension* page : FCalcPages)
+    page->BeforePrint(aSender, aSetStatus, aGetPrintCancelled, aGetReportInfo);
+}
+
 void TfrmGapAnalysis::AfterPrint(QObject* aSender) {
   for (TframeBaseAdvPension* page : FCalcPages) page->AfterPrint(aSender);
 }

@@ -87,6 +87,8 @@ public:
   // The last tab that allows printing becomes the active one.
   void PrepareToPrint() override;
   bool PreparePrint() override { return false; }
+  void BeforePrint(QObject* aSender, TPrintSetStatus aSetStatus, TPrintGetCancel aGetPrintCancelled,
+                   TKIVUReportInfoProc aGetReportInfo) override;
   void AfterPrint(QObject* aSender) override;
   void GetReportGraphics(TKIVUReportGraphics& aRGL) override { (void)aRGL; }
 
