@@ -193,7 +193,8 @@ void TframeFederalCalcs::AfterShow() {
   FfrmScenarios->OnWidthChanged = [this](TfrmGapScenarios*) { UpdateNavWidth(); };
   FfrmScenarios->OnUpdateCurrScenario = [this](TfrmGapScenarios*) { DoUpdateCurrScenario(); };
   FfrmScenarios->OnUpdateActiveAnalysisCtrls = [this](TfrmGapScenarios* aSender) {
-    if (FActiveCalculator) aSender->UpdateActiveAnalysisControls(FActiveCalculator->GetConfigurableControls(vsfControls));
+    if (FActiveCalculator)
+      aSender->UpdateActiveAnalysisControls(FActiveCalculator->GetConfigurableControls(vsfControls));
   };
   FScenarioGroup->setControl(FfrmScenarios);
   FfrmScenarios->SetHSC(HSC());

@@ -176,7 +176,8 @@ void TfrmGapAnalysis::CreateTabPages() {
   if (FPagesCreated) return;
   Trace("CreateTabPages");
   FRetireCalcs = std::make_unique<TRetireCalcs>(true, &NewRetirePerson);
-  if (FPensionConfig) FRetireCalcs->RetireValues().DistMgr().AssignDefaultsDist(ToDistPriority(FPensionConfig->ActDist()));
+  if (FPensionConfig)
+    FRetireCalcs->RetireValues().DistMgr().AssignDefaultsDist(ToDistPriority(FPensionConfig->ActDist()));
   FRetireCalcs->SetRiskProfile(nullptr);
   FdmFedPensionData = PenDataFactory() ? PenDataFactory()(*FRetireCalcs) : nullptr;
   FLoadingPages = true;
@@ -186,8 +187,8 @@ void TfrmGapAnalysis::CreateTabPages() {
     QWidget* sheet = FPageControl->addPage(QStringLiteral("tsGapAnalysis%1").arg(i),
                                            QString::fromStdString(pageClass->ClassGetCaption()),
                                            QString::fromStdString(InputTabShortcut(i, pageClass->TabShortcut())));
-    std::unique_ptr<TframeBaseAdvPension> created = pageClass->Create(this, FRetireCalcs.get(), FdmFedPensionData.get());
-    TframeBaseAdvPension* page = created.release();
+    // The window owns the page as its sheet's child.
+    TframeBaseAdvPension* page = pageClass->Create(this, FRetireCalcs.get(), FdmFedPensionData.get()).release();
     auto* sheetLayout = new QVBoxLayout(sheet);
     sheetLayout->setContentsMargins(0, 0, 0, 0);
     sheetLayout->addWidget(page);
