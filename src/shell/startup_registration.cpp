@@ -6,6 +6,7 @@
 #include "db/modules/word_lists.h"
 #include "engine/register_engine_classes.h"
 #include "gap/register_gap_settings.h"
+#include "gap/windows/register_gap_windows.h"
 #include "languages/date_years_books.h"
 #include "languages/languages_dm.h"
 #include "languages/multilingual.h"
@@ -52,6 +53,8 @@ void RegisterStartupServices() {
   registered = true;
   RegisterSharedSettingsClasses();
   RegisterRibbonBarSetup();
+  // The gap pages are registered before the gap settings read their lists.
+  RegisterGapWindows();
   RegisterGapSettingsClasses();
   RegisterSocialSecuritySettings();
   RegisterQualifiedPlansSetup();

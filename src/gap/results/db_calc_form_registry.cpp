@@ -45,6 +45,17 @@ int TDBCalcFormClasses::IndexByClass(const TDBCalcFormClass* aClass) const {
   return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
 }
 
+void TDBCalcFormClasses::ApplySavedOrder(const std::vector<std::string>& aClassNames) {
+  size_t placed = 0;
+  for (const std::string& name : aClassNames) {
+    const auto it = std::find_if(FItems.begin() + static_cast<std::ptrdiff_t>(placed), FItems.end(),
+                                 [&](const TDBCalcFormClass* c) { return SameText(c->ClassName(), name); });
+    if (it == FItems.end()) continue;
+    std::rotate(FItems.begin() + static_cast<std::ptrdiff_t>(placed), it, it + 1);
+    ++placed;
+  }
+}
+
 TDBCalcFormClasses& DBCalcFormClasses() {
   static TDBCalcFormClasses registry;
   return registry;

@@ -75,6 +75,10 @@ public:
   // Position of exactly that descriptor; -1 when absent (a subclass's
   // descriptor is another class).
   int IndexByClass(const TDBCalcFormClass* aClass) const;
+  // Moves the classes named (class names without regard to case) to the
+  // front in the order named; unknown names are skipped and the classes not
+  // named keep their order after them. A later Add sorts by page order again.
+  void ApplySavedOrder(const std::vector<std::string>& aClassNames);
 
 private:
   std::vector<const TDBCalcFormClass*> FItems;

@@ -88,6 +88,31 @@ TEST_F(DBCalcFormRegistryTest, IndexByClassFindsOnlyTheExactDescriptor) {
   EXPECT_EQ(DBCalcFormClasses().IndexByClass(&derived), -1);
 }
 
+// The adviser's saved page order over the registry order.
+TEST_F(DBCalcFormRegistryTest, SavedOrderPutsNamedClassesFirst) {
+  const auto namesAfter = [&](const std::vector<std::string>& aSaved) {
+    ClearDBCalcFormRegistry();
+    for (int i = 0; i < 4; ++i) RegisterDBCalcForm(*FPages[static_cast<size_t>(i)]);
+    DBCalcFormClasses().ApplySavedOrder(aSaved);
+    std::vector<std::string> names;
+    for (const TDBCalcFormClass* c : DBCalcFormClasses()) names.push_back(c->ClassName());
+    return names;
+  };
+  const std::vector<std::string> registry = {"TfrmPensionOverview", "TfrmDBCalcRetirementYears",
+                                             "TfrmDBCalcGeneralOverview", "TfrmDBCalcSavingsAnalysis"};
+  EXPECT_EQ(namesAfter({}), registry);
+  EXPECT_EQ(namesAfter({"tfrmdbcalcsavingsanalysis", "TfrmDBCalcGeneralOverview"}),
+            (std::vector<std::string>{"TfrmDBCalcSavingsAnalysis", "TfrmDBCalcGeneralOverview", "TfrmPensionOverview",
+                                      "TfrmDBCalcRetirementYears"}));
+  // An unknown name between two known ones changes nothing else.
+  EXPECT_EQ(namesAfter({"TfrmDBCalcSavingsAnalysis", "TfrmGone", "TfrmDBCalcGeneralOverview"}),
+            namesAfter({"TfrmDBCalcSavingsAnalysis", "TfrmDBCalcGeneralOverview"}));
+  // A name given twice is placed once.
+  EXPECT_EQ(namesAfter({"TfrmDBCalcRetirementYears", "TfrmDBCalcRetirementYears"}),
+            (std::vector<std::string>{"TfrmDBCalcRetirementYears", "TfrmPensionOverview", "TfrmDBCalcGeneralOverview",
+                                      "TfrmDBCalcSavingsAnalysis"}));
+}
+
 TEST(DBCalcFormClassTest, DisplayNameAndImageName) {
   TTestPage plain("TfrmA", 1, "Overview", gptOverview);
   TTestPage barred("TfrmB", 1, "Group|Shown Name|x", gptOverview);

@@ -63,6 +63,8 @@ public:
                                                       TRetireCalcs* aRetireCalcs, TdmDBCalcs* aPenCalcs) const = 0;
   // The page is of this class or of one derived from it.
   virtual bool IsInstance(const TfrmDBCalcBaseFrame* aPage) const = 0;
+  // Whether the page has anything to show for the person in the state.
+  virtual bool GetShowPage(TClientSpouse aCS, TPensionActionState aState, const TRetireCalcs* aCalcs) const = 0;
 };
 
 // The descriptor of page class T, answered from T's static class functions.
@@ -88,6 +90,9 @@ public:
     else return std::make_unique<T>(aOwner, aAdvanced, aPenData, aRetireCalcs, aPenCalcs);
   }
   bool IsInstance(const TfrmDBCalcBaseFrame* aPage) const override { return dynamic_cast<const T*>(aPage); }
+  bool GetShowPage(TClientSpouse aCS, TPensionActionState aState, const TRetireCalcs* aCalcs) const override {
+    return T::GetShowPage(aCS, aState, aCalcs);
+  }
 };
 
 class TfrmDBCalcBaseFrame : public TKIVUBaseForm {

@@ -1,0 +1,125 @@
+#pragma once
+// The input page "Calculations", the last tab of the Gap Analysis window:
+// a navigation bar lists the registered result pages in the adviser's
+// order; selecting one creates the page on first use and shows it in the
+// quick-tool page on the right. A second group hosts the scenario editor;
+// "Client" and "Spouse" choose whose values the result pages show. Every
+// change of inputs, scenarios or quick tools makes every created result
+// page dirty and redraws the one on display.
+#include "gap/input/frame/base_adv_pension.h"
+#include "gap/results/frame/db_calc_base_frame.h"
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QMenu;
+
+namespace kivu {
+
+namespace kui {
+class NavBar;
+class NavGroup;
+class NavLink;
+}  // namespace kui
+
+class TfrmCreatingCalcPages;
+class TfrmGAQuickToolPage;
+class TfrmGapScenarios;
+class TGapAnalysisPrintConfig;
+
+class TframeFederalCalcs : public TframeBaseAdvPension {
+  Q_OBJECT
+public:
+  TframeFederalCalcs(QWidget* aOwner, TRetireCalcs* aRetireCalcs, TdmFedPenData* aPenData);
+  ~TframeFederalCalcs() override;
+
+  static std::string ClassGetCaption() { return "Calculations"; }
+  static int ClassGetOrder() { return 100; }
+  static std::string TabShortcut() { return "Ctrl+F10"; }
+  static bool IsCalcPage() { return true; }
+  static const TFederalFrameClass& Class();
+  const TFederalFrameClass& PageClass() const override { return Class(); }
+
+  void AfterCreate() override;
+  void AfterShow() override;
+  void Activate() override;
+  void Deactivate() override;
+  void BeforeLeavePage() override;
+  void UpdateControls() override;
+  void LoadData() override;
+  void SaveData() override;
+  void AssignCalcValues() override;
+  bool DataChanged() const override;
+  void SaveSettings() override;
+  void SetupChanged(const TSetupChangedDataSet& aDataChanged) override;
+  void EmployerFileChanged(int aEmployerID) override;
+  void SkinChanged() override;
+  void SetHSC(kui::HintController* aValue) override;
+  bool CalcsExpanded() const override;
+  void SetCalcsExpanded(bool aValue) override;
+  bool AllowPrinting() const override { return true; }
+  bool HasCapture() const override;
+  void GetCapture(TCaptureList& aCap) override;
+
+  void LoadCalcPageList();
+  void SavePageOrder();
+  void ClearCalcPages();
+  TfrmDBCalcBaseFrame* GetCalcPageByCaption(const std::string& aPageName);
+  void ShowCalcPage(bool aUpdateControls);
+  void SelectFirstShowablePage();
+  void SelectLinkByCaption(const std::string& aPageName);
+  void SetWorkingWith(TClientSpouse aCS);
+  TClientSpouse WorkingWith() const { return FWorkingWith; }
+  void UpdateViewButtons();
+  void UpdateNavWidth();
+  void UpdateScenarioCalcPages();
+  void ScenarioChanged(bool aDataChanged);
+
+  const TfrmDBCalcBaseFrames& CalcPages() const { return *FCalcPages; }
+  TfrmDBCalcBaseFrame* ActiveCalculator() const { return FActiveCalculator; }
+  TfrmGapScenarios* Scenarios() const { return FfrmScenarios; }
+  TfrmGAQuickToolPage* QuickToolPage() const { return FfrmGAQuickToolPage; }
+  kui::NavBar* NavBar() const { return FNavBar; }
+  kui::NavGroup* CalcPagesGroup() const { return FCalcPagesGroup; }
+  kui::NavGroup* ScenarioGroup() const { return FScenarioGroup; }
+  bool RanAfterShow() const { return FRanAfterShow; }
+
+private:
+  const TDBCalcFrameClass* ClassOfLink(const kui::NavLink& aLink) const;
+  void ViewButtonClicked(TClientSpouse aCS);
+  void CalcValueChanged();
+  void RequestCalcPage(const TDBCalcFrameClass& aCalcClass, TfrmDBCalcBaseFrame*& aObj);
+  void QuickDataChanged(const TGapQuickChangeDataSet& aDataChanged, int aIndex);
+  void IconSizeChosen();
+
+  int FLastPageUpdated = -1;
+  bool FAllowLoadScenario = true;
+  TClientSpouse FWorkingWith = csClient;
+  std::unique_ptr<TfrmDBCalcBaseFrames> FCalcPages;
+  QPointer<TfrmDBCalcBaseFrame> FActiveCalculator;
+  TfrmGapScenarios* FfrmScenarios = nullptr;
+  bool fPrintingScenarios = false;
+  TdmDBCalcs* FdmPenCalcs = nullptr;
+  TdmGapFedReports* FdmFedReports = nullptr;
+  bool FLoadedAllCalcScreens = false;
+  TGapAnalysisPrintConfig* FPrintCfg = nullptr;
+  bool FQuickDataChanged = false;
+  TfrmGAQuickToolPage* FfrmGAQuickToolPage = nullptr;
+  bool FRanAfterShow = false;
+  TfrmCreatingCalcPages* FfrmCreateCalcPages = nullptr;
+
+  QWidget* FlctrlData;
+  kui::NavBar* FNavBar;
+  kui::NavGroup* FCalcPagesGroup;
+  kui::NavGroup* FScenarioGroup;
+  QWidget* FlgShowValuesFor;
+  QAbstractButton* FbtnViewClient;
+  QAbstractButton* FbtnViewSpouse;
+  QMenu* FViewItems;
+  QAction* FSmallIcons;
+  QAction* FLargeIcons;
+  QWidget* FlgDebugOptions;
+  QCheckBox* FlcbLoadDebugPages;
+};
+
+}  // namespace kivu

@@ -1,0 +1,508 @@
+#include "gap/windows/gap_analysis_window.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "db/modules/fed_pen_data_dm.h"
+#include "engine/retire_calcs.h"
+#include "engine/retire_act_dist_mgr.h"
+#include "gap/input/input_page_rules.h"
+#include "gap/settings/gap_dist_priority.h"
+#include "gap/settings/pension_config.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/person/retire_person/retire_person.h"
+#include "model/person/retire_person_base.h"
+#include "platform/async/ui_queue.h"
+#include "plans/plan_utilities.h"
+#include "plans/report/text_parser.h"
+#include "reports/records/report_catalogue.h"
+#include "settings/config.h"
+#include "shared/diag_logger.h"
+#include "shared/text_utils.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/hint_controller.h"
+#include "ui/framework/image_resources.h"
+#include "ui/framework/kui_timer.h"
+#include "ui/framework/messages.h"
+#include "ui/framework/page_control.h"
+
+namespace kivu {
+
+namespace {
+constexpr int kCheckUpdateSSMs = 1500;
+constexpr int kExpandButtonSize = 28;
+
+void Trace(const char* aMethod) {
+  if (IsLoggingOn()) DiagLogger().Send(aMethod);
+}
+
+TfrmGapAnalysis::TPenDataFactory& PenDataFactory() {
+  static TfrmGapAnalysis::TPenDataFactory factory = [](TRetireCalcs& aRetireCalcs) {
+    return std::make_unique<TdmFedPenData>(&aRetireCalcs, true);
+  };
+  return factory;
+}
+
+// Calls every page's EndLoad when the load ends, also by an error.
+class TPagesLoading {
+public:
+  explicit TPagesLoading(const TframeBaseAdvPensions& aPages) : FPages(aPages) {
+    for (TframeBaseAdvPension* page : FPages) page->BeginLoad();
+  }
+  ~TPagesLoading() {
+    for (TframeBaseAdvPension* page : FPages) page->EndLoad();
+  }
+
+private:
+  const TframeBaseAdvPensions& FPages;
+};
+
+// Resizing the page control posts the window its resize step.
+class TResizePoster : public QObject {
+public:
+  TResizePoster(QObject* aTarget, QObject* aParent) : QObject(aParent), FTarget(aTarget) {}
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+    if (aEvent->type() == QEvent::Resize) kui::PostMessage(FTarget, WM_GAP_PAGES_RESIZED);
+    return QObject::eventFilter(aWatched, aEvent);
+  }
+
+private:
+  QObject* FTarget;
+};
+}  // namespace
+
+int TfrmGapAnalysis::ClassGetShortCut() { return static_cast<int>(Qt::CTRL | Qt::Key_G); }
+
+const TCalculateFormClass& TfrmGapAnalysis::Class() {
+  static const TCalculateFormClassOf<TfrmGapAnalysis> c("TfrmGapAnalysis");
+  return c;
+}
+
+void TfrmGapAnalysis::SetPenDataFactory(TPenDataFactory aFactory) { PenDataFactory() = std::move(aFactory); }
+
+TfrmGapAnalysis::TfrmGapAnalysis(QWidget* aOwner) : TCalculateForm(Class(), aOwner) {
+  if (TConfig* config = GetConfig()) FPensionConfig = config->Get<TPensionConfig>("PENSION_CONFIG");
+  FHSC = new kui::HintController(this);
+  FPageControl = new kui::PageControl(this, QStringLiteral("pgCtrl"));
+  FPageControl->setProperty("helpContext", 48000);
+  setProperty("helpContext", 47800);
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
+  // The page control takes the room the base left for the window's content.
+  if (layout->count() > 1)
+    if (QLayoutItem* stretch = layout->takeAt(layout->count() - 1)) delete stretch;
+  layout->addWidget(FPageControl, 1);
+  FPageControl->CanChange = [this](int aFrom, int aTo) {
+    PageChanging(aFrom, aTo);
+    return true;
+  };
+  connect(FPageControl, &kui::PageControl::currentChanged, this, [this](int aIndex) { PageChanged(aIndex); });
+  FPageControl->installEventFilter(new TResizePoster(this, this));
+  FCheckUpdateSS = new kui::Timer(this, kCheckUpdateSSMs, false);
+  FCheckUpdateSS->setObjectName(QStringLiteral("tmrCheckUpdateSS"));
+  FCheckUpdateSS->OnTimer = [this] {
+    FCheckUpdateSS->SetEnabled(false);
+    CheckUpdateSSValues();
+  };
+  FPrintAvailable = false;
+  FLoadingPages = false;
+}
+
+TfrmGapAnalysis::~TfrmGapAnalysis() {
+  // The pages keep their settings, then go before the projection they use.
+  try {
+    FCalcPages.SaveSettings();
+  } catch (const std::exception&) {
+  }
+  FCalcPages.Clear();
+  FActivePage = nullptr;
+  FfrmSetup = nullptr;
+  delete FPageControl;
+  FdmFedPensionData.reset();
+  FRetireCalcs.reset();
+}
+
+void TfrmGapAnalysis::AfterCreate() {
+  TCalculateForm::AfterCreate();
+  if (!FLoadingPages && !FPagesCreated) {
+    try {
+      CreateTabPages();
+      bool proceed = true;
+      LoadClient(proceed);
+    } catch (const std::exception& e) {
+      kui::Dialogs::current().message(QString::fromStdString(e.what()), QString::fromStdString(ClassGetName()),
+                                      kui::MsgIcon::Error, kui::mbOK, kui::mbOK);
+    }
+  }
+  FCheckUpdateSS->SetEnabled(false);
+  FCheckUpdateSS->SetEnabled(true);
+}
+
+void TfrmGapAnalysis::EnablePrinting() {
+  for (TframeBaseAdvPension* page : FCalcPages) page->AfterShow();
+  if (FbtnCalcsExpand) return;
+  FbtnCalcsExpand = new QToolButton(Header());
+  FbtnCalcsExpand->setObjectName(QStringLiteral("btnCalcsExpand"));
+  FbtnCalcsExpand->setFixedSize(kExpandButtonSize, kExpandButtonSize);
+  FbtnCalcsExpand->setAutoRaise(true);
+  FbtnCalcsExpand->setFocusPolicy(Qt::NoFocus);
+  FbtnCalcsExpand->setCheckable(true);
+  if (auto* headerLayout = qobject_cast<QHBoxLayout*>(Header()->layout()))
+    headerLayout->addWidget(FbtnCalcsExpand, 0, Qt::AlignRight | Qt::AlignVCenter);
+  connect(FbtnCalcsExpand, &QToolButton::clicked, this, [this] { ToggleCalcsExpanded(); });
+  UpdateExpandButton();
+}
+
+void TfrmGapAnalysis::UpdateExpandButton() {
+  if (!FbtnCalcsExpand) return;
+  const bool calcPage = FActivePage && FActivePage->PageClass().IsCalcPage();
+  FbtnCalcsExpand->setVisible(calcPage);
+  if (!calcPage) return;
+  QPixmap picture;
+  kui::LoadPNGResource(picture, FActivePage->CalcsExpanded() ? QStringLiteral("WINDOW_MINIMIZE_28")
+                                                             : QStringLiteral("WINDOW_FULL_28"));
+  FbtnCalcsExpand->setIcon(QIcon(picture));
+  FbtnCalcsExpand->setChecked(FActivePage->CalcsExpanded());
+}
+
+void TfrmGapAnalysis::ToggleCalcsExpanded() {
+  if (!FActivePage || !FActivePage->PageClass().IsCalcPage()) return;
+  FActivePage->SetCalcsExpanded(!FActivePage->CalcsExpanded());
+  UpdateExpandButton();
+}
+
+void TfrmGapAnalysis::CreateTabPages() {
+  if (FPagesCreated) return;
+  Trace("CreateTabPages");
+  FRetireCalcs = std::make_unique<TRetireCalcs>(true, &NewRetirePerson);
+  if (FPensionConfig)
+    FRetireCalcs->RetireValues().DistMgr().AssignDefaultsDist(ToDistPriority(FPensionConfig->ActDist()));
+  FRetireCalcs->SetRiskProfile(nullptr);
+  FdmFedPensionData = PenDataFactory() ? PenDataFactory()(*FRetireCalcs) : nullptr;
+  FLoadingPages = true;
+  int position = 0;
+  for (const TFederalFrameClass* pageClass : FederalFrameClasses()) {
+    const int i = position++;
+    QWidget* sheet = FPageControl->addPage(QStringLiteral("tsGapAnalysis%1").arg(i),
+                                           QString::fromStdString(pageClass->ClassGetCaption()),
+                                           QString::fromStdString(InputTabShortcut(i, pageClass->TabShortcut())));
+    // The window owns the page as its sheet's child.
+    TframeBaseAdvPension* page = pageClass->Create(this, FRetireCalcs.get(), FdmFedPensionData.get()).release();
+    auto* sheetLayout = new QVBoxLayout(sheet);
+    sheetLayout->setContentsMargins(0, 0, 0, 0);
+    sheetLayout->addWidget(page);
+    WirePage(*page);
+    page->SetHSC(FHSC);
+    ConfigControls(page);
+    if (pageClass->ClassName() == "TframeFedSetup") FfrmSetup = page;
+    FCalcPages.Add(page);
+  }
+  FPagesCreated = true;
+  FLoadingPages = false;
+  ActivateCurrentPage();
+}
+
+void TfrmGapAnalysis::WirePage(TframeBaseAdvPension& aPage) {
+  aPage.OnDataChanged = [this](TframeBaseAdvPension*, bool aDataChanged) {
+    if (aDataChanged && !FLoading) UpdatePageControlPages();
+  };
+  aPage.OnLoadPensionPlan = [this](TframeBaseAdvPension* aSender) { LoadPensionPlan(aSender); };
+  aPage.OnEditSetup = [this](TframeBaseAdvPension* aSender, const std::string& aSetupName,
+                             const std::string& aInitDetails) { EditSetupRequest(aSender, aSetupName, aInitDetails); };
+  aPage.OnEditEmployerFile = [this](TframeBaseAdvPension* aSender, int aEmployerID) {
+    EditEmployerRequest(aSender, aEmployerID);
+  };
+  aPage.OnUpdateErrorMsgs = [this](TframeBaseAdvPension* aSender) {
+    // Carries the state from before the page checks again; the handler
+    // compares it with the state after.
+    if (aSender == FActivePage) kui::PostMessage(this, WM_GAP_ERRORS_CHANGED, FActivePage->DataOkay() ? 1 : 0);
+  };
+  aPage.OnGetIsActivePage = [this](TframeBaseAdvPension* aSender, bool& aIsActive) {
+    aIsActive = aSender == PageOfTab(FPageControl->currentIndex());
+  };
+  aPage.OnCheckDataLoading = [this](TframeBaseAdvPension*, bool& aDataLoading) {
+    aDataLoading = FLoading;
+    if (!aDataLoading && FfrmSetup) {
+      // Asked without this handler, so the question does not come back here.
+      auto handler = std::move(FfrmSetup->OnCheckDataLoading);
+      FfrmSetup->OnCheckDataLoading = nullptr;
+      aDataLoading = FfrmSetup->Loading();
+      FfrmSetup->OnCheckDataLoading = std::move(handler);
+    }
+  };
+  aPage.OnViewChange = [this](QObject* aSender) { DoViewChange(aSender); };
+  aPage.OnUpdateCurrScenario = [this](TframeBaseAdvPension*) {
+    for (TframeBaseAdvPension* page : FCalcPages) page->UpdateCurrScenario();
+  };
+  aPage.OnEditCustomRetirePlan = [this](TframeBaseAdvPension* aSender, int aActID) {
+    EditCustomRetirePlanRequest(aSender, aActID);
+  };
+  aPage.OnNotifySetupChanged = [this](TframeBaseAdvPension*, const TSetupChangedDataSet& aDataChanged) {
+    NotifySetupChanged(aDataChanged);
+  };
+}
+
+TframeBaseAdvPension* TfrmGapAnalysis::PageOfTab(int aIndex) const {
+  return aIndex >= 0 && aIndex < FCalcPages.Count() ? FCalcPages.Items(aIndex) : nullptr;
+}
+
+void TfrmGapAnalysis::CopyDistributionSettings() {
+  if (!FPensionConfig || !FRetireCalcs) return;
+  TRetireCalcSettings& settings = FRetireCalcs->Settings();
+  settings.SetTSPAnnuityOtherBeneIgnoreCashFlow(FPensionConfig->TSPAnnuityOtherBeneIgnoreCashFlow());
+  settings.SetRMDsFrom401kRoth(FPensionConfig->RMDsFrom401kRoth());
+  settings.SetRMDsFromTSPRoth(FPensionConfig->RMDsFromTSPRoth());
+}
+
+void TfrmGapAnalysis::LoadClient(bool& aContinue) {
+  (void)aContinue;
+  if (!FPagesCreated) return;
+  Trace("LoadClient");
+  FLoading = true;
+  {
+    struct ClearLoading {
+      bool& Flag;
+      ~ClearLoading() { Flag = false; }
+    } clearLoading{FLoading};
+    const TPagesLoading loading(FCalcPages);
+    if (FdmFedPensionData) FdmFedPensionData->LoadClient();
+    for (TframeBaseAdvPension* page : FCalcPages) {
+      page->LoadData();
+      page->AssignCalcValues();
+    }
+    CopyDistributionSettings();
+  }
+  if (FdmFedPensionData) FRetireCalcs->Settings().LoadSettings(FdmFedPensionData->Settings());
+  FCurrentTab = -2;  // the change below is not a user's tab change
+  FPageControl->setCurrentIndex(0);
+  FCurrentTab = FPageControl->currentIndex();
+  UpdatePageControlPages();
+}
+
+void TfrmGapAnalysis::SaveClient() {
+  for (TframeBaseAdvPension* page : FCalcPages) page->SaveData();
+  if (FdmFedPensionData) {
+    FRetireCalcs->Settings().SaveSettings(FdmFedPensionData->Settings());
+    FdmFedPensionData->SaveClient();
+  }
+}
+
+void TfrmGapAnalysis::BeforeSave() {
+  TCalculateForm::BeforeSave();
+}
+
+void TfrmGapAnalysis::AfterSave() {
+  TCalculateForm::AfterSave();
+}
+
+void TfrmGapAnalysis::ClearDataChangeFlag() {
+  TCalculateForm::ClearDataChangeFlag();
+  for (TframeBaseAdvPension* page : FCalcPages) page->ClearDataChangedFlag();
+}
+
+bool TfrmGapAnalysis::DataChanged() const {
+  return FCalcPages.DataChanged() || (FdmFedPensionData && FdmFedPensionData->DataChanged());
+}
+
+int TfrmGapAnalysis::PensionPlanID() const {
+  if (FActivePage && FActivePage->HasPensionPlan()) return FActivePage->PensionPlanID();
+  for (TframeBaseAdvPension* page : FCalcPages)
+    if (page->HasPensionPlan()) return page->PensionPlanID();
+  return -1;
+}
+
+void TfrmGapAnalysis::EmployerFileChanged(int aEmployerID) {
+  for (TframeBaseAdvPension* page : FCalcPages) page->EmployerFileChanged(aEmployerID);
+}
+
+void TfrmGapAnalysis::CustomPlansChanged() {
+  TCalculateForm::CustomPlansChanged();
+  if (!FRetireCalcs) return;
+  // A person on a custom plan loses the account, which the plan pages build
+  // again from the changed plan on message 1026.
+  bool dropped = false;
+  for (int cs = csClient; cs <= FRetireCalcs->HighCS(); ++cs) {
+    TRetirePersonBase& person = FRetireCalcs->Persons(cs);
+    if (!IsCustomPlanID(person.PlanID())) continue;
+    person.SetPlanID(-1);
+    dropped = true;
+  }
+  if (dropped) kui::PostMessage(this, WM_GAP_CUSTOM_PLANS_DROPPED);
+}
+
+void TfrmGapAnalysis::SetupDataChanged(const TSetupChangedDataSet& aDataChanged) {
+  TCalculateForm::SetupDataChanged(aDataChanged);
+  if (FRetireCalcs) {
+    if (aDataChanged.Contains(scdRetireDist)) {
+      CopyDistributionSettings();
+      FRetireCalcs->Invalidate();
+    }
+    if (aDataChanged.Contains(scdRetireValues)) FRetireCalcs->Invalidate();
+    if (aDataChanged.Contains(scdRetireActDistPriority) && FPensionConfig)
+      FRetireCalcs->RetireValues().DistMgr().AssignDefaultsDist(ToDistPriority(FPensionConfig->ActDist()));
+  }
+  for (TframeBaseAdvPension* page : FCalcPages) page->SetupChanged(aDataChanged);
+  UpdatePageControlPages();
+}
+
+void TfrmGapAnalysis::SkinChanged() {
+  TCalculateForm::SkinChanged();
+  FCalcPages.SkinChange();
+}
+
+bool TfrmGapAnalysis::HasCapture() const { return FActivePage && FActivePage->HasCapture(); }
+
+std::string TfrmGapAnalysis::GetReportCaption() const {
+  static const char* const kCaptions[] = {"Gap Analysis Report", "Pension Report", "Retirement Planning Report",
+                                          "Federal Benefit Analysis", "Retirement Income Plan"};
+  const int index = FPensionConfig ? static_cast<int>(FPensionConfig->ReportCaption()) : 0;
+  return kCaptions[index >= 0 && index < 5 ? index : 0];
+}
+
+bool TfrmGapAnalysis::HasPrintConfig() const { return FActivePage && FActivePage->PageClass().IsCalcPage(); }
+
+void TfrmGapAnalysis::GetReportInfo(TKIVUCalculatorReports& aReports) {
+  aReports.Add(this, "PENSION", "Gap Analysis Reports");
+}
+
+TKIVUReportEnabled TfrmGapAnalysis::GetEnableReport(const std::string&, const std::string&, std::string&,
+                                                    std::vector<std::string>&) {
+  return treUnassigned;
+}
+
+void TfrmGapAnalysis::PrepareToPrint() {
+  TCalculateForm::PrepareToPrint();
+  for (int i = FCalcPages.Count() - 1; i >= 0; --i)
+    if (FCalcPages.Items(i)->AllowPrinting()) {
+      FPageControl->setCurrentIndex(i);
+      return;
+    }
+}
+
+void TfrmGapAnalysis::BeforePrint(QObject* aSender, TPrintSetStatus aSetStatus, TPrintGetCancel aGetPrintCancelled,
+                                  TKIVUReportInfoProc aGetReportInfo) {
+  TCalculateForm::BeforePrint(aSender, aSetStatus, aGetPrintCancelled, aGetReportInfo);
+  for (TframeBaseAdvPension* page : FCalcPages)
+    page->BeforePrint(aSender, aSetStatus, aGetPrintCancelled, aGetReportInfo);
+}
+
+void TfrmGapAnalysis::AfterPrint(QObject* aSender) {
+  for (TframeBaseAdvPension* page : FCalcPages) page->AfterPrint(aSender);
+}
+
+bool TfrmGapAnalysis::HandleMessage(kui::MessageEvent& aMsg) {
+  switch (aMsg.Msg) {
+    case WM_GAP_ERRORS_CHANGED:
+      if (FActivePage && FActivePage->DataOkay() != (aMsg.WParam != 0)) UpdatePageControlPages();
+      return true;
+    case WM_GAP_PAGES_RESIZED:
+      if (!FLoading)
+        for (TframeBaseAdvPension* page : FCalcPages) page->PlaceErrorsButton();
+      return true;
+    case WM_GAP_CUSTOM_PLANS_DROPPED:
+      for (TframeBaseAdvPension* page : FCalcPages)
+        if (page->PageClass().ClassPageAvailable(FRetireCalcs.get())) {
+          page->AssignCalcValues();
+          page->UpdateControls();
+        }
+      return true;
+    default:
+      return TCalculateForm::HandleMessage(aMsg);
+  }
+}
+
+void TfrmGapAnalysis::UpdatePageControlPages() {
+  static bool updating = false;
+  if (updating || !FPagesCreated) return;
+  updating = true;
+  struct Done {
+    bool& Flag;
+    ~Done() { Flag = false; }
+  } done{updating};
+  Trace("UpdatePageControlPages");
+  std::vector<TInputTabClassState> states;
+  for (TframeBaseAdvPension* page : FCalcPages)
+    states.push_back({page->PageClass().ClassPageVisible(FRetireCalcs.get()),
+                      page->PageClass().ClassPageAvailable(FRetireCalcs.get())});
+  const bool hide = FPensionConfig && FPensionConfig->GapAnalysisHideDisabledPages();
+  const std::vector<TInputTabGate> gates = GateInputTabs(states, hide, [this](int aTab) {
+    TframeBaseAdvPension* page = FCalcPages.Items(aTab);
+    page->AssignCalcValues();
+    page->UpdateControls();
+    return page->DataOkay();
+  });
+  for (int i = 0; i < static_cast<int>(gates.size()); ++i) {
+    FPageControl->setPageEnabled(i, gates[static_cast<size_t>(i)].Enabled);
+    FPageControl->setPageVisible(i, gates[static_cast<size_t>(i)].Visible);
+  }
+}
+
+void TfrmGapAnalysis::ActivateCurrentPage() {
+  const int current = FPageControl->currentIndex();
+  TframeBaseAdvPension* page = PageOfTab(current);
+  if (!page) return;
+  FActivePage = page;
+  page->Activate();
+  for (int i = 0; i < current; ++i) FCalcPages.Items(i)->AssignCalcValues();
+  page->AssignCalcValues();
+  page->UpdateControls();
+  UpdateExpandButton();
+  if (page->AllowPrinting() != FPrintAvailable) {
+    FPrintAvailable = page->AllowPrinting();
+    DoPrintStatusChanged();
+  }
+}
+
+void TfrmGapAnalysis::PageChanging(int aFrom, int aTo) {
+  if (!FPagesCreated || FCurrentTab == -2) return;
+  TframeBaseAdvPension* page = PageOfTab(aFrom);
+  if (!page) return;
+  if (aTo > aFrom) page->AssignCalcValues();
+  page->BeforeLeavePage();
+}
+
+void TfrmGapAnalysis::PageChanged(int aIndex) {
+  if (!FPagesCreated || FCurrentTab == -2) return;
+  FCurrentTab = aIndex;
+  if (FActivePage) FActivePage->Deactivate();
+  UpdatePageControlPages();
+  ActivateCurrentPage();
+  DoViewChange(this);
+}
+
+void TfrmGapAnalysis::LoadPensionPlan(TframeBaseAdvPension* aSender) {
+  if (!FRetireCalcs || !aSender) return;
+  FRetireCalcs->Persons(aSender->PageClass().ClassCS()).SetPlanID(aSender->PensionPlanID());
+  if (FLoading) return;
+  async::enqueueInUiThread(
+      [this] {
+        for (TframeBaseAdvPension* page : FCalcPages) page->RetirePlanChanged();
+      },
+      this);
+}
+
+TParser& TfrmGapAnalysis::GetParser(TClientSpouse aPerson) {
+  std::unique_ptr<TParser>& parser = FParsers[aPerson];
+  if (!parser) parser = std::make_unique<TParser>();
+  if (FRetireCalcs) {
+    TRetirePersonBase& person = FRetireCalcs->Persons(aPerson);
+    TVariableService& vars = parser->VariableService();
+    vars.AddVariable("RetireYOS", person.RetireYOS(), "");
+    vars.AddVariable("RetireDate", Variant::FromDate(person.RetireDate()), "");
+    vars.AddVariable("DOE", Variant::FromDate(person.DOE()), "");
+    vars.AddVariable("DOB", Variant::FromDate(person.DOB()), "");
+    vars.AddVariable("Age", TRetirePersonBase::CalcCurrAge(person.DOB()), "");
+    vars.AddVariable("RetireAge", person.RetireAgeDbl(), "");
+  }
+  return *parser;
+}
+
+void TfrmGapAnalysis::CheckUpdateSSValues() {
+  // The Social Security value update dialog decides what to do; until it is
+  // installed the values stay as they are.
+  if (!FCalcPages.SSValueCanBeUpdated()) return;
+  Trace("CheckUpdateSSValues");
+}
+
+}  // namespace kivu

@@ -1,0 +1,141 @@
+#pragma once
+// The calculator window "Gap Analysis": the full retirement income gap
+// analysis of the current client and spouse. It owns the projection and the
+// client data module, shows one tab per registered input page, loads and
+// saves the client through the pages, and enables the tabs by the pages'
+// data errors: a page with errors disables every tab after it.
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "gap/input/frame/base_adv_pension.h"
+#include "ui/framework/calculate_form.h"
+
+class QToolButton;
+
+namespace kivu {
+
+namespace kui {
+class HintController;
+class PageControl;
+class Timer;
+}  // namespace kui
+
+class TdmFedPenData;
+class TParser;
+class TPensionConfig;
+class TRetireCalcs;
+
+// The program messages the window posts itself.
+inline constexpr int WM_GAP_ERRORS_CHANGED = 1024;
+inline constexpr int WM_GAP_PAGES_RESIZED = 1025;
+inline constexpr int WM_GAP_CUSTOM_PLANS_DROPPED = 1026;
+
+class TfrmGapAnalysis : public TCalculateForm {
+  Q_OBJECT
+public:
+  explicit TfrmGapAnalysis(QWidget* aOwner);
+  ~TfrmGapAnalysis() override;
+
+  static std::string ClassGetName() { return "Gap Analysis"; }
+  static std::string ClassGetShortName() { return "Gap Analysis"; }
+  static std::string ClassKeyTip() { return "G"; }
+  static std::string ClassCalcDescription() {
+    return "Calculates needs analysis for client and spouse.  Includes public and federal pension plans, and other "
+           "accounts.";
+  }
+  static std::string ClassResourceName() { return "GAPANALYSIS"; }
+  static int ClassGetShortCut();
+  static int ClassCalculatorOrder() { return 100; }
+  static int ClassGroupID() { return 101; }
+  static TKIVUCalcType ClassCalcType() { return tctGapAnalysis; }
+  static bool SupportsBatchPrint() { return true; }
+  static const TCalculateFormClass& Class();
+
+  // How the window makes its client data module; the program's makes a
+  // TdmFedPenData over the client database. A factory giving null leaves
+  // the window without one (tests).
+  using TPenDataFactory = std::function<std::unique_ptr<TdmFedPenData>(TRetireCalcs& aRetireCalcs)>;
+  static void SetPenDataFactory(TPenDataFactory aFactory);
+
+  void AfterCreate() override;
+  void EnablePrinting() override;
+  void LoadClient(bool& aContinue) override;
+  void SaveClient() override;
+  void BeforeSave() override;
+  void AfterSave() override;
+  void ClearDataChangeFlag() override;
+  bool DataChanged() const override;
+  int PensionPlanID() const override;
+  void EmployerFileChanged(int aEmployerID) override;
+  void CustomPlansChanged() override;
+  void SetupDataChanged(const TSetupChangedDataSet& aDataChanged) override;
+  void SkinChanged() override;
+  bool HasCapture() const override;
+  std::string GetReportCaption() const override;
+
+  // ---- printing: nothing to print until the report answers are built ----
+  std::string ReportType() const override { return "PENSION"; }
+  std::string CoverTitle() const override { return GetReportCaption(); }
+  bool HasPrintConfig() const override;
+  bool HasLiveImages() const override { return true; }
+  void GetReportInfo(TKIVUCalculatorReports& aReports) override;
+  TKIVUReportEnabled GetEnableReport(const std::string& aReportType, const std::string& aCategory,
+                                     std::string& aReportName, std::vector<std::string>& aProperties) override;
+  void RequestPrint(QObject* aSender) override { (void)aSender; }
+  // The last tab that allows printing becomes the active one.
+  void PrepareToPrint() override;
+  bool PreparePrint() override { return false; }
+  void BeforePrint(QObject* aSender, TPrintSetStatus aSetStatus, TPrintGetCancel aGetPrintCancelled,
+                   TKIVUReportInfoProc aGetReportInfo) override;
+  void AfterPrint(QObject* aSender) override;
+  void GetReportGraphics(TKIVUReportGraphics& aRGL) override { (void)aRGL; }
+
+  bool HandleMessage(kui::MessageEvent& aMsg) override;
+
+  void CreateTabPages();
+  void UpdatePageControlPages();
+  void ActivateCurrentPage();
+  void LoadPensionPlan(TframeBaseAdvPension* aSender);
+  void ToggleCalcsExpanded();
+  // The text parser of the person for plan reports; its variables are
+  // refreshed at every call.
+  TParser& GetParser(TClientSpouse aPerson);
+  void CheckUpdateSSValues();
+
+  kui::PageControl* pgCtrl() const { return FPageControl; }
+  kui::Timer* tmrCheckUpdateSS() const { return FCheckUpdateSS; }
+  const TframeBaseAdvPensions& CalcPages() const { return FCalcPages; }
+  TRetireCalcs* RetireCalcs() const { return FRetireCalcs.get(); }
+  TdmFedPenData* PenData() const { return FdmFedPensionData.get(); }
+  TframeBaseAdvPension* ActivePage() const { return FActivePage; }
+  bool Loading() const { return FLoading; }
+  QToolButton* btnCalcsExpand() const { return FbtnCalcsExpand; }
+
+private:
+  void WirePage(TframeBaseAdvPension& aPage);
+  void PageChanging(int aFrom, int aTo);
+  void PageChanged(int aIndex);
+  TframeBaseAdvPension* PageOfTab(int aIndex) const;
+  void CopyDistributionSettings();
+  void UpdateExpandButton();
+
+  bool FLoading = true;
+  TframeBaseAdvPension* FfrmSetup = nullptr;
+  std::unique_ptr<TdmFedPenData> FdmFedPensionData;
+  bool FLoadingPages = true;
+  bool FPagesCreated = false;
+  std::unique_ptr<TRetireCalcs> FRetireCalcs;
+  TframeBaseAdvPension* FActivePage = nullptr;
+  std::map<TClientSpouse, std::unique_ptr<TParser>> FParsers;
+  TPensionConfig* FPensionConfig = nullptr;
+  TframeBaseAdvPensions FCalcPages;
+  kui::HintController* FHSC;
+  QToolButton* FbtnCalcsExpand = nullptr;
+  kui::PageControl* FPageControl;
+  kui::Timer* FCheckUpdateSS;
+  int FCurrentTab = -1;
+};
+
+}  // namespace kivu

@@ -1,0 +1,22 @@
+#include "gap/windows/register_gap_windows.h"
+
+#include "db/access/db_dataset.h"
+#include "db/modules/master_dm.h"
+#include "gap/input/pages/fed_savings_page.h"
+#include "gap/windows/federal_calcs_page.h"
+#include "gap/windows/gap_analysis_window.h"
+
+namespace kivu {
+
+void RegisterGapWindows() {
+  RegisterFederalFrame(TframeFedSavings::Class());
+  RegisterFederalFrame(TframeFederalCalcs::Class());
+  TCalculateFormClassList& calculators = CalculateFormClasses();
+  if (calculators.IndexOf(&TfrmGapAnalysis::Class()) < 0) calculators.Add(TfrmGapAnalysis::Class());
+  SetPersonFirstNameSource([](TClientSpouse aCS) -> std::string {
+    if (!MasterDMCreated()) return {};
+    return GetMasterDM().GetCSDataset(aCS).FieldByName("FirstName").AsString();
+  });
+}
+
+}  // namespace kivu

@@ -1,0 +1,281 @@
+#include "gap/windows/gap_analysis_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QToolButton>
+
+#include "gap/entry/frames/cash_flow_editor_classes.h"
+#include "gap/entry/frames/creating_calc_pages.h"
+#include "gap/entry/frames/other_acts_frame.h"
+#include "gap/input/pages/fed_savings_page.h"
+#include "plans/report/text_parser.h"
+#include "gap/scenarios/frames/quick_tool_page.h"
+#include "gap/windows/federal_calcs_page.h"
+#include "gap/windows/gap_test_pages.h"
+#include "gap/windows/register_gap_windows.h"
+#include "db/modules/fed_pen_data_dm.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/nav_bar.h"
+#include "ui/framework/kui_timer.h"
+#include "ui/framework/messages.h"
+#include "ui/framework/page_control.h"
+#include "ui/framework/qt_ui_dispatcher.h"
+
+namespace kivu::test {
+namespace {
+
+class GapAnalysisWindow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Config = &FreshGapSettings();
+    Config->SetGapAnalysisHideDisabledPages(false);
+    RegisterTestResultPages();
+    FederalFrameClasses().Clear();
+    RegisterFederalFrame(TframeTestInputPage<10>::Class());
+    RegisterFederalFrame(TframeTestInputPage<15>::Class());
+    RegisterFederalFrame(TframeTestInputPage<20>::Class());
+    RegisterFederalFrame(TframeTestInputPage<25>::Class());
+    RegisterFederalFrame(TframeTestInputPage<30>::Class());
+    RegisterFederalFrame(TframeTestInputPage<35>::Class());
+    RegisterFederalFrame(TframeFedSavings::Class());
+    RegisterFederalFrame(TframeFederalCalcs::Class());
+    TfrmGapAnalysis::SetPenDataFactory([](TRetireCalcs&) { return nullptr; });
+    SetPersonFirstNameSource([](TClientSpouse aCS) { return aCS == csClient ? std::string("James") : std::string(); });
+    PageLog().clear();
+    PagesWithErrors().clear();
+    PageThatThrowsOnLoad() = -1;
+  }
+  void TearDown() override {
+    Window.reset();
+    FederalFrameClasses().Clear();
+    SetPersonFirstNameSource(nullptr);
+    FreeConfig();
+    ClearDBCalcFormRegistry();
+  }
+  TfrmGapAnalysis& Open() {
+    Window.reset();
+    Window = std::make_unique<TfrmGapAnalysis>(nullptr);
+    kui::DrainQueuedCalls();
+    return *Window;
+  }
+  kui::PageControl& Tabs() const { return *Window->pgCtrl(); }
+  std::vector<bool> Enabled() const {
+    std::vector<bool> result;
+    for (int i = 0; i < Tabs().count(); ++i) result.push_back(Tabs().isPageEnabled(i) && Tabs().isPageVisible(i));
+    return result;
+  }
+  int Count(const std::string& aEntry) const {
+    return static_cast<int>(std::count(PageLog().begin(), PageLog().end(), aEntry));
+  }
+
+  TPensionConfig* Config = nullptr;
+  std::unique_ptr<TfrmGapAnalysis> Window;
+};
+
+TEST_F(GapAnalysisWindow, OpensWithOneTabPerPageInRegistryOrder) {
+  Open();
+  ASSERT_EQ(Tabs().count(), 8);
+  QStringList captions, shortcuts;
+  for (int i = 0; i < Tabs().count(); ++i) {
+    captions << Tabs().pageCaption(i);
+    shortcuts << Tabs().tabAction(i)->shortcut().toString(QKeySequence::PortableText);
+    EXPECT_EQ(Tabs().sheet(i)->objectName(), QString("tsGapAnalysis%1").arg(i));
+  }
+  EXPECT_EQ(captions, (QStringList{"Page 10", "Page 15", "James", "Page 25", "Spouse", "Page 35", "Other Accounts",
+                                   "Calculations"}));
+  EXPECT_EQ(shortcuts,
+            (QStringList{"Alt+1", "Alt+2", "Alt+3", "Alt+4", "Alt+5", "Alt+6", "Alt+7", "Ctrl+F10"}));
+  // No spouse, and no account editor registered.
+  EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true, false, true, false, true}));
+  EXPECT_FALSE(Window->Loading());
+  EXPECT_EQ(Count("25:LoadFinished"), 1);
+  EXPECT_EQ(Count("25:LoadData"), 1);
+  EXPECT_NE(Window->RetireCalcs(), nullptr);
+  EXPECT_TRUE(Window->RetireCalcs()->Advanced());
+  EXPECT_EQ(Window->tmrCheckUpdateSS()->Interval(), 1500);
+  EXPECT_TRUE(Window->tmrCheckUpdateSS()->Enabled());
+  Window->tmrCheckUpdateSS()->Tick();
+  EXPECT_FALSE(Window->tmrCheckUpdateSS()->Enabled());  // once
+  TVariableService& vars = Window->GetParser(csClient).VariableService();
+  for (const char* name : {"RetireYOS", "RetireDate", "DOE", "DOB", "Age", "RetireAge"})
+    EXPECT_TRUE(vars.VariableExists(name)) << name;
+
+  SetPersonFirstNameSource(nullptr);
+  Open();
+  EXPECT_EQ(Tabs().pageCaption(2), "Client");
+}
+
+TEST_F(GapAnalysisWindow, TenthTabHasNoShortcut) {
+  for (const TFederalFrameClass* c :
+       {&TframeTestInputPage<45>::Class(), &TframeTestInputPage<50>::Class(), &TframeTestInputPage<55>::Class()})
+    RegisterFederalFrame(*c);
+  Open();
+  ASSERT_EQ(Tabs().count(), 11);
+  EXPECT_EQ(Tabs().tabAction(8)->shortcut().toString(QKeySequence::PortableText), "Alt+9");
+  EXPECT_TRUE(Tabs().tabAction(9)->shortcut().isEmpty());
+  EXPECT_EQ(Tabs().tabAction(10)->shortcut().toString(QKeySequence::PortableText), "Ctrl+F10");
+}
+
+TEST_F(GapAnalysisWindow, AnErrorDisablesLaterTabsUntilItIsMended) {
+  PagesWithErrors() = {15};
+  Open();
+  EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, false, false, false, false, false, false}));
+  ASSERT_TRUE(Tabs().setCurrentIndex(1));
+  PagesWithErrors().clear();
+  Window->CalcPages().Items(1)->ClearDataErrors();  // the page checks again after an edit
+  QCoreApplication::sendPostedEvents();             // message 1024
+  EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true, false, true, false, true}));
+
+  Config->SetGapAnalysisHideDisabledPages(true);
+  PagesWithErrors() = {15};
+  Open();
+  for (int i = 2; i < Tabs().count(); ++i) EXPECT_FALSE(Tabs().isPageVisible(i)) << i;
+  EXPECT_TRUE(Tabs().isPageVisible(1));
+}
+
+TEST_F(GapAnalysisWindow, TheLastTabIsNeverChecked) {
+  RegisterFederalFrame(TframeTestInputPage<300>::Class());
+  PagesWithErrors() = {300};
+  Open();
+  EXPECT_EQ(Enabled(), (std::vector<bool>{true, true, true, true, false, true, false, true, true}));
+  EXPECT_TRUE(Window->CalcPages().Items(8)->ErrorMsgs().Count() == 0);  // its check never ran
+}
+
+TEST_F(GapAnalysisWindow, LeavingATabPushesItsValuesOnlyGoingForward) {
+  Open();
+  ASSERT_TRUE(Tabs().setCurrentIndex(5));
+  PageLog().clear();
+  ASSERT_TRUE(Tabs().setCurrentIndex(2));
+  ASSERT_FALSE(PageLog().empty());
+  EXPECT_EQ(PageLog().front(), "35:BeforeLeavePage");
+  PageLog().clear();
+  ASSERT_TRUE(Tabs().setCurrentIndex(5));
+  ASSERT_GE(PageLog().size(), 2u);
+  EXPECT_EQ(PageLog()[0], "20:AssignCalcValues");
+  EXPECT_EQ(PageLog()[1], "20:BeforeLeavePage");
+  EXPECT_EQ(Window->ActivePage(), Window->CalcPages().Items(5));
+}
+
+TEST_F(GapAnalysisWindow, AFailedLoadEndsEveryPagesLoadAndIsReported) {
+  PageThatThrowsOnLoad() = 25;
+  kui::ScriptedDialogs dialogs;
+  dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrOk, {}});
+  Open();
+  EXPECT_TRUE(dialogs.allAnswered());
+  ASSERT_EQ(dialogs.shown().size(), 1);
+  EXPECT_TRUE(dialogs.shown().front().contains("The client's row could not be read."));
+  EXPECT_FALSE(Window->Loading());
+  for (TframeBaseAdvPension* page : Window->CalcPages()) EXPECT_FALSE(page->Loading());
+  EXPECT_EQ(Count("10:LoadFinished"), 1);
+  EXPECT_EQ(Count("35:LoadFinished"), 1);
+  EXPECT_EQ(Count("35:LoadData"), 0);  // the load stopped at the failing page
+  // The window stays usable and closes.
+  EXPECT_TRUE(Tabs().setCurrentIndex(1));
+  Window.reset();
+}
+
+TEST_F(GapAnalysisWindow, AfterShowReachesEveryPageAndTheCalculationsPageHostsResults) {
+  Open();
+  Window->EnablePrinting();
+  auto* calcs = dynamic_cast<TframeFederalCalcs*>(Window->CalcPages().Items(7));
+  ASSERT_NE(calcs, nullptr);
+  EXPECT_TRUE(calcs->RanAfterShow());
+  ASSERT_NE(Window->btnCalcsExpand(), nullptr);
+  EXPECT_FALSE(Window->btnCalcsExpand()->isVisibleTo(Window.get()));
+  ASSERT_TRUE(Tabs().setCurrentIndex(7));
+  EXPECT_TRUE(Window->btnCalcsExpand()->isVisibleTo(Window.get()));
+  EXPECT_TRUE(Window->PrintAvailable());
+  // The tab shows the selected result page, created for it.
+  ASSERT_EQ(calcs->CalcPages().Count(), 1);
+  EXPECT_NE(calcs->ActiveCalculator(), nullptr);
+  calcs->CalcPagesGroup()->setSelectedLink(calcs->CalcPagesGroup()->link(1));
+  EXPECT_EQ(calcs->CalcPages().Count(), 2);
+  EXPECT_EQ(calcs->ActiveCalculator()->parentWidget(), calcs->QuickToolPage()->CalcPageParent());
+  ASSERT_TRUE(Tabs().setCurrentIndex(0));
+  EXPECT_FALSE(Window->PrintAvailable());
+  Window->PrepareToPrint();  // the Calculations page prints
+  EXPECT_EQ(Tabs().currentIndex(), 7);
+  EXPECT_TRUE(Window->PrintAvailable());
+  Window->ToggleCalcsExpanded();
+  EXPECT_TRUE(calcs->CalcsExpanded());
+  // Links dragged into a new order come back so in the next window.
+  calcs->CalcPagesGroup()->moveLink(0, 2);
+  const QStringList dragged = calcs->CalcPagesGroup()->linkCaptions();
+  Window.reset();
+  Open();
+  Window->EnablePrinting();
+  auto* again = dynamic_cast<TframeFederalCalcs*>(Window->CalcPages().Items(7));
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->CalcPagesGroup()->linkCaptions(), dragged);
+}
+
+TEST_F(GapAnalysisWindow, OtherAccountsTabFollowsTheAccountEditors) {
+  class TVisibleEditor : public TframeBaseCFEClass {
+  public:
+    TVisibleEditor() : TframeBaseCFEClass("TframeSavingsEditor") {}
+    bool ClassVisible() const override { return true; }
+  } editor;
+  CashFlowEditorClasses().Add(editor);
+  Open();
+  auto* savings = dynamic_cast<TframeFedSavings*>(Window->CalcPages().Items(6));
+  ASSERT_NE(savings, nullptr);
+  EXPECT_TRUE(Tabs().isPageEnabled(6));
+  ASSERT_TRUE(Tabs().setCurrentIndex(6));
+  EXPECT_TRUE(savings->frameOtherActs()->AllowUpdating());
+  const int updates = savings->frameOtherActs()->DisplayUpdates();
+  EXPECT_GT(updates, 0);
+  ASSERT_TRUE(Tabs().setCurrentIndex(0));
+  savings->UpdateControls();  // while another tab is active
+  EXPECT_FALSE(savings->frameOtherActs()->AllowUpdating());
+  EXPECT_EQ(savings->frameOtherActs()->DisplayUpdates(), updates);
+  // A settings request without a page name opens the gap calculator settings.
+  std::string opened;
+  Window->OnEditSetup = [&](TCalculateForm*, const std::string& aName, const std::string&) { opened = aName; };
+  savings->frameOtherActs()->OnEditSetup(savings->frameOtherActs(), "", "");
+  EXPECT_EQ(opened, "Gap Analysis:Calculator");
+  CashFlowEditorClasses().Remove(editor);
+  EXPECT_EQ(CashFlowEditorClasses().VisibleCount(), 0);
+}
+
+TEST_F(GapAnalysisWindow, DroppedCustomPlansReloadThroughTheAvailablePages) {
+  Open();
+  PageLog().clear();
+  Window->CustomPlansChanged();  // nobody is on a custom plan: nothing dropped
+  QCoreApplication::sendPostedEvents();
+  EXPECT_TRUE(PageLog().empty());
+  kui::SendMessage(Window.get(), WM_GAP_CUSTOM_PLANS_DROPPED);
+  EXPECT_EQ(Count("25:AssignCalcValues"), 1);
+  EXPECT_EQ(Count("30:AssignCalcValues"), 0);  // the spouse page is not available
+}
+
+TEST(CreatingCalcPages, CaptionAndMessage) {
+  TfrmCreatingCalcPages progress;
+  EXPECT_EQ(progress.Caption(), "Creating Calculation Pages... ");
+  EXPECT_EQ(progress.Msg(), "Please Wait");
+  EXPECT_TRUE(progress.windowFlags() & Qt::FramelessWindowHint);
+  progress.SetMsg("Overview");
+  EXPECT_EQ(progress.Msg(), "Overview");
+}
+
+TEST_F(GapAnalysisWindow, StartUpRegistersTheWindowAndItsPages) {
+  FederalFrameClasses().Clear();
+  RegisterGapWindows();
+  ASSERT_EQ(FederalFrameClasses().Count(), 2);
+  EXPECT_EQ(FederalFrameClasses().Items(0)->ClassName(), "TframeFedSavings");
+  EXPECT_EQ(FederalFrameClasses().Items(1)->ClassName(), "TframeFederalCalcs");
+  const TCalculateFormClass* window = CalculateFormClasses().ByName("TfrmGapAnalysis");
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->ClassGetShortCut(), static_cast<int>(Qt::CTRL | Qt::Key_G));
+  EXPECT_EQ(window->ClassCalculatorOrder(), 100);
+  EXPECT_EQ(window->ClassGroupID(), 101);
+  EXPECT_EQ(window->ClassCalcType(), tctGapAnalysis);
+  EXPECT_TRUE(window->SupportsBatchPrint());
+  EXPECT_EQ(window->ClassCalcDescription(),
+            "Calculates needs analysis for client and spouse.  Includes public and federal pension plans, and other "
+            "accounts.");
+}
+
+}  // namespace
+}  // namespace kivu::test
