@@ -9,6 +9,7 @@
 
 #include "reports/engine/report_test_support.h"
 #include "shared/rtl/exceptions.h"
+#include "reports/centre/fake_printers.h"
 #include "report_run_fixture.h"
 #include "shared/file_routines.h"
 
@@ -196,6 +197,61 @@ TEST(ReportGeneration, TheCommandLineFolderAndTheFileOutput) {
   run.Generation().LoadReports({trooPDF});
   EXPECT_TRUE(fs::exists(dir.Path("Jane Doe.pdf")));
 }
+
+}  // namespace
+}  // namespace kivu::test
+
+namespace kivu::test {
+namespace {
+
+TEST(ReportGeneration, TwoSectionsOfOneParentShareItsFrame) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary").ParentReportID = "900";
+  run.AddReport("1178", "Expense Summary").ParentReportID = "900";
+  run.Templates["900"] =
+      "<report xmlns=\"urn:kivu:report:1\" role=\"frame\"><header height=\"0.4\"><text w=\"4\" h=\"0.3\">Frame "
+      "Header</text></header><section-body/></report>";
+  int frameLoads = 0;
+  auto load = run.Generation().LoadTemplate;
+  run.Generation().LoadTemplate = [&](int aSource, const std::string& aID) {
+    if (aID == "900") ++frameLoads;
+    return load(aSource, aID);
+  };
+  run.Check({"1175", "1178"});
+  run.Generation().LoadReports({trooPreview});
+  EXPECT_EQ(frameLoads, 1);
+  report::test::ScratchDir dir;
+  const std::string pdf = dir.WriteFile("framed.pdf", QByteArray::fromStdString(run.Devices.Previews.at(0)));
+  EXPECT_EQ(Occurrences(report::test::PdfText(pdf), "Frame Header"), 2);
+}
+
+struct PaperCase {
+  const char* settings;
+  const char* pageSize;  // pdfinfo's size of page 1
+};
+
+class ReportPrinterSettings : public testing::TestWithParam<PaperCase> {};
+
+TEST_P(ReportPrinterSettings, TheRowsPaperIsAppliedOnlyFromAValidText) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary", 0);
+  run.Check({"1175"});
+  TReportTreeNode& row = *run.Tree.FindReport("1175");
+  row.SetValue(rtcCustomPrinterCfg, true);
+  row.SetValue(rtcPrinterSettings, std::string(GetParam().settings));
+  const FakePrinterCatalog printers = OfficePrinters();
+  run.Generation().Printers = &printers;
+  run.Generation().LoadReports({trooPreview});
+  report::test::ScratchDir dir;
+  const std::string pdf = dir.WriteFile("paper.pdf", QByteArray::fromStdString(run.Devices.Previews.at(0)));
+  EXPECT_EQ(InfoValue(report::test::PdfInfo(pdf, 1), "Page    1 size").substr(0, 10), GetParam().pageSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportGeneration, ReportPrinterSettings,
+                         testing::Values(PaperCase{"Office%20Jet,Legal,1", "612 x 1008"},  // orientation stays
+                                         PaperCase{"Office%20Jet,Legal,2", "612 x 792 "},
+                                         PaperCase{"Gone,Legal,0", "612 x 792 "},
+                                         PaperCase{"Office%20Jet,Legal", "612 x 792 "}));
 
 }  // namespace
 }  // namespace kivu::test
