@@ -124,8 +124,24 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   btnPrint = new QPushButton(lygSettings);
   btnPrint->setObjectName("btnPrint");
   connect(btnPrint, &QPushButton::clicked, this, [this] { ExecutePrint(); });
+  chkPersistMainPrinter = new QCheckBox("Remember &Main Printer Settings", lygSettings);
+  chkPersistReportSettings = new QCheckBox("Remember &Individual Report Settings", lygSettings);
+  bool persistMain = false;
+  bool persistReports = true;
+  if (TMemIniFile* ini = FContext.SettingsIni) {
+    // An older key names the main printer flag; it is read once and removed.
+    if (ini->ValueExists("Printer", "RememberMainPrinter")) {
+      persistMain = ini->ReadBool("Printer", "RememberMainPrinter", false);
+      ini->DeleteKey("Printer", "RememberMainPrinter");
+    } else {
+      persistMain = ini->ReadBool("Printer", "PersistMainPrinter", false);
+    }
+    persistReports = ini->ReadBool("Printer", "PersistReportSeetings", true);
+  }
+  chkPersistMainPrinter->setChecked(persistMain);
+  chkPersistReportSettings->setChecked(persistReports);
   for (QWidget* w : std::initializer_list<QWidget*>{chkGeneratePreview, chkSaveToArchive, btnPrinterSetup, btnOutput,
-                                                    btnPrint})
+                                                    btnPrint, chkPersistMainPrinter, chkPersistReportSettings})
     settings->addWidget(w);
   layout->addWidget(lygSettings);
 
@@ -404,6 +420,10 @@ bool TfrmKIVUPrint::SavePrintEventLog(TDBAccess& aDB) {
 
 void TfrmKIVUPrint::SaveSettings() {
   if (!FCoverRequired) FContext.ReportSetup->PrintCoverPage = chkCoverPage->isChecked();
+  if (TMemIniFile* ini = FContext.SettingsIni) {
+    ini->WriteBool("Printer", "PersistMainPrinter", chkPersistMainPrinter->isChecked());
+    ini->WriteBool("Printer", "PersistReportSeetings", chkPersistReportSettings->isChecked());
+  }
   if (!FContext.PrinterSettings) return;
   for (TReportTreeNode* row : FTree.LeafReportRows()) {
     const Variant& text = row->Value(rtcPrinterSettings);

@@ -105,6 +105,8 @@ public:
   QPushButton* btnClearAll = nullptr;
   QPushButton* btnPrinterSetup = nullptr;
   QWidget* lygSettings = nullptr;
+  QCheckBox* chkPersistMainPrinter = nullptr;     // "Remember &Main Printer Settings"
+  QCheckBox* chkPersistReportSettings = nullptr;  // "Remember &Individual Report Settings"
 
 private:
   void LoadReportsToDisplay();

@@ -134,5 +134,20 @@ TEST_F(ReportCentreWindow, PrintingTwiceRepublishesTheFirstPdf) {
   EXPECT_EQ(FIni.ReadInteger("Printing", "Output", 0), 1);
 }
 
+TEST_F(ReportCentreWindow, ThePrinterFlagsAreReadAtCreationAndSavedUnderTheirOwnKeys) {
+  FIni.WriteBool("Printer", "RememberMainPrinter", true);
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  EXPECT_TRUE(window->chkPersistMainPrinter->isChecked());
+  EXPECT_TRUE(window->chkPersistReportSettings->isChecked());
+  EXPECT_FALSE(FIni.ValueExists("Printer", "RememberMainPrinter"));
+  window->chkPersistReportSettings->setChecked(false);
+  window->chkCoverPage->setChecked(false);
+  window->SaveSettings();
+  EXPECT_TRUE(FIni.ReadBool("Printer", "PersistMainPrinter", false));
+  EXPECT_TRUE(FIni.ValueExists("Printer", "PersistReportSeetings"));
+  EXPECT_FALSE(FIni.ReadBool("Printer", "PersistReportSeetings", true));
+  EXPECT_FALSE(FSetup.PrintCoverPage);
+}
+
 }  // namespace
 }  // namespace kivu::test
