@@ -10,6 +10,7 @@
 #include "shared/file_routines.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"
+#include "shared/text_encoding.h"
 #include "shared/text_utils.h"
 #include "shared/url_escape.h"
 
@@ -22,22 +23,6 @@ std::string Decoded(const std::string& aText) {
   } catch (const EConvertError&) {
     return aText;
   }
-}
-
-std::vector<std::string> Lines(const std::string& aText) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (char c : aText) {
-    if (c == '\r') continue;
-    if (c == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += c;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
 }
 
 std::string JoinLines(const std::vector<std::string>& aLines) {
@@ -80,7 +65,7 @@ TItem ReadItem(const TMemIniFile& aIni, const std::string& aSection) {
   item.ReplaceReport = aIni.ReadString(aSection, "ReplaceReport", "");
   item.Name = aIni.ReadString(aSection, "Name", "");
   item.Params = Decoded(aIni.ReadString(aSection, "Params", ""));
-  item.Properties = Lines(Decoded(aIni.ReadString(aSection, "Properties", "")));
+  item.Properties = SplitLines(Decoded(aIni.ReadString(aSection, "Properties", "")));
   item.File = Trim(aIni.ReadString(aSection, "File", ""));
   item.Index = aIni.ReadInteger(aSection, "Index", 999);
   item.Required = aIni.ReadBool(aSection, "Required", false);
