@@ -161,3 +161,40 @@ std::string ReportDescription(const std::vector<std::string>& aEntryDescriptions
 }
 
 }  // namespace kivu
+
+#include "reports/centre/report_tree.h"
+
+namespace kivu {
+
+TRowPrinterMenuState RowPrinterMenuState(const TReportPrinterCatalog& aPrinters, const TCalculatorReport* aReport,
+                                         const TReportTreeNode* aRow) {
+  TRowPrinterMenuState state;
+  if (!aReport || aReport->FixedOrientation || !aRow) return state;
+  state.Opens = true;
+  const Variant& custom = aRow->Value(rtcCustomPrinterCfg);
+  const Variant& settings = aRow->Value(rtcPrinterSettings);
+  const std::string text = settings.Kind() == Variant::vkString ? settings.AsString() : std::string();
+  state.Customize = custom.Kind() == Variant::vkBoolean && custom.AsBoolean();
+  state.ClearVisible = !text.empty();
+  const TReportPrinterSettingsText read = ReadPrinterSettingsText(aPrinters, text);
+  state.PrinterName = ValidPrinterName(aPrinters, read.PrinterName);
+  state.PaperName = ValidPaperName(aPrinters, state.PrinterName, read.PaperName);
+  state.Portrait = read.Orientation == 0;
+  state.ItemsEnabled = state.Customize;
+  TReportPrinterSettingsText shown{state.PrinterName, state.PaperName, state.Portrait ? 0 : 1, read.Valid};
+  state.ClearEnabled = !PrinterSettingsAreDefault(aPrinters, shown);
+  return state;
+}
+
+void StoreRowPrinterSettings(TReportTreeNode& aRow, bool aCustomize, const std::string& aPrinter,
+                             const std::string& aPaper, bool aPortrait) {
+  aRow.SetValue(rtcCustomPrinterCfg, aCustomize);
+  aRow.SetValue(rtcPrinterSettings, BuildPrinterSettingsText(aPrinter, aPaper, aPortrait ? 0 : 1));
+}
+
+void ClearRowPrinterSettings(TReportTreeNode& aRow) {
+  aRow.SetValue(rtcCustomPrinterCfg, false);
+  aRow.SetValue(rtcPrinterSettings, Variant::Null());
+}
+
+}  // namespace kivu

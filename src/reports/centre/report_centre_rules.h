@@ -92,3 +92,28 @@ std::string DefaultReportFileName(const TReportsSetup& aSetup, const TReportClie
 std::string ReportDescription(const std::vector<std::string>& aEntryDescriptions, const std::string& aClientName);
 
 }  // namespace kivu
+
+namespace kivu {
+
+class TReportTreeNode;
+
+// What the per-report printer menu shows for a row (or the cover).
+struct TRowPrinterMenuState {
+  bool Opens = false;  // not for a fixed orientation, the cover, or no report
+  bool Customize = false;
+  std::string PrinterName;
+  std::string PaperName;
+  bool Portrait = false;
+  bool ItemsEnabled = false;  // printer, page size and orientation follow "Customize Print Settings"
+  bool ClearVisible = false;
+  bool ClearEnabled = false;
+};
+TRowPrinterMenuState RowPrinterMenuState(const TReportPrinterCatalog& aPrinters, const TCalculatorReport* aReport,
+                                         const TReportTreeNode* aRow);
+// The row's CustomPrinterCfg and PrinterSettings from the menu's choices.
+void StoreRowPrinterSettings(TReportTreeNode& aRow, bool aCustomize, const std::string& aPrinter,
+                             const std::string& aPaper, bool aPortrait);
+// "Clear Custom Printer Settings": no own settings any more.
+void ClearRowPrinterSettings(TReportTreeNode& aRow);
+
+}  // namespace kivu

@@ -1,6 +1,9 @@
 #include "reports/centre_ui/kivu_print.h"
 
+#include <QActionGroup>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QWidgetAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -82,8 +85,17 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
     }
   });
 
+  treReports->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(treReports, &QWidget::customContextMenuRequested, this, [this](const QPoint& aPos) {
+    for (auto& [item, node] : FItems)
+      if (item == treReports->itemAt(aPos) && node->IsReportRow())
+        PopupPrinterMenu(node, treReports->viewport()->mapToGlobal(aPos));
+  });
   chkCoverPage = new QCheckBox("Cover Page", this);
   chkCoverPage->setObjectName("chkCoverPage");
+  chkCoverPage->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(chkCoverPage, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& aPos) { PopupPrinterMenu(nullptr, chkCoverPage->mapToGlobal(aPos)); });
   layout->addWidget(chkCoverPage);
   connect(chkCoverPage, &QCheckBox::toggled, this, [this] {
     if (FLoading > 0) return;
@@ -406,6 +418,77 @@ void TfrmKIVUPrint::PrintReports() {
   FGeneration->CoverChecked = chkCoverPage->isChecked();
   FGeneration->LoadReports(OutputOptions());
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool TfrmKIVUPrint::PopupPrinterMenu(TReportTreeNode* aRow, const QPoint& aGlobalPos) {
+  const TCalculatorReport* report = aRow ? aRow->Report() : FCoverRptProperties.get();
+  if (!FContext.Printers) return false;
+  const TRowPrinterMenuState state = RowPrinterMenuState(*FContext.Printers, report, aRow);
+  if (!state.Opens) return false;
+  delete FPrinterMenu;
+  FPrinterMenu = new QMenu(this);
+  FPrinterMenu->setObjectName("pumReportPrinterSetup");
+  FPrinterMenu->addSection(QString::fromStdString(aRow->ReportID()));
+  QAction* customize = FPrinterMenu->addAction("Customize Print Settings");
+  customize->setCheckable(true);
+  customize->setChecked(state.Customize);
+  auto* printer = new QComboBox;
+  printer->setObjectName("cbxPrinter");
+  for (const std::string& name : FContext.Printers->PrinterNames())
+    if (name != "Default" && name != "Screen") printer->addItem(QString::fromStdString(name));
+  printer->model()->sort(0);
+  printer->setCurrentText(QString::fromStdString(state.PrinterName));
+  auto* paper = new QComboBox;
+  paper->setObjectName("cbxPaper");
+  const auto fillPapers = [this, paper](const std::string& aPrinter, const std::string& aSelected) {
+    paper->clear();
+    for (const std::string& name : FContext.Printers->PaperNames(aPrinter)) paper->addItem(QString::fromStdString(name));
+    paper->model()->sort(0);
+    paper->setCurrentText(QString::fromStdString(aSelected));
+  };
+  fillPapers(state.PrinterName, state.PaperName);
+  for (QComboBox* box : {printer, paper}) {
+    auto* action = new QWidgetAction(FPrinterMenu);
+    action->setDefaultWidget(box);
+    action->setEnabled(state.ItemsEnabled);
+    FPrinterMenu->addAction(action);
+  }
+  auto* orientation = new QActionGroup(FPrinterMenu);
+  QAction* portrait = FPrinterMenu->addAction("Portrait");
+  QAction* landscape = FPrinterMenu->addAction("Landscape");
+  for (QAction* a : {portrait, landscape}) {
+    a->setCheckable(true);
+    a->setEnabled(state.ItemsEnabled);
+    orientation->addAction(a);
+  }
+  (state.Portrait ? portrait : landscape)->setChecked(true);
+  if (state.ClearVisible) {
+    QAction* clear = FPrinterMenu->addAction("Clear Custom Printer Settings");
+    clear->setEnabled(state.ClearEnabled);
+    connect(clear, &QAction::triggered, this, [aRow] { ClearRowPrinterSettings(*aRow); });
+  }
+  const auto store = [=] {
+    StoreRowPrinterSettings(*aRow, customize->isChecked(), printer->currentText().toStdString(),
+                            paper->currentText().toStdString(), portrait->isChecked());
+  };
+  for (QAction* a : {customize, portrait, landscape})
+    connect(a, &QAction::triggered, this, [this, store, aRow, aGlobalPos] {
+      store();
+      // The menu shows the new state at the same place.
+      QMetaObject::invokeMethod(this, [this, aRow, aGlobalPos] { PopupPrinterMenu(aRow, aGlobalPos); },
+                                Qt::QueuedConnection);
+    });
+  connect(printer, &QComboBox::currentTextChanged, this, [this, store, fillPapers, paper, aRow, aGlobalPos](
+                                                             const QString& aPrinter) {
+    const std::string chosen = paper->currentText().toStdString();
+    fillPapers(aPrinter.toStdString(), ValidPaperName(*FContext.Printers, aPrinter.toStdString(), chosen));
+    store();
+    QMetaObject::invokeMethod(this, [this, aRow, aGlobalPos] { PopupPrinterMenu(aRow, aGlobalPos); },
+                              Qt::QueuedConnection);
+  });
+  connect(paper, &QComboBox::currentTextChanged, this, [store] { store(); });
+  FPrinterMenu->popup(aGlobalPos);
+  return true;
 }
 
 bool TfrmKIVUPrint::SavePrintEventLog(TDBAccess& aDB) {

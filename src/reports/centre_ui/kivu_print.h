@@ -16,6 +16,8 @@
 
 class QCheckBox;
 class QLabel;
+class QMenu;
+class QPoint;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
@@ -86,6 +88,10 @@ public:
   // The user toggled a row (click or Space).
   void ToggleRow(TReportTreeNode& aRow);
   void ChooseCoverRecord();
+  // The per-report printer menu at a screen point, for a tree row or, with
+  // none, the cover; false when it does not open (fixed orientation).
+  bool PopupPrinterMenu(TReportTreeNode* aRow, const QPoint& aGlobalPos);
+  QMenu* PrinterMenu() const { return FPrinterMenu; }
   const std::vector<std::string>& DisclaimerErrors() const { return FDisclaimerErrors; }
   kui::Timer& DisclaimerTimer() { return *FTmrDisclaimerErrors; }
 
@@ -128,6 +134,7 @@ private:
   int FLoading = 0;
   kui::Timer* FTmrDisclaimerErrors = nullptr;
   kui::Timer* FTmrGenPreview = nullptr;
+  QMenu* FPrinterMenu = nullptr;
 };
 
 }  // namespace kivu

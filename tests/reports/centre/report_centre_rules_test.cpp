@@ -132,3 +132,54 @@ TEST(ReportCentre, ReportDescription) {
 
 }  // namespace
 }  // namespace kivu
+
+#include "reports/centre/report_tree.h"
+
+namespace kivu {
+namespace {
+
+TEST(ReportCentre, TheRowPrinterMenu) {
+  const test::FakePrinterCatalog printers = test::OfficePrinters();
+  TReportTree tree;
+  TReportTreeNode& row = *tree.AddNode(nullptr);
+  TCalculatorReport report;
+  report.FixedOrientation = false;
+
+  row.SetValue(rtcCustomPrinterCfg, true);
+  row.SetValue(rtcPrinterSettings, std::string("Office%20Jet,Letter,0"));
+  TRowPrinterMenuState state = RowPrinterMenuState(printers, &report, &row);
+  EXPECT_TRUE(state.Opens);
+  EXPECT_EQ(state.PrinterName, "Office Jet");
+  EXPECT_EQ(state.PaperName, "Letter");
+  EXPECT_TRUE(state.Portrait);
+  EXPECT_TRUE(state.ItemsEnabled);
+  EXPECT_TRUE(state.ClearVisible);
+  EXPECT_TRUE(state.ClearEnabled);
+
+  // Landscape on the default printer with its current paper: nothing to clear.
+  StoreRowPrinterSettings(row, false, "Laser", "A4", false);
+  state = RowPrinterMenuState(printers, &report, &row);
+  EXPECT_FALSE(state.ItemsEnabled);
+  EXPECT_FALSE(state.ClearEnabled);
+  EXPECT_EQ(CellText(row.Value(rtcPrinterSettings)), "Laser,A4,1");
+
+  // An uninstalled printer shows the defaults.
+  row.SetValue(rtcPrinterSettings, std::string("Gone,Letter,0"));
+  state = RowPrinterMenuState(printers, &report, &row);
+  EXPECT_EQ(state.PrinterName, "Laser");
+  EXPECT_EQ(state.PaperName, "A4");
+  EXPECT_FALSE(state.Portrait);
+
+  ClearRowPrinterSettings(row);
+  EXPECT_TRUE(row.Value(rtcPrinterSettings).IsNull());
+  EXPECT_FALSE(RowPrinterMenuState(printers, &report, &row).ClearVisible);
+
+  // The cover (fixed orientation) and no report open no menu.
+  TCalculatorReport cover;
+  cover.FixedOrientation = true;
+  EXPECT_FALSE(RowPrinterMenuState(printers, &cover, &row).Opens);
+  EXPECT_FALSE(RowPrinterMenuState(printers, nullptr, nullptr).Opens);
+}
+
+}  // namespace
+}  // namespace kivu

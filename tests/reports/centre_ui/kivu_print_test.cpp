@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QMenu>
 #include <QDir>
 #include <QPushButton>
 #include <QToolButton>
@@ -147,6 +150,27 @@ TEST_F(ReportCentreWindow, ThePrinterFlagsAreReadAtCreationAndSavedUnderTheirOwn
   EXPECT_TRUE(FIni.ValueExists("Printer", "PersistReportSeetings"));
   EXPECT_FALSE(FIni.ReadBool("Printer", "PersistReportSeetings", true));
   EXPECT_FALSE(FSetup.PrintCoverPage);
+}
+
+TEST_F(ReportCentreWindow, ThePrinterMenuOpensForReportRowsButNotForTheCover) {
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  EXPECT_FALSE(window->PopupPrinterMenu(nullptr, QPoint(10, 10)));  // the cover's orientation is fixed
+  EXPECT_EQ(window->PrinterMenu(), nullptr);
+  TReportTreeNode& row = *window->Tree().FindReport("1175");
+  row.SetValue(rtcCustomPrinterCfg, true);
+  row.SetValue(rtcPrinterSettings, std::string("Office%20Jet,Letter,0"));
+  ASSERT_TRUE(window->PopupPrinterMenu(&row, QPoint(10, 10)));
+  auto* printer = window->PrinterMenu()->findChild<QComboBox*>("cbxPrinter");
+  auto* paper = window->PrinterMenu()->findChild<QComboBox*>("cbxPaper");
+  ASSERT_NE(printer, nullptr);
+  EXPECT_EQ(printer->currentText(), "Office Jet");
+  EXPECT_EQ(paper->currentText(), "Letter");
+  // Another printer: its page sizes, the chosen size kept where it offers it, the row's text updated.
+  printer->setCurrentText("Laser");
+  EXPECT_EQ(CellText(row.Value(rtcPrinterSettings)), "Laser,Letter,0");
+  QCoreApplication::processEvents();  // the queued reopening
+  EXPECT_EQ(window->PrinterMenu()->findChild<QComboBox*>("cbxPrinter")->currentText(), "Laser");
+  window->PrinterMenu()->close();
 }
 
 }  // namespace
