@@ -15,6 +15,8 @@
 #include "reports/centre/report_tree_rules.h"
 #include "reports/centre_ui/cancel_dialog.h"
 #include "reports/engine/pdf_device.h"
+#include "reports/functions/chart_image_drawer.h"
+#include "reports/functions/truncated_names.h"
 #include "reports/engine/report_errors.h"
 #include "reports/engine/report_graphics.h"
 #include "reports/engine/report_renderer.h"
@@ -69,6 +71,34 @@ void AddAdviserStamp(report::Template& aTemplate, const std::string& aText) {
   stamp.Content = report::TextTemplate::Literal(aText);
   children.insert(children.begin(), std::move(stamp));
 }
+
+void DrawRAPChartImage(const TKIVUCalculatorReports& aCatalogue, const std::string& aImageName,
+                       TKIVUReportGraphic& aDrawImage) {
+  std::string name = aImageName;
+  const bool bitmap = name.size() >= 2 && name.compare(name.size() - 2, 2, "_B") == 0;
+  if (bitmap) name.erase(name.size() - 2);
+  TKIVUReportGraphics one;
+  TKIVUReportGraphic& graphic = one.Add(name, QRect(0, 0, aDrawImage.Rect().width(), aDrawImage.Rect().height()));
+  graphic.SetUseBitmap(bitmap);
+  for (int i = 0; i < aCatalogue.Count(); ++i)
+    if (TfrmKIVUPrintable* window = aCatalogue.Items(i)->Calculator()) window->GetReportGraphics(one);
+  aDrawImage.SetUseBitmap(bitmap);
+  if (bitmap) aDrawImage.Bitmap() = graphic.Bitmap();
+  else aDrawImage.Metafile() = graphic.Metafile();
+}
+
+namespace {
+class TCatalogueChartDrawer : public IDrawChartImage {
+public:
+  explicit TCatalogueChartDrawer(const TKIVUCalculatorReports& aCatalogue) : FCatalogue(aCatalogue) {}
+  void DrawChartImage(const std::string& aName, TKIVUReportGraphic& aDrawImage) override {
+    DrawRAPChartImage(FCatalogue, aName, aDrawImage);
+  }
+
+private:
+  const TKIVUCalculatorReports& FCatalogue;
+};
+}  // namespace
 
 std::string LoadReportToStream(int aSource, const std::string& aReportID) {
   if (aSource == trsDBReport) {
@@ -246,7 +276,11 @@ bool TReportGeneration::RunReport(Run& aRun, const std::vector<TReportTreeNode*>
 
   const std::vector<TfrmKIVUPrintable*> windows = Windows(aRows);
   SetStatus("Preparing Data");
+  TCatalogueChartDrawer drawer(FCatalogue);
+  TChartImageDrawerScope drawerScope(drawer);
   FServices.BeforePrint();
+  UnnamedTruncatedNames().Clear();
+  NamedTruncatedNamesList().Clear();
   for (TfrmKIVUPrintable* window : windows)
     window->BeforePrint(
         nullptr, [this](const std::string& aStatus) { SetStatus(aStatus); }, [this] { return CheckCancelled(); },

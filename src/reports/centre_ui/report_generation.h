@@ -24,6 +24,7 @@ namespace kivu {
 class TCalculatorReport;
 class TDBAccess;
 class TKIVUCalculatorReports;
+class TKIVUReportGraphic;
 class TReportsSetup;
 class TfrmKIVUPrintable;
 namespace report {
@@ -73,6 +74,11 @@ std::string AdviserStampText(const std::string& aAdviser, const std::string& aDa
 // Puts the stamp (white, size 1, at 0,0) first into the first visible band
 // among header, title, footer, page style and detail, replacing an older one.
 void AddAdviserStamp(report::Template& aTemplate, const std::string& aText);
+
+// Report scripts' chart pictures: "Name_B" asks for the bitmap of "Name",
+// any other name for the metafile; every catalogue window may fill it.
+void DrawRAPChartImage(const TKIVUCalculatorReports& aCatalogue, const std::string& aImageName,
+                       TKIVUReportGraphic& aDrawImage);
 
 // Template bytes by source: 2 the report store, 3 a custom file (resolved
 // inside the custom folder); anything else raises "Report type not supported".

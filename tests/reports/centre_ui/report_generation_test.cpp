@@ -10,6 +10,7 @@
 #include "reports/engine/report_test_support.h"
 #include "shared/rtl/exceptions.h"
 #include "reports/centre/fake_printers.h"
+#include "reports/engine/report_graphics.h"
 #include "report_run_fixture.h"
 #include "shared/file_routines.h"
 
@@ -252,6 +253,39 @@ INSTANTIATE_TEST_SUITE_P(ReportGeneration, ReportPrinterSettings,
                                          PaperCase{"Office%20Jet,Legal,2", "612 x 792 "},
                                          PaperCase{"Gone,Legal,0", "612 x 792 "},
                                          PaperCase{"Office%20Jet,Legal", "612 x 792 "}));
+
+}  // namespace
+}  // namespace kivu::test
+
+namespace kivu::test {
+namespace {
+
+class ChartWindow : public TestPrintable {
+public:
+  ChartWindow() : TestPrintable("Charts") {}
+  void GetReportGraphics(TKIVUReportGraphics& aGraphics) override {
+    for (int i = 0; i < aGraphics.Count(); ++i) {
+      TKIVUReportGraphic& g = aGraphics.Items(i);
+      Asked.push_back(g.Name() + (g.UseBitmap() ? ":bitmap" : ":metafile"));
+      g.Bitmap() = QImage(g.Rect().size(), QImage::Format_RGB32);
+    }
+  }
+  std::vector<std::string> Asked;
+};
+
+TEST(ReportGeneration, ChartPicturesForReportScripts) {
+  ChartWindow window;
+  TKIVUCalculatorReports catalogue;
+  catalogue.Add(&window, "PENSION", "Charts");
+  TKIVUReportGraphic target("Growth_B", QRect(0, 0, 40, 20));
+  DrawRAPChartImage(catalogue, "Growth_B", target);
+  TKIVUReportGraphic other("Income", QRect(0, 0, 40, 20));
+  DrawRAPChartImage(catalogue, "Income", other);
+  EXPECT_EQ(window.Asked, (std::vector<std::string>{"Growth:bitmap", "Income:metafile"}));
+  EXPECT_TRUE(target.UseBitmap());
+  EXPECT_EQ(target.Bitmap().size(), QSize(40, 20));
+  EXPECT_FALSE(other.UseBitmap());
+}
 
 }  // namespace
 }  // namespace kivu::test
