@@ -155,6 +155,15 @@ std::string DefaultReportFileName(const TReportsSetup& aSetup, const TReportClie
   return Trim(CleanFileName(Trim(name)));
 }
 
+int PreviewDelayMs(int aPreviewTime) {
+  switch (aPreviewTime) {
+    case rptMedium: return 500;
+    case rptFast: return 250;
+    case rptInstant: return 10;
+    default: return 1000;
+  }
+}
+
 std::string ReportDescription(const std::vector<std::string>& aEntryDescriptions, const std::string& aClientName) {
   const std::string entry = aEntryDescriptions.size() == 1 ? aEntryDescriptions.front() + " " : std::string();
   return "WQH " + entry + "report for " + aClientName;

@@ -88,6 +88,9 @@ struct TReportClientNames {
 // By the naming setting, trimmed and cleaned of the characters a file name must not hold.
 std::string DefaultReportFileName(const TReportsSetup& aSetup, const TReportClientNames& aClient);
 
+// The hover picture's delay for the preview-time setting: 1000, 500, 250 or 10 ms.
+int PreviewDelayMs(int aPreviewTime);
+
 // "WQH <single entry's description> report for <client>".
 std::string ReportDescription(const std::vector<std::string>& aEntryDescriptions, const std::string& aClientName);
 

@@ -125,6 +125,13 @@ TEST(ReportCentre, DefaultReportFileName) {
   EXPECT_EQ(DefaultReportFileName(setup, client).find('/'), std::string::npos);
 }
 
+TEST(ReportCentre, PreviewDelay) {
+  EXPECT_EQ(PreviewDelayMs(rptSlow), 1000);
+  EXPECT_EQ(PreviewDelayMs(rptMedium), 500);
+  EXPECT_EQ(PreviewDelayMs(rptFast), 250);
+  EXPECT_EQ(PreviewDelayMs(rptInstant), 10);
+}
+
 TEST(ReportCentre, ReportDescription) {
   EXPECT_EQ(ReportDescription({"Retirement Gap"}, "Jane Doe"), "WQH Retirement Gap report for Jane Doe");
   EXPECT_EQ(ReportDescription({"A", "B"}, "Jane Doe"), "WQH report for Jane Doe");
