@@ -39,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(ReportCentre, PrinterSettingsText,
                                          SettingsTextCase{"Office%20Jet,Letter,2", true, "Laser", "A4", 1, false},
                                          SettingsTextCase{",Letter,0", true, "Laser", "A4", 1, false},
                                          SettingsTextCase{"Office%2,Letter,0", true, "Laser", "A4", 1, false},
-                                         SettingsTextCase{"", true, "Laser", "A4", 1, false}));
+                                         SettingsTextCase{"", true, "Laser", "A4", 1, false}),
+                         [](const auto& aInfo) { return "Case" + std::to_string(aInfo.index); });
 
 TEST(ReportCentre, PrinterSettingsRoundTripAndTheDefaults) {
   const test::FakePrinterCatalog printers = test::OfficePrinters();

@@ -252,7 +252,8 @@ INSTANTIATE_TEST_SUITE_P(ReportGeneration, ReportPrinterSettings,
                          testing::Values(PaperCase{"Office%20Jet,Legal,1", "612 x 1008"},  // orientation stays
                                          PaperCase{"Office%20Jet,Legal,2", "612 x 792 "},
                                          PaperCase{"Gone,Legal,0", "612 x 792 "},
-                                         PaperCase{"Office%20Jet,Legal", "612 x 792 "}));
+                                         PaperCase{"Office%20Jet,Legal", "612 x 792 "}),
+                         [](const auto& aInfo) { return "Case" + std::to_string(aInfo.index); });
 
 }  // namespace
 }  // namespace kivu::test
