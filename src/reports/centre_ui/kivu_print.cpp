@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QWidgetAction>
 #include <QHBoxLayout>
@@ -366,6 +367,16 @@ void TfrmKIVUPrint::ShowDisclaimerErrors() {
   RequestClose();
 }
 
+void TfrmKIVUPrint::closeEvent(QCloseEvent* aEvent) {
+  // A close arriving while a run processes pending events waits for the run.
+  if (GeneratingReport()) {
+    CancelPrint();
+    aEvent->ignore();
+    return;
+  }
+  TKIVUBaseForm::closeEvent(aEvent);
+}
+
 void TfrmKIVUPrint::RequestClose() {
   if (FOnRequestClose) FOnRequestClose();
 }
@@ -377,6 +388,7 @@ void TfrmKIVUPrint::ResetPreview() {
 }
 
 void TfrmKIVUPrint::ExecutePrint() {
+  if (GeneratingReport()) return;
   if (FContext.SettingsIni) FContext.SettingsIni->WriteInteger("Printing", "Output", FSelectedOutput);
   TReportGeneration& generation = *FGeneration;
   generation.Cover = FCoverRptProperties.get();
@@ -392,6 +404,7 @@ void TfrmKIVUPrint::ExecutePrint() {
 }
 
 void TfrmKIVUPrint::GeneratePreview() {
+  if (GeneratingReport()) return;
   FPreviewOnly = true;
   try {
     FGeneration->Cover = FCoverRptProperties.get();
@@ -407,6 +420,7 @@ void TfrmKIVUPrint::GeneratePreview() {
 }
 
 void TfrmKIVUPrint::PrintReports() {
+  if (GeneratingReport()) return;
   if (FAutoPrint && AutoPrintOutput() == tbpoPDF && FContext.Services) {
     TReportClientNames client = FContext.Services->Client();
     FGeneration->ReportFileName = FAutoPrintPath.empty() ? std::string()

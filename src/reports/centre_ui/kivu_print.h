@@ -15,6 +15,7 @@
 #include "ui/framework/base_form.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QMenu;
 class QPoint;
@@ -113,6 +114,9 @@ public:
   QWidget* lygSettings = nullptr;
   QCheckBox* chkPersistMainPrinter = nullptr;     // "Remember &Main Printer Settings"
   QCheckBox* chkPersistReportSettings = nullptr;  // "Remember &Individual Report Settings"
+
+protected:
+  void closeEvent(QCloseEvent* aEvent) override;
 
 private:
   void LoadReportsToDisplay();

@@ -137,6 +137,22 @@ TEST_F(ReportCentreWindow, PrintingTwiceRepublishesTheFirstPdf) {
   EXPECT_EQ(FIni.ReadInteger("Printing", "Output", 0), 1);
 }
 
+TEST_F(ReportCentreWindow, NothingReentersOrClosesTheWindowWhileARunIsUnderWay) {
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  window->Generation().LoadTemplate = [](int, const std::string& aID) { return SectionTemplate("Report " + aID); };
+  bool closedInside = true;
+  FGap.OnBeforePrint = [&](TPrintSetStatus, TPrintGetCancel) {
+    window->ExecutePrint();     // a second Print click
+    window->GeneratePreview();  // the preview timer
+    closedInside = window->close();
+  };
+  window->ExecutePrint();
+  FGap.OnBeforePrint = nullptr;
+  EXPECT_FALSE(closedInside);
+  EXPECT_EQ(FGap.BeforePrints, 1);
+  EXPECT_TRUE(window->close());
+}
+
 TEST_F(ReportCentreWindow, ThePrinterFlagsAreReadAtCreationAndSavedUnderTheirOwnKeys) {
   FIni.WriteBool("Printer", "RememberMainPrinter", true);
   std::unique_ptr<TfrmKIVUPrint> window = Open();
