@@ -515,6 +515,20 @@ bool TfrmKIVUPrint::SavePrintEventLog(TDBAccess& aDB) {
   }
 }
 
+void TfrmKIVUPrint::ClearAllCustomPrinterSettings() {
+  if (kui::Dialogs::current().message("Do you wish to clear all custom printer settings?",
+                                      "Clear Custom Printer Settings", kui::MsgIcon::Question, kui::mbYes | kui::mbNo,
+                                      kui::mbNo) != mrYes)
+    return;
+  for (TReportTreeNode* row : FTree.LeafReportRows())
+    if (row->Value(rtcPrinterSettings).Kind() == Variant::vkString) ClearRowPrinterSettings(*row);
+  if (FContext.PrinterSettings) {
+    FContext.PrinterSettings->Clear();
+    FContext.PrinterSettings->SetDefaultPrinterName("");
+    FContext.PrinterSettings->SetDefaultPrinterSettings("");
+  }
+}
+
 void TfrmKIVUPrint::SaveSettings() {
   if (!FCoverRequired) FContext.ReportSetup->PrintCoverPage = chkCoverPage->isChecked();
   if (TMemIniFile* ini = FContext.SettingsIni) {

@@ -84,6 +84,8 @@ public:
   // Writes the print log; a database error is logged and the counts stay.
   bool SavePrintEventLog(TDBAccess& aDB);
   void SaveSettings();
+  // "Clear &All Custom Printer Settings", after asking.
+  void ClearAllCustomPrinterSettings();
   void SelectAll();
   void ClearAll();
   // The user toggled a row (click or Space).

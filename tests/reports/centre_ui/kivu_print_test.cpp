@@ -15,6 +15,7 @@
 
 #include "reports/centre/fake_printers.h"
 #include "report_run_fixture.h"
+#include "reports/records/report_printer_settings.h"
 #include "shared/ini_file.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/kui_timer.h"
@@ -151,6 +152,28 @@ TEST_F(ReportCentreWindow, NothingReentersOrClosesTheWindowWhileARunIsUnderWay) 
   EXPECT_FALSE(closedInside);
   EXPECT_EQ(FGap.BeforePrints, 1);
   EXPECT_TRUE(window->close());
+}
+
+TEST_F(ReportCentreWindow, ClearingAllCustomPrinterSettingsAsksFirst) {
+  TReportPrinterSettingsList remembered;
+  remembered.Add("1175", true, "Office%20Jet,Letter,0");
+  remembered.SetDefaultPrinterName("Office Jet");
+  FContext.PrinterSettings = &remembered;
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  TReportTreeNode& row = *window->Tree().FindReport("1175");
+  EXPECT_EQ(CellText(row.Value(rtcPrinterSettings)), "Office%20Jet,Letter,0");
+  kui::ScriptedDialogs dialogs;
+  dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrNo, {}});
+  window->ClearAllCustomPrinterSettings();
+  EXPECT_EQ(remembered.Count(), 1);
+  dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrYes, {}});
+  window->ClearAllCustomPrinterSettings();
+  EXPECT_TRUE(row.Value(rtcPrinterSettings).IsNull());
+  EXPECT_EQ(remembered.Count(), 0);
+  EXPECT_EQ(remembered.DefaultPrinterName(), "");
+  // Saving stores every row's settings back: none are left.
+  window->SaveSettings();
+  EXPECT_EQ(remembered.Count(), 0);
 }
 
 TEST_F(ReportCentreWindow, ThePrinterFlagsAreReadAtCreationAndSavedUnderTheirOwnKeys) {
