@@ -330,15 +330,10 @@ bool SafeRenameFile(const std::string& aOldName, const std::string& aNewName) {
   return false;
 }
 
-std::string GetUniqueFileName(const std::string& aFormat) {
-  try {
-    const std::string first = Format(aFormat, {1});
-    if (Format(aFormat, {2}) == first) return FileExists(first) ? std::string() : first;  // no counter in it
-    for (int i = 1; i < 1000000; ++i) {
-      const std::string name = i == 1 ? first : Format(aFormat, {i});
-      if (!FileExists(name)) return name;
-    }
-  } catch (const EConvertError&) {
+std::string GetUniqueFileName(const std::string& aPrefix, const std::string& aSuffix) {
+  for (int i = 1; i < 1000000; ++i) {
+    const std::string name = aPrefix + std::to_string(i) + aSuffix;
+    if (!FileExists(name)) return name;
   }
   return "";
 }

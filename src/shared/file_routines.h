@@ -57,9 +57,10 @@ bool SetFileDate(const std::string& aFileName, TDateTime aDate);
 // cannot reach the target folder; false when the last rename fails (the
 // file is then back under its old name).
 bool SafeRenameFile(const std::string& aOldName, const std::string& aNewName);
-// The first name made by the format ("%d" for the counter 1, 2, 3 …) that
-// names no existing file.
-std::string GetUniqueFileName(const std::string& aFormat);
+// The first of aPrefix + "1" + aSuffix, aPrefix + "2" + aSuffix, … that names
+// no existing file. Both parts are taken as they are (a "%" in a folder or
+// client name is just a character); "" when a million names are taken.
+std::string GetUniqueFileName(const std::string& aPrefix, const std::string& aSuffix);
 // Windows-style name matching without regard to case: "*" and "?", "*.*"
 // meaning every name.
 bool MatchesMask(const std::string& aName, const std::string& aMask);

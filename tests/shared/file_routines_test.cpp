@@ -141,10 +141,13 @@ TEST_F(FileRoutines, TemporaryAndUniqueNames) {
   std::remove(temp.c_str());
   Touch("Report1.pdf");
   Touch("Report2.pdf");
-  EXPECT_EQ(GetUniqueFileName(Folder() + "Report%d.pdf"), Path("Report3.pdf"));
-  EXPECT_EQ(GetUniqueFileName(Folder() + "Other%d.pdf"), Path("Other1.pdf"));
-  EXPECT_EQ(GetUniqueFileName(Folder() + "Report1.pdf"), "");  // no counter and taken
-  EXPECT_EQ(GetUniqueFileName(Folder() + "Bad%s.pdf"), "");
+  EXPECT_EQ(GetUniqueFileName(Folder() + "Report", ".pdf"), Path("Report3.pdf"));
+  EXPECT_EQ(GetUniqueFileName(Folder() + "Other", ".pdf"), Path("Other1.pdf"));
+  // A "%" in a folder or name is a character like any other.
+  const std::string percent = Folder() + "100% done/";
+  std::filesystem::create_directories(percent);
+  std::ofstream(percent + "Report%s1.pdf").put('x');
+  EXPECT_EQ(GetUniqueFileName(percent + "Report%s", ".pdf"), percent + "Report%s2.pdf");
 }
 
 TEST_F(FileRoutines, CanWriteToFolder) {

@@ -49,6 +49,8 @@ public:
   static Template Blank();
 
   const TemplateNode& Root() const { return FRoot; }
+  // For elements the program adds to a loaded template (the adviser stamp).
+  TemplateNode& EditRoot() { return FRoot; }
   const std::string& SourceName() const { return FSourceName; }
   std::string Name() const { return FRoot.LiteralAttr("name"); }
   std::string Role() const { return FRoot.LiteralAttr("role", "section"); }

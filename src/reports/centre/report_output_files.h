@@ -1,0 +1,29 @@
+#pragma once
+// PDF files a report run writes. A file is written under a private name in
+// its target folder and moved into place only when complete, so a failed
+// write never leaves a truncated file in place of an older one. Numbered
+// names are created exclusively, so two runs writing into one folder never
+// overwrite each other's PDF.
+#include <string>
+
+namespace kivu {
+
+inline constexpr const char* kUnableToSavePdfCaption = "Unable to Save Report to PDF";
+
+// Writes the bytes as the file; raises EKIVUException with the reason when
+// it cannot (an existing file of that name is then left as it was).
+void WritePdfFile(const std::string& aFileName, const std::string& aPdf);
+
+// The "/PDF:" folder counts when it has at least two characters, exists and
+// takes a new file.
+bool UsablePdfFolder(const std::string& aFolder);
+// Writes the PDF into the folder as the first free "KIVU Report<n>.PDF"
+// (n from 1) and returns that name.
+std::string SaveReportToPDFFolder(const std::string& aFolder, const std::string& aPdf);
+
+// The batch output name: folder + base + ".PDF", or the first free
+// base + "_<n>.PDF"; the file is created (empty) so no other run takes it.
+// "" when none can be created.
+std::string ReserveBatchPdfFileName(const std::string& aFolder, const std::string& aBaseName);
+
+}  // namespace kivu

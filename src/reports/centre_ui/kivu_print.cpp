@@ -1,0 +1,552 @@
+#include "reports/centre_ui/kivu_print.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QWidgetAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "reports/centre/custom_report_merge.h"
+#include "reports/centre/report_db_records.h"
+#include "reports/centre/report_output_files.h"
+#include "reports/centre/report_tree_rules.h"
+#include "reports/centre_ui/report_generation.h"
+#include "reports/records/report_printer_settings.h"
+#include "reports/store/report_count_log.h"
+#include "settings/reports_setup.h"
+#include "shared/diag_logger.h"
+#include "shared/ini_file.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/kui_timer.h"
+#include "ui/framework/printable_form.h"
+#include "ui/framework/report_catalogue.h"
+
+namespace kivu {
+namespace {
+
+// Space toggles the focused row, unless the tree is searching.
+class TReportTreeWidget : public QTreeWidget {
+public:
+  using QTreeWidget::QTreeWidget;
+  std::function<void(QTreeWidgetItem*)> OnSpace;
+
+protected:
+  void keyPressEvent(QKeyEvent* aEvent) override {
+    if (aEvent->key() == Qt::Key_Space && OnSpace) {
+      OnSpace(currentItem());
+      return;
+    }
+    QTreeWidget::keyPressEvent(aEvent);
+  }
+};
+
+std::string OutputCaption(TReportCentreOutput aOutput) {
+  switch (aOutput) {
+    case rcoPrint: return "Print";
+    case rcoPDF: return "Save as PDF";
+    case rcoUpload: return "Upload to\rWQH Server";
+    case rcoReportIcons: return "Create Report Icons";
+    default: return "Preview";
+  }
+}
+
+}  // namespace
+
+TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
+    : TKIVUBaseForm(aOwner, Qt::FramelessWindowHint), FContext(std::move(aContext)) {
+  ++FLoading;
+  setObjectName("frmKIVUPrint");
+  auto* layout = new QVBoxLayout(this);
+  auto* tree = new TReportTreeWidget(this);
+  treReports = tree;
+  treReports->setObjectName("treReports");
+  treReports->setColumnCount(2);
+  treReports->setHeaderHidden(true);
+  treReports->setSortingEnabled(false);
+  treReports->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  layout->addWidget(treReports);
+  tree->OnSpace = [this](QTreeWidgetItem* aItem) {
+    for (auto& [item, node] : FItems)
+      if (item == aItem && !FTree.Searching && !node->IsCalculatorRow()) ToggleRow(*node);
+  };
+  connect(treReports, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* aItem, int aColumn) {
+    for (auto& [item, node] : FItems) {
+      if (item != aItem) continue;
+      const bool reportName = aColumn == 1 && node->IsReportRow();
+      const bool check = aColumn == 0 && !node->IsCalculatorRow();
+      if (reportName || check) ToggleRow(*node);
+    }
+  });
+
+  treReports->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(treReports, &QWidget::customContextMenuRequested, this, [this](const QPoint& aPos) {
+    for (auto& [item, node] : FItems)
+      if (item == treReports->itemAt(aPos) && node->IsReportRow())
+        PopupPrinterMenu(node, treReports->viewport()->mapToGlobal(aPos));
+  });
+  chkCoverPage = new QCheckBox("Cover Page", this);
+  chkCoverPage->setObjectName("chkCoverPage");
+  chkCoverPage->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(chkCoverPage, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& aPos) { PopupPrinterMenu(nullptr, chkCoverPage->mapToGlobal(aPos)); });
+  layout->addWidget(chkCoverPage);
+  connect(chkCoverPage, &QCheckBox::toggled, this, [this] {
+    if (FLoading > 0) return;
+    CancelPrint();
+    ResetPreview();
+  });
+  auto* selection = new QHBoxLayout;
+  btnSelectAll = new QPushButton("Select All", this);
+  btnSelectAll->setObjectName("btnSelectAll");
+  btnClearAll = new QPushButton("Clear All", this);
+  btnClearAll->setObjectName("btnClearAll");
+  selection->addWidget(btnSelectAll);
+  selection->addWidget(btnClearAll);
+  layout->addLayout(selection);
+  connect(btnSelectAll, &QPushButton::clicked, this, [this] { SelectAll(); });
+  connect(btnClearAll, &QPushButton::clicked, this, [this] { ClearAll(); });
+
+  lygSettings = new QWidget(this);
+  lygSettings->setObjectName("lygSettings");
+  auto* settings = new QVBoxLayout(lygSettings);
+  chkGeneratePreview = new QCheckBox("Generate Preview when Creating Report", lygSettings);
+  chkSaveToArchive = new QCheckBox("Save Report to Archive", lygSettings);
+  chkSaveToArchive->setObjectName("chkSaveToArchive");
+  btnPrinterSetup = new QPushButton("Setup Printer...", lygSettings);
+  btnPrinterSetup->setObjectName("btnPrinterSetup");
+  btnOutput = new QToolButton(lygSettings);
+  btnOutput->setObjectName("btnOutput");
+  btnOutput->setPopupMode(QToolButton::InstantPopup);
+  auto* menu = new QMenu(btnOutput);
+  for (TReportCentreOutput output : {rcoPreview, rcoPrint, rcoPDF, rcoUpload}) {
+    QAction* action = menu->addAction(QString::fromStdString(OutputCaption(output)));
+    connect(action, &QAction::triggered, this, [this, output] {
+      SelectOutput(output);
+      UpdateControls(true);
+    });
+  }
+  btnOutput->setMenu(menu);
+  btnPrint = new QPushButton(lygSettings);
+  btnPrint->setObjectName("btnPrint");
+  connect(btnPrint, &QPushButton::clicked, this, [this] { ExecutePrint(); });
+  chkPersistMainPrinter = new QCheckBox("Remember &Main Printer Settings", lygSettings);
+  chkPersistReportSettings = new QCheckBox("Remember &Individual Report Settings", lygSettings);
+  bool persistMain = false;
+  bool persistReports = true;
+  if (TMemIniFile* ini = FContext.SettingsIni) {
+    // An older key names the main printer flag; it is read once and removed.
+    if (ini->ValueExists("Printer", "RememberMainPrinter")) {
+      persistMain = ini->ReadBool("Printer", "RememberMainPrinter", false);
+      ini->DeleteKey("Printer", "RememberMainPrinter");
+    } else {
+      persistMain = ini->ReadBool("Printer", "PersistMainPrinter", false);
+    }
+    persistReports = ini->ReadBool("Printer", "PersistReportSeetings", true);
+  }
+  chkPersistMainPrinter->setChecked(persistMain);
+  chkPersistReportSettings->setChecked(persistReports);
+  for (QWidget* w : std::initializer_list<QWidget*>{chkGeneratePreview, chkSaveToArchive, btnPrinterSetup, btnOutput,
+                                                    btnPrint, chkPersistMainPrinter, chkPersistReportSettings})
+    settings->addWidget(w);
+  layout->addWidget(lygSettings);
+
+  FTmrDisclaimerErrors = new kui::Timer(this, 1000, false);
+  FTmrDisclaimerErrors->OnTimer = [this] {
+    FTmrDisclaimerErrors->SetEnabled(false);
+    ShowDisclaimerErrors();
+  };
+  FTmrGenPreview = new kui::Timer(this, 100, false);
+  FTmrGenPreview->OnTimer = [this] {
+    FTmrGenPreview->SetEnabled(false);
+    GeneratePreview();
+  };
+
+  FChecks = std::make_unique<TReportTreeChecks>(FTree);
+  FChecks->CheckSelectedReports = [this](const std::string& aType, const TSelectedReport& aChanged,
+                                         TSelectedReports& aResult) {
+    if (FTree.Roots().empty() || !FTree.Roots()[0]->PrintableForm()) return;
+    FTree.Roots()[0]->PrintableForm()->CheckSelectedReports(this, aType, aChanged, aResult);
+  };
+  FGeneration = std::make_unique<TReportGeneration>(FTree, FReports, *FContext.ReportSetup, *FContext.Services,
+                                                    *FContext.Devices);
+  FGeneration->DialogOwner = this;
+  FGeneration->Printers = FContext.Printers;
+  if (FContext.LoadTemplate) FGeneration->LoadTemplate = FContext.LoadTemplate;
+  FGeneration->AfterPrintReports = [this](bool aPreviewOnly) {
+    if (FAfterPrintReports) FAfterPrintReports(this, aPreviewOnly);
+  };
+  SelectOutput(rcoPreview);
+  --FLoading;
+}
+
+TfrmKIVUPrint::~TfrmKIVUPrint() = default;
+
+bool TfrmKIVUPrint::GeneratingReport() const { return FGeneration->GeneratingReport(); }
+
+bool TfrmKIVUPrint::PrintersAvailable() const { return FContext.Printers && FContext.Printers->PrintersAvailable(); }
+
+void TfrmKIVUPrint::SelectOutput(TReportCentreOutput aOutput) {
+  FSelectedOutput = aOutput;
+  const QString caption = QString::fromStdString(OutputCaption(aOutput));
+  btnPrint->setText(caption);
+  btnOutput->setText("Output: " + caption);
+}
+
+TKIVUReportOutputOptions TfrmKIVUPrint::OutputOptions() const {
+  TOutputOptionState state;
+  state.PreviewOnly = FPreviewOnly;
+  state.SelectedOutput = FSelectedOutput;
+  state.GeneratePreviewWhenCreating = chkGeneratePreview->isChecked();
+  state.SaveToArchive = chkSaveToArchive->isChecked();
+  return kivu::OutputOptions(state);
+}
+
+TKIVUBatchPrintOutput TfrmKIVUPrint::AutoPrintOutput() const { return AutoPrintOutputOf(OutputOptions()); }
+
+void TfrmKIVUPrint::SetAutoPrintOutput(TKIVUBatchPrintOutput aValue) { SelectOutput(OutputOfBatch(aValue)); }
+
+void TfrmKIVUPrint::PrepareDisplay() {
+  ++FLoading;
+  FGeneration->ResetPreview();
+  if (!FAutoPrint && FContext.SettingsIni) {
+    const bool present = FContext.SettingsIni->ValueExists("Printing", "Output");
+    SelectOutput(OutputFromStored(FContext.SettingsIni->ReadInteger("Printing", "Output", 0), present));
+  }
+  if (FReports.Count() == 1) setWindowTitle(QString::fromStdString(FReports.Items(0)->Description()));
+  else setWindowTitle("WQH Print");
+  LoadReportsToDisplay();
+  --FLoading;
+  show();
+}
+
+void TfrmKIVUPrint::LoadReportsToDisplay() {
+  FCoverRequired = false;
+  std::unique_ptr<TCalculatorReport> replacedCover;
+  for (int e = 0; e < FReports.Count(); ++e) {
+    TKIVUCalculatorReport& entry = *FReports.Items(e);
+    TfrmKIVUPrintable* window = entry.Calculator();
+    if (window && window->CoverRequired()) FCoverRequired = true;
+    if (FContext.LoadStoreReports) FContext.LoadStoreReports(entry);
+    MergeCustomReports(entry, WindowReportFilter(window), nullptr, replacedCover);
+    for (int c = 0; c < entry.Categories().Count(); ++c) {
+      TKIVUReportCategory& category = *entry.Categories().Items(c);
+      std::string type = entry.ReportType();
+      std::string name = category.Name();
+      if (window) window->FindConfigAlias(type, name);
+      const TCalculatorReportConfig* stored = FContext.ReportSetup->DefaultConfigs().GetByTypeAndCat(type, name);
+      if (stored && stored->OrderSet()) category.SortReportList(stored->ReportIdOrder);
+    }
+  }
+  BuildReportTree(FTree, FReports, FContext.PrinterSettings);
+  if (replacedCover) FCoverRptProperties = std::move(replacedCover);
+  else ChooseCoverRecord();
+  chkCoverPage->setEnabled(!FCoverRequired);
+  if (FCoverRequired || FContext.ReportSetup->AlwaysSelectCoverPage) chkCoverPage->setChecked(true);
+  FDisclaimerErrors = RunDisclaimerCheck(FTree);
+  if (FDisclaimerErrors.empty()) {
+    SelectDefaultReports(
+        FTree, FContext.ReportSetup->DefaultConfigs(), FContext.ReportSetup->AutoSelectDefaultReports,
+        [](const TReportTreeNode& aRow) {
+          std::pair<std::string, std::string> key{aRow.ReportType(), aRow.Category()};
+          if (aRow.PrintableForm()) aRow.PrintableForm()->FindConfigAlias(key.first, key.second);
+          return key;
+        },
+        [](const TReportTreeNode& aRow) {
+          return aRow.PrintableForm() ? aRow.PrintableForm()->DefaultReportIds() : std::string();
+        });
+  } else {
+    FTmrDisclaimerErrors->SetEnabled(true);
+  }
+  ShowTree();
+  UpdateControls(true);
+  if (FDisclaimerErrors.empty() && FContext.ReportSetup->AutoGeneratePreview && !FAutoPrint &&
+      HasCheckedOptionalReport(FTree)) {
+    TfrmKIVUPrintables windows;
+    for (TReportTreeNode* row : FTree.LeafReportRows())
+      if (row->Checked() && row->PrintableForm() &&
+          std::find(windows.begin(), windows.end(), row->PrintableForm()) == windows.end())
+        windows.push_back(row->PrintableForm());
+    if (windows.SupportsAutoGenPreview()) FTmrGenPreview->SetEnabled(true);
+  }
+}
+
+void TfrmKIVUPrint::ChooseCoverRecord() {
+  const int orientation = CoverOrientation(FTree, FContext.ReportSetup->CoverPageLayout);
+  FCoverRptProperties = kivu::ChooseCoverRecord(*FContext.ReportSetup, orientation, FContext.ReportIDExists);
+}
+
+void TfrmKIVUPrint::ShowTree() {
+  treReports->clear();
+  FItems.clear();
+  std::function<void(QTreeWidgetItem*, TReportTreeNode&)> add = [&](QTreeWidgetItem* aParent, TReportTreeNode& aNode) {
+    auto* item = aParent ? new QTreeWidgetItem(aParent) : new QTreeWidgetItem(treReports);
+    const std::string caption = aNode.Caption();
+    item->setText(1, QString::fromStdString(caption.empty() && aNode.IsCalculatorRow() ? kGeneralReportsCaption
+                                                                                       : caption));
+    QFont font = item->font(1);
+    if (aNode.IsCalculatorRow()) {
+      font.setBold(true);
+      font.setPixelSize(13);
+      item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    } else if (aNode.IsCategoryRow()) {
+      font.setPixelSize(12);
+    } else if (aNode.Required()) {
+      font.setItalic(true);
+    }
+    item->setFont(1, font);
+    FItems.emplace_back(item, &aNode);
+    for (const auto& child : aNode.Children()) add(item, *child);
+  };
+  for (const auto& root : FTree.Roots()) add(nullptr, *root);
+  treReports->expandAll();
+  SyncChecks();
+}
+
+void TfrmKIVUPrint::SyncChecks() {
+  for (auto& [item, node] : FItems) {
+    if (node->IsCalculatorRow()) continue;
+    const std::string state = CellText(node->Value(rtcPrintReport));
+    item->setCheckState(0, state == kMixedCheckState ? Qt::PartiallyChecked
+                                                     : node->Checked() ? Qt::Checked : Qt::Unchecked);
+  }
+}
+
+void TfrmKIVUPrint::ToggleRow(TReportTreeNode& aRow) {
+  CancelPrint();
+  ResetPreview();
+  FChecks->Toggle(aRow);
+  SyncChecks();
+  UpdateControls(true);
+}
+
+void TfrmKIVUPrint::SelectAll() {
+  CancelPrint();
+  ResetPreview();
+  FChecks->SelectAll();
+  FChecks->UpdateParentStates();
+  SyncChecks();
+  UpdateControls(true);
+}
+
+void TfrmKIVUPrint::ClearAll() {
+  CancelPrint();
+  ResetPreview();
+  FChecks->ClearAll();
+  FChecks->UpdateParentStates();
+  SyncChecks();
+  UpdateControls(true);
+}
+
+void TfrmKIVUPrint::UpdateControls(bool aEnable) {
+  const bool printers = PrintersAvailable();
+  const bool optional = HasCheckedOptionalReport(FTree);
+  lygSettings->setEnabled(FDisclaimerErrors.empty() && !GeneratingReport());
+  btnPrinterSetup->setText(printers ? "Setup Printer..." : "No Printers Available");
+  btnPrinterSetup->setVisible(!printers || OutputOptions().Contains(trooPrinter));
+  btnPrint->setEnabled(aEnable && printers && optional && !GeneratingReport());
+  btnOutput->setEnabled(aEnable && printers && optional);
+  treReports->setEnabled(aEnable);
+  chkCoverPage->setEnabled(aEnable && !FCoverRequired);
+  btnSelectAll->setEnabled(aEnable && !FReports.HasRadioGroups());
+  btnClearAll->setEnabled(aEnable);
+}
+
+void TfrmKIVUPrint::ShowDisclaimerErrors() {
+  std::string text;
+  for (const std::string& line : FDisclaimerErrors) text += (text.empty() ? "" : "\n") + line;
+  kui::Dialogs::current().message(QString::fromStdString(text), kDisclaimerErrorsCaption, kui::MsgIcon::Error,
+                                  kui::mbOK, kui::mbOK);
+  RequestClose();
+}
+
+void TfrmKIVUPrint::closeEvent(QCloseEvent* aEvent) {
+  // A close arriving while a run processes pending events waits for the run.
+  if (GeneratingReport()) {
+    CancelPrint();
+    aEvent->ignore();
+    return;
+  }
+  TKIVUBaseForm::closeEvent(aEvent);
+}
+
+void TfrmKIVUPrint::RequestClose() {
+  if (FOnRequestClose) FOnRequestClose();
+}
+
+void TfrmKIVUPrint::CancelPrint() { FGeneration->CancelPrint(); }
+
+void TfrmKIVUPrint::ResetPreview() {
+  FGeneration->ResetPreview();
+}
+
+void TfrmKIVUPrint::ExecutePrint() {
+  if (GeneratingReport()) return;
+  if (FContext.SettingsIni) FContext.SettingsIni->WriteInteger("Printing", "Output", FSelectedOutput);
+  TReportGeneration& generation = *FGeneration;
+  generation.Cover = FCoverRptProperties.get();
+  generation.CoverChecked = chkCoverPage->isChecked();
+  generation.PrintDirectlyToPrinter = FContext.ReportSetup->PrintDirectlyToPrinter;
+  TKIVUReportOutputOptions options = OutputOptions();
+  if (FSelectedOutput == rcoPrint && generation.Republish(options)) {
+    UpdateControls(true);
+    return;
+  }
+  generation.LoadReports(options);
+  UpdateControls(true);
+}
+
+void TfrmKIVUPrint::GeneratePreview() {
+  if (GeneratingReport()) return;
+  FPreviewOnly = true;
+  try {
+    FGeneration->Cover = FCoverRptProperties.get();
+    FGeneration->CoverChecked = chkCoverPage->isChecked();
+    FGeneration->LoadReports(OutputOptions());
+  } catch (...) {
+    FPreviewOnly = false;
+    UpdateControls(true);
+    throw;
+  }
+  FPreviewOnly = false;
+  UpdateControls(true);
+}
+
+void TfrmKIVUPrint::PrintReports() {
+  if (GeneratingReport()) return;
+  if (FAutoPrint && AutoPrintOutput() == tbpoPDF && FContext.Services) {
+    TReportClientNames client = FContext.Services->Client();
+    FGeneration->ReportFileName = FAutoPrintPath.empty() ? std::string()
+                                                         : ReserveBatchPdfFileName(FAutoPrintPath,
+                                                                                   DefaultReportFileName(
+                                                                                       *FContext.ReportSetup, client));
+  }
+  FGeneration->Cover = FCoverRptProperties.get();
+  FGeneration->CoverChecked = chkCoverPage->isChecked();
+  FGeneration->LoadReports(OutputOptions());
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool TfrmKIVUPrint::PopupPrinterMenu(TReportTreeNode* aRow, const QPoint& aGlobalPos) {
+  const TCalculatorReport* report = aRow ? aRow->Report() : FCoverRptProperties.get();
+  if (!FContext.Printers) return false;
+  const TRowPrinterMenuState state = RowPrinterMenuState(*FContext.Printers, report, aRow);
+  if (!state.Opens) return false;
+  delete FPrinterMenu;
+  FPrinterMenu = new QMenu(this);
+  FPrinterMenu->setObjectName("pumReportPrinterSetup");
+  FPrinterMenu->addSection(QString::fromStdString(aRow->ReportID()));
+  QAction* customize = FPrinterMenu->addAction("Customize Print Settings");
+  customize->setCheckable(true);
+  customize->setChecked(state.Customize);
+  auto* printer = new QComboBox;
+  printer->setObjectName("cbxPrinter");
+  for (const std::string& name : FContext.Printers->PrinterNames())
+    if (name != "Default" && name != "Screen") printer->addItem(QString::fromStdString(name));
+  printer->model()->sort(0);
+  printer->setCurrentText(QString::fromStdString(state.PrinterName));
+  auto* paper = new QComboBox;
+  paper->setObjectName("cbxPaper");
+  const auto fillPapers = [this, paper](const std::string& aPrinter, const std::string& aSelected) {
+    paper->clear();
+    for (const std::string& name : FContext.Printers->PaperNames(aPrinter)) paper->addItem(QString::fromStdString(name));
+    paper->model()->sort(0);
+    paper->setCurrentText(QString::fromStdString(aSelected));
+  };
+  fillPapers(state.PrinterName, state.PaperName);
+  for (QComboBox* box : {printer, paper}) {
+    auto* action = new QWidgetAction(FPrinterMenu);
+    action->setDefaultWidget(box);
+    action->setEnabled(state.ItemsEnabled);
+    FPrinterMenu->addAction(action);
+  }
+  auto* orientation = new QActionGroup(FPrinterMenu);
+  QAction* portrait = FPrinterMenu->addAction("Portrait");
+  QAction* landscape = FPrinterMenu->addAction("Landscape");
+  for (QAction* a : {portrait, landscape}) {
+    a->setCheckable(true);
+    a->setEnabled(state.ItemsEnabled);
+    orientation->addAction(a);
+  }
+  (state.Portrait ? portrait : landscape)->setChecked(true);
+  if (state.ClearVisible) {
+    QAction* clear = FPrinterMenu->addAction("Clear Custom Printer Settings");
+    clear->setEnabled(state.ClearEnabled);
+    connect(clear, &QAction::triggered, this, [aRow] { ClearRowPrinterSettings(*aRow); });
+  }
+  const auto store = [=] {
+    StoreRowPrinterSettings(*aRow, customize->isChecked(), printer->currentText().toStdString(),
+                            paper->currentText().toStdString(), portrait->isChecked());
+  };
+  for (QAction* a : {customize, portrait, landscape})
+    connect(a, &QAction::triggered, this, [this, store, aRow, aGlobalPos] {
+      store();
+      // The menu shows the new state at the same place.
+      QMetaObject::invokeMethod(this, [this, aRow, aGlobalPos] { PopupPrinterMenu(aRow, aGlobalPos); },
+                                Qt::QueuedConnection);
+    });
+  connect(printer, &QComboBox::currentTextChanged, this, [this, store, fillPapers, paper, aRow, aGlobalPos](
+                                                             const QString& aPrinter) {
+    const std::string chosen = paper->currentText().toStdString();
+    fillPapers(aPrinter.toStdString(), ValidPaperName(*FContext.Printers, aPrinter.toStdString(), chosen));
+    store();
+    QMetaObject::invokeMethod(this, [this, aRow, aGlobalPos] { PopupPrinterMenu(aRow, aGlobalPos); },
+                              Qt::QueuedConnection);
+  });
+  connect(paper, &QComboBox::currentTextChanged, this, [store] { store(); });
+  FPrinterMenu->popup(aGlobalPos);
+  return true;
+}
+
+bool TfrmKIVUPrint::SavePrintEventLog(TDBAccess& aDB) {
+  try {
+    kivu::SavePrintEventLog(aDB, FGeneration->PrintLog());
+    return true;
+  } catch (const std::exception& e) {
+    DiagLogger().SendMsgValue("The print event log could not be written; its counts are kept", e.what());
+    return false;
+  }
+}
+
+void TfrmKIVUPrint::ClearAllCustomPrinterSettings() {
+  if (kui::Dialogs::current().message("Do you wish to clear all custom printer settings?",
+                                      "Clear Custom Printer Settings", kui::MsgIcon::Question, kui::mbYes | kui::mbNo,
+                                      kui::mbNo) != mrYes)
+    return;
+  for (TReportTreeNode* row : FTree.LeafReportRows())
+    if (row->Value(rtcPrinterSettings).Kind() == Variant::vkString) ClearRowPrinterSettings(*row);
+  if (FContext.PrinterSettings) {
+    FContext.PrinterSettings->Clear();
+    FContext.PrinterSettings->SetDefaultPrinterName("");
+    FContext.PrinterSettings->SetDefaultPrinterSettings("");
+  }
+}
+
+void TfrmKIVUPrint::SaveSettings() {
+  if (!FCoverRequired) FContext.ReportSetup->PrintCoverPage = chkCoverPage->isChecked();
+  if (TMemIniFile* ini = FContext.SettingsIni) {
+    ini->WriteBool("Printer", "PersistMainPrinter", chkPersistMainPrinter->isChecked());
+    ini->WriteBool("Printer", "PersistReportSeetings", chkPersistReportSettings->isChecked());
+  }
+  if (!FContext.PrinterSettings) return;
+  for (TReportTreeNode* row : FTree.LeafReportRows()) {
+    const Variant& text = row->Value(rtcPrinterSettings);
+    const Variant& active = row->Value(rtcCustomPrinterCfg);
+    if (text.Kind() != Variant::vkString || text.AsString().empty()) {
+      const int index = FContext.PrinterSettings->IndexByID(row->ReportID());
+      if (index >= 0) FContext.PrinterSettings->Delete(index);
+    } else {
+      FContext.PrinterSettings->Add(row->ReportID(), active.Kind() == Variant::vkBoolean && active.AsBoolean(),
+                                    text.AsString());
+    }
+  }
+}
+
+}  // namespace kivu

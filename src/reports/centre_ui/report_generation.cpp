@@ -1,0 +1,492 @@
+#include "reports/centre_ui/report_generation.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+
+#include "reports/centre/report_db_records.h"
+#include "reports/centre/report_output_files.h"
+#include "reports/centre/report_tree_rules.h"
+#include "reports/centre_ui/cancel_dialog.h"
+#include "reports/engine/pdf_device.h"
+#include "reports/functions/chart_image_drawer.h"
+#include "reports/functions/truncated_names.h"
+#include "reports/engine/report_errors.h"
+#include "reports/engine/report_graphics.h"
+#include "reports/engine/report_renderer.h"
+#include "reports/engine/report_template.h"
+#include "reports/records/report_catalogue.h"
+#include "reports/store/custom_reports.h"
+#include "reports/store/kivu_print_dm.h"
+#include "settings/reports_setup.h"
+#include "shared/file_routines.h"
+#include "shared/rtl/clock.h"
+#include "shared/rtl/exceptions.h"
+#include "shared/rtl/format.h"
+#include "ui/framework/printable_form.h"
+
+#ifndef KIVU_VERSION
+#define KIVU_VERSION "0.0.0"
+#endif
+
+namespace kivu {
+
+std::string ReportReleaseName() { return KIVU_VERSION; }
+
+std::string AdviserStampText(const std::string& aAdviser, const std::string& aDate, const std::string& aRelease) {
+  return "Agent: " + aAdviser + "; Date: " + aDate + "; KIVU Version: " + aRelease;
+}
+
+void AddAdviserStamp(report::Template& aTemplate, const std::string& aText) {
+  report::TemplateNode& root = aTemplate.EditRoot();
+  report::TemplateNode* band = nullptr;
+  for (const char* tag : {"header", "title", "footer", "page-style", "detail"}) {
+    for (report::TemplateNode& child : root.Children)
+      if (child.Tag == tag && child.LiteralAttr("visible", "true") != "false") {
+        band = &child;
+        break;
+      }
+    if (band) break;
+  }
+  if (!band)
+    for (report::TemplateNode& child : root.Children)
+      if (child.Tag == "detail") band = &child;
+  if (!band) return;
+  auto& children = band->Children;
+  children.erase(std::remove_if(children.begin(), children.end(),
+                                [](const report::TemplateNode& n) { return n.LiteralAttr("id") == kAdviserStampName; }),
+                 children.end());
+  report::TemplateNode stamp;
+  stamp.Tag = "text";
+  for (auto [name, value] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"id", kAdviserStampName}, {"x", "0"}, {"y", "0"}, {"w", "9"}, {"h", "0.02"}, {"size", "1"},
+           {"color", "16777215"}})
+    stamp.Attrs.emplace_back(name, report::TextTemplate::Literal(value));
+  stamp.Content = report::TextTemplate::Literal(aText);
+  children.insert(children.begin(), std::move(stamp));
+}
+
+void DrawRAPChartImage(const TKIVUCalculatorReports& aCatalogue, const std::string& aImageName,
+                       TKIVUReportGraphic& aDrawImage) {
+  std::string name = aImageName;
+  const bool bitmap = name.size() >= 2 && name.compare(name.size() - 2, 2, "_B") == 0;
+  if (bitmap) name.erase(name.size() - 2);
+  TKIVUReportGraphics one;
+  TKIVUReportGraphic& graphic = one.Add(name, QRect(0, 0, aDrawImage.Rect().width(), aDrawImage.Rect().height()));
+  graphic.SetUseBitmap(bitmap);
+  for (int i = 0; i < aCatalogue.Count(); ++i)
+    if (TfrmKIVUPrintable* window = aCatalogue.Items(i)->Calculator()) window->GetReportGraphics(one);
+  aDrawImage.SetUseBitmap(bitmap);
+  if (bitmap) aDrawImage.Bitmap() = graphic.Bitmap();
+  else aDrawImage.Metafile() = graphic.Metafile();
+}
+
+namespace {
+class TCatalogueChartDrawer : public IDrawChartImage {
+public:
+  explicit TCatalogueChartDrawer(const TKIVUCalculatorReports& aCatalogue) : FCatalogue(aCatalogue) {}
+  void DrawChartImage(const std::string& aName, TKIVUReportGraphic& aDrawImage) override {
+    DrawRAPChartImage(FCatalogue, aName, aDrawImage);
+  }
+
+private:
+  const TKIVUCalculatorReports& FCatalogue;
+};
+}  // namespace
+
+std::string LoadReportToStream(int aSource, const std::string& aReportID) {
+  if (aSource == trsDBReport) {
+    std::ostringstream out;
+    TDateTime revised = -1;
+    GetKIVUPrintDM().LoadDBReport(std::stoi(aReportID), out, revised);
+    return out.str();
+  }
+  if (aSource == trsFileReport) {
+    const std::string file = TKIVUCustomReports::ResolveCustomFile(aReportID);
+    if (file.empty()) throw EKIVUException("Custom report not found: " + aReportID);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw EKIVUException("Custom report not found: " + aReportID);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  throw EKIVUException("Report type not supported");
+}
+
+struct TReportGeneration::Run {
+  std::vector<std::unique_ptr<report::Template>> Templates;
+  std::map<std::string, std::unique_ptr<report::Template>> Frames;
+};
+
+namespace {
+// Clears a flag on every way out of a scope.
+struct TFlagScope {
+  explicit TFlagScope(bool& aFlag) : Flag(aFlag) { Flag = true; }
+  ~TFlagScope() { Flag = false; }
+  bool& Flag;
+};
+}  // namespace
+
+TReportGeneration::TReportGeneration(TReportTree& aTree, TKIVUCalculatorReports& aCatalogue, TReportsSetup& aSetup,
+                                     TReportRunServices& aServices, TReportOutputDevices& aDevices)
+    : FTree(aTree), FCatalogue(aCatalogue), FSetup(aSetup), FServices(aServices), FDevices(aDevices) {
+  LoadTemplate = &LoadReportToStream;
+}
+
+TReportGeneration::~TReportGeneration() { ReleaseArchive(); }
+
+void TReportGeneration::SetStatus(const std::string& aStatus) {
+  if (FCancelDlg) FCancelDlg->SetStatus(aStatus);
+  if (OnStatus) OnStatus(aStatus);
+}
+
+bool TReportGeneration::CheckCancelled() {
+  if (FCancelDlg && FCancelDlg->isVisible()) {
+    if (ProcessMessages) ProcessMessages();
+    else QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+  return FPrintCancelled;
+}
+
+void TReportGeneration::CancelPrint() { FPrintCancelled = true; }
+
+void TReportGeneration::ResetPreview() {
+  FPdf.clear();
+  ReleaseArchive();
+}
+
+bool TReportGeneration::HasArchive() const { return FArchive.has_value() || !FArchiveFile.empty(); }
+
+std::string TReportGeneration::ArchiveFileName() const { return FArchiveFile; }
+
+bool TReportGeneration::Archived(int aGenIdx) const {
+  return std::find(FArchiveReportIDs.begin(), FArchiveReportIDs.end(), aGenIdx) != FArchiveReportIDs.end();
+}
+
+void TReportGeneration::ReleaseArchive() {
+  FArchive.reset();
+  if (!FArchiveFile.empty()) {
+    std::remove(FArchiveFile.c_str());
+    FArchiveFile.clear();
+  }
+}
+
+std::string TReportGeneration::ReportDescriptionText() const {
+  std::vector<std::string> descriptions;
+  for (int i = 0; i < FCatalogue.Count(); ++i) descriptions.push_back(FCatalogue.Items(i)->Description());
+  return ReportDescription(descriptions, FServices.Client().ClientName);
+}
+
+std::vector<TfrmKIVUPrintable*> TReportGeneration::Windows(const std::vector<TReportTreeNode*>& aRows) const {
+  std::vector<TfrmKIVUPrintable*> windows;
+  for (TReportTreeNode* row : aRows)
+    if (TfrmKIVUPrintable* w = row->PrintableForm(); w && std::find(windows.begin(), windows.end(), w) == windows.end())
+      windows.push_back(w);
+  return windows;
+}
+
+void TReportGeneration::LoadReports(TKIVUReportOutputOptions aOptions) {
+  if (FGenerating) return;
+  TFlagScope generating(FGenerating);
+  CancelPrint();
+  FPrintCancelled = false;
+  ResetPreview();
+  if (ShowCancelDialog) {
+    FCancelDlg = report::ui::CreateCancelDialog(DialogOwner);
+    FCancelDlg->setWindowTitle(QString::fromStdString(CancelDialogCaption(aOptions)));
+    FCancelDlg->FAllowPrintCancel = true;
+    FCancelDlg->FppOnCancel = [this] { CancelPrint(); };
+    FCancelDlg->show();
+  }
+  SetStatus("Loading Reports");
+  try {
+    bool stopped = false;
+    for (TReportTreeNode* row : StandaloneReportRows(FTree)) {
+      Run run;
+      if (!RunReport(run, {row}, false, aOptions)) {
+        stopped = true;
+        break;
+      }
+    }
+    if (!stopped) {
+      const std::vector<TReportTreeNode*> rows = CombinedReportRows(FTree);
+      if (!rows.empty()) {
+        Run run;
+        RunReport(run, rows, Cover && CoverChecked, aOptions);
+      }
+    }
+  } catch (...) {
+    ReleaseArchive();
+    FPdf.clear();
+    FCancelDlg.reset();
+    throw;
+  }
+  FCancelDlg.reset();
+  if (AfterPrintReports) AfterPrintReports(PreviewOnly);
+}
+
+bool TReportGeneration::RunReport(Run& aRun, const std::vector<TReportTreeNode*>& aRows, bool aWithCover,
+                                  TKIVUReportOutputOptions aOptions) {
+  FPrintCancelled = false;
+  const std::string stamp = AdviserStampText(FServices.AdviserFullName(), DateToStr(Now()), ReportReleaseName());
+  report::Report main;
+  const auto parse = [&](int aSource, const std::string& aID) -> report::Template& {
+    const std::string bytes = LoadTemplate(aSource, aID);
+    aRun.Templates.push_back(std::make_unique<report::Template>(bytes.empty() ? report::Template::Blank()
+                                                                              : report::Template::Parse(bytes, aID)));
+    return *aRun.Templates.back();
+  };
+  if (aWithCover) {
+    report::Template& cover = parse(Cover->ReportSource, Cover->ReportID);
+    AddAdviserStamp(cover, stamp);
+    report::SectionOptions options;
+    options.Caption = Cover->Caption();
+    options.Orientation = Cover->Orientation;
+    main.AddSection(cover, options);
+  }
+  for (TReportTreeNode* row : aRows) {
+    const TCalculatorReport* record = row->Report();
+    report::Template& body = parse(row->Source(), row->ReportID());
+    AddAdviserStamp(body, stamp);
+    report::SectionOptions options;
+    options.Caption = row->Caption();
+    options.ClearMargins = row->ClearParentMargins();
+    const Variant& custom = row->Value(rtcCustomPrinterCfg);
+    const Variant& settings = row->Value(rtcPrinterSettings);
+    if (Printers && custom.Kind() == Variant::vkBoolean && custom.AsBoolean() && settings.Kind() == Variant::vkString) {
+      // Printer and paper of the row's own settings; its orientation and margins stay the template's.
+      const TReportPrinterSettingsText text = ReadPrinterSettingsText(*Printers, settings.AsString());
+      if (text.Valid) options.Paper = text.PaperName;
+    }
+    if (record && !record->ParentReportID.empty()) {
+      auto& frame = aRun.Frames[record->ParentReportID];
+      if (!frame) {
+        const std::string bytes = LoadTemplate(trsDBReport, record->ParentReportID);
+        frame = std::make_unique<report::Template>(report::Template::Parse(bytes, record->ParentReportID));
+        AddAdviserStamp(*frame, stamp);
+      }
+      options.Frame = frame.get();
+    }
+    main.AddSection(body, options);
+  }
+
+  const std::vector<TfrmKIVUPrintable*> windows = Windows(aRows);
+  SetStatus("Preparing Data");
+  TCatalogueChartDrawer drawer(FCatalogue);
+  TChartImageDrawerScope drawerScope(drawer);
+  FServices.BeforePrint();
+  UnnamedTruncatedNames().Clear();
+  NamedTruncatedNamesList().Clear();
+  for (TfrmKIVUPrintable* window : windows)
+    window->BeforePrint(
+        nullptr, [this](const std::string& aStatus) { SetStatus(aStatus); }, [this] { return CheckCancelled(); },
+        nullptr);
+  const auto afterPrint = [&] {
+    for (TfrmKIVUPrintable* window : windows) window->AfterPrint(nullptr);
+  };
+  if (FPrintCancelled) {
+    afterPrint();
+    return false;
+  }
+
+  report::PipelineSet pipelines;
+  FServices.AddCommonPipelines(pipelines);
+  for (TfrmKIVUPrintable* window : windows) FServices.AddWindowPipelines(window, pipelines);
+  report::RunCallbacks callbacks;
+  callbacks.Status = [this](const std::string& aStatus) { SetStatus(aStatus); };
+  callbacks.Cancelled = [this] { return CheckCancelled(); };
+  callbacks.GetReportGraphics = [windows](TKIVUReportGraphics& aGraphics) {
+    for (TfrmKIVUPrintable* window : windows) window->GetReportGraphics(aGraphics);
+  };
+  callbacks.GetLiveImage = [this](TKIVUReportGraphic& aGraphic) {
+    TKIVUReportGraphics one;
+    one.Add(aGraphic.Name(), aGraphic.Rect());
+    for (int i = 0; i < FCatalogue.Count(); ++i)
+      if (TfrmKIVUPrintable* window = FCatalogue.Items(i)->Calculator(); window && window->HasLiveImages())
+        window->GetReportGraphics(one);
+    aGraphic.Bitmap() = one.Items(0).Bitmap();
+    aGraphic.Metafile() = one.Items(0).Metafile();
+    aGraphic.SetUseBitmap(one.Items(0).UseBitmap());
+  };
+  SetStatus("Starting...");
+  std::optional<report::PageArchive> archive;
+  try {
+    archive = main.Run(pipelines, callbacks);
+  } catch (const report::Cancelled&) {
+    FPrintCancelled = true;
+  } catch (...) {
+    afterPrint();
+    throw;
+  }
+  if (FPrintCancelled) {
+    afterPrint();
+    ReleaseArchive();
+    return false;
+  }
+  SetStatus("Wrapping Up...");
+  ReleaseArchive();
+  if (std::any_of(windows.begin(), windows.end(),
+                  [](TfrmKIVUPrintable* w) { return w->UseFileStreamForCreatingReports(); })) {
+    // Large runs keep their pages in a private temporary file (removed with the archive).
+    FArchiveFile = MakeTempFileName("RPT");
+    QFile file(QString::fromStdString(FArchiveFile));
+    if (FArchiveFile.empty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+      ReleaseArchive();
+      afterPrint();
+      throw EKIVUException("Unable to create the report's temporary file");
+    }
+    archive->SaveTo(file);
+  } else {
+    FArchive = std::move(archive);
+  }
+  FLastRows = aRows;
+  std::vector<std::string> titles;
+  for (TReportTreeNode* row : aRows) titles.push_back(row->PrintableForm() ? row->PrintableForm()->CoverTitle() : "");
+  FCategoryName = JoinCalculatorTitles(titles);
+  const bool previewing = PreviewingReport(aOptions);
+  try {
+    PublishArchive(aOptions);
+  } catch (...) {
+    afterPrint();
+    throw;
+  }
+  CountReports(aRows, aWithCover, previewing);
+  afterPrint();
+  const TReportClientNames client = FServices.Client();
+  if (!previewing && client.ClientID > 0 && FServices.ClientDB()) {
+    std::vector<std::string> types;
+    for (TReportTreeNode* row : aRows) types.push_back(row->ReportType());
+    SaveReportLog(*FServices.ClientDB(), client.ClientID, types);
+  }
+  return true;
+}
+
+void TReportGeneration::CountReports(const std::vector<TReportTreeNode*>& aRows, bool aWithCover, bool aPreviewing) {
+  TKIVUCalculatorREportCountLog& log = aPreviewing ? FPreviewLog : FPrintLog;
+  const std::string coverID = aWithCover && Cover ? Cover->ReportID : std::string();
+  for (TReportTreeNode* row : aRows) log.Add(row->ReportType(), coverID, row->ReportID());
+}
+
+bool TReportGeneration::Republish(TKIVUReportOutputOptions aOptions) {
+  if (Archived(FReportGenIdx)) aOptions.Exclude(trooArchive);
+  FPrintCancelled = false;
+  if (!FPdf.empty()) {
+    PublishPdf(aOptions);
+    return true;
+  }
+  if (HasArchive()) {
+    PublishArchive(aOptions);
+    return true;
+  }
+  return false;
+}
+
+void TReportGeneration::PublishArchive(TKIVUReportOutputOptions aOptions) {
+  FPdf.clear();
+  report::PageArchive archive;
+  if (FArchive) {
+    archive = *FArchive;
+  } else if (!FArchiveFile.empty()) {
+    QFile file(QString::fromStdString(FArchiveFile));
+    if (!file.open(QIODevice::ReadOnly)) throw EKIVUException("Unable to read the report's temporary file");
+    archive = report::PageArchive::LoadFrom(file);
+  } else {
+    return;
+  }
+  const std::string description = ReportDescriptionText();
+  if (aOptions.Contains(trooPrinter) && PrintDirectlyToPrinter) {
+    FDevices.PrintArchive(archive, description, std::clamp(Copies, 1, 99));
+    aOptions.Exclude(trooPrinter);
+  }
+  const bool cmdLine = UsablePdfFolder(CmdLinePdfFolder);
+  const bool needPdf = aOptions.Contains(trooPreview) || aOptions.Contains(trooPDF) || aOptions.Contains(trooArchive) ||
+                       aOptions.Contains(trooPartnerServer) || aOptions.Contains(trooPrinter) || cmdLine;
+  if (needPdf && !FPrintCancelled) {
+    report::PdfProperties properties;
+    properties.Title = description;
+    properties.Author = FServices.AdviserFullName();
+    properties.Keywords = FCategoryName;
+    const QByteArray pdf = report::RenderPdf(archive, properties);
+    FPdf.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+  }
+  ++FReportGenIdx;
+  if (FPrintCancelled) {
+    ReleaseArchive();
+    FPdf.clear();
+    return;
+  }
+  if (needPdf) PublishPdf(aOptions);
+}
+
+void TReportGeneration::PublishPdf(TKIVUReportOutputOptions aOptions) {
+  if (FPdf.empty()) return;
+  if (FPreviewLog.Count() > 0 && !PreviewingReport(aOptions)) {
+    FPrintLog.Add(FPreviewLog);
+    FPreviewLog.Clear();
+  }
+  if (aOptions.Contains(trooPreview)) FDevices.ShowPreview(FPdf);
+  if (aOptions.Contains(trooPrinter) && !PrintDirectlyToPrinter) FDevices.PrintPdf(FPdf, ReportDescriptionText());
+  if (aOptions.Contains(trooPDF)) WriteReportFile();
+  if (aOptions.Contains(trooArchive) && FServices.Client().ClientID > 0 && !Archived(FReportGenIdx))
+    SendPDFStreamToArchive();
+  if (aOptions.Contains(trooPartnerServer)) SendPDFStreamToUpload();
+  if (UsablePdfFolder(CmdLinePdfFolder)) {
+    try {
+      SaveReportToPDFFolder(CmdLinePdfFolder, FPdf);
+    } catch (const std::exception& e) {
+      FDevices.ShowError(e.what(), kUnableToSavePdfCaption);
+    }
+  }
+}
+
+void TReportGeneration::WriteReportFile() {
+  if (FCancelDlg) FCancelDlg->hide();
+  if (ReportFileName.empty()) return;
+  std::string name = ReportFileName;
+  const std::size_t dot = name.rfind('.');
+  const std::size_t slash = name.rfind('/');
+  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+  try {
+    WritePdfFile(name + ".pdf", FPdf);
+  } catch (const std::exception& e) {
+    FDevices.ShowError(e.what(), kUnableToSavePdfCaption);
+  }
+}
+
+void TReportGeneration::SendPDFStreamToArchive() {
+  TDBAccess* db = FServices.ClientDB();
+  if (!db) return;
+  FArchiveReportIDs.push_back(FReportGenIdx);
+  TReportArchiveEntry entry;
+  entry.ClientID = FServices.Client().ClientID;
+  for (TReportTreeNode* row : FLastRows) {
+    entry.CalculatorTitles.push_back(row->PrintableForm() ? row->PrintableForm()->CoverTitle() : "");
+    entry.ReportCaptions.push_back(row->Caption());
+  }
+  entry.Pdf = FPdf;
+  FCategoryName = JoinCalculatorTitles(entry.CalculatorTitles);
+  kivu::SendPDFStreamToArchive(*db, entry);
+}
+
+void TReportGeneration::SendPDFStreamToUpload() {
+  FCancelDlg.reset();
+  const std::string file = MakeTempFileName("KIVU");
+  if (file.empty()) return;
+  struct TRemove {
+    std::string Name;
+    ~TRemove() { std::remove(Name.c_str()); }
+  } remove{file};
+  {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(FPdf.data(), static_cast<std::streamsize>(FPdf.size()));
+    if (!out) return;
+  }
+  // The partner upload shows its own result; a second box would repeat it.
+  FDevices.UploadPDFs({file});
+}
+
+}  // namespace kivu

@@ -1,0 +1,170 @@
+#pragma once
+// Generation and output of the report centre: the checked rows of the tree
+// become one report of sections (stand-alone reports first, each on its
+// own), which is run once into a page archive; the archive is then
+// published to the printer, or to one PDF in memory that serves the
+// preview, the printer, a file, the client's archive record, the upload and
+// the "/PDF" folder.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reports/centre/report_centre_rules.h"
+#include "reports/centre/report_tree.h"
+#include "reports/engine/page_archive.h"
+#include "reports/engine/pipeline.h"
+#include "reports/store/report_count_log.h"
+
+class QWidget;
+
+namespace kivu {
+
+class TCalculatorReport;
+class TDBAccess;
+class TKIVUCalculatorReports;
+class TKIVUReportGraphic;
+class TReportsSetup;
+class TfrmKIVUPrintable;
+namespace report {
+class Template;
+class PipelineSet;
+}
+namespace report::ui {
+class TppKIVUCancelDialog;
+}
+
+inline constexpr const char* kAdviserStampName = "lblInvisibleAgentInfo";
+
+// What a run needs of the program around it: the open client and the
+// adviser, the main data module's preparation and its common pipelines
+// (plMaster, plClient, plAgent), the client database.
+class TReportRunServices {
+public:
+  virtual ~TReportRunServices() = default;
+  virtual TReportClientNames Client() const = 0;  // ClientID 0: no client open
+  virtual std::string AdviserFullName() const = 0;
+  virtual void BeforePrint() = 0;
+  virtual void AddCommonPipelines(report::PipelineSet& aPipelines) = 0;
+  // The pipelines of a window's report data (none by default).
+  virtual void AddWindowPipelines(TfrmKIVUPrintable* aWindow, report::PipelineSet& aPipelines) {
+    (void)aWindow, (void)aPipelines;
+  }
+  virtual TDBAccess* ClientDB() = 0;
+};
+
+// The devices and side services of publication, so tests and CI run without
+// a printer queue or the partner site.
+class TReportOutputDevices {
+public:
+  virtual ~TReportOutputDevices() = default;
+  virtual bool PrintArchive(const report::PageArchive& aArchive, const std::string& aDocName, int aCopies) = 0;
+  virtual bool PrintPdf(const std::string& aPdf, const std::string& aTitle) = 0;
+  virtual void ShowPreview(const std::string& aPdf) = 0;
+  // The upload of one file; it reports its own success or failure.
+  virtual bool UploadPDFs(const std::vector<std::string>& aFileNames) = 0;
+  virtual void ShowError(const std::string& aText, const std::string& aCaption) = 0;
+};
+
+// The program's version text that the adviser stamp carries.
+std::string ReportReleaseName();
+// "Agent: %s; Date: %s; KIVU Version: %s".
+std::string AdviserStampText(const std::string& aAdviser, const std::string& aDate, const std::string& aRelease);
+// Puts the stamp (white, size 1, at 0,0) first into the first visible band
+// among header, title, footer, page style and detail, replacing an older one.
+void AddAdviserStamp(report::Template& aTemplate, const std::string& aText);
+
+// Report scripts' chart pictures: "Name_B" asks for the bitmap of "Name",
+// any other name for the metafile; every catalogue window may fill it.
+void DrawRAPChartImage(const TKIVUCalculatorReports& aCatalogue, const std::string& aImageName,
+                       TKIVUReportGraphic& aDrawImage);
+
+// Template bytes by source: 2 the report store, 3 a custom file (resolved
+// inside the custom folder); anything else raises "Report type not supported".
+std::string LoadReportToStream(int aSource, const std::string& aReportID);
+
+class TReportGeneration {
+public:
+  TReportGeneration(TReportTree& aTree, TKIVUCalculatorReports& aCatalogue, TReportsSetup& aSetup,
+                    TReportRunServices& aServices, TReportOutputDevices& aDevices);
+  ~TReportGeneration();
+
+  // Template bytes of a report (LoadReportToStream unless replaced).
+  std::function<std::string(int aSource, const std::string& aReportID)> LoadTemplate;
+  // The cancel dialog's owner; the dialog is shown while generating.
+  QWidget* DialogOwner = nullptr;
+  bool ShowCancelDialog = true;
+  // Pending window messages processed while the cancel dialog is up.
+  std::function<void()> ProcessMessages;
+  // Seen by the cancel dialog's status and by tests.
+  std::function<void(const std::string&)> OnStatus;
+  std::function<void(bool aPreviewOnly)> AfterPrintReports;
+
+  // The printers per-report settings are checked against (none: settings are not applied).
+  const TReportPrinterCatalog* Printers = nullptr;
+  // State the window sets before a run.
+  const TCalculatorReport* Cover = nullptr;  // printed first when CoverChecked
+  bool CoverChecked = false;
+  bool PreviewOnly = false;
+  bool PrintDirectlyToPrinter = false;
+  int Copies = 1;
+  std::string ReportFileName;  // the PDF file of trooPDF
+  std::string CmdLinePdfFolder;  // "/PDF:<folder>"
+
+  // Generates and publishes with the options; returns at once while a run
+  // is under way (a second Print, a timer or a close arriving meanwhile).
+  void LoadReports(TKIVUReportOutputOptions aOptions);
+  // Publishes the last generation again: its PDF or, without one, its archive.
+  bool Republish(TKIVUReportOutputOptions aOptions);
+  void CancelPrint();
+  void ResetPreview();
+  bool GeneratingReport() const { return FGenerating; }
+  bool PrintCancelled() const { return FPrintCancelled; }
+
+  const std::string& PdfStream() const { return FPdf; }
+  bool HasArchive() const;
+  int ReportGenIdx() const { return FReportGenIdx; }
+  bool Archived(int aGenIdx) const;
+  const std::string& CategoryName() const { return FCategoryName; }
+  TKIVUCalculatorREportCountLog& PrintLog() { return FPrintLog; }
+  TKIVUCalculatorREportCountLog& PreviewLog() { return FPreviewLog; }
+  std::string ReportDescriptionText() const;
+  // The page archive's temporary file while one exists ("" when in memory).
+  std::string ArchiveFileName() const;
+
+private:
+  struct Run;
+  bool RunReport(Run& aRun, const std::vector<TReportTreeNode*>& aRows, bool aWithCover,
+                 TKIVUReportOutputOptions aOptions);
+  void PublishArchive(TKIVUReportOutputOptions aOptions);
+  void PublishPdf(TKIVUReportOutputOptions aOptions);
+  void SendPDFStreamToArchive();
+  void SendPDFStreamToUpload();
+  void WriteReportFile();
+  void CountReports(const std::vector<TReportTreeNode*>& aRows, bool aWithCover, bool aPreviewing);
+  void SetStatus(const std::string& aStatus);
+  bool CheckCancelled();
+  std::vector<TfrmKIVUPrintable*> Windows(const std::vector<TReportTreeNode*>& aRows) const;
+  void ReleaseArchive();
+
+  TReportTree& FTree;
+  TKIVUCalculatorReports& FCatalogue;
+  TReportsSetup& FSetup;
+  TReportRunServices& FServices;
+  TReportOutputDevices& FDevices;
+  std::unique_ptr<report::ui::TppKIVUCancelDialog> FCancelDlg;
+  bool FGenerating = false;
+  bool FPrintCancelled = false;
+  std::optional<report::PageArchive> FArchive;
+  std::string FArchiveFile;  // set when the archive is kept in a private temporary file
+  std::string FPdf;
+  int FReportGenIdx = 0;
+  std::vector<int> FArchiveReportIDs;
+  std::string FCategoryName;
+  std::vector<TReportTreeNode*> FLastRows;
+  TKIVUCalculatorREportCountLog FPrintLog;
+  TKIVUCalculatorREportCountLog FPreviewLog;
+};
+
+}  // namespace kivu

@@ -1,0 +1,85 @@
+// PDF files of a report run: numbered names, batch names and safe writes.
+#include "reports/centre/report_output_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "db/access/db_fixture.h"
+#include "shared/rtl/exceptions.h"
+
+namespace kivu {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const std::string& aFile) {
+  std::ifstream in(aFile, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ReportOutputFiles : public testing::Test {
+protected:
+  std::string Dir(const std::string& aName) {
+    const std::string dir = FFolder.Path() + "/" + aName;
+    fs::create_directories(dir);
+    return dir;
+  }
+  std::vector<std::string> Names(const std::string& aDir) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(aDir)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  test::TTempFolder FFolder;
+};
+
+TEST_F(ReportOutputFiles, TheCommandLineFolderGetsNumberedReportsEvenWithAPercentInItsName) {
+  const std::string dir = Dir("100% out");
+  EXPECT_TRUE(UsablePdfFolder(dir));
+  EXPECT_FALSE(UsablePdfFolder(dir + "/missing"));
+  EXPECT_FALSE(UsablePdfFolder("/"));
+  EXPECT_EQ(SaveReportToPDFFolder(dir, "%PDF one"), dir + "/KIVU Report1.PDF");
+  EXPECT_EQ(SaveReportToPDFFolder(dir + "/", "%PDF two"), dir + "/KIVU Report2.PDF");
+  EXPECT_EQ(Read(dir + "/KIVU Report1.PDF"), "%PDF one");
+  EXPECT_EQ(Read(dir + "/KIVU Report2.PDF"), "%PDF two");
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"KIVU Report1.PDF", "KIVU Report2.PDF"}));
+}
+
+TEST_F(ReportOutputFiles, BatchNamesCountOnFromTheTakenOnes) {
+  const std::string dir = Dir("batch");
+  std::ofstream(dir + "/Smith John.PDF") << "old";
+  std::ofstream(dir + "/Smith John_1.PDF") << "old";
+  EXPECT_EQ(ReserveBatchPdfFileName(dir, "Smith John"), dir + "/Smith John_2.PDF");
+  EXPECT_EQ(ReserveBatchPdfFileName(dir, "Smith John"), dir + "/Smith John_3.PDF");  // the reserved one is taken
+  EXPECT_EQ(ReserveBatchPdfFileName(dir, "Doe Jane"), dir + "/Doe Jane.PDF");
+  EXPECT_EQ(Read(dir + "/Smith John.PDF"), "old");
+}
+
+TEST_F(ReportOutputFiles, AFailedWriteLeavesTheOlderFileIntact) {
+  const std::string dir = Dir("locked");
+  const std::string file = dir + "/Report.pdf";
+  std::ofstream(file) << "older";
+  WritePdfFile(file, "%PDF new");
+  EXPECT_EQ(Read(file), "%PDF new");
+  EXPECT_THROW(WritePdfFile(dir + "/missing/Report.pdf", "%PDF"), EKIVUException);
+  // A target that cannot be replaced keeps what it holds, and no private file stays behind.
+  fs::create_directories(dir + "/Busy.pdf");
+  std::ofstream(dir + "/Busy.pdf/inside") << "kept";
+  EXPECT_THROW(WritePdfFile(dir + "/Busy.pdf", "%PDF newer"), EKIVUException);
+  EXPECT_EQ(Read(dir + "/Busy.pdf/inside"), "kept");
+  EXPECT_EQ(Names(dir), (std::vector<std::string>{"Busy.pdf", "Report.pdf"}));
+  if (::geteuid() != 0) {
+    ::chmod(dir.c_str(), 0555);
+    EXPECT_THROW(WritePdfFile(file, "%PDF newer"), EKIVUException);
+    ::chmod(dir.c_str(), 0755);
+    EXPECT_EQ(Read(file), "%PDF new");
+  }
+}
+
+}  // namespace
+}  // namespace kivu

@@ -1,0 +1,66 @@
+// A run's archive record and report log against a current-schema client database.
+#include <gtest/gtest.h>
+
+#include "db/access/db_statement.h"
+#include "db/schema/current_schema_template.h"
+#include "report_run_fixture.h"
+#include "shared/zlib_streams.h"
+
+namespace kivu::test {
+namespace {
+
+class ReportArchiveRun : public CurrentSchemaFixture {
+protected:
+  void SetUp() override {
+    CurrentSchemaFixture::SetUp();
+    FDB->ExecuteSQL("insert into CLIENTINFO (CLIENT_ID, FIRSTNAME, LASTNAME, ENCRYPTED) values (17, 'Jane', 'Doe', 'F')",
+                    true);
+    FRun.Services.DB = FDB.get();
+    FRun.AddReport("1175", "Income Summary");
+    FRun.AddReport("1178", "Expense Summary");
+    FRun.Check({"1175", "1178"});
+  }
+  std::int64_t Count(const std::string& aTable) {
+    auto c = FDB->CreateCursor(nullptr, "select count(*) from " + aTable);
+    c->Open();
+    return c->Fields(0).AsInteger();
+  }
+  ReportRun FRun;
+};
+
+TEST_F(ReportArchiveRun, OneRowPerPublicationHoldingThePublishedPdf) {
+  FRun.Generation().LoadReports({trooPrinter, trooArchive});
+  ASSERT_EQ(FRun.Devices.PrintedPdfs.size(), 1u);
+  EXPECT_EQ(Count("ReportArchive"), 1);
+  {
+    auto c = FDB->CreateCursor(nullptr,
+                               "select Compressed, ArchiveType_ID, Calculator, Printed_Reports, Print_Archive from "
+                               "ReportArchive");
+    c->Open();
+    EXPECT_EQ(c->Fields(0).AsString(), "T");
+    EXPECT_EQ(c->Fields(1).AsInteger(), 1);
+    EXPECT_EQ(c->Fields(2).AsString(), "Retirement Gap");  // two reports, the calculator once
+    EXPECT_EQ(c->Fields(3).AsString(), "Income Summary\r\nExpense Summary\r\n");
+    EXPECT_EQ(DecompressBytes(c->Fields(4).AsString()), FRun.Devices.PrintedPdfs[0]);
+  }
+  EXPECT_EQ(Count("ReportLogInfo"), 1);  // one report type
+
+  // Printing again without changes republishes the stored PDF and archives nothing more.
+  EXPECT_TRUE(FRun.Generation().Republish({trooPrinter, trooArchive}));
+  EXPECT_EQ(FRun.Devices.PrintedPdfs.size(), 2u);
+  EXPECT_EQ(FRun.Devices.PrintedPdfs[1], FRun.Devices.PrintedPdfs[0]);
+  EXPECT_EQ(Count("ReportArchive"), 1);
+
+  // Previewing writes no report log.
+  FRun.Generation().LoadReports({trooPreview});
+  EXPECT_EQ(Count("ReportLogInfo"), 1);
+
+  // Without a client nothing is archived or logged.
+  FRun.Services.ClientNames.ClientID = 0;
+  FRun.Generation().LoadReports({trooPrinter, trooArchive});
+  EXPECT_EQ(Count("ReportArchive"), 1);
+  EXPECT_EQ(Count("ReportLogInfo"), 1);
+}
+
+}  // namespace
+}  // namespace kivu::test

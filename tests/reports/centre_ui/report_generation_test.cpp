@@ -1,0 +1,292 @@
+// Report generation and output: one merged PDF with its properties and
+// stamps, the status texts, cancelling, re-entry and the output files.
+#include "reports/centre_ui/report_generation.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "reports/engine/report_test_support.h"
+#include "shared/rtl/exceptions.h"
+#include "reports/centre/fake_printers.h"
+#include "reports/engine/report_graphics.h"
+#include "report_run_fixture.h"
+#include "shared/file_routines.h"
+
+namespace kivu::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+int Occurrences(const std::string& aText, const std::string& aPart) {
+  int count = 0;
+  for (std::size_t at = aText.find(aPart); at != std::string::npos; at = aText.find(aPart, at + 1)) ++count;
+  return count;
+}
+
+// The value of a pdfinfo line ("Title:   x" gives "x"), "" when absent.
+std::string InfoValue(const std::string& aInfo, const std::string& aKey) {
+  const std::size_t at = aInfo.find("\n" + aKey + ":");
+  const std::size_t start = at == std::string::npos && aInfo.rfind(aKey + ":", 0) == 0 ? 0 : at + 1;
+  if (at == std::string::npos && start != 0) return {};
+  std::size_t from = aInfo.find(':', start) + 1;
+  while (from < aInfo.size() && aInfo[from] == ' ') ++from;
+  return aInfo.substr(from, aInfo.find('\n', from) - from);
+}
+
+std::vector<std::string> TempFiles(const std::string& aPrefix) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(GetTempFolder()))
+    if (entry.path().filename().string().rfind(aPrefix, 0) == 0) names.push_back(entry.path().string());
+  return names;
+}
+
+TEST(ReportGeneration, ACoverAndTwoReportsMakeOnePdfWithItsPropertiesAndAStampPerSection) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary", 0);
+  run.AddReport("1178", "Expense Summary", 1);
+  run.Check({"1175", "1178"});
+  run.Generation().Cover = &run.CoverRecord;
+  run.Generation().CoverChecked = true;
+  run.Generation().LoadReports({trooPreview});
+  ASSERT_EQ(run.Devices.Previews.size(), 1u);
+
+  report::test::ScratchDir dir;
+  const std::string pdf = dir.WriteFile("run.pdf", QByteArray::fromStdString(run.Devices.Previews[0]));
+  const std::string info = report::test::PdfInfo(pdf, 3);
+  EXPECT_EQ(InfoValue(info, "Subject"), "WQH  Report") << info;
+  EXPECT_EQ(InfoValue(info, "Title"), "WQH Retirement Gap report for Jane Doe");
+  EXPECT_EQ(InfoValue(info, "Author"), "Pat Adviser");
+  EXPECT_EQ(InfoValue(info, "Keywords"), "Retirement Gap");
+  EXPECT_EQ(InfoValue(info, "Pages"), "3");
+  // Each page keeps its own size and orientation: landscape cover, portrait, landscape.
+  EXPECT_EQ(InfoValue(info, "Page    1 size").substr(0, 9), "792 x 612") << info;
+  EXPECT_EQ(InfoValue(info, "Page    2 size").substr(0, 9), "612 x 792");
+  EXPECT_EQ(InfoValue(info, "Page    3 size").substr(0, 9), "792 x 612");
+  const std::string text = report::test::PdfText(pdf);
+  EXPECT_TRUE(report::test::InOrder(text, {"Cover Page Text", "Income Summary for Jane Doe",
+                                           "Expense Summary for Jane Doe"}))
+      << text;
+  EXPECT_EQ(Occurrences(text, "Agent: Pat Adviser; Date: "), 3) << text;
+  EXPECT_EQ(Occurrences(text, "; KIVU Version: " + ReportReleaseName()), 3) << text;
+  EXPECT_EQ(run.Window.BeforePrints, 1);
+  EXPECT_EQ(run.Window.AfterPrints, 1);
+  EXPECT_EQ(run.Services.BeforePrints, 1);
+  EXPECT_EQ(run.Generation().PreviewLog().Count(), 1);  // previewing counts into the preview log
+  EXPECT_EQ(run.Generation().PrintLog().Count(), 0);
+}
+
+TEST(ReportGeneration, StatusTextsComeInTheirSequence) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary");
+  run.AddReport("1178", "Expense Summary");
+  run.Check({"1175", "1178"});
+  run.Generation().LoadReports({trooPreview});
+  const std::vector<std::string>& s = run.Statuses;
+  ASSERT_GE(s.size(), 6u);
+  EXPECT_EQ(s[0], "Loading Reports");
+  EXPECT_EQ(s[1], "Preparing Data");
+  EXPECT_EQ(s[2], "Starting...");
+  EXPECT_EQ(s[3].rfind("Pass 1 of 2: ", 0), 0u) << s[3];
+  EXPECT_EQ(s[s.size() - 2], "Pass 2 of 2: Page 2 of 2...Complete");
+  EXPECT_EQ(s.back(), "Wrapping Up...");
+}
+
+TEST(ReportGeneration, ACancelInThePreparationPublishesNothingAndLeavesNoTemporaryFile) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary");
+  run.Check({"1175"});
+  run.Window.UseFileStream = true;
+  const std::vector<std::string> before = TempFiles("RPT");
+  run.Window.OnBeforePrint = [&](TPrintSetStatus, TPrintGetCancel aCancelled) {
+    run.Generation().CancelPrint();
+    EXPECT_TRUE(aCancelled());
+  };
+  run.Generation().LoadReports({trooPreview, trooArchive});
+  EXPECT_TRUE(run.Devices.Previews.empty());
+  EXPECT_EQ(run.Generation().ReportGenIdx(), 0);
+  EXPECT_FALSE(run.Generation().HasArchive());
+  EXPECT_EQ(TempFiles("RPT"), before);
+  EXPECT_EQ(run.Window.AfterPrints, 1);
+  EXPECT_FALSE(run.Generation().GeneratingReport());
+}
+
+TEST(ReportGeneration, ALargeRunKeepsItsPagesInAPrivateTemporaryFileUntilReleased) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary");
+  run.Check({"1175"});
+  run.Window.UseFileStream = true;
+  run.Generation().LoadReports({trooPreview});
+  const std::string file = run.Generation().ArchiveFileName();
+  ASSERT_FALSE(file.empty());
+  EXPECT_EQ(fs::path(file).filename().string().rfind("RPT", 0), 0u);
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(run.Devices.Previews.size(), 1u);
+  EXPECT_TRUE(run.Generation().Republish({trooPrinter}));
+  run.Generation().ResetPreview();
+  EXPECT_TRUE(run.Generation().Republish({trooPrinter}) == false);
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST(ReportGeneration, ACancelledStandaloneReportStopsTheWholeRun) {
+  ReportRun run;
+  run.AddReport("1175", "Alone").PrintStandalone = true;
+  run.AddReport("1178", "Combined");
+  run.Check({"1175", "1178"});
+  run.Window.OnBeforePrint = [&](TPrintSetStatus, TPrintGetCancel) { run.Generation().CancelPrint(); };
+  run.Generation().LoadReports({trooPreview});
+  EXPECT_EQ(run.Window.BeforePrints, 1);
+  EXPECT_TRUE(run.Devices.Previews.empty());
+
+  run.Window.OnBeforePrint = nullptr;
+  run.Generation().LoadReports({trooPreview});
+  EXPECT_EQ(run.Devices.Previews.size(), 2u);  // the stand-alone report, then the combined one
+}
+
+TEST(ReportGeneration, ASecondRunAskedForWhileOneRunsReturnsAtOnce) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary");
+  run.Check({"1175"});
+  bool generatingInside = false;
+  run.Window.OnBeforePrint = [&](TPrintSetStatus, TPrintGetCancel) {
+    generatingInside = run.Generation().GeneratingReport();
+    run.Generation().LoadReports({trooPreview});  // a Print click processed meanwhile
+  };
+  run.Generation().LoadReports({trooPreview});
+  EXPECT_TRUE(generatingInside);
+  EXPECT_EQ(run.Window.BeforePrints, 1);
+  EXPECT_EQ(run.Devices.Previews.size(), 1u);
+  EXPECT_FALSE(run.Generation().GeneratingReport());
+}
+
+TEST(ReportGeneration, AnUnsupportedSourceIsRefused) {
+  EXPECT_THROW(LoadReportToStream(4, "1"), EKIVUException);
+  try {
+    LoadReportToStream(1, "1");
+  } catch (const EKIVUException& e) {
+    EXPECT_STREQ(e.what(), "Report type not supported");
+  }
+}
+
+TEST(ReportGeneration, TheCommandLineFolderAndTheFileOutput) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary");
+  run.Check({"1175"});
+  report::test::ScratchDir dir;
+  const std::string folder = dir.Path("100% pdf");
+  fs::create_directories(folder);
+  run.Generation().CmdLinePdfFolder = folder;
+  run.Generation().LoadReports({trooPreview});
+  run.Generation().LoadReports({trooPreview});
+  EXPECT_TRUE(fs::exists(folder + "/KIVU Report1.PDF"));
+  EXPECT_TRUE(fs::exists(folder + "/KIVU Report2.PDF"));
+
+  // An unwritable target: the error box, and the older file stays.
+  run.Generation().CmdLinePdfFolder.clear();
+  fs::create_directories(dir.Path("Busy.pdf"));
+  std::ofstream(dir.Path("Busy.pdf") + "/inside") << "kept";
+  run.Generation().ReportFileName = dir.Path("Busy.PDF");
+  run.Generation().LoadReports({trooPDF, trooPartnerServer});
+  ASSERT_EQ(run.Devices.Errors.size(), 1u);
+  EXPECT_EQ(run.Devices.Errors[0].rfind("Unable to Save Report to PDF: ", 0), 0u);
+  EXPECT_TRUE(fs::exists(dir.Path("Busy.pdf") + "/inside"));
+  ASSERT_EQ(run.Devices.Uploaded.size(), 1u);  // the upload still ran
+  EXPECT_FALSE(fs::exists(run.Devices.Uploaded[0]));  // and its temporary file is gone
+
+  run.Generation().ReportFileName = dir.Path("Jane Doe.PDF");
+  run.Generation().LoadReports({trooPDF});
+  EXPECT_TRUE(fs::exists(dir.Path("Jane Doe.pdf")));
+}
+
+}  // namespace
+}  // namespace kivu::test
+
+namespace kivu::test {
+namespace {
+
+TEST(ReportGeneration, TwoSectionsOfOneParentShareItsFrame) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary").ParentReportID = "900";
+  run.AddReport("1178", "Expense Summary").ParentReportID = "900";
+  run.Templates["900"] =
+      "<report xmlns=\"urn:kivu:report:1\" role=\"frame\"><header height=\"0.4\"><text w=\"4\" h=\"0.3\">Frame "
+      "Header</text></header><section-body/></report>";
+  int frameLoads = 0;
+  auto load = run.Generation().LoadTemplate;
+  run.Generation().LoadTemplate = [&](int aSource, const std::string& aID) {
+    if (aID == "900") ++frameLoads;
+    return load(aSource, aID);
+  };
+  run.Check({"1175", "1178"});
+  run.Generation().LoadReports({trooPreview});
+  EXPECT_EQ(frameLoads, 1);
+  report::test::ScratchDir dir;
+  const std::string pdf = dir.WriteFile("framed.pdf", QByteArray::fromStdString(run.Devices.Previews.at(0)));
+  EXPECT_EQ(Occurrences(report::test::PdfText(pdf), "Frame Header"), 2);
+}
+
+struct PaperCase {
+  const char* settings;
+  const char* pageSize;  // pdfinfo's size of page 1
+};
+
+class ReportPrinterSettings : public testing::TestWithParam<PaperCase> {};
+
+TEST_P(ReportPrinterSettings, TheRowsPaperIsAppliedOnlyFromAValidText) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary", 0);
+  run.Check({"1175"});
+  TReportTreeNode& row = *run.Tree.FindReport("1175");
+  row.SetValue(rtcCustomPrinterCfg, true);
+  row.SetValue(rtcPrinterSettings, std::string(GetParam().settings));
+  const FakePrinterCatalog printers = OfficePrinters();
+  run.Generation().Printers = &printers;
+  run.Generation().LoadReports({trooPreview});
+  report::test::ScratchDir dir;
+  const std::string pdf = dir.WriteFile("paper.pdf", QByteArray::fromStdString(run.Devices.Previews.at(0)));
+  EXPECT_EQ(InfoValue(report::test::PdfInfo(pdf, 1), "Page    1 size").substr(0, 10), GetParam().pageSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReportGeneration, ReportPrinterSettings,
+                         testing::Values(PaperCase{"Office%20Jet,Legal,1", "612 x 1008"},  // orientation stays
+                                         PaperCase{"Office%20Jet,Legal,2", "612 x 792 "},
+                                         PaperCase{"Gone,Legal,0", "612 x 792 "},
+                                         PaperCase{"Office%20Jet,Legal", "612 x 792 "}),
+                         [](const auto& aInfo) { return "Case" + std::to_string(aInfo.index); });
+
+}  // namespace
+}  // namespace kivu::test
+
+namespace kivu::test {
+namespace {
+
+class ChartWindow : public TestPrintable {
+public:
+  ChartWindow() : TestPrintable("Charts") {}
+  void GetReportGraphics(TKIVUReportGraphics& aGraphics) override {
+    for (int i = 0; i < aGraphics.Count(); ++i) {
+      TKIVUReportGraphic& g = aGraphics.Items(i);
+      Asked.push_back(g.Name() + (g.UseBitmap() ? ":bitmap" : ":metafile"));
+      g.Bitmap() = QImage(g.Rect().size(), QImage::Format_RGB32);
+    }
+  }
+  std::vector<std::string> Asked;
+};
+
+TEST(ReportGeneration, ChartPicturesForReportScripts) {
+  ChartWindow window;
+  TKIVUCalculatorReports catalogue;
+  catalogue.Add(&window, "PENSION", "Charts");
+  TKIVUReportGraphic target("Growth_B", QRect(0, 0, 40, 20));
+  DrawRAPChartImage(catalogue, "Growth_B", target);
+  TKIVUReportGraphic other("Income", QRect(0, 0, 40, 20));
+  DrawRAPChartImage(catalogue, "Income", other);
+  EXPECT_EQ(window.Asked, (std::vector<std::string>{"Growth:bitmap", "Income:metafile"}));
+  EXPECT_TRUE(target.UseBitmap());
+  EXPECT_EQ(target.Bitmap().size(), QSize(40, 20));
+  EXPECT_FALSE(other.UseBitmap());
+}
+
+}  // namespace
+}  // namespace kivu::test
