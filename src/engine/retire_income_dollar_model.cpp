@@ -119,6 +119,8 @@ const TCustomTaxTableModel* FindTable(const TCustomTaxTableModels* aList, int aI
 
 TRetireIncomeDollarModel::TRetireIncomeDollarModel(TRetireActMgr* aActMgr, TNotifyEvent aOnChanged)
     : TRetireNeedBase(aActMgr, aOnChanged) {
+  if (const TBaseFederalTaxTableModelClass* table = FederalTaxTableModelClasses().DefaultTable())
+    FFedTaxModelID = table->ID();
   for (int i = rtfr50; i <= rtfr300; ++i)
     FBracketFactorInverse[i] = 1 / ClassGetTaxFactorPercent(static_cast<TRetireTaxFactorRate>(i));
 }

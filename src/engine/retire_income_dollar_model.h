@@ -91,6 +91,7 @@ public:
   // The factor of a tax factor rate (0.5 to 3.0).
   static double ClassGetTaxFactorPercent(TRetireTaxFactorRate aRate) { return TaxFactorOf(aRate); }
 
+  // The federal table starts as the built-in default table.
   TRetireIncomeDollarModel(TRetireActMgr* aActMgr, TNotifyEvent aOnChanged);
   std::string ClassName() const override { return std::string(kClassName); }
   TRetireNeedsModelClass ModelClass() const override { return RetireNeedsModelClassOf<TRetireIncomeDollarModel>(); }

@@ -1,0 +1,123 @@
+#include "engine/tax_wise_income.h"
+
+#include <gtest/gtest.h>
+
+#include "model/accounts/cash_value/cash_act_interfaces.h"
+#include "model/accounts/retire_act_msgs.h"
+#include "model/tax/federal_tax_tables.h"
+#include "tax_wise_test_support.h"
+
+namespace kivu::test {
+namespace {
+
+// A scheduled income taxed by its fraction.
+class TTaxedIncome : public TTaxedAct {
+public:
+  using TTaxedAct::TTaxedAct;
+  Currency RequestFunds(const TRetireMonthPersonInfo&, double&) override { return Monthly; }
+};
+
+// An account that can convert money into another account.
+class TConvertingAct : public TTaxedIncome, public ICashActDist {
+public:
+  using TTaxedIncome::TTaxedIncome;
+  // Calculated once per run, as real accounts are.
+  void Calculate() override {
+    TTaxedIncome::Calculate();
+    SetDirty(false);
+  }
+  int _AddRef() override { return -1; }
+  int _Release() override { return -1; }
+  TAnnuitySurvivorReduceMethod AnnuityReduceMethod() const override { return {}; }
+  void SetAnnuityReduceMethod(TAnnuitySurvivorReduceMethod) override {}
+  double AnnuityReduceValue() const override { return 0; }
+  void SetAnnuityReduceValue(double) override {}
+};
+
+// Client retiring 2027-06-30 under the tax-wise method, the need flat at
+// 4,000 a month, taxed by the built-in default table (the 2026 joint
+// brackets) without inflation.
+struct TaxWiseIncomeTest : ::testing::Test, TEngineHousehold {
+  TaxWiseIncomeTest() {
+    Values().SetDistributionLoop(nullptr);
+    Calcs->Settings().SetTaxMethod(rtmTaxWise);
+    Calcs->Settings().SetRetireCOLA(0);
+    Calcs->Settings().SetPreRetireCOLA(0);
+  }
+  template <class T = TTaxedIncome>
+  T& Add(Currency aMonthly, double aFraction) {
+    auto act = std::make_unique<T>(&Calcs->ActMgr(), &Calcs->Client());
+    act->Monthly = aMonthly;
+    act->Fraction = aFraction;
+    T& ref = *act;
+    Owned.push_back(std::move(act));
+    return ref;
+  }
+  TTaxWiseIncome& Loop() { return Values().TaxWiseIncome(); }
+  std::vector<std::unique_ptr<TRetireAccount>> Owned;
+  ~TaxWiseIncomeTest() { Owned.clear(); }
+};
+
+TEST_F(TaxWiseIncomeTest, ScheduledIncomeIsTaxedByTheYearsBrackets) {
+  ASSERT_EQ(FederalTaxTableModelClasses().DefaultTable(), &kFederal2026JointClass);
+  Add(Currency(3000), 1);
+  Values().MonthlyValues();
+  TAnnualTaxationItem* year = Loop().TaxationItems().ItemByYear(2028);
+  ASSERT_NE(year, nullptr);
+  // 36,000 in 2026 joint brackets: 10 % of 24,800 + 12 % of 11,200.
+  EXPECT_EQ(year->GetGrossIncome(), Currency(36000));
+  EXPECT_EQ(year->GetTotalTaxation(), Currency(2480 + 1344));
+  EXPECT_EQ(year->GetNetIncome(), Currency(36000 - 3824));
+}
+
+TEST_F(TaxWiseIncomeTest, AYearWithoutShortfallVisitsOnlyItsLastMonth) {
+  Add(Currency(5000), 0);
+  Values().MonthlyValues();
+  const int years = Loop().TaxationItems().Count();
+  ASSERT_GT(years, 20);
+  EXPECT_EQ(Loop().RemainingShortfallVisits(), years);
+
+  Owned.front()->SetName("smaller");
+  static_cast<TTaxedIncome&>(*Owned.front()).Monthly = Currency(1000);
+  Values().Changed();
+  Values().MonthlyValues();
+  EXPECT_EQ(Loop().RemainingShortfallVisits(), Values().MonthlyValues().Count());
+}
+
+TEST_F(TaxWiseIncomeTest, ExcessBelowTenCentsIsNeitherKeptNorIgnored) {
+  Calcs->Settings().SetHandleExcessIncome(rheiIgnore);
+  TTaxedIncome& income = Add(Currency(4000.05), 0);
+  Currency ignored;
+  for (int i = 1; i < Values().MonthlyValues().Count(); ++i) ignored += Values().MonthlyValues()[i]->IgnoredIncome();
+  EXPECT_EQ(ignored, Currency());
+  income.Monthly = Currency(4000.50);
+  Values().Changed();
+  EXPECT_EQ(Values().MonthlyValues()[5]->IgnoredIncome(), Currency(0.50));
+}
+
+TEST_F(TaxWiseIncomeTest, TransfersWithoutAUsableTargetReportOnceAndStop) {
+  TConvertingAct& source = Add<TConvertingAct>(Currency(100), 1);
+  TTaxedIncome& plain = Add(Currency(5000), 0);
+  source.SetHasTaxTransfer(true);
+  source.SetTaxTransferStartAge(66);
+  source.SetTaxTransferYears(3);
+  source.SetTaxTransferMethod(rttmDollar);
+  source.SetTaxTransferDollar(Currency(5000));
+  struct TCase {
+    std::string Target;
+    const char* Message;
+  } cases[] = {{"Nowhere", TTaxWiseIncome::kTargetNotFound}, {plain.ActKey(), TTaxWiseIncome::kTargetNoDeposits}};
+  for (const TCase& c : cases) {
+    source.SetTaxTransferTargetInternalName(c.Target);
+    Values().Changed();
+    Values().MonthlyValues();
+    ASSERT_EQ(Loop().TransferActs().Count(), 1);
+    EXPECT_TRUE(source.TaxTransferDisabled()) << c.Target;
+    ASSERT_EQ(source.Errors().Count(), 1) << c.Target;
+    EXPECT_EQ(source.Errors().Items(0)->Msg(), c.Message);
+    EXPECT_EQ(source.Errors().Items(0)->MsgType(), rmtError);
+  }
+}
+
+}  // namespace
+}  // namespace kivu::test
