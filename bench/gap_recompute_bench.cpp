@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "engine/retire_income_dollar_model.h"
+#include "model/calc_settings/retire_calc_settings.h"
 #include "projection_couple.h"
 
 namespace {
@@ -35,5 +37,40 @@ void BM_GapRecompute(benchmark::State& aState) {
 }
 // Client life expectancy 95 (the benchmark couple) and 85 (fewer months).
 BENCHMARK(BM_GapRecompute)->Arg(95)->Arg(85)->Unit(benchmark::kMillisecond);
+
+// The same couple under the tax-wise method (rtmTaxWise): the dollar need
+// model with the built-in default federal table, every payment taxed by
+// bracket. Same target.
+void BM_GapRecomputeTaxWise(benchmark::State& aState) {
+  TProjectionCouple couple(static_cast<double>(aState.range(0)));
+  kivu::TRetireSavingValues& values = couple.Values();
+  couple.Calcs->Settings().SetTaxMethod(kivu::rtmTaxWise);
+  auto* need = dynamic_cast<kivu::TRetireIncomeDollarModel*>(values.ActiveIncomeModel());
+  if (!need) {
+    aState.SkipWithError("no dollar need model under the tax-wise method");
+    return;
+  }
+  need->SetFirstRetireIncome(kivu::Currency(9000));
+  need->SetBothRetiredIncome(kivu::Currency(9500));
+  need->SetSurvivorIncome(kivu::Currency(7000));
+  need->SetFedDeduct(kivu::Currency(32200));
+  need->SetCapitalGainsRate(15);
+  benchmark::DoNotOptimize(values.RetireSavingsNeeded());
+  const int months = values.MonthlyValues().Count();
+  bool flip = false;
+  std::uint64_t allocations = 0;
+  for (auto _ : aState) {
+    flip = !flip;
+    const std::uint64_t before = kivu::bench::AllocationCount();
+    need->SetBothRetiredIncome(kivu::Currency(flip ? 9600 : 9500));
+    benchmark::DoNotOptimize(values.RetireSavingsNeeded());
+    benchmark::DoNotOptimize(values.AnnualValues().Count());
+    allocations += kivu::bench::AllocationCount() - before;
+  }
+  aState.counters["months"] = months;
+  aState.counters["allocs_per_recompute"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_GapRecomputeTaxWise)->Arg(95)->Arg(85)->Unit(benchmark::kMillisecond);
 
 }  // namespace
