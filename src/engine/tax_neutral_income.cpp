@@ -108,6 +108,17 @@ TRetireAccountRequestType FirstReRequestType(TRetireSavingValues& aValues, const
   return rmdRequired && aReRequestActs.AnyHasRMDMoney() ? rartRMDRequirements : rartRestrictedNeed;
 }
 
+void ReturnYearsSideFundDeposits(TRetireSideFundAct& aSideFund, TRetireValuesTimePeriod& aPeriod,
+                                 TSideFundActAdjBalances& aAdjBalances) {
+  // The year's held excess goes back to where it came from, as income the
+  // household did not use.
+  aAdjBalances.Clear();
+  aSideFund.RemoveCurrYearDeposits(aAdjBalances);
+  if (aAdjBalances.IsEmpty()) return;
+  aPeriod.Accounts().UpdateBalance(&aSideFund, Currency());
+  for (const TSideFundActAdjBalance* back : aAdjBalances) aPeriod.AddIgnoredIncome(back->Act(), back->Balance());
+}
+
 void TTaxNeutralIncome::FillMonthRecords(TRetireSavingValues& aValues, int aIndex) {
   FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
 }
@@ -152,16 +163,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
       const Currency amount = act->GetEOYRMDDist(date);
       if (amount > Currency()) BookIncome(rartRMDRequirements, *act, amount, need, period);
     }
-    if (FExcess == rheiSideFundForYear) {
-      // The year's held excess goes back to where it came from, as income
-      // the household did not use.
-      FAdjBalances.Clear();
-      FSideFund->RemoveCurrYearDeposits(FAdjBalances);
-      if (!FAdjBalances.IsEmpty()) {
-        period.Accounts().UpdateBalance(FSideFund, Currency());
-        for (const TSideFundActAdjBalance* back : FAdjBalances) period.AddIgnoredIncome(back->Act(), back->Balance());
-      }
-    }
+    if (FExcess == rheiSideFundForYear) ReturnYearsSideFundDeposits(*FSideFund, period, FAdjBalances);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 }

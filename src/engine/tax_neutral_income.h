@@ -39,6 +39,11 @@ int AccountOwnerIndex(const TRetireAccount& aAct);
 void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
                       std::array<TRetireMonthPersonInfo, 2>& aMonths);
 
+// Under rheiSideFundForYear, at the year's end: the side fund's deposits of
+// the year go back to their accounts as income the household did not use.
+void ReturnYearsSideFundDeposits(TRetireSideFundAct& aSideFund, TRetireValuesTimePeriod& aPeriod,
+                                 TSideFundActAdjBalances& aAdjBalances);
+
 // The first request type of a month's re-requests: required distributions
 // first when inherited accounts exist, or when a person must draw them and
 // an account holds such money; else the restricted need.

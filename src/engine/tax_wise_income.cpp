@@ -268,16 +268,7 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
     BookTaxedIncome(rartEOYRMD, aItem, excess, aNeed, nullptr, period, p, amount, *act);
     DepositExcess(*act, rartEOYRMD, excess, date, aFirstDeposit);
   }
-  if (FExcess == rheiSideFundForYear) {
-    // The year's held excess goes back to where it came from, as income
-    // the household did not use.
-    FAdjBalances.Clear();
-    FSideFund->RemoveCurrYearDeposits(FAdjBalances);
-    if (!FAdjBalances.IsEmpty()) {
-      period.Accounts().UpdateBalance(FSideFund, Currency());
-      for (const TSideFundActAdjBalance* back : FAdjBalances) period.AddIgnoredIncome(back->Act(), back->Balance());
-    }
-  }
+  if (FExcess == rheiSideFundForYear) ReturnYearsSideFundDeposits(*FSideFund, period, FAdjBalances);
   for (TRetireAccount* act : FTransferActs)
     TaxTransfer(aValues, TaxTransferMethodBit(rttmTaxBracketLimit) | TaxTransferMethodBit(rttmMinAnnualDist), aItem,
                 *act, aIndex);
