@@ -22,6 +22,19 @@ TAnnualTaxationItem::TAnnualTaxationItem(int aYear, int aYearNo)
       FYear(static_cast<std::int16_t>(aYear)),
       FYearNo(static_cast<std::int16_t>(aYearNo)) {}
 
+void TAnnualTaxationItem::Reset() {
+  FNeed = Currency();
+  FPreTaxNeed = Currency();
+  FCustomExpenses.Clear();
+  FTaxCalc.TaxTableTiers().Clear();
+  FBracketIncomes.Clear();
+  FNeedTiers.Clear();
+  FAccountIncomes.Clear();
+  FShortfallBrackets.Clear();
+  FStartIdx = 0;
+  FEndIdx = -1;
+}
+
 void TAnnualTaxationItem::AddMonth(const TRetireIncomeNeed& aPeriod) {
   FCustomExpenses.Add(aPeriod.CustomExpenses());
   FNeed += aPeriod.GetNeed(csClient) + aPeriod.CustomExpenses().TotalExpense();
@@ -148,8 +161,14 @@ TAnnualTaxationItems::TAnnualTaxationItems(TRetireActMgr* aActMgr) : FAccountInc
 }
 
 void TAnnualTaxationItems::Rebuild(int aFirstYear, int aLastYear) {
-  Clear();
   const int first = FActMgr ? FActMgr->FirstRetireYear() : aFirstYear;
+  const bool same = !IsEmpty() && Items(0)->Year() == aFirstYear && Count() == aLastYear - aFirstYear + 1 &&
+                    Items(0)->YearNo() == aFirstYear - first + 1;
+  if (same) {
+    for (TAnnualTaxationItem* item : *this) item->Reset();
+    return;
+  }
+  Clear();
   for (int y = aFirstYear; y <= aLastYear; ++y) AddNew(y, y - first + 1);
 }
 

@@ -33,6 +33,8 @@ public:
   TAnnualTaxationItem(const TAnnualTaxationItem&) = delete;
   TAnnualTaxationItem& operator=(const TAnnualTaxationItem&) = delete;
 
+  // Back to a new item of the same year, keeping the storage of its lists.
+  void Reset();
   // The month's custom expenses join the year's, and its client need plus
   // those expenses join the need.
   void AddMonth(const TRetireIncomeNeed& aPeriod);
@@ -102,7 +104,8 @@ public:
   explicit TAnnualTaxationItems(TRetireActMgr* aActMgr);
 
   // One item per year from aFirstYear to aLastYear, numbered from the
-  // first retirement year.
+  // first retirement year. The items of the same years are reset in place,
+  // so a recompute of the same household makes no new ones.
   void Rebuild(int aFirstYear, int aLastYear);
   TAnnualTaxationItem* ItemByYear(int aYear) const;
   Currency GetTotalGrossIncome() const;

@@ -104,8 +104,10 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
     FCalc.TaxTableTiers().Configure();
   }
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
-  FItems.Clear();
-  if (months.Count() > 0) FItems.Rebuild(months[0]->Year(), months[months.Count() - 1]->Year());
+  if (months.Count() > 0)
+    FItems.Rebuild(months[0]->Year(), months[months.Count() - 1]->Year());
+  else
+    FItems.Clear();
   if (FItems.IsEmpty()) return;
   FItems.ClearCollected();
 
