@@ -34,6 +34,27 @@ public:
   void SetAnnuityReduceValue(double) override {}
 };
 
+// A fully taxable pot that keeps a row a month and pays what it is asked.
+class TTaxablePot : public TTaxedIncome {
+public:
+  using TTaxedIncome::TTaxedIncome;
+  bool PayoutAsNeeded() const override { return true; }
+  bool AllowReRequest() override { return true; }
+  void Calculate() override {
+    TTaxedIncome::Calculate();
+    SetDirty(false);
+  }
+  void InitMonth(const TRetireMonthPersonInfo& aMonth) override {
+    MonthlyValues().AddMonth(aMonth.Date, aMonth.PersonAge, Currency(900000), 0, 1);
+  }
+  Currency ReRequestFunds(TRetireAccountRequestType, TDateTime, Currency aRequested, double, Currency&,
+                          TRetireUpdatedBalances&) override {
+    Paid += aRequested;
+    return aRequested;
+  }
+  Currency Paid;
+};
+
 // Client retiring 2027-06-30 under the tax-wise method, the need flat at
 // 4,000 a month, taxed by the built-in default table (the 2026 joint
 // brackets) without inflation.
@@ -68,6 +89,23 @@ TEST_F(TaxWiseIncomeTest, ScheduledIncomeIsTaxedByTheYearsBrackets) {
   EXPECT_EQ(year->GetGrossIncome(), Currency(36000));
   EXPECT_EQ(year->GetTotalTaxation(), Currency(2480 + 1344));
   EXPECT_EQ(year->GetNetIncome(), Currency(36000 - 3824));
+}
+
+TEST_F(TaxWiseIncomeTest, ShortfallsAreDrawnBracketByBracketGrossedUpForTax) {
+  Add<TTaxablePot>(Currency(), 1);
+  Values().MonthlyValues();
+  TAnnualTaxationItem* year = Loop().TaxationItems().ItemByYear(2028);
+  ASSERT_NE(year, nullptr);
+  // 48,000 after tax: 24,800 at 10 % nets 22,320, the other 25,680 needs
+  // 29,181.82 at 12 %.
+  ASSERT_EQ(year->NeedTiers().Count(), 2);
+  EXPECT_EQ(year->PreTaxNeed(), Currency(24800 + 29181.82));
+  for (int i = year->StartIdx(); i <= year->EndIdx(); ++i)
+    EXPECT_EQ(Values().MonthlyValues()[i]->Shortfall(), Currency()) << i;
+  EXPECT_NEAR(year->GetNetIncome().ToDouble(), 48000, 1.2);
+  EXPECT_NEAR(year->GetTotalTaxation().ToDouble(), 2480 + 3501.82, 1.2);
+  EXPECT_LE(year->ShortfallBrackets().TotalPreTaxShortfall(), Currency(1.2));
+  EXPECT_FALSE(Loop().ShortfallBracketRates().empty());
 }
 
 TEST_F(TaxWiseIncomeTest, AYearWithoutShortfallVisitsOnlyItsLastMonth) {
