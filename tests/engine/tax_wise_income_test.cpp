@@ -26,6 +26,15 @@ public:
     TTaxedIncome::Calculate();
     SetDirty(false);
   }
+  void InitMonth(const TRetireMonthPersonInfo& aMonth) override {
+    MonthlyValues().AddMonth(aMonth.Date, aMonth.PersonAge, Currency(90000), 0, 1);
+  }
+  Currency ReRequestFunds(TRetireAccountRequestType aType, TDateTime, Currency aRequested, double, Currency&,
+                          TRetireUpdatedBalances&) override {
+    if (aType == rartTransfer) Transferred += aRequested;
+    return aRequested;
+  }
+  Currency Transferred;
   int _AddRef() override { return -1; }
   int _Release() override { return -1; }
   TAnnuitySurvivorReduceMethod AnnuityReduceMethod() const override { return {}; }
@@ -154,6 +163,27 @@ TEST_F(TaxWiseIncomeTest, TransfersWithoutAUsableTargetReportOnceAndStop) {
     ASSERT_EQ(source.Errors().Count(), 1) << c.Target;
     EXPECT_EQ(source.Errors().Items(0)->Msg(), c.Message);
     EXPECT_EQ(source.Errors().Items(0)->MsgType(), rmtError);
+  }
+}
+
+TEST_F(TaxWiseIncomeTest, MinimumAnnualDistributionTransfersWhatTheYearLacks) {
+  for (const auto& [monthly, transferred] :
+       {std::pair{Currency(250), Currency(2000)}, std::pair{Currency(500), Currency()}}) {
+    Owned.clear();
+    // The need is covered without drawing on the source.
+    Add(Currency(5000), 0);
+    TConvertingAct& source = Add<TConvertingAct>(monthly, 1);
+    source.SetHasTaxTransfer(true);
+    source.SetTaxTransferStartAge(67);
+    source.SetTaxTransferYears(1);
+    source.SetTaxTransferMethod(rttmMinAnnualDist);
+    source.SetTaxTransferDollar(Currency(5000));
+    source.SetTaxTransferTargetInternalName(Values().SideFundAct().ActKey());
+    Values().Changed();
+    Values().MonthlyValues();
+    // 67 on 2029-06-15: the one year of transfers is 2029.
+    EXPECT_EQ(source.Transferred, transferred) << monthly.ToDouble();
+    EXPECT_EQ(source.Errors().Count(), 0);
   }
 }
 
