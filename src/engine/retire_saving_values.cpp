@@ -238,6 +238,8 @@ void TRetireSavingValues::RunProjection() {
     if (mgr.IsValidAct(act)) act->AfterProjection();
   if (TRetireNeedBase* model = ActiveIncomeModel()) model->AfterCalculate();
   RollUpPeriods();
+  // Each year's result period shows the tax table it was taxed by.
+  if (taxWise) FTaxWiseIncome->TaxationItems().CopyTaxTiersToPeriods(*FAnnualValues);
 }
 
 void TRetireSavingValues::RollUpPeriods() {

@@ -98,6 +98,11 @@ TEST_F(TaxWiseIncomeTest, ScheduledIncomeIsTaxedByTheYearsBrackets) {
   EXPECT_EQ(year->GetGrossIncome(), Currency(36000));
   EXPECT_EQ(year->GetTotalTaxation(), Currency(2480 + 1344));
   EXPECT_EQ(year->GetNetIncome(), Currency(36000 - 3824));
+  // The year's result period carries the table it was taxed by.
+  TRetireValuesTimePeriod* annual = Values().AnnualValues().ByYear(2028);
+  ASSERT_NE(annual, nullptr);
+  ASSERT_EQ(annual->TaxTiers().Count(), 7);
+  EXPECT_EQ(annual->TaxTiers()[0]->High(), Currency(24800));
 }
 
 TEST_F(TaxWiseIncomeTest, ShortfallsAreDrawnBracketByBracketGrossedUpForTax) {
