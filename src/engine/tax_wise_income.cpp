@@ -152,8 +152,11 @@ void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem
     if (FHasExpenses) FModel->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
     aItem.AddMonth(period);
   }
-  if (aItem.YearNo() == FModel->TaxFactorYear())
+  if (aItem.YearNo() == FModel->TaxFactorYear()) {
+    // The scaled rates need every derived tier value computed again.
     FCalc.TaxTableTiers().AdjRates(FModel->TaxFactorRatePercent(), FMaxRate);
+    FCalc.TaxTableTiers().Configure();
+  }
   aItem.TaxCalc().TaxTableTiers().Assign(FCalc.TaxTableTiers());
   const Currency untaxed = aItem.CustomExpenses().GetExpense(cettNotTaxed);
   if (untaxed > Currency()) aItem.TaxCalc().TaxTableTiers().AddDeduction(untaxed);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/register_engine_classes.h"
+#include "engine/retire_income_dollar_model.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/tax/federal_tax_tables.h"
@@ -103,6 +105,24 @@ TEST_F(TaxWiseIncomeTest, ScheduledIncomeIsTaxedByTheYearsBrackets) {
   ASSERT_NE(annual, nullptr);
   ASSERT_EQ(annual->TaxTiers().Count(), 7);
   EXPECT_EQ(annual->TaxTiers()[0]->High(), Currency(24800));
+}
+
+TEST_F(TaxWiseIncomeTest, TheTaxFactorScalesTheRatesFromItsYear) {
+  RegisterEngineClasses();
+  auto* model = dynamic_cast<TRetireIncomeDollarModel*>(
+      Values().IncomeModels().ModelOfClass(RetireNeedsModelClassOf<TRetireIncomeDollarModel>()));
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(Values().ActiveIncomeModel(), model);
+  model->SetClientIncome(Currency(1000));
+  model->SetTaxFactorRate(rtfr150);
+  model->SetTaxFactorYear(2);  // 2028, the second year of retirement
+  Add(Currency(3000), 1);
+  Values().MonthlyValues();
+  // Seven paying periods in 2027 (the retirement start's included), at 10 %.
+  EXPECT_EQ(Loop().TaxationItems().ItemByYear(2027)->GetTotalTaxation(), Currency(2100));
+  // 36,000 at 15 % of 24,800 and 18 % of 11,200.
+  EXPECT_EQ(Loop().TaxationItems().ItemByYear(2028)->GetTotalTaxation(), Currency(3720 + 2016));
+  EXPECT_EQ(Loop().TaxationItems().ItemByYear(2030)->GetTotalTaxation(), Currency(3720 + 2016));
 }
 
 TEST_F(TaxWiseIncomeTest, ShortfallsAreDrawnBracketByBracketGrossedUpForTax) {
