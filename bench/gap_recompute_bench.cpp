@@ -8,32 +8,62 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "engine/retire_income_dollar_model.h"
+#include "model/calc_settings/retire_calc_settings.h"
 #include "projection_couple.h"
 
 namespace {
 
 using kivu::bench::TProjectionCouple;
 
-void BM_GapRecompute(benchmark::State& aState) {
-  TProjectionCouple couple(static_cast<double>(aState.range(0)));
-  kivu::TRetireSavingValues& values = couple.Values();
-  benchmark::DoNotOptimize(values.RetireSavingsNeeded());
-  const int months = values.MonthlyValues().Count();
+// Runs the recomputes, each after aChange(flip) alters one need input.
+template <class F>
+void RunRecomputes(benchmark::State& aState, kivu::TRetireSavingValues& aValues, F aChange) {
+  benchmark::DoNotOptimize(aValues.RetireSavingsNeeded());
+  const int months = aValues.MonthlyValues().Count();
   bool flip = false;
   std::uint64_t allocations = 0;
   for (auto _ : aState) {
     flip = !flip;
     const std::uint64_t before = kivu::bench::AllocationCount();
-    couple.Need().SetBothRetired(flip ? 81 : 80);
-    benchmark::DoNotOptimize(values.RetireSavingsNeeded());
-    benchmark::DoNotOptimize(values.AnnualValues().Count());
+    aChange(flip);
+    benchmark::DoNotOptimize(aValues.RetireSavingsNeeded());
+    benchmark::DoNotOptimize(aValues.AnnualValues().Count());
     allocations += kivu::bench::AllocationCount() - before;
   }
   aState.counters["months"] = months;
   aState.counters["allocs_per_recompute"] =
       benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
+
+void BM_GapRecompute(benchmark::State& aState) {
+  TProjectionCouple couple(static_cast<double>(aState.range(0)));
+  RunRecomputes(aState, couple.Values(), [&](bool aFlip) { couple.Need().SetBothRetired(aFlip ? 81 : 80); });
+}
+
 // Client life expectancy 95 (the benchmark couple) and 85 (fewer months).
 BENCHMARK(BM_GapRecompute)->Arg(95)->Arg(85)->Unit(benchmark::kMillisecond);
+
+// The same couple under the tax-wise method (rtmTaxWise): the dollar need
+// model with the built-in default federal table, every payment taxed by
+// bracket. Same target.
+void BM_GapRecomputeTaxWise(benchmark::State& aState) {
+  TProjectionCouple couple(static_cast<double>(aState.range(0)));
+  kivu::TRetireSavingValues& values = couple.Values();
+  couple.Calcs->Settings().SetTaxMethod(kivu::rtmTaxWise);
+  auto* need = dynamic_cast<kivu::TRetireIncomeDollarModel*>(values.ActiveIncomeModel());
+  if (!need) {
+    aState.SkipWithError("no dollar need model under the tax-wise method");
+    return;
+  }
+  need->SetFirstRetireIncome(kivu::Currency(9000));
+  need->SetBothRetiredIncome(kivu::Currency(9500));
+  need->SetSurvivorIncome(kivu::Currency(7000));
+  need->SetFedDeduct(kivu::Currency(32200));
+  need->SetCapitalGainsRate(15);
+  RunRecomputes(aState, values,
+                [&](bool aFlip) { need->SetBothRetiredIncome(kivu::Currency(aFlip ? 9600 : 9500)); });
+}
+BENCHMARK(BM_GapRecomputeTaxWise)->Arg(95)->Arg(85)->Unit(benchmark::kMillisecond);
 
 }  // namespace

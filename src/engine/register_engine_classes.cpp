@@ -1,6 +1,7 @@
 #include "engine/register_engine_classes.h"
 
 #include "engine/retire_income_budget_model.h"
+#include "engine/retire_income_dollar_model.h"
 #include "engine/retire_income_percent_model.h"
 
 namespace kivu {
@@ -9,6 +10,7 @@ void RegisterEngineClasses() {
   static const bool registered = [] {
     RegisterRetireNeedsModelClass(RetireNeedsModelClassOf<TRetireIncomePercentModel>());
     RegisterRetireNeedsModelClass(RetireNeedsModelClassOf<TRetireIncomeBudgetModel>());
+    RegisterRetireNeedsModelClass(RetireNeedsModelClassOf<TRetireIncomeDollarModel>());
     return true;
   }();
   (void)registered;

@@ -61,8 +61,8 @@ TRetireSavingValues::TRetireSavingValues(TRetireCalcs& aRetireCalcs)
   FTotals = std::make_unique<TRetireAverageValuesTimePeriod>(mgr, FSideFundAct.get());
   // The context wires its change to the context's data-changed handler.
   FDistMgr = std::make_unique<TRetireActDistMgr>();
-  // The tax-wise loop is not built: every tax method draws tax-neutrally.
   FTaxNeutralIncome = std::make_unique<TTaxNeutralIncome>();
+  FTaxWiseIncome = std::make_unique<TTaxWiseIncome>(mgr);
   FDistributionLoop = FTaxNeutralIncome.get();
   FPreRetireRORs = std::make_unique<TPreRetireRORs>();
   FPreRetireDailyRates = std::make_unique<TPreRetireDailyRates>();
@@ -221,7 +221,10 @@ void TRetireSavingValues::RunProjection() {
   // A copy: an account may register a sub-account while it prepares.
   std::vector<TRetireAccount*> registered(mgr.Accounts().begin(), mgr.Accounts().end());
   for (TRetireAccount* act : registered) act->BeforeProjection();
-  FDistributionLoop->Run(*this);
+  // The projection's own loop follows the tax method; a loop set from
+  // outside runs whatever the method.
+  const bool taxWise = FDistributionLoop == FTaxNeutralIncome.get() && Settings().TaxMethod() == rtmTaxWise;
+  (taxWise ? static_cast<IRetireDistributionLoop&>(*FTaxWiseIncome) : *FDistributionLoop).Run(*this);
   // Accounts whose rows stand for their period balances hand them over.
   for (TRetireAccount* act : *FAccounts) {
     if (!act->ReportsOwnBalance()) continue;
@@ -235,6 +238,8 @@ void TRetireSavingValues::RunProjection() {
     if (mgr.IsValidAct(act)) act->AfterProjection();
   if (TRetireNeedBase* model = ActiveIncomeModel()) model->AfterCalculate();
   RollUpPeriods();
+  // Each year's result period shows the tax table it was taxed by.
+  if (taxWise) FTaxWiseIncome->TaxationItems().CopyTaxTiersToPeriods(*FAnnualValues);
 }
 
 void TRetireSavingValues::RollUpPeriods() {

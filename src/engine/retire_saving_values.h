@@ -11,6 +11,7 @@
 #include "engine/retire_act_dist_mgr.h"
 #include "engine/retire_income_models.h"
 #include "engine/tax_neutral_income.h"
+#include "engine/tax_wise_income.h"
 #include "engine/retire_values_time_periods.h"
 #include "model/accounts/retire_accounts.h"
 #include "model/income_need/retire_need_base.h"
@@ -66,6 +67,8 @@ public:
     FDistributionLoop = aLoop ? aLoop : FTaxNeutralIncome.get();
   }
   TTaxNeutralIncome& TaxNeutralIncome() const { return *FTaxNeutralIncome; }
+  // The loop of the tax-wise method, with its yearly taxation items.
+  TTaxWiseIncome& TaxWiseIncome() const { return *FTaxWiseIncome; }
 
   // ---- Settings ----
   Currency InitialNeed() const { return FInitialNeed; }
@@ -154,8 +157,8 @@ public:
                                                         TBGShortfallIncFundingOption aFundingOption,
                                                         std::string& aMessage, double& aPercentOfPay,
                                                         int aYearsFromNow);
-  // The all-year tax brackets of the tax-wise projection (not owned); null
-  // where the projection keeps none.
+  // The all-year tax brackets the solvers sum over (not owned); null for
+  // the tax-wise loop's own.
   void SetTaxationBrackets(const IRetireTaxationBrackets* aBrackets) { FTaxationBrackets = aBrackets; }
   // The growth-factor cache of the deposit schedules.
   TPreRetireRORs& PreRetireRORs() const { return *FPreRetireRORs; }
@@ -196,6 +199,7 @@ private:
   std::unique_ptr<TRetireIncomeModels> FIncomeModels;
   std::unique_ptr<TRetireActDistMgr> FDistMgr;
   std::unique_ptr<TTaxNeutralIncome> FTaxNeutralIncome;
+  std::unique_ptr<TTaxWiseIncome> FTaxWiseIncome;
   IRetireDistributionLoop* FDistributionLoop = nullptr;
   int FCalculateCount = 0;
   std::unique_ptr<TPreRetireRORs> FPreRetireRORs;

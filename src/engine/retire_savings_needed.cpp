@@ -146,15 +146,13 @@ Currency TRetireSavingValues::CalcAddMonthlySavings(TClientSpouse aCS, TRetireTa
 Currency TRetireSavingValues::AddMonthlySavingsForBrackets(TClientSpouse aCS, TRetireTaxSavingsMethod aTaxMethod,
                                                            int aCompare, double aBracket) {
   EnsureCalculated();
-  if (!FTaxationBrackets) {
-    // Only the tax-wise projection keeps brackets; without them there is
-    // nothing to sum under the other methods.
-    if (Settings().TaxMethod() == rtmTaxWise)
-      throw EKIVUException("Savings per tax bracket are not available: the tax-wise brackets are not kept.");
-    return Currency();
-  }
+  // Only the tax-wise projection keeps brackets; without them there is
+  // nothing to sum under the other methods.
+  const IRetireTaxationBrackets* brackets = FTaxationBrackets;
+  if (!brackets && Settings().TaxMethod() == rtmTaxWise) brackets = FTaxWiseIncome.get();
+  if (!brackets) return Currency();
   Currency total;
-  for (double bracket : FTaxationBrackets->ShortfallBracketRates())
+  for (double bracket : brackets->ShortfallBracketRates())
     if (BracketPasses(aCompare, bracket, aBracket)) total += CalcAddMonthlySavings(aCS, aTaxMethod, 0, bracket);
   return total;
 }

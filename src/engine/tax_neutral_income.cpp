@@ -86,17 +86,41 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
   }
 }
 
-void TTaxNeutralIncome::FillMonthRecords(TRetireSavingValues& aValues, int aIndex) {
+void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
+                      std::array<TRetireMonthPersonInfo, 2>& aMonths) {
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
   const TDateTime date = months[aIndex]->Date();
   const TDateTime previous = aIndex > 0 ? months[aIndex - 1]->Date() : date;
-  for (int cs = 0; cs <= FHighCS; ++cs) {
-    TRetireMonthPersonInfo& month = FMonths[static_cast<size_t>(cs)];
+  for (int cs = 0; cs <= aHighCS; ++cs) {
+    TRetireMonthPersonInfo& month = aMonths[static_cast<size_t>(cs)];
     month = TRetireMonthPersonInfo{};
     month.Person = &aValues.RetireCalcs().Persons(cs);
     month.Date = date;
     month.Update(previous);
   }
+}
+
+TRetireAccountRequestType FirstReRequestType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod,
+                                             bool aInheritedActs, const TRetireAccounts& aReRequestActs) {
+  if (aInheritedActs) return rartRMDRequirements;
+  const bool rmdRequired =
+      aPeriod.GetRMDRequired(csClient) || (aValues.RetireCalcs().HasSpouse() && aPeriod.GetRMDRequired(csSpouse));
+  return rmdRequired && aReRequestActs.AnyHasRMDMoney() ? rartRMDRequirements : rartRestrictedNeed;
+}
+
+void ReturnYearsSideFundDeposits(TRetireSideFundAct& aSideFund, TRetireValuesTimePeriod& aPeriod,
+                                 TSideFundActAdjBalances& aAdjBalances) {
+  // The year's held excess goes back to where it came from, as income the
+  // household did not use.
+  aAdjBalances.Clear();
+  aSideFund.RemoveCurrYearDeposits(aAdjBalances);
+  if (aAdjBalances.IsEmpty()) return;
+  aPeriod.Accounts().UpdateBalance(&aSideFund, Currency());
+  for (const TSideFundActAdjBalance* back : aAdjBalances) aPeriod.AddIgnoredIncome(back->Act(), back->Balance());
+}
+
+void TTaxNeutralIncome::FillMonthRecords(TRetireSavingValues& aValues, int aIndex) {
+  FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
 }
 
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
@@ -139,16 +163,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
       const Currency amount = act->GetEOYRMDDist(date);
       if (amount > Currency()) BookIncome(rartRMDRequirements, *act, amount, need, period);
     }
-    if (FExcess == rheiSideFundForYear) {
-      // The year's held excess goes back to where it came from, as income
-      // the household did not use.
-      FAdjBalances.Clear();
-      FSideFund->RemoveCurrYearDeposits(FAdjBalances);
-      if (!FAdjBalances.IsEmpty()) {
-        period.Accounts().UpdateBalance(FSideFund, Currency());
-        for (const TSideFundActAdjBalance* back : FAdjBalances) period.AddIgnoredIncome(back->Act(), back->Balance());
-      }
-    }
+    if (FExcess == rheiSideFundForYear) ReturnYearsSideFundDeposits(*FSideFund, period, FAdjBalances);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 }
@@ -158,14 +173,7 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
   TRetireValuesTimePeriod& period = *months[aIndex];
   const TDateTime date = period.Date();
 
-  TRetireAccountRequestType first = rartRestrictedNeed;
-  if (FInheritedActs) {
-    first = rartRMDRequirements;
-  } else {
-    const bool rmdRequired =
-        period.GetRMDRequired(csClient) || (aValues.RetireCalcs().HasSpouse() && period.GetRMDRequired(csSpouse));
-    if (rmdRequired && FReRequestActs.AnyHasRMDMoney()) first = rartRMDRequirements;
-  }
+  const TRetireAccountRequestType first = FirstReRequestType(aValues, period, FInheritedActs, FReRequestActs);
 
   for (int t = first; t <= FHighType && aNeed > Currency(); ++t) {
     const auto type = static_cast<TRetireAccountRequestType>(t);

@@ -34,6 +34,22 @@ void SortRetireActs(TRetireAccounts& aActs);
 // The owner's index of an account: its person's, else the client's.
 int AccountOwnerIndex(const TRetireAccount& aAct);
 
+// Fills the month record of each person up to aHighCS for the monthly
+// period aIndex, filled in place so a recompute allocates nothing.
+void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
+                      std::array<TRetireMonthPersonInfo, 2>& aMonths);
+
+// Under rheiSideFundForYear, at the year's end: the side fund's deposits of
+// the year go back to their accounts as income the household did not use.
+void ReturnYearsSideFundDeposits(TRetireSideFundAct& aSideFund, TRetireValuesTimePeriod& aPeriod,
+                                 TSideFundActAdjBalances& aAdjBalances);
+
+// The first request type of a month's re-requests: required distributions
+// first when inherited accounts exist, or when a person must draw them and
+// an account holds such money; else the restricted need.
+TRetireAccountRequestType FirstReRequestType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod,
+                                             bool aInheritedActs, const TRetireAccounts& aReRequestActs);
+
 class TTaxNeutralIncome : public IRetireDistributionLoop {
 public:
   void Run(TRetireSavingValues& aValues) override { CalcTaxNeutralIncome(aValues); }

@@ -2,6 +2,7 @@
 
 #include "data/backup_journal.h"
 #include "db/modules/custom_pension_plans_dm.h"
+#include "db/modules/retire_tax_tables_setup.h"
 #include "db/modules/ss_settings.h"
 #include "db/modules/word_lists.h"
 #include "engine/register_engine_classes.h"
@@ -57,6 +58,7 @@ void RegisterStartupServices() {
   RegisterGapWindows();
   RegisterGapSettingsClasses();
   RegisterSocialSecuritySettings();
+  RegisterRetireTaxTablesSetup();
   RegisterQualifiedPlansSetup();
   RegisterTSPSettings();
   RegisterTSPLifeCycleFunds();

@@ -152,8 +152,11 @@ TEST_F(FundingSolversTest, APersonWithNoDepositsLeftNeedsTheLumpSumItself) {
 
 TEST_F(FundingSolversTest, BracketSavingsNeedTheTaxWiseBrackets) {
   EXPECT_EQ(Values().GetAddMonthlySavingsAtBracket(csClient, rtsmPreTaxMoney, 22), Currency());
+  // Under the tax-wise method the sums run over the tax-wise loop's
+  // brackets; this household's own loop stands in for it, so it kept none.
   Calcs->Settings().SetTaxMethod(rtmTaxWise);
-  EXPECT_THROW(Values().GetAddMonthlySavingsBelowBracket(csClient, rtsmPreTaxMoney, 22), EKIVUException);
+  EXPECT_EQ(Values().GetAddMonthlySavingsBelowBracket(csClient, rtsmPreTaxMoney, 22), Currency());
+  EXPECT_TRUE(Values().TaxWiseIncome().ShortfallBracketRates().empty());
 }
 
 // ---- Percent of the income need funded ----

@@ -7,6 +7,7 @@
 #include "db/modules/custom_plans_source.h"
 #include "db/modules/ss_settings.h"
 #include "engine/retire_income_budget_model.h"
+#include "engine/retire_income_dollar_model.h"
 #include "engine/retire_income_percent_model.h"
 #include "plans/employer/employer_services.h"
 #include "model/income_need/retire_need_base.h"
@@ -45,7 +46,8 @@ TEST(StartupRegistration, PercentOfPayServesTheTaxNeutralPercentMethod) {
   EXPECT_EQ(percentClasses, 1);
   TRetireNeedsModels models(nullptr, {});
   EXPECT_NE(dynamic_cast<TRetireIncomePercentModel*>(models.ActiveModel(rtmNone, ritnmPercent)), nullptr);
-  EXPECT_EQ(models.ActiveModel(rtmTaxWise, ritnmPercent), nullptr);  // the dollar model registers later
+  // Under the tax-wise method the dollar model serves every choice.
+  EXPECT_NE(dynamic_cast<TRetireIncomeDollarModel*>(models.ActiveModel(rtmTaxWise, ritnmPercent)), nullptr);
 }
 
 TEST(StartupRegistration, TheBudgetModelServesTheBudgetMethodWithoutTheTaxWiseMethod) {
@@ -58,7 +60,7 @@ TEST(StartupRegistration, TheBudgetModelServesTheBudgetMethodWithoutTheTaxWiseMe
   TRetireNeedsModels models(nullptr, {});
   EXPECT_NE(dynamic_cast<TRetireIncomeBudgetModel*>(models.ActiveModel(rtmNone, ritnmBudget)), nullptr);
   EXPECT_NE(dynamic_cast<TRetireIncomeBudgetModel*>(models.ActiveModel(rtmFlatTax, ritnmBudget)), nullptr);
-  EXPECT_EQ(models.ActiveModel(rtmTaxWise, ritnmBudget), nullptr);
+  EXPECT_NE(dynamic_cast<TRetireIncomeDollarModel*>(models.ActiveModel(rtmTaxWise, ritnmBudget)), nullptr);
 }
 
 TEST(StartupRegistration, TheQualifiedPlansPageIsAmongTheSettingsPages) {

@@ -1,0 +1,213 @@
+#include "engine/annual_taxation_items.h"
+
+#include <algorithm>
+
+#include "engine/retire_values_time_period.h"
+#include "engine/retire_values_time_periods.h"
+#include "model/accounts/retire_account.h"
+#include "model/accounts/retire_act_mgr.h"
+#include "model/income_need/income_need_record.h"
+#include "shared/money_routines.h"
+
+namespace kivu {
+
+namespace {
+const Currency kCent = Currency(0.01);
+Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+}  // namespace
+
+TAnnualTaxationItem::TAnnualTaxationItem(int aYear, int aYearNo)
+    : FFirstMonthDate(EncodeDate(aYear, 1, 31)),
+      FLastMonthDate(EncodeDate(aYear, 12, 31)),
+      FYear(static_cast<std::int16_t>(aYear)),
+      FYearNo(static_cast<std::int16_t>(aYearNo)) {}
+
+void TAnnualTaxationItem::Reset() {
+  FNeed = Currency();
+  FPreTaxNeed = Currency();
+  FCustomExpenses.Clear();
+  FTaxCalc.TaxTableTiers().Clear();
+  FBracketIncomes.Clear();
+  FNeedTiers.Clear();
+  FAccountIncomes.Clear();
+  FShortfallBrackets.Clear();
+  FStartIdx = 0;
+  FEndIdx = -1;
+}
+
+void TAnnualTaxationItem::AddMonth(const TRetireIncomeNeed& aPeriod) {
+  FCustomExpenses.Add(aPeriod.CustomExpenses());
+  FNeed += aPeriod.GetNeed(csClient) + aPeriod.CustomExpenses().TotalExpense();
+}
+
+void TAnnualTaxationItem::SetSalary(TClientSpouse aCS, Currency aSalary) {
+  FBracketIncomes.SetSalary(aCS, aSalary, FTaxCalc);
+}
+
+double TAnnualTaxationItem::MarginalBracket() const {
+  double bracket;
+  Currency low, high;
+  FTaxCalc.GetMarginalTaxBracket(GrossBracketIncome(), bracket, low, high);
+  return bracket;
+}
+
+Currency TAnnualTaxationItem::IncomeUnderBracket(double aBracket) const {
+  return FTaxCalc.GetIncomeUnderBracket(GrossBracketIncome(), aBracket);
+}
+
+void TAnnualTaxationItem::CalcNeedTiers() {
+  FNeedTiers.Clear();
+  const Currency salary = TotalSalary();
+  const Currency taxed = FCustomExpenses.GetExpense(cettTaxed);
+  const Currency untaxed = FCustomExpenses.GetExpense(cettNotTaxed);
+  const Currency gross = FTaxCalc.GetPreTaxIncomeNeeded(FNeed + taxed, salary);
+  FPreTaxNeed = gross - salary + untaxed;
+  const Currency total = salary + FPreTaxNeed;
+  for (const TTaxTableTier* tier : FTaxCalc.TaxTableTiers()) {
+    const bool open = tier->IsUnbounded();
+    // Tiers the salaries already fill, and tiers above the total.
+    if (!open && salary > tier->High()) continue;
+    if (total < tier->Low()) continue;
+    const Currency top = !open && tier->High() > Currency() ? std::min(total, tier->High()) : total;
+    const Currency bottom = std::max(salary, tier->Low());
+    FNeedTiers.Add(tier->Percent(), top - bottom);
+    if (open || total <= tier->High()) break;
+  }
+  FNeedTiers.Sort();
+  FShortfallBrackets.Assign(FNeedTiers);
+}
+
+void TAnnualTaxationItem::RecordBracketIncome(double aRate, Currency aTaxable, Currency aTaxes, Currency aNet) {
+  Currency low, high;
+  FTaxCalc.GetBracketIncomeByRate(aRate, low, high);
+  FBracketIncomes.AddTaxBracket(aRate, low, high, aTaxable, aTaxes, aNet);
+}
+
+void TAnnualTaxationItem::BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TTaxBracketTiers& aTiers,
+                                  double aCapGainsRate, Currency aNonTaxable, Currency aTaxable,
+                                  TShortfallBracket* aBracket) {
+  if (aNonTaxable > Currency()) FBracketIncomes.AddNonTaxableIncome(aNonTaxable);
+  if (aAccount.TaxModel() == aitmCapitalGains) {
+    if (aTaxable > Currency()) {
+      const Currency taxes = Cents(aTaxable.ToDouble() * aCapGainsRate);
+      const Currency net = aTaxable - taxes;
+      aAfterTax += net;
+      FBracketIncomes.AddCapitalGainsIncome(aCapGainsRate * 100, aTaxable, taxes, net);
+      aTiers.Add(0, aCapGainsRate * 100, net, taxes);
+      if (aBracket) aBracket->ReduceAfterTaxShortfall(net);
+    }
+    if (aNonTaxable > Currency() && aBracket) aBracket->ReduceAfterTaxShortfall(aNonTaxable);
+    return;
+  }
+  if (aTaxable > Currency()) {
+    if (aBracket) {
+      const Currency taxes = Cents(aTaxable.ToDouble() * aBracket->EffectiveBracket());
+      const Currency net = aTaxable - taxes;
+      RecordBracketIncome(aBracket->Bracket(), aTaxable, taxes, net);
+      aAfterTax += net;
+      aTiers.Add(aBracket->Bracket(), aBracket->Bracket(), net, taxes);
+      aBracket->ReducePreTaxShortfall(aTaxable);
+    } else {
+      Currency left = aTaxable;
+      const int n = FShortfallBrackets.Count();
+      const bool high = aAccount.UsesHighTaxTiers();
+      for (int k = 0; k < n && left >= kCent; ++k) {
+        TShortfallBracket& b = *FShortfallBrackets[high ? n - 1 - k : k];
+        if (b.PreTaxShortfall() <= Currency()) continue;
+        const Currency take = std::min(left, b.PreTaxShortfall());
+        b.ReducePreTaxShortfall(take);
+        const Currency taxes = Cents(take.ToDouble() * b.EffectiveBracket());
+        const Currency net = take - taxes;
+        RecordBracketIncome(b.Bracket(), take, taxes, net);
+        aAfterTax += net;
+        aTiers.Add(b.Bracket(), b.Bracket(), net, taxes);
+        left = Cents((left - take).ToDouble());
+      }
+      if (left >= kCent) {
+        // What no open bracket holds is taxed above the year's income.
+        const Currency base = GrossBracketIncome();
+        TTaxBracketTiers above;
+        const Currency net = FTaxCalc.CalcIncrementalAfterTaxIncome(base + left, base, above);
+        for (const TTaxBracketTier* t : above)
+          RecordBracketIncome(t->TaxRate(), t->PreTaxIncome(), t->TaxesPaid(), t->AfterTaxIncome());
+        aAfterTax += net;
+        aTiers.AddTiers(above);
+      }
+    }
+  }
+  // Non-taxable money covers need too, so it closes the open brackets
+  // whether or not the payment had a taxable part.
+  if (aNonTaxable > Currency()) {
+    if (aBracket) {
+      aBracket->ReduceAfterTaxShortfall(aNonTaxable);
+    } else {
+      Currency left = aNonTaxable;
+      for (int k = FShortfallBrackets.Count() - 1; k >= 0 && left >= kCent; --k) {
+        TShortfallBracket& b = *FShortfallBrackets[k];
+        const Currency take = std::min(left, b.AfterTaxShortfall());
+        if (take <= Currency()) continue;
+        b.ReduceAfterTaxShortfall(take);
+        left -= take;
+      }
+    }
+  }
+}
+
+// ---- The years ----
+
+TAnnualTaxationItems::TAnnualTaxationItems(TRetireActMgr* aActMgr) : FAccountIncomes(aActMgr), FActMgr(aActMgr) {
+  FNeedBracketRates.SetDuplicates(dupIgnore);
+  FIncomeBracketRates.SetDuplicates(dupIgnore);
+}
+
+void TAnnualTaxationItems::Rebuild(int aFirstYear, int aLastYear) {
+  const int first = FActMgr ? FActMgr->FirstRetireYear() : aFirstYear;
+  const bool same = !IsEmpty() && Items(0)->Year() == aFirstYear && Count() == aLastYear - aFirstYear + 1 &&
+                    Items(0)->YearNo() == aFirstYear - first + 1;
+  if (same) {
+    for (TAnnualTaxationItem* item : *this) item->Reset();
+    return;
+  }
+  Clear();
+  for (int y = aFirstYear; y <= aLastYear; ++y) AddNew(y, y - first + 1);
+}
+
+TAnnualTaxationItem* TAnnualTaxationItems::ItemByYear(int aYear) const {
+  for (TAnnualTaxationItem* item : *this)
+    if (item->Year() == aYear) return item;
+  return nullptr;
+}
+
+Currency TAnnualTaxationItems::GetTotalGrossIncome() const {
+  Currency total;
+  for (const TAnnualTaxationItem* item : *this) total += item->GetGrossIncome();
+  return total;
+}
+
+Currency TAnnualTaxationItems::GetTotalNetIncome() const {
+  Currency total;
+  for (const TAnnualTaxationItem* item : *this) total += item->GetNetIncome();
+  return total;
+}
+
+Currency TAnnualTaxationItems::GetTotalTaxation() const {
+  Currency total;
+  for (const TAnnualTaxationItem* item : *this) total += item->GetTotalTaxation();
+  return total;
+}
+
+void TAnnualTaxationItems::ClearCollected() {
+  FAccountIncomes.Clear();
+  FNeedBracketRates.Clear();
+  FIncomeBracketRates.Clear();
+  FTaxTiers.Clear();
+  FShortfallBrackets.Clear();
+}
+
+void TAnnualTaxationItems::CopyTaxTiersToPeriods(TRetireValuesTimePeriods& aPeriods) const {
+  for (const TAnnualTaxationItem* item : *this)
+    if (TRetireValuesTimePeriod* period = aPeriods.ByYear(item->Year()))
+      period->TaxTiers().Assign(item->TaxCalc().TaxTableTiers());
+}
+
+}  // namespace kivu

@@ -1,0 +1,136 @@
+#pragma once
+// The tax-wise projection's calendar years: each year's tax brackets,
+// salaries, income need before tax and the need still open in every
+// bracket, and the incomes booked in the year with their taxes. Every
+// payment of the tax-wise loop is taxed through its year's item.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/retire_account_income.h"
+#include "model/income_need/custom_expense_items.h"
+#include "model/model_enums.h"
+#include "model/tax/bracket_incomes.h"
+#include "model/tax/retire_tax_calc.h"
+#include "model/tax/shortfall_brackets.h"
+#include "model/tax/tax_bracket_tiers.h"
+#include "model/tax/withdrawal_tiers.h"
+#include "shared/double_list.h"
+#include "shared/owned_list.h"
+#include "shared/rtl/currency.h"
+#include "shared/rtl/datetime.h"
+
+namespace kivu {
+
+class TRetireAccount;
+class TRetireActMgr;
+class TRetireIncomeNeed;
+class TRetireValuesTimePeriods;
+
+class TAnnualTaxationItem {
+public:
+  TAnnualTaxationItem(int aYear, int aYearNo);
+  TAnnualTaxationItem(const TAnnualTaxationItem&) = delete;
+  TAnnualTaxationItem& operator=(const TAnnualTaxationItem&) = delete;
+
+  // Back to a new item of the same year, keeping the storage of its lists.
+  void Reset();
+  // The month's custom expenses join the year's, and its client need plus
+  // those expenses join the need.
+  void AddMonth(const TRetireIncomeNeed& aPeriod);
+  void SetSalary(TClientSpouse aCS, Currency aSalary);
+  Currency TotalSalary() const { return FBracketIncomes.TotalSaray(); }
+  Currency GrossBracketIncome() const { return FBracketIncomes.GrossTaxBracketIncome(); }
+  Currency GetGrossIncome() const { return FBracketIncomes.GrossIncome1(); }
+  Currency GetNetIncome() const { return FBracketIncomes.NetIncome(); }
+  Currency GetTotalTaxation() const { return FBracketIncomes.TotalTaxation(); }
+  double MarginalBracket() const;
+  Currency IncomeUnderBracket(double aBracket) const;
+
+  // Splits the pre-tax need above the salaries by bracket; the shortfall
+  // brackets start as a copy. Call after the need, salaries and tiers are set.
+  void CalcNeedTiers();
+  // Taxes aTaxable of aAccount's payment in aBracket, or spread over the
+  // year's open brackets (and above the year's income what none holds);
+  // aAfterTax grows by the net and aTiers takes the tiers used.
+  void BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TTaxBracketTiers& aTiers, double aCapGainsRate,
+               Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket);
+
+  TDateTime FirstMonthDate() const { return FFirstMonthDate; }
+  TDateTime LastMonthDate() const { return FLastMonthDate; }
+  int Year() const { return FYear; }
+  int YearNo() const { return FYearNo; }
+  Currency Need() const { return FNeed; }
+  void SetNeed(Currency aValue) { FNeed = aValue; }
+  Currency PreTaxNeed() const { return FPreTaxNeed; }
+  TRetireCustomExpenseItems& CustomExpenses() { return FCustomExpenses; }
+  TRetireTaxCalc& TaxCalc() { return FTaxCalc; }
+  const TRetireTaxCalc& TaxCalc() const { return FTaxCalc; }
+  TRetireTaxBracketIncomes& BracketIncomes() { return FBracketIncomes; }
+  const TRetireTaxBracketIncomes& BracketIncomes() const { return FBracketIncomes; }
+  TRetireIncomeTaxTiers& NeedTiers() { return FNeedTiers; }
+  const TRetireIncomeTaxTiers& NeedTiers() const { return FNeedTiers; }
+  TRetireAccountIncomes& AccountIncomes() { return FAccountIncomes; }
+  TShortfallBrackets& ShortfallBrackets() { return FShortfallBrackets; }
+  const TShortfallBrackets& ShortfallBrackets() const { return FShortfallBrackets; }
+  int StartIdx() const { return FStartIdx; }
+  int EndIdx() const { return FEndIdx; }
+  void SetIndexes(int aStartIdx, int aEndIdx) {
+    FStartIdx = aStartIdx;
+    FEndIdx = aEndIdx;
+  }
+
+private:
+  void RecordBracketIncome(double aRate, Currency aTaxable, Currency aTaxes, Currency aNet);
+
+  TDateTime FFirstMonthDate;
+  TDateTime FLastMonthDate;
+  std::int16_t FYear;
+  std::int16_t FYearNo;
+  Currency FNeed;
+  TRetireCustomExpenseItems FCustomExpenses;
+  Currency FPreTaxNeed;
+  TRetireTaxCalc FTaxCalc;
+  TRetireTaxBracketIncomes FBracketIncomes;
+  TRetireIncomeTaxTiers FNeedTiers;
+  TRetireAccountIncomes FAccountIncomes;
+  TShortfallBrackets FShortfallBrackets;
+  int FStartIdx = 0;
+  int FEndIdx = -1;
+};
+
+class TAnnualTaxationItems : public TOwnedList<TAnnualTaxationItem> {
+public:
+  explicit TAnnualTaxationItems(TRetireActMgr* aActMgr);
+
+  // One item per year from aFirstYear to aLastYear, numbered from the
+  // first retirement year. The items of the same years are reset in place,
+  // so a recompute of the same household makes no new ones.
+  void Rebuild(int aFirstYear, int aLastYear);
+  TAnnualTaxationItem* ItemByYear(int aYear) const;
+  Currency GetTotalGrossIncome() const;
+  Currency GetTotalNetIncome() const;
+  Currency GetTotalTaxation() const;
+  // Empties the lists collected over the years.
+  void ClearCollected();
+  // Each year's tax-table tiers into the period of that year.
+  void CopyTaxTiersToPeriods(TRetireValuesTimePeriods& aPeriods) const;
+
+  TRetireAccountIncomes& AccountIncomes() { return FAccountIncomes; }
+  TDoubleList& NeedBracketRates() { return FNeedBracketRates; }
+  TDoubleList& IncomeBracketRates() { return FIncomeBracketRates; }
+  TTaxBracketTiers& TaxTiers() { return FTaxTiers; }
+  TShortfallBrackets& ShortfallBrackets() { return FShortfallBrackets; }
+  const TShortfallBrackets& ShortfallBrackets() const { return FShortfallBrackets; }
+  TRetireActMgr* ActMgr() const { return FActMgr; }
+
+private:
+  TRetireAccountIncomes FAccountIncomes;
+  TDoubleList FNeedBracketRates;
+  TDoubleList FIncomeBracketRates;
+  TTaxBracketTiers FTaxTiers;
+  TShortfallBrackets FShortfallBrackets;
+  TRetireActMgr* FActMgr;
+};
+
+}  // namespace kivu

@@ -1,0 +1,520 @@
+#include "engine/tax_wise_income.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/projection_act_kinds.h"
+#include "engine/retire_calcs.h"
+#include "engine/retire_income_dollar_model.h"
+#include "engine/retire_saving_values.h"
+#include "engine/tax_neutral_income.h"
+#include "engine/tax_wise_requests.h"
+#include "model/accounts/act_transfers.h"
+#include "model/accounts/cash_value/cash_act_interfaces.h"
+#include "model/accounts/retire_act_msgs.h"
+#include "model/accum/savings_acts.h"
+#include "model/accum/side_fund.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/income_need/custom_expenses.h"
+#include "model/person/retire_person_base.h"
+#include "shared/date_routines.h"
+#include "shared/diag_logger.h"
+#include "shared/money_routines.h"
+#include "shared/rtl/clock.h"
+#include "shared/rtl/format.h"
+
+namespace kivu {
+
+namespace {
+
+const Currency kTenCents = Currency(0.10);
+Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+// The transfer kind of a tax transfer in the period's transfer records.
+constexpr int kTaxTransferSource = 5;
+constexpr int kMaxRequestRounds = 64;
+
+}  // namespace
+
+TTaxWiseIncome::TTaxWiseIncome(TRetireActMgr* aActMgr)
+    : FItems(aActMgr), FDefaultModel(std::make_unique<TRetireIncomeDollarModel>(aActMgr, TNotifyEvent{})) {}
+
+TTaxWiseIncome::~TTaxWiseIncome() = default;
+
+std::vector<double> TTaxWiseIncome::ShortfallBracketRates() const {
+  std::vector<double> rates;
+  for (const TShortfallBracket* b : FItems.ShortfallBrackets()) rates.push_back(b->Bracket());
+  return rates;
+}
+
+void TTaxWiseIncome::EmptyLists() {
+  FDistActs.Clear();
+  FReRequestActs.Clear();
+  FTransferActs.Clear();
+  FUpdatedBalances.Clear();
+  FAdjBalances.Clear();
+}
+
+const TRetireMonthPersonInfo& TTaxWiseIncome::RecordOf(const TRetireAccount& aAct) const {
+  return FMonths[static_cast<size_t>(std::min(AccountOwnerIndex(aAct), FHighCS))];
+}
+
+Currency TTaxWiseIncome::GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
+                                 TDateTime aDate) const {
+  return GrossUpRequest(aAct, aPercentTaxable, aAmount, aTaxRate, aDate, FCapGainsRate, FMaxRate);
+}
+
+void TTaxWiseIncome::CalcTaxWiseIncome(TRetireSavingValues& aValues) {
+  if (IsLoggingOn()) DiagLogger().Send("CalcTaxWiseIncome");
+  try {
+    Setup(aValues);
+    if (FItems.IsEmpty()) return;
+    for (TAnnualTaxationItem* item : FItems) RunYear(aValues, *item);
+    FItems.NeedBracketRates().Sort();
+    FItems.IncomeBracketRates().Sort();
+    FItems.ShortfallBrackets().Sort(
+        [](const TShortfallBracket& a, const TShortfallBracket& b) { return a.Bracket() < b.Bracket(); });
+    for (TRetireAccount* act : FDistActs)
+      if (act->Active()) act->MonthlyValues().UpdateTotals();
+  } catch (...) {
+    EmptyLists();
+    throw;
+  }
+}
+
+void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
+  TRetireCalcs& calcs = aValues.RetireCalcs();
+  const TRetireCalcSettings& settings = aValues.Settings();
+  FModel = dynamic_cast<const TRetireIncomeDollarModel*>(aValues.ActiveIncomeModel());
+  if (!FModel) FModel = FDefaultModel.get();
+  FSideFund = &aValues.SideFundAct();
+  FExcess = settings.HandleExcessIncome();
+  FMaxRate = std::min(settings.TaxWiseMaxTaxRate(), 90.0);
+  FCapGainsRate = CappedTaxRate(FModel->EffectiveCapitalGainsRate(), FMaxRate);
+  FHighCS = calcs.HighCS();
+  FInheritedActs = calcs.SavingsActs().HasInheritedActs();
+  FHasExpenses = FModel->CustomExpenses().HasActiveExpenses();
+  FRemainingVisits = 0;
+
+  FIncomeNeedBrackets.Clear();
+  const int firstYear = calcs.FirstRetireYear();
+  FModel->GetEffectiveTaxBrackets(firstYear, FModel->PreRetireCOLA(), FCalc.TaxTableTiers());
+  // Without any table no income is taxed, and the arithmetic still has a tier.
+  if (FCalc.TaxTableTiers().IsEmpty()) {
+    FCalc.TaxTableTiers().Add(kUnboundedTierHigh, 0);
+    FCalc.TaxTableTiers().Configure();
+  }
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  if (months.Count() > 0)
+    FItems.Rebuild(months[0]->Year(), months[months.Count() - 1]->Year());
+  else
+    FItems.Clear();
+  if (FItems.IsEmpty()) return;
+  FItems.ClearCollected();
+
+  for (TRetireAccount* act : aValues.Accounts())
+    if (act->IsStandalone()) act->Calculate();
+  aValues.GetAccounts(FDistActs, [](const TRetireAccount& aAct) { return aAct.ActHasDist(); });
+  SortRetireActs(FDistActs);
+  aValues.GetAccounts(FReRequestActs, [](const TRetireAccount& aAct) {
+    return aAct.ActHasDist() && const_cast<TRetireAccount&>(aAct).AllowReRequest();
+  });
+  FTransferActs.Clear();
+  for (TRetireAccount* act : FDistActs)
+    if (act->Active() && act->ActHasDist() && dynamic_cast<ICashActDist*>(act) && act->HasTaxTransfer()) {
+      FTransferActs.AddRef(act);
+      act->Set_TaxTransferStartDate(-1);
+      act->Set_TaxTransferStartYears(-1);
+      act->SetTaxTransferDisabled(false);
+    }
+
+  for (TAnnualTaxationItem* item : FItems) SetupYear(aValues, *item);
+  FIncomeNeedBrackets.Update();
+  TRetireActDistMgr& dist = aValues.DistMgr();
+  if (dist.TaxWise.DistMethod() == twdcActBracket)
+    TTaxWiseTaxActBracketConfig::DefineDefaultActDist(FReRequestActs, FIncomeNeedBrackets,
+                                                      FModel->EffectiveCapitalGainsRate() * 100);
+  // Defined-benefit accounts first: others may depend on their payments.
+  for (TRetireAccount* act : FDistActs)
+    if (act->Dirty() && ScheduledOrderRank(*act) == 1 + sakDBAccount) act->Calculate();
+  for (TRetireAccount* act : FDistActs)
+    if (act->Dirty()) act->Calculate();
+}
+
+void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
+  if (IsLoggingOn())
+    DiagLogger().Send(Format("Requesting funds in calendar year %d [Index: %d]", {aItem.Year(), FItems.IndexOf(&aItem)}));
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  int s = -1, e = -1;
+  months.GetIndexesForYear(aItem.Year(), s, e);
+  aItem.SetIndexes(s, e);
+  for (int i = s; i >= 0 && i <= e; ++i) {
+    TRetireValuesTimePeriod& period = *months[i];
+    if (FHasExpenses) FModel->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
+    aItem.AddMonth(period);
+  }
+  if (aItem.YearNo() == FModel->TaxFactorYear()) {
+    // The scaled rates need every derived tier value computed again.
+    FCalc.TaxTableTiers().AdjRates(FModel->TaxFactorRatePercent(), FMaxRate);
+    FCalc.TaxTableTiers().Configure();
+  }
+  aItem.TaxCalc().TaxTableTiers().Assign(FCalc.TaxTableTiers());
+  const Currency untaxed = aItem.CustomExpenses().GetExpense(cettNotTaxed);
+  if (untaxed > Currency()) aItem.TaxCalc().TaxTableTiers().AddDeduction(untaxed);
+  TRetireCalcs& calcs = aValues.RetireCalcs();
+  if (aItem.Year() <= YearOf(calcs.BothRetiredDate())) {
+    aItem.SetSalary(csClient, calcs.Client().AnnualIncomeForYear(aItem.Year()));
+    if (calcs.HasSpouse()) aItem.SetSalary(csSpouse, calcs.Spouse().AnnualIncomeForYear(aItem.Year()));
+  }
+  aItem.CalcNeedTiers();
+  FIncomeNeedBrackets.AddTiers(aItem.NeedTiers());
+  FCalc.TaxTableTiers().InflateBrackets(1 + aValues.Settings().RetireCOLA() / 100);
+}
+
+void TTaxWiseIncome::DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess,
+                                   TDateTime aDate, TDateTime& aFirstDeposit) {
+  if (aExcess <= Currency() || FExcess == rheiIgnore) return;
+  FSideFund->AddDeposit(&aAct, aType, aExcess, aDate);
+  if (aFirstDeposit < 0) aFirstDeposit = aDate;
+}
+
+void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
+  if (aItem.StartIdx() < 0) return;
+  FSideFund->ClearCurrYearDeposits();
+  TDateTime firstDeposit = -1;
+  for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, i, firstDeposit);
+  if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
+  BracketPasses(aValues, aItem);
+  RemainingShortfall(aValues, aItem);
+  SetShortfallTiers(aValues, aItem);
+  CollectYear(aItem);
+}
+
+void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex,
+                                     TDateTime& aFirstDeposit) {
+  TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
+  const TDateTime date = period.Date();
+  if (IsLoggingOn()) DiagLogger().Send(Format("Requesting funds for month %d", {period.Month()}));
+  Currency need = period.TotalNeed();
+  FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
+  for (TRetireAccount* act : FDistActs)
+    if (act->Active() && act->CalcedRetireDate() <= date) act->InitMonth(RecordOf(*act));
+  for (TRetireAccount* act : FDistActs) {
+    if (!act->Active()) continue;
+    const bool eligible =
+        act->RetireAccountType() == ratSideFund ||
+        (act->CalcedRetireDate() <= date && date <= act->DistRequestEndDate());
+    if (!eligible) continue;
+    double p = 0;
+    GrossUp(*act, p, Currency(), 0, date);
+    TRetireMonthPersonInfo month = RecordOf(*act);
+    const Currency amount = act->RequestFunds(month, p);
+    if (amount <= Currency() && !act->HasBalance()) continue;
+    Currency excess;
+    BookTaxedIncome(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
+    DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
+  }
+}
+
+void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  TRetireActDistMgr& dist = aValues.DistMgr();
+  const bool byBracket = dist.TaxWise.DistMethod() == twdcActBracket;
+  for (int k = 0; k < aItem.ShortfallBrackets().Count(); ++k) {
+    TShortfallBracket* bracket = aItem.ShortfallBrackets()[k];
+    double rate = bracket->Bracket();
+    if (bracket->PreTaxShortfall() <= Currency() &&
+        aItem.ShortfallBrackets().TotalPreTaxShortfall() <= Currency()) {
+      bracket = nullptr;
+      rate = aItem.MarginalBracket();
+    }
+    if (byBracket)
+      dist.TaxWise.ActBracket.SortRetireActs(aItem.Year(), FReRequestActs, rate);
+    else
+      dist.TaxWise.ActType.SortRetireActs(aItem.Year(), FReRequestActs, rate);
+    for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
+      if (months[i]->Shortfall() <= Currency()) continue;
+      FillShortfall(aValues, aItem, bracket, i);
+      if (bracket && bracket->PreTaxShortfall() <= Currency(0.05)) break;
+    }
+  }
+  if (byBracket) dist.TaxWise.ActBracket.SortRetireActs(aItem.Year(), FReRequestActs, -1);
+}
+
+void TTaxWiseIncome::RemainingShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  TDateTime firstDeposit = -1;
+  const bool hasShortfall = months.HasShortfallInRange(aItem.StartIdx(), aItem.EndIdx());
+  for (int i = hasShortfall ? aItem.StartIdx() : aItem.EndIdx(); i <= aItem.EndIdx(); ++i) {
+    ++FRemainingVisits;
+    TRetireValuesTimePeriod& period = *months[i];
+    Currency need;
+    if (hasShortfall && period.Shortfall() > Currency()) {
+      FillShortfall(aValues, aItem, nullptr, i);
+      need = period.Shortfall();
+      if (need < Currency()) period.AddBalanceToAct(FSideFund, -need);
+    }
+    if (period.Month() == 12) December(aValues, aItem, i, need, firstDeposit);
+  }
+  if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
+}
+
+void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, Currency aNeed,
+                              TDateTime& aFirstDeposit) {
+  TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
+  const TDateTime date = period.Date();
+  for (TRetireAccount* act : FTransferActs) TaxTransfer(aValues, TaxTransferMethodBit(rttmDollar), aItem, *act, aIndex);
+  for (TRetireAccount* act : FDistActs) {
+    if (!act->Active() || !(act->CalcedRetireDate() < date) || !act->HasRMDMoney()) continue;
+    double p = 0;
+    GrossUp(*act, p, Currency(), 0, date);
+    const Currency amount = act->GetEOYRMDDist(date);
+    if (amount <= Currency()) continue;
+    Currency excess;
+    BookTaxedIncome(rartEOYRMD, aItem, excess, aNeed, nullptr, period, p, amount, *act);
+    DepositExcess(*act, rartEOYRMD, excess, date, aFirstDeposit);
+  }
+  if (FExcess == rheiSideFundForYear) ReturnYearsSideFundDeposits(*FSideFund, period, FAdjBalances);
+  for (TRetireAccount* act : FTransferActs)
+    TaxTransfer(aValues, TaxTransferMethodBit(rttmTaxBracketLimit) | TaxTransferMethodBit(rttmMinAnnualDist), aItem,
+                *act, aIndex);
+}
+
+void TTaxWiseIncome::CollectYear(TAnnualTaxationItem& aItem) {
+  FItems.ShortfallBrackets().Add(aItem.ShortfallBrackets());
+  for (const TRetireIncomeTaxTier* tier : aItem.NeedTiers()) FItems.NeedBracketRates().Add(tier->WithdrawalBracket());
+  for (const TRetireTaxBracketIncome* income : aItem.BracketIncomes())
+    if (income->BracketType() == tbicBracketIncome) FItems.IncomeBracketRates().Add(income->TaxRate());
+}
+
+void TTaxWiseIncome::CarryUpdatedBalances(TRetireSavingValues& aValues, TRetireAccount& aAct, int aIndex) {
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  for (int k = 0; k < FUpdatedBalances.Count(); ++k) {
+    const int next = aIndex + 1 + k;
+    if (next >= months.Count()) break;
+    months[next]->Accounts().UpdateBalance(&aAct, FUpdatedBalances.Items(k).Balance);
+  }
+  FUpdatedBalances.Clear();
+}
+
+void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
+                                   TShortfallBracket* aBracket, int aIndex) {
+  TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
+  const TDateTime date = period.Date();
+  Currency need = period.Shortfall();
+  if (aBracket) need = std::min(aBracket->AfterTaxShortfall(), need);
+  TRetireCalcs& calcs = aValues.RetireCalcs();
+  TRetireActDistMgr& dist = aValues.DistMgr();
+  const TRetireAccountRequestType first = FirstReRequestType(aValues, period, FInheritedActs, FReRequestActs);
+  const TRetireAccountRequestType high = dist.HighRequestType();
+  const int mode = calcs.GetTaxWiseDistMode();
+  const int passes = dist.AllowAccessToRestricedTaxFunds() ? 2 : 1;
+  double factor = 1;
+  bool useFactor = false;
+  if (aItem.YearNo() >= FModel->TaxFactorYear() && FModel->TaxFactorRate() != rtfr100 &&
+      FModel->AdjustDistThresholdWithFactor()) {
+    factor = FModel->TaxFactorRatePercentInverse();
+    useFactor = true;
+  }
+  for (int t = first; t <= high; ++t) {
+    const auto type = static_cast<TRetireAccountRequestType>(t);
+    for (int pass = 0; pass < passes; ++pass) {
+      if (type == rartRestrictedNeed && FSideFund->HasDepositsForDate(date) && need > Currency()) {
+        Currency balance;
+        const Currency taken = FSideFund->WithdrawFromCurrYearDeposits(balance, need, date);
+        if (taken > Currency()) {
+          Currency excess;
+          BookTaxedIncome(rartRequired, aItem, excess, need, aBracket, period, 0, taken, *FSideFund);
+          SyncSideFundBalances(aValues, date);
+        }
+        if (need <= kTenCents) return;
+      }
+      for (TRetireAccount* act : FReRequestActs) {
+        if (date < act->CalcedRetireDate() || !act->MonthlyValues().DateInRange(date)) continue;
+        if (pass == 0 && (mode != 2 || (act->TaxDistModel() != rtdmAllTiers && act->PayoutAsNeeded()))) {
+          const double tested = !aBracket  ? aItem.MarginalBracket()
+                                : useFactor ? RoundToDecimals(aBracket->Bracket() * factor, 2)
+                                            : aBracket->Bracket();
+          if (!AllowRetireTaxBracketDist(aValues, aItem.Year(), *act, tested)) continue;
+        }
+        if (type == rartRMDRequirements &&
+            (act == FSideFund || !(act->CalcedRetireDate() < date) || !act->HasRMDMoney()))
+          continue;
+        Currency gross, paid;
+        bool again = true;
+        for (int round = 0; again && round < kMaxRequestRounds; ++round) {
+          double p = 0;
+          again = false;
+          if (act->IsTaxable()) {
+            const bool capGains = act->TaxModel() == aitmCapitalGains;
+            double rate;
+            Currency room;
+            if (capGains) {
+              rate = FCapGainsRate;
+              if (aBracket) room = aBracket->PreTaxShortfall();
+            } else if (aBracket) {
+              rate = aBracket->EffectiveBracket();
+              room = aBracket->PreTaxShortfall();
+            } else {
+              rate = aItem.TaxCalc().GetEffecitveMarginalTaxBracket(aItem.GrossBracketIncome(), room).ToDouble();
+            }
+            gross = GrossUp(*act, p, need, rate, date);
+            if (aBracket) {
+              gross = std::min(gross, aBracket->PreTaxShortfall());
+            } else if (!capGains) {
+              again = room < gross;
+              gross = std::min(gross, room);
+            }
+          } else {
+            gross = need;
+          }
+          Currency balance;
+          paid = act->ReRequestFunds(type, date, gross, p, balance, FUpdatedBalances);
+          if (paid > Currency()) {
+            Currency excess;
+            BookTaxedIncome(type, aItem, excess, need, aBracket, period, p, paid, *act);
+            TDateTime unused = -1;
+            DepositExcess(*act, type, excess, date, unused);
+          } else {
+            again = false;
+          }
+          if (need <= Currency()) again = false;
+          CarryUpdatedBalances(aValues, *act, aIndex);
+        }
+        if (gross - paid <= kTenCents) return;
+      }
+    }
+  }
+}
+
+void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
+                                     Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
+                                     TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
+                                     TRetireAccount& aAccount) {
+  aExcess = Currency();
+  const Currency taxable = aPercentTaxable <= 0   ? Currency()
+                           : aPercentTaxable >= 1 ? aAmount
+                                                  : Cents(aPercentTaxable * aAmount.ToDouble());
+  const Currency nonTaxable = aAmount - taxable;
+  Currency afterTax;
+  FTiers.Clear();
+  aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+  Currency afterTaxUsed, nonTaxUsed;
+  if (aRequestType == rartTransfer) {
+    aExcess = afterTax + nonTaxable;
+    afterTaxUsed = afterTax;
+    nonTaxUsed = nonTaxable;
+  } else {
+    afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
+    aNeed -= afterTax;
+    nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
+    aNeed -= nonTaxable;
+    aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
+    aExcess = aExcess < kTenCents ? Currency() : Cents(aExcess.ToDouble());
+    if (FExcess == rheiIgnore && aExcess > Currency()) {
+      aPeriod.AddIgnoredIncome(&aAccount, aExcess);
+      aExcess = Currency();
+    }
+    aNeed = Cents(aNeed.ToDouble());
+  }
+  const TDateTime date = aPeriod.Date();
+  const Currency balance = aAccount.BalanceForDate(true, date);
+  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
+  aPeriod.AddAccount(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance, &FTiers);
+  for (const TTaxBracketTier* tier : FTiers)
+    aPeriod.ActTaxes().Add(&aAccount, tier->PreTaxIncome(), tier->PreTaxIncome(), tier->AfterTaxIncome(),
+                           tier->TaxesPaid(), Currency(), tier->TaxRate());
+  if (nonTaxable > Currency())
+    aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
+  aItem.AccountIncomes().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
+                             &FTiers);
+  FItems.AccountIncomes().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
+                              altBalance, &FTiers);
+  FItems.TaxTiers().AddTiers(FTiers);
+}
+
+void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods,
+                                 TAnnualTaxationItem& aItem, TRetireAccount& aAct, int aIndex) {
+  const int method = aAct.TaxTransferMethod();
+  if (method < 0 || method > 7 || !(aMethods & TaxTransferMethodBit(method))) return;
+  if (aAct.TaxTransferDisabled()) return;
+  TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
+  const TDateTime date = period.Date();
+  if (date < aAct.TaxTransferStartDate() || date > aAct.TaxTransferEndDate()) return;
+  if (!dynamic_cast<ICashActDist*>(&aAct)) return;
+  if (aAct._TaxTransferStartDate() < 0) {
+    aAct.Set_TaxTransferStartDate(date);
+    aAct.Set_TaxTransferStartYears(WholeYearsBetweenInclusive(Date(), date));
+  }
+  TRetireAccount* target = nullptr;
+  for (TRetireAccount* act : FDistActs)
+    if (act->ActKey() == aAct.TaxTransferTargetInternalName()) {
+      target = act;
+      break;
+    }
+  ITxDepostAct* deposits = target ? dynamic_cast<ITxDepostAct*>(target) : nullptr;
+  if (!deposits) {
+    // Reported once; the transfer stays off for the rest of the run.
+    aAct.Errors().Add(rmtError, rmoNA, target ? kTargetNoDeposits : kTargetNotFound, aAct.ActName(false));
+    aAct.SetTaxTransferDisabled(true);
+    return;
+  }
+  Currency amount;
+  if (!aAct.MonthlyValues().IsEmpty()) {
+    if (method == rttmTaxBracketLimit) {
+      amount = aItem.IncomeUnderBracket(aAct.TaxTransferBracket());
+    } else {
+      const TRetireAccountIncome* paid = aItem.AccountIncomes().ByAccount(&aAct);
+      const Currency distributed = paid ? paid->GetTotalIncomeByType(rittPreTax) : Currency();
+      amount = TaxTransferDollarAmount(aAct, aAct._TaxTransferStartYears(),
+                                       WholeYearsBetween(aAct._TaxTransferStartDate(), date), distributed);
+    }
+  }
+  if (amount <= Currency()) return;
+  double p = 0;
+  GrossUp(aAct, p, Currency(), 0, date);
+  Currency balance;
+  FNoUpdates.Clear();
+  const Currency paid = aAct.ReRequestFunds(rartTransfer, date, amount, p, balance, FNoUpdates);
+  FNoUpdates.Clear();
+  Currency net, none;
+  BookTaxedIncome(rartTransfer, aItem, net, none, nullptr, period, p, paid, aAct);
+  if (net > Currency()) deposits->TxDeposit(target, date, net);
+  const TActRetireMonths& rows = target->MonthlyValues();
+  if (!rows.IsEmpty()) period.Accounts().UpdateBalance(target, rows.Items(rows.Count() - 1)->Balance());
+  const Currency taxable = Cents(paid.ToDouble() * p);
+  period.Accounts().Transfers().AddWithdrawal(kTaxTransferSource, &aAct, date, target, paid, taxable);
+  period.Accounts().Transfers().AddDeposit(kTaxTransferSource, &aAct, date, target, paid, taxable, net);
+}
+
+bool TTaxWiseIncome::AllowRetireTaxBracketDist(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
+                                               double aBracket) {
+  TRetireActDistMgr& dist = aValues.DistMgr();
+  if (dist.TaxWise.DistMethod() == twdcActType) return dist.TaxWise.ActType.GetAllowsDist(aYear, aAct, aBracket);
+  return BracketAllowsDist(aAct.TaxDistModel(), aAct.TaxDistValue(), aBracket, FIncomeNeedBrackets);
+}
+
+void TTaxWiseIncome::SyncSideFundBalances(TRetireSavingValues& aValues, TDateTime aDate) {
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  const TActRetireMonths& rows = FSideFund->MonthlyValues();
+  const int from = rows.IndexOfDate(aDate);
+  if (from < 0) return;
+  const int last = std::min(rows.Count(), months.Count());
+  for (int i = from; i < last; ++i)
+    if (TRetireAccountIncome* entry = months[i]->Accounts().ByAccount(FSideFund)) {
+      entry->SetBalance(rows.Items(i)->Balance());
+      entry->SetAltBalance(rows.Items(i)->IncomeBase());
+    }
+}
+
+void TTaxWiseIncome::SetShortfallTiers(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  Currency income = aItem.GrossBracketIncome();
+  for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
+    TRetireValuesTimePeriod& period = *months[i];
+    const Currency shortfall = period.Shortfall();
+    if (shortfall <= Currency()) continue;
+    income += aItem.TaxCalc().GetMarginalIncomeTaxTiers(shortfall, income, period.ShortfallBrackets());
+  }
+}
+
+}  // namespace kivu

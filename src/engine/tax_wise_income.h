@@ -1,0 +1,107 @@
+#pragma once
+// The month-by-month distribution of a projection under the tax-wise
+// method. Each calendar year gets a taxation item with its brackets,
+// salaries and pre-tax need per bracket; every account's scheduled income
+// is booked month by month with its tax; the shortfall left is then filled
+// bracket by bracket in the tax-wise order of the year, grossed up for
+// tax; December brings the required distributions and the configured tax
+// transfers between accounts.
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/annual_taxation_items.h"
+#include "engine/projection_seams.h"
+#include "model/accounts/retire_accounts.h"
+#include "model/accounts/retire_month_person_info.h"
+#include "model/accum/side_fund_deposits.h"
+#include "model/projection/act_retire_months.h"
+#include "model/tax/retire_tax_calc.h"
+#include "model/tax/withdrawal_tiers.h"
+#include "shared/rtl/currency.h"
+
+namespace kivu {
+
+class TRetireIncomeDollarModel;
+class TRetireSideFundAct;
+class TRetireValuesTimePeriod;
+
+// The methods a tax transfer may run with, as a bit set of
+// TRetireTaxTransferMethod ordinals.
+using TTaxTransferMethods = unsigned;
+inline constexpr TTaxTransferMethods TaxTransferMethodBit(int aMethod) { return 1u << aMethod; }
+
+class TTaxWiseIncome : public IRetireDistributionLoop, public IRetireTaxationBrackets {
+public:
+  static constexpr const char* kTargetNotFound = "Unable to perform transfer: target account not found";
+  static constexpr const char* kTargetNoDeposits = "Unable to perform transfer: target account does not accept deposits.";
+
+  explicit TTaxWiseIncome(TRetireActMgr* aActMgr);
+  ~TTaxWiseIncome() override;
+
+  void Run(TRetireSavingValues& aValues) override { CalcTaxWiseIncome(aValues); }
+  std::vector<double> ShortfallBracketRates() const override;
+
+  void CalcTaxWiseIncome(TRetireSavingValues& aValues);
+
+  TAnnualTaxationItems& TaxationItems() { return FItems; }
+  const TRetireIncomeTaxTiers& IncomeNeedBrackets() const { return FIncomeNeedBrackets; }
+  const TRetireAccounts& DistActs() const { return FDistActs; }
+  const TRetireAccounts& TransferActs() const { return FTransferActs; }
+  // How often the remaining-shortfall step visited a month (for tests).
+  int RemainingShortfallVisits() const { return FRemainingVisits; }
+
+private:
+  void Setup(TRetireSavingValues& aValues);
+  void SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
+  void RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
+  void ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, TDateTime& aFirstDeposit);
+  void BracketPasses(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
+  void RemainingShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
+  void December(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, Currency aNeed,
+                TDateTime& aFirstDeposit);
+  void CollectYear(TAnnualTaxationItem& aItem);
+
+  void FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TShortfallBracket* aBracket,
+                     int aIndex);
+  void BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem, Currency& aExcess,
+                       Currency& aNeed, TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod,
+                       double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount);
+  Currency GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
+                   TDateTime aDate) const;
+  void TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods, TAnnualTaxationItem& aItem,
+                   TRetireAccount& aAct, int aIndex);
+  bool AllowRetireTaxBracketDist(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct, double aBracket);
+  void SyncSideFundBalances(TRetireSavingValues& aValues, TDateTime aDate);
+  void SetShortfallTiers(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
+  void DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess, TDateTime aDate,
+                     TDateTime& aFirstDeposit);
+  void CarryUpdatedBalances(TRetireSavingValues& aValues, TRetireAccount& aAct, int aIndex);
+  const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;
+  void EmptyLists();
+
+  TAnnualTaxationItems FItems;
+  TRetireIncomeTaxTiers FIncomeNeedBrackets;
+  TRetireTaxCalc FCalc;
+  TRetireAccounts FDistActs;
+  TRetireAccounts FReRequestActs;
+  TRetireAccounts FTransferActs;
+  TRetireUpdatedBalances FUpdatedBalances;
+  TRetireUpdatedBalances FNoUpdates;
+  TSideFundActAdjBalances FAdjBalances;
+  TTaxBracketTiers FTiers;
+  std::array<TRetireMonthPersonInfo, 2> FMonths{};
+  std::unique_ptr<TRetireIncomeDollarModel> FDefaultModel;
+  // Set for the run.
+  const TRetireIncomeDollarModel* FModel = nullptr;
+  TRetireSideFundAct* FSideFund = nullptr;
+  TRetireHandleExcessIncome FExcess = rheiDepositSideFund;
+  double FMaxRate = 90;
+  double FCapGainsRate = 0;
+  bool FInheritedActs = false;
+  bool FHasExpenses = false;
+  int FHighCS = 0;
+  int FRemainingVisits = 0;
+};
+
+}  // namespace kivu

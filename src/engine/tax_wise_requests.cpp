@@ -1,0 +1,67 @@
+#include "engine/tax_wise_requests.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/accounts/retire_account.h"
+#include "model/projection/act_retire_months.h"
+#include "model/tax/withdrawal_tiers.h"
+#include "shared/enum_info.h"
+#include "shared/money_routines.h"
+#include "shared/rtl/exceptions.h"
+#include "shared/rtl/format.h"
+
+namespace kivu {
+
+double CappedTaxRate(double aRate, double aMaxRatePercent) {
+  const double cap = std::min(aMaxRatePercent, 90.0) / 100;
+  return std::min(aRate, cap);
+}
+
+Currency GrossUpRequest(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
+                        TDateTime aDate, double aCapGainsRate, double aMaxRatePercent) {
+  double t = CappedTaxRate(aTaxRate, aMaxRatePercent);
+  if (aAct.IsFullyTaxable()) {
+    aPercentTaxable = 1;
+    return t > 0 ? Currency(MoneyRound(aAmount.ToDouble() / (1 - t) + 0.005)) : aAmount;
+  }
+  if (aAct.IsTaxFree()) {
+    aPercentTaxable = 0;
+    return aAmount;
+  }
+  const TActRetireMonths& rows = aAct.MonthlyValues();
+  const bool dated = !rows.IsEmpty() && rows.Items(rows.Count() - 1)->Date() > aDate;
+  aPercentTaxable = dated ? aAct.TaxableFractionForDate(aDate) : aAct.TaxableFraction();
+  if (aAct.TaxModel() == aitmCapitalGains && t > 0) t = CappedTaxRate(aCapGainsRate, aMaxRatePercent);
+  if (aPercentTaxable > 0 && t > 0) return Currency(MoneyRound(aAmount.ToDouble() / (1 - aPercentTaxable * t)));
+  return aAmount;
+}
+
+bool BracketAllowsDist(TRetireTaxTierInclusion aInclusion, double aValue, double aBracket,
+                       const TRetireIncomeTaxTiers& aNeedBrackets) {
+  switch (aInclusion) {
+    case rtdmAllTiers: return true;
+    case rtdmHighest: return aBracket >= aNeedBrackets.HighestXBrackets(1);
+    case rtdmHighestCount: return aBracket >= aNeedBrackets.HighestXBrackets(static_cast<int>(std::trunc(aValue)));
+    case rtdmTiersAtAbove: return aBracket >= aValue;
+    case rdtmLowestCount: return aBracket <= aNeedBrackets.LowestXBrackets(static_cast<int>(std::trunc(aValue)));
+    case rtdmTiersAtBelow: return aBracket <= aValue;
+  }
+  throw EKIVUException(Format("Tax Distribution Method %s not define in AllowRetireTaxBracketDist",
+                              {std::string(EnumName(aInclusion))}));
+}
+
+Currency TaxTransferDollarAmount(const TRetireAccount& aAct, int aYearsToFirst, int aYearsSinceFirst,
+                                 Currency aDistributed) {
+  long double amount = aAct.TaxTransferDollar().ToExtended();
+  if (aAct.TaxTransferPreTransIncrease() > 0)
+    amount *= std::pow(1 + aAct.TaxTransferPreTransIncrease() / 100, aYearsToFirst);
+  if (aAct.TaxTransferTransIncrease() > 0)
+    amount *= std::pow(1 + aAct.TaxTransferTransIncrease() / 100, aYearsSinceFirst);
+  Currency result(MoneyRound(static_cast<double>(amount)));
+  if (aAct.TaxTransferMethod() == rttmMinAnnualDist) result = std::max(result - aDistributed, Currency());
+  return result;
+}
+
+}  // namespace kivu

@@ -1,0 +1,100 @@
+#include "engine/annual_taxation_items.h"
+
+#include <gtest/gtest.h>
+
+#include "model/tax/federal_tax_tables.h"
+#include "tax_wise_test_support.h"
+
+namespace kivu::test {
+namespace {
+
+// A year taxed by the 2026 married-filing-jointly brackets (Rev. Proc.
+// 2025-32): 10 % to 24,800, 12 % to 100,800, 22 % to 211,400, ...
+struct TaxationItemTest : ::testing::Test, TEngineHousehold {
+  TTaxedAct Act{&Calcs->ActMgr(), &Calcs->Client()};
+  TAnnualTaxationItem Item{2026, 1};
+  TTaxBracketTiers Tiers;
+
+  TaxationItemTest() {
+    Item.TaxCalc().TaxTableTiers().Assign(TFederal2026Joint().TaxTableTiers());
+    Item.TaxCalc().TaxTableTiers().Configure();
+  }
+  Currency Book(Currency aTaxable, Currency aNonTaxable = Currency(), TShortfallBracket* aBracket = nullptr) {
+    Currency net;
+    Item.BookTax(Act, net, Tiers, 0, aNonTaxable, aTaxable, aBracket);
+    return net;
+  }
+};
+
+TEST_F(TaxationItemTest, TaxAboveTheYearsIncomeIsTheTableTax) {
+  // 2,480 + 12 % × 76,000 + 22 % × 19,200 on 120,000, booked in two parts.
+  const Currency net = Book(Currency(50000)) + Book(Currency(70000));
+  EXPECT_EQ(Item.GetTotalTaxation(), Currency(15824));
+  EXPECT_EQ(net, Currency(120000 - 15824));
+  EXPECT_EQ(Item.GrossBracketIncome(), Currency(120000));
+  EXPECT_DOUBLE_EQ(Item.MarginalBracket(), 22);
+  EXPECT_EQ(Item.IncomeUnderBracket(22), Currency(211400 - 120000));
+}
+
+TEST_F(TaxationItemTest, NeedTiersCoverTheNeedAfterTaxBracketByBracket) {
+  Item.SetNeed(Currency(60000));
+  Item.CalcNeedTiers();
+  // 22,320 net from the 10 % bracket, the rest grossed up at 12 %:
+  // 37,680 / 0.88 = 42,818.18.
+  ASSERT_EQ(Item.NeedTiers().Count(), 2);
+  EXPECT_DOUBLE_EQ(Item.NeedTiers()[0]->WithdrawalBracket(), 10);
+  EXPECT_EQ(Item.NeedTiers()[0]->TaxableIncome(), Currency(24800));
+  EXPECT_DOUBLE_EQ(Item.NeedTiers()[1]->WithdrawalBracket(), 12);
+  EXPECT_EQ(Item.NeedTiers()[1]->TaxableIncome(), Currency(42818.18));
+  EXPECT_EQ(Item.PreTaxNeed(), Currency(67618.18));
+  ASSERT_EQ(Item.ShortfallBrackets().Count(), 2);
+
+  // Booked through the open brackets the need nets exactly.
+  const Currency net = Book(Item.PreTaxNeed());
+  EXPECT_EQ(Item.GetTotalTaxation(), Currency(2480 + 5138.18));
+  EXPECT_EQ(net, Currency(60000));
+  EXPECT_EQ(Item.ShortfallBrackets().TotalPreTaxShortfall(), Currency());
+  EXPECT_EQ(Tiers.Count(), 2);
+}
+
+TEST_F(TaxationItemTest, SalariesAboveATierStartTheNeedAtTheTierOfTheirTop) {
+  Item.SetSalary(csClient, Currency(80000));
+  Item.SetSalary(csSpouse, Currency(30000));
+  Item.SetNeed(Currency(10000));
+  Item.CalcNeedTiers();
+  ASSERT_EQ(Item.NeedTiers().Count(), 1);
+  EXPECT_DOUBLE_EQ(Item.NeedTiers()[0]->WithdrawalBracket(), 22);
+  EXPECT_NEAR(Item.NeedTiers()[0]->TaxableIncome().ToDouble(), 10000 / 0.78, 0.01);
+}
+
+TEST_F(TaxationItemTest, ABracketTakesItsOwnRateAndNonTaxableMoneyClosesBrackets) {
+  Item.SetNeed(Currency(60000));
+  Item.CalcNeedTiers();
+  TShortfallBracket* twelve = Item.ShortfallBrackets().FindBracket(12);
+  ASSERT_NE(twelve, nullptr);
+  EXPECT_EQ(Book(Currency(10000), Currency(), twelve), Currency(8800));
+  EXPECT_EQ(twelve->PreTaxShortfall(), Currency(32818.18));
+  // 8,800 of tax-free money nets 8,800 and takes 10,000 off the 12 % need.
+  EXPECT_EQ(Book(Currency(), Currency(8800)), Currency());
+  EXPECT_EQ(twelve->PreTaxShortfall(), Currency(22818.18));
+  EXPECT_EQ(Item.GetNetIncome(), Currency(8800 + 8800));
+}
+
+TEST_F(TaxationItemTest, ARemainderBelowACentIsNotTaxed) {
+  EXPECT_EQ(Book(Currency(0.005)), Currency());
+  EXPECT_EQ(Tiers.Count(), 0);
+  EXPECT_EQ(Item.GetTotalTaxation(), Currency());
+}
+
+TEST(TaxationItems, RebuildNumbersTheYearsAndFindsThem) {
+  TAnnualTaxationItems items(nullptr);
+  items.Rebuild(2027, 2030);
+  ASSERT_EQ(items.Count(), 4);
+  EXPECT_EQ(items[0]->YearNo(), 1);
+  EXPECT_EQ(items.ItemByYear(2029)->YearNo(), 3);
+  EXPECT_EQ(items.ItemByYear(2029)->LastMonthDate(), EncodeDate(2029, 12, 31));
+  EXPECT_EQ(items.ItemByYear(2031), nullptr);
+}
+
+}  // namespace
+}  // namespace kivu::test

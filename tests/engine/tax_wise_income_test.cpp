@@ -1,0 +1,216 @@
+#include "engine/tax_wise_income.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/register_engine_classes.h"
+#include "engine/retire_income_dollar_model.h"
+#include "model/accounts/cash_value/cash_act_interfaces.h"
+#include "model/accounts/retire_act_msgs.h"
+#include "model/tax/federal_tax_tables.h"
+#include "tax_wise_test_support.h"
+
+namespace kivu::test {
+namespace {
+
+// A scheduled income taxed by its fraction.
+class TTaxedIncome : public TTaxedAct {
+public:
+  using TTaxedAct::TTaxedAct;
+  Currency RequestFunds(const TRetireMonthPersonInfo&, double&) override { return Monthly; }
+};
+
+// An account that can convert money into another account.
+class TConvertingAct : public TTaxedIncome, public ICashActDist {
+public:
+  using TTaxedIncome::TTaxedIncome;
+  // Calculated once per run, as real accounts are.
+  void Calculate() override {
+    TTaxedIncome::Calculate();
+    SetDirty(false);
+  }
+  void InitMonth(const TRetireMonthPersonInfo& aMonth) override {
+    MonthlyValues().AddMonth(aMonth.Date, aMonth.PersonAge, Currency(90000), 0, 1);
+  }
+  Currency ReRequestFunds(TRetireAccountRequestType aType, TDateTime, Currency aRequested, double, Currency&,
+                          TRetireUpdatedBalances&) override {
+    if (aType == rartTransfer) Transferred += aRequested;
+    return aRequested;
+  }
+  Currency Transferred;
+  int _AddRef() override { return -1; }
+  int _Release() override { return -1; }
+  TAnnuitySurvivorReduceMethod AnnuityReduceMethod() const override { return {}; }
+  void SetAnnuityReduceMethod(TAnnuitySurvivorReduceMethod) override {}
+  double AnnuityReduceValue() const override { return 0; }
+  void SetAnnuityReduceValue(double) override {}
+};
+
+// A fully taxable pot that keeps a row a month and pays what it is asked.
+class TTaxablePot : public TTaxedIncome {
+public:
+  using TTaxedIncome::TTaxedIncome;
+  bool PayoutAsNeeded() const override { return true; }
+  bool AllowReRequest() override { return true; }
+  void Calculate() override {
+    TTaxedIncome::Calculate();
+    SetDirty(false);
+  }
+  void InitMonth(const TRetireMonthPersonInfo& aMonth) override {
+    MonthlyValues().AddMonth(aMonth.Date, aMonth.PersonAge, Currency(900000), 0, 1);
+  }
+  Currency ReRequestFunds(TRetireAccountRequestType, TDateTime, Currency aRequested, double, Currency&,
+                          TRetireUpdatedBalances&) override {
+    Paid += aRequested;
+    return aRequested;
+  }
+  Currency Paid;
+};
+
+// Client retiring 2027-06-30 under the tax-wise method, the need flat at
+// 4,000 a month, taxed by the built-in default table (the 2026 joint
+// brackets) without inflation.
+struct TaxWiseIncomeTest : ::testing::Test, TEngineHousehold {
+  TaxWiseIncomeTest() {
+    Values().SetDistributionLoop(nullptr);
+    Calcs->Settings().SetTaxMethod(rtmTaxWise);
+    Calcs->Settings().SetRetireCOLA(0);
+    Calcs->Settings().SetPreRetireCOLA(0);
+  }
+  template <class T = TTaxedIncome>
+  T& Add(Currency aMonthly, double aFraction) {
+    auto act = std::make_unique<T>(&Calcs->ActMgr(), &Calcs->Client());
+    act->Monthly = aMonthly;
+    act->Fraction = aFraction;
+    T& ref = *act;
+    Owned.push_back(std::move(act));
+    return ref;
+  }
+  TTaxWiseIncome& Loop() { return Values().TaxWiseIncome(); }
+  std::vector<std::unique_ptr<TRetireAccount>> Owned;
+  ~TaxWiseIncomeTest() { Owned.clear(); }
+};
+
+TEST_F(TaxWiseIncomeTest, ScheduledIncomeIsTaxedByTheYearsBrackets) {
+  ASSERT_EQ(FederalTaxTableModelClasses().DefaultTable(), &kFederal2026JointClass);
+  Add(Currency(3000), 1);
+  Values().MonthlyValues();
+  TAnnualTaxationItem* year = Loop().TaxationItems().ItemByYear(2028);
+  ASSERT_NE(year, nullptr);
+  // 36,000 in 2026 joint brackets: 10 % of 24,800 + 12 % of 11,200.
+  EXPECT_EQ(year->GetGrossIncome(), Currency(36000));
+  EXPECT_EQ(year->GetTotalTaxation(), Currency(2480 + 1344));
+  EXPECT_EQ(year->GetNetIncome(), Currency(36000 - 3824));
+  // The year's result period carries the table it was taxed by.
+  TRetireValuesTimePeriod* annual = Values().AnnualValues().ByYear(2028);
+  ASSERT_NE(annual, nullptr);
+  ASSERT_EQ(annual->TaxTiers().Count(), 7);
+  EXPECT_EQ(annual->TaxTiers()[0]->High(), Currency(24800));
+}
+
+TEST_F(TaxWiseIncomeTest, TheTaxFactorScalesTheRatesFromItsYear) {
+  RegisterEngineClasses();
+  auto* model = dynamic_cast<TRetireIncomeDollarModel*>(
+      Values().IncomeModels().ModelOfClass(RetireNeedsModelClassOf<TRetireIncomeDollarModel>()));
+  ASSERT_NE(model, nullptr);
+  ASSERT_EQ(Values().ActiveIncomeModel(), model);
+  model->SetClientIncome(Currency(1000));
+  model->SetTaxFactorRate(rtfr150);
+  model->SetTaxFactorYear(2);  // 2028, the second year of retirement
+  Add(Currency(3000), 1);
+  Values().MonthlyValues();
+  // Seven paying periods in 2027 (the retirement start's included), at 10 %.
+  EXPECT_EQ(Loop().TaxationItems().ItemByYear(2027)->GetTotalTaxation(), Currency(2100));
+  // 36,000 at 15 % of 24,800 and 18 % of 11,200.
+  EXPECT_EQ(Loop().TaxationItems().ItemByYear(2028)->GetTotalTaxation(), Currency(3720 + 2016));
+  EXPECT_EQ(Loop().TaxationItems().ItemByYear(2030)->GetTotalTaxation(), Currency(3720 + 2016));
+}
+
+TEST_F(TaxWiseIncomeTest, ShortfallsAreDrawnBracketByBracketGrossedUpForTax) {
+  Add<TTaxablePot>(Currency(), 1);
+  Values().MonthlyValues();
+  TAnnualTaxationItem* year = Loop().TaxationItems().ItemByYear(2028);
+  ASSERT_NE(year, nullptr);
+  // 48,000 after tax: 24,800 at 10 % nets 22,320, the other 25,680 needs
+  // 29,181.82 at 12 %.
+  ASSERT_EQ(year->NeedTiers().Count(), 2);
+  EXPECT_EQ(year->PreTaxNeed(), Currency(24800 + 29181.82));
+  for (int i = year->StartIdx(); i <= year->EndIdx(); ++i)
+    EXPECT_EQ(Values().MonthlyValues()[i]->Shortfall(), Currency()) << i;
+  EXPECT_NEAR(year->GetNetIncome().ToDouble(), 48000, 1.2);
+  EXPECT_NEAR(year->GetTotalTaxation().ToDouble(), 2480 + 3501.82, 1.2);
+  EXPECT_LE(year->ShortfallBrackets().TotalPreTaxShortfall(), Currency(1.2));
+  EXPECT_FALSE(Loop().ShortfallBracketRates().empty());
+}
+
+TEST_F(TaxWiseIncomeTest, AYearWithoutShortfallVisitsOnlyItsLastMonth) {
+  Add(Currency(5000), 0);
+  Values().MonthlyValues();
+  const int years = Loop().TaxationItems().Count();
+  ASSERT_GT(years, 20);
+  EXPECT_EQ(Loop().RemainingShortfallVisits(), years);
+
+  Owned.front()->SetName("smaller");
+  static_cast<TTaxedIncome&>(*Owned.front()).Monthly = Currency(1000);
+  Values().Changed();
+  Values().MonthlyValues();
+  EXPECT_EQ(Loop().RemainingShortfallVisits(), Values().MonthlyValues().Count());
+}
+
+TEST_F(TaxWiseIncomeTest, ExcessBelowTenCentsIsNeitherKeptNorIgnored) {
+  Calcs->Settings().SetHandleExcessIncome(rheiIgnore);
+  TTaxedIncome& income = Add(Currency(4000.05), 0);
+  Currency ignored;
+  for (int i = 1; i < Values().MonthlyValues().Count(); ++i) ignored += Values().MonthlyValues()[i]->IgnoredIncome();
+  EXPECT_EQ(ignored, Currency());
+  income.Monthly = Currency(4000.50);
+  Values().Changed();
+  EXPECT_EQ(Values().MonthlyValues()[5]->IgnoredIncome(), Currency(0.50));
+}
+
+TEST_F(TaxWiseIncomeTest, TransfersWithoutAUsableTargetReportOnceAndStop) {
+  TConvertingAct& source = Add<TConvertingAct>(Currency(100), 1);
+  TTaxedIncome& plain = Add(Currency(5000), 0);
+  source.SetHasTaxTransfer(true);
+  source.SetTaxTransferStartAge(66);
+  source.SetTaxTransferYears(3);
+  source.SetTaxTransferMethod(rttmDollar);
+  source.SetTaxTransferDollar(Currency(5000));
+  struct TCase {
+    std::string Target;
+    const char* Message;
+  } cases[] = {{"Nowhere", TTaxWiseIncome::kTargetNotFound}, {plain.ActKey(), TTaxWiseIncome::kTargetNoDeposits}};
+  for (const TCase& c : cases) {
+    source.SetTaxTransferTargetInternalName(c.Target);
+    Values().Changed();
+    Values().MonthlyValues();
+    ASSERT_EQ(Loop().TransferActs().Count(), 1);
+    EXPECT_TRUE(source.TaxTransferDisabled()) << c.Target;
+    ASSERT_EQ(source.Errors().Count(), 1) << c.Target;
+    EXPECT_EQ(source.Errors().Items(0)->Msg(), c.Message);
+    EXPECT_EQ(source.Errors().Items(0)->MsgType(), rmtError);
+  }
+}
+
+TEST_F(TaxWiseIncomeTest, MinimumAnnualDistributionTransfersWhatTheYearLacks) {
+  for (const auto& [monthly, transferred] :
+       {std::pair{Currency(250), Currency(2000)}, std::pair{Currency(500), Currency()}}) {
+    Owned.clear();
+    // The need is covered without drawing on the source.
+    Add(Currency(5000), 0);
+    TConvertingAct& source = Add<TConvertingAct>(monthly, 1);
+    source.SetHasTaxTransfer(true);
+    source.SetTaxTransferStartAge(67);
+    source.SetTaxTransferYears(1);
+    source.SetTaxTransferMethod(rttmMinAnnualDist);
+    source.SetTaxTransferDollar(Currency(5000));
+    source.SetTaxTransferTargetInternalName(Values().SideFundAct().ActKey());
+    Values().Changed();
+    Values().MonthlyValues();
+    // 67 on 2029-06-15: the one year of transfers is 2029.
+    EXPECT_EQ(source.Transferred, transferred) << monthly.ToDouble();
+    EXPECT_EQ(source.Errors().Count(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace kivu::test
