@@ -146,8 +146,10 @@ void TTSPAccount::Simulate() {
       TTSPActContribs actual{};
       if (!lastPeriod) {
         actual[tspattPreTax] = Limits().GetEEActualContrib(FPreTaxContribConfig, desired[tspattPreTax]);
+        // One elective deferral limit covers pre-tax and Roth deposits
+        // together: the Roth deposit is checked against the same year.
         if (roth)
-          actual[tspattRoth] = FRothAct->Limits().GetEEActualContrib(
+          actual[tspattRoth] = Limits().GetEEActualContrib(
               FRothContribConfig, desired[tspattRoth] + FPreTaxContribConfig.FExcessContrib);
         if (FPreTaxContribConfig.FExcessContrib > Currency()) FPreTaxContribConfig.FExcessContrib = Currency();
       }

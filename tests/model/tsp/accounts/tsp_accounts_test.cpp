@@ -124,6 +124,24 @@ TEST_F(TSPPairTest, TheMaximumIsThePublishedLimitSplitBetweenTheAccounts) {
   EXPECT_GT(Roth->RetireBalanceStored(), Currency());
 }
 
+TEST_F(TSPPairTest, PreTaxAndRothDepositsShareOneLimit) {
+  Roth->SetIncluded(true);
+  Act->SetContribPercent(15);   // 18,000 a year
+  Roth->SetContribPercent(10);  // 12,000 a year
+  Act->Calculate();
+  // 1,500 and 1,000 a month until the 24,500 is reached in October.
+  EXPECT_EQ(YearEE(*Act, 2026), Currency(15000));
+  EXPECT_EQ(YearEE(*Roth, 2026), Currency(9500));
+}
+
+TEST_F(TSPPairTest, TheYearsMaximumFollowsTheOwnersAge) {
+  EXPECT_EQ(Act->MaxEEAnnualContrib(true, true, 0), Currency(24500));  // 45: no catch-up
+  Owner(D(1966, 8, 1), D(2028, 6, 30));                                 // 60 in 2026
+  EXPECT_EQ(Act->MaxEEAnnualContrib(false, false, 0), Currency(24500));
+  EXPECT_EQ(Act->MaxEEAnnualContrib(true, false, 0), Currency(32500));
+  EXPECT_EQ(Act->MaxEEAnnualContrib(true, true, 0), Currency(35750));
+}
+
 TEST_F(TSPPairTest, CatchUpFromTheYearOfTheFiftiethBirthdayAndTheHigherOneAtSixtyToSixtyThree) {
   struct Case {
     TDateTime DOB;
