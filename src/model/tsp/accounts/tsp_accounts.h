@@ -237,6 +237,7 @@ private:
   void UpdateYearLimits(int aYear, bool aResetYTD);
   void CalcEEWeightedAlloc(TTSPBaseAccount& aAct, bool aMixed);
   void UpdateERWeights();
+  static void CopyFundRows(TTSPBaseAccount& aAct);
 
   TTSPRothAccount* FRothAct;
   TBaseTSPLifeCycleFund* FLifeCycleFund = nullptr;

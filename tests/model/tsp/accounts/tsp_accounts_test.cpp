@@ -3,6 +3,7 @@
 // the federal account that owns the pair.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "model/accounts/account_fixture.h"
@@ -15,6 +16,7 @@
 #include "model/tsp/settings/tsp_annuity_rate_config.h"
 #include "model/tsp/tsp_accumulators.h"
 #include "model/tsp/tsp_annuities.h"
+#include "model/tsp/tsp_fund_rates.h"
 #include "model/tsp/tsp_lifecycle_funds.h"
 #include "settings/config.h"
 #include "shared/money_routines.h"
@@ -355,6 +357,80 @@ TEST_F(TSPWeightsTest, AgencyMoneyOfAnEmployeeContributingNothingGoesToG) {
   EXPECT_DOUBLE_EQ(Act->GFCSIFunds().GetByType(tspC)->ERWeightedAlloc, 1);
 }
 
+TEST_F(TSPWeightsTest, ContributionsByFundPerPayAndPerYear) {
+  Client->SetPayrollIncome(Currency(24000));  // 2,000 a month
+  Act->SetHasERContrib(true);
+  Act->SetContribPercent(5);  // 100 a pay, agency 100
+  Act->SetLifeCycleFund(&Custom);
+  Act->GFCSIFunds().Add(tspG, Currency(3000), 25);
+  Act->GFCSIFunds().Add(tspC, Currency(1000), 75);
+  Act->UpdateGFCSIFunds();
+  Act->Calculate();
+  EXPECT_EQ(Act->FundEEContrib(tspG), Currency(25));
+  EXPECT_EQ(Act->FundEEContrib(tspC), Currency(75));
+  EXPECT_EQ(Act->FundERContrib(tspC), Currency(75));
+  EXPECT_EQ(Act->FundEEContrib(tspI), Currency());  // not held
+
+  TTSPActFundContribs rows;
+  TTSPContribAlloc(Act.get()).GetContribInfo(Custom, rows);
+  ASSERT_EQ(rows.Count(), 2);
+  EXPECT_EQ(rows.Items(1)->FundType, tspC);
+  EXPECT_EQ(rows.Items(1)->EEPayContrib, Currency(75));
+  EXPECT_EQ(rows.Items(1)->ERYearContrib, Currency(900));
+  EXPECT_EQ(rows.Items(1)->CurrentBalance, Currency(1000));
+
+  // A lifecycle fund gives one row for the whole account.
+  TTSPL2040 l2040;
+  Act->SetLifeCycleFund(&l2040);
+  TTSPActFundContribs one;
+  TTSPContribAlloc(Act.get()).GetContribInfo(l2040, one);
+  ASSERT_EQ(one.Count(), 1);
+  EXPECT_EQ(one.Items(0)->LifeCycleID, 2040);
+  EXPECT_EQ(one.Items(0)->EEPayContrib, Currency(100));
+  EXPECT_EQ(one.Items(0)->ERPayContrib, Currency(100));
+  EXPECT_EQ(one.Items(0)->EEYearContrib, Currency(1200));
+}
+
+TEST_F(TSPWeightsTest, ALifecycleFundGrowsByItsQuartersMixBeforeRetirement) {
+  TTSPIncome income;
+  Act->SetLifeCycleFund(&income);
+  for (TGFCSIFundType type : {tspG, tspF, tspC, tspS, tspI}) Act->FundRates().Add(type, 4);
+  const double daily = Act->RateForDate(0, D(2027, 3, 1), 0.77);
+  EXPECT_NEAR(daily, std::pow(1.04, 1.0 / 365) - 1, 1e-12);
+  EXPECT_EQ(Act->RateForDate(0, D(2031, 3, 1), 0.77), 0.77);  // retired: the payout rate
+  Act->SetLifeCycleFund(&Custom);
+  EXPECT_EQ(Act->RateForDate(0, D(2027, 3, 1), 0.77), 0);
+}
+
+TEST_F(TSPWeightsTest, AssignCopiesThePairsSettings) {
+  Roth->SetIncluded(true);
+  Roth->SetCurrBalance(Currency(5000));
+  Act->SetCurrBalance(Currency(90000));
+  Act->SetContribMethod(1);
+  Act->SetContribDollar(Currency(300));
+  Act->SetHasLoan(true);
+  Act->SetLoanPayment(Currency(250));
+  Act->SetPreTaxPercentOfMax(70);
+  Act->SetLifeCycleFund(&Custom);
+  Act->GFCSIFunds().Add(tspF, Currency(700), 100);
+  Act->SetAnnuityOption(tao4B);
+  TTSPRothAccount roth2(&Mgr, Client.get());
+  TTSPAccount copy(&Mgr, Client.get(), &roth2);
+  copy.Assign(*Act);
+  EXPECT_EQ(copy.CurrBalance(), Currency(90000));
+  EXPECT_EQ(copy.ContribDollar(), Currency(300));
+  EXPECT_EQ(copy.ContribMethod(), 1);
+  EXPECT_TRUE(copy.HasLoan());
+  EXPECT_EQ(copy.LoanPayment(), Currency(250));
+  EXPECT_EQ(copy.PreTaxPercentOfMax(), 70);
+  EXPECT_EQ(copy.LifeCycleFund(), &Custom);
+  EXPECT_EQ(copy.GFCSIFunds().GetByType(tspF)->Balance(), Currency(700));
+  EXPECT_EQ(copy.AnnuityOption(), tao4B);
+  EXPECT_TRUE(roth2.Included());
+  EXPECT_EQ(roth2.CurrBalance(), Currency(5000));
+  EXPECT_EQ(roth2.PreTaxAct(), &copy);
+}
+
 TEST_F(TSPWeightsTest, TheRothAccountFollowsThePreTaxAllocation) {
   Roth->SetIncluded(true);
   Act->SetLifeCycleFund(&Mixed);
@@ -393,6 +469,8 @@ TEST(TSPFederalPair, TheFederalAccountCreatesThePairAndFERSGetsAgencyMoney) {
   EXPECT_EQ(&fers.TSPAct().RothAct(), &fers.TSPRothAct());
   EXPECT_EQ(fers.TSPRothAct().PreTaxAct(), &fers.TSPAct());
   EXPECT_EQ(fers.TSPAct().Person(), home.Person.get());
+  EXPECT_TRUE(home.Mgr.IsValidAct(&fers.TSPAct()));  // the projection sees both
+  EXPECT_TRUE(home.Mgr.IsValidAct(&fers.TSPRothAct()));
 
   test::FedHousehold csrsHome(D(2026, 3, 15));
   TFederalAccount& csrs = csrsHome.Member(439, D(1960, 4, 1), D(1980, 1, 1), 60);
