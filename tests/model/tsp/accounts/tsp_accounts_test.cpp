@@ -8,6 +8,7 @@
 
 #include "model/accounts/account_fixture.h"
 #include "model/accounts/pension/dc_fixture.h"
+#include "model/accounts/month_harness.h"
 #include "model/accounts/pension/federal/fed_household.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -288,6 +289,25 @@ TEST_F(TSPPairTest, WhenTheAnnuityStopsOrHalves) {
   // Another payout method leaves both hooks alone.
   Act->SetPayoutMethod(rpmAsNeeded);
   EXPECT_FALSE(Act->TSPAnnuityPayment(MonthAt(death), amount, rest));
+}
+
+TEST_F(TSPPairTest, TheProjectionPaysTheBoughtAnnuityMonthByMonth) {
+  Act->SetCurrBalance(Currency(250000));
+  Act->SetAccumROR(5);
+  Act->SetPayoutMethod(rpmTSPAnnuity);
+  Act->SetAnnuityOption(tao2A);
+  test::TMonthHarness harness(Mgr);
+  harness.Add(*Act);
+  harness.Run(D(2030, 6, 30), D(2032, 12, 31));
+  ASSERT_GT(Act->AnnuityPayment(), Currency());
+  EXPECT_EQ(Act->Annuities().Balance(), Act->RetireBalanceStored());  // the whole balance bought it
+  const test::TMonthStep* august = harness.Step(*Act, 2030, 8);
+  const test::TMonthStep* nextAugust = harness.Step(*Act, 2031, 8);
+  ASSERT_NE(august, nullptr);
+  ASSERT_NE(nextAugust, nullptr);
+  EXPECT_EQ(august->Paid, Act->AnnuityPayment());
+  EXPECT_EQ(nextAugust->Paid, Currency(MoneyRound(Act->AnnuityPayment().ToDouble() * 1.02)));
+  EXPECT_EQ(Act->MonthlyValues().Items(Act->MonthlyValues().Count() - 1)->Balance(), Currency());
 }
 
 // ---- Required distributions ----
