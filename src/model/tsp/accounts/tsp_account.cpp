@@ -159,6 +159,7 @@ void TTSPAccount::Invalidate() {
 bool TTSPAccount::RothTakesPart() const {
   if (!RothActive()) return false;
   TRetirePersonBase* owner = Person();
+  if (owner) owner->IncomeHistory().CheckForUpdate();
   return FRothAct->CurrBalance() > Currency() || (ContribMethod() == 2 && FPreTaxPercentOfMax < 100) ||
          FRothAct->ContribValue() > Currency() ||
          (owner && owner->IncomeHistory().Annual().CapReachedAfterAge49()) ||
@@ -228,7 +229,7 @@ void TTSPAccount::UpdateERWeights() {
     p = ContribDollar();
     r = FRothAct ? FRothAct->ContribDollar() : Currency();
   } else {
-    const double perPay = owner && owner->PayPerYear() > 0 ? owner->PayrollIncome().ToDouble() / owner->PayPerYear() : 0;
+    const double perPay = owner ? owner->PayrollIncome().ToDouble() : 0;
     p = Cents(ContribPercent() * 0.01 * perPay);
     r = FRothAct ? Cents(FRothAct->ContribPercent() * 0.01 * perPay) : Currency();
   }

@@ -61,6 +61,7 @@ void TTSPAccount::UpdateYearLimits(int aYear, bool aResetYTD) {
 
 void TTSPAccount::Simulate() {
   TRetirePersonBase& owner = *Person();
+  owner.IncomeHistory().CheckForUpdate();
   const bool roth = RothActive();
   if (FRothAct) {
     FRothAct->PreRetireValues().Clear();
@@ -114,7 +115,7 @@ void TTSPAccount::Simulate() {
   FAccumulators->Initialize(date);
   FAccumulators->InitDesiredContribs({});
   FAccumulators->InitContribs({});
-  Currency pay = Cents(owner.PayrollIncome().ToDouble() / periods);
+  Currency pay = owner.PayrollIncome();  // the pay of one paycheck
   UpdateYearLimits(YearOf(Date()), true);
 
   int payNo = 0, paysDone = 0;

@@ -12,6 +12,8 @@
 #include "model/accounts/pension/federal/fed_household.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "model/income/annual_incomes.h"
+#include "model/income/person_income_history.h"
 #include "model/tsp/accounts/tsp_accounts.h"
 #include "model/tsp/settings/register_tsp_settings.h"
 #include "model/tsp/settings/tsp_annuity_rate_config.h"
@@ -59,7 +61,7 @@ struct TSPPairTest : ::testing::Test {
     Client->SetRetireLifeExpectMethod(lemAge);
     Client->SetRetireLifeExpectAgeData(85);
     Client->SetPayPerYear(12);
-    Client->SetPayrollIncome(Currency(120000));
+    Client->SetPayrollIncome(Currency(10000));  // a month
     Roth = std::make_unique<TTSPRothAccount>(&Mgr, Client.get());
     Act = std::make_unique<TTSPAccount>(&Mgr, Client.get(), Roth.get());
   }
@@ -137,6 +139,19 @@ TEST_F(TSPPairTest, PreTaxAndRothDepositsShareOneLimit) {
   EXPECT_EQ(YearEE(*Roth, 2026), Currency(9500));
 }
 
+TEST_F(TSPPairTest, AHighEarnersCatchUpGoesToTheRothAccount) {
+  Owner(D(1970, 8, 1), D(2029, 6, 30));  // 56 in 2026
+  Client->SetPayrollIncome(Currency(20000));  // 240,000 a year
+  Roth->SetIncluded(true);
+  Act->SetContribMethod(2);
+  Act->Calculate();
+  const TPersonAnnualIncome* income = Client->IncomeHistory().Annual().ItemForYear(2026);
+  ASSERT_NE(income, nullptr);
+  ASSERT_FALSE(income->BelowCap);
+  EXPECT_NEAR(YearEE(*Act, 2026).ToDouble(), 24500, 0.12);  // pre-tax held to the base limit
+  EXPECT_NEAR(YearEE(*Roth, 2026).ToDouble(), 8000, 0.12);  // the catch-up as Roth money
+}
+
 TEST_F(TSPPairTest, TheYearsMaximumFollowsTheOwnersAge) {
   EXPECT_EQ(Act->MaxEEAnnualContrib(true, true, 0), Currency(24500));  // 45: no catch-up
   Owner(D(1966, 8, 1), D(2028, 6, 30));                                 // 60 in 2026
@@ -163,7 +178,7 @@ TEST_F(TSPPairTest, CatchUpFromTheYearOfTheFiftiethBirthdayAndTheHigherOneAtSixt
 }
 
 TEST_F(TSPPairTest, AgencyMoneyOfAnEmployeeWhoPutsNothingIn) {
-  Client->SetPayrollIncome(Currency(24000));  // 2,000 a month
+  Client->SetPayrollIncome(Currency(2000));  // a month
   Act->SetHasERContrib(true);
   Act->Calculate();
   const TPreRetireBalances& rows = Act->PreRetireValues().ItemizedValues();
@@ -378,7 +393,7 @@ TEST_F(TSPWeightsTest, AgencyMoneyOfAnEmployeeContributingNothingGoesToG) {
 }
 
 TEST_F(TSPWeightsTest, ContributionsByFundPerPayAndPerYear) {
-  Client->SetPayrollIncome(Currency(24000));  // 2,000 a month
+  Client->SetPayrollIncome(Currency(2000));  // a month
   Act->SetHasERContrib(true);
   Act->SetContribPercent(5);  // 100 a pay, agency 100
   Act->SetLifeCycleFund(&Custom);
