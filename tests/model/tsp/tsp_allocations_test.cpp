@@ -106,6 +106,24 @@ TEST(TSPAllocations, SpreadByALifecycleFundsMix) {
   EXPECT_TRUE(none.IsEmpty());
 }
 
+// A lifecycle fund of one quarter: 20 % G, 10 % F, 40 % C, 20 % S, 10 % I.
+class TOneQuarterFund : public TBaseTSPLifeCycleFund {
+public:
+  TOneQuarterFund() { FAllocs.Add(TFedTSPValues{2026, 1, 20, 10, 40, 20, 10}); }
+  int ID() const override { return 77; }
+};
+
+TEST(TSPAllocations, AFundHoldingTwentyPercentGSpreadsTwentyThousandToG) {
+  ScopedFixedClock clock(EncodeDate(2026, 3, 15) + 0.5);
+  TOneQuarterFund fund;
+  TTSPFundAllocs allocs;
+  allocs.SpreadByLifeCycleFund(fund, Currency(100000), Date());
+  EXPECT_EQ(allocs.GetBalanceByFundType(tspG), Currency(20000));
+  EXPECT_EQ(allocs.GetBalanceByFundType(tspC), Currency(40000));
+  EXPECT_EQ(allocs.TotalBalance(), Currency(100000));
+  EXPECT_DOUBLE_EQ(allocs.GetFundTypeAlloc(tspS), 20);
+}
+
 TEST(TSPAllocations, ReportRowsNamesTotalsAndValues) {
   TTSPActFundContribs rows;
   TTSPActFundContrib* fund = rows.Add(tspS, tspattRoth, Currency(900), Currency(400), Currency(1200), Currency(100),
