@@ -168,41 +168,13 @@ bool TTSPAccount::RothTakesPart() const {
 
 // ---- Setters ----
 
-void TTSPAccount::SetLifeCycleFund(TBaseTSPLifeCycleFund* aValue) {
-  if (aValue == FLifeCycleFund) return;
-  FLifeCycleFund = aValue;
-  Changed();
-}
-void TTSPAccount::SetHasERContrib(bool aValue) {
-  if (aValue == FHasERContrib) return;
-  FHasERContrib = aValue;
-  Changed();
-}
-void TTSPAccount::SetHasLoan(bool aValue) {
-  if (aValue == FHasLoan) return;
-  FHasLoan = aValue;
-  Changed();
-}
-void TTSPAccount::SetLoanPercentRoth(double aValue) {
-  if (std::fabs(aValue - FLoanPercentRoth) < 0.0001) return;
-  FLoanPercentRoth = aValue;
-  Changed();
-}
-void TTSPAccount::SetLoanNumPayments(int aValue) {
-  if (aValue == FLoanNumPayments) return;
-  FLoanNumPayments = aValue;
-  Changed();
-}
-void TTSPAccount::SetLoanPayment(Currency aValue) {
-  if (std::fabs((aValue - FLoanPayment).ToDouble()) < 0.005) return;
-  FLoanPayment = aValue;
-  Changed();
-}
-void TTSPAccount::SetPreTaxPercentOfMax(double aValue) {
-  if (std::fabs(aValue - FPreTaxPercentOfMax) < 0.0001) return;
-  FPreTaxPercentOfMax = aValue;
-  Changed();
-}
+void TTSPAccount::SetLifeCycleFund(TBaseTSPLifeCycleFund* aValue) { Store(FLifeCycleFund, aValue); }
+void TTSPAccount::SetHasERContrib(bool aValue) { Store(FHasERContrib, aValue); }
+void TTSPAccount::SetHasLoan(bool aValue) { Store(FHasLoan, aValue); }
+void TTSPAccount::SetLoanPercentRoth(double aValue) { StoreFloat(FLoanPercentRoth, aValue); }
+void TTSPAccount::SetLoanNumPayments(int aValue) { Store(FLoanNumPayments, aValue); }
+void TTSPAccount::SetLoanPayment(Currency aValue) { StoreMoney(FLoanPayment, aValue); }
+void TTSPAccount::SetPreTaxPercentOfMax(double aValue) { StoreFloat(FPreTaxPercentOfMax, aValue); }
 
 // ---- Fund weights ----
 

@@ -113,14 +113,18 @@ protected:
   std::string TSPName(bool aShort, const std::string& aSuffix) const;
   void PartChanged(TKIVUObject* aSender);
   const TTSPAnnuityInterestRateConfig* AnnuitySettings() const;
-
-private:
+  // Setters store a value that differs (money at cents, floats at 0.0001)
+  // and mark the account changed.
   template <class T>
   void Store(T& aField, const T& aValue) {
     if (aField == aValue) return;
     aField = aValue;
     Changed();
   }
+  void StoreMoney(Currency& aField, Currency aValue);
+  void StoreFloat(double& aField, double aValue);
+
+private:
 
   Currency FCurrBalance;
   int FContribMethod = 0;

@@ -206,27 +206,22 @@ Currency TTSPBaseAccount::DesiredContrib(int aPayNo, Currency aPay, TDateTime aD
 
 // ---- Setters ----
 
-void TTSPBaseAccount::SetCurrBalance(Currency aValue) {
-  if (SameMoney(aValue, FCurrBalance)) return;
-  FCurrBalance = aValue;
+void TTSPBaseAccount::StoreMoney(Currency& aField, Currency aValue) {
+  if (SameMoney(aValue, aField)) return;
+  aField = aValue;
   Changed();
 }
+void TTSPBaseAccount::StoreFloat(double& aField, double aValue) {
+  if (SameFloat(aValue, aField)) return;
+  aField = aValue;
+  Changed();
+}
+
+void TTSPBaseAccount::SetCurrBalance(Currency aValue) { StoreMoney(FCurrBalance, aValue); }
 void TTSPBaseAccount::SetContribMethod(int aValue) { Store(FContribMethod, aValue); }
-void TTSPBaseAccount::SetContribPercent(double aValue) {
-  if (SameFloat(aValue, FContribPercent)) return;
-  FContribPercent = aValue;
-  Changed();
-}
-void TTSPBaseAccount::SetContribDollar(Currency aValue) {
-  if (SameMoney(aValue, FContribDollar)) return;
-  FContribDollar = aValue;
-  Changed();
-}
-void TTSPBaseAccount::SetAccumROR(double aValue) {
-  if (SameFloat(aValue, FAccumROR)) return;
-  FAccumROR = aValue;
-  Changed();
-}
+void TTSPBaseAccount::SetContribPercent(double aValue) { StoreFloat(FContribPercent, aValue); }
+void TTSPBaseAccount::SetContribDollar(Currency aValue) { StoreMoney(FContribDollar, aValue); }
+void TTSPBaseAccount::SetAccumROR(double aValue) { StoreFloat(FAccumROR, aValue); }
 void TTSPBaseAccount::SetRORMethod(int aValue) { Store(FRORMethod, aValue); }
 void TTSPBaseAccount::SetAnnuityOption(TFedTSPAnnuityOption aValue) { Store(FAnnuityOption, aValue); }
 
