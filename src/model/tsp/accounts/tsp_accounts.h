@@ -92,7 +92,9 @@ public:
   const TGFCSIFunds& GFCSIFunds() const { return FGFCSIFunds; }
   TTSPMixedAllocs& MixedAllocs() { return *FMixedAllocs; }
   const TTSPMixedAllocs& MixedAllocs() const { return *FMixedAllocs; }
-  TPreRetireValues& FundPreRetireValues() const { return *FFundPreRetireValues; }
+  // The rows the per-fund contribution figures read: the account's own
+  // accumulation rows.
+  TPreRetireValues& FundPreRetireValues() const { return PreRetireValues(); }
   TTSPAnnuities& Annuities() const { return *FAnnuities; }
   TCashContribDepositInc& DepositInc() const { return *FDepositInc; }
   TMaxContribMgr& MaxContribMgr() const { return *FMaxContribMgr; }
@@ -135,7 +137,6 @@ private:
   TFedTSPAnnuityOption FAnnuityOption = tao1A;
   TGFCSIFunds FGFCSIFunds;
   std::unique_ptr<TTSPMixedAllocs> FMixedAllocs;
-  std::unique_ptr<TPreRetireValues> FFundPreRetireValues;
   std::unique_ptr<TTSPAnnuities> FAnnuities;
   std::unique_ptr<TCashContribDepositInc> FDepositInc;
   std::unique_ptr<TMaxContribMgr> FMaxContribMgr;
@@ -241,7 +242,6 @@ private:
   void UpdateYearLimits(int aYear, bool aResetYTD);
   void CalcEEWeightedAlloc(TTSPBaseAccount& aAct, bool aMixed);
   void UpdateERWeights();
-  static void CopyFundRows(TTSPBaseAccount& aAct);
 
   TTSPRothAccount* FRothAct;
   TBaseTSPLifeCycleFund* FLifeCycleFund = nullptr;

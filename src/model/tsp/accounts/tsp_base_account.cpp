@@ -42,7 +42,6 @@ Currency AgencyContrib(Currency aPay, Currency aEEContrib) {
 TTSPBaseAccount::TTSPBaseAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
     : TDBBaseCashAccount(aActMgr, aPerson),
       FMixedAllocs(std::make_unique<TTSPMixedAllocs>(aActMgr)),
-      FFundPreRetireValues(std::make_unique<TPreRetireValues>(aActMgr)),
       FAnnuities(std::make_unique<TTSPAnnuities>(aPerson)),
       FDepositInc(std::make_unique<TCashContribDepositInc>(TNotifyEvent::Of<&TTSPBaseAccount::PartChanged>(this))),
       FMaxContribMgr(std::make_unique<TMaxContribMgr>()) {
@@ -116,7 +115,6 @@ std::string TTSPBaseAccount::UniqueName() const {
 
 void TTSPBaseAccount::Calculate() {
   TDBBaseCashAccount::Calculate();
-  FFundPreRetireValues->Clear();
   FAnnuities->Reset();
   FMaxContribMgr->SetContribPerYear(Person() ? std::max(1, Person()->PayPerYear()) : 1);
 }
@@ -167,7 +165,7 @@ Currency TTSPBaseAccount::MaxEEAnnualContrib(bool aIncludeCatchup, bool aInclude
 
 Currency TTSPBaseAccount::FundEEContrib(TGFCSIFundType aFundType) const {
   const TGFCSIFund* fund = FGFCSIFunds.GetByType(aFundType);
-  const TPreRetireBalances& rows = FFundPreRetireValues->ItemizedValues();
+  const TPreRetireBalances& rows = FundPreRetireValues().ItemizedValues();
   if (!IsCustomAlloc() || !fund || rows.Count() < 2) return Currency();
   return Cents(rows.Items(1)->EEContrib().ToDouble() * fund->EEFundsWeightedAlloc);
 }

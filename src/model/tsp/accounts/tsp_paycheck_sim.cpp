@@ -180,16 +180,6 @@ void TTSPAccount::Simulate() {
   if (FRothAct && !rothAccum) FRothAct->SetRetireBalance(MoneyRoundCurrency(FRothAct->CurrBalance()));
   PreRetireValues().UpdateAnnualizedList(periods);
   if (FRothAct) FRothAct->PreRetireValues().UpdateAnnualizedList(periods);
-  // The rows the per-fund contribution figures read, each account its own.
-  CopyFundRows(*this);
-  if (FRothAct) CopyFundRows(*FRothAct);
-}
-
-void TTSPAccount::CopyFundRows(TTSPBaseAccount& aAct) {
-  TPreRetireBalances& rows = aAct.FundPreRetireValues().ItemizedValues();
-  rows.Clear();
-  for (const TPreRetireBalance* row : aAct.PreRetireValues().ItemizedValues())
-    rows.Add(std::make_unique<TPreRetireBalance>(*row));
 }
 
 }  // namespace kivu
