@@ -8,8 +8,8 @@
 // own account, started at 67 with survivor benefits. The need is 80
 // percent of each person's pay while first retired, both retired and as
 // survivor. The client is a FERS member (the program's own seed plan) with
-// 32 years of service and sick leave; the spouse's pension is stood in for
-// by a known income.
+// 32 years of service and sick leave and a TSP with its Roth part, taking
+// agency money; the spouse's pension is stood in for by a known income.
 #include <memory>
 #include <stdexcept>
 
@@ -33,6 +33,7 @@
 #include "model/accounts/pension/register_ss_act_kind.h"
 #include "model/accounts/pension/social_security_act.h"
 #include "model/person/retire_person/retire_person.h"
+#include "model/tsp/accounts/tsp_accounts.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/container/builtin_resources.h"
 #include "plans/factory/pension_factory.h"
@@ -110,6 +111,18 @@ private:
     fers->SetFAS(Currency(95000));
     fers->SickLeave().SetHoursPerWeek(4);
     fers->SickLeave().SetCurrentHoursSaved(600);
+    // The client's TSP: both balances, percent-of-pay deposits and agency money.
+    TTSPAccount& tsp = fers->TSPAct();
+    tsp.SetCurrBalance(Currency(210000));
+    tsp.SetContribPercent(5);
+    tsp.SetAccumROR(6);
+    tsp.SetPayoutROR(4.5);
+    TTSPRothAccount& roth = tsp.RothAct();
+    roth.SetIncluded(true);
+    roth.SetCurrBalance(Currency(25000));
+    roth.SetContribPercent(2);
+    roth.SetAccumROR(6);
+    roth.SetPayoutROR(4.5);
   }
 
   void PlanAccount() {

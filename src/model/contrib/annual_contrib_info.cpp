@@ -198,7 +198,10 @@ void TAnnualContribInfo::UpdateLimitsForYear(int aYear, int aBirthYear, bool aRe
   } else {
     const auto year = static_cast<std::uint16_t>(std::clamp(aYear, 0, 65535));
     const double f = LimitIndexFactor(year, 0, aCOLA);
-    Currency b = aIncludeCatchup ? GetCatchupLimit() : kZero;
+    // A year of the tables takes its own published figures, never a later
+    // year's; custom limits stand for every year.
+    const bool ownYear = !FCustomLimits && aYear < GetContribLimitYear();
+    Currency b = aIncludeCatchup ? (ownYear ? FFundClass->AnnualEECatchupForYear(aYear) : GetCatchupLimit()) : kZero;
     if (f > 1 && b > kZero) b = RoundDownTo500(Times(b, f));
     const bool a60Applies = aIncludeAge60Incease && aYear >= 2025;
 
@@ -206,7 +209,8 @@ void TAnnualContribInfo::UpdateLimitsForYear(int aYear, int aBirthYear, bool aRe
     // deposits then, nothing more may be deposited by the employee: the
     // limits of 0 are real limits here, not "no limit".
     FEEContribsStopped = aRMDAgeThisYear && GetContribsStopAtRMDAge();
-    FEEAnnualLimit.FBaseLimit = FEEContribsStopped ? kZero : GetEELimit();
+    FEEAnnualLimit.FBaseLimit =
+        FEEContribsStopped ? kZero : ownYear ? FFundClass->AnnualEEContribLimitForYear(aYear) : GetEELimit();
     FERAnnualLimit = GetERLimit(FEOYAge);
     FTotalAnnualLimit = GetTotalLimit();
     FMaxActValue = FFundClass->MaxActValue();

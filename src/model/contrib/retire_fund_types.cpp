@@ -14,6 +14,34 @@ Currency TBaseRetireFundType::AnnualEEContribLimit() const {
   return LimitForYear(ElectiveDeferralLimits, LimitTableYear);
 }
 Currency TBaseRetireFundType::AnnualEECatchup() const { return LimitForYear(CatchUpLimits, LimitTableYear); }
+
+namespace {
+
+bool InTables(int aYear) { return aYear >= FirstLimitTableYear && aYear <= LimitTableYear; }
+
+}  // namespace
+
+Currency TBaseRetireFundType::AnnualEEContribLimitForYear(int aYear) const {
+  return InTables(aYear) ? LimitForYear(ElectiveDeferralLimits, aYear) : AnnualEEContribLimit();
+}
+Currency TBaseRetireFundType::AnnualEECatchupForYear(int aYear) const {
+  return InTables(aYear) ? LimitForYear(CatchUpLimits, aYear) : AnnualEECatchup();
+}
+Currency TSEPIRAFund::AnnualEEContribLimitForYear(int aYear) const {
+  return InTables(aYear) ? LimitForYear(DCAnnualAdditionsLimits, aYear) : AnnualEEContribLimit();
+}
+Currency TSimpleIRA::AnnualEEContribLimitForYear(int aYear) const {
+  return InTables(aYear) ? LimitForYear(SIMPLEContribLimits, aYear) : AnnualEEContribLimit();
+}
+Currency TSimpleIRA::AnnualEECatchupForYear(int aYear) const {
+  return InTables(aYear) ? LimitForYear(SIMPLECatchUpLimits, aYear) : AnnualEECatchup();
+}
+Currency TIRAFund::AnnualEEContribLimitForYear(int aYear) const {
+  return InTables(aYear) ? LimitForYear(IRAContribLimits, aYear) : AnnualEEContribLimit();
+}
+Currency TIRAFund::AnnualEECatchupForYear(int aYear) const {
+  return InTables(aYear) ? LimitForYear(IRACatchUpLimits, aYear) : AnnualEECatchup();
+}
 Currency TBaseRetireFundType::AnnualEEHigherCatchUpMinDollar() const {
   return LimitForYear(Age60To63CatchUpLimits, 2026);
 }

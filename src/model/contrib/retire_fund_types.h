@@ -33,6 +33,10 @@ public:
   virtual bool AllowEEContrib() const { return true; }
   virtual Currency AnnualEEContribLimit() const;
   virtual Currency AnnualEECatchup() const;
+  // The figures published for aYear; a year outside the tables gets the
+  // table year's (later years grow from it by indexing).
+  virtual Currency AnnualEEContribLimitForYear(int aYear) const;
+  virtual Currency AnnualEECatchupForYear(int aYear) const;
   virtual Currency AnnualEEHigherCatchUpMinDollar() const;
   virtual double AnnualEEHigherCatchUpMinPercentOfBase() const { return 150; }
   // The catch-up amount that the age 60-63 percent applies to: the law fixes
@@ -113,6 +117,8 @@ class TSEPIRAFund : public TBaseRetireFundType {
   bool SupportsRoth() const override { return true; }
   Currency AnnualEEContribLimit() const override;
   Currency AnnualEECatchup() const override { return Currency(0); }
+  Currency AnnualEEContribLimitForYear(int aYear) const override;
+  Currency AnnualEECatchupForYear(int) const override { return Currency(0); }
   Currency AnnualEEHigherCatchUpMinDollar() const override { return Currency(0); }
   double AnnualEEHigherCatchUpMinPercentOfBase() const override { return 0; }
   Currency AnnualEEHigherCatchUpPercentBase() const override { return Currency(0); }
@@ -160,6 +166,8 @@ class TSimpleIRA : public TBaseRetireFundType {
   bool SupportsRoth() const override { return true; }
   Currency AnnualEEContribLimit() const override;
   Currency AnnualEECatchup() const override;
+  Currency AnnualEEContribLimitForYear(int aYear) const override;
+  Currency AnnualEECatchupForYear(int aYear) const override;
   Currency AnnualEEHigherCatchUpMinDollar() const override;
   Currency AnnualEEHigherCatchUpPercentBase() const override;
   bool ContribsStopAtRMDAge() const override { return true; }
@@ -177,6 +185,8 @@ class TIRAFund : public TBaseRetireFundType {
   bool AllowERContrib() const override { return false; }
   Currency AnnualEEContribLimit() const override;
   Currency AnnualEECatchup() const override;
+  Currency AnnualEEContribLimitForYear(int aYear) const override;
+  Currency AnnualEECatchupForYear(int aYear) const override;
   Currency AnnualEEHigherCatchUpMinDollar() const override { return Currency(0); }
   double AnnualEEHigherCatchUpMinPercentOfBase() const override { return 0; }
   Currency AnnualEEHigherCatchUpPercentBase() const override { return Currency(0); }

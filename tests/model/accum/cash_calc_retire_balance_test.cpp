@@ -244,10 +244,10 @@ TEST_F(RetireBalanceTest, RunPreparesEachYearsLimitsAndDrivesTheAccumulators) {
   auto dates = Run();
   const TPreRetireBalances& rows = Rows(0);
   ASSERT_EQ(rows.Count(), static_cast<int>(dates.size()));
-  // 2025: 7 deposits of 5,000 against 24,500 plus the 8,000 catch-up at 55
-  // (an earlier year keeps the base year's limits); 2026 starts afresh with
-  // 6 deposits under the same limit.
-  EXPECT_EQ(rows.EEContribForYear(2025), Currency(32500));
+  // 2025: 7 deposits of 5,000 against 2025's published 23,500 plus the
+  // 7,500 catch-up at 55; 2026 starts afresh with 6 deposits under 2026's
+  // 24,500 and 8,000.
+  EXPECT_EQ(rows.EEContribForYear(2025), Currency(31000));
   EXPECT_EQ(rows.EEContribForYear(2026), Currency(30000));
   EXPECT_EQ(Calc->AnnualRMD(), Currency());
   EXPECT_FALSE(Act(0).PreRetireValues().AnnualValues().IsEmpty());

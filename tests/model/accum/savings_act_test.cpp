@@ -224,23 +224,23 @@ TEST_F(SavingsActTest, TheContributionInterfaceReadsAndWritesTheDeposits) {
   EXPECT_EQ(contrib->RetireActBalance(), act.RetireBalance());
 }
 
-// The limit record's table ends with the 2026 limits (IRS Notice 2025-67),
-// which it answers for the years up to 2026: 24,500 for a 401(k) and 32,500
-// with the age-50 catch-up of 8,000; no limit without a limit class.
+// The limit record answers each year's published figures: in 2025 23,500
+// for a 401(k) and 31,000 with the age-50 catch-up of 7,500 (IRS Notice
+// 2024-80); no limit without a limit class.
 TEST_F(SavingsActTest, TheContributionLimitIsTheYearsEmployeeLimit) {
   TSavingsAct& plain = NewAct(1);
   TSavingsAct& k401 = NewAct(2);
   k401.SetContribLimitClassID(RetireFunds().GetByType(dcft401k)->ID());
   ICashActContrib& contrib = k401;
-  EXPECT_EQ(contrib.ContribLimit(false, false, false, 0), Currency(24500));
-  EXPECT_EQ(contrib.ContribLimit(true, false, false, 0), Currency(32500));
+  EXPECT_EQ(contrib.ContribLimit(false, false, false, 0), Currency(23500));
+  EXPECT_EQ(contrib.ContribLimit(true, false, false, 0), Currency(31000));
   EXPECT_EQ(contrib.ContribLimit(true, false, false, 0), k401.GetEEContribLimit(true, false, 0));
   EXPECT_EQ(static_cast<ICashActContrib&>(plain).ContribLimit(true, false, false, 0), Currency());
 
   TICashActContribs list;
   list.Add(&plain);
   list.Add(&k401);
-  EXPECT_EQ(list.MinPositiveLimit(false, false, false, 0), Currency(24500));
+  EXPECT_EQ(list.MinPositiveLimit(false, false, false, 0), Currency(23500));
 }
 
 TEST_F(SavingsActTest, TheListNamesNewAccountsAndSumsThem) {

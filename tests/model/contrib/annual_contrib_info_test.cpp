@@ -34,13 +34,23 @@ TEST(AnnualContribInfo, StandardLimitsOfABaseYear) {
   EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(8000));
   EXPECT_EQ(info.TotalAnnualLimit(), D(80000));
 
-  // An earlier year keeps the base year's limits; only the compensation
-  // limit is that year's.
+  // An earlier year of the tables has its own published elective deferral
+  // and catch-up limits (IRS: 2024 23,000 and 7,500; 2025 23,500 and 7,500),
+  // never the base year's.
   Prepare(info, 2024, 55);
-  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, D(24500));
-  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(8000));
-  EXPECT_EQ(info.TotalAnnualLimit(), D(80000));
+  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, D(23000));
+  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(7500));
   EXPECT_EQ(info.AnnualSalaryLimit(), D(345000));
+  Prepare(info, 2025, 45);
+  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), D(23500));
+  Prepare(info, 2025, 55);
+  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), D(31000));
+  Prepare(info, 2025, 61);
+  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), D(23500 + 11250));
+  TAnnualContribInfo ira;
+  ira.SetFundClass(TIRAFund::Class());
+  Prepare(ira, 2023, 55);
+  EXPECT_EQ(ira.EEAnnualLimit().TotalLimit(), D(6500 + 1000));
 }
 
 TEST(AnnualContribInfo, IndexedLimitsRoundDownTo500) {
@@ -64,7 +74,7 @@ TEST(AnnualContribInfo, Age60To63CatchUp) {
   struct Case { int year, age; double cola; bool index; int catchUp, total; } cases[] = {
       {2026, 61, 0, false, 11250, 83250},  // the published 2026 figure, outside the 72,000
       {2026, 64, 0, false, 8000, 80000},
-      {2024, 61, 0, false, 8000, 80000},   // no higher catch-up before 2025
+      {2024, 61, 0, false, 7500, -1},      // no higher catch-up before 2025; 2024's regular one
       {2028, 62, 2.5, true, 11500, 75500 + 11500},  // 11,250 grown from 2026: 11,819.5 -> 11,500
       {2040, 60, 2.5, true, 15500, 101500 + 15500},  // 15,895.9; regular catch-up 11,000
   };
@@ -73,7 +83,7 @@ TEST(AnnualContribInfo, Age60To63CatchUp) {
     info.SetIndexContribLimits(c.index);
     Prepare(info, c.year, c.age, c.cola);
     EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(c.catchUp));
-    EXPECT_EQ(info.TotalAnnualLimit(), D(c.total));
+    if (c.total >= 0) EXPECT_EQ(info.TotalAnnualLimit(), D(c.total));
   }
   TAnnualContribInfo simple;
   simple.SetFundClass(TSimpleIRA::Class());

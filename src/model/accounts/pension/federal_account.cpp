@@ -8,6 +8,7 @@
 #include "model/accounts/pension/federal/fed_csrs_offset.h"
 #include "model/accounts/pension/federal/fed_deposit.h"
 #include "model/accounts/pension/federal/fegli.h"
+#include "model/tsp/accounts/tsp_accounts.h"
 #include "model/accounts/pension/federal/fed_early_retire.h"
 #include "model/accounts/pension/federal/fed_retire_rules.h"
 #include "model/accounts/pension/federal/fed_sick_leave.h"
@@ -45,6 +46,18 @@ TFederalAccount::TFederalAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPer
   FDeposit = std::make_unique<TFedDeposit>(*this);
   FRedeposit = std::make_unique<TFedRedeposit>(*this);
   FFEGLI = std::make_unique<TFEGLIClass>();
+  FTSPRothAct = std::make_unique<TTSPRothAccount>(aActMgr, aPerson);
+  FTSPAct = std::make_unique<TTSPAccount>(aActMgr, aPerson, FTSPRothAct.get());
+}
+
+void TFederalAccount::SetPlan(std::unique_ptr<TPensionPlan> aPlan) {
+  TDBAccount::SetPlan(std::move(aPlan));
+  if (FTSPAct) FTSPAct->SetHasERContrib(IsFERS());
+}
+
+void TFederalAccount::AfterBenefitCalculated() {
+  TDBAccount::AfterBenefitCalculated();
+  if (FTSPAct && FTSPAct->Dirty() && !FTSPAct->Calculating()) FTSPAct->Calculate();
 }
 
 double TFederalAccount::DepositYOS() const { return FDeposit->QualifingYOS(); }
@@ -101,6 +114,7 @@ void TFederalAccount::AssignTo(TPersistent& aDest) const {
   dest->FDeposit->Assign(*FDeposit);
   dest->FRedeposit->Assign(*FRedeposit);
   *dest->FFEGLI = *FFEGLI;
+  dest->FTSPAct->Assign(*FTSPAct);
   dest->FCSRSOffset = FCSRSOffset == FOwnOffset.get() ? dest->FOwnOffset.get() : FCSRSOffset;
   dest->FSickLeave->Assign(*FSickLeave);
   dest->FAnnualLeave->Assign(*FAnnualLeave);

@@ -22,6 +22,8 @@ class TCSRSOffset;
 class TFedDeposit;
 class TFEGLIClass;
 class TFedRedeposit;
+class TTSPAccount;
+class TTSPRothAccount;
 
 // The CSRS offset the account subtracts from 62 on; supplied by the offset
 // calculation.
@@ -48,6 +50,10 @@ public:
   // Also the federal inputs, leave, controller time and eligibility caches.
   void AssignTo(TPersistent& aDest) const override;
   void Calculate() override;
+  // Also the TSP account's agency flag: FERS members receive agency money.
+  void SetPlan(std::unique_ptr<TPensionPlan> aPlan) override;
+  // The TSP pair is calculated once the benefit is known.
+  void AfterBenefitCalculated() override;
   // Also make the supplement recalculate.
   void Changed() override;
   void Invalidate() override;
@@ -180,6 +186,10 @@ public:
   bool SpecialEligibility() const;
   const std::vector<TFedRetireElgibilityRule>& RuleTable() const;
 
+  // The owner's Thrift Savings Plan: the pre-tax account calculates both.
+  TTSPAccount& TSPAct() const { return *FTSPAct; }
+  TTSPRothAccount& TSPRothAct() const { return *FTSPRothAct; }
+
 private:
   template <typename T>
   void Store(T& aField, T aValue) {
@@ -210,6 +220,8 @@ private:
   bool FIncludeSickLeave = true;
   bool FCalcingRetireOptions = false;
   IFedOffsetSource* FCSRSOffset = nullptr;
+  std::unique_ptr<TTSPRothAccount> FTSPRothAct;
+  std::unique_ptr<TTSPAccount> FTSPAct;
   std::unique_ptr<TFedSupplemental> FSupplemental;
   std::unique_ptr<TCSRSOffset> FOwnOffset;
   std::unique_ptr<TFedDeposit> FDeposit;

@@ -1,0 +1,185 @@
+// The pre-tax TSP account's calculation of both accounts: a paycheck by
+// paycheck simulation from today to the owner's retirement date.
+#include <algorithm>
+
+#include "model/accounts/pre_retire_values.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/contrib/cash_contrib_deposit_inc.h"
+#include "model/contrib/contrib_change_events.h"
+#include "model/contrib/custom_contrib_config.h"
+#include "model/income/annual_incomes.h"
+#include "model/income/person_income_history.h"
+#include "model/person/retire_person_base.h"
+#include "model/tsp/accounts/tsp_accounts.h"
+#include "model/tsp/tsp_accumulators.h"
+#include "shared/datetime_list.h"
+#include "shared/date_routines.h"
+#include "shared/money_routines.h"
+#include "shared/rtl/clock.h"
+
+namespace kivu {
+
+namespace {
+
+Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+
+// Clears a flag on leaving, also when the calculation raises.
+struct TFlagScope {
+  explicit TFlagScope(bool& aFlag) : Flag(aFlag) { Flag = true; }
+  ~TFlagScope() { Flag = false; }
+  bool& Flag;
+};
+
+}  // namespace
+
+void TTSPAccount::Calculate() {
+  TTSPBaseAccount::Calculate();
+  TRetirePersonBase* owner = Person();
+  SetRetireBalance(Currency());
+  if (FRothAct) FRothAct->SetRetireBalance(Currency());
+  if (owner) Simulate();
+  FAccumulators->Clear();
+  UpdateValues();
+  if (FRothAct) FRothAct->UpdateValues();
+}
+
+void TTSPAccount::UpdateYearLimits(int aYear, bool aResetYTD) {
+  TRetirePersonBase& owner = *Person();
+  const int birthYear = owner.BirthYear();
+  // Catch-up from the calendar year of the 50th birthday; the higher catch-up
+  // in the years of the 60th to 63rd birthdays.
+  const bool catchup = aYear >= birthYear + 50;
+  const bool age60 = IsAge60To63CatchUpAge(aYear - birthYear);
+  const bool rmd = aYear >= owner.RMDYear();
+  const double cola = owner.PreRetireCOLA();
+  Limits().UpdateLimitsForYear(aYear, birthYear, aResetYTD, catchup, age60, rmd, cola);
+  const TPersonAnnualIncome* income = owner.IncomeHistory().Annual().ItemForYear(aYear);
+  // Without a yearly income entry nothing holds the catch-up back.
+  FPreTaxContribConfig.FIncomeAllowsCatchUp = !income || income->BelowCap || income->Cap <= Currency();
+  if (RothActive()) FRothAct->Limits().UpdateLimitsForYear(aYear, birthYear, aResetYTD, catchup, age60, rmd, cola);
+}
+
+void TTSPAccount::Simulate() {
+  TRetirePersonBase& owner = *Person();
+  owner.IncomeHistory().CheckForUpdate();
+  const bool roth = RothActive();
+  if (FRothAct) {
+    FRothAct->PreRetireValues().Clear();
+  }
+  PreRetireValues().Clear();
+
+  const TDateTime incDate = EncodeDate(YearOf(Date()), 1, 1) + owner.RaiseDayOfTheYear();
+  DepositInc().SetIncDate(incDate);
+  CustomContribChanges().Events().SetIncDate(incDate);
+  if (FRothAct) {
+    FRothAct->DepositInc().SetIncDate(incDate);
+    FRothAct->CustomContribChanges().Events().SetIncDate(incDate);
+  }
+  FPreTaxContribConfig.FRolloverCatchupContrib = roth;
+  FPreTaxContribConfig.FTargetActUniqueName = UniqueName();
+
+  if (roth) {
+    TFlagScope calcing(FRothAct->FCalcingFromPreTax);
+    FRothAct->Calculate();
+  }
+
+  FAccumulators->Clear();
+  const TRetireCalcSettings* s = Settings();
+  auto rateOf = [&](const TTSPBaseAccount& aAct) {
+    return s && s->UseDefaultAccumROR() && RORMethod() == 1 ? s->DefaultAccumROR() : aAct.AccumROR();
+  };
+  if (roth && RothTakesPart()) {
+    auto accum = std::make_unique<TFedRothActAccum>(FRothAct);
+    accum->SetBalance(prbtAccum, FRothAct->CurrBalance());
+    accum->SetPreRetireROR(rateOf(*FRothAct));
+    FAccumulators->Add(std::move(accum));
+  }
+  {
+    auto accum = std::make_unique<TFedPreTaxActAccum>(this);
+    accum->SetBalance(prbtAccum, CurrBalance());
+    accum->SetPreRetireROR(rateOf(*this));
+    FAccumulators->Add(std::move(accum));
+  }
+  FAccumulators->SetHasERContrib(FHasERContrib);
+  const bool rothAccum = FAccumulators->Count() > 1;
+
+  const int periods = std::max(1, owner.PayPerYear());
+  TDateTimeList schedule;
+  schedule.CreateGenericYearSchedule(periods, IsLeapYear(YearOf(Date())));
+  FAccumulators->ClearLoanPayments();
+  if (FHasLoan && FLoanNumPayments > 0 && FLoanPayment > Currency())
+    FAccumulators->InitLoanPayments(rothAccum ? FLoanPercentRoth : 0, FLoanPayment);
+
+  const TDateTime retire = owner.RetireDate();
+  TDateTime date = Date() - 1;
+  FAccumulators->Initialize(date);
+  FAccumulators->InitDesiredContribs({});
+  FAccumulators->InitContribs({});
+  Currency pay = owner.PayrollIncome();  // the pay of one paycheck
+  UpdateYearLimits(YearOf(Date()), true);
+
+  int payNo = 0, paysDone = 0;
+  bool lastPeriod = false;
+  TDateTime prevDate = date;
+  auto step = [&] {
+    ++paysDone;
+    prevDate = date;
+    int num = 0;
+    TDateTime next = schedule.GetNextDate(date, num);
+    if (next < 0 || next > retire) {
+      next = retire;
+      lastPeriod = true;
+    }
+    if (YearOf(next) != YearOf(date)) UpdateYearLimits(YearOf(next), true);
+    payNo = num;
+    date = next;
+  };
+
+  if (retire > date) {
+    step();
+    paysDone = 0;
+    while (true) {
+      if (payNo == owner.RaiseCheckNo() && owner.AllowRaiseForYear(YearOf(date)))
+        pay = Cents(pay.ToDouble() * owner.RaiseFactor());
+      TTSPActContribs desired{};
+      desired[tspattPreTax] = DesiredContrib(payNo, pay, date);
+      desired[tspattRoth] = roth ? FRothAct->DesiredContrib(payNo, pay, date) : Currency();
+      TTSPActContribs actual{};
+      if (!lastPeriod) {
+        actual[tspattPreTax] = Limits().GetEEActualContrib(FPreTaxContribConfig, desired[tspattPreTax]);
+        // One elective deferral limit covers pre-tax and Roth deposits
+        // together: the Roth deposit is checked against the same year.
+        if (roth)
+          actual[tspattRoth] = Limits().GetEEActualContrib(
+              FRothContribConfig, desired[tspattRoth] + FPreTaxContribConfig.FExcessContrib);
+        if (FPreTaxContribConfig.FExcessContrib > Currency()) FPreTaxContribConfig.FExcessContrib = Currency();
+      }
+      // The Roth money of a Roth account without its own accumulator has
+      // nowhere to go: the pre-tax pot never takes it.
+      FAccumulators->InitDesiredContribs(desired);
+      FAccumulators->InitContribs(actual);
+      if (FAccumulators->HasLoan() && paysDone >= FLoanNumPayments) FAccumulators->ClearLoanPayments();
+      if (FHasERContrib) {
+        if (!lastPeriod) {
+          const Currency ee = FAccumulators->EEContrib();
+          const Currency er = Limits().GetERActualContrib(AgencyContrib(pay, ee), Currency(), Currency());
+          const Currency fixed = ee == Currency() && er > Currency() && FAccumulators->Count() > 0 ? er : Currency();
+          FAccumulators->UpdateERContrib(true, fixed, er, ee);
+        } else {
+          FAccumulators->UpdateERContrib(false, Currency(), Currency(), Currency());
+        }
+      }
+      FAccumulators->ProcessNextDate(IsLeapYear(YearOf(date)), static_cast<int>(date - prevDate), date);
+      if (date >= retire) break;
+      step();
+    }
+  }
+
+  if (FRothAct) FRothAct->SetRetireBalance(MoneyRoundCurrency(FAccumulators->BalanceByTaxType(tspattRoth)));
+  SetRetireBalance(MoneyRoundCurrency(FAccumulators->BalanceByTaxType(tspattPreTax)));
+  if (FRothAct && !rothAccum) FRothAct->SetRetireBalance(MoneyRoundCurrency(FRothAct->CurrBalance()));
+  PreRetireValues().UpdateAnnualizedList(periods);
+  if (FRothAct) FRothAct->PreRetireValues().UpdateAnnualizedList(periods);
+}
+
+}  // namespace kivu
