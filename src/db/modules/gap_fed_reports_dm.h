@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "db/modules/report_row_lists.h"
+#include "model/accounts/pension/federal/fed_types.h"
 #include "model/model_enums.h"
 #include "reports/engine/pipeline.h"
 #include "shared/rtl/currency.h"
@@ -94,8 +95,6 @@ struct TFedReportPerson {
   double FullRetireAge = 67;
   IFedReportSSEstimator* Estimator = nullptr;
 };
-
-inline constexpr int kCSRSOffsetPlanID = 441;
 
 struct TFedSummaryDataRange {
   int StartIdx = -1, EndIdx = -1;

@@ -1,0 +1,136 @@
+// The federal gap report read from a projection whose client is a member of
+// the program's own FERS plan: the summary shows the account's annuity, which
+// follows OPM's basic FERS formula (1% of the High-3 for each year of service,
+// 1.1% when retiring at 62 or later with 20 years or more).
+#include "db/modules/gap_fed_report_persons.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/register_engine_classes.h"
+#include "engine/retire_calcs.h"
+#include "model/accounts/pension/federal_account.h"
+#include "model/accounts/pension/pension_plan_source.h"
+#include "model/accounts/pension/register_ss_act_kind.h"
+#include "model/person/retire_person/retire_person.h"
+#include "plans/container/builtin_plan_data.h"
+#include "plans/container/builtin_resources.h"
+#include "plans/factory/pension_factory.h"
+#include "plans/pension_manager.h"
+#include "shared/rtl/clock.h"
+#include "shared/rtl/format.h"
+
+namespace kivu {
+namespace {
+
+// A client born 10 March 1965, employed from 1 April 2000, with a High-3 of
+// 100,000, retiring at the end of the birth month.
+class GapFedReportPersonsTest : public ::testing::Test {
+protected:
+  GapFedReportPersonsTest() {
+    RegisterEngineClasses();
+    RegisterSocialSecurityActKind();
+    RegisterBuiltInPlanData();
+    DisconnectPensionData();
+    FManager.SetPensionSource(psRes);
+    FFactory.SetPensionLoader(MakePensionLoader(FManager));
+    SetPensionPlanLookup([this](int aPlanID, TPensionPlanType) { return FFactory.CreatePension(aPlanID); });
+    FCalcs = std::make_unique<TRetireCalcs>(false, &NewRetirePerson);
+    TRetirePerson& p = Client();
+    p.SetFirstName("Ann");
+    p.SetDOB(EncodeDate(1965, 3, 10));
+    p.SetDOE(EncodeDate(2000, 4, 1));
+    p.SetRetireMonth(3);
+    p.SetRetireLifeExpectMethod(lemAge);
+    p.SetRetireLifeExpectAgeData(90);
+    p.SetPayPerYear(26);
+    p.SetPayrollIncome(Currency(3500));
+    p.SetPlanID(kFERSPlanID);
+    Account().SetFAS(Currency(100000));
+  }
+  ~GapFedReportPersonsTest() override {
+    FCalcs.reset();
+    SetPensionPlanLookup({});
+    DisconnectPensionData();
+    UnregisterBuiltInResource(kPensionDataResource);
+  }
+  TRetirePerson& Client() { return static_cast<TRetirePerson&>(FCalcs->Client()); }
+  TFederalAccount& Account() { return *dynamic_cast<TFederalAccount*>(Client().DBAct()); }
+
+  // The report run over the projection; the summary's Value1 by caption.
+  struct TReport {
+    std::unique_ptr<TFedReportProjection> Projection;
+    std::unique_ptr<TdmGapFedReports> Module;
+    std::string Value(const std::string& aCaption, int aColumn = 1) const {
+      const TGrid4ColumnItems& rows = Module->SummaryData();
+      for (int i = 0; i < rows.Count(); ++i)
+        if (rows[i]->Caption() == aCaption) return aColumn == 1 ? rows[i]->Value1() : rows[i]->Value4();
+      return "<none>";
+    }
+  };
+  TReport Print() {
+    TReport report;
+    TFedReportPersonSources sources;
+    sources.PersonName = [](TClientSpouse aCS) { return aCS == csClient ? "Ann Smith" : "Bob Smith"; };
+    report.Projection = std::make_unique<TFedReportProjection>(*FCalcs, sources);
+    TdmGapFedReports::TSources module;
+    TFedReportProjection* projection = report.Projection.get();
+    module.Persons = [projection] { return projection->Persons(); };
+    report.Module = std::make_unique<TdmGapFedReports>(module);
+    report.Module->BeforePrint();
+    return report;
+  }
+
+  ScopedFixedClock FClock{EncodeDate(2020, 1, 1) + 0.5};
+  TPensionManager FManager;
+  TPensionFactory FFactory;
+  std::unique_ptr<TRetireCalcs> FCalcs;
+};
+
+TEST_F(GapFedReportPersonsTest, TheSummaryShowsTheAnnuityOfTheFERSFormula) {
+  struct TCase {
+    int RetireAge;
+    const char *Service, *Income;
+  };
+  // Retiring at the end of March 2025 (60) or 2027 (62): 25 or 27 years.
+  const TCase cases[] = {
+      {60, "25 Years, 0 Months, 0 Days", "$25,000  ($2,083 monthly)"},  // 1% x 25 x 100,000
+      {62, "27 Years, 0 Months, 0 Days", "$29,700  ($2,475 monthly)"},  // 1.1% x 27 x 100,000
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.RetireAge);
+    Client().SetRetireAgeInt(c.RetireAge);
+    const TReport report = Print();
+    ASSERT_EQ(report.Module->Persons().size(), 1u);
+    EXPECT_EQ(report.Module->ClientSummaryData().StartIdx, 0);
+    EXPECT_EQ(report.Value("Retirement Plan"), Account().Name());
+    EXPECT_EQ(report.Value("Service Computation Date"), DateToStr(EncodeDate(2000, 4, 1)));
+    EXPECT_EQ(report.Value("Current Income per Paycheck"), "$3,500");
+    EXPECT_EQ(report.Value("High Average 3 Years"), "$100,000");
+    EXPECT_EQ(report.Value("Years of Service"), c.Service);
+    EXPECT_EQ(report.Value("Estimated Annual Income"), c.Income);
+    EXPECT_EQ(report.Value("Expected Retirement Date"), DateToStr(EncodeDate(1965 + c.RetireAge, 3, 31)));
+
+    // The primary option pays the whole annuity and costs nothing.
+    const std::string primary = Account().PrimaryOption()->Name();
+    const std::string monthly = c.RetireAge == 60 ? "$2,083" : "$2,475";
+    EXPECT_EQ(report.Value(primary), monthly);
+    EXPECT_EQ(report.Value(primary, 4), "N/A");
+    report.Module->plFedSummary.SetRecordIndex(0);
+    EXPECT_EQ(report.Module->plFedSummary.GetFieldValue("PersonName").AsString(), "Ann Smith");
+    EXPECT_EQ(report.Module->plFedRptClientSpouse.GetFieldValue("RetirePlan").AsString(), Account().Name());
+  }
+}
+
+TEST_F(GapFedReportPersonsTest, ASpouseWithoutAFederalPlanIsLeftOut) {
+  Client().SetRetireAgeInt(62);
+  FCalcs->SetHasSpouse(true);
+  FCalcs->Spouse().SetDOB(EncodeDate(1966, 5, 1));
+  const TReport report = Print();
+  ASSERT_EQ(report.Module->Persons().size(), 1u);
+  EXPECT_EQ(report.Module->Persons()[0].CS, csClient);
+  EXPECT_EQ(report.Module->ClientSummaryData().EndIdx, report.Module->SummaryData().Count() - 1);
+  EXPECT_EQ(report.Module->plFedRptClientSpouse.RecordCount(), 1);
+}
+
+}  // namespace
+}  // namespace kivu
