@@ -92,7 +92,10 @@ TFedReportPerson FedReportPerson(TRetirePerson& aPerson, const TFedReportPersonS
   p.RetireYOS = aPerson.RetireYOS();
   ReadFederalAccount(*federal, p);
   if (aSources.TSPDetails) aSources.TSPDetails(aPerson, *federal, p.PreTax, p.Roth);
-  p.SSInUse = aPerson.SocialSecurity().Active();
+  TSocialSecurityAct& socialSecurity = aPerson.SocialSecurity();
+  p.SSInUse = socialSecurity.Active();
+  // The estimator holds the person's inputs once the account has calculated.
+  if (p.SSInUse && socialSecurity.Dirty()) socialSecurity.Calculate();
   p.Estimator = aEstimator;
   return p;
 }

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/register_engine_classes.h"
 #include "engine/retire_calcs.h"
 #include "model/accounts/pension/federal_account.h"
 #include "model/accounts/pension/pension_plan_source.h"
 #include "model/accounts/pension/register_ss_act_kind.h"
+#include "model/accounts/pension/social_security_act.h"
+#include "model/social_security/ss_estimator.h"
 #include "model/person/retire_person/retire_person.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/container/builtin_resources.h"
@@ -66,8 +70,15 @@ protected:
         if (rows[i]->Caption() == aCaption) return aColumn == 1 ? rows[i]->Value1() : rows[i]->Value4();
       return "<none>";
     }
+    // The row after the one with the caption.
+    const TGrid4ColumnItem* RowAfter(const std::string& aCaption) const {
+      const TGrid4ColumnItems& rows = Module->SummaryData();
+      for (int i = 0; i + 1 < rows.Count(); ++i)
+        if (rows[i]->Caption() == aCaption) return rows[i + 1];
+      return nullptr;
+    }
   };
-  TReport Print() {
+  TReport Print(bool aIncludeSS = false) {
     TReport report;
     TFedReportPersonSources sources;
     sources.PersonName = [](TClientSpouse aCS) { return aCS == csClient ? "Ann Smith" : "Bob Smith"; };
@@ -75,6 +86,7 @@ protected:
     TdmGapFedReports::TSources module;
     TFedReportProjection* projection = report.Projection.get();
     module.Persons = [projection] { return projection->Persons(); };
+    module.IncludeSocialSecurity = [aIncludeSS] { return aIncludeSS; };
     report.Module = std::make_unique<TdmGapFedReports>(module);
     report.Module->BeforePrint();
     return report;
@@ -130,6 +142,39 @@ TEST_F(GapFedReportPersonsTest, ASpouseWithoutAFederalPlanIsLeftOut) {
   EXPECT_EQ(report.Module->Persons()[0].CS, csClient);
   EXPECT_EQ(report.Module->ClientSummaryData().EndIdx, report.Module->SummaryData().Count() - 1);
   EXPECT_EQ(report.Module->plFedRptClientSpouse.RecordCount(), 1);
+}
+
+TEST_F(GapFedReportPersonsTest, TheSocialSecurityBlockAsksThePersonsEstimatorAndPutsItBack) {
+  Client().SetRetireAgeInt(62);
+  TSocialSecurityAct& ss = Client().SocialSecurity();
+  ss.SetStartMethod(sssmRetireAge);
+  ss.SetValueMethod(ssvmCalculate);
+  ASSERT_TRUE(ss.Active());
+  EXPECT_EQ(Print().Value("Social Security"), "<none>");  // not asked for in the settings
+
+  const TReport report = Print(true);
+  TSSEstimator& estimator = ss.Estimator();
+  EXPECT_EQ(estimator.StartMethod(), sssmRetireAge);
+  const TGrid4ColumnItem* header = report.RowAfter("Social Security");
+  ASSERT_NE(header, nullptr);
+  // Aged 54 with a full retirement age of 67 (born 1965): all three columns.
+  EXPECT_EQ(header->RecType(), g4t3ClmHeader);
+  EXPECT_EQ(header->Value1(), "Age 62");
+  EXPECT_EQ(header->Value2(), "Full Retire. Age");
+  EXPECT_EQ(header->Value3(), "Age 70");
+  const auto money = [](const std::string& aText) {
+    std::string digits;
+    for (char c : aText)
+      if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    return digits.empty() ? 0.0 : std::stod(digits);
+  };
+  const TGrid4ColumnItems& rows = report.Module->SummaryData();
+  const TGrid4ColumnItem& data = *rows[rows.Count() - 1];
+  EXPECT_EQ(data.Caption(), "Est. Monthly Income");
+  // Reduced before the full retirement age, raised by delayed credits after it.
+  EXPECT_GT(money(data.Value1()), 0);
+  EXPECT_LT(money(data.Value1()), money(data.Value2()));
+  EXPECT_LT(money(data.Value2()), money(data.Value3()));
 }
 
 }  // namespace
