@@ -91,7 +91,7 @@ TFedReportPerson FedReportPerson(TRetirePerson& aPerson, const TFedReportPersonS
   p.YOSToDate = aPerson.CurrentYOS();
   p.RetireYOS = aPerson.RetireYOS();
   ReadFederalAccount(*federal, p);
-  if (aSources.TSPDetails) aSources.TSPDetails(aPerson, *federal, p.PreTax, p.Roth);
+  if (aSources.TSPDetails) aSources.TSPDetails(aPerson, *federal, p);
   TSocialSecurityAct& socialSecurity = aPerson.SocialSecurity();
   p.SSInUse = socialSecurity.Active();
   // The estimator holds the person's inputs once the account has calculated.

@@ -22,11 +22,10 @@ class TSSEstimator;
 struct TFedReportPersonSources {
   // The person's name as the reports write it; none given: the first name.
   std::function<std::string(TClientSpouse)> PersonName;
-  // The pre-tax and Roth TSP accounts of a person; none given: both read as
-  // not in use with no balances.
-  std::function<void(TRetirePerson& aPerson, TFederalAccount& aAccount, TFedReportTSP& aPreTax,
-                     TFedReportTSP& aRoth)>
-      TSPDetails;
+  // The person's pre-tax and Roth TSP accounts: fills PreTax, Roth and
+  // TSPRows of the values. None given: both accounts read as not in use,
+  // with no balances and no fund rows.
+  std::function<void(TRetirePerson& aPerson, TFederalAccount& aAccount, TFedReportPerson& aValues)> TSPDetails;
 };
 
 // The values of one person. aEstimator, when given, stands for the person's
