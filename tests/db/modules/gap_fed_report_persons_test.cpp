@@ -10,6 +10,7 @@
 
 #include "engine/register_engine_classes.h"
 #include "engine/retire_calcs.h"
+#include "model/accounts/pension/federal/fegli.h"
 #include "model/accounts/pension/federal_account.h"
 #include "model/accounts/pension/pension_plan_source.h"
 #include "model/accounts/pension/register_ss_act_kind.h"
@@ -80,7 +81,7 @@ protected:
   };
   TReport Print(bool aIncludeSS = false) {
     TReport report;
-    TFedReportPersonSources sources;
+    TFedReportPersonSources sources = FSources;
     sources.PersonName = [](TClientSpouse aCS) { return aCS == csClient ? "Ann Smith" : "Bob Smith"; };
     report.Projection = std::make_unique<TFedReportProjection>(*FCalcs, sources);
     TdmGapFedReports::TSources module;
@@ -96,6 +97,7 @@ protected:
   TPensionManager FManager;
   TPensionFactory FFactory;
   std::unique_ptr<TRetireCalcs> FCalcs;
+  TFedReportPersonSources FSources;
 };
 
 TEST_F(GapFedReportPersonsTest, TheSummaryShowsTheAnnuityOfTheFERSFormula) {
@@ -175,6 +177,41 @@ TEST_F(GapFedReportPersonsTest, TheSocialSecurityBlockAsksThePersonsEstimatorAnd
   EXPECT_GT(money(data.Value1()), 0);
   EXPECT_LT(money(data.Value1()), money(data.Value2()));
   EXPECT_LT(money(data.Value2()), money(data.Value3()));
+}
+
+TEST_F(GapFedReportPersonsTest, LifeInsuranceIsTheAccountsFEGLIProjection) {
+  Client().SetRetireAgeInt(62);
+  EXPECT_EQ(Print().RowAfter("Federal Employee Group Life Insurance (FEGLI)")->Caption(),
+            "Unable to Access FEGLI Values.");
+
+  // Basic coverage is the annual pay rounded up to the next 1,000 plus 2,000
+  // (no extra benefit from 45 on): 3,480 x 26 = 90,480 gives 93,000.
+  TFEGLIClass& fegli = Account().FEGLI();
+  fegli.DOB = Client().DOB();
+  fegli.RetireAgeInt = 62;
+  fegli.RetireMonth = 3;
+  fegli.Salary = Currency(3480);
+  fegli.PayPerYear = 26;
+  fegli.Calculate();
+  ASSERT_TRUE(fegli.ErrorMsgs().empty());
+  const TReport report = Print();
+  const TGrid4ColumnItem* header = report.RowAfter("Federal Employee Group Life Insurance (FEGLI)");
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->RecType(), g4t3ClmHeader);
+  EXPECT_EQ(report.RowAfter(header->Caption())->Value1(), "$93,000");
+  report.Module->plFedRptFEGLI.SetRecordIndex(0);
+  EXPECT_EQ(report.Module->plFedRptFEGLI.GetFieldValue("InsToday"), Variant(Currency(93000)));
+}
+
+TEST_F(GapFedReportPersonsTest, TheTSPAccountsComeThroughTheirHook) {
+  Client().SetRetireAgeInt(62);
+  FSources.TSPDetails = [](TRetirePerson&, TFederalAccount&, TFedReportPerson& aValues) {
+    aValues.PreTax.CurrentBalance = Currency(120000);
+    aValues.TSPRows.Contribs.push_back({tspattPreTax, "G Fund", 0});
+  };
+  const TReport report = Print();
+  EXPECT_EQ(report.Value("Current Balance"), "$120,000");
+  EXPECT_EQ(report.Module->plFedTSPContribs.RecordCount(), 1);
 }
 
 }  // namespace
