@@ -1,6 +1,12 @@
 #include "db/modules/gap_fed_report_persons.h"
 
+#include "db/modules/master_dm.h"
 #include "engine/retire_calcs.h"
+#include "gap/settings/pension_config.h"
+#include "model/accounts/retire_act_mgr.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/tsp/tsp_lifecycle_funds.h"
+#include "settings/config.h"
 #include "model/accounts/pension/federal/fed_csrs_offset.h"
 #include "model/accounts/pension/federal/fed_supplemental.h"
 #include "model/accounts/pension/federal/fegli.h"
@@ -73,7 +79,8 @@ TFedReportPerson FedReportPerson(TRetirePerson& aPerson, const TFedReportPersonS
                                  IFedReportSSEstimator* aEstimator) {
   TFedReportPerson p;
   p.CS = aPerson.ClientSpouse();
-  p.Name = aSources.PersonName ? aSources.PersonName(p.CS) : aPerson.FirstName();
+  if (aSources.PersonName) p.Name = aSources.PersonName(p.CS);
+  if (p.Name.empty()) p.Name = aPerson.FirstName();
   p.DOB = aPerson.DOB();
   p.CurrentAge = aPerson.CurrentAge();
   p.SCD = aPerson.DOE();
@@ -129,6 +136,26 @@ std::vector<TFedReportPerson> TFedReportProjection::Persons() {
     persons.push_back(FedReportPerson(*person, FSources, FEstimators[static_cast<std::size_t>(cs)].get()));
   }
   return persons;
+}
+
+std::function<std::string(TClientSpouse)> OpenClientPersonNames() {
+  return [](TClientSpouse aCS) { return MasterDMCreated() ? GetMasterDM().GetPersonName(aCS) : std::string(); };
+}
+
+TdmGapFedReports::TSources FedGapReportSources(TRetireCalcs& aCalcs, TFedReportProjection& aProjection) {
+  TdmGapFedReports::TSources sources;
+  sources.Persons = [&aProjection] { return aProjection.Persons(); };
+  sources.ClientFullAddress = [] { return MasterDMCreated() ? GetMasterDM().FullAddress() : std::string(); };
+  sources.TSPActName = [] { return TRetireCalcSettings::TSPActName(); };
+  sources.IncludeSocialSecurity = [] {
+    if (TConfig* config = GetConfig())
+      if (const auto* setup = config->Get<TPensionConfig>("PENSION_CONFIG"))
+        return setup->FedSummaryReportIncludeSocialSecurity();
+    return true;
+  };
+  sources.LifeCycleFunds = &TSPLifeCycleFunds();
+  sources.ManagerYear = aCalcs.ActMgr().CurrentYear();
+  return sources;
 }
 
 }  // namespace kivu

@@ -20,13 +20,17 @@ class TRetirePerson;
 class TSSEstimator;
 
 struct TFedReportPersonSources {
-  // The person's name as the reports write it; none given: the first name.
+  // The person's name as the reports write it; none given, or an empty
+  // name: the first name.
   std::function<std::string(TClientSpouse)> PersonName;
   // The person's pre-tax and Roth TSP accounts: fills PreTax, Roth and
   // TSPRows of the values. None given: both accounts read as not in use,
   // with no balances and no fund rows.
   std::function<void(TRetirePerson& aPerson, TFederalAccount& aAccount, TFedReportPerson& aValues)> TSPDetails;
 };
+
+// The names of the open client file's persons; empty while none is open.
+std::function<std::string(TClientSpouse)> OpenClientPersonNames();
 
 // The values of one person. aEstimator, when given, stands for the person's
 // Social Security estimator and must outlive the values.
@@ -50,5 +54,11 @@ private:
   TFedReportPersonSources FSources;
   std::array<std::unique_ptr<TEstimator>, 2> FEstimators;
 };
+
+// The report module's sources over one projection: the persons through
+// aProjection (which must outlive the module), the open client's address,
+// the gap settings' Social Security choice, the program's lifecycle funds and
+// the account manager's year.
+TdmGapFedReports::TSources FedGapReportSources(TRetireCalcs& aCalcs, TFedReportProjection& aProjection);
 
 }  // namespace kivu

@@ -16,6 +16,7 @@
 #include "model/accounts/pension/register_ss_act_kind.h"
 #include "model/accounts/pension/social_security_act.h"
 #include "model/social_security/ss_estimator.h"
+#include "model/tsp/tsp_lifecycle_funds.h"
 #include "model/person/retire_person/retire_person.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/container/builtin_resources.h"
@@ -212,6 +213,19 @@ TEST_F(GapFedReportPersonsTest, TheTSPAccountsComeThroughTheirHook) {
   const TReport report = Print();
   EXPECT_EQ(report.Value("Current Balance"), "$120,000");
   EXPECT_EQ(report.Module->plFedTSPContribs.RecordCount(), 1);
+}
+
+TEST_F(GapFedReportPersonsTest, TheProjectionsSourcesGiveTheModuleItsSettings) {
+  Client().SetRetireAgeInt(62);
+  TFedReportProjection projection(*FCalcs, {OpenClientPersonNames(), {}});
+  const TdmGapFedReports::TSources sources = FedGapReportSources(*FCalcs, projection);
+  EXPECT_EQ(sources.ManagerYear, 2020);  // the account manager's year
+  EXPECT_EQ(sources.LifeCycleFunds, &TSPLifeCycleFunds());
+  TdmGapFedReports dm(sources);
+  dm.BeforePrint();
+  ASSERT_EQ(dm.Persons().size(), 1u);
+  EXPECT_EQ(dm.Persons()[0].Name, "Ann");  // no client file open: the first name
+  EXPECT_EQ(dm.plFedRptClientSpouse.GetFieldValue("TSPActName"), Variant("Federal Savings Plan"));
 }
 
 }  // namespace
