@@ -69,7 +69,11 @@ protected:
     std::string Value(const std::string& aCaption, int aColumn = 1) const {
       const TGrid4ColumnItems& rows = Module->SummaryData();
       for (int i = 0; i < rows.Count(); ++i)
-        if (rows[i]->Caption() == aCaption) return aColumn == 1 ? rows[i]->Value1() : rows[i]->Value4();
+        if (rows[i]->Caption() == aCaption) {
+          const TGrid4ColumnItem& row = *rows[i];
+          const std::string values[4] = {row.Value1(), row.Value2(), row.Value3(), row.Value4()};
+          return values[aColumn - 1];
+        }
       return "<none>";
     }
     // The row after the one with the caption.
@@ -133,6 +137,27 @@ TEST_F(GapFedReportPersonsTest, TheSummaryShowsTheAnnuityOfTheFERSFormula) {
     report.Module->plFedSummary.SetRecordIndex(0);
     EXPECT_EQ(report.Module->plFedSummary.GetFieldValue("PersonName").AsString(), "Ann Smith");
     EXPECT_EQ(report.Module->plFedRptClientSpouse.GetFieldValue("RetirePlan").AsString(), Account().Name());
+  }
+}
+
+TEST_F(GapFedReportPersonsTest, TheSurvivorOptionsFollowOPMsReductions) {
+  // A full survivor annuity costs 10% of the annuity and pays the survivor
+  // 50% of it; a partial one costs 5% and pays 25%. On 2,475 a month:
+  Client().SetRetireAgeInt(62);
+  const TReport report = Print();
+  struct TCase {
+    const char *Monthly, *Survivor, *MonthlyCost, *AnnualCost;
+  };
+  const std::pair<const char*, TCase> cases[] = {
+      {"Full Survivor Annuity", {"$2,228", "$1,238", "$248", "$2,970"}},  // 2,227.50, 1,237.50, 247.50
+      {"Partial Survivor Annuity", {"$2,351", "$619", "$124", "$1,485"}},  // 2,351.25, 618.75, 123.75
+  };
+  for (const auto& [name, c] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(report.Value(name, 1), c.Monthly);
+    EXPECT_EQ(report.Value(name, 2), c.Survivor);
+    EXPECT_EQ(report.Value(name, 3), c.MonthlyCost);
+    EXPECT_EQ(report.Value(name, 4), c.AnnualCost);
   }
 }
 
