@@ -63,12 +63,14 @@ Variant TFedReportPipeline::GetFieldValue(std::string_view aField) {
 TdmGapFedReports::TdmGapFedReports(TSources aSources)
     : plFedRptClientSpouse("plFedRptClientSpouse", [this](int i, std::string_view f) { return ClientSpouseValue(i, f); }),
       plFedRptOptions("plFedRptOptions", [this](int i, std::string_view f) { return OptionValue(i, f); }),
-      plFedRptTSPLifeCycle("plFedRptTSPLifeCycle", {}),
-      plFedRptTSPCustomAlloc("plFedRptTSPCustomAlloc", {}),
-      plFedRptTSPLifeFunds("plFedRptTSPLifeFunds", {}),
+      plFedRptTSPLifeCycle("plFedRptTSPLifeCycle",
+                           [this](int i, std::string_view f) { return TSPLifeCycleValue(i, f); }),
+      plFedRptTSPCustomAlloc("plFedRptTSPCustomAlloc",
+                             [this](int i, std::string_view f) { return TSPCustomAllocValue(i, f); }),
+      plFedRptTSPLifeFunds("plFedRptTSPLifeFunds", [this](int i, std::string_view f) { return TSPLifeFundValue(i, f); }),
       plFedRptFEGLI("plFedRptFEGLI", [this](int i, std::string_view f) { return FEGLIValue(i, f); }),
-      plFedTSPContribs("plFedTSPContribs", {}),
-      plFedTSPRates("plFedTSPRates", {}),
+      plFedTSPContribs("plFedTSPContribs", [this](int i, std::string_view f) { return TSPContribValue(i, f); }),
+      plFedTSPRates("plFedTSPRates", [this](int i, std::string_view f) { return TSPRatesValue(i, f); }),
       plFedTSPDetails("plFedTSPDetails",
                       [this](int i, std::string_view f) -> Variant {
                         const TFedReportPerson& p = FPersons[static_cast<std::size_t>(i)];
@@ -78,7 +80,7 @@ TdmGapFedReports::TdmGapFedReports(TSources aSources)
                         if (Is(f, "RaiseCheckNoDesc")) return NumberToOrdinalWord(p.RaiseCheckNo);
                         return {};
                       }),
-      plFedTSPAssetAlloc("plFedTSPAssetAlloc", {}),
+      plFedTSPAssetAlloc("plFedTSPAssetAlloc", [this](int i, std::string_view f) { return TSPAllocValue(i, f); }),
       plFedRptRetire("plFedRptRetire",
                      [this](int i, std::string_view f) -> Variant {
                        const TFedRetireInfo& r = FRetireInfo[static_cast<std::size_t>(i)];
@@ -101,6 +103,32 @@ TdmGapFedReports::TdmGapFedReports(TSources aSources)
   for (const char* f : {"Prompt", "Data"}) plFedRptRetire.AddField({f, report::FieldType::String, 0});
   for (const char* f : {"CS_ID", "PersonName", "RecType", "Caption", "Value1", "Value2", "Value3", "Value4", "GroupIdx"})
     plFedSummary.AddField({f, report::FieldType::String, 0});
+  const auto fields = [](TFedReportPipeline& aPipeline, std::initializer_list<const char*> aNames,
+                         report::FieldType aType) {
+    for (const char* name : aNames) aPipeline.AddField({name, aType, 0});
+  };
+  using report::FieldType;
+  fields(plFedTSPRates, {"GFundROR", "FFundROR", "CFundROR", "SFundROR", "IFundROR"}, FieldType::Double);
+  fields(plFedTSPContribs, {"TaxType", "Name"}, FieldType::String);
+  fields(plFedTSPContribs, {"Color"}, FieldType::Integer);
+  fields(plFedTSPContribs,
+         {"EEPayContrib", "EEYearContrib", "ERPayContrib", "ERYearContrib", "TtlPayContrib", "TtlYearContrib",
+          "CurrentBalance", "RetireBalance"},
+         FieldType::Double);
+  fields(plFedTSPAssetAlloc, {"Name"}, FieldType::String);
+  fields(plFedTSPAssetAlloc, {"CurrAlloc", "RothAlloc", "LCF_0", "LCF_1", "LCF_2", "LCF_3", "LCF_4", "LCF_5"},
+         FieldType::Double);
+  fields(plFedTSPAssetAlloc, {"Color"}, FieldType::Integer);
+  fields(plFedRptTSPCustomAlloc, {"GFundBalance", "FFundBalance", "CFundBalance", "SFundBalance", "IFundBalance"},
+         FieldType::Double);
+  fields(plFedRptTSPCustomAlloc,
+         {"ContribValue", "GFundContribPercent", "FFundContribPercent", "CFundContribPercent", "SFundContribPercent",
+          "IFundContribPercent"},
+         FieldType::String);
+  fields(plFedRptTSPLifeCycle, {"LifeCycleName", "Contrib", "RothContrib"}, FieldType::String);
+  fields(plFedRptTSPLifeCycle, {"Balance", "RothBalance"}, FieldType::Double);
+  fields(plFedRptTSPLifeFunds, {"LifecycleName", "Contrib"}, FieldType::String);
+  fields(plFedRptTSPLifeFunds, {"Balance"}, FieldType::Double);
   plFedRptClientSpouse.SetRecordCount(0);
   plFedTSPRates.SetRecordCount(0);
   plFedTSPContribs.SetRecordCount(0);
@@ -150,6 +178,12 @@ void TdmGapFedReports::BeforePrint() {
   FClientSummaryData = {};
   FTSPRORDescrip[0].clear();
   FTSPRORDescrip[1].clear();
+  FTSPRates.clear();
+  FTSPContribs.clear();
+  FTSPAllocs.clear();
+  FTSPCustomAllocs.clear();
+  FTSPLifeCycles.clear();
+  FTSPLifeFunds.clear();
   for (const TFedReportPerson& person : FSources.Persons ? FSources.Persons() : std::vector<TFedReportPerson>{}) {
     if (!person.DefinedBenefitPlan || !person.FederalAccount) continue;
     FPersons.push_back(person);
@@ -161,18 +195,28 @@ void TdmGapFedReports::BeforePrint() {
     for (const TFedReportOption& option : person.Options) FOptions.push_back({person.CS, option, primary});
     FTSPRORDescrip[person.CS] = FedTSPRORSentence(person.PreTax.RORRate, person.Roth.Active, person.Roth.RORRate);
     AddRetireInfo(person);
+    const auto own = [&person](auto& aRows, const auto& aPersonRows) {
+      for (const auto& row : aPersonRows) aRows.push_back({person.CS, row});
+    };
+    own(FTSPRates, person.TSPRows.FundRates);
+    own(FTSPContribs, person.TSPRows.Contribs);
+    own(FTSPAllocs, person.TSPRows.Allocs);
+    own(FTSPCustomAllocs, person.TSPRows.CustomAllocs);
+    own(FTSPLifeCycles, person.TSPRows.LifeCycles);
+    own(FTSPLifeFunds, person.TSPRows.LifeFunds);
     if (person.CS == csClient) FClientSummaryData.EndIdx = FSummaryData.Count() - 1;
   }
   plFedRptOptions.SetRecordCount(static_cast<int>(FOptions.size()));
   plFedSummary.SetRecordCount(FSummaryData.Count());
-  plFedRptTSPCustomAlloc.SetRecordCount(0);
-  plFedRptTSPLifeCycle.SetRecordCount(0);
+  plFedRptTSPCustomAlloc.SetRecordCount(static_cast<int>(FTSPCustomAllocs.size()));
+  plFedRptTSPLifeCycle.SetRecordCount(static_cast<int>(FTSPLifeCycles.size()));
+  plFedRptTSPLifeFunds.SetRecordCount(static_cast<int>(FTSPLifeFunds.size()));
   plFedRptClientSpouse.SetRecordCount(static_cast<int>(FPersons.size()));
   plFedRptFEGLI.SetRecordCount(static_cast<int>(FPersons.size()));
-  plFedTSPRates.SetRecordCount(0);
-  plFedTSPContribs.SetRecordCount(0);
+  plFedTSPRates.SetRecordCount(static_cast<int>(FTSPRates.size()));
+  plFedTSPContribs.SetRecordCount(static_cast<int>(FTSPContribs.size()));
   plFedTSPDetails.SetRecordCount(static_cast<int>(FPersons.size()));
-  plFedTSPAssetAlloc.SetRecordCount(0);
+  plFedTSPAssetAlloc.SetRecordCount(static_cast<int>(FTSPAllocs.size()));
   plFedRptRetire.SetRecordCount(static_cast<int>(FRetireInfo.size()));
   for (report::Pipeline* p : Pipelines()) p->SetRecordIndex(0);
 }
@@ -386,6 +430,93 @@ Variant TdmGapFedReports::SummaryValue(int aIndex, std::string_view f) const {
       if (end < aIndex) ++before;
     return before;
   }
+  return {};
+}
+
+// ---- the fund-level TSP pipelines ----
+
+namespace {
+
+constexpr const char* kFundNames[5] = {"G", "F", "C", "S", "I"};
+
+// The index of a fund in "<prefix><fund><suffix>" (G, F, C, S, I), or -1.
+int FundField(std::string_view aField, std::string_view aPrefix, std::string_view aSuffix) {
+  for (int i = 0; i < 5; ++i)
+    if (SameText(aField, std::string(aPrefix) + kFundNames[i] + std::string(aSuffix))) return i;
+  return -1;
+}
+
+}  // namespace
+
+Variant TdmGapFedReports::TSPRatesValue(int aIndex, std::string_view f) const {
+  const auto& [cs, r] = FTSPRates[static_cast<std::size_t>(aIndex)];
+  if (Is(f, "CS_ID")) return static_cast<int>(cs);
+  const double rates[5] = {r.G, r.F, r.C, r.S, r.I};
+  if (const int fund = FundField(f, "", "FundROR"); fund >= 0) return rates[fund];
+  return {};
+}
+
+Variant TdmGapFedReports::TSPContribValue(int aIndex, std::string_view f) const {
+  const auto& [cs, c] = FTSPContribs[static_cast<std::size_t>(aIndex)];
+  if (Is(f, "CS_ID")) return static_cast<int>(cs);
+  if (Is(f, "TaxType")) return TSPActKindName(c.TaxType);
+  if (Is(f, "Name")) return c.Name;
+  if (Is(f, "Color")) return static_cast<int>(c.Color);
+  if (Is(f, "EEPayContrib")) return c.EEPerPaycheck.ToDouble();
+  if (Is(f, "EEYearContrib")) return c.EEPerYear.ToDouble();
+  if (Is(f, "ERPayContrib")) return c.ERPerPaycheck.ToDouble();
+  if (Is(f, "ERYearContrib")) return c.ERPerYear.ToDouble();
+  if (Is(f, "TtlPayContrib")) return (c.EEPerPaycheck + c.ERPerPaycheck).ToDouble();
+  if (Is(f, "TtlYearContrib")) return (c.EEPerYear + c.ERPerYear).ToDouble();
+  if (Is(f, "CurrentBalance")) return c.CurrentBalance.ToDouble();
+  if (Is(f, "RetireBalance")) return c.RetireBalance.ToDouble();
+  return {};
+}
+
+Variant TdmGapFedReports::TSPAllocValue(int aIndex, std::string_view f) const {
+  const auto& [cs, a] = FTSPAllocs[static_cast<std::size_t>(aIndex)];
+  if (Is(f, "CS_ID")) return static_cast<int>(cs);
+  if (Is(f, "Name")) return a.Name;
+  if (Is(f, "CurrAlloc")) return a.PreTax;
+  if (Is(f, "RothAlloc")) return a.Roth;
+  if (Is(f, "Color")) return static_cast<int>(a.Color);
+  for (int n = 0; n < 6; ++n)
+    if (Is(f, ("LCF_" + std::to_string(n)).c_str()))
+      return n < static_cast<int>(FTSPFundsToHighlight.size()) ? Variant(a.LifeCycle[static_cast<std::size_t>(n)])
+                                                                 : Variant();
+  return {};
+}
+
+Variant TdmGapFedReports::TSPCustomAllocValue(int aIndex, std::string_view f) const {
+  const auto& [cs, a] = FTSPCustomAllocs[static_cast<std::size_t>(aIndex)];
+  if (Is(f, "CS_ID")) return static_cast<int>(cs);
+  if (Is(f, "ContribValue")) return a.ContribValue;
+  if (const int fund = FundField(f, "", "FundBalance"); fund >= 0)
+    return a.FundBalance[static_cast<std::size_t>(fund)].ToDouble();
+  if (const int fund = FundField(f, "", "FundContribPercent"); fund >= 0) {
+    const double percent = a.FundContribPercent[static_cast<std::size_t>(fund)];
+    return percent < 0 ? std::string("N/A") : Format("%.4f%%", {percent});
+  }
+  return {};
+}
+
+Variant TdmGapFedReports::TSPLifeCycleValue(int aIndex, std::string_view f) const {
+  const auto& [cs, l] = FTSPLifeCycles[static_cast<std::size_t>(aIndex)];
+  if (Is(f, "CS_ID")) return static_cast<int>(cs);
+  if (Is(f, "LifeCycleName")) return l.Name;
+  if (Is(f, "Balance")) return l.Balance.ToDouble();
+  if (Is(f, "Contrib")) return l.Contrib;
+  if (Is(f, "RothBalance")) return l.RothBalance.ToDouble();
+  if (Is(f, "RothContrib")) return l.RothContrib;
+  return {};
+}
+
+Variant TdmGapFedReports::TSPLifeFundValue(int aIndex, std::string_view f) const {
+  const auto& [cs, l] = FTSPLifeFunds[static_cast<std::size_t>(aIndex)];
+  if (Is(f, "CS_ID")) return static_cast<int>(cs);
+  if (Is(f, "LifecycleName")) return l.Name;
+  if (Is(f, "Balance")) return l.Balance.ToDouble();
+  if (Is(f, "Contrib")) return l.Contrib;
   return {};
 }
 

@@ -5,6 +5,8 @@
 // and the TSP details of the client and spouse who have a federal
 // defined-benefit plan, and serves them through twelve pipelines, each
 // detail linked to the person pipeline over "CS_ID".
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "db/modules/report_row_lists.h"
+#include "model/accounts/pension/federal/fed_types.h"
 #include "model/model_enums.h"
 #include "reports/engine/pipeline.h"
 #include "shared/rtl/currency.h"
@@ -55,6 +58,47 @@ struct TFedReportFEGLI {
   Currency Coverage[3], Cost[3], Accum[3];
 };
 
+// The fund-level TSP rows of one person, as the person's TSP accounts give
+// them. The G, F, C, S and I funds are in that order.
+struct TFedReportFundRates {
+  double G = 0, F = 0, C = 0, S = 0, I = 0;
+};
+struct TFedReportFundContrib {
+  TTSPActTaxType TaxType = tspattPreTax;
+  std::string Name;
+  std::int32_t Color = 0;
+  Currency EEPerPaycheck, EEPerYear, ERPerPaycheck, ERPerYear, CurrentBalance, RetireBalance;
+};
+struct TFedReportAssetAlloc {
+  std::string Name;
+  std::int32_t Color = 0;
+  double PreTax = 0, Roth = 0;
+  std::array<double, 6> LifeCycle{};  // by highlighted fund
+};
+struct TFedReportCustomAlloc {
+  std::array<Currency, 5> FundBalance;
+  std::string ContribValue;
+  std::array<double, 5> FundContribPercent{};  // negative: not offered
+};
+struct TFedReportLifeCycle {
+  std::string Name;
+  Currency Balance, RothBalance;
+  std::string Contrib, RothContrib;
+};
+struct TFedReportLifeFund {
+  std::string Name;
+  Currency Balance;
+  std::string Contrib;
+};
+struct TFedReportTSPRows {
+  std::vector<TFedReportFundRates> FundRates;
+  std::vector<TFedReportFundContrib> Contribs;
+  std::vector<TFedReportAssetAlloc> Allocs;
+  std::vector<TFedReportCustomAlloc> CustomAllocs;  // an account with its own fund allocation
+  std::vector<TFedReportLifeCycle> LifeCycles;      // an account in one lifecycle fund
+  std::vector<TFedReportLifeFund> LifeFunds;        // the funds of a mixed allocation
+};
+
 // What the report reads of one person of the projection and of the person's
 // federal account.
 struct TFedReportPerson {
@@ -87,6 +131,7 @@ struct TFedReportPerson {
   int LeaveHours = 0;
   std::vector<TFedReportOption> Options;  // the visible ones
   TFedReportTSP PreTax, Roth;
+  TFedReportTSPRows TSPRows;
   TFedReportFEGLI FEGLI;
   bool SupplementActive = false;
   std::string SupplementDescrip, OffsetDescrip;
@@ -94,8 +139,6 @@ struct TFedReportPerson {
   double FullRetireAge = 67;
   IFedReportSSEstimator* Estimator = nullptr;
 };
-
-inline constexpr int kCSRSOffsetPlanID = 441;
 
 struct TFedSummaryDataRange {
   int StartIdx = -1, EndIdx = -1;
@@ -161,11 +204,28 @@ private:
   Variant OptionValue(int aIndex, std::string_view aField) const;
   Variant FEGLIValue(int aIndex, std::string_view aField) const;
   Variant SummaryValue(int aIndex, std::string_view aField) const;
+  Variant TSPRatesValue(int aIndex, std::string_view aField) const;
+  Variant TSPContribValue(int aIndex, std::string_view aField) const;
+  Variant TSPAllocValue(int aIndex, std::string_view aField) const;
+  Variant TSPCustomAllocValue(int aIndex, std::string_view aField) const;
+  Variant TSPLifeCycleValue(int aIndex, std::string_view aField) const;
+  Variant TSPLifeFundValue(int aIndex, std::string_view aField) const;
+  template <class TRow>
+  struct TOwned {
+    TClientSpouse CS;
+    TRow Row;
+  };
 
   TSources FSources;
   std::vector<TFedReportPerson> FPersons;
   std::vector<TOptionRow> FOptions;
   std::vector<TFedRetireInfo> FRetireInfo;
+  std::vector<TOwned<TFedReportFundRates>> FTSPRates;
+  std::vector<TOwned<TFedReportFundContrib>> FTSPContribs;
+  std::vector<TOwned<TFedReportAssetAlloc>> FTSPAllocs;
+  std::vector<TOwned<TFedReportCustomAlloc>> FTSPCustomAllocs;
+  std::vector<TOwned<TFedReportLifeCycle>> FTSPLifeCycles;
+  std::vector<TOwned<TFedReportLifeFund>> FTSPLifeFunds;
   std::string FTSPRORDescrip[2];
   TGrid4ColumnItems FSummaryData;
   std::vector<int> FSummaryGroupIdx;

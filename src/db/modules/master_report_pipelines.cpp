@@ -3,6 +3,7 @@
 
 #include "db/access/db_dataset.h"
 #include "db/init/new_row_settings.h"
+#include "db/modules/fed_pen_data_dm.h"
 #include "db/modules/master_dm.h"
 #include "reports/records/report_variables.h"
 #include "settings/agent_setup.h"
@@ -161,6 +162,11 @@ TMasterReportPipelines::TMasterReportPipelines(TdmMaster& aOwner)
   AddFields(plReportDef, {"FooterShowContinue"}, report::FieldType::Boolean);
   AddFields(plReportDef, {"FooterContinuePos", "GridAltRowBackColor", "TeriaryGradiantStartColor"},
             report::FieldType::Integer);
+
+  // The employer address of the gap reports names the client's plan; the
+  // source may outlive this module, so it asks for the one that is open.
+  SetRetirePlanNameSource(
+      [] { return MasterDMCreated() ? GetMasterDM().GetRetirePlanName(csClient) : std::string(); });
 }
 
 // ---- the module's side ----

@@ -20,6 +20,7 @@
 #include "model/accounts/pension/pension_plan_source.h"
 #include "model/employment/employment_history.h"
 #include "model/person/retire_person/retire_person.h"
+#include "plans/pension_manager.h"
 #include "plans/plan/pension_plan.h"
 #include "shared/cmdline.h"
 #include "shared/diag_logger.h"
@@ -28,6 +29,7 @@
 #include "model/tsp/tsp_lifecycle_funds.h"
 #include "shared/month_boundaries.h"
 #include "shared/rtl/datetime.h"
+#include "shared/text_utils.h"
 
 namespace kivu::test {
 namespace {
@@ -219,6 +221,21 @@ TEST_F(FedPenDataDMTest, EmployerAddressLeavesOutEmptyLinesAndIsReadOnce) {
   TdmFedPenData fresh(nullptr, false, FDB.get());
   EXPECT_EQ(fresh.plGAEmployerAddress().GetFieldValue("Address").AsString(),
             "Agency\r\nFERS\r\n1 Main St\r\nReno, NV  89501");
+}
+
+TEST_F(FedPenDataDMTest, TheEmployerAddressNamesTheOpenClientsPlan) {
+  Exec("update PERSONINFO set PENSIONPLAN_ID=156 where PERSON_ID=10");
+  // A main data module made afresh installs the plan name again.
+  FreeMasterDM();
+  GetMasterDM().LoadFile(1);
+  Exec("insert into EMPLOYERINFO (EMPLOYER_ID, EMPLOYER_NAME, ADDRESS, CITY, STATE, ZIPCODE, CONTACTNAME) values "
+       "(5, 'Agency', '1 Main St', 'Reno', 'NV', '89501', '')");
+  Exec("insert into PAYCHECKINFO (PAYCHECK_ID, PERSON_ID, EMPLOYER_ID) values (7, 10, 5)");
+  const std::string plan = GetMasterDM().GetRetirePlanName(csClient);
+  ASSERT_EQ(plan, Trim(GetPensionPlanName(156)));
+  TdmFedPenData fresh(nullptr, false, FDB.get());
+  EXPECT_EQ(fresh.plGAEmployerAddress().GetFieldValue("Address").AsString(),
+            "Agency\r\n" + plan + "\r\n1 Main St\r\nReno, NV  89501");
 }
 
 TEST_F(FedPenDataDMTest, NewServiceHistoryRowsArePostedAtOnceWithThePersonsDates) {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+
+#include "model/tsp/tsp_lifecycle_funds.h"
 
 namespace kivu {
 namespace {
@@ -162,6 +165,109 @@ TEST_F(GapFedReportsTest, TheSocialSecurityBlockRestoresTheEstimatorAlsoOnFailur
   EXPECT_THROW(dm.BeforePrint(), std::runtime_error);
   EXPECT_EQ(estimator.FMethod, 1);
   EXPECT_EQ(estimator.FAge, 66);
+}
+
+class TFund : public TBaseTSPLifeCycleFund {
+public:
+  explicit TFund(int aID) : FID(aID) {}
+  int ID() const override { return FID; }
+  bool IsActive() const override { return true; }
+  bool HasExpired() const override { return false; }
+
+private:
+  int FID;
+};
+
+TEST_F(GapFedReportsTest, TheFundLevelTSPRowsOfBothPersonsAreServedClientFirst) {
+  TFedReportPerson client = FederalPerson(csClient, "Ann Smith");
+  client.TSPRows.FundRates = {{2.5, 3.0, 7.0, 8.0, 6.5}};
+  TFedReportFundContrib g{tspattPreTax, "G Fund", 123};
+  g.EEPerPaycheck = Currency(100);
+  g.ERPerPaycheck = Currency(50);
+  g.EEPerYear = Currency(2600);
+  g.ERPerYear = Currency(1300);
+  g.RetireBalance = Currency(250000);
+  TFedReportFundContrib roth{tspattRoth, "L 2035", 456};
+  client.TSPRows.Contribs = {g, roth};
+  TFedReportAssetAlloc alloc{"Ann Smith", 7, 60, 40};
+  alloc.LifeCycle = {10, 20, 30, 40, 0, 0};
+  client.TSPRows.Allocs = {alloc};
+  TFedReportCustomAlloc custom;
+  custom.FundBalance = {Currency(1000), Currency(), Currency(3000), Currency(), Currency()};
+  custom.ContribValue = "5% of Income";
+  custom.FundContribPercent = {12.5, -1, 87.5, 0, -1};
+  client.TSPRows.CustomAllocs = {custom};
+  client.TSPRows.LifeFunds = {{"L Income", Currency(500), "50%"}, {"L 2035", Currency(700), "50%"}};
+  TFedReportPerson spouse = FederalPerson(csSpouse, "Bob Smith");
+  spouse.TSPRows.LifeCycles = {{"L 2040", Currency(9000), Currency(1000), "5% of Income", "2% of Income"}};
+  spouse.TSPRows.Contribs = {{tspattPreTax, "L 2040", 9}};
+  FPersons = {client, spouse};
+
+  TBaseTSPLifeCycleFunds funds;
+  for (int id : {3, 2035, 2045}) funds.Add(std::make_unique<TFund>(id));
+  TdmGapFedReports::TSources sources;
+  sources.Persons = [this] { return FPersons; };
+  sources.LifeCycleFunds = &funds;
+  sources.ManagerYear = 2025;
+  TdmGapFedReports dm(sources);
+  dm.PreparePrint();  // the income fund, then L 2045: two highlighted funds
+  dm.BeforePrint();
+
+  EXPECT_EQ(dm.plFedTSPRates.RecordCount(), 1);
+  EXPECT_EQ(dm.plFedTSPRates.GetFieldValue("cfundror"), Variant(7.0));
+  EXPECT_EQ(dm.plFedTSPRates.GetFieldValue("IFundROR"), Variant(6.5));
+
+  report::Pipeline& contribs = dm.plFedTSPContribs;
+  ASSERT_EQ(contribs.RecordCount(), 3);
+  EXPECT_EQ(contribs.GetFieldValue("TaxType"), Variant("Pre-Tax Account"));
+  EXPECT_EQ(contribs.GetFieldValue("Color"), Variant(123));
+  EXPECT_EQ(contribs.GetFieldValue("TtlPayContrib"), Variant(150.0));
+  EXPECT_EQ(contribs.GetFieldValue("TtlYearContrib"), Variant(3900.0));
+  EXPECT_EQ(contribs.GetFieldValue("RetireBalance"), Variant(250000.0));
+  contribs.SetRecordIndex(1);
+  EXPECT_EQ(contribs.GetFieldValue("TaxType"), Variant("Roth Account"));
+  contribs.SetRecordIndex(2);
+  EXPECT_EQ(contribs.GetFieldValue("CS_ID"), Variant(1));
+  EXPECT_EQ(contribs.GetFieldValue("Name"), Variant("L 2040"));
+  contribs.SetRecordIndex(3);
+  EXPECT_TRUE(contribs.GetFieldValue("Name").IsEmpty());
+
+  report::Pipeline& allocs = dm.plFedTSPAssetAlloc;
+  ASSERT_EQ(allocs.RecordCount(), 1);
+  EXPECT_EQ(allocs.GetFieldValue("CurrAlloc"), Variant(60.0));
+  EXPECT_EQ(allocs.GetFieldValue("RothAlloc"), Variant(40.0));
+  EXPECT_EQ(allocs.GetFieldValue("LCF_0"), Variant(10.0));
+  EXPECT_EQ(allocs.GetFieldValue("LCF_1"), Variant(20.0));
+  EXPECT_TRUE(allocs.GetFieldValue("LCF_2").IsEmpty());
+
+  report::Pipeline& customs = dm.plFedRptTSPCustomAlloc;
+  ASSERT_EQ(customs.RecordCount(), 1);
+  EXPECT_EQ(customs.GetFieldValue("GFundBalance"), Variant(1000.0));
+  EXPECT_EQ(customs.GetFieldValue("FFundBalance"), Variant(0.0));
+  EXPECT_EQ(customs.GetFieldValue("ContribValue"), Variant("5% of Income"));
+  EXPECT_EQ(customs.GetFieldValue("GFundContribPercent"), Variant("12.5000%"));
+  EXPECT_EQ(customs.GetFieldValue("FFundContribPercent"), Variant("N/A"));
+  EXPECT_EQ(customs.GetFieldValue("SFundContribPercent"), Variant("0.0000%"));
+
+  report::Pipeline& lifeCycles = dm.plFedRptTSPLifeCycle;
+  ASSERT_EQ(lifeCycles.RecordCount(), 1);
+  EXPECT_EQ(lifeCycles.GetFieldValue("CS_ID"), Variant(1));
+  EXPECT_EQ(lifeCycles.GetFieldValue("LifeCycleName"), Variant("L 2040"));
+  EXPECT_EQ(lifeCycles.GetFieldValue("RothBalance"), Variant(1000.0));
+  EXPECT_EQ(lifeCycles.GetFieldValue("RothContrib"), Variant("2% of Income"));
+
+  report::Pipeline& lifeFunds = dm.plFedRptTSPLifeFunds;
+  ASSERT_EQ(lifeFunds.RecordCount(), 2);
+  lifeFunds.SetRecordIndex(1);
+  EXPECT_EQ(lifeFunds.GetFieldValue("LifecycleName"), Variant("L 2035"));
+  EXPECT_EQ(lifeFunds.GetFieldValue("Balance"), Variant(700.0));
+
+  // A second run starts from nothing.
+  FPersons = {FederalPerson(csClient, "Ann Smith")};
+  dm.BeforePrint();
+  for (report::Pipeline* p : {&dm.plFedTSPRates, &dm.plFedTSPContribs, &dm.plFedTSPAssetAlloc,
+                              &dm.plFedRptTSPCustomAlloc, &dm.plFedRptTSPLifeCycle, &dm.plFedRptTSPLifeFunds})
+    EXPECT_EQ(p->RecordCount(), 0) << p->Name();
 }
 
 }  // namespace
