@@ -14,6 +14,7 @@
 #include "model/accounts/pension/social_security_act.h"
 #include "model/person/retire_person/retire_person.h"
 #include "model/social_security/ss_estimator.h"
+#include "model/tsp/accounts/tsp_accounts.h"
 
 namespace kivu {
 
@@ -25,6 +26,27 @@ void ReadOptions(const TDBAccount& aAccount, std::vector<TFedReportOption>& aOpt
     const TDBActBaseOption& option = *options.VisibleOptions(i);
     aOptions.push_back({option.Name(), option.MonthlyValue(), option.SpouseValue(), option.IsPrimary()});
   }
+}
+
+// The summary values of the person's TSP pair, as the accounts hold them
+// after their own calculation; the pre-tax account speaks for the pair's
+// contribution method.
+void ReadTSPAccount(TTSPBaseAccount& aAccount, bool aActive, TFedReportTSP& aValues) {
+  aValues.Active = aActive;
+  aValues.ContribMethod = aAccount.ContribMethod();
+  aValues.Percent = aAccount.ContribPercent();
+  aValues.Dollars = aAccount.ContribDollar();
+  aValues.CurrentBalance = aAccount.CurrBalance();
+  aValues.RetireBalance = aActive ? aAccount.RetireBalance() : Currency();
+  aValues.RORRate = aAccount.AccumROR();
+}
+
+void ReadTSPAccounts(TFederalAccount& aAccount, TFedReportPerson& aValues) {
+  TTSPAccount& preTax = aAccount.TSPAct();
+  ReadTSPAccount(preTax, preTax.Active(), aValues.PreTax);
+  aValues.PreTax.PreTaxShareOfMax = preTax.PreTaxPercentOfMax();
+  TTSPRothAccount& roth = aAccount.TSPRothAct();
+  ReadTSPAccount(roth, roth.Active(), aValues.Roth);
 }
 
 // The life insurance values exist once the account's FEGLI projection has
@@ -98,6 +120,7 @@ TFedReportPerson FedReportPerson(TRetirePerson& aPerson, const TFedReportPersonS
   p.YOSToDate = aPerson.CurrentYOS();
   p.RetireYOS = aPerson.RetireYOS();
   ReadFederalAccount(*federal, p);
+  ReadTSPAccounts(*federal, p);
   if (aSources.TSPDetails) aSources.TSPDetails(aPerson, *federal, p);
   TSocialSecurityAct& socialSecurity = aPerson.SocialSecurity();
   p.SSInUse = socialSecurity.Active();

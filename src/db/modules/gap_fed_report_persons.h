@@ -23,9 +23,10 @@ struct TFedReportPersonSources {
   // The person's name as the reports write it; none given, or an empty
   // name: the first name.
   std::function<std::string(TClientSpouse)> PersonName;
-  // The person's pre-tax and Roth TSP accounts: fills PreTax, Roth and
-  // TSPRows of the values. None given: both accounts read as not in use,
-  // with no balances and no fund rows.
+  // The fund-level rows of the person's pre-tax and Roth TSP accounts
+  // (TSPRows), and any summary value it would put in place of the accounts'
+  // own (PreTax, Roth are read from the accounts first). None given: no fund
+  // rows.
   std::function<void(TRetirePerson& aPerson, TFederalAccount& aAccount, TFedReportPerson& aValues)> TSPDetails;
 };
 

@@ -3,6 +3,7 @@
 // follows OPM's basic FERS formula (1% of the High-3 for each year of service,
 // 1.1% when retiring at 62 or later with 20 years or more).
 #include "db/modules/gap_fed_report_persons.h"
+#include "model/tsp/accounts/tsp_accounts.h"
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,26 @@ TEST_F(GapFedReportPersonsTest, LifeInsuranceIsTheAccountsFEGLIProjection) {
   EXPECT_EQ(report.RowAfter(header->Caption())->Value1(), "$93,000");
   report.Module->plFedRptFEGLI.SetRecordIndex(0);
   EXPECT_EQ(report.Module->plFedRptFEGLI.GetFieldValue("InsToday"), Variant(Currency(93000)));
+}
+
+TEST_F(GapFedReportPersonsTest, TheTSPSummaryIsTheAccountsOwn) {
+  Client().SetRetireAgeInt(62);
+  TTSPAccount& tsp = Account().TSPAct();
+  tsp.SetCurrBalance(Currency(50000));
+  tsp.SetContribMethod(0);
+  tsp.SetContribPercent(5);
+  Account().TSPRothAct().SetIncluded(false);
+  const TReport report = Print();
+  EXPECT_EQ(report.Value("Current Balance"), "$50,000");
+  EXPECT_EQ(report.Value("Contribution"), "5% of Income");
+  ASSERT_EQ(report.Module->Persons().size(), 1u);
+  const TFedReportPerson& person = report.Module->Persons()[0];
+  EXPECT_FALSE(person.Roth.Active);
+  // Growth and two years of deposits to 62: more than today's balance, and
+  // exactly the figure the account itself projects.
+  EXPECT_GT(person.PreTax.RetireBalance.ToDouble(), 50000);
+  EXPECT_EQ(person.PreTax.RetireBalance, tsp.RetireBalance());
+  EXPECT_EQ(report.Module->plFedRptClientSpouse.GetFieldValue("TSPRetireActBalance"), Variant(tsp.RetireBalance()));
 }
 
 TEST_F(GapFedReportPersonsTest, TheTSPAccountsComeThroughTheirHook) {
