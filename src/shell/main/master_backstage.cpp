@@ -115,6 +115,8 @@ void TMasterBackstage::CreateTabs() {
 bool TMasterBackstage::eventFilter(QObject* aWatched, QEvent* aEvent) {
   if (aWatched == &FFrame && aEvent->type() == kui::MessageEvent::Type())
     return HandleMessage(static_cast<kui::MessageEvent&>(*aEvent));
+  if (aWatched == &FFrame && (aEvent->type() == QEvent::Resize || aEvent->type() == QEvent::Move))
+    PlaceBatchStatus();
   return QObject::eventFilter(aWatched, aEvent);
 }
 
@@ -304,17 +306,25 @@ void TMasterBackstage::StartBatchPrint() {
   QWidget* window = made.Widget;
   window->setWindowFlags(Qt::Tool);
   window->setParent(&FFrame, window->windowFlags());
-  int top = FFrame.height() - window->height() - 2 * FHost.CaptionHeight;
-  if (FFrame.Status().isVisible()) top -= FFrame.Status().height();
-  window->move(0, top);
-  window->show();
   FBatchStatusWidget = window;
+  PlaceBatchStatus();
+  window->show();
   FBatchStatus = made.Page;
   FBatchStatus->SetPrintSpeed(setup->PrintSpeed());
   FBatchStatus->SetClientList(FHost.GroupClientIDs ? FHost.GroupClientIDs(setup->GroupID()) : std::vector<int>{});
   FBatchStatus->SetCalcClass(setup->CalcClass());
   FBatchStatus->SetMainWindow(&FFrame);
   FBatchStatus->StartBatchProcess();
+}
+
+// The status window keeps to the main window's left and bottom edges: it is
+// placed again whenever the main window moves or changes size.
+void TMasterBackstage::PlaceBatchStatus() {
+  QWidget* window = FBatchStatusWidget;
+  if (!window) return;
+  int top = FFrame.height() - window->height() - 2 * FHost.CaptionHeight;
+  if (FFrame.Status().isVisible()) top -= FFrame.Status().height();
+  window->move(FFrame.mapToGlobal(QPoint(0, top)));
 }
 
 void TMasterBackstage::StartBatchPrintOfOpenCalculator() {

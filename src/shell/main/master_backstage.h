@@ -92,6 +92,7 @@ private:
   void CloseReportCentrePage(bool aBeginClose);
   void BatchPrintTimerTick();
   void StartBatchPrintOfOpenCalculator();
+  void PlaceBatchStatus();
   void BatchPrintReports();
   void AfterBatchPrint(bool aPreviewOnly);
   void SetCalculatorActionsEnabled(bool aEnabled);

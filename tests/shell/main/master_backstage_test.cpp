@@ -287,6 +287,12 @@ TEST_F(MasterBackstageTest, ABatchOfOneClientRunsEveryStepOnceInOrder) {
   QPointer<QWidget> status = FDesk->BatchPrintStatusWindow();
   EXPECT_EQ(FStatus->Speed, 2);
   EXPECT_EQ(FDesk->BatchPrintFolder(), "/tmp/batch/");
+  // Anchored to the main window's left and bottom edges.
+  const QPoint placed = status->pos();
+  EXPECT_EQ(placed.x(), FFrame->mapToGlobal(QPoint(0, 0)).x());
+  FFrame->resize(FFrame->width() + 50, FFrame->height() + 100);
+  QApplication::processEvents();
+  EXPECT_EQ(status->pos(), placed + QPoint(0, 100));
   for (int i = 0; i < 200 && status; ++i) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
     if (FDesk->BatchPrintTimer().Enabled()) FDesk->BatchPrintTimer().Tick();
