@@ -86,6 +86,12 @@ TSSMonthlyIncome& TSSMonthlyIncomes::Add(TSSActionType aType, double aIncome, TD
 }
 
 TSSMonthlyIncome& TSSMonthlyIncomes::Add(TSSActionType aType, double aIncome, const TSSMonthStamp& aStamp) {
+  // The month engine adds its months in date order: a later month goes at
+  // the end without a search.
+  if (!FUnsorted && (FItems.empty() || aStamp.DateInt > FItems.back().DateInt())) {
+    FItems.emplace_back(FPerson1, aStamp);
+    return AddTo(Count() - 1, aType, aIncome);
+  }
   int index = FindDay(aStamp.DateInt);
   if (index < 0) {
     Add(TSSMonthlyIncome(FPerson1, aStamp));
