@@ -26,6 +26,25 @@ double OwnBenefitEntered(const TSSScenarioIncomeTypes& aEntries) {
   return aEntries.IncomeByType(kOwnBenefit);
 }
 
+// Whether this month's entries are those the person's kept split was worked
+// out for: the same actions at the same amounts, on the same side of the end.
+bool SamePayment(const TSSCalcPerson& aPerson, const TSSScenarioIncomeTypes& aEntries, bool aPastEnd) {
+  if (aPerson.FPaidForCount != aEntries.Count() || aPerson.FPaidPastEnd != aPastEnd) return false;
+  for (int k = 0; k < aEntries.Count(); ++k) {
+    const TSSScenarioIncomeType &a = aEntries.Items(k), &b = aPerson.FPaidFor[static_cast<std::size_t>(k)];
+    if (a.FAction != b.FAction || a.FIncome != b.FIncome || a.FSubjectToGPO != b.FSubjectToGPO) return false;
+  }
+  return true;
+}
+
+void KeepPayment(TSSCalcPerson& aPerson, const TSSScenarioIncomeTypes& aEntries, bool aPastEnd) {
+  aPerson.FPaidForCount = -1;
+  if (aEntries.Count() > static_cast<int>(aPerson.FPaidFor.size())) return;
+  for (int k = 0; k < aEntries.Count(); ++k) aPerson.FPaidFor[static_cast<std::size_t>(k)] = aEntries.Items(k);
+  aPerson.FPaidForCount = aEntries.Count();
+  aPerson.FPaidPastEnd = aPastEnd;
+}
+
 int FRAMonths(const TSSPerson& aPerson) { return static_cast<int>(std::lround(aPerson.FFRA * 12)); }
 
 bool StartsWithNoCase(const std::string& aText, const std::string& aPrefix) {
@@ -60,15 +79,6 @@ double TSSScenarioIncomeTypes::IncomeByType(TSSActionTypeSet aTypes) const {
   for (const TSSScenarioIncomeType& t : FItems)
     if (t.FAction && aTypes.Contains(t.FAction->ActionType())) total += t.FIncome;
   return total;
-}
-
-bool TSSScenarioIncomeTypes::SameAs(const TSSScenarioIncomeTypes& aOther) const {
-  if (FItems.size() != aOther.FItems.size()) return false;
-  for (std::size_t i = 0; i < FItems.size(); ++i) {
-    const TSSScenarioIncomeType &a = FItems[i], &b = aOther.FItems[i];
-    if (a.FAction != b.FAction || a.FIncome != b.FIncome || a.FSubjectToGPO != b.FSubjectToGPO) return false;
-  }
-  return true;
 }
 
 // ---- One person's part ----
@@ -370,8 +380,7 @@ void TSSScenario::PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth) {
   TSSMonthlyIncomes& months = aPerson.FScenario->Incomes();
   std::vector<double>& paid = aPerson.FPaid;
   const bool pastEnd = aMonth > aPerson.FEndDate;
-  if (paid.size() != static_cast<std::size_t>(entries.Count()) || pastEnd != aPerson.FPaidPastEnd ||
-      !entries.SameAs(aPerson.FPaidFor)) {
+  if (!SamePayment(aPerson, entries, pastEnd)) {
     const double own = OwnBenefitEntered(entries);
     paid.assign(static_cast<std::size_t>(entries.Count()), 0.0);
     double total = 0;
@@ -391,8 +400,7 @@ void TSSScenario::PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth) {
       paid[k] = RoundToDecimals(paid[k] - off, 4);
       cut = RoundToDecimals(cut - off, 4);
     }
-    aPerson.FPaidFor = entries;
-    aPerson.FPaidPastEnd = pastEnd;
+    KeepPayment(aPerson, entries, pastEnd);
   }
   for (int k = 0; k < entries.Count(); ++k) {
     TSSAction& a = *entries.Items(k).FAction;

@@ -41,8 +41,6 @@ public:
   bool HasIncomeType(TSSActionType aType) const;
   double IncomeByType(TSSActionTypeSet aTypes) const;
   void Reserve(int aCount) { FItems.reserve(static_cast<std::size_t>(aCount)); }
-  // The same actions at the same amounts, in the same order.
-  bool SameAs(const TSSScenarioIncomeTypes& aOther) const;
 
 private:
   std::vector<TSSScenarioIncomeType> FItems;
@@ -124,7 +122,8 @@ struct TSSCalcPerson {
   // and the entries (and side of the end date) they were worked out for:
   // months that enter the same amounts pay the same.
   std::vector<double> FPaid;
-  TSSScenarioIncomeTypes FPaidFor;
+  std::array<TSSScenarioIncomeType, 8> FPaidFor{};
+  int FPaidForCount = -1;  // -1: nothing kept
   bool FPaidPastEnd = false;
   // The months walked, with this person's payment stamps; the current one.
   const TSSMonthCalendar* FCalendar = nullptr;
