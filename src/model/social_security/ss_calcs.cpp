@@ -1,6 +1,7 @@
 #include "model/social_security/ss_calcs.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -95,6 +96,18 @@ void TSocialSecurityCalcs::BeginRun() {
 
 double TSocialSecurityCalcs::Grown(TDateTime aDate, double aIncome) const {
   return COLAIncome(YearOf(aDate) - FCurrentYear, FData->EffectiveCOLA(), aIncome);
+}
+
+std::size_t TSocialSecurityCalcs::TNoteKeyHash::operator()(const TNoteKey& aKey) const {
+  const std::hash<std::uint64_t> h;
+  return std::hash<const void*>()(aKey.Pattern) ^ (h(aKey.From) * 31) ^ (h(aKey.To) * 1000003);
+}
+
+const std::string& TSocialSecurityCalcs::Note(const char* aPattern, double aFrom, double aTo) {
+  const TNoteKey key{aPattern, std::bit_cast<std::uint64_t>(aFrom), std::bit_cast<std::uint64_t>(aTo)};
+  auto found = FNotes.find(key);
+  if (found == FNotes.end()) found = FNotes.emplace(key, Format(aPattern, {aFrom, aTo})).first;
+  return found->second;
 }
 
 // ---- The run ----
@@ -232,7 +245,7 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(TSSPerson& aPer
   auto action = std::make_unique<TSSAction>(ssaFile, aDate, amount, monthsAdj < 0 ? -monthsAdj : 0);
   const double pia = aPerson.FPIA.ToDouble();
   if (pia > amount)
-    action->AddNote(Format(kReducedNote, {Grown(action->Date(), pia), Grown(action->Date(), amount)}));
+    action->AddNote(Note(kReducedNote, Grown(action->Date(), pia), Grown(action->Date(), amount)));
   return action;
 }
 
@@ -245,7 +258,7 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateSpousalAction(const TSSPe
   action->SetDisplayIncome(Grown(action->Date(), aSpousal));
   if (reduction > 0) {
     const double reduced = Grown(action->Date(), aSpousal - reduction);
-    action->AddNote(Format(kSpousalReducedNote, {action->DisplayIncome(), reduced}));
+    action->AddNote(Note(kSpousalReducedNote, action->DisplayIncome(), reduced));
     action->SetDisplayIncome(reduced);
   }
   return action;
@@ -290,7 +303,7 @@ void TSocialSecurityCalcs::CreateWidowScenario(TDateTime aSurvivorDate, TDateTim
   std::unique_ptr<TSSScenario> scenario = CreateScenario(aSurvivorDate, 0);
   auto survivor = std::make_unique<TSSAction>(ssaSurvivor, aSurvivorDate, amount, 0);
   if (factor < 1.0)
-    survivor->AddNote(Format(kReducedNote, {Grown(survivor->Date(), pia), Grown(survivor->Date(), amount)}));
+    survivor->AddNote(Note(kReducedNote, Grown(survivor->Date(), pia), Grown(survivor->Date(), amount)));
   scenario->Client().Actions().Add(std::move(survivor));
   if (aOwnDate > aSurvivorDate)
     if (std::unique_ptr<TSSAction> own = CreateOwnAction(client, aOwnDate)) scenario->Client().Actions().Add(std::move(own));

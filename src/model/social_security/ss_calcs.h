@@ -12,6 +12,8 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "model/social_security/ss_quick_selects.h"
 #include "model/social_security/ss_scenario_index.h"
@@ -90,6 +92,9 @@ protected:
 private:
   // The amount aIncome grown from this year to the year of aDate.
   double Grown(TDateTime aDate, double aIncome) const;
+  // aPattern's note for the two amounts; the same few notes recur across
+  // thousands of candidates, so each text is formatted once.
+  const std::string& Note(const char* aPattern, double aFrom, double aTo);
   void BeginRun();
 
   std::uint16_t FCurrentYear;
@@ -106,6 +111,16 @@ private:
   // The kept scenarios by their comparable actions, in step with the
   // generated list (rebuilt when the list changed behind it).
   mutable TSSScenarioIndex FIndex;
+  // The amounts by their bits: a text is reused only for the very same values.
+  struct TNoteKey {
+    const char* Pattern;
+    std::uint64_t From, To;
+    bool operator==(const TNoteKey& a) const { return Pattern == a.Pattern && From == a.From && To == a.To; }
+  };
+  struct TNoteKeyHash {
+    std::size_t operator()(const TNoteKey& aKey) const;
+  };
+  std::unordered_map<TNoteKey, std::string, TNoteKeyHash> FNotes;
 };
 
 }  // namespace kivu

@@ -44,14 +44,28 @@ double TSSIncomeTypes::IncomeByType(TSSActionTypeSet aTypes) const {
   return total;
 }
 
+TSSMonthStamp TSSMonthStamp::Of(const TSSBasePerson* aPerson, TDateTime aDate) {
+  TSSMonthStamp s;
+  s.Date = aDate;
+  s.DateInt = DayNumber(aDate);
+  s.Year = static_cast<std::uint16_t>(YearOf(aDate));
+  s.Month = static_cast<std::uint16_t>(MonthOf(aDate));
+  s.Age = aPerson && aPerson->DOB() > 0 ? CalculateAge(aPerson->DOB(), aDate) : 0;
+  s.FirstOfMonth = FirstDayOfMonth(aDate);
+  return s;
+}
+
 TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, TDateTime aDate)
+    : TSSMonthlyIncome(aPerson, TSSMonthStamp::Of(aPerson, aDate)) {}
+
+TSSMonthlyIncome::TSSMonthlyIncome(const TSSBasePerson* aPerson, const TSSMonthStamp& aStamp)
     : FPerson(aPerson),
-      FDate(aDate),
-      FDateInt(DayNumber(aDate)),
-      FYear(static_cast<std::uint16_t>(YearOf(aDate))),
-      FMonth(static_cast<std::uint16_t>(MonthOf(aDate))),
-      FAge(aPerson && aPerson->DOB() > 0 ? CalculateAge(aPerson->DOB(), aDate) : 0),
-      FDateFirstOfMonth(FirstDayOfMonth(aDate)) {}
+      FDate(aStamp.Date),
+      FDateInt(aStamp.DateInt),
+      FYear(aStamp.Year),
+      FMonth(aStamp.Month),
+      FAge(aStamp.Age),
+      FDateFirstOfMonth(aStamp.FirstOfMonth) {}
 
 int TSSMonthlyIncomes::FindDay(int aDay) const {
   if (!FItems.empty() && FItems.back().DateInt() == aDay) return Count() - 1;
@@ -66,12 +80,28 @@ int TSSMonthlyIncomes::FindDay(int aDay) const {
 }
 
 TSSMonthlyIncome& TSSMonthlyIncomes::Add(TSSActionType aType, double aIncome, TDateTime aDate) {
-  int index = FindDay(DayNumber(aDate));
-  if (index < 0) {
-    Add(TSSMonthlyIncome(FPerson1, aDate));
-    index = FindDay(DayNumber(aDate));
+  const int index = FindDay(DayNumber(aDate));
+  if (index < 0) return Add(aType, aIncome, TSSMonthStamp::Of(FPerson1, aDate));
+  return AddTo(index, aType, aIncome);
+}
+
+TSSMonthlyIncome& TSSMonthlyIncomes::Add(TSSActionType aType, double aIncome, const TSSMonthStamp& aStamp) {
+  // The month engine adds its months in date order: a later month goes at
+  // the end without a search.
+  if (!FUnsorted && (FItems.empty() || aStamp.DateInt > FItems.back().DateInt())) {
+    FItems.emplace_back(FPerson1, aStamp);
+    return AddTo(Count() - 1, aType, aIncome);
   }
-  TSSMonthlyIncome& month = FItems[static_cast<std::size_t>(index)];
+  int index = FindDay(aStamp.DateInt);
+  if (index < 0) {
+    Add(TSSMonthlyIncome(FPerson1, aStamp));
+    index = FindDay(aStamp.DateInt);
+  }
+  return AddTo(index, aType, aIncome);
+}
+
+TSSMonthlyIncome& TSSMonthlyIncomes::AddTo(int aIndex, TSSActionType aType, double aIncome) {
+  TSSMonthlyIncome& month = FItems[static_cast<std::size_t>(aIndex)];
   month.Incomes().Add(aType, aIncome);
   if (FUpdating == 0) FTotalIncome = SumIncome();
   return month;

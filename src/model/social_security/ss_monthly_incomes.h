@@ -43,9 +43,21 @@ private:
   TSSActionTypeSet FKinds;
 };
 
+// The date facts of one paid month (payment day, year, month, the person's
+// age), worked out once when many scenarios pay the same months.
+struct TSSMonthStamp {
+  TDateTime Date = 0;
+  int DateInt = 0;
+  std::uint16_t Year = 0, Month = 0;
+  double Age = 0;
+  TDateTime FirstOfMonth = 0;
+  static TSSMonthStamp Of(const TSSBasePerson* aPerson, TDateTime aDate);
+};
+
 class TSSMonthlyIncome {
 public:
   TSSMonthlyIncome(const TSSBasePerson* aPerson, TDateTime aDate);
+  TSSMonthlyIncome(const TSSBasePerson* aPerson, const TSSMonthStamp& aStamp);
   const TSSBasePerson* Person() const { return FPerson; }
   TDateTime Date() const { return FDate; }
   int DateInt() const { return FDateInt; }
@@ -87,6 +99,8 @@ public:
   // Adds aIncome under aType to the month paid on the day of aDate, creating
   // the month. The reference holds until the next month is created.
   TSSMonthlyIncome& Add(TSSActionType aType, double aIncome, TDateTime aDate);
+  // The same for a month stamped for this list's person.
+  TSSMonthlyIncome& Add(TSSActionType aType, double aIncome, const TSSMonthStamp& aStamp);
   void Add(const TSSMonthlyIncome& aItem);
   void BeginUpdate() { ++FUpdating; }
   // The last close sorts the months and collects the kinds they hold.
@@ -112,6 +126,7 @@ public:
 
 private:
   int FindDay(int aDay) const;
+  TSSMonthlyIncome& AddTo(int aIndex, TSSActionType aType, double aIncome);
   void Sort();
   void CollectIncomeTypes();
   double SumIncome() const;

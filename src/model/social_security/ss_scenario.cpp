@@ -7,6 +7,7 @@
 
 #include "model/social_security/ss_benefit_formula.h"
 #include "model/social_security/ss_descriptions.h"
+#include "model/social_security/ss_month_calendar.h"
 #include "shared/date_routines.h"
 #include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
@@ -16,8 +17,6 @@ namespace kivu {
 
 namespace {
 
-int DayNumber(TDateTime aDate) { return static_cast<int>(Trunc(aDate)); }
-
 constexpr TSSActionTypeSet kOwnBenefit{ssaFile, ssaCurrBenefits};
 
 // The own benefit entered this month: the recalculated one when there is
@@ -25,6 +24,25 @@ constexpr TSSActionTypeSet kOwnBenefit{ssaFile, ssaCurrBenefits};
 double OwnBenefitEntered(const TSSScenarioIncomeTypes& aEntries) {
   if (aEntries.HasIncomeType(ssaEaringIncomePIAAdj)) return aEntries.IncomeByType({ssaEaringIncomePIAAdj});
   return aEntries.IncomeByType(kOwnBenefit);
+}
+
+// Whether this month's entries are those the person's kept split was worked
+// out for: the same actions at the same amounts, on the same side of the end.
+bool SamePayment(const TSSCalcPerson& aPerson, const TSSScenarioIncomeTypes& aEntries, bool aPastEnd) {
+  if (aPerson.FPaidForCount != aEntries.Count() || aPerson.FPaidPastEnd != aPastEnd) return false;
+  for (int k = 0; k < aEntries.Count(); ++k) {
+    const TSSScenarioIncomeType &a = aEntries.Items(k), &b = aPerson.FPaidFor[static_cast<std::size_t>(k)];
+    if (a.FAction != b.FAction || a.FIncome != b.FIncome || a.FSubjectToGPO != b.FSubjectToGPO) return false;
+  }
+  return true;
+}
+
+void KeepPayment(TSSCalcPerson& aPerson, const TSSScenarioIncomeTypes& aEntries, bool aPastEnd) {
+  aPerson.FPaidForCount = -1;
+  if (aEntries.Count() > static_cast<int>(aPerson.FPaidFor.size())) return;
+  for (int k = 0; k < aEntries.Count(); ++k) aPerson.FPaidFor[static_cast<std::size_t>(k)] = aEntries.Items(k);
+  aPerson.FPaidForCount = aEntries.Count();
+  aPerson.FPaidPastEnd = aPastEnd;
 }
 
 int FRAMonths(const TSSPerson& aPerson) { return static_cast<int>(std::lround(aPerson.FFRA * 12)); }
@@ -242,6 +260,16 @@ void TSSScenario::Calculate() {
   const bool inError = persons.Client().FHasErrors || (HasSpouse() && persons.Spouse().FHasErrors);
   if (!inError) {
     const int lastIndex = HasSpouse() ? 1 : 0;
+    // Every month walked lies from today's month on; a thread keeps its
+    // calendars from scenario to scenario.
+    thread_local TSSMonthCalendar calendars[2];
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      TSSCalcPerson& p = persons.Items(cs);
+      if (!p.FActive) continue;
+      TSSMonthCalendar& calendar = calendars[cs == csSpouse ? 1 : 0];
+      calendar.Prepare(p.FScenario->Incomes().Person(), p.FData->FSSDayOfMonth, today, lastYear);
+      p.FCalendar = &calendar;
+    }
     for (int year = YearOf(start); year <= lastYear; ++year) {
       for (TClientSpouse cs : {csClient, csSpouse}) {
         TSSCalcPerson& p = persons.Items(cs);
@@ -286,9 +314,11 @@ void TSSScenario::CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPe
     }
   }
   if (!anyone) return;
-  month = FirstDayOfMonth(month);
+  // The persons' calendars walk the same months.
+  const TSSMonthCalendar& months = *list[0]->FCalendar;
+  int m = months.IndexOf(FirstDayOfMonth(month));
   auto gather = [&](TSSCalcPerson& p) {
-    if (p.FTakesPart) p.FScenario->Actions().GetActionsForDate(month, p.FInEffect, p.FNextActionDate);
+    if (p.FTakesPart) p.FScenario->Actions().GetActionsForDate(months.At(m).First, p.FInEffect, p.FNextActionDate);
   };
   for (;;) {
     bool inEffect = false;
@@ -297,22 +327,26 @@ void TSSScenario::CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPe
       inEffect = inEffect || !list[i]->FInEffect.empty();
     }
     if (inEffect) break;
-    month = FirstDayOfNextMonth(month);
-    if (month > yearLast) return;
+    ++m;
+    if (months.At(m).First > yearLast) return;
   }
   const int exponent = std::max(0, aYear - FCurrYear);
-  while (month <= yearLast) {
+  while (months.At(m).First <= yearLast) {
+    const TSSCalendarMonth& current = months.At(m);
+    month = current.First;
     for (int i = 0; i < count; ++i) {
       TSSCalcPerson& p = *list[i];
-      p.FPaymentDate = SSPaymentDate(p.FData->FSSDayOfMonth, month);
+      p.FPayStamp = &p.FCalendar->At(m).Pay;
+      p.FPaymentDate = p.FPayStamp->Date;
       BuildEntries(p, *list[count == 2 ? 1 - i : i], exponent);
     }
     for (int i = 0; i < count; ++i) PayEntries(*list[i], month);
     const double noted[2] = {list[0]->FEarningsTestReduce, count == 2 ? list[1]->FEarningsTestReduce : 0};
     for (int i = 0; i < count; ++i)
-      ApplyEarningsTest(*list[i], count == 2 ? list[1 - i] : nullptr, count == 2 ? noted[1 - i] : 0, month);
-    month = FirstDayOfNextMonth(month);
-    const int day = DayNumber(month);
+      ApplyEarningsTest(*list[i], count == 2 ? list[1 - i] : nullptr, count == 2 ? noted[1 - i] : 0, month,
+                        current.MonthOfYear);
+    ++m;
+    const int day = months.At(m).Day;
     for (int i = 0; i < count; ++i)
       if (list[i]->FNextActionDate <= day) gather(*list[i]);
   }
@@ -343,42 +377,46 @@ void TSSScenario::BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, in
 void TSSScenario::PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth) {
   const TSSScenarioIncomeTypes& entries = aPerson.FEntries;
   if (entries.Count() == 0) return;
-  const double own = OwnBenefitEntered(entries);
   TSSMonthlyIncomes& months = aPerson.FScenario->Incomes();
   std::vector<double>& paid = aPerson.FPaid;
-  paid.assign(static_cast<std::size_t>(entries.Count()), 0.0);
-  double total = 0;
-  for (int k = 0; k < entries.Count(); ++k) {
-    const TSSScenarioIncomeType& e = entries.Items(k);
-    double p = e.FIncome;
-    if (e.FAction->ActionType() == ssaSpousal) p = std::max(0.0, e.FIncome - own);
-    if (aMonth > aPerson.FEndDate) p = 0;
-    paid[static_cast<std::size_t>(k)] = p;
-    total += p;
-  }
-  // The benefits of a month are paid together, the total rounded down to the
-  // whole dollar; the cents come off the last benefits of the month.
-  double cut = RoundToDecimals(total - SSFloorToDollar(total), 4);
-  for (std::size_t k = paid.size(); k-- > 0 && cut > 0;) {
-    const double off = std::min(cut, paid[k]);
-    paid[k] = RoundToDecimals(paid[k] - off, 4);
-    cut = RoundToDecimals(cut - off, 4);
+  const bool pastEnd = aMonth > aPerson.FEndDate;
+  if (!SamePayment(aPerson, entries, pastEnd)) {
+    const double own = OwnBenefitEntered(entries);
+    paid.assign(static_cast<std::size_t>(entries.Count()), 0.0);
+    double total = 0;
+    for (int k = 0; k < entries.Count(); ++k) {
+      const TSSScenarioIncomeType& e = entries.Items(k);
+      double p = e.FIncome;
+      if (e.FAction->ActionType() == ssaSpousal) p = std::max(0.0, e.FIncome - own);
+      if (pastEnd) p = 0;
+      paid[static_cast<std::size_t>(k)] = p;
+      total += p;
+    }
+    // The benefits of a month are paid together, the total rounded down to the
+    // whole dollar; the cents come off the last benefits of the month.
+    double cut = RoundToDecimals(total - SSFloorToDollar(total), 4);
+    for (std::size_t k = paid.size(); k-- > 0 && cut > 0;) {
+      const double off = std::min(cut, paid[k]);
+      paid[k] = RoundToDecimals(paid[k] - off, 4);
+      cut = RoundToDecimals(cut - off, 4);
+    }
+    KeepPayment(aPerson, entries, pastEnd);
   }
   for (int k = 0; k < entries.Count(); ++k) {
     TSSAction& a = *entries.Items(k).FAction;
     const double p = paid[static_cast<std::size_t>(k)];
     if (aPerson.FEarningsTestReduce > 0 && !a.HasEarningsTestNote()) a.AddNote(SS_EARNINGS_TEST_NOTE);
     if (a.IncomeFV() == 0) a.SetIncomeFV(p);
-    months.Add(a.ActionType(), p, aPerson.FPaymentDate);
+    months.Add(a.ActionType(), p, *aPerson.FPayStamp);
   }
 }
 
 void TSSScenario::ApplyEarningsTest(TSSCalcPerson& aPerson, TSSCalcPerson* aOther, double aOtherNotedReduce,
-                                    TDateTime aMonth) {
+                                    TDateTime aMonth, int aMonthOfYear) {
   if (!aPerson.FTakesPart) return;
   TSSMonthlyIncomes& months = aPerson.FScenario->Incomes();
   const TDateTime pay = aPerson.FPaymentDate;
-  if (MonthOf(aMonth) == 1 && aPerson.FEarningsTestOverwithheld > 0) {
+  if (aMonthOfYear == 1 && aPerson.FEarningsTestOverwithheld > 0) {
     months.Add(ssaEarnedIncomeOverwithheld, aPerson.FEarningsTestOverwithheld, pay);
     aPerson.FEarningsTestOverwithheld = 0;
   }

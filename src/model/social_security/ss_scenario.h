@@ -99,6 +99,8 @@ private:
   int FStartYear = 0;
 };
 
+class TSSMonthCalendar;
+
 // The working state of one person during one calculation.
 struct TSSCalcPerson {
   explicit TSSCalcPerson(TClientSpouse aCS);
@@ -116,8 +118,16 @@ struct TSSCalcPerson {
   TDateTime FPaymentDate = 0;
   std::vector<TSSAction*> FInEffect;
   TSSScenarioIncomeTypes FEntries;
-  // The month's payable amounts of FEntries, reused from month to month.
+  // The month's payable amounts of FEntries, reused from month to month,
+  // and the entries (and side of the end date) they were worked out for:
+  // months that enter the same amounts pay the same.
   std::vector<double> FPaid;
+  std::array<TSSScenarioIncomeType, 8> FPaidFor{};
+  int FPaidForCount = -1;  // -1: nothing kept
+  bool FPaidPastEnd = false;
+  // The months walked, with this person's payment stamps; the current one.
+  const TSSMonthCalendar* FCalendar = nullptr;
+  const TSSMonthStamp* FPayStamp = nullptr;
   // The grown amount of each action paid, carried from year to year so that
   // a month costs one COLA step a year, not one per year since creation.
   struct TGrowth {
@@ -210,7 +220,8 @@ private:
   void CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPersonIndex);
   void BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent);
   void PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth);
-  void ApplyEarningsTest(TSSCalcPerson& aPerson, TSSCalcPerson* aOther, double aOtherNotedReduce, TDateTime aMonth);
+  void ApplyEarningsTest(TSSCalcPerson& aPerson, TSSCalcPerson* aOther, double aOtherNotedReduce, TDateTime aMonth,
+                         int aMonthOfYear);
   double RecalculatedIncome(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, TSSAction& aAction) const;
 
   int FID = -1;

@@ -1,7 +1,9 @@
 #include "model/accounts/income_acts/known_income_act.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_act_msgs.h"
@@ -351,6 +353,14 @@ void TKnownIncomeAct::Calculate() {
   UpdateValues();
 }
 
+Currency TKnownIncomeAct::GrownFor(Currency aValue, double aRate, int aYears, bool aCompound) const {
+  TGrownMemo& m = FGrownMemo;
+  if (m.Years != aYears || m.Value != aValue || m.Compound != aCompound ||
+      std::bit_cast<std::uint64_t>(m.Rate) != std::bit_cast<std::uint64_t>(aRate))
+    m = {aValue, aRate, aYears, aCompound, Grown(aValue, aRate, aYears, aCompound)};
+  return m.Result;
+}
+
 Currency TKnownIncomeAct::PaymentFor(TDateTime aDate) const {
   if (aDate < FStartDate || aDate > FEndDate) return Currency();
   if (FPayPerYear != 12 &&
@@ -360,13 +370,13 @@ Currency TKnownIncomeAct::PaymentFor(TDateTime aDate) const {
   Currency amount;
   if (!owner || aDate < owner->RetireDate()) {
     const int n = WholeYears(Date() + 1, aDate);
-    amount = n < 1 || FGrowthPreRetire == 0 ? FPayValue : Grown(FPayValue, FGrowthPreRetire, n, FCompoundGrowth);
+    amount = n < 1 || FGrowthPreRetire == 0 ? FPayValue : GrownFor(FPayValue, FGrowthPreRetire, n, FCompoundGrowth);
   } else {
     const int n = WholeYears(owner->RetireDate() + 1, aDate);
     if (n < 1 || FGrowthPostRetire == 0)
       amount = FRetirePayValue;
     else if (FCompoundGrowth)
-      amount = Grown(FRetirePayValue, FGrowthPostRetire, n, true);
+      amount = GrownFor(FRetirePayValue, FGrowthPostRetire, n, true);
     else
       amount = Currency(MoneyRound(FRetirePayValue.ToDouble() + n * FGrowthPostRetire / 100 * FPayValue.ToDouble()));
   }

@@ -164,6 +164,17 @@ private:
   std::vector<int> FPaymentMonths;
   TDateTime FReduceDate = 0;
   double FReduceFactor = 1;
+  // The last grown amount worked out, by its inputs: a payment grows once a
+  // year, yet is asked for every month.
+  struct TGrownMemo {
+    Currency Value;
+    double Rate = 0;
+    int Years = -1;
+    bool Compound = false;
+    Currency Result;
+  };
+  mutable TGrownMemo FGrownMemo;
+  Currency GrownFor(Currency aValue, double aRate, int aYears, bool aCompound) const;
   Currency FSavedAmount;
   double FTaxableFraction = 0;
   bool FInPreRetireStep = false;
