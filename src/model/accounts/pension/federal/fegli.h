@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/accounts/pension/federal/fegli_key_year_rule.h"
 #include "model/model_enums.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
@@ -95,24 +96,6 @@ struct TFEGLIAverages {
   Currency Basic, OptionA, OptionB, OptionC;
   Currency Total() const { return Basic + OptionA + OptionB + OptionC; }
   void Clear() { *this = TFEGLIAverages{}; }
-};
-
-// The gap-analysis settings that choose the key years; Custom false: the
-// default rule (the current year, ages divisible by 5, the years at and
-// next to retirement).
-struct TFEGLIKeyYearRule {
-  bool Custom = false;
-  bool ShowCurrentYear = false;
-  bool ShowAgesDivisibleBy = true;
-  int AgesDivisibleBy = 5;
-  bool ShowYearsDivisibleBy = false;
-  int YearsDivisibleBy = 5;
-  bool ShowAllYearsBetween = true;
-  int AllYearsStartAge = 55;
-  int AllYearsEndAge = 65;
-  bool ShowAgesNearRetire = true;
-  int ShowAgesBeforeRetire = 5;
-  int ShowAgesAfterRetire = 2;
 };
 
 class TFEGLIClass {
