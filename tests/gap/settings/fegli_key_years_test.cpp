@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "gap/register_gap_settings.h"
+#include <memory>
+
 #include "gap/results/test_pages.h"
+#include "gap/settings/pension_config.h"
 #include "settings/config.h"
+#include "shared/ini_file.h"
 
 namespace kivu::test {
 namespace {
@@ -16,25 +19,29 @@ protected:
   void SetUp() override {
     RegisterThreeTestPages();
     FreeConfig();
-    RegisterGapSettingsClasses();
   }
   void TearDown() override {
     FreeConfig();
     ClearDBCalcFormRegistry();
   }
-  static void Load(const std::string& aText) {
-    TConfig* config = GetConfig();
-    ASSERT_NE(config, nullptr);
-    config->LoadFromText(aText);
+  // The settings object as the settings root loads it from the stored text.
+  TPensionConfig& Load(const std::string& aText) {
+    FIni.LoadFromText(aText);
+    FConfig = std::make_unique<TPensionConfig>(&FIni);
+    FConfig->LoadSettings(FIni);
+    return *FConfig;
   }
+  TMemIniFile FIni;
+  std::unique_ptr<TPensionConfig> FConfig;
 };
 
 TEST_F(FEGLIKeyYearsTest, StoredSettingsChooseTheRule) {
-  Load("[Pension]\nFEGLICustomDefineKeyYears=1\nFEGLIShowCurrentYear=1\nFEGLIShowAgesDivisibleBy=0\n"
-       "FEGLIAgesDivisibleBy=10\nFEGLIShowYearsDivisibleBy=1\nFEGLIYearsDivisibleBy=3\n"
-       "FEGLIShowAllYearsBetween=0\nFEGLIAllYearsStartAge=60\nFEGLIAllYearsEndAge=70\n"
-       "FEGLIShowAgesNearRetire=0\nFEGLIShowAgesBeforeRetire=1\nFEGLIShowAgesAfterRetire=4\n");
-  const TFEGLIKeyYearRule r = ConfiguredFEGLIKeyYearRule();
+  const TPensionConfig& config =
+      Load("[Pension]\nFEGLICustomDefineKeyYears=1\nFEGLIShowCurrentYear=1\nFEGLIShowAgesDivisibleBy=0\n"
+           "FEGLIAgesDivisibleBy=10\nFEGLIShowYearsDivisibleBy=1\nFEGLIYearsDivisibleBy=3\n"
+           "FEGLIShowAllYearsBetween=0\nFEGLIAllYearsStartAge=60\nFEGLIAllYearsEndAge=70\n"
+           "FEGLIShowAgesNearRetire=0\nFEGLIShowAgesBeforeRetire=1\nFEGLIShowAgesAfterRetire=4\n");
+  const TFEGLIKeyYearRule r = FEGLIKeyYearRuleOf(config);
   EXPECT_TRUE(r.Custom);
   EXPECT_TRUE(r.ShowCurrentYear);
   EXPECT_FALSE(r.ShowAgesDivisibleBy);
@@ -50,16 +57,17 @@ TEST_F(FEGLIKeyYearsTest, StoredSettingsChooseTheRule) {
 }
 
 TEST_F(FEGLIKeyYearsTest, WithoutStoredSettingsTheDefaultRuleApplies) {
-  Load("");
-  const TFEGLIKeyYearRule r = ConfiguredFEGLIKeyYearRule();
+  // Stored text without the keys, and a settings root that holds none.
   const TFEGLIKeyYearRule d;
-  EXPECT_FALSE(r.Custom);
-  EXPECT_EQ(r.ShowAgesDivisibleBy, d.ShowAgesDivisibleBy);
-  EXPECT_EQ(r.AgesDivisibleBy, d.AgesDivisibleBy);
-  EXPECT_EQ(r.AllYearsStartAge, d.AllYearsStartAge);
-  EXPECT_EQ(r.AllYearsEndAge, d.AllYearsEndAge);
-  EXPECT_EQ(r.ShowAgesBeforeRetire, d.ShowAgesBeforeRetire);
-  EXPECT_EQ(r.ShowAgesAfterRetire, d.ShowAgesAfterRetire);
+  for (const TFEGLIKeyYearRule& r : {FEGLIKeyYearRuleOf(Load("")), ConfiguredFEGLIKeyYearRule()}) {
+    EXPECT_FALSE(r.Custom);
+    EXPECT_EQ(r.ShowAgesDivisibleBy, d.ShowAgesDivisibleBy);
+    EXPECT_EQ(r.AgesDivisibleBy, d.AgesDivisibleBy);
+    EXPECT_EQ(r.AllYearsStartAge, d.AllYearsStartAge);
+    EXPECT_EQ(r.AllYearsEndAge, d.AllYearsEndAge);
+    EXPECT_EQ(r.ShowAgesBeforeRetire, d.ShowAgesBeforeRetire);
+    EXPECT_EQ(r.ShowAgesAfterRetire, d.ShowAgesAfterRetire);
+  }
 }
 
 }  // namespace
