@@ -11,8 +11,10 @@ namespace kivu {
 namespace {
 
 // OPM's yearly variable interest rates on deposits and redeposits, percent,
-// from 1985 (published each year by OPM in the Federal Register and its
-// benefits administration letters).
+// from 1985, as the Treasury announces them and OPM applies them to civilian
+// service credit (1985-2005 as listed in OPM's BAL 04-308; later years in
+// OPM's yearly interest-rate letters: 2021 1.375, 2024 3.75, 2025 4.375).
+// data/federal/deposit_interest_rates.txt holds the same figures as text.
 constexpr int kFirstVariableYear = 1985;
 constexpr double kVariableRates[] = {
     13.0,  11.125, 9.0,   8.375, 9.125, 8.75,  8.625, 8.125, 7.125, 6.25,  7.0,   // 1985-1995

@@ -62,8 +62,16 @@ TEST(FedRateFilesTest, TheDepositFileHoldsThePublishedYearlyRates) {
   EXPECT_EQ(rates.rbegin()->first, FedLastPublishedDepositRateYear());
   const TFedDepositRates builtIn;
   for (const auto& [year, rate] : rates) EXPECT_DOUBLE_EQ(rate, builtIn.RateFor(year)) << year;
+  // OPM's published figures (BAL 04-308 for 1985-2005; the yearly letters).
   EXPECT_DOUBLE_EQ(rates.at(1985), 13.0);
+  EXPECT_DOUBLE_EQ(rates.at(1994), 6.25);
+  EXPECT_DOUBLE_EQ(rates.at(2004), 3.875);
+  EXPECT_DOUBLE_EQ(rates.at(2005), 4.375);
+  EXPECT_DOUBLE_EQ(rates.at(2016), 2.0);
+  EXPECT_DOUBLE_EQ(rates.at(2017), 1.875);
+  EXPECT_DOUBLE_EQ(rates.at(2021), 1.375);
   EXPECT_DOUBLE_EQ(rates.at(2024), 3.75);
+  EXPECT_DOUBLE_EQ(rates.at(2025), 4.375);
 }
 
 TEST(FedRateFilesTest, MalformedTablesAreRefusedWholeWithTheLineNamed) {
