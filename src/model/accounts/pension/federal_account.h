@@ -156,6 +156,8 @@ public:
   TFedDurRec GetQualifyingServiceThrough(TDateTime aDate);
   TFedDurRec GetCreditingService();
   TFedDurRec GetCreditingServiceThrough(TDateTime aDate);
+  // The service at separation without deposit, redeposit or sick leave.
+  TFedDurRec ServiceAtSeparation() { return ServiceAtSeparation(0); }
   TFedDurRec GetSickLeaveServiceCurr() const;
   TFedDurRec GetSickLeaveServiceAtRetire() const;
   // Service of the deposit and the redeposit periods: the decimal years for

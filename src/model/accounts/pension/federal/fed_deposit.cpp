@@ -70,6 +70,11 @@ double TFedBaseDeposit::QualifingYOS() { CalcIfDirty(); return FQualifying; }
 double TFedBaseDeposit::CreditingYOS() { CalcIfDirty(); return FCrediting; }
 TFedDurRec TFedBaseDeposit::QualifyingService() { CalcIfDirty(); return FQualifyingService; }
 TFedDurRec TFedBaseDeposit::CreditingService() { CalcIfDirty(); return FCreditingService; }
+TFedDurRec TFedBaseDeposit::RetireYOSWithoutDeposit() { CalcIfDirty(); return FRetireYOSWithout; }
+TFedDurRec TFedBaseDeposit::RetireYOSWithDeposit() {
+  CalcIfDirty();
+  return FRetireYOSWithout + FCreditingService;
+}
 bool TFedBaseDeposit::HasErrors() { CalcIfDirty(); return !FErrorMsg.empty(); }
 std::string TFedBaseDeposit::ErrorMsg() { CalcIfDirty(); return FErrorMsg; }
 
@@ -123,8 +128,10 @@ void TFedBaseDeposit::Calc() {
   FDuration = {};
   FQualifying = FCrediting = 0;
   FQualifyingService = FCreditingService = {};
+  FRetireYOSWithout = {};
   if (!FActive || !FErrorMsg.empty()) return;
   FYears = RoundToDecimals(CalculateYears(FStartDate, FEndDate), 4);
+  FRetireYOSWithout = FFedAct.ServiceAtSeparation();
   FDuration = TFedDurRec::ServiceBetween(FEndDate, FStartDate);
   FInterest = FedDepositInterest(FInitialAmount, InterestStartDate(), InterestEndDate(), FRates);
 }

@@ -59,6 +59,10 @@ public:
   double CreditingYOS();
   TFedDurRec QualifyingService();
   TFedDurRec CreditingService();
+  // The member's service at separation without and with the service the
+  // period adds to the annuity.
+  TFedDurRec RetireYOSWithoutDeposit();
+  TFedDurRec RetireYOSWithDeposit();
   bool HasErrors();
   std::string ErrorMsg();
   // The payment counts as not made.
@@ -99,6 +103,7 @@ protected:
   double FCrediting = 0;
   TFedDurRec FQualifyingService;
   TFedDurRec FCreditingService;
+  TFedDurRec FRetireYOSWithout;
   std::string FErrorMsg;
 
 private:

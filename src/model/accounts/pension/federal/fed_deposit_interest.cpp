@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <map>
+#include <stdexcept>
+#include <string>
 
+#include "model/accounts/pension/federal/fed_rate_data.h"
+#include "model/accounts/pension/federal/fed_rate_files.h"
 #include "shared/money_routines.h"
 
 namespace kivu {
@@ -11,15 +15,26 @@ namespace kivu {
 namespace {
 
 // OPM's yearly variable interest rates on deposits and redeposits, percent,
-// from 1985 (published each year by OPM in the Federal Register and its
-// benefits administration letters).
+// from 1985, as the Treasury announces them and OPM applies them to civilian
+// service credit (1985-2005 as listed in OPM's BAL 04-308; later years in
+// OPM's yearly interest-rate letters: 2021 1.375, 2024 3.75, 2025 4.375).
+// The figures are those of data/federal/deposit_interest_rates.txt, built in.
 constexpr int kFirstVariableYear = 1985;
-constexpr double kVariableRates[] = {
-    13.0,  11.125, 9.0,   8.375, 9.125, 8.75,  8.625, 8.125, 7.125, 6.25,  7.0,   // 1985-1995
-    6.875, 6.875,  6.75,  5.75,  5.875, 6.375, 5.5,   5.0,   3.875, 4.375, 4.125, // 1996-2006
-    4.875, 4.75,   3.875, 3.125, 2.75,  2.25,  1.625, 1.625, 2.0,   2.0,   1.875, // 2007-2017
-    2.125, 2.75,   2.25,  1.375, 1.375, 1.875, 3.75,  4.375, 4.25,                // 2018-2026
-};
+
+// The built-in table is checked by the tests; one that does not read is a
+// fault of the build.
+const std::map<int, double>& VariableRates() {
+  static const std::map<int, double> rates = [] {
+    std::map<int, double> r;
+    std::string error;
+    if (!ReadFedDepositRateTable(FedDepositRatesText(), r, error)) throw std::logic_error(error);
+    if (r.empty() || r.begin()->first != kFirstVariableYear ||
+        r.rbegin()->first - r.begin()->first + 1 != static_cast<int>(r.size()))
+      throw std::logic_error("The deposit interest table must hold every year from 1985.");
+    return r;
+  }();
+  return rates;
+}
 
 double DaysOfYear(int aYear) { return IsLeapYear(aYear) ? 366 : 365; }
 
@@ -28,13 +43,13 @@ double DaysOfYear(int aYear) { return IsLeapYear(aYear) ? 366 : 365; }
 TDateTime FedDepositRuleChangeDate() { return EncodeDate(1982, 10, 1); }
 
 int FedLastPublishedDepositRateYear() {
-  return kFirstVariableYear + static_cast<int>(std::size(kVariableRates)) - 1;
+  return VariableRates().rbegin()->first;
 }
 
 double TFedDepositRates::RateFor(int aYear) const {
   if (aYear < 1948) return 4;
   if (EarlyRules || aYear < kFirstVariableYear) return 3;
-  if (aYear <= FedLastPublishedDepositRateYear()) return kVariableRates[aYear - kFirstVariableYear];
+  if (aYear <= FedLastPublishedDepositRateYear()) return VariableRates().at(aYear);
   return RORMethod == fdrmCustom ? CustomROR : kFedDeposit20YearAvgRate;
 }
 

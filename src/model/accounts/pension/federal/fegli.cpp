@@ -42,13 +42,82 @@ Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
 
 }  // namespace
 
+TFEGLIYear& TFEGLIYears::Add(TDateTime aDate, double aAge, bool aRetired, Currency aSalary,
+                             Currency aBiWeeklyPremium, Currency aPremium, Currency aAccumPremium,
+                             Currency aBasicCoverage, Currency aBasicPremium, Currency aOptionACoverage,
+                             Currency aOptionAPremium, Currency aOptionBCoverage, Currency aOptionBPremium,
+                             Currency aOptionCCoverage, Currency aOptionCPremium) {
+  TFEGLIYear row;
+  if (!empty()) {
+    const TFEGLIYear& prev = back();
+    row.BasicAccumPremium = prev.BasicAccumPremium;
+    row.OptionAAccumPremium = prev.OptionAAccumPremium;
+    row.OptionBAccumPremium = prev.OptionBAccumPremium;
+    row.OptionCAccumPremium = prev.OptionCAccumPremium;
+  }
+  row.Date = aDate;
+  row.Year = YearOf(aDate);
+  row.Age = aAge;
+  row.Retired = aRetired;
+  row.Salary = aSalary;
+  row.BiWeeklyPremium = aBiWeeklyPremium;
+  row.Premium = aPremium;
+  row.AccumPremium = aAccumPremium;
+  row.BasicCoverage = aBasicCoverage;
+  row.BasicPremium = aBasicPremium;
+  row.OptionACoverage = aOptionACoverage;
+  row.OptionAPremium = aOptionAPremium;
+  row.OptionBCoverage = aOptionBCoverage;
+  row.OptionBPremium = aOptionBPremium;
+  row.OptionCCoverage = aOptionCCoverage;
+  row.OptionCPremium = aOptionCPremium;
+  row.BasicAccumPremium += aBasicPremium;
+  row.OptionAAccumPremium += aOptionAPremium;
+  row.OptionBAccumPremium += aOptionBPremium;
+  row.OptionCAccumPremium += aOptionCPremium;
+  return emplace_back(row);
+}
+
+void TFEGLIYears::Assign(const TFEGLIYears& aYears) {
+  clear();
+  for (const TFEGLIYear& y : aYears)
+    Add(y.Date, y.Age, y.Retired, y.Salary, y.BiWeeklyPremium, y.Premium, y.AccumPremium, y.BasicCoverage,
+        y.BasicPremium, y.OptionACoverage, y.OptionAPremium, y.OptionBCoverage, y.OptionBPremium, y.OptionCCoverage,
+        y.OptionCPremium);
+}
+
+namespace {
+
+template <typename F>
+bool AnyPositive(const TFEGLIYears& aYears, F aValue) {
+  return std::any_of(aYears.begin(), aYears.end(), [&](const TFEGLIYear& y) { return aValue(y) > Currency(); });
+}
+
+}  // namespace
+
+bool TFEGLIYears::HasBasicPremium() const {
+  return AnyPositive(*this, [](const TFEGLIYear& y) { return y.BasicPremium; });
+}
+
+bool TFEGLIYears::GetHasOptionA(TFEGLIInsuranceValue aValueType) const {
+  const TFEGLIInsuranceValue type = aValueType == fivCoverage ? fivCoverage : fivPremium;
+  return AnyPositive(*this, [type](const TFEGLIYear& y) { return y.GetOptionAValue(type); });
+}
+
+bool TFEGLIYears::HasOptionBPremium() const {
+  return AnyPositive(*this, [](const TFEGLIYear& y) { return y.OptionBPremium; });
+}
+
+bool TFEGLIYears::HasOptionCPremium() const {
+  return AnyPositive(*this, [](const TFEGLIYear& y) { return y.OptionCPremium; });
+}
+
 TFEGLIYears QuickAssign(const TFEGLIYears& aPaychecks) {
   TFEGLIYears years;
   for (const TFEGLIYear& row : aPaychecks) {
     if (!years.empty() && std::trunc(years.back().Age) == std::trunc(row.Age)) {
       TFEGLIYear& y = years.back();
-      y.Salary += row.Salary;
-      y.Premium += row.Premium;
+      y.Add(row);
       y.BasicPremium += row.BasicPremium;
       y.OptionAPremium += row.OptionAPremium;
       y.OptionBPremium += row.OptionBPremium;
@@ -63,6 +132,36 @@ TFEGLIYears QuickAssign(const TFEGLIYears& aPaychecks) {
     }
   }
   return years;
+}
+
+void TFEGLIClass::Assign(const TFEGLIClass& aFEGLI) {
+  ClientSpouse = aFEGLI.ClientSpouse;
+  DOB = aFEGLI.DOB;
+  RetireAgeInt = aFEGLI.RetireAgeInt;
+  RetireMonth = aFEGLI.RetireMonth;
+  Salary = aFEGLI.Salary;
+  PayPerYear = aFEGLI.PayPerYear;
+  RaiseValue = aFEGLI.RaiseValue;
+  RaiseMethod = aFEGLI.RaiseMethod;
+  RaiseStartDate = aFEGLI.RaiseStartDate;
+  RaisesCheckNo = aFEGLI.RaisesCheckNo;
+  YearsAfterRetire = aFEGLI.YearsAfterRetire;
+  BasicCoverage = aFEGLI.BasicCoverage;
+  PostalEmployee = aFEGLI.PostalEmployee;
+  BasicAge65Reduction = aFEGLI.BasicAge65Reduction;
+  OptionACoverage = aFEGLI.OptionACoverage;
+  OptionBCoverage = aFEGLI.OptionBCoverage;
+  OptionBMultiplier = aFEGLI.OptionBMultiplier;
+  OptionBAge65ReduceMethod = aFEGLI.OptionBAge65ReduceMethod;
+  OptionBAge65MultiReduce = aFEGLI.OptionBAge65MultiReduce;
+  OptionCCoverage = aFEGLI.OptionCCoverage;
+  OptionCSpouse = aFEGLI.OptionCSpouse;
+  OptionCMultiplier = aFEGLI.OptionCMultiplier;
+  OptionCAge65ReduceMethod = aFEGLI.OptionCAge65ReduceMethod;
+  OptionCAge65MultiReduce = aFEGLI.OptionCAge65MultiReduce;
+  OptionCDependents.Assign(aFEGLI.OptionCDependents);
+  KeyYearRule = aFEGLI.KeyYearRule;
+  DataAssigned = true;
 }
 
 double TFEGLIClass::Reduction(TDateTime aDate, double aRate, double aMax) const {
@@ -119,9 +218,6 @@ void TFEGLIClass::Calculate() {
     const bool retiredFrom65 = !employed && wholeAge >= 65;
     const TFEGLIRateTable& rates = FEGLIRatesAt(d);
     TFEGLIYear row;
-    row.Date = d;
-    row.Year = YearOf(d);
-    row.Age = age;
     row.Retired = age >= FRetireAgeDbl;
     row.Salary = d <= FRetireDate ? Cents(pay) : Currency();
     if (BasicCoverage) {
@@ -201,20 +297,9 @@ void TFEGLIClass::Calculate() {
       if (schedule.GetNextDate(d) > FRetireDate) retirePassed = true;
     }
     accum += row.Premium;
-    row.AccumPremium = accum;
-    if (!FPaychecks.empty()) {
-      const TFEGLIYear& prev = FPaychecks.back();
-      row.BasicAccumPremium = prev.BasicAccumPremium;
-      row.OptionAAccumPremium = prev.OptionAAccumPremium;
-      row.OptionBAccumPremium = prev.OptionBAccumPremium;
-      row.OptionCAccumPremium = prev.OptionCAccumPremium;
-    }
-    row.BasicAccumPremium += row.BasicPremium;
-    row.OptionAAccumPremium += row.OptionAPremium;
-    row.OptionBAccumPremium += row.OptionBPremium;
-    row.OptionCAccumPremium += row.OptionCPremium;
-    row.BiWeeklyPremium = Cents(row.Premium.ToDouble() * PayPerYear / 26);
-    FPaychecks.push_back(row);
+    FPaychecks.Add(d, age, row.Retired, row.Salary, Cents(row.Premium.ToDouble() * PayPerYear / 26), row.Premium,
+                   accum, row.BasicCoverage, row.BasicPremium, row.OptionACoverage, row.OptionAPremium,
+                   row.OptionBCoverage, row.OptionBPremium, row.OptionCCoverage, row.OptionCPremium);
   }
   FYears = QuickAssign(FPaychecks);
   const double days = std::trunc(FRetireDate) - today;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/accounts/pension/federal/fegli_key_year_rule.h"
 #include "model/model_enums.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
@@ -26,6 +27,12 @@ struct TFEGLIYear {
   bool Retired = false;
   Currency BasicAccumPremium, OptionAAccumPremium, OptionBAccumPremium, OptionCAccumPremium;
   Currency TotalCoverage() const { return BasicCoverage + OptionACoverage + OptionBCoverage + OptionCCoverage; }
+  // Adds another period's pay and premium into this one.
+  void Add(const TFEGLIYear& aFEGLIYear) {
+    Salary += aFEGLIYear.Salary;
+    Premium += aFEGLIYear.Premium;
+  }
+  void Assign(const TFEGLIYear& aFEGLIYear) { *this = aFEGLIYear; }
   Currency GetBasicValue(TFEGLIInsuranceValue aValueType) const {
     return Pick(aValueType, BasicPremium, BasicAccumPremium, BasicCoverage);
   }
@@ -49,7 +56,24 @@ private:
     return Currency();
   }
 };
-using TFEGLIYears = std::vector<TFEGLIYear>;
+class TFEGLIYears : public std::vector<TFEGLIYear> {
+public:
+  // Appends a row: the year comes from the date, and each component's
+  // running total is the previous row's plus this row's premium.
+  TFEGLIYear& Add(TDateTime aDate, double aAge, bool aRetired, Currency aSalary, Currency aBiWeeklyPremium,
+                  Currency aPremium, Currency aAccumPremium, Currency aBasicCoverage, Currency aBasicPremium,
+                  Currency aOptionACoverage, Currency aOptionAPremium, Currency aOptionBCoverage,
+                  Currency aOptionBPremium, Currency aOptionCCoverage, Currency aOptionCPremium);
+  TFEGLIYear& Add() { return emplace_back(); }
+  // Rebuilds the list row by row, the running totals recomputed.
+  void Assign(const TFEGLIYears& aYears);
+  // Some row has a positive value of that component.
+  bool HasBasicPremium() const;
+  // Coverage for fivCoverage, else the premium.
+  bool GetHasOptionA(TFEGLIInsuranceValue aValueType) const;
+  bool HasOptionBPremium() const;
+  bool HasOptionCPremium() const;
+};
 
 // Pay-period rows merged into one row per whole year of age.
 TFEGLIYears QuickAssign(const TFEGLIYears& aPaychecks);
@@ -59,7 +83,14 @@ struct TFEGLIOptionCDepenent {
   TDateTime DOB = 0;
   bool ContinueAfter22 = false;
 };
-using TFEGLIOptionCDepenents = std::vector<TFEGLIOptionCDepenent>;
+
+class TFEGLIOptionCDepenents : public std::vector<TFEGLIOptionCDepenent> {
+public:
+  TFEGLIOptionCDepenent& Add(const std::string& aName, TDateTime aDOB, bool aContinueAfter22) {
+    return emplace_back(TFEGLIOptionCDepenent{aName, aDOB, aContinueAfter22});
+  }
+  void Assign(const TFEGLIOptionCDepenents& aList) { *this = aList; }
+};
 
 struct TFEGLIAverages {
   Currency Basic, OptionA, OptionB, OptionC;
@@ -67,28 +98,16 @@ struct TFEGLIAverages {
   void Clear() { *this = TFEGLIAverages{}; }
 };
 
-// The gap-analysis settings that choose the key years; Custom false: the
-// default rule (the current year, ages divisible by 5, the years at and
-// next to retirement).
-struct TFEGLIKeyYearRule {
-  bool Custom = false;
-  bool ShowCurrentYear = false;
-  bool ShowAgesDivisibleBy = true;
-  int AgesDivisibleBy = 5;
-  bool ShowYearsDivisibleBy = false;
-  int YearsDivisibleBy = 5;
-  bool ShowAllYearsBetween = true;
-  int AllYearsStartAge = 55;
-  int AllYearsEndAge = 65;
-  bool ShowAgesNearRetire = true;
-  int ShowAgesBeforeRetire = 5;
-  int ShowAgesAfterRetire = 2;
-};
-
 class TFEGLIClass {
 public:
   virtual ~TFEGLIClass() = default;
+  // Copies the inputs and the dependents and marks the data as assigned.
+  void Assign(const TFEGLIClass& aFEGLI);
+
   // ---- Inputs ----
+  // Set once the inputs were filled from a person's data.
+  bool DataAssigned = false;
+  TClientSpouse ClientSpouse = csClient;
   TDateTime DOB = 0;
   int RetireAgeInt = 62;
   int RetireMonth = 1;

@@ -1,26 +1,22 @@
 #include "model/accounts/pension/federal/fegli_rates.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "model/accounts/pension/federal/fed_rate_data.h"
+#include "model/accounts/pension/federal/fed_rate_files.h"
 
 namespace kivu {
 
 namespace {
 
+// The built-in table is checked by the tests; one that does not read is a
+// fault of the build.
 TFEGLIRateTable Make2021() {
   TFEGLIRateTable t;
-  // The first pay period on or after 1 October 2021.
-  t.EffectiveDate = EncodeDate(2021, 10, 1);
-  t.BasicEmployee = 0.16;
-  t.BasicRetiredNone = 2.5967;
-  t.BasicRetired50 = 1.0967;
-  t.BasicRetired75 = 0.3467;
-  t.BasicAfter65None = 2.25;
-  t.BasicAfter65Of50 = 0.75;
-  t.OptionA = {{0, 0.20}, {40, 0.30}, {45, 0.60}, {50, 1.00}, {55, 1.80}, {60, 6.00}};
-  t.OptionB = {{0, 0.02},  {40, 0.03}, {45, 0.06}, {50, 0.10}, {55, 0.18}, {60, 0.40},
-               {65, 0.48}, {70, 0.86}, {75, 1.80}, {80, 2.88}};
-  t.OptionC = {{0, 0.20},  {35, 0.24}, {40, 0.37}, {45, 0.53}, {50, 0.83}, {55, 1.33},
-               {60, 2.43}, {65, 2.83}, {70, 3.83}, {75, 5.76}, {80, 7.80}};
+  std::string error;
+  if (!ReadFEGLIRateTable(FEGLIRates2021Text(), t, error)) throw std::logic_error(error);
   return t;
 }
 

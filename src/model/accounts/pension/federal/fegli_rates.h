@@ -31,7 +31,10 @@ struct TFEGLIRateTable {
 };
 
 // OPM's rates in force since the first pay period on or after 1 October
-// 2021 (OPM, "FEGLI Premiums", employee and annuitant premium tables).
+// 2021 (OPM, "Federal Employees' Group Life Insurance Program; Premium",
+// 86 FR 50382, 8 September 2021; BAL 21-204; OPM's employee and annuitant
+// premium tables), read from data/federal/fegli_rates_2021-10-01.txt, which
+// is built in.
 const TFEGLIRateTable& FEGLIRates2021();
 // The table in force on aDate (the earliest when none is yet).
 const TFEGLIRateTable& FEGLIRatesAt(TDateTime aDate);

@@ -226,5 +226,23 @@ TEST(FedDepositTest, ValidationTexts) {
   EXPECT_EQ(red.ErrorMsg(), "");
 }
 
+TEST(FedDepositTest, ServiceAtSeparationWithoutAndWithThePeriod) {
+  FedHousehold h(EncodeDate(2015, 1, 1));
+  TFederalAccount& act = h.Member(439, EncodeDate(1955, 7, 15), EncodeDate(1990, 8, 1), 62);
+  TFedDeposit& dep = act.Deposit();
+  SetPeriod(dep, EncodeDate(1984, 1, 1), EncodeDate(1985, 12, 31), 1000);
+  dep.SetDepositMade(true);
+  const TFedDurRec separation = act.ServiceAtSeparation();
+  EXPECT_GT(separation.ToFloat(), 20);
+  EXPECT_EQ(dep.RetireYOSWithoutDeposit(), separation);
+  EXPECT_EQ(dep.RetireYOSWithDeposit(), separation + TFedDurRec::Create(2, 0, 0));
+  // Unpaid later CSRS service adds nothing to the annuity.
+  dep.SetDepositMade(false);
+  EXPECT_EQ(dep.RetireYOSWithDeposit(), separation);
+  // An invalid period has no service figures.
+  dep.SetStartDate(0);
+  EXPECT_EQ(dep.RetireYOSWithoutDeposit(), TFedDurRec());
+}
+
 }  // namespace
 }  // namespace kivu

@@ -231,5 +231,69 @@ TEST(FEGLITest, ComponentValuesAndTheirRunningTotals) {
   EXPECT_EQ(f.Years().front().GetBasicValue(fivAccumPremium), f.Years().front().BasicAccumPremium);
 }
 
+TEST(FEGLITest, AssignCopiesTheInputsAndMarksTheDataAssigned) {
+  ScopedFixedClock clock(kToday + 0.5);
+  TFEGLIClass source = Member(EncodeDate(1980, 1, 15), 60, 3);
+  source.ClientSpouse = csSpouse;
+  source.OptionCCoverage = true;
+  source.OptionCMultiplier = 3;
+  source.OptionCDependents.Add("Kim", EncodeDate(2010, 2, 1), true);
+  source.KeyYearRule.Custom = true;
+  source.Calculate();
+  TFEGLIClass copy;
+  EXPECT_FALSE(copy.DataAssigned);
+  copy.Assign(source);
+  EXPECT_TRUE(copy.DataAssigned);
+  EXPECT_EQ(copy.ClientSpouse, csSpouse);
+  EXPECT_EQ(copy.RetireAgeInt, 60);
+  EXPECT_EQ(copy.RetireMonth, 3);
+  ASSERT_EQ(copy.OptionCDependents.size(), 1u);
+  EXPECT_EQ(copy.OptionCDependents.front().Name, "Kim");
+  EXPECT_TRUE(copy.OptionCDependents.front().ContinueAfter22);
+  EXPECT_TRUE(copy.KeyYearRule.Custom);
+  // Only the inputs: the copy has no results until it is calculated.
+  EXPECT_TRUE(copy.Paychecks().empty());
+  copy.Calculate();
+  EXPECT_EQ(copy.Paychecks().size(), source.Paychecks().size());
+  EXPECT_EQ(copy.Paychecks().back().AccumPremium, source.Paychecks().back().AccumPremium);
+}
+
+TEST(FEGLITest, YearListsRebuildTheirRunningTotalsAndTellWhichPartsArePaid) {
+  ScopedFixedClock clock(kToday + 0.5);
+  TFEGLIClass f = Member(EncodeDate(1990, 1, 15), 62, 1);
+  f.OptionACoverage = true;
+  f.Calculate();
+  EXPECT_TRUE(f.Paychecks().HasBasicPremium());
+  EXPECT_TRUE(f.Paychecks().GetHasOptionA(fivPremium));
+  EXPECT_TRUE(f.Paychecks().GetHasOptionA(fivCoverage));
+  EXPECT_FALSE(f.Paychecks().HasOptionBPremium());
+  EXPECT_FALSE(f.Paychecks().HasOptionCPremium());
+
+  TFEGLIYears rebuilt;
+  rebuilt.Assign(f.Years());
+  ASSERT_EQ(rebuilt.size(), f.Years().size());
+  // The component totals run over the year rows: each is the sum so far.
+  Currency basic;
+  for (std::size_t i = 0; i < rebuilt.size(); ++i) {
+    basic += f.Years()[i].BasicPremium;
+    EXPECT_EQ(rebuilt[i].BasicAccumPremium, basic);
+    EXPECT_EQ(rebuilt[i].Year, YearOf(rebuilt[i].Date));
+  }
+
+  TFEGLIYears rows;
+  TFEGLIYear& first = rows.Add(EncodeDate(2030, 5, 1), 40.3, false, Currency(100), Currency(2), Currency(2),
+                               Currency(2), Currency(1000), Currency(1.5), Currency(), Currency(), Currency(),
+                               Currency(0.5), Currency(), Currency());
+  EXPECT_EQ(first.Year, 2030);
+  rows.Add(EncodeDate(2030, 5, 15), 40.34, false, Currency(100), Currency(3), Currency(3), Currency(5),
+           Currency(1000), Currency(2), Currency(), Currency(), Currency(), Currency(1), Currency(), Currency());
+  EXPECT_EQ(rows.back().BasicAccumPremium, Currency(3.5));
+  EXPECT_EQ(rows.back().OptionBAccumPremium, Currency(1.5));
+  EXPECT_TRUE(rows.HasOptionBPremium());
+  EXPECT_FALSE(rows.GetHasOptionA(fivCoverage));
+  rows.Add();
+  EXPECT_EQ(rows.size(), 3u);
+}
+
 }  // namespace
 }  // namespace kivu
