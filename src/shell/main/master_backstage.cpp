@@ -60,11 +60,6 @@ struct TBusyCursor {
 
 }  // namespace
 
-TPrintPageMakers& PrintPageMakers() {
-  static TPrintPageMakers makers;
-  return makers;
-}
-
 std::string DatabaseInfoText(const std::function<std::vector<std::string>()>& aConnectionInfo, bool aDebugMode) {
   try {
     std::string text = "Connection: " + JoinLines(aConnectionInfo ? aConnectionInfo() : std::vector<std::string>{});

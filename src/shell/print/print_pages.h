@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "reports/centre/batch_print_output.h"
+
 class QWidget;
 
 namespace kivu {
 
 class TCalculateFormClass;
 class TKIVUCalculatorReports;
-
-enum TKIVUBatchPrintOutput : int { tbpoPrinter, tbpoPreview, tbpoPDF };
 
 // The report centre of the "Print" tab.
 class IReportCentre {
