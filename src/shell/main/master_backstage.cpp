@@ -250,6 +250,7 @@ void TMasterBackstage::PrintReports(bool aAutoPrint) {
     const TPageWidget<IReportCentre> made = PrintPageMakers().ReportCentre(page);
     FReportCentreWidget = FillPage(page, made.Widget);
     FReportCentre = made.Page;
+    FReportCentre->OnRequestClose = [this] { HideBackstage(); };
     made.Widget->show();
   }
   if (aAutoPrint) FReportCentre->OnAfterPrint = [this](bool aPreviewOnly) { AfterBatchPrint(aPreviewOnly); };

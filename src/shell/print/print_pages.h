@@ -35,6 +35,8 @@ public:
   virtual void PrintReports() = 0;
   // After a print run; aPreviewOnly when it only showed a preview.
   std::function<void(bool aPreviewOnly)> OnAfterPrint;
+  // The page asks to be closed (a catalogue it cannot print).
+  std::function<void()> OnRequestClose;
 };
 
 // The archive viewer of the "Report Archives" tab.

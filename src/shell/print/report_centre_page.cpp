@@ -27,6 +27,9 @@ public:
     FWindow->FAfterPrintReports = [this](QObject*, bool aPreviewOnly) {
       if (OnAfterPrint) OnAfterPrint(aPreviewOnly);
     };
+    FWindow->FOnRequestClose = [this] {
+      if (OnRequestClose) OnRequestClose();
+    };
   }
   TfrmKIVUPrint* Window() const { return FWindow; }
 
@@ -36,7 +39,11 @@ public:
   void SetAutoPrint(bool aValue) override { FWindow->FAutoPrint = aValue; }
   void SetAutoPrintOutput(TKIVUBatchPrintOutput aValue) override { FWindow->SetAutoPrintOutput(aValue); }
   void SetAutoPrintPath(const std::string& aValue) override { FWindow->FAutoPrintPath = aValue; }
-  void PrepareDisplay() override { FWindow->PrepareDisplay(); }
+  // A print run closes the window when it ends; the next request shows it again.
+  void PrepareDisplay() override {
+    FWindow->show();
+    FWindow->PrepareDisplay();
+  }
   // Stops a run under way, then writes the print log.
   void ClosePrint() override {
     if (FWindow->GeneratingReport()) FWindow->CancelPrint();

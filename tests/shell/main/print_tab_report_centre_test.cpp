@@ -22,6 +22,8 @@
 #include "shell/main/program_messages.h"
 #include "shell/startup_registration.h"
 #include "ui/framework/backstage.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/kui_timer.h"
 #include "ui/framework/mdi_host.h"
 #include "ui/framework/messages.h"
 #include "ui/framework/test_calculators.h"
@@ -39,12 +41,14 @@ public:
     return cls;
   }
   void MakePrintable() { FPrintAvailable = true; }
+  bool WithDisclosure = true;
   // One summary report and the disclosure every group needs.
   void GetReportInfo(TKIVUCalculatorReports& aReports) override {
     TKIVUReportCategory* general = aReports.Add(this, "Test", "Printable Test")->Categories().Add("");
     general->Reports().Add()->SetValues("9001", "", "Client Summary", "", 0, false, false, "", trsDBReport, true,
                                         false, false, "", false, 0, true);
-    general->Reports().Add()->SetValues("9002", "", "Important Disclosures", "", 0, true, false, "", trsDBReport,
+    if (WithDisclosure)
+      general->Reports().Add()->SetValues("9002", "", "Important Disclosures", "", 0, true, false, "", trsDBReport,
                                         true, false, false, "", false, 0, true);
   }
 };
@@ -97,21 +101,25 @@ protected:
     CurrentSchemaFixture::TearDown();
   }
 
+  TfrmKIVUPrint* RequestPrint(bool aWithDisclosure) {
+    auto* calc = new TPrintableCalc(nullptr);
+    calc->MakePrintable();
+    calc->WithDisclosure = aWithDisclosure;
+    FMaster->Mdi().AddChild(calc);
+    kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+    Pump();
+    return FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  }
+
   std::unique_ptr<TfrmMaster> FMaster;
 };
 
 TEST_F(PrintTabReportCentre, APrintRequestShowsTheReportCentreAndItsPdfNamesAdviserAndClient) {
-  auto* calc = new TPrintableCalc(nullptr);
-  calc->MakePrintable();
-  FMaster->Mdi().AddChild(calc);
-  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
-  Pump();
-
+  TfrmKIVUPrint* centre = RequestPrint(true);
   TMasterBackstage& desk = FMaster->Backstage();
   ASSERT_TRUE(FMaster->BackstageView().IsShown());
   EXPECT_EQ(FMaster->BackstageView().ActiveTab(), desk.PrintTab());
   ASSERT_NE(desk.ReportCentre(), nullptr);
-  auto* centre = FMaster->BackstageView().Page(desk.PrintTab())->findChild<TfrmKIVUPrint*>();
   ASSERT_NE(centre, nullptr);
   EXPECT_TRUE(centre->isVisibleTo(FMaster.get()));
   ASSERT_EQ(centre->treReports->topLevelItemCount(), 1);
@@ -142,6 +150,19 @@ TEST_F(PrintTabReportCentre, APrintRequestShowsTheReportCentreAndItsPdfNamesAdvi
 
   // Closing the view closes the page and writes its print log.
   FMaster->BackstageView().CloseView();
+  EXPECT_FALSE(FMaster->BackstageView().IsShown());
+}
+
+TEST_F(PrintTabReportCentre, AReportGroupWithoutADisclosureClosesTheBackstageAfterItsMessage) {
+  TfrmKIVUPrint* centre = RequestPrint(false);
+  ASSERT_NE(centre, nullptr);
+  ASSERT_TRUE(FMaster->BackstageView().IsShown());
+  ASSERT_FALSE(centre->DisclaimerErrors().empty());
+  kui::ScriptedDialogs dialogs;
+  dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrOk, {}});
+  centre->DisclaimerTimer().Tick();
+  Pump();
+  EXPECT_TRUE(dialogs.allAnswered());
   EXPECT_FALSE(FMaster->BackstageView().IsShown());
 }
 
