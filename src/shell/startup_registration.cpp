@@ -40,6 +40,7 @@
 #include "settings/employer_setup.h"
 #include "settings/register_shared_settings.h"
 #include "shell/conn/conn_windows.h"
+#include "shell/print/report_centre_page.h"
 #include "shared/web/register_web_services.h"
 #include "shared/web/server_comm.h"
 #include "ui/framework/ribbon_bar_setup.h"
@@ -89,6 +90,8 @@ void RegisterStartupServices() {
   RegisterDBActReportingPipelines();
   RegisterLanguageCustomBooks();
   RegisterReportStoreServices();
+  // A print request shows the report centre in the backstage's "Print" tab.
+  RegisterReportCentrePage();
   // Report templates call the program's report functions; their phrases
   // come from the active report language.
   RegisterReportScriptFunctions();

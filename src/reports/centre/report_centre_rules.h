@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/centre/batch_print_output.h"
 #include "shared/enum_set.h"
 
 namespace kivu {
@@ -15,7 +16,6 @@ class TReportsSetup;
 
 enum TKIVUReportOutputOption { trooPreview, trooPrinter, trooPDF, trooArchive, trooPartnerServer, trooReportIcons };
 using TKIVUReportOutputOptions = TEnumSet<TKIVUReportOutputOption>;
-enum TKIVUBatchPrintOutput { tbpoPrinter, tbpoPreview, tbpoPDF };
 
 // The output choice (FSelectedOutput): 0 preview, 1 print, 2 PDF, 4 upload, 5 report icons.
 enum TReportCentreOutput : int { rcoPreview = 0, rcoPrint = 1, rcoPDF = 2, rcoUpload = 4, rcoReportIcons = 5 };

@@ -60,11 +60,6 @@ struct TBusyCursor {
 
 }  // namespace
 
-TPrintPageMakers& PrintPageMakers() {
-  static TPrintPageMakers makers;
-  return makers;
-}
-
 std::string DatabaseInfoText(const std::function<std::vector<std::string>()>& aConnectionInfo, bool aDebugMode) {
   try {
     std::string text = "Connection: " + JoinLines(aConnectionInfo ? aConnectionInfo() : std::vector<std::string>{});
@@ -257,6 +252,7 @@ void TMasterBackstage::PrintReports(bool aAutoPrint) {
     const TPageWidget<IReportCentre> made = PrintPageMakers().ReportCentre(page);
     FReportCentreWidget = FillPage(page, made.Widget);
     FReportCentre = made.Page;
+    FReportCentre->OnRequestClose = [this] { HideBackstage(); };
     made.Widget->show();
   }
   if (aAutoPrint) FReportCentre->OnAfterPrint = [this](bool aPreviewOnly) { AfterBatchPrint(aPreviewOnly); };

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/main/print_pages.h"
+#include "shell/print/print_pages.h"
 
 class QAction;
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "reports/centre/batch_print_output.h"
+
 class QWidget;
 
 namespace kivu {
 
 class TCalculateFormClass;
 class TKIVUCalculatorReports;
-
-enum TKIVUBatchPrintOutput : int { tbpoPrinter, tbpoPreview, tbpoPDF };
 
 // The report centre of the "Print" tab.
 class IReportCentre {
@@ -35,6 +35,8 @@ public:
   virtual void PrintReports() = 0;
   // After a print run; aPreviewOnly when it only showed a preview.
   std::function<void(bool aPreviewOnly)> OnAfterPrint;
+  // The page asks to be closed (a catalogue it cannot print).
+  std::function<void()> OnRequestClose;
 };
 
 // The archive viewer of the "Report Archives" tab.

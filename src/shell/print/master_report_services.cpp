@@ -1,0 +1,35 @@
+#include "shell/print/master_report_services.h"
+
+#include "db/access/db_dataset.h"
+#include "db/init/new_row_settings.h"
+#include "db/modules/master_dm.h"
+#include "settings/agent_setup.h"
+
+namespace kivu {
+
+TReportClientNames TMasterReportRunServices::Client() const {
+  TReportClientNames names;
+  TDBDataSet& master = FMaster.dsqMaster();
+  // A closed or empty master set means no client is open.
+  if (FMaster.ClientID() <= 0 || !master.Active() || master.IsEmpty()) return names;
+  names.ClientID = FMaster.ClientID();
+  names.ImportID = master.FieldByName("ImportID").AsString();
+  names.FirstName = master.FieldByName("FirstName").AsString();
+  names.LastName = master.FieldByName("LastName").AsString();
+  names.ClientName = FMaster.ClientName();
+  return names;
+}
+
+std::string TMasterReportRunServices::AdviserFullName() const {
+  return NewRowSettings<TAgentSetup>("Agents").FullName();
+}
+
+void TMasterReportRunServices::BeforePrint() { FMaster.BeforePrint(); }
+
+void TMasterReportRunServices::AddCommonPipelines(report::PipelineSet& aPipelines) {
+  for (report::Pipeline* pipeline : FMaster.ReportPipelines()) aPipelines.Add(*pipeline);
+}
+
+TDBAccess* TMasterReportRunServices::ClientDB() { return &FMaster.DBAccess(); }
+
+}  // namespace kivu

@@ -1,0 +1,24 @@
+#pragma once
+// The report centre's run services over the main data module: the open
+// client and the adviser, the module's print preparation, its common
+// pipelines and the client database.
+#include "reports/centre_ui/report_generation.h"
+
+namespace kivu {
+
+class TdmMaster;
+
+class TMasterReportRunServices : public TReportRunServices {
+public:
+  explicit TMasterReportRunServices(TdmMaster& aMaster) : FMaster(aMaster) {}
+  TReportClientNames Client() const override;
+  std::string AdviserFullName() const override;
+  void BeforePrint() override;
+  void AddCommonPipelines(report::PipelineSet& aPipelines) override;
+  TDBAccess* ClientDB() override;
+
+private:
+  TdmMaster& FMaster;
+};
+
+}  // namespace kivu

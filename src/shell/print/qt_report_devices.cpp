@@ -1,0 +1,83 @@
+#include "shell/print/qt_report_devices.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryFile>
+#include <QUrl>
+
+#include "reports/centre/report_output_files.h"
+#include "reports/ui/printer_device.h"
+#include "shared/diag_logger.h"
+#include "ui/framework/dialogs.h"
+
+namespace kivu {
+
+namespace {
+
+std::vector<std::string> ToStrings(const QStringList& aList) {
+  std::vector<std::string> names;
+  names.reserve(aList.size());
+  for (const QString& name : aList) names.push_back(name.toStdString());
+  return names;
+}
+
+}  // namespace
+
+std::vector<std::string> TQtReportPrinterCatalog::PrinterNames() const {
+  return ToStrings(report::ui::PrinterNames());
+}
+
+std::string TQtReportPrinterCatalog::DefaultPrinterName() const {
+  return QPrinterInfo::defaultPrinterName().toStdString();
+}
+
+std::vector<std::string> TQtReportPrinterCatalog::PaperNames(const std::string& aPrinter) const {
+  return ToStrings(report::ui::PaperNames(QString::fromStdString(aPrinter)));
+}
+
+std::string TQtReportPrinterCatalog::CurrentPaperName(const std::string& aPrinter) const {
+  const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(aPrinter));
+  return info.isNull() ? std::string() : info.defaultPageSize().name().toStdString();
+}
+
+bool TQtReportOutputDevices::PrintArchive(const report::PageArchive& aArchive, const std::string& aDocName,
+                                          int aCopies) {
+  report::ui::PrinterSetup setup;
+  setup.DocName = aDocName;
+  setup.Copies = aCopies;
+  return report::ui::Print(aArchive, setup);
+}
+
+bool TQtReportOutputDevices::PrintPdf(const std::string& aPdf, const std::string& aTitle) {
+  QPrinter printer(QPrinter::HighResolution);
+  report::ui::PrinterSetup setup;
+  setup.DocName = aTitle;
+  return report::ui::PrintPdf(QByteArray::fromStdString(aPdf), printer, setup);
+}
+
+void TQtReportOutputDevices::ShowPreview(const std::string& aPdf) {
+  // The file stays for the viewer; the name is unique and only the user may read it.
+  QTemporaryFile file(QDir::tempPath() + "/kivu_preview_XXXXXX.pdf");
+  file.setAutoRemove(false);
+  if (!file.open() || file.write(aPdf.data(), static_cast<qint64>(aPdf.size())) != static_cast<qint64>(aPdf.size())) {
+    ShowError(file.errorString().toStdString(), kUnableToSavePdfCaption);
+    return;
+  }
+  file.close();
+  QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName()));
+}
+
+bool TQtReportOutputDevices::UploadPDFs(const std::vector<std::string>& aFileNames) {
+  if (IsLoggingOn()) DebugMessage("TQtReportOutputDevices", 0, "no upload service: " + std::to_string(aFileNames.size()));
+  return false;
+}
+
+void TQtReportOutputDevices::ShowError(const std::string& aText, const std::string& aCaption) {
+  kui::Dialogs::current().message(QString::fromStdString(aText), QString::fromStdString(aCaption), kui::MsgIcon::Error,
+                                  kui::mbOK, kui::mbOK);
+}
+
+}  // namespace kivu

@@ -1,0 +1,28 @@
+#pragma once
+// The report centre's devices on Qt: the system's printers through
+// QPrinter, the preview in the desktop's PDF viewer, errors in a message box.
+#include "reports/centre/report_centre_rules.h"
+#include "reports/centre_ui/report_generation.h"
+
+namespace kivu {
+
+class TQtReportPrinterCatalog : public TReportPrinterCatalog {
+public:
+  std::vector<std::string> PrinterNames() const override;
+  std::string DefaultPrinterName() const override;
+  std::vector<std::string> PaperNames(const std::string& aPrinter) const override;
+  std::string CurrentPaperName(const std::string& aPrinter) const override;
+};
+
+class TQtReportOutputDevices : public TReportOutputDevices {
+public:
+  bool PrintArchive(const report::PageArchive& aArchive, const std::string& aDocName, int aCopies) override;
+  bool PrintPdf(const std::string& aPdf, const std::string& aTitle) override;
+  // Writes the PDF to a private temporary file and opens it in the desktop's viewer.
+  void ShowPreview(const std::string& aPdf) override;
+  // No partner upload exists on this platform: nothing is sent.
+  bool UploadPDFs(const std::vector<std::string>& aFileNames) override;
+  void ShowError(const std::string& aText, const std::string& aCaption) override;
+};
+
+}  // namespace kivu

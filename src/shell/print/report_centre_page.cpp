@@ -1,0 +1,94 @@
+#include "shell/print/report_centre_page.h"
+
+#include <QObject>
+#include <memory>
+
+#include "db/init/new_row_settings.h"
+#include "db/modules/master_dm.h"
+#include "reports/centre_ui/kivu_print.h"
+#include "reports/store/kivu_print_dm.h"
+#include "settings/config.h"
+#include "settings/reports_setup.h"
+#include "shared/diag_logger.h"
+#include "shell/print/master_report_services.h"
+#include "shell/print/print_pages.h"
+#include "shell/print/qt_report_devices.h"
+
+namespace kivu {
+
+namespace {
+
+// Owned by the window (a child object), so it goes with the page.
+class TReportCentrePage : public QObject, public IReportCentre {
+public:
+  explicit TReportCentrePage(QWidget* aParent)
+      : FServices(GetMasterDM()), FWindow(new TfrmKIVUPrint(aParent, Context())) {
+    setParent(FWindow);
+    FWindow->FAfterPrintReports = [this](QObject*, bool aPreviewOnly) {
+      if (OnAfterPrint) OnAfterPrint(aPreviewOnly);
+    };
+    FWindow->FOnRequestClose = [this] {
+      if (OnRequestClose) OnRequestClose();
+    };
+  }
+  TfrmKIVUPrint* Window() const { return FWindow; }
+
+  void ResetPreview() override { FWindow->ResetPreview(); }
+  void ClearReports() override { FWindow->Reports().Clear(); }
+  TKIVUCalculatorReports& Reports() override { return FWindow->Reports(); }
+  void SetAutoPrint(bool aValue) override { FWindow->FAutoPrint = aValue; }
+  void SetAutoPrintOutput(TKIVUBatchPrintOutput aValue) override { FWindow->SetAutoPrintOutput(aValue); }
+  void SetAutoPrintPath(const std::string& aValue) override { FWindow->FAutoPrintPath = aValue; }
+  // A print run closes the window when it ends; the next request shows it again.
+  void PrepareDisplay() override {
+    FWindow->show();
+    FWindow->PrepareDisplay();
+  }
+  // Stops a run under way, then writes the print log.
+  void ClosePrint() override {
+    if (FWindow->GeneratingReport()) FWindow->CancelPrint();
+    SavePrintLog();
+  }
+  void BeginClose() override { SavePrintLog(); }
+  void SaveSettings() override { FWindow->SaveSettings(); }
+  bool Generating() const override { return FWindow->GeneratingReport(); }
+  void PrintReports() override { FWindow->PrintReports(); }
+
+private:
+  TKIVUPrintContext Context() {
+    TKIVUPrintContext context;
+    context.ReportSetup = &NewRowSettings<TReportsSetup>("Reports");
+    if (TConfig* config = GetConfig()) context.SettingsIni = config->FileINIFile();
+    context.Printers = &FPrinters;
+    context.Services = &FServices;
+    context.Devices = &FDevices;
+    context.ReportIDExists = [](const std::string& aReportID) {
+      try {
+        return GetKIVUPrintDM().ReportIDExists(aReportID);
+      } catch (const std::exception& e) {
+        if (IsLoggingOn()) DebugMessage("TfrmKIVUPrint", 0, std::string("report store: ") + e.what());
+        return false;
+      }
+    };
+    return context;
+  }
+  void SavePrintLog() {
+    if (TDBAccess* db = FServices.ClientDB()) FWindow->SavePrintEventLog(*db);
+  }
+
+  TMasterReportRunServices FServices;
+  TQtReportPrinterCatalog FPrinters;
+  TQtReportOutputDevices FDevices;
+  TfrmKIVUPrint* FWindow;
+};
+
+}  // namespace
+
+void RegisterReportCentrePage() {
+  PrintPageMakers().ReportCentre = [](QWidget* aParent) {
+    auto* page = new TReportCentrePage(aParent);
+    return TPageWidget<IReportCentre>{page->Window(), page};
+  };
+}
+
+}  // namespace kivu
