@@ -183,6 +183,43 @@ TEST_F(PromptScripts, SharingPromptsOrGroupsOfAnotherListIsRefused) {
   EXPECT_EQ(FOther.Custom().Groups().GetByID(5)->Name(), "grpOther");
 }
 
+TEST_F(PromptScripts, FormLinksAndReportVariables) {
+  TNamedControl payEditor("edPay"), flagEditor("edFlag"), spouseFlag("edFlag2");
+  TPromptAndControlAssns links;
+  links.Add(csClient, FData.Prompts().GetByName("Pay"), &payEditor, &FControls);
+  links.Add(csSpouse, FData.Prompts().GetByName("Flag"), &spouseFlag);
+  links.Add(csClient, FData.Prompts().GetByName("Flag"), &flagEditor);
+  TReportVariables report;
+  report.Add("Service", "12 years");
+  const std::vector<test::TNamedObject> objects = {
+      {"Links", &links}, {"Data", &FData}, {"Report", &report}};
+  EXPECT_EQ(Run("Result := Links.ByPromptName('FLAG').ControlName;", objects).AsString(), "edFlag2");
+  EXPECT_EQ(Run("Result := Links.ByControlName('edpay').PromptName;", objects).AsString(), "Pay");
+  EXPECT_EQ(Run("Result := Links.ByControlName('edPay').Prompt = Data.Prompts.ByName['Pay'];", objects).AsBoolean(),
+            true);
+  EXPECT_EQ(Run("Result := Links.ByControlName('edPay').HasData;", objects).AsBoolean(), true);
+  EXPECT_EQ(Run("Result := Assigned(Links.ByPromptName('Ages'));", objects).AsBoolean(), false);
+  EXPECT_NE(RunError("Links.ByPromptName('Pay').Destroy;", objects), "");
+  Run("Links.ClearPersonPrompts(1);", objects);
+  ASSERT_EQ(links.Count(), 2);
+  EXPECT_EQ(Run("Result := Links.ByPromptName('Flag').CS;", objects).AsInteger(), 0);
+
+  // The caption a prompt shows keeps the kind of the value asked about.
+  EXPECT_EQ(Run("Result := Data.Prompts.ByName['Flag'].CaptionValue[1] + Data.Prompts.ByName['Flag'].CaptionValue['0'];",
+                objects)
+                .AsString(),
+            "TrueFalse");
+  EXPECT_EQ(Run("Result := Data.Prompts.ByName['Flag'].DisplayValue = Data.Prompts.ByName['Flag'].CaptionValue[1];",
+                objects)
+                .AsBoolean(),
+            true);
+
+  TReportVariables copy;
+  Run("Copy.Assign(Report); Result := TReportVariable.Create('a', 'b').Descrip;", {{"Copy", &copy}, {"Report", &report}});
+  ASSERT_EQ(copy.Count(), 1);
+  EXPECT_EQ(copy.Items(0)->Value(), "12 years");
+}
+
 // A plan's initialisation adapts its own prompt and reads its own table, as
 // a plan definition's scripts do.
 TEST_F(PromptScripts, ThePlansInitialisationReachesItsPromptsAndTables) {
