@@ -5,6 +5,7 @@
 
 #include "plans/custom/custom_prompt_data.h"
 #include "plans/custom/prompt_control_assns.h"
+#include "shared/rtl/exceptions.h"
 
 namespace kivu {
 
@@ -39,6 +40,16 @@ void DeclareAddControls(ScriptDeclarations& d) {
   }));
 }
 
+// Values refer to their definitions without owning them. A list the
+// program keeps must not refer to a definition the script made: that one is
+// freed with the script (or by it) while the list still holds it.
+void CheckDefinitionOutlives(const ScriptCallContext& aCtx, const TKIVUObject* aDefinition, const char* aMember) {
+  if (!aDefinition || aCtx.Services().OwnsObject(aCtx.Object())) return;
+  if (aCtx.Services().OwnsObject(aDefinition))
+    throw EKIVUException(std::string(aMember) +
+                         ": a definition the script made cannot be kept by the program's prompt values");
+}
+
 void DeclarePromptData(ScriptDeclarations& d) {
   using P = TCustomPromptData;
   ScriptClassDef& prompt = d.DeclareClass<P>("TCustomPromptData", kRoot);
@@ -70,8 +81,12 @@ void DeclarePromptData(ScriptDeclarations& d) {
 void DeclarePromptDatas(ScriptDeclarations& d) {
   using L = TCustomPromptDatas;
   ScriptClassDef& prompts = d.DeclareClass<L>("TCustomPromptDatas", kRoot);
-  prompts.DefineMethod(OfClass(Method("Add", "aPromptDef: TCustomPromptDef",
-                                      [](L& l, const TCustomPromptDef* aDef) { return l.Add(aDef); }),
+  prompts.DefineMethod(OfClass(RawMethod("Add", "aPromptDef: TCustomPromptDef", 1, ScriptResultKind::srkClass,
+                                         [](ScriptCallContext& ctx) {
+                                           const auto* def = ctx.ObjectArg<TCustomPromptDef>(0);
+                                           CheckDefinitionOutlives(ctx, def, "Add");
+                                           ctx.SetObjectResult(ctx.Self<L>().Add(def));
+                                         }),
                                "TCustomPromptData"));
   prompts.DefineMethod(
       Method("IndexByName", "aName: String", [](L& l, const std::string& aName) { return l.IndexByName(aName); }));
@@ -101,8 +116,13 @@ void DeclareAnswers(ScriptDeclarations& d) {
   using L = TCustomQuestionAnswerValues;
   ScriptClassDef& answers = d.DeclareClass<L>("TCustomQuestionAnswerValues", kRoot);
   answers.DefineMethod(AssignFrom<L>("aItems: TCustomQuestionAnswerValues"));
-  answers.DefineMethod(OfClass(Method("Add", "aQuestionDef: TPromptConfigQuestionDef",
-                                      [](L& l, const TPromptConfigQuestionDef* aDef) { return l.Add(aDef); }),
+  answers.DefineMethod(OfClass(RawMethod("Add", "aQuestionDef: TPromptConfigQuestionDef", 1,
+                                         ScriptResultKind::srkClass,
+                                         [](ScriptCallContext& ctx) {
+                                           const auto* def = ctx.ObjectArg<TPromptConfigQuestionDef>(0);
+                                           CheckDefinitionOutlives(ctx, def, "Add");
+                                           ctx.SetObjectResult(ctx.Self<L>().Add(def));
+                                         }),
                                "TCustomQuestionAnswerValue"));
   answers.DefineMethod(Method("Init", "aQuestionDefs: TPromptConfigQuestionDefs", [](L& l, TPromptConfigQuestionDefs* aDefs) {
     if (aDefs) l.Init(*aDefs);
@@ -125,8 +145,13 @@ void DeclareDataMgr(ScriptDeclarations& d) {
   mgr.DefineMethod(Destroy<M>());
   mgr.DefineMethod(AssignFrom<M>("aItem: TCustomPromptDataMgr"));
   mgr.DefineMethod(Method("Clear", "", [](M& m) { m.Clear(); }));
-  mgr.DefineMethod(Method("LoadPrompts", "aPromptDefs: TCustomPromptDefs",
-                          [](M& m, const TCustomPromptDefs* aDefs) { m.LoadPrompts(aDefs); }));
+  mgr.DefineMethod(RawMethod("LoadPrompts", "aPromptDefs: TCustomPromptDefs", 1, ScriptResultKind::srkNone,
+                             [](ScriptCallContext& ctx) {
+                               const auto* defs = ctx.ObjectArg<TCustomPromptDefs>(0);
+                               // The prompt list lives as long as its manager.
+                               if (defs) CheckDefinitionOutlives(ctx, defs->Owner(), "LoadPrompts");
+                               ctx.Self<M>().LoadPrompts(defs);
+                             }));
   mgr.DefineProperty(OfClass(Get<M>("Prompts", [](M& m) { return &m.Prompts(); }), "TCustomPromptDatas"));
   mgr.DefineProperty(OfClass(Get<M>("Answers", [](M& m) { return &m.Answers(); }), "TCustomQuestionAnswerValues"));
   mgr.DefineProperty(OfClass(Get<M>("Variables", [](M& m) { return &m.Variables(); }), "TVariantValues"));

@@ -220,6 +220,30 @@ TEST_F(PromptScripts, FormLinksAndReportVariables) {
   EXPECT_EQ(copy.Items(0)->Value(), "12 years");
 }
 
+TEST_F(PromptScripts, TheProgramsValuesKeepNoDefinitionTheScriptMade) {
+  const char* bodies[] = {
+      "Data.Prompts.Add(TCustomPromptDef.Create(nil));",
+      "Data.Answers.Add(TPromptConfigQuestionDef.Create);",
+      "var m: TCustomPromptDefMgr;\r\nbegin\r\n m := TCustomPromptDefMgr.Create; m.PromptDefs.Add;"
+      " Data.LoadPrompts(m.PromptDefs);",
+  };
+  for (const char* body : bodies) {
+    FData.LoadPrompts(&FPlan.Custom().PromptDefs());
+    FData.Answers().Init(FPlan.Custom().Questions());
+    EXPECT_NE(RunError(body, Objects()).find("a definition the script made"), std::string::npos) << body;
+    EXPECT_EQ(FData.Prompts().Count(), 3) << body;
+    EXPECT_EQ(FData.Answers().Count(), 1) << body;
+  }
+  // Values the script made itself may refer to its own definitions.
+  EXPECT_EQ(Run("var m: TCustomPromptDataMgr; d: TCustomPromptDefMgr;\r\nbegin\r\n"
+                " d := TCustomPromptDefMgr.Create; d.PromptDefs.Add.Name := 'Mine';"
+                " m := TCustomPromptDataMgr.Create; m.LoadPrompts(d.PromptDefs);"
+                " Result := TCustomPromptData.Create(d.PromptDefs.ByName['mine']).Name + m.Prompts.ByName['Mine'].Name;",
+                Objects())
+                .AsString(),
+            "MineMine");
+}
+
 // A plan's initialisation adapts its own prompt and reads its own table, as
 // a plan definition's scripts do.
 TEST_F(PromptScripts, ThePlansInitialisationReachesItsPromptsAndTables) {
