@@ -12,5 +12,8 @@ void DeclareMonthlyValuesList(ScriptDeclarations& d, const char* aName, const ch
 void DeclareComparison(ScriptDeclarations& d, const char* aName, const char* aAncestor);
 void DeclareComparisons(ScriptDeclarations& d, const char* aName, const char* aAncestor);
 void DeclarePensionAccount(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareDBAccount(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareDBEarlyRetire(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareDBActISSCrediting(ScriptDeclarations& d, const char* aName, const char* aAncestor);
 
 }  // namespace kivu::pension_account_rows
