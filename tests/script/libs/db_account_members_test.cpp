@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "model/accounts/pension/db_account.h"
 #include "model/accounts/pension/db_early_retire_act.h"
 #include "model/accounts/pension/pension_fixture.h"
+#include "plans/plan/custom_pension_calc_mgr.h"
+#include "plans/plan/pension_plan.h"
 #include "script/libs/pension_account_class_library.h"
 #include "script/libs/plan_script_fixture.h"
 
@@ -74,6 +77,34 @@ TEST_F(DBAccountMembers, ScriptOnlyValuesAreRefusedOutsideTheCalculation) {
   EXPECT_EQ(Run("Result := IntToStr(Act.FASMethod) + ' ' + BoolToStr(Act.CalcFAS, True);", objects).AsString(),
             "2 False");
   Scripter.reset();
+}
+
+// Inside the plan's "After FAS" hook the same assignments are the plan
+// formula's: accepted, and FAS sets both computed averages to the cent.
+TEST_F(DBAccountMembers, InsideTheAfterFASHookTheScriptSetsTheAverages) {
+  const struct {
+    const char* Statement;
+    double Exact;
+    double Simple;
+  } cases[] = {
+      {"Person.DBAct.FASExact := 50000;", 50000, -1},
+      {"Person.DBAct.FAS := 12345.678;", 12345.68, 12345.68},
+  };
+  for (const auto& c : cases) {
+    test::PensionHousehold h;
+    h.AddDBPlan(20000011);
+    h.Client->SetPlanID(20000011);
+    TDBAccount* act = h.Client->DBAct();
+    ASSERT_NE(act, nullptr);
+    std::istringstream script(std::string("procedure Calculate;\r\nbegin\r\n  ") + c.Statement + "\r\nend;");
+    act->Plan()->CustomPensionCalcs().AddCalc(cpcAfterFAS, true, &script);
+    act->Plan()->CustomPensionCalcs().AddObjectToScript("Person", h.Client.get());
+    act->Calculate();
+    EXPECT_TRUE(act->ScriptErrors().empty()) << c.Statement;
+    EXPECT_EQ(act->FASExact(), Currency(c.Exact)) << c.Statement;
+    if (c.Simple >= 0) EXPECT_EQ(act->FASSimple(), Currency(c.Simple)) << c.Statement;
+    EXPECT_EQ(act->FASMethod(), fasmExact) << c.Statement;
+  }
 }
 
 TEST_F(DBAccountMembers, EligibilityCalculationsWriteANewWrapperIntoTheVariable) {
