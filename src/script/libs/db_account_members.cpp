@@ -98,13 +98,7 @@ void DeclareMethods(ScriptClassDef& act) {
     act.DefineMethod(std::move(calc));
   }
   act.DefineMethod(Method("ClearRetireAgeCalcs", "", [](A& a) { a.ClearRetireAgeCalcs(); }));
-  // No library hands streams to scripts: only nil can be passed, which
-  // saves and loads nothing.
-  for (const char* name : {"SaveCustomValuesToStream", "LoadCustomValuesFromStream"})
-    act.DefineMethod(RawMethod(name, "aStream: TStream", 1, ScriptResultKind::srkNone, [name](ScriptCallContext& ctx) {
-      ctx.Self<A>();
-      if (ctx.Arg(0).AsObject()) throw EKIVUException(std::string(name) + " takes a stream");
-    }));
+  DefineCustomValueStreams(act);
   act.DefineMethod(Method("GetOptionList", "aStrs: TStrings; aOnlyVisible: boolean",
                           [](A& a, TScriptStringList* aStrs, bool aOnlyVisible) {
                             if (!aStrs) throw EKIVUException("GetOptionList needs a string list");
