@@ -126,7 +126,26 @@ TEST_F(DBAccountMembers, EligibilityCalculationsWriteANewWrapperIntoTheVariable)
                 objects)
                 .AsString(),
             fresh);
-  EXPECT_NE(CompileError("procedure P;\r\nbegin\r\n  Person.DBAct.CalcNormalRetireOptions(5);\r\nend;"), "");
+  EXPECT_THAT(CompileError("var Act: TDBAccount;\r\nprocedure P;\r\nbegin\r\n  Act.CalcNormalRetireOptions(5);\r\nend;"),
+              HasSubstr("CalcNormalRetireOptions"));
+  Scripter.reset();
+}
+
+// An account that records the record its early eligibility starts from.
+class TEligibilityProbeAccount : public TDBAccount {
+public:
+  using TDBAccount::TDBAccount;
+  void CalcEarlyRetireOptions(TDBRetireAgeElgibilityOptions& aOptions) override { Seen = aOptions; }
+  TDBRetireAgeElgibilityOptions Seen;
+};
+
+TEST_F(DBAccountMembers, EarlyEligibilityStartsFromTheWrapperAtTenThousandths) {
+  test::PensionHousehold h;
+  TEligibilityProbeAccount act(&h.Mgr, h.Client.get());
+  Run("var v: variant;\r\nbegin\r\n  Act.CalcNormalRetireOptions(v);\r\n  v.EarliestLeaveAge := 62.123456;\r\n"
+      "  Act.CalcEarlyRetireOptions(v);",
+      {{"Act", &act}});
+  EXPECT_EQ(act.Seen.EarliestLeaveAge, Currency::FromRaw(621235));
   Scripter.reset();
 }
 
