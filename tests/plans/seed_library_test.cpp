@@ -41,10 +41,11 @@ TEST_F(SeedLibraryTest, HoldsTheFederalAndGenericPlans) {
       {441, "CSRS Offset", pptDB, 100, pccFederal},
       {900, "Generic Defined Benefit Plan", pptDB, 101, ppcGeneric},
       {901, "Generic Defined Contribution Plan", pptDC, 101, ppcGeneric},
+      {902, "Example Federal-Style Defined Benefit Plan", pptDB, 101, ppcGeneric},
   };
   TPensionPlanAbstracts listed;
   FManager.GetPensionPlans(listed, {ppcUS}, false, false, {}, {});
-  EXPECT_EQ(listed.Count(), 5);
+  EXPECT_EQ(listed.Count(), 6);
   for (const TExpected& e : plans) {
     TPensionPlanAbstract* plan = listed.ByID(e.ID);
     ASSERT_NE(plan, nullptr) << e.ID;

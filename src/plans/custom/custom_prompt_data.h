@@ -110,8 +110,9 @@ private:
   int FAnswerID;
 };
 
-class TCustomQuestionAnswerValues : public TOwnedList<TCustomQuestionAnswerValue> {
+class TCustomQuestionAnswerValues : public TOwnedList<TCustomQuestionAnswerValue>, public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TCustomQuestionAnswerValues"; }
   // The answer for the question's id, created at the default when missing.
   TCustomQuestionAnswerValue* Add(const TPromptConfigQuestionDef* aQuestionDef);
   // One answer per question, each at its default; the list refers to the questions.
@@ -146,8 +147,9 @@ private:
   std::string FValue;
 };
 
-class TReportVariables : public TOwnedList<TReportVariable> {
+class TReportVariables : public TOwnedList<TReportVariable>, public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TReportVariables"; }
   TReportVariable* Add(std::string aDescrip, std::string aValue) {
     return AddNew(std::move(aDescrip), std::move(aValue));
   }

@@ -69,8 +69,9 @@ private:
   int FActID;
 };
 
-class TPlanAnalysisActs : public TOwnedList<TPlanAnalysisAct> {
+class TPlanAnalysisActs : public TOwnedList<TPlanAnalysisAct>, public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TPlanAnalysisActs"; }
   TPlanAnalysisAct* Add(bool aSelected, int aActID, std::string aName) {
     return AddNew(aSelected, aActID, std::move(aName));
   }
@@ -98,8 +99,9 @@ private:
   std::string FDescrip;
 };
 
-class TPensionPromptAnalysisNotes : public TOwnedList<TPensionPromptAnalysisNote> {
+class TPensionPromptAnalysisNotes : public TOwnedList<TPensionPromptAnalysisNote>, public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TPensionPromptAnalysisNotes"; }
   TPensionPromptAnalysisNote* Add(int aID, bool aActive, TDBCashAssumKind aKind, int aOrder, std::string aDescrip) {
     return AddNew(aID, aActive, aKind, aOrder, std::move(aDescrip));
   }
@@ -132,8 +134,9 @@ private:
   bool FVisible = true;
 };
 
-class TCustomPromptGroups : public TOwnedList<TCustomPromptGroup> {
+class TCustomPromptGroups : public TOwnedList<TCustomPromptGroup>, public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TCustomPromptGroups"; }
   TCustomPromptGroup* Add(std::unique_ptr<TCustomPromptGroup> aItem) { return TOwnedList::Add(std::move(aItem)); }
   TCustomPromptGroup* Add() { return AddNew(); }
   // The group with the ID, created when missing; then name and caption set.
@@ -173,8 +176,9 @@ private:
   bool FChecked = false;
 };
 
-class TPromptConfigQuestionDefAnswers : public TOwnedList<TPromptConfigQuestionDefAnswer> {
+class TPromptConfigQuestionDefAnswers : public TOwnedList<TPromptConfigQuestionDefAnswer>, public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TPromptConfigQuestionDefAnswers"; }
   TPromptConfigQuestionDefAnswer* Add(int aAnswerID, std::string aText, std::string aNotation,
                                       std::string aKIVUSubMenu, bool aChecked) {
     return AddNew(aAnswerID, std::move(aText), std::move(aNotation), std::move(aKIVUSubMenu), aChecked);
@@ -237,8 +241,9 @@ private:
   bool FVisible = true;
 };
 
-class TPromptConfigQuestionDefs : public TOwnedList<TPromptConfigQuestionDef> {
+class TPromptConfigQuestionDefs : public TOwnedList<TPromptConfigQuestionDef>, public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TPromptConfigQuestionDefs"; }
   TPromptConfigQuestionDef* Add() { return AddNew(); }
   void Assign(const TPromptConfigQuestionDefs& aItems);
   // Appends the questions of [ConfigQuestions]; the list is not emptied first.
@@ -377,8 +382,9 @@ private:
 
 using TCustomPromptDefRefs = std::vector<TCustomPromptDef*>;
 
-class TCustomPromptDefs : public TOwnedList<TCustomPromptDef> {
+class TCustomPromptDefs : public TOwnedList<TCustomPromptDef>, public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TCustomPromptDefs"; }
   explicit TCustomPromptDefs(TCustomPromptDefMgr* aOwner = nullptr) : FOwner(aOwner) {}
 
   TCustomPromptDef* Add() { return AddNew(this); }

@@ -8,6 +8,7 @@
 #include "model/model_enums.h"
 #include "script/engine/script_value.h"
 #include "shared/owned_list.h"
+#include "shared/rtl/kivu_object.h"
 
 namespace kivu {
 
@@ -28,8 +29,9 @@ public:
 };
 
 // Further controls of one prompt (its caption, its hint); not owned.
-class TAddControls {
+class TAddControls : public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TAddControls"; }
   void Assign(const TAddControls& aControls) { FItems = aControls.FItems; }
   void Add(TPromptEditorControl* aControl) { FItems.push_back(aControl); }
   int Count() const { return static_cast<int>(FItems.size()); }
@@ -41,8 +43,9 @@ private:
   std::vector<TPromptEditorControl*> FItems;
 };
 
-class TPromptAndControlAssn {
+class TPromptAndControlAssn : public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TPromptAndControlAssn"; }
   TPromptAndControlAssn(TClientSpouse aCS, TCustomPromptData* aPrompt, TPromptEditorControl* aControl,
                         const TAddControls* aAddControls);
 
@@ -61,8 +64,9 @@ private:
   TAddControls FAddControls;
 };
 
-class TPromptAndControlAssns : public TOwnedList<TPromptAndControlAssn> {
+class TPromptAndControlAssns : public TOwnedList<TPromptAndControlAssn>, public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TPromptAndControlAssns"; }
   // A link of the client's.
   TPromptAndControlAssn* Add(TCustomPromptData* aPromptData, TPromptEditorControl* aControl,
                              const TAddControls* aAddControls = nullptr) {

@@ -166,6 +166,8 @@ double TCustomCalcLookupTable::GetTableByValue(double aXValue, double aYValue) c
     aXValue = std::trunc(aXValue);
     aYValue = std::trunc(aYValue);
   }
+  // Axes changed since the grid was sized: the cells do not match the points.
+  if (GridXCount() != FXAxis.Count() || (GridXCount() > 0 && GridYCount() != FYAxis.Count())) return -1;
   const int xi = FXAxis.IntervalOf(aXValue);
   const int yi = FYAxis.IntervalOf(aYValue);
   if (xi < 0 || yi < 0) {
@@ -233,7 +235,8 @@ int TCustomCalcLookupTable::GetRowIndexByValueRange(TValueSearchCondition aCondi
 double TCustomCalcLookupTable::GetRowValueByValueRange(TValueSearchCondition aCondition, int aLookupClmIdx,
                                                        int aReturnClmIdx, double aValue) const {
   const int y = GetRowIndexByValueRange(aCondition, aLookupClmIdx, aValue);
-  if (y < 0) return -9999.0;
+  // A return column outside the grid has no value to give either.
+  if (y < 0 || !HasCell(aReturnClmIdx, y)) return -9999.0;
   return FValues[aReturnClmIdx][y];
 }
 

@@ -93,6 +93,13 @@ public:
   bool ValidByIndex(int aX, int aY) const { return FValids[aX][aY]; }
   // Clearing a cell also sets its value to 0.
   void SetValidByIndex(int aX, int aY, bool aValue);
+  // The grid as InitTable last sized it (columns are X indexes, rows Y);
+  // callers with indexes from outside check them here first.
+  int GridXCount() const { return static_cast<int>(FValues.size()); }
+  int GridYCount() const { return FValues.empty() ? 0 : static_cast<int>(FValues.front().size()); }
+  bool HasCell(long long aX, long long aY) const {
+    return aX >= 0 && aY >= 0 && aX < GridXCount() && aY < GridYCount();
+  }
 
   // The value at (X, Y), interpolated; -1 outside the table when it cannot
   // be extrapolated.

@@ -97,6 +97,16 @@ void DeclareComparisons(ScriptDeclarations& d, const char* aName, const char* aA
       "CategoryIdx", [](L& l, TPensionComparison* aItem) { return l.CategoryIdx(aItem); }));
 }
 
+void DefineCustomValueStreams(ScriptClassDef& aClass) {
+  // No library hands streams to scripts: only nil can be passed, which
+  // saves and loads nothing.
+  for (const char* name : {"SaveCustomValuesToStream", "LoadCustomValuesFromStream"})
+    aClass.DefineMethod(RawMethod(name, "aStream: TStream", 1, ScriptResultKind::srkNone, [name](ScriptCallContext& ctx) {
+      ctx.Self<TPensionAccount>();
+      if (ctx.Arg(0).AsObject()) throw EKIVUException(std::string(name) + " takes a stream");
+    }));
+}
+
 void DeclarePensionAccount(ScriptDeclarations& d, const char* aName, const char* aAncestor) {
   using A = TPensionAccount;
   ScriptClassDef& act = d.DeclareClass<A>(aName, aAncestor);
@@ -115,13 +125,7 @@ void DeclarePensionAccount(ScriptDeclarations& d, const char* aName, const char*
                             a.AddCustomNotation(aID, aNotation);
                           }));
   act.DefineMethod(Method("Update", "", [](A& a) { a.Update(); }));
-  // No library hands streams to scripts: only nil can be passed, which
-  // saves and loads nothing.
-  for (const char* name : {"SaveCustomValuesToStream", "LoadCustomValuesFromStream"})
-    act.DefineMethod(RawMethod(name, "aStream: TStream", 1, ScriptResultKind::srkNone, [name](ScriptCallContext& ctx) {
-      ctx.Self<A>();
-      if (ctx.Arg(0).AsObject()) throw EKIVUException(std::string(name) + " takes a stream");
-    }));
+  DefineCustomValueStreams(act);
   act.DefineProperty(Get<A>("Initialized", [](A& a) { return a.Initialized(); }));
   act.DefineProperty(Get<A>("ShowYOS", [](A& a) { return a.ShowYOS(); }));
   act.DefineProperty(Get<A>("ShowCreditingAndQualifingYOS", [](A& a) { return a.ShowCreditingAndQualifingYOS(); }));

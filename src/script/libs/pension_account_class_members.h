@@ -2,6 +2,7 @@
 // The member tables of the pension account's own classes; each declares its
 // class under the name and ancestor the library's class table gives.
 namespace kivu {
+class ScriptClassDef;
 class ScriptDeclarations;
 }
 
@@ -12,5 +13,10 @@ void DeclareMonthlyValuesList(ScriptDeclarations& d, const char* aName, const ch
 void DeclareComparison(ScriptDeclarations& d, const char* aName, const char* aAncestor);
 void DeclareComparisons(ScriptDeclarations& d, const char* aName, const char* aAncestor);
 void DeclarePensionAccount(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+// SaveCustomValuesToStream and LoadCustomValuesFromStream of a pension account.
+void DefineCustomValueStreams(ScriptClassDef& aClass);
+void DeclareDBAccount(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareDBEarlyRetire(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareDBActISSCrediting(ScriptDeclarations& d, const char* aName, const char* aAncestor);
 
 }  // namespace kivu::pension_account_rows

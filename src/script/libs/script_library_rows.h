@@ -99,6 +99,48 @@ inline ScriptFunctionDef OfClass(ScriptFunctionDef aMethod, std::string aClassNa
   return aMethod;
 }
 
+// One class of a library's declaration table: its name and the ancestor it
+// names ('' for none), with the routine that declares it and its members.
+struct TScriptClassInfo {
+  const char* Name;
+  const char* Ancestor;
+};
+struct TScriptClassRow {
+  TScriptClassInfo Info;
+  void (*Fill)(ScriptDeclarations&);
+};
+inline std::vector<TScriptClassInfo> ClassInfosOf(const std::vector<TScriptClassRow>& aRows) {
+  std::vector<TScriptClassInfo> infos;
+  for (const TScriptClassRow& row : aRows) infos.push_back(row.Info);
+  return infos;
+}
+inline void DeclareClassRows(ScriptDeclarations& aDecl, const std::vector<TScriptClassRow>& aRows) {
+  for (const TScriptClassRow& row : aRows) row.Fill(aDecl);
+}
+
+// A read-write indexed property: aGet(object, indexes...) and
+// aSet(object, indexes..., value of type V).
+template <class C, class V, class... I, class G, class S>
+ScriptPropertyDef IndexedSet(std::string aName, G aGet, S aSet) {
+  ScriptPropertyDef p = Indexed<C, I...>(std::move(aName), aGet);
+  p.Setter = [aSet](ScriptCallContext& ctx) {
+    auto call = [&]<std::size_t... K>(std::index_sequence<K...>) {
+      aSet(ctx.Self<C>(), ArgOf<I>::Get(ctx, ctx.Index(static_cast<int>(K)), static_cast<int>(K))...,
+           ArgOf<V>::Get(ctx, ctx.Arg(0), 0));
+    };
+    call(std::index_sequence_for<I...>{});
+  };
+  return p;
+}
+
+// Assign from another object of the class; nil and the object itself change nothing.
+template <class C>
+ScriptFunctionDef AssignFrom(std::string aParamText) {
+  return Method("Assign", std::move(aParamText), [](C& c, C* a) {
+    if (a && a != &c) c.Assign(*a);
+  });
+}
+
 // A one-byte enumeration as the program stores it: the integer cut to a byte.
 template <class E>
 E ByteEnum(const ScriptValue& aValue) {

@@ -86,6 +86,24 @@ TEST(LookupTableTest, ColumnSearchesFollowTheConditionAndTheColumnsDirection) {
   EXPECT_TRUE(table.GetRowByValue(4).empty());
 }
 
+// Indexes from outside the grid find nothing rather than reading past it.
+TEST(LookupTableTest, LookUpsStayInsideTheGrid) {
+  TCustomCalcLookupTable table = AgeTable(true, true);
+  EXPECT_EQ(table.GridXCount(), 3);
+  EXPECT_EQ(table.GridYCount(), 2);
+  EXPECT_TRUE(table.HasCell(2, 1));
+  EXPECT_FALSE(table.HasCell(3, 0));
+  EXPECT_FALSE(table.HasCell(0, -1));
+  EXPECT_DOUBLE_EQ(table.GetRowValueByValueRange(vscEqual, 0, 3, 10), -9999.0);
+  EXPECT_DOUBLE_EQ(table.GetRowValueByValueRange(vscEqual, 0, 1, 10), 20);
+  // Axes grown after the grid was sized: nothing to look up until InitTable.
+  table.XAxis().Values().Add(65);
+  EXPECT_DOUBLE_EQ(table.GetTableByValue(65, 1), -1);
+  EXPECT_DOUBLE_EQ(table.GetTableByValue(50, 1), -1);
+  table.InitTable();
+  EXPECT_DOUBLE_EQ(table.GetTableByValue(50, 1), 0);
+}
+
 TEST(LookupTableTest, SectionLoading) {
   TMemIniFile ini;
   ini.LoadFromText(

@@ -86,6 +86,8 @@ public:
   virtual void CalcNormalRetireOptions(TDBRetireAgeElgibilityOptions& aOptions);
   virtual void CalcEarlyRetireOptions(TDBRetireAgeElgibilityOptions& aOptions);
   void ClearRetireAgeCalcs();
+  // The values of the options other than the primary one.
+  void CalcAltOptions();
   // The option's payments month by month from the distribution start to the
   // later of the two dates (the client alive through the first, the spouse
   // through the second); the active option, the life expectancy and the
@@ -283,7 +285,6 @@ private:
                ? FActiveOptionIdx
                : 0;
   }
-  void CalcAltOptions();
   // A value brought forward with every COLA from the retirement to the last
   // request.
   Currency BringForwardByCOLA(Currency aValue);

@@ -2,15 +2,19 @@
 // The benefit of a plan integrated with Social Security: a lower rate per
 // year of service on the final average salary up to the integration level,
 // a higher rate on the part above it.
+#include <string>
+
 #include "shared/rtl/currency.h"
+#include "shared/rtl/kivu_object.h"
 
 namespace kivu {
 
 class TDBAccount;
 
-class TDBActISSCrediting {
+class TDBActISSCrediting : public TKIVUObject {
 public:
   explicit TDBActISSCrediting(TDBAccount* aOwner) : FOwner(aOwner) {}
+  std::string ClassName() const override { return "TDBActISSCrediting"; }
   // The percentages, the factors and both levels.
   void Assign(const TDBActISSCrediting& aItem);
 

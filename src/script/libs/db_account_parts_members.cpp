@@ -1,0 +1,120 @@
+// The members of the defined-benefit account's early-retirement calculator
+// and its integrated-Social-Security crediting in "PensionAccountClass".
+// Both keep a plain pointer to their account; one a script creates also
+// keeps a handle on it, so a call after the account is gone is an error and
+// never reaches freed memory.
+#include <memory>
+#include <string>
+
+#include "model/accounts/pension/db_account.h"
+#include "model/accounts/pension/db_early_retire_act.h"
+#include "model/accounts/pension/db_iss_crediting.h"
+#include "script/libs/pension_account_class_members.h"
+#include "script/libs/script_library_rows.h"
+
+namespace kivu::pension_account_rows {
+
+using namespace script_rows;
+
+namespace {
+
+// A part created by a script, bound to its account by a handle.
+template <class Part>
+class TAccountBoundPart final : public Part {
+public:
+  explicit TAccountBoundPart(TDBAccount& aAccount) : Part(&aAccount), FAccount(aAccount.Handle()) {}
+  bool AccountFreed() const { return FAccount.IsFreed(); }
+
+private:
+  TObjectHandle FAccount;
+};
+
+// The part, once its account is known to be alive.
+template <class Part>
+Part& Live(Part& aPart) {
+  if (const auto* bound = dynamic_cast<const TAccountBoundPart<Part>*>(&aPart); bound && bound->AccountFreed())
+    throw EKIVUException("The account of this " + aPart.ClassName() + " has been freed");
+  return aPart;
+}
+
+template <class Part>
+ScriptFunctionDef CreateFor() {
+  return RawMethod("Create", "aAct: TDBAccount", 1, ScriptResultKind::srkClass,
+                   [](ScriptCallContext& ctx) {
+                     auto* account = ctx.ObjectArg<TDBAccount>(0);
+                     if (!account) throw EKIVUException("A " + std::string(ctx.CalledClass()->Name()) +
+                                                        " needs the defined-benefit account it belongs to");
+                     ctx.SetResult(ctx.Services().OwnObject(std::make_unique<TAccountBoundPart<Part>>(*account)));
+                   },
+                   true);
+}
+
+template <class Part, class G>
+ScriptPropertyDef LiveGet(std::string aName, G aGet) {
+  return Get<Part>(std::move(aName), [aGet](Part& p) { return aGet(Live(p)); });
+}
+template <class V, class Part, class G, class S>
+ScriptPropertyDef LiveGetSet(std::string aName, G aGet, S aSet) {
+  return GetSet<V, Part>(
+      std::move(aName), [aGet](Part& p) { return aGet(Live(p)); }, [aSet](Part& p, V v) { aSet(Live(p), v); });
+}
+template <class Part>
+ScriptFunctionDef LiveAssign(std::string aParamText) {
+  return Method("Assign", std::move(aParamText), [](Part& p, Part* aItem) {
+    if (aItem && aItem != &p) Live(p).Assign(Live(*aItem));
+  });
+}
+
+}  // namespace
+
+void DeclareDBEarlyRetire(ScriptDeclarations& d, const char* aName, const char* aAncestor) {
+  using E = TDBEarlyRetire;
+  ScriptClassDef& early = d.DeclareClass<E>(aName, aAncestor);
+  early.DefineMethod(CreateFor<E>());
+  early.DefineMethod(Method("Calculate", "aRetireDate: TDate; aBenefitDate: TDate",
+                            [](E& e, double aRetireDate, double aBenefitDate) {
+                              Live(e).Calculate(aRetireDate, aBenefitDate);
+                            }));
+  early.DefineMethod(LiveAssign<E>("aItem: TDBEarlyRetire"));
+  early.DefineMethod(Method("BeforeCalc", "", [](E& e) { Live(e).BeforeCalc(); }));
+  early.DefineProperty(LiveGetSet<bool, E>("IsEarly", [](E& e) { return e.IsEarly(); },
+                                           [](E& e, bool v) { e.SetIsEarly(v); }));
+  early.DefineProperty(LiveGetSet<bool, E>("RetireAllowed", [](E& e) { return e.RetireAllowed(); },
+                                           [](E& e, bool v) { e.SetRetireAllowed(v); }));
+  early.DefineProperty(LiveGetSet<double, E>("PenaltyPercent", [](E& e) { return e.PenaltyPercent(); },
+                                             [](E& e, double v) { e.SetPenaltyPercent(v); }));
+  early.DefineProperty(LiveGetSet<Currency, E>("PenaltyValue", [](E& e) { return e.PenaltyValue(); },
+                                               [](E& e, Currency v) { e.SetPenaltyValue(v); }));
+  early.DefineProperty(LiveGetSet<int, E>("MonthsEarly", [](E& e) { return e.MonthsEarly(); },
+                                          [](E& e, int v) { e.SetMonthsEarly(v); }));
+  early.DefineProperty(LiveGet<E>("Descrip", [](E& e) { return e.Descrip(); }));
+}
+
+void DeclareDBActISSCrediting(ScriptDeclarations& d, const char* aName, const char* aAncestor) {
+  using S = TDBActISSCrediting;
+  ScriptClassDef& iss = d.DeclareClass<S>(aName, aAncestor);
+  iss.DefineMethod(CreateFor<S>());
+  iss.DefineMethod(LiveAssign<S>("aItem: TDBActISSCrediting"));
+  iss.DefineMethod(Method("Calculate", "", [](S& s) { Live(s).Calculate(); }));
+  iss.DefineProperty(LiveGet<S>("YOS", [](S& s) { return s.YOS(); }));
+  iss.DefineProperty(LiveGetSet<Currency, S>("SSIL", [](S& s) { return s.SSIL(); },
+                                             [](S& s, Currency v) { s.SetSSIL(v); }));
+  iss.DefineProperty(LiveGet<S>("FactoredSSIL", [](S& s) { return s.FactoredSSIL(); }));
+  iss.DefineProperty(LiveGet<S>("BelowIncome", [](S& s) { return s.BelowIncome(); }));
+  iss.DefineProperty(LiveGetSet<double, S>("BelowPercent", [](S& s) { return s.BelowPercent(); },
+                                           [](S& s, double v) { s.SetBelowPercent(v); }));
+  iss.DefineProperty(LiveGet<S>("CreditingFactorBelow", [](S& s) { return s.CreditingFactorBelow(); }));
+  iss.DefineProperty(LiveGet<S>("BelowValue", [](S& s) { return s.BelowValue(); }));
+  iss.DefineProperty(LiveGet<S>("AboveIncome", [](S& s) { return s.AboveIncome(); }));
+  iss.DefineProperty(LiveGetSet<double, S>("AbovePercent", [](S& s) { return s.AbovePercent(); },
+                                           [](S& s, double v) { s.SetAbovePercent(v); }));
+  iss.DefineProperty(LiveGet<S>("CreditingFactorAbove", [](S& s) { return s.CreditingFactorAbove(); }));
+  iss.DefineProperty(LiveGet<S>("AboveValue", [](S& s) { return s.AboveValue(); }));
+  iss.DefineProperty(LiveGetSet<Currency, S>("TotalValue", [](S& s) { return s.TotalValue(); },
+                                             [](S& s, Currency v) { s.SetTotalValue(v); }));
+  iss.DefineProperty(LiveGet<S>("FinalAvgSSIL", [](S& s) { return s.FinalAvgSSIL(); }));
+  iss.DefineProperty(Indexed<S, int>("SSILForYear", [](S& s, int aYear) { return Live(s).SSILForYear(aYear); }));
+  iss.DefineProperty(LiveGet<S>("SSILForRetirement", [](S& s) { return s.SSILForRetirement(); }));
+}
+
+}  // namespace kivu::pension_account_rows
