@@ -46,6 +46,7 @@ protected:
     PageLog().clear();
     PagesWithErrors().clear();
     PageThatThrowsOnLoad() = -1;
+    PagesWithOldSSValue().clear();
   }
   void TearDown() override {
     Window.reset();
