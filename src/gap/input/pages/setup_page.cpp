@@ -302,6 +302,17 @@ void TframeFedSetup::SaveData() {
   WriteFloat("DefaultPayoutPercent", FPayoutPercent->value());
   WriteInt("RestrictedFundsDistMethod_ID", FRestrictedDist->isChecked() ? 1 : 0);
   WriteInt("RestrictedFundsTaxMethod_ID", FRestrictedTax->isChecked() ? 1 : 0);
+  WriteFloat("DefaultAnnuityRate", FAnnuityRate->value());
+  WriteInt("DefaultAnnuityReduceMethod", ListValue(FReduceMethod, 0));
+  WriteFloat("DefaultAnnuityReduceValue", FReduceValue->value());
+  WriteFloat("DefaultPayoutRate", FPayoutRate->value());
+  WriteFloat("DefaultPayoutDollar", FPayoutDollar->value());
+  WriteFloat("PreRetSideFundInt", FPreRetireROR->value());
+  WriteFloat("PostRetSideFundInt", FRetireROR->value());
+  WriteBool("IncMonthlySavings", FSavingsRaises->isChecked());
+  WriteInt("SideFundTaxDistModel_ID", ListValue(FTierModel, 0));
+  WriteInt("SideFundTaxDistTierValue", FTierValue->value());
+  WriteInt("SideFundTaxDistTierCount", FTierCount->value());
 }
 
 int TframeFedSetup::GetHandleExcessIncome() const {

@@ -99,6 +99,16 @@ TEST_F(SetupPageTest, MarketResponsivePairsBoundThePayoutPercent) {
   EXPECT_NEAR(Column("DefaultPayoutPercent").AsFloat(), 5.8, 0.0001);
 }
 
+TEST_F(SetupPageTest, SavingWritesTheEditorsAndLeavesUnchangedColumnsAlone) {
+  Store("PRERETSIDEFUNDINT=6, POSTRETSIDEFUNDINT=4, SIDEFUNDTAXDISTMODEL_ID=4, SIDEFUNDTAXDISTTIERCOUNT=3");
+  Page->SaveData();
+  EXPECT_EQ(Data->dsqPension().State(), TDataSetState::dsBrowse);
+  Page->dbspnSideFundTaxTierInclusionCount()->setValue(2);
+  Page->SaveData();
+  EXPECT_EQ(Column("SideFundTaxDistTierCount").AsInteger(), 2);
+  EXPECT_NEAR(Column("PreRetSideFundInt").AsFloat(), 6, 0.0001);
+}
+
 TEST_F(SetupPageTest, AnOfferedMethodIsKeptAndAMissingOneBecomesTheDefault) {
   Store("DEFAULTDISTMETHOD_ID=7");  // TSP Annuity is never offered here
   EXPECT_NE(Column("DefaultDistMethod_ID").AsInteger(), 7);
