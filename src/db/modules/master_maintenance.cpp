@@ -132,11 +132,23 @@ void TdmMaster::ClearPersonalData() {
 }
 
 void TdmMaster::UpdateEveryonesSSValues(bool aClearPrevious, bool aUpdateCurrent) {
+  // The previous value fills only an FRA value nobody entered yet, and only
+  // the logged-in adviser's clients change; both steps apply together.
+  static constexpr const char* kMyClients = " Client_Id in (select Client_Id from ClientInfo where Agent_Id=:agentid)";
+  auto tx = FDBAccess->CreateTransaction(false);
+  auto run = [&](const std::string& aSQL) {
+    auto dsql = FDBAccess->CreateDSQL(tx.get(), aSQL + kMyClients);
+    dsql->ParamByName("agentid").SetAsInteger(FAgentID);
+    dsql->ExecSQL();
+  };
   if (aUpdateCurrent) {
-    FDBAccess->ExecuteSQL("update PersonInfo set SSFRAValuePresent = SSKnownValue where SSValueMethod = 2", true);
-    FDBAccess->ExecuteSQL("update PersonInfo set SSFRAValueFRA = SSKnownValue where SSValueMethod = 1", true);
+    run("update PersonInfo set SSFRAValuePresent = SSKnownValue where SSValueMethod = 2 and SSKnownValue > 0 and "
+        "(SSFRAValuePresent is null or SSFRAValuePresent = 0) and");
+    run("update PersonInfo set SSFRAValueFRA = SSKnownValue where SSValueMethod = 1 and SSKnownValue > 0 and "
+        "(SSFRAValueFRA is null or SSFRAValueFRA = 0) and");
   }
-  if (aClearPrevious) FDBAccess->ExecuteSQL("Update PersonInfo set SSKnownValue = 0", true);
+  if (aClearPrevious) run("update PersonInfo set SSKnownValue = 0 where");
+  tx->Commit();
 }
 
 }  // namespace kivu

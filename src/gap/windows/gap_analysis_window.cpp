@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "db/modules/fed_pen_data_dm.h"
+#include "db/modules/master_dm.h"
+#include "gap/windows/ss_update_value_dlg.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_act_dist_mgr.h"
 #include "gap/input/input_page_rules.h"
@@ -26,6 +28,7 @@
 #include "ui/framework/image_resources.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/messages.h"
+#include "ui/framework/modal_display.h"
 #include "ui/framework/page_control.h"
 
 namespace kivu {
@@ -499,10 +502,15 @@ TParser& TfrmGapAnalysis::GetParser(TClientSpouse aPerson) {
 }
 
 void TfrmGapAnalysis::CheckUpdateSSValues() {
-  // The Social Security value update dialog decides what to do; until it is
-  // installed the values stay as they are.
   if (!FCalcPages.SSValueCanBeUpdated()) return;
   Trace("CheckUpdateSSValues");
+  TfrmSSUpdateValue dialog(this);
+  // Cancel keeps everything, so the question comes again at the next load.
+  if (kui::ShowModalForm(&dialog) != mrOk) return;
+  if (dialog.UpdateCurrentValue()) FCalcPages.UpdateSSValues();
+  else FCalcPages.ClearOldSSValue();
+  if (dialog.DoForAllClients() && MasterDMCreated())
+    GetMasterDM().UpdateEveryonesSSValues(dialog.ClearPreviousValue(), dialog.UpdateCurrentValue());
 }
 
 }  // namespace kivu

@@ -3,12 +3,14 @@
 #include "db/access/db_dataset.h"
 #include "db/modules/master_dm.h"
 #include "gap/input/pages/fed_savings_page.h"
+#include "gap/input/pages/setup_page.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_analysis_window.h"
 
 namespace kivu {
 
 void RegisterGapWindows() {
+  RegisterFederalFrame(TframeFedSetup::Class());
   RegisterFederalFrame(TframeFedSavings::Class());
   RegisterFederalFrame(TframeFederalCalcs::Class());
   TCalculateFormClassList& calculators = CalculateFormClasses();

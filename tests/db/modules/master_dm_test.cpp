@@ -284,6 +284,51 @@ TEST_F(MasterDMTest, DeletingClients) {
   EXPECT_EQ(Count("CLIENTINFO"), 1);
 }
 
+class MasterSSValuesTest : public MasterDMTest {
+protected:
+  void SetUp() override {
+    MasterDMTest::SetUp();
+    Exec("insert into AGENTINFO (AGENT_ID, LOGINNAME, LOGINPASSWORD) values (8, 'other', 'x')");
+    // Clients 1 and 2 are the adviser's, 3 another adviser's.
+    for (int id : {1, 2, 3}) AddClientRow(id, "C" + std::to_string(id));
+    Exec("update CLIENTINFO set AGENT_ID=7 where CLIENT_ID in (1, 2)");
+    Exec("update CLIENTINFO set AGENT_ID=8 where CLIENT_ID=3");
+    // 10: method 2, nothing entered; 20: method 1, an entered FRA value;
+    // 30: the other adviser's, method 2, nothing entered.
+    Exec("update PERSONINFO set SSVALUEMETHOD=2, SSKNOWNVALUE=1500 where PERSON_ID=10");
+    Exec("update PERSONINFO set SSVALUEMETHOD=1, SSKNOWNVALUE=1100, SSFRAVALUEFRA=900 where PERSON_ID=20");
+    Exec("update PERSONINFO set SSVALUEMETHOD=2, SSKNOWNVALUE=1300, SSFRAVALUEPRESENT=0 where PERSON_ID=30");
+    // The adviser's spouse row: method 1, no old value, an empty FRA value.
+    Exec("insert into PERSONINFO (PERSON_ID, CLIENT_ID, PERSON_TYPE_ID, SSVALUEMETHOD, SSKNOWNVALUE, SSFRAVALUEFRA) "
+         "values (11, 1, 1, 1, 0, 0)");
+  }
+  std::string Values() {
+    return Scalar("select list(PERSON_ID || ':' || coalesce(cast(SSFRAVALUEPRESENT as integer), -1) || '/' || "
+                  "coalesce(cast(SSFRAVALUEFRA as integer), -1) || '/' || cast(SSKNOWNVALUE as integer), ' ') from "
+                  "(select * from PERSONINFO order by PERSON_ID)");
+  }
+};
+
+TEST_F(MasterSSValuesTest, UpdatingForAllFillsOnlyEmptyFRAValuesOfTheAdvisersClients) {
+  FMaster->UpdateEveryonesSSValues(true, true);
+  EXPECT_EQ(Values(), "10:1500/-1/0 11:-1/0/0 20:-1/900/0 30:0/-1/1300");
+}
+
+TEST_F(MasterSSValuesTest, ClearingForAllZeroesOnlyTheOldValues) {
+  FMaster->UpdateEveryonesSSValues(true, false);
+  EXPECT_EQ(Values(), "10:-1/-1/0 11:-1/0/0 20:-1/900/0 30:0/-1/1300");
+}
+
+TEST_F(MasterSSValuesTest, AFaultInTheSecondStepChangesNoRow) {
+  Exec("create exception SS_FAULT 'injected'");
+  Exec("create trigger SS_FAULT_TRG for PERSONINFO before update as begin "
+       "if (new.SSKNOWNVALUE = 0 and old.SSKNOWNVALUE <> 0) then exception SS_FAULT; end");
+  const std::string before = Values();
+  EXPECT_ANY_THROW(FMaster->UpdateEveryonesSSValues(true, true));
+  EXPECT_EQ(Values(), before);
+  EXPECT_EQ(before, "10:-1/-1/1500 11:-1/0/0 20:-1/900/1100 30:0/-1/1300");
+}
+
 TEST_F(MasterDMTest, DatabaseWideQuestionsAndMaintenance) {
   AddClientRow(1, "Ann");
   AddClientRow(2, "Bob");
@@ -312,6 +357,7 @@ TEST_F(MasterDMTest, DatabaseWideQuestionsAndMaintenance) {
   FMaster->SaveData();
   EXPECT_EQ(Scalar("select SSN from CLIENTINFO where CLIENT_ID=1"), "<null>");
 
+  Exec("update CLIENTINFO set AGENT_ID=7");
   FMaster->UpdateEveryonesSSValues(false, false);
   EXPECT_EQ(Scalar("select SSFRAVALUEPRESENT from PERSONINFO where PERSON_ID=10"), "<null>");
   FMaster->UpdateEveryonesSSValues(true, true);

@@ -46,6 +46,7 @@ protected:
     PageLog().clear();
     PagesWithErrors().clear();
     PageThatThrowsOnLoad() = -1;
+    PagesWithOldSSValue().clear();
   }
   void TearDown() override {
     Window.reset();
@@ -262,9 +263,10 @@ TEST(CreatingCalcPages, CaptionAndMessage) {
 TEST_F(GapAnalysisWindow, StartUpRegistersTheWindowAndItsPages) {
   FederalFrameClasses().Clear();
   RegisterGapWindows();
-  ASSERT_EQ(FederalFrameClasses().Count(), 2);
-  EXPECT_EQ(FederalFrameClasses().Items(0)->ClassName(), "TframeFedSavings");
-  EXPECT_EQ(FederalFrameClasses().Items(1)->ClassName(), "TframeFederalCalcs");
+  ASSERT_EQ(FederalFrameClasses().Count(), 3);
+  EXPECT_EQ(FederalFrameClasses().Items(0)->ClassName(), "TframeFedSetup");
+  EXPECT_EQ(FederalFrameClasses().Items(1)->ClassName(), "TframeFedSavings");
+  EXPECT_EQ(FederalFrameClasses().Items(2)->ClassName(), "TframeFederalCalcs");
   const TCalculateFormClass* window = CalculateFormClasses().ByName("TfrmGapAnalysis");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->ClassGetShortCut(), static_cast<int>(Qt::CTRL | Qt::Key_G));

@@ -26,6 +26,11 @@ inline std::vector<int>& PagesWithErrors() {
   static std::vector<int> orders;
   return orders;
 }
+// The orders of the pages holding a previous Social Security value.
+inline std::vector<int>& PagesWithOldSSValue() {
+  static std::vector<int> orders;
+  return orders;
+}
 inline int& PageThatThrowsOnLoad() {
   static int order = -1;
   return order;
@@ -59,6 +64,20 @@ public:
   void AssignCalcValues() override { Log("AssignCalcValues"); }
   void BeforeLeavePage() override { Log("BeforeLeavePage"); }
   void LoadFinished() override { Log("LoadFinished"); }
+  bool CanSSValueBeUpdated() const override {
+    const auto& old = PagesWithOldSSValue();
+    return std::find(old.begin(), old.end(), Order) != old.end();
+  }
+  void UpdateSSValues() override {
+    if (CanSSValueBeUpdated()) Log("UpdateSSValues");
+    auto& old = PagesWithOldSSValue();
+    old.erase(std::remove(old.begin(), old.end(), Order), old.end());
+  }
+  void ClearOldSSValue() override {
+    auto& old = PagesWithOldSSValue();
+    if (CanSSValueBeUpdated()) Log("ClearOldSSValue");
+    old.erase(std::remove(old.begin(), old.end(), Order), old.end());
+  }
   void ClearDataErrors() override {
     TframeBaseAdvPension::ClearDataErrors();
     const auto& bad = PagesWithErrors();
