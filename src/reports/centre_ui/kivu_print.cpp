@@ -230,11 +230,13 @@ void TfrmKIVUPrint::PrepareDisplay() {
 void TfrmKIVUPrint::LoadReportsToDisplay() {
   FCoverRequired = false;
   std::unique_ptr<TCalculatorReport> replacedCover;
+  bool storeReadable = true;
   for (int e = 0; e < FReports.Count(); ++e) {
     TKIVUCalculatorReport& entry = *FReports.Items(e);
     TfrmKIVUPrintable* window = entry.Calculator();
     if (window && window->CoverRequired()) FCoverRequired = true;
-    if (FContext.LoadStoreReports) FContext.LoadStoreReports(entry);
+    // After one failure the store is not asked again for this display.
+    if (storeReadable) storeReadable = LoadStoreReports(entry);
     MergeCustomReports(entry, WindowReportFilter(window), nullptr, replacedCover);
     for (int c = 0; c < entry.Categories().Count(); ++c) {
       TKIVUReportCategory& category = *entry.Categories().Items(c);
@@ -275,6 +277,19 @@ void TfrmKIVUPrint::LoadReportsToDisplay() {
           std::find(windows.begin(), windows.end(), row->PrintableForm()) == windows.end())
         windows.push_back(row->PrintableForm());
     if (windows.SupportsAutoGenPreview()) FTmrGenPreview->SetEnabled(true);
+  }
+}
+
+bool TfrmKIVUPrint::LoadStoreReports(TKIVUCalculatorReport& aEntry) {
+  if (!FContext.LoadStoreReports) return true;
+  try {
+    FContext.LoadStoreReports(aEntry);
+    return true;
+  } catch (const std::exception& e) {
+    DiagLogger().SendMsgValue("The report store could not be read", e.what());
+    kui::Dialogs::current().message(QString::fromStdString(std::string(kReportStoreErrorText) + "\n\n" + e.what()),
+                                    kReportStoreErrorCaption, kui::MsgIcon::Error, kui::mbOK, kui::mbOK);
+    return false;
   }
 }
 

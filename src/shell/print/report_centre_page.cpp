@@ -6,6 +6,7 @@
 #include "db/init/new_row_settings.h"
 #include "db/modules/master_dm.h"
 #include "reports/centre_ui/kivu_print.h"
+#include "reports/centre_ui/store_report_loader.h"
 #include "reports/store/kivu_print_dm.h"
 #include "settings/config.h"
 #include "settings/reports_setup.h"
@@ -62,6 +63,8 @@ private:
     context.Printers = &FPrinters;
     context.Services = &FServices;
     context.Devices = &FDevices;
+    // The store module is made on first use, when a catalogue first loads.
+    context.LoadStoreReports = [](TKIVUCalculatorReport& aEntry) { LoadStoreReports(GetKIVUPrintDM(), aEntry); };
     context.ReportIDExists = [](const std::string& aReportID) {
       try {
         return GetKIVUPrintDM().ReportIDExists(aReportID);
