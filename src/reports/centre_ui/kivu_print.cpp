@@ -122,6 +122,7 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   chkSaveToArchive->setObjectName("chkSaveToArchive");
   btnPrinterSetup = new QPushButton("Setup Printer...", lygSettings);
   btnPrinterSetup->setObjectName("btnPrinterSetup");
+  connect(btnPrinterSetup, &QPushButton::clicked, this, [this] { EditPrinterSettings(); });
   btnOutput = new QToolButton(lygSettings);
   btnOutput->setObjectName("btnOutput");
   btnOutput->setPopupMode(QToolButton::InstantPopup);
@@ -528,6 +529,28 @@ bool TfrmKIVUPrint::SavePrintEventLog(TDBAccess& aDB) {
     DiagLogger().SendMsgValue("The print event log could not be written; its counts are kept", e.what());
     return false;
   }
+}
+
+bool TfrmKIVUPrint::EditPrinterSettings() {
+  if (GeneratingReport()) CancelPrint();
+  ResetPreview();
+  TMainPrinterSetup setup;
+  if (FContext.PrinterSettings) {
+    setup.PrinterName = FContext.PrinterSettings->DefaultPrinterName();
+    setup.DeviceSettings = FContext.PrinterSettings->DefaultPrinterSettings();
+  }
+  if (setup.DeviceSettings.empty()) {
+    setup.PrinterName = FContext.Printers->DefaultPrinterName();
+    const TfrmKIVUPrintable* window = FReports.Count() > 0 ? FReports.Items(0)->Calculator() : nullptr;
+    setup.Orientation = window ? window->DefaultOrientation() : 1;
+  }
+  if (!FContext.Devices->EditPrinterSettings(setup)) return false;
+  FGeneration->ResetPreview();
+  if (FContext.PrinterSettings) {
+    FContext.PrinterSettings->SetDefaultPrinterName(setup.PrinterName);
+    FContext.PrinterSettings->SetDefaultPrinterSettings(setup.DeviceSettings);
+  }
+  return true;
 }
 
 void TfrmKIVUPrint::ClearAllCustomPrinterSettings() {

@@ -88,6 +88,9 @@ public:
   // Writes the print log; a database error is logged and the counts stay.
   bool SavePrintEventLog(TDBAccess& aDB);
   void SaveSettings();
+  // "Setup Printer...": the main printer of the run through the setup
+  // dialog; a confirmed change drops the generated pages.
+  bool EditPrinterSettings();
   // "Clear &All Custom Printer Settings", after asking.
   void ClearAllCustomPrinterSettings();
   void SelectAll();

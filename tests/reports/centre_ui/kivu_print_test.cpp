@@ -176,6 +176,39 @@ TEST_F(ReportCentreWindow, ClearingAllCustomPrinterSettingsAsksFirst) {
   EXPECT_EQ(remembered.Count(), 0);
 }
 
+TEST_F(ReportCentreWindow, TheMainPrinterSetupStartsFromTheRememberedPrinterAndKeepsAConfirmedChoice) {
+  TReportPrinterSettingsList remembered;
+  FContext.PrinterSettings = &remembered;
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  window->Generation().LoadTemplate = [](int, const std::string& aID) { return SectionTemplate("Report " + aID); };
+  window->SelectOutput(rcoPrint);
+  window->ExecutePrint();
+  ASSERT_FALSE(window->Generation().PdfStream().empty());
+
+  // Nothing remembered: the default printer, in the window's orientation;
+  // a cancelled dialog changes nothing (the preview was reset on opening).
+  EXPECT_FALSE(window->EditPrinterSettings());
+  ASSERT_EQ(FDevices.Setups.size(), 1u);
+  EXPECT_EQ(FDevices.Setups[0].PrinterName, FPrinters.DefaultPrinterName());
+  EXPECT_EQ(FDevices.Setups[0].DeviceSettings, "");
+  EXPECT_EQ(FDevices.Setups[0].Orientation, 1);
+  EXPECT_EQ(remembered.DefaultPrinterName(), "");
+
+  FDevices.Chosen = TMainPrinterSetup{"Laser", "paper=3;orientation=0", 0};
+  window->ExecutePrint();
+  window->btnPrinterSetup->click();
+  EXPECT_TRUE(window->Generation().PdfStream().empty());
+  EXPECT_FALSE(window->Generation().HasArchive());
+  EXPECT_EQ(remembered.DefaultPrinterName(), "Laser");
+  EXPECT_EQ(remembered.DefaultPrinterSettings(), "paper=3;orientation=0");
+
+  // The next setup opens on the remembered printer and its settings.
+  FDevices.Chosen.reset();
+  window->EditPrinterSettings();
+  EXPECT_EQ(FDevices.Setups.back().PrinterName, "Laser");
+  EXPECT_EQ(FDevices.Setups.back().DeviceSettings, "paper=3;orientation=0");
+}
+
 TEST_F(ReportCentreWindow, ThePrinterFlagsAreReadAtCreationAndSavedUnderTheirOwnKeys) {
   FIni.WriteBool("Printer", "RememberMainPrinter", true);
   std::unique_ptr<TfrmKIVUPrint> window = Open();
