@@ -13,8 +13,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "reports/centre/fake_printers.h"
-#include "report_run_fixture.h"
+#include "centre_window_world.h"
 #include "reports/records/report_printer_settings.h"
 #include "shared/ini_file.h"
 #include "ui/framework/dialogs.h"
@@ -29,18 +28,8 @@ public:
   std::string DefaultReportIds() const override { return "1175, 1178, 1182, 1327, 1362"; }
 };
 
-class ReportCentreWindow : public testing::Test {
+class ReportCentreWindow : public testing::Test, protected CentreWindowWorld {
 protected:
-  void SetUp() override {
-    FPrinters = OfficePrinters();
-    FContext.ReportSetup = &FSetup;
-    FContext.SettingsIni = &FIni;
-    FContext.Printers = &FPrinters;
-    FContext.Services = &FServices;
-    FContext.Devices = &FDevices;
-    FContext.ReportIDExists = [](const std::string&) { return true; };
-    FSetup.AutoGeneratePreview = false;
-  }
   // The gap window's catalogue, with or without its disclosure report.
   std::unique_ptr<TfrmKIVUPrint> Open(bool aWithDisclosure = true) {
     auto window = std::make_unique<TfrmKIVUPrint>(nullptr, FContext);
@@ -65,12 +54,6 @@ protected:
   }
 
   GapWindow FGap;
-  TReportsSetup FSetup;
-  TMemIniFile FIni;
-  FakePrinterCatalog FPrinters;
-  FixtureServices FServices;
-  RecordingDevices FDevices;
-  TKIVUPrintContext FContext;
 };
 
 TEST_F(ReportCentreWindow, TheGapCatalogueShowsItsDefaultsUnderOneCalculatorRow) {

@@ -6,31 +6,19 @@
 #include <QTreeWidget>
 #include <filesystem>
 
-#include "reports/centre/fake_printers.h"
-#include "reports/centre_ui/kivu_print.h"
+#include "centre_window_world.h"
 #include "reports/centre_ui/store_report_loader.h"
 #include "reports/store/report_store_env.h"
-#include "report_run_fixture.h"
-#include "settings/reports_setup.h"
-#include "shared/ini_file.h"
 #include "ui/framework/dialogs.h"
 
 namespace kivu::test {
 namespace {
 
-class ReportCentreOverStore : public kivu::testing::ReportStoreEnv {
+class ReportCentreOverStore : public kivu::testing::ReportStoreEnv, protected CentreWindowWorld {
 protected:
   void SetUp() override {
     ReportStoreEnv::SetUp();
-    FPrinters = OfficePrinters();
-    FContext.ReportSetup = &FSetup;
-    FContext.SettingsIni = &FIni;
-    FContext.Printers = &FPrinters;
-    FContext.Services = &FServices;
-    FContext.Devices = &FDevices;
-    FContext.ReportIDExists = [](const std::string&) { return true; };
     FContext.LoadStoreReports = [this](TKIVUCalculatorReport& aEntry) { LoadStoreReports(FStore, aEntry); };
-    FSetup.AutoGeneratePreview = false;
   }
   // The pension window's catalogue with one report of the window itself.
   std::unique_ptr<TfrmKIVUPrint> Open() {
@@ -48,12 +36,6 @@ protected:
   }
 
   TestPrintable FPension{"Pension"};
-  TReportsSetup FSetup;
-  TMemIniFile FIni;
-  FakePrinterCatalog FPrinters;
-  FixtureServices FServices;
-  RecordingDevices FDevices;
-  TKIVUPrintContext FContext;
   TdmKIVUPrint FStore{&FSetup};
 };
 
