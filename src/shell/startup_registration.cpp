@@ -26,6 +26,7 @@
 #include "plans/pension_plan_data.h"
 #include "plans/report/db_act_reporting.h"
 #include "plans/tax/tax_table_file_switch.h"
+#include "reports/centre/remembered_printer_settings.h"
 #include "reports/chart_config/chart_config.h"
 #include "reports/store/kivu_print_dm.h"
 #include "reports/store/register_report_store.h"
@@ -117,6 +118,8 @@ void UnregisterStartupServices() {
   FreeMultilingual();
   FreeLanguagesDM();
   FreeCustomBooks();
+  // The report centre's remembered printers are written at program end.
+  SaveRememberedPrinterSettings();
   FreeKIVUPrintDM();
   FreePensionPlanData();
   FreeCustomPensionPlansModule();

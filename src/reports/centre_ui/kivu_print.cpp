@@ -122,6 +122,7 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   chkSaveToArchive->setObjectName("chkSaveToArchive");
   btnPrinterSetup = new QPushButton("Setup Printer...", lygSettings);
   btnPrinterSetup->setObjectName("btnPrinterSetup");
+  connect(btnPrinterSetup, &QPushButton::clicked, this, [this] { EditPrinterSettings(); });
   btnOutput = new QToolButton(lygSettings);
   btnOutput->setObjectName("btnOutput");
   btnOutput->setPopupMode(QToolButton::InstantPopup);
@@ -230,11 +231,13 @@ void TfrmKIVUPrint::PrepareDisplay() {
 void TfrmKIVUPrint::LoadReportsToDisplay() {
   FCoverRequired = false;
   std::unique_ptr<TCalculatorReport> replacedCover;
+  bool storeReadable = true;
   for (int e = 0; e < FReports.Count(); ++e) {
     TKIVUCalculatorReport& entry = *FReports.Items(e);
     TfrmKIVUPrintable* window = entry.Calculator();
     if (window && window->CoverRequired()) FCoverRequired = true;
-    if (FContext.LoadStoreReports) FContext.LoadStoreReports(entry);
+    // After one failure the store is not asked again for this display.
+    if (storeReadable) storeReadable = LoadStoreReports(entry);
     MergeCustomReports(entry, WindowReportFilter(window), nullptr, replacedCover);
     for (int c = 0; c < entry.Categories().Count(); ++c) {
       TKIVUReportCategory& category = *entry.Categories().Items(c);
@@ -275,6 +278,19 @@ void TfrmKIVUPrint::LoadReportsToDisplay() {
           std::find(windows.begin(), windows.end(), row->PrintableForm()) == windows.end())
         windows.push_back(row->PrintableForm());
     if (windows.SupportsAutoGenPreview()) FTmrGenPreview->SetEnabled(true);
+  }
+}
+
+bool TfrmKIVUPrint::LoadStoreReports(TKIVUCalculatorReport& aEntry) {
+  if (!FContext.LoadStoreReports) return true;
+  try {
+    FContext.LoadStoreReports(aEntry);
+    return true;
+  } catch (const std::exception& e) {
+    DiagLogger().SendMsgValue("The report store could not be read", e.what());
+    kui::Dialogs::current().message(QString::fromStdString(std::string(kReportStoreErrorText) + "\n\n" + e.what()),
+                                    kReportStoreErrorCaption, kui::MsgIcon::Error, kui::mbOK, kui::mbOK);
+    return false;
   }
 }
 
@@ -513,6 +529,28 @@ bool TfrmKIVUPrint::SavePrintEventLog(TDBAccess& aDB) {
     DiagLogger().SendMsgValue("The print event log could not be written; its counts are kept", e.what());
     return false;
   }
+}
+
+bool TfrmKIVUPrint::EditPrinterSettings() {
+  if (GeneratingReport()) CancelPrint();
+  ResetPreview();
+  TMainPrinterSetup setup;
+  if (FContext.PrinterSettings) {
+    setup.PrinterName = FContext.PrinterSettings->DefaultPrinterName();
+    setup.DeviceSettings = FContext.PrinterSettings->DefaultPrinterSettings();
+  }
+  if (setup.DeviceSettings.empty()) {
+    setup.PrinterName = FContext.Printers->DefaultPrinterName();
+    const TfrmKIVUPrintable* window = FReports.Count() > 0 ? FReports.Items(0)->Calculator() : nullptr;
+    setup.Orientation = window ? window->DefaultOrientation() : 1;
+  }
+  if (!FContext.Devices->EditPrinterSettings(setup)) return false;
+  FGeneration->ResetPreview();
+  if (FContext.PrinterSettings) {
+    FContext.PrinterSettings->SetDefaultPrinterName(setup.PrinterName);
+    FContext.PrinterSettings->SetDefaultPrinterSettings(setup.DeviceSettings);
+  }
+  return true;
 }
 
 void TfrmKIVUPrint::ClearAllCustomPrinterSettings() {

@@ -41,6 +41,9 @@ class Timer;
 }
 
 inline constexpr const char* kDisclaimerErrorsCaption = "Disclaimer Report(s) not Found";
+inline constexpr const char* kReportStoreErrorCaption = "Report Store";
+inline constexpr const char* kReportStoreErrorText =
+    "The reports of the report store could not be loaded; only the other reports are listed.";
 
 struct TKIVUPrintContext {
   TReportsSetup* ReportSetup = nullptr;
@@ -50,6 +53,7 @@ struct TKIVUPrintContext {
   TReportRunServices* Services = nullptr;
   TReportOutputDevices* Devices = nullptr;
   // The report store's reports of an entry (none in tests without a store).
+  // A failure is shown once and the other reports are still listed.
   std::function<void(TKIVUCalculatorReport&)> LoadStoreReports;
   // The store holds a report of that ID (for the cover choice).
   std::function<bool(const std::string&)> ReportIDExists;
@@ -84,6 +88,9 @@ public:
   // Writes the print log; a database error is logged and the counts stay.
   bool SavePrintEventLog(TDBAccess& aDB);
   void SaveSettings();
+  // "Setup Printer...": the main printer of the run through the setup
+  // dialog; a confirmed change drops the generated pages.
+  bool EditPrinterSettings();
   // "Clear &All Custom Printer Settings", after asking.
   void ClearAllCustomPrinterSettings();
   void SelectAll();
@@ -125,6 +132,8 @@ private:
   void ShowTree();
   void SyncChecks();
   void ShowDisclaimerErrors();
+  // The entry's store reports; false (after saying so) when the store fails.
+  bool LoadStoreReports(TKIVUCalculatorReport& aEntry);
 
   TKIVUPrintContext FContext;
   TKIVUCalculatorReports FReports;

@@ -54,10 +54,25 @@ public:
   virtual TDBAccess* ClientDB() = 0;
 };
 
+// The main printer as the setup dialog edits it: the device settings are
+// the device's own text (empty for the printer's defaults), the orientation
+// 0 portrait or 1 landscape applies when there are none.
+struct TMainPrinterSetup {
+  std::string PrinterName;
+  std::string DeviceSettings;
+  int Orientation = 1;
+};
+
 // The devices and side services of publication, so tests and CI run without
 // a printer queue or the partner site.
 class TReportOutputDevices {
 public:
+  // The printer setup dialog over the setup; false when it is cancelled
+  // (or, as here, when no dialog exists).
+  virtual bool EditPrinterSettings(TMainPrinterSetup& aSetup) {
+    (void)aSetup;
+    return false;
+  }
   virtual ~TReportOutputDevices() = default;
   virtual bool PrintArchive(const report::PageArchive& aArchive, const std::string& aDocName, int aCopies) = 0;
   virtual bool PrintPdf(const std::string& aPdf, const std::string& aTitle) = 0;

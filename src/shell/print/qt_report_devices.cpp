@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
@@ -22,6 +23,27 @@ std::vector<std::string> ToStrings(const QStringList& aList) {
   names.reserve(aList.size());
   for (const QString& name : aList) names.push_back(name.toStdString());
   return names;
+}
+
+// Reads "paper=<id>;orientation=<0|1>"; unknown or damaged parts are ignored.
+void ApplyDeviceSettings(QPrinter& aPrinter, const std::string& aText, int aOrientation) {
+  int orientation = aOrientation;
+  for (const QString& part : QString::fromStdString(aText).split(';', Qt::SkipEmptyParts)) {
+    const QString key = part.section('=', 0, 0).trimmed();
+    bool ok = false;
+    const int value = part.section('=', 1).trimmed().toInt(&ok);
+    if (!ok) continue;
+    if (key == "orientation" && (value == 0 || value == 1)) orientation = value;
+    if (key == "paper" && value >= 0 && value <= QPageSize::LastPageSize)
+      aPrinter.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(value)));
+  }
+  aPrinter.setPageOrientation(orientation == 0 ? QPageLayout::Portrait : QPageLayout::Landscape);
+}
+
+std::string DeviceSettingsText(const QPrinter& aPrinter) {
+  const QPageLayout layout = aPrinter.pageLayout();
+  return "paper=" + std::to_string(static_cast<int>(layout.pageSize().id())) +
+         ";orientation=" + (layout.orientation() == QPageLayout::Portrait ? "0" : "1");
 }
 
 }  // namespace
@@ -73,6 +95,19 @@ void TQtReportOutputDevices::ShowPreview(const std::string& aPdf) {
 bool TQtReportOutputDevices::UploadPDFs(const std::vector<std::string>& aFileNames) {
   if (IsLoggingOn()) DebugMessage("TQtReportOutputDevices", 0, "no upload service: " + std::to_string(aFileNames.size()));
   return false;
+}
+
+bool TQtReportOutputDevices::EditPrinterSettings(TMainPrinterSetup& aSetup) {
+  QPrinter printer;
+  if (!aSetup.PrinterName.empty()) printer.setPrinterName(QString::fromStdString(aSetup.PrinterName));
+  ApplyDeviceSettings(printer, aSetup.DeviceSettings, aSetup.Orientation);
+  QPrintDialog dialog(&printer);
+  dialog.setWindowTitle("Printer Setup");
+  if (dialog.exec() != QDialog::Accepted) return false;
+  aSetup.PrinterName = printer.printerName().toStdString();
+  aSetup.DeviceSettings = DeviceSettingsText(printer);
+  aSetup.Orientation = printer.pageLayout().orientation() == QPageLayout::Portrait ? 0 : 1;
+  return true;
 }
 
 void TQtReportOutputDevices::ShowError(const std::string& aText, const std::string& aCaption) {

@@ -23,6 +23,8 @@ public:
   // No partner upload exists on this platform: nothing is sent.
   bool UploadPDFs(const std::vector<std::string>& aFileNames) override;
   void ShowError(const std::string& aText, const std::string& aCaption) override;
+  // Qt's print dialog; the device settings text is "paper=<page size id>;orientation=<0|1>".
+  bool EditPrinterSettings(TMainPrinterSetup& aSetup) override;
 };
 
 }  // namespace kivu

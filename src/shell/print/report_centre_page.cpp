@@ -1,11 +1,14 @@
 #include "shell/print/report_centre_page.h"
 
+#include <QCheckBox>
 #include <QObject>
 #include <memory>
 
 #include "db/init/new_row_settings.h"
 #include "db/modules/master_dm.h"
+#include "reports/centre/remembered_printer_settings.h"
 #include "reports/centre_ui/kivu_print.h"
+#include "reports/centre_ui/store_report_loader.h"
 #include "reports/store/kivu_print_dm.h"
 #include "settings/config.h"
 #include "settings/reports_setup.h"
@@ -24,6 +27,7 @@ public:
   explicit TReportCentrePage(QWidget* aParent)
       : FServices(GetMasterDM()), FWindow(new TfrmKIVUPrint(aParent, Context())) {
     setParent(FWindow);
+    LoadRememberedPrinterSettings(PersistMainPrinter(), PersistReportSettings());
     FWindow->FAfterPrintReports = [this](QObject*, bool aPreviewOnly) {
       if (OnAfterPrint) OnAfterPrint(aPreviewOnly);
     };
@@ -50,7 +54,10 @@ public:
     SavePrintLog();
   }
   void BeginClose() override { SavePrintLog(); }
-  void SaveSettings() override { FWindow->SaveSettings(); }
+  void SaveSettings() override {
+    FWindow->SaveSettings();
+    SetPrinterPersistence(PersistMainPrinter(), PersistReportSettings());
+  }
   bool Generating() const override { return FWindow->GeneratingReport(); }
   void PrintReports() override { FWindow->PrintReports(); }
 
@@ -60,8 +67,11 @@ private:
     context.ReportSetup = &NewRowSettings<TReportsSetup>("Reports");
     if (TConfig* config = GetConfig()) context.SettingsIni = config->FileINIFile();
     context.Printers = &FPrinters;
+    context.PrinterSettings = &RememberedPrinterSettings();
     context.Services = &FServices;
     context.Devices = &FDevices;
+    // The store module is made on first use, when a catalogue first loads.
+    context.LoadStoreReports = [](TKIVUCalculatorReport& aEntry) { LoadStoreReports(GetKIVUPrintDM(), aEntry); };
     context.ReportIDExists = [](const std::string& aReportID) {
       try {
         return GetKIVUPrintDM().ReportIDExists(aReportID);
@@ -72,6 +82,8 @@ private:
     };
     return context;
   }
+  bool PersistMainPrinter() const { return FWindow->chkPersistMainPrinter->isChecked(); }
+  bool PersistReportSettings() const { return FWindow->chkPersistReportSettings->isChecked(); }
   void SavePrintLog() {
     if (TDBAccess* db = FServices.ClientDB()) FWindow->SavePrintEventLog(*db);
   }

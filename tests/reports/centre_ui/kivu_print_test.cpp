@@ -13,8 +13,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "reports/centre/fake_printers.h"
-#include "report_run_fixture.h"
+#include "centre_window_world.h"
 #include "reports/records/report_printer_settings.h"
 #include "shared/ini_file.h"
 #include "ui/framework/dialogs.h"
@@ -29,18 +28,8 @@ public:
   std::string DefaultReportIds() const override { return "1175, 1178, 1182, 1327, 1362"; }
 };
 
-class ReportCentreWindow : public testing::Test {
+class ReportCentreWindow : public testing::Test, protected CentreWindowWorld {
 protected:
-  void SetUp() override {
-    FPrinters = OfficePrinters();
-    FContext.ReportSetup = &FSetup;
-    FContext.SettingsIni = &FIni;
-    FContext.Printers = &FPrinters;
-    FContext.Services = &FServices;
-    FContext.Devices = &FDevices;
-    FContext.ReportIDExists = [](const std::string&) { return true; };
-    FSetup.AutoGeneratePreview = false;
-  }
   // The gap window's catalogue, with or without its disclosure report.
   std::unique_ptr<TfrmKIVUPrint> Open(bool aWithDisclosure = true) {
     auto window = std::make_unique<TfrmKIVUPrint>(nullptr, FContext);
@@ -65,12 +54,6 @@ protected:
   }
 
   GapWindow FGap;
-  TReportsSetup FSetup;
-  TMemIniFile FIni;
-  FakePrinterCatalog FPrinters;
-  FixtureServices FServices;
-  RecordingDevices FDevices;
-  TKIVUPrintContext FContext;
 };
 
 TEST_F(ReportCentreWindow, TheGapCatalogueShowsItsDefaultsUnderOneCalculatorRow) {
@@ -174,6 +157,39 @@ TEST_F(ReportCentreWindow, ClearingAllCustomPrinterSettingsAsksFirst) {
   // Saving stores every row's settings back: none are left.
   window->SaveSettings();
   EXPECT_EQ(remembered.Count(), 0);
+}
+
+TEST_F(ReportCentreWindow, TheMainPrinterSetupStartsFromTheRememberedPrinterAndKeepsAConfirmedChoice) {
+  TReportPrinterSettingsList remembered;
+  FContext.PrinterSettings = &remembered;
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  window->Generation().LoadTemplate = [](int, const std::string& aID) { return SectionTemplate("Report " + aID); };
+  window->SelectOutput(rcoPrint);
+  window->ExecutePrint();
+  ASSERT_FALSE(window->Generation().PdfStream().empty());
+
+  // Nothing remembered: the default printer, in the window's orientation;
+  // a cancelled dialog changes nothing (the preview was reset on opening).
+  EXPECT_FALSE(window->EditPrinterSettings());
+  ASSERT_EQ(FDevices.Setups.size(), 1u);
+  EXPECT_EQ(FDevices.Setups[0].PrinterName, FPrinters.DefaultPrinterName());
+  EXPECT_EQ(FDevices.Setups[0].DeviceSettings, "");
+  EXPECT_EQ(FDevices.Setups[0].Orientation, 1);
+  EXPECT_EQ(remembered.DefaultPrinterName(), "");
+
+  FDevices.Chosen = TMainPrinterSetup{"Laser", "paper=3;orientation=0", 0};
+  window->ExecutePrint();
+  window->btnPrinterSetup->click();
+  EXPECT_TRUE(window->Generation().PdfStream().empty());
+  EXPECT_FALSE(window->Generation().HasArchive());
+  EXPECT_EQ(remembered.DefaultPrinterName(), "Laser");
+  EXPECT_EQ(remembered.DefaultPrinterSettings(), "paper=3;orientation=0");
+
+  // The next setup opens on the remembered printer and its settings.
+  FDevices.Chosen.reset();
+  window->EditPrinterSettings();
+  EXPECT_EQ(FDevices.Setups.back().PrinterName, "Laser");
+  EXPECT_EQ(FDevices.Setups.back().DeviceSettings, "paper=3;orientation=0");
 }
 
 TEST_F(ReportCentreWindow, ThePrinterFlagsAreReadAtCreationAndSavedUnderTheirOwnKeys) {

@@ -3,6 +3,7 @@
 // common pipelines served from a fixture client, recording output devices
 // and templates held as texts.
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,15 @@ public:
   }
   void ShowError(const std::string& aText, const std::string& aCaption) override {
     Errors.push_back(aCaption + ": " + aText);
+  }
+  // The setup the dialog was opened with; it answers with Chosen when set.
+  std::vector<TMainPrinterSetup> Setups;
+  std::optional<TMainPrinterSetup> Chosen;
+  bool EditPrinterSettings(TMainPrinterSetup& aSetup) override {
+    Setups.push_back(aSetup);
+    if (!Chosen) return false;
+    aSetup = *Chosen;
+    return true;
   }
 };
 

@@ -1,0 +1,13 @@
+#include "reports/centre_ui/store_report_loader.h"
+
+#include "reports/records/report_catalogue.h"
+#include "reports/store/kivu_print_dm.h"
+#include "ui/framework/printable_form.h"
+
+namespace kivu {
+
+void LoadStoreReports(TdmKIVUPrint& aStore, TKIVUCalculatorReport& aEntry) {
+  aStore.LoadDBReports(aEntry, WindowReportFilter(aEntry.Calculator()), false, aEntry.ReportType());
+}
+
+}  // namespace kivu
