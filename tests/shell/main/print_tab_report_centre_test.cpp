@@ -106,8 +106,14 @@ protected:
     calc->MakePrintable();
     calc->WithDisclosure = aWithDisclosure;
     FMaster->Mdi().AddChild(calc);
+    // The test's data folder holds no report store: the centre says so once
+    // and lists the window's own reports.
+    kui::ScriptedDialogs dialogs;
+    dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrOk, {}});
     kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
     Pump();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(dialogs.shown().join("\n").contains("The reports of the report store could not be loaded"));
     return FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
   }
 
