@@ -31,7 +31,8 @@ TEST_F(ReportDBRecords, AnArchiveRowHoldsTheCompressedPdfAndTheJoinedTitles) {
   entry.ClientID = 7;
   entry.CalculatorTitles = {"Retirement Gap", "Retirement Gap", "", "Thrift Savings Plan"};
   entry.ReportCaptions = {"Income", "Expenses", "Loose", "Growth"};
-  entry.Pdf = std::string("%PDF-1.4\n\0\xff binary", 20);
+  static constexpr char kPdf[] = "%PDF-1.4\n\0\xff binary";
+  entry.Pdf = std::string(kPdf, sizeof kPdf - 1);  // with the NUL inside, without the terminator
   const std::int64_t id = SendPDFStreamToArchive(*FDB, entry);
   auto c = FDB->CreateCursor(nullptr,
                              "select Client_Id, Calculator, Printed_Reports, Encrypted, Compressed, ArchiveErased, "
