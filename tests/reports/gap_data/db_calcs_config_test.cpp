@@ -26,9 +26,10 @@ TEST_F(DBCalcsConfigTest, TheSpousesRecordNamesTheClientAsItsSpouse) {
   EXPECT_EQ(Field(persons, 1, "RetirePlanType").AsInteger(), 0);
   EXPECT_EQ(Field(persons, 1, "ShowCalcSection").AsBoolean(), Field(persons, 1, "ShowSSDetailCalcs").AsBoolean());
   EXPECT_TRUE(Field(persons, 0, "ShowCalcSection").AsBoolean());
-  // Bob's record shows no spouse of his own.
-  EXPECT_EQ(Text(persons, 1, "CurrSpouseAge"), "N/A");
-  EXPECT_EQ(Text(persons, 1, "RetireSpouseAge"), "N/A");
+  // Bob's record shows Ann as his spouse, with her age at his retirement.
+  EXPECT_EQ(Text(persons, 1, "CurrSpouseAge"), "63y 9m");
+  EXPECT_EQ(Text(persons, 1, "RetireSpouseAge"), "66y 8m");
+  EXPECT_EQ(Text(persons, 0, "CurrSpouseAge"), "62y 1m");
   EXPECT_EQ(Text(persons, 0, "MonthsToWait"), "12");
   EXPECT_EQ(Field(persons, 0, "RetireDate").AsDate(), EncodeDate(2027, 6, 30));
   EXPECT_EQ(Field(persons, 0, "CurrAnnualSalary").AsCurrency(), Currency(72000));
@@ -37,6 +38,15 @@ TEST_F(DBCalcsConfigTest, TheSpousesRecordNamesTheClientAsItsSpouse) {
   PensionConfig.SetReportCaption(prtFedBeneAnalysis);
   EXPECT_EQ(Text(persons, 0, "ReportTitle"), "Federal Benefit Analysis");
   EXPECT_TRUE(Field(persons, 2, "Name").IsNull());
+}
+
+TEST_F(DBCalcsConfigTest, ARecordWithoutSpouseDataShowsNoSpouseAges) {
+  DM->PreparePrint();
+  EXPECT_EQ(Text(DM->plGapClientSpouse, 0, "CurrSpouseAge"), "N/A");
+  EXPECT_EQ(Text(DM->plGapClientSpouse, 0, "RetireSpouseAge"), "N/A");
+  EXPECT_EQ(Text(DM->plGapClientSpouse, 0, "SpousesName"), "Spouse");
+  EXPECT_FALSE(Field(DM->plGapConfig, 0, "HasSpouseDOB").AsBoolean());
+  EXPECT_FALSE(Field(DM->plGapConfig, 0, "ShowAddSavingsNote").AsBoolean());
 }
 
 TEST_F(DBCalcsConfigTest, TheAddSavingsFrequencyFollowsTheSettingAndThePayPeriods) {
@@ -74,7 +84,7 @@ TEST_F(DBCalcsConfigTest, EightMonthsFromRetirementHasNoOneYearSavings) {
 
 TEST_F(DBCalcsConfigTest, MoreThanAYearOutGivesTheOneYearSavingsAsMoney) {
   DM->PreparePrint();
-  EXPECT_EQ(Text(DM->plGapConfig, 0, "YearsUntilRetire"), "1 year 3 months");
+  EXPECT_EQ(Text(DM->plGapConfig, 0, "YearsUntilRetire"), "1 year, 3 months");
   const std::string oneYear = Text(DM->plGapConfig, 0, "AddMonthlySavingsOneYear");
   ASSERT_FALSE(oneYear.empty());
   EXPECT_EQ(oneYear[0], '$');

@@ -140,10 +140,10 @@ TEST_F(DBCalcsDMTest, ASecondRunShowsTheChangedProjectionOnly) {
 
   Client().SetRetireAgeInt(67);
   DM->PreparePrint();
+  EXPECT_EQ(DM->plGapPersonInfo.RecordIndex(), 0);  // back on its first record
   EXPECT_EQ(DM->plGapPersonInfo.RecordCount(), rows);
   EXPECT_EQ(retireAgeRow(), "67");
   EXPECT_EQ(DM->plRetireYears.RecordCount(), years - 2);
-  EXPECT_EQ(DM->plGapPersonInfo.RecordIndex(), 0);
 }
 
 TEST_F(DBCalcsDMTest, RebuiltPeriodListsPrintTwiceWithTheNewPeriods) {
@@ -165,6 +165,21 @@ TEST_F(DBCalcsDMTest, RebuiltPeriodListsPrintTwiceWithTheNewPeriods) {
   }
   EXPECT_EQ(Text(DM->plRetireYears, 0, "DateTitle"), "Date");
 }
+
+}  // namespace
+}  // namespace kivu::test
+
+namespace kivu::test {
+namespace {
+
+TEST(PayFrequencyNameTest, NamesTheFiveFrequenciesOnly) {
+  const std::pair<int, const char*> cases[] = {{12, "Monthly"},  {13, "Quad-Weekly"}, {24, "Semi-Monthly"},
+                                               {26, "Bi-Weekly"}, {52, "Weekly"},      {10, ""},
+                                               {0, ""},           {-12, ""}};
+  for (const auto& [pays, name] : cases) EXPECT_EQ(PayFrequencyName(pays), name) << pays;
+}
+
+TEST_F(DBCalcsDMTest, TheAllocationGraphicIsNeverDrawnHere) { EXPECT_FALSE(DM->GetGraphic("AllocationChart")); }
 
 }  // namespace
 }  // namespace kivu::test
