@@ -146,15 +146,16 @@ TEST_F(DBCalcsRetireYearsTest, EarningsListTheClientsYearsThenTheSpouses) {
     SS(cs).SetStartMethod(sssmRetireAge);
     SS(cs).SetValueMethod(ssvmCalculate);
   }
-  Client().SetDOE(EncodeDate(1996, 1, 1));
+  // Thirty years of the client's earnings, thirty-five of the spouse's.
+  SS(csClient).SetNumIncomeYears(30);
   DM->PreparePrint();
   const int total = DM->plSSEarnings.RecordCount();
-  int clientCount = 0;
-  while (clientCount < total && Field(DM->plSSEarnings, clientCount, "CS_ID").AsInteger() == 0) ++clientCount;
-  ASSERT_GT(clientCount, 0);
-  ASSERT_LT(clientCount, total);
-  EXPECT_EQ(Field(DM->plSSEarnings, clientCount, "CS_ID").AsInteger(), 1);
-  for (int i = clientCount; i < total; ++i) EXPECT_EQ(Field(DM->plSSEarnings, i, "CS_ID").AsInteger(), 1);
+  ASSERT_EQ(total, 65);
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(Field(DM->plSSEarnings, i, "CS_ID").AsInteger(), 0) << i;
+  EXPECT_EQ(Field(DM->plSSEarnings, 30, "CS_ID").AsInteger(), 1);
+  for (int i = 30; i < total; ++i) EXPECT_EQ(Field(DM->plSSEarnings, i, "CS_ID").AsInteger(), 1) << i;
+  EXPECT_GT(Field(DM->plSSEarnings, 29, "Year").AsInteger(), Field(DM->plSSEarnings, 30, "Year").AsInteger());
+  EXPECT_TRUE(Field(DM->plSSEarnings, total, "Year").IsNull());
   // Years rise within each person's list.
   EXPECT_LT(Field(DM->plSSEarnings, 0, "Year").AsInteger(), Field(DM->plSSEarnings, 1, "Year").AsInteger());
   EXPECT_FALSE(Field(DM->plSSEarnings, 0, "Earnings").IsNull());
