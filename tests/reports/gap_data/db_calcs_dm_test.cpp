@@ -183,3 +183,17 @@ TEST_F(DBCalcsDMTest, TheAllocationGraphicIsNeverDrawnHere) { EXPECT_FALSE(DM->G
 
 }  // namespace
 }  // namespace kivu::test
+
+namespace kivu::test {
+namespace {
+
+TEST_F(DBCalcsDMTest, SettingsNobodyRegisteredAreTheBuiltInDefaults) {
+  TdmDBCalcs own(*Calcs, TDBCalcsSettings{});
+  own.PreparePrint();
+  EXPECT_EQ(Field(own.plGapConfig, 0, "ReportOrder").AsInteger(), 0);
+  EXPECT_DOUBLE_EQ(Field(own.plGapConfig, 0, "VertcalSpacingFrac").AsDouble(), 1.0);
+  EXPECT_EQ(own.plGapClientSpouse.RecordCount(), 1);
+}
+
+}  // namespace
+}  // namespace kivu::test
