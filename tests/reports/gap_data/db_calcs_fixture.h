@@ -1,0 +1,129 @@
+#pragma once
+// A real projection of a small household under a fixed clock (15 March
+// 2026) with the gap report module on it: the client Ann, born 15 June 1962,
+// retiring at 65 at the end of June 2027, paid 3,000 twice a month, living to
+// 90; a spouse Bob on request. Plans are built in code: plan 501 is a
+// defined-benefit plan, plan 502 a defined-contribution plan.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/register_engine_classes.h"
+#include "engine/retire_calcs.h"
+#include "engine/retire_income_dollar_model.h"
+#include "engine/retire_income_percent_model.h"
+#include "engine/retire_saving_values.h"
+#include "gap/settings/pension_config.h"
+#include "model/accounts/pension/pension_plan_source.h"
+#include "model/accounts/pension/register_ss_act_kind.h"
+#include "model/accounts/pension/social_security_act.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/person/retire_person/retire_person.h"
+#include "plans/plan/pension_plan.h"
+#include "reports/gap_data/db_calcs_dm.h"
+#include "settings/agent_setup.h"
+#include "settings/reports_setup.h"
+#include "gap/settings/gap_chart_config.h"
+#include "shared/rtl/clock.h"
+
+namespace kivu::test {
+
+inline constexpr int kDBPlanID = 501;
+inline constexpr int kDCPlanID = 502;
+
+struct DBCalcsHousehold : ::testing::Test {
+  ScopedFixedClock Clock{EncodeDate(2026, 3, 15) + 0.5};
+  TPensionConfig PensionConfig;
+  TAgentSetup AgentSetup;
+  TGapChartConfig ChartConfig;
+  TReportsSetup ReportsSetup;
+  std::unique_ptr<TRetireCalcs> Calcs;
+  std::unique_ptr<TdmDBCalcs> DM;
+
+  DBCalcsHousehold() {
+    RegisterEngineClasses();
+    RegisterSocialSecurityActKind();
+    SetPensionPlanLookup([](int aPlanID, TPensionPlanType) -> std::unique_ptr<TPensionPlan> {
+      if (aPlanID == kDBPlanID) {
+        auto plan = std::make_unique<TDBPlan>();
+        plan->SetPlanID(aPlanID);
+        plan->SetPlanName("County Pension");
+        plan->Terms().Add(dbptPercentCrediting, "Benefit Multiplier", "BM");
+        plan->Terms().Add(dbptFAS, "Final Average Salary", "FAS");
+        return plan;
+      }
+      if (aPlanID == kDCPlanID) {
+        auto plan = std::make_unique<TDCPlan>();
+        plan->SetPlanID(aPlanID);
+        plan->SetPlanName("County 457(b)");
+        return plan;
+      }
+      return nullptr;
+    });
+    Calcs = std::make_unique<TRetireCalcs>(false, &NewRetirePerson);
+    SetUp(Client(), "Ann", EncodeDate(1962, 6, 15), 65, 6, 90);
+    Calcs->RetireValues().IncomeModels().PercentModel().SetFirstRetired(80);
+    SS(csClient).SetStartMethod(sssmNone);
+    TDBCalcsSettings settings;
+    settings.PensionConfig = &PensionConfig;
+    settings.AgentSetup = &AgentSetup;
+    settings.ChartPensionCfg = &ChartConfig;
+    settings.ReportSetup = &ReportsSetup;
+    DM = std::make_unique<TdmDBCalcs>(*Calcs, settings);
+  }
+  ~DBCalcsHousehold() override {
+    DM.reset();
+    Calcs.reset();
+    SetPensionPlanLookup({});
+  }
+
+  static void SetUp(TRetirePersonBase& p, const std::string& aName, TDateTime aDOB, int aRetireAge, int aRetireMonth,
+                    double aLifeAge) {
+    p.SetFirstName(aName);
+    p.SetDOB(aDOB);
+    p.SetRetireAgeInt(aRetireAge);
+    p.SetRetireMonth(aRetireMonth);
+    p.SetRetireLifeExpectMethod(lemAge);
+    p.SetRetireLifeExpectAgeData(aLifeAge);
+    p.SetPayPerYear(24);
+    p.SetPayrollIncome(Currency(3000));
+  }
+
+  // Bob, born 10 February 1964, retiring at 65 at the end of February 2029.
+  void AddSpouse() {
+    SetUp(Calcs->Spouse(), "Bob", EncodeDate(1964, 2, 10), 65, 2, 92);
+    Client().SetSpousesDOB(EncodeDate(1964, 2, 10));
+    Calcs->SetHasSpouse(true);
+    SS(csSpouse).SetStartMethod(sssmNone);
+    Calcs->RetireValues().IncomeModels().PercentModel().SetBothRetired(80);
+    Calcs->RetireValues().IncomeModels().PercentModel().SetSurvivor(60);
+  }
+
+  void GivePlan(TClientSpouse aCS, int aPlanID) {
+    TRetirePerson& person = Person(aCS);
+    person.SetOnGetPensionPlanType([](TRetirePerson&, int aID, bool& aAssigned, TPensionPlanType& aType) {
+      aAssigned = true;
+      aType = aID == kDBPlanID ? pptDB : aID == kDCPlanID ? pptDC : pptNone;
+    });
+    person.SetPlanID(aPlanID);
+  }
+
+  TRetirePerson& Person(TClientSpouse aCS) { return static_cast<TRetirePerson&>(Calcs->Persons(aCS)); }
+  TRetirePerson& Client() { return Person(csClient); }
+  TSocialSecurityAct& SS(TClientSpouse aCS) { return Person(aCS).SocialSecurity(); }
+  TRetireCalcSettings& Settings() { return Calcs->Settings(); }
+
+  // The value of a field at a record of a pipeline.
+  static Variant Field(report::Pipeline& aPipe, int aRecord, const char* aField) {
+    aPipe.SetRecordIndex(aRecord);
+    return aPipe.GetFieldValue(aField);
+  }
+  static std::string Text(report::Pipeline& aPipe, int aRecord, const char* aField) {
+    const Variant v = Field(aPipe, aRecord, aField);
+    return v.IsNull() || v.IsEmpty() ? std::string("<null>") : v.AsString();
+  }
+};
+
+}  // namespace kivu::test
