@@ -53,6 +53,26 @@ TReportCentreOutput OutputOfBatch(TKIVUBatchPrintOutput aOutput) {
   }
 }
 
+TKIVUReportOutputOptions ArchiveOutputFlag(bool aSaveToArchive, bool aPublicationArchived) {
+  if (aSaveToArchive && !aPublicationArchived) return {trooArchive};
+  return {};
+}
+
+TReportCentreAction ActionOfOutput(TReportCentreOutput aOutput) {
+  switch (aOutput) {
+    case rcoPrint: return rcaPrint;
+    case rcoPDF: return rcaSaveAsPDF;
+    case rcoUpload: return rcaUpload;
+    case rcoReportIcons: return rcaReportIcons;
+    default: return rcaPreview;
+  }
+}
+
+TAfterCreatePDFAction EffectiveAfterPdfAction(TAfterCreatePDFAction aChoice, bool aAllSupportOpenPdf) {
+  if (!aAllSupportOpenPdf || (aChoice != acpaOpenFile && aChoice != acpaOpenFolder)) return acpaNone;
+  return aChoice;
+}
+
 bool PreviewingReport(TKIVUReportOutputOptions aOptions) {
   return aOptions.Empty() || aOptions == TKIVUReportOutputOptions{trooPreview};
 }
@@ -204,6 +224,22 @@ void StoreRowPrinterSettings(TReportTreeNode& aRow, bool aCustomize, const std::
 void ClearRowPrinterSettings(TReportTreeNode& aRow) {
   aRow.SetValue(rtcCustomPrinterCfg, false);
   aRow.SetValue(rtcPrinterSettings, Variant::Null());
+}
+
+bool RowHasCustomPrinterSettings(const TReportTreeNode& aRow) {
+  const Variant& custom = aRow.Value(rtcCustomPrinterCfg);
+  const Variant& settings = aRow.Value(rtcPrinterSettings);
+  return aRow.IsReportRow() && custom.Kind() == Variant::vkBoolean && custom.AsBoolean() &&
+         settings.Kind() == Variant::vkString && !settings.AsString().empty();
+}
+
+TPrinterConfigItemsState PrinterConfigItemsState(bool aMainDeviceSettingsExist, const TReportTree& aTree) {
+  TPrinterConfigItemsState state;
+  state.RememberMainPrinter = aMainDeviceSettingsExist;
+  for (const TReportTreeNode* row : aTree.Rows())
+    if (RowHasCustomPrinterSettings(*row)) state.RememberReportSettings = true;
+  state.ClearAllCustomPrinterSettings = state.RememberMainPrinter || state.RememberReportSettings;
+  return state;
 }
 
 }  // namespace kivu

@@ -88,6 +88,31 @@ TEST(ReportCentre, OutputOptionsAndTheStoredChoice) {
   EXPECT_TRUE(PreviewingReport({}));
 }
 
+TEST(ReportCentre, TheActionsArchiveOutputTheButtonsActionAndTheAfterPdfChoice) {
+  EXPECT_EQ(ArchiveOutputFlag(true, false), (TKIVUReportOutputOptions{trooArchive}));
+  EXPECT_TRUE(ArchiveOutputFlag(true, true).Empty());  // that publication is archived already
+  EXPECT_TRUE(ArchiveOutputFlag(false, false).Empty());
+
+  for (auto [output, action] : std::vector<std::pair<TReportCentreOutput, TReportCentreAction>>{
+           {rcoPreview, rcaPreview}, {rcoPrint, rcaPrint}, {rcoPDF, rcaSaveAsPDF}, {rcoUpload, rcaUpload},
+           {rcoReportIcons, rcaReportIcons}, {static_cast<TReportCentreOutput>(3), rcaPreview}})
+    EXPECT_EQ(ActionOfOutput(output), action) << output;
+
+  struct Case {
+    int choice;
+    bool allSupport;
+    TAfterCreatePDFAction expected;
+  };
+  for (const Case& c : std::vector<Case>{{acpaOpenFile, true, acpaOpenFile},
+                                         {acpaOpenFolder, true, acpaOpenFolder},
+                                         {acpaNone, true, acpaNone},
+                                         {7, true, acpaNone},
+                                         {acpaOpenFile, false, acpaNone},
+                                         {acpaOpenFolder, false, acpaNone}})
+    EXPECT_EQ(EffectiveAfterPdfAction(static_cast<TAfterCreatePDFAction>(c.choice), c.allSupport), c.expected)
+        << c.choice << " " << c.allSupport;
+}
+
 TEST(ReportCentre, TheCoverRecordFallsBackToTheOrientationsDefault) {
   TReportsSetup setup;
   const auto exists = [](const std::string& aID) { return aID == "2001" || aID == "1183" || aID == "1443"; };
