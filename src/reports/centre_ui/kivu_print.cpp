@@ -186,6 +186,23 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   });
   btnCoverLayout->setMenu(pumCoverLayout);
 
+  chkFooterShowContinue = new QCheckBox("Show \"Continue...\" in Footer", lygSettings);
+  chkFooterShowContinue->setObjectName("chkFooterShowContinue");
+  cbxFooterContinueLocation = new QComboBox(lygSettings);
+  cbxFooterContinueLocation->setObjectName("cbxFooterContinueLocation");
+  for (const char* position : ReportFooterContinuePosNames) cbxFooterContinueLocation->addItem(position);
+  chkFooterShowContinue->setChecked(FContext.ReportSetup->FooterShowContinue);
+  cbxFooterContinueLocation->setCurrentIndex(FContext.ReportSetup->FooterContinueLocation == rfcpRight ? 1 : 0);
+  cbxFooterContinueLocation->setEnabled(chkFooterShowContinue->isChecked());
+  connect(chkFooterShowContinue, &QCheckBox::toggled, this, [this](bool aOn) {
+    cbxFooterContinueLocation->setEnabled(aOn);
+    if (FLoading == 0) FContext.ReportSetup->FooterShowContinue = aOn;
+  });
+  connect(cbxFooterContinueLocation, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
+    if (FLoading == 0 && aIndex >= 0)
+      FContext.ReportSetup->FooterContinueLocation = aIndex == 1 ? rfcpRight : rfcpLeft;
+  });
+
   lygPDFSettings = new QWidget(lygSettings);
   lygPDFSettings->setObjectName("lygPDFSettings");
   auto* pdfSettings = new QVBoxLayout(lygPDFSettings);
@@ -213,7 +230,8 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   chkPersistMainPrinter->setChecked(persistMain);
   chkPersistReportSettings->setChecked(persistReports);
   for (QWidget* w : std::initializer_list<QWidget*>{chkGeneratePreview, chkSaveToArchive, btnPrinterSetup, btnOutput,
-                                                    btnPrint, lygPDFSettings, btnCoverLayout, btnReportConfig,
+                                                    btnPrint, lygPDFSettings, chkFooterShowContinue,
+                                                    cbxFooterContinueLocation, btnCoverLayout, btnReportConfig,
                                                     chkPersistMainPrinter, chkPersistReportSettings})
     settings->addWidget(w);
   layout->addWidget(lygSettings);

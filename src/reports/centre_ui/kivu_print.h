@@ -16,6 +16,7 @@
 #include "ui/framework/base_form.h"
 
 class QCheckBox;
+class QComboBox;
 class QCloseEvent;
 class QAction;
 class QLabel;
@@ -160,6 +161,8 @@ public:
   // The cover layout menu: automatic, portrait or landscape.
   QToolButton* btnCoverLayout = nullptr;
   QMenu* pumCoverLayout = nullptr;
+  QCheckBox* chkFooterShowContinue = nullptr;  // "Show "Continue..." in Footer"
+  QComboBox* cbxFooterContinueLocation = nullptr;
   QWidget* lygPDFSettings = nullptr;  // shown for PDF output when every calculator lets its PDFs be opened
   QRadioButton* rbOpenPDF = nullptr;
   QRadioButton* rbOpenFolder = nullptr;

@@ -439,5 +439,19 @@ TEST_F(ReportCentreWindow, TheCoverLayoutMenuStoresTheLayoutAndChoosesTheCoverAg
   EXPECT_EQ(checked, QStringList{"&Portrait"});
 }
 
+TEST_F(ReportCentreWindow, TheFooterContinueSettingAndItsPosition) {
+  FSetup.FooterShowContinue = false;
+  FSetup.FooterContinueLocation = rfcpRight;
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  EXPECT_FALSE(window->chkFooterShowContinue->isChecked());
+  EXPECT_EQ(window->cbxFooterContinueLocation->currentText(), "Right of Branding");
+  EXPECT_FALSE(window->cbxFooterContinueLocation->isEnabled());
+  window->chkFooterShowContinue->setChecked(true);
+  EXPECT_TRUE(FSetup.FooterShowContinue);
+  EXPECT_TRUE(window->cbxFooterContinueLocation->isEnabled());
+  window->cbxFooterContinueLocation->setCurrentIndex(0);
+  EXPECT_EQ(FSetup.FooterContinueLocation, rfcpLeft);
+}
+
 }  // namespace
 }  // namespace kivu::test
