@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reports/records/report_catalogue.h"
+#include "settings/report_defs.h"
 #include "settings/reports_setup.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
@@ -51,6 +52,19 @@ TReportCentreOutput OutputOfBatch(TKIVUBatchPrintOutput aOutput) {
     case tbpoPDF: return rcoPDF;
     default: return rcoPreview;
   }
+}
+
+std::vector<std::pair<int, std::string>> ColorThemeItems(bool aCustomDefActive) {
+  std::vector<std::pair<int, std::string>> items;
+  for (int value = 0; value < kReportDefTypeCount; ++value)
+    if (value != rdtCustom1 || aCustomDefActive) items.emplace_back(value, ReportDefTypeNames[value]);
+  return items;
+}
+
+int ShownColorTheme(const std::vector<std::pair<int, std::string>>& aItems, int aActive, int aDefault) {
+  for (const auto& item : aItems)
+    if (item.first == aActive) return aActive;
+  return aDefault;
 }
 
 TKIVUReportOutputOptions ArchiveOutputFlag(bool aSaveToArchive, bool aPublicationArchived) {

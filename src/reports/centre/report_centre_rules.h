@@ -103,6 +103,13 @@ std::string DefaultReportFileName(const TReportsSetup& aSetup, const TReportClie
 // The hover picture's delay for the preview-time setting: 1000, 500, 250 or 10 ms.
 int PreviewDelayMs(int aPreviewTime);
 
+// The colour theme list by value: 0 "Green (Default)", 1 "Orange", 2
+// "Custom" (listed only while a custom report definition is active), 3
+// "Blue", 4 "Deep Blue".
+std::vector<std::pair<int, std::string>> ColorThemeItems(bool aCustomDefActive);
+// The value the list shows: the active definition's when listed, else the default's.
+int ShownColorTheme(const std::vector<std::pair<int, std::string>>& aItems, int aActive, int aDefault);
+
 // "WQH <single entry's description> report for <client>".
 std::string ReportDescription(const std::vector<std::string>& aEntryDescriptions, const std::string& aClientName);
 

@@ -25,6 +25,7 @@
 #include "reports/records/report_printer_settings.h"
 #include "reports/store/report_count_log.h"
 #include "settings/data_folders.h"
+#include "settings/report_defs.h"
 #include "settings/reports_setup.h"
 #include "shared/diag_logger.h"
 #include "shared/file_routines.h"
@@ -186,6 +187,13 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   });
   btnCoverLayout->setMenu(pumCoverLayout);
 
+  icbColorThemes = new QComboBox(lygSettings);
+  icbColorThemes->setObjectName("icbColorThemes");
+  connect(icbColorThemes, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
+    if (FLoading > 0 || aIndex < 0) return;
+    FContext.ReportSetup->ReportDefs().SetActiveReportType(
+        static_cast<TReportDefType>(icbColorThemes->itemData(aIndex).toInt()));
+  });
   chkFooterShowContinue = new QCheckBox("Show \"Continue...\" in Footer", lygSettings);
   chkFooterShowContinue->setObjectName("chkFooterShowContinue");
   cbxFooterContinueLocation = new QComboBox(lygSettings);
@@ -230,7 +238,7 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   chkPersistMainPrinter->setChecked(persistMain);
   chkPersistReportSettings->setChecked(persistReports);
   for (QWidget* w : std::initializer_list<QWidget*>{chkGeneratePreview, chkSaveToArchive, btnPrinterSetup, btnOutput,
-                                                    btnPrint, lygPDFSettings, chkFooterShowContinue,
+                                                    btnPrint, lygPDFSettings, icbColorThemes, chkFooterShowContinue,
                                                     cbxFooterContinueLocation, btnCoverLayout, btnReportConfig,
                                                     chkPersistMainPrinter, chkPersistReportSettings})
     settings->addWidget(w);
@@ -497,6 +505,27 @@ void TfrmKIVUPrint::UpdateControls(bool aEnable) {
   btnSelectAll->setEnabled(aEnable && !FReports.HasRadioGroups());
   btnClearAll->setEnabled(aEnable);
   UpdateConfigMenu();
+  UpdateColorThemes();
+}
+
+bool TfrmKIVUPrint::CalculatorsSupportColorScheme() const {
+  for (int i = 0; i < FReports.Count(); ++i) {
+    const TfrmKIVUPrintable* window = FReports.Items(i)->Calculator();
+    if (!window || !window->SupportsReportColorScheme()) return false;
+  }
+  return true;
+}
+
+void TfrmKIVUPrint::UpdateColorThemes() {
+  TReportDefs& defs = FContext.ReportSetup->ReportDefs();
+  const auto items = ColorThemeItems(defs.CustomReportDefActive());
+  ++FLoading;
+  icbColorThemes->clear();
+  for (const auto& [value, text] : items) icbColorThemes->addItem(QString::fromStdString(text), value);
+  const int shown = ShownColorTheme(items, defs.ActiveReportType(), TReportDefs::DefaultReportType());
+  icbColorThemes->setCurrentIndex(icbColorThemes->findData(shown));
+  --FLoading;
+  icbColorThemes->setVisible(CalculatorsSupportColorScheme());
 }
 
 void TfrmKIVUPrint::ShowDisclaimerErrors() {

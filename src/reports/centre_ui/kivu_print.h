@@ -161,6 +161,7 @@ public:
   // The cover layout menu: automatic, portrait or landscape.
   QToolButton* btnCoverLayout = nullptr;
   QMenu* pumCoverLayout = nullptr;
+  QComboBox* icbColorThemes = nullptr;  // "Color Scheme", shown when every calculator follows it
   QCheckBox* chkFooterShowContinue = nullptr;  // "Show "Continue..." in Footer"
   QComboBox* cbxFooterContinueLocation = nullptr;
   QWidget* lygPDFSettings = nullptr;  // shown for PDF output when every calculator lets its PDFs be opened
@@ -177,6 +178,9 @@ private:
   TKIVUReportOutputOptions ArchiveOutput() const;
   // Every window of the checked reports may generate its preview on opening.
   bool CheckedWindowsSupportAutoGenPreview() const;
+  // Every catalogue entry's window follows the report colour scheme.
+  bool CalculatorsSupportColorScheme() const;
+  void UpdateColorThemes();
   void LoadReportsToDisplay();
   void ShowTree();
   void SyncChecks();

@@ -113,6 +113,18 @@ TEST(ReportCentre, TheActionsArchiveOutputTheButtonsActionAndTheAfterPdfChoice) 
         << c.choice << " " << c.allSupport;
 }
 
+TEST(ReportCentre, TheColourThemeListAndTheThemeItShows) {
+  using Items = std::vector<std::pair<int, std::string>>;
+  const Items plain{{0, "Green (Default)"}, {1, "Orange"}, {3, "Blue"}, {4, "Deep Blue"}};
+  EXPECT_EQ(ColorThemeItems(false), plain);
+  const Items withCustom = ColorThemeItems(true);
+  ASSERT_EQ(withCustom.size(), 5u);
+  EXPECT_EQ(withCustom[2], (std::pair<int, std::string>{2, "Custom"}));
+  EXPECT_EQ(ShownColorTheme(plain, 3, 0), 3);
+  EXPECT_EQ(ShownColorTheme(plain, 2, 0), 0);  // the custom theme while it is not active
+  EXPECT_EQ(ShownColorTheme(withCustom, 2, 0), 2);
+}
+
 TEST(ReportCentre, TheCoverRecordFallsBackToTheOrientationsDefault) {
   TReportsSetup setup;
   const auto exists = [](const std::string& aID) { return aID == "2001" || aID == "1183" || aID == "1443"; };

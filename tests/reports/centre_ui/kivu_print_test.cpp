@@ -361,7 +361,7 @@ TEST_F(ReportCentreActions, TheUploadSendsOnePrivateFileNamedForClientAndReportT
     RecordingPartnerUpload partner;
     window->ExecutePrint();
     ASSERT_EQ(partner.Sent.size(), 1u);
-    const auto& [file, bytes] = partner.Sent[0];
+    const auto [file, bytes] = partner.Sent[0];  // a copy: Sent grows below
     EXPECT_EQ(std::filesystem::path(file).filename(), "Jane Doe_Retirement Gap.pdf");
     EXPECT_EQ(bytes, window->Generation().PdfStream());
     EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
@@ -451,6 +451,24 @@ TEST_F(ReportCentreWindow, TheFooterContinueSettingAndItsPosition) {
   EXPECT_TRUE(window->cbxFooterContinueLocation->isEnabled());
   window->cbxFooterContinueLocation->setCurrentIndex(0);
   EXPECT_EQ(FSetup.FooterContinueLocation, rfcpLeft);
+}
+
+TEST_F(ReportCentreActions, TheColourSchemeBoxSetsTheActiveThemeAndShowsOnlyWhereEveryCalculatorFollowsIt) {
+  FSetup.ReportDefs().SetActiveReportType(rdtCustom1);  // not listed while no custom theme is active
+  std::unique_ptr<TfrmKIVUPrint> window = OpenWith(FGap);
+  EXPECT_TRUE(window->icbColorThemes->isVisible());
+  EXPECT_EQ(window->icbColorThemes->count(), 4);
+  EXPECT_EQ(window->icbColorThemes->currentText(), "Green (Default)");
+  EXPECT_EQ(FSetup.ReportDefs().ActiveReportType(), rdtCustom1);  // showing changes nothing
+  window->icbColorThemes->setCurrentIndex(window->icbColorThemes->findText("Blue"));
+  EXPECT_EQ(FSetup.ReportDefs().ActiveReportType(), rdtBlue);
+
+  class Plain : public GapWindow {
+  public:
+    bool SupportsReportColorScheme() const override { return false; }
+  } plain;
+  std::unique_ptr<TfrmKIVUPrint> other = OpenWith(plain);
+  EXPECT_FALSE(other->icbColorThemes->isVisible());
 }
 
 }  // namespace
