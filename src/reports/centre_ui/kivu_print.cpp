@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QComboBox>
 #include <QWidgetAction>
@@ -187,6 +188,10 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   });
   btnCoverLayout->setMenu(pumCoverLayout);
 
+  lygCalculatorOptions = new QWidget(lygSettings);
+  lygCalculatorOptions->setObjectName("lygCalculatorOptions");
+  new QVBoxLayout(lygCalculatorOptions);
+  lygCalculatorOptions->layout()->setContentsMargins(0, 0, 0, 0);
   icbColorThemes = new QComboBox(lygSettings);
   icbColorThemes->setObjectName("icbColorThemes");
   connect(icbColorThemes, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
@@ -238,7 +243,8 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   chkPersistMainPrinter->setChecked(persistMain);
   chkPersistReportSettings->setChecked(persistReports);
   for (QWidget* w : std::initializer_list<QWidget*>{chkGeneratePreview, chkSaveToArchive, btnPrinterSetup, btnOutput,
-                                                    btnPrint, lygPDFSettings, icbColorThemes, chkFooterShowContinue,
+                                                    btnPrint, lygPDFSettings, lygCalculatorOptions, icbColorThemes,
+                                                    chkFooterShowContinue,
                                                     cbxFooterContinueLocation, btnCoverLayout, btnReportConfig,
                                                     chkPersistMainPrinter, chkPersistReportSettings})
     settings->addWidget(w);
@@ -314,9 +320,28 @@ void TfrmKIVUPrint::PrepareDisplay() {
   }
   if (FReports.Count() == 1) setWindowTitle(QString::fromStdString(FReports.Items(0)->Description()));
   else setWindowTitle("WQH Print");
+  RebuildCalculatorOptionGroups();
   LoadReportsToDisplay();
   --FLoading;
   show();
+}
+
+void TfrmKIVUPrint::RebuildCalculatorOptionGroups() {
+  for (QGroupBox* old : lygCalculatorOptions->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) delete old;
+  bool any = false;
+  for (int i = 0; i < FReports.Count(); ++i) {
+    TKIVUCalculatorReport& entry = *FReports.Items(i);
+    if (!entry.Calculator() || !entry.Calculator()->HasPrintConfig()) continue;
+    auto* group = new QGroupBox(QString::fromStdString(entry.Description() + " Options"), lygCalculatorOptions);
+    group->setObjectName(QString("lygOptions%1").arg(i));
+    new QVBoxLayout(group);
+    entry.Calculator()->ConfigPrintOptions(group);
+    const bool filled = !group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    group->setVisible(filled);
+    lygCalculatorOptions->layout()->addWidget(group);
+    any = any || filled;
+  }
+  lygCalculatorOptions->setVisible(any);
 }
 
 void TfrmKIVUPrint::LoadReportsToDisplay() {

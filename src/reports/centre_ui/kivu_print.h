@@ -161,6 +161,9 @@ public:
   // The cover layout menu: automatic, portrait or landscape.
   QToolButton* btnCoverLayout = nullptr;
   QMenu* pumCoverLayout = nullptr;
+  // The calculators' own print options: one "<description> Options" group
+  // per window with a print configuration, hidden while it holds nothing.
+  QWidget* lygCalculatorOptions = nullptr;
   QComboBox* icbColorThemes = nullptr;  // "Color Scheme", shown when every calculator follows it
   QCheckBox* chkFooterShowContinue = nullptr;  // "Show "Continue..." in Footer"
   QComboBox* cbxFooterContinueLocation = nullptr;
@@ -181,6 +184,7 @@ private:
   // Every catalogue entry's window follows the report colour scheme.
   bool CalculatorsSupportColorScheme() const;
   void UpdateColorThemes();
+  void RebuildCalculatorOptionGroups();
   void LoadReportsToDisplay();
   void ShowTree();
   void SyncChecks();

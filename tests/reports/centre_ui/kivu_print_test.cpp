@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QDir>
+#include <QGroupBox>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -469,6 +471,34 @@ TEST_F(ReportCentreActions, TheColourSchemeBoxSetsTheActiveThemeAndShowsOnlyWher
   } plain;
   std::unique_ptr<TfrmKIVUPrint> other = OpenWith(plain);
   EXPECT_FALSE(other->icbColorThemes->isVisible());
+}
+
+TEST_F(ReportCentreActions, AWindowWithPrintOptionsGetsItsOwnGroupAndAnEmptyOneIsHidden) {
+  class WithOptions : public GapWindow {
+  public:
+    bool HasPrintConfig() const override { return true; }
+    void ConfigPrintOptions(QWidget* aGroup) override {
+      if (Fill) aGroup->layout()->addWidget(new QCheckBox("Show Survivor Pages", aGroup));
+    }
+    bool Fill = true;
+  } options;
+  std::unique_ptr<TfrmKIVUPrint> window = OpenWith(options);
+  auto groups = window->lygCalculatorOptions->findChildren<QGroupBox*>();
+  ASSERT_EQ(groups.size(), 1);
+  EXPECT_EQ(groups[0]->title(), "Retirement Gap Options");
+  EXPECT_TRUE(groups[0]->isVisible());
+  ASSERT_NE(groups[0]->findChild<QCheckBox*>(), nullptr);
+
+  // The next display rebuilds the groups: one that stays empty is hidden.
+  options.Fill = false;
+  window->PrepareDisplay();
+  groups = window->lygCalculatorOptions->findChildren<QGroupBox*>();
+  ASSERT_EQ(groups.size(), 1);
+  EXPECT_FALSE(window->lygCalculatorOptions->isVisible());
+  EXPECT_FALSE(groups[0]->isVisibleTo(window->lygCalculatorOptions));
+
+  std::unique_ptr<TfrmKIVUPrint> plain = OpenWith(FGap);
+  EXPECT_TRUE(plain->lygCalculatorOptions->findChildren<QGroupBox*>().isEmpty());
 }
 
 }  // namespace
