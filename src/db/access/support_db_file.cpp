@@ -1,5 +1,10 @@
 #include "db/access/support_db_file.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "db/access/db_access.h"
@@ -34,8 +39,19 @@ void InstallBuiltDatabase(const std::string& aBuiltFile, const std::string& aTar
       fs::last_write_time(target, ec) >= fs::last_write_time(aBuiltFile, ec))
     return;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  fs::copy_file(aBuiltFile, target, fs::copy_options::overwrite_existing, ec);
-  if (ec) throw EKIVUException("The " + aWhat + " cannot be copied to " + target.string() + ": " + ec.message());
+  // The copy goes to a private name beside the target and replaces it only
+  // when complete, so a failed copy never leaves a truncated database.
+  std::string partial = target.string() + ".XXXXXX";
+  const int fd = mkstemp(partial.data());
+  if (fd < 0) throw EKIVUException("The " + aWhat + " cannot be copied to " + target.string() + ": " + std::strerror(errno));
+  close(fd);
+  fs::copy_file(aBuiltFile, partial, fs::copy_options::overwrite_existing, ec);
+  if (!ec) fs::rename(partial, target, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(partial, ignored);
+    throw EKIVUException("The " + aWhat + " cannot be copied to " + target.string() + ": " + ec.message());
+  }
 }
 
 }  // namespace kivu

@@ -15,7 +15,8 @@ class TDBAccess;
 std::unique_ptr<TDBAccess> CreateSupportDatabase(const std::string& aFile, const std::string& aWhat);
 
 // Copies the built file to aTarget when it is missing there or differs from
-// the built one (another size, or older).
+// the built one (another size, or older); the target is replaced only by a
+// complete copy.
 void InstallBuiltDatabase(const std::string& aBuiltFile, const std::string& aTarget, const std::string& aWhat);
 
 }  // namespace kivu

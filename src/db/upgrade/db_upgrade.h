@@ -5,7 +5,7 @@
 // A step class derives from TBaseKIVUDBUpgrade and adds the static members
 //   static const char* StaticClassName();   // e.g. "TPensionMaxTable"
 //   static std::string Description();       // the status text
-//   static int UpdateNumber();              // unique, 1001 to 1234
+//   static int UpdateNumber();              // unique, 1001 and up
 // and, when it must, static bool RequiresEncryptionPassword() (false here).
 // UpgradeClassOf<TStep>() makes its class reference.
 #include <functional>

@@ -19,6 +19,7 @@ void TRegisteredDBUpdates::GetDBUpdates(TBaseKIVUDBUpgradeClasses& aUpdates) {
   AddDBUpdates1198To1233(all);
   AddDBUpdates1234(all);
   AddDBUpdates1235(all);
+  AddDBUpdates1236(all);
   aUpdates.AddUpdates(all);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reports/records/report_catalogue.h"
+#include "settings/report_defs.h"
 #include "settings/reports_setup.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
@@ -51,6 +52,39 @@ TReportCentreOutput OutputOfBatch(TKIVUBatchPrintOutput aOutput) {
     case tbpoPDF: return rcoPDF;
     default: return rcoPreview;
   }
+}
+
+std::vector<std::pair<int, std::string>> ColorThemeItems(bool aCustomDefActive) {
+  std::vector<std::pair<int, std::string>> items;
+  for (int value = 0; value < kReportDefTypeCount; ++value)
+    if (value != rdtCustom1 || aCustomDefActive) items.emplace_back(value, ReportDefTypeNames[value]);
+  return items;
+}
+
+int ShownColorTheme(const std::vector<std::pair<int, std::string>>& aItems, int aActive, int aDefault) {
+  for (const auto& item : aItems)
+    if (item.first == aActive) return aActive;
+  return aDefault;
+}
+
+TKIVUReportOutputOptions ArchiveOutputFlag(bool aSaveToArchive, bool aPublicationArchived) {
+  if (aSaveToArchive && !aPublicationArchived) return {trooArchive};
+  return {};
+}
+
+TReportCentreAction ActionOfOutput(TReportCentreOutput aOutput) {
+  switch (aOutput) {
+    case rcoPrint: return rcaPrint;
+    case rcoPDF: return rcaSaveAsPDF;
+    case rcoUpload: return rcaUpload;
+    case rcoReportIcons: return rcaReportIcons;
+    default: return rcaPreview;
+  }
+}
+
+TAfterCreatePDFAction EffectiveAfterPdfAction(TAfterCreatePDFAction aChoice, bool aAllSupportOpenPdf) {
+  if (!aAllSupportOpenPdf || (aChoice != acpaOpenFile && aChoice != acpaOpenFolder)) return acpaNone;
+  return aChoice;
 }
 
 bool PreviewingReport(TKIVUReportOutputOptions aOptions) {
@@ -204,6 +238,22 @@ void StoreRowPrinterSettings(TReportTreeNode& aRow, bool aCustomize, const std::
 void ClearRowPrinterSettings(TReportTreeNode& aRow) {
   aRow.SetValue(rtcCustomPrinterCfg, false);
   aRow.SetValue(rtcPrinterSettings, Variant::Null());
+}
+
+bool RowHasCustomPrinterSettings(const TReportTreeNode& aRow) {
+  const Variant& custom = aRow.Value(rtcCustomPrinterCfg);
+  const Variant& settings = aRow.Value(rtcPrinterSettings);
+  return aRow.IsReportRow() && custom.Kind() == Variant::vkBoolean && custom.AsBoolean() &&
+         settings.Kind() == Variant::vkString && !settings.AsString().empty();
+}
+
+TPrinterConfigItemsState PrinterConfigItemsState(bool aMainDeviceSettingsExist, const TReportTree& aTree) {
+  TPrinterConfigItemsState state;
+  state.RememberMainPrinter = aMainDeviceSettingsExist;
+  for (const TReportTreeNode* row : aTree.Rows())
+    if (RowHasCustomPrinterSettings(*row)) state.RememberReportSettings = true;
+  state.ClearAllCustomPrinterSettings = state.RememberMainPrinter || state.RememberReportSettings;
+  return state;
 }
 
 }  // namespace kivu

@@ -34,6 +34,18 @@ TKIVUBatchPrintOutput AutoPrintOutputOf(TKIVUReportOutputOptions aOptions);
 TReportCentreOutput OutputOfBatch(TKIVUBatchPrintOutput aOutput);
 // Empty or only the preview.
 bool PreviewingReport(TKIVUReportOutputOptions aOptions);
+// What the print, save and upload actions add for the archive: {archive}
+// while "Save Report to Archive" is down and the current publication is not
+// archived yet, else nothing.
+TKIVUReportOutputOptions ArchiveOutputFlag(bool aSaveToArchive, bool aPublicationArchived);
+// The output of the Print button's choice when an action re-runs it: 1
+// printer, 2 PDF, 4 upload, 5 report icons, anything else preview.
+enum TReportCentreAction { rcaPreview, rcaPrint, rcaSaveAsPDF, rcaUpload, rcaReportIcons };
+TReportCentreAction ActionOfOutput(TReportCentreOutput aOutput);
+// What happens after a PDF file is written: the stored choice, or nothing
+// unless every calculator of the tree lets its PDFs be opened.
+enum TAfterCreatePDFAction : int;
+TAfterCreatePDFAction EffectiveAfterPdfAction(TAfterCreatePDFAction aChoice, bool aAllSupportOpenPdf);
 // "Printing", "Generating Preview" or "Generating Report".
 std::string CancelDialogCaption(TKIVUReportOutputOptions aOptions);
 
@@ -91,6 +103,13 @@ std::string DefaultReportFileName(const TReportsSetup& aSetup, const TReportClie
 // The hover picture's delay for the preview-time setting: 1000, 500, 250 or 10 ms.
 int PreviewDelayMs(int aPreviewTime);
 
+// The colour theme list by value: 0 "Green (Default)", 1 "Orange", 2
+// "Custom" (listed only while a custom report definition is active), 3
+// "Blue", 4 "Deep Blue".
+std::vector<std::pair<int, std::string>> ColorThemeItems(bool aCustomDefActive);
+// The value the list shows: the active definition's when listed, else the default's.
+int ShownColorTheme(const std::vector<std::pair<int, std::string>>& aItems, int aActive, int aDefault);
+
 // "WQH <single entry's description> report for <client>".
 std::string ReportDescription(const std::vector<std::string>& aEntryDescriptions, const std::string& aClientName);
 
@@ -118,5 +137,16 @@ void StoreRowPrinterSettings(TReportTreeNode& aRow, bool aCustomize, const std::
                              const std::string& aPaper, bool aPortrait);
 // "Clear Custom Printer Settings": no own settings any more.
 void ClearRowPrinterSettings(TReportTreeNode& aRow);
+
+// A report row whose own printer settings are on and not empty.
+bool RowHasCustomPrinterSettings(const TReportTreeNode& aRow);
+// The printer items of the report configuration menu.
+struct TPrinterConfigItemsState {
+  bool RememberMainPrinter = false;     // remembered main-printer device settings exist
+  bool RememberReportSettings = false;  // some report row has its own printer settings
+  bool ClearAllCustomPrinterSettings = false;  // either of the two
+};
+class TReportTree;
+TPrinterConfigItemsState PrinterConfigItemsState(bool aMainDeviceSettingsExist, const TReportTree& aTree);
 
 }  // namespace kivu

@@ -10,6 +10,8 @@
 
 #include "shared/file_routines.h"
 #include "shared/rtl/exceptions.h"
+#include "shared/text_rules.h"
+#include "shared/text_utils.h"
 
 namespace kivu {
 namespace {
@@ -97,6 +99,37 @@ std::string ReserveBatchPdfFileName(const std::string& aFolder, const std::strin
     if (errno != EEXIST) return "";
   }
   return "";
+}
+
+std::string UploadPDFFileName(const std::string& aClientName, const std::string& aDescription) {
+  // Cleaning drops "/" and "\\" too, so neither part can name a folder.
+  return Trim(CleanFileName(aClientName)) + "_" + Trim(CleanFileName(aDescription)) + ".pdf";
+}
+
+TUploadPdfFile::TUploadPdfFile(const std::string& aUploadName, const std::string& aPdf) {
+  std::string pattern = Folder(GetTempFolder()) + "kivu-upload-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (!::mkdtemp(name.data())) throw EKIVUException(std::string("Cannot create the upload folder: ") + std::strerror(errno));
+  FFolder = name.data();
+  FFileName = Folder(FFolder) + aUploadName;
+  const int fd = ::open(FFileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  bool written = fd >= 0 && WriteAll(fd, aPdf);
+  int error = errno;
+  if (fd >= 0 && ::close(fd) != 0 && written) {
+    written = false;
+    error = errno;
+  }
+  if (!written) {
+    ::unlink(FFileName.c_str());
+    ::rmdir(FFolder.c_str());
+    throw EKIVUException("Cannot write " + FFileName + ": " + std::strerror(error));
+  }
+}
+
+TUploadPdfFile::~TUploadPdfFile() {
+  ::unlink(FFileName.c_str());
+  ::rmdir(FFolder.c_str());
 }
 
 }  // namespace kivu

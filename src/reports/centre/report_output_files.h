@@ -26,4 +26,25 @@ std::string SaveReportToPDFFolder(const std::string& aFolder, const std::string&
 // "" when none can be created.
 std::string ReserveBatchPdfFileName(const std::string& aFolder, const std::string& aBaseName);
 
+// The name a report is uploaded under: "<client>_<description>.pdf", both
+// parts cleaned of the characters a file name must not hold.
+std::string UploadPDFFileName(const std::string& aClientName, const std::string& aDescription);
+
+// The PDF of an upload, written under its upload name inside a private
+// temporary folder of its own (mode 0700), so no other user can read or
+// replace it; the file and the folder go when this is destroyed.
+class TUploadPdfFile {
+public:
+  // Raises EKIVUException when the folder or the file cannot be written.
+  TUploadPdfFile(const std::string& aUploadName, const std::string& aPdf);
+  ~TUploadPdfFile();
+  TUploadPdfFile(const TUploadPdfFile&) = delete;
+  TUploadPdfFile& operator=(const TUploadPdfFile&) = delete;
+  const std::string& FileName() const { return FFileName; }
+
+private:
+  std::string FFolder;
+  std::string FFileName;
+};
+
 }  // namespace kivu

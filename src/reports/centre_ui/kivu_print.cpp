@@ -3,6 +3,9 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QWidgetAction>
 #include <QHBoxLayout>
@@ -19,10 +22,14 @@
 #include "reports/centre/report_output_files.h"
 #include "reports/centre/report_tree_rules.h"
 #include "reports/centre_ui/report_generation.h"
+#include "reports/records/report_icons.h"
 #include "reports/records/report_printer_settings.h"
 #include "reports/store/report_count_log.h"
+#include "settings/data_folders.h"
+#include "settings/report_defs.h"
 #include "settings/reports_setup.h"
 #include "shared/diag_logger.h"
+#include "shared/file_routines.h"
 #include "shared/ini_file.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/kui_timer.h"
@@ -138,6 +145,87 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   btnPrint = new QPushButton(lygSettings);
   btnPrint->setObjectName("btnPrint");
   connect(btnPrint, &QPushButton::clicked, this, [this] { ExecutePrint(); });
+  btnReportConfig = new QToolButton(lygSettings);
+  btnReportConfig->setObjectName("btnReportConfig");
+  btnReportConfig->setText("Configuration");
+  btnReportConfig->setPopupMode(QToolButton::InstantPopup);
+  pumReportConfig = new QMenu(btnReportConfig);
+  pumReportConfig->setObjectName("pumReportConfig");
+  atAutoGenPreview = pumReportConfig->addAction("Auto-&Generate Preview on Open");
+  atPrintDirectly = pumReportConfig->addAction("Print Directly to Printer");
+  atAlwaysSelectCover = pumReportConfig->addAction("Alwa&ys Select Cover Report on Open");
+  atShowReportPreview = pumReportConfig->addAction("Show Report Previe&w");
+  for (QAction* toggle : {atAutoGenPreview, atPrintDirectly, atAlwaysSelectCover, atShowReportPreview})
+    toggle->setCheckable(true);
+  // The hover picture reads its setting as soon as the toggle changes.
+  connect(atShowReportPreview, &QAction::toggled, this,
+          [this](bool aOn) { FContext.ReportSetup->ShowReportPreview = aOn; });
+  pumReportConfig->addSeparator();
+  atClearAllPrinterSettings = pumReportConfig->addAction("Clear &All Custom Printer Settings");
+  connect(atClearAllPrinterSettings, &QAction::triggered, this, [this] { ClearAllCustomPrinterSettings(); });
+  connect(pumReportConfig, &QMenu::aboutToShow, this, [this] { UpdateConfigMenu(); });
+  connect(pumReportConfig, &QMenu::aboutToHide, this, [this] { StoreConfigMenuToggles(); });
+  btnReportConfig->setMenu(pumReportConfig);
+
+  btnCoverLayout = new QToolButton(lygSettings);
+  btnCoverLayout->setObjectName("btnCoverLayout");
+  btnCoverLayout->setText("Cover Layout");
+  btnCoverLayout->setPopupMode(QToolButton::InstantPopup);
+  pumCoverLayout = new QMenu(btnCoverLayout);
+  pumCoverLayout->setObjectName("pumCoverLayout");
+  auto* layouts = new QActionGroup(pumCoverLayout);
+  for (auto [caption, layout] : std::initializer_list<std::pair<const char*, int>>{
+           {"&Automatic", rcplAuto}, {"&Portrait", rcplPortrait}, {"&Landscape", rcplLandscape}}) {
+    QAction* action = pumCoverLayout->addAction(caption);
+    action->setCheckable(true);
+    action->setData(layout);
+    layouts->addAction(action);
+    connect(action, &QAction::triggered, this, [this, layout] { SelectCoverLayout(layout); });
+  }
+  connect(pumCoverLayout, &QMenu::aboutToShow, this, [this] {
+    for (QAction* action : pumCoverLayout->actions())
+      action->setChecked(action->data().toInt() == FContext.ReportSetup->CoverPageLayout);
+  });
+  btnCoverLayout->setMenu(pumCoverLayout);
+
+  lygCalculatorOptions = new QWidget(lygSettings);
+  lygCalculatorOptions->setObjectName("lygCalculatorOptions");
+  new QVBoxLayout(lygCalculatorOptions);
+  lygCalculatorOptions->layout()->setContentsMargins(0, 0, 0, 0);
+  icbColorThemes = new QComboBox(lygSettings);
+  icbColorThemes->setObjectName("icbColorThemes");
+  connect(icbColorThemes, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
+    if (FLoading > 0 || aIndex < 0) return;
+    FContext.ReportSetup->ReportDefs().SetActiveReportType(
+        static_cast<TReportDefType>(icbColorThemes->itemData(aIndex).toInt()));
+  });
+  chkFooterShowContinue = new QCheckBox("Show \"Continue...\" in Footer", lygSettings);
+  chkFooterShowContinue->setObjectName("chkFooterShowContinue");
+  cbxFooterContinueLocation = new QComboBox(lygSettings);
+  cbxFooterContinueLocation->setObjectName("cbxFooterContinueLocation");
+  for (const char* position : ReportFooterContinuePosNames) cbxFooterContinueLocation->addItem(position);
+  chkFooterShowContinue->setChecked(FContext.ReportSetup->FooterShowContinue);
+  cbxFooterContinueLocation->setCurrentIndex(FContext.ReportSetup->FooterContinueLocation == rfcpRight ? 1 : 0);
+  cbxFooterContinueLocation->setEnabled(chkFooterShowContinue->isChecked());
+  connect(chkFooterShowContinue, &QCheckBox::toggled, this, [this](bool aOn) {
+    cbxFooterContinueLocation->setEnabled(aOn);
+    if (FLoading == 0) FContext.ReportSetup->FooterShowContinue = aOn;
+  });
+  connect(cbxFooterContinueLocation, &QComboBox::currentIndexChanged, this, [this](int aIndex) {
+    if (FLoading == 0 && aIndex >= 0)
+      FContext.ReportSetup->FooterContinueLocation = aIndex == 1 ? rfcpRight : rfcpLeft;
+  });
+
+  lygPDFSettings = new QWidget(lygSettings);
+  lygPDFSettings->setObjectName("lygPDFSettings");
+  auto* pdfSettings = new QVBoxLayout(lygPDFSettings);
+  pdfSettings->setContentsMargins(0, 0, 0, 0);
+  rbOpenPDF = new QRadioButton("Open PDF", lygPDFSettings);
+  rbOpenFolder = new QRadioButton("Open Folder", lygPDFSettings);
+  rbNoAction = new QRadioButton("Take No Action", lygPDFSettings);
+  for (QRadioButton* rb : {rbOpenPDF, rbOpenFolder, rbNoAction}) pdfSettings->addWidget(rb);
+  const TAfterCreatePDFAction afterPdf = FContext.ReportSetup->AfterCreatePDFAction;
+  (afterPdf == acpaOpenFile ? rbOpenPDF : afterPdf == acpaOpenFolder ? rbOpenFolder : rbNoAction)->setChecked(true);
   chkPersistMainPrinter = new QCheckBox("Remember &Main Printer Settings", lygSettings);
   chkPersistReportSettings = new QCheckBox("Remember &Individual Report Settings", lygSettings);
   bool persistMain = false;
@@ -155,7 +243,10 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   chkPersistMainPrinter->setChecked(persistMain);
   chkPersistReportSettings->setChecked(persistReports);
   for (QWidget* w : std::initializer_list<QWidget*>{chkGeneratePreview, chkSaveToArchive, btnPrinterSetup, btnOutput,
-                                                    btnPrint, chkPersistMainPrinter, chkPersistReportSettings})
+                                                    btnPrint, lygPDFSettings, lygCalculatorOptions, icbColorThemes,
+                                                    chkFooterShowContinue,
+                                                    cbxFooterContinueLocation, btnCoverLayout, btnReportConfig,
+                                                    chkPersistMainPrinter, chkPersistReportSettings})
     settings->addWidget(w);
   layout->addWidget(lygSettings);
 
@@ -190,6 +281,12 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
 
 TfrmKIVUPrint::~TfrmKIVUPrint() = default;
 
+TAfterCreatePDFAction TfrmKIVUPrint::AfterPdfChoice() const {
+  if (rbOpenPDF->isChecked()) return acpaOpenFile;
+  if (rbOpenFolder->isChecked()) return acpaOpenFolder;
+  return acpaNone;
+}
+
 bool TfrmKIVUPrint::GeneratingReport() const { return FGeneration->GeneratingReport(); }
 
 bool TfrmKIVUPrint::PrintersAvailable() const { return FContext.Printers && FContext.Printers->PrintersAvailable(); }
@@ -223,9 +320,28 @@ void TfrmKIVUPrint::PrepareDisplay() {
   }
   if (FReports.Count() == 1) setWindowTitle(QString::fromStdString(FReports.Items(0)->Description()));
   else setWindowTitle("WQH Print");
+  RebuildCalculatorOptionGroups();
   LoadReportsToDisplay();
   --FLoading;
   show();
+}
+
+void TfrmKIVUPrint::RebuildCalculatorOptionGroups() {
+  for (QGroupBox* old : lygCalculatorOptions->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) delete old;
+  bool any = false;
+  for (int i = 0; i < FReports.Count(); ++i) {
+    TKIVUCalculatorReport& entry = *FReports.Items(i);
+    if (!entry.Calculator() || !entry.Calculator()->HasPrintConfig()) continue;
+    auto* group = new QGroupBox(QString::fromStdString(entry.Description() + " Options"), lygCalculatorOptions);
+    group->setObjectName(QString("lygOptions%1").arg(i));
+    new QVBoxLayout(group);
+    entry.Calculator()->ConfigPrintOptions(group);
+    const bool filled = !group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+    group->setVisible(filled);
+    lygCalculatorOptions->layout()->addWidget(group);
+    any = any || filled;
+  }
+  lygCalculatorOptions->setVisible(any);
 }
 
 void TfrmKIVUPrint::LoadReportsToDisplay() {
@@ -272,13 +388,51 @@ void TfrmKIVUPrint::LoadReportsToDisplay() {
   UpdateControls(true);
   if (FDisclaimerErrors.empty() && FContext.ReportSetup->AutoGeneratePreview && !FAutoPrint &&
       HasCheckedOptionalReport(FTree)) {
-    TfrmKIVUPrintables windows;
-    for (TReportTreeNode* row : FTree.LeafReportRows())
-      if (row->Checked() && row->PrintableForm() &&
-          std::find(windows.begin(), windows.end(), row->PrintableForm()) == windows.end())
-        windows.push_back(row->PrintableForm());
-    if (windows.SupportsAutoGenPreview()) FTmrGenPreview->SetEnabled(true);
+    if (CheckedWindowsSupportAutoGenPreview()) FTmrGenPreview->SetEnabled(true);
   }
+}
+
+bool TfrmKIVUPrint::CheckedWindowsSupportAutoGenPreview() const {
+  TfrmKIVUPrintables windows;
+  for (TReportTreeNode* row : FTree.LeafReportRows())
+    if (row->Checked() && row->PrintableForm() &&
+        std::find(windows.begin(), windows.end(), row->PrintableForm()) == windows.end())
+      windows.push_back(row->PrintableForm());
+  return windows.SupportsAutoGenPreview();
+}
+
+void TfrmKIVUPrint::UpdateConfigMenu() {
+  const TReportsSetup& setup = *FContext.ReportSetup;
+  atAutoGenPreview->setEnabled(CheckedWindowsSupportAutoGenPreview());
+  atAutoGenPreview->setChecked(setup.AutoGeneratePreview);
+  atPrintDirectly->setChecked(setup.PrintDirectlyToPrinter);
+  atAlwaysSelectCover->setChecked(setup.AlwaysSelectCoverPage);
+  {
+    const QSignalBlocker quiet(atShowReportPreview);
+    atShowReportPreview->setChecked(setup.ShowReportPreview);
+  }
+  const bool mainSettings =
+      FContext.PrinterSettings && !FContext.PrinterSettings->DefaultPrinterSettings().empty();
+  const TPrinterConfigItemsState printers = PrinterConfigItemsState(mainSettings, FTree);
+  chkPersistMainPrinter->setEnabled(printers.RememberMainPrinter);
+  chkPersistReportSettings->setEnabled(printers.RememberReportSettings);
+  atClearAllPrinterSettings->setEnabled(printers.ClearAllCustomPrinterSettings);
+}
+
+void TfrmKIVUPrint::StoreConfigMenuToggles() {
+  TReportsSetup& setup = *FContext.ReportSetup;
+  setup.AutoGeneratePreview = atAutoGenPreview->isChecked();
+  setup.PrintDirectlyToPrinter = atPrintDirectly->isChecked();
+  setup.AlwaysSelectCoverPage = atAlwaysSelectCover->isChecked();
+}
+
+void TfrmKIVUPrint::SelectCoverLayout(int aLayout) {
+  TReportsSetup& setup = *FContext.ReportSetup;
+  if (setup.CoverPageLayout == aLayout) return;
+  setup.CoverPageLayout = static_cast<TReportCoverPageLayout>(aLayout);
+  CancelPrint();
+  ResetPreview();
+  ChooseCoverRecord();
 }
 
 bool TfrmKIVUPrint::LoadStoreReports(TKIVUCalculatorReport& aEntry) {
@@ -367,12 +521,36 @@ void TfrmKIVUPrint::UpdateControls(bool aEnable) {
   lygSettings->setEnabled(FDisclaimerErrors.empty() && !GeneratingReport());
   btnPrinterSetup->setText(printers ? "Setup Printer..." : "No Printers Available");
   btnPrinterSetup->setVisible(!printers || OutputOptions().Contains(trooPrinter));
+  lygPDFSettings->setVisible(printers && OutputOptions().Contains(trooPDF) && FGeneration->CalculatorsSupportOpenPDF());
+  lygPDFSettings->setEnabled(aEnable && printers && optional);
   btnPrint->setEnabled(aEnable && printers && optional && !GeneratingReport());
   btnOutput->setEnabled(aEnable && printers && optional);
   treReports->setEnabled(aEnable);
   chkCoverPage->setEnabled(aEnable && !FCoverRequired);
   btnSelectAll->setEnabled(aEnable && !FReports.HasRadioGroups());
   btnClearAll->setEnabled(aEnable);
+  UpdateConfigMenu();
+  UpdateColorThemes();
+}
+
+bool TfrmKIVUPrint::CalculatorsSupportColorScheme() const {
+  for (int i = 0; i < FReports.Count(); ++i) {
+    const TfrmKIVUPrintable* window = FReports.Items(i)->Calculator();
+    if (!window || !window->SupportsReportColorScheme()) return false;
+  }
+  return true;
+}
+
+void TfrmKIVUPrint::UpdateColorThemes() {
+  TReportDefs& defs = FContext.ReportSetup->ReportDefs();
+  const auto items = ColorThemeItems(defs.CustomReportDefActive());
+  ++FLoading;
+  icbColorThemes->clear();
+  for (const auto& [value, text] : items) icbColorThemes->addItem(QString::fromStdString(text), value);
+  const int shown = ShownColorTheme(items, defs.ActiveReportType(), TReportDefs::DefaultReportType());
+  icbColorThemes->setCurrentIndex(icbColorThemes->findData(shown));
+  --FLoading;
+  icbColorThemes->setVisible(CalculatorsSupportColorScheme());
 }
 
 void TfrmKIVUPrint::ShowDisclaimerErrors() {
@@ -403,13 +581,28 @@ void TfrmKIVUPrint::ResetPreview() {
   FGeneration->ResetPreview();
 }
 
-void TfrmKIVUPrint::ExecutePrint() {
-  if (GeneratingReport()) return;
-  if (FContext.SettingsIni) FContext.SettingsIni->WriteInteger("Printing", "Output", FSelectedOutput);
+void TfrmKIVUPrint::PrepareRun() {
   TReportGeneration& generation = *FGeneration;
   generation.Cover = FCoverRptProperties.get();
   generation.CoverChecked = chkCoverPage->isChecked();
   generation.PrintDirectlyToPrinter = FContext.ReportSetup->PrintDirectlyToPrinter;
+  generation.AfterPdfAction = AfterPdfChoice();
+}
+
+TKIVUReportOutputOptions TfrmKIVUPrint::ArchiveOutput() const {
+  return ArchiveOutputFlag(chkSaveToArchive->isChecked(), FGeneration->Archived(FGeneration->ReportGenIdx()));
+}
+
+void TfrmKIVUPrint::ExecutePrint() {
+  if (GeneratingReport()) return;
+  if (FContext.SettingsIni) FContext.SettingsIni->WriteInteger("Printing", "Output", FSelectedOutput);
+  switch (ActionOfOutput(FSelectedOutput)) {
+    case rcaSaveAsPDF: atSaveAsPDFExecute(); return;
+    case rcaUpload: atUploadPDFToWQHExecute(); return;
+    default: break;
+  }
+  TReportGeneration& generation = *FGeneration;
+  PrepareRun();
   TKIVUReportOutputOptions options = OutputOptions();
   if (FSelectedOutput == rcoPrint && generation.Republish(options)) {
     UpdateControls(true);
@@ -419,12 +612,73 @@ void TfrmKIVUPrint::ExecutePrint() {
   UpdateControls(true);
 }
 
+void TfrmKIVUPrint::atSaveAsPDFExecute() {
+  if (GeneratingReport()) return;
+  const bool multiple = FReports.Count() == 1 && FReports.Items(0)->Calculator() &&
+                        FReports.Items(0)->Calculator()->GetPrintMultipleFiles();
+  if (multiple) PrintToMultipleFiles();
+  else PrintToFile();
+}
+
+void TfrmKIVUPrint::PrintToFile() {
+  if (GeneratingReport()) return;
+  TReportsSetup& setup = *FContext.ReportSetup;
+  kui::FileDialogSpec spec;
+  spec.Title = "Save Report to PDF";
+  spec.DefaultExt = "pdf";
+  spec.Filter = QString::fromStdString(GetPDFFileFilter());
+  spec.InitialDir = QString::fromStdString(setup.ActiveReportPath());
+  if (setup.AutoNameReports && FContext.Services)
+    spec.FileName = QString::fromStdString(DefaultReportFileName(setup, FContext.Services->Client()));
+  const std::optional<QString> chosen = kui::Dialogs::current().saveFile(spec);
+  if (!chosen || chosen->isEmpty()) return;
+  TReportGeneration& generation = *FGeneration;
+  // Written with the extension ".pdf" (replacing any other).
+  generation.ReportFileName = chosen->toStdString();
+  setup.LastReportPath = ExtractFilePath(generation.ReportFileName);
+  generation.ClearPrintCancelled();
+  PrepareRun();
+  const TKIVUReportOutputOptions options = TKIVUReportOutputOptions{trooPDF} + ArchiveOutput();
+  if (!generation.Republish(options)) generation.LoadReports(options);
+  UpdateControls(true);
+}
+
+void TfrmKIVUPrint::PrintToMultipleFiles() {
+  if (GeneratingReport()) return;
+  TReportsSetup& setup = *FContext.ReportSetup;
+  std::optional<std::string> folder;
+  if (FContext.ChoosePrintDirectory) {
+    folder = FContext.ChoosePrintDirectory(setup.ActiveReportPath());
+  } else {
+    const QString chosen = QFileDialog::getExistingDirectory(this, "Print File Directory",
+                                                             QString::fromStdString(setup.ActiveReportPath()));
+    if (!chosen.isEmpty()) folder = chosen.toStdString();
+  }
+  if (!folder || folder->empty()) return;
+  TReportGeneration& generation = *FGeneration;
+  generation.PrintDirectory = IncludeTrailingPathDelimiter(*folder);
+  setup.LastReportPath = generation.PrintDirectory;
+  generation.ClearPrintCancelled();
+  PrepareRun();
+  generation.LoadReports(TKIVUReportOutputOptions{trooPDF} + ArchiveOutput());
+  UpdateControls(true);
+}
+
+void TfrmKIVUPrint::atUploadPDFToWQHExecute() {
+  if (GeneratingReport()) return;
+  TReportGeneration& generation = *FGeneration;
+  generation.ClearPrintCancelled();
+  PrepareRun();
+  const TKIVUReportOutputOptions options = TKIVUReportOutputOptions{trooPartnerServer} + ArchiveOutput();
+  if (!generation.Republish(options)) generation.LoadReports(options);
+  UpdateControls(true);
+}
+
 void TfrmKIVUPrint::GeneratePreview() {
   if (GeneratingReport()) return;
   FPreviewOnly = true;
   try {
-    FGeneration->Cover = FCoverRptProperties.get();
-    FGeneration->CoverChecked = chkCoverPage->isChecked();
+    PrepareRun();
     FGeneration->LoadReports(OutputOptions());
   } catch (...) {
     FPreviewOnly = false;
@@ -444,8 +698,7 @@ void TfrmKIVUPrint::PrintReports() {
                                                                                    DefaultReportFileName(
                                                                                        *FContext.ReportSetup, client));
   }
-  FGeneration->Cover = FCoverRptProperties.get();
-  FGeneration->CoverChecked = chkCoverPage->isChecked();
+  PrepareRun();
   FGeneration->LoadReports(OutputOptions());
   QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
@@ -569,6 +822,9 @@ void TfrmKIVUPrint::ClearAllCustomPrinterSettings() {
 
 void TfrmKIVUPrint::SaveSettings() {
   if (!FCoverRequired) FContext.ReportSetup->PrintCoverPage = chkCoverPage->isChecked();
+  // The after-PDF choice is kept only where every calculator lets its PDFs be opened.
+  FContext.ReportSetup->AfterCreatePDFAction =
+      EffectiveAfterPdfAction(AfterPdfChoice(), FGeneration->CalculatorsSupportOpenPDF());
   if (TMemIniFile* ini = FContext.SettingsIni) {
     ini->WriteBool("Printer", "PersistMainPrinter", chkPersistMainPrinter->isChecked());
     ini->WriteBool("Printer", "PersistReportSeetings", chkPersistReportSettings->isChecked());

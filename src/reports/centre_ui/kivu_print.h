@@ -6,6 +6,7 @@
 // output, and drives generation and output.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,11 +16,14 @@
 #include "ui/framework/base_form.h"
 
 class QCheckBox;
+class QComboBox;
 class QCloseEvent;
+class QAction;
 class QLabel;
 class QMenu;
 class QPoint;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -58,6 +62,10 @@ struct TKIVUPrintContext {
   // The store holds a report of that ID (for the cover choice).
   std::function<bool(const std::string&)> ReportIDExists;
   std::function<std::string(int, const std::string&)> LoadTemplate;
+  // The "Print File Directory" folder chooser of one-file-per-report output,
+  // from the initial folder; nothing when cancelled. A Qt folder dialog
+  // when not set.
+  std::function<std::optional<std::string>(const std::string& aInitialFolder)> ChoosePrintDirectory;
 };
 
 class TfrmKIVUPrint : public TKIVUBaseForm {
@@ -77,7 +85,20 @@ public:
   void SelectOutput(TReportCentreOutput aOutput);
   TReportCentreOutput SelectedOutput() const { return FSelectedOutput; }
   void PrintReports();
+  // The Print button: the action of the chosen output, after storing the choice.
   void ExecutePrint();
+  // "Save as PDF": one file per report when the single calculator's window
+  // asks for that, otherwise one file.
+  void atSaveAsPDFExecute();
+  // The save dialog, then the last generation's PDF (or archive) published
+  // to the chosen file, or a new generation.
+  void PrintToFile();
+  // The folder of one file per report, then a new generation.
+  void PrintToMultipleFiles();
+  // The upload of the last generation's PDF (or archive), or a new generation.
+  void atUploadPDFToWQHExecute();
+  // The after-PDF choice of the "Open PDF" / "Open Folder" / "Take No Action" buttons.
+  TAfterCreatePDFAction AfterPdfChoice() const;
   void GeneratePreview();
   void CancelPrint();
   void ResetPreview();
@@ -93,6 +114,12 @@ public:
   bool EditPrinterSettings();
   // "Clear &All Custom Printer Settings", after asking.
   void ClearAllCustomPrinterSettings();
+  // The configuration menu before it shows: enabled items and the settings' toggles.
+  void UpdateConfigMenu();
+  // The menu's toggles back into the report settings (when it closes).
+  void StoreConfigMenuToggles();
+  // The cover layout menu's choice; a changed layout chooses the cover again.
+  void SelectCoverLayout(int aLayout);
   void SelectAll();
   void ClearAll();
   // The user toggled a row (click or Space).
@@ -123,11 +150,41 @@ public:
   QWidget* lygSettings = nullptr;
   QCheckBox* chkPersistMainPrinter = nullptr;     // "Remember &Main Printer Settings"
   QCheckBox* chkPersistReportSettings = nullptr;  // "Remember &Individual Report Settings"
+  // The report configuration menu and its items.
+  QToolButton* btnReportConfig = nullptr;
+  QMenu* pumReportConfig = nullptr;
+  QAction* atAutoGenPreview = nullptr;        // "Auto-&Generate Preview on Open"
+  QAction* atPrintDirectly = nullptr;         // "Print Directly to Printer"
+  QAction* atAlwaysSelectCover = nullptr;     // "Alwa&ys Select Cover Report on Open"
+  QAction* atShowReportPreview = nullptr;     // "Show Report Previe&w"
+  QAction* atClearAllPrinterSettings = nullptr;  // "Clear &All Custom Printer Settings"
+  // The cover layout menu: automatic, portrait or landscape.
+  QToolButton* btnCoverLayout = nullptr;
+  QMenu* pumCoverLayout = nullptr;
+  // The calculators' own print options: one "<description> Options" group
+  // per window with a print configuration, hidden while it holds nothing.
+  QWidget* lygCalculatorOptions = nullptr;
+  QComboBox* icbColorThemes = nullptr;  // "Color Scheme", shown when every calculator follows it
+  QCheckBox* chkFooterShowContinue = nullptr;  // "Show "Continue..." in Footer"
+  QComboBox* cbxFooterContinueLocation = nullptr;
+  QWidget* lygPDFSettings = nullptr;  // shown for PDF output when every calculator lets its PDFs be opened
+  QRadioButton* rbOpenPDF = nullptr;
+  QRadioButton* rbOpenFolder = nullptr;
+  QRadioButton* rbNoAction = nullptr;
 
 protected:
   void closeEvent(QCloseEvent* aEvent) override;
 
 private:
+  // The window's state a run reads: cover, direct printing, after-PDF choice.
+  void PrepareRun();
+  TKIVUReportOutputOptions ArchiveOutput() const;
+  // Every window of the checked reports may generate its preview on opening.
+  bool CheckedWindowsSupportAutoGenPreview() const;
+  // Every catalogue entry's window follows the report colour scheme.
+  bool CalculatorsSupportColorScheme() const;
+  void UpdateColorThemes();
+  void RebuildCalculatorOptionGroups();
   void LoadReportsToDisplay();
   void ShowTree();
   void SyncChecks();

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "reports/centre/partner_upload.h"
 #include "reports/centre/report_db_records.h"
 #include "reports/centre/report_output_files.h"
 #include "reports/centre/report_tree_rules.h"
@@ -24,6 +25,7 @@
 #include "reports/records/report_catalogue.h"
 #include "reports/store/custom_reports.h"
 #include "reports/store/kivu_print_dm.h"
+#include "settings/data_folders.h"
 #include "settings/reports_setup.h"
 #include "shared/file_routines.h"
 #include "shared/rtl/clock.h"
@@ -38,6 +40,18 @@
 namespace kivu {
 
 std::string ReportReleaseName() { return KIVU_VERSION; }
+
+bool TReportOutputDevices::UploadPDFs(const std::vector<std::string>& aFileNames) {
+  TPartnerPdfUpload* upload = GetPartnerPdfUpload();
+  if (!upload) {
+    ShowError(kNoPartnerUploadText, kUploadCaption);
+    return false;
+  }
+  return upload->UploadPDFs(aFileNames);
+}
+
+void TReportOutputDevices::OpenPdfFile(const std::string& aFileName) { ShellOpen(aFileName); }
+void TReportOutputDevices::OpenPdfFolder(const std::string& aFileName) { OpenFolderAndSelect(aFileName); }
 
 std::string AdviserStampText(const std::string& aAdviser, const std::string& aDate, const std::string& aRelease) {
   return "Agent: " + aAdviser + "; Date: " + aDate + "; KIVU Version: " + aRelease;
@@ -450,11 +464,27 @@ void TReportGeneration::WriteReportFile() {
   const std::size_t dot = name.rfind('.');
   const std::size_t slash = name.rfind('/');
   if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) name.erase(dot);
+  name += ".pdf";
   try {
-    WritePdfFile(name + ".pdf", FPdf);
+    WritePdfFile(name, FPdf);
   } catch (const std::exception& e) {
     FDevices.ShowError(e.what(), kUnableToSavePdfCaption);
+    return;
   }
+  switch (EffectiveAfterPdfAction(AfterPdfAction, CalculatorsSupportOpenPDF())) {
+    case acpaOpenFile: FDevices.OpenPdfFile(name); break;
+    case acpaOpenFolder: FDevices.OpenPdfFolder(name); break;
+    default: break;
+  }
+}
+
+bool TReportGeneration::CalculatorsSupportOpenPDF() const {
+  // An entry without a window counts against it.
+  for (int i = 0; i < FCatalogue.Count(); ++i) {
+    const TfrmKIVUPrintable* window = FCatalogue.Items(i)->Calculator();
+    if (!window || !window->SupportsOpenPDFReport()) return false;
+  }
+  return true;
 }
 
 void TReportGeneration::SendPDFStreamToArchive() {
@@ -474,19 +504,16 @@ void TReportGeneration::SendPDFStreamToArchive() {
 
 void TReportGeneration::SendPDFStreamToUpload() {
   FCancelDlg.reset();
-  const std::string file = MakeTempFileName("KIVU");
-  if (file.empty()) return;
-  struct TRemove {
-    std::string Name;
-    ~TRemove() { std::remove(Name.c_str()); }
-  } remove{file};
-  {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(FPdf.data(), static_cast<std::streamsize>(FPdf.size()));
-    if (!out) return;
+  const std::string description = FCatalogue.Count() > 0 ? FCatalogue.Items(0)->Description() : std::string();
+  try {
+    // The partner site sees the file's name; the file itself is private to
+    // this user and goes when the upload is over.
+    const TUploadPdfFile file(UploadPDFFileName(FServices.Client().ClientName, description), FPdf);
+    // The partner upload shows its own result; a second box would repeat it.
+    FDevices.UploadPDFs({file.FileName()});
+  } catch (const EKIVUException& e) {
+    FDevices.ShowError(e.what(), kUnableToSavePdfCaption);
   }
-  // The partner upload shows its own result; a second box would repeat it.
-  FDevices.UploadPDFs({file});
 }
 
 }  // namespace kivu

@@ -16,6 +16,7 @@
 #include "reports/engine/page_archive.h"
 #include "reports/engine/pipeline.h"
 #include "reports/store/report_count_log.h"
+#include "settings/reports_setup.h"
 
 class QWidget;
 
@@ -77,9 +78,14 @@ public:
   virtual bool PrintArchive(const report::PageArchive& aArchive, const std::string& aDocName, int aCopies) = 0;
   virtual bool PrintPdf(const std::string& aPdf, const std::string& aTitle) = 0;
   virtual void ShowPreview(const std::string& aPdf) = 0;
-  // The upload of one file; it reports its own success or failure.
-  virtual bool UploadPDFs(const std::vector<std::string>& aFileNames) = 0;
+  // The upload of the files through the installed partner upload, which
+  // reports its own success or failure; without one, an error says so.
+  virtual bool UploadPDFs(const std::vector<std::string>& aFileNames);
   virtual void ShowError(const std::string& aText, const std::string& aCaption) = 0;
+  // After a PDF file is written, as the after-PDF choice says: the file in
+  // its associated program, or its folder with the file selected.
+  virtual void OpenPdfFile(const std::string& aFileName);
+  virtual void OpenPdfFolder(const std::string& aFileName);
 };
 
 // The program's version text that the adviser stamp carries.
@@ -125,6 +131,11 @@ public:
   bool PrintDirectlyToPrinter = false;
   int Copies = 1;
   std::string ReportFileName;  // the PDF file of trooPDF
+  // The folder of one-file-per-report output, with a trailing "/", for a
+  // window that names its own files.
+  std::string PrintDirectory;
+  // What follows a written PDF file (only when every calculator allows it).
+  TAfterCreatePDFAction AfterPdfAction = acpaNone;
   std::string CmdLinePdfFolder;  // "/PDF:<folder>"
 
   // Generates and publishes with the options; returns at once while a run
@@ -136,6 +147,9 @@ public:
   void ResetPreview();
   bool GeneratingReport() const { return FGenerating; }
   bool PrintCancelled() const { return FPrintCancelled; }
+  void ClearPrintCancelled() { FPrintCancelled = false; }
+  // Every calculator of the tree lets its PDFs be opened after creation.
+  bool CalculatorsSupportOpenPDF() const;
 
   const std::string& PdfStream() const { return FPdf; }
   bool HasArchive() const;

@@ -26,6 +26,7 @@
 #include "shell/main/master_form.h"
 #include "shell/main/qt_user_prompts.h"
 #include "shell/main/splash_screen.h"
+#include "shell/main/support_databases.h"
 #include "shell/startup_registration.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/file_manager_select.h"
@@ -218,6 +219,9 @@ int RunProgram(int argc, char** argv, const std::string& aVersion) {
     QCoreApplication::processEvents();
     // The first start makes the client database on the embedded engine.
     const std::string folder = GetDataFolder();
+    // The reports and phrase books this program ships with, where the
+    // connection settings look for them.
+    InstallShippedSupportDatabases(ShippedDataFolders(QCoreApplication::applicationDirPath().toStdString()), folder);
     if (!std::filesystem::exists(std::filesystem::path(folder) / kClientDatabaseFileName)) {
       if (frmSplashScreen) frmSplashScreen->SetStatus("Creating Database");
       EnsureClientDatabase(folder);

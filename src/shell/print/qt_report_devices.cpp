@@ -11,7 +11,6 @@
 
 #include "reports/centre/report_output_files.h"
 #include "reports/ui/printer_device.h"
-#include "shared/diag_logger.h"
 #include "ui/framework/dialogs.h"
 
 namespace kivu {
@@ -90,11 +89,6 @@ void TQtReportOutputDevices::ShowPreview(const std::string& aPdf) {
   }
   file.close();
   QDesktopServices::openUrl(QUrl::fromLocalFile(file.fileName()));
-}
-
-bool TQtReportOutputDevices::UploadPDFs(const std::vector<std::string>& aFileNames) {
-  if (IsLoggingOn()) DebugMessage("TQtReportOutputDevices", 0, "no upload service: " + std::to_string(aFileNames.size()));
-  return false;
 }
 
 bool TQtReportOutputDevices::EditPrinterSettings(TMainPrinterSetup& aSetup) {

@@ -20,8 +20,6 @@ public:
   bool PrintPdf(const std::string& aPdf, const std::string& aTitle) override;
   // Writes the PDF to a private temporary file and opens it in the desktop's viewer.
   void ShowPreview(const std::string& aPdf) override;
-  // No partner upload exists on this platform: nothing is sent.
-  bool UploadPDFs(const std::vector<std::string>& aFileNames) override;
   void ShowError(const std::string& aText, const std::string& aCaption) override;
   // Qt's print dialog; the device settings text is "paper=<page size id>;orientation=<0|1>".
   bool EditPrinterSettings(TMainPrinterSetup& aSetup) override;

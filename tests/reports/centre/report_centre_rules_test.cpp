@@ -88,6 +88,43 @@ TEST(ReportCentre, OutputOptionsAndTheStoredChoice) {
   EXPECT_TRUE(PreviewingReport({}));
 }
 
+TEST(ReportCentre, TheActionsArchiveOutputTheButtonsActionAndTheAfterPdfChoice) {
+  EXPECT_EQ(ArchiveOutputFlag(true, false), (TKIVUReportOutputOptions{trooArchive}));
+  EXPECT_TRUE(ArchiveOutputFlag(true, true).Empty());  // that publication is archived already
+  EXPECT_TRUE(ArchiveOutputFlag(false, false).Empty());
+
+  for (auto [output, action] : std::vector<std::pair<TReportCentreOutput, TReportCentreAction>>{
+           {rcoPreview, rcaPreview}, {rcoPrint, rcaPrint}, {rcoPDF, rcaSaveAsPDF}, {rcoUpload, rcaUpload},
+           {rcoReportIcons, rcaReportIcons}, {static_cast<TReportCentreOutput>(3), rcaPreview}})
+    EXPECT_EQ(ActionOfOutput(output), action) << output;
+
+  struct Case {
+    int choice;
+    bool allSupport;
+    TAfterCreatePDFAction expected;
+  };
+  for (const Case& c : std::vector<Case>{{acpaOpenFile, true, acpaOpenFile},
+                                         {acpaOpenFolder, true, acpaOpenFolder},
+                                         {acpaNone, true, acpaNone},
+                                         {7, true, acpaNone},
+                                         {acpaOpenFile, false, acpaNone},
+                                         {acpaOpenFolder, false, acpaNone}})
+    EXPECT_EQ(EffectiveAfterPdfAction(static_cast<TAfterCreatePDFAction>(c.choice), c.allSupport), c.expected)
+        << c.choice << " " << c.allSupport;
+}
+
+TEST(ReportCentre, TheColourThemeListAndTheThemeItShows) {
+  using Items = std::vector<std::pair<int, std::string>>;
+  const Items plain{{0, "Green (Default)"}, {1, "Orange"}, {3, "Blue"}, {4, "Deep Blue"}};
+  EXPECT_EQ(ColorThemeItems(false), plain);
+  const Items withCustom = ColorThemeItems(true);
+  ASSERT_EQ(withCustom.size(), 5u);
+  EXPECT_EQ(withCustom[2], (std::pair<int, std::string>{2, "Custom"}));
+  EXPECT_EQ(ShownColorTheme(plain, 3, 0), 3);
+  EXPECT_EQ(ShownColorTheme(plain, 2, 0), 0);  // the custom theme while it is not active
+  EXPECT_EQ(ShownColorTheme(withCustom, 2, 0), 2);
+}
+
 TEST(ReportCentre, TheCoverRecordFallsBackToTheOrientationsDefault) {
   TReportsSetup setup;
   const auto exists = [](const std::string& aID) { return aID == "2001" || aID == "1183" || aID == "1443"; };

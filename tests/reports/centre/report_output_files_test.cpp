@@ -81,5 +81,33 @@ TEST_F(ReportOutputFiles, AFailedWriteLeavesTheOlderFileIntact) {
   }
 }
 
+TEST(ReportUpload, TheUploadNameIsClientAndDescriptionCleanedOfFolderAndPunctuation) {
+  EXPECT_EQ(UploadPDFFileName("Jane Doe", "Retirement Gap"), "Jane Doe_Retirement Gap.pdf");
+  EXPECT_EQ(UploadPDFFileName(" O'Neil, Pat ", "../../etc/Gap?"), "ONeil Pat_....etcGap.pdf");
+  EXPECT_EQ(UploadPDFFileName("", ""), "_.pdf");
+}
+
+TEST(ReportUpload, TheFileIsPrivateInAFolderOfItsOwnAndGoesWithIt) {
+  std::string file, folder;
+  {
+    const TUploadPdfFile upload("Jane Doe_Retirement Gap.pdf", "%PDF body");
+    file = upload.FileName();
+    folder = fs::path(file).parent_path().string();
+    EXPECT_EQ(fs::path(file).filename(), "Jane Doe_Retirement Gap.pdf");
+    EXPECT_EQ(Read(file), "%PDF body");
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(::stat(file.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    // A second upload of the same name gets a folder of its own.
+    const TUploadPdfFile second("Jane Doe_Retirement Gap.pdf", "%PDF other");
+    EXPECT_NE(second.FileName(), file);
+    EXPECT_EQ(Read(file), "%PDF body");
+  }
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(fs::exists(folder));
+}
+
 }  // namespace
 }  // namespace kivu

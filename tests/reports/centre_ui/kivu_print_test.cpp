@@ -9,11 +9,18 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QDir>
+#include <QGroupBox>
+#include <QLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
 
 #include "centre_window_world.h"
+#include "reports/centre/partner_upload.h"
+#include "reports/engine/report_test_support.h"
 #include "reports/records/report_printer_settings.h"
 #include "shared/ini_file.h"
 #include "ui/framework/dialogs.h"
@@ -226,6 +233,272 @@ TEST_F(ReportCentreWindow, ThePrinterMenuOpensForReportRowsButNotForTheCover) {
   QCoreApplication::processEvents();  // the queued reopening
   EXPECT_EQ(window->PrinterMenu()->findChild<QComboBox*>("cbxPrinter")->currentText(), "Laser");
   window->PrinterMenu()->close();
+}
+
+std::string ReadAll(const std::string& aFile) {
+  std::ifstream in(aFile, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class NoOpenPdfWindow : public GapWindow {
+public:
+  bool SupportsOpenPDFReport() const override { return false; }
+};
+
+class FilePerReportWindow : public GapWindow {
+public:
+  bool GetPrintMultipleFiles() const override { return true; }
+};
+
+// An installed partner upload that keeps what it was sent.
+class RecordingPartnerUpload : public TPartnerPdfUpload {
+public:
+  RecordingPartnerUpload() { SetPartnerPdfUpload(this); }
+  ~RecordingPartnerUpload() override { SetPartnerPdfUpload(nullptr); }
+  bool UploadPDFs(const std::vector<std::string>& aFiles) override {
+    for (const std::string& file : aFiles) {
+      std::ifstream in(file, std::ios::binary);
+      Sent.emplace_back(file, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return true;
+  }
+  std::vector<std::pair<std::string, std::string>> Sent;
+};
+
+class ReportCentreActions : public ReportCentreWindow {
+protected:
+  std::unique_ptr<TfrmKIVUPrint> OpenWith(TfrmKIVUPrintable& aWindow) {
+    auto window = std::make_unique<TfrmKIVUPrint>(nullptr, FContext);
+    TKIVUReportCategory* general = window->Reports().Add(&aWindow, "PENSION", "Retirement Gap")->Categories().Add("");
+    general->Reports().Add()->SetValues("1175", "", "Income Summary", "", 0, false, false, "", trsDBReport, true,
+                                        false, false, "", false, 1, true);
+    general->Reports().Add()->SetValues("1400", "", "Important Disclosures", "", 0, true, false, "", trsDBReport,
+                                        true, false, false, "", false, 0, true);
+    window->PrepareDisplay();
+    window->Generation().LoadTemplate = [](int, const std::string& aID) { return SectionTemplate("Report " + aID); };
+    return window;
+  }
+  report::test::ScratchDir FDir;
+};
+
+TEST_F(ReportCentreActions, SaveAsPdfAsksForTheFileWritesItOpensItAndRepublishesTheSecondTime) {
+  FSetup.AutoNameReports = true;
+  FSetup.DefaultReportPath = FDir.Path("Reports") + "/";
+  FSetup.AfterCreatePDFAction = acpaOpenFile;
+  std::unique_ptr<TfrmKIVUPrint> window = OpenWith(FGap);
+  window->SelectOutput(rcoPDF);
+  window->UpdateControls(true);
+  EXPECT_TRUE(window->lygPDFSettings->isVisible());
+  EXPECT_TRUE(window->rbOpenPDF->isChecked());
+
+  kui::ScriptedDialogs dialogs;
+  dialogs.expect({kui::ScriptedDialogs::Kind::Save, mrOk, QString::fromStdString(FDir.Path("Jane Doe.PDF"))});
+  window->ExecutePrint();
+  ASSERT_TRUE(dialogs.allAnswered());
+  EXPECT_EQ(dialogs.lastFileSpec().Title, "Save Report to PDF");
+  EXPECT_EQ(dialogs.lastFileSpec().DefaultExt, "pdf");
+  EXPECT_EQ(dialogs.lastFileSpec().Filter, "PDF File (*.pdf)|*.pdf|");
+  EXPECT_EQ(dialogs.lastFileSpec().InitialDir.toStdString(), FSetup.DefaultReportPath);
+  EXPECT_EQ(dialogs.lastFileSpec().FileName, "Jane Doe");  // auto-named
+  const std::string first = FDir.Path("Jane Doe.pdf");
+  ASSERT_TRUE(std::filesystem::exists(first));
+  EXPECT_EQ(FDevices.OpenedFiles, (std::vector<std::string>{first}));
+  EXPECT_EQ(FSetup.LastReportPath, FDir.Path(""));
+
+  // The same reports again: the stored PDF goes to the new file, no new run.
+  window->rbOpenFolder->setChecked(true);
+  dialogs.expect({kui::ScriptedDialogs::Kind::Save, mrOk, QString::fromStdString(FDir.Path("Copy"))});
+  window->ExecutePrint();
+  EXPECT_EQ(window->Generation().ReportGenIdx(), 1);
+  EXPECT_EQ(ReadAll(FDir.Path("Copy.pdf")), ReadAll(first));
+  EXPECT_EQ(FDevices.OpenedFolders, (std::vector<std::string>{FDir.Path("Copy.pdf")}));
+
+  // A cancelled dialog writes nothing.
+  dialogs.expect({kui::ScriptedDialogs::Kind::Save, mrCancel, std::nullopt});
+  window->atSaveAsPDFExecute();
+  EXPECT_EQ(FDevices.OpenedFiles.size() + FDevices.OpenedFolders.size(), 2u);
+  window->SaveSettings();
+  EXPECT_EQ(FSetup.AfterCreatePDFAction, acpaOpenFolder);  // the last choice is kept
+}
+
+TEST_F(ReportCentreActions, AWindowWhosePdfsMayNotBeOpenedHidesTheChoiceAndNothingIsOpened) {
+  FSetup.AfterCreatePDFAction = acpaOpenFile;
+  NoOpenPdfWindow closed;
+  std::unique_ptr<TfrmKIVUPrint> window = OpenWith(closed);
+  window->SelectOutput(rcoPDF);
+  window->UpdateControls(true);
+  EXPECT_FALSE(window->lygPDFSettings->isVisible());
+  kui::ScriptedDialogs dialogs;
+  dialogs.expect({kui::ScriptedDialogs::Kind::Save, mrOk, QString::fromStdString(FDir.Path("Closed.pdf"))});
+  window->ExecutePrint();
+  EXPECT_TRUE(std::filesystem::exists(FDir.Path("Closed.pdf")));
+  EXPECT_TRUE(FDevices.OpenedFiles.empty());
+  window->SaveSettings();
+  EXPECT_EQ(FSetup.AfterCreatePDFAction, acpaNone);
+}
+
+TEST_F(ReportCentreActions, AWindowThatWantsOneFilePerReportIsAskedForAFolder) {
+  FilePerReportWindow perReport;
+  FSetup.DefaultReportPath = FDir.Path("");
+  std::vector<std::string> asked;
+  FContext.ChoosePrintDirectory = [&](const std::string& aInitial) -> std::optional<std::string> {
+    asked.push_back(aInitial);
+    return asked.size() == 1 ? std::optional<std::string>() : FDir.Path("Out");
+  };
+  std::unique_ptr<TfrmKIVUPrint> window = OpenWith(perReport);
+  window->atSaveAsPDFExecute();  // cancelled
+  EXPECT_EQ(window->Generation().ReportGenIdx(), 0);
+  window->atSaveAsPDFExecute();
+  EXPECT_EQ(asked, (std::vector<std::string>{FDir.Path(""), FDir.Path("")}));
+  EXPECT_EQ(window->Generation().PrintDirectory, FDir.Path("Out") + "/");
+  EXPECT_EQ(FSetup.LastReportPath, FDir.Path("Out") + "/");
+  EXPECT_EQ(window->Generation().ReportGenIdx(), 1);
+}
+
+TEST_F(ReportCentreActions, TheUploadSendsOnePrivateFileNamedForClientAndReportThroughThePartnerUpload) {
+  FDevices.ThroughPartnerUpload = true;
+  std::unique_ptr<TfrmKIVUPrint> window = OpenWith(FGap);
+  window->SelectOutput(rcoUpload);
+  {
+    RecordingPartnerUpload partner;
+    window->ExecutePrint();
+    ASSERT_EQ(partner.Sent.size(), 1u);
+    const auto [file, bytes] = partner.Sent[0];  // a copy: Sent grows below
+    EXPECT_EQ(std::filesystem::path(file).filename(), "Jane Doe_Retirement Gap.pdf");
+    EXPECT_EQ(bytes, window->Generation().PdfStream());
+    EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(file).parent_path()));
+    // Uploading again sends the same PDF without a new run.
+    window->atUploadPDFToWQHExecute();
+    ASSERT_EQ(partner.Sent.size(), 2u);
+    EXPECT_EQ(partner.Sent[1].second, bytes);
+    EXPECT_EQ(window->Generation().ReportGenIdx(), 1);
+    EXPECT_TRUE(FDevices.Errors.empty());
+  }
+  // No partner upload installed: one message, nothing sent.
+  window->atUploadPDFToWQHExecute();
+  EXPECT_EQ(FDevices.Errors,
+            (std::vector<std::string>{"Upload to WQH Server: Uploading reports to the partner site is not available."}));
+}
+
+TEST_F(ReportCentreWindow, TheConfigurationMenuShowsTheSettingsEnablesThePrinterItemsAndWritesTheTogglesBack) {
+  TReportPrinterSettingsList remembered;
+  FContext.PrinterSettings = &remembered;
+  FSetup.PrintDirectlyToPrinter = true;
+  FSetup.AlwaysSelectCoverPage = false;
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  window->UpdateConfigMenu();
+  EXPECT_TRUE(window->atPrintDirectly->isChecked());
+  EXPECT_FALSE(window->atAlwaysSelectCover->isChecked());
+  EXPECT_TRUE(window->atAutoGenPreview->isEnabled());
+  // Nothing remembered and no row with its own settings.
+  EXPECT_FALSE(window->chkPersistMainPrinter->isEnabled());
+  EXPECT_FALSE(window->chkPersistReportSettings->isEnabled());
+  EXPECT_FALSE(window->atClearAllPrinterSettings->isEnabled());
+
+  TReportTreeNode& row = *window->Tree().FindReport("1175");
+  row.SetValue(rtcCustomPrinterCfg, true);
+  row.SetValue(rtcPrinterSettings, std::string("Office%20Jet,Letter,0"));
+  window->UpdateConfigMenu();
+  EXPECT_FALSE(window->chkPersistMainPrinter->isEnabled());
+  EXPECT_TRUE(window->chkPersistReportSettings->isEnabled());
+  EXPECT_TRUE(window->atClearAllPrinterSettings->isEnabled());
+  row.SetValue(rtcCustomPrinterCfg, false);  // settings text alone is not enough
+  remembered.SetDefaultPrinterSettings("paper=3;orientation=0");
+  window->UpdateConfigMenu();
+  EXPECT_TRUE(window->chkPersistMainPrinter->isEnabled());
+  EXPECT_FALSE(window->chkPersistReportSettings->isEnabled());
+  EXPECT_TRUE(window->atClearAllPrinterSettings->isEnabled());
+
+  window->atPrintDirectly->setChecked(false);
+  window->atAlwaysSelectCover->setChecked(true);
+  window->atAutoGenPreview->setChecked(false);
+  window->StoreConfigMenuToggles();
+  EXPECT_FALSE(FSetup.PrintDirectlyToPrinter);
+  EXPECT_TRUE(FSetup.AlwaysSelectCoverPage);
+  EXPECT_FALSE(FSetup.AutoGeneratePreview);
+  window->atShowReportPreview->setChecked(!FSetup.ShowReportPreview);
+  EXPECT_EQ(FSetup.ShowReportPreview, window->atShowReportPreview->isChecked());
+}
+
+TEST_F(ReportCentreWindow, TheCoverLayoutMenuStoresTheLayoutAndChoosesTheCoverAgain) {
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  window->Generation().LoadTemplate = [](int, const std::string& aID) { return SectionTemplate("Report " + aID); };
+  window->SelectOutput(rcoPrint);
+  window->ExecutePrint();
+  ASSERT_FALSE(window->Generation().PdfStream().empty());
+  // Every row of the gap catalogue is landscape, so the automatic cover is too.
+  EXPECT_EQ(FSetup.GetSelectedCoverID(roLandscape), "1183");
+  window->SelectCoverLayout(rcplPortrait);
+  EXPECT_EQ(FSetup.CoverPageLayout, rcplPortrait);
+  EXPECT_EQ(FSetup.GetSelectedCoverID(roPortrait), "1443");
+  EXPECT_TRUE(window->Generation().PdfStream().empty());  // the old pages went with the old cover
+  emit window->pumCoverLayout->aboutToShow();
+  QStringList checked;
+  for (QAction* action : window->pumCoverLayout->actions())
+    if (action->isChecked()) checked << action->text();
+  EXPECT_EQ(checked, QStringList{"&Portrait"});
+}
+
+TEST_F(ReportCentreWindow, TheFooterContinueSettingAndItsPosition) {
+  FSetup.FooterShowContinue = false;
+  FSetup.FooterContinueLocation = rfcpRight;
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  EXPECT_FALSE(window->chkFooterShowContinue->isChecked());
+  EXPECT_EQ(window->cbxFooterContinueLocation->currentText(), "Right of Branding");
+  EXPECT_FALSE(window->cbxFooterContinueLocation->isEnabled());
+  window->chkFooterShowContinue->setChecked(true);
+  EXPECT_TRUE(FSetup.FooterShowContinue);
+  EXPECT_TRUE(window->cbxFooterContinueLocation->isEnabled());
+  window->cbxFooterContinueLocation->setCurrentIndex(0);
+  EXPECT_EQ(FSetup.FooterContinueLocation, rfcpLeft);
+}
+
+TEST_F(ReportCentreActions, TheColourSchemeBoxSetsTheActiveThemeAndShowsOnlyWhereEveryCalculatorFollowsIt) {
+  FSetup.ReportDefs().SetActiveReportType(rdtCustom1);  // not listed while no custom theme is active
+  std::unique_ptr<TfrmKIVUPrint> window = OpenWith(FGap);
+  EXPECT_TRUE(window->icbColorThemes->isVisible());
+  EXPECT_EQ(window->icbColorThemes->count(), 4);
+  EXPECT_EQ(window->icbColorThemes->currentText(), "Green (Default)");
+  EXPECT_EQ(FSetup.ReportDefs().ActiveReportType(), rdtCustom1);  // showing changes nothing
+  window->icbColorThemes->setCurrentIndex(window->icbColorThemes->findText("Blue"));
+  EXPECT_EQ(FSetup.ReportDefs().ActiveReportType(), rdtBlue);
+
+  class Plain : public GapWindow {
+  public:
+    bool SupportsReportColorScheme() const override { return false; }
+  } plain;
+  std::unique_ptr<TfrmKIVUPrint> other = OpenWith(plain);
+  EXPECT_FALSE(other->icbColorThemes->isVisible());
+}
+
+TEST_F(ReportCentreActions, AWindowWithPrintOptionsGetsItsOwnGroupAndAnEmptyOneIsHidden) {
+  class WithOptions : public GapWindow {
+  public:
+    bool HasPrintConfig() const override { return true; }
+    void ConfigPrintOptions(QWidget* aGroup) override {
+      if (Fill) aGroup->layout()->addWidget(new QCheckBox("Show Survivor Pages", aGroup));
+    }
+    bool Fill = true;
+  } options;
+  std::unique_ptr<TfrmKIVUPrint> window = OpenWith(options);
+  auto groups = window->lygCalculatorOptions->findChildren<QGroupBox*>();
+  ASSERT_EQ(groups.size(), 1);
+  EXPECT_EQ(groups[0]->title(), "Retirement Gap Options");
+  EXPECT_TRUE(groups[0]->isVisible());
+  ASSERT_NE(groups[0]->findChild<QCheckBox*>(), nullptr);
+
+  // The next display rebuilds the groups: one that stays empty is hidden.
+  options.Fill = false;
+  window->PrepareDisplay();
+  groups = window->lygCalculatorOptions->findChildren<QGroupBox*>();
+  ASSERT_EQ(groups.size(), 1);
+  EXPECT_FALSE(window->lygCalculatorOptions->isVisible());
+  EXPECT_FALSE(groups[0]->isVisibleTo(window->lygCalculatorOptions));
+
+  std::unique_ptr<TfrmKIVUPrint> plain = OpenWith(FGap);
+  EXPECT_TRUE(plain->lygCalculatorOptions->findChildren<QGroupBox*>().isEmpty());
 }
 
 }  // namespace

@@ -75,9 +75,15 @@ public:
   }
   void ShowPreview(const std::string& aPdf) override { Previews.push_back(aPdf); }
   bool UploadPDFs(const std::vector<std::string>& aFiles) override {
+    if (ThroughPartnerUpload) return TReportOutputDevices::UploadPDFs(aFiles);
     Uploaded = aFiles;
     return true;
   }
+  // The program's own path through the installed partner upload.
+  bool ThroughPartnerUpload = false;
+  std::vector<std::string> OpenedFiles, OpenedFolders;
+  void OpenPdfFile(const std::string& aFileName) override { OpenedFiles.push_back(aFileName); }
+  void OpenPdfFolder(const std::string& aFileName) override { OpenedFolders.push_back(aFileName); }
   void ShowError(const std::string& aText, const std::string& aCaption) override {
     Errors.push_back(aCaption + ": " + aText);
   }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -107,6 +108,9 @@ TEST_F(ProgramRun, AFirstStartCreatesTheDatabaseLogsInDefaultAndOpensJaneDoe) {
   EXPECT_EQ(run.State.at("Size"), run.State.at("ScreenSize"));
   EXPECT_NE(run.State.at("Size"), "1920x1080");
   EXPECT_TRUE(QFile::exists(QString(KIVU_ARTIFACT_DIR) + "/main_window.png"));
+  // The report store and the phrase books the build wrote are in the data folder.
+  EXPECT_GT(QFileInfo(DataFolder() + "WQHReports.FDB").size(), 0);
+  EXPECT_GT(QFileInfo(DataFolder() + "WQHLanguages.FDB").size(), 0);
 
   const std::string file = (DataFolder() + kClientDatabaseFileName).toStdString();
   ASSERT_TRUE(std::filesystem::exists(file));
@@ -115,7 +119,7 @@ TEST_F(ProgramRun, AFirstStartCreatesTheDatabaseLogsInDefaultAndOpensJaneDoe) {
   TDBAccess db(params);
   db.Connect();
   ASSERT_TRUE(db.Connected()) << db.Error();
-  EXPECT_EQ(Count(db, "select max(VERSION_ID) as N from VERSIONINFO"), 1235);
+  EXPECT_EQ(Count(db, "select max(VERSION_ID) as N from VERSIONINFO"), 1236);
   EXPECT_EQ(Count(db, "select count(*) as N from APPVERSIONLOG"), 1);
   db.Disconnect();
 

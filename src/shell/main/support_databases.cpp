@@ -1,0 +1,56 @@
+#include "shell/main/support_databases.h"
+
+#include <filesystem>
+
+#include "db/access/support_db_file.h"
+#include "languages/languages_conn.h"
+#include "reports/store/report_store_conn.h"
+#include "shared/diag_logger.h"
+
+namespace kivu {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> ShippedDataFolders(const std::string& aProgramFolder) {
+  std::vector<std::string> folders;
+  if (!aProgramFolder.empty())
+    folders.push_back((fs::path(aProgramFolder) / ".." / "share" / "kivu" / "data").lexically_normal().string());
+#ifdef KIVU_BUILD_DATA_DIR
+  folders.push_back(KIVU_BUILD_DATA_DIR);
+#endif
+  return folders;
+}
+
+std::vector<std::string> SupportDatabaseFileNames() { return {kReportStoreDBFileName, kLanguagesDBFileName}; }
+
+std::vector<std::string> InstallShippedSupportDatabases(const std::vector<std::string>& aShippedFolders,
+                                                        const std::string& aDataFolder) {
+  std::vector<std::string> problems;
+  for (const std::string& name : SupportDatabaseFileNames()) {
+    std::string built;
+    for (const std::string& folder : aShippedFolders) {
+      std::error_code ec;
+      const fs::path candidate = fs::path(folder) / name;
+      if (fs::is_regular_file(candidate, ec)) {
+        built = candidate.string();
+        break;
+      }
+    }
+    try {
+      if (built.empty()) {
+        // A data folder that already holds the file (placed by hand or by an
+        // older start) keeps working.
+        std::error_code ec;
+        if (!fs::exists(fs::path(aDataFolder) / name, ec)) problems.push_back(name + " is not shipped with the program");
+        continue;
+      }
+      InstallBuiltDatabase(built, (fs::path(aDataFolder) / name).string(), name);
+    } catch (const std::exception& e) {
+      problems.push_back(e.what());
+    }
+  }
+  for (const std::string& line : problems) DebugMessage("Start", 0, "Support database: " + line);
+  return problems;
+}
+
+}  // namespace kivu

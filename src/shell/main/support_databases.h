@@ -1,0 +1,27 @@
+#pragma once
+// The program's own support databases (the report store and the phrase-book
+// database) ship beside the program; the connection settings look for them
+// in the data folder. At start-up each one is copied there when it is
+// missing or older than the shipped one, so an update of the program brings
+// its reports and phrase books along.
+#include <string>
+#include <vector>
+
+namespace kivu {
+
+// The folders the databases ship in, first choice first: the installed
+// layout (<prefix>/bin/kivu beside <prefix>/share/kivu/data/), then the
+// build's own data folder for a program run from its build.
+std::vector<std::string> ShippedDataFolders(const std::string& aProgramFolder);
+
+// The support databases by file name.
+std::vector<std::string> SupportDatabaseFileNames();
+
+// Places every support database found in a shipped folder (the first that
+// holds it) into the data folder. A database no folder holds, or one that
+// cannot be copied, is left as it is and named in the returned lines (also
+// logged); the program then reports it where the database is used.
+std::vector<std::string> InstallShippedSupportDatabases(const std::vector<std::string>& aShippedFolders,
+                                                        const std::string& aDataFolder);
+
+}  // namespace kivu
