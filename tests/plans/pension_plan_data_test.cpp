@@ -6,6 +6,8 @@
 #include "plans/container/builtin_plan_data.h"
 #include "plans/container/builtin_resources.h"
 #include "plans/pension_manager.h"
+#include "plans/plan/pension_plan.h"
+#include "plans/plan_utilities.h"
 #include "plans/plan/custom_calc_lookup_table.h"
 #include "script/libs/program_script_libraries.h"
 #include "shared/diagnostic.h"
@@ -78,6 +80,31 @@ TEST_F(PensionPlanDataTest, LibraryPlansAreBuiltAndCached) {
   EXPECT_EQ(service.GetPensionPlanType(900), pptDB);
   EXPECT_EQ(Percent(901), 6);
   EXPECT_EQ(service.CachedPlanCount(), 2);
+}
+
+TEST_F(PensionPlanDataTest, TheFederalPlansLoadThroughTheService) {
+  for (int id : {439, 440, 441}) {
+    SCOPED_TRACE(id);
+    std::unique_ptr<TPensionPlan> loaded = PensionPlanData().LoadPensionPlanData(id);
+    auto* plan = dynamic_cast<TDBPlan*>(loaded.get());
+    ASSERT_NE(plan, nullptr);
+    EXPECT_FALSE(plan->HasPlanWarning()) << plan->PlanWarning();
+    EXPECT_TRUE(plan->IsFederalPlan());
+    EXPECT_EQ(plan->YOSMethod(), pymFederal);
+    EXPECT_TRUE(plan->COLA().HasCOLA());
+    EXPECT_EQ(GetIsCSRSOffset(id), id == 441);
+    // The plain after-tax contribution of the definition: CSRS 7 %, CSRS
+    // Offset and FERS 0.8 % (FERS's script sets its coverage's rate per
+    // account).
+    EXPECT_DOUBLE_EQ(plan->EEContrib().AfterTaxPercent(), id == 439 ? 7 : 0.8);
+    EXPECT_EQ(Percent(id), 0);
+  }
+  // FERS asks for its coverage.
+  std::unique_ptr<TPensionPlan> fers = PensionPlanData().LoadPensionPlanData(440);
+  const TCustomPromptDef* coverage = fers->Custom().PromptDefs().GetByName("FERSCoverage");
+  ASSERT_NE(coverage, nullptr);
+  EXPECT_EQ(coverage->PromptType(), cetComboBox);
+  EXPECT_EQ(coverage->DefaultValue(), "By date of employment");
 }
 
 TEST_F(PensionPlanDataTest, APlanNobodyOffersIsTheBasePlanWithAWarning) {

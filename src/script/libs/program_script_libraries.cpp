@@ -2,6 +2,7 @@
 
 #include "script/functions/scripted_functions.h"
 #include "script/libs/custom_calc_table_class_library.h"
+#include "script/libs/ee_contrib_after_tax_library.h"
 #include "script/libs/model/model_limit_tables.h"
 #include "script/libs/model/pension_types_library.h"
 #include "script/libs/model/retire_base_class_library.h"
@@ -28,6 +29,8 @@ void RegisterProgramScriptLibraries() {
   RegisterRetirePersonLibrary();
   RegisterPensionAccountClassLibrary();
   RegisterCustomCalcVariablesLibrary();
+  // After any fuller library of the contribution rule, which it never replaces.
+  RegisterEEContribAfterTaxMembers();
   // The script functions read the wage base and the compensation limit of
   // the model from here on, before any scripter exists.
   InstallModelScriptLimitTables();

@@ -114,7 +114,10 @@ void TFederalAccount::DoAfterCalculateValue() {
     TRetirePersonBase* person = Person();
     if (factor > 0) {
       const Currency needed = FRedeposit->RedepositNeededAtRetire();
-      const double monthly = MoneyRound(needed.ToDouble() / factor / 12);
+      // A present value factor is the sum that funds an annuity of $1 a
+      // month (5 CFR 831.2202), so the amount due over the factor is the
+      // monthly reduction.
+      const double monthly = MoneyRound(needed.ToDouble() / factor);
       const auto [before, after] = reduce(monthly);
       FRedepositNote = Format("The CSRS Redeposit was not made resulting in the %s being reduced annually by %.0m "
                                "(which is calculated by taking the estimated Redeposit value at retirement of %.0m and "

@@ -141,7 +141,8 @@ TEST(FedDepositTest, AFERSDepositCountsOnlyBefore1989) {
 
 TEST(FedDepositTest, AnUnpaidCSRSRedepositReducesTheAnnuityByThePresentValueFactor) {
   // Refunded in the retirement year after October 1982: no interest yet, so
-  // 10,000 is due; at 62 the factor is 234.8: 10,000 / 234.8 / 12 = 3.55.
+  // 10,000 is due; at 62 the factor is 234.8, the sum that funds $1 a month,
+  // so the annuity loses 10,000 / 234.8 = 42.59 a month (511.08 a year).
   FedHousehold h(EncodeDate(1990, 1, 1));
   TFederalAccount& act = h.Member(439, EncodeDate(1929, 12, 15), EncodeDate(1962, 1, 1), 62);
   act.SetFAS(Currency(30000));
@@ -153,9 +154,9 @@ TEST(FedDepositTest, AnUnpaidCSRSRedepositReducesTheAnnuityByThePresentValueFact
   EXPECT_DOUBLE_EQ(red.CSRSPresentValueFactor(), 234.8);
   EXPECT_NEAR(red.CreditingYOS(), 7, 0.001);
   const double unreduced = MoneyRound(act.PrePenaltyValue().ToDouble() / 12);
-  EXPECT_NEAR(act.PrimaryOption()->MonthlyValue().ToDouble(), unreduced - 3.55, 0.011);
+  EXPECT_NEAR(act.PrimaryOption()->MonthlyValue().ToDouble(), unreduced - 42.59, 0.011);
   const std::string note = NotationText(act, kFedRedepositNotation);
-  EXPECT_NE(note.find("reduced annually by $43"), std::string::npos) << note;
+  EXPECT_NE(note.find("reduced annually by $511"), std::string::npos) << note;
   EXPECT_NE(note.find("CSRS Present Value Factor at retirment of 234.8;"), std::string::npos) << note;
 
   // Paid: no reduction, the service counts.

@@ -148,13 +148,15 @@ TEST(FEGLITest, AChildLeavesOptionCAt22) {
   // 45 at the first row: OPM's 0.53 a multiple.
   EXPECT_EQ(f.Paychecks().front().OptionCPremium, Currency(1.06));
   const TDateTime at22 = CalculateDate(childDOB, 22);
-  for (std::size_t i = 1; i < f.Paychecks().size(); ++i)
+  bool dropped = false;
+  for (std::size_t i = 1; i < f.Paychecks().size() && !dropped; ++i)
     if (f.Paychecks()[i].OptionCCoverage < f.Paychecks()[i - 1].OptionCCoverage) {
       EXPECT_GE(f.Paychecks()[i].Date, at22);
       EXPECT_LT(f.Paychecks()[i - 1].Date, at22);
       EXPECT_EQ(f.Paychecks()[i].OptionCCoverage, Currency(2 * 5000));
-      break;
+      dropped = true;
     }
+  EXPECT_TRUE(dropped);
 }
 
 TEST(FEGLITest, ALaterRateTableAppliesFromItsDate) {
@@ -185,6 +187,19 @@ TEST(FEGLITest, YearsKeyYearsAndTheSecondProjectionTo70) {
     const int age = static_cast<int>(row.Age);
     const bool second = row.Date == f.Years()[1].Date;
     EXPECT_TRUE(second || age % 5 == 0 || std::fabs(row.Age - f.RetireAgeDbl()) < 1.6) << row.Age;
+  }
+  // And every such row after the first is kept: the second, each age
+  // divisible by 5 and the row at retirement.
+  const auto kept = [&f](const TFEGLIYear& aRow) {
+    for (const TFEGLIYear& key : f.KeyYears())
+      if (key.Date == aRow.Date) return true;
+    return false;
+  };
+  for (std::size_t i = 1; i < f.Years().size(); ++i) {
+    const TFEGLIYear& row = f.Years()[i];
+    if (i == 1 || static_cast<int>(row.Age) % 5 == 0 || std::fabs(row.Age - f.RetireAgeDbl()) < 0.5) {
+      EXPECT_TRUE(kept(row)) << row.Age;
+    }
   }
   EXPECT_LT(f.Paychecks().back().Age, 70);
   EXPECT_EQ(f.Age70Insurance(), Currency(16750));  // a quarter of 67,000 once reduced
