@@ -240,13 +240,17 @@ void TTaxWiseActTypeDistConfig::SortRetireActs(int aYear, TRetireAccounts& aReti
       if (act == aAct) return place;
     return order.IndexOf(TaxWiseDistCategory(*const_cast<TRetireAccount*>(aAct)));
   };
-  aRetireActs.StableSort([&](const TRetireAccount* a, const TRetireAccount* b) {
+  auto less = [&](const TRetireAccount* a, const TRetireAccount* b) {
     auto* a1 = const_cast<TRetireAccount*>(a);
     auto* a2 = const_cast<TRetireAccount*>(b);
     const int i1 = placeOf(a), i2 = placeOf(b);
     if (i1 != i2) return i1 < i2;
     return TTaxNeutralCompareActs::CompareActSortOrder(tieBreak, a1, a2) < 0;
-  });
+  };
+  // The passes of a year mostly ask for the order the list is already in;
+  // a stable sort of a sorted list changes nothing, and checking is cheaper.
+  if (std::is_sorted(aRetireActs.begin(), aRetireActs.end(), less)) return;
+  aRetireActs.StableSort(less);
 }
 
 void TTaxWiseActTypeDistConfig::Assign(const TTaxWiseActTypeDistConfig& aItem) {
