@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/projection_act_kinds.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
@@ -228,13 +230,27 @@ bool TTaxWiseActTypeDistConfig::GetHasPostRetirementSortOrder(int aRetireYear) c
 void TTaxWiseActTypeDistConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs, double aBracket) const {
   const TTaxWiseDistPriorities& order = GetSortOrderForYearMethod(aYear, MethodForBracket(aBracket));
   const TTaxNeutralDistSetup& tieBreak = FMgr.TaxNeutral.DefaultDist;
-  aRetireActs.StableSort([&](const TRetireAccount* a, const TRetireAccount* b) {
+  // Each account's place in the order, worked out once per sort rather than
+  // on every comparison (the category needs an interface look-up).
+  std::vector<std::pair<const TRetireAccount*, int>> places;
+  places.reserve(static_cast<size_t>(aRetireActs.Count()));
+  for (TRetireAccount* act : aRetireActs) places.emplace_back(act, order.IndexOf(TaxWiseDistCategory(*act)));
+  auto placeOf = [&](const TRetireAccount* aAct) {
+    for (const auto& [act, place] : places)
+      if (act == aAct) return place;
+    return order.IndexOf(TaxWiseDistCategory(*const_cast<TRetireAccount*>(aAct)));
+  };
+  auto less = [&](const TRetireAccount* a, const TRetireAccount* b) {
     auto* a1 = const_cast<TRetireAccount*>(a);
     auto* a2 = const_cast<TRetireAccount*>(b);
-    const int i1 = order.IndexOf(TaxWiseDistCategory(*a1)), i2 = order.IndexOf(TaxWiseDistCategory(*a2));
+    const int i1 = placeOf(a), i2 = placeOf(b);
     if (i1 != i2) return i1 < i2;
     return TTaxNeutralCompareActs::CompareActSortOrder(tieBreak, a1, a2) < 0;
-  });
+  };
+  // The passes of a year mostly ask for the order the list is already in;
+  // a stable sort of a sorted list changes nothing, and checking is cheaper.
+  if (std::is_sorted(aRetireActs.begin(), aRetireActs.end(), less)) return;
+  aRetireActs.StableSort(less);
 }
 
 void TTaxWiseActTypeDistConfig::Assign(const TTaxWiseActTypeDistConfig& aItem) {
