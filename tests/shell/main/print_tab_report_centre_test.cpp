@@ -146,8 +146,12 @@ TEST_F(PrintTabReportCentre, APrintRequestShowsTheReportCentreAndItsPdfNamesAdvi
   generation.ReportFileName = pdf.toStdString();
   centre->SelectAll();
   centre->SelectOutput(rcoPDF);
+  // PDF output asks where to save the file.
+  kui::ScriptedDialogs saveAs;
+  saveAs.expect({kui::ScriptedDialogs::Kind::Save, mrOk, pdf});
   centre->ExecutePrint();
   Pump();
+  EXPECT_TRUE(saveAs.allAnswered());
 
   ASSERT_TRUE(QFile::exists(pdf));
   const QString text = PdfText(pdf);
