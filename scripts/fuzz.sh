@@ -11,6 +11,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
+source "$root/scripts/ccache_env.sh"
 bash "$root/scripts/install-deps.sh"
 seconds=""
 runs=""
