@@ -4,6 +4,24 @@
 
 namespace kivu {
 
+namespace {
+
+TAccumDateScriptObjectFactory& AccumDateScriptObjectFactory() {
+  static TAccumDateScriptObjectFactory factory;
+  return factory;
+}
+
+}  // namespace
+
+void InstallAccumDateScriptObjectFactory(TAccumDateScriptObjectFactory aFactory) {
+  AccumDateScriptObjectFactory() = std::move(aFactory);
+}
+
+std::unique_ptr<TKIVUObject> MakeAccumDateScriptObject(const TAccumDate& aAccumDate) {
+  if (const TAccumDateScriptObjectFactory& factory = AccumDateScriptObjectFactory()) return factory(aAccumDate);
+  return std::make_unique<TAccumDate>(aAccumDate);
+}
+
 void TAccumDate::SetDates(TDateTime aDate, TDateTime aNextDate) {
   int y = 0, m = 0, d = 0;
   Date = aDate;

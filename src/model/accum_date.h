@@ -3,6 +3,8 @@
 // accumulation engine books deposits, growth and salary. A plain value: the
 // engine keeps an array of them per run. Plan scripts see it as "AccumDate".
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -40,6 +42,14 @@ struct TAccumDate : public TKIVUObject {
 using PAccumDate = TAccumDate*;
 
 // One tab-separated line of the engine's date dump, and its header.
+// The object through which a plan script sees one accumulation date for one
+// run of a hook. The script libraries install their record wrapper at
+// start-up; until then a plain copy of the date stands in. Either way the
+// script never touches the calendar entry itself.
+using TAccumDateScriptObjectFactory = std::function<std::unique_ptr<TKIVUObject>(const TAccumDate&)>;
+void InstallAccumDateScriptObjectFactory(TAccumDateScriptObjectFactory aFactory);
+std::unique_ptr<TKIVUObject> MakeAccumDateScriptObject(const TAccumDate& aAccumDate);
+
 std::string AccumDateToText(const TAccumDate& aAccumDate);
 std::string AccumDateTextHeader();
 // The header and one line per date, joined by carriage returns.

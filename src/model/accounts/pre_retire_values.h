@@ -78,9 +78,10 @@ private:
   Currency FExtraValue;
 };
 
-class TPreRetireBalances : public TOwnedList<TPreRetireBalance> {
+class TPreRetireBalances : public TKIVUObject, public TOwnedList<TPreRetireBalance> {
 public:
   explicit TPreRetireBalances(TPreRetireValues* aOwner = nullptr) : FOwner(aOwner) {}
+  std::string ClassName() const override { return "TPreRetireBalances"; }
   TPreRetireValues* Owner() const { return FOwner; }
 
   TPreRetireBalance* AddBalance(TDateTime aDate, double aROR, Currency aEEContrib, Currency aEEInterest,

@@ -11,16 +11,20 @@
 #include "model/accum_date.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
+#include "shared/rtl/kivu_object.h"
 
 namespace kivu {
 
 class TBaseActAccumulator;
 class TRetireActMgr;
 
-class TActAccumulators {
+class TActAccumulators : public TKIVUObject {
 public:
   // aActMgr may be null: the balance date is then the day before today.
   explicit TActAccumulators(TRetireActMgr* aActMgr = nullptr) : FActMgr(aActMgr) {}
+  TActAccumulators(const TActAccumulators&) = delete;
+  TActAccumulators& operator=(const TActAccumulators&) = delete;
+  std::string ClassName() const override { return "TActAccumulators"; }
 
   TRetireActMgr* ActMgr() const { return FActMgr; }
   int Count() const { return static_cast<int>(FItems.size()); }

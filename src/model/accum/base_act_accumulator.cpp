@@ -63,6 +63,7 @@ void TBaseActAccumulator::AssignTo(TBaseActAccumulator& aItem) const {
   aItem.FHasBaseERActContrib = FHasBaseERActContrib;
   aItem.FHasProfitSharing = FHasProfitSharing;
   aItem.FAnnualFeePercent = FAnnualFeePercent;
+  aItem.FInitialAnnualRMD = FInitialAnnualRMD;
   aItem.FProcessEEContribs = FProcessEEContribs;
   aItem.FHasInhertiedRMDs = FHasInhertiedRMDs;
   aItem.FBalance = FBalance;

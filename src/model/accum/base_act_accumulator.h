@@ -161,6 +161,10 @@ public:
   Currency TotalAccumBalance() const { return FAccumBalance + FAccumEEBalance + FAccumERBalance; }
   double AnnualFeePercent() const { return FAnnualFeePercent; }
   void SetAnnualFeePercent(double aValue) { FAnnualFeePercent = aValue; }
+  // The first year's required distribution of an inherited account; 0 until
+  // the account sets it.
+  Currency InitialAnnualRMD() const { return FInitialAnnualRMD; }
+  void SetInitialAnnualRMD(Currency aValue) { FInitialAnnualRMD = aValue; }
 
   // What the calendar must fill, and whether it must be rebuilt.
   bool Dirty() const { return FDirty; }
@@ -249,6 +253,7 @@ protected:
   Currency FAccumBalance;
   Currency FAccumEEBalance;
   Currency FAccumERBalance;
+  Currency FInitialAnnualRMD;
   std::unique_ptr<TDCContribConfig> FContribConfig;
 };
 

@@ -2,24 +2,30 @@
 // Tier lists of employee (and employer) contribution rules: a percent per
 // band of age, service, date or salary.
 #include <memory>
+#include <string>
 
 #include "shared/owned_list.h"
 #include "shared/rtl/currency.h"
+#include "shared/rtl/kivu_object.h"
 
 namespace kivu {
 
 // Shared by every tier list of one rule.
-struct TEEContribTierConfig {
+class TEEContribTierConfig : public TKIVUObject {
+public:
+  std::string ClassName() const override { return "TEEContribTierConfig"; }
+  void Assign(const TEEContribTierConfig& aConfig) { FCapLastYear = aConfig.FCapLastYear; }
   // A value beyond the last tier gets 0 instead of the last tier's percent.
   bool FCapLastYear = false;
   bool CapLastYear() const { return FCapLastYear; }
   void SetCapLastYear(bool aValue) { FCapLastYear = aValue; }
 };
 
-class TEEContribTierItem {
+class TEEContribTierItem : public TKIVUObject {
 public:
   // aHigh is the upper bound in the method's unit; negative: unbounded.
   TEEContribTierItem(double aHigh, double aPercent) : FHigh(aHigh), FPercent(aPercent) {}
+  std::string ClassName() const override { return "TEEContribTierItem"; }
   void Assign(const TEEContribTierItem& aItem) { FHigh = aItem.FHigh; FPercent = aItem.FPercent; }
   double High() const { return FHigh; }
   double Percent() const { return FPercent; }
@@ -30,9 +36,10 @@ public:
 };
 
 // Kept sorted by upper bound, unbounded tiers last.
-class TEEContribTierItems : public TOwnedList<TEEContribTierItem> {
+class TEEContribTierItems : public TKIVUObject, public TOwnedList<TEEContribTierItem> {
 public:
   explicit TEEContribTierItems(TEEContribTierConfig* aConfig) : FConfig(aConfig) {}
+  std::string ClassName() const override { return "TEEContribTierItems"; }
   TEEContribTierConfig* Config() const { return FConfig; }
   bool CapLastYear() const { return FConfig && FConfig->FCapLastYear; }
 
@@ -63,9 +70,10 @@ private:
   TEEContribTierConfig* FConfig;
 };
 
-class TEEContribYOSIncomeTier {
+class TEEContribYOSIncomeTier : public TKIVUObject {
 public:
   TEEContribYOSIncomeTier(TEEContribTierConfig* aConfig, int aMaxYOS) : FTiers(aConfig), FMaxYOS(aMaxYOS) {}
+  std::string ClassName() const override { return "TEEContribYOSIncomeTier"; }
   void Assign(const TEEContribYOSIncomeTier& aItem);
   TEEContribTierItems& Tiers() { return FTiers; }
   const TEEContribTierItems& Tiers() const { return FTiers; }
@@ -77,9 +85,11 @@ private:
 };
 
 // In the order added; the look-ups expect ascending MaxYOS.
-class TEEContribYOSIncomeTiers : public TOwnedList<TEEContribYOSIncomeTier> {
+class TEEContribYOSIncomeTiers : public TKIVUObject, public TOwnedList<TEEContribYOSIncomeTier> {
 public:
   explicit TEEContribYOSIncomeTiers(TEEContribTierConfig* aConfig) : FConfig(aConfig) {}
+  std::string ClassName() const override { return "TEEContribYOSIncomeTiers"; }
+  TEEContribTierConfig* Config() const { return FConfig; }
   bool CapLastYear() const { return FConfig && FConfig->FCapLastYear; }
 
   // The tier with exactly aMaxYOS, else a new one.

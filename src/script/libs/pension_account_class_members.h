@@ -18,5 +18,13 @@ void DefineCustomValueStreams(ScriptClassDef& aClass);
 void DeclareDBAccount(ScriptDeclarations& d, const char* aName, const char* aAncestor);
 void DeclareDBEarlyRetire(ScriptDeclarations& d, const char* aName, const char* aAncestor);
 void DeclareDBActISSCrediting(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareDBBaseCashAccount(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareCashActScriptEvent(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareCashActScriptEvents(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareFixedIncomeChange(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareFixedIncomeChanges(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareFixedIncome(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareDBCashAccount(ScriptDeclarations& d, const char* aName, const char* aAncestor);
+void DeclareDBCashAccounts(ScriptDeclarations& d, const char* aName, const char* aAncestor);
 
 }  // namespace kivu::pension_account_rows

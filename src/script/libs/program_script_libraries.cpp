@@ -1,8 +1,10 @@
 #include "script/libs/program_script_libraries.h"
 
+#include "model/accum_date.h"
 #include "script/functions/scripted_functions.h"
+#include "script/libs/accumulation_script_libraries.h"
 #include "script/libs/custom_calc_table_class_library.h"
-#include "script/libs/ee_contrib_after_tax_library.h"
+#include "script/libs/model/accum_date_wrapper.h"
 #include "script/libs/model/model_limit_tables.h"
 #include "script/libs/model/pension_types_library.h"
 #include "script/libs/model/retire_base_class_library.h"
@@ -29,8 +31,15 @@ void RegisterProgramScriptLibraries() {
   RegisterRetirePersonLibrary();
   RegisterPensionAccountClassLibrary();
   RegisterCustomCalcVariablesLibrary();
-  // After any fuller library of the contribution rule, which it never replaces.
-  RegisterEEContribAfterTaxMembers();
+  RegisterRetireAccumDBCashActLibrary();
+  RegisterRetireCashValueCalcLibrary();
+  RegisterRetireBaseAccumLibrary();
+  RegisterRetireEEContribYOSIncomeTierLibrary();
+  RegisterPensionPlanEEContribLibrary();
+  // A plan's cash-account hook sees each accumulation date through the
+  // record wrapper, a copy that lives for one run of the hook.
+  InstallAccumDateScriptObjectFactory(
+      [](const TAccumDate& aDate) -> std::unique_ptr<TKIVUObject> { return CreateAccumDateWrapper(aDate); });
   // The script functions read the wage base and the compensation limit of
   // the model from here on, before any scripter exists.
   InstallModelScriptLimitTables();

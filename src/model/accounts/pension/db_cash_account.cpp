@@ -99,14 +99,15 @@ bool TCashActScriptevents::HasEventType(TCashActScriptFreq aFreq) const {
 
 // ---- Fixed income ----
 
-void TDBCashActFixedIncomeChanges::AddChange(TDBCashActFixedIncomeChangeType aType, double aValue, Currency aIncome) {
+TDBCashActFixedIncomeChange* TDBCashActFixedIncomeChanges::AddChange(TDBCashActFixedIncomeChangeType aType,
+                                                                     double aValue, Currency aIncome) {
   auto change = std::make_unique<TDBCashActFixedIncomeChange>();
   change->ChangeType = aType;
   change->ChangeValue = aValue;
   change->Income = aIncome;  // a currency holds four decimals
   int at = FItems.Count();
   while (at > 0 && FItems.Items(at - 1)->ChangeValue > aValue) --at;
-  FItems.Insert(at, std::move(change));
+  return FItems.Insert(at, std::move(change));
 }
 
 void TDBCashActFixedIncomeChanges::Assign(const TDBCashActFixedIncomeChanges& aItems) {
@@ -329,8 +330,19 @@ void TDBCashAccount::ScriptEventHandler(TAccumDate& aAccumDate) {
     handler(*this, aAccumDate, *FAccum);
     return;
   }
+  // The three objects exist for this run only: the date is a copy freed
+  // afterwards, and every name is cleared again, also when the script
+  // raises, so a value a script kept reads as freed rather than as memory
+  // the calendar or the program has since reused.
   TCustomPensionCalcMgr& calcs = FDBAct->Plan()->CustomPensionCalcs();
-  calcs.AddObjectToScript("AccumDate", &aAccumDate);
+  const std::unique_ptr<TKIVUObject> date = MakeAccumDateScriptObject(aAccumDate);
+  struct TClearRunObjects {
+    TCustomPensionCalcMgr& Calcs;
+    ~TClearRunObjects() {
+      for (const char* name : {"AccumDate", "Accumulator", "CashAct"}) Calcs.AddObjectToScript(name, nullptr);
+    }
+  } clear{calcs};
+  calcs.AddObjectToScript("AccumDate", date.get());
   calcs.AddObjectToScript("Accumulator", FAccum.get());
   calcs.AddObjectToScript("CashAct", this);
   FDBAct->RunHook(cpcDBCashActAdjContrib);
@@ -436,6 +448,16 @@ TDBCashAccount* TDBCashAccounts::Add(int aID, const std::string& aName) {
   act->SetOwnName(aName);
   act->SetUseDBPlanDef(false);
   return TOwnedList<TDBCashAccount>::Add(std::move(act));
+}
+
+void TDBCashAccounts::SetItem(int aIndex, std::unique_ptr<TDBCashAccount> aAccount) {
+  if (aIndex < 0 || aIndex >= Count()) RaiseListIndexError(aIndex);
+  if (!aAccount) throw EKIVUException("A cash account list cannot hold nil");
+  if (FDBAct && FDBAct->Calculating())
+    throw EKIVUException("A cash account cannot be replaced while its defined-benefit account calculates");
+  aAccount->SetDBAct(FDBAct);
+  std::unique_ptr<TDBCashAccount> old = Extract(aIndex);
+  Insert(aIndex, std::move(aAccount));
 }
 
 void TDBCashAccounts::Assign(const TDBCashAccounts& aItems) {

@@ -52,13 +52,17 @@ enum TCashActScriptFreq : int {
 // value below 1 never fires.
 bool CashActScriptFires(TCashActScriptFreq aFreq, double aValue, const TAccumDate& aDate);
 
-struct TCashActScriptEvent {
+struct TCashActScriptEvent : public TKIVUObject {
+  TCashActScriptEvent() = default;
+  TCashActScriptEvent(TCashActScriptFreq aFreq, double aValue) : Freq(aFreq), Value(aValue) {}
+  std::string ClassName() const override { return "TCashActScriptEvent"; }
   TCashActScriptFreq Freq = casfNever;
   double Value = 0;
 };
 
-class TCashActScriptevents {
+class TCashActScriptevents : public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TCashActScriptevents"; }
   // The event with the same Freq and an equal Value, else a new one.
   TCashActScriptEvent* Add(TCashActScriptFreq aFreq, double aValue);
   void Assign(const TCashActScriptevents& aEvents);
@@ -75,18 +79,25 @@ private:
 
 enum TDBCashActFixedIncomeChangeType : int { fictDate, fictAge, fictYearInRetire };
 
-struct TDBCashActFixedIncomeChange {
+struct TDBCashActFixedIncomeChange : public TKIVUObject {
+  std::string ClassName() const override { return "TDBCashActFixedIncomeChange"; }
   TDBCashActFixedIncomeChangeType ChangeType = fictDate;
   double ChangeValue = 0;
   Currency Income;
 };
 
-class TDBCashActFixedIncomeChanges {
+class TDBCashActFixedIncomeChanges : public TKIVUObject {
 public:
-  void AddDateChange(TDateTime aDate, Currency aNewIncome) { AddChange(fictDate, aDate, aNewIncome); }
-  void AddAgeChange(double aAge, Currency aNewIncome) { AddChange(fictAge, aAge, aNewIncome); }
-  void AddYearsInRetireChange(double aYearsInRetire, Currency aNewIncome) {
-    AddChange(fictYearInRetire, aYearsInRetire, aNewIncome);
+  std::string ClassName() const override { return "TDBCashActFixedIncomeChanges"; }
+  // Each gives the new change, placed in order of ChangeValue.
+  TDBCashActFixedIncomeChange* AddDateChange(TDateTime aDate, Currency aNewIncome) {
+    return AddChange(fictDate, aDate, aNewIncome);
+  }
+  TDBCashActFixedIncomeChange* AddAgeChange(double aAge, Currency aNewIncome) {
+    return AddChange(fictAge, aAge, aNewIncome);
+  }
+  TDBCashActFixedIncomeChange* AddYearsInRetireChange(double aYearsInRetire, Currency aNewIncome) {
+    return AddChange(fictYearInRetire, aYearsInRetire, aNewIncome);
   }
   void Assign(const TDBCashActFixedIncomeChanges& aItems);
   void Clear() { FItems.Clear(); }
@@ -94,12 +105,13 @@ public:
   TDBCashActFixedIncomeChange* Items(int aIndex) const { return FItems.Items(aIndex); }
 
 private:
-  void AddChange(TDBCashActFixedIncomeChangeType aType, double aValue, Currency aIncome);
+  TDBCashActFixedIncomeChange* AddChange(TDBCashActFixedIncomeChangeType aType, double aValue, Currency aIncome);
   TOwnedList<TDBCashActFixedIncomeChange> FItems;
 };
 
-class TDBCashActFixedIncome {
+class TDBCashActFixedIncome : public TKIVUObject {
 public:
+  std::string ClassName() const override { return "TDBCashActFixedIncome"; }
   void Assign(const TDBCashActFixedIncome& aItem);
   bool IsFixedIncome = false;
   TDateTime StartDate = 0;
@@ -206,9 +218,8 @@ public:
   // Runs the plan's contribution-adjustment calculation for an accumulation
   // date when the account's triggers fire on it.
   void ScriptEventHandler(TAccumDate& aAccumDate);
-  // Stands in for the plan's script of the contribution-adjustment hook
-  // (tests; a plan whose scripts cannot reach the objects yet); empty
-  // restores the script.
+  // Stands in for the plan's script of the contribution-adjustment hook in
+  // tests of the account alone; empty restores the script.
   using TAdjContribHandler =
       std::function<void(TDBCashAccount& aCashAct, TAccumDate& aAccumDate, TDBCashActAccumulator& aAccumulator)>;
   static void SetAdjContribHandler(TAdjContribHandler aHandler);
@@ -252,9 +263,16 @@ private:
 };
 
 // The DB account's further cash accounts, which plan scripts add.
-class TDBCashAccounts : public TOwnedList<TDBCashAccount> {
+class TDBCashAccounts : public TKIVUObject, public TOwnedList<TDBCashAccount> {
 public:
   TDBCashAccounts(TRetireActMgr* aActMgr, TDBAccount* aDBAct) : FActMgr(aActMgr), FDBAct(aDBAct) {}
+  std::string ClassName() const override { return "TDBCashAccounts"; }
+  TDBAccount* DBAct() const { return FDBAct; }
+  // Puts aAccount at aIndex (EListError outside the list) and frees the
+  // account it replaces; the new one belongs to this list's DB account.
+  // Refused (EKIVUException) while the DB account calculates, since the
+  // running accumulation may be using the one replaced.
+  void SetItem(int aIndex, std::unique_ptr<TDBCashAccount> aAccount);
   // The account with the ID; a new one (own settings) when there is none.
   TDBCashAccount* Add(int aID, const std::string& aName);
   TDBCashAccount* ByID(int aID) const;

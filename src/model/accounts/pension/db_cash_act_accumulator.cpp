@@ -217,8 +217,10 @@ void TDBCashActAccumulator::Initialize(TDateTime aBalanceDate) {
 
 void TDBCashActAccumulator::AfterActInitialized() {
   TBaseActAccumulator::AfterActInitialized();
-  FHasEEContrib = FEEContrib.ContribMethod() != cacmNone;
-  FHasERContrib = FERContrib.ContribMethod() != cacmNone;
+  // The plan's hook may set either rule before any date, so with a hook
+  // both deposit phases run from the start.
+  FHasEEContrib = FHasBeforeDate || FEEContrib.ContribMethod() != cacmNone;
+  FHasERContrib = FHasBeforeDate || FERContrib.ContribMethod() != cacmNone;
 }
 
 void TDBCashActAccumulator::InitForYear(int aYear) {

@@ -10,6 +10,7 @@
 #include "model/accum/base_act_accumulator.h"
 #include "model/contrib/ee_contrib.h"
 #include "model/contrib/ee_contrib_tiers.h"
+#include "shared/enum_set.h"
 
 namespace kivu {
 
@@ -24,12 +25,23 @@ enum TCashActContribMethod : int {
 // The method's enumeration name ("cacmDollar"); the number for a value
 // outside the enumeration.
 std::string CashActContribMethodName(TCashActContribMethod aMethod);
-inline bool CashActContribMethodUsesAge(TCashActContribMethod aMethod) { return aMethod == cacmTieredAgePercent; }
-inline bool CashActContribMethodUsesYOS(TCashActContribMethod aMethod) {
-  return aMethod == cacmTieredYOSPercent || aMethod == cacmTieredYOSIncome;
+inline constexpr int kCashActContribMethodCount = cacmMTDSalaryTiers + 1;
+using TCashActContribMethodSet = TEnumSet<TCashActContribMethod>;
+// The methods whose contribution depends on the member's age, and on years
+// of service.
+inline constexpr TCashActContribMethodSet CASH_ACT_CONTRIB_METHOD_USES_AGE{cacmTieredAgePercent};
+inline constexpr TCashActContribMethodSet CASH_ACT_CONTRIB_METHOD_USES_YOS{cacmTieredYOSPercent, cacmTieredYOSIncome};
+inline bool CashActContribMethodUsesAge(TCashActContribMethod aMethod) {
+  return CASH_ACT_CONTRIB_METHOD_USES_AGE.Contains(aMethod);
 }
+inline bool CashActContribMethodUsesYOS(TCashActContribMethod aMethod) {
+  return CASH_ACT_CONTRIB_METHOD_USES_YOS.Contains(aMethod);
+}
+// What a tiered contribution's tiers are keyed on.
+enum TCashActTierType : int { cattAge, cattYOS };
 
 enum TDBCashActContribStopMethod : int { cacsmRetirement, cacsmCustomDate, cacsmSeparation };
+inline constexpr int kCashActContribStopMethodCount = cacsmSeparation + 1;
 
 inline constexpr std::uint8_t caicmNormal = 0;
 inline constexpr std::uint8_t caicmAnnual = 1;
