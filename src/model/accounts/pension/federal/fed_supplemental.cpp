@@ -84,8 +84,8 @@ double TFedSupplemental::GetSuppYOS() {
   if (!person) return 0;
   const double years = std::max(person->CalcBaseYOS(yctRetirement), 0.0) - FFedAct.MilitarySvcUnpurchased() -
                        FFedAct.MilitarySvcPurchased();
-  // Whole years, a fraction of half a year or more counting as a year.
-  const double whole = std::floor(std::max(years, 0.0) + 0.5 + 1e-9);
+  // Whole years only: a part of a year does not count (5 CFR 842.504).
+  const double whole = std::floor(std::max(years, 0.0) + 1e-4);
   return std::min(whole, kFullCareerYears);
 }
 

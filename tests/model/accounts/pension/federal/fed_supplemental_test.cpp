@@ -43,8 +43,10 @@ TEST(FedSupplementalTest, ShareOfTheAge62ValueByWholeYearsOfService) {
     double Monthly;
   } cases[] = {
       {EncodeDate(1986, 8, 1), 30, 1200},   // 30 / 40
-      {EncodeDate(1986, 4, 1), 30, 1200},   // 30 years 4 months round down
-      {EncodeDate(1985, 12, 1), 31, 1240},  // 30 years 8 months round up
+      {EncodeDate(1986, 4, 1), 30, 1200},   // 30 years 4 months: the part year does not count
+      {EncodeDate(1986, 2, 1), 30, 1200},   // 30 years 6 months
+      {EncodeDate(1985, 12, 1), 30, 1200},  // 30 years 8 months
+      {EncodeDate(1985, 8, 1), 31, 1240},   // 31 years
       {EncodeDate(1971, 8, 1), 40, 1600},   // 45 years: never more than the age-62 value
   };
   for (const Case& c : cases) {
