@@ -42,10 +42,12 @@ TEST_F(SeedLibraryTest, HoldsTheFederalAndGenericPlans) {
       {900, "Generic Defined Benefit Plan", pptDB, 101, ppcGeneric},
       {901, "Generic Defined Contribution Plan", pptDC, 101, ppcGeneric},
       {902, "Example Federal-Style Defined Benefit Plan", pptDB, 101, ppcGeneric},
+      {903, "Example Survivor Options Plan", pptDB, 101, ppcRegionalPublic},
+      {904, "Example Integrated Benefit Plan", pptDB, 101, ppcRegionalPublic},
   };
   TPensionPlanAbstracts listed;
   FManager.GetPensionPlans(listed, {ppcUS}, false, false, {}, {});
-  EXPECT_EQ(listed.Count(), 6);
+  EXPECT_EQ(listed.Count(), 8);
   for (const TExpected& e : plans) {
     TPensionPlanAbstract* plan = listed.ByID(e.ID);
     ASSERT_NE(plan, nullptr) << e.ID;

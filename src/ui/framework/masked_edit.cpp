@@ -21,6 +21,11 @@ MaskPattern& MaskPattern::pattern(const QString& aRegex) {
   return *this;
 }
 
+MaskPattern& MaskPattern::orElse(const MaskPattern& aOther) {
+  FRegex = "(?:" + FRegex + ")|(?:" + aOther.FRegex + ")";
+  return *this;
+}
+
 bool MaskPattern::matches(const QString& aEntry) const {
   const QRegularExpression whole(QRegularExpression::anchoredPattern(FRegex));
   return whole.isValid() && whole.match(aEntry).hasMatch();

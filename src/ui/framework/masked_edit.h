@@ -16,6 +16,8 @@ public:
   MaskPattern& anyOf(const QStringList& aTexts);
   // A pattern written by the program itself, never from data.
   MaskPattern& pattern(const QString& aRegex);
+  // This mask or the other one.
+  MaskPattern& orElse(const MaskPattern& aOther);
   QString regex() const { return FRegex; }
   bool matches(const QString& aEntry) const;
 

@@ -1,0 +1,71 @@
+#include "gap/results/overview_values.h"
+
+#include "model/accounts/pension/federal/fed_supplemental.h"
+#include "shared/amount_texts.h"
+#include "shared/duration_texts.h"
+#include "shared/money_routines.h"
+#include "shared/rtl/format.h"
+
+namespace kivu {
+
+namespace {
+
+bool EndsWith(const std::string& aText, const std::string& aTail) {
+  return aText.size() >= aTail.size() && aText.compare(aText.size() - aTail.size(), aTail.size(), aTail) == 0;
+}
+
+}  // namespace
+
+std::string OverviewMoney(Currency aValue) { return Format("%.0m", {aValue}); }
+
+std::string CashBalanceCaption(const std::string& aActName) {
+  const std::string name = EndsWith(aActName, "Account") ? aActName : aActName + " Account";
+  return "Estimated " + name + " Balance at Retirement";
+}
+
+std::string IntegrationPercentText(bool aUseAnnualCrediting, double aPercent) {
+  return aUseAnnualCrediting ? TrimmedPercent(aPercent, 4) : Format("%.4f%%", {aPercent});
+}
+
+bool ShowPrimaryValueLine(bool aPenaltyOrReductionShown, Currency aAnnualValue, Currency aPrePenaltyValue) {
+  return aPenaltyOrReductionShown || CurrencyDiffers(aAnnualValue, aPrePenaltyValue);
+}
+
+TLifeExpectBalanceRows LifeExpectBalanceRows(TRetireTaxMethod aTaxMethod) {
+  TLifeExpectBalanceRows rows;
+  if (aTaxMethod == rtmNone) return rows;
+  rows.Shown = rows.PreTax = rows.AfterTax = true;
+  rows.CapitalGains = aTaxMethod == rtmTaxWise;
+  return rows;
+}
+
+std::string LifeExpectCaption(TLifeExpectDisplayOption aOption) {
+  return aOption == ledoNumYears ? "Life Expectancy (Years)" : "Life Expectancy (Age)";
+}
+
+std::string LifeExpectText(TLifeExpectDisplayOption aOption, double aAge, double aYearsLeft) {
+  return GetYearsDescription(aOption == ledoNumYears ? aYearsLeft : aAge + aYearsLeft, true, false, true);
+}
+
+TFersSupplementRow FersSupplementRow(TFedSupplemental& aSupplement) {
+  TFersSupplementRow row;
+  row.SSAge62 = OverviewMoney(aSupplement.GetSSAge62Value());
+  row.YOS = GetYearsDescription(aSupplement.GetSuppYOS(), true, false, true);
+  row.Monthly = OverviewMoney(aSupplement.GetSuppValue());
+  return row;
+}
+
+std::string CalculationNotesText(const std::vector<TOverviewNote>& aNotes, bool aIncludeDebug) {
+  if (aNotes.size() == 1) return aNotes.front().Text;
+  std::string text;
+  int number = 0;
+  for (const TOverviewNote& note : aNotes) {
+    if (note.ID < 0 && !aIncludeDebug) continue;
+    ++number;
+    if (!text.empty()) text += "\n";
+    text += note.ID >= 0 ? Format("(%d) %s", {number, note.Text}) : Format("[Debug %d] %s", {number, note.Text});
+  }
+  return text;
+}
+
+}  // namespace kivu

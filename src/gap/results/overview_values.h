@@ -1,0 +1,64 @@
+#pragma once
+// What the overview result page shows, worked out without widgets: the row
+// captions and value texts of its sections and the rules that decide which
+// rows show.
+#include <string>
+#include <vector>
+
+#include "model/model_enums.h"
+#include "shared/rtl/currency.h"
+
+namespace kivu {
+
+class TFedSupplemental;
+
+// Money on the page: whole currency units in the program's format.
+std::string OverviewMoney(Currency aValue);
+
+// "Estimated Health Account Balance at Retirement"; a name that already ends
+// in "Account" is not given a second one.
+std::string CashBalanceCaption(const std::string& aActName);
+
+// A crediting percent of the integration panel: trimmed (at most four
+// decimals) with annual crediting, else always four decimals ("12.5000%").
+std::string IntegrationPercentText(bool aUseAnnualCrediting, double aPercent);
+
+// The "Calculated Annual Value for ..." line shows after a penalty or
+// reduction line, or when the primary option's annual value differs from
+// the pre-penalty value by a cent or more.
+bool ShowPrimaryValueLine(bool aPenaltyOrReductionShown, Currency aAnnualValue, Currency aPrePenaltyValue);
+
+// The rows of "Total Cash Balance at Life Expectancy by Account Type".
+struct TLifeExpectBalanceRows {
+  bool Shown = false;
+  bool PreTax = false;
+  bool AfterTax = false;
+  bool CapitalGains = false;
+};
+TLifeExpectBalanceRows LifeExpectBalanceRows(TRetireTaxMethod aTaxMethod);
+
+// "Life Expectancy (Age)" or "Life Expectancy (Years)".
+std::string LifeExpectCaption(TLifeExpectDisplayOption aOption);
+// Years of life left, or the age reached, as "62y 3m".
+std::string LifeExpectText(TLifeExpectDisplayOption aOption, double aAge, double aYearsLeft);
+
+// The FERS supplement's formula line: the age-62 Social Security value ×
+// FERS civilian service rounded to whole years ÷ 40 = the monthly supplement.
+struct TFersSupplementRow {
+  std::string SSAge62;
+  std::string YOS;
+  std::string Divisor = "40 YOS";
+  std::string Monthly;
+};
+TFersSupplementRow FersSupplementRow(TFedSupplemental& aSupplement);
+
+// One calculation note.
+struct TOverviewNote {
+  int ID = 0;
+  std::string Text;
+};
+// The notes label: one note as it stands; more, one a line, "(1) ..." and,
+// only with debug notes shown, "[Debug 2] ..." for those of negative ID.
+std::string CalculationNotesText(const std::vector<TOverviewNote>& aNotes, bool aIncludeDebug);
+
+}  // namespace kivu

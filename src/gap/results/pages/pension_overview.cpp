@@ -1,0 +1,474 @@
+#include "gap/results/pages/pension_overview.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "engine/retire_calcs.h"
+#include "engine/retire_saving_values.h"
+#include "gap/results/db_option_grid_layout.h"
+#include "gap/results/overview_values.h"
+#include "gap/results/pages/db_option_grid.h"
+#include "model/accounts/act_notations.h"
+#include "model/accounts/pension/db_account.h"
+#include "model/accounts/pension/db_cash_account.h"
+#include "model/accounts/pension/federal_account.h"
+#include "model/accounts/pension/federal/fed_supplemental.h"
+#include "model/accounts/pension/social_security_act.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/person/retire_person/retire_person.h"
+#include "platform/async/ui_queue.h"
+#include "plans/plan/pension_plan.h"
+#include "shared/amount_texts.h"
+#include "shared/duration_texts.h"
+#include "shared/ini_file.h"
+#include "shared/rtl/clock.h"
+#include "shared/rtl/format.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/dock_site.h"
+#include "ui/grid/grid_view.h"
+
+namespace kivu {
+
+namespace {
+
+constexpr char kSettingsSection[] = "TfrmPensionOverview";
+constexpr char kDetailsKey[] = "DBDetailsDisplayOption";
+
+std::string Years(double aYears) { return GetYearsDescription(aYears, true, false, true); }
+
+QLabel* NewLabel(const QString& aName, QWidget* aParent) {
+  auto* label = new QLabel(aParent);
+  label->setObjectName(aName);
+  return label;
+}
+
+}  // namespace
+
+const TDBCalcFrameClass& TfrmPensionOverview::Class() {
+  static const TDBCalcFrameClassOf<TfrmPensionOverview> c("TfrmPensionOverview");
+  return c;
+}
+
+void RegisterOverviewPage() { RegisterDBCalcForm(TfrmPensionOverview::Class()); }
+
+TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, bool aAdvanced, TdmFedPenData* aPenData,
+                                         TRetireCalcs* aRetireCalcs, TdmDBCalcs* aPenCalcs)
+    : TfrmDBCalcBaseFrame(aOwner, aAdvanced, aPenData, aRetireCalcs, aPenCalcs) {
+  setObjectName("frmPensionOverview");
+  QWidget& main = *dpnlMain();
+  auto* mainLayout = main.layout() ? qobject_cast<QVBoxLayout*>(main.layout()) : new QVBoxLayout(&main);
+  auto* scroll = new QScrollArea(&main);
+  scroll->setWidgetResizable(true);
+  FContent = new QWidget(scroll);
+  FContent->setObjectName("lctrlData");
+  scroll->setWidget(FContent);
+  if (mainLayout) mainLayout->addWidget(scroll);
+  auto* layout = new QVBoxLayout(FContent);
+
+  BuildHeader();
+  layout->addWidget(FHeaderGroup);
+
+  FSSGroup = new QGroupBox("Social Security", FContent);
+  FSSGroup->setObjectName("lgSocialSecurity");
+  auto* ss = new QGridLayout(FSSGroup);
+  const char* ssCaptions[] = {"Start Age", "Start Date", "Initial Monthly Value"};
+  QLabel** ssValues[] = {&FSSStartAge, &FSSStartDate, &FSSInitialValue};
+  for (int r = 0; r < 3; ++r) {
+    ss->addWidget(new QLabel(ssCaptions[r], FSSGroup), r, 0);
+    *ssValues[r] = NewLabel(QString("lblSS%1").arg(r), FSSGroup);
+    ss->addWidget(*ssValues[r], r, 1, Qt::AlignRight);
+  }
+  layout->addWidget(FSSGroup);
+
+  FDBGroup = new QGroupBox(FContent);
+  FDBGroup->setObjectName("lgDBAnnualCalculation");
+  auto* db = new QVBoxLayout(FDBGroup);
+  auto* lines = new QWidget(FDBGroup);
+  FDBLinesLayout = new QGridLayout(lines);
+  db->addWidget(lines);
+  FOptionsView = new kui::GridView(FDBGroup);
+  db->addWidget(FOptionsView);
+  layout->addWidget(FDBGroup);
+
+  FNotesGroup = new QGroupBox("Calculation Notes", FContent);
+  FNotesGroup->setObjectName("lgDBNotes");
+  auto* notes = new QVBoxLayout(FNotesGroup);
+  FNotes = NewLabel("lblDBNotes", FNotesGroup);
+  FNotes->setWordWrap(true);
+  notes->addWidget(FNotes);
+  layout->addWidget(FNotesGroup);
+  layout->addStretch();
+
+}
+
+TfrmPensionOverview::~TfrmPensionOverview() {
+  if (TMemIniFile* ini = SettingsIni()) {
+    ini->WriteInteger(kSettingsSection, kDetailsKey, FDBDetailsDisplayOption);
+    if (FOptionGrid && FDBGridSettingsLoaded) FOptionGrid->Layout().SaveSettings(*ini, GetSettingsCaption());
+  }
+  // The grid's view goes before the model it shows.
+  delete FOptionsView;
+  FOptionGrid.reset();
+}
+
+TPensionConfig& TfrmPensionOverview::PensionConfig() const {
+  if (FPensionConfig) return *FPensionConfig;
+  if (!FOwnConfig) const_cast<TfrmPensionOverview*>(this)->FOwnConfig = std::make_unique<TPensionConfig>();
+  return *FOwnConfig;
+}
+
+void TfrmPensionOverview::BuildHeader() {
+  FHeaderGroup = new QGroupBox(FContent);
+  FHeaderGroup->setObjectName("lgHeader");
+  FHeaderLayout = new QGridLayout(FHeaderGroup);
+  FHeaderLayout->addWidget(new QLabel("Current", FHeaderGroup), 0, 1, Qt::AlignRight);
+  FHeaderLayout->addWidget(new QLabel("Retirement", FHeaderGroup), 0, 2, Qt::AlignRight);
+}
+
+QComboBox* TfrmPensionOverview::AddCombo(QGridLayout& aLayout, int aRow, const QString& aCaption,
+                                         const QStringList& aItems) {
+  auto* combo = new QComboBox(aLayout.parentWidget());
+  combo->addItems(aItems);
+  aLayout.addWidget(new QLabel(aCaption, aLayout.parentWidget()), aRow, 0);
+  aLayout.addWidget(combo, aRow, 1);
+  connect(combo, &QComboBox::currentIndexChanged, this, [this, combo](int) { OptionsChanged(combo); });
+  return combo;
+}
+
+void TfrmPensionOverview::AfterCreate() {
+  TfrmDBCalcBaseFrame::AfterCreate();
+  if (TMemIniFile* ini = SettingsIni()) {
+    const int option = ini->ReadInteger(kSettingsSection, kDetailsKey, 0);
+    FDBDetailsDisplayOption = option == 1 ? 1 : 0;
+  }
+  BuildSidePanels();
+}
+
+void TfrmPensionOverview::BuildSidePanels() {
+  if (FdpnlGridConfig) return;
+  const QStringList lifeItems = {"Age at Life Expectancy", "Number of Years"};
+  const QStringList freqItems = {"Monthly", "Per Paycheck"};
+  ++FLoading;
+  kui::DockPanel* dbPanel = CreateDockPanel("dpnlDBGridConfig1", "Defined Benefit Config");
+  auto* dbLayout = new QGridLayout(dbPanel->content());
+  FDBLifeExpect = AddCombo(*dbLayout, 0, "Life Expectancy Display Value", lifeItems);
+  FDBSavingsFreq = AddCombo(*dbLayout, 1, "Additional Savings Frequency", freqItems);
+  kui::DockPanel* panel = CreateDockPanel("dpnlGridConfig1", "Config");
+  auto* layout = new QGridLayout(panel->content());
+  FLifeExpect = AddCombo(*layout, 0, "Life Expectancy Display Value", lifeItems);
+  FSavingsFreq = AddCombo(*layout, 1, "Additional Savings Frequency", freqItems);
+  FdpnlDBGridConfig = dbPanel;
+  FdpnlGridConfig = panel;
+  SetCombosFromConfig();
+  --FLoading;
+  LoadDockPanelStates();
+}
+
+void TfrmPensionOverview::LoadDockPanelStates() {
+  if (FdpnlGridConfig) TfrmDBCalcBaseFrame::LoadDockPanelStates();
+}
+
+void TfrmPensionOverview::SaveDockPanelStates() {
+  if (FdpnlGridConfig) TfrmDBCalcBaseFrame::SaveDockPanelStates();
+}
+
+void TfrmPensionOverview::SetCombosFromConfig() {
+  ++FLoading;
+  const TPensionConfig& config = PensionConfig();
+  for (QComboBox* c : {FLifeExpect, FDBLifeExpect})
+    if (c) c->setCurrentIndex(config.LifeExpectDisplayOption() == ledoNumYears ? 1 : 0);
+  for (QComboBox* c : {FSavingsFreq, FDBSavingsFreq})
+    if (c) c->setCurrentIndex(config.AddSavingsFreq() == asfPrePaycheck ? 1 : 0);
+  --FLoading;
+}
+
+void TfrmPensionOverview::OptionsChanged(QComboBox* aSource) {
+  if (FLoading > 0 || !aSource) return;
+  const bool dbPanel = aSource == FDBLifeExpect || aSource == FDBSavingsFreq;
+  TPensionConfig& config = PensionConfig();
+  const TAddSavingsFreq oldFreq = config.AddSavingsFreq();
+  config.SetLifeExpectDisplayOption(LifeExpectCombo(dbPanel)->currentIndex() == 1 ? ledoNumYears : ledoLifeExpectAge);
+  config.SetAddSavingsFreq(SavingsFreqCombo(dbPanel)->currentIndex() == 1 ? asfPrePaycheck : asfMonthly);
+  SetCombosFromConfig();
+  WriteLifeExpectRows();
+  if (config.AddSavingsFreq() != oldFreq) DoCalcValueChanged(pcvaNone, {}, "");
+}
+
+TRetireSavingsSolutionSet TfrmPensionOverview::GetConfigurableControls(TValueSetFor) const {
+  return TRetireSavingsSolutionSet::Range(cvWaiting, cvAddSavingsRetireROR);
+}
+
+void TfrmPensionOverview::LoadData() {
+  TfrmDBCalcBaseFrame::LoadData();
+  FDataChanged = false;
+}
+
+void TfrmPensionOverview::SaveData() {
+  TfrmDBCalcBaseFrame::SaveData();
+  FDataChanged = false;
+}
+
+void TfrmPensionOverview::PreparePrint() {
+  TfrmDBCalcBaseFrame::PreparePrint();
+  if (!FOptionGrid) return;
+  const TDBOptionGridChoices& choices = FOptionGrid->Layout().Choices();
+  TPensionConfig& config = PensionConfig();
+  config.SetDBGridShowAddSavings(choices.ShowAddSavings);
+  config.SetDBGridShowAddSavingsInMonths(choices.ShowAddSavingsInMonths);
+  config.SetDBGridAddSavingsPosition(choices.SavingsPosition);
+}
+
+void TfrmPensionOverview::UpdateDisplay(TPensionActionState aState) {
+  TfrmDBCalcBaseFrame::UpdateDisplay(aState);
+  if (aState == pasPrinting || !FRetireCalcs) return;
+  FRetireCalcs->Invalidate();
+  TRetirePersonBase& person = FRetireCalcs->Persons(WorkingWith());
+  FHeaderGroup->setTitle(QString::fromStdString(Format("Values for %s", {GetPersonsFirstName(WorkingWith())})));
+  UpdateHeader();
+  UpdateSocialSecurity();
+  auto* retirePerson = dynamic_cast<TRetirePerson*>(&person);
+  TPensionAccount* pension = retirePerson ? retirePerson->Pension() : nullptr;
+  const int planType = pension ? pension->PlanType() : 0;
+  FDBGroup->setVisible(planType == 1);
+  if (planType == 1) UpdateDBAct();
+  ShowPanelFor(planType);
+  UpdateNotes();
+  SetDirty(false);
+}
+
+void TfrmPensionOverview::ShowPanelFor(int aPlanType) {
+  if (!FdpnlGridConfig || aPlanType == FShownPanelType) return;
+  FShownPanelType = aPlanType;
+  FdpnlDBGridConfig->setVisible(aPlanType == 1);
+  FdpnlGridConfig->setVisible(aPlanType != 1);
+}
+
+void TfrmPensionOverview::UpdateHeader() {
+  ++FHeaderWrites;
+  for (const THeaderRow& row : FHeaderRows) {
+    FHeaderLayout->removeWidget(row.Caption);
+    FHeaderLayout->removeWidget(row.Current);
+    FHeaderLayout->removeWidget(row.Retirement);
+    delete row.Caption;
+    delete row.Current;
+    delete row.Retirement;
+  }
+  FHeaderRows.clear();
+  TRetirePersonBase& p = FRetireCalcs->Persons(WorkingWith());
+  const auto add = [this](const std::string& aCaption, const std::string& aCurrent, const std::string& aRetire,
+                          bool aLifeExpect, bool aSpouse) {
+    const int r = static_cast<int>(FHeaderRows.size()) + 1;
+    THeaderRow row{new QLabel(QString::fromStdString(aCaption), FHeaderGroup),
+                   new QLabel(QString::fromStdString(aCurrent), FHeaderGroup),
+                   new QLabel(QString::fromStdString(aRetire), FHeaderGroup), aLifeExpect, aSpouse};
+    FHeaderLayout->addWidget(row.Caption, r, 0);
+    FHeaderLayout->addWidget(row.Current, r, 1, Qt::AlignRight);
+    FHeaderLayout->addWidget(row.Retirement, r, 2, Qt::AlignRight);
+    FHeaderRows.push_back(row);
+  };
+  add("Date", DateToStr(Now()), DateToStr(p.RetireDate()), false, false);
+  add("Age", Years(p.CurrentAge()), Years(p.RetireAgeDbl()), false, false);
+  add("", "", "", true, false);
+  auto* person = dynamic_cast<TRetirePerson*>(&p);
+  TPensionAccount* pension = person ? person->Pension() : nullptr;
+  if (pension && pension->PlanType() != 0 && pension->ShowYOS() && !pension->ShowCreditingAndQualifingYOS())
+    add("Years of Service (YOS)", Years(p.CurrentYOS()), Years(p.RetireYOS()), false, false);
+  if (FRetireCalcs->HasSpouse() || p.ShowSpouse()) {
+    const TClientSpouse other = WorkingWith() == csClient ? csSpouse : csClient;
+    add(GetPersonsFirstName(other), "", "", false, true);
+    add("Age", Years(p.SpousesAge()), Years(p.RetireSpouseAge()), false, true);
+    add("", "", "", true, true);
+  }
+  WriteLifeExpectRows();
+}
+
+void TfrmPensionOverview::WriteLifeExpectRows() {
+  if (!FRetireCalcs) return;
+  ++FLifeExpectWrites;
+  TRetirePersonBase& p = FRetireCalcs->Persons(WorkingWith());
+  const TLifeExpectDisplayOption option = PensionConfig().LifeExpectDisplayOption();
+  for (const THeaderRow& row : FHeaderRows) {
+    if (!row.LifeExpect) continue;
+    row.Caption->setText(QString::fromStdString(LifeExpectCaption(option)));
+    if (!row.Spouse) {
+      row.Current->setText(QString::fromStdString(LifeExpectText(option, p.CurrentAge(), p.CurrentLifeExpect())));
+      row.Retirement->setText(QString::fromStdString(
+          option == ledoNumYears ? Years(p.RetireLifeExpectYears()) : Years(p.RetireLifeExpectAgeCalc())));
+    } else {
+      row.Current->setText(QString::fromStdString(LifeExpectText(option, p.SpousesAge(), p.SpousesLifeExpect())));
+      row.Retirement->setText(QString::fromStdString(option == ledoNumYears
+                                                         ? Years(p.RetireSpouseLifeExpectYears())
+                                                         : Years(p.RetireSpouseLifeExpectAgeCalc())));
+    }
+  }
+}
+
+void TfrmPensionOverview::UpdateSocialSecurity() {
+  auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(WorkingWith()));
+  if (!person) {
+    FSSGroup->hide();
+    return;
+  }
+  TSocialSecurityAct& ss = person->SocialSecurity();
+  FSSGroup->setVisible(ss.Active());
+  if (!ss.Active()) return;
+  const bool started = ss.StartDate() > 0;
+  FSSStartAge->setText(started ? QString::fromStdString(Years(ss.SSStartAge())) : "N/A");
+  FSSStartDate->setText(started ? QString::fromStdString(DateToStr(ss.StartDate())) : "N/A");
+  FSSInitialValue->setText(started ? QString::fromStdString(OverviewMoney(ss.InitialValue())) : "N/A");
+}
+
+void TfrmPensionOverview::ClearDBLines() {
+  for (auto& [caption, value] : FDBLines) {
+    delete caption;
+    delete value;
+  }
+  FDBLines.clear();
+}
+
+void TfrmPensionOverview::AddDBLine(const std::string& aCaption, const std::string& aValue) {
+  QWidget* parent = FDBLinesLayout->parentWidget();
+  const int r = static_cast<int>(FDBLines.size());
+  auto* caption = new QLabel(QString::fromStdString(aCaption), parent);
+  auto* value = new QLabel(QString::fromStdString(aValue), parent);
+  FDBLinesLayout->addWidget(caption, r, 0);
+  FDBLinesLayout->addWidget(value, r, 1, Qt::AlignRight);
+  FDBLines.emplace_back(caption, value);
+}
+
+std::vector<std::string> TfrmPensionOverview::HeaderCaptions() const {
+  std::vector<std::string> captions;
+  for (const THeaderRow& row : FHeaderRows) captions.push_back(row.Caption->text().toStdString());
+  return captions;
+}
+
+std::string TfrmPensionOverview::HeaderValue(const std::string& aCaption, int aColumn) const {
+  for (const THeaderRow& row : FHeaderRows)
+    if (row.Caption->text().toStdString() == aCaption)
+      return (aColumn == 0 ? row.Current : row.Retirement)->text().toStdString();
+  return {};
+}
+
+std::vector<std::string> TfrmPensionOverview::DBLines() const {
+  std::vector<std::string> lines;
+  for (const auto& [caption, value] : FDBLines)
+    lines.push_back(caption->text().toStdString() + "|" + value->text().toStdString());
+  return lines;
+}
+
+void TfrmPensionOverview::UpdateDBAct() {
+  auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(WorkingWith()));
+  TDBAccount* act = person ? person->DBAct() : nullptr;
+  ClearDBLines();
+  if (!act) return;
+  act->Calculate();
+  TDBPlan* plan = act->DBPlan();
+  FDBGroup->setTitle(QString::fromStdString(
+      Format("%s Annual Calculation", {plan ? plan->Terms().Term(dbptPrimaryOption) : std::string("Primary")})));
+
+  const TDBCrediting* rule = act->Crediting();
+  const std::string fas = plan ? plan->Terms().Term(dbptFAS) : std::string("Final Average Salary");
+  if (rule && rule->CreditingMethod() == dbcmISS) {
+    TDBActISSCrediting& ssil = act->SSIL();
+    AddDBLine("Socal Security Integration Level", OverviewMoney(ssil.SSIL()));
+    AddDBLine(fas, OverviewMoney(act->FAS()));
+    const bool annual = act->UseAnnualCrediting();
+    AddDBLine("Below SSIL", IntegrationPercentText(annual, annual ? ssil.CreditingFactorBelow() : ssil.BelowPercent()));
+    AddDBLine("Above SSIL", IntegrationPercentText(annual, annual ? ssil.CreditingFactorAbove() : ssil.AbovePercent()));
+    AddDBLine("Total Annual Value", OverviewMoney(act->PrePenaltyValue()));
+  } else if (rule && rule->CreditingMethod() != dbcmNone) {
+    AddDBLine(fas, OverviewMoney(act->FAS()));
+    AddDBLine(plan ? plan->Terms().Term(dbptPercentCrediting) : std::string("Percent Crediting"),
+              TrimmedPercent(act->CreditingValue(), 4));
+    AddDBLine("Annual Value", OverviewMoney(act->PrePenaltyValue()));
+  }
+  bool penaltyShown = false;
+  TDBEarlyRetire& early = act->EarlyRetire();
+  if (early.IsEarly() && early.PenaltyValue() > Currency()) {
+    AddDBLine(Format("Penalty of %s for Retiring %d Months Early",
+                     {TrimmedPercent(early.PenaltyPercent(), 4), early.MonthsEarly()}),
+              OverviewMoney(early.PenaltyValue()));
+    penaltyShown = true;
+  }
+  if (TDBActPrimaryOption* primary = act->PrimaryOption()) {
+    if (primary->HasDivorceReduction())
+      AddDBLine("Divorce Reduction", OverviewMoney(Currency(primary->MonthlyDivorceReduct().ToDouble() * 12)));
+    if (ShowPrimaryValueLine(penaltyShown, primary->AnnualValue(), act->PrePenaltyValue()))
+      AddDBLine("Calculated Annual Value for " + primary->Name(), OverviewMoney(primary->AnnualValue()));
+  }
+  // Cash sub-accounts with a balance at retirement.
+  if (plan && !plan->CashAct().Name().empty() && act->CashAct().Active())
+    AddDBLine(CashBalanceCaption(plan->CashAct().Name()), OverviewMoney(act->CashAct().RetireBalance()));
+  for (int i = 0; i < act->CashActs().Count(); ++i) {
+    TDBCashAccount* cash = act->CashActs().Items(i);
+    if (cash->Active() && cash->RetireBalance() > Currency())
+      AddDBLine(CashBalanceCaption(cash->ActName()), OverviewMoney(cash->RetireBalance()));
+  }
+  if (auto* fed = dynamic_cast<TFederalAccount*>(act)) {
+    TFedSupplemental& supp = fed->Supplemental();
+    if (supp.Active()) {
+      const TFersSupplementRow row = FersSupplementRow(supp);
+      AddDBLine("Social Security at Age 62", row.SSAge62);
+      AddDBLine("Years of Service (YOS)", row.YOS);
+      AddDBLine("÷", row.Divisor);
+      AddDBLine("Monthly Value", row.Monthly);
+    }
+  }
+
+  // The payout options: rows rebuilt after the current event.
+  if (!FDBOptionsData) {
+    FDBOptionsData = std::make_unique<TDBOptionData>(*FRetireCalcs);
+    FDBOptionsData->OnErrorBox = [](const std::string& aTitle, const std::string& aText) {
+      kui::Dialogs::current().message(QString::fromStdString(aText), QString::fromStdString(aTitle),
+                                      kui::MsgIcon::Error, kui::mbOK, kui::mbOK);
+    };
+    FDBOptionsData->OnEditedData = [this] {
+      async::enqueueInUiThread([this] { FDBOptionsData->UpdateData(); }, this);
+    };
+    FOptionGrid = std::make_unique<TDBOptionGrid>(*FOptionsView, *FDBOptionsData);
+  }
+  TDBOptionGridLayout& layout = FOptionGrid->Layout();
+  const TRetireTaxMethod taxMethod = FRetireCalcs->Settings().TaxMethod();
+  if (!FDBGridSettingsLoaded) {
+    if (TMemIniFile* ini = SettingsIni()) layout.LoadSettings(*ini, GetSettingsCaption(), taxMethod);
+    else layout.SetDefaultColumns(taxMethod);
+    FDBGridSettingsLoaded = true;
+  }
+  FDBGridColumsConfigured = true;
+  FLastTaxMethod = taxMethod;
+  FOptionGrid->SetDBPerson(true);
+  const bool percentOfPrimary = plan ? plan->Options().CalcsUsePercentOfPrimary() : true;
+  FOptionGrid->ApplyLayout(taxMethod, percentOfPrimary);
+  const int months = 0;
+  FOptionGrid->SetSavingsCaptions(GetAddSavingsCaption(WorkingWith(), false, months),
+                                  TDBOptionGridLayout::SavingsBandCaption(PensionConfig().AddSavingsFreq(),
+                                                                          person->PayPerYear()));
+  FOptionGrid->SetPercentOfPrimaryDecimals(plan ? plan->Options().NumDecOptionGrid() : 4);
+  FDBOptionsData->SetDBAct(act);
+  FDBOptionsData->SetMonthsToWait(months);
+  async::enqueueInUiThread(
+      [this] {
+        const int rows = FDBOptionsData->RecordCount();
+        FDBOptionsData->UpdateData();
+        if (rows != FDBOptionsData->RecordCount() || rows == 0)
+          FOptionGrid->FitHeight(PensionConfig().DBOptionsVertSizeToShowAll());
+      },
+      this);
+}
+
+void TfrmPensionOverview::UpdateNotes() {
+  auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(WorkingWith()));
+  TPensionAccount* pension = person ? person->Pension() : nullptr;
+  std::vector<TOverviewNote> notes;
+  if (pension)
+    for (int i = 0; i < pension->Notations().Count(); ++i)
+      notes.push_back({pension->Notations().NotationID(i), pension->Notations().Notation(i)});
+  FNotesGroup->setVisible(!notes.empty());
+  FNotes->setText(QString::fromStdString(CalculationNotesText(notes, false)));
+}
+
+}  // namespace kivu

@@ -1,0 +1,133 @@
+#pragma once
+// The "Overview" result page: for the client or the spouse, the key dates,
+// ages and life expectancies, the Social Security start, the retirement plan
+// at retirement (for a defined-benefit plan the survivor payout option grid)
+// and the calculation notes, with two side panels of options.
+#include <QPointer>
+#include <memory>
+#include <vector>
+
+#include "gap/results/db_option_data.h"
+#include "gap/results/frame/db_calc_base_frame.h"
+#include "gap/settings/pension_config.h"
+
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+
+namespace kivu {
+
+namespace kui {
+class GridView;
+}
+class TDBOptionGrid;
+
+class TfrmPensionOverview : public TfrmDBCalcBaseFrame {
+  Q_OBJECT
+public:
+  TfrmPensionOverview(QWidget* aOwner, bool aAdvanced, TdmFedPenData* aPenData, TRetireCalcs* aRetireCalcs,
+                      TdmDBCalcs* aPenCalcs);
+  ~TfrmPensionOverview() override;
+
+  static int ClassPageOrder() { return 5; }
+  static std::string ClassDescrip() { return "Proivdes an overivew of the various values at retirement."; }
+  static std::string ClassPageName() { return "Overview"; }
+  static bool ClassRequired() { return true; }
+  static TGapPageType ClassPageType() { return gptOverview; }
+  static std::string CalcReportPageName() { return "Gap_Overview"; }
+  static std::string ImageBaseName(TCalcImageSize) { return "OVERVIEW"; }
+  static const TDBCalcFrameClass& Class();
+  const TDBCalcFrameClass& PageClass() const override { return Class(); }
+
+  void AfterCreate() override;
+  void UpdateDisplay(TPensionActionState aState) override;
+  void LoadData() override;
+  void SaveData() override;
+  bool DataChanged() const override { return FDataChanged; }
+  void PreparePrint() override;
+  bool GetReportGraphic(TKIVUReportGraphic&) override { return false; }
+  bool HasCapture() const override { return true; }
+  TRetireSavingsSolutionSet GetConfigurableControls(TValueSetFor aFilter) const override;
+  bool UsesDockSite() const override { return true; }
+  void LoadDockPanelStates() override;
+  void SaveDockPanelStates() override;
+
+  // ---- Option handlers ----
+  // The two option combos: stores the choices and rewrites the life
+  // expectancy rows; a new savings frequency also recalculates.
+  void OptionsChanged(QComboBox* aSource);
+
+  // ---- What the page shows (read by tests and the printed report) ----
+  QComboBox* LifeExpectCombo(bool aDBPanel) const { return aDBPanel ? FDBLifeExpect : FLifeExpect; }
+  QComboBox* SavingsFreqCombo(bool aDBPanel) const { return aDBPanel ? FDBSavingsFreq : FSavingsFreq; }
+  // The header rows' captions in order, and a row's values.
+  std::vector<std::string> HeaderCaptions() const;
+  std::string HeaderValue(const std::string& aCaption, int aColumn) const;
+  int HeaderWrites() const { return FHeaderWrites; }
+  int LifeExpectWrites() const { return FLifeExpectWrites; }
+  std::vector<std::string> DBLines() const;
+  TDBOptionData* OptionData() const { return FDBOptionsData.get(); }
+  TDBOptionGrid* OptionGrid() const { return FOptionGrid.get(); }
+  TPensionConfig& PensionConfig() const;
+  int DBDetailsDisplayOption() const { return FDBDetailsDisplayOption; }
+
+private:
+  struct THeaderRow {
+    QLabel* Caption;
+    QLabel* Current;
+    QLabel* Retirement;
+    bool LifeExpect;
+    bool Spouse;
+  };
+  void BuildHeader();
+  void BuildSidePanels();
+  QComboBox* AddCombo(QGridLayout& aLayout, int aRow, const QString& aCaption, const QStringList& aItems);
+  void SetCombosFromConfig();
+  void UpdateHeader();
+  void WriteLifeExpectRows();
+  void UpdateSocialSecurity();
+  void UpdateDBAct();
+  void UpdateNotes();
+  void AddDBLine(const std::string& aCaption, const std::string& aValue);
+  void ClearDBLines();
+  void ShowPanelFor(int aPlanType);
+
+  bool FDataChanged = false;
+  std::unique_ptr<TDBOptionData> FDBOptionsData;
+  std::unique_ptr<TDBOptionGrid> FOptionGrid;
+  bool FDBGridSettingsLoaded = false;
+  bool FDBGridColumsConfigured = false;
+  TRetireTaxMethod FLastTaxMethod = rtmNone;
+  int FLoading = 0;
+  int FDBDetailsDisplayOption = 0;
+  int FShownPanelType = -1;
+  int FHeaderWrites = 0;
+  int FLifeExpectWrites = 0;
+  std::unique_ptr<TPensionConfig> FOwnConfig;
+
+  QWidget* FContent = nullptr;
+  QGroupBox* FHeaderGroup = nullptr;
+  QGridLayout* FHeaderLayout = nullptr;
+  std::vector<THeaderRow> FHeaderRows;
+  QGroupBox* FSSGroup = nullptr;
+  QLabel* FSSStartAge = nullptr;
+  QLabel* FSSStartDate = nullptr;
+  QLabel* FSSInitialValue = nullptr;
+  QGroupBox* FDBGroup = nullptr;
+  QGridLayout* FDBLinesLayout = nullptr;
+  std::vector<std::pair<QLabel*, QLabel*>> FDBLines;
+  kui::GridView* FOptionsView = nullptr;
+  QGroupBox* FNotesGroup = nullptr;
+  QLabel* FNotes = nullptr;
+  QPointer<QWidget> FdpnlDBGridConfig;
+  QPointer<QWidget> FdpnlGridConfig;
+  QComboBox* FLifeExpect = nullptr;
+  QComboBox* FSavingsFreq = nullptr;
+  QComboBox* FDBLifeExpect = nullptr;
+  QComboBox* FDBSavingsFreq = nullptr;
+};
+
+void RegisterOverviewPage();
+
+}  // namespace kivu
