@@ -5,6 +5,7 @@
 #include "gap/input/pages/fed_savings_page.h"
 #include "gap/input/pages/person_page.h"
 #include "gap/input/pages/setup_page.h"
+#include "gap/results/pages/pension_overview.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_analysis_window.h"
 
@@ -16,6 +17,7 @@ void RegisterGapWindows() {
   RegisterFederalFrame(TframeFedSpouse::Class());
   RegisterFederalFrame(TframeFedSavings::Class());
   RegisterFederalFrame(TframeFederalCalcs::Class());
+  RegisterOverviewPage();
   TCalculateFormClassList& calculators = CalculateFormClasses();
   if (calculators.IndexOf(&TfrmGapAnalysis::Class()) < 0) calculators.Add(TfrmGapAnalysis::Class());
   SetPersonFirstNameSource([](TClientSpouse aCS) -> std::string {
