@@ -3,6 +3,7 @@
 #include "db/access/db_dataset.h"
 #include "db/modules/master_dm.h"
 #include "gap/input/pages/fed_savings_page.h"
+#include "gap/input/pages/retirement_plan_page.h"
 #include "gap/input/pages/setup_page.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_analysis_window.h"
@@ -11,6 +12,8 @@ namespace kivu {
 
 void RegisterGapWindows() {
   RegisterFederalFrame(TframeFedSetup::Class());
+  RegisterFederalFrame(TframeFedClientPension::Class());
+  RegisterFederalFrame(TframeFedSpousePension::Class());
   RegisterFederalFrame(TframeFedSavings::Class());
   RegisterFederalFrame(TframeFederalCalcs::Class());
   TCalculateFormClassList& calculators = CalculateFormClasses();

@@ -263,10 +263,12 @@ TEST(CreatingCalcPages, CaptionAndMessage) {
 TEST_F(GapAnalysisWindow, StartUpRegistersTheWindowAndItsPages) {
   FederalFrameClasses().Clear();
   RegisterGapWindows();
-  ASSERT_EQ(FederalFrameClasses().Count(), 3);
+  ASSERT_EQ(FederalFrameClasses().Count(), 5);
   EXPECT_EQ(FederalFrameClasses().Items(0)->ClassName(), "TframeFedSetup");
-  EXPECT_EQ(FederalFrameClasses().Items(1)->ClassName(), "TframeFedSavings");
-  EXPECT_EQ(FederalFrameClasses().Items(2)->ClassName(), "TframeFederalCalcs");
+  EXPECT_EQ(FederalFrameClasses().Items(1)->ClassName(), "TframeFedClientPension");
+  EXPECT_EQ(FederalFrameClasses().Items(2)->ClassName(), "TframeFedSpousePension");
+  EXPECT_EQ(FederalFrameClasses().Items(3)->ClassName(), "TframeFedSavings");
+  EXPECT_EQ(FederalFrameClasses().Items(4)->ClassName(), "TframeFederalCalcs");
   const TCalculateFormClass* window = CalculateFormClasses().ByName("TfrmGapAnalysis");
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->ClassGetShortCut(), static_cast<int>(Qt::CTRL | Qt::Key_G));
