@@ -10,6 +10,10 @@
 #include "plans/container/builtin_plan_data.h"
 #include "plans/container/builtin_resources.h"
 #include "plans/pension_manager.h"
+#include "plans/pension_plan_data.h"
+#include "plans/plan/pension_plan.h"
+#include "plans/plan_utilities.h"
+#include "shared/rtl/format.h"
 #include "plans/plan_library_builder.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"
@@ -36,6 +40,7 @@ TEST_F(SeedLibraryTest, HoldsTheFederalAndGenericPlans) {
     TPensionPlanCategory Category;
   };
   const TExpected plans[] = {
+      {156, "Public Employees Retirement Plan", pptDB, 101, ppcGeneric},
       {439, "Civil Service Retirement System (CSRS)", pptDB, 100, pccFederal},
       {440, "Federal Employees Retirement System (FERS)", pptDB, 100, pccFederal},
       {441, "CSRS Offset", pptDB, 100, pccFederal},
@@ -47,7 +52,7 @@ TEST_F(SeedLibraryTest, HoldsTheFederalAndGenericPlans) {
   };
   TPensionPlanAbstracts listed;
   FManager.GetPensionPlans(listed, {ppcUS}, false, false, {}, {});
-  EXPECT_EQ(listed.Count(), 8);
+  EXPECT_EQ(listed.Count(), 9);
   for (const TExpected& e : plans) {
     TPensionPlanAbstract* plan = listed.ByID(e.ID);
     ASSERT_NE(plan, nullptr) << e.ID;
@@ -90,6 +95,28 @@ TEST_F(SeedLibraryTest, TheGenericPlanUsesTheDropTemplate) {
   EXPECT_EQ(db.ReadString("CustomPrompts0", "AnalysisName", ""), "DROP Analysis");
   EXPECT_EQ(db.ReadString("CustomPrompts0", "Name", ""), "DROPMonths");  // the plan's own keys stay
   EXPECT_EQ(db.ReadInteger("CustomPrompts0_CustomAssum_0", "AssumActive", 0), 1);
+}
+
+// The default plan of new clients: crediting chosen by the date of
+// employment, tenths of a year of purchased service, an overridable COLA, a
+// date-of-employment bound.
+TEST_F(SeedLibraryTest, TheDefaultPlanCarriesItsPromptsAndWarnings) {
+  TMemIniFile source;
+  FManager.GetPlanData(156, false, source);
+  std::unique_ptr<TPensionPlan> plan = PensionPlanData().CreatePlanWithData(156, source);
+  auto* db = dynamic_cast<TDBPlan*>(plan.get());
+  ASSERT_NE(db, nullptr);
+  EXPECT_TRUE(db->RequiresDOE());
+  EXPECT_TRUE(db->AddCreditingYOS().Allowed());
+  EXPECT_EQ(db->AddCreditingYOS().NumDecimals(), 1);
+  EXPECT_DOUBLE_EQ(db->AddCreditingYOS().MaxAddYOS(), 5);
+  EXPECT_FALSE(db->AddQualifingYOS().Allowed());
+  EXPECT_FALSE(db->AllowAddFunds());
+  EXPECT_TRUE(db->COLA().AllowOverride());
+  EXPECT_EQ(GetPensionPlanDOEWarningMsg(db, EncodeDate(1974, 6, 1)),
+            "Warning: Retirement plan expects a date of employment after " + DateToStr(EncodeDate(1974, 12, 31)) + ".");
+  EXPECT_EQ(GetPensionPlanDOEWarningMsg(db, EncodeDate(1975, 1, 1)), "");
+  FreePensionPlanData();
 }
 
 // The builder refuses sources that would make a bad library.

@@ -4,6 +4,7 @@
 #include "db/modules/master_dm.h"
 #include "gap/input/pages/fed_savings_page.h"
 #include "gap/input/pages/person_page.h"
+#include "gap/input/pages/retirement_plan_page.h"
 #include "gap/input/pages/setup_page.h"
 #include "gap/results/pages/pension_overview.h"
 #include "gap/windows/federal_calcs_page.h"
@@ -14,7 +15,9 @@ namespace kivu {
 void RegisterGapWindows() {
   RegisterFederalFrame(TframeFedSetup::Class());
   RegisterFederalFrame(TframeFedClient::Class());
+  RegisterFederalFrame(TframeFedClientPension::Class());
   RegisterFederalFrame(TframeFedSpouse::Class());
+  RegisterFederalFrame(TframeFedSpousePension::Class());
   RegisterFederalFrame(TframeFedSavings::Class());
   RegisterFederalFrame(TframeFederalCalcs::Class());
   RegisterOverviewPage();

@@ -415,13 +415,15 @@ LayoutItem* LayoutControl::itemForControl(const QWidget* aControl) const {
   return nullptr;
 }
 
-void LayoutControl::moveItem(LayoutItem* aItem, LayoutGroup* aNewParent, int aIndex) {
+void LayoutControl::moveItem(LayoutElement* aItem, LayoutGroup* aNewParent, int aIndex) {
   if (!aItem || !aNewParent) Fail("moveItem needs an item and a group in " + Quoted(objectName()));
   if (aItem->FOwner != this)
     Fail("Layout item " + Quoted(aItem->FName) + " does not belong to " + Quoted(objectName()));
   if (aNewParent->FOwner != this)
     Fail("Layout group " + Quoted(aNewParent->FName) + " does not belong to " + Quoted(objectName()) +
          ", so item " + Quoted(aItem->FName) + " cannot move into it");
+  for (const LayoutElement* g = aNewParent; g; g = g->FParent)
+    if (g == aItem) Fail("Layout group " + Quoted(aItem->FName) + " cannot move into itself");
   if (aItem->FParent) {
     // Moving further down the same group: the index counts without the item.
     aItem->FParent->Remove(aItem);

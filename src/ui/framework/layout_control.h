@@ -182,9 +182,10 @@ public:
   // The item that holds the control, or null.
   LayoutItem* itemForControl(const QWidget* aControl) const;
 
-  // Moves an item of this control into another of its groups at the index
-  // (clamped to the group's end).
-  void moveItem(LayoutItem* aItem, LayoutGroup* aNewParent, int aIndex);
+  // Moves an item or group of this control into another of its groups at
+  // the index (clamped to the group's end); a group never into itself or
+  // one of its own groups.
+  void moveItem(LayoutElement* aItem, LayoutGroup* aNewParent, int aIndex);
 
   void beginUpdate();
   void endUpdate();

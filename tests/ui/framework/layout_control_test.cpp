@@ -212,6 +212,15 @@ TEST(LayoutControl, MovingAndFindingItems) {
             std::string::npos);
   EXPECT_THROW(other.endUpdate(), EKIVUException);
   EXPECT_EQ(rate->parentGroup(), page.Values);
+  // A group moves with what it holds, but never into itself.
+  LayoutGroup* box = page.Control.root().addGroup("lgBox", "", Orientation::Vertical);
+  LayoutGroup* inner = box->addGroup("lgInner", "", Orientation::Vertical);
+  page.Control.moveItem(box, page.Values, 0);
+  EXPECT_EQ(box->parentGroup(), page.Values);
+  EXPECT_EQ(page.Values->indexOf(box), 0);
+  EXPECT_NE(message([&] { page.Control.moveItem(box, inner, 0); }).find("lgBox"), std::string::npos);
+  EXPECT_NE(message([&] { page.Control.moveItem(box, box, 0); }).find("lgBox"), std::string::npos);
+  EXPECT_EQ(box->parentGroup(), page.Values);
 }
 
 TEST(LayoutControl, ContentSizeFollowsWhatIsVisible) {

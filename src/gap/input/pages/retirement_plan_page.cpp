@@ -1,0 +1,1035 @@
+#include "gap/input/pages/retirement_plan_page.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+
+#include "db/access/db_dataset.h"
+#include "db/modules/fed_pen_data_dm.h"
+#include "db/modules/master_dm.h"
+#include "engine/retire_calcs.h"
+#include "gap/entry/frames/act_accum_grid.h"
+#include "gap/entry/frames/custom_gui_prompts.h"
+#include "gap/entry/frames/retire_plan_menu_mgr.h"
+#include "model/accounts/pension/db_account.h"
+#include "model/person/retire_person/retire_person.h"
+#include "plans/pension_manager.h"
+#include "plans/pension_plan_abstracts.h"
+#include "plans/plan/pension_plan.h"
+#include "plans/plan_utilities.h"
+#include "platform/async/ui_queue.h"
+#include "shared/text_utils.h"
+#include "shared/ini_file.h"
+#include "shared/rtl/clock.h"
+#include "shared/rtl/format.h"
+#include "ui/framework/editors.h"
+#include "ui/framework/layout_control.h"
+
+namespace kivu {
+
+namespace {
+
+constexpr double kSameWithin = 0.0001;
+constexpr int kColStart = 0;
+constexpr int kColEnd = 1;
+constexpr int kColPercent = 2;
+constexpr int kColService = 3;
+const QColor kErrorColor(255, 200, 200);
+
+using kui::LayoutGroup;
+using Orientation = kui::LayoutGroup::Orientation;
+
+void FillList(QComboBox* aList, std::initializer_list<std::pair<const char*, int>> aItems) {
+  for (const auto& [text, value] : aItems) aList->addItem(QString::fromUtf8(text), value);
+}
+
+std::optional<int> ListValue(const QComboBox* aList) {
+  if (aList->currentIndex() < 0) return std::nullopt;
+  return aList->currentData().toInt();
+}
+
+void SelectValue(QComboBox* aList, const TDataSetField& aField) {
+  aList->setCurrentIndex(aField.IsNull() ? -1 : aList->findData(static_cast<int>(aField.AsInteger())));
+}
+
+std::optional<double> FloatOf(const TDataSetField& aField) {
+  if (aField.IsNull()) return std::nullopt;
+  return aField.AsFloat();
+}
+
+// Day 0 is the empty date; earlier days are dates before 1900.
+std::optional<TDateTime> DateOf(const TDataSetField& aField) {
+  if (aField.IsNull() || aField.AsDateTime() == 0) return std::nullopt;
+  return std::floor(aField.AsDateTime());
+}
+
+double EditorValue(const kui::SpinEdit* aEditor) { return aEditor->Value().value_or(0); }
+double EditorValue(const kui::CurrencyEdit* aEditor) {
+  return aEditor->Value() ? aEditor->Value()->ToDouble() : 0.0;
+}
+
+// Half to even, whatever the rounding mode the process runs in.
+double RoundHalfEven(double aValue) {
+  const int saved = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double rounded = std::nearbyint(aValue);
+  std::fesetround(saved);
+  return rounded;
+}
+
+}  // namespace
+
+TframeFedBasePension::TframeFedBasePension(QWidget* aOwner, TRetireCalcs* aRetireCalcs, TdmFedPenData* aPenData,
+                                           TClientSpouse aCS)
+    : TframeBaseAdvPension(aOwner, aRetireCalcs, aPenData), FCS(aCS) {
+  BeginLoad();
+  setObjectName(aCS == csClient ? QStringLiteral("frameFedClientPension") : QStringLiteral("frameFedSpousePension"));
+  BuildLayout();
+  FPlanVisibleMgr = new TRetirePlanMenuMgr(this, FPensionConfig);
+  FVisiblePlans = new QMenu(this);
+  FVisiblePlans->setObjectName(QStringLiteral("dxpumVisiblePlans"));
+  FPlans->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FPlans, &QWidget::customContextMenuRequested, this, [this](const QPoint& aAt) {
+    if (FVisiblePlans->isEmpty()) {
+      TPensionPlanAbstracts plans;
+      GetPensionPlans(plans, {ppcUS}, true, false, {}, {});
+      FPlanVisibleMgr->InitMenu(*FVisiblePlans, plans);
+    }
+    FPlanVisibleMgr->PrepareForPopup();
+    FVisiblePlans->exec(FPlans->mapToGlobal(aAt));
+    if (FPlanVisibleMgr->DataChanged()) DoNotifySetupChanged(TSetupChangedDataSet{scdPensionPlanList});
+  });
+  FCalcsTimer = new QTimer(this);
+  FCalcsTimer->setObjectName(QStringLiteral("tmrUpdateCalcs"));
+  FCalcsTimer->setSingleShot(true);
+  FCalcsTimer->setInterval(100);
+  FBISTimer = new QTimer(this);
+  FBISTimer->setObjectName(QStringLiteral("tmrBISDataChanged"));
+  FBISTimer->setSingleShot(true);
+  FBISTimer->setInterval(50);
+  connect(FBISTimer, &QTimer::timeout, this, [this] { UpdateControls(); });
+  FillPlanList();
+  EndLoad();
+  FBISTag = 0;
+}
+
+TframeFedBasePension::~TframeFedBasePension() = default;
+
+// ---- layout ----
+
+void TframeFedBasePension::BuildLayout() {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  FLayout = new kui::LayoutControl(this, QStringLiteral("lctrlRetirePrompts"));
+  outer->addWidget(FLayout);
+  LayoutGroup& root = FLayout->root();
+  auto date = [this](const char* aName) {
+    auto* e = new kui::DateEdit(this);
+    e->setObjectName(QString::fromUtf8(aName));
+    e->SetErrorHintMode(true);
+    connect(e, &kui::ValueEdit::exited, this, [this, e] { EditorExited(e); });
+    return e;
+  };
+  auto spin = [this](const char* aName, double aMax, const char* aFormat) {
+    auto* e = new kui::SpinEdit(this);
+    e->setObjectName(QString::fromUtf8(aName));
+    e->Properties().IsInteger = false;
+    e->Properties().MinValue = 0;
+    e->Properties().MaxValue = aMax;
+    e->Properties().DisplayFormat = aFormat;
+    connect(e, &kui::ValueEdit::exited, this, [this, e] { EditorExited(e); });
+    return e;
+  };
+  auto money = [this](const char* aName, double aMax, const char* aFormat) {
+    auto* e = new kui::CurrencyEdit(this);
+    e->setObjectName(QString::fromUtf8(aName));
+    e->Properties().MinValue = Currency();
+    e->Properties().MaxValue = Currency(aMax);
+    e->Properties().DisplayFormat = aFormat;
+    connect(e, &kui::ValueEdit::exited, this, [this, e] { EditorExited(e); });
+    return e;
+  };
+  auto list = [this](const char* aName) {
+    auto* l = new QComboBox(this);
+    l->setObjectName(QString::fromUtf8(aName));
+    connect(l, &QComboBox::activated, this, [this, l] { ListChanged(l); });
+    return l;
+  };
+
+  LayoutGroup* header = root.addGroup("lgHeader", "", Orientation::Vertical);
+  header->setShowBorder(false);
+  FPlans = new QComboBox(this);
+  FPlans->setObjectName(QStringLiteral("dbicbPensionPlans"));
+  connect(FPlans, &QComboBox::activated, this, [this] { PlanListChanged(); });
+  header->addItem("liRetirePlan", "Retirement Plan", FPlans);
+  FCustomPlanName = new QLineEdit(this);
+  FCustomPlanName->setObjectName(QStringLiteral("dbedtCustomPlanName"));
+  FCustomPlanName->setMaxLength(30);
+  connect(FCustomPlanName, &QLineEdit::textEdited, this, [this] { DoDataChanged(false); });
+  header->addItem("liCustomPlanName", "Custom Plan Name", FCustomPlanName);
+  LayoutGroup* warning = header->addGroup("lgPlanWarning", "", Orientation::Horizontal);
+  warning->addLabel("lliPlanWarningNoteCaption", "[B]Note[/B]");
+  warning->addLabel("lliPlanWarningNote", "");
+
+  LayoutGroup* db = root.addGroup("lgDBEditors", "DB Prompts", Orientation::Horizontal);
+  db->setShowBorder(false);
+  LayoutGroup* left = db->addGroup("lgPensionPrompts", "", Orientation::Vertical);
+  left->setShowBorder(false);
+  FYOSMethod = list("dbicbDBYOSMethod");
+  FillList(FYOSMethod, {{"Date of Employment", 0}, {"Years-of-Service Through Date", 1}});
+  left->addItem("liDBYOSMethod", "Method to Calculate Years-of-Service", FYOSMethod);
+  FYOSThroughDate = spin("dbcurDBYOSThroughDate", 99.99, ",0.00;(,0.00)");
+  left->addItem("liDBYOSThroughDate", "# of Years of Service", FYOSThroughDate);
+  FYOSDate = date("dbdteDBYOSDate");
+  FYOSDate->Properties().MinDate = EncodeDate(1950, 1, 1);
+  FYOSDate->Properties().MaxDate = Date();
+  left->addItem("liDBYOSDate", "Date Years of Service Completed", FYOSDate);
+  FDOE = date("dbdteDB_DOE");
+  FDOE->Properties().OnValidate = [this](QObject*, std::string& aDisplay, std::string& aError, bool& aFlag) {
+    ValidateDOEEntry(FDOE, aDisplay, aError, aFlag);
+  };
+  left->addItem("liDB_DOE", "Date Entered Plan", FDOE);
+  left->addLabel("lliDOEPlanWarning", "");
+  LayoutGroup* values = left->addGroup("lgDBValues", "DB Editors", Orientation::Vertical);
+  values->setShowBorder(false);
+  FAddFunds = money("dbcurDBAddFunds", 999999, "$,0;($,0)");
+  values->addItem("liDBAddFunds", "Additional Funds", FAddFunds);
+  FAddCreditingYOS = spin("dbcurDBAddCreditingYOS", 99, ",0.00");
+  values->addItem("liDBAddCreditingYOS", "Additional Crediting YOS", FAddCreditingYOS);
+  FAddQualifyingYOS = spin("dbcurDBAddQualifyingYOS", 99, ",0.00");
+  values->addItem("liDBAddQualifyingYOS", "Additional Qualifying YOS", FAddQualifyingYOS);
+  LayoutGroup* fedPrompts = values->addGroup("lgFedPrompts", "", Orientation::Vertical);
+  fedPrompts->addGroup("lgCSRSOffsetValue", "", Orientation::Vertical);
+  FSpousesDOB = date("dbdteSpousesDOB");
+  FSpousesDOB->Properties().MinDate = SpouseDOBRange().Min;
+  FSpousesDOB->Properties().MaxDate = SpouseDOBRange().Max;
+  values->addItem("liDBSpousesDOB", "Spouse's DOB", FSpousesDOB);
+
+  LayoutGroup* cola = left->addGroup("lgDBCustomCOLA", "Customize Cost of Living Adjustment", Orientation::Vertical);
+  kui::LayoutItem* overrideCOLA = cola->addCheckBox("chkDBOverrideCOLA", "Override internally configured COLA");
+  connect(overrideCOLA, &kui::LayoutItem::clicked, this, [this] {
+    if (Loading()) return;
+    DoDataChanged(false);
+    UpdateDBCOLAControls();
+  });
+  LayoutGroup* note = cola->addGroup("lgDBCOLANote", "", Orientation::Horizontal);
+  note->addLabel("lliDBCOLANoteCaption", "[B]Note:[/B]");
+  note->addLabel("lliDBCOLANote",
+                 "Each defined benefit plan has been pre-configured to calculate the COLA per the plan document. "
+                 "Overriding these settings may result in significantly different values and dramatically alter the "
+                 "savings required.");
+  FCOLAMethod = list("dbicbDBCOLAMethod");
+  FillList(FCOLAMethod,
+           {{"No COLA", 3}, {"Tied to Inflation", 0}, {"Compounded Fixed Rate", 1}, {"Simple Fixed Rate", 2}});
+  cola->addItem("liDBCOLAMethod", "Increase Method", FCOLAMethod);
+  FCOLAFreq = list("dbicbDBCOLAFreq");
+  FillList(FCOLAFreq, {{"Every Year", 0}, {"Every Other Year", 1}, {"Every Third Year", 2}});
+  cola->addItem("liDBCOLAFreq", "Frequency", FCOLAFreq);
+  FCOLAPercentOfInflation = spin("dbcurDBCOLAPercentOfInflation", 100, ",0%");
+  cola->addItem("liDBCOLAPercentOfInflation", "Percent of Inflation", FCOLAPercentOfInflation);
+  FCOLAMax = spin("dbcurDBCOLAMax", 10, ",0.00%");
+  cola->addItem("liDBCOLAMax", "Maximum COLA", FCOLAMax);
+  FCOLAFixedRate = spin("dbcurDBFixedCOLARate", 10, ",0.00%");
+  cola->addItem("liDBFixedCOLARate", "Fixed Rate", FCOLAFixedRate);
+
+  left->addGroup("lgFederal", "Federal", Orientation::Vertical);
+  left->addGroup("lgDBDeferredRetire", "Deferred Retirement", Orientation::Vertical)->setVisible(false);
+  LayoutGroup* divorce = left->addGroup("lgDBDivorceReduction", "Divorce Reduction", Orientation::Vertical);
+  FDivorceMethod = list("dbicbDBDivorceReductionMethod");
+  FillList(FDivorceMethod, {{"None", 0}, {"Dollars per Month", 2}, {"Percent for Years of Service", 3},
+                            {"Percent of Total", 1}});
+  divorce->addItem("liDBDivorceReductionMethod", "Divorce Reduction Method", FDivorceMethod);
+  FDivorceDollar = money("dbcurDBDivorceDollarReduce", 99999, "$,0;($,0)");
+  divorce->addItem("liDBDivorceDollarReduce", "Monthly Dollar Reduction", FDivorceDollar);
+  FDivorcePercent = spin("dbcurDBDivorcePercentReduce", 99, ",0.00%;(,0.00%)");
+  divorce->addItem("liDBDivorcePercentReduce", "Percent Reduction", FDivorcePercent);
+  FDivorcePercentYOS = spin("dbcurDBDivorcePercentYOS", 99, ",0.##;(,0.##)");
+  divorce->addItem("liDBDivorcePercentYOS", "Years of Service for Percent Reduction", FDivorcePercentYOS);
+
+  LayoutGroup* right = db->addGroup("lgDBRightEditors", "", Orientation::Vertical);
+  right->setShowBorder(false);
+  LayoutGroup* bis = right->addGroup("lgBreaksInSvc", "Breaks in Service", Orientation::Vertical);
+  for (const char* name : {"lrbBISNone", "lrbBISOnePlan"}) {
+    kui::LayoutItem* radio = bis->addRadio(name, "--none--");
+    connect(radio, &kui::LayoutItem::clicked, this, [this] { BISChoiceClicked(); });
+  }
+  bis->addGroup("lgFedBISNote", "", Orientation::Vertical)
+      ->addLabel("lliFedBISNoteCaption",
+                 "For federal employees only enter future breaks in service, Historic breaks in service should be "
+                 "reflected in the Service Computation Date.");
+  auto* gridBox = new QWidget(this);
+  auto* gridLayout = new QVBoxLayout(gridBox);
+  gridLayout->setContentsMargins(0, 0, 0, 0);
+  FGrid = new QTableWidget(0, 4, gridBox);
+  FGrid->setObjectName(QStringLiteral("grdDBBIS"));
+  FGrid->setHorizontalHeaderLabels({"Start Date", "End Date", "Percent", "Calculated YOS"});
+  FGrid->setSortingEnabled(false);
+  FGrid->horizontalHeader()->setSectionsMovable(false);
+  connect(FGrid, &QTableWidget::cellChanged, this, [this](int aRow, int aColumn) { StoreBISCell(aRow, aColumn); });
+  connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int aRow, int, int aPrevRow, int) {
+    if (aRow == aPrevRow || !FBISDataChanged) return;
+    FBISDataChanged = false;
+    async::enqueueInUiThread([this] { DoDataChanged(false); }, this);
+    ClearDataErrors();
+  });
+  gridLayout->addWidget(FGrid);
+  FBISTotal = new QLabel(gridBox);
+  FBISTotal->setObjectName(QStringLiteral("lblBISTotal"));
+  FBISTotal->setAlignment(Qt::AlignRight);
+  gridLayout->addWidget(FBISTotal);
+  FBISInsert = new QPushButton(QStringLiteral("+"), gridBox);
+  FBISInsert->setObjectName(QStringLiteral("btnBISInsert"));
+  connect(FBISInsert, &QPushButton::clicked, this, [this] { InsertBISRow(); });
+  FBISDelete = new QPushButton(QStringLiteral("-"), gridBox);
+  FBISDelete->setObjectName(QStringLiteral("btnBISDelete"));
+  connect(FBISDelete, &QPushButton::clicked, this, [this] {
+    const int row = FGrid->currentRow();
+    TDBDataSet& ds = GetCSBISDataset();
+    if (row < 0 || row >= ds.RecordCount()) return;
+    ds.MoveTo(row);
+    ds.Delete();
+    FBISDataChanged = true;
+    LoadBISGrid();
+    DoDataChanged(false);
+    FBISTimer->start();
+  });
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(FBISInsert);
+  buttons->addWidget(FBISDelete);
+  buttons->addStretch();
+  gridLayout->addLayout(buttons);
+  bis->addItem("liBISGrid", "", gridBox)->setCaptionVisible(false);
+  right->addGroup("lgFedRetireOptions", "CSRS/FERS Retirement Age Options", Orientation::Vertical);
+  LayoutGroup* customPrompts = right->addGroup("lgDBCustomPrompts", "Custom Plan Prompts", Orientation::Vertical);
+  right->addGroup("lgDBRetireDist", "Retirement Distributions", Orientation::Vertical)->setVisible(false);
+  FfrmCustomPrompts = new TfrmCustomGUIPrompts(this, customPrompts);
+  FfrmCustomPrompts->OnDataChanged = [this](TfrmCustomGUIPrompts*) {
+    if (FLoadingCustomData == 0) DoDataChanged(false);
+  };
+
+  LayoutGroup* dc = root.addGroup("lgDCEditors", "DC Prompts", Orientation::Horizontal);
+  dc->setShowBorder(false);
+  LayoutGroup* dcLeft = dc->addGroup("lgDCLeft", "", Orientation::Vertical);
+  LayoutGroup* preTax = dcLeft->addGroup("lgDCPreTaxAct", "Pre-Tax Account", Orientation::Vertical);
+  FDCDOE = date("dbdteDC_DOE");
+  FDCDOE->Properties().OnValidate = [this](QObject*, std::string& aDisplay, std::string& aError, bool& aFlag) {
+    ValidateDOEEntry(FDCDOE, aDisplay, aError, aFlag);
+  };
+  preTax->addItem("liDC_DOE", "Date of Employment", FDCDOE);
+  FDCBalance = money("dbcurDCActBalance", 999999999, "$,0;($,0)");
+  preTax->addItem("lgDCActBalance", "Current Account Balance", FDCBalance);
+  dc->addGroup("lgDCCustomPrompts", "Custom Plan Prompts", Orientation::Vertical);
+  for (const char* name : {"lgPlanWarning", "lgDBEditors", "lgDCEditors", "lgFederal", "lgFedRetireOptions",
+                           "lgBreaksInSvc", "lgFedBISNote"})
+    FLayout->findElement(name)->setVisible(false);
+}
+
+kui::LayoutGroup* TframeFedBasePension::Group(const char* aName) const { return FLayout->group(aName); }
+kui::LayoutItem* TframeFedBasePension::Item(const char* aName) const { return FLayout->item(aName); }
+
+void TframeFedBasePension::FillPlanList() {
+  BeginLoad();
+  FPlans->clear();
+  if (MasterDMCreated())
+    for (const TPlanChoiceItem& item : GetMasterDM().rptitmPensionPlansWithFed().Items())
+      FPlans->addItem(QString::fromStdString(item.Text), item.Value);
+  if (FPlans->count() == 0) {
+    // No client database list yet: the plan library's plans.
+    TPensionPlanAbstracts plans;
+    GetPensionPlans(plans, {ppcUS}, true, false, {}, {});
+    for (int i = 0; i < plans.Count(); ++i)
+      FPlans->addItem(QString::fromStdString(plans.Items(i)->PlanName()), plans.Items(i)->PlanID());
+  }
+  EndLoad();
+}
+
+// ---- the person, the row and the plan ----
+
+TDBDataSet& TframeFedBasePension::Row() const { return GetMasterDM().GetCSDataset(FCS); }
+
+TRetirePerson* TframeFedBasePension::Person() const {
+  if (!RetireCalcs() || (FCS == csSpouse && !RetireCalcs()->HasSpouse())) return nullptr;
+  return dynamic_cast<TRetirePerson*>(&RetireCalcs()->Persons(FCS));
+}
+
+TPensionAccount* TframeFedBasePension::Account() const {
+  TRetirePerson* p = Person();
+  return p ? p->Pension() : nullptr;
+}
+
+int TframeFedBasePension::PensionPlanID() const {
+  return FPlans->currentIndex() < 0 ? -1 : FPlans->currentData().toInt();
+}
+
+int TframeFedBasePension::GetPlanType() const {
+  const TPensionAccount* act = Account();
+  return act ? act->PlanType() : kPlanTypeNone;
+}
+
+TDBDataSet& TframeFedBasePension::GetCSBISDataset() const { return PenData()->BISDataset(FCS); }
+
+TDateTime TframeFedBasePension::GetDOE() const { return FDOE->Value().value_or(0); }
+
+TDateTime TframeFedBasePension::GetRetireDate() const {
+  TRetirePerson* p = Person();
+  return p ? p->RetireDate() : 0;
+}
+
+bool TframeFedSpousePension::ClassPageAvailable(const TRetireCalcs* aRetireCalcs) {
+  return aRetireCalcs && aRetireCalcs->HasSpouse();
+}
+
+const TFederalFrameClass& TframeFedClientPension::Class() {
+  static const TFederalFrameClassOf<TframeFedClientPension> c("TframeFedClientPension");
+  return c;
+}
+
+const TFederalFrameClass& TframeFedSpousePension::Class() {
+  static const TFederalFrameClassOf<TframeFedSpousePension> c("TframeFedSpousePension");
+  return c;
+}
+
+// ---- load and save ----
+
+void TframeFedBasePension::LoadData() {
+  BeginLoad();
+  TframeBaseAdvPension::LoadData();
+  TDBDataSet& row = Row();
+  if (row.Active() && !row.IsEmpty()) {
+    for (const char* column : {"DCBalance", "DCRothBalance"}) {
+      TDataSetField& f = row.FieldByName(column);
+      if (f.IsNull() || f.AsFloat() == std::floor(f.AsFloat())) continue;
+      if (row.State() == TDataSetState::dsBrowse) row.Edit();
+      f.SetAsFloat(RoundHalfEven(f.AsFloat()));
+    }
+    LoadEditors();
+  }
+  LoadBISGrid();
+  EndLoad();
+}
+
+void TframeFedBasePension::LoadEditors() {
+  TDBDataSet& row = Row();
+  auto f = [&row](const char* aColumn) -> TDataSetField& { return row.FieldByName(aColumn); };
+  SelectValue(FPlans, f("PensionPlan_ID"));
+  FCustomPlanName->setText(QString::fromStdString(f("CustomPlanName").AsString()));
+  SelectValue(FYOSMethod, f("PlanYOSMethod_ID"));
+  FYOSThroughDate->SetValue(FloatOf(f("PlanYOSThroughDate")));
+  FYOSDate->SetValue(DateOf(f("PlanYOSDate")));
+  FDOE->SetValue(DateOf(f("EnteredPlanDate")));
+  FDCDOE->SetValue(DateOf(f("EnteredPlanDate")));
+  auto money = [&](const char* aColumn) -> std::optional<Currency> {
+    const std::optional<double> v = FloatOf(f(aColumn));
+    return v ? std::optional<Currency>(Currency(*v)) : std::nullopt;
+  };
+  FAddFunds->SetValue(money("DBAddFunds"));
+  FAddCreditingYOS->SetValue(FloatOf(f("DBAddYOS")));
+  FAddQualifyingYOS->SetValue(FloatOf(f("DBAddYOSQualifying")));
+  FSpousesDOB->SetValue(DateOf(f("SpouseDOB")));
+  {
+    kui::LayoutItem* overrideCOLA = Item("chkDBOverrideCOLA");
+    overrideCOLA->setClickBlocked(true);
+    overrideCOLA->setChecked(f("DBOverrideCOLA").AsBoolean());
+    overrideCOLA->setClickBlocked(false);
+  }
+  SelectValue(FCOLAMethod, f("DBCOLAIncMethod_ID"));
+  SelectValue(FCOLAFreq, f("DBCOLAIncFreq_ID"));
+  FCOLAPercentOfInflation->SetValue(FloatOf(f("DBPercentOfCOLA")));
+  FCOLAMax->SetValue(FloatOf(f("DBMaxCOLARate")));
+  FCOLAFixedRate->SetValue(FloatOf(f("DBFixedCOLARate")));
+  SelectValue(FDivorceMethod, f("DBDivorceReduceMethod"));
+  FDivorceDollar->SetValue(money("DBDivorceReduceDollar"));
+  FDivorcePercent->SetValue(FloatOf(f("DBDivorceReducePercent")));
+  FDivorcePercentYOS->SetValue(FloatOf(f("DBDivorcePercentYOS")));
+  FDCBalance->SetValue(money("DCBalance"));
+  const std::int64_t breaks = f("ServiceBreaks_ID").AsInteger();
+  SetBreaksInService(breaks == 0 || breaks == 1 ? static_cast<int>(breaks) : 0);
+}
+
+void TframeFedBasePension::LoadFinished() {
+  FContribDataChanged = false;
+  ClearDataChangedFlag();
+}
+
+void TframeFedBasePension::WriteInt(const char* aColumn, int aValue) {
+  TDataSetField& f = Row().FieldByName(aColumn);
+  if (!f.IsNull() && f.AsInteger() == aValue) return;
+  if (Row().State() == TDataSetState::dsBrowse) Row().Edit();
+  f.SetAsInteger(aValue);
+}
+
+void TframeFedBasePension::WriteFloat(const char* aColumn, std::optional<double> aValue) {
+  TDataSetField& f = Row().FieldByName(aColumn);
+  if (!aValue) {
+    if (f.IsNull()) return;
+    if (Row().State() == TDataSetState::dsBrowse) Row().Edit();
+    f.Clear();
+    return;
+  }
+  if (!f.IsNull() && std::fabs(f.AsFloat() - *aValue) < kSameWithin) return;
+  if (Row().State() == TDataSetState::dsBrowse) Row().Edit();
+  f.SetAsFloat(*aValue);
+}
+
+void TframeFedBasePension::WriteDate(const char* aColumn, std::optional<TDateTime> aValue) {
+  const TDataSetField& f = Row().FieldByName(aColumn);
+  if (aValue && DateOf(f) == std::floor(*aValue)) return;
+  WriteFloat(aColumn, aValue ? std::optional<double>(std::floor(*aValue)) : std::nullopt);
+}
+
+void TframeFedBasePension::WriteText(const char* aColumn, const std::string& aValue) {
+  TDataSetField& f = Row().FieldByName(aColumn);
+  if (f.AsString() == aValue && (!f.IsNull() || aValue.empty())) return;
+  if (Row().State() == TDataSetState::dsBrowse) Row().Edit();
+  f.SetAsString(aValue);
+}
+
+void TframeFedBasePension::WriteBool(const char* aColumn, bool aValue) { WriteText(aColumn, aValue ? "T" : "F"); }
+
+void TframeFedBasePension::SaveData() {
+  if (!PageClass().ClassPageAvailable(RetireCalcs())) return;
+  TDBDataSet& row = Row();
+  if (!row.Active() || row.IsEmpty()) return;
+  if (PensionPlanID() > 0) WriteInt("PensionPlan_ID", PensionPlanID());
+  WriteText("CustomPlanName", FCustomPlanName->text().toStdString());
+  if (const std::optional<int> method = ListValue(FYOSMethod)) WriteInt("PlanYOSMethod_ID", *method);
+  WriteFloat("PlanYOSThroughDate", FYOSThroughDate->Value());
+  WriteDate("PlanYOSDate", FYOSDate->Value());
+  // Both date-of-employment editors show the one column; the one in view wins.
+  WriteDate("EnteredPlanDate", GetPlanType() == kPlanTypeDC ? FDCDOE->Value() : FDOE->Value());
+  auto money = [](const kui::CurrencyEdit* aEditor) -> std::optional<double> {
+    return aEditor->Value() ? std::optional<double>(aEditor->Value()->ToDouble()) : std::nullopt;
+  };
+  WriteFloat("DBAddFunds", money(FAddFunds));
+  WriteFloat("DBAddYOS", FAddCreditingYOS->Value());
+  WriteFloat("DBAddYOSQualifying", FAddQualifyingYOS->Value());
+  WriteDate("SpouseDOB", FSpousesDOB->Value());
+  WriteBool("DBOverrideCOLA", Item("chkDBOverrideCOLA")->isChecked());
+  if (const std::optional<int> v = ListValue(FCOLAMethod)) WriteInt("DBCOLAIncMethod_ID", *v);
+  if (const std::optional<int> v = ListValue(FCOLAFreq)) WriteInt("DBCOLAIncFreq_ID", *v);
+  WriteFloat("DBPercentOfCOLA", FCOLAPercentOfInflation->Value());
+  WriteFloat("DBMaxCOLARate", FCOLAMax->Value());
+  WriteFloat("DBFixedCOLARate", FCOLAFixedRate->Value());
+  if (const std::optional<int> v = ListValue(FDivorceMethod)) WriteInt("DBDivorceReduceMethod", *v);
+  WriteFloat("DBDivorceReduceDollar", money(FDivorceDollar));
+  WriteFloat("DBDivorceReducePercent", FDivorcePercent->Value());
+  WriteFloat("DBDivorcePercentYOS", FDivorcePercentYOS->Value());
+  WriteFloat("DCBalance", money(FDCBalance));
+  WriteInt("ServiceBreaks_ID", HasBreaksInService() ? 1 : 0);
+  SaveCustomData();
+  FContribDataChanged = false;
+}
+
+// ---- the custom-data blob ----
+
+void TframeFedBasePension::LoadCustomData() {
+  TPensionAccount* act = Account();
+  if (!act || !act->Plan() || !Row().Active() || Row().IsEmpty()) return;
+  ++FLoadingCustomData;
+  TMemIniFile ini;
+  ini.LoadFromText(Row().FieldByName("PensionCustomData").AsString());
+  FLastPlanID = act->Plan()->PlanID();
+  FfrmCustomPrompts->LoadData(ini, "CustomPromptData_" + std::to_string(FLastPlanID));
+  FLoadingCustomData = std::max(0, FLoadingCustomData - 1);
+}
+
+void TframeFedBasePension::SaveCustomData() {
+  if (!FfrmCustomPrompts || !Row().Active() || Row().IsEmpty()) return;
+  if (FLastPlanID == 0 && FfrmCustomPrompts->Values().empty()) return;
+  TMemIniFile ini;
+  ini.LoadFromText(Row().FieldByName("PensionCustomData").AsString());
+  const std::string section =
+      FLastPlanID < 1 ? std::string("CustomPromptData") : "CustomPromptData_" + std::to_string(FLastPlanID);
+  ini.EraseSection(section);
+  FfrmCustomPrompts->SaveData(ini, section);
+  WriteText("PensionCustomData", ini.SaveToText());
+}
+
+// ---- the plan ----
+
+void TframeFedBasePension::PlanListChanged() {
+  TRetirePerson* p = Person();
+  if (Loading() || !p || p->PlanID() == PensionPlanID()) return;
+  PensionPlanChanged(true);
+}
+
+void TframeFedBasePension::PensionPlanChanged(bool aNotify) {
+  BeginLayoutUpdate();
+  TRetirePerson* p = Person();
+  if (p && p->Pension() && p->PlanID() != PensionPlanID()) SaveCustomData();
+  AssignCalcValues();
+  LoadCustomData();
+  if (aNotify) {
+    UpdateControls();
+    DoDataChanged(true);
+  }
+}
+
+void TframeFedBasePension::BeginLayoutUpdate() {
+  FLayout->beginUpdate();
+  FLayout->endUpdate();  // the end waits in the UI-thread queue
+}
+
+// ---- layout rules ----
+
+TPlanPageInput TframeFedBasePension::LayoutInput() const {
+  TPlanPageInput in;
+  in.ShownPlanID = PensionPlanID();
+  in.ClientPage = FCS == csClient;
+  in.ProjectionHasSpouse = RetireCalcs() && RetireCalcs()->HasSpouse();
+  in.YOSMethodList = ListValue(FYOSMethod);
+  in.COLAOverrideChecked = Item("chkDBOverrideCOLA")->isChecked();
+  in.COLAMethod = ListValue(FCOLAMethod);
+  in.DivorceMethod = ListValue(FDivorceMethod);
+  in.FederalPlan = GetIsFederalPlan(in.ShownPlanID);
+  TPensionAccount* act = Account();
+  if (!act) return in;
+  in.HasAccount = true;
+  in.PlanType = act->PlanType();
+  in.AllowDateYOSMethod = act->AllowDateYOSMethod();
+  in.CustomPlan = act->IsCustomPlan();
+  const TPensionPlan* plan = act->Plan();
+  if (!plan) return in;
+  in.FederalPlan = plan->IsFederalPlan();
+  in.PlanWarning = plan->PlanWarning();
+  in.DOEWarning = GetPensionPlanDOEWarningMsg(plan, GetDOE());
+  if (const auto* dbPlan = dynamic_cast<const TDBPlan*>(plan)) {
+    in.AllowAddFunds = dbPlan->AllowAddFunds();
+    const TDBAddYOS& c = dbPlan->AddCreditingYOS();
+    in.Crediting = {c.Allowed(), c.CustomPrompt(), c.NumDecimals(), c.MaxAddYOS()};
+    const TDBAddYOS& q = dbPlan->AddQualifingYOS();
+    in.Qualifying = {q.Allowed(), q.CustomPrompt(), q.NumDecimals(), q.MaxAddYOS()};
+    in.COLAAllowsOverride = dbPlan->COLA().AllowOverride();
+  } else {
+    in.RequiresDOEData = plan->RequiresDOE();
+  }
+  return in;
+}
+
+void TframeFedBasePension::ApplyLayout(const TPlanPageLayout& r) {
+  auto show = [this](const char* aName, bool aVisible) { FLayout->findElement(aName)->setVisible(aVisible); };
+  show("lgPlanWarning", r.PlanWarning);
+  if (r.PlanWarning) Item("lliPlanWarningNote")->setCaption(QString::fromStdString(r.PlanWarningText));
+  show("lgDBEditors", r.DBEditors);
+  show("lgDCEditors", r.DCEditors);
+  show("lgFedBISNote", false);
+  const QString doeCaption = QString::fromStdString(r.DOECaption);
+  if (Item("liDB_DOE")->caption() != doeCaption) Item("liDB_DOE")->setCaption(doeCaption);
+  kui::LayoutItem* doeWarning = Item("lliDOEPlanWarning");
+  doeWarning->setCaption(QString::fromStdString(r.DOEWarningText));
+  doeWarning->setVisible(r.DOEWarning);
+  show("liCustomPlanName", r.CustomPlanName);
+  show("liDBYOSMethod", r.DBYOSMethod);
+  show("liDB_DOE", r.DB_DOE);
+  show("liDBYOSDate", r.DBYOSDate);
+  show("liDBYOSThroughDate", r.DBYOSThroughDate);
+  show("liDC_DOE", r.DC_DOE);
+  LayoutGroup* bis = Group("lgBreaksInSvc");
+  if (r.BreaksInSvc) {
+    LayoutGroup* target = r.BreaksColumn == TBISColumn::DBRight ? Group("lgDBRightEditors") : Group("lgDCLeft");
+    const int index = r.BreaksColumn == TBISColumn::DBRight ? 0 : target->indexOf(Group("lgDCPreTaxAct")) + 1;
+    if (bis->parentGroup() != target || target->indexOf(bis) != index) FLayout->moveItem(bis, target, index);
+  }
+  bis->setVisible(r.BreaksInSvc);
+  show("liDBAddFunds", r.AddFunds);
+  auto addYOS = [this](const char* aItem, kui::SpinEdit* aEditor, const TAddYOSEditor& aRule) {
+    kui::LayoutItem* item = Item(aItem);
+    item->setVisible(aRule.Visible);
+    if (!aRule.Visible) return;
+    if (item->caption() != QString::fromStdString(aRule.Caption)) item->setCaption(QString::fromStdString(aRule.Caption));
+    aEditor->Properties().DisplayFormat = aRule.DisplayFormat;
+    aEditor->Properties().MaxValue = aRule.Max;
+    aEditor->SetValue(aEditor->Value());  // shown in the new format
+  };
+  addYOS("liDBAddCreditingYOS", FAddCreditingYOS, r.AddCreditingYOS);
+  addYOS("liDBAddQualifyingYOS", FAddQualifyingYOS, r.AddQualifyingYOS);
+  show("lgFedPrompts", r.FedPrompts);
+  show("lgCSRSOffsetValue", r.CSRSOffsetValue);
+  show("liDBSpousesDOB", r.SpousesDOB);
+  show("lgDBCustomCOLA", r.CustomCOLA);
+  show("lgDBCOLANote", r.COLANote);
+  show("liDBCOLAMethod", r.COLAMethod);
+  show("liDBCOLAFreq", r.COLAFreq);
+  show("liDBCOLAPercentOfInflation", r.COLAPercentOfInflation);
+  show("liDBCOLAMax", r.COLAMax);
+  show("liDBFixedCOLARate", r.COLAFixedRate);
+  show("liDBDivorceDollarReduce", r.DivorceDollar);
+  show("liDBDivorcePercentReduce", r.DivorcePercent);
+  show("liDBDivorcePercentYOS", r.DivorcePercentYOS);
+  show("lgFederal", r.Federal);
+  show("lgFedRetireOptions", r.FedRetireOptions);
+}
+
+void TframeFedBasePension::UpdateControls() {
+  if (Loading()) return;
+  TframeBaseAdvPension::UpdateControls();
+  BeginLayoutUpdate();
+  const TPlanPageInput in = LayoutInput();
+  const TPlanPageLayout layout = PlanPageLayout(in);
+  ApplyLayout(layout);
+  if (layout.DBEditors) FUpdatedDBCtrls = true;
+  const int type = in.HasAccount ? in.PlanType : kPlanTypeNone;
+  if (Group("lgBreaksInSvc")->isVisible() && FBISTag != type) {
+    const TBISCaptions captions = BISCaptions(type);
+    Item("lrbBISNone")->setCaption(QString::fromStdString(captions.None));
+    Item("lrbBISOnePlan")->setCaption(QString::fromStdString(captions.OnePlan));
+    FBISTag = type;
+  }
+  UpdateBIS();
+  ClearDataErrors();
+}
+
+void TframeFedBasePension::UpdateDBCOLAControls() {
+  if (!Group("lgDBCustomCOLA")->isVisible()) return;
+  ApplyLayout(PlanPageLayout(LayoutInput()));
+}
+
+void TframeFedBasePension::UpdateDOERange() {
+  TRetirePerson* p = Person();
+  if (Loading() || !p || !FDOE->Value()) return;
+  const int type = GetPlanType();
+  const TPensionAccount* act = Account();
+  if (type != kPlanTypeDB && !(type == kPlanTypeDC && act->Plan() && act->Plan()->RequiresDOE())) return;
+  FDOERange = DOERange(p->DOB(), GetRetireDate());
+  FHasDOERange = true;
+  for (kui::DateEdit* e : {FDOE, FDCDOE}) {
+    e->Properties().MinDate = FDOERange.Min;
+    e->Properties().MaxDate = FDOERange.Max;
+    if (e->Value() && *e->Value() < FDOERange.Min) e->SetValue(FDOERange.Min);
+    if (e->Value() && *e->Value() > FDOERange.Max) e->SetValue(FDOERange.Max);
+  }
+}
+
+void TframeFedBasePension::ValidateDOEEntry(kui::DateEdit* aEditor, std::string& aDisplay, std::string& aErrorText,
+                                            bool& aError) {
+  TRetirePerson* p = Person();
+  const TDateRange range = FHasDOERange || !p ? FDOERange : DOERange(p->DOB(), GetRetireDate());
+  const std::string text = Trim(aDisplay);
+  TDateTime typed = 0;
+  const bool isDate = !text.empty() && TryStrToDate(text, typed);
+  kui::LayoutItem* item = FLayout->itemForControl(aEditor);
+  const std::string caption = item ? item->caption().toStdString() : std::string();
+  const TDOEValidation v = ValidateDOE(caption, isDate ? std::optional<TDateTime>(typed) : std::nullopt,
+                                       text.empty(), range, aEditor->Value().value_or(0));
+  aError = v.Error;
+  aErrorText = v.Message;
+  if (v.Replacement) aDisplay = *v.Replacement > 0 ? DateToStr(*v.Replacement) : std::string();
+}
+
+// ---- the projection ----
+
+TPlanPageValues TframeFedBasePension::PageValues() const {
+  TPlanPageValues v;
+  v.CustomPlanNameVisible = Item("liCustomPlanName")->isVisible();
+  v.CustomPlanName = FCustomPlanName->text().toStdString();
+  v.BreaksChosen = HasBreaksInService();
+  if (v.BreaksChosen) v.BISRows = BISRows();
+  v.YOSMethod = EffectiveYOSMethod(LayoutInput());
+  v.DOE = FDOE->Value();
+  v.YOSThroughDate = EditorValue(FYOSThroughDate);
+  v.YOSDate = FYOSDate->Value().value_or(0);
+  v.AddFunds = EditorValue(FAddFunds);
+  v.AddCreditingYOS = EditorValue(FAddCreditingYOS);
+  v.AddQualifyingYOS = EditorValue(FAddQualifyingYOS);
+  if (Row().Active() && !Row().IsEmpty()) {
+    v.FASMethod = static_cast<int>(Row().FieldByName("DBFASMethod").AsInteger());
+    v.FASValue = Row().FieldByName("DBFASValue").AsFloat();
+  }
+  v.SpousesDOBVisible = Item("liDBSpousesDOB")->isVisible();
+  v.SpousesDOB = FSpousesDOB->Value();
+  v.CustomCOLAVisible = Group("lgDBCustomCOLA")->isVisible();
+  v.OverrideCOLA = Item("chkDBOverrideCOLA")->isChecked();
+  v.COLAMethod = ListValue(FCOLAMethod);
+  v.COLAFrequency = ListValue(FCOLAFreq);
+  v.COLAMax = EditorValue(FCOLAMax);
+  v.COLAPercentOfInflation = EditorValue(FCOLAPercentOfInflation);
+  v.COLAFixedRate = EditorValue(FCOLAFixedRate);
+  v.DivorceMethod = ListValue(FDivorceMethod);
+  v.DivorceDollar = EditorValue(FDivorceDollar);
+  v.DivorcePercent = EditorValue(FDivorcePercent);
+  v.DivorcePercentYOS = EditorValue(FDivorcePercentYOS);
+  return v;
+}
+
+void TframeFedBasePension::AssignCalcValues() {
+  if (!PageClass().ClassPageAvailable(RetireCalcs()) || FAssigningCalcValues > 0) return;
+  ++FAssigningCalcValues;
+  try {
+    TRetirePerson* p = Person();
+    if (p && p->PlanID() != PensionPlanID()) {
+      DoLoadPensionPlan();
+      PensionPlanChanged(false);
+    }
+    // The values follow what shows, so the groups take the plan's rules first
+    // (after a load they have not been laid out yet).
+    if (p) {
+      ApplyLayout(PlanPageLayout(LayoutInput()));
+      AssignPlanPageValues(PageValues(), *p);
+    }
+    if (TPensionAccount* act = Account(); act && Group("lgDBCustomPrompts")->isVisible())
+      FfrmCustomPrompts->UpdateCustomPrompts(act->Plan());
+  } catch (...) {
+    --FAssigningCalcValues;
+    throw;
+  }
+  --FAssigningCalcValues;
+}
+
+// ---- editors ----
+
+// Sent only when the editor was typed into, so leaving it unchanged does nothing.
+void TframeFedBasePension::EditorExited(kui::ValueEdit* aEditor) {
+  if (Loading()) return;
+  if (aEditor == FSpousesDOB) {
+    UpdateControls();
+    return;
+  }
+  if (aEditor == FAddFunds || aEditor == FAddCreditingYOS || aEditor == FAddQualifyingYOS) {
+    DoDataChanged(false);
+    return;
+  }
+  if ((aEditor == FDOE || aEditor == FYOSDate || aEditor == FDCDOE) && Group("lgBreaksInSvc")->isVisible())
+    UpdateBIS();
+  DoDataChanged(false);
+  UpdateControls();
+}
+
+void TframeFedBasePension::ListChanged(QComboBox* aList) {
+  if (Loading()) return;
+  if (aList == FYOSMethod) UpdateBIS();
+  DoDataChanged(false);
+  if (aList == FCOLAMethod) UpdateDBCOLAControls();
+  else UpdateControls();
+}
+
+void TframeFedBasePension::Activate() {
+  TframeBaseAdvPension::Activate();
+  UpdateControls();
+  UpdateDOERange();
+  if (Group("lgDBEditors")->isVisible() && Group("lgBreaksInSvc")->isVisible() && Item("liBISGrid")->isVisible())
+    RefreshBISDisplay();
+}
+
+void TframeFedBasePension::Deactivate() {
+  TframeBaseAdvPension::Deactivate();
+  if (FfrmActAccumGrid) FfrmActAccumGrid->close();
+  if (FContribDataChanged) SaveData();
+}
+
+void TframeFedBasePension::AfterShow() { TframeBaseAdvPension::AfterShow(); }
+
+// ---- breaks in service ----
+
+bool TframeFedBasePension::HasBreaksInService() const {
+  return Group("lgBreaksInSvc")->isVisible() && Item("lrbBISOnePlan")->isChecked();
+}
+
+void TframeFedBasePension::SetBreaksInService(int aValue) {
+  kui::LayoutItem* item = Item(aValue == 1 ? "lrbBISOnePlan" : "lrbBISNone");
+  item->setClickBlocked(true);
+  item->setChecked(true);
+  item->setClickBlocked(false);
+}
+
+void TframeFedBasePension::BISChoiceClicked() {
+  if (Loading()) return;
+  RefreshBISDisplay();
+  DoDataChanged(false);
+  UpdateBIS();
+  TDBDataSet& ds = GetCSBISDataset();
+  if (HasBreaksInService() && ds.Active() && ds.IsEmpty()) {
+    ds.Append();
+    if (ds.State() != TDataSetState::dsBrowse) ds.Post();
+    LoadBISGrid();
+    UpdateBIS();
+  }
+}
+
+std::vector<TBISRow> TframeFedBasePension::BISRows() const {
+  std::vector<TBISRow> rows;
+  TDBDataSet& ds = GetCSBISDataset();
+  if (!ds.Active()) return rows;
+  const int saved = ds.RecNo();
+  for (int i = 0; i < ds.RecordCount(); ++i) {
+    ds.MoveTo(i);
+    TBISRow r;
+    r.Start = DateOf(ds.FieldByName("STARTINGDATE"));
+    r.End = DateOf(ds.FieldByName("ENDINGDATE"));
+    r.Percent = FloatOf(ds.FieldByName("PERCENTEMPLOYED"));
+    rows.push_back(r);
+  }
+  if (saved >= 0 && saved < ds.RecordCount()) ds.MoveTo(saved);
+  return rows;
+}
+
+void TframeFedBasePension::LoadBISGrid() {
+  FFillingGrid = true;
+  const std::vector<TBISRow> rows = BISRows();
+  FGrid->setRowCount(static_cast<int>(rows.size()));
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const TBISRow& r = rows[size_t(i)];
+    auto cell = [this, i](int aColumn, const QString& aText) {
+      auto* item = new QTableWidgetItem(aText);
+      FGrid->setItem(i, aColumn, item);
+      return item;
+    };
+    cell(kColStart, r.Start ? QString::fromStdString(DateToStr(*r.Start)) : QString());
+    cell(kColEnd, r.End ? QString::fromStdString(DateToStr(*r.End)) : QString());
+    cell(kColPercent, r.Percent ? QString::fromStdString(FormatFloat(",0.0000%", *r.Percent)) : QString());
+    cell(kColService, QString())->setFlags(Qt::ItemIsEnabled);
+  }
+  FFillingGrid = false;
+  RefreshBISDisplay();
+}
+
+void TframeFedBasePension::RefreshBISDisplay() {
+  FFillingGrid = true;
+  const std::vector<TBISRow> rows = BISRows();
+  const int count = static_cast<int>(rows.size());
+  const TDateTime doe = GetDOE();
+  const TDateTime retire = GetRetireDate();
+  const TDateTime firstStart =
+      EffectiveYOSMethod(LayoutInput()) == 1 ? FYOSDate->Value().value_or(0) + 1 : doe;
+  for (int i = 0; i < count && i < FGrid->rowCount(); ++i) {
+    QTableWidgetItem* start = FGrid->item(i, kColStart);
+    QTableWidgetItem* end = FGrid->item(i, kColEnd);
+    if (!start || !end) continue;
+    if (i == 0) {
+      start->setText(firstStart > 0 ? QString::fromStdString(DateToStr(firstStart)) : QString());
+      start->setFlags(Qt::ItemIsEnabled);
+    } else {
+      start->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    }
+    if (i + 1 == count) {
+      end->setText(QStringLiteral("Retirement"));
+      end->setFlags(Qt::ItemIsEnabled);
+    } else {
+      end->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    }
+    start->setBackground(BISStartCellError(rows, i, doe, retire) ? QBrush(kErrorColor) : QBrush());
+    end->setBackground(BISEndCellError(rows, i, firstStart, retire) ? QBrush(kErrorColor) : QBrush());
+    if (QTableWidgetItem* service = FGrid->item(i, kColService))
+      service->setText(QString::fromStdString(BISRowServiceText(rows, i, doe, retire)));
+  }
+  FBISTotal->setText(QString::fromStdString(BISTotalServiceText(rows, doe, retire)));
+  FFillingGrid = false;
+}
+
+bool TframeFedBasePension::BISStartCellInError(int aRow) const {
+  const QTableWidgetItem* start = FGrid->item(aRow, kColStart);
+  return start && start->background().color() == kErrorColor && start->background().style() != Qt::NoBrush;
+}
+
+void TframeFedBasePension::StoreBISCell(int aRow, int aColumn) {
+  if (FFillingGrid || Loading()) return;
+  TDBDataSet& ds = GetCSBISDataset();
+  if (aRow < 0 || aRow >= ds.RecordCount()) return;
+  const std::string text = Trim(FGrid->item(aRow, aColumn)->text().toStdString());
+  ds.MoveTo(aRow);
+  if (ds.State() == TDataSetState::dsBrowse) ds.Edit();
+  if (aColumn == kColStart || aColumn == kColEnd) {
+    TDataSetField& f = ds.FieldByName(aColumn == kColStart ? "STARTINGDATE" : "ENDINGDATE");
+    TDateTime d = 0;
+    if (text.empty()) f.Clear();
+    else if (TryStrToDate(text, d)) f.SetAsDateTime(std::floor(d));
+  } else if (aColumn == kColPercent) {
+    // Never empty and never negative: a text that is no number keeps the old value.
+    std::string number = text;
+    number.erase(std::remove_if(number.begin(), number.end(), [](char c) { return c == '%' || c == ','; }),
+                 number.end());
+    double percent = 0;
+    if (TryStrToFloat(number, percent) && percent >= 0) ds.FieldByName("PERCENTEMPLOYED").SetAsFloat(percent);
+  }
+  ds.Post();
+  FBISDataChanged = true;
+  LoadBISGrid();
+  async::enqueueInUiThread([this] { DoDataChanged(false); }, this);
+  FBISTimer->start();
+}
+
+void TframeFedBasePension::InsertBISRow() {
+  TDBDataSet& ds = GetCSBISDataset();
+  if (!ds.Active()) return;
+  ds.Append();
+  if (ds.State() != TDataSetState::dsBrowse) ds.Post();
+  const int row = ds.RecordCount() - 1;
+  if (const std::optional<TBISDates> d = BISInsertedRowDates(BISRows(), row)) {
+    ds.MoveTo(row);
+    PenData()->SetNewBISDates(d->Start, d->End, ds);
+    if (ds.State() != TDataSetState::dsBrowse) ds.Post();
+  }
+  FBISDataChanged = true;
+  LoadBISGrid();
+  UpdateBIS();
+  async::enqueueInUiThread([this] { DoDataChanged(false); }, this);
+  ClearDataErrors();
+}
+
+void TframeFedBasePension::UpdateBIS() {
+  kui::LayoutItem* grid = Item("liBISGrid");
+  const bool shown = HasBreaksInService();
+  grid->setVisible(shown);
+  if (!shown) return;
+  const int count = FGrid->rowCount();
+  FGridRowsShown = BISGridRowsShown(count);
+  const int rowHeight = FGrid->verticalHeader()->defaultSectionSize();
+  const int height = FGrid->horizontalHeader()->height() + 2 + (count == 0 ? 30 : rowHeight * FGridRowsShown);
+  FGrid->setFixedHeight(height);
+  RefreshBISDisplay();
+}
+
+// ---- the data check ----
+
+bool TframeFedBasePension::DBColumnVisible() const { return Group("lgDBEditors")->isVisible(); }
+
+void TframeFedBasePension::ClearDataErrors() {
+  TframeBaseAdvPension::ClearDataErrors();
+  TRetirePerson* p = Person();
+  if (!p) return;
+  const int type = GetPlanType();
+  if (type == kPlanTypeDB && !FUpdatedDBCtrls) {
+    ApplyLayout(PlanPageLayout(LayoutInput()));
+    FUpdatedDBCtrls = true;
+  }
+  TPlanCheckInput in;
+  in.PlanType = type;
+  in.PlanID = PensionPlanID();
+  in.DOB = p->DOB();
+  in.Today = Date();
+  in.RetireDate = GetRetireDate();
+  in.SpousesDOBVisible = Item("liDBSpousesDOB")->isVisible() && DBColumnVisible();
+  in.SpousesDOB = FSpousesDOB->Value();
+  in.DOEVisible = Item("liDB_DOE")->isVisible();
+  in.DOECaption = Item("liDB_DOE")->caption().toStdString();
+  in.DOE = FDOE->Value();
+  in.FederalVisible = Group("lgFederal")->isVisible();
+  in.DC_DOEVisible = Item("liDC_DOE")->isVisible();
+  in.DC_DOECaption = Item("liDC_DOE")->caption().toStdString();
+  in.DC_DOE = FDCDOE->Value();
+  in.BreaksChosen = HasBreaksInService();
+  in.YOSMethod = EffectiveYOSMethod(LayoutInput());
+  in.YOSDate = FYOSDate->Value().value_or(0);
+  if (in.BreaksChosen) in.BISRows = BISRows();
+  for (const TPlanPageCheck& c : PlanPageChecks(in)) {
+    QWidget* control = nullptr;
+    switch (c.Target) {
+      case TPlanCheckTarget::SpousesDOB: control = FSpousesDOB; break;
+      case TPlanCheckTarget::DB_DOE: control = FDOE; break;
+      case TPlanCheckTarget::DC_DOE: control = FDCDOE; break;
+      case TPlanCheckTarget::BISGrid: control = FGrid; break;
+      default: break;
+    }
+    AddDataError(control, c.Type, c.Text);
+  }
+}
+
+}  // namespace kivu

@@ -1,0 +1,54 @@
+#pragma once
+// The retirement plan page's values as the page reads them from its editors,
+// and their copy into the person before the projection runs: the custom plan
+// name, the service history, the years-of-service inputs and the
+// defined-benefit values.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gap/input/plan_page_rules.h"
+#include "shared/rtl/datetime.h"
+
+namespace kivu {
+
+class TRetirePerson;
+
+struct TPlanPageValues {
+  bool CustomPlanNameVisible = false;
+  std::string CustomPlanName;
+  // The breaks-in-service group shows and breaks within the same plan are chosen.
+  bool BreaksChosen = false;
+  std::vector<TBISRow> BISRows;
+  // The years-of-service method as the page's rules read it.
+  int YOSMethod = 0;
+  std::optional<TDateTime> DOE;
+  double YOSThroughDate = 0;
+  TDateTime YOSDate = 0;
+  double AddFunds = 0;
+  double AddCreditingYOS = 0;
+  double AddQualifyingYOS = 0;
+  // The stored final-average-salary method and manual value (dollars).
+  int FASMethod = 0;
+  double FASValue = 0;
+  bool SpousesDOBVisible = false;
+  std::optional<TDateTime> SpousesDOB;
+  bool CustomCOLAVisible = false;
+  bool OverrideCOLA = false;
+  std::optional<int> COLAMethod;
+  std::optional<int> COLAFrequency;
+  double COLAMax = 0;
+  double COLAPercentOfInflation = 0;
+  double COLAFixedRate = 0;
+  std::optional<int> DivorceMethod;
+  double DivorceDollar = 0;
+  double DivorcePercent = 0;
+  double DivorcePercentYOS = 0;
+};
+
+// Page values -> person and its pension account. A federal plan takes no
+// additional funds or years of service; a rule the plan does not offer
+// takes 0.
+void AssignPlanPageValues(const TPlanPageValues& aValues, TRetirePerson& aPerson);
+
+}  // namespace kivu

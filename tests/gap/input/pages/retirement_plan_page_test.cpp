@@ -1,0 +1,340 @@
+// The retirement plan page over a copy of a current-schema client database
+// and the built-in plan library.
+#include "gap/input/pages/retirement_plan_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "db/access/db_dataset.h"
+#include "db/modules/fed_pen_data_dm.h"
+#include "db/modules/master_dm.h"
+#include "db/schema/current_schema_template.h"
+#include "engine/retire_calcs.h"
+#include "gap/entry/frames/custom_gui_prompts.h"
+#include "gap/register_gap_settings.h"
+#include "gap/settings/pension_config.h"
+#include "model/accounts/pension/db_account.h"
+#include "model/accounts/pension/pension_plan_source.h"
+#include "model/employment/employment_history.h"
+#include "model/person/retire_person/retire_person.h"
+#include "plans/container/builtin_plan_data.h"
+#include "plans/container/builtin_resources.h"
+#include "plans/pension_plan_data.h"
+#include "plans/plan/pension_plan.h"
+#include "settings/config.h"
+#include "settings/register_shared_settings.h"
+#include "shared/rtl/format.h"
+#include "ui/framework/editors.h"
+#include "ui/framework/layout_control.h"
+#include "ui/framework/qt_ui_dispatcher.h"
+
+namespace kivu::test {
+namespace {
+
+TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+
+// The tests marked DISABLED_ need the page's plan list and the person's plan
+// to come from the built-in library in this binary; they do not yet (the
+// list lacks 439 and 901, and plan 156 loads without its definition).
+class RetirementPlanPageTest : public CurrentSchemaFixture {
+protected:
+  void SetUp() override {
+    RegisterBuiltInPlanData();
+    // The generic defined-contribution plan, made to need the date of
+    // employment, so that the breaks in service move with it.
+    SetPensionPlanLookup([](int aPlanID, TPensionPlanType) {
+      std::unique_ptr<TPensionPlan> plan = PensionPlanData().LoadPensionPlanData(aPlanID);
+      if (plan && aPlanID == 901) plan->SetDOEStarting(static_cast<int>(D(1950, 1, 1)));
+      return plan;
+    });
+    CurrentSchemaFixture::SetUp();
+    RegisterSharedSettingsClasses();
+    RegisterGapSettingsClasses();
+    FreeConfig();
+    GetConfig()->Get<TPensionConfig>("PENSION_CONFIG");
+    Exec("insert into CLIENTINFO (CLIENT_ID, FIRSTNAME, LASTNAME, ENCRYPTED) values (1, 'Ann', 'Test', 'F')");
+    Exec("insert into PERSONINFO (PERSON_ID, CLIENT_ID, PERSON_TYPE_ID, DOB, RETIREAGE, RETIREMONTH, "
+         "PENSIONPLAN_ID, ENTEREDPLANDATE) values (10, 1, 0, '1960-05-10', 65, 12, 156, '2000-01-01')");
+  }
+  void TearDown() override {
+    Close();
+    SetMasterDBAccess(nullptr);
+    FreeConfig();
+    SetPensionPlanLookup({});
+    FreePensionPlanData();
+    UnregisterBuiltInResource(kPensionDataResource);
+    CurrentSchemaFixture::TearDown();
+  }
+  void Open() {
+    SetMasterDBAccess(FDB.get());
+    GetMasterDM().LoadFile(1);
+    Calcs = std::make_unique<TRetireCalcs>(true, &NewRetirePerson);
+    TRetirePersonBase& client = Calcs->Client();
+    client.SetDOB(D(1960, 5, 10));
+    client.SetRetireAgeInt(65);
+    client.SetRetireMonth(12);  // retires 31 December 2025
+    Data = std::make_unique<TdmFedPenData>(Calcs.get(), true, FDB.get());
+    Data->LoadClient();
+    Page = std::make_unique<TframeFedClientPension>(nullptr, Calcs.get(), Data.get());
+    Page->OnLoadPensionPlan = [this](TframeBaseAdvPension* aPage) {
+      Calcs->Persons(csClient).SetPlanID(aPage->PensionPlanID());
+    };
+    Page->OnDataChanged = [this](TframeBaseAdvPension*, bool) { ++Changes; };
+    Page->LoadData();
+    Page->AssignCalcValues();
+    Page->UpdateControls();
+    Changes = 0;
+  }
+  void Close() {
+    Page.reset();
+    Data.reset();
+    Calcs.reset();
+    FreeMasterDM();
+  }
+  void Store(const std::string& aAssignments) {
+    Close();
+    Exec("update PERSONINFO set " + aAssignments + " where PERSON_ID=10");
+    Open();
+  }
+  void AddBreak(const std::string& aStart, const std::string& aEnd, double aPercent) {
+    static int id = 100;
+    Exec("insert into EMPLOYMENTHISTORYINFO (EMPLOYMENTHISTORY_ID, PERSON_ID, HISTORYKIND_ID, STARTINGDATE, "
+         "ENDINGDATE, PERCENTEMPLOYED) values (" +
+         std::to_string(++id) + ", 10, 1, " + aStart + ", " + aEnd + ", " + std::to_string(aPercent) + ")");
+  }
+  void ChoosePlan(int aPlanID) {
+    QComboBox* list = Page->dbicbPensionPlans();
+    const int index = list->findData(aPlanID);
+    ASSERT_GE(index, 0) << aPlanID;
+    list->setCurrentIndex(index);
+    emit list->activated(index);
+  }
+  bool Shown(const char* aName) const { return Page->lctrlRetirePrompts()->findElement(aName)->isVisible(); }
+  std::string Text(int aRow, int aColumn) const {
+    return Page->grdDBBIS()->item(aRow, aColumn)->text().toStdString();
+  }
+  bool HasMessage(const std::string& aPart) const {
+    for (int i = 0; i < Page->ErrorMsgs().Count(); ++i)
+      if (Page->ErrorMsgs().Items(i)->Description().find(aPart) != std::string::npos) return true;
+    return false;
+  }
+  void Exec(const std::string& aSQL) { FDB->ExecuteSQL(aSQL, true); }
+  TDataSetField& Column(const char* aName) { return GetMasterDM().GetCSDataset(csClient).FieldByName(aName); }
+  TRetirePerson& Person() { return dynamic_cast<TRetirePerson&>(Calcs->Client()); }
+
+  std::unique_ptr<TRetireCalcs> Calcs;
+  std::unique_ptr<TdmFedPenData> Data;
+  std::unique_ptr<TframeFedClientPension> Page;
+  int Changes = 0;
+};
+
+TEST_F(RetirementPlanPageTest, BalancesAreRoundedHalfToEvenOnLoad) {
+  Store("DCBALANCE=1234.5");
+  EXPECT_DOUBLE_EQ(Column("DCBalance").AsFloat(), 1234);
+  EXPECT_EQ(Page->dbcurDCActBalance()->Value(), Currency(1234));
+  Store("DCBALANCE=1235.5");
+  EXPECT_DOUBLE_EQ(Column("DCBalance").AsFloat(), 1236);
+}
+
+TEST_F(RetirementPlanPageTest, DISABLED_TheDefaultPlanShowsItsDefinedBenefitEditors) {
+  Open();
+  ASSERT_NE(Person().DBAct(), nullptr);
+  EXPECT_TRUE(Shown("lgDBEditors"));
+  EXPECT_FALSE(Shown("lgDCEditors"));
+  EXPECT_EQ(Page->Item("liDB_DOE")->caption(), "Date Entered Plan");
+  EXPECT_TRUE(Shown("liDBAddCreditingYOS"));
+  EXPECT_EQ(Page->dbcurDBAddCreditingYOS()->Properties().DisplayFormat, ",0.0");
+  EXPECT_FALSE(Shown("liDBAddFunds"));
+  EXPECT_TRUE(Shown("lgDBCustomCOLA"));
+  EXPECT_TRUE(Shown("liDBSpousesDOB"));
+  EXPECT_FALSE(Shown("lgPlanWarning"));
+  EXPECT_EQ(Page->Item("lrbBISOnePlan")->caption(), "Breaks in Service within the Same Retirement Plan");
+  EXPECT_EQ(Person().DOE(), D(2000, 1, 1));
+}
+
+TEST_F(RetirementPlanPageTest, AStoredBreaksChoiceOutsideTheListChecksNoBreaks) {
+  Store("SERVICEBREAKS_ID=7");
+  EXPECT_TRUE(Page->Item("lrbBISNone")->isChecked());
+  EXPECT_FALSE(Page->HasBreaksInService());
+}
+
+TEST_F(RetirementPlanPageTest, TabbingThroughAnEditorChangesNothing) {
+  Open();
+  kui::DateEdit* doe = Page->dbdteDB_DOE();
+  QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+  QCoreApplication::sendEvent(doe, &in);
+  QCoreApplication::sendEvent(doe, &out);
+  EXPECT_EQ(Changes, 0);
+  EXPECT_FALSE(Page->DataChanged());
+
+  QCoreApplication::sendEvent(doe, &in);
+  doe->setText(QString::fromStdString(DateToStr(D(2001, 2, 1))));
+  emit doe->textEdited(doe->text());
+  doe->PostEditValue();
+  QCoreApplication::sendEvent(doe, &out);
+  EXPECT_EQ(Changes, 1);
+  EXPECT_TRUE(Page->DataChanged());
+  EXPECT_EQ(Person().DOE(), D(2001, 2, 1));
+}
+
+TEST_F(RetirementPlanPageTest, DateOfEmploymentIsLimitedByTheBirthDate) {
+  Open();
+  const TDateRange range = DOERange(D(1960, 5, 10), Person().RetireDate());
+  EXPECT_EQ(range.Min, D(1975, 5, 10));
+  kui::DateEdit* doe = Page->dbdteDB_DOE();
+  doe->setText(QString::fromStdString(DateToStr(D(1970, 1, 1))));
+  EXPECT_FALSE(doe->PostEditValue());
+  EXPECT_EQ(doe->Value(), D(1975, 5, 10));
+  EXPECT_NE(doe->ErrorHint().toStdString().find("occurs before the minimum age of 15"), std::string::npos);
+  doe->setText(QStringLiteral("no date"));
+  EXPECT_FALSE(doe->PostEditValue());
+  EXPECT_EQ(doe->Value(), D(1975, 5, 10));
+  EXPECT_EQ(doe->ErrorHint(), "The Date Entered Plan is an invalid date. The date has been reset.");
+}
+
+TEST_F(RetirementPlanPageTest, DISABLED_SwitchingPlansMovesTheBreaksAndKeepsEachPlansPromptValues) {
+  Store("PENSIONCUSTOMDATA='[CustomPromptData_156]\nDROPMonths=12\n'");
+  ASSERT_EQ(Page->CustomPrompts()->Values(), std::vector<std::string>{"DROPMonths=12"});
+  ChoosePlan(901);
+  ASSERT_NE(Person().DCAct(), nullptr);
+  EXPECT_FALSE(Shown("lgDBEditors"));
+  EXPECT_TRUE(Shown("lgDCEditors"));
+  EXPECT_TRUE(Shown("lgBreaksInSvc"));
+  EXPECT_EQ(Page->Group("lgBreaksInSvc")->parentGroup(), Page->Group("lgDCLeft"));
+  EXPECT_EQ(Page->Item("lrbBISOnePlan")->caption(), "Breaks in Service");
+  EXPECT_TRUE(Page->CustomPrompts()->Values().empty());
+  Page->SaveData();
+  EXPECT_NE(Column("PensionCustomData").AsString().find("[CustomPromptData_156]"), std::string::npos);
+
+  ChoosePlan(156);
+  EXPECT_TRUE(Shown("lgDBEditors"));
+  EXPECT_EQ(Page->Group("lgBreaksInSvc")->parentGroup(), Page->Group("lgDBRightEditors"));
+  EXPECT_EQ(Page->Item("lrbBISOnePlan")->caption(), "Breaks in Service within the Same Retirement Plan");
+  EXPECT_EQ(Page->CustomPrompts()->Values(), std::vector<std::string>{"DROPMonths=12"});
+}
+
+TEST_F(RetirementPlanPageTest, DISABLED_AFederalPlanCaptionsTheServiceComputationDate) {
+  Store("PENSIONPLAN_ID=439, PLANYOSMETHOD_ID=1, ENTEREDPLANDATE='1984-01-01'");
+  EXPECT_EQ(Page->Item("liDB_DOE")->caption(), "Service Computation Date");
+  EXPECT_FALSE(Shown("liDBYOSMethod"));
+  EXPECT_TRUE(Shown("liDB_DOE"));
+  EXPECT_TRUE(Shown("lgFederal"));
+  EXPECT_TRUE(HasMessage("SCD for CSRS is after 12/31/1983."));
+  EXPECT_TRUE(Page->DataOkay());  // a warning only
+}
+
+TEST_F(RetirementPlanPageTest, OneBreaksRowShowsTheWholeServiceScaledByThePercent) {
+  AddBreak("'2000-01-01'", "'2025-12-31'", 100);
+  Store("SERVICEBREAKS_ID=1");
+  ASSERT_TRUE(Page->HasBreaksInService());
+  ASSERT_EQ(Page->grdDBBIS()->rowCount(), 1);
+  ASSERT_EQ(Person().RetireDate(), D(2026, 12, 31));
+  EXPECT_EQ(Text(0, 3), "27y 0m 0d");
+  EXPECT_EQ(Text(0, 1), "Retirement");
+  EXPECT_EQ(Page->BISTotal()->text(), "27y 0m 0d");
+  EXPECT_EQ(Page->GridRowsShown(), 3);
+  Exec("update EMPLOYMENTHISTORYINFO set PERCENTEMPLOYED=50");
+  Store("SERVICEBREAKS_ID=1");
+  EXPECT_EQ(Text(0, 3), "13y 6m 0d");
+  Exec("update EMPLOYMENTHISTORYINFO set PERCENTEMPLOYED=120");
+  Store("SERVICEBREAKS_ID=1");
+  EXPECT_EQ(Text(0, 3), "27y 0m 0d");
+  ASSERT_EQ(Person().PlanHistory().Count(), 1);
+  EXPECT_EQ(Person().PlanHistory().GetTier(0).StartDate(), -1);
+  EXPECT_EQ(Person().PlanHistory().GetTier(0).EndDate(), -1);
+}
+
+TEST_F(RetirementPlanPageTest, BadRowsShowNAAndTheErrorStyleAndTheCheckNamesThem) {
+  AddBreak("'2000-01-01'", "'2004-12-31'", 100);
+  AddBreak("'2004-12-31'", "'2003-01-01'", 100);
+  AddBreak("'2009-01-01'", "'2025-12-31'", 100);
+  Store("SERVICEBREAKS_ID=1");
+  ASSERT_EQ(Page->grdDBBIS()->rowCount(), 3);
+  EXPECT_EQ(Text(1, 3), "N/A");
+  EXPECT_TRUE(Page->BISStartCellInError(1));
+  EXPECT_FALSE(Page->BISStartCellInError(2));
+  EXPECT_TRUE(HasMessage("Row #2: The Start Date (" + DateToStr(D(2004, 12, 31)) +
+                         ") must be greater than the previous row's End Date (" + DateToStr(D(2004, 12, 31)) + ")."));
+  EXPECT_FALSE(Page->DataOkay());
+  // Two tiers at either end open.
+  ASSERT_EQ(Person().PlanHistory().Count(), 3);
+  EXPECT_EQ(Person().PlanHistory().GetTier(0).EndDate(), D(2004, 12, 31));
+  EXPECT_EQ(Person().PlanHistory().GetTier(2).StartDate(), D(2009, 1, 1));
+  EXPECT_EQ(Person().PlanHistory().GetTier(2).EndDate(), -1);
+}
+
+TEST_F(RetirementPlanPageTest, GridSizeFollowsTheRowsAndChoosingBreaksAddsTheFirstRow) {
+  Open();
+  EXPECT_FALSE(Shown("liBISGrid"));
+  Page->Item("lrbBISOnePlan")->setChecked(true);
+  EXPECT_TRUE(Page->HasBreaksInService());
+  EXPECT_TRUE(Shown("liBISGrid"));
+  EXPECT_EQ(Data->BISDataset(csClient).RecordCount(), 1);
+  EXPECT_EQ(Page->grdDBBIS()->rowCount(), 1);
+  EXPECT_EQ(Page->GridRowsShown(), 3);
+  Page->InsertBISRow();
+  ASSERT_EQ(Page->grdDBBIS()->rowCount(), 2);
+  // The inserted row starts a year after the previous row's end.
+  EXPECT_EQ(Text(1, 0), DateToStr(IncMonth(D(2026, 12, 31), 12)));
+}
+
+TEST_F(RetirementPlanPageTest, TwelveRowsSizeTheGridForTen) {
+  for (int y = 0; y < 12; ++y) {
+    const std::string year = std::to_string(2001 + y);
+    AddBreak("'" + year + "-01-01'", "'" + year + "-06-30'", 100);
+  }
+  Store("SERVICEBREAKS_ID=1");
+  EXPECT_EQ(Page->grdDBBIS()->rowCount(), 12);
+  EXPECT_EQ(Page->GridRowsShown(), 10);
+}
+
+TEST_F(RetirementPlanPageTest, DISABLED_ValuesSurviveSavingAndOpeningAgain) {
+  Open();
+  Page->dbcurDBAddFunds()->SetValue(Currency(2500));
+  Page->dbcurDBAddCreditingYOS()->SetValue(1.5);
+  Page->dbdteDB_DOE()->SetValue(D(1999, 3, 1));
+  Page->dbdteSpousesDOB()->SetValue(D(1962, 8, 8));
+  Page->Item("lrbBISOnePlan")->setChecked(true);
+  Page->AssignCalcValues();
+  EXPECT_EQ(Person().DBAct()->AddFunds(), Currency());  // the plan takes none
+  EXPECT_DOUBLE_EQ(Person().DBAct()->AddCreditingYOS(), 1.5);
+  Page->SaveData();
+  Data->SaveClient();
+  Close();
+  FDB = MakeAccess();
+  ConnectOrFail();
+  Open();
+  EXPECT_EQ(Page->PensionPlanID(), 156);
+  EXPECT_EQ(Page->dbcurDBAddFunds()->Value(), Currency(2500));
+  EXPECT_EQ(Page->dbcurDBAddCreditingYOS()->Value(), 1.5);
+  EXPECT_EQ(Page->dbdteDB_DOE()->Value(), D(1999, 3, 1));
+  EXPECT_EQ(Page->dbdteSpousesDOB()->Value(), D(1962, 8, 8));
+  EXPECT_TRUE(Page->HasBreaksInService());
+  EXPECT_DOUBLE_EQ(Person().DBAct()->AddCreditingYOS(), 1.5);
+}
+
+TEST_F(RetirementPlanPageTest, DISABLED_BadStoredValuesLeaveTheWindowUsable) {
+  Store("PENSIONPLAN_ID=123456");
+  EXPECT_EQ(Page->PensionPlanID(), -1);
+  EXPECT_FALSE(Shown("lgDBEditors"));
+  EXPECT_FALSE(Shown("lgDCEditors"));
+
+  AddBreak("'2000-01-01'", "'1890-01-01'", -20);
+  AddBreak("'2010-01-01'", "'2025-12-31'", 100);
+  ASSERT_NO_THROW(Store("PENSIONPLAN_ID=156, SERVICEBREAKS_ID=1"));
+  EXPECT_EQ(Page->grdDBBIS()->rowCount(), 2);
+  EXPECT_EQ(Text(0, 3), "N/A");
+  EXPECT_TRUE(HasMessage("Row #1: The End Date"));
+  EXPECT_DOUBLE_EQ(Person().PlanHistory().GetTier(0).Percent(), 0);
+  ChoosePlan(440);
+  EXPECT_TRUE(Shown("lgDBEditors"));
+}
+
+}  // namespace
+}  // namespace kivu::test

@@ -1,0 +1,151 @@
+#include "gap/input/plan_page_values.h"
+
+#include <gtest/gtest.h>
+
+#include "model/accounts/pension/db_account.h"
+#include "model/accounts/pension/pension_fixture.h"
+#include "model/employment/employment_history.h"
+
+namespace kivu {
+namespace {
+
+using test::PensionHousehold;
+
+class PlanPageValuesTest : public ::testing::Test {
+protected:
+  PlanPageValuesTest() {
+    H.Plans[156] = [] {
+      auto plan = PensionHousehold::DBPlan(156);
+      plan->SetAllowAddFunds(true);
+      plan->AddCreditingYOS().SetAllowed(true);
+      plan->AddQualifingYOS().SetAllowed(true);
+      plan->COLA().SetAllowOverride(true);
+      return plan;
+    };
+    H.Plans[kFERSPlanID] = [] {
+      auto plan = PensionHousehold::DBPlan(kFERSPlanID);
+      plan->SetAllowAddFunds(true);
+      plan->AddCreditingYOS().SetAllowed(true);
+      plan->AddQualifingYOS().SetAllowed(true);
+      return plan;
+    };
+  }
+  TDBAccount& Plan(int aPlanID) {
+    P.SetPlanID(aPlanID);
+    return *P.DBAct();
+  }
+  PensionHousehold H;
+  TRetirePerson& P = *H.Client;
+};
+
+TEST_F(PlanPageValuesTest, ServiceRowsBecomeTiersWithOpenEnds) {
+  Plan(156);
+  TPlanPageValues v;
+  v.BreaksChosen = true;
+  v.BISRows = {{std::nullopt, std::nullopt, 60}};
+  AssignPlanPageValues(v, P);
+  ASSERT_EQ(P.PlanHistory().Count(), 1);
+  EXPECT_EQ(P.PlanHistory().GetTier(0).StartDate(), -1);
+  EXPECT_EQ(P.PlanHistory().GetTier(0).EndDate(), -1);
+  EXPECT_DOUBLE_EQ(P.PlanHistory().GetTier(0).Percent(), 60);
+
+  v.BISRows = {{std::nullopt, EncodeDate(2004, 12, 31), 100}, {EncodeDate(2010, 1, 1), std::nullopt, std::nullopt}};
+  AssignPlanPageValues(v, P);
+  ASSERT_EQ(P.PlanHistory().Count(), 2);
+  EXPECT_EQ(P.PlanHistory().GetTier(0).StartDate(), -1);
+  EXPECT_EQ(P.PlanHistory().GetTier(0).EndDate(), EncodeDate(2004, 12, 31));
+  EXPECT_EQ(P.PlanHistory().GetTier(1).StartDate(), EncodeDate(2010, 1, 1));
+  EXPECT_EQ(P.PlanHistory().GetTier(1).EndDate(), -1);
+  EXPECT_DOUBLE_EQ(P.PlanHistory().GetTier(1).Percent(), 0);  // an empty cell
+
+  v.BreaksChosen = false;
+  AssignPlanPageValues(v, P);
+  EXPECT_EQ(P.PlanHistory().Count(), 0);
+}
+
+TEST_F(PlanPageValuesTest, ANegativeStoredPercentCountsAsNoneInsteadOfFailing) {
+  Plan(156);
+  TPlanPageValues v;
+  v.BreaksChosen = true;
+  v.BISRows = {{std::nullopt, std::nullopt, -20}};
+  ASSERT_NO_THROW(AssignPlanPageValues(v, P));
+  EXPECT_DOUBLE_EQ(P.PlanHistory().GetTier(0).Percent(), 0);
+}
+
+TEST_F(PlanPageValuesTest, YearsOfServiceAndDefinedBenefitValues) {
+  TDBAccount& act = Plan(156);
+  TPlanPageValues v;
+  v.CustomPlanNameVisible = true;
+  v.CustomPlanName = "County plan";
+  v.YOSMethod = 1;
+  v.DOE = EncodeDate(1998, 3, 2) + 0.4;
+  v.YOSThroughDate = 12.5;
+  v.YOSDate = EncodeDate(2024, 12, 31);
+  v.AddFunds = 2500;
+  v.AddCreditingYOS = 1.5;
+  v.AddQualifyingYOS = 2;
+  v.FASMethod = fasmManual;
+  v.FASValue = 81234.56;
+  v.SpousesDOBVisible = true;
+  v.SpousesDOB = EncodeDate(1967, 4, 1);
+  v.CustomCOLAVisible = true;
+  v.OverrideCOLA = true;
+  v.COLAMethod = 1;
+  v.COLAFrequency = 2;
+  v.COLAFixedRate = 2.5;
+  v.DivorceMethod = 2;
+  v.DivorceDollar = 350;
+  AssignPlanPageValues(v, P);
+  EXPECT_EQ(act.CustomPlanName(), "County plan");
+  EXPECT_EQ(P.YOSMethod(), rymDateYOS);
+  EXPECT_EQ(P.DOE(), EncodeDate(1998, 3, 2));
+  EXPECT_DOUBLE_EQ(P.YOSThroughDate(), 12.5);
+  EXPECT_EQ(P.YOSDate(), EncodeDate(2024, 12, 31));
+  EXPECT_EQ(act.AddFunds(), Currency(2500));
+  EXPECT_DOUBLE_EQ(act.AddCreditingYOS(), 1.5);
+  EXPECT_DOUBLE_EQ(act.AddQualifyingYOS(), 2);
+  EXPECT_EQ(act.FASMethod(), fasmManual);
+  EXPECT_EQ(act.FASManual(), Currency(81234.56));
+  EXPECT_EQ(P.SpousesDOB(), EncodeDate(1967, 4, 1));
+  EXPECT_TRUE(act.COLA().OverrideCOLA());
+  EXPECT_EQ(act.COLA().Method(), dbccmFixedRateCompound);
+  EXPECT_EQ(act.COLA().Frequency(), 2);
+  EXPECT_DOUBLE_EQ(act.COLA().FixedRate(), 2.5);
+  EXPECT_EQ(act.DivorceReduceMethod(), 2);
+  EXPECT_EQ(act.DivorceReduceDollar(), Currency(350));
+
+  // Hidden editors and out-of-range methods.
+  v.CustomPlanNameVisible = false;
+  v.SpousesDOB.reset();
+  v.FASMethod = 7;
+  AssignPlanPageValues(v, P);
+  EXPECT_EQ(act.CustomPlanName(), "");
+  EXPECT_FALSE(P.SpousesDOBValid());
+  EXPECT_EQ(act.FASMethod(), fasmExact);
+}
+
+TEST_F(PlanPageValuesTest, AFederalPlanIgnoresAdditionalFundsAndService) {
+  TDBAccount& act = Plan(kFERSPlanID);
+  TPlanPageValues v;
+  v.AddFunds = 2500;
+  v.AddCreditingYOS = 1.5;
+  v.AddQualifyingYOS = 2;
+  AssignPlanPageValues(v, P);
+  EXPECT_EQ(act.AddFunds(), Currency());
+  EXPECT_DOUBLE_EQ(act.AddCreditingYOS(), 0);
+  EXPECT_DOUBLE_EQ(act.AddQualifyingYOS(), 0);
+}
+
+TEST_F(PlanPageValuesTest, RulesThePlanDoesNotOfferTakeZero) {
+  H.Plans[157] = [] { return PensionHousehold::DBPlan(157); };
+  TDBAccount& act = Plan(157);
+  TPlanPageValues v;
+  v.AddFunds = 10;
+  v.AddCreditingYOS = 1;
+  AssignPlanPageValues(v, P);
+  EXPECT_EQ(act.AddFunds(), Currency());
+  EXPECT_DOUBLE_EQ(act.AddCreditingYOS(), 0);
+}
+
+}  // namespace
+}  // namespace kivu
