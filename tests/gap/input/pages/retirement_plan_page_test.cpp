@@ -23,6 +23,7 @@
 #include "model/accounts/pension/pension_plan_source.h"
 #include "model/employment/employment_history.h"
 #include "model/person/retire_person/retire_person.h"
+#include "plans/pension_manager.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/container/builtin_resources.h"
 #include "plans/pension_plan_data.h"
@@ -39,13 +40,14 @@ namespace {
 
 TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
 
-// The tests marked DISABLED_ need the page's plan list and the person's plan
-// to come from the built-in library in this binary; they do not yet (the
-// list lacks 439 and 901, and plan 156 loads without its definition).
 class RetirementPlanPageTest : public CurrentSchemaFixture {
 protected:
   void SetUp() override {
+    // Other suites of this binary register a small plan library; start from
+    // the built-in one with no plan reader or plan data left from them.
     RegisterBuiltInPlanData();
+    PensionManager().Disconnect();
+    FreePensionPlanData();
     // The generic defined-contribution plan, made to need the date of
     // employment, so that the breaks in service move with it.
     SetPensionPlanLookup([](int aPlanID, TPensionPlanType) {
@@ -142,7 +144,7 @@ TEST_F(RetirementPlanPageTest, BalancesAreRoundedHalfToEvenOnLoad) {
   EXPECT_DOUBLE_EQ(Column("DCBalance").AsFloat(), 1236);
 }
 
-TEST_F(RetirementPlanPageTest, DISABLED_TheDefaultPlanShowsItsDefinedBenefitEditors) {
+TEST_F(RetirementPlanPageTest, TheDefaultPlanShowsItsDefinedBenefitEditors) {
   Open();
   ASSERT_NE(Person().DBAct(), nullptr);
   EXPECT_TRUE(Shown("lgDBEditors"));
@@ -198,7 +200,7 @@ TEST_F(RetirementPlanPageTest, DateOfEmploymentIsLimitedByTheBirthDate) {
   EXPECT_EQ(doe->ErrorHint(), "The Date Entered Plan is an invalid date. The date has been reset.");
 }
 
-TEST_F(RetirementPlanPageTest, DISABLED_SwitchingPlansMovesTheBreaksAndKeepsEachPlansPromptValues) {
+TEST_F(RetirementPlanPageTest, SwitchingPlansMovesTheBreaksAndKeepsEachPlansPromptValues) {
   Store("PENSIONCUSTOMDATA='[CustomPromptData_156]\nDROPMonths=12\n'");
   ASSERT_EQ(Page->CustomPrompts()->Values(), std::vector<std::string>{"DROPMonths=12"});
   ChoosePlan(901);
@@ -219,7 +221,7 @@ TEST_F(RetirementPlanPageTest, DISABLED_SwitchingPlansMovesTheBreaksAndKeepsEach
   EXPECT_EQ(Page->CustomPrompts()->Values(), std::vector<std::string>{"DROPMonths=12"});
 }
 
-TEST_F(RetirementPlanPageTest, DISABLED_AFederalPlanCaptionsTheServiceComputationDate) {
+TEST_F(RetirementPlanPageTest, AFederalPlanCaptionsTheServiceComputationDate) {
   Store("PENSIONPLAN_ID=439, PLANYOSMETHOD_ID=1, ENTEREDPLANDATE='1984-01-01'");
   EXPECT_EQ(Page->Item("liDB_DOE")->caption(), "Service Computation Date");
   EXPECT_FALSE(Shown("liDBYOSMethod"));
@@ -294,7 +296,7 @@ TEST_F(RetirementPlanPageTest, TwelveRowsSizeTheGridForTen) {
   EXPECT_EQ(Page->GridRowsShown(), 10);
 }
 
-TEST_F(RetirementPlanPageTest, DISABLED_ValuesSurviveSavingAndOpeningAgain) {
+TEST_F(RetirementPlanPageTest, ValuesSurviveSavingAndOpeningAgain) {
   Open();
   Page->dbcurDBAddFunds()->SetValue(Currency(2500));
   Page->dbcurDBAddCreditingYOS()->SetValue(1.5);
@@ -319,7 +321,7 @@ TEST_F(RetirementPlanPageTest, DISABLED_ValuesSurviveSavingAndOpeningAgain) {
   EXPECT_DOUBLE_EQ(Person().DBAct()->AddCreditingYOS(), 1.5);
 }
 
-TEST_F(RetirementPlanPageTest, DISABLED_BadStoredValuesLeaveTheWindowUsable) {
+TEST_F(RetirementPlanPageTest, BadStoredValuesLeaveTheWindowUsable) {
   Store("PENSIONPLAN_ID=123456");
   EXPECT_EQ(Page->PensionPlanID(), -1);
   EXPECT_FALSE(Shown("lgDBEditors"));
