@@ -13,17 +13,15 @@
 #include "script/libs/accumulation_script_libraries.h"
 #include "script/libs/pension_account_class_library.h"
 #include "script/libs/plan_script_fixture.h"
+#include "script/libs/script_vocabulary.h"
 
 namespace kivu {
 namespace {
 
-using script_rows::TScriptClassInfo;
+using test::MemberNames;
+using test::TClassMembers;
 
-struct TClassMembers {
-  const char* Class;
-  const char* Ancestor;
-  std::vector<std::string> Members;  // methods, then properties, each in declaration order
-};
+using script_rows::TScriptClassInfo;
 
 struct TLibraryCase {
   const char* Library;
@@ -33,13 +31,6 @@ struct TLibraryCase {
   std::vector<std::string> Functions;
   std::vector<std::pair<std::string, int>> Constants;
 };
-
-std::vector<std::string> MemberNames(const ScriptClassDef& aClass) {
-  std::vector<std::string> names;
-  for (const auto& m : aClass.Methods()) names.push_back(m->Name);
-  for (const auto& p : aClass.Properties()) names.push_back(p->Name);
-  return names;
-}
 
 std::vector<std::pair<std::string, int>> CashActConstants() {
   std::vector<std::pair<std::string, int>> list;

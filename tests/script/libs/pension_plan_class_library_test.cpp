@@ -13,9 +13,12 @@
 #include "script/engine/script_libraries.h"
 #include "script/engine/scripter.h"
 #include "script/libs/program_script_libraries.h"
+#include "script/libs/script_vocabulary.h"
 
 namespace kivu {
 namespace {
+
+using test::MemberNames;
 
 struct TNamed {
   std::string Name;
@@ -38,13 +41,6 @@ protected:
   }
   std::unique_ptr<TatPascalScripter> FScripter;
 };
-
-std::vector<std::string> MemberNames(const ScriptClassDef& aClass) {
-  std::vector<std::string> names;
-  for (const auto& m : aClass.Methods()) names.push_back(m->Name);
-  for (const auto& p : aClass.Properties()) names.push_back(p->Name);
-  return names;
-}
 
 // ---- the vocabulary ----
 

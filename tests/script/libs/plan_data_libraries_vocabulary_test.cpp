@@ -11,17 +11,15 @@
 #include "script/libs/plan_script_fixture.h"
 #include "script/libs/prompt_custom_define_library.h"
 #include "script/libs/prompt_custom_values_library.h"
+#include "script/libs/script_vocabulary.h"
 
 namespace kivu {
 namespace {
 
-using script_rows::TScriptClassInfo;
+using test::MemberNames;
+using test::TClassMembers;
 
-struct TClassMembers {
-  const char* Class;
-  const char* Ancestor;
-  std::vector<std::string> Members;  // methods, then properties, each in declaration order
-};
+using script_rows::TScriptClassInfo;
 
 struct TLibraryCase {
   const char* Library;
@@ -31,13 +29,6 @@ struct TLibraryCase {
   std::vector<std::string> Functions;
   std::vector<std::pair<std::string, ScriptValue>> Constants;
 };
-
-std::vector<std::string> MemberNames(const ScriptClassDef& aClass) {
-  std::vector<std::string> names;
-  for (const auto& m : aClass.Methods()) names.push_back(m->Name);
-  for (const auto& p : aClass.Properties()) names.push_back(p->Name);
-  return names;
-}
 
 const std::vector<TLibraryCase>& Libraries() {
   static const std::vector<TLibraryCase> cases = {

@@ -10,18 +10,14 @@
 #include "model/accounts/retire_act_mgr.h"
 #include "script/libs/model/retire_base_class_library.h"
 #include "script/libs/plan_script_fixture.h"
+#include "script/libs/script_vocabulary.h"
 
 namespace kivu {
 namespace {
 
-using RetireBaseClassVocabulary = test::PlanScriptTest;
+using test::MemberNames;
 
-std::vector<std::string> MemberNames(const ScriptClassDef& aClass) {
-  std::vector<std::string> names;
-  for (const auto& m : aClass.Methods()) names.push_back(m->Name);
-  for (const auto& p : aClass.Properties()) names.push_back(p->Name);
-  return names;
-}
+using RetireBaseClassVocabulary = test::PlanScriptTest;
 
 std::vector<std::string> Words(const std::string& aList) {
   std::vector<std::string> words;

@@ -11,16 +11,10 @@
 #include "script/engine/script_errors.h"
 #include "script/engine/script_libraries.h"
 #include "shared/money_routines.h"
+#include "script/libs/script_vocabulary.h"
 
 namespace kivu::test {
 namespace {
-
-std::vector<std::string> MemberNames(const ScriptClassDef& aClass) {
-  std::vector<std::string> names;
-  for (const auto& m : aClass.Methods()) names.push_back(m->Name);
-  for (const auto& p : aClass.Properties()) names.push_back(p->Name);
-  return names;
-}
 
 TEST(TaxCalcClassLibraryTest, Vocabulary) {
   ScriptDeclarations decl;
