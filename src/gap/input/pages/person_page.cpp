@@ -16,6 +16,7 @@
 #include "db/modules/social_sec_data_dm.h"
 #include "db/modules/ss_db_data_provider.h"
 #include "engine/retire_calcs.h"
+#include "gap/input/pages/page_lists.h"
 #include "gap/input/person_page_rules.h"
 #include "model/accounts/pension/social_security_act.h"
 #include "model/accounts/retire_act_msgs.h"
@@ -48,10 +49,6 @@ void ShowRow(QWidget* aEditor, bool aVisible) {
   auto* form = aEditor->parentWidget() ? qobject_cast<QFormLayout*>(aEditor->parentWidget()->layout()) : nullptr;
   if (form && form->indexOf(aEditor) >= 0) form->setRowVisible(aEditor, aVisible);
   else aEditor->setVisible(aVisible);
-}
-
-int ListValue(const QComboBox* aList, int aEmpty) {
-  return aList->currentIndex() < 0 ? aEmpty : aList->currentData().toInt();
 }
 
 QFormLayout* FormOf(QWidget* aGroup) { return static_cast<QFormLayout*>(aGroup->layout()); }

@@ -10,7 +10,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 #include "db/access/db_dataset.h"
@@ -30,6 +29,7 @@
 #include "shared/text_utils.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"
+#include "shared/rtl/datetime.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/layout_control.h"
@@ -75,15 +75,6 @@ std::optional<TDateTime> DateOf(const TDataSetField& aField) {
 double EditorValue(const kui::SpinEdit* aEditor) { return aEditor->Value().value_or(0); }
 double EditorValue(const kui::CurrencyEdit* aEditor) {
   return aEditor->Value() ? aEditor->Value()->ToDouble() : 0.0;
-}
-
-// Half to even, whatever the rounding mode the process runs in.
-double RoundHalfEven(double aValue) {
-  const int saved = std::fegetround();
-  std::fesetround(FE_TONEAREST);
-  const double rounded = std::nearbyint(aValue);
-  std::fesetround(saved);
-  return rounded;
 }
 
 }  // namespace
@@ -409,7 +400,7 @@ void TframeFedBasePension::LoadData() {
       TDataSetField& f = row.FieldByName(column);
       if (f.IsNull() || f.AsFloat() == std::floor(f.AsFloat())) continue;
       if (row.State() == TDataSetState::dsBrowse) row.Edit();
-      f.SetAsFloat(RoundHalfEven(f.AsFloat()));
+      f.SetAsFloat(static_cast<double>(Round(f.AsFloat())));  // ties to even
     }
     LoadEditors();
   }

@@ -14,6 +14,7 @@
 #include "db/modules/fed_pen_data_dm.h"
 #include "db/modules/master_dm.h"
 #include "engine/retire_calcs.h"
+#include "gap/input/pages/page_lists.h"
 #include "gap/input/setup_page_rules.h"
 #include "gap/settings/default_setup.h"
 #include "gap/settings/pension_config.h"
@@ -36,10 +37,6 @@ QDoubleSpinBox* Spin(QWidget* aOwner, double aMin, double aMax, int aDecimals) {
 
 void FillList(QComboBox* aList, const char* (*aText)(int), int aCount) {
   for (int i = 0; i < aCount; ++i) aList->addItem(QString::fromUtf8(aText(i)), i);
-}
-
-int ListValue(const QComboBox* aList, int aEmpty) {
-  return aList->currentIndex() < 0 ? aEmpty : aList->currentData().toInt();
 }
 
 void SelectValue(QComboBox* aList, int aValue) { aList->setCurrentIndex(aList->findData(aValue)); }
