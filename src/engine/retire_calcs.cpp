@@ -8,6 +8,7 @@
 #include "model/accounts/income_acts/known_income_acts.h"
 #include "model/accounts/income_acts/lump_sum_acts.h"
 #include "model/accounts/retire_act_mgr.h"
+#include "model/accounts/retire_act_msgs.h"
 #include "model/accounts/risk_profile.h"
 #include "model/accum/savings_acts.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -330,6 +331,14 @@ bool TRetireCalcs::IsActNameUnique(const std::string& aName) const {
       if (const auto* act = dynamic_cast<const TRetireAccount*>(link))
         if (SameText(act->Name(), aName) || SameText(act->ActName(), aName)) return false;
   return true;
+}
+
+void TRetireCalcs::GetAccountMessages(TRetireActMsgs& aMsgs) const {
+  // Inactive accounts too: an account that its own error leaves out of the
+  // projection (a lump sum dated before retirement) must still say why.
+  TRetireAccounts acts;
+  FRetireValues->CollectAccounts(acts, true);
+  for (int i = 0; i < acts.Count(); ++i) aMsgs.Add(acts.Items(i)->Errors());
 }
 
 void TRetireCalcs::SetAccountIndexes() {

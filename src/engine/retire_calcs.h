@@ -24,6 +24,7 @@ class TLifeExpectancyValues;
 class TMemIniFile;
 class TLumpSumActs;
 class TRetireActMgr;
+class TRetireActMsgs;
 class TRetireAnnuityIncomeActs;
 class TRetireBaseAct;
 class TRetireCalcSettings;
@@ -99,6 +100,8 @@ public:
   // ---- Accounts ----
   static bool IsOtherAccount(const TRetireAccount* aAccount);
   bool IsActNameUnique(const std::string& aName) const;
+  // Appends the messages of every account of the projection.
+  void GetAccountMessages(TRetireActMsgs& aMsgs) const;
   void SetAccountIndexes();
   void ResetRequests();
   Currency HouseholdIncomeForYear(int aYear) const;

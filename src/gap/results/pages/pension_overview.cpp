@@ -4,14 +4,22 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "engine/retire_calcs.h"
+#include "db/modules/fed_pen_data_dm.h"
 #include "engine/retire_saving_values.h"
 #include "gap/results/db_option_grid_layout.h"
 #include "gap/results/overview_values.h"
+#include "gap/results/pages/db_fas_method_dialog.h"
 #include "gap/results/pages/db_option_grid.h"
+#include "gap/results/pages/overview_value_group.h"
 #include "model/accounts/act_notations.h"
 #include "model/accounts/pension/db_account.h"
 #include "model/accounts/pension/db_cash_account.h"
@@ -22,6 +30,7 @@
 #include "model/person/retire_person/retire_person.h"
 #include "platform/async/ui_queue.h"
 #include "plans/plan/pension_plan.h"
+#include "reports/gap_data/db_calcs_dm.h"
 #include "shared/amount_texts.h"
 #include "shared/duration_texts.h"
 #include "shared/ini_file.h"
@@ -29,6 +38,8 @@
 #include "shared/rtl/format.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/dock_site.h"
+#include "ui/framework/editors.h"
+#include "ui/framework/field_link.h"
 #include "ui/grid/grid_view.h"
 
 namespace kivu {
@@ -44,6 +55,19 @@ QLabel* NewLabel(const QString& aName, QWidget* aParent) {
   auto* label = new QLabel(aParent);
   label->setObjectName(aName);
   return label;
+}
+
+// One row a message: its type as the info, warning or error picture, the
+// account and the text.
+QTableWidget* NewMessageGrid(QWidget* aParent) {
+  auto* grid = new QTableWidget(0, 3, aParent);
+  grid->setObjectName("grdActMsgs");
+  grid->setHorizontalHeaderLabels({"", "Account", "Message"});
+  grid->verticalHeader()->hide();
+  grid->horizontalHeader()->setStretchLastSection(true);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setWordWrap(true);
+  return grid;
 }
 
 }  // namespace
@@ -84,15 +108,32 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, bool aAdvanced, TdmFed
   }
   layout->addWidget(FSSGroup);
 
+  FMsgGroup = new QGroupBox("Warnings and Errors for Accounts", FContent);
+  FMsgGroup->setObjectName("lgActMsgs");
+  auto* msgs = new QVBoxLayout(FMsgGroup);
+  FMsgGrid = NewMessageGrid(FMsgGroup);
+  msgs->addWidget(FMsgGrid);
+  FMsgGroup->hide();
+  layout->addWidget(FMsgGroup);
+
+  FDCGroup = AddGroup("Retirement Account", "lgDCRetirementAccount");
+  FSavingsGroup = AddGroup("Additional Savings", "lgDCAdditionalSavings");
+  FLifeBalanceGroup = AddGroup("Total Cash Balance at Life Expectancy by Account Type", "lgLifeExpectBalances");
+  for (TOverviewValueGroup* g : {FDCGroup, FSavingsGroup, FLifeBalanceGroup}) layout->addWidget(g);
+
   FDBGroup = new QGroupBox(FContent);
   FDBGroup->setObjectName("lgDBAnnualCalculation");
   auto* db = new QVBoxLayout(FDBGroup);
   auto* lines = new QWidget(FDBGroup);
   FDBLinesLayout = new QGridLayout(lines);
   db->addWidget(lines);
+  BuildFASCell(lines);
   FOptionsView = new kui::GridView(FDBGroup);
   db->addWidget(FOptionsView);
   layout->addWidget(FDBGroup);
+  FTSPGroup = AddGroup(QString::fromStdString(TRetireCalcSettings::TSPActName()), "lgTSP");
+  FLeaveGroup = AddGroup("Annual Leave Payout", "lgAnnualLeave");
+  for (TOverviewValueGroup* g : {FTSPGroup, FLeaveGroup}) layout->addWidget(g);
 
   FNotesGroup = new QGroupBox("Calculation Notes", FContent);
   FNotesGroup->setObjectName("lgDBNotes");
@@ -101,11 +142,29 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, bool aAdvanced, TdmFed
   FNotes->setWordWrap(true);
   notes->addWidget(FNotes);
   layout->addWidget(FNotesGroup);
+  FDebugGroup = new QGroupBox("Calculation Values", FContent);
+  FDebugGroup->setObjectName("lgDBDebugValues");
+  auto* debug = new QVBoxLayout(FDebugGroup);
+  FDebugTabs = new QTabWidget(FDebugGroup);
+  debug->addWidget(FDebugTabs);
+  FDebugGroup->hide();
+  layout->addWidget(FDebugGroup);
   layout->addStretch();
 
 }
 
+TOverviewValueGroup* TfrmPensionOverview::AddGroup(const QString& aTitle, const QString& aName) {
+  auto* group = new TOverviewValueGroup(aTitle, aName, FContent);
+  group->hide();
+  FGroups.push_back(group);
+  return group;
+}
+
 TfrmPensionOverview::~TfrmPensionOverview() {
+  if (FFASDialog) {
+    FFASDialog->OnClosed = nullptr;
+    delete FFASDialog.data();
+  }
   if (TMemIniFile* ini = SettingsIni()) {
     ini->WriteInteger(kSettingsSection, kDetailsKey, FDBDetailsDisplayOption);
     if (FOptionGrid && FDBGridSettingsLoaded) FOptionGrid->Layout().SaveSettings(*ini, GetSettingsCaption());
@@ -233,10 +292,15 @@ void TfrmPensionOverview::UpdateDisplay(TPensionActionState aState) {
   auto* retirePerson = dynamic_cast<TRetirePerson*>(&person);
   TPensionAccount* pension = retirePerson ? retirePerson->Pension() : nullptr;
   const int planType = pension ? pension->PlanType() : 0;
+  for (TOverviewValueGroup* group : FGroups) group->hide();
+  if (pension && pension->Dirty()) pension->Calculate();
   FDBGroup->setVisible(planType == 1);
+  if (retirePerson && (planType == 0 || planType == 2)) UpdateDCAct(*retirePerson);
   if (planType == 1) UpdateDBAct();
   ShowPanelFor(planType);
+  UpdateActMsgs();
   UpdateNotes();
+  UpdateDebugValues(pension ? retirePerson : nullptr);
   SetDirty(false);
 }
 
@@ -284,6 +348,8 @@ void TfrmPensionOverview::UpdateHeader() {
     add("", "", "", true, true);
   }
   WriteLifeExpectRows();
+  if (FdmPenData) FMonthsToWait = FdmPenData->MonthsToWait();
+  if (FdmDBCalcs) FdmDBCalcs->SetMonthsToWait(FMonthsToWait);
 }
 
 void TfrmPensionOverview::WriteLifeExpectRows() {
@@ -323,6 +389,8 @@ void TfrmPensionOverview::UpdateSocialSecurity() {
 }
 
 void TfrmPensionOverview::ClearDBLines() {
+  FDBLinesLayout->removeWidget(FFASCell);
+  FFASCell->hide();
   for (auto& [caption, value] : FDBLines) {
     delete caption;
     delete value;
@@ -375,16 +443,18 @@ void TfrmPensionOverview::UpdateDBAct() {
   if (rule && rule->CreditingMethod() == dbcmISS) {
     TDBActISSCrediting& ssil = act->SSIL();
     AddDBLine("Socal Security Integration Level", OverviewMoney(ssil.SSIL()));
-    AddDBLine(fas, OverviewMoney(act->FAS()));
+    AddFASLine(*act, Format("%s (%d Years)", {fas, rule->FASYears()}));
     const bool annual = act->UseAnnualCrediting();
     AddDBLine("Below SSIL", IntegrationPercentText(annual, annual ? ssil.CreditingFactorBelow() : ssil.BelowPercent()));
     AddDBLine("Above SSIL", IntegrationPercentText(annual, annual ? ssil.CreditingFactorAbove() : ssil.AbovePercent()));
     AddDBLine("Total Annual Value", OverviewMoney(act->PrePenaltyValue()));
   } else if (rule && rule->CreditingMethod() != dbcmNone) {
-    AddDBLine(fas, OverviewMoney(act->FAS()));
+    AddFASLine(*act, fas);
     AddDBLine(plan ? plan->Terms().Term(dbptPercentCrediting) : std::string("Percent Crediting"),
               TrimmedPercent(act->CreditingValue(), 4));
     AddDBLine("Annual Value", OverviewMoney(act->PrePenaltyValue()));
+  } else if (rule && rule->ShowFAS()) {
+    AddFASLine(*act, "Final Average Salary");
   }
   bool penaltyShown = false;
   TDBEarlyRetire& early = act->EarlyRetire();
@@ -408,6 +478,7 @@ void TfrmPensionOverview::UpdateDBAct() {
     if (cash->Active() && cash->RetireBalance() > Currency())
       AddDBLine(CashBalanceCaption(cash->ActName()), OverviewMoney(cash->RetireBalance()));
   }
+  if (plan && plan->IsFederalPlan()) UpdateFederal(*act);
   if (auto* fed = dynamic_cast<TFederalAccount*>(act)) {
     TFedSupplemental& supp = fed->Supplemental();
     if (supp.Active()) {
@@ -443,7 +514,7 @@ void TfrmPensionOverview::UpdateDBAct() {
   FOptionGrid->SetDBPerson(true);
   const bool percentOfPrimary = plan ? plan->Options().CalcsUsePercentOfPrimary() : true;
   FOptionGrid->ApplyLayout(taxMethod, percentOfPrimary);
-  const int months = 0;
+  const int months = MonthsToWait();
   FOptionGrid->SetSavingsCaptions(GetAddSavingsCaption(WorkingWith(), false, months),
                                   TDBOptionGridLayout::SavingsBandCaption(PensionConfig().AddSavingsFreq(),
                                                                           person->PayPerYear()));

@@ -15,13 +15,22 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QLabel;
+class QTableWidget;
+class QTabWidget;
+class QToolButton;
 
 namespace kivu {
 
 namespace kui {
+class CurrencyEdit;
+class FieldDataSet;
 class GridView;
 }
+class TDBAccount;
 class TDBOptionGrid;
+class TfrmDBFASMethod;
+class TOverviewValueGroup;
+class TRetirePerson;
 
 class TfrmPensionOverview : public TfrmDBCalcBaseFrame {
   Q_OBJECT
@@ -57,6 +66,16 @@ public:
   // The two option combos: stores the choices and rewrites the life
   // expectancy rows; a new savings frequency also recalculates.
   void OptionsChanged(QComboBox* aSource);
+  // Leaving the manual final-average-salary editor after typing into it.
+  void FASManualExit();
+  // Opens the final-average-salary method window under the control.
+  void SelectFASMethod(QWidget* aControl);
+  // The method window closed: stores what it changed.
+  void FASMethodClosed(TfrmDBFASMethod& aDialog);
+
+  // The client's and the spouse's rows of the client database (the main
+  // data module's unless set).
+  void SetPersonRow(TClientSpouse aCS, kui::FieldDataSet* aRow);
 
   // ---- What the page shows (read by tests and the printed report) ----
   QComboBox* LifeExpectCombo(bool aDBPanel) const { return aDBPanel ? FDBLifeExpect : FLifeExpect; }
@@ -67,10 +86,19 @@ public:
   int HeaderWrites() const { return FHeaderWrites; }
   int LifeExpectWrites() const { return FLifeExpectWrites; }
   std::vector<std::string> DBLines() const;
+  kui::CurrencyEdit* FASManualEdit() const { return FFASManual; }
+  QToolButton* FASMethodButton() const { return FFASMethodButton; }
+  TfrmDBFASMethod* FASMethodDialog() const;
+  // A group's rows ("caption|value|...") and notes; empty when it is hidden.
+  std::vector<std::string> GroupLines(const QString& aName) const;
+  // The account messages shown: "type|account|message".
+  std::vector<std::string> AccountMessages() const;
   TDBOptionData* OptionData() const { return FDBOptionsData.get(); }
   TDBOptionGrid* OptionGrid() const { return FOptionGrid.get(); }
   TPensionConfig& PensionConfig() const;
   int DBDetailsDisplayOption() const { return FDBDetailsDisplayOption; }
+  // The months before delayed savings start (the gap data module's).
+  int MonthsToWait() const { return FMonthsToWait; }
 
 private:
   struct THeaderRow {
@@ -89,6 +117,14 @@ private:
   void UpdateSocialSecurity();
   void UpdateDBAct();
   void UpdateNotes();
+  void UpdateActMsgs();
+  void UpdateDCAct(TRetirePerson& aPerson);
+  void UpdateFederal(TDBAccount& aAct);
+  void AddFASLine(TDBAccount& aAct, const std::string& aCaption);
+  void UpdateDebugValues(TRetirePerson* aPerson);
+  kui::FieldDataSet* PersonRow();
+  void BuildFASCell(QWidget* aParent);
+  TOverviewValueGroup* AddGroup(const QString& aTitle, const QString& aName);
   void AddDBLine(const std::string& aCaption, const std::string& aValue);
   void ClearDBLines();
   void ShowPanelFor(int aPlanType);
@@ -101,6 +137,7 @@ private:
   TRetireTaxMethod FLastTaxMethod = rtmNone;
   int FLoading = 0;
   int FDBDetailsDisplayOption = 0;
+  int FMonthsToWait = 0;
   int FShownPanelType = -1;
   int FHeaderWrites = 0;
   int FLifeExpectWrites = 0;
@@ -118,6 +155,23 @@ private:
   QGridLayout* FDBLinesLayout = nullptr;
   std::vector<std::pair<QLabel*, QLabel*>> FDBLines;
   kui::GridView* FOptionsView = nullptr;
+  QWidget* FFASCell = nullptr;
+  QLabel* FFASValue = nullptr;
+  kui::CurrencyEdit* FFASManual = nullptr;
+  QToolButton* FFASMethodButton = nullptr;
+  QPointer<TfrmDBFASMethod> FFASDialog;
+  kui::FieldDataSet* FPersonRows[2] = {};
+  std::unique_ptr<kui::FieldDataSet> FOwnPersonRows[2];
+  QGroupBox* FMsgGroup = nullptr;
+  QTableWidget* FMsgGrid = nullptr;
+  std::vector<TOverviewValueGroup*> FGroups;
+  TOverviewValueGroup* FDCGroup = nullptr;
+  TOverviewValueGroup* FSavingsGroup = nullptr;
+  TOverviewValueGroup* FLifeBalanceGroup = nullptr;
+  TOverviewValueGroup* FTSPGroup = nullptr;
+  TOverviewValueGroup* FLeaveGroup = nullptr;
+  QGroupBox* FDebugGroup = nullptr;
+  QTabWidget* FDebugTabs = nullptr;
   QGroupBox* FNotesGroup = nullptr;
   QLabel* FNotes = nullptr;
   QPointer<QWidget> FdpnlDBGridConfig;

@@ -8,10 +8,19 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QRadioButton>
+#include <QToolButton>
 
 #include "gap/results/db_option_household.h"
+#include "gap/results/pages/db_fas_method_dialog.h"
 #include "gap/results/pages/db_option_grid.h"
+#include "model/accounts/income_acts/lump_sum_act.h"
+#include "model/accounts/income_acts/lump_sum_acts.h"
+#include "model/accounts/retire_act_msgs.h"
+#include "model/calc_settings/retire_calc_settings.h"
 #include "shared/ini_file.h"
+#include "ui/framework/editors.h"
+#include "ui/framework/field_link.h"
 
 namespace kivu {
 namespace {
@@ -20,6 +29,7 @@ using test::DBOptionHousehold;
 
 class PensionOverviewTest : public ::testing::Test {
 protected:
+  explicit PensionOverviewTest(int aPlanID = test::kSurvivorOptionsPlan) : H(aPlanID) {}
   DBOptionHousehold H;
   TMemIniFile Ini;
   std::unique_ptr<TfrmDBCalcBaseFrame> Owned;
@@ -118,6 +128,113 @@ TEST_F(PensionOverviewTest, DetailsDisplayOptionIsKept) {
   Ini.WriteInteger("TfrmPensionOverview", "DBDetailsDisplayOption", 5);
   Create();
   EXPECT_EQ(Page->DBDetailsDisplayOption(), 0);
+}
+
+// The client's database row as the page writes it.
+class PensionOverviewFASTest : public PensionOverviewTest {
+protected:
+  kui::MemDataSet Row{{"DBFASMethod", "DBFASValue"}};
+  void SetUp() override {
+    Row.load({2, 90000.0});
+    Create();
+    Page->SetPersonRow(csClient, &Row);
+    Display();
+  }
+};
+
+TEST_F(PensionOverviewFASTest, ManualCellWritesTheValueOnlyWhenItChanged) {
+  kui::CurrencyEdit* edit = Page->FASManualEdit();
+  ASSERT_FALSE(edit->isHidden());
+  EXPECT_EQ(edit->text(), "$90,000");
+  edit->setText("90000");
+  edit->PostEditValue();
+  Page->FASManualExit();
+  EXPECT_EQ(Row.writes(), 0);
+
+  edit->setText("91234.56");
+  edit->PostEditValue();
+  Page->FASManualExit();
+  EXPECT_EQ(Row.writes(), 1);
+  EXPECT_DOUBLE_EQ(Row.value(Row.fieldIndex("DBFASValue")).toDouble(), 91234.56);
+  EXPECT_EQ(H.DBAct()->FASManual(), Currency(91234.56));
+  EXPECT_TRUE(Page->DataChanged());
+  ASSERT_FALSE(Recalcs.empty());
+  EXPECT_EQ(Recalcs.back(), pcvaAssignFromEditors);
+}
+
+TEST_F(PensionOverviewFASTest, MethodWindowStoresOnlyAChange) {
+  Page->SelectFASMethod(Page->FASMethodButton());
+  QPointer<TfrmDBFASMethod> dialog = Page->FASMethodDialog();
+  ASSERT_TRUE(dialog);
+  dialog->OkClick();  // nothing changed
+  EXPECT_FALSE(Page->DataChanged());
+  EXPECT_EQ(Row.writes(), 0);
+  EXPECT_TRUE(Recalcs.empty());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  Page->SelectFASMethod(Page->FASMethodButton());
+  dialog = Page->FASMethodDialog();
+  ASSERT_TRUE(dialog);
+  dialog->MethodButton(fasmSimple)->setChecked(true);
+  dialog->OkClick();
+  EXPECT_TRUE(Page->DataChanged());
+  EXPECT_EQ(Row.value(Row.fieldIndex("DBFASMethod")).toInt(), static_cast<int>(fasmSimple));
+  ASSERT_EQ(Recalcs.size(), 1u);
+  EXPECT_EQ(Recalcs[0], pcvaAssignFromEditors);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(dialog.isNull());
+  Display();
+  EXPECT_TRUE(Page->FASManualEdit()->isHidden());  // the method's value shows instead
+}
+
+// A client whose plan is the generic defined-contribution plan.
+class PensionOverviewDCTest : public PensionOverviewTest {
+protected:
+  static constexpr int kGenericDCPlan = 901;
+  PensionOverviewDCTest() : PensionOverviewTest(kGenericDCPlan) {}
+};
+
+TEST_F(PensionOverviewDCTest, RetirementAccountAndSavingsGroups) {
+  Create();
+  Display();
+  EXPECT_TRUE(Page->DBLines().empty());
+  const std::vector<std::string> account = Page->GroupLines("lgDCRetirementAccount");
+  ASSERT_EQ(account.size(), 3u);
+  EXPECT_EQ(account[0].rfind("Retirement Account Balance|$", 0), 0u) << account[0];
+  EXPECT_EQ(account[1].rfind("Average Retirement Monthly Payout|$", 0), 0u) << account[1];
+  EXPECT_EQ(account[2].rfind("Balance at Life Expectancy|", 0), 0u) << account[2];
+  const std::vector<std::string> savings = Page->GroupLines("lgDCAdditionalSavings");
+  ASSERT_GE(savings.size(), 4u);
+  EXPECT_EQ(savings[0].rfind("Additional Monthly Savings|$", 0), 0u) << savings[0];
+  EXPECT_EQ(savings[2].rfind("Lump Sum Now:|$", 0), 0u) << savings[2];
+  EXPECT_EQ(savings[3].rfind("Lump Sum at Retirement:|$", 0), 0u) << savings[3];
+  EXPECT_TRUE(Page->GroupLines("lgLifeExpectBalances").empty());  // tax-neutral
+}
+
+TEST_F(PensionOverviewDCTest, FlatTaxShowsPreAndAfterTaxBalancesWithoutCapitalGains) {
+  H.Calcs->Settings().SetTaxMethod(rtmFlatTax);
+  Create();
+  Display();
+  const std::vector<std::string> savings = Page->GroupLines("lgDCAdditionalSavings");
+  ASSERT_GE(savings.size(), 1u);
+  EXPECT_EQ(std::count(savings[0].begin(), savings[0].end(), '|'), 2);  // pre-tax and after-tax
+  const std::vector<std::string> balances = Page->GroupLines("lgLifeExpectBalances");
+  ASSERT_EQ(balances.size(), 2u);
+  EXPECT_EQ(balances[0].rfind("Pre-Tax|", 0), 0u);
+  EXPECT_EQ(balances[1].rfind("After-Tax|", 0), 0u);
+}
+
+TEST_F(PensionOverviewTest, AccountMessagesShowAlsoForAnAccountTheirErrorLeavesOut) {
+  Create();
+  Display();
+  EXPECT_TRUE(Page->AccountMessages().empty());
+  // A lump sum paid before the client retires is an error and keeps the
+  // account out of the projection; the page still says so.
+  H.Calcs->LumpSumActs().AddAccount(7, "Inheritance", Currency(5000), 0, 61, citClientAge);
+  Display();
+  const std::vector<std::string> msgs = Page->AccountMessages();
+  ASSERT_EQ(msgs.size(), 1u);
+  EXPECT_EQ(msgs[0].rfind(std::to_string(rmtError) + "|Inheritance|", 0), 0u) << msgs[0];
 }
 
 TEST(PensionOverviewClassTest, ClassAnswers) {
