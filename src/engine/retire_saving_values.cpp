@@ -143,6 +143,23 @@ void TRetireSavingValues::EnsureCalculated() {
   if (!FRetireCalcs.ActMgr().Calculating() && Dirty()) Calculate();
 }
 
+void TRetireSavingValues::EnsurePeriods() {
+  EnsureCalculated();
+  if (!FPeriodsMissing || FRetireCalcs.ActMgr().Calculating()) return;
+  // The savings step of the last run changed the months after the run, so
+  // the periods come from a new full run, not from those months.
+  const bool saved = FRollUpPeriods;
+  FRollUpPeriods = true;
+  FDirty = true;
+  try {
+    Calculate();
+  } catch (...) {
+    FRollUpPeriods = saved;
+    throw;
+  }
+  FRollUpPeriods = saved;
+}
+
 void TRetireSavingValues::AccountLeaving(TRetireAccount* aAct) {
   if (aAct == FSideFundAct.get()) return;
   FAccounts->Remove(aAct);
@@ -237,6 +254,8 @@ void TRetireSavingValues::RunProjection() {
   for (TRetireAccount* act : registered)
     if (mgr.IsValidAct(act)) act->AfterProjection();
   if (TRetireNeedBase* model = ActiveIncomeModel()) model->AfterCalculate();
+  FPeriodsMissing = !FRollUpPeriods;
+  if (FPeriodsMissing) return;
   RollUpPeriods();
   // Each year's result period shows the tax table it was taxed by.
   if (taxWise) FTaxWiseIncome->TaxationItems().CopyTaxTiersToPeriods(*FAnnualValues);
@@ -344,7 +363,7 @@ Currency TRetireSavingValues::RetirementIncomeForYear(int aYear) const {
   if (aYear < FRetireCalcs.FirstRetireYear()) return Currency();
   // The yearly taxation items of the tax-wise method are not kept yet.
   if (Settings().TaxMethod() == rtmTaxWise) return Currency();
-  if (FRetireCalcs.ActMgr().Calculating()) {
+  if (FRetireCalcs.ActMgr().Calculating() || FPeriodsMissing) {
     Currency total;
     for (int i = 0; i < FMonthlyValues->Count(); ++i) {
       const TRetireValuesTimePeriod& p = *FMonthlyValues->Items(i);
@@ -363,19 +382,19 @@ TRetireValuesMonthlyMonies& TRetireSavingValues::MonthlyValues() {
   return *FMonthlyValues;
 }
 TRetireValuesTimePeriods& TRetireSavingValues::AnnualValues() {
-  EnsureCalculated();
+  EnsurePeriods();
   return *FAnnualValues;
 }
 TRetireValuesTimePeriods& TRetireSavingValues::MonthlyAvgs() {
-  EnsureCalculated();
+  EnsurePeriods();
   return *FMonthlyAvgs;
 }
 TRetireValuesTimePeriod& TRetireSavingValues::Averages() {
-  EnsureCalculated();
+  EnsurePeriods();
   return *FAverages;
 }
 TRetireValuesTimePeriod& TRetireSavingValues::GetTotals() {
-  EnsureCalculated();
+  EnsurePeriods();
   return *FTotals;
 }
 Currency TRetireSavingValues::RetireSavingsNeeded() {

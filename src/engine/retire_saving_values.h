@@ -89,6 +89,12 @@ public:
   // How many times the projection has run.
   int CalculateCount() const { return FCalculateCount; }
   void Calculate();
+  // Off, a projection leaves its months unrolled into the yearly, average
+  // and total periods (callers that compare many alternatives read only the
+  // savings); reading one of those periods then runs the projection again
+  // in full. On by default.
+  void SetRollUpPeriods(bool aValue) { FRollUpPeriods = aValue; }
+  bool RollUpPeriodsOn() const { return FRollUpPeriods; }
 
   // ---- Results (each runs the projection first when it is stale) ----
   TRetireValuesMonthlyMonies& MonthlyValues();
@@ -168,6 +174,8 @@ public:
 
 private:
   void EnsureCalculated();
+  // EnsureCalculated, and the periods rolled up.
+  void EnsurePeriods();
   void ModelsChanged(TKIVUObject* aSender);
   // The savings needed of the method (the solvers' target).
   Currency SavingsNeededOf(TRetireTaxSavingsMethod aTaxMethod);
@@ -184,6 +192,8 @@ private:
   std::unique_ptr<TRetireAccounts> FAccounts;
   TNotifyEvent FOnChanged;
   bool FDirty = true;
+  bool FRollUpPeriods = true;
+  bool FPeriodsMissing = false;
   Currency FInitialNeed;
   std::unique_ptr<TRetireSideFundAct> FSideFundAct;
   std::unique_ptr<TRetireValuesMonthlyMonies> FMonthlyValues;

@@ -24,6 +24,17 @@ TROREquivalent::TROREquivalent(double aROR) : FROR(aROR) {
   }
 }
 
+const TROREquivalent& SharedROREquivalent(double aROR) {
+  constexpr std::size_t kMaxTables = 64;
+  thread_local std::vector<std::unique_ptr<TROREquivalent>> tables;
+  for (const auto& table : tables)
+    if (table->ROR() == aROR) return *table;  // exactly the rate: the same factors
+  auto table = std::make_unique<TROREquivalent>(aROR);
+  if (tables.size() >= kMaxTables) tables.erase(tables.begin());
+  tables.push_back(std::move(table));
+  return *tables.back();
+}
+
 double TROREquivalent::PeriodROR(int aDays, bool aLeapYear) const {
   const auto leap = static_cast<std::size_t>(aLeapYear ? 1 : 0);
   if (aDays >= MIN_MULTIDAY_DAYS && aDays <= MAX_MULTIDAY_DAYS)

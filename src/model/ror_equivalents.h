@@ -34,6 +34,11 @@ private:
   TMonthlyRORs FMonthlyRORs{};
 };
 
+// The table of a rate, built on the first request of that exact rate on
+// this thread and kept: accounts set their accumulators up anew on every
+// projection run, from a handful of rates. Raises like the constructor.
+const TROREquivalent& SharedROREquivalent(double aROR);
+
 class TROREquivalents : public TKIVUObject {
 public:
   int Count() const { return static_cast<int>(FItems.size()); }

@@ -38,11 +38,15 @@ class TActiveOptionRestore {
 public:
   TActiveOptionRestore(TDBAccount& aAct, TRetireCalcs& aCalcs, griddata::GridDataSource& aSource)
       : FAct(aAct), FCalcs(aCalcs), FSource(aSource), FIndex(aAct.ActiveOptionIdx()),
-        FExceptions(std::uncaught_exceptions()) {}
+        FRollUp(aCalcs.RetireValues().RollUpPeriodsOn()), FExceptions(std::uncaught_exceptions()) {
+    // The rows read only the savings of each option's run.
+    aCalcs.RetireValues().SetRollUpPeriods(false);
+  }
   TActiveOptionRestore(const TActiveOptionRestore&) = delete;
   TActiveOptionRestore& operator=(const TActiveOptionRestore&) = delete;
   ~TActiveOptionRestore() noexcept(false) {
     FAct.SetActiveOptionIdx(FIndex);
+    FCalcs.RetireValues().SetRollUpPeriods(FRollUp);
     // While a failure is already on its way out, a second one from the
     // refresh must not replace it (nor end the program).
     if (std::uncaught_exceptions() > FExceptions) {
@@ -66,6 +70,7 @@ private:
   TRetireCalcs& FCalcs;
   griddata::GridDataSource& FSource;
   int FIndex;
+  bool FRollUp;
   int FExceptions;
 };
 

@@ -118,7 +118,7 @@ void TBaseActAccumulator::AfterEndDateProcessing(PAccumDate, TPreRetireBalance*)
 
 void TBaseActAccumulator::SetROR(double aValue) {
   if (!ValuesDiffer(aValue, FROR)) return;
-  FRORTable = TROREquivalent(aValue);  // raises below -100 % before anything changes
+  FRORTable = SharedROREquivalent(aValue);  // raises below -100 % before anything changes
   FROR = aValue;
 }
 

@@ -208,7 +208,7 @@ protected:
   bool FHasERContrib = false;
   bool FUseRiskProfile = false;
   // Both factor tables (daily and 2..366 days, common and leap year).
-  TROREquivalent FRORTable{0.0};
+  TROREquivalent FRORTable = SharedROREquivalent(0.0);
   double FROR = 0;
   TOnGetEEDesiredContrib FOnGetEEDesiredContrib;
   TOnGetERContrib FOnGetERContrib;

@@ -1,6 +1,7 @@
 #include "shared/rtl/datetime.h"
 
 #include <cmath>
+#include <limits>
 
 #include "shared/rtl/exceptions.h"
 
@@ -75,7 +76,25 @@ TDateTime EncodeTime(int aHour, int aMin, int aSec, int aMSec) {
 void DecodeDate(TDateTime aDate, int& aYear, int& aMonth, int& aDay) {
   if (!std::isfinite(aDate) || aDate < -693593.0 || aDate >= 2958466.0)
     throw EConvertError("Invalid argument to date decode");
-  CivilFromDays(Trunc(aDate) - kUnixToSerial, aYear, aMonth, aDay);
+  // The projection decodes the same two dates (a birth date and the month's
+  // date) over and over: the last two days decoded on this thread are kept.
+  struct TDecoded {
+    std::int64_t Day = std::numeric_limits<std::int64_t>::min();
+    int Year = 0, Month = 0, DayOfMonth = 0;
+  };
+  thread_local TDecoded recent[2];
+  thread_local int older = 0;
+  const std::int64_t day = Trunc(aDate) - kUnixToSerial;
+  int hit = recent[0].Day == day ? 0 : recent[1].Day == day ? 1 : -1;
+  if (hit < 0) {
+    hit = older;
+    CivilFromDays(day, recent[hit].Year, recent[hit].Month, recent[hit].DayOfMonth);
+    recent[hit].Day = day;
+  }
+  older = 1 - hit;
+  aYear = recent[hit].Year;
+  aMonth = recent[hit].Month;
+  aDay = recent[hit].DayOfMonth;
 }
 
 void DecodeTime(TDateTime aTime, int& aHour, int& aMin, int& aSec, int& aMSec) {

@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 
+#include "engine/retire_values_time_period.h"
 #include "gap/results/db_option_household.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/exceptions.h"
@@ -103,6 +104,30 @@ TEST_F(DBOptionDataTest, EachOptionRunsTheProjectionAndTheActiveOptionComesBack)
   EXPECT_GE(H.Calcs->RetireValues().CalculateCount() - runs, 21);
   EXPECT_EQ(Act.ActiveOptionIdx(), before);
   EXPECT_FALSE(H.Calcs->RetireValues().Dirty());
+}
+
+TEST_F(DBOptionDataTest, RowsAreThoseOfFullRunsAndThePeriodsStayWhole) {
+  TRetireSavingValues& values = H.Calcs->RetireValues();
+  EXPECT_TRUE(values.RollUpPeriodsOn());
+  const Currency averageIncome = values.Averages().GetTotalIncome({}, {}, rittAfterTax, {});
+  const int years = values.AnnualValues().Count();
+  ASSERT_GT(years, 0);
+  const int active = Act.ActiveOptionIdx();
+  for (int r = 0; r < Data.RecordCount(); ++r) {
+    const TDBAccountGridOption& row = Data.GridData().Items(r);
+    SCOPED_TRACE(row.Name);
+    Act.SetActiveOptionIdx(Act.Options().IndexOf(Act.Options().ByID(row.ID)));
+    EXPECT_DOUBLE_EQ(row.SavingsToday, values.GetAddMonthlySavings(csClient, 0).ToDouble());
+    EXPECT_DOUBLE_EQ(row.SavingsInMonths, values.GetAddMonthlySavings(csClient, 2).ToDouble());
+  }
+  Act.SetActiveOptionIdx(active);
+  // A run without the roll-up rolls up in full when a period is read.
+  values.SetRollUpPeriods(false);
+  values.Invalidate();
+  values.SavingsNeededPreTax();
+  EXPECT_EQ(values.AnnualValues().Count(), years);
+  EXPECT_EQ(values.Averages().GetTotalIncome({}, {}, rittAfterTax, {}), averageIncome);
+  values.SetRollUpPeriods(true);
 }
 
 TEST_F(DBOptionDataTest, TaxWiseSavingsSplitIntoPreTaxAndAfterTax) {
