@@ -49,10 +49,11 @@ TEST_F(SeedLibraryTest, HoldsTheFederalAndGenericPlans) {
       {902, "Example Federal-Style Defined Benefit Plan", pptDB, 101, ppcGeneric},
       {903, "Example Survivor Options Plan", pptDB, 101, ppcRegionalPublic},
       {904, "Example Integrated Benefit Plan", pptDB, 101, ppcRegionalPublic},
+      {905, "Example Cash Accounts Plan", pptDB, 101, ppcRegionalPublic},
   };
   TPensionPlanAbstracts listed;
   FManager.GetPensionPlans(listed, {ppcUS}, false, false, {}, {});
-  EXPECT_EQ(listed.Count(), 9);
+  EXPECT_EQ(listed.Count(), 10);
   for (const TExpected& e : plans) {
     TPensionPlanAbstract* plan = listed.ByID(e.ID);
     ASSERT_NE(plan, nullptr) << e.ID;

@@ -18,6 +18,7 @@
 #include "model/accounts/income_acts/lump_sum_acts.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "script/libs/program_script_libraries.h"
 #include "shared/ini_file.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/field_link.h"
@@ -237,6 +238,29 @@ TEST_F(PensionOverviewTest, AccountMessagesShowAlsoForAnAccountTheirErrorLeavesO
   EXPECT_EQ(msgs[0].rfind(std::to_string(rmtError) + "|Inheritance|", 0), 0u) << msgs[0];
 }
 
+// A client whose plan keeps two cash sub-accounts beside the pension.
+class PensionOverviewCashTest : public PensionOverviewTest {
+protected:
+  static constexpr int kCashAccountsPlan = 905;
+  // The plan's scripts add the sub-accounts.
+  static void SetUpTestSuite() { RegisterProgramScriptLibraries(); }
+  PensionOverviewCashTest() : PensionOverviewTest(kCashAccountsPlan) {}
+};
+
+TEST_F(PensionOverviewCashTest, CashSubAccountsShowTheirBalancesAtRetirement) {
+  Create();
+  Display();
+  for (const std::string& e : H.DBAct()->ScriptErrors()) ADD_FAILURE() << e;
+  std::vector<std::string> captions;
+  for (const std::string& line : Page->DBLines()) {
+    if (line.find("Balance at Retirement|$") == std::string::npos) continue;
+    captions.push_back(line.substr(0, line.find('|')));
+    EXPECT_NE(line.substr(line.find('|')), "|$0") << line;
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"Estimated Deferred Account Balance at Retirement",
+                                                "Estimated Health Account Balance at Retirement"}));
+}
+
 TEST(PensionOverviewClassTest, ClassAnswers) {
   const TDBCalcFrameClass& c = TfrmPensionOverview::Class();
   EXPECT_EQ(c.ClassPageName(), "Overview");
@@ -248,3 +272,4 @@ TEST(PensionOverviewClassTest, ClassAnswers) {
 
 }  // namespace
 }  // namespace kivu
+
