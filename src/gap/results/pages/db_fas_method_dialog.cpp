@@ -38,6 +38,13 @@ QPushButton* AddButton(QDialogButtonBox& aBox, const char* aCaption, const char*
 
 }  // namespace
 
+void ConfigureFASEditor(kui::CurrencyEdit& aEdit, const char* aDisplayFormat) {
+  aEdit.Properties().DisplayFormat = aDisplayFormat;
+  aEdit.Properties().MinValue = Currency();
+  aEdit.Properties().MaxValue = Currency(kMaxFAS);
+  aEdit.SetNullable(false);
+}
+
 TfrmDBFASMethod::TfrmDBFASMethod(QWidget* aOwner, TDBAccount& aDBAct)
     : TKIVUBaseForm(aOwner, Qt::Tool), FDBAct(aDBAct) {
   setObjectName("frmDBFASMethod");
@@ -72,10 +79,7 @@ TfrmDBFASMethod::TfrmDBFASMethod(QWidget* aOwner, TDBAccount& aDBAct)
   FExactValue->setObjectName("lblExactValue");
   FManualValue = new kui::CurrencyEdit(group);
   FManualValue->setObjectName("curManualValue");
-  FManualValue->Properties().DisplayFormat = "$,0";
-  FManualValue->Properties().MinValue = Currency();
-  FManualValue->Properties().MaxValue = Currency(kMaxFAS);
-  FManualValue->SetNullable(false);
+  ConfigureFASEditor(*FManualValue, "$,0");
   FManualValue->SetValue(aDBAct.FASManual());
   addChoice(FSimple, "&Rounding Calculation Method", "rbSimple", 1, FSimpleValue);
   addChoice(FExact, "&Exact Calculation Method", "rbExact", 3, FExactValue);

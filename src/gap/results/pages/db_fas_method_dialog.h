@@ -19,6 +19,10 @@ namespace kui {
 class CurrencyEdit;
 }
 
+// A final-average-salary editor: whole currency units from 0 to 9,999,999,
+// never empty.
+void ConfigureFASEditor(kui::CurrencyEdit& aEdit, const char* aDisplayFormat);
+
 class TfrmDBFASMethod : public TKIVUBaseForm {
   Q_OBJECT
 public:

@@ -19,12 +19,6 @@
 
 namespace kivu {
 
-namespace {
-
-constexpr double kMaxFAS = 9999999;
-
-}  // namespace
-
 void TfrmPensionOverview::BuildFASCell(QWidget* aParent) {
   FFASCell = new QWidget(aParent);
   FFASCell->setObjectName("lliDBFAS");
@@ -35,10 +29,7 @@ void TfrmPensionOverview::BuildFASCell(QWidget* aParent) {
   cell->addWidget(FFASValue, 1, Qt::AlignRight);
   FFASManual = new kui::CurrencyEdit(FFASCell);
   FFASManual->setObjectName("curFASManual");
-  FFASManual->Properties().DisplayFormat = "$,0;($,0)";
-  FFASManual->Properties().MinValue = Currency();
-  FFASManual->Properties().MaxValue = Currency(kMaxFAS);
-  FFASManual->SetNullable(false);
+  ConfigureFASEditor(*FFASManual, "$,0;($,0)");
   cell->addWidget(FFASManual, 1);
   FFASMethodButton = new QToolButton(FFASCell);
   FFASMethodButton->setObjectName("btnSelectFASMethod");
