@@ -133,7 +133,8 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, bool aAdvanced, TdmFed
   layout->addWidget(FDBGroup);
   FTSPGroup = AddGroup(QString::fromStdString(TRetireCalcSettings::TSPActName()), "lgTSP");
   FLeaveGroup = AddGroup("Annual Leave Payout", "lgAnnualLeave");
-  for (TOverviewValueGroup* g : {FTSPGroup, FLeaveGroup}) layout->addWidget(g);
+  FSupplementGroup = AddGroup("FERS Supplement", "lgFERSSupplement");
+  for (TOverviewValueGroup* g : {FTSPGroup, FLeaveGroup, FSupplementGroup}) layout->addWidget(g);
 
   FNotesGroup = new QGroupBox("Calculation Notes", FContent);
   FNotesGroup->setObjectName("lgDBNotes");
@@ -479,16 +480,6 @@ void TfrmPensionOverview::UpdateDBAct() {
       AddDBLine(CashBalanceCaption(cash->ActName()), OverviewMoney(cash->RetireBalance()));
   }
   if (plan && plan->IsFederalPlan()) UpdateFederal(*act);
-  if (auto* fed = dynamic_cast<TFederalAccount*>(act)) {
-    TFedSupplemental& supp = fed->Supplemental();
-    if (supp.Active()) {
-      const TFersSupplementRow row = FersSupplementRow(supp);
-      AddDBLine("Social Security at Age 62", row.SSAge62);
-      AddDBLine("Years of Service (YOS)", row.YOS);
-      AddDBLine("÷", row.Divisor);
-      AddDBLine("Monthly Value", row.Monthly);
-    }
-  }
 
   // The payout options: rows rebuilt after the current event.
   if (!FDBOptionsData) {

@@ -170,6 +170,7 @@ private:
   TOverviewValueGroup* FLifeBalanceGroup = nullptr;
   TOverviewValueGroup* FTSPGroup = nullptr;
   TOverviewValueGroup* FLeaveGroup = nullptr;
+  TOverviewValueGroup* FSupplementGroup = nullptr;
   QGroupBox* FDebugGroup = nullptr;
   QTabWidget* FDebugTabs = nullptr;
   QGroupBox* FNotesGroup = nullptr;

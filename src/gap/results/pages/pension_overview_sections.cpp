@@ -20,6 +20,7 @@
 #include "model/accounts/pension/db_account.h"
 #include "model/accounts/pension/federal_account.h"
 #include "model/accounts/pension/federal/fed_leave.h"
+#include "model/accounts/pension/federal/fed_supplemental.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/person/retire_person/retire_person.h"
@@ -201,6 +202,18 @@ void TfrmPensionOverview::UpdateFederal(TDBAccount& aAct) {
     FLeaveGroup->AddNote(Format("%.0m (Assumes %d accumulated hours and an hourly pay of %m, both at retirement).",
                                 {leave.RetireAnnualLeave(), leave.HoursAtRetire(), leave.RetireHourlyRate()}));
     FLeaveGroup->show();
+  }
+  TFedSupplemental& supplement = fed->Supplemental();
+  FSupplementGroup->Clear();
+  if (supplement.Active()) {
+    // Social Security at 62 x years of service / 40 years = the monthly supplement.
+    const TFersSupplementRow row = FersSupplementRow(supplement);
+    FSupplementGroup->AddNote("The FERS Supplement was Calcualted Using the Following Formula");
+    FSupplementGroup->AddRow("", {"Social Security at Age 62", "x", "Years of Service (YOS)", "\u00F7", row.Divisor,
+                                  "=", "Monthly Value"});
+    FSupplementGroup->AddRow("", {row.SSAge62, "x", row.YOS, "\u00F7", "40", "=", row.Monthly});
+    FSupplementGroup->AddNote(supplement.GetFootnote());
+    FSupplementGroup->show();
   }
 }
 

@@ -16,6 +16,8 @@
 #include "gap/results/pages/db_option_grid.h"
 #include "model/accounts/income_acts/lump_sum_act.h"
 #include "model/accounts/income_acts/lump_sum_acts.h"
+#include "model/accounts/pension/federal/fed_supplemental.h"
+#include "model/accounts/pension/federal_account.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "script/libs/program_script_libraries.h"
@@ -259,6 +261,43 @@ TEST_F(PensionOverviewCashTest, CashSubAccountsShowTheirBalancesAtRetirement) {
   }
   EXPECT_EQ(captions, (std::vector<std::string>{"Estimated Deferred Account Balance at Retirement",
                                                 "Estimated Health Account Balance at Retirement"}));
+}
+
+// A client in FERS, the program's own seed plan.
+class PensionOverviewFERSTest : public PensionOverviewTest {
+protected:
+  static constexpr int kFERSPlan = 440;
+  PensionOverviewFERSTest() : PensionOverviewTest(kFERSPlan) {}
+  TFederalAccount& Federal() { return *dynamic_cast<TFederalAccount*>(H.DBAct()); }
+};
+
+TEST_F(PensionOverviewFERSTest, WithoutSupplementAndLeaveOnlyTheTSPBalancesShow) {
+  ASSERT_NE(dynamic_cast<TFederalAccount*>(H.DBAct()), nullptr);
+  Create();
+  Display();
+  ASSERT_FALSE(Federal().Supplemental().Active());  // retiring at 62
+  const std::vector<std::string> tsp = Page->GroupLines("lgTSP");
+  ASSERT_EQ(tsp.size(), 1u);
+  EXPECT_EQ(tsp[0].rfind("Projected Balance at Retirement|$", 0), 0u) << tsp[0];
+  EXPECT_TRUE(Page->GroupLines("lgAnnualLeave").empty());
+  EXPECT_TRUE(Page->GroupLines("lgFERSSupplement").empty());
+}
+
+TEST_F(PensionOverviewFERSTest, SupplementFormulaBeforeSixtyTwo) {
+  // Retiring at 61 in May 2027 after 28 years 11 months of service.
+  H.Calcs->Client().SetRetireAgeInt(61);
+  TFedSupplemental& supplement = Federal().Supplemental();
+  supplement.SetSSAge62Method(1);
+  supplement.SetSSAge62Value(Currency(1600));
+  Create();
+  Display();
+  ASSERT_TRUE(supplement.Active());
+  const std::vector<std::string> lines = Page->GroupLines("lgFERSSupplement");
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "|Social Security at Age 62|x|Years of Service (YOS)|\u00F7|40 YOS|=|Monthly Value");
+  // 1,600 x 29 whole years (28 years 11 months rounded) / 40.
+  EXPECT_EQ(lines[1], "|$1,600|x|29y|\u00F7|40|=|$1,160");
+  EXPECT_EQ(lines[2], "The FERS Supplement was Calcualted Using the Following Formula");
 }
 
 TEST(PensionOverviewClassTest, ClassAnswers) {
