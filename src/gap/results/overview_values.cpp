@@ -27,6 +27,19 @@ std::string IntegrationPercentText(bool aUseAnnualCrediting, double aPercent) {
   return aUseAnnualCrediting ? TrimmedPercent(aPercent, 4) : Format("%.4f%%", {aPercent});
 }
 
+TCreditingCells CreditingCells(bool aUseAnnualCrediting, bool aMaxPercentCreditingUsed, double aAnnualCrediting,
+                               double aCreditingYOS, double aCreditingValue) {
+  TCreditingCells cells;
+  if (aUseAnnualCrediting && !aMaxPercentCreditingUsed) {
+    cells.Crediting = TrimmedPercent(aAnnualCrediting, 4);
+    cells.Years = TrimmedValue(aCreditingYOS, 4);
+    cells.Hint = "Total Crediting: " + TrimmedPercent(aCreditingValue, 4);
+  } else {
+    cells.Crediting = TrimmedPercent(aCreditingValue, 4);
+  }
+  return cells;
+}
+
 bool ShowPrimaryValueLine(bool aPenaltyOrReductionShown, Currency aAnnualValue, Currency aPrePenaltyValue) {
   return aPenaltyOrReductionShown || CurrencyDiffers(aAnnualValue, aPrePenaltyValue);
 }

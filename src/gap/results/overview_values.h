@@ -23,6 +23,18 @@ std::string CashBalanceCaption(const std::string& aActName);
 // decimals) with annual crediting, else always four decimals ("12.5000%").
 std::string IntegrationPercentText(bool aUseAnnualCrediting, double aPercent);
 
+// The crediting panel's percent and years cells. With annual crediting that
+// did not reach the plan's maximum the panel shows the year's crediting
+// times the crediting service, with the total as the hint; otherwise only
+// the total crediting percent (Years empty: the years cell is hidden).
+struct TCreditingCells {
+  std::string Crediting;
+  std::string Years;
+  std::string Hint;
+};
+TCreditingCells CreditingCells(bool aUseAnnualCrediting, bool aMaxPercentCreditingUsed, double aAnnualCrediting,
+                               double aCreditingYOS, double aCreditingValue);
+
 // The "Calculated Annual Value for ..." line shows after a penalty or
 // reduction line, or when the primary option's annual value differs from
 // the pre-penalty value by a cent or more.

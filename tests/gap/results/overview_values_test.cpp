@@ -52,6 +52,25 @@ TEST(OverviewValuesTest, NotesNumberedAndDebugNotesOnlyWhenAsked) {
   EXPECT_EQ(CalculationNotesText(notes, true), "(1) First\n[Debug 2] Trace\n(3) Second");
 }
 
+TEST(OverviewValuesTest, CreditingCellsShowTheYearsOnlyForAnnualCreditingBelowTheMaximum) {
+  struct Case {
+    bool Annual, MaxUsed;
+    const char* Crediting;
+    const char* Years;
+    const char* Hint;
+  } cases[] = {
+      {true, false, "1.5%", "30.25", "Total Crediting: 45.375%"},
+      {true, true, "45.375%", "", ""},   // the maximum: only the total
+      {false, false, "45.375%", "", ""},
+  };
+  for (const Case& c : cases) {
+    const TCreditingCells cells = CreditingCells(c.Annual, c.MaxUsed, 1.5, 30.25, 45.375);
+    EXPECT_EQ(cells.Crediting, c.Crediting);
+    EXPECT_EQ(cells.Years, c.Years);
+    EXPECT_EQ(cells.Hint, c.Hint);
+  }
+}
+
 // 5 CFR 842.504(a): the supplement is the age-62 Social Security estimate
 // times the FERS civilian service rounded to the nearest whole year (at most
 // 40), over 40; six months or more round up.

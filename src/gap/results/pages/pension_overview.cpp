@@ -451,8 +451,14 @@ void TfrmPensionOverview::UpdateDBAct() {
     AddDBLine("Total Annual Value", OverviewMoney(act->PrePenaltyValue()));
   } else if (rule && rule->CreditingMethod() != dbcmNone) {
     AddFASLine(*act, fas);
-    AddDBLine(plan ? plan->Terms().Term(dbptPercentCrediting) : std::string("Percent Crediting"),
-              TrimmedPercent(act->CreditingValue(), 4));
+    const TCreditingCells cells = CreditingCells(act->UseAnnualCrediting(), act->MaxPercentCreditingUsed(),
+                                                 act->AnnualCrediting(), act->CreditingYOS(), act->CreditingValue());
+    AddDBLine(plan ? plan->Terms().Term(dbptPercentCrediting) : std::string("Percent Crediting"), cells.Crediting);
+    if (!cells.Hint.empty()) {
+      FDBLines.back().first->setToolTip(QString::fromStdString(cells.Hint));
+      FDBLines.back().second->setToolTip(QString::fromStdString(cells.Hint));
+    }
+    if (!cells.Years.empty()) AddDBLine("Years of Service", cells.Years);
     AddDBLine("Annual Value", OverviewMoney(act->PrePenaltyValue()));
   } else if (rule && rule->ShowFAS()) {
     AddFASLine(*act, "Final Average Salary");
