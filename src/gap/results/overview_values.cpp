@@ -27,6 +27,17 @@ std::string IntegrationPercentText(bool aUseAnnualCrediting, double aPercent) {
   return aUseAnnualCrediting ? TrimmedPercent(aPercent, 4) : Format("%.4f%%", {aPercent});
 }
 
+std::string IntegrationBelowCaption(TDBSSIFirstTierMethod aMethod, const std::string& aFASAbbr) {
+  return aMethod == dbssiftmFAS ? "Full " + aFASAbbr : "Below SSIL";
+}
+
+std::string IntegrationTierText(Currency aIncome, const std::string& aPercent, bool aUseAnnualCrediting,
+                                double aYOS, Currency aValue) {
+  std::string text = OverviewMoney(aIncome) + " x " + aPercent;
+  if (aUseAnnualCrediting) text += " x " + TrimmedValue(aYOS, 4);
+  return text + " = " + OverviewMoney(aValue);
+}
+
 TCreditingCells CreditingCells(bool aUseAnnualCrediting, bool aMaxPercentCreditingUsed, double aAnnualCrediting,
                                double aCreditingYOS, double aCreditingValue) {
   TCreditingCells cells;

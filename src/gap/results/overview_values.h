@@ -23,6 +23,15 @@ std::string CashBalanceCaption(const std::string& aActName);
 // decimals) with annual crediting, else always four decimals ("12.5000%").
 std::string IntegrationPercentText(bool aUseAnnualCrediting, double aPercent);
 
+// The integration panel's first tier caption: "Below SSIL", or "Full "
+// and the plan's abbreviation of the salary term when the first tier is
+// the whole final average salary.
+std::string IntegrationBelowCaption(TDBSSIFirstTierMethod aMethod, const std::string& aFASAbbr);
+// One tier of the integration panel: "$60,000 x 1.25% x 30 = $22,500", the
+// years only with annual crediting.
+std::string IntegrationTierText(Currency aIncome, const std::string& aPercent, bool aUseAnnualCrediting,
+                                double aYOS, Currency aValue);
+
 // The crediting panel's percent and years cells. With annual crediting that
 // did not reach the plan's maximum the panel shows the year's crediting
 // times the crediting service, with the total as the hint; otherwise only

@@ -52,6 +52,15 @@ TEST(OverviewValuesTest, NotesNumberedAndDebugNotesOnlyWhenAsked) {
   EXPECT_EQ(CalculationNotesText(notes, true), "(1) First\n[Debug 2] Trace\n(3) Second");
 }
 
+TEST(OverviewValuesTest, IntegrationTiers) {
+  EXPECT_EQ(IntegrationBelowCaption(dbssiftmIncomeBelowSSIL, "FAS"), "Below SSIL");
+  EXPECT_EQ(IntegrationBelowCaption(dbssiftmFAS, "HAS"), "Full HAS");
+  EXPECT_EQ(IntegrationTierText(Currency(60000), "1.25%", true, 30.5, Currency(22875)),
+            "$60,000 x 1.25% x 30.5 = $22,875");
+  EXPECT_EQ(IntegrationTierText(Currency(60000), "12.5000%", false, 30.5, Currency(7500)),
+            "$60,000 x 12.5000% = $7,500");
+}
+
 TEST(OverviewValuesTest, CreditingCellsShowTheYearsOnlyForAnnualCreditingBelowTheMaximum) {
   struct Case {
     bool Annual, MaxUsed;

@@ -446,8 +446,15 @@ void TfrmPensionOverview::UpdateDBAct() {
     AddDBLine("Socal Security Integration Level", OverviewMoney(ssil.SSIL()));
     AddFASLine(*act, Format("%s (%d Years)", {fas, rule->FASYears()}));
     const bool annual = act->UseAnnualCrediting();
-    AddDBLine("Below SSIL", IntegrationPercentText(annual, annual ? ssil.CreditingFactorBelow() : ssil.BelowPercent()));
-    AddDBLine("Above SSIL", IntegrationPercentText(annual, annual ? ssil.CreditingFactorAbove() : ssil.AbovePercent()));
+    const std::string fasAbbr = plan ? plan->Terms().TermAbbr(dbptFAS) : std::string("FAS");
+    AddDBLine(IntegrationBelowCaption(rule->SSIL().FirstTierMethod(), fasAbbr),
+              IntegrationTierText(ssil.BelowIncome(),
+                                  IntegrationPercentText(annual, annual ? ssil.CreditingFactorBelow() : ssil.BelowPercent()),
+                                  annual, ssil.YOS(), ssil.BelowValue()));
+    AddDBLine("Above SSIL",
+              IntegrationTierText(ssil.AboveIncome(),
+                                  IntegrationPercentText(annual, annual ? ssil.CreditingFactorAbove() : ssil.AbovePercent()),
+                                  annual, ssil.YOS(), ssil.AboveValue()));
     AddDBLine("Total Annual Value", OverviewMoney(act->PrePenaltyValue()));
   } else if (rule && rule->CreditingMethod() != dbcmNone) {
     AddFASLine(*act, fas);

@@ -300,6 +300,24 @@ TEST_F(PensionOverviewFERSTest, SupplementFormulaBeforeSixtyTwo) {
   EXPECT_EQ(lines[2], "The FERS Supplement was Calcualted Using the Following Formula");
 }
 
+// A client in the seed plan integrated with Social Security.
+class PensionOverviewIntegratedTest : public PensionOverviewTest {
+protected:
+  static constexpr int kIntegratedPlan = 904;
+  PensionOverviewIntegratedTest() : PensionOverviewTest(kIntegratedPlan) {}
+};
+
+TEST_F(PensionOverviewIntegratedTest, IntegrationPanelInsteadOfTheCreditingPanel) {
+  Create();
+  Display();
+  // 90,000 of salary, all below the level: 1.25% for each of 30 years.
+  EXPECT_EQ(Page->DBLines(), (std::vector<std::string>{"Socal Security Integration Level|$113,791",
+                                                       "Final Average Salary (3 Years)|$90,000",
+                                                       "Below SSIL|$90,000 x 1.25% x 30 = $33,750",
+                                                       "Above SSIL|$0 x 1.75% x 30 = $0",
+                                                       "Total Annual Value|$33,750"}));
+}
+
 TEST(PensionOverviewClassTest, ClassAnswers) {
   const TDBCalcFrameClass& c = TfrmPensionOverview::Class();
   EXPECT_EQ(c.ClassPageName(), "Overview");
