@@ -190,12 +190,15 @@ TEST_F(PensionOverviewFASTest, MethodWindowStoresOnlyAChange) {
   EXPECT_TRUE(Page->FASManualEdit()->isHidden());  // the method's value shows instead
 }
 
-// A client whose plan is the generic defined-contribution plan.
-class PensionOverviewDCTest : public PensionOverviewTest {
+// The page for a client in another plan of the seed library.
+template <int PlanID>
+class PensionOverviewPlanTest : public PensionOverviewTest {
 protected:
-  static constexpr int kGenericDCPlan = 901;
-  PensionOverviewDCTest() : PensionOverviewTest(kGenericDCPlan) {}
+  PensionOverviewPlanTest() : PensionOverviewTest(PlanID) {}
 };
+
+// The generic defined-contribution plan.
+using PensionOverviewDCTest = PensionOverviewPlanTest<901>;
 
 TEST_F(PensionOverviewDCTest, RetirementAccountAndSavingsGroups) {
   Create();
@@ -241,12 +244,10 @@ TEST_F(PensionOverviewTest, AccountMessagesShowAlsoForAnAccountTheirErrorLeavesO
 }
 
 // A client whose plan keeps two cash sub-accounts beside the pension.
-class PensionOverviewCashTest : public PensionOverviewTest {
+class PensionOverviewCashTest : public PensionOverviewPlanTest<905> {
 protected:
-  static constexpr int kCashAccountsPlan = 905;
   // The plan's scripts add the sub-accounts.
   static void SetUpTestSuite() { RegisterProgramScriptLibraries(); }
-  PensionOverviewCashTest() : PensionOverviewTest(kCashAccountsPlan) {}
 };
 
 TEST_F(PensionOverviewCashTest, CashSubAccountsShowTheirBalancesAtRetirement) {
@@ -264,10 +265,8 @@ TEST_F(PensionOverviewCashTest, CashSubAccountsShowTheirBalancesAtRetirement) {
 }
 
 // A client in FERS, the program's own seed plan.
-class PensionOverviewFERSTest : public PensionOverviewTest {
+class PensionOverviewFERSTest : public PensionOverviewPlanTest<440> {
 protected:
-  static constexpr int kFERSPlan = 440;
-  PensionOverviewFERSTest() : PensionOverviewTest(kFERSPlan) {}
   TFederalAccount& Federal() { return *dynamic_cast<TFederalAccount*>(H.DBAct()); }
 };
 
@@ -301,11 +300,7 @@ TEST_F(PensionOverviewFERSTest, SupplementFormulaBeforeSixtyTwo) {
 }
 
 // A client in the seed plan integrated with Social Security.
-class PensionOverviewIntegratedTest : public PensionOverviewTest {
-protected:
-  static constexpr int kIntegratedPlan = 904;
-  PensionOverviewIntegratedTest() : PensionOverviewTest(kIntegratedPlan) {}
-};
+using PensionOverviewIntegratedTest = PensionOverviewPlanTest<904>;
 
 TEST_F(PensionOverviewIntegratedTest, IntegrationPanelInsteadOfTheCreditingPanel) {
   Create();
