@@ -340,8 +340,30 @@ void TfrmPensionOverview::UpdateHeader() {
   add("", "", "", true, false);
   auto* person = dynamic_cast<TRetirePerson*>(&p);
   TPensionAccount* pension = person ? person->Pension() : nullptr;
-  if (pension && pension->PlanType() != 0 && pension->ShowYOS() && !pension->ShowCreditingAndQualifingYOS())
-    add("Years of Service (YOS)", Years(p.CurrentYOS()), Years(p.RetireYOS()), false, false);
+  auto* federal = dynamic_cast<TFederalAccount*>(pension);
+  const TDateTime today = Date();
+  if (pension && pension->PlanType() != 0 && pension->ShowYOS() && !pension->ShowCreditingAndQualifingYOS()) {
+    if (federal)
+      add("Years of Service (YOS)", federal->GetQualifyingServiceThrough(today).Text(),
+          federal->GetQualifyingService().Text(), false, false);
+    else
+      add("Years of Service (YOS)", Years(p.CurrentYOS()), Years(p.RetireYOS()), false, false);
+  }
+  auto* db = dynamic_cast<TDBAccount*>(pension);
+  if (db && pension->PlanType() != 0 && pension->ShowCreditingAndQualifingYOS()) {
+    if (federal) {
+      add("Qualifying YOS", federal->GetQualifyingServiceThrough(today).Text(),
+          federal->GetQualifyingService().Text(), false, false);
+      add("Crediting YOS", federal->GetCreditingServiceThrough(today).Text(), federal->GetCreditingService().Text(),
+          false, false);
+    } else {
+      add("Qualifying YOS", Years(db->QualifyingYOSThrough(today)), Years(db->QualifyingYOS()), false, false);
+      add("Crediting YOS", Years(db->CreditingYOSThrough(today)), Years(db->CreditingYOS()), false, false);
+    }
+  }
+  if (federal && pension->PlanType() == 1 && pension->Plan() && pension->Plan()->IsFederalPlan())
+    add("YOS Credited from Sick Leave", federal->GetSickLeaveServiceCurr().GetDescription(0),
+        federal->GetSickLeaveServiceAtRetire().GetDescription(0), false, false);
   if (FRetireCalcs->HasSpouse() || p.ShowSpouse()) {
     const TClientSpouse other = WorkingWith() == csClient ? csSpouse : csClient;
     add(GetPersonsFirstName(other), "", "", false, true);

@@ -280,6 +280,11 @@ TEST_F(PensionOverviewFERSTest, WithoutSupplementAndLeaveOnlyTheTSPBalancesShow)
   EXPECT_EQ(tsp[0].rfind("Projected Balance at Retirement|$", 0), 0u) << tsp[0];
   EXPECT_TRUE(Page->GroupLines("lgAnnualLeave").empty());
   EXPECT_TRUE(Page->GroupLines("lgFERSSupplement").empty());
+  // Federal service in years, months and days: employed 1 June 1998, today
+  // 15 March 2026, both days counted.
+  const std::string yos = HasCaption("Qualifying YOS") ? "Qualifying YOS" : "Years of Service (YOS)";
+  EXPECT_EQ(Page->HeaderValue(yos, 0), "27y 9m 15d");
+  EXPECT_TRUE(HasCaption("YOS Credited from Sick Leave"));
 }
 
 TEST_F(PensionOverviewFERSTest, SupplementFormulaBeforeSixtyTwo) {
