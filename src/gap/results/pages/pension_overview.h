@@ -4,6 +4,7 @@
 // at retirement (for a defined-benefit plan the survivor payout option grid)
 // and the calculation notes, with two side panels of options.
 #include <QPointer>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -91,6 +92,8 @@ public:
   TfrmDBFASMethod* FASMethodDialog() const;
   // A group's rows ("caption|value|...") and notes; empty when it is hidden.
   std::vector<std::string> GroupLines(const QString& aName) const;
+  // The captions of the debug values' tabs; empty while the group is hidden.
+  QStringList DebugTabs() const;
   // The account messages shown: "type|account|message".
   std::vector<std::string> AccountMessages() const;
   TDBOptionData* OptionData() const { return FDBOptionsData.get(); }

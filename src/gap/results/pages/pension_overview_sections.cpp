@@ -254,4 +254,11 @@ void TfrmPensionOverview::UpdateDebugValues(TRetirePerson* aPerson) {
   FDebugGroup->setVisible(FDebugTabs->count() > 0);
 }
 
+QStringList TfrmPensionOverview::DebugTabs() const {
+  QStringList tabs;
+  if (FDebugGroup->isHidden()) return tabs;
+  for (int i = 0; i < FDebugTabs->count(); ++i) tabs << FDebugTabs->tabText(i);
+  return tabs;
+}
+
 }  // namespace kivu

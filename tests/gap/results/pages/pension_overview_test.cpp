@@ -22,6 +22,7 @@
 #include "model/calc_settings/retire_calc_settings.h"
 #include "script/libs/program_script_libraries.h"
 #include "shared/ini_file.h"
+#include "ui/framework/base_form.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/field_link.h"
 
@@ -262,6 +263,22 @@ TEST_F(PensionOverviewCashTest, CashSubAccountsShowTheirBalancesAtRetirement) {
   }
   EXPECT_EQ(captions, (std::vector<std::string>{"Estimated Deferred Account Balance at Retirement",
                                                 "Estimated Health Account Balance at Retirement"}));
+}
+
+// The generic defined-benefit plan, whose scripts keep a plan global.
+class PensionOverviewScriptedTest : public PensionOverviewPlanTest<900> {
+protected:
+  static void SetUpTestSuite() { RegisterProgramScriptLibraries(); }
+  void TearDown() override { TKIVUBaseForm::SetDebugMode(false); }
+};
+
+TEST_F(PensionOverviewScriptedTest, ScriptValuesShowOnlyInDebugMode) {
+  Create();
+  Display();
+  EXPECT_TRUE(Page->DebugTabs().isEmpty());
+  TKIVUBaseForm::SetDebugMode(true);
+  Display();
+  EXPECT_TRUE(Page->DebugTabs().contains("Global Vars")) << Page->DebugTabs().join(",").toStdString();
 }
 
 // A client in FERS, the program's own seed plan.
