@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "db/modules/fed_pen_data_dm.h"
+#include "db/modules/gap_fed_reports_dm.h"
 #include "db/modules/master_dm.h"
 #include "gap/windows/ss_update_value_dlg.h"
 #include "engine/retire_calcs.h"
@@ -18,6 +19,8 @@
 #include "plans/plan/pension_plan.h"
 #include "plans/report/db_act_reporting.h"
 #include "plans/report/db_plan_descrip.h"
+#include "reports/engine/pipeline.h"
+#include "reports/gap_data/db_calcs_dm.h"
 #include "gap/settings/gap_dist_priority.h"
 #include "gap/settings/pension_config.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -472,6 +475,20 @@ void TfrmGapAnalysis::AfterPrintPrepared() {
 }
 
 void TfrmGapAnalysis::GetReportGraphics(TKIVUReportGraphics& aRGL) { FCalcPages.GetGraphics(aRGL); }
+
+void TfrmGapAnalysis::AddReportPipelines(report::PipelineSet& aPipelines) {
+  for (TframeBaseAdvPension* page : FCalcPages)
+    if (auto* calcs = dynamic_cast<TframeFederalCalcs*>(page)) {
+      if (calcs->dmPenCalcs())
+        for (report::Pipeline* pipeline : calcs->dmPenCalcs()->Pipelines()) aPipelines.Add(*pipeline);
+      if (calcs->dmFedReports())
+        for (report::Pipeline* pipeline : calcs->dmFedReports()->Pipelines()) aPipelines.Add(*pipeline);
+    }
+  if (FdmDBReporting) {
+    const report::PipelineSet planReports = FdmDBReporting->Pipelines();
+    for (report::Pipeline* pipeline : planReports.Items()) aPipelines.Add(*pipeline);
+  }
+}
 
 bool TfrmGapAnalysis::HandleMessage(kui::MessageEvent& aMsg) {
   switch (aMsg.Msg) {

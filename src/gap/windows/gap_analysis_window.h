@@ -101,6 +101,8 @@ public:
   void AfterPrint(QObject* aSender) override;
   void AfterPrintPrepared() override;
   void GetReportGraphics(TKIVUReportGraphics& aRGL) override;
+  // The gap report data, the federal report data and the plan report data.
+  void AddReportPipelines(report::PipelineSet& aPipelines) override;
   // The Calculations page when it is the active tab.
   TframeFederalCalcs* ActiveCalcsPage() const;
   // The defined-benefit plan report module (null until first needed).

@@ -13,6 +13,10 @@
 
 namespace kivu {
 
+namespace report {
+class PipelineSet;
+}
+
 class TKIVUCalculatorReports;
 class TReportsSetup;
 class TSelectedReport;
@@ -90,6 +94,8 @@ public:
   }
   virtual void AfterPrint(QObject* aSender) { (void)aSender; }
   virtual void GetReportGraphics(TKIVUReportGraphics& aRGL) = 0;
+  // The pipelines of the window's report data that its templates read.
+  virtual void AddReportPipelines(report::PipelineSet& aPipelines) { (void)aPipelines; }
   virtual void CheckSelectedReports(QObject* aSender, const std::string& aReportType, const TSelectedReport& aReport,
                                     TSelectedReports& aSelectedReports) {
     (void)aSender, (void)aReportType, (void)aReport, (void)aSelectedReports;

@@ -166,12 +166,8 @@ protected:
     fs::remove_all(Folder, ignored);
   }
   TframeFederalCalcs& Open() {
-    Page = std::make_unique<TframeFederalCalcs>(nullptr, Calcs.get(), nullptr);
-    Page->OnGetIsActivePage = [](TframeBaseAdvPension*, bool& aActive) { aActive = true; };
-    kui::DrainQueuedCalls();
-    Page->resize(800, 500);
-    Page->show();
-    Page->AfterShow();
+    Page.reset();
+    Page = OpenCalculationsPage(*Calcs);
     PrintingPage() = Page.get();
     return *Page;
   }

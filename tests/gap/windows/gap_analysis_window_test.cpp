@@ -15,6 +15,7 @@
 #include "gap/input/pages/fed_savings_page.h"
 #include "plans/report/db_act_reporting.h"
 #include "plans/report/text_parser.h"
+#include "reports/engine/pipeline.h"
 #include "gap/scenarios/frames/quick_tool_page.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_test_pages.h"
@@ -322,6 +323,11 @@ TEST_F(GapAnalysisWindow, ReportsAreAnsweredOnlyFromTheCalculationsPage) {
   EXPECT_TRUE(Window->PreparePrint());
   EXPECT_TRUE(Window->HasPrintConfig());
   EXPECT_FALSE(Window->CustomHandlePrinting());
+  // The report run reads the gap, federal and plan report data.
+  report::PipelineSet pipelines;
+  Window->AddReportPipelines(pipelines);
+  for (const char* name : {"plGapClientSpouse", "plPlanContribLimits", "plFedRptClientSpouse", "plDBRptAccounts"})
+    EXPECT_NE(pipelines.Find(name), nullptr) << name;
 }
 
 }  // namespace
