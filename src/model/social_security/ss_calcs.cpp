@@ -120,6 +120,9 @@ void TSocialSecurityCalcs::Calculate() {
   GenerateScenarios();
   ApplySavedScenarioTags();
   FCalcState = csCalculating;
+  // A present-value comparison reads every month of every scenario.
+  FGeneratedScenarios->SetBuildMonths(FData->FCalcAnalysis != sscaNone ||
+                                      FGeneratedScenarios->CompareIncomeMethod() != sscaNone);
   try {
     FGeneratedScenarios->CalculateAll(FPool, FNow);
   } catch (...) {

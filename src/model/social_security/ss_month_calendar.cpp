@@ -40,4 +40,9 @@ int TSSMonthCalendar::IndexOf(TDateTime aFirstOfMonth) const {
   return (YearOf(aFirstOfMonth) - FFirstYear) * 12 + MonthOf(aFirstOfMonth) - FFirstMonth;
 }
 
+TSSMonthCalendar& SSThreadCalendar(TClientSpouse aCS) {
+  thread_local TSSMonthCalendar calendars[2];
+  return calendars[aCS == csSpouse ? 1 : 0];
+}
+
 }  // namespace kivu

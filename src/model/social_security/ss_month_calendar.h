@@ -6,6 +6,7 @@
 // month by month.
 #include <vector>
 
+#include "model/model_enums.h"
 #include "model/social_security/ss_account_enums.h"
 #include "model/social_security/ss_monthly_incomes.h"
 
@@ -35,5 +36,9 @@ private:
   TSSPaymentDayOfMonth FStep = ssdom2ndWed;
   int FFirstYear = 0, FFirstMonth = 0, FLastYear = 0;
 };
+
+// This thread's calendar of the client's or the spouse's months, kept from
+// scenario to scenario (every month walked lies from today's month on).
+TSSMonthCalendar& SSThreadCalendar(TClientSpouse aCS);
 
 }  // namespace kivu

@@ -1,0 +1,220 @@
+// A scenario's totals without its months. A comparison of thousands of
+// scenarios reads only each one's lifetime income and first and last months;
+// building every month of each is most of the cost of the sweep. Without the
+// earnings test and with only file, spousal, survivor and current-benefit
+// actions a person's payment stays the same from one change of the actions in
+// effect (or of the year's COLA, or the end of life) to the next, so the walk
+// goes from change to change, working each run of months out as the month
+// engine works out its first month, and sums the months as the month list
+// sums them. The months themselves are built when first asked for.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/social_security/ss_month_calendar.h"
+#include "model/social_security/ss_scenario.h"
+#include "shared/month_boundaries.h"
+
+namespace kivu {
+
+namespace {
+
+// One person's state during the walk; each thread keeps two from scenario
+// to scenario.
+struct TTotalsPerson {
+  TSSPersonScenario* Part = nullptr;
+  const TSSPerson* Who = nullptr;
+  const TSSMonthCalendar* Calendar = nullptr;
+  bool Active = false, TakesPart = false, HasErrors = false;
+  TDateTime EndDate = -1, StartDate = -1;
+  int NextActionDate = kSSNoNextActionDate;
+  std::vector<TSSAction*> InEffect;
+  TSSScenarioIncomeTypes Entries;
+  std::vector<double> Paid;
+  TSSGrowthCache Growth;
+  // The month's payment while the actions in effect stay the same.
+  bool HasEntries = false, PastEnd = false;
+  double Value = 0;
+
+  TTotalsPerson() {
+    InEffect.reserve(8);
+    Entries.Reserve(8);
+    Paid.reserve(8);
+  }
+};
+
+// Whole-dollar amounts below this sum exactly in a double in any order.
+constexpr double kExactSumLimit = 4503599627370496.0;  // 2^52
+
+// Adds aCount months of aValue to aTotal as one after the other would.
+double AddMonths(double aTotal, double aValue, int aCount) {
+  const double many = aValue * aCount;
+  if (aValue == std::floor(aValue) && aTotal == std::floor(aTotal) &&
+      std::fabs(aTotal) + std::fabs(many) < kExactSumLimit)
+    return aTotal + many;
+  for (int i = 0; i < aCount; ++i) aTotal += aValue;
+  return aTotal;
+}
+
+bool MonthEngineAction(TSSActionType aType) {
+  return aType != ssaFile && aType != ssaSpousal && aType != ssaSurvivor && aType != ssaCurrBenefits;
+}
+
+}  // namespace
+
+bool TSSScenario::TotalsSuffice(TDateTime aStart) const {
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    if (cs == csSpouse && !HasSpouse()) continue;
+    const TSSActions& actions = GetPerson(cs).Actions();
+    for (int i = 0; i < actions.Count(); ++i)
+      if (MonthEngineAction(actions.Items(i)->ActionType())) return false;
+    if (FData->GetPerson(cs).EarningsTestMayApply(aStart, FNow)) return false;
+  }
+  return true;
+}
+
+void TSSScenario::CalculateTotals() {
+  if (!FIsDirty1) return;
+  TDateTime start;
+  int lastYear;
+  RunSpan(start, lastYear);
+  if (!TotalsSuffice(start)) {
+    Calculate();
+    return;
+  }
+  const TDateTime today = DateOf(FNow);
+  const double cola = FData->EffectiveCOLA();
+  thread_local TTotalsPerson persons[2];
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    TTotalsPerson& p = persons[cs == csSpouse ? 1 : 0];
+    p.Part = &GetPerson(cs);
+    p.Who = &FData->GetPerson(cs);
+    p.Part->FMonthlyIncomes.Clear();
+    p.Part->FTotals = {};
+    p.Active = cs == csClient || HasSpouse();
+    p.HasErrors = p.Part->HasErrors(FNow);
+    p.Growth.Clear();
+    p.Calendar = nullptr;
+  }
+  const bool inError = persons[0].HasErrors || (HasSpouse() && persons[1].HasErrors);
+  const int count = HasSpouse() ? 2 : 1;
+  if (!inError) {
+    for (int i = 0; i < count; ++i) {
+      TSSMonthCalendar& calendar = SSThreadCalendar(i == 1 ? csSpouse : csClient);
+      calendar.Prepare(persons[i].Who, persons[i].Who->FSSDayOfMonth, today, lastYear);
+      persons[i].Calendar = &calendar;
+    }
+    const TSSMonthCalendar& months = *persons[0].Calendar;
+    auto gather = [&](TTotalsPerson& p, int aMonth) {
+      if (p.TakesPart) p.Part->Actions().GetActionsForDate(months.At(aMonth).First, p.InEffect, p.NextActionDate);
+    };
+    // The month's entries and payment, and each action's first payment.
+    auto price = [&](TTotalsPerson& p, int aMonth, int aExponent) {
+      p.Entries.Clear();
+      const TSSAction* prev = nullptr;
+      for (TSSAction* a : p.InEffect) {
+        SSAddMonthEntry(p.Entries, prev, *a, p.Growth.Grown(*a, aExponent, cola));
+        prev = a;
+      }
+      p.HasEntries = p.Entries.Count() > 0;
+      if (!p.HasEntries) return;
+      p.PastEnd = months.At(aMonth).First > p.EndDate;
+      SSSplitMonthPayment(p.Entries, p.PastEnd, p.Paid);
+      TSSIncomeTypes kinds;
+      for (int k = 0; k < p.Entries.Count(); ++k) {
+        TSSAction& a = *p.Entries.Items(k).FAction;
+        const double paid = p.Paid[static_cast<std::size_t>(k)];
+        kinds.Add(a.ActionType(), paid);
+        if (a.IncomeFV() == 0) a.SetIncomeFV(paid);
+      }
+      p.Value = kinds.Total();
+    };
+    auto book = [](TTotalsPerson& p, int aFirst, int aCount) {
+      TSSPersonTotals& t = p.Part->FTotals;
+      const TSSMonthStamp& first = p.Calendar->At(aFirst).Pay;
+      const TSSMonthStamp& last = p.Calendar->At(aFirst + aCount - 1).Pay;
+      if (t.Months == 0) {
+        t.FirstDate = first.Date;
+        t.FirstAge = first.Age;
+        t.FirstYear = first.Year;
+      }
+      t.LastDate = last.Date;
+      t.LastYear = last.Year;
+      t.Months += aCount;
+      t.Income = AddMonths(t.Income, p.Value, aCount);
+    };
+
+    for (int year = YearOf(start); year <= lastYear; ++year) {
+      TDateTime yearLast = -1;
+      bool anyone = false;
+      TDateTime month = 0;
+      for (int i = 0; i < count; ++i) {
+        TTotalsPerson& p = persons[i];
+        const TSSPerson& who = *p.Who;
+        if (year < who.FLifeExpectYear)
+          p.EndDate = EncodeDate(year, 12, 31);
+        else if (year == who.FLifeExpectYear)
+          p.EndDate = who.FLifeExpectDate;
+        else
+          p.EndDate = -1;
+        p.StartDate = p.EndDate > 0 ? start : -1;
+        const TSSActions& actions = p.Part->Actions();
+        p.TakesPart = p.Active && actions.Count() > 0 && p.EndDate >= actions.First()->Date() && !p.HasErrors;
+        p.InEffect.clear();
+        p.HasEntries = false;
+        p.NextActionDate = kSSNoNextActionDate;
+        yearLast = std::max(yearLast, p.EndDate);
+        if (p.TakesPart) {
+          month = anyone ? std::min(month, p.StartDate) : p.StartDate;
+          anyone = true;
+        }
+      }
+      start = EncodeDate(year + 1, 1, 1);
+      if (!anyone) continue;
+      int m = months.IndexOf(FirstDayOfMonth(month));
+      bool walk = true;
+      for (;;) {
+        bool inEffect = false;
+        for (int i = 0; i < count; ++i) {
+          gather(persons[i], m);
+          inEffect = inEffect || !persons[i].InEffect.empty();
+        }
+        if (inEffect) break;
+        ++m;
+        if (months.At(m).First > yearLast) {
+          walk = false;
+          break;
+        }
+      }
+      if (!walk) continue;
+      const int exponent = std::max(0, year - FCurrYear);
+      for (int i = 0; i < count; ++i) price(persons[i], m, exponent);
+      while (months.At(m).First <= yearLast) {
+        // The run of months up to the next change of anyone's payment.
+        int end = m + 1;
+        for (;; ++end) {
+          const TSSCalendarMonth& next = months.At(end);
+          if (next.First > yearLast) break;
+          bool change = false;
+          for (int i = 0; i < count; ++i) {
+            const TTotalsPerson& p = persons[i];
+            if (p.NextActionDate <= next.Day || (p.HasEntries && (next.First > p.EndDate) != p.PastEnd)) change = true;
+          }
+          if (change) break;
+        }
+        for (int i = 0; i < count; ++i)
+          if (persons[i].HasEntries) book(persons[i], m, end - m);
+        m = end;
+        if (months.At(m).First > yearLast) break;
+        for (int i = 0; i < count; ++i)
+          if (persons[i].NextActionDate <= months.At(m).Day) gather(persons[i], m);
+        for (int i = 0; i < count; ++i) price(persons[i], m, exponent);
+      }
+    }
+  }
+  FIsDirty1 = false;
+  FMonthsPending = true;
+  if (!inError) FCalcTimeValue = true;
+}
+
+}  // namespace kivu
