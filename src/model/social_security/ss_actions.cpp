@@ -99,10 +99,19 @@ int TSSActions::Add(std::unique_ptr<TSSAction> aItem) {
 }
 
 void TSSActions::SortByDate() {
-  std::stable_sort(FItems.begin(), FItems.end(), [](const auto& a, const auto& b) {
-    if (a->DateInt() != b->DateInt()) return a->DateInt() < b->DateInt();
-    return SameDayRank(a->ActionType()) < SameDayRank(b->ActionType());
-  });
+  auto before = [](const TSSAction& a, const TSSAction& b) {
+    if (a.DateInt() != b.DateInt()) return a.DateInt() < b.DateInt();
+    return SameDayRank(a.ActionType()) < SameDayRank(b.ActionType());
+  };
+  // An insertion sort: stable like any other, in place, and quick on the few,
+  // mostly ordered actions of a person (the generator adds them by the thousand).
+  for (std::size_t i = 1; i < FItems.size(); ++i) {
+    if (!before(*FItems[i], *FItems[i - 1])) continue;
+    std::unique_ptr<TSSAction> item = std::move(FItems[i]);
+    std::size_t j = i;
+    for (; j > 0 && before(*item, *FItems[j - 1]); --j) FItems[j] = std::move(FItems[j - 1]);
+    FItems[j] = std::move(item);
+  }
 }
 
 TSSAction* TSSActions::GetActionByType(TSSActionType aType) const {

@@ -37,13 +37,22 @@ void CandidateKeys(const TSSActions& aActions, std::vector<std::uint32_t>& aKeys
 }  // namespace
 
 void TSSScenarioIndex::Add(const TSSScenario& aScenario, int aIndex) {
-  FBuckets[Key(FirstComparableKey(aScenario.Client().Actions()), FirstComparableKey(aScenario.Spouse().Actions()))]
-      .push_back(aIndex);
+  if (aIndex < 0) return;
+  if (static_cast<std::size_t>(aIndex) >= FNext.size()) FNext.resize(static_cast<std::size_t>(aIndex) + 1, -1);
+  FNext[static_cast<std::size_t>(aIndex)] = -1;
+  const std::uint64_t key =
+      Key(FirstComparableKey(aScenario.Client().Actions()), FirstComparableKey(aScenario.Spouse().Actions()));
+  const auto [bucket, created] = FBuckets.try_emplace(key, TBucket{aIndex, aIndex});
+  if (!created) {
+    FNext[static_cast<std::size_t>(bucket->second.Last)] = aIndex;
+    bucket->second.Last = aIndex;
+  }
   ++FCount;
 }
 
 void TSSScenarioIndex::Rebuild(const TSSScenarios& aList) {
   Clear();
+  FNext.reserve(static_cast<std::size_t>(aList.Count()));
   for (int i = 0; i < aList.Count(); ++i) Add(*aList.Items(i), i);
 }
 
@@ -57,9 +66,8 @@ int TSSScenarioIndex::FindMatching(const TSSScenarios& aList, const TSSScenario&
     for (std::uint32_t s : spouseKeys) {
       const auto found = FBuckets.find(Key(c, s));
       if (found == FBuckets.end()) continue;
-      // Each bucket is in list order: its first match is its earliest.
-      for (int index : found->second) {
-        if (index >= best) break;
+      // Each chain is in list order: its first match is its earliest.
+      for (int index = found->second.First; index >= 0 && index < best; index = FNext[static_cast<std::size_t>(index)]) {
         if (TSSScenarios::SameScenario(*aList.Items(index), aCandidate)) {
           best = index;
           break;

@@ -18,6 +18,7 @@ class TSSScenarioIndex {
 public:
   void Clear() {
     FBuckets.clear();
+    FNext.clear();
     FCount = 0;
   }
   // How many scenarios were filed (the list's count while in step with it).
@@ -31,7 +32,13 @@ public:
   int FindMatching(const TSSScenarios& aList, const TSSScenario& aCandidate) const;
 
 private:
-  std::unordered_map<std::uint64_t, std::vector<int>> FBuckets;
+  // Each key's first and last position; the positions under one key are
+  // chained in list order through FNext (-1 ends a chain).
+  struct TBucket {
+    int First, Last;
+  };
+  std::unordered_map<std::uint64_t, TBucket> FBuckets;
+  std::vector<int> FNext;
   int FCount = 0;
 };
 
