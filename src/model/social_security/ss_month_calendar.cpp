@@ -37,7 +37,7 @@ void TSSMonthCalendar::Prepare(const TSSBasePerson* aAgePerson, TSSPaymentDayOfM
 }
 
 int TSSMonthCalendar::IndexOf(TDateTime aFirstOfMonth) const {
-  return (YearOf(aFirstOfMonth) - FFirstYear) * 12 + MonthOf(aFirstOfMonth) - FFirstMonth;
+  return IndexOfMonth(YearOf(aFirstOfMonth), MonthOf(aFirstOfMonth));
 }
 
 TSSMonthCalendar& SSThreadCalendar(TClientSpouse aCS) {

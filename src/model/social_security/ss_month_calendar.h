@@ -27,6 +27,8 @@ public:
   void Prepare(const TSSBasePerson* aAgePerson, TSSPaymentDayOfMonth aStep, TDateTime aFrom, int aLastYear);
   // The position of the month that begins on aFirstOfMonth.
   int IndexOf(TDateTime aFirstOfMonth) const;
+  // The same by year and month, without decoding a date.
+  int IndexOfMonth(int aYear, int aMonth) const { return (aYear - FFirstYear) * 12 + aMonth - FFirstMonth; }
   const TSSCalendarMonth& At(int aIndex) const { return FMonths.at(static_cast<std::size_t>(aIndex)); }
 
 private:

@@ -1,6 +1,7 @@
 #include "model/social_security/ss_month_payment.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "model/social_security/ss_benefit_formula.h"
 #include "model/social_security/ss_scenario.h"
@@ -35,6 +36,32 @@ double TSSGrowthCache::Grown(const TSSAction& aAction, int aExponent, double aCO
   }
   FItems.push_back({&aAction, aAction.Income(), aExponent, COLAIncome(aExponent, aCOLA, aAction.Income())});
   return FItems.back().Grown;
+}
+
+std::vector<TSSGrowthTable::TYear>& TSSGrowthTable::Table(double aIncome, double aCOLA) {
+  if (aCOLA != FCOLA) {
+    FTables.clear();
+    FCOLA = aCOLA;
+  }
+  return FTables[std::bit_cast<std::uint64_t>(aIncome)];
+}
+
+const TSSGrowthTable::TYear& TSSGrowthTable::Year(std::vector<TYear>& aTable, double aIncome, int aExponent,
+                                                  double aCOLA) {
+  const std::size_t wanted = static_cast<std::size_t>(std::max(0, aExponent));
+  if (aTable.size() <= wanted) {
+    TSSAction sole(ssaFile, 0, aIncome, 0);
+    TSSScenarioIncomeTypes entries;
+    std::vector<double> paid;
+    while (aTable.size() <= wanted) {
+      const double grown = aTable.empty() ? aIncome : COLAIncome(1, aCOLA, aTable.back().Grown);
+      entries.Clear();
+      entries.AddIncome(false, &sole, grown);
+      SSSplitMonthPayment(entries, false, paid);
+      aTable.push_back({grown, 0.0 + paid[0]});
+    }
+  }
+  return aTable[wanted];
 }
 
 void SSAddMonthEntry(TSSScenarioIncomeTypes& aEntries, const TSSAction* aPrev, TSSAction& aAction, double aGrown) {

@@ -5,6 +5,8 @@
 // the own benefit, nothing is paid past the person's end, and the month's
 // total is paid in whole dollars). The month engine and the totals-only
 // calculation of a scenario both work a month out this way.
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "model/social_security/ss_actions.h"
@@ -29,6 +31,27 @@ private:
     double Grown;
   };
   std::vector<TGrowth> FItems;
+};
+
+// The grown amounts of the benefits a thread's scenarios pay, by the
+// benefit's amount and the years of COLA, each with the month's payment when
+// it is the month's only benefit: thousands of scenarios pay the same few
+// hundred benefits. The values are those of TSSGrowthCache (a COLA step on a
+// grown amount gives the amount grown by one year more).
+class TSSGrowthTable {
+public:
+  struct TYear {
+    double Grown;
+    double SolePayment;  // the month's payment when it is the month's only benefit
+  };
+  // The table of aIncome grown by aCOLA; another COLA starts the tables afresh.
+  std::vector<TYear>& Table(double aIncome, double aCOLA);
+  // Year aExponent of a table of aIncome, grown as far as needed.
+  static const TYear& Year(std::vector<TYear>& aTable, double aIncome, int aExponent, double aCOLA);
+
+private:
+  double FCOLA = 0;
+  std::unordered_map<std::uint64_t, std::vector<TYear>> FTables;
 };
 
 // Adds the entry of aAction (after aPrev) at aGrown: a survivor benefit, or

@@ -31,7 +31,8 @@ struct TTotalsPerson {
   std::vector<TSSAction*> InEffect;
   TSSScenarioIncomeTypes Entries;
   std::vector<double> Paid;
-  TSSGrowthCache Growth;
+  // The growth table of each action paid.
+  std::vector<std::pair<const TSSAction*, std::vector<TSSGrowthTable::TYear>*>> Tables;
   // The month's payment while the actions in effect stay the same.
   bool HasEntries = false, PastEnd = false;
   double Value = 0;
@@ -40,6 +41,7 @@ struct TTotalsPerson {
     InEffect.reserve(8);
     Entries.Reserve(8);
     Paid.reserve(8);
+    Tables.reserve(8);
   }
 };
 
@@ -93,7 +95,7 @@ void TSSScenario::CalculateTotals() {
     p.Part->FTotals = {};
     p.Active = cs == csClient || HasSpouse();
     p.HasErrors = p.Part->HasErrors(FNow);
-    p.Growth.Clear();
+    p.Tables.clear();
     p.Calendar = nullptr;
   }
   const bool inError = persons[0].HasErrors || (HasSpouse() && persons[1].HasErrors);
@@ -108,17 +110,34 @@ void TSSScenario::CalculateTotals() {
     auto gather = [&](TTotalsPerson& p, int aMonth) {
       if (p.TakesPart) p.Part->Actions().GetActionsForDate(months.At(aMonth).First, p.InEffect, p.NextActionDate);
     };
+    thread_local TSSGrowthTable growth;
+    auto grown = [&](TTotalsPerson& p, const TSSAction& a, int aExponent) -> const TSSGrowthTable::TYear& {
+      std::vector<TSSGrowthTable::TYear>* table = nullptr;
+      for (const auto& [action, t] : p.Tables)
+        if (action == &a) table = t;
+      if (!table) {
+        table = &growth.Table(a.Income(), cola);
+        p.Tables.emplace_back(&a, table);
+      }
+      return TSSGrowthTable::Year(*table, a.Income(), aExponent, cola);
+    };
     // The month's entries and payment, and each action's first payment.
     auto price = [&](TTotalsPerson& p, int aMonth, int aExponent) {
       p.Entries.Clear();
       const TSSAction* prev = nullptr;
       for (TSSAction* a : p.InEffect) {
-        SSAddMonthEntry(p.Entries, prev, *a, p.Growth.Grown(*a, aExponent, cola));
+        SSAddMonthEntry(p.Entries, prev, *a, grown(p, *a, aExponent).Grown);
         prev = a;
       }
       p.HasEntries = p.Entries.Count() > 0;
       if (!p.HasEntries) return;
       p.PastEnd = months.At(aMonth).First > p.EndDate;
+      if (p.Entries.Count() == 1) {
+        TSSAction& a = *p.Entries.Items(0).FAction;
+        p.Value = p.PastEnd ? 0.0 : grown(p, a, aExponent).SolePayment;
+        if (a.IncomeFV() == 0) a.SetIncomeFV(p.Value);
+        return;
+      }
       SSSplitMonthPayment(p.Entries, p.PastEnd, p.Paid);
       TSSIncomeTypes kinds;
       for (int k = 0; k < p.Entries.Count(); ++k) {
@@ -144,7 +163,10 @@ void TSSScenario::CalculateTotals() {
       t.Income = AddMonths(t.Income, p.Value, aCount);
     };
 
-    for (int year = YearOf(start); year <= lastYear; ++year) {
+    const int firstYear = YearOf(start);
+    for (int year = firstYear; year <= lastYear; ++year) {
+      // The calendar knows the year's bounds: no date to encode.
+      const TDateTime nextYear = months.At(months.IndexOfMonth(year + 1, 1)).First;
       TDateTime yearLast = -1;
       bool anyone = false;
       TDateTime month = 0;
@@ -152,7 +174,7 @@ void TSSScenario::CalculateTotals() {
         TTotalsPerson& p = persons[i];
         const TSSPerson& who = *p.Who;
         if (year < who.FLifeExpectYear)
-          p.EndDate = EncodeDate(year, 12, 31);
+          p.EndDate = nextYear - 1;
         else if (year == who.FLifeExpectYear)
           p.EndDate = who.FLifeExpectDate;
         else
@@ -169,9 +191,9 @@ void TSSScenario::CalculateTotals() {
           anyone = true;
         }
       }
-      start = EncodeDate(year + 1, 1, 1);
+      start = nextYear;
       if (!anyone) continue;
-      int m = months.IndexOf(FirstDayOfMonth(month));
+      int m = year == firstYear ? months.IndexOf(FirstDayOfMonth(month)) : months.IndexOfMonth(year, 1);
       bool walk = true;
       for (;;) {
         bool inEffect = false;
