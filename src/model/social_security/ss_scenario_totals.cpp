@@ -28,6 +28,8 @@ struct TTotalsPerson {
   bool Active = false, TakesPart = false, HasErrors = false;
   TDateTime EndDate = -1, StartDate = -1;
   int NextActionDate = kSSNoNextActionDate;
+  // The day InEffect was gathered for; -1: not gathered.
+  int GatheredDay = -1;
   std::vector<TSSAction*> InEffect;
   TSSScenarioIncomeTypes Entries;
   std::vector<double> Paid;
@@ -107,8 +109,15 @@ void TSSScenario::CalculateTotals() {
       persons[i].Calendar = &calendar;
     }
     const TSSMonthCalendar& months = *persons[0].Calendar;
+    // The actions in effect. A set gathered earlier still holds while no
+    // action date has been reached (the month engine gathers the same set
+    // afresh each January).
     auto gather = [&](TTotalsPerson& p, int aMonth) {
-      if (p.TakesPart) p.Part->Actions().GetActionsForDate(months.At(aMonth).First, p.InEffect, p.NextActionDate);
+      if (!p.TakesPart) return;
+      const int day = months.At(aMonth).Day;
+      if (p.GatheredDay >= 0 && p.GatheredDay <= day && p.NextActionDate > day) return;
+      p.Part->Actions().GetActionsForDate(months.At(aMonth).First, p.InEffect, p.NextActionDate);
+      p.GatheredDay = day;
     };
     thread_local TSSGrowthTable growth;
     auto grown = [&](TTotalsPerson& p, const TSSAction& a, int aExponent) -> const TSSGrowthTable::TYear& {
@@ -181,10 +190,14 @@ void TSSScenario::CalculateTotals() {
           p.EndDate = -1;
         p.StartDate = p.EndDate > 0 ? start : -1;
         const TSSActions& actions = p.Part->Actions();
+        const bool tookPart = p.TakesPart && year > firstYear;
         p.TakesPart = p.Active && actions.Count() > 0 && p.EndDate >= actions.First()->Date() && !p.HasErrors;
-        p.InEffect.clear();
         p.HasEntries = false;
-        p.NextActionDate = kSSNoNextActionDate;
+        if (!p.TakesPart || !tookPart) {
+          p.InEffect.clear();
+          p.NextActionDate = kSSNoNextActionDate;
+          p.GatheredDay = -1;
+        }
         yearLast = std::max(yearLast, p.EndDate);
         if (p.TakesPart) {
           month = anyone ? std::min(month, p.StartDate) : p.StartDate;
@@ -212,18 +225,17 @@ void TSSScenario::CalculateTotals() {
       const int exponent = std::max(0, year - FCurrYear);
       for (int i = 0; i < count; ++i) price(persons[i], m, exponent);
       while (months.At(m).First <= yearLast) {
-        // The run of months up to the next change of anyone's payment.
-        int end = m + 1;
-        for (;; ++end) {
-          const TSSCalendarMonth& next = months.At(end);
-          if (next.First > yearLast) break;
-          bool change = false;
-          for (int i = 0; i < count; ++i) {
-            const TTotalsPerson& p = persons[i];
-            if (p.NextActionDate <= next.Day || (p.HasEntries && (next.First > p.EndDate) != p.PastEnd)) change = true;
-          }
-          if (change) break;
+        // The run of months up to the next change of anyone's payment: the
+        // first day of a month that reaches an action date, passes an end
+        // of life or the year's last day.
+        int limit = static_cast<int>(std::floor(yearLast)) + 1;
+        for (int i = 0; i < count; ++i) {
+          const TTotalsPerson& p = persons[i];
+          limit = std::min(limit, p.NextActionDate);
+          if (p.HasEntries && !p.PastEnd) limit = std::min(limit, static_cast<int>(std::floor(p.EndDate)) + 1);
         }
+        int end = m + 1;
+        while (months.At(end).Day < limit) ++end;
         for (int i = 0; i < count; ++i)
           if (persons[i].HasEntries) book(persons[i], m, end - m);
         m = end;
