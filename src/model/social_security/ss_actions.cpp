@@ -93,6 +93,8 @@ int TSSActions::Add(std::unique_ptr<TSSAction> aItem) {
   if (!aItem) return -1;
   SetAge(*aItem);
   TSSAction* item = aItem.get();
+  // Room for a person's usual few actions at once.
+  if (FItems.capacity() == 0) FItems.reserve(4);
   FItems.push_back(std::move(aItem));
   SortByDate();
   return IndexOf(item);

@@ -7,7 +7,6 @@
 // gives exactly what a scan of the list in order gives: the first kept
 // scenario whose comparable actions the candidate all matches.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "model/social_security/ss_scenarios.h"
@@ -17,7 +16,8 @@ namespace kivu {
 class TSSScenarioIndex {
 public:
   void Clear() {
-    FBuckets.clear();
+    FSlots.clear();
+    FUsed = 0;
     FNext.clear();
     FCount = 0;
   }
@@ -32,12 +32,17 @@ public:
   int FindMatching(const TSSScenarios& aList, const TSSScenario& aCandidate) const;
 
 private:
-  // Each key's first and last position; the positions under one key are
-  // chained in list order through FNext (-1 ends a chain).
-  struct TBucket {
-    int First, Last;
+  // Each key's first and last position in an open-addressed table (First
+  // -1: a free slot); the positions under one key are chained in list order
+  // through FNext (-1 ends a chain). One array each, however many keys.
+  struct TSlot {
+    std::uint64_t Key = 0;
+    int First = -1, Last = -1;
   };
-  std::unordered_map<std::uint64_t, TBucket> FBuckets;
+  const TSlot* Find(std::uint64_t aKey) const;
+  TSlot& Slot(std::uint64_t aKey);
+  std::vector<TSlot> FSlots;
+  int FUsed = 0;
   std::vector<int> FNext;
   int FCount = 0;
 };
