@@ -9,6 +9,7 @@
 // sums them. The months themselves are built when first asked for.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "model/social_security/ss_month_calendar.h"
@@ -50,15 +51,21 @@ struct TTotalsPerson {
 // Whole-dollar amounts below this sum exactly in a double in any order.
 constexpr double kExactSumLimit = 4503599627370496.0;  // 2^52
 
+bool WholeBelowLimit(double aValue) {
+  return std::fabs(aValue) < kExactSumLimit && aValue == static_cast<double>(static_cast<std::int64_t>(aValue));
+}
+
 // Adds aCount months of aValue to aTotal as one after the other would.
 double AddMonths(double aTotal, double aValue, int aCount) {
   const double many = aValue * aCount;
-  if (aValue == std::floor(aValue) && aTotal == std::floor(aTotal) &&
-      std::fabs(aTotal) + std::fabs(many) < kExactSumLimit)
+  if (WholeBelowLimit(aValue) && WholeBelowLimit(aTotal) && std::fabs(aTotal) + std::fabs(many) < kExactSumLimit)
     return aTotal + many;
   for (int i = 0; i < aCount; ++i) aTotal += aValue;
   return aTotal;
 }
+
+// The first day number after aDate (a positive day).
+int DayAfter(TDateTime aDate) { return static_cast<int>(aDate) + 1; }
 
 bool MonthEngineAction(TSSActionType aType) {
   return aType != ssaFile && aType != ssaSpousal && aType != ssaSurvivor && aType != ssaCurrBenefits;
@@ -132,6 +139,16 @@ void TSSScenario::CalculateTotals() {
     };
     // The month's entries and payment, and each action's first payment.
     auto price = [&](TTotalsPerson& p, int aMonth, int aExponent) {
+      // One action in effect: the month's only benefit.
+      if (p.InEffect.size() == 1) {
+        TSSAction& a = *p.InEffect.front();
+        const TSSGrowthTable::TYear& y = grown(p, a, aExponent);
+        p.HasEntries = true;
+        p.PastEnd = months.At(aMonth).First > p.EndDate;
+        p.Value = p.PastEnd ? 0.0 : y.SolePayment;
+        if (a.IncomeFV() == 0) a.SetIncomeFV(p.Value);
+        return;
+      }
       p.Entries.Clear();
       const TSSAction* prev = nullptr;
       for (TSSAction* a : p.InEffect) {
@@ -228,11 +245,11 @@ void TSSScenario::CalculateTotals() {
         // The run of months up to the next change of anyone's payment: the
         // first day of a month that reaches an action date, passes an end
         // of life or the year's last day.
-        int limit = static_cast<int>(std::floor(yearLast)) + 1;
+        int limit = DayAfter(yearLast);
         for (int i = 0; i < count; ++i) {
           const TTotalsPerson& p = persons[i];
           limit = std::min(limit, p.NextActionDate);
-          if (p.HasEntries && !p.PastEnd) limit = std::min(limit, static_cast<int>(std::floor(p.EndDate)) + 1);
+          if (p.HasEntries && !p.PastEnd) limit = std::min(limit, DayAfter(p.EndDate));
         }
         int end = m + 1;
         while (months.At(end).Day < limit) ++end;
