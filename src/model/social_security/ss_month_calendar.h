@@ -30,11 +30,14 @@ public:
   // The same by year and month, without decoding a date.
   int IndexOfMonth(int aYear, int aMonth) const { return (aYear - FFirstYear) * 12 + aMonth - FFirstMonth; }
   const TSSCalendarMonth& At(int aIndex) const { return FMonths.at(static_cast<std::size_t>(aIndex)); }
+  // Unchecked, for walks that stay within the months prepared (through the
+  // January after the last year).
+  const TSSCalendarMonth& operator[](int aIndex) const { return FMonths[static_cast<std::size_t>(aIndex)]; }
 
 private:
   std::vector<TSSCalendarMonth> FMonths;
   bool FHasPerson = false;
-  TDateTime FDOB = 0;
+  TDateTime FDOB = 0, FFrom = 0;
   TSSPaymentDayOfMonth FStep = ssdom2ndWed;
   int FFirstYear = 0, FFirstMonth = 0, FLastYear = 0;
 };

@@ -121,9 +121,9 @@ void TSSScenario::CalculateTotals() {
     // afresh each January).
     auto gather = [&](TTotalsPerson& p, int aMonth) {
       if (!p.TakesPart) return;
-      const int day = months.At(aMonth).Day;
+      const int day = months[aMonth].Day;
       if (p.GatheredDay >= 0 && p.GatheredDay <= day && p.NextActionDate > day) return;
-      p.Part->Actions().GetActionsForDate(months.At(aMonth).First, p.InEffect, p.NextActionDate);
+      p.Part->Actions().GetActionsForDate(months[aMonth].First, p.InEffect, p.NextActionDate);
       p.GatheredDay = day;
     };
     thread_local TSSGrowthTable growth;
@@ -144,7 +144,7 @@ void TSSScenario::CalculateTotals() {
         TSSAction& a = *p.InEffect.front();
         const TSSGrowthTable::TYear& y = grown(p, a, aExponent);
         p.HasEntries = true;
-        p.PastEnd = months.At(aMonth).First > p.EndDate;
+        p.PastEnd = months[aMonth].First > p.EndDate;
         p.Value = p.PastEnd ? 0.0 : y.SolePayment;
         if (a.IncomeFV() == 0) a.SetIncomeFV(p.Value);
         return;
@@ -157,7 +157,7 @@ void TSSScenario::CalculateTotals() {
       }
       p.HasEntries = p.Entries.Count() > 0;
       if (!p.HasEntries) return;
-      p.PastEnd = months.At(aMonth).First > p.EndDate;
+      p.PastEnd = months[aMonth].First > p.EndDate;
       if (p.Entries.Count() == 1) {
         TSSAction& a = *p.Entries.Items(0).FAction;
         p.Value = p.PastEnd ? 0.0 : grown(p, a, aExponent).SolePayment;
@@ -176,8 +176,8 @@ void TSSScenario::CalculateTotals() {
     };
     auto book = [](TTotalsPerson& p, int aFirst, int aCount) {
       TSSPersonTotals& t = p.Part->FTotals;
-      const TSSMonthStamp& first = p.Calendar->At(aFirst).Pay;
-      const TSSMonthStamp& last = p.Calendar->At(aFirst + aCount - 1).Pay;
+      const TSSMonthStamp& first = (*p.Calendar)[aFirst].Pay;
+      const TSSMonthStamp& last = (*p.Calendar)[aFirst + aCount - 1].Pay;
       if (t.Months == 0) {
         t.FirstDate = first.Date;
         t.FirstAge = first.Age;
@@ -192,7 +192,7 @@ void TSSScenario::CalculateTotals() {
     const int firstYear = YearOf(start);
     for (int year = firstYear; year <= lastYear; ++year) {
       // The calendar knows the year's bounds: no date to encode.
-      const TDateTime nextYear = months.At(months.IndexOfMonth(year + 1, 1)).First;
+      const TDateTime nextYear = months[months.IndexOfMonth(year + 1, 1)].First;
       TDateTime yearLast = -1;
       bool anyone = false;
       TDateTime month = 0;
@@ -233,7 +233,7 @@ void TSSScenario::CalculateTotals() {
         }
         if (inEffect) break;
         ++m;
-        if (months.At(m).First > yearLast) {
+        if (months[m].First > yearLast) {
           walk = false;
           break;
         }
@@ -241,7 +241,7 @@ void TSSScenario::CalculateTotals() {
       if (!walk) continue;
       const int exponent = std::max(0, year - FCurrYear);
       for (int i = 0; i < count; ++i) price(persons[i], m, exponent);
-      while (months.At(m).First <= yearLast) {
+      while (months[m].First <= yearLast) {
         // The run of months up to the next change of anyone's payment: the
         // first day of a month that reaches an action date, passes an end
         // of life or the year's last day.
@@ -252,13 +252,13 @@ void TSSScenario::CalculateTotals() {
           if (p.HasEntries && !p.PastEnd) limit = std::min(limit, DayAfter(p.EndDate));
         }
         int end = m + 1;
-        while (months.At(end).Day < limit) ++end;
+        while (months[end].Day < limit) ++end;
         for (int i = 0; i < count; ++i)
           if (persons[i].HasEntries) book(persons[i], m, end - m);
         m = end;
-        if (months.At(m).First > yearLast) break;
+        if (months[m].First > yearLast) break;
         for (int i = 0; i < count; ++i)
-          if (persons[i].NextActionDate <= months.At(m).Day) gather(persons[i], m);
+          if (persons[i].NextActionDate <= months[m].Day) gather(persons[i], m);
         for (int i = 0; i < count; ++i) price(persons[i], m, exponent);
       }
     }
