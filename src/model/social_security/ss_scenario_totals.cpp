@@ -192,7 +192,8 @@ void TSSScenario::CalculateTotals() {
     const int firstYear = YearOf(start);
     for (int year = firstYear; year <= lastYear; ++year) {
       // The calendar knows the year's bounds: no date to encode.
-      const TDateTime nextYear = months[months.IndexOfMonth(year + 1, 1)].First;
+      const int january = months.IndexOfMonth(year + 1, 1);
+      const TDateTime nextYear = months[january].First;
       TDateTime yearLast = -1;
       bool anyone = false;
       TDateTime month = 0;
@@ -251,8 +252,10 @@ void TSSScenario::CalculateTotals() {
           limit = std::min(limit, p.NextActionDate);
           if (p.HasEntries && !p.PastEnd) limit = std::min(limit, DayAfter(p.EndDate));
         }
-        int end = m + 1;
-        while (months[end].Day < limit) ++end;
+        // No day of change falls after the next January's first.
+        int end = january;
+        if (limit < months[january].Day)
+          for (end = m + 1; months[end].Day < limit;) ++end;
         for (int i = 0; i < count; ++i)
           if (persons[i].HasEntries) book(persons[i], m, end - m);
         m = end;
