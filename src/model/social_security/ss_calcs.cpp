@@ -90,6 +90,7 @@ std::unique_ptr<TSSScenario> TSocialSecurityCalcs::CreateScenario(TDateTime aOri
 }
 
 void TSocialSecurityCalcs::BeginRun() {
+  FOwnFilings.clear();
   FNow = Now();
   FCurrentYear = static_cast<std::uint16_t>(YearOf(FNow));
 }

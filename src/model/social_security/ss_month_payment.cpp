@@ -38,11 +38,15 @@ double TSSGrowthCache::Grown(const TSSAction& aAction, int aExponent, double aCO
   return FItems.back().Grown;
 }
 
-std::vector<TSSGrowthTable::TYear>& TSSGrowthTable::Table(double aIncome, double aCOLA) {
-  if (aCOLA != FCOLA) {
+void TSSGrowthTable::Begin(double aCOLA) {
+  constexpr std::size_t kMostTables = 4096;
+  if (aCOLA != FCOLA || FTables.size() > kMostTables) {
     FTables.clear();
     FCOLA = aCOLA;
   }
+}
+
+std::vector<TSSGrowthTable::TYear>& TSSGrowthTable::Table(double aIncome) {
   return FTables[std::bit_cast<std::uint64_t>(aIncome)];
 }
 

@@ -44,8 +44,12 @@ public:
     double Grown;
     double SolePayment;  // the month's payment when it is the month's only benefit
   };
-  // The table of aIncome grown by aCOLA; another COLA starts the tables afresh.
-  std::vector<TYear>& Table(double aIncome, double aCOLA);
+  // Called before a scenario asks for tables: another COLA, or more
+  // benefits than a few runs pay, start the tables afresh (a table stays
+  // valid until the next call).
+  void Begin(double aCOLA);
+  // The table of aIncome grown by the COLA of Begin.
+  std::vector<TYear>& Table(double aIncome);
   // Year aExponent of a table of aIncome, grown as far as needed.
   static const TYear& Year(std::vector<TYear>& aTable, double aIncome, int aExponent, double aCOLA);
 

@@ -127,12 +127,13 @@ void TSSScenario::CalculateTotals() {
       p.GatheredDay = day;
     };
     thread_local TSSGrowthTable growth;
+    growth.Begin(cola);
     auto grown = [&](TTotalsPerson& p, const TSSAction& a, int aExponent) -> const TSSGrowthTable::TYear& {
       std::vector<TSSGrowthTable::TYear>* table = nullptr;
       for (const auto& [action, t] : p.Tables)
         if (action == &a) table = t;
       if (!table) {
-        table = &growth.Table(a.Income(), cola);
+        table = &growth.Table(a.Income());
         p.Tables.emplace_back(&a, table);
       }
       return TSSGrowthTable::Year(*table, a.Income(), aExponent, cola);
