@@ -79,7 +79,10 @@ bool TSSScenario::TotalsSuffice(TDateTime aStart) const {
     const TSSActions& actions = GetPerson(cs).Actions();
     for (int i = 0; i < actions.Count(); ++i)
       if (MonthEngineAction(actions.Items(i)->ActionType())) return false;
-    if (FData->GetPerson(cs).EarningsTestMayApply(aStart, FNow)) return false;
+    // An earnings history is read (and briefly extended) through a working
+    // copy only: it goes to the month engine, which makes one.
+    const TSSPerson& who = FData->GetPerson(cs);
+    if (who.FBenefitMethod == ssbmHistoricalIncome || who.EarningsTestMayApply(aStart, FNow)) return false;
   }
   return true;
 }
