@@ -4,8 +4,9 @@
 // (own, spousal and survivor benefits grown by the COLA, the offsets between
 // them, the earnings-test withholding before full retirement age and its
 // give-back) and the totals a comparison needs. Scenarios of one calculation
-// share one TSocialSecurityData, which they only read while they calculate;
-// each calculation works on private copies of the persons, so scenarios over
+// share one TSocialSecurityData, which they only read while they calculate
+// (the month engine on private copies of the persons, the totals-only
+// calculation on the shared persons' dates and amounts), so scenarios over
 // one data calculate on different threads at once.
 #include <array>
 #include <memory>
