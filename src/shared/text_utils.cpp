@@ -74,6 +74,16 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 int CompareText(std::string_view a, std::string_view b) {
+  if (IsAscii(a) && IsAscii(b)) {
+    // The same comparison without decoding: an ASCII byte is its code point.
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      const std::uint32_t x = ToLowerCp(static_cast<unsigned char>(a[i]));
+      const std::uint32_t y = ToLowerCp(static_cast<unsigned char>(b[i]));
+      if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+  }
   const auto ca = Utf8ToCodePoints(a), cb = Utf8ToCodePoints(b);
   for (size_t i = 0; i < ca.size() && i < cb.size(); ++i) {
     const std::uint32_t x = ToLowerCp(ca[i]), y = ToLowerCp(cb[i]);
