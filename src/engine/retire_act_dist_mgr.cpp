@@ -59,7 +59,7 @@ class TActSortFacts {
 public:
   TActSortFacts(const TTaxNeutralDistSetup& aConfig, TRetireAccount* aAct)
       : FAct(aAct),
-        FOptions(Supports<IRetireActDistOptions>(aAct)),
+        FOptions(aAct->DistOptions()),
         FKindPosition(TypePosition(aConfig.Priorities, *aAct)),
         FSideFund(aAct->RetireAccountType() == ratSideFund) {}
 
@@ -168,7 +168,7 @@ int TTaxNeutralCompareActs::CompareActSortOrder(const TTaxNeutralDistSetup& aCon
 
 TRetireTaxWiseDistPriority TaxWiseDistCategory(TRetireAccount& aAct) {
   if (aAct.TaxModel() == aitmCapitalGains) return rtwdpCapGains;
-  IRetireActDistOptions* o = Supports<IRetireActDistOptions>(&aAct);
+  IRetireActDistOptions* o = aAct.DistOptions();
   switch (o ? o->TaxMethod() : rstbFullyTaxable) {
     case rstbNoTaxes: return rtwdpNonTaxable;
     case rstbAboveCost:
@@ -238,7 +238,7 @@ const TTaxWiseDistPriorities& TTaxWiseActTypeDistConfig::GetAllowDistForYearMeth
 }
 
 bool TTaxWiseActTypeDistConfig::GetAllowsDist(int aYear, TRetireAccount& aAct, double aBracket) const {
-  if (!FMgr.BracketSensative() || !Supports<IRetireActDistOptions>(&aAct)) return true;
+  if (!FMgr.BracketSensative() || !aAct.DistOptions()) return true;
   const TTaxWiseDistPrioirtyMethod method = aBracket <= FBracketThreshold ? twdpmAtOrBelowValue : twdpmAboveValue;
   return GetAllowDistForYearMethod(aYear, method).Exists(TaxWiseDistCategory(aAct));
 }
