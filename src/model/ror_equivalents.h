@@ -34,6 +34,13 @@ private:
   TMonthlyRORs FMonthlyRORs{};
 };
 
+// The tables of a rate, shared and never changed. Every recompute builds the
+// accounts' accumulators anew and sets the same few rates again, and one
+// table costs some 730 power functions; so the tables of the rates used last
+// are kept (per thread, for the rate bit for bit) and handed out again,
+// holding exactly the factors a new table would. Raises as the constructor.
+std::shared_ptr<const TROREquivalent> SharedROREquivalent(double aROR);
+
 class TROREquivalents : public TKIVUObject {
 public:
   int Count() const { return static_cast<int>(FItems.size()); }

@@ -75,7 +75,8 @@ TDateTime EncodeTime(int aHour, int aMin, int aSec, int aMSec) {
 void DecodeDate(TDateTime aDate, int& aYear, int& aMonth, int& aDay) {
   if (!std::isfinite(aDate) || aDate < -693593.0 || aDate >= 2958466.0)
     throw EConvertError("Invalid argument to date decode");
-  CivilFromDays(Trunc(aDate) - kUnixToSerial, aYear, aMonth, aDay);
+  // In that range the date's whole days convert as Trunc would, unchecked.
+  CivilFromDays(static_cast<std::int64_t>(aDate) - kUnixToSerial, aYear, aMonth, aDay);
 }
 
 void DecodeTime(TDateTime aTime, int& aHour, int& aMin, int& aSec, int& aMSec) {
