@@ -502,6 +502,8 @@ void TframeFedBasePension::LoadCustomData() {
 
 void TframeFedBasePension::SaveCustomData() {
   if (!FfrmCustomPrompts || !CustomDataApplies()) return;
+  // The window holds the values of the plan it loaded last; never another plan's section.
+  if (FLastPlanID > 0 && FLastPlanID != Account()->Plan()->PlanID()) return;
   TMemIniFile ini;
   ini.LoadFromText(Row().FieldByName("PensionCustomData").AsString());
   const std::string section =

@@ -35,6 +35,8 @@
 #include "ui/framework/editors.h"
 #include "ui/framework/layout_control.h"
 #include "ui/framework/qt_ui_dispatcher.h"
+#include "ui/grid/grid_model.h"
+#include "ui/grid/grid_view.h"
 
 namespace kivu::test {
 namespace {
@@ -412,6 +414,23 @@ TEST_F(RetirementPlanPageTest, PromptValuesLoadOnlyWhereThePromptsShow) {
   Page->Group("lgDBEditors")->setVisible(true);
   Page->LoadCustomData();
   EXPECT_EQ(Page->CustomPrompts()->Values(), std::vector<std::string>{"DROPMonths=12"});
+}
+
+// A value typed into the grid is posted through the data set at once; an
+// emptied percent keeps the stored one.
+TEST_F(RetirementPlanPageTest, ATypedPercentIsPostedAndRescalesTheService) {
+  AddBreak("'2000-01-01'", "'2025-12-31'", 100);
+  Store("SERVICEBREAKS_ID=1");
+  QAbstractItemModel* model = Page->BISGrid()->View()->model();
+  const QModelIndex percent = model->index(0, TBISGrid::kColPercent);
+  ASSERT_TRUE(model->setData(percent, QVariant::fromValue(Variant(50.0)), kui::GridModel::ValueRole));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Data->BISDataset(csClient).State(), dsBrowse);
+  EXPECT_EQ(Text(0, kService), "13y 6m 0d");
+  EXPECT_EQ(Changes, 1);
+  EXPECT_DOUBLE_EQ(Person().PlanHistory().GetTier(0).Percent(), 50);
+  ASSERT_TRUE(model->setData(percent, QVariant::fromValue(Variant::Null()), kui::GridModel::ValueRole));
+  EXPECT_DOUBLE_EQ(Data->BISDataset(csClient).FieldByName("PERCENTEMPLOYED").AsFloat(), 50);
 }
 
 }  // namespace
