@@ -423,6 +423,10 @@ TEST_F(RetirementPlanPageTest, ATypedPercentIsPostedAndRescalesTheService) {
   Store("SERVICEBREAKS_ID=1");
   QAbstractItemModel* model = Page->BISGrid()->View()->model();
   const QModelIndex percent = model->index(0, TBISGrid::kColPercent);
+  // The only row's start is the start of service and its end the retirement: neither is typed.
+  EXPECT_FALSE(model->flags(model->index(0, kStart)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(model->flags(model->index(0, kEnd)) & Qt::ItemIsEditable);
+  EXPECT_TRUE(model->flags(percent) & Qt::ItemIsEditable);
   ASSERT_TRUE(model->setData(percent, QVariant::fromValue(Variant(50.0)), kui::GridModel::ValueRole));
   QCoreApplication::processEvents();
   EXPECT_EQ(Data->BISDataset(csClient).State(), dsBrowse);
