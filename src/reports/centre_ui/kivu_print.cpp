@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -22,6 +24,8 @@
 #include "reports/centre/report_output_files.h"
 #include "reports/centre/report_tree_rules.h"
 #include "reports/centre_ui/report_generation.h"
+#include "reports/centre_ui/report_preview_popup.h"
+#include "reports/engine/report_renderer.h"
 #include "reports/records/report_icons.h"
 #include "reports/records/report_printer_settings.h"
 #include "reports/store/report_count_log.h"
@@ -79,6 +83,8 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   treReports->setHeaderHidden(true);
   treReports->setSortingEnabled(false);
   treReports->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  treReports->setMouseTracking(true);
+  treReports->viewport()->installEventFilter(this);
   layout->addWidget(treReports);
   tree->OnSpace = [this](QTreeWidgetItem* aItem) {
     for (auto& [item, node] : FItems)
@@ -104,7 +110,13 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   chkCoverPage->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(chkCoverPage, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& aPos) { PopupPrinterMenu(nullptr, chkCoverPage->mapToGlobal(aPos)); });
-  layout->addWidget(chkCoverPage);
+  btnSelectCover = new QPushButton("Select Cover...", this);
+  btnSelectCover->setObjectName("btnSelectCover");
+  connect(btnSelectCover, &QPushButton::clicked, this, [this] { SelectReportCover(); });
+  auto* cover = new QHBoxLayout;
+  cover->addWidget(chkCoverPage);
+  cover->addWidget(btnSelectCover);
+  layout->addLayout(cover);
   connect(chkCoverPage, &QCheckBox::toggled, this, [this] {
     if (FLoading > 0) return;
     CancelPrint();
@@ -249,6 +261,23 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
                                                     chkPersistMainPrinter, chkPersistReportSettings})
     settings->addWidget(w);
   layout->addWidget(lygSettings);
+  lygSettings->installEventFilter(this);
+
+  lygDebug = new QGroupBox("Debug", this);
+  lygDebug->setObjectName("lygDebug");
+  auto* debug = new QVBoxLayout(lygDebug);
+  lblDebugPrintable = new QLabel(lygDebug);
+  lblDebugStatus = new QLabel(lygDebug);
+  debug->addWidget(lblDebugPrintable);
+  debug->addWidget(lblDebugStatus);
+  lygDebug->setVisible(false);
+  layout->addWidget(lygDebug);
+  FTmrPDFStreamStatus = new kui::Timer(this, 500, true);
+  FTmrPDFStreamStatus->OnTimer = [this] { UpdateDebugStatus(); };
+
+  FfrmPreview = new TfrmReportPreview(this);
+  FTmrPreviewReport = new kui::Timer(this, PreviewDelayMs(FContext.ReportSetup->PreviewTime), false);
+  FTmrPreviewReport->OnTimer = [this] { ShowReportPreview(); };
 
   FTmrDisclaimerErrors = new kui::Timer(this, 1000, false);
   FTmrDisclaimerErrors->OnTimer = [this] {
@@ -270,6 +299,7 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   FGeneration = std::make_unique<TReportGeneration>(FTree, FReports, *FContext.ReportSetup, *FContext.Services,
                                                     *FContext.Devices);
   FGeneration->DialogOwner = this;
+  FGeneration->ReportCentre = this;
   FGeneration->Printers = FContext.Printers;
   if (FContext.LoadTemplate) FGeneration->LoadTemplate = FContext.LoadTemplate;
   FGeneration->AfterPrintReports = [this](bool aPreviewOnly) {
@@ -279,7 +309,7 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   --FLoading;
 }
 
-TfrmKIVUPrint::~TfrmKIVUPrint() = default;
+TfrmKIVUPrint::~TfrmKIVUPrint() { treReports->viewport()->removeEventFilter(this); }
 
 TAfterCreatePDFAction TfrmKIVUPrint::AfterPdfChoice() const {
   if (rbOpenPDF->isChecked()) return acpaOpenFile;
@@ -320,6 +350,7 @@ void TfrmKIVUPrint::PrepareDisplay() {
   }
   if (FReports.Count() == 1) setWindowTitle(QString::fromStdString(FReports.Items(0)->Description()));
   else setWindowTitle("WQH Print");
+  SetDebugGroupVisible(DebugMode());
   RebuildCalculatorOptionGroups();
   LoadReportsToDisplay();
   --FLoading;
@@ -346,6 +377,8 @@ void TfrmKIVUPrint::RebuildCalculatorOptionGroups() {
 
 void TfrmKIVUPrint::LoadReportsToDisplay() {
   FCoverRequired = false;
+  TKIVUReportIcons* icons = FContext.ReportIcons ? FContext.ReportIcons() : nullptr;
+  if (icons) icons->Clear();
   std::unique_ptr<TCalculatorReport> replacedCover;
   bool storeReadable = true;
   for (int e = 0; e < FReports.Count(); ++e) {
@@ -354,7 +387,7 @@ void TfrmKIVUPrint::LoadReportsToDisplay() {
     if (window && window->CoverRequired()) FCoverRequired = true;
     // After one failure the store is not asked again for this display.
     if (storeReadable) storeReadable = LoadStoreReports(entry);
-    MergeCustomReports(entry, WindowReportFilter(window), nullptr, replacedCover);
+    MergeCustomReports(entry, WindowReportFilter(window), icons, replacedCover);
     for (int c = 0; c < entry.Categories().Count(); ++c) {
       TKIVUReportCategory& category = *entry.Categories().Items(c);
       std::string type = entry.ReportType();
@@ -571,6 +604,115 @@ void TfrmKIVUPrint::closeEvent(QCloseEvent* aEvent) {
   TKIVUBaseForm::closeEvent(aEvent);
 }
 
+bool TfrmKIVUPrint::eventFilter(QObject* aWatched, QEvent* aEvent) {
+  if (aWatched == treReports->viewport()) {
+    if (aEvent->type() == QEvent::MouseMove) TreeMouseMoved(static_cast<QMouseEvent*>(aEvent)->position().toPoint());
+    else if (aEvent->type() == QEvent::Leave) TreeMouseLeft();
+  } else if (aWatched == lygSettings && aEvent->type() == QEvent::MouseButtonDblClick) {
+    ToggleDebugGroup();
+    return true;
+  }
+  return TKIVUBaseForm::eventFilter(aWatched, aEvent);
+}
+
+void TfrmKIVUPrint::TreeMouseMoved(const QPoint& aViewportPos) {
+  FPreviewMousePos = aViewportPos;
+  const bool previews = FContext.ReportSetup->ShowReportPreview && FContext.HasPreviewImages &&
+                        FContext.HasPreviewImages();
+  TKIVUReportIcons* icons = previews && FContext.ReportIcons ? FContext.ReportIcons() : nullptr;
+  const TReportTreeNode* row = nullptr;
+  for (auto& [item, node] : FItems)
+    if (item == treReports->itemAt(aViewportPos) && node->IsReportRow()) row = node;
+  if (icons && row && icons->GetHasReportID(row->ReportID())) {
+    if (row->ReportID() == FPreviewReportID) return;
+    FPreviewReportID = row->ReportID();
+    FTmrPreviewReport->SetInterval(PreviewDelayMs(FContext.ReportSetup->PreviewTime));
+    FTmrPreviewReport->SetEnabled(false);
+    FTmrPreviewReport->SetEnabled(true);
+  }
+  if (FfrmPreview->isVisible()) FfrmPreview->Hide();
+}
+
+void TfrmKIVUPrint::TreeMouseLeft() {
+  FTmrPreviewReport->SetEnabled(false);
+  FPreviewReportID.clear();
+  FfrmPreview->Hide();
+}
+
+void TfrmKIVUPrint::ShowReportPreview() {
+  FTmrPreviewReport->SetEnabled(false);
+  TKIVUReportIcons* icons = FContext.ReportIcons ? FContext.ReportIcons() : nullptr;
+  if (!icons) return;
+  for (auto& [item, node] : FItems) {
+    if (item != treReports->itemAt(FPreviewMousePos) || !node->IsReportRow()) continue;
+    if (const TKIVUReportIcon* icon = icons->GetByID(node->ReportID())) {
+      const QPoint mouse = treReports->viewport()->mapToGlobal(FPreviewMousePos);
+      const int right = treReports->mapToGlobal(QPoint(treReports->width(), 0)).x();
+      FfrmPreview->ShowImage(right + 10, mouse.y(), icon->IconStream());
+    }
+  }
+}
+
+void TfrmKIVUPrint::HideReportPreview() { FfrmPreview->Hide(); }
+
+TfrmCoverPagePreview* TfrmKIVUPrint::CoverChooser() const { return FfrmSelectReportCover.data(); }
+
+void TfrmKIVUPrint::SelectReportCover() {
+  if (!FfrmSelectReportCover) {
+    FfrmSelectReportCover = new TfrmCoverPagePreview(this);
+    FfrmSelectReportCover->setAttribute(Qt::WA_DeleteOnClose);
+    FfrmSelectReportCover->OnCoverSelected = [this] { CoverSelected(); };
+  }
+  const QPoint corner = btnSelectCover->mapToGlobal(QPoint(btnSelectCover->width(), btnSelectCover->height()));
+  FfrmSelectReportCover->move(corner.x(), corner.y() - 50);
+  const int orientation = CoverOrientation(FTree, FContext.ReportSetup->CoverPageLayout);
+  TKIVUReportIcons covers;
+  if (FContext.GetCoverPageInfo) FContext.GetCoverPageInfo(covers);
+  for (int i = covers.Count() - 1; i >= 0; --i)
+    if (covers.Items(i)->Orientation() != orientation) covers.Delete(i);
+  FfrmSelectReportCover->UpdateCoverIcons(covers);
+  FfrmSelectReportCover->SetSelectedCoverID(
+      FContext.ReportSetup->GetSelectedCoverID(orientation == 1 ? roLandscape : roPortrait));
+  FfrmSelectReportCover->show();
+}
+
+void TfrmKIVUPrint::CoverSelected() {
+  if (!FfrmSelectReportCover) return;
+  const std::string selected = FfrmSelectReportCover->SelectedCoverID();
+  const TReportOrientation orientation =
+      CoverOrientation(FTree, FContext.ReportSetup->CoverPageLayout) == 1 ? roLandscape : roPortrait;
+  TReportsSetup& setup = *FContext.ReportSetup;
+  if (FCoverRptProperties && FCoverRptProperties->ReportID != selected && setup.GetSelectedCoverID(orientation) == selected)
+    return;
+  setup.SetSelectedCoverID(orientation, selected);
+  CancelPrint();
+  // The pages of the last generation show the old cover.
+  ResetPreview();
+  ChooseCoverRecord();
+  ++FLoading;
+  chkCoverPage->setChecked(true);
+  --FLoading;
+}
+
+void TfrmKIVUPrint::ToggleDebugGroup() { SetDebugGroupVisible(lygDebug->isHidden()); }
+
+void TfrmKIVUPrint::SetDebugGroupVisible(bool aVisible) {
+  lygDebug->setVisible(aVisible);
+  if (!aVisible) return;
+  const QSizeF size = report::PrintableSizeInches(
+      FContext.Printers ? FContext.Printers->CurrentPaperName(FContext.Printers->DefaultPrinterName()) : "");
+  lblDebugPrintable->setText(QString("Printable Height: %1\"\nPrintable Width: %2\"")
+                                 .arg(size.height(), 0, 'f', 2)
+                                 .arg(size.width(), 0, 'f', 2));
+  UpdateDebugStatus();
+}
+
+void TfrmKIVUPrint::UpdateDebugStatus() {
+  if (lygDebug->isHidden()) return;
+  const long long size = FGeneration->ArchiveSize();
+  lblDebugStatus->setText(size > 0 ? QString("Has Data [%1]").arg(size) : QString("Assigned, Empty"));
+}
+
 void TfrmKIVUPrint::RequestClose() {
   if (FOnRequestClose) FOnRequestClose();
 }
@@ -604,7 +746,8 @@ void TfrmKIVUPrint::ExecutePrint() {
   TReportGeneration& generation = *FGeneration;
   PrepareRun();
   TKIVUReportOutputOptions options = OutputOptions();
-  if (FSelectedOutput == rcoPrint && generation.Republish(options)) {
+  // A window that prints by itself always prints anew.
+  if (FSelectedOutput == rcoPrint && !generation.CustomPrintingWindow() && generation.Republish(options)) {
     UpdateControls(true);
     return;
   }
@@ -639,7 +782,7 @@ void TfrmKIVUPrint::PrintToFile() {
   generation.ClearPrintCancelled();
   PrepareRun();
   const TKIVUReportOutputOptions options = TKIVUReportOutputOptions{trooPDF} + ArchiveOutput();
-  if (!generation.Republish(options)) generation.LoadReports(options);
+  if (generation.CustomPrintingWindow() || !generation.Republish(options)) generation.LoadReports(options);
   UpdateControls(true);
 }
 
@@ -672,6 +815,10 @@ void TfrmKIVUPrint::atUploadPDFToWQHExecute() {
   const TKIVUReportOutputOptions options = TKIVUReportOutputOptions{trooPartnerServer} + ArchiveOutput();
   if (!generation.Republish(options)) generation.LoadReports(options);
   UpdateControls(true);
+}
+
+void TfrmKIVUPrint::PrintReport(const std::string& aDocumentName, bool aShowCancelDialog, bool& aCancelled) {
+  FGeneration->PrintReport(aDocumentName, aShowCancelDialog, aCancelled);
 }
 
 void TfrmKIVUPrint::GeneratePreview() {
