@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "centre_window_world.h"
+#include "reports/centre_ui/kivu_print.h"
 #include "reports/centre_ui/report_generation.h"
 #include "reports/engine/report_test_support.h"
 #include "report_run_fixture.h"
@@ -113,6 +115,53 @@ TEST_F(CustomPrinting, APreparedReportIsNeededAndTheReportIsAlwaysMadeAnew) {
   run.Generation().LoadReports({trooPreview});
   run.Generation().LoadReports({trooPreview});
   EXPECT_EQ(jobs, 2);
+}
+
+// Prints itself through the report centre it is handed, one job per client.
+class SelfPrintingWindow : public TestPrintable {
+public:
+  SelfPrintingWindow() : TestPrintable("Batch Letters") {}
+  bool CustomHandlePrinting() const override { return true; }
+  void HandleCustomPrinting(QObject* aSender, bool, bool& aCancel) override {
+    auto* centre = qobject_cast<TfrmKIVUPrint*>(aSender);
+    ASSERT_NE(centre, nullptr);
+    for (std::size_t i = 0; i < Clients.size() && !aCancel; ++i) {
+      Services->ClientNames.ClientName = Clients[i];
+      centre->Generation().StartPrintJob = i == 0;
+      centre->Generation().EndPrintJob = i + 1 == Clients.size();
+      centre->PrintReport(Clients[i], false, aCancel);
+    }
+    ++Runs;
+  }
+  std::vector<std::string> Clients{"Jane Doe", "John Roe"};
+  FixtureServices* Services = nullptr;
+  int Runs = 0;
+};
+
+class SelfPrintingCentre : public testing::Test, protected CentreWindowWorld {};
+
+TEST_F(SelfPrintingCentre, PrintingAlwaysGoesThroughTheWindowAndItsJobsMakeOnePrint) {
+  SelfPrintingWindow self;
+  self.Services = &FServices;
+  TfrmKIVUPrint centre(nullptr, FContext);
+  TKIVUReportCategory* general = centre.Reports().Add(&self, "LETTERS", "Batch Letters")->Categories().Add("");
+  general->Reports().Add()->SetValues("1175", "", "Letter", "", 0, false, false, "", trsDBReport, true, false, false,
+                                      "", false, 0, true);
+  general->Reports().Add()->SetValues("1400", "", "Letter Disclosure", "", 0, true, false, "", trsDBReport, true,
+                                      false, false, "", false, 0, true);
+  centre.PrepareDisplay();
+  centre.Tree().FindReport("1175")->SetChecked(true);
+  centre.Generation().LoadTemplate = [](int, const std::string& aID) { return SectionTemplate("Report " + aID); };
+  centre.SelectOutput(rcoPrint);
+  centre.ExecutePrint();
+  centre.ExecutePrint();  // no republishing of the last PDF: the window prints anew
+  EXPECT_EQ(self.Runs, 2);
+  ASSERT_EQ(FDevices.PrintedPdfs.size(), 2u);
+  report::test::ScratchDir dir;
+  const std::string pdf = dir.WriteFile("batch.pdf", QByteArray::fromStdString(FDevices.PrintedPdfs[1]));
+  // Both jobs in one document, each with its own client.
+  EXPECT_TRUE(report::test::InOrder(report::test::PdfText(pdf),
+                                    {"Report 1175 for Jane Doe", "Report 1175 for John Roe"}));
 }
 
 }  // namespace
