@@ -59,6 +59,21 @@ protected:
   }
 };
 
+// Calculator rows bold at 13 pixels, category rows 12 pixels, required
+// reports italic; the row under the mouse is bold.
+QFont RowFont(QFont aFont, const TReportTreeNode& aNode, bool aHot) {
+  if (aNode.IsCalculatorRow()) {
+    aFont.setBold(true);
+    aFont.setPixelSize(13);
+  } else if (aNode.IsCategoryRow()) {
+    aFont.setPixelSize(12);
+  } else if (aNode.Required()) {
+    aFont.setItalic(true);
+  }
+  if (aHot) aFont.setBold(true);
+  return aFont;
+}
+
 std::string OutputCaption(TReportCentreOutput aOutput) {
   switch (aOutput) {
     case rcoPrint: return "Print";
@@ -494,22 +509,18 @@ void TfrmKIVUPrint::ShowTree() {
     const std::string caption = aNode.Caption();
     item->setText(1, QString::fromStdString(caption.empty() && aNode.IsCalculatorRow() ? kGeneralReportsCaption
                                                                                        : caption));
-    QFont font = item->font(1);
-    if (aNode.IsCalculatorRow()) {
-      font.setBold(true);
-      font.setPixelSize(13);
-      item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
-    } else if (aNode.IsCategoryRow()) {
-      font.setPixelSize(12);
-    } else if (aNode.Required()) {
-      font.setItalic(true);
-    }
-    item->setFont(1, font);
+    if (aNode.IsCalculatorRow()) item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    item->setFont(1, RowFont(treReports->font(), aNode, false));
     FItems.emplace_back(item, &aNode);
     for (const auto& child : aNode.Children()) add(item, *child);
   };
   for (const auto& root : FTree.Roots()) add(nullptr, *root);
+  FHotItem = nullptr;
   treReports->expandAll();
+  // As high as its rows, at most 250 pixels.
+  const int rows = static_cast<int>(FItems.size());
+  const int rowHeight = rows > 0 ? std::max(treReports->sizeHintForRow(0), treReports->fontMetrics().height()) : 0;
+  treReports->setFixedHeight(std::min(250, rows * rowHeight + 2 * treReports->frameWidth()));
   SyncChecks();
 }
 
@@ -615,8 +626,18 @@ bool TfrmKIVUPrint::eventFilter(QObject* aWatched, QEvent* aEvent) {
   return TKIVUBaseForm::eventFilter(aWatched, aEvent);
 }
 
+void TfrmKIVUPrint::SetHotItem(QTreeWidgetItem* aItem) {
+  if (aItem == FHotItem) return;
+  for (auto& [item, node] : FItems) {
+    if (item == FHotItem) item->setFont(1, RowFont(treReports->font(), *node, false));
+    if (item == aItem) item->setFont(1, RowFont(treReports->font(), *node, true));
+  }
+  FHotItem = aItem;
+}
+
 void TfrmKIVUPrint::TreeMouseMoved(const QPoint& aViewportPos) {
   FPreviewMousePos = aViewportPos;
+  SetHotItem(treReports->itemAt(aViewportPos));
   const bool previews = FContext.ReportSetup->ShowReportPreview && FContext.HasPreviewImages &&
                         FContext.HasPreviewImages();
   TKIVUReportIcons* icons = previews && FContext.ReportIcons ? FContext.ReportIcons() : nullptr;
@@ -634,6 +655,7 @@ void TfrmKIVUPrint::TreeMouseMoved(const QPoint& aViewportPos) {
 }
 
 void TfrmKIVUPrint::TreeMouseLeft() {
+  SetHotItem(nullptr);
   FTmrPreviewReport->SetEnabled(false);
   FPreviewReportID.clear();
   FfrmPreview->Hide();

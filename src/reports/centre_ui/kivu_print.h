@@ -229,6 +229,7 @@ private:
   void RebuildCalculatorOptionGroups();
   void LoadReportsToDisplay();
   void SetDebugGroupVisible(bool aVisible);
+  void SetHotItem(QTreeWidgetItem* aItem);
   void ShowTree();
   void SyncChecks();
   void ShowDisclaimerErrors();
@@ -255,6 +256,7 @@ private:
   QPointer<TfrmCoverPagePreview> FfrmSelectReportCover;
   std::string FPreviewReportID;
   QPoint FPreviewMousePos;
+  QTreeWidgetItem* FHotItem = nullptr;  // the row under the mouse, shown bold
   QMenu* FPrinterMenu = nullptr;
 };
 

@@ -146,6 +146,19 @@ TEST_F(ReportCentrePictures, EachLoadStartsWithAnEmptyIconList) {
   EXPECT_FALSE(FIcons.GetHasReportID("stale"));
 }
 
+TEST_F(ReportCentrePictures, TheTreeIsAsHighAsItsRowsAtMost250Pixels) {
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  const int fourRows = window->treReports->height();
+  EXPECT_GT(fourRows, 3 * window->treReports->fontMetrics().height());
+  EXPECT_LT(fourRows, 250);
+  TKIVUReportCategory& general = *window->Reports().Items(0)->Categories().Items(0);
+  for (int i = 0; i < 30; ++i)
+    general.Reports().Add()->SetValues(std::to_string(2000 + i), "", "More", "", 0, false, false, "", trsDBReport, true,
+                                       false, false, "", false, 1, true);
+  window->PrepareDisplay();
+  EXPECT_EQ(window->treReports->height(), 250);
+}
+
 TEST_F(ReportCentrePictures, TheMouseRestingOnAReportWithAPictureShowsItBesideTheTree) {
   std::unique_ptr<TfrmKIVUPrint> window = Open();
   AddIcon(FIcons, "1175", 0, 100);
@@ -153,6 +166,8 @@ TEST_F(ReportCentrePictures, TheMouseRestingOnAReportWithAPictureShowsItBesideTh
   EXPECT_FALSE(window->PreviewTimer().Enabled());
 
   window->TreeMouseMoved(RowCentre(*window, 0));
+  EXPECT_TRUE(window->treReports->topLevelItem(0)->child(0)->font(1).bold());  // the row under the mouse
+  EXPECT_FALSE(window->treReports->topLevelItem(0)->child(1)->font(1).bold());
   EXPECT_EQ(window->PreviewReportID(), "1175");
   EXPECT_TRUE(window->PreviewTimer().Enabled());
   EXPECT_EQ(window->PreviewTimer().Interval(), 500);
@@ -170,6 +185,7 @@ TEST_F(ReportCentrePictures, TheMouseRestingOnAReportWithAPictureShowsItBesideTh
   window->TreeMouseLeft();
   EXPECT_EQ(window->PreviewReportID(), "");
   EXPECT_FALSE(window->PreviewTimer().Enabled());
+  EXPECT_FALSE(window->treReports->topLevelItem(0)->child(0)->font(1).bold());
 
   FSetup.ShowReportPreview = false;
   window->TreeMouseMoved(RowCentre(*window, 0));
