@@ -37,6 +37,7 @@
 #include "shared/ini_file.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/kui_timer.h"
+#include "ui/framework/modal_display.h"
 #include "ui/framework/printable_form.h"
 #include "ui/framework/report_catalogue.h"
 
@@ -168,6 +169,8 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
       UpdateControls(true);
     });
   }
+  // The menu drops down as wide as its button.
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] { menu->setMinimumWidth(btnOutput->width()); });
   btnOutput->setMenu(menu);
   btnPrint = new QPushButton(lygSettings);
   btnPrint->setObjectName("btnPrint");
@@ -302,7 +305,8 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   FTmrGenPreview = new kui::Timer(this, 100, false);
   FTmrGenPreview->OnTimer = [this] {
     FTmrGenPreview->SetEnabled(false);
-    GeneratePreview();
+    // Holding Shift while the window opens skips the automatic preview.
+    if (!kui::IsShiftDown()) GeneratePreview();
   };
 
   FChecks = std::make_unique<TReportTreeChecks>(FTree);
