@@ -10,7 +10,10 @@
 #include <QWidgetAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMenu>
@@ -43,6 +46,30 @@
 
 namespace kivu {
 namespace {
+
+// The check cell of a report in a radio group looks like a radio button.
+class TReportCheckDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override {
+    if (!aIndex.data(kRadioRole).toBool()) {
+      QStyledItemDelegate::paint(aPainter, aOption, aIndex);
+      return;
+    }
+    QStyleOptionViewItem item = aOption;
+    initStyleOption(&item, aIndex);
+    const QWidget* widget = aOption.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect check = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, widget);
+    item.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    style->drawControl(QStyle::CE_ItemViewItem, &item, aPainter, widget);
+    QStyleOptionButton radio;
+    radio.rect = check;
+    radio.state = aOption.state & QStyle::State_Enabled;
+    radio.state |= aIndex.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, aPainter, widget);
+  }
+};
 
 // Space toggles the focused row, unless the tree is searching.
 class TReportTreeWidget : public QTreeWidget {
@@ -100,6 +127,7 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   treReports->setSortingEnabled(false);
   treReports->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   treReports->setMouseTracking(true);
+  treReports->setItemDelegateForColumn(0, new TReportCheckDelegate(treReports));
   treReports->viewport()->installEventFilter(this);
   layout->addWidget(treReports);
   tree->OnSpace = [this](QTreeWidgetItem* aItem) {
@@ -514,6 +542,7 @@ void TfrmKIVUPrint::ShowTree() {
     item->setText(1, QString::fromStdString(caption.empty() && aNode.IsCalculatorRow() ? kGeneralReportsCaption
                                                                                        : caption));
     if (aNode.IsCalculatorRow()) item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    if (aNode.IsReportRow() && !aNode.RadioGroup().empty()) item->setData(0, kRadioRole, true);
     item->setFont(1, RowFont(treReports->font(), aNode, false));
     FItems.emplace_back(item, &aNode);
     for (const auto& child : aNode.Children()) add(item, *child);

@@ -51,6 +51,8 @@ namespace kui {
 class Timer;
 }
 
+// Set on the check cell of a report that belongs to a radio group.
+inline constexpr int kRadioRole = Qt::UserRole + 1;
 inline constexpr const char* kDisclaimerErrorsCaption = "Disclaimer Report(s) not Found";
 inline constexpr const char* kReportStoreErrorCaption = "Report Store";
 inline constexpr const char* kReportStoreErrorText =

@@ -159,6 +159,19 @@ TEST_F(ReportCentrePictures, TheTreeIsAsHighAsItsRowsAtMost250Pixels) {
   EXPECT_EQ(window->treReports->height(), 250);
 }
 
+TEST_F(ReportCentrePictures, ReportsOfARadioGroupShowARadioButton) {
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  TKIVUReportCategory& general = *window->Reports().Items(0)->Categories().Items(0);
+  general.Reports().Items(0)->RadioGroup = "Summary";
+  general.Reports().Items(1)->RadioGroup = "Summary";
+  window->PrepareDisplay();
+  QTreeWidgetItem* calc = window->treReports->topLevelItem(0);
+  EXPECT_TRUE(calc->child(0)->data(0, kRadioRole).toBool());
+  EXPECT_TRUE(calc->child(1)->data(0, kRadioRole).toBool());
+  EXPECT_FALSE(calc->child(2)->data(0, kRadioRole).toBool());
+  EXPECT_FALSE(window->grab().isNull());  // painted with the radio look
+}
+
 TEST_F(ReportCentrePictures, TheMouseRestingOnAReportWithAPictureShowsItBesideTheTree) {
   std::unique_ptr<TfrmKIVUPrint> window = Open();
   AddIcon(FIcons, "1175", 0, 100);
