@@ -1,0 +1,214 @@
+// The household's other retirement resources: the side fund, the savings
+// accounts, the known incomes and the lump sums.
+#include <cmath>
+#include <numeric>
+
+#include "engine/retire_calcs.h"
+#include "engine/retire_saving_values.h"
+#include "gap/settings/pension_config.h"
+#include "model/accounts/income_acts/known_income_act.h"
+#include "model/accounts/income_acts/known_income_acts.h"
+#include "model/accounts/income_acts/lump_sum_act.h"
+#include "model/accounts/income_acts/lump_sum_acts.h"
+#include "model/accum/savings_act.h"
+#include "model/accum/savings_acts.h"
+#include "model/accum/side_fund.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/rmd/ten_year_rule.h"
+#include "reports/gap_data/db_calcs_dm.h"
+#include "reports/gap_data/db_plan_row_texts.h"
+#include "shared/amount_texts.h"
+#include "shared/money_routines.h"
+#include "shared/rtl/format.h"
+#include "shared/text_utils.h"
+
+namespace kivu {
+
+namespace {
+
+std::string Money(Currency aValue) { return Format("%.0m", {aValue}); }
+
+template <std::size_t N>
+std::string TextOf(const char* const (&aTexts)[N], int aOrdinal) {
+  return aOrdinal >= 0 && aOrdinal < static_cast<int>(N) ? aTexts[aOrdinal] : std::string();
+}
+
+const char* const kIncomeOwnerTexts[] = {"Client", "Spouse", "Both"};
+const char* const kSavingsTaxTexts[] = {"Tax Free", "Above Cost Basis", "Above Costs Basis and Deposits",
+                                        "Fully Taxable"};
+const char* const kIncomeTaxTexts[] = {"Tax Free", "Percent Taxable", "Fully Taxable"};
+const char* const kLumpSumTaxTexts[] = {"Tax Free", "Above Cost Basis", "Fully Taxable"};
+const char* const kTaxedAsTexts[] = {"Ordinary Income", "Capital Gains", "Lowest Brackets First",
+                                     "Highest Brackets First", "All Brackets", "Highest Tax Bracket"};
+const char* const kRMDTexts[] = {"None", "RMD Only", "Inherited RMD"};
+const char* const kInheritedStartTexts[] = {"Immediately", "Retirement", "Year After Retirement"};
+const char* const kInheritedMethodTexts[] = {"Divide by Years", "Even Balance each Year", "Custom"};
+const char* const kIncomeStartTexts[] = {"Owner's Retirement", "Today", "First Retirement", "Both Retired",
+                                         "First Death", "Owner's Age", "Date"};
+const char* const kIncomeEndTexts[] = {"Owner's Death", "Both Deceased", "Second Retirement", "First Deceased",
+                                       "# of Years", "Date", "Owner's Age"};
+const char* const kPreRetireTexts[] = {"Ignore", "Save for Retirement"};
+const char* const kLumpSumEventTexts[] = {"Client's Age", "Date", "Years After Client Retirement",
+                                          "Client Life Expectancy", "Spouse Life Expectancy"};
+const char* const kLumpSumTriggerPrompts[] = {"Client's Age", "Date", "Years After Retirement"};
+
+std::string SideFundNotation(TRiskProfileReportType aReportType) {
+  return Format("%s will calculate the additional savings that is needed to meet the client's (and spouse's, when "
+                "relevant) retirement goals. Additionally, any retirement income above the estimated need will be "
+                "deposited into this account. Enter the anticipated rates of return for the additional savings.",
+                {aReportType == rprtFelnhart ? "We" : "WQH"});
+}
+
+}  // namespace
+
+void TdmDBCalcs::AddRetireInvestments(bool aShowRatesOfReturn) {
+  TGAClientReportRecords& rows = FPrintData->PersonInfo;
+  TRetireSavingValues& values = FRetireCalcs.RetireValues();
+  rows.Add(gdgGeneral, gartHeader, "Retirement Investments");
+  rows.Add(gdgGeneral, gartSubHeader, "Side Fund / Additional Savings ");
+  rows.Add(gdgGeneral, gartNotation, SideFundNotation(FPensionConfig->RiskProfileReportType()));
+  if (aShowRatesOfReturn) {
+    rows.Add(gdgGeneral, "Prior to Retirement*", TrimmedPercent(values.PreRetireROR(), 4));
+    rows.Add(gdgGeneral, "During Retirement*", TrimmedPercent(values.RetireROR(), 4));
+  }
+  for (TSavingsAct* act : FRetireCalcs.SavingsActs())
+    if (act->Active()) AddSavingsActRows(*act, aShowRatesOfReturn);
+  AddKnownIncomeRows();
+  AddLumpSumRows();
+}
+
+void TdmDBCalcs::AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn) {
+  TGAClientReportRecords& rows = FPrintData->PersonInfo;
+  const TRetireCalcSettings& settings = FRetireCalcs.Settings();
+  const TRetireTaxMethod taxMethod = settings.TaxMethod();
+  rows.Add(gdgGeneral, gartSubHeader, aAct.Name());
+  if (FRetireCalcs.HasSpouse()) rows.Add(gdgGeneral, "Owner", PersonFirstName(aAct.ClientSpouseID()));
+  rows.Add(gdgGeneral, "Balance", Money(aAct.Balance()));
+  const bool cashBalance = aAct.FundType() == dcftCashBalanceER;
+  if (aShowRatesOfReturn) {
+    const double rate = settings.UseDefaultAccumROR() && !cashBalance ? settings.DefaultAccumROR()
+                                                                         : aAct.GetPreRetireROR();
+    rows.Add(gdgGeneral, std::string(cashBalance ? "Interest Crediting Rate" : "Pre-Retirement Rate of Return") + "*",
+             TrimmedPercent(rate, 4));
+  }
+  const bool inherited = aAct.RMDMethod() == rarmInheritedRMD;
+  if (aShowRatesOfReturn) {
+    rows.Add(gdgGeneral, gartTertiaryHeader, "Retirement Distributions");
+    rows.Add(gdgGeneral, "Required Minimum Distribution", TextOf(kRMDTexts, aAct.RMDMethod()));
+    if (inherited) {
+      rows.Add(gdgGeneral, "Year Inherited", IntToStr(aAct.YearInherited()));
+      // The ten-year rule applies to deaths from the first year of the SECURE Act on.
+      if (aAct.YearInherited() >= kSecureActFirstYear) {
+        rows.Add(gdgGeneral, "Distribution Start Method", TextOf(kInheritedStartTexts, aAct.SecureActDistStartMethod()));
+        rows.Add(gdgGeneral, "Distribution Method", TextOf(kInheritedMethodTexts, aAct.SecureActDistMethod()));
+        if (aAct.SecureActDistMethod() == rsadCustom) {
+          const std::vector<int>& shares = aAct.SecureActDistYears();
+          if (std::accumulate(shares.begin(), shares.end(), 0) != 0) {
+            rows.Add(gdgGeneral, "Distribution Per Year", InheritedSharesText(shares));
+            rows.Add(gdgGeneral, gartNotation,
+                     "Distributions start next year and are a percent of the balance at the end of the prior "
+                     "calendar year.");
+          } else {
+            rows.Add(gdgGeneral, "Custom Distribution", "All at End of 10 Years");
+          }
+        }
+      }
+    }
+    rows.Add(gdgGeneral, "Payout Method", PayoutMethodText(aAct.PayoutMethod()));
+  }
+  if (taxMethod == rtmNone) return;
+  rows.Add(gdgGeneral, gartTertiaryHeader, "Taxation");
+  rows.Add(gdgGeneral, "Tax Method", TextOf(kSavingsTaxTexts, aAct.TaxMethod()));
+  if (taxMethod == rtmTaxWise && aAct.TaxMethod() != rstbNoTaxes) {
+    rows.Add(gdgGeneral, "Taxed As", TextOf(kTaxedAsTexts, aAct.TaxModel()));
+    if (aAct.TaxMethod() != rstbFullyTaxable) rows.Add(gdgGeneral, "Cost Basis", Money(aAct.TaxCostBasis()));
+  }
+}
+
+void TdmDBCalcs::AddKnownIncomeRows() {
+  TKnownIncomeActs& incomes = FRetireCalcs.KnownIncomeActs();
+  if (incomes.IsEmpty()) return;
+  TGAClientReportRecords& rows = FPrintData->PersonInfo;
+  const TRetireTaxMethod taxMethod = FRetireCalcs.Settings().TaxMethod();
+  rows.Add(gdgGeneral, gartHeader, "Known Incomes");
+  for (TKnownIncomeAct* income : incomes) {
+    rows.Add(gdgGeneral, gartSubHeader, income->Name());
+    if (FRetireCalcs.HasSpouse()) rows.Add(gdgGeneral, "Owner", TextOf(kIncomeOwnerTexts, income->Owner()));
+    rows.Add(gdgGeneral, gartTertiaryHeader, "Payment Information");
+    const std::string frequency = PayFrequencyName(income->PayPerYear());
+    if (frequency.empty()) rows.Add(gdgGeneral, "Payments per Year", IntToStr(income->PayPerYear()));
+    rows.Add(gdgGeneral, "Income Stream Value", Trim(Money(income->PayValue()) + " " + frequency));
+    if (income->ReduceEvent() != kireNone) {
+      const std::string percent = TrimmedPercent(income->ReducePercent(), 4);
+      rows.Add(gdgGeneral, "Reduction",
+               income->ReduceEvent() == kireOwnersDeath
+                   ? Format("Income reduces by %s percent after owner's death.", {percent})
+               : income->ReduceEvent() == kireFristDeath
+                   ? Format("Income reduces by %s percent after first death.", {percent})
+                   : std::string("Unknown"));
+    }
+    rows.Add(gdgGeneral, gartTertiaryHeader, "Rate of Increase/Inflation");
+    // A jointly owned income has one rate.
+    if (income->Owner() != raoBoth && ValuesDiffer(income->GrowthPreRetire(), income->GrowthPostRetire())) {
+      rows.Add(gdgGeneral, "Before Retirement*", TrimmedPercent(income->GrowthPreRetire(), 4));
+      rows.Add(gdgGeneral, "During Retirement*", TrimmedPercent(income->GrowthPostRetire(), 4));
+    } else {
+      rows.Add(gdgGeneral, "Annual COLA*", TrimmedPercent(income->GrowthPostRetire(), 4));
+    }
+    rows.Add(gdgGeneral, "Compound Increase", YesNo(income->CompoundGrowth()));
+    rows.Add(gdgGeneral, gartTertiaryHeader, "Income Period");
+    rows.Add(gdgGeneral, "Starting Method", TextOf(kIncomeStartTexts, income->Starting()));
+    if (income->Starting() == kisAge || income->Starting() == kisDate)
+      rows.Add(gdgGeneral, "Starting Value*", income->StartingValueText());
+    if (income->PreRetireIncome() == kiprSave) {
+      rows.Add(gdgGeneral, "Pre-Retirement Distribution Option", TextOf(kPreRetireTexts, income->PreRetireIncome()));
+      rows.Add(gdgGeneral, "Percent of Pre-Retirement Income to Save", TrimmedPercent(income->SavePercent(), 4));
+    }
+    rows.Add(gdgGeneral, "Ending Method", TextOf(kIncomeEndTexts, income->Ending()));
+    if (income->Ending() == kieYears || income->Ending() == kieDate || income->Ending() == kieOwnersAge)
+      rows.Add(gdgGeneral, "Ending Value*", income->EndingValueText());
+    if (taxMethod == rtmNone) continue;
+    rows.Add(gdgGeneral, gartTertiaryHeader, "Taxation");
+    rows.Add(gdgGeneral, "Tax Method", TextOf(kIncomeTaxTexts, income->TaxMethod()));
+    if (taxMethod == rtmTaxWise && income->TaxMethod() != kitbNoTaxes) {
+      rows.Add(gdgGeneral, "Taxed As", TextOf(kTaxedAsTexts, income->TaxModel()));
+      if (income->TaxMethod() == kitbPerentTaxable)
+        rows.Add(gdgGeneral, "Percent Taxable", TrimmedPercent(income->TaxCostBasis(), 4));
+    }
+  }
+}
+
+void TdmDBCalcs::AddLumpSumRows() {
+  TLumpSumActs& lumpSums = FRetireCalcs.LumpSumActs();
+  if (lumpSums.IsEmpty()) return;
+  TGAClientReportRecords& rows = FPrintData->PersonInfo;
+  const TRetireTaxMethod taxMethod = FRetireCalcs.Settings().TaxMethod();
+  rows.Add(gdgGeneral, gartHeader, "Lump Sums");
+  for (TLumpSumAct* lumpSum : lumpSums) {
+    rows.Add(gdgGeneral, gartSubHeader, lumpSum->Name());
+    rows.Add(gdgGeneral, gartTertiaryHeader, "Distribution Event");
+    rows.Add(gdgGeneral, "Type of Event", TextOf(kLumpSumEventTexts, lumpSum->Trigger()));
+    if (lumpSum->Trigger() <= citYearsAfterRetire)
+      rows.Add(gdgGeneral, TextOf(kLumpSumTriggerPrompts, lumpSum->Trigger()), lumpSum->TriggerValueText());
+    // Only an age or a date can fall before retirement.
+    if (lumpSum->Trigger() == citClientAge || lumpSum->Trigger() == citDate)
+      rows.Add(gdgGeneral, "If the Event Occurs Prior to Retirement, Move it to the Start of Retirement",
+               YesNo(lumpSum->MovePreRetireEventToStart()));
+    rows.Add(gdgGeneral, gartTertiaryHeader, "Value");
+    rows.Add(gdgGeneral, "Current Value", Money(lumpSum->DistValue()));
+    rows.Add(gdgGeneral, "Annual Growth*", TrimmedPercent(lumpSum->Growth(), 4));
+    if (taxMethod != rtmNone) {
+      rows.Add(gdgGeneral, gartTertiaryHeader, "Taxation");
+      rows.Add(gdgGeneral, "Tax Method", TextOf(kLumpSumTaxTexts, lumpSum->TaxMethod()));
+      if (taxMethod == rtmTaxWise && lumpSum->TaxMethod() != rlstbNoTaxes) {
+        rows.Add(gdgGeneral, "Taxed As", TextOf(kTaxedAsTexts, lumpSum->TaxModel()));
+        if (lumpSum->TaxMethod() == rlstbAboveCost) rows.Add(gdgGeneral, "Cost Basis", Money(lumpSum->TaxCostBasis()));
+      }
+    }
+    rows.Add(gdgGeneral, gartTertiaryHeader, "Calculated Values");
+    rows.Add(gdgGeneral, "Event Date", FormatDateTime("mmmm yyyy", lumpSum->EventDate()));
+    rows.Add(gdgGeneral, "Value at Event", Money(lumpSum->EventValue()));
+  }
+}
+
+}  // namespace kivu

@@ -1,0 +1,103 @@
+// The retirement investment rows: the side fund, savings accounts with the
+// rules for inherited accounts, and known incomes.
+#include "db_calcs_fixture.h"
+
+#include "model/accounts/income_acts/known_income_act.h"
+#include "model/accounts/income_acts/known_income_acts.h"
+#include "model/accum/savings_act.h"
+#include "model/accum/savings_acts.h"
+#include "reports/gap_data/db_plan_row_texts.h"
+
+namespace kivu::test {
+namespace {
+
+struct DBCalcsInvestmentRowsTest : DBCalcsHousehold {
+  TSavingsAct& Inherited(int aYear) {
+    TSavingsAct* act = Calcs->SavingsActs().AddAccount(1);
+    act->SetName("Inherited IRA");
+    act->SetClientSpouseID(csClient);
+    act->SetBalance(Currency(40000));
+    act->SetRMDMethod(rarmInheritedRMD);
+    act->SetYearInherited(aYear);
+    return *act;
+  }
+  std::vector<std::string> Distributions() {
+    std::vector<std::string> rows;
+    bool in = false;
+    for (const std::string& row : RowsUnder("Retirement Investments", "Inherited IRA")) {
+      if (row.find("T | ") == 0) in = row.find("Retirement Distributions") != std::string::npos;
+      else if (in) rows.push_back(row.substr(row.find(" | ", 4) + 3));
+    }
+    return rows;
+  }
+};
+
+TEST_F(DBCalcsInvestmentRowsTest, TheSideFundComesFirst) {
+  DM->PreparePrint();
+  const std::vector<std::string> rows = Rows("Retirement Investments");
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[0].find("N | Side Fund / Additional Savings  | WQH will calculate"), 0u);
+  EXPECT_EQ(rows[1].find("D | Side Fund / Additional Savings  | Prior to Retirement* | "), 0u);
+  EXPECT_EQ(rows[2].find("D | Side Fund / Additional Savings  | During Retirement* | "), 0u);
+  PensionConfig.SetRiskProfileReportType(rprtFelnhart);
+  DM->PreparePrint();
+  EXPECT_EQ(Rows("Retirement Investments")[0].find("N | Side Fund / Additional Savings  | We will calculate"), 0u);
+}
+
+TEST_F(DBCalcsInvestmentRowsTest, AnInheritanceBeforeTheTenYearRuleShowsOnlyTheYear) {
+  Inherited(2019);
+  DM->PreparePrint();
+  const std::vector<std::string> expected = {"Required Minimum Distribution | Inherited RMD", "Year Inherited | 2019",
+                                             "Payout Method | " + PayoutMethodText(Calcs->SavingsActs()[0]->PayoutMethod())};
+  EXPECT_EQ(Distributions(), expected);
+}
+
+TEST_F(DBCalcsInvestmentRowsTest, AnInheritanceUnderTheTenYearRuleShowsItsMethodAndShares) {
+  TSavingsAct& act = Inherited(2020);
+  act.SetSecureActDistMethod(rsadCustom);
+  act.SetSecureActDistYears({50, 30, 20});
+  DM->PreparePrint();
+  std::vector<std::string> rows = Distributions();
+  ASSERT_GE(rows.size(), 6u);
+  EXPECT_EQ(rows[1], "Year Inherited | 2020");
+  EXPECT_EQ(rows[2].find("Distribution Start Method | "), 0u);
+  EXPECT_EQ(rows[3], "Distribution Method | Custom");
+  EXPECT_EQ(rows[4], "Distribution Per Year | 50%; 30%; 20%");
+
+  act.SetSecureActDistYears({});
+  DM->PreparePrint();
+  rows = Distributions();
+  ASSERT_GE(rows.size(), 5u);
+  EXPECT_EQ(rows[4], "Custom Distribution | All at End of 10 Years");
+}
+
+TEST_F(DBCalcsInvestmentRowsTest, AJointIncomeHasOneCOLARow) {
+  AddSpouse();
+  TKnownIncomeAct* income = Calcs->KnownIncomeActs().AddAccount(1);
+  income->SetName("Rental");
+  income->SetOwner(raoBoth);
+  income->SetPayValue(Currency(900));
+  income->SetGrowthPreRetire(1);
+  income->SetGrowthPostRetire(2);
+  DM->PreparePrint();
+  const std::vector<std::string> rows = RowsUnder("Known Incomes", "Rental");
+  int colaRows = 0;
+  for (const std::string& row : rows) {
+    colaRows += row.find("Annual COLA*") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(row.find("Before Retirement*"), std::string::npos);
+  }
+  EXPECT_EQ(colaRows, 1);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "D | Rental | Owner | Both"), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "D | Rental | Income Stream Value | $900 Monthly"), rows.end());
+
+  // The owner's own income shows the two rates apart.
+  income->SetOwner(raoClient);
+  DM->PreparePrint();
+  int twoRates = 0;
+  for (const std::string& row : RowsUnder("Known Incomes", "Rental"))
+    twoRates += row.find("Before Retirement* | 1%") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(twoRates, 1);
+}
+
+}  // namespace
+}  // namespace kivu::test
