@@ -6,6 +6,7 @@
 #include "model/accounts/pension/db_cash_account.h"
 #include "model/accounts/pension/db_early_retire_act.h"
 #include "model/accounts/pension/db_support_records.h"
+#include "model/accounts/pension/dc_account.h"
 #include "model/accounts/pension/federal/fed_csrs_offset.h"
 #include "model/accounts/pension/federal/fed_leave.h"
 #include "model/accounts/pension/federal/fed_types.h"
@@ -67,7 +68,10 @@ void TdmDBCalcs::AddRetirePlanInfo(int aCS, TGAClientReportRecords& aRows, bool 
   aRows.Add(group, gartSubHeader, "Retirement Plan Data");
   aRows.Add(group, "Retirement Plan", act && act->Plan() ? act->Plan()->PlanName() : std::string("(None)"));
   if (!act) return;
-  if (auto* db = dynamic_cast<TDBAccount*>(act)) AddDBPlanInfo(aCS, *db, aRows, aWithCalcs);
+  if (auto* db = dynamic_cast<TDBAccount*>(act))
+    AddDBPlanInfo(aCS, *db, aRows, aWithCalcs);
+  else if (auto* dc = dynamic_cast<TDCAccount*>(act))
+    AddDCPlanInfo(aCS, *dc, aRows, aWithCalcs);
 }
 
 void TdmDBCalcs::AddDBPlanInfo(int aCS, TDBAccount& aAct, TGAClientReportRecords& aRows, bool aWithCalcs) {

@@ -138,6 +138,7 @@ TdmDBCalcs::TdmDBCalcs(TRetireCalcs& aRetireCalcs, TDBCalcsSettings aSettings, T
   bind(plDBCostYears, &TdmDBCalcs::plDBCostYearsGetFieldValue);
   bind(plDBCostOptions, &TdmDBCalcs::plDBCostOptionsGetFieldValue);
   bind(plDBPostCalcDetails, &TdmDBCalcs::plDBPostCalcDetailsGetFieldValue);
+  bind(plDCValues, &TdmDBCalcs::plDCValuesGetFieldValue);
 
   LoadPlanContribLimits();
   plGapConfig.SetRecordCount(1);

@@ -13,6 +13,7 @@
 
 #include "model/model_enums.h"
 #include "reports/engine/pipeline.h"
+#include "reports/gap_data/contrib_rows.h"
 #include "reports/print_data/dc_print_records.h"
 #include "reports/print_data/ga_print_data.h"
 #include "shared/rtl/currency.h"
@@ -21,7 +22,10 @@
 namespace kivu {
 
 class TAfterTaxIncomeTiers;
+class TCashContribDepositInc;
+class TContribChangeEvents;
 class TCustomPromptDataMgr;
+class TDCAccount;
 class TCustomPromptDefMgr;
 class TDBAccount;
 class TDBActInfoSource;
@@ -164,6 +168,7 @@ public:
   Variant plDBCostYearsGetFieldValue(std::string_view aField);
   Variant plDBCostOptionsGetFieldValue(std::string_view aField);
   Variant plDBPostCalcDetailsGetFieldValue(std::string_view aField);
+  Variant plDCValuesGetFieldValue(std::string_view aField);
 
   // The person, option position and year position the current records of
   // the two cost pipelines stand for; year position -1 when none.
@@ -195,6 +200,16 @@ private:
   void AddOptionRecords(int aCS, TDBAccount& aAct);
   void AddOptionGridRecords(int aCS, TDBAccount& aAct);
   TDBAccount* DBAct(int aCS) const;
+  void AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords& aRows, bool aWithCalcs);
+  void AddDCValueTable(int aCS, TDCAccount& aAct);
+  void AddContribInfo(TGAClientReportRecords& aRows, const TContribRowsInput& aIn);
+  void AddDepositIncreaseRows(TGAClientReportRecords& aRows, const TCashContribDepositInc& aIncrease,
+                              TRetireActDepMethod aMethod, double aValue, double aRaise,
+                              const TContribChangeEvents* aEvents);
+  void AddPayoutInfo(TGAClientReportRecords& aRows, TGapDataGroup aGroup, const TPayoutRowsInput& aIn);
+  // The text of the value table in the input mode (sentence case in the
+  // plan-and-savings analysis).
+  std::string PromptCase(const std::string& aText) const;
   void AddRetireIncomeInfo();
   void AddBudgetRows(TRetireIncomeBudgetModel& aBudget);
   void AddTaxationRows(TRetireIncomeDollarModel& aModel);

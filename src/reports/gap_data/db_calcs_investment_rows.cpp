@@ -14,6 +14,8 @@
 #include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "model/contrib/annual_contrib_info.h"
+#include "model/person/retire_person_base.h"
 #include "model/rmd/ten_year_rule.h"
 #include "reports/gap_data/db_calcs_dm.h"
 #include "reports/gap_data/db_plan_row_texts.h"
@@ -92,6 +94,27 @@ void TdmDBCalcs::AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn) {
              TrimmedPercent(rate, 4));
   }
   const bool inherited = aAct.RMDMethod() == rarmInheritedRMD;
+  if (!inherited) {
+    TContribRowsInput in;
+    in.Account = &aAct;
+    in.Changes = &aAct.CustomContribChanges();
+    in.DepositIncrease = &aAct.DepositIncrease();
+    in.AnnualRaise = aAct.Person() ? aAct.Person()->Raises() : 0;
+    in.ValueText = aAct.DepDescrip();
+    in.HasContrib = aAct.HasDeposits();
+    in.DepositsPerYear = aAct.DepPerYear();
+    in.ContribValue = aAct.DepValue();
+    in.ShowFrequency = true;
+    in.ContribMethod = aAct.DepType();
+    in.COLA = aAct.MaxActBalanceCOLA();
+    in.ShowFundClass = aShowRatesOfReturn;
+    if (aAct.HasFundClass()) {
+      in.FundClassName = aAct.ContribLimitClassName();
+      in.FundClassIsCashBalance = cashBalance;
+      in.FundClassNote = aAct.Limits().Description();
+    }
+    AddContribInfo(rows, in);
+  }
   if (aShowRatesOfReturn) {
     rows.Add(gdgGeneral, gartTertiaryHeader, "Retirement Distributions");
     rows.Add(gdgGeneral, "Required Minimum Distribution", TextOf(kRMDTexts, aAct.RMDMethod()));
@@ -115,6 +138,17 @@ void TdmDBCalcs::AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn) {
       }
     }
     rows.Add(gdgGeneral, "Payout Method", PayoutMethodText(aAct.PayoutMethod()));
+    TPayoutRowsInput payout;
+    payout.Method = aAct.PayoutMethod();
+    payout.Rate = aAct.RetireROR();
+    payout.ReduceMethod = aAct.AnnuityReduceMethod();
+    payout.ReducePercent = aAct.AnnuityReduceValue();
+    payout.PayoutPercent = aAct.PayoutPercent();
+    payout.PayoutDollar = aAct.PayoutDollar();
+    payout.StartMethod = aAct.DistStartMethod();
+    payout.StartValue = aAct.DistStartValue();
+    payout.StartDate = aAct.DistStartDate();
+    AddPayoutInfo(rows, gdgGeneral, payout);
   }
   if (taxMethod == rtmNone) return;
   rows.Add(gdgGeneral, gartTertiaryHeader, "Taxation");
