@@ -50,4 +50,37 @@ struct TPayoutRowsInput {
   TDateTime StartDate = 0;
 };
 
+// The contribution settings of a defined-contribution account or its Roth
+// part; the caller adds what only one of them has.
+template <class TAct>
+TContribRowsInput ContribRowsOf(TAct& aAct, double aAnnualRaise) {
+  TContribRowsInput in;
+  in.Account = &aAct;
+  in.Changes = &aAct.CustomContribChanges();
+  in.DepositIncrease = &aAct.DepositIncrease();
+  in.AnnualRaise = aAnnualRaise;
+  in.ValueText = aAct.ContribValuePic();
+  in.HasContrib = aAct.HasContrib();
+  in.ContribValue = aAct.ContribValue();
+  in.ContribMethod = aAct.ContribMethod();
+  return in;
+}
+
+// The payout settings of an account that keeps them (a cash account, a
+// defined-contribution account or its Roth part).
+template <class TAct>
+TPayoutRowsInput PayoutRowsOf(TAct& aAct) {
+  TPayoutRowsInput payout;
+  payout.Method = aAct.PayoutMethod();
+  payout.Rate = aAct.PayoutROR();
+  payout.ReduceMethod = aAct.AnnuityReduceMethod();
+  payout.ReducePercent = aAct.AnnuityReduceValue();
+  payout.PayoutPercent = aAct.PayoutPercent();
+  payout.PayoutDollar = aAct.PayoutDollar();
+  payout.StartMethod = aAct.DistStartMethod();
+  payout.StartValue = aAct.DistStartValue();
+  payout.StartDate = aAct.DistStartDate();
+  return payout;
+}
+
 }  // namespace kivu

@@ -22,6 +22,7 @@
 #include "shared/diag_logger.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
+#include "shared/unwind_safe.h"
 
 namespace kivu {
 
@@ -52,16 +53,7 @@ public:
     if (FFedAct) FFedAct->SetDistStartMethod(FStartMethod);
     FAct.SetActiveOptionIdx(FOptionIdx);
     FPerson.SetOnChange(FOnChange);
-    // While a failure is on its way out, one from the refresh must not
-    // replace it.
-    if (std::uncaught_exceptions() > FExceptions) {
-      try {
-        Refresh();
-      } catch (...) {
-      }
-      return;
-    }
-    Refresh();
+    RunUnwindSafe(FExceptions, [this] { Refresh(); });
   }
 
 private:

@@ -62,16 +62,8 @@ void TdmDBCalcs::AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords
   aRows.Add(group, "Current Balance", Money(aAct.ActBalance()));
 
   if (aAct.CanHaveEEContrib() && aAct.HasContrib()) {
-    TContribRowsInput in;
-    in.Account = &aAct;
-    in.Changes = &aAct.CustomContribChanges();
+    TContribRowsInput in = ContribRowsOf(aAct, person.Raises());
     in.PercentOfMaxToPreTax = aAct.RequiresPreTaxPercentOfMax() ? aAct.PreTaxPercentOfMax() : -1;
-    in.DepositIncrease = &aAct.DepositIncrease();
-    in.AnnualRaise = person.Raises();
-    in.ValueText = aAct.ContribValuePic();
-    in.HasContrib = aAct.HasContrib();
-    in.ContribValue = aAct.ContribValue();
-    in.ContribMethod = aAct.ContribMethod();
     in.LoanOn = aAct.HasLoan();
     in.LoanPaymentsLeft = aAct.LoanNumPayments();
     in.LoanPayment = aAct.LoanPayment();
@@ -81,53 +73,20 @@ void TdmDBCalcs::AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords
   if (plan && aAct.HasCustomPrompts())
     AddCustomPromptInfo(aRows, group, plan->Custom(), aAct.Custom(), plan->Custom().GroupCaption());
 
-  const auto payoutRows = [&](TRetirePayoutMethod aMethod, const TPayoutRowsInput& aPayout) {
+  const auto payoutRows = [&](const TPayoutRowsInput& aPayout) {
     aRows.Add(gdgGeneral, gartTertiaryHeader, "Retirement Distributions");
-    aRows.Add(group, "Payout Method", PayoutMethodText(aMethod));
+    aRows.Add(group, "Payout Method", PayoutMethodText(aPayout.Method));
     AddPayoutInfo(aRows, group, aPayout);
   };
-  if (ratesShown) {
-    TPayoutRowsInput payout;
-    payout.Method = aAct.PayoutMethod();
-    payout.Rate = aAct.PayoutROR();
-    payout.ReduceMethod = aAct.AnnuityReduceMethod();
-    payout.ReducePercent = aAct.AnnuityReduceValue();
-    payout.PayoutPercent = aAct.PayoutPercent();
-    payout.PayoutDollar = aAct.PayoutDollar();
-    payout.StartMethod = aAct.DistStartMethod();
-    payout.StartValue = aAct.DistStartValue();
-    payout.StartDate = aAct.DistStartDate();
-    payoutRows(payout.Method, payout);
-  }
+  if (ratesShown) payoutRows(PayoutRowsOf(aAct));
 
   if (hasRoth) {
     TDCRothAccount& roth = aAct.RothAct();
     aRows.Add(group, gartTertiaryHeader, "Roth Account")->IsHeaderRow = true;
     if (ratesShown) aRows.Add(group, "Pre-Retire Rate of Return*", TrimmedPercent(roth.AccumROR(), 4));
     aRows.Add(group, "Current Balance", Money(roth.ActBalance()));
-    TContribRowsInput in;
-    in.Account = &roth;
-    in.Changes = &roth.CustomContribChanges();
-    in.DepositIncrease = &roth.DepositIncrease();
-    in.AnnualRaise = person.Raises();
-    in.ValueText = roth.ContribValuePic();
-    in.HasContrib = roth.HasContrib();
-    in.ContribValue = roth.ContribValue();
-    in.ContribMethod = roth.ContribMethod();
-    AddContribInfo(aRows, in);
-    if (ratesShown) {
-      TPayoutRowsInput payout;
-      payout.Method = roth.PayoutMethod();
-      payout.Rate = roth.PayoutROR();
-      payout.ReduceMethod = roth.AnnuityReduceMethod();
-      payout.ReducePercent = roth.AnnuityReduceValue();
-      payout.PayoutPercent = roth.PayoutPercent();
-      payout.PayoutDollar = roth.PayoutDollar();
-      payout.StartMethod = roth.DistStartMethod();
-      payout.StartValue = roth.DistStartValue();
-      payout.StartDate = roth.DistStartDate();
-      payoutRows(payout.Method, payout);
-    }
+    AddContribInfo(aRows, ContribRowsOf(roth, person.Raises()));
+    if (ratesShown) payoutRows(PayoutRowsOf(roth));
   }
   if (aWithCalcs) AddDCValueTable(aCS, aAct);
 }

@@ -54,6 +54,19 @@ const char* const kLumpSumEventTexts[] = {"Client's Age", "Date", "Years After C
                                           "Client Life Expectancy", "Spouse Life Expectancy"};
 const char* const kLumpSumTriggerPrompts[] = {"Client's Age", "Date", "Years After Retirement"};
 
+// The taxation rows of an investment: its tax method and, for the tax-wise
+// method, how it is taxed and the row only some tax methods have.
+void AddInvestmentTaxRows(TGAClientReportRecords& aRows, TRetireTaxMethod aTaxMethod, const std::string& aMethodText,
+                     bool aTaxFree, TAccountIncomeTaxedMethod aTaxedAs, const std::string& aExtraPrompt,
+                     const std::string& aExtraValue) {
+  if (aTaxMethod == rtmNone) return;
+  aRows.Add(gdgGeneral, gartTertiaryHeader, "Taxation");
+  aRows.Add(gdgGeneral, "Tax Method", aMethodText);
+  if (aTaxMethod != rtmTaxWise || aTaxFree) return;
+  aRows.Add(gdgGeneral, "Taxed As", TextOf(kTaxedAsTexts, aTaxedAs));
+  if (!aExtraPrompt.empty()) aRows.Add(gdgGeneral, aExtraPrompt, aExtraValue);
+}
+
 std::string SideFundNotation(TRiskProfileReportType aReportType) {
   return Format("%s will calculate the additional savings that is needed to meet the client's (and spouse's, when "
                 "relevant) retirement goals. Additionally, any retirement income above the estimated need will be "
@@ -138,25 +151,11 @@ void TdmDBCalcs::AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn) {
       }
     }
     rows.Add(gdgGeneral, "Payout Method", PayoutMethodText(aAct.PayoutMethod()));
-    TPayoutRowsInput payout;
-    payout.Method = aAct.PayoutMethod();
-    payout.Rate = aAct.RetireROR();
-    payout.ReduceMethod = aAct.AnnuityReduceMethod();
-    payout.ReducePercent = aAct.AnnuityReduceValue();
-    payout.PayoutPercent = aAct.PayoutPercent();
-    payout.PayoutDollar = aAct.PayoutDollar();
-    payout.StartMethod = aAct.DistStartMethod();
-    payout.StartValue = aAct.DistStartValue();
-    payout.StartDate = aAct.DistStartDate();
-    AddPayoutInfo(rows, gdgGeneral, payout);
+    AddPayoutInfo(rows, gdgGeneral, PayoutRowsOf(aAct));
   }
-  if (taxMethod == rtmNone) return;
-  rows.Add(gdgGeneral, gartTertiaryHeader, "Taxation");
-  rows.Add(gdgGeneral, "Tax Method", TextOf(kSavingsTaxTexts, aAct.TaxMethod()));
-  if (taxMethod == rtmTaxWise && aAct.TaxMethod() != rstbNoTaxes) {
-    rows.Add(gdgGeneral, "Taxed As", TextOf(kTaxedAsTexts, aAct.TaxModel()));
-    if (aAct.TaxMethod() != rstbFullyTaxable) rows.Add(gdgGeneral, "Cost Basis", Money(aAct.TaxCostBasis()));
-  }
+  const bool basis = aAct.TaxMethod() != rstbFullyTaxable;
+  AddInvestmentTaxRows(rows, taxMethod, TextOf(kSavingsTaxTexts, aAct.TaxMethod()), aAct.TaxMethod() == rstbNoTaxes,
+                  aAct.TaxModel(), basis ? "Cost Basis" : "", Money(aAct.TaxCostBasis()));
 }
 
 void TdmDBCalcs::AddKnownIncomeRows() {
@@ -201,14 +200,9 @@ void TdmDBCalcs::AddKnownIncomeRows() {
     rows.Add(gdgGeneral, "Ending Method", TextOf(kIncomeEndTexts, income->Ending()));
     if (income->Ending() == kieYears || income->Ending() == kieDate || income->Ending() == kieOwnersAge)
       rows.Add(gdgGeneral, "Ending Value*", income->EndingValueText());
-    if (taxMethod == rtmNone) continue;
-    rows.Add(gdgGeneral, gartTertiaryHeader, "Taxation");
-    rows.Add(gdgGeneral, "Tax Method", TextOf(kIncomeTaxTexts, income->TaxMethod()));
-    if (taxMethod == rtmTaxWise && income->TaxMethod() != kitbNoTaxes) {
-      rows.Add(gdgGeneral, "Taxed As", TextOf(kTaxedAsTexts, income->TaxModel()));
-      if (income->TaxMethod() == kitbPerentTaxable)
-        rows.Add(gdgGeneral, "Percent Taxable", TrimmedPercent(income->TaxCostBasis(), 4));
-    }
+    const bool percent = income->TaxMethod() == kitbPerentTaxable;
+    AddInvestmentTaxRows(rows, taxMethod, TextOf(kIncomeTaxTexts, income->TaxMethod()), income->TaxMethod() == kitbNoTaxes,
+                    income->TaxModel(), percent ? "Percent Taxable" : "", TrimmedPercent(income->TaxCostBasis(), 4));
   }
 }
 
@@ -231,14 +225,10 @@ void TdmDBCalcs::AddLumpSumRows() {
     rows.Add(gdgGeneral, gartTertiaryHeader, "Value");
     rows.Add(gdgGeneral, "Current Value", Money(lumpSum->DistValue()));
     rows.Add(gdgGeneral, "Annual Growth*", TrimmedPercent(lumpSum->Growth(), 4));
-    if (taxMethod != rtmNone) {
-      rows.Add(gdgGeneral, gartTertiaryHeader, "Taxation");
-      rows.Add(gdgGeneral, "Tax Method", TextOf(kLumpSumTaxTexts, lumpSum->TaxMethod()));
-      if (taxMethod == rtmTaxWise && lumpSum->TaxMethod() != rlstbNoTaxes) {
-        rows.Add(gdgGeneral, "Taxed As", TextOf(kTaxedAsTexts, lumpSum->TaxModel()));
-        if (lumpSum->TaxMethod() == rlstbAboveCost) rows.Add(gdgGeneral, "Cost Basis", Money(lumpSum->TaxCostBasis()));
-      }
-    }
+    const bool basis = lumpSum->TaxMethod() == rlstbAboveCost;
+    AddInvestmentTaxRows(rows, taxMethod, TextOf(kLumpSumTaxTexts, lumpSum->TaxMethod()),
+                    lumpSum->TaxMethod() == rlstbNoTaxes, lumpSum->TaxModel(), basis ? "Cost Basis" : "",
+                    Money(lumpSum->TaxCostBasis()));
     rows.Add(gdgGeneral, gartTertiaryHeader, "Calculated Values");
     rows.Add(gdgGeneral, "Event Date", FormatDateTime("mmmm yyyy", lumpSum->EventDate()));
     rows.Add(gdgGeneral, "Value at Event", Money(lumpSum->EventValue()));
