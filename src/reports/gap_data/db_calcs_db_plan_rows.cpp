@@ -211,6 +211,7 @@ void TdmDBCalcs::AddFederalPlanInfo(int aCS, TFederalAccount& aAct, TGAClientRep
               Format("%d years%s",
                      {static_cast<int>(goodTime.Years()),
                       goodTime.Months() >= 1 ? ", " + IntToStr(goodTime.Months()) : std::string()}));
+  AddTSPInfo(aCS, aAct, aRows);
 }
 
 }  // namespace kivu

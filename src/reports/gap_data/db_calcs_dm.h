@@ -26,6 +26,7 @@ class TCashContribDepositInc;
 class TContribChangeEvents;
 class TCustomPromptDataMgr;
 class TDCAccount;
+class TTSPBaseAccount;
 class TCustomPromptDefMgr;
 class TDBAccount;
 class TDBActInfoSource;
@@ -194,6 +195,9 @@ private:
   void AddDBPlanInfo(int aCS, TDBAccount& aAct, TGAClientReportRecords& aRows, bool aWithCalcs);
   void AddDBPostCalcDetails(int aCS, TDBAccount& aAct, bool aIsFederal);
   void AddFederalPlanInfo(int aCS, TFederalAccount& aAct, TGAClientReportRecords& aRows);
+  void AddTSPInfo(int aCS, TFederalAccount& aAct, TGAClientReportRecords& aRows);
+  void AddTSPActInfo(TGAClientReportRecords& aRows, TGapDataGroup aGroup, TTSPBaseAccount& aPart,
+                     const std::string& aTitle, int aContribMethod);
   void AddEmploymentHistory(TGAClientReportRecords& aRows, TGapDataGroup aGroup, TRetirePersonBase& aPerson);
   void AddCustomPromptInfo(TGAClientReportRecords& aRows, TGapDataGroup aGroup, const TCustomPromptDefMgr& aDefs,
                            const TCustomPromptDataMgr& aValues, const std::string& aCaption);

@@ -22,6 +22,10 @@
 #include "model/accounts/pension/social_security_act.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/person/retire_person/retire_person.h"
+#include "plans/container/builtin_plan_data.h"
+#include "plans/container/builtin_resources.h"
+#include "plans/factory/pension_factory.h"
+#include "plans/pension_manager.h"
 #include "plans/plan/pension_plan.h"
 #include "reports/gap_data/db_calcs_dm.h"
 #include "settings/agent_setup.h"
@@ -43,7 +47,8 @@ struct DBCalcsHousehold : ::testing::Test {
   std::unique_ptr<TRetireCalcs> Calcs;
   std::unique_ptr<TdmDBCalcs> DM;
 
-  DBCalcsHousehold() {
+  // aAdvanced: a projection of the full Gap Analysis (federal plans count as federal).
+  explicit DBCalcsHousehold(bool aAdvanced = false) {
     RegisterEngineClasses();
     RegisterSocialSecurityActKind();
     SetPensionPlanLookup([](int aPlanID, TPensionPlanType) -> std::unique_ptr<TPensionPlan> {
@@ -63,7 +68,7 @@ struct DBCalcsHousehold : ::testing::Test {
       }
       return nullptr;
     });
-    Calcs = std::make_unique<TRetireCalcs>(false, &NewRetirePerson);
+    Calcs = std::make_unique<TRetireCalcs>(aAdvanced, &NewRetirePerson);
     SetUp(Client(), "Ann", EncodeDate(1962, 6, 15), 65, 6, 90);
     Calcs->RetireValues().IncomeModels().PercentModel().SetFirstRetired(80);
     SS(csClient).SetStartMethod(sssmNone);
@@ -168,6 +173,24 @@ struct DBCalcsHousehold : ::testing::Test {
     for (const std::string& row : Rows(aHeader))
       if (row.find(" | " + aSubHeader + " | ") == 1) picked.push_back(row);
     return picked;
+  }
+};
+
+// The household with the program's own seed plans in place of the two built
+// in code (the federal plans 439, 440 and 441 among them).
+struct DBCalcsSeedPlanHousehold : DBCalcsHousehold {
+  TPensionManager Manager;
+  TPensionFactory Factory;
+  explicit DBCalcsSeedPlanHousehold(bool aAdvanced = false) : DBCalcsHousehold(aAdvanced) {
+    RegisterBuiltInPlanData();
+    Manager.SetPensionSource(psRes);
+    Factory.SetPensionLoader(MakePensionLoader(Manager));
+    SetPensionPlanLookup([this](int aPlanID, TPensionPlanType) { return Factory.CreatePension(aPlanID); });
+  }
+  ~DBCalcsSeedPlanHousehold() override {
+    DM.reset();
+    Calcs.reset();
+    UnregisterBuiltInResource(kPensionDataResource);
   }
 };
 

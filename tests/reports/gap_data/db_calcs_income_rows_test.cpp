@@ -6,10 +6,6 @@
 #include "engine/retire_income_models.h"
 #include "model/accounts/pension/federal/fed_csrs_offset.h"
 #include "model/accounts/pension/federal_account.h"
-#include "plans/container/builtin_plan_data.h"
-#include "plans/container/builtin_resources.h"
-#include "plans/factory/pension_factory.h"
-#include "plans/pension_manager.h"
 
 namespace kivu::test {
 namespace {
@@ -106,21 +102,8 @@ TEST_F(DBCalcsTaxRowsTest, AFactorFromALaterYearKeepsTheRatesAndSaysWhen) {
 }
 
 // A CSRS Offset member of the program's own plan 441.
-struct DBCalcsCSRSOffsetTest : DBCalcsHousehold {
-  TPensionManager Manager;
-  TPensionFactory Factory;
-  DBCalcsCSRSOffsetTest() {
-    RegisterBuiltInPlanData();
-    Manager.SetPensionSource(psRes);
-    Factory.SetPensionLoader(MakePensionLoader(Manager));
-    SetPensionPlanLookup([this](int aPlanID, TPensionPlanType) { return Factory.CreatePension(aPlanID); });
-    Client().SetDOE(EncodeDate(1985, 1, 1));
-  }
-  ~DBCalcsCSRSOffsetTest() override {
-    DM.reset();
-    Calcs.reset();
-    UnregisterBuiltInResource(kPensionDataResource);
-  }
+struct DBCalcsCSRSOffsetTest : DBCalcsSeedPlanHousehold {
+  DBCalcsCSRSOffsetTest() { Client().SetDOE(EncodeDate(1985, 1, 1)); }
   TFederalAccount& Member(TRetirePerson& aPerson) {
     aPerson.SetPlanID(kCSRSOffsetPlanID);
     auto* act = dynamic_cast<TFederalAccount*>(aPerson.DBAct());
