@@ -221,6 +221,7 @@ private:
   void AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn);
   void AddKnownIncomeRows();
   void AddLumpSumRows();
+  void AddAnnuityRows();
   void UpdateRiskProfileData();
   void AddCalcInfo();
   void UpdateAfterTaxIncomeTiers();

@@ -6,6 +6,8 @@
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
 #include "gap/settings/pension_config.h"
+#include "model/accounts/income_acts/annuity_income_act.h"
+#include "model/accounts/income_acts/annuity_income_acts.h"
 #include "model/accounts/income_acts/known_income_act.h"
 #include "model/accounts/income_acts/known_income_acts.h"
 #include "model/accounts/income_acts/lump_sum_act.h"
@@ -67,6 +69,14 @@ void AddInvestmentTaxRows(TGAClientReportRecords& aRows, TRetireTaxMethod aTaxMe
   if (!aExtraPrompt.empty()) aRows.Add(gdgGeneral, aExtraPrompt, aExtraValue);
 }
 
+const char* const kAnnuityOwnerTexts[] = {"Client", "Spouse"};
+const char* const kAnnuityValuePrompts[] = {"Account Balance", "Current Account Balance"};
+const char* const kAnnuityFrequencyTexts[] = {"Monthly", "Quarterly", "Semi-Annually", "Annually"};
+const char* const kAnnuityTermTexts[] = {"Single Life", "Single Life, Period Certain", "Joint Life", "Period Certain"};
+const char* const kAnnuityStartTexts[] = {"Retirement",   "First Retirement", "Second Retirement", "Specific Date",
+                                          "Owner's Age",  "Client's Age",     "Spouse's Age",      "Percent"};
+const char* const kTrueFalse[] = {"False", "True"};
+
 std::string SideFundNotation(TRiskProfileReportType aReportType) {
   return Format("%s will calculate the additional savings that is needed to meet the client's (and spouse's, when "
                 "relevant) retirement goals. Additionally, any retirement income above the estimated need will be "
@@ -90,6 +100,7 @@ void TdmDBCalcs::AddRetireInvestments(bool aShowRatesOfReturn) {
     if (act->Active()) AddSavingsActRows(*act, aShowRatesOfReturn);
   AddKnownIncomeRows();
   AddLumpSumRows();
+  AddAnnuityRows();
 }
 
 void TdmDBCalcs::AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn) {
@@ -232,6 +243,63 @@ void TdmDBCalcs::AddLumpSumRows() {
     rows.Add(gdgGeneral, gartTertiaryHeader, "Calculated Values");
     rows.Add(gdgGeneral, "Event Date", FormatDateTime("mmmm yyyy", lumpSum->EventDate()));
     rows.Add(gdgGeneral, "Value at Event", Money(lumpSum->EventValue()));
+  }
+}
+
+void TdmDBCalcs::AddAnnuityRows() {
+  TRetireAnnuityIncomeActs& annuities = FRetireCalcs.AnnuityIncomeActs();
+  bool anyActive = false;
+  for (const TRetireAnnuityIncomeAct* act : annuities) anyActive = anyActive || act->Active();
+  if (!anyActive) return;
+  TGAClientReportRecords& rows = FPrintData->PersonInfo;
+  const TRetireTaxMethod taxMethod = FRetireCalcs.Settings().TaxMethod();
+  rows.Add(gdgGeneral, gartHeader, "Annuity Accounts");
+  for (TRetireAnnuityIncomeAct* act : annuities) {
+    if (!act->Active()) continue;
+    const bool rider = act->AnnuityClass() == racLifetimeIncomeRider;
+    rows.Add(gdgGeneral, gartSubHeader, act->Name());
+    if (FRetireCalcs.HasSpouse()) rows.Add(gdgGeneral, "Account Owner", TextOf(kAnnuityOwnerTexts, act->AnuityOwner()));
+    rows.Add(gdgGeneral, TextOf(kAnnuityValuePrompts, act->AnnuityClass()), Money(act->CurrBalance()));
+    rows.Add(gdgGeneral, gartTertiaryHeader, "Payout Options");
+    const std::string frequency = TextOf(kAnnuityFrequencyTexts, act->PayoutFreq());
+    rows.Add(gdgGeneral, "Payment Frequency", frequency);
+    // A fixed payout is an amount per payment, not a percent.
+    if (act->AnnuityPayoutMethod() == rapmDollar)
+      rows.Add(gdgGeneral, frequency + " Payout", Money(act->PayoutDollarMonthly()));
+    else
+      rows.Add(gdgGeneral, "Annual Payout Percent", TrimmedPercent(act->PayoutPercent(), 4));
+    rows.Add(gdgGeneral, "Payout Term", TextOf(kAnnuityTermTexts, act->PayoutTerm()));
+    if (act->PayoutTerm() != raptSingleLife)
+      rows.Add(gdgGeneral, "Survivor Reduction", TrimmedPercent(act->SurvivorReduction(), 4));
+    if (rider) {
+      rows.Add(gdgGeneral, "Regular Payments Reduce Principal", TextOf(kTrueFalse, act->RegPaymentsReducePrincipal()));
+      rows.Add(gdgGeneral, "Allow Depletion of Account Balance During Payout",
+               TextOf(kTrueFalse, act->AllowBalanceDist()));
+    } else {
+      rows.Add(gdgGeneral, "Guarantees Return of Principal", TextOf(kTrueFalse, act->ReturnOfPrincipal()));
+    }
+    std::string begins;
+    switch (act->StartMethod()) {
+      case rasmSpecificDate:
+        begins = DateToStr(act->StartDate());
+        break;
+      case rasmOwnersAge:
+        begins = "Owner's age: " + TrimmedValue(act->StartAge(), 2);
+        break;
+      case rasmClientsAge:
+        begins = "Client's age: " + TrimmedValue(act->StartAge(), 2);
+        break;
+      case rasmSpousesAge:
+        begins = "Spouse's age: " + TrimmedValue(act->StartAge(), 2);
+        break;
+      default:
+        begins = TextOf(kAnnuityStartTexts, act->StartMethod());
+        break;
+    }
+    rows.Add(gdgGeneral, "Payments Begin", begins);
+    const bool percent = act->TaxBasis() == ratbPercentTaxed;
+    AddInvestmentTaxRows(rows, taxMethod, TextOf(kIncomeTaxTexts, act->TaxBasis()), act->TaxBasis() == ratbTaxFree,
+                         act->TaxModel(), percent ? "Percent Taxed" : "", TrimmedPercent(act->PercentTaxed(), 4));
   }
 }
 

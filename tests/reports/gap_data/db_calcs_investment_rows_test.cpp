@@ -2,7 +2,11 @@
 // rules for inherited accounts, and known incomes.
 #include "db_calcs_fixture.h"
 
+#include "model/accounts/income_acts/annuity_income_act.h"
+#include "model/accounts/income_acts/annuity_income_acts.h"
 #include "model/accounts/income_acts/known_income_act.h"
+#include "model/accounts/income_acts/lump_sum_act.h"
+#include "model/accounts/income_acts/lump_sum_acts.h"
 #include "model/accounts/income_acts/known_income_acts.h"
 #include "model/accum/savings_act.h"
 #include "model/accum/savings_acts.h"
@@ -99,6 +103,44 @@ TEST_F(DBCalcsInvestmentRowsTest, AJointIncomeHasOneCOLARow) {
   for (const std::string& row : RowsUnder("Known Incomes", "Rental"))
     twoRates += row.find("Before Retirement* | 1%") != std::string::npos ? 1 : 0;
   EXPECT_EQ(twoRates, 1);
+}
+
+TEST_F(DBCalcsInvestmentRowsTest, OnlyActiveAnnuitiesArePrintedUnderTheirHeader) {
+  TRetireAnnuityIncomeAct* annuity = Calcs->AnnuityIncomeActs().AddAccount(1);
+  annuity->SetName("Fixed Annuity");
+  annuity->SetActive(false);
+  DM->PreparePrint();
+  EXPECT_TRUE(Rows("Annuity Accounts").empty());
+
+  annuity->SetActive(true);
+  annuity->SetPayoutTerm(raptSingleLife);
+  annuity->SetStartMethod(rasmClientsAge);
+  annuity->SetStartAge(70);
+  DM->PreparePrint();
+  const std::vector<std::string> rows = RowsUnder("Annuity Accounts", "Fixed Annuity");
+  ASSERT_FALSE(rows.empty());
+  EXPECT_EQ(rows[0], "D | Fixed Annuity | Account Balance | $0");
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "D | Fixed Annuity | Payments Begin | Client's age: 70"), rows.end());
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "D | Fixed Annuity | Guarantees Return of Principal | False"),
+            rows.end());
+  for (const std::string& row : rows) EXPECT_EQ(row.find("Survivor Reduction"), std::string::npos);
+}
+
+TEST_F(DBCalcsInvestmentRowsTest, ALumpSumAtAnAgeCanBeMovedToRetirement) {
+  TLumpSumAct* lumpSum = Calcs->LumpSumActs().AddAccount(1);
+  lumpSum->SetName("Inheritance");
+  lumpSum->SetTrigger(citClientAge);
+  lumpSum->SetTriggerValue(70);
+  lumpSum->SetDistValue(Currency(25000));
+  DM->PreparePrint();
+  const std::vector<std::string> rows = RowsUnder("Lump Sums", "Inheritance");
+  ASSERT_GE(rows.size(), 4u);
+  EXPECT_EQ(rows[1], "D | Inheritance | Type of Event | Client's Age");
+  EXPECT_EQ(rows[2].find("D | Inheritance | Client's Age | "), 0u);
+  EXPECT_EQ(rows[3].find("D | Inheritance | If the Event Occurs Prior to Retirement, Move it to the Start of "
+                         "Retirement | "),
+            0u);
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "D | Inheritance | Current Value | $25,000"), rows.end());
 }
 
 }  // namespace
