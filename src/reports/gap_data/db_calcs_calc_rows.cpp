@@ -11,6 +11,7 @@
 #include "model/person/retire_person/retire_person.h"
 #include "plans/plan/pension_plan.h"
 #include "reports/gap_data/db_calcs_dm.h"
+#include "reports/gap_data/db_plan_row_texts.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
 
@@ -19,8 +20,6 @@ namespace kivu {
 namespace {
 
 constexpr double kOffsetPromptWidth = 2.5;
-
-std::string Money(Currency aValue) { return Format("%.0m", {aValue}); }
 
 }  // namespace
 
@@ -46,8 +45,8 @@ void TdmDBCalcs::AddCalcInfo() {
     std::string name = dc->Plan() ? dc->Plan()->PlanName() : std::string();
     if (FRetireCalcs.HasSpouse()) name = std::string(cs == csClient ? "Client's " : "Spouse's ") + name;
     rows.Add(gdgCalcs, gartSubHeader, name);
-    rows.Add(gdgCalcs, "Pre-Tax", Money(balance));
-    if (roth.Active()) rows.Add(gdgCalcs, "Roth", Money(roth.RetireActBalance()));
+    rows.Add(gdgCalcs, "Pre-Tax", MoneyText(balance));
+    if (roth.Active()) rows.Add(gdgCalcs, "Roth", MoneyText(roth.RetireActBalance()));
   }
 
   TSavingsActs& savings = FRetireCalcs.SavingsActs();
@@ -61,7 +60,7 @@ void TdmDBCalcs::AddCalcInfo() {
       rows.Add(gdgCalcs, gartTertiaryHeader, act->Name());
       if (act->DistStartMethod() > 1 && act->DistStartDate() > -1)
         rows.Add(gdgCalcs, "Distribution Start Date", DateToStr(act->DistStartDate()));
-      rows.Add(gdgCalcs, "Potential Retirement Value", Money(act->RetireActBalance()));
+      rows.Add(gdgCalcs, "Potential Retirement Value", MoneyText(act->RetireActBalance()));
     }
   }
 
@@ -77,18 +76,18 @@ void TdmDBCalcs::AddCalcInfo() {
 
     const int first = rows.Count();
     rows.Add(gdgCalcs, "Method 1", std::string())->IsHeaderRow = true;
-    rows.Add(gdgCalcs, "Estimated Social Security at Age 62", Money(offset.SSAge62()));
+    rows.Add(gdgCalcs, "Estimated Social Security at Age 62", MoneyText(offset.SSAge62()));
     rows.Add(gdgCalcs, "Social Security Benefit Attributed to Offset", Format("-  %.0m", {offset.OffsetSSAge62()}))
         ->UnderlineValue = true;
-    rows.Add(gdgCalcs, "Method 1 Result", Money(offset.Method1Result()));
+    rows.Add(gdgCalcs, "Method 1 Result", MoneyText(offset.Method1Result()));
     rows.Add(gdgCalcs, "Method 2", std::string())->IsHeaderRow = true;
-    rows.Add(gdgCalcs, "Estimated Social Security at Age 62", Money(offset.SSAge62()));
+    rows.Add(gdgCalcs, "Estimated Social Security at Age 62", MoneyText(offset.SSAge62()));
     rows.Add(gdgCalcs, "Rounded CSRS Offset Service at Retirement", "x  " + IntToStr(offset.OffsetSSYears()));
     rows.Add(gdgCalcs, "40 Quarters", "\xC3\xB7 40")->UnderlineValue = true;
-    rows.Add(gdgCalcs, "Method 2 Result", Money(offset.Method2Result()));
+    rows.Add(gdgCalcs, "Method 2 Result", MoneyText(offset.Method2Result()));
     rows.Add(gdgCalcs, "CSRS Offset Value", std::string())->IsHeaderRow = true;
     TGAClientReportRecord* lesser =
-        rows.Add(gdgCalcs, "Lesser of Results from Method 1 and Method 2", Money(offset.OffsetValue()));
+        rows.Add(gdgCalcs, "Lesser of Results from Method 1 and Method 2", MoneyText(offset.OffsetValue()));
     for (int i = first; i < rows.Count(); ++i) {
       TGAClientReportRecord& row = *rows.Items(i);
       row.InnerLines = false;

@@ -28,18 +28,11 @@ namespace kivu {
 
 namespace {
 
-std::string Money(Currency aValue) { return Format("%.0m", {aValue}); }
-
 const char* const kEmployeeTypeTexts[] = {"Regular",     "Firefighter",           "Law Enforcement",
                                           "Air Traffic Control", "Custom & Border Patrol", "Military Reserve Tech."};
 const char* const kRetireTypeTexts[] = {"Regular",   "Voluntary Early Retirement Authority (VERA)",
                                         "Voluntary Separation Incentive Payment (VSIP)",
                                         "Mandatory", "20 Year Average", "Custom"};
-
-template <std::size_t N>
-std::string TextOf(const char* const (&aTexts)[N], int aOrdinal) {
-  return aOrdinal >= 0 && aOrdinal < static_cast<int>(N) ? aTexts[aOrdinal] : std::string();
-}
 
 std::string MilitaryYears(double aYears) { return TrimTrailingZeros(Format("%.2f", {aYears})); }
 
@@ -125,7 +118,7 @@ void TdmDBCalcs::AddDBPlanInfo(int aCS, TDBAccount& aAct, TGAClientReportRecords
   } else if (ratesShown && plan) {
     AddAddedYOSRow(aRows, group, plan->AddCreditingYOS(), aAct.AddCreditingYOS(), "Additional Crediting YOS");
     AddAddedYOSRow(aRows, group, plan->AddQualifingYOS(), aAct.AddQualifyingYOS(), "Additional Qualifying YOS");
-    if (plan->AllowAddFunds() && aAct.AddFunds() > Currency()) aRows.Add(group, "Additional Funds", Money(aAct.AddFunds()));
+    if (plan->AllowAddFunds() && aAct.AddFunds() > Currency()) aRows.Add(group, "Additional Funds", MoneyText(aAct.AddFunds()));
   }
 
   if (aAct.HasDivorceReduction())
@@ -136,7 +129,7 @@ void TdmDBCalcs::AddDBPlanInfo(int aCS, TDBAccount& aAct, TGAClientReportRecords
     AddCustomPromptInfo(aRows, group, plan->Custom(), aAct.Custom(), plan->Custom().GroupCaption());
 
   if (plan && !plan->CashAct().Name().empty() && plan->CashAct().ShowRetireBalanceInReport())
-    aRows.Add(group, "Balance at Retirement", Money(aAct.CashAct().RetireBalance()));
+    aRows.Add(group, "Balance at Retirement", MoneyText(aAct.CashAct().RetireBalance()));
 
   if (federal) AddFederalPlanInfo(aCS, *federal, aRows);
 
@@ -159,29 +152,29 @@ void TdmDBCalcs::AddDBPostCalcDetails(int aCS, TDBAccount& aAct, bool aIsFederal
     details.Add(cs,
                 Format("%s Penalty for Retiring %d Months Early",
                        {TrimmedPercent(early.PenaltyPercent(), 4), early.MonthsEarly()}),
-                Money(early.PenaltyValue()));
+                MoneyText(early.PenaltyValue()));
   const TDBActBaseOption* option = aAct.ActiveOption();
   // The block shows yearly values: the option's monthly reduction times 12.
   if (option && option->HasDivorceReduction())
-    details.Add(cs, "Divorce Reduction", Money(Currency(option->MonthlyDivorceReduct().ToDouble() * 12)));
-  if (aAct.ReductionPrompt().Visible()) details.Add(cs, "Adjustment", Money(aAct.ReductionPrompt().Value));
+    details.Add(cs, "Divorce Reduction", MoneyText(Currency(option->MonthlyDivorceReduct().ToDouble() * 12)));
+  if (aAct.ReductionPrompt().Visible()) details.Add(cs, "Adjustment", MoneyText(aAct.ReductionPrompt().Value));
   if (option && CurrencyDiffers(option->AnnualValue(), aAct.PrePenaltyValue()))
-    details.Add(cs, Trim(Format("Adjusted %s Annual Value", {option->ShortName()})), Money(option->AnnualValue()));
+    details.Add(cs, Trim(Format("Adjusted %s Annual Value", {option->ShortName()})), MoneyText(option->AnnualValue()));
   closeBlock();
 
   const int balancesBefore = details.Count();
   if (aIsFederal) {
     auto& federal = static_cast<TFederalAccount&>(aAct);
-    details.Add(cs, EstimatedBalanceCaption(federal.TSPAct().Name()), Money(federal.TSPAct().RetireBalance()));
+    details.Add(cs, EstimatedBalanceCaption(federal.TSPAct().Name()), MoneyText(federal.TSPAct().RetireBalance()));
     if (federal.TSPRothAct().Active())
-      details.Add(cs, EstimatedBalanceCaption(federal.TSPRothAct().Name()), Money(federal.TSPRothAct().RetireBalance()));
+      details.Add(cs, EstimatedBalanceCaption(federal.TSPRothAct().Name()), MoneyText(federal.TSPRothAct().RetireBalance()));
   } else {
     TDBPlan* plan = aAct.DBPlan();
     if (plan && !plan->CashAct().Name().empty() && aAct.CashAct().Active())
-      details.Add(cs, EstimatedBalanceCaption(plan->CashAct().Name()), Money(aAct.CashAct().RetireBalance()));
+      details.Add(cs, EstimatedBalanceCaption(plan->CashAct().Name()), MoneyText(aAct.CashAct().RetireBalance()));
     for (TDBCashAccount* cash : aAct.CashActs())
       if (cash->Active() && cash->IncludeCashActBalanceInFootnote())
-        details.Add(cs, EstimatedBalanceCaption(cash->Name()), Money(cash->RetireBalance()));
+        details.Add(cs, EstimatedBalanceCaption(cash->Name()), MoneyText(cash->RetireBalance()));
   }
   if (details.Count() > balancesBefore) details.Items(details.Count() - 1)->OffsetBottom = true;
 }
@@ -202,8 +195,8 @@ void TdmDBCalcs::AddFederalPlanInfo(int aCS, TFederalAccount& aAct, TGAClientRep
     TCSRSOffset& offset = aAct.CSRSOffset();
     aRows.Add(group, gartSubHeader, "CSRS Offset");
     aRows.Add(group, "Start Date of Offset Employment", DateToStr(offset.OffsetDate()));
-    aRows.Add(group, "Estimated Social Security at 62", Money(offset.SSAge62()));
-    aRows.Add(group, "Estimated Social Security at 62 without Offset Service", Money(offset.OffsetSSAge62()));
+    aRows.Add(group, "Estimated Social Security at 62", MoneyText(offset.SSAge62()));
+    aRows.Add(group, "Estimated Social Security at 62 without Offset Service", MoneyText(offset.OffsetSSAge62()));
   }
   const TFedATCVision100& goodTime = aAct.ATCVision100();
   if (aAct.EEType() == fetATC && goodTime.Qualified())

@@ -25,10 +25,8 @@ namespace kivu {
 
 namespace {
 
-std::string Money(Currency aValue) { return Format("%.0m", {aValue}); }
-
 std::string LastBalance(const TActRetireMonths& aMonths) {
-  return aMonths.IsEmpty() ? std::string("N/A") : Money(aMonths.Items(aMonths.Count() - 1)->Balance());
+  return aMonths.IsEmpty() ? std::string("N/A") : MoneyText(aMonths.Items(aMonths.Count() - 1)->Balance());
 }
 
 }  // namespace
@@ -59,7 +57,7 @@ void TdmDBCalcs::AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords
     }
   }
   if (ratesShown) aRows.Add(group, "Pre-Retire Rate of Return*", TrimmedPercent(aAct.AccumROR(), 4));
-  aRows.Add(group, "Current Balance", Money(aAct.ActBalance()));
+  aRows.Add(group, "Current Balance", MoneyText(aAct.ActBalance()));
 
   if (aAct.CanHaveEEContrib() && aAct.HasContrib()) {
     TContribRowsInput in = ContribRowsOf(aAct, person.Raises());
@@ -84,7 +82,7 @@ void TdmDBCalcs::AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords
     TDCRothAccount& roth = aAct.RothAct();
     aRows.Add(group, gartTertiaryHeader, "Roth Account")->IsHeaderRow = true;
     if (ratesShown) aRows.Add(group, "Pre-Retire Rate of Return*", TrimmedPercent(roth.AccumROR(), 4));
-    aRows.Add(group, "Current Balance", Money(roth.ActBalance()));
+    aRows.Add(group, "Current Balance", MoneyText(roth.ActBalance()));
     AddContribInfo(aRows, ContribRowsOf(roth, person.Raises()));
     if (ratesShown) payoutRows(PayoutRowsOf(roth));
   }
@@ -104,11 +102,11 @@ void TdmDBCalcs::AddDCValueTable(int aCS, TDCAccount& aAct) {
 
   table.AddHeader(group, Format(PromptCase("Estimated \"%s\" Account Values"), {aAct.Name()}), pair("Pre-Tax", "Roth"));
   table.Add(group, PromptCase("Balance at Retirement"),
-            pair(Money(aAct.RetireActBalance()), Money(roth.RetireActBalance())));
+            pair(MoneyText(aAct.RetireActBalance()), MoneyText(roth.RetireActBalance())));
   TRetireValuesTimePeriod& averages = values.Averages();
   table.Add(group, PromptCase("Average Monthly Payout"),
-            pair(Money(averages.IncomeByAccountType(cs, ratPension, {}, {rartTransfer}, rittPreTax, false)),
-                 Money(averages.IncomeByAccountType(cs, ratRolloverTSP, {}, {rartTransfer}, rittPreTax, false))));
+            pair(MoneyText(averages.IncomeByAccountType(cs, ratPension, {}, {rartTransfer}, rittPreTax, false)),
+                 MoneyText(averages.IncomeByAccountType(cs, ratRolloverTSP, {}, {rartTransfer}, rittPreTax, false))));
   table.Add(group, PromptCase("Balance at Life Expectancy"),
             pair(LastBalance(aAct.MonthlyValues()), LastBalance(roth.MonthlyValues())));
   table.Add();
@@ -127,23 +125,23 @@ void TdmDBCalcs::AddDCValueTable(int aCS, TDCAccount& aAct) {
   const double yearsToWait = FMonthsToWait / 12.0;
   if (taxed) {
     table.Add(group, today,
-              {Money(values.CalcAddMonthlySavings(cs, rtsmPreTaxMoney, 0, -1)),
-               Money(values.CalcAddMonthlySavings(cs, rtsmAfterTaxMoney, 0, -1))});
+              {MoneyText(values.CalcAddMonthlySavings(cs, rtsmPreTaxMoney, 0, -1)),
+               MoneyText(values.CalcAddMonthlySavings(cs, rtsmAfterTaxMoney, 0, -1))});
     table.Add(group, later,
-              {Money(values.CalcAddMonthlySavings(cs, rtsmPreTaxMoney, yearsToWait, -1)),
-               Money(values.CalcAddMonthlySavings(cs, rtsmAfterTaxMoney, yearsToWait, -1))});
+              {MoneyText(values.CalcAddMonthlySavings(cs, rtsmPreTaxMoney, yearsToWait, -1)),
+               MoneyText(values.CalcAddMonthlySavings(cs, rtsmAfterTaxMoney, yearsToWait, -1))});
     table.Add(group, PromptCase("Additional Lump Sum Today"),
-              {Money(values.GetLumpSumSavingsNeeded(rtsmPreTaxMoney, false, 0)),
-               Money(values.GetLumpSumSavingsNeeded(rtsmAfterTaxMoney, false, 0))});
+              {MoneyText(values.GetLumpSumSavingsNeeded(rtsmPreTaxMoney, false, 0)),
+               MoneyText(values.GetLumpSumSavingsNeeded(rtsmAfterTaxMoney, false, 0))});
     table.Add(group, PromptCase("Additional Lump Sum at Retirement"),
-              {Money(values.GetLumpSumSavingsNeeded(rtsmPreTaxMoney, true, 0)),
-               Money(values.GetLumpSumSavingsNeeded(rtsmAfterTaxMoney, true, 0))});
+              {MoneyText(values.GetLumpSumSavingsNeeded(rtsmPreTaxMoney, true, 0)),
+               MoneyText(values.GetLumpSumSavingsNeeded(rtsmAfterTaxMoney, true, 0))});
   } else {
-    table.Add(group, today, {Money(values.GetAddMonthlySavings(cs, 0))});
-    table.Add(group, later, {Money(values.GetAddMonthlySavings(cs, yearsToWait))});
-    table.Add(group, PromptCase("Additional Lump Sum Today"), {Money(values.GetLumpSumSavingsNeeded(rtsmNoTaxes, false, 0))});
+    table.Add(group, today, {MoneyText(values.GetAddMonthlySavings(cs, 0))});
+    table.Add(group, later, {MoneyText(values.GetAddMonthlySavings(cs, yearsToWait))});
+    table.Add(group, PromptCase("Additional Lump Sum Today"), {MoneyText(values.GetLumpSumSavingsNeeded(rtsmNoTaxes, false, 0))});
     table.Add(group, PromptCase("Additional Lump Sum at Retirement"),
-              {Money(values.GetLumpSumSavingsNeeded(rtsmNoTaxes, true, 0))});
+              {MoneyText(values.GetLumpSumSavingsNeeded(rtsmNoTaxes, true, 0))});
   }
   table.UpdateValueCounts();
 }

@@ -18,6 +18,7 @@
 #include "model/income_need/custom_expenses.h"
 #include "model/tax/tax_table_tiers.h"
 #include "reports/gap_data/db_calcs_dm.h"
+#include "reports/gap_data/db_plan_row_texts.h"
 #include "shared/amount_texts.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/datetime.h"
@@ -30,8 +31,6 @@ namespace {
 
 constexpr double kCOLATolerance = 0.0001;
 
-std::string Money(Currency aValue) { return Format("%.0m", {aValue}); }
-
 const char* const kPriorityTexts[] = {"Essential", "Important", "Discretionary"};
 const char* const kCategoryTexts[] = {"Housing",  "Meals",         "Personal",      "Heath Care",
                                       "Familty Care", "Transport", "Taxes",         "Leisure",
@@ -40,11 +39,6 @@ const char* const kPercentEventTexts[] = {"First Retirement", "Years After First
                                           "Years After Both Retired", "Client's Age", "First Deceased"};
 const char* const kStateTaxMethodTexts[] = {"Do not consider state taxation", "Use custom tax table",
                                             "Use flat percent"};
-
-template <std::size_t N>
-std::string TextOf(const char* const (&aTexts)[N], int aOrdinal) {
-  return aOrdinal >= 0 && aOrdinal < static_cast<int>(N) ? aTexts[aOrdinal] : std::string();
-}
 
 }  // namespace
 
@@ -82,7 +76,7 @@ void TdmDBCalcs::AddRetireIncomeInfo() {
 
   if (model && model->DesireLifeExpectBalance() > 0) {
     rows.Add(gdgGeneral, gartSubHeader, "Cash Balance");
-    rows.Add(gdgGeneral, "Cash balance at Life Expectancy", Money(Currency(model->DesireLifeExpectBalance())));
+    rows.Add(gdgGeneral, "Cash balance at Life Expectancy", MoneyText(Currency(model->DesireLifeExpectBalance())));
   }
 
   if (dollar) {
@@ -92,15 +86,15 @@ void TdmDBCalcs::AddRetireIncomeInfo() {
       rows.Add(gdgGeneral, gartNotation,
                Format("The incomes below are %sin today's dollars with increases from the inflation value above.",
                       {words}));
-      rows.Add(gdgGeneral, "First Retirement", Money(dollar->FirstRetireIncome()));
-      rows.Add(gdgGeneral, "Both Retired", Money(dollar->BothRetiredIncome()));
-      rows.Add(gdgGeneral, "Survivor", Money(dollar->SurvivorIncome()));
+      rows.Add(gdgGeneral, "First Retirement", MoneyText(dollar->FirstRetireIncome()));
+      rows.Add(gdgGeneral, "Both Retired", MoneyText(dollar->BothRetiredIncome()));
+      rows.Add(gdgGeneral, "Survivor", MoneyText(dollar->SurvivorIncome()));
     } else {
       rows.Add(gdgGeneral, gartNotation,
                Format("The income below is %sin today's dollars with increases from the appropriate inflation "
                       "values above.",
                       {words}));
-      rows.Add(gdgGeneral, "Income need", Money(dollar->ClientIncome()));
+      rows.Add(gdgGeneral, "Income need", MoneyText(dollar->ClientIncome()));
     }
     if (dollar->IncomeLevelChanges().Count() > 0) {
       rows.Add(gdgGeneral, gartSubHeader, "Retirement Income Changes*");
@@ -188,7 +182,7 @@ void TdmDBCalcs::AddTaxationRows(TRetireIncomeDollarModel& aModel) {
   const bool customFederal = aModel.FedTaxMethod() == ftmCustomModel;
   rows.Add(gdgGeneral, "Tax Table Method", customFederal ? "Custom Model" : "Annual Tax Table");
   rows.Add(gdgGeneral, customFederal ? "Custom Model" : "Tax Table", aModel.FedTaxModelName());
-  rows.Add(gdgGeneral, "Federal Deductions", Money(aModel.FedDeduct()));
+  rows.Add(gdgGeneral, "Federal Deductions", MoneyText(aModel.FedDeduct()));
 
   rows.Add(gdgGeneral, gartSubHeader, "State Taxation");
   rows.Add(gdgGeneral, "Tax Table Method", TextOf(kStateTaxMethodTexts, aModel.StateTaxMethod()));
@@ -196,7 +190,7 @@ void TdmDBCalcs::AddTaxationRows(TRetireIncomeDollarModel& aModel) {
   if (aModel.StateTaxMethod() == stmFlatTax)
     rows.Add(gdgGeneral, "Flat Percent", TrimmedPercent(aModel.StateTaxPercent(), 4));
   if (aModel.StateTaxMethod() == stmCustomModel || aModel.StateTaxMethod() == stmFlatTax)
-    rows.Add(gdgGeneral, "State Deductions", Money(aModel.StateDeduct()));
+    rows.Add(gdgGeneral, "State Deductions", MoneyText(aModel.StateDeduct()));
   rows.Add(gdgGeneral, "Capital Gains Tax Rate", TrimmedPercent(aModel.EffectiveCapitalGainsRate() * 100, 2));
 
   const double factor = aModel.TaxFactorRatePercent();

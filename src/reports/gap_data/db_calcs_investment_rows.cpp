@@ -30,13 +30,6 @@ namespace kivu {
 
 namespace {
 
-std::string Money(Currency aValue) { return Format("%.0m", {aValue}); }
-
-template <std::size_t N>
-std::string TextOf(const char* const (&aTexts)[N], int aOrdinal) {
-  return aOrdinal >= 0 && aOrdinal < static_cast<int>(N) ? aTexts[aOrdinal] : std::string();
-}
-
 const char* const kIncomeOwnerTexts[] = {"Client", "Spouse", "Both"};
 const char* const kSavingsTaxTexts[] = {"Tax Free", "Above Cost Basis", "Above Costs Basis and Deposits",
                                         "Fully Taxable"};
@@ -109,7 +102,7 @@ void TdmDBCalcs::AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn) {
   const TRetireTaxMethod taxMethod = settings.TaxMethod();
   rows.Add(gdgGeneral, gartSubHeader, aAct.Name());
   if (FRetireCalcs.HasSpouse()) rows.Add(gdgGeneral, "Owner", PersonFirstName(aAct.ClientSpouseID()));
-  rows.Add(gdgGeneral, "Balance", Money(aAct.Balance()));
+  rows.Add(gdgGeneral, "Balance", MoneyText(aAct.Balance()));
   const bool cashBalance = aAct.FundType() == dcftCashBalanceER;
   if (aShowRatesOfReturn) {
     const double rate = settings.UseDefaultAccumROR() && !cashBalance ? settings.DefaultAccumROR()
@@ -166,7 +159,7 @@ void TdmDBCalcs::AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn) {
   }
   const bool basis = aAct.TaxMethod() != rstbFullyTaxable;
   AddInvestmentTaxRows(rows, taxMethod, TextOf(kSavingsTaxTexts, aAct.TaxMethod()), aAct.TaxMethod() == rstbNoTaxes,
-                  aAct.TaxModel(), basis ? "Cost Basis" : "", Money(aAct.TaxCostBasis()));
+                  aAct.TaxModel(), basis ? "Cost Basis" : "", MoneyText(aAct.TaxCostBasis()));
 }
 
 void TdmDBCalcs::AddKnownIncomeRows() {
@@ -181,7 +174,7 @@ void TdmDBCalcs::AddKnownIncomeRows() {
     rows.Add(gdgGeneral, gartTertiaryHeader, "Payment Information");
     const std::string frequency = PayFrequencyName(income->PayPerYear());
     if (frequency.empty()) rows.Add(gdgGeneral, "Payments per Year", IntToStr(income->PayPerYear()));
-    rows.Add(gdgGeneral, "Income Stream Value", Trim(Money(income->PayValue()) + " " + frequency));
+    rows.Add(gdgGeneral, "Income Stream Value", Trim(MoneyText(income->PayValue()) + " " + frequency));
     if (income->ReduceEvent() != kireNone) {
       const std::string percent = TrimmedPercent(income->ReducePercent(), 4);
       rows.Add(gdgGeneral, "Reduction",
@@ -234,15 +227,15 @@ void TdmDBCalcs::AddLumpSumRows() {
       rows.Add(gdgGeneral, "If the Event Occurs Prior to Retirement, Move it to the Start of Retirement",
                YesNo(lumpSum->MovePreRetireEventToStart()));
     rows.Add(gdgGeneral, gartTertiaryHeader, "Value");
-    rows.Add(gdgGeneral, "Current Value", Money(lumpSum->DistValue()));
+    rows.Add(gdgGeneral, "Current Value", MoneyText(lumpSum->DistValue()));
     rows.Add(gdgGeneral, "Annual Growth*", TrimmedPercent(lumpSum->Growth(), 4));
     const bool basis = lumpSum->TaxMethod() == rlstbAboveCost;
     AddInvestmentTaxRows(rows, taxMethod, TextOf(kLumpSumTaxTexts, lumpSum->TaxMethod()),
                     lumpSum->TaxMethod() == rlstbNoTaxes, lumpSum->TaxModel(), basis ? "Cost Basis" : "",
-                    Money(lumpSum->TaxCostBasis()));
+                    MoneyText(lumpSum->TaxCostBasis()));
     rows.Add(gdgGeneral, gartTertiaryHeader, "Calculated Values");
     rows.Add(gdgGeneral, "Event Date", FormatDateTime("mmmm yyyy", lumpSum->EventDate()));
-    rows.Add(gdgGeneral, "Value at Event", Money(lumpSum->EventValue()));
+    rows.Add(gdgGeneral, "Value at Event", MoneyText(lumpSum->EventValue()));
   }
 }
 
@@ -259,13 +252,13 @@ void TdmDBCalcs::AddAnnuityRows() {
     const bool rider = act->AnnuityClass() == racLifetimeIncomeRider;
     rows.Add(gdgGeneral, gartSubHeader, act->Name());
     if (FRetireCalcs.HasSpouse()) rows.Add(gdgGeneral, "Account Owner", TextOf(kAnnuityOwnerTexts, act->AnuityOwner()));
-    rows.Add(gdgGeneral, TextOf(kAnnuityValuePrompts, act->AnnuityClass()), Money(act->CurrBalance()));
+    rows.Add(gdgGeneral, TextOf(kAnnuityValuePrompts, act->AnnuityClass()), MoneyText(act->CurrBalance()));
     rows.Add(gdgGeneral, gartTertiaryHeader, "Payout Options");
     const std::string frequency = TextOf(kAnnuityFrequencyTexts, act->PayoutFreq());
     rows.Add(gdgGeneral, "Payment Frequency", frequency);
     // A fixed payout is an amount per payment, not a percent.
     if (act->AnnuityPayoutMethod() == rapmDollar)
-      rows.Add(gdgGeneral, frequency + " Payout", Money(act->PayoutDollarMonthly()));
+      rows.Add(gdgGeneral, frequency + " Payout", MoneyText(act->PayoutDollarMonthly()));
     else
       rows.Add(gdgGeneral, "Annual Payout Percent", TrimmedPercent(act->PayoutPercent(), 4));
     rows.Add(gdgGeneral, "Payout Term", TextOf(kAnnuityTermTexts, act->PayoutTerm()));

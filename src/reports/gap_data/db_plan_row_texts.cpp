@@ -8,6 +8,8 @@
 
 namespace kivu {
 
+std::string MoneyText(Currency aValue) { return Format("%.0m", {aValue}); }
+
 std::string EstimatedBalanceCaption(const std::string& aName) {
   const std::string word = "Account";
   const std::size_t at = aName.find(word);

@@ -1,5 +1,6 @@
 #pragma once
 // Small texts of the retirement plan rows.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,6 +23,15 @@ std::string InheritedSharesText(const std::vector<int>& aShares);
 
 // The text of a payout method; the entry after the last method is "At Retirement".
 std::string PayoutMethodText(int aMethod);
+
+// A report's money text: currency sign, thousands separators, no cents.
+std::string MoneyText(Currency aValue);
+
+// The text of an ordinal in a table of texts; empty outside it.
+template <std::size_t N>
+std::string TextOf(const char* const (&aTexts)[N], int aOrdinal) {
+  return aOrdinal >= 0 && aOrdinal < static_cast<int>(N) ? aTexts[aOrdinal] : std::string();
+}
 
 // "Yes" or "No".
 inline const char* YesNo(bool aValue) { return aValue ? "Yes" : "No"; }
