@@ -175,7 +175,7 @@ void TdmDBCalcs::AddKnownIncomeRows() {
     const std::string frequency = PayFrequencyName(income->PayPerYear());
     if (frequency.empty()) rows.Add(gdgGeneral, "Payments per Year", IntToStr(income->PayPerYear()));
     rows.Add(gdgGeneral, "Income Stream Value", Trim(MoneyText(income->PayValue()) + " " + frequency));
-    if (income->ReduceEvent() != kireNone) {
+    if (income->ReduceEvent() != kireNone && income->ReduceDate() <= income->EndingDate()) {
       const std::string percent = TrimmedPercent(income->ReducePercent(), 4);
       rows.Add(gdgGeneral, "Reduction",
                income->ReduceEvent() == kireOwnersDeath
@@ -197,13 +197,15 @@ void TdmDBCalcs::AddKnownIncomeRows() {
     rows.Add(gdgGeneral, "Starting Method", TextOf(kIncomeStartTexts, income->Starting()));
     if (income->Starting() == kisAge || income->Starting() == kisDate)
       rows.Add(gdgGeneral, "Starting Value*", income->StartingValueText());
-    if (income->PreRetireIncome() == kiprSave) {
+    if (income->Starting() != kisDate) rows.Add(gdgGeneral, "Starting Date*", DateToStr(income->StartingDate()));
+    if (income->StartsBeforeRetirement() && income->PreRetireIncome() == kiprSave) {
       rows.Add(gdgGeneral, "Pre-Retirement Distribution Option", TextOf(kPreRetireTexts, income->PreRetireIncome()));
       rows.Add(gdgGeneral, "Percent of Pre-Retirement Income to Save", TrimmedPercent(income->SavePercent(), 4));
     }
     rows.Add(gdgGeneral, "Ending Method", TextOf(kIncomeEndTexts, income->Ending()));
     if (income->Ending() == kieYears || income->Ending() == kieDate || income->Ending() == kieOwnersAge)
       rows.Add(gdgGeneral, "Ending Value*", income->EndingValueText());
+    if (income->Ending() != kieDate) rows.Add(gdgGeneral, "Ending Date*", DateToStr(income->EndingDate()));
     const bool percent = income->TaxMethod() == kitbPerentTaxable;
     AddInvestmentTaxRows(rows, taxMethod, TextOf(kIncomeTaxTexts, income->TaxMethod()), income->TaxMethod() == kitbNoTaxes,
                     income->TaxModel(), percent ? "Percent Taxable" : "", TrimmedPercent(income->TaxCostBasis(), 4));

@@ -105,6 +105,34 @@ TEST_F(DBCalcsInvestmentRowsTest, AJointIncomeHasOneCOLARow) {
   EXPECT_EQ(twoRates, 1);
 }
 
+TEST_F(DBCalcsInvestmentRowsTest, OnlyAnIncomeStartingBeforeRetirementShowsWhatIsSaved) {
+  TKnownIncomeAct* income = Calcs->KnownIncomeActs().AddAccount(1);
+  income->SetName("Consulting");
+  income->SetPayValue(Currency(500));
+  income->SetPreRetireIncome(kiprSave);
+  income->SetSavePercent(40);
+  const auto saved = [&] {
+    int found = 0;
+    for (const std::string& row : RowsUnder("Known Incomes", "Consulting"))
+      found += row.find("Pre-Retirement Distribution Option | Save for Retirement") != std::string::npos ||
+                       row.find("Percent of Pre-Retirement Income to Save | 40%") != std::string::npos
+                   ? 1
+                   : 0;
+    return found;
+  };
+  income->SetStarting(kisOwnerRetire);
+  DM->PreparePrint();
+  EXPECT_EQ(saved(), 0);
+  const std::vector<std::string> rows = RowsUnder("Known Incomes", "Consulting");
+  EXPECT_NE(std::find(rows.begin(), rows.end(), "D | Consulting | Starting Date* | 7/31/2027"), rows.end());
+
+  // A year before the first retirement.
+  income->SetStarting(kisDate);
+  income->SetStartingValue(EncodeDate(2026, 6, 30));
+  DM->PreparePrint();
+  EXPECT_EQ(saved(), 2) << ::testing::PrintToString(RowsUnder("Known Incomes", "Consulting"));
+}
+
 TEST_F(DBCalcsInvestmentRowsTest, OnlyActiveAnnuitiesArePrintedUnderTheirHeader) {
   TRetireAnnuityIncomeAct* annuity = Calcs->AnnuityIncomeActs().AddAccount(1);
   annuity->SetName("Fixed Annuity");
