@@ -876,6 +876,14 @@ void TfrmKIVUPrint::PrintReport(const std::string& aDocumentName, bool aShowCanc
   FGeneration->PrintReport(aDocumentName, aShowCancelDialog, aCancelled);
 }
 
+std::string TfrmKIVUPrint::ReportFileName() const { return FGeneration->ReportFileName; }
+
+void TfrmKIVUPrint::SetReportFileName(const std::string& aFileName) { FGeneration->ReportFileName = aFileName; }
+
+bool TfrmKIVUPrint::PrintingToFile() const { return FGeneration->RunPrintsToFile(); }
+
+bool TfrmKIVUPrint::PreviewingReport() const { return FGeneration->RunPreviews(); }
+
 void TfrmKIVUPrint::GeneratePreview() {
   if (GeneratingReport()) return;
   FPreviewOnly = true;

@@ -18,6 +18,7 @@
 #include "reports/centre_ui/cover_page_chooser.h"
 #include "reports/records/report_catalogue.h"
 #include "ui/framework/base_form.h"
+#include "ui/framework/printable_form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -84,7 +85,9 @@ struct TKIVUPrintContext {
   std::function<std::optional<std::string>(const std::string& aInitialFolder)> ChoosePrintDirectory;
 };
 
-class TfrmKIVUPrint : public TKIVUBaseForm {
+// The report centre; a window that prints by itself is handed it as the
+// sender of HandleCustomPrinting and reaches it through IKIVUReportCentre.
+class TfrmKIVUPrint : public TKIVUBaseForm, public IKIVUReportCentre {
   Q_OBJECT
 public:
   TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext);
@@ -118,7 +121,11 @@ public:
   void GeneratePreview();
   // For a window that prints by itself: one job of the prepared report
   // (its HandleCustomPrinting is given this window as sender).
-  void PrintReport(const std::string& aDocumentName, bool aShowCancelDialog, bool& aCancelled);
+  void PrintReport(const std::string& aDocumentName, bool aShowCancelDialog, bool& aCancelled) override;
+  std::string ReportFileName() const override;
+  void SetReportFileName(const std::string& aFileName) override;
+  bool PrintingToFile() const override;
+  bool PreviewingReport() const override;
   void CancelPrint();
   void ResetPreview();
   void RequestClose();

@@ -399,6 +399,12 @@ bool TReportGeneration::RunReport(Run& aRun, const std::vector<TReportTreeNode*>
   return true;
 }
 
+bool TReportGeneration::RunPrintsToFile() const {
+  return FCurrentRun && FCurrentRun->Options.Contains(trooPDF);
+}
+
+bool TReportGeneration::RunPreviews() const { return FCurrentRun && PreviewingReport(FCurrentRun->Options); }
+
 void TReportGeneration::PrintReport(const std::string& aDocumentName, bool aShowCancelDialog, bool& aCancelled) {
   aCancelled = false;
   if (!FCurrentRun) return;

@@ -161,6 +161,10 @@ public:
   void PrintReport(const std::string& aDocumentName, bool aShowCancelDialog, bool& aCancelled);
   // The window of the tree's single calculator when that window prints by itself.
   TfrmKIVUPrintable* CustomPrintingWindow() const;
+  // While a window prints by itself: whether the run writes a file, and
+  // whether it only previews.
+  bool RunPrintsToFile() const;
+  bool RunPreviews() const;
   const std::string& DocumentName() const { return FDocumentName; }
   void CancelPrint();
   void ResetPreview();

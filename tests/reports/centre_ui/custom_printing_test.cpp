@@ -43,6 +43,8 @@ TEST_F(CustomPrinting, TwoJobsFillOneArchivePublishedAfterTheLastJob) {
   std::vector<bool> previewing;
   run.Window.OnHandleCustomPrinting = [&](bool aPreview, bool& aCancel) {
     previewing.push_back(aPreview);
+    EXPECT_TRUE(run.Generation().RunPreviews());
+    EXPECT_FALSE(run.Generation().RunPrintsToFile());
     EXPECT_FALSE(Job("Jane Doe", true, false));
     EXPECT_TRUE(run.Devices.Previews.empty());  // nothing is published before the last job
     EXPECT_FALSE(Job("John Roe", false, true));
@@ -63,12 +65,15 @@ TEST_F(CustomPrinting, EveryJobThatStartsAndEndsIsItsOwnFile) {
   run.Generation().PrintDirectory = dir.Path("");
   run.Window.OnHandleCustomPrinting = [&](bool aPreview, bool&) {
     EXPECT_FALSE(aPreview);
+    EXPECT_TRUE(run.Generation().RunPrintsToFile());
+    EXPECT_FALSE(run.Generation().RunPreviews());
     for (const char* client : {"Jane Doe", "John Roe"}) {
       run.Generation().ReportFileName = run.Generation().PrintDirectory + client + ".PDF";
       Job(client, true, true);
     }
   };
   run.Generation().LoadReports({trooPDF});
+  EXPECT_FALSE(run.Generation().RunPrintsToFile());  // only while the window prints
   EXPECT_TRUE(fs::exists(dir.Path("Jane Doe.pdf")));
   EXPECT_TRUE(fs::exists(dir.Path("John Roe.pdf")));
   EXPECT_EQ(run.Generation().ReportGenIdx(), 2);
@@ -125,6 +130,11 @@ public:
   void HandleCustomPrinting(QObject* aSender, bool, bool& aCancel) override {
     auto* centre = qobject_cast<TfrmKIVUPrint*>(aSender);
     ASSERT_NE(centre, nullptr);
+    // What a window knows only through the contract matches the run.
+    auto* contract = dynamic_cast<IKIVUReportCentre*>(aSender);
+    ASSERT_EQ(contract, centre);
+    SeenToFile.push_back(contract->PrintingToFile());
+    SeenPreview.push_back(contract->PreviewingReport());
     for (std::size_t i = 0; i < Clients.size() && !aCancel; ++i) {
       Services->ClientNames.ClientName = Clients[i];
       centre->Generation().StartPrintJob = i == 0;
@@ -134,6 +144,7 @@ public:
     ++Runs;
   }
   std::vector<std::string> Clients{"Jane Doe", "John Roe"};
+  std::vector<bool> SeenToFile, SeenPreview;
   FixtureServices* Services = nullptr;
   int Runs = 0;
 };
@@ -156,6 +167,8 @@ TEST_F(SelfPrintingCentre, PrintingAlwaysGoesThroughTheWindowAndItsJobsMakeOnePr
   centre.ExecutePrint();
   centre.ExecutePrint();  // no republishing of the last PDF: the window prints anew
   EXPECT_EQ(self.Runs, 2);
+  EXPECT_EQ(self.SeenToFile, (std::vector<bool>{false, false}));
+  EXPECT_EQ(self.SeenPreview, (std::vector<bool>{false, false}));
   ASSERT_EQ(FDevices.PrintedPdfs.size(), 2u);
   report::test::ScratchDir dir;
   const std::string pdf = dir.WriteFile("batch.pdf", QByteArray::fromStdString(FDevices.PrintedPdfs[1]));
