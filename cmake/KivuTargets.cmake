@@ -40,3 +40,16 @@ function(kivu_add_test target)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "KIVU_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# kivu_add_render_test(<target> SOURCES <files...> DEPS <targets...>): report
+# templates rendered to PDF and read back, under an offscreen QGuiApplication
+# with the engine tests' main and PDF helpers.
+function(kivu_add_render_test target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  set(engine_tests ${PROJECT_SOURCE_DIR}/tests/reports/engine)
+  add_executable(${target} ${ARG_SOURCES} ${engine_tests}/report_test_main.cpp ${engine_tests}/report_test_support.cpp)
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests ${engine_tests})
+  target_link_libraries(${target} PRIVATE ${ARG_DEPS} kivu_report_engine GTest::gtest)
+  target_compile_definitions(${target} PRIVATE KIVU_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

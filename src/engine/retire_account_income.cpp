@@ -1,6 +1,7 @@
 #include "engine/retire_account_income.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -26,6 +27,15 @@ std::array<TRetireActTaxInfo, kRequestTypeCount> MakeFlows(std::index_sequence<I
 }
 
 TRetireAccountRequestType TypeAt(int aIndex) { return static_cast<TRetireAccountRequestType>(aIndex); }
+
+// The request types PassesRequestFilter lets through, as bits by ordinal:
+// the period totals are asked for many times a month, so the filter is
+// worked out once per question rather than once per type.
+std::uint32_t PassingTypes(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude) {
+  constexpr std::uint64_t kAll = (std::uint64_t{1} << kRequestTypeCount) - 1;
+  const std::uint64_t included = aInclude.Empty() ? kAll : aInclude.Bits();
+  return static_cast<std::uint32_t>(included & ~aExclude.Bits() & kAll);
+}
 
 }  // namespace
 
@@ -91,14 +101,21 @@ void TRetireAccountIncome::AverageValues(double aReciprocal) {
     if (FPresent & (1u << i)) FCashFlows[i].AverageValues(aReciprocal);
 }
 
+template <class F>
+Currency TRetireAccountIncome::SumFlows(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
+                                        F aAmountOf) const {
+  Currency total;
+  for (std::uint32_t bits = FPresent & PassingTypes(aInclude, aExclude); bits != 0; bits &= bits - 1)
+    total += aAmountOf(FCashFlows[static_cast<size_t>(std::countr_zero(bits))]);
+  return total;
+}
+
 Currency TRetireAccountIncome::GetTotalIncome(TRetireAccountRequestTypeSet aInclude,
                                               TRetireAccountRequestTypeSet aExclude,
                                               TRetireIncomeTaxType aIncomeType) const {
-  Currency total;
-  for (int i = 0; i < kRequestTypeCount; ++i)
-    if ((FPresent & (1u << i)) && PassesRequestFilter(TypeAt(i), aInclude, aExclude))
-      total += FCashFlows[i].GetTotalIncome(aIncomeType);
-  return total;
+  return SumFlows(aInclude, aExclude, [aIncomeType](const TRetireActTaxInfo& aFlow) {
+    return aFlow.GetTotalIncome(aIncomeType);
+  });
 }
 
 Currency TRetireAccountIncome::GetTotalAfterTaxIncome(TRetireAccountRequestTypeSet aInclude,
@@ -108,20 +125,12 @@ Currency TRetireAccountIncome::GetTotalAfterTaxIncome(TRetireAccountRequestTypeS
 
 Currency TRetireAccountIncome::GetTaxableAfterTaxIncome(TRetireAccountRequestTypeSet aInclude,
                                                         TRetireAccountRequestTypeSet aExclude) const {
-  Currency total;
-  for (int i = 0; i < kRequestTypeCount; ++i)
-    if ((FPresent & (1u << i)) && PassesRequestFilter(TypeAt(i), aInclude, aExclude))
-      total += FCashFlows[i].TaxableAfterTaxIncome();
-  return total;
+  return SumFlows(aInclude, aExclude, [](const TRetireActTaxInfo& aFlow) { return aFlow.TaxableAfterTaxIncome(); });
 }
 
 Currency TRetireAccountIncome::GetNonTaxableIncome(TRetireAccountRequestTypeSet aInclude,
                                                    TRetireAccountRequestTypeSet aExclude) const {
-  Currency total;
-  for (int i = 0; i < kRequestTypeCount; ++i)
-    if ((FPresent & (1u << i)) && PassesRequestFilter(TypeAt(i), aInclude, aExclude))
-      total += FCashFlows[i].NonTaxableIncome();
-  return total;
+  return SumFlows(aInclude, aExclude, [](const TRetireActTaxInfo& aFlow) { return aFlow.NonTaxableIncome(); });
 }
 
 // ---- TRetireAccountIncomes ----

@@ -79,6 +79,9 @@ public:
 
 private:
   TRetireActTaxInfo& Flow(TRetireAccountRequestType aType);
+  // The sum of aAmountOf over the flows present that pass the filter.
+  template <class F>
+  Currency SumFlows(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude, F aAmountOf) const;
 
   TRetireAccount* FAccount;
   Currency FBalance;

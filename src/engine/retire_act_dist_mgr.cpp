@@ -12,6 +12,7 @@
 #include "model/tax/withdrawal_tiers.h"
 #include "shared/diag_logger.h"
 #include "shared/money_routines.h"
+#include "shared/rtl/exceptions.h"
 #include "shared/rtl/kivu_interface.h"
 #include "shared/text_utils.h"
 
@@ -50,15 +51,63 @@ std::string NamesCommaText(const TActNames& aNames) {
   return text;
 }
 
-}  // namespace
+// What the comparison reads of one account that stays put while a list is
+// sorted, looked up once per sort rather than on every comparison: the
+// interface query, the kind's place and the name (built only when a tie
+// comes down to it).
+class TActSortFacts {
+public:
+  TActSortFacts(const TTaxNeutralDistSetup& aConfig, TRetireAccount* aAct)
+      : FAct(aAct),
+        FOptions(aAct->DistOptions()),
+        FKindPosition(TypePosition(aConfig.Priorities, *aAct)),
+        FSideFund(aAct->RetireAccountType() == ratSideFund) {}
 
-// ---- The tax-neutral comparison ----
+  TRetireAccount* Act() const { return FAct; }
+  IRetireActDistOptions* Options() const { return FOptions; }
+  int KindPosition() const { return FKindPosition; }
+  bool SideFund() const { return FSideFund; }
+  const std::string& Name() const {
+    if (!FNamed) {
+      FName = FAct->InternalName();
+      FNamed = true;
+    }
+    return FName;
+  }
 
-int TTaxNeutralCompareActs::CompareActSortOrder(const TTaxNeutralDistSetup& aConfig, TRetireAccount* aAct1,
-                                                TRetireAccount* aAct2) {
-  if (aAct1 == aAct2) return 0;
-  IRetireActDistOptions* o1 = Supports<IRetireActDistOptions>(aAct1);
-  IRetireActDistOptions* o2 = Supports<IRetireActDistOptions>(aAct2);
+private:
+  TRetireAccount* FAct;
+  IRetireActDistOptions* FOptions;
+  int FKindPosition;
+  bool FSideFund;
+  mutable bool FNamed = false;
+  mutable std::string FName;
+};
+
+// The facts of every account of a list being sorted, found by account.
+class TActSortFactsList {
+public:
+  TActSortFactsList(const TTaxNeutralDistSetup& aConfig, const TRetireAccounts& aActs) {
+    FFacts.reserve(static_cast<size_t>(aActs.Count()));
+    for (TRetireAccount* act : aActs) FFacts.emplace_back(aConfig, act);
+  }
+  int IndexOf(const TRetireAccount* aAct) const {
+    for (size_t i = 0; i < FFacts.size(); ++i)
+      if (FFacts[i].Act() == aAct) return static_cast<int>(i);
+    throw EListError("An account being sorted is not in its list");
+  }
+  const TActSortFacts& Of(const TRetireAccount* aAct) const { return (*this)[IndexOf(aAct)]; }
+  int Count() const { return static_cast<int>(FFacts.size()); }
+  const TActSortFacts& operator[](int aIndex) const { return FFacts[static_cast<size_t>(aIndex)]; }
+
+private:
+  std::vector<TActSortFacts> FFacts;
+};
+
+int CompareFacts(const TTaxNeutralDistSetup& aConfig, const TActSortFacts& aFacts1, const TActSortFacts& aFacts2) {
+  if (aFacts1.Act() == aFacts2.Act()) return 0;
+  IRetireActDistOptions* o1 = aFacts1.Options();
+  IRetireActDistOptions* o2 = aFacts2.Options();
   int result = 0;
   if (o1 && o2) {
     for (TRetireTaxNeutralDistPriority key : aConfig.Priorities.Items()) {
@@ -93,7 +142,7 @@ int TTaxNeutralCompareActs::CompareActSortOrder(const TTaxNeutralDistSetup& aCon
         case rtndpSavingsActs:
         case rtndpSideFund:
         case rtndpDBCashAct:
-          result = TypePosition(aConfig.Priorities, *aAct1) - TypePosition(aConfig.Priorities, *aAct2);
+          result = aFacts1.KindPosition() - aFacts2.KindPosition();
           break;
         case rtndpIncomeAnnuity:
           result = 0;
@@ -102,15 +151,24 @@ int TTaxNeutralCompareActs::CompareActSortOrder(const TTaxNeutralDistSetup& aCon
     }
   }
   if (result != 0) return result;
-  const bool side1 = aAct1->RetireAccountType() == ratSideFund, side2 = aAct2->RetireAccountType() == ratSideFund;
-  if (side1 != side2) return side1 ? -1 : 1;
-  if (const int c = CompareText(aAct1->InternalName(), aAct2->InternalName()); c != 0) return c;
-  return aAct1->PaycheckActType() - aAct2->PaycheckActType();
+  if (aFacts1.SideFund() != aFacts2.SideFund()) return aFacts1.SideFund() ? -1 : 1;
+  if (const int c = CompareText(aFacts1.Name(), aFacts2.Name()); c != 0) return c;
+  return aFacts1.Act()->PaycheckActType() - aFacts2.Act()->PaycheckActType();
+}
+
+}  // namespace
+
+// ---- The tax-neutral comparison ----
+
+int TTaxNeutralCompareActs::CompareActSortOrder(const TTaxNeutralDistSetup& aConfig, TRetireAccount* aAct1,
+                                                TRetireAccount* aAct2) {
+  if (aAct1 == aAct2) return 0;
+  return CompareFacts(aConfig, TActSortFacts(aConfig, aAct1), TActSortFacts(aConfig, aAct2));
 }
 
 TRetireTaxWiseDistPriority TaxWiseDistCategory(TRetireAccount& aAct) {
   if (aAct.TaxModel() == aitmCapitalGains) return rtwdpCapGains;
-  IRetireActDistOptions* o = Supports<IRetireActDistOptions>(&aAct);
+  IRetireActDistOptions* o = aAct.DistOptions();
   switch (o ? o->TaxMethod() : rstbFullyTaxable) {
     case rstbNoTaxes: return rtwdpNonTaxable;
     case rstbAboveCost:
@@ -131,14 +189,15 @@ void TTaxNeutralConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs) 
   for (const TRetireDateActPriorty* e : Years)
     if (e->Year <= aYear && (!entry || e->Year >= entry->Year)) entry = e;
   if (entry && IsLoggingOn()) DiagLogger().SendMsgValue("Sort Index Order", NamesCommaText(entry->Acts));
+  const TActSortFactsList facts(DefaultDist, aRetireActs);
   aRetireActs.StableSort([&](const TRetireAccount* a, const TRetireAccount* b) {
-    auto* a1 = const_cast<TRetireAccount*>(a);
-    auto* a2 = const_cast<TRetireAccount*>(b);
+    const TActSortFacts& f1 = facts.Of(a);
+    const TActSortFacts& f2 = facts.Of(b);
     if (entry) {
-      const int d = IndexOfName(entry->Acts, a1->InternalName()) - IndexOfName(entry->Acts, a2->InternalName());
+      const int d = IndexOfName(entry->Acts, f1.Name()) - IndexOfName(entry->Acts, f2.Name());
       if (d != 0) return d < 0;
     }
-    return TTaxNeutralCompareActs::CompareActSortOrder(DefaultDist, a1, a2) < 0;
+    return CompareFacts(DefaultDist, f1, f2) < 0;
   });
 }
 
@@ -179,7 +238,7 @@ const TTaxWiseDistPriorities& TTaxWiseActTypeDistConfig::GetAllowDistForYearMeth
 }
 
 bool TTaxWiseActTypeDistConfig::GetAllowsDist(int aYear, TRetireAccount& aAct, double aBracket) const {
-  if (!FMgr.BracketSensative() || !Supports<IRetireActDistOptions>(&aAct)) return true;
+  if (!FMgr.BracketSensative() || !aAct.DistOptions()) return true;
   const TTaxWiseDistPrioirtyMethod method = aBracket <= FBracketThreshold ? twdpmAtOrBelowValue : twdpmAboveValue;
   return GetAllowDistForYearMethod(aYear, method).Exists(TaxWiseDistCategory(aAct));
 }
@@ -232,20 +291,15 @@ void TTaxWiseActTypeDistConfig::SortRetireActs(int aYear, TRetireAccounts& aReti
   const TTaxNeutralDistSetup& tieBreak = FMgr.TaxNeutral.DefaultDist;
   // Each account's place in the order, worked out once per sort rather than
   // on every comparison (the category needs an interface look-up).
-  std::vector<std::pair<const TRetireAccount*, int>> places;
-  places.reserve(static_cast<size_t>(aRetireActs.Count()));
-  for (TRetireAccount* act : aRetireActs) places.emplace_back(act, order.IndexOf(TaxWiseDistCategory(*act)));
-  auto placeOf = [&](const TRetireAccount* aAct) {
-    for (const auto& [act, place] : places)
-      if (act == aAct) return place;
-    return order.IndexOf(TaxWiseDistCategory(*const_cast<TRetireAccount*>(aAct)));
-  };
+  const TActSortFactsList facts(tieBreak, aRetireActs);
+  std::vector<int> places;
+  places.reserve(static_cast<size_t>(facts.Count()));
+  for (int i = 0; i < facts.Count(); ++i) places.push_back(order.IndexOf(TaxWiseDistCategory(*facts[i].Act())));
   auto less = [&](const TRetireAccount* a, const TRetireAccount* b) {
-    auto* a1 = const_cast<TRetireAccount*>(a);
-    auto* a2 = const_cast<TRetireAccount*>(b);
-    const int i1 = placeOf(a), i2 = placeOf(b);
+    const int k1 = facts.IndexOf(a), k2 = facts.IndexOf(b);
+    const int i1 = places[static_cast<size_t>(k1)], i2 = places[static_cast<size_t>(k2)];
     if (i1 != i2) return i1 < i2;
-    return TTaxNeutralCompareActs::CompareActSortOrder(tieBreak, a1, a2) < 0;
+    return CompareFacts(tieBreak, facts[k1], facts[k2]) < 0;
   };
   // The passes of a year mostly ask for the order the list is already in;
   // a stable sort of a sorted list changes nothing, and checking is cheaper.
@@ -269,14 +323,15 @@ void TTaxWiseTaxActBracketConfig::SetOrder(int aYear, const TActNames& aActs, do
 void TTaxWiseTaxActBracketConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs, double aBracket) const {
   const TTaxWiseTaxBracketYear* entry = Years.GetSortOrderForYearBracket(aYear, aBracket);
   const TTaxNeutralDistSetup& tieBreak = FMgr.TaxNeutral.DefaultDist;
+  const TActSortFactsList facts(tieBreak, aRetireActs);
   aRetireActs.StableSort([&](const TRetireAccount* a, const TRetireAccount* b) {
-    auto* a1 = const_cast<TRetireAccount*>(a);
-    auto* a2 = const_cast<TRetireAccount*>(b);
+    const TActSortFacts& f1 = facts.Of(a);
+    const TActSortFacts& f2 = facts.Of(b);
     if (entry) {
-      const int i1 = IndexOfName(entry->Acts, a1->InternalName()), i2 = IndexOfName(entry->Acts, a2->InternalName());
+      const int i1 = IndexOfName(entry->Acts, f1.Name()), i2 = IndexOfName(entry->Acts, f2.Name());
       if (i1 != i2) return i1 < i2;
     }
-    return TTaxNeutralCompareActs::CompareActSortOrder(tieBreak, a1, a2) < 0;
+    return CompareFacts(tieBreak, f1, f2) < 0;
   });
 }
 

@@ -1,6 +1,9 @@
 #include "model/ror_equivalents.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "model/model_constants.h"
 #include "model/model_exceptions.h"
@@ -24,22 +27,30 @@ TROREquivalent::TROREquivalent(double aROR) : FROR(aROR) {
   }
 }
 
-const TROREquivalent& SharedROREquivalent(double aROR) {
-  constexpr std::size_t kMaxTables = 64;
-  thread_local std::vector<std::unique_ptr<TROREquivalent>> tables;
-  for (const auto& table : tables)
-    if (table->ROR() == aROR) return *table;  // exactly the rate: the same factors
-  auto table = std::make_unique<TROREquivalent>(aROR);
-  if (tables.size() >= kMaxTables) tables.erase(tables.begin());
-  tables.push_back(std::move(table));
-  return *tables.back();
-}
-
 double TROREquivalent::PeriodROR(int aDays, bool aLeapYear) const {
   const auto leap = static_cast<std::size_t>(aLeapYear ? 1 : 0);
   if (aDays >= MIN_MULTIDAY_DAYS && aDays <= MAX_MULTIDAY_DAYS)
     return FMonthlyRORs[static_cast<std::size_t>(aDays - MIN_MULTIDAY_DAYS)][leap];
   return std::pow(FDailyRORs[leap], aDays);
+}
+
+std::shared_ptr<const TROREquivalent> SharedROREquivalent(double aROR) {
+  // A run uses a handful of rates; a few more cover the pre- and
+  // post-retirement rates of several households in turn.
+  constexpr std::size_t kKept = 16;
+  thread_local std::vector<std::shared_ptr<const TROREquivalent>> kept;
+  const auto bits = std::bit_cast<std::uint64_t>(aROR);
+  const auto it = std::find_if(kept.begin(), kept.end(), [bits](const auto& aTable) {
+    return std::bit_cast<std::uint64_t>(aTable->ROR()) == bits;
+  });
+  if (it != kept.end()) {
+    std::rotate(kept.begin(), it, it + 1);  // the most recent first
+    return kept.front();
+  }
+  auto table = std::make_shared<const TROREquivalent>(aROR);
+  if (kept.size() == kKept) kept.pop_back();
+  kept.insert(kept.begin(), table);
+  return table;
 }
 
 TROREquivalent& TROREquivalents::Items(int aIndex) const {

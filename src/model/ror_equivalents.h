@@ -34,10 +34,12 @@ private:
   TMonthlyRORs FMonthlyRORs{};
 };
 
-// The table of a rate, built on the first request of that exact rate on
-// this thread and kept: accounts set their accumulators up anew on every
-// projection run, from a handful of rates. Raises like the constructor.
-const TROREquivalent& SharedROREquivalent(double aROR);
+// The tables of a rate, shared and never changed. Every recompute builds the
+// accounts' accumulators anew and sets the same few rates again, and one
+// table costs some 730 power functions; so the tables of the rates used last
+// are kept (per thread, for the rate bit for bit) and handed out again,
+// holding exactly the factors a new table would. Raises as the constructor.
+std::shared_ptr<const TROREquivalent> SharedROREquivalent(double aROR);
 
 class TROREquivalents : public TKIVUObject {
 public:

@@ -39,13 +39,25 @@ long long DayCount360(const Ymd& d) {
 
 }  // namespace
 
-double CalculateAge(TDateTime aStartDate, TDateTime aEndDate) {
-  Ymd start = Split(aStartDate);
-  Ymd end = Split(aEndDate);
-  if (Trunc(aStartDate) > Trunc(aEndDate)) std::swap(start, end);
+TCalendarDate::TCalendarDate(TDateTime aDate) {
+  DecodeDate(aDate, Y, M, D);  // first: a date out of range says so
+  Day = Trunc(aDate);
+}
+
+TCalendarDate::TCalendarDate(int aYear, int aMonth, int aDay)
+    : Day(Trunc(EncodeDate(aYear, aMonth, aDay))), Y(aYear), M(aMonth), D(aDay) {}
+
+double CalculateAge(const TCalendarDate& aStart, const TCalendarDate& aEnd) {
+  Ymd start{aStart.Y, aStart.M, aStart.D};
+  Ymd end{aEnd.Y, aEnd.M, aEnd.D};
+  if (aStart.Day > aEnd.Day) std::swap(start, end);
   if (start.M == end.M && start.D == end.D) return end.Y - start.Y;
   const long double days = static_cast<long double>(DayCount360(end) - DayCount360(start));
   return static_cast<double>(days / 360.0L);
+}
+
+double CalculateAge(TDateTime aStartDate, TDateTime aEndDate) {
+  return CalculateAge(TCalendarDate(aStartDate), TCalendarDate(aEndDate));
 }
 
 double CalculateYears(TDateTime aStartDate, TDateTime aEndDate) {

@@ -13,6 +13,16 @@ namespace kivu {
 // Years between the dates by the 30/360 rule; never negative, and the same
 // whichever date comes first.
 double CalculateAge(TDateTime aStartDate, TDateTime aEndDate);
+// A date's calendar parts, split once so that many ages can be taken from
+// it (a projection works out several ages per person and month).
+struct TCalendarDate {
+  explicit TCalendarDate(TDateTime aDate);
+  TCalendarDate(int aYear, int aMonth, int aDay);
+  std::int64_t Day;  // the whole-day serial
+  int Y, M, D;
+};
+// CalculateAge of the dates the parts were split from.
+double CalculateAge(const TCalendarDate& aStart, const TCalendarDate& aEnd);
 // CalculateAge counting the end day itself (end date + 1 day).
 double CalculateYears(TDateTime aStartDate, TDateTime aEndDate);
 // The names plan scripts also know these two by.

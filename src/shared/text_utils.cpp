@@ -32,6 +32,9 @@ std::uint32_t ToLowerCp(std::uint32_t cp) {
   return cp + 1;
 }
 
+// ToLowerCp of an ASCII character.
+char ToLowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; }
+
 std::uint32_t ToUpperCp(std::uint32_t cp) {
   if (!IsLowerCp(cp)) return cp;
   if (cp == 0xFF) return 0x178;
@@ -74,6 +77,15 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 int CompareText(std::string_view a, std::string_view b) {
+  if (IsAscii(a) && IsAscii(b)) {
+    // The same comparison without decoding: an ASCII byte is its code point.
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+      const char x = ToLowerAscii(a[i]), y = ToLowerAscii(b[i]);
+      if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+  }
   const auto ca = Utf8ToCodePoints(a), cb = Utf8ToCodePoints(b);
   for (size_t i = 0; i < ca.size() && i < cb.size(); ++i) {
     const std::uint32_t x = ToLowerCp(ca[i]), y = ToLowerCp(cb[i]);

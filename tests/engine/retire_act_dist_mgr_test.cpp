@@ -103,6 +103,10 @@ TEST_F(DistMgrTest, TaxNeutralDefaultKeysOrderByRateThenSideFundOnTies) {
   EXPECT_LT(TTaxNeutralCompareActs::CompareActSortOrder(cfg, four, five), 0);
   EXPECT_LT(TTaxNeutralCompareActs::CompareActSortOrder(cfg, fund, five), 0);  // tie: side fund first
   EXPECT_GT(TTaxNeutralCompareActs::CompareActSortOrder(cfg, five, fund), 0);
+  // The options an order reads, asked for twice: the same interface, or none.
+  EXPECT_EQ(four->DistOptions(), static_cast<IRetireActDistOptions*>(four));
+  EXPECT_EQ(four->DistOptions(), static_cast<IRetireActDistOptions*>(four));
+  EXPECT_EQ(fund->DistOptions(), Supports<IRetireActDistOptions>(fund));
 
   // Every permutation of one input sorts to the same order.
   std::vector<TRetireAccount*> acts{fund, four, five, Act(3, ratSavings, 4, 0), Act(4, ratSavings, 4, 100)};

@@ -33,6 +33,21 @@ TEST(ROREquivalent, ZeroAndLowestRates) {
   EXPECT_THROW(TROREquivalent(std::nan("")), EPensionRangeException);
 }
 
+TEST(ROREquivalent, SharedTablesAreTheExactRate) {
+  const auto five = SharedROREquivalent(5.0);
+  EXPECT_EQ(SharedROREquivalent(5.0), five);
+  // A rate a hair away gets its own table, never a near one.
+  const auto near = SharedROREquivalent(5.00005);
+  EXPECT_NE(near, five);
+  EXPECT_EQ(near->ROR(), 5.00005);
+  const TROREquivalent fresh(5.0);
+  for (int days : {1, 2, 28, 31, 366}) EXPECT_EQ(five->PeriodROR(days, true), fresh.PeriodROR(days, true));
+  // Many other rates later the table is still right, rebuilt or kept.
+  for (int i = 0; i < 40; ++i) SharedROREquivalent(i * 0.25);
+  EXPECT_EQ(SharedROREquivalent(5.0)->PeriodROR(31, false), fresh.PeriodROR(31, false));
+  EXPECT_THROW(SharedROREquivalent(-101), EPensionRangeException);
+}
+
 TEST(ROREquivalents, OneTablePerDistinctRate) {
   TROREquivalents rates;
   TROREquivalent& five = rates.GetRates(5.0);

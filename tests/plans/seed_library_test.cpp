@@ -13,6 +13,7 @@
 #include "plans/pension_plan_data.h"
 #include "plans/plan/pension_plan.h"
 #include "plans/plan_utilities.h"
+#include "script/libs/program_script_libraries.h"
 #include "shared/rtl/format.h"
 #include "plans/plan_library_builder.h"
 #include "shared/ini_file.h"
@@ -23,6 +24,8 @@ namespace {
 
 class SeedLibraryTest : public testing::Test {
 protected:
+  // The plans' start-up scripts run against the program's script libraries.
+  static void SetUpTestSuite() { RegisterProgramScriptLibraries(); }
   void SetUp() override {
     RegisterBuiltInPlanData();
     FManager.SetPensionSource(psRes);
@@ -100,7 +103,7 @@ TEST_F(SeedLibraryTest, TheGenericPlanUsesTheDropTemplate) {
 
 // The default plan of new clients: crediting chosen by the date of
 // employment, tenths of a year of purchased service, an overridable COLA, a
-// date-of-employment bound.
+// date-of-employment bound and a plan warning.
 TEST_F(SeedLibraryTest, TheDefaultPlanCarriesItsPromptsAndWarnings) {
   TMemIniFile source;
   FManager.GetPlanData(156, false, source);
@@ -117,6 +120,10 @@ TEST_F(SeedLibraryTest, TheDefaultPlanCarriesItsPromptsAndWarnings) {
   EXPECT_EQ(GetPensionPlanDOEWarningMsg(db, EncodeDate(1974, 6, 1)),
             "Warning: Retirement plan expects a date of employment after " + DateToStr(EncodeDate(1974, 12, 31)) + ".");
   EXPECT_EQ(GetPensionPlanDOEWarningMsg(db, EncodeDate(1975, 1, 1)), "");
+  // The plan's start-up script sets the warning shown with the plan.
+  EXPECT_EQ(db->PlanWarning(),
+            "Benefits are estimated for members of the current tier; the retirement system's own benefit statement "
+            "governs.");
   FreePensionPlanData();
 }
 

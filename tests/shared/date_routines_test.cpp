@@ -24,9 +24,14 @@ TEST(CalculateAge, ThirtyThreeSixtyCases) {
       {D(2000, 2, 29), D(2004, 2, 29), 4.0},
       {D(2020, 5, 5), D(2020, 5, 5), 0.0},
   };
-  for (const auto& c : cases)
-    EXPECT_DOUBLE_EQ(CalculateAge(c.start, c.end), c.want)
-        << DateToISO(c.start) << " " << DateToISO(c.end);
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(CalculateAge(c.start, c.end), c.want) << DateToISO(c.start) << " " << DateToISO(c.end);
+    // Split once beforehand, the same age exactly.
+    EXPECT_EQ(CalculateAge(TCalendarDate(c.start), TCalendarDate(c.end)), CalculateAge(c.start, c.end));
+  }
+  const TCalendarDate yearEnd(2001, 12, 31);
+  EXPECT_EQ(yearEnd.Day, Trunc(D(2001, 12, 31)));
+  EXPECT_EQ(CalculateAge(TCalendarDate(D(1960, 3, 15) + 0.5), yearEnd), CalculateAge(D(1960, 3, 15), D(2001, 12, 31)));
   // The exact quotient, not just close to it.
   EXPECT_EQ(CalculateAge(D(1960, 3, 15), D(2025, 6, 30)), 23505.0 / 360.0);
   EXPECT_EQ(CalculateAgeYears(D(1960, 3, 15), D(2025, 6, 30)), 23505.0 / 360.0);

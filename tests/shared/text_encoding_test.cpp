@@ -33,6 +33,9 @@ TEST(TextUtils, CaseFoldingAndTrimming) {
   EXPECT_FALSE(SameText("Item1", "Item10"));
   EXPECT_LT(CompareText("apple", "Banana"), 0);
   EXPECT_EQ(CompareText("ABC", "abc"), 0);
+  EXPECT_LT(CompareText("TSavingsAct_7", "tsavingsact_7S"), 0);  // a prefix first
+  EXPECT_LT(CompareText("Item_1", "ItemA"), 0);  // letters compare folded: '_' before 'a'
+  EXPECT_LT(CompareText("Jos\xC3\xA9", "jos\xC3\x89z"), 0);  // decoded text folds the same
   EXPECT_EQ(UpperCase("stra\xC3\x9F" "e \xC3\xBF"), "STRA\xC3\x9F" "E \xC5\xB8");
   EXPECT_EQ(Trim("\t a b \r\n"), "a b");
   EXPECT_EQ(TrimLeft("  x "), "x ");

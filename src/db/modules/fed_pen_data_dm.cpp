@@ -116,8 +116,16 @@ void TdmFedPenData::CreateDatasets() {
     return ds;
   };
   FPension = make("dsqPension", "PensionInfo", "Client_ID = :ClientID");
-  FClientBIS = make("dsqClientBIS", "EmploymentHistoryInfo", "Person_ID = :Person_Id and HistoryKind_ID = 1");
-  FSpouseBIS = make("dsqSpouseBIS", "EmploymentHistoryInfo", "Person_ID = :Person_Id and HistoryKind_ID = 1");
+  // The periods come back in the order of their starts, so a period
+  // inserted between two others is still there when the client is opened again.
+  auto periods = [&](const char* aName) {
+    auto ds = db.CreateDatasetSQL(nullptr, "select * from EmploymentHistoryInfo where Person_ID = :Person_Id and "
+                                           "HistoryKind_ID = 1 order by StartingDate, EmploymentHistory_Id");
+    ds->Name = aName;
+    return ds;
+  };
+  FClientBIS = periods("dsqClientBIS");
+  FSpouseBIS = periods("dsqSpouseBIS");
   FClientTSPAlloc = make("dsqClientTSPAlloc", "TSPAllocInfo", "Person_ID = :Person_Id");
   FSpouseTSPAlloc = make("dsqSpouseTSPAlloc", "TSPAllocInfo", "Person_ID = :Person_Id");
   FRetireIncomes = make("dsqRetireIncomes", "RetireIncomeInfo", "Client_ID = :ClientID");
@@ -290,7 +298,11 @@ void TdmFedPenData::SavePersonPension(TClientSpouse aCS) {
     row.Post();
     master.UpdateClientUpdateDateTime();
   }
-  SetPlanHistory(PersonID(aCS), person->PlanHistory());
+  // While the service-history data set is open its rows, posted above, are
+  // the plan history as entered: the projection's copy has open ends (-1)
+  // and no rows at all without breaks in service, so writing it over them
+  // would lose the periods and the rows the data set still shows.
+  if (!BISDataset(aCS).Active()) SetPlanHistory(PersonID(aCS), person->PlanHistory());
 }
 
 void TdmFedPenData::UpdateClientSpouseDatasets(TClientSpouse aCS) {

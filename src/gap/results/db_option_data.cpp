@@ -15,6 +15,7 @@
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
+#include "shared/unwind_safe.h"
 
 namespace kivu {
 
@@ -47,16 +48,7 @@ public:
   ~TActiveOptionRestore() noexcept(false) {
     FAct.SetActiveOptionIdx(FIndex);
     FCalcs.RetireValues().SetRollUpPeriods(FRollUp);
-    // While a failure is already on its way out, a second one from the
-    // refresh must not replace it (nor end the program).
-    if (std::uncaught_exceptions() > FExceptions) {
-      try {
-        Refresh();
-      } catch (...) {
-      }
-      return;
-    }
-    Refresh();
+    RunUnwindSafe(FExceptions, [this] { Refresh(); });
   }
 
 private:

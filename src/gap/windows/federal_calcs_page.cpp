@@ -13,6 +13,8 @@
 #include <algorithm>
 
 #include "db/modules/fed_pen_data_dm.h"
+#include "db/modules/gap_fed_report_persons.h"
+#include "db/modules/gap_fed_reports_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/input/input_page_rules.h"
 #include "gap/scenarios/frames/gap_scenarios.h"
@@ -22,11 +24,13 @@
 #include "model/accum/savings_acts.h"
 #include "db/modules/other_acts_dm.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "reports/gap_data/db_calcs_dm.h"
 #include "shared/diag_logger.h"
 #include "shared/text_utils.h"
 #include "ui/framework/image_resources.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/wait_cursor.h"
+#include "ui/gap_print/gap_print_config.h"
 
 namespace kivu {
 
@@ -61,6 +65,11 @@ const IPersonWords& InputPersonWords() {
   return words;
 }
 
+TframeFederalCalcs::TScenarioEditorFactory& ScenarioEditorFactory() {
+  static TframeFederalCalcs::TScenarioEditorFactory factory;
+  return factory;
+}
+
 // Keeps a flag set for a block and restores it, also on error.
 struct TFlagScope {
   bool& Flag;
@@ -69,6 +78,10 @@ struct TFlagScope {
   ~TFlagScope() { Flag = Saved; }
 };
 }  // namespace
+
+void TframeFederalCalcs::SetScenarioEditorFactory(TScenarioEditorFactory aFactory) {
+  ScenarioEditorFactory() = std::move(aFactory);
+}
 
 const TFederalFrameClass& TframeFederalCalcs::Class() {
   static const TFederalFrameClassOf<TframeFederalCalcs> c("TframeFederalCalcs");
@@ -159,8 +172,20 @@ TframeFederalCalcs::TframeFederalCalcs(QWidget* aOwner, TRetireCalcs* aRetireCal
   connect(FNavBar, &kui::NavBar::linksReordered, this, [this](kui::NavGroup*) { UpdateScenarioCalcPages(); });
 
   FWorkingWith = csClient;
+  CreateReportData();
   SetAllowViewErrorMsgs(false);
   UpdateNavWidth();
+}
+
+void TframeFederalCalcs::CreateReportData() {
+  if (!FRetireCalcs) return;
+  FOwnedPenCalcs = std::make_unique<TdmDBCalcs>(*FRetireCalcs);
+  FdmPenCalcs = FOwnedPenCalcs.get();
+  TFedReportPersonSources persons;
+  persons.PersonName = OpenClientPersonNames();
+  FFedReportProjection = std::make_unique<TFedReportProjection>(*FRetireCalcs, persons);
+  FOwnedFedReports = std::make_unique<TdmGapFedReports>(FedGapReportSources(*FRetireCalcs, *FFedReportProjection));
+  FdmFedReports = FOwnedFedReports.get();
 }
 
 TframeFederalCalcs::~TframeFederalCalcs() { FCalcPages.reset(); }
@@ -185,7 +210,8 @@ void TframeFederalCalcs::AfterShow() {
                                               int aIndex) { QuickDataChanged(aDataChanged, aIndex); };
   FfrmGAQuickToolPage->SetHSC(HSC());
 
-  FfrmScenarios = new TfrmGapScenarios(this, FRetireCalcs, FdmPenData);
+  FfrmScenarios = ScenarioEditorFactory() ? ScenarioEditorFactory()(this, FRetireCalcs, FdmPenData)
+                                          : new TfrmGapScenarios(this, FRetireCalcs, FdmPenData);
   FfrmScenarios->OnScenarioChanged = [this](TfrmGapScenarios*, bool aDataChanged) { ScenarioChanged(aDataChanged); };
   FfrmScenarios->OnCalcPageChanged = [this](TfrmGapScenarios* aSender) {
     if (aSender->ActiveCalcPage()) SelectLinkByCaption(aSender->ActiveCalcPage()->ClassPageName());
@@ -418,7 +444,7 @@ TfrmDBCalcBaseFrame* TframeFederalCalcs::GetCalcPageByCaption(const std::string&
   page->SetConfigured(true);
   page->SetdmFedRpts(FdmFedReports);
   page->SetScenarioEditor(FfrmScenarios);
-  page->SetPrintCfg(nullptr);
+  page->SetPrintCfg(FPrintCfg);
   return page;
 }
 

@@ -22,6 +22,7 @@ class NavGroup;
 class NavLink;
 }  // namespace kui
 
+class TFedReportProjection;
 class TfrmCreatingCalcPages;
 class TfrmGAQuickToolPage;
 class TfrmGapScenarios;
@@ -75,6 +76,41 @@ public:
   void UpdateScenarioCalcPages();
   void ScenarioChanged(bool aDataChanged);
 
+  // How the page makes its scenario editor; the program's is the plain
+  // editor. For tests.
+  using TScenarioEditorFactory =
+      std::function<TfrmGapScenarios*(QWidget* aOwner, TRetireCalcs* aRetireCalcs, TdmFedPenData* aPenData)>;
+  static void SetScenarioEditorFactory(TScenarioEditorFactory aFactory);
+
+  // ---- printing: the window hands printing to this page while it is the
+  // active tab ----
+  // The print options, created on first use.
+  TGapAnalysisPrintConfig* GetPrintCfg();
+  void ConfigPrintOptions(QWidget* aGroup);
+  // Creates every listed result page, behind a progress window when any is
+  // missing.
+  void LoadAllCalcScreens();
+  void PreparePrint();
+  void BeforePrint(QObject* aSender, TPrintSetStatus aSetStatus, TPrintGetCancel aGetPrintCancelled,
+                   TKIVUReportInfoProc aGetReportInfo) override;
+  void AfterPrint(QObject* aSender) override;
+  void AfterPrintPrepared();
+  std::string CoverSubTitle() const;
+  bool CustomHandlePrinting() const;
+  // Prints the analysis once per scenario through the report centre
+  // (aSender); the scenario active before is active again afterwards.
+  void HandleCustomPrinting(QObject* aSender, bool aPreview, bool& aCancel);
+  void GetGraphics(TKIVUReportGraphics& aRGL) override;
+  bool EnableReport(const std::string& aReportName, const std::vector<std::string>& aProperties) override;
+  void BeforeSave();
+  void AfterSave();
+  bool HasFederalPlan() const;
+  bool LoadedAllCalcScreens() const { return FLoadedAllCalcScreens; }
+  bool PrintingScenarios() const { return fPrintingScenarios; }
+  TfrmCreatingCalcPages* CreatingCalcPages() const { return FfrmCreateCalcPages; }
+  TdmDBCalcs* dmPenCalcs() const { return FdmPenCalcs; }
+  TdmGapFedReports* dmFedReports() const { return FdmFedReports; }
+
   const TfrmDBCalcBaseFrames& CalcPages() const { return *FCalcPages; }
   TfrmDBCalcBaseFrame* ActiveCalculator() const { return FActiveCalculator; }
   TfrmGapScenarios* Scenarios() const { return FfrmScenarios; }
@@ -91,6 +127,10 @@ private:
   void RequestCalcPage(const TDBCalcFrameClass& aCalcClass, TfrmDBCalcBaseFrame*& aObj);
   void QuickDataChanged(const TGapQuickChangeDataSet& aDataChanged, int aIndex);
   void IconSizeChosen();
+  // The class shows for the client in the state, or, with a spouse, for the spouse.
+  bool ShowsForAPerson(const TDBCalcFrameClass& aClass, TPensionActionState aState) const;
+  void CreateAllCalcPages();
+  void CreateReportData();
 
   int FLastPageUpdated = -1;
   bool FAllowLoadScenario = true;
@@ -107,6 +147,9 @@ private:
   TfrmGAQuickToolPage* FfrmGAQuickToolPage = nullptr;
   bool FRanAfterShow = false;
   TfrmCreatingCalcPages* FfrmCreateCalcPages = nullptr;
+  std::unique_ptr<TdmDBCalcs> FOwnedPenCalcs;
+  std::unique_ptr<TFedReportProjection> FFedReportProjection;
+  std::unique_ptr<TdmGapFedReports> FOwnedFedReports;
 
   QWidget* FlctrlData;
   kui::NavBar* FNavBar;

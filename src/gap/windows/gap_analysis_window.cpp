@@ -6,11 +6,21 @@
 #include <QVBoxLayout>
 
 #include "db/modules/fed_pen_data_dm.h"
+#include "db/modules/gap_fed_reports_dm.h"
 #include "db/modules/master_dm.h"
 #include "gap/windows/ss_update_value_dlg.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_act_dist_mgr.h"
 #include "gap/input/input_page_rules.h"
+#include "gap/windows/federal_calcs_page.h"
+#include "gap/windows/gap_report_enable.h"
+#include "model/accounts/pension/db_account.h"
+#include "model/accum/savings_acts.h"
+#include "plans/plan/pension_plan.h"
+#include "plans/report/db_act_reporting.h"
+#include "plans/report/db_plan_descrip.h"
+#include "reports/engine/pipeline.h"
+#include "reports/gap_data/db_calcs_dm.h"
 #include "gap/settings/gap_dist_priority.h"
 #include "gap/settings/pension_config.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -293,10 +303,12 @@ void TfrmGapAnalysis::SaveClient() {
 
 void TfrmGapAnalysis::BeforeSave() {
   TCalculateForm::BeforeSave();
+  if (TframeFederalCalcs* calcs = ActiveCalcsPage()) calcs->BeforeSave();
 }
 
 void TfrmGapAnalysis::AfterSave() {
   TCalculateForm::AfterSave();
+  if (TframeFederalCalcs* calcs = ActiveCalcsPage()) calcs->AfterSave();
 }
 
 void TfrmGapAnalysis::ClearDataChangeFlag() {
@@ -369,9 +381,67 @@ void TfrmGapAnalysis::GetReportInfo(TKIVUCalculatorReports& aReports) {
   aReports.Add(this, "PENSION", "Gap Analysis Reports");
 }
 
-TKIVUReportEnabled TfrmGapAnalysis::GetEnableReport(const std::string&, const std::string&, std::string&,
-                                                    std::vector<std::string>&) {
-  return treUnassigned;
+TframeFederalCalcs* TfrmGapAnalysis::ActiveCalcsPage() const {
+  return FActivePage && FActivePage->PageClass().IsCalcPage() ? dynamic_cast<TframeFederalCalcs*>(FActivePage)
+                                                              : nullptr;
+}
+
+std::string TfrmGapAnalysis::CoverSubTitle() const {
+  if (TframeFederalCalcs* calcs = ActiveCalcsPage()) return calcs->CoverSubTitle();
+  return TCalculateForm::CoverSubTitle();
+}
+
+TKIVUReportEnabled TfrmGapAnalysis::GetEnableReport(const std::string& aReportType, const std::string&,
+                                                    std::string& aReportName, std::vector<std::string>& aProperties) {
+  Trace("EnableReport");
+  TframeFederalCalcs* calcs = ActiveCalcsPage();
+  TGapReportFacts facts;
+  facts.CalcPageActive = calcs != nullptr;
+  if (FRetireCalcs) {
+    for (int cs = csClient; cs <= FRetireCalcs->HighCS(); ++cs) facts.PlanKinds.push_back(PlanKindOf(cs));
+    facts.OtherAccountCount = FRetireCalcs->SavingsActs().Count();
+  }
+  facts.FillDBPlanReports = [this](bool aDefinedBenefitInUse) { return FillDBPlanReports(aDefinedBenefitInUse); };
+  facts.CalcPageEnablesReport = [&] { return calcs && calcs->EnableReport(aReportName, aProperties); };
+  return GapReportEnabled(aReportType, aProperties, facts);
+}
+
+TPensionPlanType TfrmGapAnalysis::PlanKindOf(int aCS) const {
+  auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(aCS));
+  return person && person->DefaultPensionAct() ? static_cast<TPensionPlanType>(person->DefaultPensionAct()->PlanType())
+                                               : pptNone;
+}
+
+int TfrmGapAnalysis::FillDBPlanReports(bool aDefinedBenefitInUse) {
+  if (!FdmDBReporting) FdmDBReporting = std::make_unique<TdmDBActReporting>();
+  FdmDBReporting->Init();
+  if (!aDefinedBenefitInUse || !FRetireCalcs) return 0;
+  for (int cs = csClient; cs <= FRetireCalcs->HighCS(); ++cs) {
+    auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(cs));
+    if (!person || PlanKindOf(cs) != pptDB || GetIsFederalPlan(person->PlanID())) continue;
+    TDBAccount* account = person->DBAct();
+    if (!account || !account->DBPlan() || !account->DBPlan()->Printing().Active()) continue;
+    // Only accounts that can describe themselves take part in the plan report.
+    const auto* described = dynamic_cast<const IDBDescripAccount*>(account);
+    if (!described) continue;
+    FdmDBReporting->DBActs().push_back(described);
+    FdmDBReporting->AddTextParser(static_cast<int>(FdmDBReporting->DBActs().size()) - 1,
+                                  &GetParser(static_cast<TClientSpouse>(cs)));
+  }
+  return static_cast<int>(FdmDBReporting->DBActs().size());
+}
+
+void TfrmGapAnalysis::ConfigPrintOptions(QWidget* aGroup) {
+  if (TframeFederalCalcs* calcs = ActiveCalcsPage()) calcs->ConfigPrintOptions(aGroup);
+}
+
+bool TfrmGapAnalysis::CustomHandlePrinting() const {
+  TframeFederalCalcs* calcs = ActiveCalcsPage();
+  return calcs && calcs->CustomHandlePrinting();
+}
+
+void TfrmGapAnalysis::HandleCustomPrinting(QObject* aSender, bool aPreview, bool& aCancel) {
+  if (TframeFederalCalcs* calcs = ActiveCalcsPage()) calcs->HandleCustomPrinting(aSender, aPreview, aCancel);
 }
 
 void TfrmGapAnalysis::PrepareToPrint() {
@@ -383,15 +453,41 @@ void TfrmGapAnalysis::PrepareToPrint() {
     }
 }
 
+bool TfrmGapAnalysis::PreparePrint() {
+  if (TframeFederalCalcs* calcs = ActiveCalcsPage(); calcs && PrintAvailable()) calcs->PreparePrint();
+  return PrintAvailable();
+}
+
 void TfrmGapAnalysis::BeforePrint(QObject* aSender, TPrintSetStatus aSetStatus, TPrintGetCancel aGetPrintCancelled,
                                   TKIVUReportInfoProc aGetReportInfo) {
   TCalculateForm::BeforePrint(aSender, aSetStatus, aGetPrintCancelled, aGetReportInfo);
+  if (FdmDBReporting && !FdmDBReporting->DBActs().empty()) FdmDBReporting->PreparePrint();
   for (TframeBaseAdvPension* page : FCalcPages)
     page->BeforePrint(aSender, aSetStatus, aGetPrintCancelled, aGetReportInfo);
 }
 
 void TfrmGapAnalysis::AfterPrint(QObject* aSender) {
   for (TframeBaseAdvPension* page : FCalcPages) page->AfterPrint(aSender);
+}
+
+void TfrmGapAnalysis::AfterPrintPrepared() {
+  if (TframeFederalCalcs* calcs = ActiveCalcsPage()) calcs->AfterPrintPrepared();
+}
+
+void TfrmGapAnalysis::GetReportGraphics(TKIVUReportGraphics& aRGL) { FCalcPages.GetGraphics(aRGL); }
+
+void TfrmGapAnalysis::AddReportPipelines(report::PipelineSet& aPipelines) {
+  for (TframeBaseAdvPension* page : FCalcPages)
+    if (auto* calcs = dynamic_cast<TframeFederalCalcs*>(page)) {
+      if (calcs->dmPenCalcs())
+        for (report::Pipeline* pipeline : calcs->dmPenCalcs()->Pipelines()) aPipelines.Add(*pipeline);
+      if (calcs->dmFedReports())
+        for (report::Pipeline* pipeline : calcs->dmFedReports()->Pipelines()) aPipelines.Add(*pipeline);
+    }
+  if (FdmDBReporting) {
+    const report::PipelineSet planReports = FdmDBReporting->Pipelines();
+    for (report::Pipeline* pipeline : planReports.Items()) aPipelines.Add(*pipeline);
+  }
 }
 
 bool TfrmGapAnalysis::HandleMessage(kui::MessageEvent& aMsg) {

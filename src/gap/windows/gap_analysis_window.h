@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "gap/input/frame/base_adv_pension.h"
+#include "plans/plan_enums.h"
 #include "ui/framework/calculate_form.h"
 
 class QToolButton;
@@ -22,7 +23,9 @@ class PageControl;
 class Timer;
 }  // namespace kui
 
+class TdmDBActReporting;
 class TdmFedPenData;
+class TframeFederalCalcs;
 class TParser;
 class TPensionConfig;
 class TRetireCalcs;
@@ -75,22 +78,35 @@ public:
   bool HasCapture() const override;
   std::string GetReportCaption() const override;
 
-  // ---- printing: nothing to print until the report answers are built ----
+  // ---- printing: while the Calculations page is the active tab, the
+  // window hands printing to it ----
   std::string ReportType() const override { return "PENSION"; }
   std::string CoverTitle() const override { return GetReportCaption(); }
+  std::string CoverSubTitle() const override;
   bool HasPrintConfig() const override;
   bool HasLiveImages() const override { return true; }
   void GetReportInfo(TKIVUCalculatorReports& aReports) override;
+  std::string DefaultReportIds() const override { return "1175, 1178, 1182, 1327, 1362"; }
   TKIVUReportEnabled GetEnableReport(const std::string& aReportType, const std::string& aCategory,
                                      std::string& aReportName, std::vector<std::string>& aProperties) override;
+  void ConfigPrintOptions(QWidget* aGroup) override;
+  bool CustomHandlePrinting() const override;
+  void HandleCustomPrinting(QObject* aSender, bool aPreview, bool& aCancel) override;
   void RequestPrint(QObject* aSender) override { (void)aSender; }
   // The last tab that allows printing becomes the active one.
   void PrepareToPrint() override;
-  bool PreparePrint() override { return false; }
+  bool PreparePrint() override;
   void BeforePrint(QObject* aSender, TPrintSetStatus aSetStatus, TPrintGetCancel aGetPrintCancelled,
                    TKIVUReportInfoProc aGetReportInfo) override;
   void AfterPrint(QObject* aSender) override;
-  void GetReportGraphics(TKIVUReportGraphics& aRGL) override { (void)aRGL; }
+  void AfterPrintPrepared() override;
+  void GetReportGraphics(TKIVUReportGraphics& aRGL) override;
+  // The gap report data, the federal report data and the plan report data.
+  void AddReportPipelines(report::PipelineSet& aPipelines) override;
+  // The Calculations page when it is the active tab.
+  TframeFederalCalcs* ActiveCalcsPage() const;
+  // The defined-benefit plan report module (null until first needed).
+  TdmDBActReporting* DBReporting() const { return FdmDBReporting.get(); }
 
   bool HandleMessage(kui::MessageEvent& aMsg) override;
 
@@ -120,8 +136,13 @@ private:
   TframeBaseAdvPension* PageOfTab(int aIndex) const;
   void CopyDistributionSettings();
   void UpdateExpandButton();
+  // Empties the plan report module and adds the defined-benefit accounts
+  // whose plans have their report switched on; gives how many it holds.
+  int FillDBPlanReports(bool aDefinedBenefitInUse);
+  TPensionPlanType PlanKindOf(int aCS) const;
 
   bool FLoading = true;
+  std::unique_ptr<TdmDBActReporting> FdmDBReporting;
   TframeBaseAdvPension* FfrmSetup = nullptr;
   std::unique_ptr<TdmFedPenData> FdmFedPensionData;
   bool FLoadingPages = true;

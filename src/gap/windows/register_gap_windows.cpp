@@ -9,6 +9,8 @@
 #include "gap/results/pages/pension_overview.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_analysis_window.h"
+#include "reports/engine/pipeline_catalogue.h"
+#include "reports/gap_data/db_calcs_dm.h"
 
 namespace kivu {
 
@@ -27,6 +29,8 @@ void RegisterGapWindows() {
     if (!MasterDMCreated()) return {};
     return GetMasterDM().GetCSDataset(aCS).FieldByName("FirstName").AsString();
   });
+  // The gap report templates read the report data module's pipelines.
+  report::RegisterPipelineDeclarations(TdmDBCalcs::Declarations());
 }
 
 }  // namespace kivu

@@ -5,6 +5,7 @@
 
 #include "model/accounts/account_rule_links.h"
 #include "model/accounts/act_notations.h"
+#include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_act_msgs.h"
@@ -16,6 +17,7 @@
 #include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
 #include "shared/rtl/format.h"
+#include "shared/rtl/kivu_interface.h"
 #include "shared/text_utils.h"
 
 namespace kivu {
@@ -325,6 +327,14 @@ std::string TRetireAccount::InternalName() const {
   std::string name = ClassName() + "_" + std::to_string(ActID());
   if (FPerson && FPerson->ClientSpouse() == csSpouse) name += "S";
   return name;
+}
+
+IRetireActDistOptions* TRetireAccount::DistOptions() {
+  if (!FDistOptionsKnown) {
+    FDistOptions = Supports<IRetireActDistOptions>(this);
+    FDistOptionsKnown = true;
+  }
+  return FDistOptions;
 }
 
 bool TRetireAccount::UsesHighTaxTiers() const {

@@ -36,6 +36,7 @@ class TRetirePersonBase;
 class TRetireUpdatedBalances;
 class IAccountContribInfo;
 class IAccountRMDCalc;
+class IRetireActDistOptions;
 struct TRetireMonthPersonInfo;
 
 enum TRetireTaxTransferMethod : int { rttmDollar, rttmTaxBracketLimit, rttmMinAnnualDist };
@@ -231,6 +232,10 @@ public:
   bool Calculating() const { return FCalcDepth > 0; }
   // Class name, "_", ActID, and "S" for a spouse-owned account.
   std::string InternalName() const;
+  // The account's withdrawal options, or null. The withdrawal passes ask
+  // for them on every pass and the interface query is dear, so it is made
+  // once: an object's interfaces never change once it is built.
+  IRetireActDistOptions* DistOptions();
   bool UsesHighTaxTiers() const;
   TDateTime CalcedRetireDate();
   Currency BalanceForDate(bool aMonthlyFirst, TDateTime aDate) const;
@@ -261,6 +266,8 @@ private:
   void ApplyCountRule();
 
   bool FDirty = true;
+  bool FDistOptionsKnown = false;
+  IRetireActDistOptions* FDistOptions = nullptr;
   std::unique_ptr<TActRetireMonths> FMonthlyValues;
   std::unique_ptr<TPreRetireValues> FPreRetireValues;
   TAccountIncomeTaxedMethod FTaxModel = aitmIncome;

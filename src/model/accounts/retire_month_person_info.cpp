@@ -1,5 +1,7 @@
 #include "model/accounts/retire_month_person_info.h"
 
+#include <optional>
+
 #include "model/accounts/account_rule_links.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/person/retire_person_base.h"
@@ -13,10 +15,11 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
   if (!Person) throw EKIVUException("A projection month needs its person");
   TRetirePersonBase& person = *Person;
   TRetirePersonBase* spouse = person.Spouse();
-  int y, m, d;
-  DecodeDate(Date, y, m, d);
+  // Each date is split once: the five ages below share them.
+  const TCalendarDate date(Date);
+  const int y = date.Y;
   Year = y;
-  Month = m;
+  Month = date.M;
   LeapYear = IsLeapYear(y);
 
   if (!person.HasSpouse()) {
@@ -33,23 +36,26 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
   auto* mgr = dynamic_cast<TRetireActMgr*>(person.ActMgr());
   RetirementStatus = mgr && mgr->Client() ? mgr->RetirementStatus(Date) : TRetirementStatusSet{csClient};
 
-  const TDateTime yearEnd = EncodeDate(y, 12, 31);
-  PersonAge = CalculateAge(person.DOB(), Date);
-  PersonEOYAge = CalculateAge(person.DOB(), yearEnd);
+  const TCalendarDate yearEnd(y, 12, 31);
+  const TCalendarDate dob(person.DOB());
+  PersonAge = CalculateAge(dob, date);
+  PersonEOYAge = CalculateAge(dob, yearEnd);
   const TDateTime spouseDOB = spouse ? spouse->DOB() : person.SpousesDOB();
   const bool hasSpouseDOB = spouse || person.SpousesDOBValid();
-  SpouseAge = hasSpouseDOB ? CalculateAge(spouseDOB, Date) : 0;
-  SpouseEOYAge = hasSpouseDOB ? CalculateAge(spouseDOB, yearEnd) : 0;
-  DaysFromStart = static_cast<int>(Trunc(Date) - Trunc(aStartDate));
-  YearsRetired = CalculateAge(person.RetireDate(), Date);
+  std::optional<TCalendarDate> spouseBirth;
+  if (hasSpouseDOB) spouseBirth.emplace(spouseDOB);
+  SpouseAge = spouseBirth ? CalculateAge(*spouseBirth, date) : 0;
+  SpouseEOYAge = spouseBirth ? CalculateAge(*spouseBirth, yearEnd) : 0;
+  DaysFromStart = static_cast<int>(date.Day - Trunc(aStartDate));
+  YearsRetired = CalculateAge(TCalendarDate(person.RetireDate()), date);
 
-  const int spouseBirthYear = hasSpouseDOB ? YearOf(spouseDOB) : 0;
+  const int spouseBirthYear = spouseBirth ? spouseBirth->Y : 0;
   SpouseIsSurvivor = LivingStatus == rlsSpouseAlone;
   // In the year of the person's death the survivor's rules govern the
   // whole year: the flag, the age and the birth year all follow the other
   // person from 1 January, so a distribution is never allowed by one
   // person's age and computed at the other's.
-  const bool survivorsYear = person.HasSpouse() && person.RetireLifeExpectDate() <= yearEnd;
+  const bool survivorsYear = person.HasSpouse() && person.RetireLifeExpectDate() <= static_cast<TDateTime>(yearEnd.Day);
   SurvivorEOYAge = survivorsYear ? SpouseEOYAge : PersonEOYAge;
   SurvivorBirthYear = survivorsYear ? spouseBirthYear : person.BirthYear();
   IsRMDAge = kivu::IsRMDAge(SurvivorBirthYear, SurvivorEOYAge);

@@ -174,7 +174,7 @@ void TBaseActAccumulator::CalcPeriodROR(PAccumDate aAccumDate) {
   if (FUseRateOfReturnFunc) FUsedROR = FRateForPeriodFunc(start, aAccumDate->Date, FRetireDate) - 1;
   else if (FUseRiskProfile && FOnGetRiskProfileRORFactor)
     FUsedROR = FOnGetRiskProfileRORFactor(FParentAct, start, aAccumDate->Date, FRetireDate) - 1;
-  else FUsedROR = FRORTable.PeriodROR(aAccumDate->Days, aAccumDate->IsLeapYear) - 1;
+  else FUsedROR = FRORTable->PeriodROR(aAccumDate->Days, aAccumDate->IsLeapYear) - 1;
 }
 
 void TBaseActAccumulator::InitForDate(PAccumDate aAccumDate) {

@@ -192,7 +192,7 @@ public:
   Currency EEHoldInterest() const { return FEEHoldInterest; }
   Currency ERHoldInterest() const { return FERHoldInterest; }
   // The growth factor over aDays days from the tables of the current rate.
-  double PeriodFactor(int aDays, bool aLeapYear) const { return FRORTable.PeriodROR(aDays, aLeapYear); }
+  double PeriodFactor(int aDays, bool aLeapYear) const { return FRORTable->PeriodROR(aDays, aLeapYear); }
 
 protected:
   // Sets FUsedROR for the period ending at the entry.
@@ -208,7 +208,7 @@ protected:
   bool FHasERContrib = false;
   bool FUseRiskProfile = false;
   // Both factor tables (daily and 2..366 days, common and leap year).
-  TROREquivalent FRORTable = SharedROREquivalent(0.0);
+  std::shared_ptr<const TROREquivalent> FRORTable = SharedROREquivalent(0.0);
   double FROR = 0;
   TOnGetEEDesiredContrib FOnGetEEDesiredContrib;
   TOnGetERContrib FOnGetERContrib;

@@ -1,6 +1,9 @@
 #include "model/social_security/ss_actions.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 
 #include "model/social_security/ss_input_data.h"
 #include "shared/date_routines.h"
@@ -71,9 +74,22 @@ void TSSPIAAdjAction::Assign(const TSSAction& aAction) {
 
 int SSAgeMonthsAt(const TSSBasePerson* aPerson, TDateTime aDate) {
   if (!aPerson || !aPerson->DOBValid() || aDate == 0) return 0;
-  TDateTime birthMonth = FirstDayOfMonth(aPerson->DOB());
+  // Generation ages thousands of actions in the same few hundred months: a
+  // thread keeps the last answers by birth date and date.
+  struct TAge {
+    TDateTime DOB = 0, Date = 0;
+    int Months = 0;
+  };
+  thread_local std::array<TAge, 256> ages{};
+  const TDateTime dob = aPerson->DOB();
+  const std::uint64_t mix = std::bit_cast<std::uint64_t>(dob) * 0x9e3779b97f4a7c15ULL ^
+                            std::bit_cast<std::uint64_t>(aDate) * 0xff51afd7ed558ccdULL;
+  TAge& known = ages[static_cast<std::size_t>(mix >> 56)];
+  if (known.DOB == dob && known.Date == aDate && dob != 0) return known.Months;
+  TDateTime birthMonth = FirstDayOfMonth(dob);
   if (aPerson->BirthDayOfMonth() == 1) birthMonth = IncMonth(birthMonth, -1);
-  return CountMonthsBetween(birthMonth, aDate);
+  known = {dob, aDate, CountMonthsBetween(birthMonth, aDate)};
+  return known.Months;
 }
 
 // ---- The list ----
@@ -93,16 +109,27 @@ int TSSActions::Add(std::unique_ptr<TSSAction> aItem) {
   if (!aItem) return -1;
   SetAge(*aItem);
   TSSAction* item = aItem.get();
+  // Room for a person's usual few actions at once.
+  if (FItems.capacity() == 0) FItems.reserve(4);
   FItems.push_back(std::move(aItem));
   SortByDate();
   return IndexOf(item);
 }
 
 void TSSActions::SortByDate() {
-  std::stable_sort(FItems.begin(), FItems.end(), [](const auto& a, const auto& b) {
-    if (a->DateInt() != b->DateInt()) return a->DateInt() < b->DateInt();
-    return SameDayRank(a->ActionType()) < SameDayRank(b->ActionType());
-  });
+  auto before = [](const TSSAction& a, const TSSAction& b) {
+    if (a.DateInt() != b.DateInt()) return a.DateInt() < b.DateInt();
+    return SameDayRank(a.ActionType()) < SameDayRank(b.ActionType());
+  };
+  // An insertion sort: stable like any other, in place, and quick on the few,
+  // mostly ordered actions of a person (the generator adds them by the thousand).
+  for (std::size_t i = 1; i < FItems.size(); ++i) {
+    if (!before(*FItems[i], *FItems[i - 1])) continue;
+    std::unique_ptr<TSSAction> item = std::move(FItems[i]);
+    std::size_t j = i;
+    for (; j > 0 && before(*item, *FItems[j - 1]); --j) FItems[j] = std::move(FItems[j - 1]);
+    FItems[j] = std::move(item);
+  }
 }
 
 TSSAction* TSSActions::GetActionByType(TSSActionType aType) const {

@@ -90,6 +90,7 @@ std::unique_ptr<TSSScenario> TSocialSecurityCalcs::CreateScenario(TDateTime aOri
 }
 
 void TSocialSecurityCalcs::BeginRun() {
+  FOwnFilings.clear();
   FNow = Now();
   FCurrentYear = static_cast<std::uint16_t>(YearOf(FNow));
 }
@@ -120,6 +121,9 @@ void TSocialSecurityCalcs::Calculate() {
   GenerateScenarios();
   ApplySavedScenarioTags();
   FCalcState = csCalculating;
+  // A present-value comparison reads every month of every scenario.
+  FGeneratedScenarios->SetBuildMonths(FData->FCalcAnalysis != sscaNone ||
+                                      FGeneratedScenarios->CompareIncomeMethod() != sscaNone);
   try {
     FGeneratedScenarios->CalculateAll(FPool, FNow);
   } catch (...) {
@@ -231,11 +235,36 @@ void TSocialSecurityCalcs::AddPersonActions(TSSPerson& aWorker, TSSPerson& aPers
   if (spousal > 0) aPart.Actions().Add(CreateSpousalAction(aPerson, own, spousal, spousalDate));
 }
 
+std::size_t TSocialSecurityCalcs::TOwnFilingKeyHash::operator()(const TOwnFilingKey& aKey) const {
+  const std::hash<std::uint64_t> h;
+  std::size_t seed = h(aKey.Date);
+  for (std::uint64_t part : {aKey.DOB, aKey.COLA, static_cast<std::uint64_t>(aKey.PIA), static_cast<std::uint64_t>(aKey.Year)})
+    seed ^= h(part) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+  return seed;
+}
+
 std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(TSSPerson& aPerson, TDateTime aDate) {
   int monthsAdj = 0;
   double amount = 0;
   switch (aPerson.FBenefitMethod) {
-    case ssbmProjectedValue: amount = aPerson.CalcMonthlyBenefitAtDate(aPerson.FPIA, aDate, monthsAdj).ToDouble(); break;
+    case ssbmProjectedValue: {
+      const TOwnFilingKey key{std::bit_cast<std::uint64_t>(aDate), std::bit_cast<std::uint64_t>(aPerson.DOB()),
+                              std::bit_cast<std::uint64_t>(FData->EffectiveCOLA()), aPerson.FPIA.Raw(),
+                              FCurrentYear};
+      auto found = FOwnFilings.find(key);
+      if (found == FOwnFilings.end()) {
+        amount = aPerson.CalcMonthlyBenefitAtDate(aPerson.FPIA, aDate, monthsAdj).ToDouble();
+        const TDateTime month = aDate != 0 ? FirstDayOfMonth(aDate) : 0;
+        const double pia = aPerson.FPIA.ToDouble();
+        const std::string* note =
+            pia > amount ? &Note(kReducedNote, Grown(month, pia), Grown(month, amount)) : nullptr;
+        found = FOwnFilings.emplace(key, TOwnFiling{amount, monthsAdj < 0 ? -monthsAdj : 0, note}).first;
+      }
+      const TOwnFiling& filing = found->second;
+      auto action = std::make_unique<TSSAction>(ssaFile, aDate, filing.Amount, filing.MonthsEarly);
+      if (filing.Note) action->AddNote(*filing.Note);
+      return action;
+    }
     case ssbmHistoricalIncome: amount = aPerson.CalcFromHistoricalIncome(aDate, aDate, monthsAdj).ToDouble(); break;
     case ssbmMonthlyIncome:
       return std::make_unique<TSSAction>(ssaCurrBenefits, aPerson.FEarliestStartDate,

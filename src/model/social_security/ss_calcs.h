@@ -121,6 +121,23 @@ private:
     std::size_t operator()(const TNoteKey& aKey) const;
   };
   std::unordered_map<TNoteKey, std::string, TNoteKeyHash> FNotes;
+  // The own filing of a projected benefit by everything it depends on:
+  // thousands of candidates share the few hundred of a run.
+  struct TOwnFilingKey {
+    std::uint64_t Date, DOB, COLA;
+    std::int64_t PIA;
+    int Year;
+    bool operator==(const TOwnFilingKey&) const = default;
+  };
+  struct TOwnFilingKeyHash {
+    std::size_t operator()(const TOwnFilingKey& aKey) const;
+  };
+  struct TOwnFiling {
+    double Amount;
+    int MonthsEarly;
+    const std::string* Note;
+  };
+  std::unordered_map<TOwnFilingKey, TOwnFiling, TOwnFilingKeyHash> FOwnFilings;
 };
 
 }  // namespace kivu

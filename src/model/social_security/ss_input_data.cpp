@@ -295,19 +295,24 @@ Currency TSSPerson::PartIncome(TDateTime aStart, TDateTime aEnd, int aCurrentYea
   }
 }
 
+bool TSSPerson::EarningsTestMayApply(TDateTime aBenefitStartDate, TDateTime aToday) const {
+  if (RetireDate() <= 0 || aBenefitStartDate <= 0) return false;
+  const int current = YearOf(aToday > 0 ? aToday : Date());
+  return FullYearIncome(std::max(YearOf(aBenefitStartDate), current), current) > Currency();
+}
+
 void TSSPerson::CalcIncomeUntilRetire(TDateTime aBenefitStartDate, TDateTime aToday) {
   FYears.clear();
   FEarningsTestActive = false;
   FEarningsTestFirstYear = FEarningsTestLastYear = 0;
+  if (!EarningsTestMayApply(aBenefitStartDate, aToday)) return;
   const TDateTime retire = RetireDate();
-  if (retire <= 0 || aBenefitStartDate <= 0) return;
   const int ry = YearOf(retire), sy = YearOf(aBenefitStartDate);
   const TDateTime q = FFRAYearMonth - 1;  // last day of the month before the FRA month
   const int qy = YearOf(q);
   const int current = YearOf(aToday > 0 ? aToday : Date());
   const int first = std::max(sy, current);
   const int last = std::min(FFRAYear, ry);
-  if (FullYearIncome(first, current) <= Currency()) return;
   for (int y = first; y <= last; ++y) {
     Currency income;
     if (y < last)

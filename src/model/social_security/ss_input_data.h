@@ -135,6 +135,9 @@ public:
   void Calculate();
   // aToday, when given, stands for the clock (a scenario reads it once).
   void CalcIncomeUntilRetire(TDateTime aBenefitStartDate, TDateTime aToday = 0);
+  // False when that calculation could not switch the earnings test on (no
+  // retirement date, no start or no earnings from the first year on).
+  bool EarningsTestMayApply(TDateTime aBenefitStartDate, TDateTime aToday = 0) const;
   bool HasCalculatedBenefit() const {
     return FBenefitMethod == ssbmProjectedValue || FBenefitMethod == ssbmHistoricalIncome;
   }

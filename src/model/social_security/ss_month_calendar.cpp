@@ -8,12 +8,14 @@ namespace kivu {
 
 void TSSMonthCalendar::Prepare(const TSSBasePerson* aAgePerson, TSSPaymentDayOfMonth aStep, TDateTime aFrom,
                                int aLastYear) {
-  const int year = YearOf(aFrom), month = MonthOf(aFrom);
   const bool hasPerson = aAgePerson != nullptr;
   const TDateTime dob = hasPerson ? aAgePerson->DOB() : 0;
-  if (!FMonths.empty() && hasPerson == FHasPerson && dob == FDOB && aStep == FStep && year == FFirstYear &&
-      month == FFirstMonth && aLastYear == FLastYear)
-    return;
+  const bool same = !FMonths.empty() && hasPerson == FHasPerson && dob == FDOB && aStep == FStep &&
+                    aLastYear == FLastYear;
+  if (same && aFrom == FFrom) return;
+  const int year = YearOf(aFrom), month = MonthOf(aFrom);
+  FFrom = aFrom;
+  if (same && year == FFirstYear && month == FFirstMonth) return;
   FMonths.clear();
   FHasPerson = hasPerson;
   FDOB = dob;
@@ -37,7 +39,12 @@ void TSSMonthCalendar::Prepare(const TSSBasePerson* aAgePerson, TSSPaymentDayOfM
 }
 
 int TSSMonthCalendar::IndexOf(TDateTime aFirstOfMonth) const {
-  return (YearOf(aFirstOfMonth) - FFirstYear) * 12 + MonthOf(aFirstOfMonth) - FFirstMonth;
+  return IndexOfMonth(YearOf(aFirstOfMonth), MonthOf(aFirstOfMonth));
+}
+
+TSSMonthCalendar& SSThreadCalendar(TClientSpouse aCS) {
+  thread_local TSSMonthCalendar calendars[2];
+  return calendars[aCS == csSpouse ? 1 : 0];
 }
 
 }  // namespace kivu

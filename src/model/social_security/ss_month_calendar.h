@@ -6,6 +6,7 @@
 // month by month.
 #include <vector>
 
+#include "model/model_enums.h"
 #include "model/social_security/ss_account_enums.h"
 #include "model/social_security/ss_monthly_incomes.h"
 
@@ -26,14 +27,23 @@ public:
   void Prepare(const TSSBasePerson* aAgePerson, TSSPaymentDayOfMonth aStep, TDateTime aFrom, int aLastYear);
   // The position of the month that begins on aFirstOfMonth.
   int IndexOf(TDateTime aFirstOfMonth) const;
+  // The same by year and month, without decoding a date.
+  int IndexOfMonth(int aYear, int aMonth) const { return (aYear - FFirstYear) * 12 + aMonth - FFirstMonth; }
   const TSSCalendarMonth& At(int aIndex) const { return FMonths.at(static_cast<std::size_t>(aIndex)); }
+  // Unchecked, for walks that stay within the months prepared (through the
+  // January after the last year).
+  const TSSCalendarMonth& operator[](int aIndex) const { return FMonths[static_cast<std::size_t>(aIndex)]; }
 
 private:
   std::vector<TSSCalendarMonth> FMonths;
   bool FHasPerson = false;
-  TDateTime FDOB = 0;
+  TDateTime FDOB = 0, FFrom = 0;
   TSSPaymentDayOfMonth FStep = ssdom2ndWed;
   int FFirstYear = 0, FFirstMonth = 0, FLastYear = 0;
 };
+
+// This thread's calendar of the client's or the spouse's months, kept from
+// scenario to scenario (every month walked lies from today's month on).
+TSSMonthCalendar& SSThreadCalendar(TClientSpouse aCS);
 
 }  // namespace kivu

@@ -8,6 +8,7 @@
 #include "model/social_security/ss_benefit_formula.h"
 #include "model/social_security/ss_descriptions.h"
 #include "model/social_security/ss_month_calendar.h"
+#include "model/social_security/ss_month_payment.h"
 #include "shared/date_routines.h"
 #include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
@@ -16,15 +17,6 @@
 namespace kivu {
 
 namespace {
-
-constexpr TSSActionTypeSet kOwnBenefit{ssaFile, ssaCurrBenefits};
-
-// The own benefit entered this month: the recalculated one when there is
-// one, else the filed or current benefit.
-double OwnBenefitEntered(const TSSScenarioIncomeTypes& aEntries) {
-  if (aEntries.HasIncomeType(ssaEaringIncomePIAAdj)) return aEntries.IncomeByType({ssaEaringIncomePIAAdj});
-  return aEntries.IncomeByType(kOwnBenefit);
-}
 
 // Whether this month's entries are those the person's kept split was worked
 // out for: the same actions at the same amounts, on the same side of the end.
@@ -92,7 +84,7 @@ TSSPersonScenario::TSSPersonScenario(TSocialSecurityData* aData, TClientSpouse a
 
 void TSSPersonScenario::Assign(const TSSPersonScenario& aSource) {
   if (&aSource == this) return;
-  FMonthlyIncomes.Assign(aSource.FMonthlyIncomes);
+  FMonthlyIncomes.Assign(aSource.Incomes());
   FActions.Assign(aSource.FActions);
   FTimeValueOfMoney = aSource.FTimeValueOfMoney;
   FIsDirty = aSource.FIsDirty;
@@ -102,7 +94,47 @@ void TSSPersonScenario::Assign(const TSSPersonScenario& aSource) {
 
 void TSSPersonScenario::Clear() {
   FMonthlyIncomes.Clear();
+  FTotals = {};
   FIsDirty = true;
+}
+
+bool TSSPersonScenario::MonthsPending() const { return FOwner && FOwner->MonthsPending(); }
+
+TSSMonthlyIncomes& TSSPersonScenario::Incomes() {
+  if (MonthsPending()) FOwner->Calculate();
+  return FMonthlyIncomes;
+}
+
+const TSSMonthlyIncomes& TSSPersonScenario::Incomes() const {
+  if (MonthsPending()) FOwner->Calculate();
+  return FMonthlyIncomes;
+}
+
+int TSSPersonScenario::MonthCount() const { return MonthsPending() ? FTotals.Months : FMonthlyIncomes.Count(); }
+
+double TSSPersonScenario::TotalIncome() const {
+  return MonthsPending() ? FTotals.Income : FMonthlyIncomes.TotalIncome();
+}
+
+int TSSPersonScenario::FirstYear() const { return MonthsPending() ? FTotals.FirstYear : FMonthlyIncomes.StartYear(); }
+
+int TSSPersonScenario::LastYear() const {
+  if (MonthsPending()) return FTotals.LastYear;
+  return FMonthlyIncomes.Last() ? FMonthlyIncomes.Last()->Year() : 0;
+}
+
+TDateTime TSSPersonScenario::IncomeStartDate() const {
+  return MonthsPending() ? FTotals.FirstDate : FMonthlyIncomes.StartDate();
+}
+
+double TSSPersonScenario::IncomeStartAge() const {
+  if (MonthsPending()) return FTotals.FirstAge;
+  return FMonthlyIncomes.First() ? FMonthlyIncomes.First()->Age() : 0;
+}
+
+TDateTime TSSPersonScenario::LastIncomeDate() const {
+  if (MonthsPending()) return FTotals.LastDate;
+  return FMonthlyIncomes.Last() ? FMonthlyIncomes.Last()->Date() : 0;
 }
 
 void TSSPersonScenario::AddAction(std::unique_ptr<TSSAction> aAction) {
@@ -138,23 +170,6 @@ TSSCalcPerson::TSSCalcPerson(TClientSpouse aCS)
                             : std::make_unique<TSSPerson>(csSpouse)) {
   FInEffect.reserve(8);
   FEntries.Reserve(8);
-  FGrowth.reserve(8);
-}
-
-double TSSCalcPerson::Grown(const TSSAction& aAction, int aExponent, double aCOLA) {
-  for (TGrowth& g : FGrowth) {
-    if (g.Action != &aAction) continue;
-    if (g.Income == aAction.Income() && g.Exponent == aExponent) return g.Grown;
-    if (g.Income == aAction.Income() && g.Exponent + 1 == aExponent && aExponent >= 1)
-      g.Grown = COLAIncome(1, aCOLA, g.Grown);
-    else
-      g.Grown = COLAIncome(aExponent, aCOLA, aAction.Income());
-    g.Income = aAction.Income();
-    g.Exponent = aExponent;
-    return g.Grown;
-  }
-  FGrowth.push_back({&aAction, aAction.Income(), aExponent, COLAIncome(aExponent, aCOLA, aAction.Income())});
-  return FGrowth.back().Grown;
 }
 
 // ---- The scenario ----
@@ -179,6 +194,8 @@ std::unique_ptr<TSSPersonScenario> TSSScenario::CreatePersonScenario(TClientSpou
 void TSSScenario::CreatePersons() {
   FClient = CreatePersonScenario(csClient);
   FSpouse = CreatePersonScenario(csSpouse);
+  FClient->FOwner = this;
+  FSpouse->FOwner = this;
 }
 
 void TSSScenario::SetNow(TDateTime aNow) {
@@ -190,6 +207,8 @@ void TSSScenario::SetNow(TDateTime aNow) {
 void TSSScenario::Assign(const TSSScenario& aScenario) {
   if (&aScenario == this) return;
   FID = aScenario.FID;
+  // The copy holds months: the source's are built first when still pending.
+  FMonthsPending = false;
   FClient->Assign(*aScenario.FClient);
   FSpouse->Assign(*aScenario.FSpouse);
   FTimeValueRate = aScenario.FTimeValueRate;
@@ -204,6 +223,7 @@ void TSSScenario::Assign(const TSSScenario& aScenario) {
 }
 
 void TSSScenario::Clear() {
+  FMonthsPending = false;
   FClient->Clear();
   FSpouse->Clear();
   FID = -1;
@@ -220,24 +240,32 @@ bool TSSScenario::HasCalcErrors() const {
   return FClient->HasCalcErrors() || (HasSpouse() && FSpouse->HasCalcErrors());
 }
 
-void TSSScenario::Calculate() {
-  if (!FIsDirty1) return;
+void TSSScenario::RunSpan(TDateTime& aStart, int& aLastYear) const {
   const TDateTime today = DateOf(FNow);
-  TSSActions& clientActions = FClient->Actions();
-  TSSActions& spouseActions = FSpouse->Actions();
+  const TSSActions& clientActions = FClient->Actions();
+  const TSSActions& spouseActions = FSpouse->Actions();
   TDateTime first = today;
-  int lastYear = 0;
+  aLastYear = 0;
   if (!HasSpouse() || spouseActions.Count() == 0) {
     if (clientActions.Count() > 0) {
       first = clientActions.First()->Date();
-      lastYear = FData->Client().FLifeExpectYear;
+      aLastYear = FData->Client().FLifeExpectYear;
     }
   } else {
     first = spouseActions.First()->Date();
     if (clientActions.Count() > 0) first = std::min(first, clientActions.First()->Date());
-    lastYear = std::max(FData->Client().FLifeExpectYear, FData->Spouse().FLifeExpectYear);
+    aLastYear = std::max(FData->Client().FLifeExpectYear, FData->Spouse().FLifeExpectYear);
   }
-  TDateTime start = std::max(first, today);
+  aStart = std::max(first, today);
+}
+
+void TSSScenario::Calculate() {
+  if (!FIsDirty1 && !FMonthsPending) return;
+  FMonthsPending = false;
+  const TDateTime today = DateOf(FNow);
+  TDateTime start;
+  int lastYear;
+  RunSpan(start, lastYear);
 
   TSScalcPersons persons;
   const int reserve = lastYear > 0 ? std::max(0, lastYear - YearOf(start) + 1) * 12 + 2 : 0;
@@ -260,13 +288,10 @@ void TSSScenario::Calculate() {
   const bool inError = persons.Client().FHasErrors || (HasSpouse() && persons.Spouse().FHasErrors);
   if (!inError) {
     const int lastIndex = HasSpouse() ? 1 : 0;
-    // Every month walked lies from today's month on; a thread keeps its
-    // calendars from scenario to scenario.
-    thread_local TSSMonthCalendar calendars[2];
     for (TClientSpouse cs : {csClient, csSpouse}) {
       TSSCalcPerson& p = persons.Items(cs);
       if (!p.FActive) continue;
-      TSSMonthCalendar& calendar = calendars[cs == csSpouse ? 1 : 0];
+      TSSMonthCalendar& calendar = SSThreadCalendar(cs);
       calendar.Prepare(p.FScenario->Incomes().Person(), p.FData->FSSDayOfMonth, today, lastYear);
       p.FCalendar = &calendar;
     }
@@ -363,13 +388,7 @@ void TSSScenario::BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, in
     const TSSActionType type = a.ActionType();
     if (type == ssaEaringIncomePIAAdj || type == ssaEarnedIncomePIASpousalAdj)
       a.SetIncome(RecalculatedIncome(aPerson, aOther, a));
-    const double grown = aPerson.Grown(a, aExponent, cola);
-    if ((prev && prev->ActionType() == ssaRestrictedApplication) || type == ssaSurvivor) {
-      entries.Clear();
-      entries.AddIncome(a.SubjectToGPO(), &a, grown);
-    } else {
-      entries.AddIncome(a.SubjectToGPO(), &a, grown);
-    }
+    SSAddMonthEntry(entries, prev, a, aPerson.FGrowth.Grown(a, aExponent, cola));
     prev = &a;
   }
 }
@@ -381,25 +400,7 @@ void TSSScenario::PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth) {
   std::vector<double>& paid = aPerson.FPaid;
   const bool pastEnd = aMonth > aPerson.FEndDate;
   if (!SamePayment(aPerson, entries, pastEnd)) {
-    const double own = OwnBenefitEntered(entries);
-    paid.assign(static_cast<std::size_t>(entries.Count()), 0.0);
-    double total = 0;
-    for (int k = 0; k < entries.Count(); ++k) {
-      const TSSScenarioIncomeType& e = entries.Items(k);
-      double p = e.FIncome;
-      if (e.FAction->ActionType() == ssaSpousal) p = std::max(0.0, e.FIncome - own);
-      if (pastEnd) p = 0;
-      paid[static_cast<std::size_t>(k)] = p;
-      total += p;
-    }
-    // The benefits of a month are paid together, the total rounded down to the
-    // whole dollar; the cents come off the last benefits of the month.
-    double cut = RoundToDecimals(total - SSFloorToDollar(total), 4);
-    for (std::size_t k = paid.size(); k-- > 0 && cut > 0;) {
-      const double off = std::min(cut, paid[k]);
-      paid[k] = RoundToDecimals(paid[k] - off, 4);
-      cut = RoundToDecimals(cut - off, 4);
-    }
+    SSSplitMonthPayment(entries, pastEnd, paid);
     KeepPayment(aPerson, entries, pastEnd);
   }
   for (int k = 0; k < entries.Count(); ++k) {
@@ -486,8 +487,8 @@ TDateTime TSSScenario::IncomeStartDate() const {
   TDateTime result = 0;
   for (const TSSPersonScenario* p : {FClient.get(), FSpouse.get()}) {
     if (p == FSpouse.get() && !HasSpouse()) continue;
-    if (p->Incomes().Count() == 0) continue;
-    const TDateTime d = p->Incomes().StartDate();
+    if (p->MonthCount() == 0) continue;
+    const TDateTime d = p->IncomeStartDate();
     if (result == 0 || d < result) result = d;
   }
   return result;
@@ -505,22 +506,22 @@ TDateTime TSSScenario::StartMonthYear() const {
 }
 
 int TSSScenario::StartYear() const {
-  int year = FClient->Incomes().StartYear();
-  if (HasSpouse() && FSpouse->Incomes().Count() > 0) {
-    const int s = FSpouse->Incomes().StartYear();
+  int year = FClient->FirstYear();
+  if (HasSpouse() && FSpouse->MonthCount() > 0) {
+    const int s = FSpouse->FirstYear();
     year = year == 0 ? s : std::min(year, s);
   }
   return year;
 }
 
 int TSSScenario::EndYear() const {
-  int year = FClient->Incomes().Last() ? FClient->Incomes().Last()->Year() : 0;
-  if (HasSpouse() && FSpouse->Incomes().Last()) year = std::max(year, FSpouse->Incomes().Last()->Year());
+  int year = FClient->LastYear();
+  if (HasSpouse() && FSpouse->MonthCount() > 0) year = std::max(year, FSpouse->LastYear());
   return year;
 }
 
 double TSSScenario::LifetimeIncome() const {
-  return FClient->Incomes().TotalIncome() + (HasSpouse() ? FSpouse->Incomes().TotalIncome() : 0);
+  return FClient->TotalIncome() + (HasSpouse() ? FSpouse->TotalIncome() : 0);
 }
 
 double TSSScenario::IncomeForYear(int aYear) const {

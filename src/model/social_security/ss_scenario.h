@@ -4,8 +4,9 @@
 // (own, spousal and survivor benefits grown by the COLA, the offsets between
 // them, the earnings-test withholding before full retirement age and its
 // give-back) and the totals a comparison needs. Scenarios of one calculation
-// share one TSocialSecurityData, which they only read while they calculate;
-// each calculation works on private copies of the persons, so scenarios over
+// share one TSocialSecurityData, which they only read while they calculate
+// (the month engine on private copies of the persons, the totals-only
+// calculation on the shared persons' dates and amounts), so scenarios over
 // one data calculate on different threads at once.
 #include <array>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "model/model_enums.h"
 #include "model/social_security/ss_actions.h"
 #include "model/social_security/ss_input_data.h"
+#include "model/social_security/ss_month_payment.h"
 #include "model/social_security/ss_monthly_incomes.h"
 
 namespace kivu {
@@ -46,6 +48,18 @@ private:
   std::vector<TSSScenarioIncomeType> FItems;
 };
 
+class TSSScenario;
+
+// What the comparison reads of one person's months, kept when a scenario is
+// calculated for its totals only and its months are not built.
+struct TSSPersonTotals {
+  int Months = 0;
+  double Income = 0;  // the months' incomes summed in date order
+  TDateTime FirstDate = 0, LastDate = 0;
+  double FirstAge = 0;
+  int FirstYear = 0, LastYear = 0;
+};
+
 // One person's part of a scenario.
 class TSSPersonScenario {
 public:
@@ -57,8 +71,14 @@ public:
   void Assign(const TSSPersonScenario& aSource);
   void Clear();
 
-  TSSMonthlyIncomes& Incomes() { return FMonthlyIncomes; }
-  const TSSMonthlyIncomes& Incomes() const { return FMonthlyIncomes; }
+  // The months; a scenario calculated for its totals only builds them now.
+  TSSMonthlyIncomes& Incomes();
+  const TSSMonthlyIncomes& Incomes() const;
+  // The months' count, total and years, from the totals while the months are not built.
+  int MonthCount() const;
+  double TotalIncome() const;
+  int FirstYear() const;
+  int LastYear() const;
   TSSActions& Actions() { return FActions; }
   const TSSActions& Actions() const { return FActions; }
   TSocialSecurityData* Data() const { return FData; }
@@ -83,12 +103,17 @@ public:
   bool HasErrors(TDateTime aNow) const;
   // The first action in error, nil when none.
   const TSSAction* ActionInError(TDateTime aNow) const;
-  TDateTime IncomeStartDate() const { return FMonthlyIncomes.StartDate(); }
-  double IncomeStartAge() const { return FMonthlyIncomes.First() ? FMonthlyIncomes.First()->Age() : 0; }
-  TDateTime LastIncomeDate() const { return FMonthlyIncomes.Last() ? FMonthlyIncomes.Last()->Date() : 0; }
+  TDateTime IncomeStartDate() const;
+  double IncomeStartAge() const;
+  TDateTime LastIncomeDate() const;
 
 private:
+  friend class TSSScenario;
+  bool MonthsPending() const;
+
   TSSMonthlyIncomes FMonthlyIncomes;
+  TSSPersonTotals FTotals;
+  TSSScenario* FOwner = nullptr;
   TSSActions FActions;
   TSocialSecurityData* FData;
   TClientSpouse FCS;
@@ -128,16 +153,7 @@ struct TSSCalcPerson {
   // The months walked, with this person's payment stamps; the current one.
   const TSSMonthCalendar* FCalendar = nullptr;
   const TSSMonthStamp* FPayStamp = nullptr;
-  // The grown amount of each action paid, carried from year to year so that
-  // a month costs one COLA step a year, not one per year since creation.
-  struct TGrowth {
-    const TSSAction* Action;
-    double Income;
-    int Exponent;
-    double Grown;
-  };
-  std::vector<TGrowth> FGrowth;
-  double Grown(const TSSAction& aAction, int aExponent, double aCOLA);
+  TSSGrowthCache FGrowth;
 };
 
 class TSScalcPersons {
@@ -165,7 +181,15 @@ public:
   void Clear();
   void Invalidate() { FIsDirty1 = true; }
   bool IsDirty() const { return FIsDirty1; }
+  // Every month of both persons.
   void Calculate();
+  // The totals a comparison reads (lifetime income, first and last months),
+  // without building the months when no action or earnings test needs the
+  // month engine; the months are then built on their first use, by the
+  // thread that asks. Otherwise the same as Calculate.
+  void CalculateTotals();
+  // Calculated for the totals only, the months not built yet.
+  bool MonthsPending() const { return FMonthsPending; }
 
   int ID() const { return FID; }
   void SetID(int aValue) { FID = aValue; }
@@ -217,6 +241,10 @@ protected:
   void CreatePersons();
 
 private:
+  // The first day calculated and the last year of the calculation.
+  void RunSpan(TDateTime& aStart, int& aLastYear) const;
+  // Whether the totals can be worked out without the month engine.
+  bool TotalsSuffice(TDateTime aStart) const;
   void CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPersonIndex);
   void BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent);
   void PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth);
@@ -233,6 +261,7 @@ private:
   TDateTime FOrigClientDate, FOrigSpouseDate;
   std::vector<int> FQuickSelectIds;
   bool FIsDirty1 = true;
+  bool FMonthsPending = false;
   int FCurrYear;
   TSocialSecurityData* FData;
   TDateTime FNow;

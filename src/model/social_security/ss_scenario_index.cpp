@@ -34,32 +34,78 @@ void CandidateKeys(const TSSActions& aActions, std::vector<std::uint32_t>& aKeys
   }
 }
 
+std::size_t Mix(std::uint64_t aKey) {
+  aKey ^= aKey >> 33;
+  aKey *= 0xff51afd7ed558ccdULL;
+  aKey ^= aKey >> 33;
+  return static_cast<std::size_t>(aKey);
+}
+
 }  // namespace
 
+const TSSScenarioIndex::TSlot* TSSScenarioIndex::Find(std::uint64_t aKey) const {
+  if (FSlots.empty()) return nullptr;
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t i = Mix(aKey) & mask;; i = (i + 1) & mask) {
+    const TSlot& slot = FSlots[i];
+    if (slot.First < 0) return nullptr;
+    if (slot.Key == aKey) return &slot;
+  }
+}
+
+TSSScenarioIndex::TSlot& TSSScenarioIndex::Slot(std::uint64_t aKey) {
+  if ((FUsed + 1) * 2 > static_cast<int>(FSlots.size())) {
+    std::vector<TSlot> old = std::move(FSlots);
+    FSlots.assign(std::max<std::size_t>(64, old.size() * 2), TSlot{});
+    FUsed = 0;
+    for (const TSlot& slot : old)
+      if (slot.First >= 0) Slot(slot.Key) = slot;
+  }
+  const std::size_t mask = FSlots.size() - 1;
+  for (std::size_t i = Mix(aKey) & mask;; i = (i + 1) & mask) {
+    TSlot& slot = FSlots[i];
+    if (slot.First < 0) {
+      slot.Key = aKey;
+      ++FUsed;
+      return slot;
+    }
+    if (slot.Key == aKey) return slot;
+  }
+}
+
 void TSSScenarioIndex::Add(const TSSScenario& aScenario, int aIndex) {
-  FBuckets[Key(FirstComparableKey(aScenario.Client().Actions()), FirstComparableKey(aScenario.Spouse().Actions()))]
-      .push_back(aIndex);
+  if (aIndex < 0) return;
+  if (static_cast<std::size_t>(aIndex) >= FNext.size()) FNext.resize(static_cast<std::size_t>(aIndex) + 1, -1);
+  FNext[static_cast<std::size_t>(aIndex)] = -1;
+  const std::uint64_t key =
+      Key(FirstComparableKey(aScenario.Client().Actions()), FirstComparableKey(aScenario.Spouse().Actions()));
+  TSlot& slot = Slot(key);
+  if (slot.First < 0)
+    slot.First = aIndex;
+  else
+    FNext[static_cast<std::size_t>(slot.Last)] = aIndex;
+  slot.Last = aIndex;
   ++FCount;
 }
 
 void TSSScenarioIndex::Rebuild(const TSSScenarios& aList) {
   Clear();
+  FNext.reserve(static_cast<std::size_t>(aList.Count()));
   for (int i = 0; i < aList.Count(); ++i) Add(*aList.Items(i), i);
 }
 
 int TSSScenarioIndex::FindMatching(const TSSScenarios& aList, const TSSScenario& aCandidate) const {
-  if (FBuckets.empty()) return -1;
+  if (FUsed == 0) return -1;
   thread_local std::vector<std::uint32_t> clientKeys, spouseKeys;
   CandidateKeys(aCandidate.Client().Actions(), clientKeys);
   CandidateKeys(aCandidate.Spouse().Actions(), spouseKeys);
   int best = INT_MAX;
   for (std::uint32_t c : clientKeys) {
     for (std::uint32_t s : spouseKeys) {
-      const auto found = FBuckets.find(Key(c, s));
-      if (found == FBuckets.end()) continue;
-      // Each bucket is in list order: its first match is its earliest.
-      for (int index : found->second) {
-        if (index >= best) break;
+      const TSlot* found = Find(Key(c, s));
+      if (!found) continue;
+      // Each chain is in list order: its first match is its earliest.
+      for (int index = found->First; index >= 0 && index < best; index = FNext[static_cast<std::size_t>(index)]) {
         if (TSSScenarios::SameScenario(*aList.Items(index), aCandidate)) {
           best = index;
           break;

@@ -7,7 +7,6 @@
 // gives exactly what a scan of the list in order gives: the first kept
 // scenario whose comparable actions the candidate all matches.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "model/social_security/ss_scenarios.h"
@@ -17,7 +16,9 @@ namespace kivu {
 class TSSScenarioIndex {
 public:
   void Clear() {
-    FBuckets.clear();
+    FSlots.clear();
+    FUsed = 0;
+    FNext.clear();
     FCount = 0;
   }
   // How many scenarios were filed (the list's count while in step with it).
@@ -31,7 +32,18 @@ public:
   int FindMatching(const TSSScenarios& aList, const TSSScenario& aCandidate) const;
 
 private:
-  std::unordered_map<std::uint64_t, std::vector<int>> FBuckets;
+  // Each key's first and last position in an open-addressed table (First
+  // -1: a free slot); the positions under one key are chained in list order
+  // through FNext (-1 ends a chain). One array each, however many keys.
+  struct TSlot {
+    std::uint64_t Key = 0;
+    int First = -1, Last = -1;
+  };
+  const TSlot* Find(std::uint64_t aKey) const;
+  TSlot& Slot(std::uint64_t aKey);
+  std::vector<TSlot> FSlots;
+  int FUsed = 0;
+  std::vector<int> FNext;
   int FCount = 0;
 };
 

@@ -113,7 +113,10 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
 
 void TSSGenScenarios::CalculateScenario(TSSScenario& aScenario, TDateTime aNow) {
   if (aScenario.NowDate() != aNow) aScenario.SetNow(aNow);
-  aScenario.Calculate();
+  if (FBuildMonths)
+    aScenario.Calculate();
+  else
+    aScenario.CalculateTotals();
 }
 
 void TSSGenScenarios::AfterCalculate() {

@@ -55,6 +55,11 @@ public:
   TSSScenario* HighestIncome() const { return FHighestIncomeScenario; }
   TSSCompareIncomeMethod CompareIncomeMethod() const { return FCompareIncomeMethod; }
   void SetCompareIncomeMethod(TSSCompareIncomeMethod aValue);
+  // Whether CalculateAll builds every scenario's months (a present-value
+  // comparison reads them all) or only the totals, the months then built
+  // when first asked for. Off by default.
+  void SetBuildMonths(bool aValue) { FBuildMonths = aValue; }
+  bool BuildMonths() const { return FBuildMonths; }
   // The flag the driver's stop request sets; not owned.
   void SetStopFlag(const std::atomic<bool>* aFlag) { FStopFlag = aFlag; }
   bool Stopping() const { return FStopFlag && FStopFlag->load(std::memory_order_relaxed); }
@@ -68,6 +73,7 @@ private:
   TSSScenario* FHighestIncomeScenario = nullptr;
   TSSCompareIncomeMethod FCompareIncomeMethod = sscaNone;
   const std::atomic<bool>* FStopFlag = nullptr;
+  bool FBuildMonths = false;
 };
 
 }  // namespace kivu

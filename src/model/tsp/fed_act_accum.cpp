@@ -27,7 +27,7 @@ TBaseFedActAccum::TBaseFedActAccum(TRetireAccount* aAct, const std::string& aCla
 TBaseFedActAccum::~TBaseFedActAccum() = default;
 
 TFedActAccum::TFedActAccum(TRetireAccount* aAct, const std::string& aClassName)
-    : TBaseFedActAccum(aAct, aClassName), FRORFactors(std::make_unique<TROREquivalent>(0.0)) {}
+    : TBaseFedActAccum(aAct, aClassName), FRORFactors(SharedROREquivalent(0.0)) {}
 
 TFedActAccum::~TFedActAccum() = default;
 
@@ -40,9 +40,8 @@ void TFedActAccum::InitDesiredContribs(const TTSPActContribs& aContribs) { FEEDe
 void TFedActAccum::InitContribs(const TTSPActContribs& aContribs) { FEEContrib = aContribs[TaxType()]; }
 
 void TFedActAccum::SetPreRetireROR(double aValue) {
-  // Built first, so a rate out of range leaves the old rate and factors.
-  auto factors = std::make_unique<TROREquivalent>(aValue);
-  FRORFactors = std::move(factors);
+  // Fetched first, so a rate out of range leaves the old rate and factors.
+  FRORFactors = SharedROREquivalent(aValue);
   FPreRetireROR = aValue;
 }
 

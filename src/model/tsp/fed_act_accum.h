@@ -101,7 +101,7 @@ protected:
 
   double FPreRetireROR = 0;
   // The daily factors and those of 2 to 366 days, by the shared tables.
-  std::unique_ptr<TROREquivalent> FRORFactors;
+  std::shared_ptr<const TROREquivalent> FRORFactors;
   Currency FEEDesiredContrib, FEEContrib, FERContrib;
   std::array<Currency, 3> FBalances{};
   Currency FLoanPayment;

@@ -10,7 +10,12 @@
 #include <QWidgetAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -22,6 +27,8 @@
 #include "reports/centre/report_output_files.h"
 #include "reports/centre/report_tree_rules.h"
 #include "reports/centre_ui/report_generation.h"
+#include "reports/centre_ui/report_preview_popup.h"
+#include "reports/engine/report_renderer.h"
 #include "reports/records/report_icons.h"
 #include "reports/records/report_printer_settings.h"
 #include "reports/store/report_count_log.h"
@@ -33,11 +40,36 @@
 #include "shared/ini_file.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/kui_timer.h"
+#include "ui/framework/modal_display.h"
 #include "ui/framework/printable_form.h"
 #include "ui/framework/report_catalogue.h"
 
 namespace kivu {
 namespace {
+
+// The check cell of a report in a radio group looks like a radio button.
+class TReportCheckDelegate : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* aPainter, const QStyleOptionViewItem& aOption, const QModelIndex& aIndex) const override {
+    if (!aIndex.data(kRadioRole).toBool()) {
+      QStyledItemDelegate::paint(aPainter, aOption, aIndex);
+      return;
+    }
+    QStyleOptionViewItem item = aOption;
+    initStyleOption(&item, aIndex);
+    const QWidget* widget = aOption.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const QRect check = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &item, widget);
+    item.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    style->drawControl(QStyle::CE_ItemViewItem, &item, aPainter, widget);
+    QStyleOptionButton radio;
+    radio.rect = check;
+    radio.state = aOption.state & QStyle::State_Enabled;
+    radio.state |= aIndex.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
+    style->drawPrimitive(QStyle::PE_IndicatorRadioButton, &radio, aPainter, widget);
+  }
+};
 
 // Space toggles the focused row, unless the tree is searching.
 class TReportTreeWidget : public QTreeWidget {
@@ -54,6 +86,21 @@ protected:
     QTreeWidget::keyPressEvent(aEvent);
   }
 };
+
+// Calculator rows bold at 13 pixels, category rows 12 pixels, required
+// reports italic; the row under the mouse is bold.
+QFont RowFont(QFont aFont, const TReportTreeNode& aNode, bool aHot) {
+  if (aNode.IsCalculatorRow()) {
+    aFont.setBold(true);
+    aFont.setPixelSize(13);
+  } else if (aNode.IsCategoryRow()) {
+    aFont.setPixelSize(12);
+  } else if (aNode.Required()) {
+    aFont.setItalic(true);
+  }
+  if (aHot) aFont.setBold(true);
+  return aFont;
+}
 
 std::string OutputCaption(TReportCentreOutput aOutput) {
   switch (aOutput) {
@@ -79,6 +126,9 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   treReports->setHeaderHidden(true);
   treReports->setSortingEnabled(false);
   treReports->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  treReports->setMouseTracking(true);
+  treReports->setItemDelegateForColumn(0, new TReportCheckDelegate(treReports));
+  treReports->viewport()->installEventFilter(this);
   layout->addWidget(treReports);
   tree->OnSpace = [this](QTreeWidgetItem* aItem) {
     for (auto& [item, node] : FItems)
@@ -104,7 +154,13 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   chkCoverPage->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(chkCoverPage, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& aPos) { PopupPrinterMenu(nullptr, chkCoverPage->mapToGlobal(aPos)); });
-  layout->addWidget(chkCoverPage);
+  btnSelectCover = new QPushButton("Select Cover...", this);
+  btnSelectCover->setObjectName("btnSelectCover");
+  connect(btnSelectCover, &QPushButton::clicked, this, [this] { SelectReportCover(); });
+  auto* cover = new QHBoxLayout;
+  cover->addWidget(chkCoverPage);
+  cover->addWidget(btnSelectCover);
+  layout->addLayout(cover);
   connect(chkCoverPage, &QCheckBox::toggled, this, [this] {
     if (FLoading > 0) return;
     CancelPrint();
@@ -141,6 +197,8 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
       UpdateControls(true);
     });
   }
+  // The menu drops down as wide as its button.
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] { menu->setMinimumWidth(btnOutput->width()); });
   btnOutput->setMenu(menu);
   btnPrint = new QPushButton(lygSettings);
   btnPrint->setObjectName("btnPrint");
@@ -249,6 +307,23 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
                                                     chkPersistMainPrinter, chkPersistReportSettings})
     settings->addWidget(w);
   layout->addWidget(lygSettings);
+  lygSettings->installEventFilter(this);
+
+  lygDebug = new QGroupBox("Debug", this);
+  lygDebug->setObjectName("lygDebug");
+  auto* debug = new QVBoxLayout(lygDebug);
+  lblDebugPrintable = new QLabel(lygDebug);
+  lblDebugStatus = new QLabel(lygDebug);
+  debug->addWidget(lblDebugPrintable);
+  debug->addWidget(lblDebugStatus);
+  lygDebug->setVisible(false);
+  layout->addWidget(lygDebug);
+  FTmrPDFStreamStatus = new kui::Timer(this, 500, true);
+  FTmrPDFStreamStatus->OnTimer = [this] { UpdateDebugStatus(); };
+
+  FfrmPreview = new TfrmReportPreview(this);
+  FTmrPreviewReport = new kui::Timer(this, PreviewDelayMs(FContext.ReportSetup->PreviewTime), false);
+  FTmrPreviewReport->OnTimer = [this] { ShowReportPreview(); };
 
   FTmrDisclaimerErrors = new kui::Timer(this, 1000, false);
   FTmrDisclaimerErrors->OnTimer = [this] {
@@ -258,7 +333,8 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   FTmrGenPreview = new kui::Timer(this, 100, false);
   FTmrGenPreview->OnTimer = [this] {
     FTmrGenPreview->SetEnabled(false);
-    GeneratePreview();
+    // Holding Shift while the window opens skips the automatic preview.
+    if (!kui::IsShiftDown()) GeneratePreview();
   };
 
   FChecks = std::make_unique<TReportTreeChecks>(FTree);
@@ -270,6 +346,7 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   FGeneration = std::make_unique<TReportGeneration>(FTree, FReports, *FContext.ReportSetup, *FContext.Services,
                                                     *FContext.Devices);
   FGeneration->DialogOwner = this;
+  FGeneration->ReportCentre = this;
   FGeneration->Printers = FContext.Printers;
   if (FContext.LoadTemplate) FGeneration->LoadTemplate = FContext.LoadTemplate;
   FGeneration->AfterPrintReports = [this](bool aPreviewOnly) {
@@ -279,7 +356,7 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   --FLoading;
 }
 
-TfrmKIVUPrint::~TfrmKIVUPrint() = default;
+TfrmKIVUPrint::~TfrmKIVUPrint() { treReports->viewport()->removeEventFilter(this); }
 
 TAfterCreatePDFAction TfrmKIVUPrint::AfterPdfChoice() const {
   if (rbOpenPDF->isChecked()) return acpaOpenFile;
@@ -320,6 +397,7 @@ void TfrmKIVUPrint::PrepareDisplay() {
   }
   if (FReports.Count() == 1) setWindowTitle(QString::fromStdString(FReports.Items(0)->Description()));
   else setWindowTitle("WQH Print");
+  SetDebugGroupVisible(DebugMode());
   RebuildCalculatorOptionGroups();
   LoadReportsToDisplay();
   --FLoading;
@@ -346,6 +424,8 @@ void TfrmKIVUPrint::RebuildCalculatorOptionGroups() {
 
 void TfrmKIVUPrint::LoadReportsToDisplay() {
   FCoverRequired = false;
+  TKIVUReportIcons* icons = FContext.ReportIcons ? FContext.ReportIcons() : nullptr;
+  if (icons) icons->Clear();
   std::unique_ptr<TCalculatorReport> replacedCover;
   bool storeReadable = true;
   for (int e = 0; e < FReports.Count(); ++e) {
@@ -354,7 +434,7 @@ void TfrmKIVUPrint::LoadReportsToDisplay() {
     if (window && window->CoverRequired()) FCoverRequired = true;
     // After one failure the store is not asked again for this display.
     if (storeReadable) storeReadable = LoadStoreReports(entry);
-    MergeCustomReports(entry, WindowReportFilter(window), nullptr, replacedCover);
+    MergeCustomReports(entry, WindowReportFilter(window), icons, replacedCover);
     for (int c = 0; c < entry.Categories().Count(); ++c) {
       TKIVUReportCategory& category = *entry.Categories().Items(c);
       std::string type = entry.ReportType();
@@ -461,22 +541,19 @@ void TfrmKIVUPrint::ShowTree() {
     const std::string caption = aNode.Caption();
     item->setText(1, QString::fromStdString(caption.empty() && aNode.IsCalculatorRow() ? kGeneralReportsCaption
                                                                                        : caption));
-    QFont font = item->font(1);
-    if (aNode.IsCalculatorRow()) {
-      font.setBold(true);
-      font.setPixelSize(13);
-      item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
-    } else if (aNode.IsCategoryRow()) {
-      font.setPixelSize(12);
-    } else if (aNode.Required()) {
-      font.setItalic(true);
-    }
-    item->setFont(1, font);
+    if (aNode.IsCalculatorRow()) item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    if (aNode.IsReportRow() && !aNode.RadioGroup().empty()) item->setData(0, kRadioRole, true);
+    item->setFont(1, RowFont(treReports->font(), aNode, false));
     FItems.emplace_back(item, &aNode);
     for (const auto& child : aNode.Children()) add(item, *child);
   };
   for (const auto& root : FTree.Roots()) add(nullptr, *root);
+  FHotItem = nullptr;
   treReports->expandAll();
+  // As high as its rows, at most 250 pixels.
+  const int rows = static_cast<int>(FItems.size());
+  const int rowHeight = rows > 0 ? std::max(treReports->sizeHintForRow(0), treReports->fontMetrics().height()) : 0;
+  treReports->setFixedHeight(std::min(250, rows * rowHeight + 2 * treReports->frameWidth()));
   SyncChecks();
 }
 
@@ -571,6 +648,126 @@ void TfrmKIVUPrint::closeEvent(QCloseEvent* aEvent) {
   TKIVUBaseForm::closeEvent(aEvent);
 }
 
+bool TfrmKIVUPrint::eventFilter(QObject* aWatched, QEvent* aEvent) {
+  if (aWatched == treReports->viewport()) {
+    if (aEvent->type() == QEvent::MouseMove) TreeMouseMoved(static_cast<QMouseEvent*>(aEvent)->position().toPoint());
+    else if (aEvent->type() == QEvent::Leave) TreeMouseLeft();
+  } else if (aWatched == lygSettings && aEvent->type() == QEvent::MouseButtonDblClick) {
+    ToggleDebugGroup();
+    return true;
+  }
+  return TKIVUBaseForm::eventFilter(aWatched, aEvent);
+}
+
+void TfrmKIVUPrint::SetHotItem(QTreeWidgetItem* aItem) {
+  if (aItem == FHotItem) return;
+  for (auto& [item, node] : FItems) {
+    if (item == FHotItem) item->setFont(1, RowFont(treReports->font(), *node, false));
+    if (item == aItem) item->setFont(1, RowFont(treReports->font(), *node, true));
+  }
+  FHotItem = aItem;
+}
+
+void TfrmKIVUPrint::TreeMouseMoved(const QPoint& aViewportPos) {
+  FPreviewMousePos = aViewportPos;
+  SetHotItem(treReports->itemAt(aViewportPos));
+  const bool previews = FContext.ReportSetup->ShowReportPreview && FContext.HasPreviewImages &&
+                        FContext.HasPreviewImages();
+  TKIVUReportIcons* icons = previews && FContext.ReportIcons ? FContext.ReportIcons() : nullptr;
+  const TReportTreeNode* row = nullptr;
+  for (auto& [item, node] : FItems)
+    if (item == treReports->itemAt(aViewportPos) && node->IsReportRow()) row = node;
+  if (icons && row && icons->GetHasReportID(row->ReportID())) {
+    if (row->ReportID() == FPreviewReportID) return;
+    FPreviewReportID = row->ReportID();
+    FTmrPreviewReport->SetInterval(PreviewDelayMs(FContext.ReportSetup->PreviewTime));
+    FTmrPreviewReport->SetEnabled(false);
+    FTmrPreviewReport->SetEnabled(true);
+  }
+  if (FfrmPreview->isVisible()) FfrmPreview->Hide();
+}
+
+void TfrmKIVUPrint::TreeMouseLeft() {
+  SetHotItem(nullptr);
+  FTmrPreviewReport->SetEnabled(false);
+  FPreviewReportID.clear();
+  FfrmPreview->Hide();
+}
+
+void TfrmKIVUPrint::ShowReportPreview() {
+  FTmrPreviewReport->SetEnabled(false);
+  TKIVUReportIcons* icons = FContext.ReportIcons ? FContext.ReportIcons() : nullptr;
+  if (!icons) return;
+  for (auto& [item, node] : FItems) {
+    if (item != treReports->itemAt(FPreviewMousePos) || !node->IsReportRow()) continue;
+    if (const TKIVUReportIcon* icon = icons->GetByID(node->ReportID())) {
+      const QPoint mouse = treReports->viewport()->mapToGlobal(FPreviewMousePos);
+      const int right = treReports->mapToGlobal(QPoint(treReports->width(), 0)).x();
+      FfrmPreview->ShowImage(right + 10, mouse.y(), icon->IconStream());
+    }
+  }
+}
+
+void TfrmKIVUPrint::HideReportPreview() { FfrmPreview->Hide(); }
+
+TfrmCoverPagePreview* TfrmKIVUPrint::CoverChooser() const { return FfrmSelectReportCover.data(); }
+
+void TfrmKIVUPrint::SelectReportCover() {
+  if (!FfrmSelectReportCover) {
+    FfrmSelectReportCover = new TfrmCoverPagePreview(this);
+    FfrmSelectReportCover->setAttribute(Qt::WA_DeleteOnClose);
+    FfrmSelectReportCover->OnCoverSelected = [this] { CoverSelected(); };
+  }
+  const QPoint corner = btnSelectCover->mapToGlobal(QPoint(btnSelectCover->width(), btnSelectCover->height()));
+  FfrmSelectReportCover->move(corner.x(), corner.y() - 50);
+  const int orientation = CoverOrientation(FTree, FContext.ReportSetup->CoverPageLayout);
+  TKIVUReportIcons covers;
+  if (FContext.GetCoverPageInfo) FContext.GetCoverPageInfo(covers);
+  for (int i = covers.Count() - 1; i >= 0; --i)
+    if (covers.Items(i)->Orientation() != orientation) covers.Delete(i);
+  FfrmSelectReportCover->UpdateCoverIcons(covers);
+  FfrmSelectReportCover->SetSelectedCoverID(
+      FContext.ReportSetup->GetSelectedCoverID(orientation == 1 ? roLandscape : roPortrait));
+  FfrmSelectReportCover->show();
+}
+
+void TfrmKIVUPrint::CoverSelected() {
+  if (!FfrmSelectReportCover) return;
+  const std::string selected = FfrmSelectReportCover->SelectedCoverID();
+  const TReportOrientation orientation =
+      CoverOrientation(FTree, FContext.ReportSetup->CoverPageLayout) == 1 ? roLandscape : roPortrait;
+  TReportsSetup& setup = *FContext.ReportSetup;
+  if (FCoverRptProperties && FCoverRptProperties->ReportID != selected && setup.GetSelectedCoverID(orientation) == selected)
+    return;
+  setup.SetSelectedCoverID(orientation, selected);
+  CancelPrint();
+  // The pages of the last generation show the old cover.
+  ResetPreview();
+  ChooseCoverRecord();
+  ++FLoading;
+  chkCoverPage->setChecked(true);
+  --FLoading;
+}
+
+void TfrmKIVUPrint::ToggleDebugGroup() { SetDebugGroupVisible(lygDebug->isHidden()); }
+
+void TfrmKIVUPrint::SetDebugGroupVisible(bool aVisible) {
+  lygDebug->setVisible(aVisible);
+  if (!aVisible) return;
+  const QSizeF size = report::PrintableSizeInches(
+      FContext.Printers ? FContext.Printers->CurrentPaperName(FContext.Printers->DefaultPrinterName()) : "");
+  lblDebugPrintable->setText(QString("Printable Height: %1\"\nPrintable Width: %2\"")
+                                 .arg(size.height(), 0, 'f', 2)
+                                 .arg(size.width(), 0, 'f', 2));
+  UpdateDebugStatus();
+}
+
+void TfrmKIVUPrint::UpdateDebugStatus() {
+  if (lygDebug->isHidden()) return;
+  const long long size = FGeneration->ArchiveSize();
+  lblDebugStatus->setText(size > 0 ? QString("Has Data [%1]").arg(size) : QString("Assigned, Empty"));
+}
+
 void TfrmKIVUPrint::RequestClose() {
   if (FOnRequestClose) FOnRequestClose();
 }
@@ -604,7 +801,8 @@ void TfrmKIVUPrint::ExecutePrint() {
   TReportGeneration& generation = *FGeneration;
   PrepareRun();
   TKIVUReportOutputOptions options = OutputOptions();
-  if (FSelectedOutput == rcoPrint && generation.Republish(options)) {
+  // A window that prints by itself always prints anew.
+  if (FSelectedOutput == rcoPrint && !generation.CustomPrintingWindow() && generation.Republish(options)) {
     UpdateControls(true);
     return;
   }
@@ -639,7 +837,7 @@ void TfrmKIVUPrint::PrintToFile() {
   generation.ClearPrintCancelled();
   PrepareRun();
   const TKIVUReportOutputOptions options = TKIVUReportOutputOptions{trooPDF} + ArchiveOutput();
-  if (!generation.Republish(options)) generation.LoadReports(options);
+  if (generation.CustomPrintingWindow() || !generation.Republish(options)) generation.LoadReports(options);
   UpdateControls(true);
 }
 
@@ -673,6 +871,18 @@ void TfrmKIVUPrint::atUploadPDFToWQHExecute() {
   if (!generation.Republish(options)) generation.LoadReports(options);
   UpdateControls(true);
 }
+
+void TfrmKIVUPrint::PrintReport(const std::string& aDocumentName, bool aShowCancelDialog, bool& aCancelled) {
+  FGeneration->PrintReport(aDocumentName, aShowCancelDialog, aCancelled);
+}
+
+std::string TfrmKIVUPrint::ReportFileName() const { return FGeneration->ReportFileName; }
+
+void TfrmKIVUPrint::SetReportFileName(const std::string& aFileName) { FGeneration->ReportFileName = aFileName; }
+
+bool TfrmKIVUPrint::PrintingToFile() const { return FGeneration->RunPrintsToFile(); }
+
+bool TfrmKIVUPrint::PreviewingReport() const { return FGeneration->RunPreviews(); }
 
 void TfrmKIVUPrint::GeneratePreview() {
   if (GeneratingReport()) return;

@@ -10,10 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <QPoint>
+#include <QPointer>
+
 #include "reports/centre/report_centre_rules.h"
 #include "reports/centre/report_tree.h"
+#include "reports/centre_ui/cover_page_chooser.h"
 #include "reports/records/report_catalogue.h"
 #include "ui/framework/base_form.h"
+#include "ui/framework/printable_form.h"
 
 class QCheckBox;
 class QComboBox;
@@ -40,10 +45,15 @@ class TReportRunServices;
 class TReportTreeChecks;
 class TReportsSetup;
 class TDBAccess;
+class TKIVUReportIcons;
+class TfrmCoverPagePreview;
+class TfrmReportPreview;
 namespace kui {
 class Timer;
 }
 
+// Set on the check cell of a report that belongs to a radio group.
+inline constexpr int kRadioRole = Qt::UserRole + 1;
 inline constexpr const char* kDisclaimerErrorsCaption = "Disclaimer Report(s) not Found";
 inline constexpr const char* kReportStoreErrorCaption = "Report Store";
 inline constexpr const char* kReportStoreErrorText =
@@ -62,13 +72,22 @@ struct TKIVUPrintContext {
   // The store holds a report of that ID (for the cover choice).
   std::function<bool(const std::string&)> ReportIDExists;
   std::function<std::string(int, const std::string&)> LoadTemplate;
+  // The report store's preview pictures by report ID, emptied on every
+  // catalogue load (none without a store).
+  std::function<TKIVUReportIcons*()> ReportIcons;
+  // The store's reports carry preview pictures.
+  std::function<bool()> HasPreviewImages;
+  // The store's cover pages with their pictures.
+  std::function<void(TKIVUReportIcons&)> GetCoverPageInfo;
   // The "Print File Directory" folder chooser of one-file-per-report output,
   // from the initial folder; nothing when cancelled. A Qt folder dialog
   // when not set.
   std::function<std::optional<std::string>(const std::string& aInitialFolder)> ChoosePrintDirectory;
 };
 
-class TfrmKIVUPrint : public TKIVUBaseForm {
+// The report centre; a window that prints by itself is handed it as the
+// sender of HandleCustomPrinting and reaches it through IKIVUReportCentre.
+class TfrmKIVUPrint : public TKIVUBaseForm, public IKIVUReportCentre {
   Q_OBJECT
 public:
   TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext);
@@ -100,6 +119,13 @@ public:
   // The after-PDF choice of the "Open PDF" / "Open Folder" / "Take No Action" buttons.
   TAfterCreatePDFAction AfterPdfChoice() const;
   void GeneratePreview();
+  // For a window that prints by itself: one job of the prepared report
+  // (its HandleCustomPrinting is given this window as sender).
+  void PrintReport(const std::string& aDocumentName, bool aShowCancelDialog, bool& aCancelled) override;
+  std::string ReportFileName() const override;
+  void SetReportFileName(const std::string& aFileName) override;
+  bool PrintingToFile() const override;
+  bool PreviewingReport() const override;
   void CancelPrint();
   void ResetPreview();
   void RequestClose();
@@ -129,6 +155,25 @@ public:
   // none, the cover; false when it does not open (fixed orientation).
   bool PopupPrinterMenu(TReportTreeNode* aRow, const QPoint& aGlobalPos);
   QMenu* PrinterMenu() const { return FPrinterMenu; }
+  // The hover picture: the mouse over the tree's viewport, and leaving it.
+  void TreeMouseMoved(const QPoint& aViewportPos);
+  void TreeMouseLeft();
+  // The preview timer's tick: the picture of the report row under the mouse.
+  void ShowReportPreview();
+  void HideReportPreview();
+  TfrmReportPreview* PreviewPopup() const { return FfrmPreview; }
+  kui::Timer& PreviewTimer() { return *FTmrPreviewReport; }
+  const std::string& PreviewReportID() const { return FPreviewReportID; }
+  // The cover button: the chooser of the cover orientation's cover pages.
+  void SelectReportCover();
+  TfrmCoverPagePreview* CoverChooser() const;
+  // The chooser's selection becomes the cover of its orientation.
+  void CoverSelected();
+  const TCalculatorReport* CoverRecord() const { return FCoverRptProperties.get(); }
+  // The debug group (a double click on the settings area) and its status line.
+  void ToggleDebugGroup();
+  void UpdateDebugStatus();
+  kui::Timer& DebugStatusTimer() { return *FTmrPDFStreamStatus; }
   const std::vector<std::string>& DisclaimerErrors() const { return FDisclaimerErrors; }
   kui::Timer& DisclaimerTimer() { return *FTmrDisclaimerErrors; }
 
@@ -147,7 +192,12 @@ public:
   QPushButton* btnSelectAll = nullptr;
   QPushButton* btnClearAll = nullptr;
   QPushButton* btnPrinterSetup = nullptr;
+  QPushButton* btnSelectCover = nullptr;
   QWidget* lygSettings = nullptr;
+  // Debug information: the printable size of a new report and the archive's state.
+  QWidget* lygDebug = nullptr;
+  QLabel* lblDebugPrintable = nullptr;
+  QLabel* lblDebugStatus = nullptr;
   QCheckBox* chkPersistMainPrinter = nullptr;     // "Remember &Main Printer Settings"
   QCheckBox* chkPersistReportSettings = nullptr;  // "Remember &Individual Report Settings"
   // The report configuration menu and its items.
@@ -174,6 +224,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* aEvent) override;
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
   // The window's state a run reads: cover, direct printing, after-PDF choice.
@@ -186,6 +237,8 @@ private:
   void UpdateColorThemes();
   void RebuildCalculatorOptionGroups();
   void LoadReportsToDisplay();
+  void SetDebugGroupVisible(bool aVisible);
+  void SetHotItem(QTreeWidgetItem* aItem);
   void ShowTree();
   void SyncChecks();
   void ShowDisclaimerErrors();
@@ -206,6 +259,13 @@ private:
   int FLoading = 0;
   kui::Timer* FTmrDisclaimerErrors = nullptr;
   kui::Timer* FTmrGenPreview = nullptr;
+  kui::Timer* FTmrPreviewReport = nullptr;
+  kui::Timer* FTmrPDFStreamStatus = nullptr;
+  TfrmReportPreview* FfrmPreview = nullptr;
+  QPointer<TfrmCoverPagePreview> FfrmSelectReportCover;
+  std::string FPreviewReportID;
+  QPoint FPreviewMousePos;
+  QTreeWidgetItem* FHotItem = nullptr;  // the row under the mouse, shown bold
   QMenu* FPrinterMenu = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -131,9 +132,27 @@ std::string LoadReportToStream(int aSource, const std::string& aReportID) {
   throw EKIVUException("Report type not supported");
 }
 
+std::vector<report::PdfOutlineItem> ReportOutline(const report::PageArchive& aArchive) {
+  report::PdfOutlineItem report{"Report", 0, {}};
+  for (int i = 0; i < aArchive.PageCount(); ++i) {
+    const report::PageArchive::Page& page = aArchive.Pages()[i];
+    if (page.SectionStart && !page.Outline.empty()) report.Children.push_back({page.Outline, i, {}});
+  }
+  return {report};
+}
+
 struct TReportGeneration::Run {
   std::vector<std::unique_ptr<report::Template>> Templates;
   std::map<std::string, std::unique_ptr<report::Template>> Frames;
+  report::Report Main;
+  std::vector<TReportTreeNode*> Rows;
+  bool WithCover = false;
+  TKIVUReportOutputOptions Options;
+  std::vector<TfrmKIVUPrintable*> Windows;
+  report::PipelineSet Pipelines;
+  report::RunCallbacks Callbacks;
+  // The pages of the jobs since the last one that started a new archive.
+  std::optional<report::PageArchive> Pages;
 };
 
 namespace {
@@ -168,9 +187,29 @@ bool TReportGeneration::CheckCancelled() {
 
 void TReportGeneration::CancelPrint() { FPrintCancelled = true; }
 
+void TReportGeneration::OpenCancelDialog(TKIVUReportOutputOptions aOptions) {
+  FCancelDlg = report::ui::CreateCancelDialog(DialogOwner);
+  FCancelDlg->setWindowTitle(QString::fromStdString(CancelDialogCaption(aOptions)));
+  FCancelDlg->FAllowPrintCancel = true;
+  FCancelDlg->FppOnCancel = [this] { CancelPrint(); };
+  FCancelDlg->show();
+}
+
 void TReportGeneration::ResetPreview() {
   FPdf.clear();
   ReleaseArchive();
+}
+
+long long TReportGeneration::ArchiveSize() const {
+  if (!FArchiveFile.empty()) return QFileInfo(QString::fromStdString(FArchiveFile)).size();
+  if (!FArchive) return 0;
+  if (!FArchiveSize) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    FArchive->SaveTo(buffer);
+    FArchiveSize = buffer.size();
+  }
+  return *FArchiveSize;
 }
 
 bool TReportGeneration::HasArchive() const { return FArchive.has_value() || !FArchiveFile.empty(); }
@@ -183,6 +222,7 @@ bool TReportGeneration::Archived(int aGenIdx) const {
 
 void TReportGeneration::ReleaseArchive() {
   FArchive.reset();
+  FArchiveSize.reset();
   if (!FArchiveFile.empty()) {
     std::remove(FArchiveFile.c_str());
     FArchiveFile.clear();
@@ -209,13 +249,8 @@ void TReportGeneration::LoadReports(TKIVUReportOutputOptions aOptions) {
   CancelPrint();
   FPrintCancelled = false;
   ResetPreview();
-  if (ShowCancelDialog) {
-    FCancelDlg = report::ui::CreateCancelDialog(DialogOwner);
-    FCancelDlg->setWindowTitle(QString::fromStdString(CancelDialogCaption(aOptions)));
-    FCancelDlg->FAllowPrintCancel = true;
-    FCancelDlg->FppOnCancel = [this] { CancelPrint(); };
-    FCancelDlg->show();
-  }
+  // A window that prints by itself asks for the dialog per job.
+  if (ShowCancelDialog && !CustomPrintingWindow()) OpenCancelDialog(aOptions);
   SetStatus("Loading Reports");
   try {
     bool stopped = false;
@@ -247,7 +282,7 @@ bool TReportGeneration::RunReport(Run& aRun, const std::vector<TReportTreeNode*>
                                   TKIVUReportOutputOptions aOptions) {
   FPrintCancelled = false;
   const std::string stamp = AdviserStampText(FServices.AdviserFullName(), DateToStr(Now()), ReportReleaseName());
-  report::Report main;
+  report::Report& main = aRun.Main;
   const auto parse = [&](int aSource, const std::string& aID) -> report::Template& {
     const std::string bytes = LoadTemplate(aSource, aID);
     aRun.Templates.push_back(std::make_unique<report::Template>(bytes.empty() ? report::Template::Blank()
@@ -297,20 +332,23 @@ bool TReportGeneration::RunReport(Run& aRun, const std::vector<TReportTreeNode*>
   NamedTruncatedNamesList().Clear();
   for (TfrmKIVUPrintable* window : windows)
     window->BeforePrint(
-        nullptr, [this](const std::string& aStatus) { SetStatus(aStatus); }, [this] { return CheckCancelled(); },
+        ReportCentre, [this](const std::string& aStatus) { SetStatus(aStatus); }, [this] { return CheckCancelled(); },
         nullptr);
   const auto afterPrint = [&] {
-    for (TfrmKIVUPrintable* window : windows) window->AfterPrint(nullptr);
+    for (TfrmKIVUPrintable* window : windows) window->AfterPrint(ReportCentre);
   };
   if (FPrintCancelled) {
     afterPrint();
     return false;
   }
 
-  report::PipelineSet pipelines;
-  FServices.AddCommonPipelines(pipelines);
-  for (TfrmKIVUPrintable* window : windows) FServices.AddWindowPipelines(window, pipelines);
-  report::RunCallbacks callbacks;
+  aRun.Rows = aRows;
+  aRun.WithCover = aWithCover;
+  aRun.Options = aOptions;
+  aRun.Windows = windows;
+  FServices.AddCommonPipelines(aRun.Pipelines);
+  for (TfrmKIVUPrintable* window : windows) FServices.AddWindowPipelines(window, aRun.Pipelines);
+  report::RunCallbacks& callbacks = aRun.Callbacks;
   callbacks.Status = [this](const std::string& aStatus) { SetStatus(aStatus); };
   callbacks.Cancelled = [this] { return CheckCancelled(); };
   callbacks.GetReportGraphics = [windows](TKIVUReportGraphics& aGraphics) {
@@ -326,57 +364,120 @@ bool TReportGeneration::RunReport(Run& aRun, const std::vector<TReportTreeNode*>
     aGraphic.Metafile() = one.Items(0).Metafile();
     aGraphic.SetUseBitmap(one.Items(0).UseBitmap());
   };
-  SetStatus("Starting...");
-  std::optional<report::PageArchive> archive;
+  bool printed = false;
   try {
-    archive = main.Run(pipelines, callbacks);
-  } catch (const report::Cancelled&) {
-    FPrintCancelled = true;
-  } catch (...) {
-    afterPrint();
-    throw;
-  }
-  if (FPrintCancelled) {
-    afterPrint();
-    ReleaseArchive();
-    return false;
-  }
-  SetStatus("Wrapping Up...");
-  ReleaseArchive();
-  if (std::any_of(windows.begin(), windows.end(),
-                  [](TfrmKIVUPrintable* w) { return w->UseFileStreamForCreatingReports(); })) {
-    // Large runs keep their pages in a private temporary file (removed with the archive).
-    FArchiveFile = MakeTempFileName("RPT");
-    QFile file(QString::fromStdString(FArchiveFile));
-    if (FArchiveFile.empty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-      ReleaseArchive();
-      afterPrint();
-      throw EKIVUException("Unable to create the report's temporary file");
+    if (TfrmKIVUPrintable* custom = CustomPrintingWindow()) {
+      // The window runs its jobs through PrintReport; each job that starts
+      // one begins a new archive.
+      FCurrentRun = &aRun;
+      bool cancelled = false;
+      custom->HandleCustomPrinting(ReportCentre, PreviewingReport(aOptions), cancelled);
+      FCurrentRun = nullptr;
+      printed = !cancelled && !FPrintCancelled;
+      if (!printed) {
+        FPrintCancelled = true;
+        ReleaseArchive();
+        FPdf.clear();
+      }
+    } else {
+      StartPrintJob = EndPrintJob = true;
+      printed = PrintJob(aRun);
     }
-    archive->SaveTo(file);
-  } else {
-    FArchive = std::move(archive);
-  }
-  FLastRows = aRows;
-  std::vector<std::string> titles;
-  for (TReportTreeNode* row : aRows) titles.push_back(row->PrintableForm() ? row->PrintableForm()->CoverTitle() : "");
-  FCategoryName = JoinCalculatorTitles(titles);
-  const bool previewing = PreviewingReport(aOptions);
-  try {
-    PublishArchive(aOptions);
   } catch (...) {
+    FCurrentRun = nullptr;
     afterPrint();
     throw;
   }
-  CountReports(aRows, aWithCover, previewing);
   afterPrint();
+  if (!printed) return false;
   const TReportClientNames client = FServices.Client();
-  if (!previewing && client.ClientID > 0 && FServices.ClientDB()) {
+  if (!PreviewingReport(aOptions) && client.ClientID > 0 && FServices.ClientDB()) {
     std::vector<std::string> types;
     for (TReportTreeNode* row : aRows) types.push_back(row->ReportType());
     SaveReportLog(*FServices.ClientDB(), client.ClientID, types);
   }
   return true;
+}
+
+bool TReportGeneration::RunPrintsToFile() const {
+  return FCurrentRun && FCurrentRun->Options.Contains(trooPDF);
+}
+
+bool TReportGeneration::RunPreviews() const { return FCurrentRun && PreviewingReport(FCurrentRun->Options); }
+
+void TReportGeneration::PrintReport(const std::string& aDocumentName, bool aShowCancelDialog, bool& aCancelled) {
+  aCancelled = false;
+  if (!FCurrentRun) return;
+  FDocumentName = aDocumentName;
+  // A job asked to show the dialog gets one of its own when none is up.
+  const bool ownDialog = aShowCancelDialog && !FCancelDlg;
+  if (ownDialog) OpenCancelDialog(FCurrentRun->Options);
+  struct TDialogScope {
+    TReportGeneration& Generation;
+    bool Own;
+    ~TDialogScope() {
+      if (Own) Generation.FCancelDlg.reset();
+    }
+  } dialogScope{*this, ownDialog};
+  aCancelled = !PrintJob(*FCurrentRun);
+}
+
+bool TReportGeneration::PrintJob(Run& aRun) {
+  FPrintCancelled = false;
+  SetStatus("Starting...");
+  std::optional<report::PageArchive> archive;
+  try {
+    archive = aRun.Main.Run(aRun.Pipelines, aRun.Callbacks);
+  } catch (const report::Cancelled&) {
+    FPrintCancelled = true;
+  }
+  if (FPrintCancelled) {
+    aRun.Pages.reset();
+    ReleaseArchive();
+    return false;
+  }
+  SetStatus("Wrapping Up...");
+  if (StartPrintJob || !aRun.Pages) {
+    aRun.Pages = std::move(archive);
+  } else {
+    for (const report::PageArchive::Page& page : archive->Pages()) aRun.Pages->Add(page);
+  }
+  const bool previewing = PreviewingReport(aRun.Options);
+  if (EndPrintJob) {
+    KeepArchive(std::move(*aRun.Pages), aRun.Windows);
+    aRun.Pages.reset();
+    FLastRows = aRun.Rows;
+    std::vector<std::string> titles;
+    for (TReportTreeNode* row : aRun.Rows)
+      titles.push_back(row->PrintableForm() ? row->PrintableForm()->CoverTitle() : "");
+    FCategoryName = JoinCalculatorTitles(titles);
+    PublishArchive(aRun.Options);
+  }
+  CountReports(aRun.Rows, aRun.WithCover, previewing);
+  return !FPrintCancelled;
+}
+
+void TReportGeneration::KeepArchive(report::PageArchive aArchive, const std::vector<TfrmKIVUPrintable*>& aWindows) {
+  ReleaseArchive();
+  if (std::none_of(aWindows.begin(), aWindows.end(),
+                   [](TfrmKIVUPrintable* w) { return w->UseFileStreamForCreatingReports(); })) {
+    FArchive = std::move(aArchive);
+    return;
+  }
+  // Large runs keep their pages in a private temporary file (removed with the archive).
+  FArchiveFile = MakeTempFileName("RPT");
+  QFile file(QString::fromStdString(FArchiveFile));
+  if (FArchiveFile.empty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    ReleaseArchive();
+    throw EKIVUException("Unable to create the report's temporary file");
+  }
+  aArchive.SaveTo(file);
+}
+
+TfrmKIVUPrintable* TReportGeneration::CustomPrintingWindow() const {
+  if (FTree.Roots().size() != 1) return nullptr;
+  TfrmKIVUPrintable* window = FTree.Roots()[0]->PrintableForm();
+  return window && window->CustomHandlePrinting() ? window : nullptr;
 }
 
 void TReportGeneration::CountReports(const std::vector<TReportTreeNode*>& aRows, bool aWithCover, bool aPreviewing) {
@@ -424,6 +525,7 @@ void TReportGeneration::PublishArchive(TKIVUReportOutputOptions aOptions) {
     properties.Title = description;
     properties.Author = FServices.AdviserFullName();
     properties.Keywords = FCategoryName;
+    if (FSetup.OutlineVisible) properties.Outline = ReportOutline(archive);
     const QByteArray pdf = report::RenderPdf(archive, properties);
     FPdf.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
   }

@@ -14,6 +14,7 @@
 #include "reports/centre/report_centre_rules.h"
 #include "reports/centre/report_tree.h"
 #include "reports/engine/page_archive.h"
+#include "reports/engine/pdf_device.h"
 #include "reports/engine/pipeline.h"
 #include "reports/store/report_count_log.h"
 #include "settings/reports_setup.h"
@@ -105,6 +106,10 @@ void DrawRAPChartImage(const TKIVUCalculatorReports& aCatalogue, const std::stri
 // inside the custom folder); anything else raises "Report type not supported".
 std::string LoadReportToStream(int aSource, const std::string& aReportID);
 
+// The preview outline: one "Report" node holding each section's caption at
+// its first page; pages of no section caption are left out.
+std::vector<report::PdfOutlineItem> ReportOutline(const report::PageArchive& aArchive);
+
 class TReportGeneration {
 public:
   TReportGeneration(TReportTree& aTree, TKIVUCalculatorReports& aCatalogue, TReportsSetup& aSetup,
@@ -115,6 +120,8 @@ public:
   std::function<std::string(int aSource, const std::string& aReportID)> LoadTemplate;
   // The cancel dialog's owner; the dialog is shown while generating.
   QWidget* DialogOwner = nullptr;
+  // The report centre the windows' print hooks are given (their sender).
+  QObject* ReportCentre = nullptr;
   bool ShowCancelDialog = true;
   // Pending window messages processed while the cancel dialog is up.
   std::function<void()> ProcessMessages;
@@ -137,12 +144,28 @@ public:
   // What follows a written PDF file (only when every calculator allows it).
   TAfterCreatePDFAction AfterPdfAction = acpaNone;
   std::string CmdLinePdfFolder;  // "/PDF:<folder>"
+  // A window that prints by itself prints several jobs into one archive:
+  // a job with StartPrintJob begins a new archive, and the archive is
+  // published after a job with EndPrintJob. Other runs are one job of both.
+  bool StartPrintJob = true;
+  bool EndPrintJob = true;
 
   // Generates and publishes with the options; returns at once while a run
   // is under way (a second Print, a timer or a close arriving meanwhile).
   void LoadReports(TKIVUReportOutputOptions aOptions);
   // Publishes the last generation again: its PDF or, without one, its archive.
   bool Republish(TKIVUReportOutputOptions aOptions);
+  // Runs the prepared report once, for a window that prints by itself (from
+  // its HandleCustomPrinting); the cancel dialog is shown for the job when
+  // asked. Without a prepared report nothing runs.
+  void PrintReport(const std::string& aDocumentName, bool aShowCancelDialog, bool& aCancelled);
+  // The window of the tree's single calculator when that window prints by itself.
+  TfrmKIVUPrintable* CustomPrintingWindow() const;
+  // While a window prints by itself: whether the run writes a file, and
+  // whether it only previews.
+  bool RunPrintsToFile() const;
+  bool RunPreviews() const;
+  const std::string& DocumentName() const { return FDocumentName; }
   void CancelPrint();
   void ResetPreview();
   bool GeneratingReport() const { return FGenerating; }
@@ -159,6 +182,8 @@ public:
   TKIVUCalculatorREportCountLog& PrintLog() { return FPrintLog; }
   TKIVUCalculatorREportCountLog& PreviewLog() { return FPreviewLog; }
   std::string ReportDescriptionText() const;
+  // The size of the last generation's page archive as stored (0 without one).
+  long long ArchiveSize() const;
   // The page archive's temporary file while one exists ("" when in memory).
   std::string ArchiveFileName() const;
 
@@ -166,12 +191,16 @@ private:
   struct Run;
   bool RunReport(Run& aRun, const std::vector<TReportTreeNode*>& aRows, bool aWithCover,
                  TKIVUReportOutputOptions aOptions);
+  // One job of the prepared run; false when it was cancelled.
+  bool PrintJob(Run& aRun);
+  void KeepArchive(report::PageArchive aArchive, const std::vector<TfrmKIVUPrintable*>& aWindows);
   void PublishArchive(TKIVUReportOutputOptions aOptions);
   void PublishPdf(TKIVUReportOutputOptions aOptions);
   void SendPDFStreamToArchive();
   void SendPDFStreamToUpload();
   void WriteReportFile();
   void CountReports(const std::vector<TReportTreeNode*>& aRows, bool aWithCover, bool aPreviewing);
+  void OpenCancelDialog(TKIVUReportOutputOptions aOptions);
   void SetStatus(const std::string& aStatus);
   bool CheckCancelled();
   std::vector<TfrmKIVUPrintable*> Windows(const std::vector<TReportTreeNode*>& aRows) const;
@@ -183,9 +212,12 @@ private:
   TReportRunServices& FServices;
   TReportOutputDevices& FDevices;
   std::unique_ptr<report::ui::TppKIVUCancelDialog> FCancelDlg;
+  Run* FCurrentRun = nullptr;  // the prepared run while a window prints by itself
+  std::string FDocumentName;
   bool FGenerating = false;
   bool FPrintCancelled = false;
   std::optional<report::PageArchive> FArchive;
+  mutable std::optional<long long> FArchiveSize;
   std::string FArchiveFile;  // set when the archive is kept in a private temporary file
   std::string FPdf;
   int FReportGenIdx = 0;

@@ -8,7 +8,7 @@ namespace kivu::report {
 
 namespace {
 constexpr quint32 kArchiveMagic = 0x4B565241;  // "KVRA"
-constexpr quint32 kArchiveVersion = 1;
+constexpr quint32 kArchiveVersion = 2;
 constexpr quint32 kMaxArchivePages = 100000;
 }  // namespace
 
@@ -19,7 +19,7 @@ void PageArchive::SaveTo(QIODevice& aDevice) const {
   for (const auto& page : FPages) {
     const QSizeF size = page.Layout.pageSize().size(QPageSize::Point);
     out << size.width() << size.height() << static_cast<qint32>(page.Layout.orientation())
-        << QString::fromStdString(page.Outline) << page.Content;
+        << QString::fromStdString(page.Outline) << page.SectionStart << page.Content;
   }
 }
 
@@ -36,7 +36,7 @@ PageArchive PageArchive::LoadFrom(QIODevice& aDevice) {
     qint32 orientation = 0;
     QString outline;
     Page page;
-    in >> width >> height >> orientation >> outline >> page.Content;
+    in >> width >> height >> orientation >> outline >> page.SectionStart >> page.Content;
     if (in.status() != QDataStream::Ok || width <= 0 || height <= 0)
       throw EStreamError("The report page archive is damaged");
     page.Layout = QPageLayout(QPageSize(QSizeF(width, height), QPageSize::Point),

@@ -20,6 +20,7 @@ public:
     QPageLayout Layout;  // size and orientation; margins are always 0
     QPicture Content;
     std::string Outline;  // the section caption
+    bool SectionStart = false;  // the first page of its section
   };
   void Add(Page aPage) { FPages.push_back(std::move(aPage)); }
   const std::vector<Page>& Pages() const { return FPages; }

@@ -74,17 +74,6 @@ double UnitDots(const std::string& aUnits) {
   throw TemplateError("The units \"" + aUnits + "\" are not in, mm, cm or pt");
 }
 
-QPageSize PaperSize(const std::string& aPaper) {
-  const std::string paper = LowerCase(aPaper);
-  if (paper.empty() || paper == "letter") return QPageSize(QPageSize::Letter);
-  if (paper == "legal") return QPageSize(QPageSize::Legal);
-  if (paper == "a4") return QPageSize(QPageSize::A4);
-  if (paper == "a3") return QPageSize(QPageSize::A3);
-  if (paper == "tabloid" || paper == "ledger") return QPageSize(QPageSize::Tabloid);
-  if (paper == "executive") return QPageSize(QPageSize::Executive);
-  throw TemplateError("The paper \"" + aPaper + "\" is not known");
-}
-
 std::vector<double> ParseNumbers(const std::string& aText) {
   std::vector<double> numbers;
   std::string item;
@@ -366,6 +355,7 @@ private:
       page.Layout = FLayout;
       page.Content = *FPicture;
       page.Outline = FCaption;
+      page.SectionStart = FSectionPage == 1;
       Archive.Add(std::move(page));
       FPicture.reset();
       status = "Pass 2 of 2: Page " + std::to_string(FPage) + " of " + std::to_string(TotalPages) + "...Complete";
@@ -1034,6 +1024,22 @@ private:
 };
 
 }  // namespace
+
+QPageSize PaperSize(const std::string& aPaper) {
+  const std::string paper = LowerCase(aPaper);
+  if (paper.empty() || paper == "letter") return QPageSize(QPageSize::Letter);
+  if (paper == "legal") return QPageSize(QPageSize::Legal);
+  if (paper == "a4") return QPageSize(QPageSize::A4);
+  if (paper == "a3") return QPageSize(QPageSize::A3);
+  if (paper == "tabloid" || paper == "ledger") return QPageSize(QPageSize::Tabloid);
+  if (paper == "executive") return QPageSize(QPageSize::Executive);
+  throw TemplateError("The paper \"" + aPaper + "\" is not known");
+}
+
+QSizeF PrintableSizeInches(const std::string& aPaper) {
+  const QSizeF paper = PaperSize(aPaper).size(QPageSize::Inch);
+  return {paper.width() - 2 * kDefaultMarginInches, paper.height() - 2 * kDefaultMarginInches};
+}
 
 QFont ReportFont(const std::string& aFamily, double aPointSize, bool aBold, bool aItalic, bool aUnderline) {
   const TFontSubstitute substitute = SubstituteFont(aFamily);

@@ -68,6 +68,14 @@ private:
   ShortenedTextLists FShortened;
 };
 
+// The page size of a paper name ("Letter", "Legal", "A4", ...; empty is
+// Letter); raises TemplateError for an unknown name.
+QPageSize PaperSize(const std::string& aPaper);
+// A template's margins when it names none, on every side.
+inline constexpr double kDefaultMarginInches = 0.5;
+// Width and height inside the default margins of a new portrait report.
+QSizeF PrintableSizeInches(const std::string& aPaper);
+
 // The graphic a font name of a template stands for on this system.
 QFont ReportFont(const std::string& aFamily, double aPointSize, bool aBold, bool aItalic, bool aUnderline);
 

@@ -11,6 +11,7 @@
 #include "model/person/retire_person/retire_person.h"
 #include "plans/plan/pension_plan.h"
 #include "reports/gap_data/db_calcs_dm.h"
+#include "reports/gap_data/db_plan_row_texts.h"
 #include "reports/gap_data/db_calcs_fields.h"
 #include "reports/records/report_variables.h"
 #include "settings/agent_setup.h"
@@ -29,8 +30,6 @@ const char kDefaultAdvisorDescrip[] =
     "planning, so that your interests always come first.";
 
 std::string ShortYears(double aYears) { return GetYearsDescription(aYears, true, false, true); }
-std::string Money(Currency aValue) { return Format("%.0m", {aValue}); }
-
 const char* ReportTitle(TPensionReportCaption aCaption) {
   switch (aCaption) {
     case prtPensionReport:
@@ -178,7 +177,7 @@ Variant TdmDBCalcs::plGapConfigGetFieldValue(std::string_view aField) {
   const auto lumpSumAtRetirement = [&] { return values.GetLumpSumSavingsNeeded(rtsmNoTaxes, true, 0); };
   const auto oneYearOn = [&]() -> Variant {
     if (client.YearsUntilRetire() < 1) return std::string("N/A");
-    return Money(addSavings(1));
+    return MoneyText(addSavings(1));
   };
   if (is("Disclaimer")) return FReportDisclaimer;
   if (is("ReportOrder")) return static_cast<int>(FPensionConfig->MainReportOrder());

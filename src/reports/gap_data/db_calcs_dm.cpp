@@ -15,6 +15,7 @@
 #include "plans/plan/db_options.h"
 #include "plans/plan/db_plan_settings.h"
 #include "plans/plan/pension_plan.h"
+#include "reports/gap_data/db_act_info_source.h"
 #include "reports/gap_data/db_calcs_fields.h"
 #include "reports/richtext/rtf_text_preparer.h"
 #include "settings/agent_setup.h"
@@ -131,6 +132,13 @@ TdmDBCalcs::TdmDBCalcs(TRetireCalcs& aRetireCalcs, TDBCalcsSettings aSettings, T
   bind(plTaxValuesThisYear, &TdmDBCalcs::plTaxValuesThisYearGetFieldValue);
   bind(plSSDetails, &TdmDBCalcs::plSSDetailsGetFieldValue);
   bind(plSSEarnings, &TdmDBCalcs::plSSEarningsGetFieldValue);
+  bind(plDBNormalData, &TdmDBCalcs::plDBNormalDataGetFieldValue);
+  bind(plDBOptions, &TdmDBCalcs::plDBOptionsGetFieldValue);
+  bind(plDBOptionsGrid, &TdmDBCalcs::plDBOptionsGridGetFieldValue);
+  bind(plDBCostYears, &TdmDBCalcs::plDBCostYearsGetFieldValue);
+  bind(plDBCostOptions, &TdmDBCalcs::plDBCostOptionsGetFieldValue);
+  bind(plDBPostCalcDetails, &TdmDBCalcs::plDBPostCalcDetailsGetFieldValue);
+  bind(plDCValues, &TdmDBCalcs::plDCValuesGetFieldValue);
 
   LoadPlanContribLimits();
   plGapConfig.SetRecordCount(1);
@@ -244,6 +252,7 @@ void TdmDBCalcs::PreparePrint() {
   plDBPostCalcDetails.SetRecordCount(0);
   FOverviewHeader.clear();
   FPrintData->Clear();
+  FDBActInfoSources.clear();
 
   for (int cs = 0; cs <= highCS; ++cs) AddPersonInfo(cs);
   AddRetireIncomeInfo();

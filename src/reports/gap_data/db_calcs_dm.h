@@ -13,6 +13,7 @@
 
 #include "model/model_enums.h"
 #include "reports/engine/pipeline.h"
+#include "reports/gap_data/contrib_rows.h"
 #include "reports/print_data/dc_print_records.h"
 #include "reports/print_data/ga_print_data.h"
 #include "shared/rtl/currency.h"
@@ -21,6 +22,18 @@
 namespace kivu {
 
 class TAfterTaxIncomeTiers;
+class TCashContribDepositInc;
+class TContribChangeEvents;
+class TCustomPromptDataMgr;
+class TDCAccount;
+class TTSPBaseAccount;
+class TCustomPromptDefMgr;
+class TDBAccount;
+class TDBActInfoSource;
+class TFederalAccount;
+class TRetireIncomeBudgetModel;
+class TSavingsAct;
+class TRetireIncomeDollarModel;
 class TAgentSetup;
 class TGapChartConfig;
 class TPensionConfig;
@@ -150,14 +163,65 @@ public:
   Variant plTaxValuesThisYearGetFieldValue(std::string_view aField);
   Variant plSSDetailsGetFieldValue(std::string_view aField);
   Variant plSSEarningsGetFieldValue(std::string_view aField);
+  Variant plDBNormalDataGetFieldValue(std::string_view aField);
+  Variant plDBOptionsGetFieldValue(std::string_view aField);
+  Variant plDBOptionsGridGetFieldValue(std::string_view aField);
+  Variant plDBCostYearsGetFieldValue(std::string_view aField);
+  Variant plDBCostOptionsGetFieldValue(std::string_view aField);
+  Variant plDBPostCalcDetailsGetFieldValue(std::string_view aField);
+  Variant plDCValuesGetFieldValue(std::string_view aField);
+
+  // The person, option position and year position the current records of
+  // the two cost pipelines stand for; year position -1 when none.
+  struct TDBCostPosition {
+    int CS = 0;
+    int Option = 0;
+    int Year = -1;
+  };
+  TDBCostPosition FindDBCostPosition() const;
+
+  // The option and grid records of one person's defined-benefit account.
+  // The projection's inputs it changes are put back on every path.
+  void UpdateOptionsGrid(int aCS);
+  // Called between the steps of UpdateOptionsGrid; lets a test make a step fail.
+  std::function<void(const char* aStep)> OnOptionsGridStep;
 
 private:
   // ---- The row groups of a print run (db_calcs_pending_rows.cpp holds the
   // plan, investment, income-need, calculation and risk-profile groups) ----
   void AddPersonInfo(int aCS);
   void AddRetirePlanInfo(int aCS);
+  void AddRetirePlanInfo(int aCS, TGAClientReportRecords& aRows, bool aWithCalcs);
+  void AddDBPlanInfo(int aCS, TDBAccount& aAct, TGAClientReportRecords& aRows, bool aWithCalcs);
+  void AddDBPostCalcDetails(int aCS, TDBAccount& aAct, bool aIsFederal);
+  void AddFederalPlanInfo(int aCS, TFederalAccount& aAct, TGAClientReportRecords& aRows);
+  void AddTSPInfo(int aCS, TFederalAccount& aAct, TGAClientReportRecords& aRows);
+  void AddTSPActInfo(TGAClientReportRecords& aRows, TGapDataGroup aGroup, TTSPBaseAccount& aPart,
+                     const std::string& aTitle, int aContribMethod);
+  void AddEmploymentHistory(TGAClientReportRecords& aRows, TGapDataGroup aGroup, TRetirePersonBase& aPerson);
+  void AddCustomPromptInfo(TGAClientReportRecords& aRows, TGapDataGroup aGroup, const TCustomPromptDefMgr& aDefs,
+                           const TCustomPromptDataMgr& aValues, const std::string& aCaption);
+  void AddOptionRecords(int aCS, TDBAccount& aAct);
+  void AddOptionGridRecords(int aCS, TDBAccount& aAct);
+  TDBAccount* DBAct(int aCS) const;
+  void AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords& aRows, bool aWithCalcs);
+  void AddDCValueTable(int aCS, TDCAccount& aAct);
+  void AddContribInfo(TGAClientReportRecords& aRows, const TContribRowsInput& aIn);
+  void AddDepositIncreaseRows(TGAClientReportRecords& aRows, const TCashContribDepositInc& aIncrease,
+                              TRetireActDepMethod aMethod, double aValue, double aRaise,
+                              const TContribChangeEvents* aEvents);
+  void AddPayoutInfo(TGAClientReportRecords& aRows, TGapDataGroup aGroup, const TPayoutRowsInput& aIn);
+  // The text of the value table in the input mode (sentence case in the
+  // plan-and-savings analysis).
+  std::string PromptCase(const std::string& aText) const;
   void AddRetireIncomeInfo();
+  void AddBudgetRows(TRetireIncomeBudgetModel& aBudget);
+  void AddTaxationRows(TRetireIncomeDollarModel& aModel);
   void AddRetireInvestments(bool aShowRatesOfReturn);
+  void AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn);
+  void AddKnownIncomeRows();
+  void AddLumpSumRows();
+  void AddAnnuityRows();
   void UpdateRiskProfileData();
   void AddCalcInfo();
   void UpdateAfterTaxIncomeTiers();
@@ -210,6 +274,8 @@ private:
   // The Social Security details of each person, remade by every print run.
   std::array<std::unique_ptr<TSSCalcDetails>, 2> FSSDetails;
   std::array<int, 2> FSSEarningsCount{};
+  // The printed facts of the accounts listed in plDBNormalData.
+  std::vector<std::unique_ptr<TDBActInfoSource>> FDBActInfoSources;
   struct TOwnSettings;
   std::unique_ptr<TOwnSettings> FOwnSettings;
 };

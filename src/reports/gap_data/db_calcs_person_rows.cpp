@@ -11,6 +11,7 @@
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/person/retire_person/retire_person.h"
 #include "reports/gap_data/db_calcs_dm.h"
+#include "reports/gap_data/db_plan_row_texts.h"
 #include "reports/gap_data/db_calcs_fields.h"
 #include "shared/amount_texts.h"
 #include "shared/duration_texts.h"
@@ -22,7 +23,6 @@ namespace kivu {
 
 namespace {
 
-std::string Money(Currency aValue) { return Format("%.0m", {aValue}); }
 std::string ShortYears(double aYears) { return GetYearsDescription(aYears, true, false, true); }
 std::string LongYears(double aYears) { return GetYearsDescription(aYears, false, false, true); }
 
@@ -33,11 +33,6 @@ const char* const kSSStartMethodTexts[] = {"Do Not Calculate", "Retirement or 62
                                            "Specified Age", "Tarnwell Social Security Models"};
 const char* const kSSValueMethodTexts[] = {"Calculate", "Value at Full Retirement Age",
                                            "Full Retirement Age Value in Today's Dollars", "Specific Starting Value"};
-
-template <std::size_t N>
-std::string TextOf(const char* const (&aTexts)[N], int aOrdinal) {
-  return aOrdinal >= 0 && aOrdinal < static_cast<int>(N) ? aTexts[aOrdinal] : std::string();
-}
 
 std::string LifeExpectMethodText(TRetirePersonBase& aPerson) {
   switch (aPerson.RetireLifeExpectMethod()) {
@@ -72,7 +67,7 @@ void TdmDBCalcs::AddPersonInfo(int aCS) {
 
   rows.Add(group, gartSubHeader, "Income");
   const std::string frequency = PayFrequencyName(person.PayPerYear());
-  rows.Add(group, "Gross Income per Paycheck", Trim(Money(person.PayrollIncome()) + " " + frequency));
+  rows.Add(group, "Gross Income per Paycheck", Trim(MoneyText(person.PayrollIncome()) + " " + frequency));
   if (frequency.empty()) rows.Add(group, "Number of Pay Periods per Year", IntToStr(person.PayPerYear()));
   rows.Add(group, "Estimated Annual Raise*",
            GetRaiseDescrip(person.RaiseMethod(), person.Raises(), person.RaiseStartDate(), person.HadRaiseThisYear()));
@@ -106,7 +101,7 @@ void TdmDBCalcs::AddPersonSocialSecurity(int aCS, TRetirePersonBase& aPerson) {
   if (clientSS && clientSS->StartMethod() == sssmScenario) {
     const TDBCalcsScenarioSS scenario =
         FScenarioSS ? FScenarioSS(aCS == csSpouse ? csSpouse : csClient) : TDBCalcsScenarioSS{};
-    rows.Add(group, "Full Retirement Age Annuity", Money(Currency(scenario.FRAValue)));
+    rows.Add(group, "Full Retirement Age Annuity", MoneyText(Currency(scenario.FRAValue)));
     if (taxed && ss) rows.Add(group, "Percent Taxable", TrimmedPercent(ss->PercentTaxable(), 4));
     rows.Add(group, gartNotation, scenario.ActionsDescription);
     return;
@@ -124,7 +119,7 @@ void TdmDBCalcs::AddPersonSocialSecurity(int aCS, TRetirePersonBase& aPerson) {
   rows.Add(group, "Value Method", TextOf(kSSValueMethodTexts, ss->ValueMethod()));
   const bool calculated = ss->ValueMethod() == ssvmCalculate;
   if (!calculated) {
-    rows.Add(group, "Estimated Value", Money(ss->ManualValue()));
+    rows.Add(group, "Estimated Value", MoneyText(ss->ManualValue()));
   } else {
     rows.Add(group, gartNotation,
              Format("The income for Social Security in retirement is estimated by the software.  The actual value "
@@ -145,7 +140,7 @@ void TdmDBCalcs::AddPersonSocialSecurity(int aCS, TRetirePersonBase& aPerson) {
       percent > 0 && percent <= 100)
     rows.Add(gdgGeneral, gartNotation,
              Format("In %d income from Social Security will be reduced by %s.", {year, TrimmedPercent(percent, 2)}));
-  rows.Add(group, "Calculated Initial Monthly Value", Money(ss->InitialValue()));
+  rows.Add(group, "Calculated Initial Monthly Value", MoneyText(ss->InitialValue()));
 }
 
 void TdmDBCalcs::AddPersonAgeRows(int aCS, TRetirePersonBase& aPerson) {

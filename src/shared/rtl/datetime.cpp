@@ -1,7 +1,6 @@
 #include "shared/rtl/datetime.h"
 
 #include <cmath>
-#include <limits>
 
 #include "shared/rtl/exceptions.h"
 
@@ -76,25 +75,8 @@ TDateTime EncodeTime(int aHour, int aMin, int aSec, int aMSec) {
 void DecodeDate(TDateTime aDate, int& aYear, int& aMonth, int& aDay) {
   if (!std::isfinite(aDate) || aDate < -693593.0 || aDate >= 2958466.0)
     throw EConvertError("Invalid argument to date decode");
-  // The projection decodes the same two dates (a birth date and the month's
-  // date) over and over: the last two days decoded on this thread are kept.
-  struct TDecoded {
-    std::int64_t Day = std::numeric_limits<std::int64_t>::min();
-    int Year = 0, Month = 0, DayOfMonth = 0;
-  };
-  thread_local TDecoded recent[2];
-  thread_local int older = 0;
-  const std::int64_t day = Trunc(aDate) - kUnixToSerial;
-  int hit = recent[0].Day == day ? 0 : recent[1].Day == day ? 1 : -1;
-  if (hit < 0) {
-    hit = older;
-    CivilFromDays(day, recent[hit].Year, recent[hit].Month, recent[hit].DayOfMonth);
-    recent[hit].Day = day;
-  }
-  older = 1 - hit;
-  aYear = recent[hit].Year;
-  aMonth = recent[hit].Month;
-  aDay = recent[hit].DayOfMonth;
+  // In that range the date's whole days convert as Trunc would, unchecked.
+  CivilFromDays(static_cast<std::int64_t>(aDate) - kUnixToSerial, aYear, aMonth, aDay);
 }
 
 void DecodeTime(TDateTime aTime, int& aHour, int& aMin, int& aSec, int& aMSec) {

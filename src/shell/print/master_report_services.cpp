@@ -4,6 +4,7 @@
 #include "db/init/new_row_settings.h"
 #include "db/modules/master_dm.h"
 #include "settings/agent_setup.h"
+#include "ui/framework/printable_form.h"
 
 namespace kivu {
 
@@ -28,6 +29,10 @@ void TMasterReportRunServices::BeforePrint() { FMaster.BeforePrint(); }
 
 void TMasterReportRunServices::AddCommonPipelines(report::PipelineSet& aPipelines) {
   for (report::Pipeline* pipeline : FMaster.ReportPipelines()) aPipelines.Add(*pipeline);
+}
+
+void TMasterReportRunServices::AddWindowPipelines(TfrmKIVUPrintable* aWindow, report::PipelineSet& aPipelines) {
+  if (aWindow) aWindow->AddReportPipelines(aPipelines);
 }
 
 TDBAccess* TMasterReportRunServices::ClientDB() { return &FMaster.DBAccess(); }

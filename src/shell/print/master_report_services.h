@@ -15,6 +15,7 @@ public:
   std::string AdviserFullName() const override;
   void BeforePrint() override;
   void AddCommonPipelines(report::PipelineSet& aPipelines) override;
+  void AddWindowPipelines(TfrmKIVUPrintable* aWindow, report::PipelineSet& aPipelines) override;
   TDBAccess* ClientDB() override;
 
 private:

@@ -52,6 +52,7 @@ public:
   void ClosePrint() override {
     if (FWindow->GeneratingReport()) FWindow->CancelPrint();
     SavePrintLog();
+    FWindow->HideReportPreview();
   }
   void BeginClose() override { SavePrintLog(); }
   void SaveSettings() override {
@@ -72,6 +73,16 @@ private:
     context.Devices = &FDevices;
     // The store module is made on first use, when a catalogue first loads.
     context.LoadStoreReports = [](TKIVUCalculatorReport& aEntry) { LoadStoreReports(GetKIVUPrintDM(), aEntry); };
+    context.ReportIcons = []() -> TKIVUReportIcons* { return &GetKIVUPrintDM().ReportIcons(); };
+    context.HasPreviewImages = [] { return GetKIVUPrintDM().HasPreviewImages(); };
+    context.GetCoverPageInfo = [](TKIVUReportIcons& aIcons) {
+      try {
+        GetKIVUPrintDM().GetCoverPageInfo(aIcons, true);
+      } catch (const std::exception& e) {
+        // The chooser then lists no covers; the chosen cover stays.
+        if (IsLoggingOn()) DebugMessage("TfrmKIVUPrint", 0, std::string("report store: ") + e.what());
+      }
+    };
     context.ReportIDExists = [](const std::string& aReportID) {
       try {
         return GetKIVUPrintDM().ReportIDExists(aReportID);

@@ -25,12 +25,6 @@ constexpr int kCaptionGap = 6;
 
 QString Quoted(const QString& aText) { return "\"" + aText + "\""; }
 
-bool EffectivelyVisible(const LayoutElement* aElement) {
-  for (; aElement; aElement = aElement->parentGroup())
-    if (!aElement->isVisible()) return false;
-  return true;
-}
-
 }  // namespace
 
 QString LayoutMarkupToHtml(const QString& aMarkup) {
@@ -49,6 +43,12 @@ QString LayoutMarkupToHtml(const QString& aMarkup) {
 LayoutElement::LayoutElement(LayoutControl* aOwner, const QString& aName, const QString& aCaption)
     : FOwner(aOwner), FName(aName), FCaption(aCaption) {
   setObjectName(aName);
+}
+
+bool LayoutElement::isShownInLayout() const {
+  for (const LayoutElement* e = this; e; e = e->parentGroup())
+    if (!e->isVisible()) return false;
+  return true;
 }
 
 LayoutElement::~LayoutElement() {
@@ -478,7 +478,7 @@ void LayoutControl::AlignCaptions() {
   std::vector<LayoutItem*> captioned;
   for (const auto& element : FElements) {
     auto* item = qobject_cast<LayoutItem*>(element.get());
-    if (!item || !item->FCaptionLabel || item->FCaptionLabel->isHidden() || !EffectivelyVisible(item)) continue;
+    if (!item || !item->FCaptionLabel || item->FCaptionLabel->isHidden() || !item->isShownInLayout()) continue;
     captioned.push_back(item);
     if (item->FCaptionWidth >= 0) continue;
     int& width = widths[keyOf(item)];

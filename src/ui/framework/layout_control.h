@@ -45,6 +45,8 @@ public:
   virtual void setCaption(const QString& aCaption);
   bool isVisible() const { return FVisible; }
   void setVisible(bool aVisible);
+  // Visible itself and in every group above it.
+  bool isShownInLayout() const;
   void setEnabled(bool aEnabled);
   LayoutGroup* parentGroup() const { return FParent; }
   LayoutControl* layoutControl() const { return FOwner; }

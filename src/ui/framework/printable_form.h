@@ -13,6 +13,10 @@
 
 namespace kivu {
 
+namespace report {
+class PipelineSet;
+}
+
 class TKIVUCalculatorReports;
 class TReportsSetup;
 class TSelectedReport;
@@ -25,6 +29,19 @@ enum TKIVUReportEnabled { treUnassigned, treTrue, treFalse };
 using TPrintSetStatus = std::function<void(const std::string& aStatus)>;
 using TPrintGetCancel = std::function<bool()>;
 using TKIVUReportInfoProc = std::function<void(TKIVUCalculatorReports& aReports)>;
+
+// What a window that prints on its own (HandleCustomPrinting) asks of the
+// report centre that called it.
+class IKIVUReportCentre {
+public:
+  virtual ~IKIVUReportCentre() = default;
+  virtual std::string ReportFileName() const = 0;
+  virtual void SetReportFileName(const std::string& aFileName) = 0;
+  virtual bool PrintingToFile() const = 0;
+  virtual bool PreviewingReport() const = 0;
+  // Prints the current report; aCancelled tells whether the user stopped it.
+  virtual void PrintReport(const std::string& aDocName, bool aShowCancelDialog, bool& aCancelled) = 0;
+};
 
 class TfrmKIVUPrintable : public TKIVUBaseForm {
   Q_OBJECT
@@ -77,6 +94,8 @@ public:
   }
   virtual void AfterPrint(QObject* aSender) { (void)aSender; }
   virtual void GetReportGraphics(TKIVUReportGraphics& aRGL) = 0;
+  // The pipelines of the window's report data that its templates read.
+  virtual void AddReportPipelines(report::PipelineSet& aPipelines) { (void)aPipelines; }
   virtual void CheckSelectedReports(QObject* aSender, const std::string& aReportType, const TSelectedReport& aReport,
                                     TSelectedReports& aSelectedReports) {
     (void)aSender, (void)aReportType, (void)aReport, (void)aSelectedReports;

@@ -38,7 +38,9 @@ void GridNavigator::insertClicked() {
   if (!model || !model->canInsert()) return;
   const int current = FView.sourceRow(FView.currentIndex());
   const int at = current >= 0 ? std::min(current, model->recordCount()) : model->recordCount();
-  if (model->insertRecord(at)) FView.setCurrentIndex(FView.viewIndex(at, FView.firstVisibleColumn()));
+  if (!model->insertRecord(at)) return;
+  FView.setCurrentIndex(FView.viewIndex(at, FView.firstVisibleColumn()));
+  emit FView.recordInserted(at);
 }
 
 void GridNavigator::deleteClicked() {

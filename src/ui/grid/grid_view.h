@@ -204,6 +204,8 @@ signals:
   // A drop on a row of another group (or no data row) was refused.
   void dropRefused();
   void focusedRowChanged(int aRow);
+  // The navigator inserted a record there and focused it.
+  void recordInserted(int aRecord);
   void focusedColumnChanged(int aColumn);
 
 protected:

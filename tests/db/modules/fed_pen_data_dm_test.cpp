@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <tuple>
 
 #include "db/modules/master_dm.h"
 #include "db/init/small_plan_library.h"
@@ -338,8 +339,6 @@ TEST_F(FedPenDataSaveTest, ThePersonsPensionAndTheWithdrawalOrdersAreSaved) {
   ASSERT_NE(Client().DBAct(), nullptr);
   Client().DBAct()->SetActiveOptionIdx(2);
   ASSERT_EQ(Client().DBAct()->ActiveOptionIdx(), 2);
-  Client().PlanHistory().AddTier(EncodeDate(2000, 1, 1), EncodeDate(2010, 12, 31), 100);
-  Client().PlanHistory().AddTier(EncodeDate(2011, 1, 1), -1, 50);
   Calcs->RetireValues().DistMgr().TaxNeutral.SetOrder(2031, {"TSavingsAct_2", "TSavingsAct_1"});
   MonitorLines.clear();
   FData->SaveClient();
@@ -350,7 +349,6 @@ TEST_F(FedPenDataSaveTest, ThePersonsPensionAndTheWithdrawalOrdersAreSaved) {
   Client().DBAct()->SaveCustomValuesToStream(values);
   EXPECT_EQ(CellText("select PM_CUSTOMPLANVALUES from PERSONINFO where PERSON_ID=10"), values.str());
   EXPECT_NE(values.str().find("ActiveOptionID=2"), std::string::npos);
-  EXPECT_EQ(Count("EMPLOYMENTHISTORYINFO", "PERSON_ID=10 and HISTORYKIND_ID=1"), 2);
 
   // Another projection reads the orders back from the gap row.
   std::unique_ptr<TRetireCalcs> other = NewCalcs();
@@ -362,6 +360,56 @@ TEST_F(FedPenDataSaveTest, ThePersonsPensionAndTheWithdrawalOrdersAreSaved) {
   MonitorLines.clear();
   FData->SaveClient();
   EXPECT_EQ(MonitorCount("PERSONINFO"), 0);
+}
+
+// The service-history rows as entered survive a save whatever the
+// projection's copy of them holds: none without breaks in service, open
+// ends (-1) with them.
+TEST_F(FedPenDataSaveTest, SavingKeepsTheServiceHistoryRowsAsEntered) {
+  FData->LoadClient();
+  TDBDataSet& bis = FData->BISDataset(csClient);
+  for (const auto& [start, end, percent] : {std::tuple{EncodeDate(2000, 1, 1), EncodeDate(2010, 12, 31), 100.0},
+                                            std::tuple{EncodeDate(2012, 1, 1), EncodeDate(2036, 3, 31), 50.0}}) {
+    bis.Append();
+    bis.Edit();
+    bis.FieldByName("STARTINGDATE").SetAsDateTime(start);
+    bis.FieldByName("ENDINGDATE").SetAsDateTime(end);
+    bis.FieldByName("PERCENTEMPLOYED").SetAsFloat(percent);
+    bis.Post();
+  }
+  const auto rows = [this](const std::string& aWhere) {
+    return Number("select count(*) from EMPLOYMENTHISTORYINFO where PERSON_ID=10 and HISTORYKIND_ID=1 and " + aWhere);
+  };
+  const std::string first = "STARTINGDATE='2000-01-01' and ENDINGDATE='2010-12-31' and PERCENTEMPLOYED=100";
+  const std::string second = "STARTINGDATE='2012-01-01' and ENDINGDATE='2036-03-31' and PERCENTEMPLOYED=50";
+  ASSERT_EQ(Client().PlanHistory().Count(), 0);  // "No Breaks in Service"
+  FData->SaveClient();
+  EXPECT_EQ(rows(first), 1);
+  EXPECT_EQ(rows(second), 1);
+
+  Client().PlanHistory().AddTier(-1, EncodeDate(2010, 12, 31), 100);
+  Client().PlanHistory().AddTier(EncodeDate(2012, 1, 1), -1, 50);
+  FData->SaveClient();
+  EXPECT_EQ(rows(first), 1);
+  EXPECT_EQ(rows(second), 1);
+  EXPECT_EQ(rows("1=1"), 2);
+  // The rows the data set shows are still the stored ones: an edit reaches the database.
+  bis.First();
+  bis.Edit();
+  bis.FieldByName("PERCENTEMPLOYED").SetAsFloat(80);
+  FData->SaveClient();
+  EXPECT_EQ(rows("PERCENTEMPLOYED=80"), 1);
+}
+
+// Without the data set open nothing else holds the rows: the projection's
+// history is written.
+TEST_F(FedPenDataSaveTest, WithTheServiceHistoryClosedThePlanHistoryIsWritten) {
+  FData->LoadClient();
+  FData->BISDataset(csClient).Close();
+  Client().PlanHistory().AddTier(EncodeDate(2000, 1, 1), EncodeDate(2010, 12, 31), 100);
+  Client().PlanHistory().AddTier(EncodeDate(2011, 1, 1), -1, 50);
+  FData->SaveClient();
+  EXPECT_EQ(Count("EMPLOYMENTHISTORYINFO", "PERSON_ID=10 and HISTORYKIND_ID=1"), 2);
 }
 
 }  // namespace

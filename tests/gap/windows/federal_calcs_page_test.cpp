@@ -26,12 +26,8 @@ protected:
     ClearDBCalcFormRegistry();
   }
   TframeFederalCalcs& Open() {
-    Page = std::make_unique<TframeFederalCalcs>(nullptr, Calcs.get(), nullptr);
-    Page->OnGetIsActivePage = [](TframeBaseAdvPension*, bool& aActive) { aActive = true; };
-    kui::DrainQueuedCalls();
-    Page->resize(800, 500);
-    Page->show();
-    Page->AfterShow();
+    Page.reset();
+    Page = OpenCalculationsPage(*Calcs);
     return *Page;
   }
   QStringList Links() const { return Page->CalcPagesGroup()->linkCaptions(); }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/register_engine_classes.h"
+#include "model/accounts/pension/register_ss_act_kind.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QToolButton>
@@ -10,7 +13,9 @@
 #include "gap/entry/frames/creating_calc_pages.h"
 #include "gap/entry/frames/other_acts_frame.h"
 #include "gap/input/pages/fed_savings_page.h"
+#include "plans/report/db_act_reporting.h"
 #include "plans/report/text_parser.h"
+#include "reports/engine/pipeline.h"
 #include "gap/scenarios/frames/quick_tool_page.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_test_pages.h"
@@ -31,6 +36,9 @@ protected:
   void SetUp() override {
     Config = &FreshGapSettings();
     Config->SetGapAnalysisHideDisabledPages(false);
+    // The report data of a print run asks the projection for its values.
+    RegisterEngineClasses();
+    RegisterSocialSecurityActKind();
     RegisterTestResultPages();
     FederalFrameClasses().Clear();
     RegisterFederalFrame(TframeTestInputPage<10>::Class());
@@ -285,6 +293,41 @@ TEST_F(GapAnalysisWindow, StartUpRegistersTheWindowAndItsPages) {
   EXPECT_EQ(window->ClassCalcDescription(),
             "Calculates needs analysis for client and spouse.  Includes public and federal pension plans, and other "
             "accounts.");
+}
+
+TEST_F(GapAnalysisWindow, ReportsAreAnsweredOnlyFromTheCalculationsPage) {
+  Open();
+  Window->EnablePrinting();
+  EXPECT_EQ(Window->ReportType(), "PENSION");
+  EXPECT_EQ(Window->DefaultReportIds(), "1175, 1178, 1182, 1327, 1362");
+  EXPECT_EQ(Window->CoverTitle(), "Gap Analysis Report");
+  std::string name = "Client Data";
+  std::vector<std::string> empty;
+  EXPECT_EQ(Window->GetEnableReport("PENSION", "Retirement Gap", name, empty), treUnassigned);  // first tab
+  ASSERT_TRUE(Tabs().setCurrentIndex(7));
+  EXPECT_EQ(Window->GetEnableReport("PENSION", "Retirement Gap", name, empty), treTrue);
+  EXPECT_EQ(Window->GetEnableReport("TSP", "Retirement Gap", name, empty), treUnassigned);
+  std::vector<std::string> none = {"None"};
+  EXPECT_EQ(Window->GetEnableReport("PENSION", "Retirement Gap", name, none), treTrue);  // nobody has a plan
+  std::vector<std::string> definedBenefit = {"DC", "DB"};
+  EXPECT_EQ(Window->GetEnableReport("PENSION", "Retirement Gap", name, definedBenefit), treFalse);
+  // Without a defined-benefit plan the plan report module is emptied and holds nothing.
+  std::vector<std::string> planReport = {"DBPlanReport"};
+  EXPECT_EQ(Window->GetEnableReport("PENSION", "Retirement Gap", name, planReport), treFalse);
+  ASSERT_NE(Window->DBReporting(), nullptr);
+  EXPECT_TRUE(Window->DBReporting()->DBActs().empty());
+  std::vector<std::string> risk = {"RiskProfile", "Gap_Overview"};
+  EXPECT_EQ(Window->GetEnableReport("PENSION", "Retirement Gap", name, risk), treFalse);
+  std::vector<std::string> overview = {"Gap_Overview"};
+  EXPECT_EQ(Window->GetEnableReport("PENSION", "Retirement Gap", name, overview), treTrue);
+  EXPECT_TRUE(Window->PreparePrint());
+  EXPECT_TRUE(Window->HasPrintConfig());
+  EXPECT_FALSE(Window->CustomHandlePrinting());
+  // The report run reads the gap, federal and plan report data.
+  report::PipelineSet pipelines;
+  Window->AddReportPipelines(pipelines);
+  for (const char* name : {"plGapClientSpouse", "plPlanContribLimits", "plFedRptClientSpouse", "plDBRptAccounts"})
+    EXPECT_NE(pipelines.Find(name), nullptr) << name;
 }
 
 }  // namespace

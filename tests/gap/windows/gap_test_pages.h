@@ -1,6 +1,7 @@
 #pragma once
 // Input and result pages standing in for the real ones in the window tests,
 // and the settings root and registries they need.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,10 @@
 #include "gap/results/db_calc_form_registry.h"
 #include "gap/results/frame/db_calc_base_frame.h"
 #include "gap/settings/pension_config.h"
+#include "gap/windows/federal_calcs_page.h"
 #include "settings/config.h"
 #include "settings/register_shared_settings.h"
+#include "ui/framework/qt_ui_dispatcher.h"
 
 namespace kivu::test {
 
@@ -130,6 +133,18 @@ inline TPensionConfig& FreshGapSettings() {
   RegisterGapSettingsClasses();
   FreeConfig();
   return *GetConfig()->Get<TPensionConfig>("PENSION_CONFIG");
+}
+
+// A Calculations page on its own, shown and past its after-show step, that
+// takes itself for the active tab.
+inline std::unique_ptr<TframeFederalCalcs> OpenCalculationsPage(TRetireCalcs& aCalcs) {
+  auto page = std::make_unique<TframeFederalCalcs>(nullptr, &aCalcs, nullptr);
+  page->OnGetIsActivePage = [](TframeBaseAdvPension*, bool& aActive) { aActive = true; };
+  kui::DrainQueuedCalls();
+  page->resize(800, 500);
+  page->show();
+  page->AfterShow();
+  return page;
 }
 
 }  // namespace kivu::test

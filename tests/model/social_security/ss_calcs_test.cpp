@@ -133,6 +133,32 @@ TEST_F(SSCalcsTest, MonthlyCoupleKeepsEveryPairOnceAndTheIndexKeepsWhatThePlainS
   }
 }
 
+// Counts the candidates generation makes.
+class TCountingCalcs : public TSocialSecurityCalcs {
+public:
+  using TSocialSecurityCalcs::TSocialSecurityCalcs;
+  int Made = 0;
+
+protected:
+  std::unique_ptr<TSSScenario> CreateScenario(TDateTime aClientDate, TDateTime aSpouseDate) override {
+    ++Made;
+    return TSocialSecurityCalcs::CreateScenario(aClientDate, aSpouseDate);
+  }
+};
+
+TEST_F(SSCalcsTest, BothFilingInTheSameMonthsKeepOnlyOneOfTheMirroredCandidates) {
+  Couple(sfAnnual);
+  TCountingCalcs calcs(&Data);
+  TSSGenScenarios& list = Generate(calcs);
+  std::set<std::pair<TDateTime, TDateTime>> pairs;
+  for (const TSSScenario* s : list)
+    pairs.insert({ActionOf(*s, csClient, ssaFile)->Date(), ActionOf(*s, csSpouse, ssaFile)->Date()});
+  // Each pair of months once: the spouse-first candidate of a pair files in
+  // the client-first one's months and is dropped.
+  EXPECT_EQ(static_cast<int>(pairs.size()), list.Count());
+  EXPECT_EQ(calcs.Made, 2 * list.Count());
+}
+
 TEST_F(SSCalcsTest, CoupleCases) {
   // Spouse without a benefit of her own: she takes a spousal benefit, never
   // before the client files.

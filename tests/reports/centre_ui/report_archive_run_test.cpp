@@ -1,9 +1,12 @@
 // A run's archive record and report log against a current-schema client database.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "db/access/db_statement.h"
 #include "db/schema/current_schema_template.h"
 #include "report_run_fixture.h"
+#include "shared/file_routines.h"
 #include "shared/zlib_streams.h"
 
 namespace kivu::test {
@@ -60,6 +63,27 @@ TEST_F(ReportArchiveRun, OneRowPerPublicationHoldingThePublishedPdf) {
   FRun.Generation().LoadReports({trooPrinter, trooArchive});
   EXPECT_EQ(Count("ReportArchive"), 1);
   EXPECT_EQ(Count("ReportLogInfo"), 1);
+}
+
+TEST_F(ReportArchiveRun, ACancelInTheFirstPassPublishesAndArchivesNothingAndLeavesNoTemporaryFile) {
+  FRun.Window.UseFileStream = true;
+  const auto pageArchives = [] {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(GetTempFolder()))
+      count += entry.path().filename().string().rfind("RPT", 0) == 0;
+    return count;
+  };
+  const int before = pageArchives();
+  FRun.Generation().OnStatus = [&](const std::string& aStatus) {
+    if (aStatus.rfind("Pass 1 of 2: ", 0) == 0) FRun.Generation().CancelPrint();
+  };
+  FRun.Generation().LoadReports({trooPreview, trooPrinter, trooArchive});
+  EXPECT_TRUE(FRun.Devices.PrintedPdfs.empty());
+  EXPECT_TRUE(FRun.Devices.Previews.empty());
+  EXPECT_EQ(Count("ReportArchive"), 0);
+  EXPECT_EQ(Count("ReportLogInfo"), 0);
+  EXPECT_FALSE(FRun.Generation().HasArchive());
+  EXPECT_EQ(pageArchives(), before);
 }
 
 }  // namespace

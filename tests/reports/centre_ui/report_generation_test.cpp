@@ -77,6 +77,50 @@ TEST(ReportGeneration, ACoverAndTwoReportsMakeOnePdfWithItsPropertiesAndAStampPe
   EXPECT_EQ(run.Generation().PrintLog().Count(), 0);
 }
 
+// The x of the first word of a line holding the text, in points, from pdftotext -bbox.
+double TextLeft(const std::string& aPdf, const std::string& aWord) {
+  const std::string box = report::test::RunCommand("pdftotext -bbox '" + aPdf + "' -");
+  const std::size_t word = box.find(">" + aWord + "<");
+  const std::size_t x = box.rfind("xMin=\"", word);
+  if (word == std::string::npos || x == std::string::npos) return -1;
+  return std::stod(box.substr(x + 6));
+}
+
+TEST(ReportGeneration, ASectionThatClearsTheParentMarginsPrintsFromThePaperEdgeTheOthersKeepTheirMargins) {
+  ReportRun run;
+  run.AddReport("1175", "Edge").ClearParentMargins = true;
+  run.AddReport("1178", "Inset");
+  run.Check({"1175", "1178"});
+  run.Generation().LoadReports({trooPreview});
+  report::test::ScratchDir dir;
+  const std::string pdf = dir.WriteFile("margins.pdf", QByteArray::fromStdString(run.Devices.Previews.at(0)));
+  EXPECT_NEAR(TextLeft(pdf, "Edge"), 0, 1);
+  EXPECT_NEAR(TextLeft(pdf, "Inset"), 36, 1);  // half an inch
+}
+
+TEST(ReportGeneration, TheOutlineNamesTheReportAndEachSectionAtItsFirstPage) {
+  ReportRun run;
+  run.AddReport("1175", "Income Summary");
+  run.AddReport("1178", "Expense Summary");
+  run.Check({"1175", "1178"});
+  run.Generation().Cover = &run.CoverRecord;
+  run.Generation().CoverChecked = true;
+  run.Generation().LoadReports({trooPreview});
+  report::test::ScratchDir dir;
+  const std::string pdf = dir.WriteFile("outline.pdf", QByteArray::fromStdString(run.Devices.Previews.at(0)));
+  const std::string xml = report::test::RunCommand("pdftohtml -xml -i -stdout -q '" + pdf + "'");
+  EXPECT_TRUE(report::test::InOrder(xml, {"<outline>", ">Report</item>", "<outline>", "page=\"1\">Cover Page</item>",
+                                          "page=\"2\">Income Summary</item>", "page=\"3\">Expense Summary</item>"}))
+      << xml;
+  EXPECT_EQ(InfoValue(report::test::PdfInfo(pdf), "Title"), "WQH Retirement Gap report for Jane Doe");
+
+  run.Setup.OutlineVisible = false;
+  run.Generation().LoadReports({trooPreview});
+  const std::string plain = dir.WriteFile("plain.pdf", QByteArray::fromStdString(run.Devices.Previews.at(1)));
+  EXPECT_EQ(report::test::RunCommand("pdftohtml -xml -i -stdout -q '" + plain + "'").find("<outline>"),
+            std::string::npos);
+}
+
 TEST(ReportGeneration, StatusTextsComeInTheirSequence) {
   ReportRun run;
   run.AddReport("1175", "Income Summary");

@@ -35,11 +35,15 @@ public:
     if (OnBeforePrint) OnBeforePrint(aSetStatus, aCancelled);
   }
   void AfterPrint(QObject*) override { ++AfterPrints; }
+  bool CustomHandlePrinting() const override { return static_cast<bool>(OnHandleCustomPrinting); }
+  void HandleCustomPrinting(QObject*, bool aPreview, bool& aCancel) override { OnHandleCustomPrinting(aPreview, aCancel); }
 
   bool UseFileStream = false;
   int BeforePrints = 0;
   int AfterPrints = 0;
   std::function<void(TPrintSetStatus, TPrintGetCancel)> OnBeforePrint;
+  // Set: the window prints by itself, through this.
+  std::function<void(bool aPreview, bool& aCancel)> OnHandleCustomPrinting;
 
 private:
   std::string FTitle;

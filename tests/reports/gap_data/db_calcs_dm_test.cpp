@@ -36,25 +36,23 @@ TEST_F(DBCalcsDMTest, ASingleClientHasOneRecordAndOwnsEveryNotation) {
 TEST_F(DBCalcsDMTest, ACoupleNumbersNotationsPerPerson) {
   AddSpouse();
   GivePlan(csClient, kDBPlanID);
-  GivePlan(csSpouse, kDCPlanID);
-  Calcs->RetireValues().MonthlyAvgs();
-  TRetireActNotations& spouseNotes = Person(csSpouse).DefaultPensionAct()->Notations();
-  spouseNotes.AddNotation(7001, "Contributions stop at retirement.");
-  spouseNotes.AddNotation(7002, "Payouts are level.");
-  TRetireActNotations& clientNotes = Client().DefaultPensionAct()->Notations();
-  clientNotes.AddNotation(7003, "Service is projected.");
-  const int clientCount = clientNotes.Count() + 1;  // and the percent-of-primary note of the plan's options
+  GivePlan(csSpouse, kDBPlanID);
+  // The print run tries the defined-benefit options, which computes the
+  // accounts and their notations afresh: count them afterwards.
   DM->PreparePrint();
+  const TRetireActNotations& clientNotes = Client().DefaultPensionAct()->Notations();
+  const TRetireActNotations& spouseNotes = Person(csSpouse).DefaultPensionAct()->Notations();
+  const int clientCount = clientNotes.Count() + 1;  // and the percent-of-primary note of the plan's options
+  const int spouseCount = spouseNotes.Count() + 1;
 
   EXPECT_EQ(DM->plGapClientSpouse.RecordCount(), 2);
-  ASSERT_EQ(DM->plNotations.RecordCount(), clientCount + 2);
+  ASSERT_EQ(DM->plNotations.RecordCount(), clientCount + spouseCount);
   EXPECT_EQ(DM->ClientNotationCount(), clientCount);
   EXPECT_EQ(Text(DM->plNotations, 0, "Number"), "1)");
   EXPECT_EQ(Text(DM->plNotations, clientCount - 1, "Number"), std::to_string(clientCount) + ")");
   EXPECT_EQ(Text(DM->plNotations, clientCount, "Number"), "1)");
   EXPECT_EQ(Field(DM->plNotations, clientCount, "CS_ID").AsInteger(), 1);
-  EXPECT_EQ(Text(DM->plNotations, clientCount, "Note"), "Contributions stop at retirement.");
-  EXPECT_EQ(Text(DM->plNotations, clientCount + 1, "Number"), "2)");
+  EXPECT_EQ(Text(DM->plNotations, clientCount + spouseCount - 1, "Number"), std::to_string(spouseCount) + ")");
   EXPECT_EQ(Text(DM->plNotations, clientCount - 1, "Note"),
             "The \"Benefit Multiplier\" is the percent of the Final Average Salary the client will receive their first "
             "year of retirement. Its value is taken from the plan document.");

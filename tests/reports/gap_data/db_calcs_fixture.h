@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/register_engine_classes.h"
 #include "engine/retire_calcs.h"
@@ -21,6 +22,10 @@
 #include "model/accounts/pension/social_security_act.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/person/retire_person/retire_person.h"
+#include "plans/container/builtin_plan_data.h"
+#include "plans/container/builtin_resources.h"
+#include "plans/factory/pension_factory.h"
+#include "plans/pension_manager.h"
 #include "plans/plan/pension_plan.h"
 #include "reports/gap_data/db_calcs_dm.h"
 #include "settings/agent_setup.h"
@@ -42,7 +47,8 @@ struct DBCalcsHousehold : ::testing::Test {
   std::unique_ptr<TRetireCalcs> Calcs;
   std::unique_ptr<TdmDBCalcs> DM;
 
-  DBCalcsHousehold() {
+  // aAdvanced: a projection of the full Gap Analysis (federal plans count as federal).
+  explicit DBCalcsHousehold(bool aAdvanced = false) {
     RegisterEngineClasses();
     RegisterSocialSecurityActKind();
     SetPensionPlanLookup([](int aPlanID, TPensionPlanType) -> std::unique_ptr<TPensionPlan> {
@@ -62,7 +68,7 @@ struct DBCalcsHousehold : ::testing::Test {
       }
       return nullptr;
     });
-    Calcs = std::make_unique<TRetireCalcs>(false, &NewRetirePerson);
+    Calcs = std::make_unique<TRetireCalcs>(aAdvanced, &NewRetirePerson);
     SetUp(Client(), "Ann", EncodeDate(1962, 6, 15), 65, 6, 90);
     Calcs->RetireValues().IncomeModels().PercentModel().SetFirstRetired(80);
     SS(csClient).SetStartMethod(sssmNone);
@@ -123,6 +129,68 @@ struct DBCalcsHousehold : ::testing::Test {
   static std::string Text(report::Pipeline& aPipe, int aRecord, const char* aField) {
     const Variant v = Field(aPipe, aRecord, aField);
     return v.IsNull() || v.IsEmpty() ? std::string("<null>") : v.AsString();
+  }
+
+  // Each client-data row under aHeader as "kind | subheader | texts", where
+  // the kind is D (data: prompt | value), 2 (prompt | two values), N
+  // (notation | group), T (tertiary header), 3 and 4 (columns), B (budget:
+  // category | item | values) or X (tax: two columns).
+  std::vector<std::string> Rows(const std::string& aHeader) {
+    std::vector<std::string> rows;
+    report::Pipeline& p = DM->plGapPersonInfo;
+    for (int i = 0; i < p.RecordCount(); ++i) {
+      if (Text(p, i, "Header") != aHeader) continue;
+      const std::string head = Text(p, i, "SubHeader") + " | ";
+      const int kind = Field(p, i, "RecType").AsInteger();
+      if (kind == gartData)
+        rows.push_back("D | " + head + Text(p, i, "Prompt") + " | " + Text(p, i, "Data"));
+      else if (kind == gartPrompt2DataClms)
+        rows.push_back("2 | " + head + Text(p, i, "Prompt") + " | " + Text(p, i, "Data1") + " | " +
+                       Text(p, i, "Data2"));
+      else if (kind == gartNotation)
+        rows.push_back("N | " + head + Text(p, i, "Notation") + " | group " +
+                       std::to_string(Field(p, i, "CS_ID").AsInteger()));
+      else if (kind == gartTertiaryHeader)
+        rows.push_back("T | " + head + Text(p, i, "TertiaryHeader"));
+      else if (kind == gart3Column)
+        rows.push_back("3 | " + head + Text(p, i, "Column1") + " | " + Text(p, i, "Column2") + " | " +
+                       Text(p, i, "Column3"));
+      else if (kind == gart4Column)
+        rows.push_back("4 | " + head + Text(p, i, "Column1") + " | " + Text(p, i, "Data1") + " | " +
+                       Text(p, i, "Data2") + " | " + Text(p, i, "Column2"));
+      else if (kind == gartBudgetItem)
+        rows.push_back("B | " + head + Text(p, i, "Column2") + " | " + Text(p, i, "Prompt") + " | " +
+                       Text(p, i, "Data1"));
+      else if (kind == gart2TaxData)
+        rows.push_back("X | " + head + Text(p, i, "Column1") + " | " + Text(p, i, "Column2"));
+      else
+        rows.push_back("? | " + head + Text(p, i, "Prompt"));
+    }
+    return rows;
+  }
+  std::vector<std::string> RowsUnder(const std::string& aHeader, const std::string& aSubHeader) {
+    std::vector<std::string> picked;
+    for (const std::string& row : Rows(aHeader))
+      if (row.find(" | " + aSubHeader + " | ") == 1) picked.push_back(row);
+    return picked;
+  }
+};
+
+// The household with the program's own seed plans in place of the two built
+// in code (the federal plans 439, 440 and 441 among them).
+struct DBCalcsSeedPlanHousehold : DBCalcsHousehold {
+  TPensionManager Manager;
+  TPensionFactory Factory;
+  explicit DBCalcsSeedPlanHousehold(bool aAdvanced = false) : DBCalcsHousehold(aAdvanced) {
+    RegisterBuiltInPlanData();
+    Manager.SetPensionSource(psRes);
+    Factory.SetPensionLoader(MakePensionLoader(Manager));
+    SetPensionPlanLookup([this](int aPlanID, TPensionPlanType) { return Factory.CreatePension(aPlanID); });
+  }
+  ~DBCalcsSeedPlanHousehold() override {
+    DM.reset();
+    Calcs.reset();
+    UnregisterBuiltInResource(kPensionDataResource);
   }
 };
 

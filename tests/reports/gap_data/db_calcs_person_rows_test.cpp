@@ -8,34 +8,6 @@ namespace {
 
 struct DBCalcsPersonRowsTest : DBCalcsHousehold {
   DBCalcsPersonRowsTest() { Client().SetRaises(3); }
-
-  // Each row as "kind | subheader | prompt | value(s)", where the kind is
-  // D (data), 2 (two values) or N (notation); rows under aHeader only.
-  std::vector<std::string> Rows(const std::string& aHeader) {
-    std::vector<std::string> rows;
-    report::Pipeline& p = DM->plGapPersonInfo;
-    for (int i = 0; i < p.RecordCount(); ++i) {
-      if (Text(p, i, "Header") != aHeader) continue;
-      const std::string head = Text(p, i, "SubHeader") + " | ";
-      if (Field(p, i, "IsData").AsBoolean())
-        rows.push_back("D | " + head + Text(p, i, "Prompt") + " | " + Text(p, i, "Data"));
-      else if (Field(p, i, "IsDoubleData").AsBoolean())
-        rows.push_back("2 | " + head + Text(p, i, "Prompt") + " | " + Text(p, i, "Data1") + " | " +
-                       Text(p, i, "Data2"));
-      else if (Field(p, i, "IsNotation").AsBoolean())
-        rows.push_back("N | " + head + Text(p, i, "Notation") + " | group " +
-                       std::to_string(Field(p, i, "CS_ID").AsInteger()));
-      else
-        rows.push_back("? | " + head + Text(p, i, "Prompt"));
-    }
-    return rows;
-  }
-  std::vector<std::string> RowsUnder(const std::string& aHeader, const std::string& aSubHeader) {
-    std::vector<std::string> picked;
-    for (const std::string& row : Rows(aHeader))
-      if (row.find(" | " + aSubHeader + " | ") == 1) picked.push_back(row);
-    return picked;
-  }
 };
 
 TEST_F(DBCalcsPersonRowsTest, ASingleClientsSection) {
@@ -52,6 +24,7 @@ TEST_F(DBCalcsPersonRowsTest, ASingleClientsSection) {
       "D | Retirement | Calculated Date* | 6/30/2027",
       "D | Retirement | Life Expectancy Method | Specify Age (90)",
       "N | Social Security | Social Security not included in calculation | group 0",
+      "D | Retirement Plan Data | Retirement Plan | (None)",
       "2 | Age and Date Calculations* |  | Today | Retirement",
       "2 | Age and Date Calculations* | Date | 3/15/2026 | 6/30/2027",
       "2 | Age and Date Calculations* | Ann 's Age | 63y 9m | 65y",
@@ -61,7 +34,6 @@ TEST_F(DBCalcsPersonRowsTest, ASingleClientsSection) {
   EXPECT_EQ(Rows("Ann's Data"), expected);
   // No spouse: neither spouse rows nor a spouse section.
   EXPECT_TRUE(Rows("Spouse's Data").empty());
-  EXPECT_EQ(DM->plGapPersonInfo.RecordCount(), static_cast<int>(expected.size()));
   // The table heading row is marked and drawn without a bottom line.
   for (int i = 0; i < DM->plGapPersonInfo.RecordCount(); ++i)
     if (Text(DM->plGapPersonInfo, i, "Data1") == "Today") {

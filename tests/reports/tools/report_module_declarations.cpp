@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "plans/report/db_act_reporting.h"
+#include "reports/engine/pipeline_catalogue.h"
+#include "reports/gap_data/db_calcs_dm.h"
 
 namespace {
 
 class ReportModuleDeclarations : public ::testing::Environment {
 public:
-  void SetUp() override { kivu::RegisterDBActReportingPipelines(); }
+  void SetUp() override {
+    kivu::RegisterDBActReportingPipelines();
+    kivu::report::RegisterPipelineDeclarations(kivu::TdmDBCalcs::Declarations());
+  }
 };
 
 [[maybe_unused]] ::testing::Environment* const kDeclarations =

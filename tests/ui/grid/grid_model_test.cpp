@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -171,9 +172,12 @@ TEST(GridModelRecordSet, EditsGoThroughTheRecordsAndTheNavigatorInsertsAndDelete
   EXPECT_EQ(records.Stored()[0][2], Variant(12.5));
 
   view.setCurrentIndex(model->index(1, 0));
+  QSignalSpy inserted(&view, &GridView::recordInserted);
   ClickNavigator(view, true);
   ASSERT_EQ(model->rowCount(), 3);
   EXPECT_EQ(view.currentIndex().row(), 1);
+  ASSERT_EQ(inserted.count(), 1);
+  EXPECT_EQ(inserted.at(0).at(0).toInt(), 1);
   EXPECT_TRUE(model->setData(model->index(1, 0), 67.0));
   records.Post();
   ASSERT_EQ(records.Stored().size(), 3u);

@@ -25,8 +25,8 @@ void TfrmCustomGUIPrompts::SaveData(TMemIniFile& aIni, const std::string& aSecti
 
 void ConfigureCustomPrompts(const TPensionPlan* aPlan, TfrmCustomGUIPrompts& aWindow, const TMemIniFile* aStored) {
   (void)aPlan;
-  (void)aWindow;
   (void)aStored;
+  aWindow.Clear();  // another plan's prompts: nothing of the last plan's values stays
 }
 
 }  // namespace kivu

@@ -30,6 +30,7 @@ public:
   void LoadData(const TMemIniFile& aIni, const std::string& aSection);
   void SaveData(TMemIniFile& aIni, const std::string& aSection) const;
   const std::vector<std::string>& Values() const { return FValues; }
+  void Clear() { FValues.clear(); }
   int PromptCount() const { return 0; }
 
   std::function<void(TfrmCustomGUIPrompts*)> OnDataChanged;

@@ -1,12 +1,8 @@
 #include "gap/input/pages/retirement_plan_page.h"
 
 #include <QComboBox>
-#include <QHeaderView>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -19,6 +15,7 @@
 #include "gap/entry/frames/act_accum_grid.h"
 #include "gap/entry/frames/custom_gui_prompts.h"
 #include "gap/entry/frames/retire_plan_menu_mgr.h"
+#include "gap/input/pages/bis_grid.h"
 #include "model/accounts/pension/db_account.h"
 #include "model/person/retire_person/retire_person.h"
 #include "plans/pension_manager.h"
@@ -33,17 +30,13 @@
 #include "shared/rtl/format.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/layout_control.h"
+#include "ui/grid/grid_view.h"
 
 namespace kivu {
 
 namespace {
 
 constexpr double kSameWithin = 0.0001;
-constexpr int kColStart = 0;
-constexpr int kColEnd = 1;
-constexpr int kColPercent = 2;
-constexpr int kColService = 3;
-const QColor kErrorColor(255, 200, 200);
 
 using kui::LayoutGroup;
 using Orientation = kui::LayoutGroup::Orientation;
@@ -108,6 +101,7 @@ TframeFedBasePension::TframeFedBasePension(QWidget* aOwner, TRetireCalcs* aRetir
   FBISTimer->setSingleShot(true);
   FBISTimer->setInterval(50);
   connect(FBISTimer, &QTimer::timeout, this, [this] { UpdateControls(); });
+  if (PenData()) FBISGrid->SetDataSet(&GetCSBISDataset());
   FillPlanList();
   EndLoad();
   FBISTag = 0;
@@ -257,48 +251,15 @@ void TframeFedBasePension::BuildLayout() {
       ->addLabel("lliFedBISNoteCaption",
                  "For federal employees only enter future breaks in service, Historic breaks in service should be "
                  "reflected in the Service Computation Date.");
-  auto* gridBox = new QWidget(this);
-  auto* gridLayout = new QVBoxLayout(gridBox);
-  gridLayout->setContentsMargins(0, 0, 0, 0);
-  FGrid = new QTableWidget(0, 4, gridBox);
-  FGrid->setObjectName(QStringLiteral("grdDBBIS"));
-  FGrid->setHorizontalHeaderLabels({"Start Date", "End Date", "Percent", "Calculated YOS"});
-  FGrid->setSortingEnabled(false);
-  FGrid->horizontalHeader()->setSectionsMovable(false);
-  connect(FGrid, &QTableWidget::cellChanged, this, [this](int aRow, int aColumn) { StoreBISCell(aRow, aColumn); });
-  connect(FGrid, &QTableWidget::currentCellChanged, this, [this](int aRow, int, int aPrevRow, int) {
-    if (aRow == aPrevRow || !FBISDataChanged) return;
-    FBISDataChanged = false;
-    async::enqueueInUiThread([this] { DoDataChanged(false); }, this);
-    ClearDataErrors();
+  FBISGrid = new TBISGrid(this, [this] { return TBISGridDates{GetDOE(), GetRetireDate(), GetBISFirstStartDate()}; });
+  connect(FBISGrid, &TBISGrid::cellEdited, this, [this] { BISDataEdited(); });
+  connect(FBISGrid, &TBISGrid::rowDeleted, this, [this] {
+    BISDataEdited();
+    UpdateBIS();
   });
-  gridLayout->addWidget(FGrid);
-  FBISTotal = new QLabel(gridBox);
-  FBISTotal->setObjectName(QStringLiteral("lblBISTotal"));
-  FBISTotal->setAlignment(Qt::AlignRight);
-  gridLayout->addWidget(FBISTotal);
-  FBISInsert = new QPushButton(QStringLiteral("+"), gridBox);
-  FBISInsert->setObjectName(QStringLiteral("btnBISInsert"));
-  connect(FBISInsert, &QPushButton::clicked, this, [this] { InsertBISRow(); });
-  FBISDelete = new QPushButton(QStringLiteral("-"), gridBox);
-  FBISDelete->setObjectName(QStringLiteral("btnBISDelete"));
-  connect(FBISDelete, &QPushButton::clicked, this, [this] {
-    const int row = FGrid->currentRow();
-    TDBDataSet& ds = GetCSBISDataset();
-    if (row < 0 || row >= ds.RecordCount()) return;
-    ds.MoveTo(row);
-    ds.Delete();
-    FBISDataChanged = true;
-    LoadBISGrid();
-    DoDataChanged(false);
-    FBISTimer->start();
-  });
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(FBISInsert);
-  buttons->addWidget(FBISDelete);
-  buttons->addStretch();
-  gridLayout->addLayout(buttons);
-  bis->addItem("liBISGrid", "", gridBox)->setCaptionVisible(false);
+  connect(FBISGrid, &TBISGrid::rowInserted, this, [this](int aRow) { BISRowInserted(aRow); });
+  connect(FBISGrid, &TBISGrid::focusedRowChanged, this, [this] { BISRowLeft(); });
+  bis->addItem("liBISGrid", "", FBISGrid)->setCaptionVisible(false);
   right->addGroup("lgFedRetireOptions", "CSRS/FERS Retirement Age Options", Orientation::Vertical);
   LayoutGroup* customPrompts = right->addGroup("lgDBCustomPrompts", "Custom Plan Prompts", Orientation::Vertical);
   right->addGroup("lgDBRetireDist", "Retirement Distributions", Orientation::Vertical)->setVisible(false);
@@ -404,7 +365,6 @@ void TframeFedBasePension::LoadData() {
     }
     LoadEditors();
   }
-  LoadBISGrid();
   EndLoad();
 }
 
@@ -522,20 +482,28 @@ void TframeFedBasePension::SaveData() {
 
 // ---- the custom-data blob ----
 
+// The blob is read and written only for a plan with prompts whose prompts
+// group shows, so prompt values of another kind of plan are never touched.
+bool TframeFedBasePension::CustomDataApplies() const {
+  const TPensionAccount* act = Account();
+  if (!act || !act->Plan() || !act->HasCustomPrompts() || !Row().Active() || Row().IsEmpty()) return false;
+  return Group(act->PlanType() == kPlanTypeDC ? "lgDCCustomPrompts" : "lgDBCustomPrompts")->isShownInLayout();
+}
+
 void TframeFedBasePension::LoadCustomData() {
-  TPensionAccount* act = Account();
-  if (!act || !act->Plan() || !Row().Active() || Row().IsEmpty()) return;
+  if (!CustomDataApplies()) return;
   ++FLoadingCustomData;
   TMemIniFile ini;
   ini.LoadFromText(Row().FieldByName("PensionCustomData").AsString());
-  FLastPlanID = act->Plan()->PlanID();
+  FLastPlanID = Account()->Plan()->PlanID();
   FfrmCustomPrompts->LoadData(ini, "CustomPromptData_" + std::to_string(FLastPlanID));
   FLoadingCustomData = std::max(0, FLoadingCustomData - 1);
 }
 
 void TframeFedBasePension::SaveCustomData() {
-  if (!FfrmCustomPrompts || !Row().Active() || Row().IsEmpty()) return;
-  if (FLastPlanID == 0 && FfrmCustomPrompts->Values().empty()) return;
+  if (!FfrmCustomPrompts || !CustomDataApplies()) return;
+  // The window holds the values of the plan it loaded last; never another plan's section.
+  if (FLastPlanID > 0 && FLastPlanID != Account()->Plan()->PlanID()) return;
   TMemIniFile ini;
   ini.LoadFromText(Row().FieldByName("PensionCustomData").AsString());
   const std::string section =
@@ -558,11 +526,19 @@ void TframeFedBasePension::PensionPlanChanged(bool aNotify) {
   TRetirePerson* p = Person();
   if (p && p->Pension() && p->PlanID() != PensionPlanID()) SaveCustomData();
   AssignCalcValues();
-  LoadCustomData();
+  ConfigCustomRetirePlanPrompts();
   if (aNotify) {
     UpdateControls();
     DoDataChanged(true);
   }
+}
+
+void TframeFedBasePension::ConfigCustomRetirePlanPrompts() {
+  TPensionAccount* act = Account();
+  ConfigureCustomPrompts(act ? act->Plan() : nullptr, *FfrmCustomPrompts, nullptr);
+  // The prompts group of the new plan's type shows before its values are read.
+  ApplyLayout(PlanPageLayout(LayoutInput()));
+  if (act && act->HasCustomPrompts()) LoadCustomData();
 }
 
 void TframeFedBasePension::BeginLayoutUpdate() {
@@ -663,6 +639,7 @@ void TframeFedBasePension::ApplyLayout(const TPlanPageLayout& r) {
 void TframeFedBasePension::UpdateControls() {
   if (Loading()) return;
   TframeBaseAdvPension::UpdateControls();
+  if (GetDOE() > 0 && GetRetireDate() > 0) FBISGrid->SetEditableDateRange(GetDOE() + 1, GetRetireDate() - 1);
   BeginLayoutUpdate();
   const TPlanPageInput in = LayoutInput();
   const TPlanPageLayout layout = PlanPageLayout(in);
@@ -807,7 +784,7 @@ void TframeFedBasePension::Activate() {
   UpdateControls();
   UpdateDOERange();
   if (Group("lgDBEditors")->isVisible() && Group("lgBreaksInSvc")->isVisible() && Item("liBISGrid")->isVisible())
-    RefreshBISDisplay();
+    FBISGrid->Repaint();
 }
 
 void TframeFedBasePension::Deactivate() {
@@ -833,149 +810,62 @@ void TframeFedBasePension::SetBreaksInService(int aValue) {
 
 void TframeFedBasePension::BISChoiceClicked() {
   if (Loading()) return;
-  RefreshBISDisplay();
+  FBISGrid->Repaint();
   DoDataChanged(false);
   UpdateBIS();
   TDBDataSet& ds = GetCSBISDataset();
   if (HasBreaksInService() && ds.Active() && ds.IsEmpty()) {
-    ds.Append();
+    ds.Append();  // the data module posts it with the person's dates
     if (ds.State() != TDataSetState::dsBrowse) ds.Post();
-    LoadBISGrid();
     UpdateBIS();
   }
 }
 
-std::vector<TBISRow> TframeFedBasePension::BISRows() const {
-  std::vector<TBISRow> rows;
-  TDBDataSet& ds = GetCSBISDataset();
-  if (!ds.Active()) return rows;
-  const int saved = ds.RecNo();
-  for (int i = 0; i < ds.RecordCount(); ++i) {
-    ds.MoveTo(i);
-    TBISRow r;
-    r.Start = DateOf(ds.FieldByName("STARTINGDATE"));
-    r.End = DateOf(ds.FieldByName("ENDINGDATE"));
-    r.Percent = FloatOf(ds.FieldByName("PERCENTEMPLOYED"));
-    rows.push_back(r);
-  }
-  if (saved >= 0 && saved < ds.RecordCount()) ds.MoveTo(saved);
-  return rows;
+std::vector<TBISRow> TframeFedBasePension::BISRows() const { return FBISGrid->Rows(); }
+
+TDateTime TframeFedBasePension::GetBISFirstStartDate() const {
+  if (EffectiveYOSMethod(LayoutInput()) == 1) return FYOSDate->Value().value_or(0) + 1;
+  return GetDOE();
 }
 
-void TframeFedBasePension::LoadBISGrid() {
-  FFillingGrid = true;
-  const std::vector<TBISRow> rows = BISRows();
-  FGrid->setRowCount(static_cast<int>(rows.size()));
-  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    const TBISRow& r = rows[size_t(i)];
-    auto cell = [this, i](int aColumn, const QString& aText) {
-      auto* item = new QTableWidgetItem(aText);
-      FGrid->setItem(i, aColumn, item);
-      return item;
-    };
-    cell(kColStart, r.Start ? QString::fromStdString(DateToStr(*r.Start)) : QString());
-    cell(kColEnd, r.End ? QString::fromStdString(DateToStr(*r.End)) : QString());
-    cell(kColPercent, r.Percent ? QString::fromStdString(FormatFloat(",0.0000%", *r.Percent)) : QString());
-    cell(kColService, QString())->setFlags(Qt::ItemIsEnabled);
-  }
-  FFillingGrid = false;
-  RefreshBISDisplay();
-}
+bool TframeFedBasePension::BISStartCellInError(int aRow) const { return FBISGrid->StartCellInError(aRow); }
 
-void TframeFedBasePension::RefreshBISDisplay() {
-  FFillingGrid = true;
-  const std::vector<TBISRow> rows = BISRows();
-  const int count = static_cast<int>(rows.size());
-  const TDateTime doe = GetDOE();
-  const TDateTime retire = GetRetireDate();
-  const TDateTime firstStart =
-      EffectiveYOSMethod(LayoutInput()) == 1 ? FYOSDate->Value().value_or(0) + 1 : doe;
-  for (int i = 0; i < count && i < FGrid->rowCount(); ++i) {
-    QTableWidgetItem* start = FGrid->item(i, kColStart);
-    QTableWidgetItem* end = FGrid->item(i, kColEnd);
-    if (!start || !end) continue;
-    if (i == 0) {
-      start->setText(firstStart > 0 ? QString::fromStdString(DateToStr(firstStart)) : QString());
-      start->setFlags(Qt::ItemIsEnabled);
-    } else {
-      start->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    }
-    if (i + 1 == count) {
-      end->setText(QStringLiteral("Retirement"));
-      end->setFlags(Qt::ItemIsEnabled);
-    } else {
-      end->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
-    }
-    start->setBackground(BISStartCellError(rows, i, doe, retire) ? QBrush(kErrorColor) : QBrush());
-    end->setBackground(BISEndCellError(rows, i, firstStart, retire) ? QBrush(kErrorColor) : QBrush());
-    if (QTableWidgetItem* service = FGrid->item(i, kColService))
-      service->setText(QString::fromStdString(BISRowServiceText(rows, i, doe, retire)));
-  }
-  FBISTotal->setText(QString::fromStdString(BISTotalServiceText(rows, doe, retire)));
-  FFillingGrid = false;
-}
-
-bool TframeFedBasePension::BISStartCellInError(int aRow) const {
-  const QTableWidgetItem* start = FGrid->item(aRow, kColStart);
-  return start && start->background().color() == kErrorColor && start->background().style() != Qt::NoBrush;
-}
-
-void TframeFedBasePension::StoreBISCell(int aRow, int aColumn) {
-  if (FFillingGrid || Loading()) return;
-  TDBDataSet& ds = GetCSBISDataset();
-  if (aRow < 0 || aRow >= ds.RecordCount()) return;
-  const std::string text = Trim(FGrid->item(aRow, aColumn)->text().toStdString());
-  ds.MoveTo(aRow);
-  if (ds.State() == TDataSetState::dsBrowse) ds.Edit();
-  if (aColumn == kColStart || aColumn == kColEnd) {
-    TDataSetField& f = ds.FieldByName(aColumn == kColStart ? "STARTINGDATE" : "ENDINGDATE");
-    TDateTime d = 0;
-    if (text.empty()) f.Clear();
-    else if (TryStrToDate(text, d)) f.SetAsDateTime(std::floor(d));
-  } else if (aColumn == kColPercent) {
-    // Never empty and never negative: a text that is no number keeps the old value.
-    std::string number = text;
-    number.erase(std::remove_if(number.begin(), number.end(), [](char c) { return c == '%' || c == ','; }),
-                 number.end());
-    double percent = 0;
-    if (TryStrToFloat(number, percent) && percent >= 0) ds.FieldByName("PERCENTEMPLOYED").SetAsFloat(percent);
-  }
-  ds.Post();
+void TframeFedBasePension::BISDataEdited() {
+  if (Loading()) return;
   FBISDataChanged = true;
-  LoadBISGrid();
+  FBISGrid->Repaint();
   async::enqueueInUiThread([this] { DoDataChanged(false); }, this);
   FBISTimer->start();
 }
 
-void TframeFedBasePension::InsertBISRow() {
-  TDBDataSet& ds = GetCSBISDataset();
-  if (!ds.Active()) return;
-  ds.Append();
-  if (ds.State() != TDataSetState::dsBrowse) ds.Post();
-  const int row = ds.RecordCount() - 1;
-  if (const std::optional<TBISDates> d = BISInsertedRowDates(BISRows(), row)) {
-    ds.MoveTo(row);
-    PenData()->SetNewBISDates(d->Start, d->End, ds);
-    if (ds.State() != TDataSetState::dsBrowse) ds.Post();
-  }
-  FBISDataChanged = true;
-  LoadBISGrid();
-  UpdateBIS();
+void TframeFedBasePension::BISRowLeft() {
+  if (Loading() || !FBISDataChanged) return;
+  FBISDataChanged = false;
   async::enqueueInUiThread([this] { DoDataChanged(false); }, this);
   ClearDataErrors();
 }
+
+// An inserted row between others gets dates a year from its neighbours.
+void TframeFedBasePension::BISRowInserted(int aRow) {
+  FBISDataChanged = true;
+  TDBDataSet& ds = GetCSBISDataset();
+  if (ds.State() != TDataSetState::dsBrowse) ds.Post();
+  if (const std::optional<TBISDates> d = BISInsertedRowDates(BISRows(), aRow)) {
+    ds.MoveTo(aRow);
+    PenData()->SetNewBISDates(d->Start, d->End, ds);
+    if (ds.State() != TDataSetState::dsBrowse) ds.Post();
+  }
+  UpdateBIS();
+  BISRowLeft();
+}
+
+void TframeFedBasePension::InsertBISRow() { FBISGrid->InsertAtFocusedRow(); }
 
 void TframeFedBasePension::UpdateBIS() {
   kui::LayoutItem* grid = Item("liBISGrid");
   const bool shown = HasBreaksInService();
   grid->setVisible(shown);
-  if (!shown) return;
-  const int count = FGrid->rowCount();
-  FGridRowsShown = BISGridRowsShown(count);
-  const int rowHeight = FGrid->verticalHeader()->defaultSectionSize();
-  const int height = FGrid->horizontalHeader()->height() + 2 + (count == 0 ? 30 : rowHeight * FGridRowsShown);
-  FGrid->setFixedHeight(height);
-  RefreshBISDisplay();
+  if (shown) FGridRowsShown = FBISGrid->SizeToRows();
 }
 
 // ---- the data check ----
@@ -1016,7 +906,7 @@ void TframeFedBasePension::ClearDataErrors() {
       case TPlanCheckTarget::SpousesDOB: control = FSpousesDOB; break;
       case TPlanCheckTarget::DB_DOE: control = FDOE; break;
       case TPlanCheckTarget::DC_DOE: control = FDCDOE; break;
-      case TPlanCheckTarget::BISGrid: control = FGrid; break;
+      case TPlanCheckTarget::BISGrid: control = FBISGrid->View(); break;
       default: break;
     }
     AddDataError(control, c.Type, c.Text);

@@ -13,11 +13,8 @@
 #include "gap/input/plan_page_values.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QMenu;
-class QPushButton;
-class QTableWidget;
 class QTimer;
 
 namespace kivu {
@@ -32,6 +29,7 @@ class SpinEdit;
 class ValueEdit;
 }  // namespace kui
 
+class TBISGrid;
 class TDBDataSet;
 class TfrmActAccumGrid;
 class TfrmCustomGUIPrompts;
@@ -62,6 +60,7 @@ public:
   void AfterShow() override;
 
   void PensionPlanChanged(bool aNotify);
+  void ConfigCustomRetirePlanPrompts();
   void LoadCustomData();
   void SaveCustomData();
   TDBDataSet& GetCSBISDataset() const;
@@ -91,16 +90,16 @@ public:
   kui::SpinEdit* dbcurDBAddCreditingYOS() const { return FAddCreditingYOS; }
   kui::SpinEdit* dbcurDBAddQualifyingYOS() const { return FAddQualifyingYOS; }
   kui::CurrencyEdit* dbcurDCActBalance() const { return FDCBalance; }
-  QTableWidget* grdDBBIS() const { return FGrid; }
-  QLabel* BISTotal() const { return FBISTotal; }
-  QPushButton* BISInsertButton() const { return FBISInsert; }
+  TBISGrid* BISGrid() const { return FBISGrid; }
   QTimer* tmrBISDataChanged() const { return FBISTimer; }
   QTimer* tmrUpdateCalcs() const { return FCalcsTimer; }
   TfrmCustomGUIPrompts* CustomPrompts() const { return FfrmCustomPrompts; }
   // The grid's rows as the rules read them.
   std::vector<TBISRow> BISRows() const;
-  // Rows inserted into the grid get the default dates (the navigator's insert).
+  // The navigator's insert: a row before the focused one, with default dates.
   void InsertBISRow();
+  // The first row's start of service.
+  TDateTime GetBISFirstStartDate() const;
   // A typed date checked against the editor's range (its validate event).
   void ValidateDOEEntry(kui::DateEdit* aEditor, std::string& aDisplay, std::string& aErrorText, bool& aError);
   int GridRowsShown() const { return FGridRowsShown; }
@@ -113,10 +112,10 @@ private:
   void BuildLayout();
   void FillPlanList();
   void LoadEditors();
-  void LoadBISGrid();
-  void StoreBISCell(int aRow, int aColumn);
   void BISChoiceClicked();
-  void RefreshBISDisplay();
+  void BISDataEdited();
+  void BISRowLeft();
+  void BISRowInserted(int aRow);
   void WriteInt(const char* aColumn, int aValue);
   void WriteFloat(const char* aColumn, std::optional<double> aValue);
   void WriteDate(const char* aColumn, std::optional<TDateTime> aValue);
@@ -129,6 +128,7 @@ private:
   void ApplyLayout(const TPlanPageLayout& aLayout);
   void UpdateDBCOLAControls();
   bool DBColumnVisible() const;
+  bool CustomDataApplies() const;
 
   TClientSpouse FCS;
   kui::LayoutControl* FLayout = nullptr;
@@ -153,10 +153,7 @@ private:
   kui::SpinEdit* FDivorcePercentYOS = nullptr;
   kui::DateEdit* FDCDOE = nullptr;
   kui::CurrencyEdit* FDCBalance = nullptr;
-  QTableWidget* FGrid = nullptr;
-  QLabel* FBISTotal = nullptr;
-  QPushButton* FBISInsert = nullptr;
-  QPushButton* FBISDelete = nullptr;
+  TBISGrid* FBISGrid = nullptr;
   QTimer* FCalcsTimer = nullptr;
   QTimer* FBISTimer = nullptr;
   QMenu* FVisiblePlans = nullptr;
@@ -168,7 +165,6 @@ private:
   bool FContribDataChanged = false;
   bool FUpdatedDBCtrls = false;
   bool FBISDataChanged = false;
-  bool FFillingGrid = false;
   int FBISTag = 0;
   int FLastPlanID = 0;
   int FGridRowsShown = 3;

@@ -2,7 +2,7 @@
 // The scenario editor of the Calculations page. This editor holds no
 // scenarios yet: it answers the host's calls with "none" and keeps the
 // result page the host shows, so the Calculations page runs its whole
-// protocol with it.
+// protocol with it. The calls printing makes are virtual.
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -28,10 +28,10 @@ public:
   const TDBCalcFormClass* ActiveCalcPage() const { return FActiveCalcPage; }
   void SetActiveCalcPage(const TDBCalcFormClass* aValue) { FActiveCalcPage = aValue; }
   // -1 for none.
-  int ActiveScenarioID() const { return FActiveScenarioID; }
-  void SetActiveScenarioID(int aValue);
-  std::string ActiveScenarioName() const { return {}; }
-  bool HasScenarios() const { return false; }
+  virtual int ActiveScenarioID() const { return FActiveScenarioID; }
+  virtual void SetActiveScenarioID(int aValue);
+  virtual std::string ActiveScenarioName() const { return {}; }
+  virtual bool HasScenarios() const { return false; }
   bool DataHasChanged() const { return false; }
   int RequiredWidth() const { return 0; }
   kui::HintController* HSC() const { return FHSC; }
@@ -49,10 +49,10 @@ public:
   const TRetireSavingsSolutionSet& ActiveAnalysisControls() const { return FActiveControls; }
   void UpdateRetirePayoutMethods() {}
   // The scenario names with their IDs.
-  std::vector<std::pair<std::string, int>> GetScenarios() const { return {}; }
-  void PreparePrint() {}
-  void BeforeSave() {}
-  void AfterSave() {}
+  virtual std::vector<std::pair<std::string, int>> GetScenarios() const { return {}; }
+  virtual void PreparePrint() {}
+  virtual void BeforeSave() {}
+  virtual void AfterSave() {}
   int Activations() const { return FActivations; }
 
   std::function<void(TfrmGapScenarios*, bool aDataChanged)> OnScenarioChanged;

@@ -263,6 +263,7 @@ void TKnownIncomeAct::Calculate() {
   if (!owner && OwnerEvent()) {
     // A joint income has no single owner whose events could place it.
     FStartDate = FEndDate = 0;
+    FStartsBeforeRetire = false;
     SetDistStartDate(0);
     SetCalcedRetireDate(0);
     Errors().Add(rmtError, rmoInRetire, STR_KI_JOINT_OWNER_EVENT, Name());
@@ -331,6 +332,7 @@ void TKnownIncomeAct::Calculate() {
   // An income that begins before anyone retires starts at the first
   // retirement; what it paid before may be saved for the first payment.
   const TDateTime firstRetire = mgr->FirstRetireDate();
+  FStartsBeforeRetire = firstRetire > FStartDate;
   if (firstRetire > FStartDate && !FInPreRetireStep) {
     FInPreRetireStep = true;
     try {
@@ -416,6 +418,21 @@ TDateTime TKnownIncomeAct::ReduceDate() {
   return FReduceDate;
 }
 
+TDateTime TKnownIncomeAct::StartingDate() {
+  Recalc();
+  return FStartDate;
+}
+
+TDateTime TKnownIncomeAct::EndingDate() {
+  Recalc();
+  return FEndDate;
+}
+
+bool TKnownIncomeAct::StartsBeforeRetirement() {
+  Recalc();
+  return FStartsBeforeRetire;
+}
+
 Currency TKnownIncomeAct::RetirePayValue() {
   Recalc();
   return FRetirePayValue;
@@ -468,6 +485,7 @@ void TKnownIncomeAct::AssignTo(TPersistent& aDest) const {
   dest->FTaxCostBasis = FTaxCostBasis;
   dest->FTaxCostFraction = FTaxCostFraction;
   dest->FStartDate = FStartDate;
+  dest->FStartsBeforeRetire = FStartsBeforeRetire;
   dest->FEndDate = FEndDate;
   dest->FFirstPaymentDate = FFirstPaymentDate;
   dest->FRetirePayValue = FRetirePayValue;

@@ -118,6 +118,12 @@ public:
   // What the calculation saved for the first payment.
   Currency SavedPreRetireAmount();
   TDateTime ReduceDate();
+  // The first and the last payment date.
+  TDateTime StartingDate();
+  TDateTime EndingDate();
+  // Whether the income begins before the first retirement (its payments
+  // then start at the first retirement).
+  bool StartsBeforeRetirement();
   Currency RetirePayValue();
   // Months (1..12) in which payments fall, from the start month on.
   std::vector<int> PaymentMonths();
@@ -158,6 +164,7 @@ private:
 
   // Computed by Calculate.
   TDateTime FStartDate = 0;
+  bool FStartsBeforeRetire = false;
   TDateTime FEndDate = 0;
   TDateTime FFirstPaymentDate = 0;
   Currency FRetirePayValue;

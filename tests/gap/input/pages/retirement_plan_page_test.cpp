@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QTableWidget>
 #include <QTimer>
 
 #include "db/access/db_dataset.h"
@@ -17,6 +16,7 @@
 #include "db/schema/current_schema_template.h"
 #include "engine/retire_calcs.h"
 #include "gap/entry/frames/custom_gui_prompts.h"
+#include "gap/input/pages/bis_grid.h"
 #include "gap/register_gap_settings.h"
 #include "gap/settings/pension_config.h"
 #include "model/accounts/pension/db_account.h"
@@ -28,20 +28,30 @@
 #include "plans/container/builtin_resources.h"
 #include "plans/pension_plan_data.h"
 #include "plans/plan/pension_plan.h"
+#include "script/libs/program_script_libraries.h"
 #include "settings/config.h"
 #include "settings/register_shared_settings.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/layout_control.h"
 #include "ui/framework/qt_ui_dispatcher.h"
+#include "ui/grid/grid_model.h"
+#include "ui/grid/grid_view.h"
 
 namespace kivu::test {
 namespace {
 
 TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+constexpr int kStart = TBISGrid::kColStart;
+constexpr int kEnd = TBISGrid::kColEnd;
+constexpr int kService = TBISGrid::kColService;
+const std::string kPlanWarning =
+    "Benefits are estimated for members of the current tier; the retirement system's own benefit statement governs.";
 
 class RetirementPlanPageTest : public CurrentSchemaFixture {
 protected:
+  // The plans' start-up scripts run against the program's script libraries.
+  static void SetUpTestSuite() { RegisterProgramScriptLibraries(); }
   void SetUp() override {
     // Other suites of this binary register a small plan library; start from
     // the built-in one with no plan reader or plan data left from them.
@@ -118,9 +128,8 @@ protected:
     emit list->activated(index);
   }
   bool Shown(const char* aName) const { return Page->lctrlRetirePrompts()->findElement(aName)->isVisible(); }
-  std::string Text(int aRow, int aColumn) const {
-    return Page->grdDBBIS()->item(aRow, aColumn)->text().toStdString();
-  }
+  std::string Text(int aRow, int aColumn) const { return Page->BISGrid()->CellText(aRow, aColumn).toStdString(); }
+  int GridRows() const { return Page->BISGrid()->RowCount(); }
   bool HasMessage(const std::string& aPart) const {
     for (int i = 0; i < Page->ErrorMsgs().Count(); ++i)
       if (Page->ErrorMsgs().Items(i)->Description().find(aPart) != std::string::npos) return true;
@@ -155,7 +164,9 @@ TEST_F(RetirementPlanPageTest, TheDefaultPlanShowsItsDefinedBenefitEditors) {
   EXPECT_FALSE(Shown("liDBAddFunds"));
   EXPECT_TRUE(Shown("lgDBCustomCOLA"));
   EXPECT_TRUE(Shown("liDBSpousesDOB"));
-  EXPECT_FALSE(Shown("lgPlanWarning"));
+  // The warning that the plan's start-up script sets.
+  EXPECT_TRUE(Shown("lgPlanWarning"));
+  EXPECT_EQ(Page->Item("lliPlanWarningNote")->caption().toStdString(), kPlanWarning);
   EXPECT_EQ(Page->Item("lrbBISOnePlan")->caption(), "Breaks in Service within the Same Retirement Plan");
   EXPECT_EQ(Person().DOE(), D(2000, 1, 1));
 }
@@ -201,20 +212,21 @@ TEST_F(RetirementPlanPageTest, DateOfEmploymentIsLimitedByTheBirthDate) {
 }
 
 TEST_F(RetirementPlanPageTest, SwitchingPlansMovesTheBreaksAndKeepsEachPlansPromptValues) {
-  Store("PENSIONCUSTOMDATA='[CustomPromptData_156]\nDROPMonths=12\n'");
+  Store("PENSIONPLAN_ID=900, PENSIONCUSTOMDATA='[CustomPromptData_900]\nDROPMonths=12\n'");
   ASSERT_EQ(Page->CustomPrompts()->Values(), std::vector<std::string>{"DROPMonths=12"});
   ChoosePlan(901);
   ASSERT_NE(Person().DCAct(), nullptr);
   EXPECT_FALSE(Shown("lgDBEditors"));
   EXPECT_TRUE(Shown("lgDCEditors"));
+  EXPECT_FALSE(Shown("lgPlanWarning"));
   EXPECT_TRUE(Shown("lgBreaksInSvc"));
   EXPECT_EQ(Page->Group("lgBreaksInSvc")->parentGroup(), Page->Group("lgDCLeft"));
   EXPECT_EQ(Page->Item("lrbBISOnePlan")->caption(), "Breaks in Service");
   EXPECT_TRUE(Page->CustomPrompts()->Values().empty());
   Page->SaveData();
-  EXPECT_NE(Column("PensionCustomData").AsString().find("[CustomPromptData_156]"), std::string::npos);
+  EXPECT_NE(Column("PensionCustomData").AsString().find("[CustomPromptData_900]"), std::string::npos);
 
-  ChoosePlan(156);
+  ChoosePlan(900);
   EXPECT_TRUE(Shown("lgDBEditors"));
   EXPECT_EQ(Page->Group("lgBreaksInSvc")->parentGroup(), Page->Group("lgDBRightEditors"));
   EXPECT_EQ(Page->Item("lrbBISOnePlan")->caption(), "Breaks in Service within the Same Retirement Plan");
@@ -235,18 +247,18 @@ TEST_F(RetirementPlanPageTest, OneBreaksRowShowsTheWholeServiceScaledByThePercen
   AddBreak("'2000-01-01'", "'2025-12-31'", 100);
   Store("SERVICEBREAKS_ID=1");
   ASSERT_TRUE(Page->HasBreaksInService());
-  ASSERT_EQ(Page->grdDBBIS()->rowCount(), 1);
+  ASSERT_EQ(GridRows(), 1);
   ASSERT_EQ(Person().RetireDate(), D(2026, 12, 31));
-  EXPECT_EQ(Text(0, 3), "27y 0m 0d");
-  EXPECT_EQ(Text(0, 1), "Retirement");
-  EXPECT_EQ(Page->BISTotal()->text(), "27y 0m 0d");
+  EXPECT_EQ(Text(0, kService), "27y 0m 0d");
+  EXPECT_EQ(Text(0, kEnd), "Retirement");
+  EXPECT_EQ(Page->BISGrid()->TotalText(), "27y 0m 0d");
   EXPECT_EQ(Page->GridRowsShown(), 3);
   Exec("update EMPLOYMENTHISTORYINFO set PERCENTEMPLOYED=50");
   Store("SERVICEBREAKS_ID=1");
-  EXPECT_EQ(Text(0, 3), "13y 6m 0d");
+  EXPECT_EQ(Text(0, kService), "13y 6m 0d");
   Exec("update EMPLOYMENTHISTORYINFO set PERCENTEMPLOYED=120");
   Store("SERVICEBREAKS_ID=1");
-  EXPECT_EQ(Text(0, 3), "27y 0m 0d");
+  EXPECT_EQ(Text(0, kService), "27y 0m 0d");
   ASSERT_EQ(Person().PlanHistory().Count(), 1);
   EXPECT_EQ(Person().PlanHistory().GetTier(0).StartDate(), -1);
   EXPECT_EQ(Person().PlanHistory().GetTier(0).EndDate(), -1);
@@ -257,8 +269,8 @@ TEST_F(RetirementPlanPageTest, BadRowsShowNAAndTheErrorStyleAndTheCheckNamesThem
   AddBreak("'2004-12-31'", "'2003-01-01'", 100);
   AddBreak("'2009-01-01'", "'2025-12-31'", 100);
   Store("SERVICEBREAKS_ID=1");
-  ASSERT_EQ(Page->grdDBBIS()->rowCount(), 3);
-  EXPECT_EQ(Text(1, 3), "N/A");
+  ASSERT_EQ(GridRows(), 3);
+  EXPECT_EQ(Text(1, kService), "N/A");
   EXPECT_TRUE(Page->BISStartCellInError(1));
   EXPECT_FALSE(Page->BISStartCellInError(2));
   EXPECT_TRUE(HasMessage("Row #2: The Start Date (" + DateToStr(D(2004, 12, 31)) +
@@ -278,12 +290,12 @@ TEST_F(RetirementPlanPageTest, GridSizeFollowsTheRowsAndChoosingBreaksAddsTheFir
   EXPECT_TRUE(Page->HasBreaksInService());
   EXPECT_TRUE(Shown("liBISGrid"));
   EXPECT_EQ(Data->BISDataset(csClient).RecordCount(), 1);
-  EXPECT_EQ(Page->grdDBBIS()->rowCount(), 1);
+  EXPECT_EQ(GridRows(), 1);
   EXPECT_EQ(Page->GridRowsShown(), 3);
   Page->InsertBISRow();
-  ASSERT_EQ(Page->grdDBBIS()->rowCount(), 2);
+  ASSERT_EQ(GridRows(), 2);
   // The inserted row starts a year after the previous row's end.
-  EXPECT_EQ(Text(1, 0), DateToStr(IncMonth(D(2026, 12, 31), 12)));
+  EXPECT_EQ(Text(1, kStart), DateToStr(IncMonth(D(2026, 12, 31), 12)));
 }
 
 TEST_F(RetirementPlanPageTest, TwelveRowsSizeTheGridForTen) {
@@ -292,7 +304,7 @@ TEST_F(RetirementPlanPageTest, TwelveRowsSizeTheGridForTen) {
     AddBreak("'" + year + "-01-01'", "'" + year + "-06-30'", 100);
   }
   Store("SERVICEBREAKS_ID=1");
-  EXPECT_EQ(Page->grdDBBIS()->rowCount(), 12);
+  EXPECT_EQ(GridRows(), 12);
   EXPECT_EQ(Page->GridRowsShown(), 10);
 }
 
@@ -330,12 +342,99 @@ TEST_F(RetirementPlanPageTest, BadStoredValuesLeaveTheWindowUsable) {
   AddBreak("'2000-01-01'", "'1890-01-01'", -20);
   AddBreak("'2010-01-01'", "'2025-12-31'", 100);
   ASSERT_NO_THROW(Store("PENSIONPLAN_ID=156, SERVICEBREAKS_ID=1"));
-  EXPECT_EQ(Page->grdDBBIS()->rowCount(), 2);
-  EXPECT_EQ(Text(0, 3), "N/A");
+  EXPECT_EQ(GridRows(), 2);
+  EXPECT_EQ(Text(0, kService), "N/A");
   EXPECT_TRUE(HasMessage("Row #1: The End Date"));
   EXPECT_DOUBLE_EQ(Person().PlanHistory().GetTier(0).Percent(), 0);
   ChoosePlan(440);
   EXPECT_TRUE(Shown("lgDBEditors"));
+}
+
+// The navigator inserts before the focused row; the new row takes its
+// dates a year from its neighbours, and the order survives opening again.
+TEST_F(RetirementPlanPageTest, InsertingPutsTheRowAtTheFocusedRowWithDefaultDates) {
+  AddBreak("'2000-01-01'", "'2004-12-31'", 100);
+  AddBreak("'2012-01-01'", "'2025-12-31'", 50);
+  Store("SERVICEBREAKS_ID=1");
+  ASSERT_EQ(GridRows(), 2);
+  Page->BISGrid()->FocusRow(1);
+  Page->InsertBISRow();
+  ASSERT_EQ(GridRows(), 3);
+  EXPECT_EQ(Text(1, kStart), DateToStr(D(2005, 12, 31)));
+  EXPECT_EQ(Text(1, kEnd), DateToStr(D(2011, 1, 1)));
+  EXPECT_EQ(Text(2, kStart), DateToStr(D(2012, 1, 1)));
+  EXPECT_EQ(Text(2, kEnd), "Retirement");
+  EXPECT_FALSE(Page->BISStartCellInError(1));
+  Page->SaveData();
+  Data->SaveClient();
+  Store("SERVICEBREAKS_ID=1");
+  ASSERT_EQ(GridRows(), 3);
+  EXPECT_EQ(Text(1, kStart), DateToStr(D(2005, 12, 31)));
+  EXPECT_EQ(Text(2, kStart), DateToStr(D(2012, 1, 1)));
+  EXPECT_EQ(Text(2, 3), FormatFloat(",0.0000%;(,0.0000%)", 50.0));
+}
+
+// Choosing "No Breaks in Service" and saving keeps the periods, so choosing
+// breaks again brings them back.
+TEST_F(RetirementPlanPageTest, NoBreaksKeepsThePeriodsThroughASave) {
+  AddBreak("'2000-01-01'", "'2004-12-31'", 100);
+  AddBreak("'2009-01-01'", "'2025-12-31'", 60);
+  Store("SERVICEBREAKS_ID=1");
+  Page->Item("lrbBISNone")->setChecked(true);
+  ASSERT_FALSE(Page->HasBreaksInService());
+  Page->AssignCalcValues();
+  EXPECT_EQ(Person().PlanHistory().Count(), 0);
+  Page->SaveData();
+  Data->SaveClient();
+  Close();
+  Open();
+  EXPECT_FALSE(Page->HasBreaksInService());
+  Page->Item("lrbBISOnePlan")->setChecked(true);
+  ASSERT_EQ(GridRows(), 2);
+  EXPECT_EQ(Text(1, kStart), DateToStr(D(2009, 1, 1)));
+  ASSERT_EQ(Person().PlanHistory().Count(), 2);
+  EXPECT_DOUBLE_EQ(Person().PlanHistory().GetTier(1).Percent(), 60);
+}
+
+// Stored prompt values are read only for a plan with prompts whose prompts
+// group shows; a plan without prompts leaves the blob as it was.
+TEST_F(RetirementPlanPageTest, PromptValuesLoadOnlyWhereThePromptsShow) {
+  const std::string blob = "[CustomPromptData_156]\nDROPMonths=12\n";
+  Store("PENSIONCUSTOMDATA='" + blob + "'");
+  EXPECT_TRUE(Page->CustomPrompts()->Values().empty());
+  Page->SaveData();
+  EXPECT_EQ(Column("PensionCustomData").AsString(), blob);
+
+  Store("PENSIONPLAN_ID=900, PENSIONCUSTOMDATA='[CustomPromptData_900]\nDROPMonths=12\n'");
+  ASSERT_FALSE(Page->CustomPrompts()->Values().empty());
+  Page->CustomPrompts()->Clear();
+  Page->Group("lgDBEditors")->setVisible(false);
+  Page->LoadCustomData();
+  EXPECT_TRUE(Page->CustomPrompts()->Values().empty());
+  Page->Group("lgDBEditors")->setVisible(true);
+  Page->LoadCustomData();
+  EXPECT_EQ(Page->CustomPrompts()->Values(), std::vector<std::string>{"DROPMonths=12"});
+}
+
+// A value typed into the grid is posted through the data set at once; an
+// emptied percent keeps the stored one.
+TEST_F(RetirementPlanPageTest, ATypedPercentIsPostedAndRescalesTheService) {
+  AddBreak("'2000-01-01'", "'2025-12-31'", 100);
+  Store("SERVICEBREAKS_ID=1");
+  QAbstractItemModel* model = Page->BISGrid()->View()->model();
+  const QModelIndex percent = model->index(0, TBISGrid::kColPercent);
+  // The only row's start is the start of service and its end the retirement: neither is typed.
+  EXPECT_FALSE(model->flags(model->index(0, kStart)) & Qt::ItemIsEditable);
+  EXPECT_FALSE(model->flags(model->index(0, kEnd)) & Qt::ItemIsEditable);
+  EXPECT_TRUE(model->flags(percent) & Qt::ItemIsEditable);
+  ASSERT_TRUE(model->setData(percent, QVariant::fromValue(Variant(50.0)), kui::GridModel::ValueRole));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Data->BISDataset(csClient).State(), dsBrowse);
+  EXPECT_EQ(Text(0, kService), "13y 6m 0d");
+  EXPECT_EQ(Changes, 1);
+  EXPECT_DOUBLE_EQ(Person().PlanHistory().GetTier(0).Percent(), 50);
+  ASSERT_TRUE(model->setData(percent, QVariant::fromValue(Variant::Null()), kui::GridModel::ValueRole));
+  EXPECT_DOUBLE_EQ(Data->BISDataset(csClient).FieldByName("PERCENTEMPLOYED").AsFloat(), 50);
 }
 
 }  // namespace

@@ -63,15 +63,25 @@ std::vector<TRow> RunAll(TSocialSecurityData& aData, async::ThreadPool* aPool) {
 
 TEST(SSCalcsPool, PoolsGiveTheListOfOneThread) {
   ScopedFixedClock clock(D(2026, 12, 16));
-  TSocialSecurityData data;
-  PrepareCouple(data);
-  const std::vector<TRow> alone = RunAll(data, nullptr);
-  ASSERT_GT(alone.size(), 250u);
-  for (unsigned threads : {1u, 2u, 4u}) {
-    async::ThreadPool pool(threads);
-    const std::vector<TRow> pooled = RunAll(data, &pool);
-    ASSERT_EQ(pooled.size(), alone.size()) << threads;
-    for (std::size_t i = 0; i < alone.size(); ++i) ASSERT_EQ(pooled[i], alone[i]) << threads << " threads, row " << i;
+  // Working with a present-value comparison (every month built), and retired
+  // without one (the totals only, the months built when read).
+  for (bool totalsOnly : {false, true}) {
+    TSocialSecurityData data;
+    PrepareCouple(data);
+    if (totalsOnly) {
+      data.FCalcAnalysis = sscaNone;
+      data.Client().FIncome.FIncome = Currency();
+      data.CalcPersons();
+    }
+    const std::vector<TRow> alone = RunAll(data, nullptr);
+    ASSERT_GT(alone.size(), 250u);
+    for (unsigned threads : {1u, 2u, 4u}) {
+      async::ThreadPool pool(threads);
+      const std::vector<TRow> pooled = RunAll(data, &pool);
+      ASSERT_EQ(pooled.size(), alone.size()) << threads;
+      for (std::size_t i = 0; i < alone.size(); ++i)
+        ASSERT_EQ(pooled[i], alone[i]) << totalsOnly << ", " << threads << " threads, row " << i;
+    }
   }
 }
 

@@ -1,0 +1,99 @@
+#include "model/social_security/ss_month_payment.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "model/social_security/ss_benefit_formula.h"
+#include "model/social_security/ss_scenario.h"
+#include "shared/money_routines.h"
+
+namespace kivu {
+
+namespace {
+
+constexpr TSSActionTypeSet kOwnBenefit{ssaFile, ssaCurrBenefits};
+
+// The own benefit entered this month: the recalculated one when there is
+// one, else the filed or current benefit.
+double OwnBenefitEntered(const TSSScenarioIncomeTypes& aEntries) {
+  if (aEntries.HasIncomeType(ssaEaringIncomePIAAdj)) return aEntries.IncomeByType({ssaEaringIncomePIAAdj});
+  return aEntries.IncomeByType(kOwnBenefit);
+}
+
+}  // namespace
+
+double TSSGrowthCache::Grown(const TSSAction& aAction, int aExponent, double aCOLA) {
+  for (TGrowth& g : FItems) {
+    if (g.Action != &aAction) continue;
+    if (g.Income == aAction.Income() && g.Exponent == aExponent) return g.Grown;
+    if (g.Income == aAction.Income() && g.Exponent + 1 == aExponent && aExponent >= 1)
+      g.Grown = COLAIncome(1, aCOLA, g.Grown);
+    else
+      g.Grown = COLAIncome(aExponent, aCOLA, aAction.Income());
+    g.Income = aAction.Income();
+    g.Exponent = aExponent;
+    return g.Grown;
+  }
+  FItems.push_back({&aAction, aAction.Income(), aExponent, COLAIncome(aExponent, aCOLA, aAction.Income())});
+  return FItems.back().Grown;
+}
+
+void TSSGrowthTable::Begin(double aCOLA) {
+  constexpr std::size_t kMostTables = 4096;
+  if (aCOLA != FCOLA || FTables.size() > kMostTables) {
+    FTables.clear();
+    FCOLA = aCOLA;
+  }
+}
+
+std::vector<TSSGrowthTable::TYear>& TSSGrowthTable::Table(double aIncome) {
+  return FTables[std::bit_cast<std::uint64_t>(aIncome)];
+}
+
+const TSSGrowthTable::TYear& TSSGrowthTable::Year(std::vector<TYear>& aTable, double aIncome, int aExponent,
+                                                  double aCOLA) {
+  const std::size_t wanted = static_cast<std::size_t>(std::max(0, aExponent));
+  if (aTable.size() <= wanted) {
+    TSSAction sole(ssaFile, 0, aIncome, 0);
+    TSSScenarioIncomeTypes entries;
+    std::vector<double> paid;
+    while (aTable.size() <= wanted) {
+      const double grown = aTable.empty() ? aIncome : COLAIncome(1, aCOLA, aTable.back().Grown);
+      entries.Clear();
+      entries.AddIncome(false, &sole, grown);
+      SSSplitMonthPayment(entries, false, paid);
+      aTable.push_back({grown, 0.0 + paid[0]});
+    }
+  }
+  return aTable[wanted];
+}
+
+void SSAddMonthEntry(TSSScenarioIncomeTypes& aEntries, const TSSAction* aPrev, TSSAction& aAction, double aGrown) {
+  if ((aPrev && aPrev->ActionType() == ssaRestrictedApplication) || aAction.ActionType() == ssaSurvivor)
+    aEntries.Clear();
+  aEntries.AddIncome(aAction.SubjectToGPO(), &aAction, aGrown);
+}
+
+void SSSplitMonthPayment(const TSSScenarioIncomeTypes& aEntries, bool aPastEnd, std::vector<double>& aPaid) {
+  const double own = OwnBenefitEntered(aEntries);
+  aPaid.assign(static_cast<std::size_t>(aEntries.Count()), 0.0);
+  double total = 0;
+  for (int k = 0; k < aEntries.Count(); ++k) {
+    const TSSScenarioIncomeType& e = aEntries.Items(k);
+    double p = e.FIncome;
+    if (e.FAction->ActionType() == ssaSpousal) p = std::max(0.0, e.FIncome - own);
+    if (aPastEnd) p = 0;
+    aPaid[static_cast<std::size_t>(k)] = p;
+    total += p;
+  }
+  // The benefits of a month are paid together, the total rounded down to the
+  // whole dollar; the cents come off the last benefits of the month.
+  double cut = RoundToDecimals(total - SSFloorToDollar(total), 4);
+  for (std::size_t k = aPaid.size(); k-- > 0 && cut > 0;) {
+    const double off = std::min(cut, aPaid[k]);
+    aPaid[k] = RoundToDecimals(aPaid[k] - off, 4);
+    cut = RoundToDecimals(cut - off, 4);
+  }
+}
+
+}  // namespace kivu

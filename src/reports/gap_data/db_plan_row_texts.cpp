@@ -1,0 +1,51 @@
+#include "reports/gap_data/db_plan_row_texts.h"
+
+#include <iterator>
+#include <numeric>
+
+#include "shared/amount_texts.h"
+#include "shared/rtl/format.h"
+
+namespace kivu {
+
+std::string MoneyText(Currency aValue) { return Format("%.0m", {aValue}); }
+
+std::string EstimatedBalanceCaption(const std::string& aName) {
+  const std::string word = "Account";
+  const std::size_t at = aName.find(word);
+  const bool endsWithAccount = at != std::string::npos && at + word.size() == aName.size();
+  return Format("Estimated %s Balance at Retirement", {endsWithAccount ? aName : aName + " Account"});
+}
+
+std::string DivorceReductionText(std::uint8_t aMethod, double aPercent, Currency aMonthly, double aYears) {
+  switch (aMethod) {
+    case 1:
+      return Format("%s of the Benefit", {TrimmedPercent(aPercent, 4)});
+    case 2:
+      return Format("%.0m per Month", {aMonthly});
+    case 3:
+      return TrimmedPercent(aPercent, 4) + " of the Crediting for " + TrimmedValue(aYears, 2) + " Years of Service";
+    default:
+      return "No Reduction";
+  }
+}
+
+std::string InheritedSharesText(const std::vector<int>& aShares) {
+  const double sum = std::accumulate(aShares.begin(), aShares.end(), 0.0);
+  std::string text;
+  for (int share : aShares) {
+    if (!text.empty()) text += "; ";
+    text += TrimmedPercent(share / sum * 100, 1);
+  }
+  return text;
+}
+
+std::string PayoutMethodText(int aMethod) {
+  static const char* const kTexts[] = {"Annuitize",      "Retain Principal",          "Use Funds as Needed",
+                                       "Amortize, No Inflation", "Amortize with Inflation", "Percent of Account",
+                                       "RMD Only",       "TSP Annuity",               "Dollar Value, No Inflation",
+                                       "Dollar Value with Inflation", "Market Responsive", "At Retirement"};
+  return aMethod >= 0 && aMethod < static_cast<int>(std::size(kTexts)) ? kTexts[aMethod] : std::string();
+}
+
+}  // namespace kivu
