@@ -319,8 +319,9 @@ std::uint64_t TBackupArchiveReader::ReadEntry(std::size_t aIndex, const std::str
       const zip_int64_t got = zip_fread(f, buffer.data(), buffer.size());
       if (got < 0) {
         const int code = zip_error_code_zip(zip_file_get_error(f));
-        // A wrong traditional password can pass its one-byte check and
-        // then show as a CRC error: try the next form of the password.
+        // A wrong traditional password passes its one-byte check once in
+        // 256 and then shows as damaged compressed data or a CRC error: try
+        // the next form of the password.
         // WinZip AES entries of the AE-2 kind carry no CRC (their data is
         // authenticated instead, and every restored file is verified
         // afterwards); this libzip still compares the CRC at the end.
@@ -329,7 +330,11 @@ std::uint64_t TBackupArchiveReader::ReadEntry(std::size_t aIndex, const std::str
                                    (st.encryption_method == ZIP_EM_AES_128 ||
                                     st.encryption_method == ZIP_EM_AES_192 || st.encryption_method == ZIP_EM_AES_256);
         if (aesWithoutCrc) break;
-        if (code == ZIP_ER_CRC && !lastForm) {
+        const bool traditional =
+            (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method == ZIP_EM_TRAD_PKWARE;
+        const bool wrongKeyShape =
+            code == ZIP_ER_CRC || (traditional && (code == ZIP_ER_ZLIB || code == ZIP_ER_COMPRESSED_DATA));
+        if (wrongKeyShape && !lastForm) {
           lastError = ZIP_ER_WRONGPASSWD;
           lastText = "Wrong password provided";
           retry = true;

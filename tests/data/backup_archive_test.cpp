@@ -3,8 +3,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
 
 #include <sys/stat.h>
+#include <zip.h>
 
 #include "backup_fixture.h"
 #include "data/backup_archive.h"
@@ -58,6 +62,45 @@ TEST(BackupArchive, RoundTripKeepsEntryCountsAndCommentAndRefusesAWrongPassword)
       EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/nothing"));
     }
   }
+}
+
+// Writes one entry with the traditional method and tells whether another
+// password passes the method's one-byte check on it.
+bool TraditionalArchiveLetsIn(const std::string& aArchive, const std::string& aData, const std::string& aPassword,
+                              const std::string& aOtherPassword) {
+  int error = 0;
+  zip_t* out = zip_open(aArchive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!out) throw std::runtime_error("zip_open failed");
+  zip_source_t* source = zip_source_buffer(out, aData.data(), aData.size(), 0);
+  const zip_int64_t index = zip_file_add(out, "KIVUClientData.fbk", source, ZIP_FL_OVERWRITE);
+  if (index < 0 || zip_file_set_encryption(out, index, ZIP_EM_TRAD_PKWARE, aPassword.c_str()) != 0 ||
+      zip_close(out) != 0)
+    throw std::runtime_error("writing the traditional archive failed");
+  zip_t* in = zip_open(aArchive.c_str(), ZIP_RDONLY, &error);
+  if (!in) throw std::runtime_error("zip_open failed");
+  zip_file_t* file = zip_fopen_index_encrypted(in, 0, 0, aOtherPassword.c_str());
+  if (file) zip_fclose(file);
+  zip_discard(in);
+  return file != nullptr;
+}
+
+TEST(BackupArchive, ATraditionalPasswordInItsWindowsFormRestoresWhenTheTypedFormPassesTheCheck) {
+  // "pässword" typed (UTF-8) for an archive made on Windows with its
+  // Windows-1252 bytes: once in 256 archives the typed form passes the
+  // traditional method's check byte and then reads as damaged data.
+  TTempFolder folder;
+  std::string data;
+  for (int i = 0; i < 4000; ++i) data += "row " + std::to_string(i * 7919 % 1000) + "\n";
+  const std::string archive = folder.Path() + "/trad.zip";
+  bool found = false;
+  for (int attempt = 0; attempt < 5000 && !found; ++attempt)
+    found = TraditionalArchiveLetsIn(archive, data, "p\xE4ssword", "p\xC3\xA4ssword");
+  ASSERT_TRUE(found);
+  TBackupArchiveReader reader(archive);
+  const std::string target = folder.Path() + "/restored.fbk";
+  EXPECT_EQ(reader.ReadEntry(0, "p\xC3\xA4ssword", target), data.size());
+  std::ifstream restored(target, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(restored), {}), data);
 }
 
 TEST(BackupArchive, DamagedEntryIsReportedAsDamaged) {
