@@ -1,0 +1,182 @@
+// The printed gap analysis end to end, as a new user would meet it: a fresh
+// data folder with the built report store, the program's own first start on
+// the embedded database, the default client entered and saved, Gap Analysis
+// opened with its shortcut, the Calculations tab chosen and its default
+// reports printed to one PDF file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QRegularExpression>
+#include <cstdlib>
+#include <iostream>
+
+#include "db/access/db_dataset.h"
+#include "db/modules/master_dm.h"
+#include "db/upgrade/client_db_builder.h"
+#include "gap/windows/federal_calcs_page.h"
+#include "gap/windows/gap_analysis_window.h"
+#include "reports/centre/report_tree.h"
+#include "reports/centre_ui/kivu_print.h"
+#include "reports/centre_ui/report_generation.h"
+#include "settings/data_folders.h"
+#include "shared/rtl/datetime.h"
+#include "shell/main/master_backstage.h"
+#include "shell/main/master_form.h"
+#include "shell/main/support_databases.h"
+#include "shell/startup_registration.h"
+#include "ui/framework/backstage.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/mdi_host.h"
+#include "ui/framework/messages.h"
+#include "ui/framework/page_control.h"
+
+namespace kivu {
+namespace {
+
+void Pump(int aRounds = 5) {
+  for (int i = 0; i < aRounds; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+QString RunTool(const QString& aProgram, const QStringList& aArgs) {
+  QProcess process;
+  process.start(aProgram, aArgs);
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class GapReportPrint : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(FHome.isValid());
+    const char* old = std::getenv("XDG_DATA_HOME");
+    FOldDataHome = old ? old : "";
+    setenv("XDG_DATA_HOME", FHome.path().toUtf8().constData(), 1);
+    // What the program's start-up does before its main window: the shipped
+    // report store and phrase books into the data folder, then the client
+    // database on the embedded engine.
+    const std::string folder = GetDataFolder();
+    ASSERT_TRUE(InstallShippedSupportDatabases({KIVU_BUILD_DATA_DIR}, folder).empty());
+    ASSERT_TRUE(EnsureClientDatabase(folder));
+    RegisterStartupServices();
+    FMaster = std::make_unique<TfrmMaster>();
+    FMaster->ConnectionDialog = [](std::string&, std::string&) { return false; };
+    FMaster->resize(1200, 800);
+    FMaster->DoShow();
+    for (int i = 0; i < 50 && !FMaster->AfterShowDone(); ++i) Pump(1);
+    ASSERT_TRUE(FMaster->AfterShowDone());
+    ASSERT_TRUE(MasterDMCreated());
+  }
+  void TearDown() override {
+    FMaster.reset();
+    Pump();
+    setenv("XDG_DATA_HOME", FOldDataHome.c_str(), 1);
+  }
+
+  // The client's data as the input pages' editors write it, then saved.
+  void EnterJane(bool aDefinedBenefit) {
+    TDBDataSet& client = GetMasterDM().GetCSDataset(csClient);
+    ASSERT_EQ(GetMasterDM().dsqMaster().FieldByName("FIRSTNAME").AsString(), "Jane");
+    client.Edit();
+    // The person row carries its own name column in the current schema.
+    if (!client.FieldByName("FirstName").Calculated()) client.FieldByName("FirstName").SetAsString("Jane");
+    client.FieldByName("DOB").SetAsDateTime(EncodeDate(1966, 3, 15));
+    client.FieldByName("PENSIONPLAN_ID").SetAsInteger(aDefinedBenefit ? 156 : 901);
+    client.FieldByName("ENTEREDPLANDATE").SetAsDateTime(EncodeDate(1996, 9, 1));
+    client.FieldByName("DOE").SetAsDateTime(EncodeDate(1996, 9, 1));
+    client.FieldByName("PAYPERYEAR").SetAsInteger(12);
+    client.FieldByName("PAYCHECKVALUE").SetAsFloat(6500);
+    client.FieldByName("SSVALUEMETHOD").SetAsInteger(2);
+    client.FieldByName("SSFRAVALUEPRESENT").SetAsFloat(2400);
+    client.Post();
+    GetMasterDM().SaveData();
+    // The saved client, as the program opens it next.
+    GetMasterDM().LoadFile(GetMasterDM().ClientID());
+  }
+
+  TfrmGapAnalysis* OpenGapAnalysis() {
+    FMaster->activateWindow();
+    QApplication::setActiveWindow(FMaster.get());
+    QTest::keyClick(FMaster.get(), Qt::Key_G, Qt::ControlModifier);
+    for (int i = 0; i < 20 && FMaster->Mdi().ChildCount() == 0; ++i) Pump(1);
+    for (QWidget* child : FMaster->Mdi().Children())
+      if (auto* gap = qobject_cast<TfrmGapAnalysis*>(child)) return gap;
+    return nullptr;
+  }
+
+  TfrmKIVUPrint* ShowCalculationsAndRequestPrint(TfrmGapAnalysis& aGap) {
+    kui::PageControl& tabs = *aGap.pgCtrl();
+    int calcs = -1;
+    for (int i = 0; i < tabs.count(); ++i)
+      if (tabs.pageCaption(i) == "Calculations") calcs = i;
+    EXPECT_GE(calcs, 0);
+    EXPECT_TRUE(tabs.setCurrentIndex(calcs));
+    Pump();
+    EXPECT_NE(aGap.ActiveCalcsPage(), nullptr);
+    kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+    Pump();
+    return FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  }
+
+  static std::vector<std::string> CheckedReports(TfrmKIVUPrint& aCentre) {
+    std::vector<std::string> ids;
+    for (TReportTreeNode* row : aCentre.Tree().LeafReportRows())
+      if (row->Checked()) ids.push_back(row->ReportID());
+    return ids;
+  }
+  static std::vector<std::string> ListedReports(TfrmKIVUPrint& aCentre) {
+    std::vector<std::string> ids;
+    for (TReportTreeNode* row : aCentre.Tree().LeafReportRows()) ids.push_back(row->ReportID());
+    return ids;
+  }
+
+  // Prints the checked reports to one PDF file and gives its path.
+  QString PrintToPdf(TfrmKIVUPrint& aCentre) {
+    const QString pdf = FHome.path() + "/Gap.pdf";
+    aCentre.Generation().ShowCancelDialog = false;
+    aCentre.SelectOutput(rcoPDF);
+    kui::ScriptedDialogs saveAs;
+    saveAs.expect({kui::ScriptedDialogs::Kind::Save, mrOk, pdf});
+    aCentre.ExecutePrint();
+    Pump();
+    EXPECT_TRUE(saveAs.allAnswered());
+    return pdf;
+  }
+
+  QTemporaryDir FHome;
+  std::string FOldDataHome;
+  std::unique_ptr<TfrmMaster> FMaster;
+};
+
+TEST_F(GapReportPrint, TheDefaultReportsOfADefinedBenefitClientPrintToOnePdf) {
+  EnterJane(true);
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
+  ASSERT_NE(centre, nullptr);
+  EXPECT_EQ(CheckedReports(*centre), (std::vector<std::string>{"1175", "1178", "1182", "1327", "1362"}));
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  // pdftotext writes ligatures as one character.
+  const QString text = RunTool("pdftotext", {pdf, "-"})
+                           .replace(QChar(0xFB01), "fi")
+                           .replace(QChar(0xFB00), "ff")
+                           .replace(QChar(0xFB02), "fl")
+                           .replace(QChar(0xFB03), "ffi")
+                           .simplified();
+  for (const char* phrase : {"Gap Analysis Report", "Jane's Data", "24,500", "8,000",
+                             "Calculated values from defined benefit plans are estimates only.", "KIVU Version:"})
+    EXPECT_TRUE(text.contains(phrase)) << phrase;
+  const QString info = RunTool("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression("Subject: +WQH  Report"))) << info.toStdString();
+}
+
+}  // namespace
+}  // namespace kivu
