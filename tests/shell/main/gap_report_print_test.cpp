@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -17,14 +18,21 @@
 
 #include "db/access/db_dataset.h"
 #include "db/modules/master_dm.h"
+#include "db/init/new_row_settings.h"
 #include "db/upgrade/client_db_builder.h"
+#include "engine/retire_calcs.h"
+#include "model/person/retire_person/retire_person.h"
+#include "gap/results/db_option_data.h"
+#include "gap/results/pages/pension_overview.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_analysis_window.h"
 #include "reports/centre/report_tree.h"
 #include "reports/centre_ui/kivu_print.h"
 #include "reports/centre_ui/report_generation.h"
 #include "settings/data_folders.h"
+#include "settings/reports_setup.h"
 #include "shared/rtl/datetime.h"
+#include "shared/rtl/format.h"
 #include "shell/main/master_backstage.h"
 #include "shell/main/master_form.h"
 #include "shell/main/support_databases.h"
@@ -54,17 +62,27 @@ QString RunTool(const QString& aProgram, const QStringList& aArgs) {
 
 class GapReportPrint : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(FHome.isValid());
+  // A fresh data folder, as a new user's first start meets it.
+  static void SetUpTestSuite() {
+    FHome = new QTemporaryDir;
     const char* old = std::getenv("XDG_DATA_HOME");
     FOldDataHome = old ? old : "";
-    setenv("XDG_DATA_HOME", FHome.path().toUtf8().constData(), 1);
+    setenv("XDG_DATA_HOME", FHome->path().toUtf8().constData(), 1);
+  }
+  static void TearDownTestSuite() {
+    setenv("XDG_DATA_HOME", FOldDataHome.c_str(), 1);
+    delete FHome;
+    FHome = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(FHome->isValid());
     // What the program's start-up does before its main window: the shipped
     // report store and phrase books into the data folder, then the client
     // database on the embedded engine.
     const std::string folder = GetDataFolder();
     ASSERT_TRUE(InstallShippedSupportDatabases({KIVU_BUILD_DATA_DIR}, folder).empty());
-    ASSERT_TRUE(EnsureClientDatabase(folder));
+    if (!QFile::exists(QString::fromStdString(folder) + kClientDatabaseFileName))
+      ASSERT_TRUE(EnsureClientDatabase(folder));
     RegisterStartupServices();
     FMaster = std::make_unique<TfrmMaster>();
     FMaster->ConnectionDialog = [](std::string&, std::string&) { return false; };
@@ -73,11 +91,13 @@ protected:
     for (int i = 0; i < 50 && !FMaster->AfterShowDone(); ++i) Pump(1);
     ASSERT_TRUE(FMaster->AfterShowDone());
     ASSERT_TRUE(MasterDMCreated());
+    // The centre's preview on a timer is not part of this road.
+    NewRowSettings<TReportsSetup>("Reports").AutoGeneratePreview = false;
   }
   void TearDown() override {
     FMaster.reset();
     Pump();
-    setenv("XDG_DATA_HOME", FOldDataHome.c_str(), 1);
+    QFile::remove(FHome->path() + "/Gap.pdf");
   }
 
   // The client's data as the input pages' editors write it, then saved.
@@ -139,7 +159,7 @@ protected:
 
   // Prints the checked reports to one PDF file and gives its path.
   QString PrintToPdf(TfrmKIVUPrint& aCentre) {
-    const QString pdf = FHome.path() + "/Gap.pdf";
+    const QString pdf = FHome->path() + "/Gap.pdf";
     aCentre.Generation().ShowCancelDialog = false;
     aCentre.SelectOutput(rcoPDF);
     kui::ScriptedDialogs saveAs;
@@ -150,32 +170,86 @@ protected:
     return pdf;
   }
 
-  QTemporaryDir FHome;
-  std::string FOldDataHome;
+  static inline QTemporaryDir* FHome = nullptr;
+  static inline std::string FOldDataHome;
   std::unique_ptr<TfrmMaster> FMaster;
 };
 
-TEST_F(GapReportPrint, TheDefaultReportsOfADefinedBenefitClientPrintToOnePdf) {
+// The text of a PDF file on one line; pdftotext writes ligatures as one character.
+QString PdfText(const QString& aFile) {
+  return RunTool("pdftotext", {aFile, "-"})
+      .replace(QChar(0xFB01), "fi")
+      .replace(QChar(0xFB00), "ff")
+      .replace(QChar(0xFB02), "fl")
+      .replace(QChar(0xFB03), "ffi")
+      .simplified();
+}
+
+int PdfPages(const QString& aInfo) {
+  const QRegularExpressionMatch pages = QRegularExpression("Pages: +(\\d+)").match(aInfo);
+  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdfAndADefinedContributionClientGetsFour) {
   EnterJane(true);
   TfrmGapAnalysis* gap = OpenGapAnalysis();
   ASSERT_NE(gap, nullptr);
   TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
   ASSERT_NE(centre, nullptr);
-  EXPECT_EQ(CheckedReports(*centre), (std::vector<std::string>{"1175", "1178", "1182", "1327", "1362"}));
+  const std::vector<std::string> defaults{"1175", "1178", "1182", "1327", "1362"};
+  EXPECT_EQ(ListedReports(*centre), defaults);
+  EXPECT_EQ(CheckedReports(*centre), defaults);
   const QString pdf = PrintToPdf(*centre);
   ASSERT_TRUE(QFile::exists(pdf));
-  // pdftotext writes ligatures as one character.
-  const QString text = RunTool("pdftotext", {pdf, "-"})
-                           .replace(QChar(0xFB01), "fi")
-                           .replace(QChar(0xFB00), "ff")
-                           .replace(QChar(0xFB02), "fl")
-                           .replace(QChar(0xFB03), "ffi")
-                           .simplified();
-  for (const char* phrase : {"Gap Analysis Report", "Jane's Data", "24,500", "8,000",
-                             "Calculated values from defined benefit plans are estimates only.", "KIVU Version:"})
-    EXPECT_TRUE(text.contains(phrase)) << phrase;
+  EXPECT_EQ(QDir(FHome->path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+
+  // The primary option and its monthly benefit as the Overview page holds them.
+  auto* overview = gap->findChild<TfrmPensionOverview*>();
+  ASSERT_NE(overview, nullptr);
+  ASSERT_NE(overview->OptionData(), nullptr);
+  const TDBAccountGridOptionList& options = overview->OptionData()->GridData();
+  ASSERT_GT(options.Count(), 0);
+  const TDBAccountGridOption& primary = options.Items(0);
+  ASSERT_TRUE(primary.IsPrimary);
+  EXPECT_GT(primary.BothIncome, Currency());
+  const std::string benefit = FormatFloat("$#,##0", primary.BothIncome.ToDouble());
+  const std::string retirement = FormatDateTime("m/d/yyyy", gap->RetireCalcs()->Client().RetireDate());
+
+  const QString text = PdfText(pdf);
+  for (const std::string& phrase :
+       {std::string("Gap Analysis Report"), std::string("Jane's Data"), "Retirement: " + retirement,
+        std::string("Retirement Plan Options"), primary.Name + " " + benefit, std::string("$24,500"),
+        std::string("$8,000"), std::string("Calculated values from defined benefit plans are estimates only."),
+        std::string("KIVU Version:")})
+    EXPECT_TRUE(text.contains(QString::fromStdString(phrase))) << phrase << "\n" << text.toStdString();
   const QString info = RunTool("pdfinfo", {pdf});
   EXPECT_TRUE(info.contains(QRegularExpression("Subject: +WQH  Report"))) << info.toStdString();
+  // The page count the report's own footers give.
+  const QRegularExpressionMatch footer = QRegularExpression("Page \\d+ of (\\d+)").match(text);
+  ASSERT_TRUE(footer.hasMatch());
+  EXPECT_EQ(PdfPages(info), footer.captured(1).toInt()) << info.toStdString();
+
+  // The same client with a defined-contribution plan only, in the same
+  // session (the program's modules live once per process): no options report.
+  FMaster->BackstageView().CloseView();
+  FMaster->CloseChildren();
+  Pump();
+  QFile::remove(pdf);
+  EnterJane(false);
+  gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  centre = ShowCalculationsAndRequestPrint(*gap);
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> four{"1175", "1182", "1327", "1362"};
+  EXPECT_EQ(ListedReports(*centre), four);
+  EXPECT_EQ(CheckedReports(*centre), four);
+  ASSERT_EQ(PrintToPdf(*centre), pdf);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString dcText = PdfText(pdf);
+  EXPECT_FALSE(dcText.contains("Retirement Plan Options"));
+  for (const char* phrase : {"Gap Analysis Client Data", "Retirement Overview", "Retirement Plan Contribution Limits",
+                             "Retirement Gap Disclosure"})
+    EXPECT_TRUE(dcText.contains(phrase)) << phrase;
 }
 
 }  // namespace
