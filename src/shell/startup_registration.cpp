@@ -11,7 +11,9 @@
 #include "languages/date_years_books.h"
 #include "languages/languages_dm.h"
 #include "languages/multilingual.h"
+#include "model/accounts/pension/pension_plan_source.h"
 #include "model/accounts/pension/register_ss_act_kind.h"
+#include "plans/plan/pension_plan.h"
 #include "model/contrib/account_contrib_info.h"
 #include "model/contrib/settings/qualified_plans_setup.h"
 #include "model/rmd/register_rmd_rules.h"
@@ -106,6 +108,9 @@ void RegisterStartupServices() {
   RegisterProgramWordLists();
   // Custom plan IDs find their plans in the client database's custom plans.
   RegisterCustomPensionPlans();
+  // A person's account takes its plan, with its rules and options, from the
+  // plan library.
+  SetPensionPlanLookup([](int aPlanID, TPensionPlanType) { return PensionPlanData().LoadPensionPlanData(aPlanID); });
   // A backup or restore stopped part-way is finished or undone before
   // anything opens or creates the client database.
   RecoverBackupJobs();

@@ -278,6 +278,21 @@ void TReportGeneration::LoadReports(TKIVUReportOutputOptions aOptions) {
   if (AfterPrintReports) AfterPrintReports(PreviewOnly);
 }
 
+// The report store's own pipelines: the cover, with the titles of the
+// windows printed, the table of contents and the calculation settings.
+void TReportGeneration::AddStorePipelines(report::PipelineSet& aPipelines,
+                                          const std::vector<TfrmKIVUPrintable*>& aWindows, bool aWithCover) {
+  TdmKIVUPrint& store = GetKIVUPrintDM();
+  if (aWithCover) {
+    std::vector<std::string> titles;
+    for (TfrmKIVUPrintable* window : aWindows) titles.push_back(window->CoverTitle());
+    store.SetCoverTitle(JoinCalculatorTitles(titles));
+    store.SetCoverSubTitle(aWindows.size() == 1 ? aWindows.front()->CoverSubTitle() : std::string());
+  }
+  for (report::JitPipeline* pipeline : {&store.plReportCover(), &store.plTableOfContents(), &store.plCalcMethodConfig()})
+    if (!aPipelines.Find(pipeline->Name())) aPipelines.Add(*pipeline);
+}
+
 bool TReportGeneration::RunReport(Run& aRun, const std::vector<TReportTreeNode*>& aRows, bool aWithCover,
                                   TKIVUReportOutputOptions aOptions) {
   FPrintCancelled = false;
@@ -348,6 +363,7 @@ bool TReportGeneration::RunReport(Run& aRun, const std::vector<TReportTreeNode*>
   aRun.Windows = windows;
   FServices.AddCommonPipelines(aRun.Pipelines);
   for (TfrmKIVUPrintable* window : windows) FServices.AddWindowPipelines(window, aRun.Pipelines);
+  AddStorePipelines(aRun.Pipelines, windows, aWithCover);
   report::RunCallbacks& callbacks = aRun.Callbacks;
   callbacks.Status = [this](const std::string& aStatus) { SetStatus(aStatus); };
   callbacks.Cancelled = [this] { return CheckCancelled(); };

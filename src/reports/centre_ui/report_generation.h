@@ -191,6 +191,8 @@ private:
   struct Run;
   bool RunReport(Run& aRun, const std::vector<TReportTreeNode*>& aRows, bool aWithCover,
                  TKIVUReportOutputOptions aOptions);
+  void AddStorePipelines(report::PipelineSet& aPipelines, const std::vector<TfrmKIVUPrintable*>& aWindows,
+                         bool aWithCover);
   // One job of the prepared run; false when it was cancelled.
   bool PrintJob(Run& aRun);
   void KeepArchive(report::PageArchive aArchive, const std::vector<TfrmKIVUPrintable*>& aWindows);

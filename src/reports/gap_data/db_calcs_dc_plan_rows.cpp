@@ -151,7 +151,7 @@ Variant TdmDBCalcs::plDCValuesGetFieldValue(std::string_view aField) {
   const TDCDataList& table = FPrintData->DCData;
   if (index < 0 || index >= table.Count()) return Variant::Null();
   const TDCData& entry = *table.Items(index);
-  if (SameField(aField, "CS_ID")) return std::to_string(static_cast<int>(entry.CS));
+  if (SameField(aField, "CS_ID")) return static_cast<int>(entry.CS);
   if (SameField(aField, "IsHeader")) return entry.IsHeader;
   if (SameField(aField, "Header")) return entry.Header;
   if (SameField(aField, "Prompt")) return entry.Prompt;

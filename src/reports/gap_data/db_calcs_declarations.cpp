@@ -108,14 +108,53 @@ report::PipelineDecls BuildDeclarations() {
             "IncomeShortfall"});
     decls.push_back({"plRetireYears", std::move(f)});
   }
-  // The defined-benefit and defined-contribution tables: their link fields
-  // here, their values with the plan rows.
-  for (const char* name : {"plDBNormalData", "plDBOptions", "plDBOptionsGrid"})
-    decls.push_back({name, Fields(FieldType::Integer, {"CS_ID"})});
+  // The defined-benefit and defined-contribution tables, each row linked to
+  // its person by CS_ID.
+  {
+    std::vector<FieldDef> f = Fields(FieldType::Integer, {"CS_ID"});
+    Append(f, FieldType::Double,
+           {"FAS", "PercentCrediting", "PrePenaltyValue", "PenaltyPercent", "PenaltyValue", "Value",
+            "AnnualCrediting", "YOS", "SSIL", "SSILFASBelow", "SSILFASAbove", "SSILValueBelow", "SSILValueAbove",
+            "SSILTotalValue", "SSILPercentBelow", "SSILPercentAbove"});
+    Append(f, FieldType::Boolean, {"ShowPrimaryCalcMethod", "ShowDBFASLine", "ShowYOSForCalc", "UseSSIL",
+                                   "FERSSuppActive"});
+    Append(f, FieldType::String, {"PrimaryOptionShortName", "FASName", "PercentCreditingName",
+                                  "TotalPercentCreditingName", "SSILFirstTierCaption", "FERSSuppYOS"});
+    Append(f, FieldType::Currency, {"FERSSuppSSAge62", "FERSSuppValue"});
+    Append(f, FieldType::Memo, {"FERSSuppFootnote"});
+    decls.push_back({"plDBNormalData", std::move(f)});
+  }
+  {
+    std::vector<FieldDef> f = Fields(FieldType::Integer, {"CS_ID"});
+    Append(f, FieldType::String, {"OptionName", "ShortName", "BothPercent", "ClientPercent", "SpousePercent",
+                                  "InitialCost", "LifetimeCost"});
+    Append(f, FieldType::Currency,
+           {"BothValue", "ClientValue", "SpouseValue", "MonthlySavings", "MonthlySavingsInMonths",
+            "MonthlySavingsAfterTax", "MonthlySavingsInMonthsAfterTax", "MonthlySavingsPreTax",
+            "MonthlySavingsInMonthsPreTax"});
+    Append(f, FieldType::Memo, {"Description"});
+    decls.push_back({"plDBOptions", std::move(f)});
+  }
+  {
+    std::vector<FieldDef> f = Fields(FieldType::Integer, {"CS_ID", "ClientAge", "SpouseAge"});
+    Append(f, FieldType::String, {"Date", "Option"});
+    Append(f, FieldType::Double, {"OptionValue"});
+    decls.push_back({"plDBOptionsGrid", std::move(f)});
+  }
   decls.push_back({"plDBCostYears", Fields(FieldType::Integer, {"ClientSpouse_ID"})});
   decls.push_back({"plDBCostOptions", Fields(FieldType::Integer, {"ClientSpouse_ID"})});
-  decls.push_back({"plDBPostCalcDetails", Fields(FieldType::Integer, {"CS_ID"})});
-  decls.push_back({"plDCValues", Fields(FieldType::Integer, {"CS_ID"})});
+  {
+    std::vector<FieldDef> f = Fields(FieldType::Integer, {"CS_ID"});
+    Append(f, FieldType::String, {"Caption", "Value"});
+    Append(f, FieldType::Boolean, {"OffsetBottom"});
+    decls.push_back({"plDBPostCalcDetails", std::move(f)});
+  }
+  {
+    std::vector<FieldDef> f = Fields(FieldType::Integer, {"CS_ID", "ValueCount"});
+    Append(f, FieldType::Boolean, {"IsHeader"});
+    Append(f, FieldType::String, {"Header", "Prompt", "Value1", "Value2", "Value3"});
+    decls.push_back({"plDCValues", std::move(f)});
+  }
   {
     std::vector<FieldDef> f = Fields(FieldType::Double, {"TaxBracket"});
     Append(f, FieldType::Currency, {"AfterTaxIncome", "Taxes"});

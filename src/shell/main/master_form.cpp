@@ -137,6 +137,9 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
     // opened the database (ConnectToDataStore stores it then).
     FDBAccess->SetOnClientLibTypeSwitched([this](TFBLibFileType aType) { FSwitchedLibType = aType; });
     SetMasterDBAccess(FDBAccess.get());
+    // The calculators' own data modules (the gap analysis's among them) work
+    // on the same connection.
+    SetDBAccess(FDBAccess.get());
     SetLoseConfigDataPrompt(AskLoseConfigData);
   } catch (...) {
     HideSplash();
@@ -460,6 +463,9 @@ void TfrmMaster::CreateProgramList(bool aEnable) {
     action->setIcon(FLargeImages.Icon(largeIndex));
     action->setProperty("kivuSmallImage", smallIndex);
     action->setEnabled(enabled);
+    // The program's button, its shortcut and its key tip all open the program.
+    connect(action, &QAction::triggered, this, [this, program = &cls] { OpenProgram(program); });
+    addAction(action);
     FCalculatorActions.push_back(action);
     kui::ScreenTip tip{Q(cls.ClassGetName()), Q(cls.ClassCalcDescription()), {}};
     const QImage picture = cls.ClassGetBitmap(128);

@@ -8,7 +8,12 @@
 #include "reports/engine/pdf_device.h"
 #include "reports/engine/report_renderer.h"
 #include "reports/engine/report_template.h"
+#include "gap/results/db_option_household.h"
+#include "model/accounts/pension/dc_account.h"
+#include "plans/plan/db_options.h"
+#include "plans/plan/pension_plan.h"
 #include "reports/gap_data/db_calcs_fixture.h"
+#include "shared/rtl/format.h"
 #include "report_test_support.h"
 
 namespace kivu::test {
@@ -35,17 +40,20 @@ std::string Plain(std::string aText) {
   return aText;
 }
 
+std::string RenderGapTemplate(TdmDBCalcs& aDM, const std::string& aFile, report::test::ScratchDir& aDir) {
+  const report::Template tpl = GapTemplate(aFile);
+  const std::vector<std::string> faults = report::CheckTemplateContract(tpl, TdmDBCalcs::Declarations());
+  EXPECT_TRUE(faults.empty()) << aFile << ": " << (faults.empty() ? "" : faults.front());
+  report::Report run;
+  run.AddSection(tpl);
+  const report::PipelineSet pipes = aDM.PipelineSet();
+  const std::string file = aDir.WriteFile(aFile + ".pdf", report::RenderPdf(run.Run(pipes), {}));
+  return report::test::PdfText(file);
+}
+
 class GapReportTemplates : public DBCalcsHousehold {
 protected:
-  std::string Render(const std::string& aFile) {
-    const report::Template tpl = GapTemplate(aFile);
-    EXPECT_TRUE(report::CheckTemplateContract(tpl, TdmDBCalcs::Declarations()).empty()) << aFile;
-    report::Report run;
-    run.AddSection(tpl);
-    const report::PipelineSet pipes = DM->PipelineSet();
-    const std::string file = FDir.WriteFile(aFile + ".pdf", report::RenderPdf(run.Run(pipes), {}));
-    return report::test::PdfText(file);
-  }
+  std::string Render(const std::string& aFile) { return RenderGapTemplate(*DM, aFile, FDir); }
   report::test::ScratchDir FDir;
 };
 
@@ -73,6 +81,48 @@ TEST_F(GapReportTemplates, EachReportShowsItsDataForTheHousehold) {
     std::string missing;
     EXPECT_TRUE(report::test::InOrder(text, c.Phrases, &missing)) << c.File << ": " << missing << "\n" << text;
   }
+}
+
+TEST_F(GapReportTemplates, TheOverviewListsTheEstimatedValuesOfADefinedContributionAccount) {
+  GivePlan(csClient, kDCPlanID);
+  auto& act = *dynamic_cast<TDCAccount*>(Client().DefaultPensionAct());
+  act.SetActBalance(Currency(50000));
+  DM->PreparePrint();
+  const std::string balance = Text(DM->plDCValues, 1, "Value1");
+  ASSERT_EQ(Text(DM->plDCValues, 1, "Prompt"), "Balance at Retirement");
+  const std::string text = Plain(Render("1182_gap_retirement_overview.kvr"));
+  std::string missing;
+  EXPECT_TRUE(report::test::InOrder(text,
+                                    {"Retirement Overview", "Ann", "Estimated \"" + act.Name() + "\" Account Values",
+                                     "Balance at Retirement " + balance,
+                                     "Estimated Additional Savings Required to Solve the Retirement Shortfall",
+                                     "Savings"},
+                                    &missing))
+      << missing << "\n" << text;
+}
+
+// The options report on the program's example plan with its survivor options.
+TEST(GapPlanOptionsTemplate, ShowsThePrimaryCalculationAndEachOptionWithItsMonthlyBenefit) {
+  DBOptionHousehold household;
+  TDBAccount& act = *household.DBAct();
+  for (TDBPlanOption* option : act.DBPlan()->Options())
+    option->SetVisible(option->Name() == "Joint and Survivor 50%");
+  act.Changed();
+  TdmDBCalcs dm(*household.Calcs, TDBCalcsSettings{});
+  dm.PreparePrint();
+  ASSERT_EQ(dm.PrintData().DBOptions.Count(), 2);
+  const TDBOptionToPrint& primary = *dm.PrintData().DBOptions.Items(0);
+  ASSERT_TRUE(primary.IsPrimary);
+  report::test::ScratchDir dir;
+  const std::string text = Plain(RenderGapTemplate(dm, "1178_gap_plan_options.kvr", dir));
+  const std::string benefit = FormatFloat("$#,##0", primary.BothValue.ToDouble());
+  std::string missing;
+  EXPECT_TRUE(report::test::InOrder(text,
+                                    {"Retirement Plan Options", "Annual benefit", "Option", "Monthly benefit",
+                                     primary.Name + " " + benefit + " ", "N/A N/A", "Joint and Survivor 50%",
+                                     "Retirement", "Monthly value"},
+                                    &missing))
+      << missing << "\n" << text;
 }
 
 }  // namespace

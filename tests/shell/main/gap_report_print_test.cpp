@@ -1,0 +1,256 @@
+// The printed gap analysis end to end, as a new user would meet it: a fresh
+// data folder with the built report store, the program's own first start on
+// the embedded database, the default client entered and saved, Gap Analysis
+// opened with its shortcut, the Calculations tab chosen and its default
+// reports printed to one PDF file.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QRegularExpression>
+#include <cstdlib>
+#include <iostream>
+
+#include "db/access/db_dataset.h"
+#include "db/modules/master_dm.h"
+#include "db/init/new_row_settings.h"
+#include "db/upgrade/client_db_builder.h"
+#include "engine/retire_calcs.h"
+#include "model/person/retire_person/retire_person.h"
+#include "gap/results/db_option_data.h"
+#include "gap/results/pages/pension_overview.h"
+#include "gap/windows/federal_calcs_page.h"
+#include "gap/windows/gap_analysis_window.h"
+#include "reports/centre/report_tree.h"
+#include "reports/centre_ui/kivu_print.h"
+#include "reports/centre_ui/report_generation.h"
+#include "settings/data_folders.h"
+#include "settings/reports_setup.h"
+#include "shared/rtl/datetime.h"
+#include "shared/rtl/format.h"
+#include "shell/main/master_backstage.h"
+#include "shell/main/master_form.h"
+#include "shell/main/support_databases.h"
+#include "shell/startup_registration.h"
+#include "ui/framework/backstage.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/mdi_host.h"
+#include "ui/framework/messages.h"
+#include "ui/framework/page_control.h"
+
+namespace kivu {
+namespace {
+
+void Pump(int aRounds = 5) {
+  for (int i = 0; i < aRounds; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
+QString RunTool(const QString& aProgram, const QStringList& aArgs) {
+  QProcess process;
+  process.start(aProgram, aArgs);
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class GapReportPrint : public ::testing::Test {
+protected:
+  // A fresh data folder, as a new user's first start meets it.
+  static void SetUpTestSuite() {
+    FHome = new QTemporaryDir;
+    const char* old = std::getenv("XDG_DATA_HOME");
+    FOldDataHome = old ? old : "";
+    setenv("XDG_DATA_HOME", FHome->path().toUtf8().constData(), 1);
+  }
+  static void TearDownTestSuite() {
+    setenv("XDG_DATA_HOME", FOldDataHome.c_str(), 1);
+    delete FHome;
+    FHome = nullptr;
+  }
+  void SetUp() override {
+    ASSERT_TRUE(FHome->isValid());
+    // What the program's start-up does before its main window: the shipped
+    // report store and phrase books into the data folder, then the client
+    // database on the embedded engine.
+    const std::string folder = GetDataFolder();
+    ASSERT_TRUE(InstallShippedSupportDatabases({KIVU_BUILD_DATA_DIR}, folder).empty());
+    if (!QFile::exists(QString::fromStdString(folder) + kClientDatabaseFileName))
+      ASSERT_TRUE(EnsureClientDatabase(folder));
+    RegisterStartupServices();
+    FMaster = std::make_unique<TfrmMaster>();
+    FMaster->ConnectionDialog = [](std::string&, std::string&) { return false; };
+    FMaster->resize(1200, 800);
+    FMaster->DoShow();
+    for (int i = 0; i < 50 && !FMaster->AfterShowDone(); ++i) Pump(1);
+    ASSERT_TRUE(FMaster->AfterShowDone());
+    ASSERT_TRUE(MasterDMCreated());
+    // The centre's preview on a timer is not part of this road.
+    NewRowSettings<TReportsSetup>("Reports").AutoGeneratePreview = false;
+  }
+  void TearDown() override {
+    FMaster.reset();
+    Pump();
+    QFile::remove(FHome->path() + "/Gap.pdf");
+  }
+
+  // The client's data as the input pages' editors write it, then saved.
+  void EnterJane(bool aDefinedBenefit) {
+    TDBDataSet& client = GetMasterDM().GetCSDataset(csClient);
+    ASSERT_EQ(GetMasterDM().dsqMaster().FieldByName("FIRSTNAME").AsString(), "Jane");
+    client.Edit();
+    // The person row carries its own name column in the current schema.
+    if (!client.FieldByName("FirstName").Calculated()) client.FieldByName("FirstName").SetAsString("Jane");
+    client.FieldByName("DOB").SetAsDateTime(EncodeDate(1966, 3, 15));
+    client.FieldByName("PENSIONPLAN_ID").SetAsInteger(aDefinedBenefit ? 156 : 901);
+    client.FieldByName("ENTEREDPLANDATE").SetAsDateTime(EncodeDate(1996, 9, 1));
+    client.FieldByName("DOE").SetAsDateTime(EncodeDate(1996, 9, 1));
+    client.FieldByName("PAYPERYEAR").SetAsInteger(12);
+    client.FieldByName("PAYCHECKVALUE").SetAsFloat(6500);
+    client.FieldByName("SSVALUEMETHOD").SetAsInteger(2);
+    client.FieldByName("SSFRAVALUEPRESENT").SetAsFloat(2400);
+    client.Post();
+    GetMasterDM().SaveData();
+    // The saved client, as the program opens it next.
+    GetMasterDM().LoadFile(GetMasterDM().ClientID());
+  }
+
+  TfrmGapAnalysis* OpenGapAnalysis() {
+    FMaster->activateWindow();
+    QApplication::setActiveWindow(FMaster.get());
+    QTest::keyClick(FMaster.get(), Qt::Key_G, Qt::ControlModifier);
+    for (int i = 0; i < 20 && FMaster->Mdi().ChildCount() == 0; ++i) Pump(1);
+    for (QWidget* child : FMaster->Mdi().Children())
+      if (auto* gap = qobject_cast<TfrmGapAnalysis*>(child)) return gap;
+    return nullptr;
+  }
+
+  TfrmKIVUPrint* ShowCalculationsAndRequestPrint(TfrmGapAnalysis& aGap) {
+    kui::PageControl& tabs = *aGap.pgCtrl();
+    int calcs = -1;
+    for (int i = 0; i < tabs.count(); ++i)
+      if (tabs.pageCaption(i) == "Calculations") calcs = i;
+    EXPECT_GE(calcs, 0);
+    EXPECT_TRUE(tabs.setCurrentIndex(calcs));
+    Pump();
+    EXPECT_NE(aGap.ActiveCalcsPage(), nullptr);
+    kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+    Pump();
+    return FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  }
+
+  static std::vector<std::string> CheckedReports(TfrmKIVUPrint& aCentre) {
+    std::vector<std::string> ids;
+    for (TReportTreeNode* row : aCentre.Tree().LeafReportRows())
+      if (row->Checked()) ids.push_back(row->ReportID());
+    return ids;
+  }
+  static std::vector<std::string> ListedReports(TfrmKIVUPrint& aCentre) {
+    std::vector<std::string> ids;
+    for (TReportTreeNode* row : aCentre.Tree().LeafReportRows()) ids.push_back(row->ReportID());
+    return ids;
+  }
+
+  // Prints the checked reports to one PDF file and gives its path.
+  QString PrintToPdf(TfrmKIVUPrint& aCentre) {
+    const QString pdf = FHome->path() + "/Gap.pdf";
+    aCentre.Generation().ShowCancelDialog = false;
+    aCentre.SelectOutput(rcoPDF);
+    kui::ScriptedDialogs saveAs;
+    saveAs.expect({kui::ScriptedDialogs::Kind::Save, mrOk, pdf});
+    aCentre.ExecutePrint();
+    Pump();
+    EXPECT_TRUE(saveAs.allAnswered());
+    return pdf;
+  }
+
+  static inline QTemporaryDir* FHome = nullptr;
+  static inline std::string FOldDataHome;
+  std::unique_ptr<TfrmMaster> FMaster;
+};
+
+// The text of a PDF file on one line; pdftotext writes ligatures as one character.
+QString PdfText(const QString& aFile) {
+  return RunTool("pdftotext", {aFile, "-"})
+      .replace(QChar(0xFB01), "fi")
+      .replace(QChar(0xFB00), "ff")
+      .replace(QChar(0xFB02), "fl")
+      .replace(QChar(0xFB03), "ffi")
+      .simplified();
+}
+
+int PdfPages(const QString& aInfo) {
+  const QRegularExpressionMatch pages = QRegularExpression("Pages: +(\\d+)").match(aInfo);
+  return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdfAndADefinedContributionClientGetsFour) {
+  EnterJane(true);
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> defaults{"1175", "1178", "1182", "1327", "1362"};
+  EXPECT_EQ(ListedReports(*centre), defaults);
+  EXPECT_EQ(CheckedReports(*centre), defaults);
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(QDir(FHome->path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
+
+  // The primary option and its monthly benefit as the Overview page holds them.
+  auto* overview = gap->findChild<TfrmPensionOverview*>();
+  ASSERT_NE(overview, nullptr);
+  ASSERT_NE(overview->OptionData(), nullptr);
+  const TDBAccountGridOptionList& options = overview->OptionData()->GridData();
+  ASSERT_GT(options.Count(), 0);
+  const TDBAccountGridOption& primary = options.Items(0);
+  ASSERT_TRUE(primary.IsPrimary);
+  EXPECT_GT(primary.BothIncome, Currency());
+  const std::string benefit = FormatFloat("$#,##0", primary.BothIncome.ToDouble());
+  const std::string retirement = FormatDateTime("m/d/yyyy", gap->RetireCalcs()->Client().RetireDate());
+
+  const QString text = PdfText(pdf);
+  for (const std::string& phrase :
+       {std::string("Gap Analysis Report"), std::string("Jane's Data"), "Retirement: " + retirement,
+        std::string("Retirement Plan Options"), primary.Name + " " + benefit, std::string("$24,500"),
+        std::string("$8,000"), std::string("Calculated values from defined benefit plans are estimates only."),
+        std::string("KIVU Version:")})
+    EXPECT_TRUE(text.contains(QString::fromStdString(phrase))) << phrase << "\n" << text.toStdString();
+  const QString info = RunTool("pdfinfo", {pdf});
+  EXPECT_TRUE(info.contains(QRegularExpression("Subject: +WQH  Report"))) << info.toStdString();
+  // The page count the report's own footers give.
+  const QRegularExpressionMatch footer = QRegularExpression("Page \\d+ of (\\d+)").match(text);
+  ASSERT_TRUE(footer.hasMatch());
+  EXPECT_EQ(PdfPages(info), footer.captured(1).toInt()) << info.toStdString();
+
+  // The same client with a defined-contribution plan only, in the same
+  // session (the program's modules live once per process): no options report.
+  FMaster->BackstageView().CloseView();
+  FMaster->CloseChildren();
+  Pump();
+  QFile::remove(pdf);
+  EnterJane(false);
+  gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  centre = ShowCalculationsAndRequestPrint(*gap);
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> four{"1175", "1182", "1327", "1362"};
+  EXPECT_EQ(ListedReports(*centre), four);
+  EXPECT_EQ(CheckedReports(*centre), four);
+  ASSERT_EQ(PrintToPdf(*centre), pdf);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString dcText = PdfText(pdf);
+  EXPECT_FALSE(dcText.contains("Retirement Plan Options"));
+  for (const char* phrase : {"Gap Analysis Client Data", "Retirement Overview", "Retirement Plan Contribution Limits",
+                             "Retirement Gap Disclosure"})
+    EXPECT_TRUE(dcText.contains(phrase)) << phrase;
+}
+
+}  // namespace
+}  // namespace kivu
