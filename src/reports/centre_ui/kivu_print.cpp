@@ -884,6 +884,8 @@ bool TfrmKIVUPrint::PrintingToFile() const { return FGeneration->RunPrintsToFile
 
 bool TfrmKIVUPrint::PreviewingReport() const { return FGeneration->RunPreviews(); }
 
+void TfrmKIVUPrint::StopAutoPreview() { FTmrGenPreview->SetEnabled(false); }
+
 void TfrmKIVUPrint::GeneratePreview() {
   if (GeneratingReport()) return;
   FPreviewOnly = true;

@@ -127,6 +127,9 @@ public:
   bool PrintingToFile() const override;
   bool PreviewingReport() const override;
   void CancelPrint();
+  // A preview still waiting on its timer is dropped: once the print view
+  // closes, the windows of the catalogue may close before it would fire.
+  void StopAutoPreview();
   void ResetPreview();
   void RequestClose();
   bool GeneratingReport() const;

@@ -50,6 +50,7 @@ public:
   }
   // Stops a run under way, then writes the print log.
   void ClosePrint() override {
+    FWindow->StopAutoPreview();
     if (FWindow->GeneratingReport()) FWindow->CancelPrint();
     SavePrintLog();
     FWindow->HideReportPreview();

@@ -91,8 +91,10 @@ protected:
     for (int i = 0; i < 50 && !FMaster->AfterShowDone(); ++i) Pump(1);
     ASSERT_TRUE(FMaster->AfterShowDone());
     ASSERT_TRUE(MasterDMCreated());
-    // The centre's preview on a timer is not part of this road.
-    NewRowSettings<TReportsSetup>("Reports").AutoGeneratePreview = false;
+    // The centre's automatic preview stays on, as a new user has it: closing
+    // the print view and the calculators before its timer fires must not
+    // run it on closed windows.
+    NewRowSettings<TReportsSetup>("Reports").AutoGeneratePreview = true;
   }
   void TearDown() override {
     FMaster.reset();
