@@ -9,7 +9,9 @@
 #include <algorithm>
 
 #include "db/access/db_access.h"
+#include "db/modules/custom_pension_plans_dm.h"
 #include "db/modules/master_dm.h"
+#include "db/modules/social_sec_data_dm.h"
 #include "platform/async/ui_queue.h"
 #include "settings/config.h"
 #include "settings/data_folders.h"
@@ -167,6 +169,10 @@ void TfrmMaster::DestroySteps() {
     UnmergeChildRibbon();
     CloseChildren();
     async::cancelFor(this);
+    // The modules made over this window's connection go with it, so a later
+    // main window's modules are made over that window's connection.
+    FreeSocialSecDataDM();
+    FreeCustomPensionPlansModule();
     FreeMasterDM();
     SetLoseConfigDataPrompt({});
     SetMasterDBAccess(nullptr);

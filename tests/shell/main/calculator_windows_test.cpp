@@ -9,7 +9,9 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "db/modules/custom_pension_plans_dm.h"
 #include "db/modules/master_dm.h"
+#include "db/modules/social_sec_data_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "settings/config.h"
 #include "settings/system_setup.h"
@@ -362,6 +364,32 @@ TEST_F(CalculatorWindows, ACancelledBackupQuestionLeavesLaterClosesAskingToSave)
   EXPECT_TRUE(dialogs.shown()[1].contains("Target directory (\"/nonexistent/backups\") does not exist."));
   EXPECT_TRUE(dialogs.shown()[2].contains("Data has changed."));
   EXPECT_EQ(FMaster->Mdi().ChildCount(), 1);  // Cancel in the save question keeps it open
+}
+
+// One process may hold one main window after another (the printed gap
+// analysis does); the second's client modules must work over its own
+// connection, not the closed window's.
+TEST_F(CalculatorWindows, ASecondMainWindowsClientModulesUseItsOwnConnection) {
+  GetSocialSecDataDM().LoadClient(5, nullptr);
+  GetCustomPensionPlansModule();
+  ASSERT_TRUE(SocialSecDataDMCreated());
+  FMaster.reset();
+  Pump();
+  EXPECT_FALSE(SocialSecDataDMCreated());
+  EXPECT_FALSE(MasterDMCreated());
+
+  FMaster = std::make_unique<TfrmMaster>();
+  FMaster->DBAccess().SetConnectionParams(FParams);
+  FMaster->DBAccess().Connect();
+  ASSERT_TRUE(FMaster->DBAccess().Connected()) << FMaster->DBAccess().Error();
+  GetMasterDM().SetAgentID(7);
+  GetMasterDM().LoadFile(5);
+  TdmSocialSecData& ss = GetSocialSecDataDM();
+  EXPECT_EQ(&ss.Persons(), &GetSocialSecDataDM().Persons());
+  ss.LoadClient(5, nullptr);
+  EXPECT_EQ(ss.ClientID(), 5);
+  EXPECT_TRUE(ss.HasRow(5));
+  EXPECT_EQ(&GetCustomPensionPlansModule().DBAccess(), &FMaster->DBAccess());
 }
 
 }  // namespace
