@@ -2,6 +2,7 @@
 
 #include "data/backup_journal.h"
 #include "db/modules/custom_pension_plans_dm.h"
+#include "db/modules/master_report_pipelines.h"
 #include "db/modules/retire_tax_tables_setup.h"
 #include "db/modules/ss_settings.h"
 #include "db/modules/word_lists.h"
@@ -91,6 +92,7 @@ void RegisterStartupServices() {
   LoadServerCommSettings();
   RegisterChartConfigServices();
   RegisterDBActReportingPipelines();
+  RegisterMasterReportPipelines();
   RegisterLanguageCustomBooks();
   RegisterReportStoreServices();
   // A print request shows the report centre in the backstage's "Print" tab.

@@ -10,6 +10,7 @@
 #include "settings/report_defs.h"
 #include "settings/reports_setup.h"
 #include "db/modules/report_logo.h"
+#include "reports/engine/pipeline_catalogue.h"
 #include "shared/product_texts.h"
 #include "shared/text_utils.h"
 
@@ -51,10 +52,66 @@ report::FieldPicture Jpeg(const std::string& aBytes) {
   return picture;
 }
 
-void AddFields(report::Pipeline& aPipeline, std::initializer_list<const char*> aNames,
-               report::FieldType aType = report::FieldType::String) {
-  for (const char* name : aNames) aPipeline.AddField({name, aType, 0});
+// Appends the fields to the named declaration, adding it when new.
+void Add(report::PipelineDecls& aDecls, const char* aPipeline, std::initializer_list<const char*> aNames,
+         report::FieldType aType = report::FieldType::String) {
+  report::PipelineDecl* decl = nullptr;
+  for (report::PipelineDecl& known : aDecls)
+    if (known.Name == aPipeline) decl = &known;
+  if (!decl) decl = &aDecls.emplace_back(report::PipelineDecl{aPipeline, {}});
+  for (const char* name : aNames) decl->Fields.push_back({name, aType, 0});
 }
+
+report::PipelineDecls BuildMasterReportDeclarations() {
+  report::PipelineDecls decls;
+  Add(decls, "plAgent", {"AGENT_ID"}, report::FieldType::Integer);
+  Add(decls, "plAgent", {"FIRST_NAME", "LAST_NAME", "REFNO", "CARRIER", "ADDRESS", "CITY", "STATE", "ZIP", "EMAIL",
+                      "PHONE", "FAX"});
+  Add(decls, "plAgent", {"SETTINGS"}, report::FieldType::Memo);
+  Add(decls, "plAgent", {"CityStateZip", "FullName", "PhoneDescrip", "FaxDescrip"});
+  Add(decls, "plAgent", {"FullAddress", "NameAndContactInfo", "PhoneInfo", "FullAddressMultiLine"},
+            report::FieldType::Memo);
+  Add(decls, "plAgent", {"FullAddressOneLine", "AdvisorTitle", "AdvisorLicenseID", "DBA"});
+  Add(decls, "plAgent", {"QuorvalCoverFooter"}, report::FieldType::Memo);
+  Add(decls, "plAgent", {"AdvisorsImage"}, report::FieldType::Graphic);
+
+  Add(decls, "plKIVUConfig", {"Circular230Disclosure", "GeneralDisclaimer", "CoverFooter"}, report::FieldType::Memo);
+  Add(decls, "plKIVUConfig", {"ShowCoverFooter"}, report::FieldType::Boolean);
+  Add(decls, "plKIVUConfig", {"FooterNotation", "ReportPrintDateTime", "DisclaimerRefNo", "ReportCaption"});
+
+  Add(decls, "plReportConfig", {"CS_ID"}, report::FieldType::Integer);
+  Add(decls, "plReportConfig",
+            {"ReportTitleColor", "PrimaryHeaderFontColor", "PrimaryHeaderBackColor", "SecondaryHeaderFontColor",
+             "SecondaryHeaderBackColor", "TertiaryHeaderFontColor", "TertiaryHeaderBackColor", "LineColor",
+             "DataBackColor", "DataFontColor"},
+            report::FieldType::Integer);
+  Add(decls, "plReportConfig", {"InternalLine", "ExternalLine"}, report::FieldType::Boolean);
+  Add(decls, "plReportConfig", {"RowAltColor", "ReportSubTitleColor"}, report::FieldType::Integer);
+  Add(decls, "plReportConfig", {"PageDisclaimer", "PageDisclaimerHeader"}, report::FieldType::Memo);
+
+  Add(decls, "plClientCover", {"ClientAndSpouseName"});
+  Add(decls, "plClientCover", {"FullAddress"}, report::FieldType::Memo);
+  Add(decls, "plClientCover", {"EMail", "HomePhone", "ClientEmployer"});
+
+  Add(decls, "plReportDef", {"CaptionFontColor", "TitleFontColor", "HeaderFontColor", "SubHeaderFontColor",
+                          "TeriaryFontColor"},
+            report::FieldType::Integer);
+  Add(decls, "plReportDef", {"ContentBtmOffset", "HorzLineBtmOffset"}, report::FieldType::Double);
+  Add(decls, "plReportDef", {"CaptionLineColor", "TitleLineColor", "VertLineColor", "HorzLineColor", "FooterLineColor",
+                          "FooterFontColor", "ShadePrimaryColor", "ShadeSecondaryColor", "GridGroupHeaderFontColor",
+                          "GridHeaderFontColor"},
+            report::FieldType::Integer);
+  Add(decls, "plReportDef", {"HasBranding"}, report::FieldType::Boolean);
+  Add(decls, "plReportDef", {"ReportBranding"}, report::FieldType::Graphic);
+  Add(decls, "plReportDef", {"FooterNotation1", "FooterNotation2", "Copyright"});
+  Add(decls, "plReportDef", {"TitleBottomOffset"}, report::FieldType::Double);
+  Add(decls, "plReportDef", {"HeaderFooterHMargin"}, report::FieldType::Integer);
+  Add(decls, "plReportDef", {"FooterShowContinue"}, report::FieldType::Boolean);
+  Add(decls, "plReportDef", {"FooterContinuePos", "GridAltRowBackColor", "TeriaryGradiantStartColor"},
+            report::FieldType::Integer);
+  return decls;
+}
+
 
 }  // namespace
 
@@ -117,57 +174,25 @@ TMasterReportPipelines::TMasterReportPipelines(TdmMaster& aOwner)
           [&aOwner](std::string_view f) {
             return Is(f, "ReportBranding") ? Jpeg(aOwner.ReportLogo()) : report::FieldPicture{};
           }) {
-  AddFields(plAgent, {"AGENT_ID"}, report::FieldType::Integer);
-  AddFields(plAgent, {"FIRST_NAME", "LAST_NAME", "REFNO", "CARRIER", "ADDRESS", "CITY", "STATE", "ZIP", "EMAIL",
-                      "PHONE", "FAX"});
-  AddFields(plAgent, {"SETTINGS"}, report::FieldType::Memo);
-  AddFields(plAgent, {"CityStateZip", "FullName", "PhoneDescrip", "FaxDescrip"});
-  AddFields(plAgent, {"FullAddress", "NameAndContactInfo", "PhoneInfo", "FullAddressMultiLine"},
-            report::FieldType::Memo);
-  AddFields(plAgent, {"FullAddressOneLine", "AdvisorTitle", "AdvisorLicenseID", "DBA"});
-  AddFields(plAgent, {"QuorvalCoverFooter"}, report::FieldType::Memo);
-  AddFields(plAgent, {"AdvisorsImage"}, report::FieldType::Graphic);
-
-  AddFields(plKIVUConfig, {"Circular230Disclosure", "GeneralDisclaimer", "CoverFooter"}, report::FieldType::Memo);
-  AddFields(plKIVUConfig, {"ShowCoverFooter"}, report::FieldType::Boolean);
-  AddFields(plKIVUConfig, {"FooterNotation", "ReportPrintDateTime", "DisclaimerRefNo", "ReportCaption"});
-
-  AddFields(plReportConfig, {"CS_ID"}, report::FieldType::Integer);
-  AddFields(plReportConfig,
-            {"ReportTitleColor", "PrimaryHeaderFontColor", "PrimaryHeaderBackColor", "SecondaryHeaderFontColor",
-             "SecondaryHeaderBackColor", "TertiaryHeaderFontColor", "TertiaryHeaderBackColor", "LineColor",
-             "DataBackColor", "DataFontColor"},
-            report::FieldType::Integer);
-  AddFields(plReportConfig, {"InternalLine", "ExternalLine"}, report::FieldType::Boolean);
-  AddFields(plReportConfig, {"RowAltColor", "ReportSubTitleColor"}, report::FieldType::Integer);
-  AddFields(plReportConfig, {"PageDisclaimer", "PageDisclaimerHeader"}, report::FieldType::Memo);
-
-  AddFields(plClientCover, {"ClientAndSpouseName"});
-  AddFields(plClientCover, {"FullAddress"}, report::FieldType::Memo);
-  AddFields(plClientCover, {"EMail", "HomePhone", "ClientEmployer"});
-
-  AddFields(plReportDef, {"CaptionFontColor", "TitleFontColor", "HeaderFontColor", "SubHeaderFontColor",
-                          "TeriaryFontColor"},
-            report::FieldType::Integer);
-  AddFields(plReportDef, {"ContentBtmOffset", "HorzLineBtmOffset"}, report::FieldType::Double);
-  AddFields(plReportDef, {"CaptionLineColor", "TitleLineColor", "VertLineColor", "HorzLineColor", "FooterLineColor",
-                          "FooterFontColor", "ShadePrimaryColor", "ShadeSecondaryColor", "GridGroupHeaderFontColor",
-                          "GridHeaderFontColor"},
-            report::FieldType::Integer);
-  AddFields(plReportDef, {"HasBranding"}, report::FieldType::Boolean);
-  AddFields(plReportDef, {"ReportBranding"}, report::FieldType::Graphic);
-  AddFields(plReportDef, {"FooterNotation1", "FooterNotation2", "Copyright"});
-  AddFields(plReportDef, {"TitleBottomOffset"}, report::FieldType::Double);
-  AddFields(plReportDef, {"HeaderFooterHMargin"}, report::FieldType::Integer);
-  AddFields(plReportDef, {"FooterShowContinue"}, report::FieldType::Boolean);
-  AddFields(plReportDef, {"FooterContinuePos", "GridAltRowBackColor", "TeriaryGradiantStartColor"},
-            report::FieldType::Integer);
+  for (report::Pipeline* pipeline : {static_cast<report::Pipeline*>(&plAgent), static_cast<report::Pipeline*>(&plKIVUConfig),
+                                     static_cast<report::Pipeline*>(&plReportConfig), static_cast<report::Pipeline*>(&plClientCover),
+                                     static_cast<report::Pipeline*>(&plReportDef)})
+    for (const report::PipelineDecl& decl : MasterReportDeclarations())
+      if (SameText(decl.Name, pipeline->Name()))
+        for (const report::FieldDef& field : decl.Fields) pipeline->AddField(field);
 
   // The employer address of the gap reports names the client's plan; the
   // source may outlive this module, so it asks for the one that is open.
   SetRetirePlanNameSource(
       [] { return MasterDMCreated() ? GetMasterDM().GetRetirePlanName(csClient) : std::string(); });
 }
+
+const report::PipelineDecls& MasterReportDeclarations() {
+  static const report::PipelineDecls decls = BuildMasterReportDeclarations();
+  return decls;
+}
+
+void RegisterMasterReportPipelines() { report::RegisterPipelineDeclarations(MasterReportDeclarations()); }
 
 // ---- the module's side ----
 
@@ -246,8 +271,7 @@ Variant TdmMaster::plClientCoverGetFieldValue(std::string_view aFieldName) {
   return rows.Value(0, aFieldName);
 }
 
-Variant TdmMaster::plReportDefGetFieldValue(std::string_view aFieldName) {
-  const TReportDef& d = *FReportDef;
+Variant ReportDefStyleValue(const TReportDef& d, std::string_view aFieldName) {
   struct TMember {
     const char* Name;
     TColor TReportDef::*Color;
@@ -275,6 +299,11 @@ Variant TdmMaster::plReportDefGetFieldValue(std::string_view aFieldName) {
   if (Is(aFieldName, "ContentBtmOffset")) return static_cast<double>(d.ContentBtmOffset);
   if (Is(aFieldName, "HorzLineBtmOffset")) return static_cast<double>(d.HorzLineBtmOffset);
   if (Is(aFieldName, "TitleBottomOffset")) return static_cast<double>(d.TitleBottomOffset);
+  return Variant::Null();
+}
+
+Variant TdmMaster::plReportDefGetFieldValue(std::string_view aFieldName) {
+  if (Variant style = ReportDefStyleValue(*FReportDef, aFieldName); !style.IsNull()) return style;
   if (Is(aFieldName, "FooterNotation1")) return FReportFooterNotation1;
   if (Is(aFieldName, "FooterNotation2")) return FReportFooterNotation2;
   if (Is(aFieldName, "Copyright")) return kMakerCopyrightLine;

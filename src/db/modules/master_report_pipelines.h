@@ -13,6 +13,7 @@ namespace kivu {
 
 class TDBDataSet;
 class TdmMaster;
+struct TReportDef;
 
 // The current row of a live data set: one record while the set is open and
 // not empty, none otherwise. The master set holds every client, so a report
@@ -52,6 +53,16 @@ public:
   report::DataSetPipeline plMaster, plClient, plSpouse;
   TOnDemandPipeline plAgent, plKIVUConfig, plReportConfig, plClientCover, plReportDef;
 };
+
+// The fields templates may read of the module's on-demand pipelines (the
+// three data-set pipelines answer the columns of the open database).
+const report::PipelineDecls& MasterReportDeclarations();
+// Makes them known to the template checks, once at start-up.
+void RegisterMasterReportPipelines();
+
+// The colour and offset fields of the report-definition pipeline from the
+// definition's members of the same name; Null for any other field.
+Variant ReportDefStyleValue(const TReportDef& aDef, std::string_view aFieldName);
 
 // The names of the cover pipeline's fields that come from the client's
 // person row; the others come from the master row.

@@ -2,6 +2,7 @@
 // as the program's start-up makes them known.
 #include <gtest/gtest.h>
 
+#include "db/modules/master_report_pipelines.h"
 #include "plans/report/db_act_reporting.h"
 #include "reports/engine/pipeline_catalogue.h"
 #include "reports/gap_data/db_calcs_dm.h"
@@ -12,6 +13,7 @@ class ReportModuleDeclarations : public ::testing::Environment {
 public:
   void SetUp() override {
     kivu::RegisterDBActReportingPipelines();
+    kivu::RegisterMasterReportPipelines();
     kivu::report::RegisterPipelineDeclarations(kivu::TdmDBCalcs::Declarations());
   }
 };

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "db/modules/master_report_pipelines.h"
 #include "reports/engine/pdf_device.h"
 #include "reports/engine/report_renderer.h"
 #include "reports/engine/report_template.h"
@@ -13,6 +14,7 @@
 #include "plans/plan/db_options.h"
 #include "plans/plan/pension_plan.h"
 #include "reports/gap_data/db_calcs_fixture.h"
+#include "settings/report_defs.h"
 #include "shared/rtl/format.h"
 #include "report_test_support.h"
 
@@ -40,15 +42,41 @@ std::string Plain(std::string aText) {
   return aText;
 }
 
-std::string RenderGapTemplate(TdmDBCalcs& aDM, const std::string& aFile, report::test::ScratchDir& aDir) {
+// The main data module's pipelines the gap templates read, with the default
+// report definition unless told otherwise.
+report::PipelineDecls GapTemplateDeclarations() {
+  report::PipelineDecls decls = TdmDBCalcs::Declarations();
+  for (const report::PipelineDecl& decl : MasterReportDeclarations()) decls.push_back(decl);
+  return decls;
+}
+
+std::string RenderGapTemplatePdf(TdmDBCalcs& aDM, const std::string& aFile, report::test::ScratchDir& aDir,
+                                 const TReportDef& aStyle = TReportDefs::DefaultDef()) {
   const report::Template tpl = GapTemplate(aFile);
-  const std::vector<std::string> faults = report::CheckTemplateContract(tpl, TdmDBCalcs::Declarations());
+  const std::vector<std::string> faults = report::CheckTemplateContract(tpl, GapTemplateDeclarations());
   EXPECT_TRUE(faults.empty()) << aFile << ": " << (faults.empty() ? "" : faults.front());
   report::Report run;
   run.AddSection(tpl);
-  const report::PipelineSet pipes = aDM.PipelineSet();
-  const std::string file = aDir.WriteFile(aFile + ".pdf", report::RenderPdf(run.Run(pipes), {}));
-  return report::test::PdfText(file);
+  report::PipelineSet pipes = aDM.PipelineSet();
+  TOnDemandPipeline style("plReportDef", [&aStyle](std::string_view f) { return ReportDefStyleValue(aStyle, f); });
+  pipes.Add(style);
+  return aDir.WriteFile(aFile + ".pdf", report::RenderPdf(run.Run(pipes), {}));
+}
+
+std::string RenderGapTemplate(TdmDBCalcs& aDM, const std::string& aFile, report::test::ScratchDir& aDir) {
+  return report::test::PdfText(RenderGapTemplatePdf(aDM, aFile, aDir));
+}
+
+// Pixels close to the colour on the first page.
+int PixelsNear(const QImage& aPage, QColor aColor) {
+  int count = 0;
+  for (int y = 0; y < aPage.height(); ++y)
+    for (int x = 0; x < aPage.width(); ++x) {
+      const QColor c = aPage.pixelColor(x, y);
+      if (std::abs(c.red() - aColor.red()) + std::abs(c.green() - aColor.green()) + std::abs(c.blue() - aColor.blue()) < 40)
+        ++count;
+    }
+  return count;
 }
 
 class GapReportTemplates : public DBCalcsHousehold {
@@ -99,6 +127,27 @@ TEST_F(GapReportTemplates, TheOverviewListsTheEstimatedValuesOfADefinedContribut
                                      "Savings"},
                                     &missing))
       << missing << "\n" << text;
+}
+
+// The reports draw in the colours of the active report definition: a title
+// colour nothing else uses shows up, and a definition without it draws none.
+TEST_F(GapReportTemplates, TitlesAndLinesTakeTheReportDefinitionsColours) {
+  DM->PreparePrint();
+  TReportDef style = TReportDefs::DefaultDef();
+  const QColor magenta(255, 0, 255);
+  style.TitleFontColor = 0xFF00FF;   // colour references are blue-green-red
+  style.TitleLineColor = 0xFF00FF;
+  const QImage themed =
+      report::test::PdfPageImage(RenderGapTemplatePdf(*DM, "1327_gap_contribution_limits.kvr", FDir, style), 1, 50, FDir);
+  ASSERT_FALSE(themed.isNull());
+  EXPECT_GT(PixelsNear(themed, magenta), 50);
+  report::test::ScratchDir other;
+  const QImage plain = report::test::PdfPageImage(
+      RenderGapTemplatePdf(*DM, "1327_gap_contribution_limits.kvr", other), 1, 50, other);
+  ASSERT_FALSE(plain.isNull());
+  EXPECT_EQ(PixelsNear(plain, magenta), 0);
+  // The default definition's green title colour (red 5F, green BB, blue 46).
+  EXPECT_GT(PixelsNear(plain, QColor(0x5F, 0xBB, 0x46)), 50);
 }
 
 // The options report on the program's example plan with its survivor options.
