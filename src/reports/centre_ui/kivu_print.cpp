@@ -41,6 +41,7 @@
 #include "ui/framework/dialogs.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/modal_display.h"
+#include "ui/framework/pdf_viewer.h"
 #include "ui/framework/printable_form.h"
 #include "ui/framework/report_catalogue.h"
 
@@ -118,7 +119,13 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
     : TKIVUBaseForm(aOwner, Qt::FramelessWindowHint), FContext(std::move(aContext)) {
   ++FLoading;
   setObjectName("frmKIVUPrint");
-  auto* layout = new QVBoxLayout(this);
+  // The choices on the left; the preview takes the right-hand side once shown.
+  auto* sides = new QHBoxLayout(this);
+  auto* choices = new QWidget(this);
+  choices->setObjectName("lygChoices");
+  auto* layout = new QVBoxLayout(choices);
+  layout->setContentsMargins(0, 0, 0, 0);
+  sides->addWidget(choices);
   auto* tree = new TReportTreeWidget(this);
   treReports = tree;
   treReports->setObjectName("treReports");
@@ -318,6 +325,19 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   debug->addWidget(lblDebugStatus);
   lygDebug->setVisible(false);
   layout->addWidget(lygDebug);
+
+  lygPreview = new QWidget(this);
+  lygPreview->setObjectName("lygPreview");
+  auto* preview = new QVBoxLayout(lygPreview);
+  preview->setContentsMargins(0, 0, 0, 0);
+  FViewer = new kui::PdfViewer(lygPreview);
+  FViewer->setObjectName("pdfPreview");
+  FViewer->OnPrint = [this] {
+    FContext.Devices->PrintPdf(FViewer->Data().toStdString(), FGeneration->ReportDescriptionText());
+  };
+  preview->addWidget(FViewer);
+  lygPreview->setVisible(false);
+  sides->addWidget(lygPreview, 1);
   FTmrPDFStreamStatus = new kui::Timer(this, 500, true);
   FTmrPDFStreamStatus->OnTimer = [this] { UpdateDebugStatus(); };
 
@@ -346,6 +366,11 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
   FGeneration = std::make_unique<TReportGeneration>(FTree, FReports, *FContext.ReportSetup, *FContext.Services,
                                                     *FContext.Devices);
   FGeneration->DialogOwner = this;
+  FGeneration->OnShowPreview = [this](const std::string& aPdf) {
+    FViewer->LoadPdf(QByteArray(aPdf.data(), static_cast<qsizetype>(aPdf.size())));
+    FViewer->SetPublicationNumber(FGeneration->ReportGenIdx());
+    lygPreview->setVisible(true);
+  };
   FGeneration->ReportCentre = this;
   FGeneration->Printers = FContext.Printers;
   if (FContext.LoadTemplate) FGeneration->LoadTemplate = FContext.LoadTemplate;
@@ -776,7 +801,10 @@ void TfrmKIVUPrint::CancelPrint() { FGeneration->CancelPrint(); }
 
 void TfrmKIVUPrint::ResetPreview() {
   FGeneration->ResetPreview();
+  FViewer->Clear();
 }
+
+int TfrmKIVUPrint::PreviewPageCount() const { return FViewer->PageCount(); }
 
 void TfrmKIVUPrint::PrepareRun() {
   TReportGeneration& generation = *FGeneration;

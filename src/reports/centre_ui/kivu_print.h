@@ -47,6 +47,9 @@ class TReportsSetup;
 class TDBAccess;
 class TKIVUReportIcons;
 class TfrmCoverPagePreview;
+namespace kui {
+class PdfViewer;
+}
 class TfrmReportPreview;
 namespace kui {
 class Timer;
@@ -179,6 +182,11 @@ public:
   kui::Timer& DebugStatusTimer() { return *FTmrPDFStreamStatus; }
   const std::vector<std::string>& DisclaimerErrors() const { return FDisclaimerErrors; }
   kui::Timer& DisclaimerTimer() { return *FTmrDisclaimerErrors; }
+  // The right-hand preview: the last generated report in the viewer, with
+  // its page count; empty after a preview reset.
+  kui::PdfViewer& PreviewViewer() const { return *FViewer; }
+  int PreviewPageCount() const;
+  QWidget* lygPreview = nullptr;
 
   bool FAutoPrint = false;
   std::string FAutoPrintPath;
@@ -265,6 +273,7 @@ private:
   kui::Timer* FTmrPreviewReport = nullptr;
   kui::Timer* FTmrPDFStreamStatus = nullptr;
   TfrmReportPreview* FfrmPreview = nullptr;
+  kui::PdfViewer* FViewer = nullptr;
   QPointer<TfrmCoverPagePreview> FfrmSelectReportCover;
   std::string FPreviewReportID;
   QPoint FPreviewMousePos;

@@ -560,7 +560,10 @@ void TReportGeneration::PublishPdf(TKIVUReportOutputOptions aOptions) {
     FPrintLog.Add(FPreviewLog);
     FPreviewLog.Clear();
   }
-  if (aOptions.Contains(trooPreview)) FDevices.ShowPreview(FPdf);
+  if (aOptions.Contains(trooPreview)) {
+    if (OnShowPreview) OnShowPreview(FPdf);
+    else FDevices.ShowPreview(FPdf);
+  }
   if (aOptions.Contains(trooPrinter) && !PrintDirectlyToPrinter) FDevices.PrintPdf(FPdf, ReportDescriptionText());
   if (aOptions.Contains(trooPDF)) WriteReportFile();
   if (aOptions.Contains(trooArchive) && FServices.Client().ClientID > 0 && !Archived(FReportGenIdx))

@@ -128,6 +128,9 @@ public:
   // Seen by the cancel dialog's status and by tests.
   std::function<void(const std::string&)> OnStatus;
   std::function<void(bool aPreviewOnly)> AfterPrintReports;
+  // Shows a published preview in the window's own viewer; without one the
+  // devices show it.
+  std::function<void(const std::string& aPdf)> OnShowPreview;
 
   // The printers per-report settings are checked against (none: settings are not applied).
   const TReportPrinterCatalog* Printers = nullptr;

@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include "shared/ini_file.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/kui_timer.h"
+#include "ui/framework/pdf_viewer.h"
 
 namespace kivu::test {
 namespace {
@@ -126,6 +129,35 @@ TEST_F(ReportCentreWindow, PrintingTwiceRepublishesTheFirstPdf) {
   EXPECT_EQ(FDevices.PrintedPdfs[0], FDevices.PrintedPdfs[1]);
   EXPECT_EQ(window->Generation().ReportGenIdx(), 1);
   EXPECT_EQ(FIni.ReadInteger("Printing", "Output", 0), 1);
+}
+
+// The preview opens on the window's right-hand side with the report's page
+// count; printing from it prints that PDF, and a reset empties it.
+TEST_F(ReportCentreWindow, APreviewShowsOnTheRightWithItsPageCount) {
+  std::unique_ptr<TfrmKIVUPrint> window = Open();
+  window->Generation().LoadTemplate = [](int, const std::string& aID) { return SectionTemplate("Report " + aID); };
+  EXPECT_FALSE(window->lygPreview->isVisibleTo(window.get()));
+  EXPECT_EQ(window->PreviewPageCount(), 0);
+  window->SelectOutput(rcoPreview);
+  window->ExecutePrint();
+  EXPECT_TRUE(FDevices.Previews.empty());  // not handed to another program
+  EXPECT_TRUE(window->lygPreview->isVisibleTo(window.get()));
+  const int pages = window->PreviewPageCount();
+  EXPECT_GE(pages, static_cast<int>(Checked(*window).size()));  // a page per checked report, and the cover
+  report::test::ScratchDir dir;
+  const std::string pdf = dir.WriteFile("preview.pdf", window->PreviewViewer().Data());
+  const std::string info = report::test::PdfInfo(pdf);
+  EXPECT_TRUE(QString::fromStdString(info).contains(QRegularExpression(QString("Pages: +%1\n").arg(pages)))) << info;
+  bool shown = false;
+  for (QLabel* label : window->PreviewViewer().findChildren<QLabel*>())
+    shown = shown || label->text() == QString(" of %1").arg(pages);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(window->PreviewViewer().PublicationNumber(), window->Generation().ReportGenIdx());
+  window->PreviewViewer().OnPrint();
+  ASSERT_EQ(FDevices.PrintedPdfs.size(), 1u);
+  EXPECT_EQ(FDevices.PrintedPdfs[0], window->PreviewViewer().Data().toStdString());
+  window->ResetPreview();
+  EXPECT_EQ(window->PreviewPageCount(), 0);
 }
 
 TEST_F(ReportCentreWindow, NothingReentersOrClosesTheWindowWhileARunIsUnderWay) {

@@ -31,6 +31,7 @@
 #include "reports/centre_ui/report_generation.h"
 #include "settings/data_folders.h"
 #include "settings/reports_setup.h"
+#include "shared/rtl/clock.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/format.h"
 #include "shell/main/master_backstage.h"
@@ -159,6 +160,15 @@ protected:
     return ids;
   }
 
+  // The page count of the preview the centre generates on opening.
+  static int WaitForPreview(TfrmKIVUPrint& aCentre) {
+    for (int i = 0; i < 200 && aCentre.PreviewPageCount() == 0; ++i) {
+      QTest::qWait(10);
+      Pump(1);
+    }
+    return aCentre.PreviewPageCount();
+  }
+
   // Prints the checked reports to one PDF file and gives its path.
   QString PrintToPdf(TfrmKIVUPrint& aCentre) {
     const QString pdf = FHome->path() + "/Gap.pdf";
@@ -192,7 +202,7 @@ int PdfPages(const QString& aInfo) {
   return pages.hasMatch() ? pages.captured(1).toInt() : -1;
 }
 
-TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdfAndADefinedContributionClientGetsFour) {
+TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdf) {
   EnterJane(true);
   TfrmGapAnalysis* gap = OpenGapAnalysis();
   ASSERT_NE(gap, nullptr);
@@ -201,6 +211,9 @@ TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdfAndADefinedContributionClie
   const std::vector<std::string> defaults{"1175", "1178", "1182", "1327", "1362"};
   EXPECT_EQ(ListedReports(*centre), defaults);
   EXPECT_EQ(CheckedReports(*centre), defaults);
+  // The preview a new user's centre makes on opening, with its page count.
+  const int centrePages = WaitForPreview(*centre);
+  EXPECT_GT(centrePages, 0);
   const QString pdf = PrintToPdf(*centre);
   ASSERT_TRUE(QFile::exists(pdf));
   EXPECT_EQ(QDir(FHome->path()).entryList({"*.pdf"}, QDir::Files).size(), 1);
@@ -218,35 +231,37 @@ TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdfAndADefinedContributionClie
   const std::string retirement = FormatDateTime("m/d/yyyy", gap->RetireCalcs()->Client().RetireDate());
 
   const QString text = PdfText(pdf);
+  // The first-start adviser has no name: the stamp names none.
+  const std::string stamp = "Agent: ; Date: " + DateToStr(Now()) + "; KIVU Version: ";
   for (const std::string& phrase :
        {std::string("Gap Analysis Report"), std::string("Jane's Data"), "Retirement: " + retirement,
         std::string("Retirement Plan Options"), primary.Name + " " + benefit, std::string("$24,500"),
-        std::string("$8,000"), std::string("Calculated values from defined benefit plans are estimates only."),
-        std::string("KIVU Version:")})
+        std::string("$8,000"), std::string("Calculated values from defined benefit plans are estimates only."), stamp})
     EXPECT_TRUE(text.contains(QString::fromStdString(phrase))) << phrase << "\n" << text.toStdString();
   const QString info = RunTool("pdfinfo", {pdf});
   EXPECT_TRUE(info.contains(QRegularExpression("Subject: +WQH  Report"))) << info.toStdString();
-  // The page count the report's own footers give.
+  EXPECT_EQ(PdfPages(info), centrePages) << info.toStdString();
+  // The report's own footers count the same pages.
   const QRegularExpressionMatch footer = QRegularExpression("Page \\d+ of (\\d+)").match(text);
   ASSERT_TRUE(footer.hasMatch());
-  EXPECT_EQ(PdfPages(info), footer.captured(1).toInt()) << info.toStdString();
+  EXPECT_EQ(footer.captured(1).toInt(), centrePages);
+}
 
-  // The same client with a defined-contribution plan only, in the same
-  // session (the program's modules live once per process): no options report.
-  FMaster->BackstageView().CloseView();
-  FMaster->CloseChildren();
-  Pump();
-  QFile::remove(pdf);
+// The same client with a defined-contribution plan only, in a main window of
+// its own: no options report, and the other four still print.
+TEST_F(GapReportPrint, ADefinedContributionClientGetsTheOtherFourReports) {
   EnterJane(false);
-  gap = OpenGapAnalysis();
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
   ASSERT_NE(gap, nullptr);
-  centre = ShowCalculationsAndRequestPrint(*gap);
+  TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
   ASSERT_NE(centre, nullptr);
   const std::vector<std::string> four{"1175", "1182", "1327", "1362"};
   EXPECT_EQ(ListedReports(*centre), four);
   EXPECT_EQ(CheckedReports(*centre), four);
-  ASSERT_EQ(PrintToPdf(*centre), pdf);
+  const int centrePages = WaitForPreview(*centre);
+  const QString pdf = PrintToPdf(*centre);
   ASSERT_TRUE(QFile::exists(pdf));
+  EXPECT_EQ(PdfPages(RunTool("pdfinfo", {pdf})), centrePages);
   const QString dcText = PdfText(pdf);
   EXPECT_FALSE(dcText.contains("Retirement Plan Options"));
   for (const char* phrase : {"Gap Analysis Client Data", "Retirement Overview", "Retirement Plan Contribution Limits",
