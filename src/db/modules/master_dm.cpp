@@ -386,6 +386,12 @@ void TdmMaster::AddPerson(TClientSpouse aCS) {
     TDBDataSet& ds = GetCSDataset(aCS);
     if (Editing(ds)) ds.Post();
     ds.Append();
+    // Where the person row stores its own first name, a new row starts with
+    // the client's (or spouse's) name, so the first-start client is not
+    // nameless in the calculators.
+    if (TDataSetField* first = ds.FindField("FirstName"); first && first->FieldKind() == TFieldKind::fkData &&
+                                                         FMaster->Active() && !FMaster->IsEmpty())
+      first->SetAsString(Trim(FMaster->FieldByName(aCS == csClient ? "FirstName" : "SpouseName").AsString()));
     ds.Post();
     FDBAccess->IBConn().DefaultTransaction().Commit();
     if (ds.State() == dsBrowse) ds.Refresh();

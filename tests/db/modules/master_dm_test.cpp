@@ -66,8 +66,9 @@ TEST_F(MasterDMTest, OpeningAnEmptyDatabaseMakesTheInitialClientAndAMissingIDOpe
   EXPECT_FALSE(FMaster->HasSpouse());
   EXPECT_EQ(Count("PERSONINFO", "CLIENT_ID=" + std::to_string(jane) + " and PERSON_TYPE_ID=0"), 1);
   EXPECT_EQ(Count("PERSONINFO"), 1);
-  // The new person took the defaults of new rows.
+  // The new person took the defaults of new rows, and the client's first name.
   EXPECT_EQ(FMaster->dsqClient().FieldByName("CITIZENSHIP").AsString(), "U.S. Citizen");
+  EXPECT_EQ(Scalar("select FIRSTNAME from PERSONINFO where CLIENT_ID=" + std::to_string(jane)), "Jane");
 
   const std::int64_t added = FMaster->AddClient();
   EXPECT_GT(added, jane);
@@ -109,6 +110,7 @@ TEST_F(MasterDMTest, TheSpouseFollowsTheClientsSpouseBirthDateAndIsRemovedOnlyWh
   ScopedFixedClock clock(EncodeDate(2025, 6, 30));
   AddClientRow(1, "Ann");
   Exec("update PERSONINFO set SPOUSEDOB='1972-08-01', GENDER_ID=1 where PERSON_ID=10");
+  Exec("update CLIENTINFO set SPOUSENAME=' Bob ' where CLIENT_ID=1");
   FMaster->LoadFile(1);
   // No spouse yet: changing SPOUSEDOB touches nothing else.
   FMaster->dsqClient().Edit();
@@ -121,6 +123,7 @@ TEST_F(MasterDMTest, TheSpouseFollowsTheClientsSpouseBirthDateAndIsRemovedOnlyWh
   EXPECT_EQ(FMaster->dsqSpouse().FieldByName("GENDER_ID").AsInteger(), 0);
   EXPECT_EQ(FMaster->dsqSpouse().FieldByName("DOB").AsDateTime(), EncodeDate(1972, 8, 1));
   EXPECT_EQ(FMaster->GetGender(csSpouse), 0);
+  EXPECT_EQ(FMaster->dsqSpouse().FieldByName("FirstName").AsString(), "Bob");  // the new row takes the spouse's name
 
   // A valid spouse birth date goes to the client row, an implausible one clears it.
   FMaster->dsqSpouse().Edit();
