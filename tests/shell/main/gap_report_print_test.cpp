@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -24,6 +25,8 @@
 #include "model/person/retire_person/retire_person.h"
 #include "gap/results/db_option_data.h"
 #include "gap/results/pages/pension_overview.h"
+#include "gap/input/pages/person_page.h"
+#include "gap/input/pages/retirement_plan_page.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_analysis_window.h"
 #include "reports/centre/report_tree.h"
@@ -40,6 +43,7 @@
 #include "shell/startup_registration.h"
 #include "ui/framework/backstage.h"
 #include "ui/framework/dialogs.h"
+#include "ui/framework/editors.h"
 #include "ui/framework/mdi_host.h"
 #include "ui/framework/messages.h"
 #include "ui/framework/page_control.h"
@@ -103,25 +107,61 @@ protected:
     QFile::remove(FHome->path() + "/Gap.pdf");
   }
 
-  // The client's data as the input pages' editors write it, then saved.
-  void EnterJane(bool aDefinedBenefit) {
-    TDBDataSet& client = GetMasterDM().GetCSDataset(csClient);
+  // Chooses the first tab whose sheet holds a page of the class, as a click
+  // on the tab does, and gives that page.
+  template <class TPage>
+  static TPage* ShowPage(TfrmGapAnalysis& aGap) {
+    kui::PageControl& tabs = *aGap.pgCtrl();
+    for (int i = 0; i < tabs.count(); ++i) {
+      if (!tabs.isPageVisible(i) || !tabs.setCurrentIndex(i)) continue;
+      Pump();
+      if (auto* page = tabs.sheet(i)->findChild<TPage*>()) return page;
+    }
+    return nullptr;
+  }
+  // Types the text into the editor and leaves it, as the user does.
+  static void Type(kui::ValueEdit& aEditor, const QString& aText) {
+    aEditor.setFocus();
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(&aEditor, &in);
+    aEditor.selectAll();
+    QTest::keyClicks(&aEditor, aText);
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(&aEditor, &out);
+    Pump();
+  }
+  static void Choose(QComboBox& aList, const QVariant& aValue) {
+    const int index = aList.findData(aValue);
+    ASSERT_GE(index, 0) << aValue.toString().toStdString();
+    aList.setCurrentIndex(index);
+    emit aList.activated(index);
+    Pump();
+  }
+
+  // Jane's data typed into the Gap Analysis window's input pages, then the
+  // main window's save.
+  void EnterJane(TfrmGapAnalysis& aGap, bool aDefinedBenefit) {
     ASSERT_EQ(GetMasterDM().dsqMaster().FieldByName("FIRSTNAME").AsString(), "Jane");
-    client.Edit();
-    // The person row carries its own name column in the current schema.
-    if (!client.FieldByName("FirstName").Calculated()) client.FieldByName("FirstName").SetAsString("Jane");
-    client.FieldByName("DOB").SetAsDateTime(EncodeDate(1966, 3, 15));
-    client.FieldByName("PENSIONPLAN_ID").SetAsInteger(aDefinedBenefit ? 156 : 901);
-    client.FieldByName("ENTEREDPLANDATE").SetAsDateTime(EncodeDate(1996, 9, 1));
-    client.FieldByName("DOE").SetAsDateTime(EncodeDate(1996, 9, 1));
-    client.FieldByName("PAYPERYEAR").SetAsInteger(12);
-    client.FieldByName("PAYCHECKVALUE").SetAsFloat(6500);
-    client.FieldByName("SSVALUEMETHOD").SetAsInteger(2);
-    client.FieldByName("SSFRAVALUEPRESENT").SetAsFloat(2400);
-    client.Post();
-    GetMasterDM().SaveData();
-    // The saved client, as the program opens it next.
-    GetMasterDM().LoadFile(GetMasterDM().ClientID());
+    TframeFedClient* person = ShowPage<TframeFedClient>(aGap);
+    ASSERT_NE(person, nullptr);
+    Type(*person->dbdteDOB(), "3/15/1966");
+    ASSERT_EQ(person->dbdteDOB()->Value(), std::optional<TDateTime>(EncodeDate(1966, 3, 15)));
+    Type(*person->dbspnPayPerYear(), "12");
+    Type(*person->dbcurPayrollIncome(), "6500");
+    Choose(*person->dbicbSSValueMethod(), 2);  // the value at full retirement age in today's dollars
+    Type(*person->dbcurSSFRAValuePresent(), "2400");
+
+    TframeFedClientPension* plan = ShowPage<TframeFedClientPension>(aGap);
+    ASSERT_NE(plan, nullptr);
+    Choose(*plan->dbicbPensionPlans(), aDefinedBenefit ? 156 : 901);
+    Type(aDefinedBenefit ? *plan->dbdteDB_DOE() : *plan->dbdteDC_DOE(), "9/1/1996");
+    FMaster->SaveData(false);
+    Pump();
+    TDBDataSet& row = GetMasterDM().GetCSDataset(csClient);
+    EXPECT_EQ(row.FieldByName("DOB").AsDateTime(), EncodeDate(1966, 3, 15));
+    EXPECT_EQ(row.FieldByName("PENSIONPLAN_ID").AsInteger(), aDefinedBenefit ? 156 : 901);
+    EXPECT_EQ(row.FieldByName("PAYCHECKVALUE").AsFloat(), 6500);
+    EXPECT_EQ(row.FieldByName("FirstName").AsString(), "Jane");
   }
 
   TfrmGapAnalysis* OpenGapAnalysis() {
@@ -203,9 +243,9 @@ int PdfPages(const QString& aInfo) {
 }
 
 TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdf) {
-  EnterJane(true);
   TfrmGapAnalysis* gap = OpenGapAnalysis();
   ASSERT_NE(gap, nullptr);
+  EnterJane(*gap, true);
   TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
   ASSERT_NE(centre, nullptr);
   const std::vector<std::string> defaults{"1175", "1178", "1182", "1327", "1362"};
@@ -250,9 +290,9 @@ TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdf) {
 // The same client with a defined-contribution plan only, in a main window of
 // its own: no options report, and the other four still print.
 TEST_F(GapReportPrint, ADefinedContributionClientGetsTheOtherFourReports) {
-  EnterJane(false);
   TfrmGapAnalysis* gap = OpenGapAnalysis();
   ASSERT_NE(gap, nullptr);
+  EnterJane(*gap, false);
   TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
   ASSERT_NE(centre, nullptr);
   const std::vector<std::string> four{"1175", "1182", "1327", "1362"};

@@ -59,6 +59,7 @@ public:
   const TSSScenarios& SSScenarios() const { return FSSScenarios; }
 
   kui::DateEdit* dbdteDOB() const { return FDOB; }
+  kui::SpinEdit* dbspnPayPerYear() const { return FPayPerYear; }
   kui::CurrencyEdit* dbcurPayrollIncome() const { return FIncome; }
   QLabel* lblPayrollIncome() const { return FIncomeCaption; }
   kui::SpinEdit* dbspnRaiseCheckNo() const { return FRaiseCheckNo; }
@@ -68,6 +69,8 @@ public:
   QGroupBox* grpSocialSecurity() const { return FSSGroup; }
   QComboBox* dbicbSSStartMethod() const { return FSSStartMethod; }
   QComboBox* dbicbSocialSecurityModels() const { return FSSModels; }
+  QComboBox* dbicbSSValueMethod() const { return FSSValueMethod; }
+  kui::CurrencyEdit* dbcurSSFRAValuePresent() const { return FSSFRAValuePresent; }
   QCheckBox* lcbSSReduceInRetirement() const { return FSSReduce; }
   QLabel* lliSSWarningReduceMsg() const { return FSSReduceWarning; }
 
