@@ -16,6 +16,9 @@
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_test_pages.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "model/model_constants.h"
+#include "plans/container/builtin_plan_data.h"
+#include "plans/pension_manager.h"
 #include "model/person/retire_person/retire_person.h"
 #include "shared/text_utils.h"
 #include "ui/framework/nav_bar.h"
@@ -269,6 +272,33 @@ TEST_F(CalcsPagePrinting, ReportsAreEnabledByTheirPropertyWords) {
   EXPECT_EQ(Page->CalcPages().Count(), 3);  // the first question created every page
   Scenarios->Scenarios.clear();
   EXPECT_FALSE(Page->EnableReport("", {"Scenarios"}));
+}
+
+// With a federal plan, the federal reports print; the savings-plan ones only
+// in the detail mode, unless they are its annuity reports.
+TEST_F(CalcsPagePrinting, AFederalPlansSavingsPlanReportsFollowTheDetailMode) {
+  RegisterBuiltInPlanData();
+  DisconnectPensionData();
+  Calcs->Persons(csClient).SetPlanID(FERS_ID);
+  Open();
+  struct Case {
+    bool DetailMode;
+    std::vector<std::string> Properties;
+    bool Enabled;
+  };
+  const Case cases[] = {
+      {false, {"Federal"}, true},
+      {false, {"Federal", "TSP"}, false},
+      {true, {"Federal", "TSP"}, true},
+      {false, {"Federal", "TSP", "TSPANNUITIES"}, true},
+      {true, {"TSPANNUITIES", "TSP", "Federal"}, true},
+      {true, {"RiskProfile", "Federal"}, false},
+  };
+  for (const Case& c : cases) {
+    Calcs->Settings().SetTSPUseDetailMode(c.DetailMode);
+    EXPECT_EQ(Page->EnableReport("", c.Properties), c.Enabled)
+        << c.Properties.size() << " words, detail mode " << c.DetailMode;
+  }
 }
 
 TEST_F(CalcsPagePrinting, PrintOptionsComeOnFirstUseAndReachEveryPage) {
