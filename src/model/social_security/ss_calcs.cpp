@@ -130,6 +130,7 @@ void TSocialSecurityCalcs::BeginRun() {
   FSpare.reset();
   FIssued = nullptr;
   FOwnFilings.clear();
+  FSurvivorFor = -1;
   FNow = Now();
   FCurrentYear = static_cast<std::uint16_t>(YearOf(FNow));
 }
@@ -398,8 +399,13 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) {
   const bool clientSurvives = client.FLifeExpectDate > spouse.FLifeExpectDate;
   const TSSPerson& survivor = clientSurvives ? client : spouse;
   const TSSPerson& deceased = clientSurvives ? spouse : client;
-  const TDateTime survivorDate = FirstDayOfNextMonth(deceased.FLifeExpectDate);
-  if (survivor.FLifeExpectDate < LastDayOfMonth(survivorDate)) return;
+  if (FSurvivorFor != deceased.FLifeExpectDate) {
+    FSurvivorFor = deceased.FLifeExpectDate;
+    FSurvivorDate = FirstDayOfNextMonth(FSurvivorFor);
+    FSurvivorMonthEnd = LastDayOfMonth(FSurvivorDate);
+  }
+  const TDateTime survivorDate = FSurvivorDate;
+  if (survivor.FLifeExpectDate < FSurvivorMonthEnd) return;
   const TSSActions& deceasedActions = aScenario.GetPerson(deceased.Owner()).Actions();
   const TSSAction* benefitAction =
       LastOfType(deceasedActions, deceased.FBenefitMethod == ssbmMonthlyIncome ? ssaCurrBenefits : ssaFile);

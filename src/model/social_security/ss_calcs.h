@@ -152,6 +152,9 @@ private:
     const TSSNoteText* Note;
   };
   std::unordered_map<TOwnFilingKey, TOwnFiling, TOwnFilingKeyHash> FOwnFilings;
+  // The survivor dates of the last life expectancy asked for: the month
+  // after it, and that month's last day.
+  TDateTime FSurvivorFor = -1, FSurvivorDate = 0, FSurvivorMonthEnd = 0;
 };
 
 }  // namespace kivu
