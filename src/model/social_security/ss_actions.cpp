@@ -102,7 +102,16 @@ void TSSAction::Renew(TSSActionType aType, TDateTime aDate, double aIncome, int 
 }
 
 void TSSAction::SetDate(TDateTime aValue) {
-  FDate = aValue != 0 ? FirstDayOfMonth(aValue) : 0;
+  // Generation dates thousands of actions in the same few months: a thread
+  // keeps the last first days by the date given (0 stays 0).
+  struct TMonthStart {
+    TDateTime Date = 0, First = 0;
+  };
+  thread_local std::array<TMonthStart, 64> starts{};
+  TMonthStart& known =
+      starts[static_cast<std::size_t>((std::bit_cast<std::uint64_t>(aValue) * 0x9e3779b97f4a7c15ULL) >> 58)];
+  if (known.Date != aValue) known = {aValue, aValue != 0 ? FirstDayOfMonth(aValue) : 0};
+  FDate = known.First;
   FDateInt = DayNumber(FDate);
 }
 
