@@ -111,9 +111,12 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::NewAction(TSSActionType aType, 
 }
 
 void TSocialSecurityCalcs::Recycle(std::unique_ptr<TSSScenario> aCandidate) {
-  // Only a candidate of this run, untouched but for its actions, is reused.
-  if (aCandidate.get() != FIssued) return;
+  // Only a candidate of this run, untouched but for its actions, is reused
+  // (outside a run each candidate reads the clock afresh).
+  const bool ours = aCandidate.get() == FIssued && FNow != 0 && aCandidate->NowDate() == FNow &&
+                    aCandidate->Data() == FData && aCandidate->ID() < 0;
   FIssued = nullptr;
+  if (!ours) return;
   for (TClientSpouse cs : {csClient, csSpouse}) {
     TSSActions& actions = aCandidate->GetPerson(cs).Actions();
     const std::size_t first = FSpareActions.size();
