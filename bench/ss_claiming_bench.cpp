@@ -4,13 +4,15 @@
 // and calculated, ending with the highest-income choice. Measured apart and
 // together for the monthly, quarterly and annual frequencies (argument 1, 3
 // and 12 months); the quick-select update on its own; and the calculation on
-// pools of 1 to the machine's cores. Target: the monthly sweep (9,216
-// scenarios) under 20 ms on one core, and a pool of N threads at least
-// 0.7 × N as fast as one thread. Allocations per scenario and the peak
+// pools of 1 to the machine's cores, each pooled run paired with one on a
+// single thread (counters speedup and per_thread). Target: the monthly sweep
+// (9,216 scenarios) under 20 ms on one core, and a pool of N threads at
+// least 0.7 × N as fast as one thread. Allocations per scenario and the peak
 // resident memory are reported.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -100,11 +102,49 @@ void BM_SSCalculateAll(benchmark::State& aState) {
 }
 BENCHMARK(BM_SSCalculateAll)->Args({1, 0})->Args({3, 0})->Args({12, 0})->Unit(benchmark::kMillisecond);
 
+// Seconds of one calculation of aList (all made dirty first), on aPool or
+// on this thread alone.
+double CalculationSeconds(TSSGenScenarios& aList, async::ThreadPool* aPool, TDateTime aNow) {
+  for (TSSScenario* s : aList) s->Invalidate();
+  const auto start = std::chrono::steady_clock::now();
+  aList.CalculateAll(aPool, aNow);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The calculation on a pool of aState.range(1) threads, each run paired with
+// one on this thread alone (the machine's load drifts): speedup is how many
+// times as fast the pool is (target at least 0.7 per thread), per_thread
+// that over the thread count. Only the pooled runs are timed.
+void BM_SSCalculateAllPool(benchmark::State& aState) {
+  TClaimingCouple couple(Frequency(aState.range(0)));
+  TSocialSecurityCalcs calcs(&couple.Data);
+  calcs.GenerateScenarios();
+  TSSGenScenarios& list = calcs.GeneratedScenarios();
+  const unsigned threads = static_cast<unsigned>(aState.range(1));
+  async::ThreadPool pool(threads);
+  double alone = 0, pooled = 0;
+  std::uint64_t allocations = 0;
+  for (auto _ : aState) {
+    alone += CalculationSeconds(list, nullptr, calcs.RunNow());
+    const std::uint64_t before = bench::AllocationCount();
+    const double seconds = CalculationSeconds(list, &pool, calcs.RunNow());
+    allocations += bench::AllocationCount() - before;
+    aState.SetIterationTime(seconds);
+    pooled += seconds;
+    benchmark::DoNotOptimize(list.HighestIncome());
+  }
+  Report(aState, list.Count(), allocations);
+  const double speedup = pooled > 0 ? alone / pooled : 0;
+  aState.counters["one_thread_ms"] = alone * 1000 / static_cast<double>(aState.iterations());
+  aState.counters["speedup"] = speedup;
+  aState.counters["per_thread"] = speedup / threads;
+}
+
 void PoolArgs(benchmark::internal::Benchmark* aBench) {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   for (unsigned n = 1; n <= cores; ++n) aBench->Args({1, n});
 }
-BENCHMARK(BM_SSCalculateAll)->Name("BM_SSCalculateAllPool")->Apply(PoolArgs)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SSCalculateAllPool)->Apply(PoolArgs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Generation and calculation together, as the calculator runs them.
 void BM_SSSweep(benchmark::State& aState) {

@@ -26,6 +26,42 @@ int SameDayRank(TSSActionType aType) { return aType == ssaFile || aType == ssaCu
 
 }  // namespace
 
+// ---- Notes ----
+
+TSSNoteText SSFixedNoteText(const std::string& aLivesForever) {
+  // Shares no ownership: the handle points at the text and counts nothing.
+  return TSSNoteText(TSSNoteText(), &aLivesForever);
+}
+
+const TSSNoteText& SSEarningsTestNoteText() {
+  static const std::string text = SS_EARNINGS_TEST_NOTE;
+  static const TSSNoteText handle = SSFixedNoteText(text);
+  return handle;
+}
+
+void TSSNotes::Add(TSSNoteText aText) {
+  if (!aText) return;
+  if (FCount < FFirst.size())
+    FFirst[FCount] = std::move(aText);
+  else
+    FMore.push_back(std::move(aText));
+  ++FCount;
+}
+
+void TSSNotes::Clear() {
+  for (TSSNoteText& text : FFirst) text.reset();
+  FMore.clear();
+  FCount = 0;
+}
+
+bool TSSNotes::operator==(const std::vector<std::string>& aTexts) const {
+  return FCount == aTexts.size() && std::equal(begin(), end(), aTexts.begin());
+}
+
+bool TSSNotes::operator==(const TSSNotes& aNotes) const {
+  return FCount == aNotes.FCount && std::equal(begin(), end(), aNotes.begin());
+}
+
 // ---- One action ----
 
 TSSAction::TSSAction(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly)
@@ -52,13 +88,40 @@ void TSSAction::Assign(const TSSAction& aAction) {
   FDisplayIncome = aAction.FDisplayIncome;
 }
 
+void TSSAction::Renew(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly) {
+  FActionType = aType;
+  FYears = 0;
+  FMonths = 0;
+  SetDate(aDate);
+  FIncome = aIncome;
+  FIncomeFV = 0;
+  FNotes.Clear();
+  FMonthsEarly = aMonthsEarly;
+  FSubjectToGPO = aType == ssaSpousal || aType == ssaSurvivor;
+  FDisplayIncome = 0;
+}
+
 void TSSAction::SetDate(TDateTime aValue) {
-  FDate = aValue != 0 ? FirstDayOfMonth(aValue) : 0;
+  // Generation dates thousands of actions in the same few months: a thread
+  // keeps the last first days by the date given (0 stays 0).
+  struct TMonthStart {
+    TDateTime Date = 0, First = 0;
+  };
+  thread_local std::array<TMonthStart, 64> starts{};
+  TMonthStart& known =
+      starts[static_cast<std::size_t>((std::bit_cast<std::uint64_t>(aValue) * 0x9e3779b97f4a7c15ULL) >> 58)];
+  if (known.Date != aValue) known = {aValue, aValue != 0 ? FirstDayOfMonth(aValue) : 0};
+  FDate = known.First;
   FDateInt = DayNumber(FDate);
 }
 
 bool TSSAction::HasNote(const std::string& aNote) const {
   return std::find(FNotes.begin(), FNotes.end(), aNote) != FNotes.end();
+}
+
+void TSSActions::MoveItemsTo(std::vector<std::unique_ptr<TSSAction>>& aInto) {
+  for (std::unique_ptr<TSSAction>& item : FItems) aInto.push_back(std::move(item));
+  FItems.clear();
 }
 
 TSSPIAAdjAction::TSSPIAAdjAction(const TSSAction& aAction) : TSSAction(aAction) {

@@ -3,6 +3,10 @@
 // month), with the monthly amount in today's dollars. The scenario month
 // engine asks the list which actions are in effect in a month; the generator
 // creates them; the description writers turn them into sentences.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +24,68 @@ inline constexpr const char* SS_EARNINGS_TEST_NOTE =
 inline constexpr const char* SS_GPO_REDUCTION_NOTE =
     "(GPO adjustments due to pension increases eventually cause this benefit to be reduced to $0.)";
 
+// A note's text, shared by the actions that carry it: generation hands the
+// same few texts to thousands of actions, so copying a note copies a handle.
+using TSSNoteText = std::shared_ptr<const std::string>;
+// A handle to a text that lives as long as the program (a fixed note):
+// copies of it count no references, so threads share it without contention.
+TSSNoteText SSFixedNoteText(const std::string& aLivesForever);
+// The fixed handle of the earnings-test note.
+const TSSNoteText& SSEarningsTestNoteText();
+
+// An action's notes in the order added, read as texts. The first two are kept
+// in place (an action rarely has more), so most actions allocate nothing.
+class TSSNotes {
+public:
+  class const_iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::string;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const std::string*;
+    using reference = const std::string&;
+    const_iterator() = default;
+    const_iterator(const TSSNotes* aNotes, std::size_t aIndex) : FNotes(aNotes), FIndex(aIndex) {}
+    const std::string& operator*() const { return (*FNotes)[FIndex]; }
+    const std::string* operator->() const { return &(*FNotes)[FIndex]; }
+    const_iterator& operator++() {
+      ++FIndex;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator old = *this;
+      ++FIndex;
+      return old;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.FIndex == b.FIndex; }
+
+  private:
+    const TSSNotes* FNotes = nullptr;
+    std::size_t FIndex = 0;
+  };
+  using iterator = const_iterator;
+  using value_type = std::string;
+  using size_type = std::size_t;
+
+  std::size_t size() const { return FCount; }
+  bool empty() const { return FCount == 0; }
+  const std::string& operator[](std::size_t aIndex) const { return *Handle(aIndex); }
+  const_iterator begin() const { return {this, 0}; }
+  const_iterator end() const { return {this, FCount}; }
+  const TSSNoteText& Handle(std::size_t aIndex) const {
+    return aIndex < FFirst.size() ? FFirst[aIndex] : FMore[aIndex - FFirst.size()];
+  }
+  void Add(TSSNoteText aText);
+  void Clear();
+  bool operator==(const std::vector<std::string>& aTexts) const;
+  bool operator==(const TSSNotes& aNotes) const;
+
+private:
+  std::array<TSSNoteText, 2> FFirst;
+  std::vector<TSSNoteText> FMore;
+  std::size_t FCount = 0;
+};
+
 class TSSAction {
 public:
   TSSAction(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly);
@@ -27,6 +93,9 @@ public:
   TSSAction& operator=(const TSSAction&) = delete;
   virtual ~TSSAction() = default;
   virtual void Assign(const TSSAction& aAction);
+  // Makes this action over as the constructor makes it (no notes, no age):
+  // generation reuses the actions of the candidates it drops.
+  void Renew(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly);
 
   TSSActionType ActionType() const { return FActionType; }
   bool SubjectToGPO() const { return FSubjectToGPO; }
@@ -48,10 +117,11 @@ public:
     FYears = aYears;
     FMonths = aMonths;
   }
-  const std::vector<std::string>& Notes() const { return FNotes; }
-  void AddNote(const std::string& aNote) { FNotes.push_back(aNote); }
+  const TSSNotes& Notes() const { return FNotes; }
+  void AddNote(const std::string& aNote) { FNotes.Add(std::make_shared<const std::string>(aNote)); }
+  void AddNote(TSSNoteText aNote) { FNotes.Add(std::move(aNote)); }
   bool HasNote(const std::string& aNote) const;
-  bool HasEarningsTestNote() const { return HasNote(SS_EARNINGS_TEST_NOTE); }
+  bool HasEarningsTestNote() const { return HasNote(*SSEarningsTestNoteText()); }
   bool HasGPOReductionNote() const { return HasNote(SS_GPO_REDUCTION_NOTE); }
 
 private:
@@ -62,7 +132,7 @@ private:
   int FDateInt = 0;
   double FIncome = 0;
   double FIncomeFV = 0;
-  std::vector<std::string> FNotes;
+  TSSNotes FNotes;
   int FMonthsEarly = 0;
   bool FSubjectToGPO = false;
   double FDisplayIncome = 0;
@@ -105,6 +175,8 @@ public:
   TSSAction* Last() const { return FItems.empty() ? nullptr : FItems.back().get(); }
   int IndexOf(const TSSAction* aAction) const;
   void Clear() { FItems.clear(); }
+  // Hands every action over to aInto, in order, leaving the list empty.
+  void MoveItemsTo(std::vector<std::unique_ptr<TSSAction>>& aInto);
   // Removes and frees the action at aIndex (std::out_of_range when there is none).
   void Delete(int aIndex) {
     FItems.at(static_cast<std::size_t>(aIndex));

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "model/social_security/ss_actions.h"
@@ -21,7 +22,7 @@ namespace {
 constexpr const char* kReducedNote = "(The benefit was reduced from %.0m to %.0m for filing before reaching FRA.)";
 constexpr const char* kSpousalReducedNote =
     "(The spousal benefit was reduced from %.0m to %.0m for filing before reaching FRA.)";
-constexpr const char* kSurvivorMinimumNote =
+const std::string kSurvivorMinimumNote =
     "(The benefit was set to the minimum of 82.5% of the deceased spouse's PIA.)";
 constexpr const char* kTraceCategory = "Social Security";
 constexpr double kSurvivorMinimumShare = 0.825;
@@ -89,8 +90,50 @@ std::unique_ptr<TSSScenario> TSocialSecurityCalcs::CreateScenario(TDateTime aOri
   return std::make_unique<TSSScenario>(FData, aOrigClientDate, aOrigSpouseDate, FNow != 0 ? FNow : Now());
 }
 
+std::unique_ptr<TSSScenario> TSocialSecurityCalcs::NewCandidate(TDateTime aOrigClientDate,
+                                                                TDateTime aOrigSpouseDate) {
+  std::unique_ptr<TSSScenario> candidate = std::move(FSpare);
+  if (candidate)
+    candidate->SetOrigDates(aOrigClientDate, aOrigSpouseDate);
+  else
+    candidate = CreateScenario(aOrigClientDate, aOrigSpouseDate);
+  FIssued = candidate.get();
+  return candidate;
+}
+
+std::unique_ptr<TSSAction> TSocialSecurityCalcs::NewAction(TSSActionType aType, TDateTime aDate, double aIncome,
+                                                           int aMonthsEarly) {
+  if (FSpareActions.empty()) return std::make_unique<TSSAction>(aType, aDate, aIncome, aMonthsEarly);
+  std::unique_ptr<TSSAction> action = std::move(FSpareActions.back());
+  FSpareActions.pop_back();
+  action->Renew(aType, aDate, aIncome, aMonthsEarly);
+  return action;
+}
+
+void TSocialSecurityCalcs::Recycle(std::unique_ptr<TSSScenario> aCandidate) {
+  // Only a candidate of this run, untouched but for its actions, is reused
+  // (outside a run each candidate reads the clock afresh).
+  const bool ours = aCandidate.get() == FIssued && FNow != 0 && aCandidate->NowDate() == FNow &&
+                    aCandidate->Data() == FData && aCandidate->ID() < 0;
+  FIssued = nullptr;
+  if (!ours) return;
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    TSSActions& actions = aCandidate->GetPerson(cs).Actions();
+    const std::size_t first = FSpareActions.size();
+    actions.MoveItemsTo(FSpareActions);
+    // Generation makes plain actions only; anything else is freed.
+    for (std::size_t i = FSpareActions.size(); i > first; --i)
+      if (typeid(*FSpareActions[i - 1]) != typeid(TSSAction)) FSpareActions.erase(FSpareActions.begin() + (i - 1));
+  }
+  FSpare = std::move(aCandidate);
+}
+
 void TSocialSecurityCalcs::BeginRun() {
+  // A spare candidate carries the moment of its run.
+  FSpare.reset();
+  FIssued = nullptr;
   FOwnFilings.clear();
+  FSurvivorFor = -1;
   FNow = Now();
   FCurrentYear = static_cast<std::uint16_t>(YearOf(FNow));
 }
@@ -104,10 +147,11 @@ std::size_t TSocialSecurityCalcs::TNoteKeyHash::operator()(const TNoteKey& aKey)
   return std::hash<const void*>()(aKey.Pattern) ^ (h(aKey.From) * 31) ^ (h(aKey.To) * 1000003);
 }
 
-const std::string& TSocialSecurityCalcs::Note(const char* aPattern, double aFrom, double aTo) {
+const TSSNoteText& TSocialSecurityCalcs::Note(const char* aPattern, double aFrom, double aTo) {
   const TNoteKey key{aPattern, std::bit_cast<std::uint64_t>(aFrom), std::bit_cast<std::uint64_t>(aTo)};
   auto found = FNotes.find(key);
-  if (found == FNotes.end()) found = FNotes.emplace(key, Format(aPattern, {aFrom, aTo})).first;
+  if (found == FNotes.end())
+    found = FNotes.emplace(key, std::make_shared<const std::string>(Format(aPattern, {aFrom, aTo}))).first;
   return found->second;
 }
 
@@ -215,7 +259,7 @@ void TSocialSecurityCalcs::CreateCoupleScenario(TSSPerson& aA, TSSPerson& aB, TD
   if (aA.FBenefitMethod == ssbmNone) return;
   if (aB.FBenefitMethod == ssbmNone && aDateA > aDateB) return;
   const bool aIsClient = aA.Owner() == csClient;
-  std::unique_ptr<TSSScenario> scenario = CreateScenario(aIsClient ? aDateA : aDateB, aIsClient ? aDateB : aDateA);
+  std::unique_ptr<TSSScenario> scenario = NewCandidate(aIsClient ? aDateA : aDateB, aIsClient ? aDateB : aDateA);
   AddPersonActions(aB, aA, scenario->GetPerson(aA.Owner()), aDateB, aDateA);
   AddPersonActions(aA, aB, scenario->GetPerson(aB.Owner()), aDateA, aDateB);
   AddScenario(std::move(scenario));
@@ -256,22 +300,21 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(TSSPerson& aPer
         amount = aPerson.CalcMonthlyBenefitAtDate(aPerson.FPIA, aDate, monthsAdj).ToDouble();
         const TDateTime month = aDate != 0 ? FirstDayOfMonth(aDate) : 0;
         const double pia = aPerson.FPIA.ToDouble();
-        const std::string* note =
+        const TSSNoteText* note =
             pia > amount ? &Note(kReducedNote, Grown(month, pia), Grown(month, amount)) : nullptr;
         found = FOwnFilings.emplace(key, TOwnFiling{amount, monthsAdj < 0 ? -monthsAdj : 0, note}).first;
       }
       const TOwnFiling& filing = found->second;
-      auto action = std::make_unique<TSSAction>(ssaFile, aDate, filing.Amount, filing.MonthsEarly);
+      std::unique_ptr<TSSAction> action = NewAction(ssaFile, aDate, filing.Amount, filing.MonthsEarly);
       if (filing.Note) action->AddNote(*filing.Note);
       return action;
     }
     case ssbmHistoricalIncome: amount = aPerson.CalcFromHistoricalIncome(aDate, aDate, monthsAdj).ToDouble(); break;
     case ssbmMonthlyIncome:
-      return std::make_unique<TSSAction>(ssaCurrBenefits, aPerson.FEarliestStartDate,
-                                         aPerson.FCurrentBenefit.ToDouble(), 0);
+      return NewAction(ssaCurrBenefits, aPerson.FEarliestStartDate, aPerson.FCurrentBenefit.ToDouble(), 0);
     case ssbmNone: return nullptr;
   }
-  auto action = std::make_unique<TSSAction>(ssaFile, aDate, amount, monthsAdj < 0 ? -monthsAdj : 0);
+  std::unique_ptr<TSSAction> action = NewAction(ssaFile, aDate, amount, monthsAdj < 0 ? -monthsAdj : 0);
   const double pia = aPerson.FPIA.ToDouble();
   if (pia > amount)
     action->AddNote(Note(kReducedNote, Grown(action->Date(), pia), Grown(action->Date(), amount)));
@@ -282,8 +325,8 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateSpousalAction(const TSSPe
                                                                      double aSpousal, TDateTime aDate) {
   int monthsEarly = 0;
   const double reduction = RoundToDecimals(aPerson.GetSpousalBenefitPenalty(aDate, monthsEarly) * aSpousal, 4);
-  auto action = std::make_unique<TSSAction>(ssaSpousal, aDate, RoundToDecimals(aSpousal - reduction + aOwnIncome, 4),
-                                            monthsEarly);
+  std::unique_ptr<TSSAction> action =
+      NewAction(ssaSpousal, aDate, RoundToDecimals(aSpousal - reduction + aOwnIncome, 4), monthsEarly);
   action->SetDisplayIncome(Grown(action->Date(), aSpousal));
   if (reduction > 0) {
     const double reduced = Grown(action->Date(), aSpousal - reduction);
@@ -296,7 +339,7 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateSpousalAction(const TSSPe
 void TSocialSecurityCalcs::CreateSingleScenario(TSSPerson& aPerson, TDateTime aDate) {
   std::unique_ptr<TSSAction> action = CreateOwnAction(aPerson, aDate);
   if (!action) return;
-  std::unique_ptr<TSSScenario> scenario = CreateScenario(aDate, 0);
+  std::unique_ptr<TSSScenario> scenario = NewCandidate(aDate, 0);
   scenario->GetPerson(aPerson.Owner()).Actions().Add(std::move(action));
   AddScenario(std::move(scenario));
 }
@@ -306,7 +349,7 @@ void TSocialSecurityCalcs::AddOtherBenefitScenarios(TDateTime aDate, TDateTime a
   if (client.FHasExSpouseBenes) {
     const double exSpousal = client.GetExSpousalBenefit().ToDouble();
     if (client.FPIA.ToDouble() < exSpousal) {
-      std::unique_ptr<TSSScenario> scenario = CreateScenario(aDate, 0);
+      std::unique_ptr<TSSScenario> scenario = NewCandidate(aDate, 0);
       scenario->Client().Actions().Add(CreateSpousalAction(client, 0, exSpousal, aDate));
       AddScenario(std::move(scenario));
     }
@@ -329,8 +372,8 @@ void TSocialSecurityCalcs::CreateWidowScenario(TDateTime aSurvivorDate, TDateTim
     factor = static_cast<double>(ageMonths - 720) / (survivorFRAMonths - 720) * 0.285 + 0.715;
   const double pia = client.FPredeceasedPIA.ToDouble();
   const double amount = RoundToDecimals(factor * pia, 4);
-  std::unique_ptr<TSSScenario> scenario = CreateScenario(aSurvivorDate, 0);
-  auto survivor = std::make_unique<TSSAction>(ssaSurvivor, aSurvivorDate, amount, 0);
+  std::unique_ptr<TSSScenario> scenario = NewCandidate(aSurvivorDate, 0);
+  std::unique_ptr<TSSAction> survivor = NewAction(ssaSurvivor, aSurvivorDate, amount, 0);
   if (factor < 1.0)
     survivor->AddNote(Note(kReducedNote, Grown(survivor->Date(), pia), Grown(survivor->Date(), amount)));
   scenario->Client().Actions().Add(std::move(survivor));
@@ -341,7 +384,11 @@ void TSocialSecurityCalcs::CreateWidowScenario(TDateTime aSurvivorDate, TDateTim
 
 void TSocialSecurityCalcs::AddScenario(std::unique_ptr<TSSScenario> aScenario) {
   AddSurvivorAction(*aScenario);
-  if (aScenario->HasErrors() || IndexOfMatching(*aScenario) >= 0) return;
+  if (aScenario->HasErrors() || IndexOfMatching(*aScenario) >= 0) {
+    Recycle(std::move(aScenario));
+    return;
+  }
+  if (aScenario.get() == FIssued) FIssued = nullptr;
   FGeneratedScenarios->Add(std::move(aScenario));
   const int index = FGeneratedScenarios->Count() - 1;
   FIndex.Add(*FGeneratedScenarios->Items(index), index);
@@ -355,8 +402,13 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) {
   const bool clientSurvives = client.FLifeExpectDate > spouse.FLifeExpectDate;
   const TSSPerson& survivor = clientSurvives ? client : spouse;
   const TSSPerson& deceased = clientSurvives ? spouse : client;
-  const TDateTime survivorDate = FirstDayOfNextMonth(deceased.FLifeExpectDate);
-  if (survivor.FLifeExpectDate < LastDayOfMonth(survivorDate)) return;
+  if (FSurvivorFor != deceased.FLifeExpectDate) {
+    FSurvivorFor = deceased.FLifeExpectDate;
+    FSurvivorDate = FirstDayOfNextMonth(FSurvivorFor);
+    FSurvivorMonthEnd = LastDayOfMonth(FSurvivorDate);
+  }
+  const TDateTime survivorDate = FSurvivorDate;
+  if (survivor.FLifeExpectDate < FSurvivorMonthEnd) return;
   const TSSActions& deceasedActions = aScenario.GetPerson(deceased.Owner()).Actions();
   const TSSAction* benefitAction =
       LastOfType(deceasedActions, deceased.FBenefitMethod == ssbmMonthlyIncome ? ssaCurrBenefits : ssaFile);
@@ -371,8 +423,8 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) {
     benefit = minimum.ToDouble();
     raised = true;
   }
-  auto action = std::make_unique<TSSAction>(ssaSurvivor, survivorDate, benefit, 0);
-  if (raised) action->AddNote(kSurvivorMinimumNote);
+  std::unique_ptr<TSSAction> action = NewAction(ssaSurvivor, survivorDate, benefit, 0);
+  if (raised) action->AddNote(SSFixedNoteText(kSurvivorMinimumNote));
   survivorActions.Add(std::move(action));
   // Nothing the survivor would claim after the survivor benefit is kept.
   while (survivorActions.Last()->ActionType() != ssaSurvivor) survivorActions.Delete(survivorActions.Count() - 1);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "model/social_security/ss_quick_selects.h"
 #include "model/social_security/ss_scenario_index.h"
@@ -84,6 +85,8 @@ protected:
   virtual std::unique_ptr<TSSGenScenarios> CreateGenScenarios();
   void UseGenScenarios();
   virtual std::unique_ptr<TSSScenarios> CreateSavedScenarios();
+  // A new scenario. Generation asks for one only when no dropped candidate
+  // is at hand to reuse, so this is not called once per candidate.
   virtual std::unique_ptr<TSSScenario> CreateScenario(TDateTime aOrigClientDate, TDateTime aOrigSpouseDate);
   // The position of the first kept scenario that aCandidate matches, -1 for
   // none (the index; the list's own scan gives the same).
@@ -93,9 +96,15 @@ private:
   // The amount aIncome grown from this year to the year of aDate.
   double Grown(TDateTime aDate, double aIncome) const;
   // aPattern's note for the two amounts; the same few notes recur across
-  // thousands of candidates, so each text is formatted once.
-  const std::string& Note(const char* aPattern, double aFrom, double aTo);
+  // thousands of candidates, so each text is formatted once and shared.
+  const TSSNoteText& Note(const char* aPattern, double aFrom, double aTo);
   void BeginRun();
+  // Half the candidates of a couple are duplicates: the scenario and the
+  // actions of a dropped candidate make the next ones, so a duplicate costs
+  // no allocation. A candidate is handed out as CreateScenario made it.
+  std::unique_ptr<TSSScenario> NewCandidate(TDateTime aOrigClientDate, TDateTime aOrigSpouseDate);
+  std::unique_ptr<TSSAction> NewAction(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly);
+  void Recycle(std::unique_ptr<TSSScenario> aCandidate);
 
   std::uint16_t FCurrentYear;
   TSSQuickSelectManager FQuickSelectManager;
@@ -120,7 +129,12 @@ private:
   struct TNoteKeyHash {
     std::size_t operator()(const TNoteKey& aKey) const;
   };
-  std::unordered_map<TNoteKey, std::string, TNoteKeyHash> FNotes;
+  std::unordered_map<TNoteKey, TSSNoteText, TNoteKeyHash> FNotes;
+  // The dropped candidate kept for reuse, the last candidate handed out
+  // (only that one is taken back) and the actions of dropped candidates.
+  std::unique_ptr<TSSScenario> FSpare;
+  const TSSScenario* FIssued = nullptr;
+  std::vector<std::unique_ptr<TSSAction>> FSpareActions;
   // The own filing of a projected benefit by everything it depends on:
   // thousands of candidates share the few hundred of a run.
   struct TOwnFilingKey {
@@ -135,9 +149,12 @@ private:
   struct TOwnFiling {
     double Amount;
     int MonthsEarly;
-    const std::string* Note;
+    const TSSNoteText* Note;
   };
   std::unordered_map<TOwnFilingKey, TOwnFiling, TOwnFilingKeyHash> FOwnFilings;
+  // The survivor dates of the last life expectancy asked for: the month
+  // after it, and that month's last day.
+  TDateTime FSurvivorFor = -1, FSurvivorDate = 0, FSurvivorMonthEnd = 0;
 };
 
 }  // namespace kivu

@@ -406,7 +406,7 @@ void TSSScenario::PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth) {
   for (int k = 0; k < entries.Count(); ++k) {
     TSSAction& a = *entries.Items(k).FAction;
     const double p = paid[static_cast<std::size_t>(k)];
-    if (aPerson.FEarningsTestReduce > 0 && !a.HasEarningsTestNote()) a.AddNote(SS_EARNINGS_TEST_NOTE);
+    if (aPerson.FEarningsTestReduce > 0 && !a.HasEarningsTestNote()) a.AddNote(SSEarningsTestNoteText());
     if (a.IncomeFV() == 0) a.SetIncomeFV(p);
     months.Add(a.ActionType(), p, *aPerson.FPayStamp);
   }

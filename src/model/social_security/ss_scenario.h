@@ -209,6 +209,10 @@ public:
   void SetTagName(const std::string& aValue) { FTagName = aValue; }
   TDateTime OrigClientDate1() const { return FOrigClientDate; }
   TDateTime OrigSpouseDate1() const { return FOrigSpouseDate; }
+  void SetOrigDates(TDateTime aClientDate, TDateTime aSpouseDate) {
+    FOrigClientDate = aClientDate;
+    FOrigSpouseDate = aSpouseDate;
+  }
   std::vector<int>& QuickSelectIds() { return FQuickSelectIds; }
   const std::vector<int>& QuickSelectIds() const { return FQuickSelectIds; }
 

@@ -148,5 +148,56 @@ TEST(SSActionCopies, AssignKeepsKindsAndCounts) {
   EXPECT_NE(copy.Items(0), source.Items(0));
 }
 
+TEST(SSActionNotes, SharedTextsInTheOrderAdded) {
+  TSSAction action(ssaFile, D(2027, 1, 1), 1000, 0);
+  const TSSNoteText shared = std::make_shared<const std::string>("(first)");
+  action.AddNote(shared);
+  action.AddNote(std::string("(second)"));
+  action.AddNote(SSEarningsTestNoteText());
+  action.AddNote(std::string("(fourth)"));
+  EXPECT_EQ(action.Notes(), (std::vector<std::string>{"(first)", "(second)", SS_EARNINGS_TEST_NOTE, "(fourth)"}));
+  EXPECT_EQ(action.Notes().Handle(0).get(), shared.get());
+  EXPECT_TRUE(action.HasEarningsTestNote());
+  EXPECT_TRUE(action.HasNote("(fourth)"));
+  EXPECT_FALSE(action.HasNote("(fifth)"));
+  // A copy shares the texts; the fixed note counts no references.
+  const TSSAction copy(action);
+  EXPECT_EQ(copy.Notes(), action.Notes());
+  EXPECT_EQ(copy.Notes().Handle(1).get(), action.Notes().Handle(1).get());
+  EXPECT_EQ(copy.Notes().Handle(2).use_count(), 0);
+  std::vector<std::string> texts(copy.Notes().begin(), copy.Notes().end());
+  EXPECT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[3], "(fourth)");
+}
+
+TEST(SSActionNotes, RenewMakesTheActionOverAsNew) {
+  TSSPerson person(csClient);
+  person.SetDOB(D(1960, 3, 15));
+  TSSActions actions(&person);
+  actions.Add(std::make_unique<TSSAction>(ssaFile, D(2025, 6, 20), 1500, 12));
+  TSSAction& used = *actions.Items(0);
+  used.AddNote(std::string("(old)"));
+  used.SetIncomeFV(1600);
+  used.SetDisplayIncome(1700);
+  std::vector<std::unique_ptr<TSSAction>> spare;
+  actions.MoveItemsTo(spare);
+  EXPECT_EQ(actions.Count(), 0);
+  ASSERT_EQ(spare.size(), 1u);
+  spare[0]->Renew(ssaSurvivor, D(2030, 2, 9), 900, 3);
+  const TSSAction fresh(ssaSurvivor, D(2030, 2, 9), 900, 3);
+  const TSSAction& renewed = *spare[0];
+  EXPECT_EQ(renewed.ActionType(), fresh.ActionType());
+  EXPECT_EQ(renewed.Date(), D(2030, 2, 1));
+  EXPECT_EQ(renewed.DateInt(), fresh.DateInt());
+  EXPECT_EQ(renewed.Income(), 900);
+  EXPECT_EQ(renewed.IncomeFV(), 0);
+  EXPECT_EQ(renewed.DisplayIncome(), 0);
+  EXPECT_EQ(renewed.MonthsEarly(), 3);
+  EXPECT_EQ(renewed.Years(), 0);
+  EXPECT_EQ(renewed.Months(), 0);
+  EXPECT_TRUE(renewed.SubjectToGPO());
+  EXPECT_TRUE(renewed.Notes().empty());
+}
+
 }  // namespace
 }  // namespace kivu

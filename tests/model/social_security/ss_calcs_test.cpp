@@ -133,16 +133,18 @@ TEST_F(SSCalcsTest, MonthlyCoupleKeepsEveryPairOnceAndTheIndexKeepsWhatThePlainS
   }
 }
 
-// Counts the candidates generation makes.
+// Counts the candidates generation makes, each looked up among the kept
+// scenarios (a dropped candidate's scenario is reused: CreateScenario does
+// not count them).
 class TCountingCalcs : public TSocialSecurityCalcs {
 public:
   using TSocialSecurityCalcs::TSocialSecurityCalcs;
-  int Made = 0;
+  mutable int Made = 0;
 
 protected:
-  std::unique_ptr<TSSScenario> CreateScenario(TDateTime aClientDate, TDateTime aSpouseDate) override {
+  int IndexOfMatching(const TSSScenario& aCandidate) const override {
     ++Made;
-    return TSocialSecurityCalcs::CreateScenario(aClientDate, aSpouseDate);
+    return TSocialSecurityCalcs::IndexOfMatching(aCandidate);
   }
 };
 
@@ -157,6 +159,49 @@ TEST_F(SSCalcsTest, BothFilingInTheSameMonthsKeepOnlyOneOfTheMirroredCandidates)
   // the client-first one's months and is dropped.
   EXPECT_EQ(static_cast<int>(pairs.size()), list.Count());
   EXPECT_EQ(calcs.Made, 2 * list.Count());
+}
+
+// Everything a kept scenario's actions carry, notes and descriptions included.
+std::string Portrait(const TSSScenario& aScenario) {
+  std::string text;
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    const TSSActions& actions = aScenario.GetPerson(cs).Actions();
+    for (int i = 0; i < actions.Count(); ++i) {
+      const TSSAction& a = *actions.Items(i);
+      text += std::to_string(cs) + ":" + std::to_string(a.ActionType()) + "@" + std::to_string(a.DateInt()) + " " +
+              std::to_string(a.Income()) + " " + std::to_string(a.DisplayIncome()) + " " +
+              std::to_string(a.IncomeFV()) + " " + std::to_string(a.MonthsEarly()) + " " +
+              std::to_string(a.Years()) + "y" + std::to_string(a.Months()) + (a.SubjectToGPO() ? " gpo" : "");
+      for (const std::string& note : a.Notes()) text += " [" + note + "]";
+      text += "\n";
+    }
+  }
+  for (TSSDescriptionType type : {ssdtCSSeparate, ssdtCSTogether, ssdtShort})
+    text += aScenario.GetDescription(type) + "\n";
+  return text;
+}
+
+TEST_F(SSCalcsTest, ReusedCandidatesCarryNothingOfTheDroppedOnes) {
+  // Every other candidate of this couple is dropped and its scenario and
+  // actions make the next one: each kept scenario must be what a driver
+  // that made it alone makes.
+  Couple(sfQuarterly);
+  Data.FCOLAMethod = ssimCustom;
+  Data.FCOLACustomValue = 2.5;
+  TSocialSecurityCalcs calcs(&Data);
+  TSSGenScenarios& list = Generate(calcs);
+  ASSERT_GT(list.Count(), 1000);
+  int withNotes = 0;
+  for (const TSSScenario* s : list) {
+    TSocialSecurityCalcs alone(&Data);
+    alone.CreateCoupleScenario(Data.Client(), Data.Spouse(), s->OrigClientDate1(), s->OrigSpouseDate1());
+    ASSERT_EQ(alone.GeneratedScenarios().Count(), 1);
+    ASSERT_EQ(Portrait(*s), Portrait(*alone.GeneratedScenarios().Items(0)));
+    for (TClientSpouse cs : {csClient, csSpouse})
+      for (int i = 0; i < s->GetPerson(cs).Actions().Count(); ++i)
+        withNotes += s->GetPerson(cs).Actions().Items(i)->Notes().empty() ? 0 : 1;
+  }
+  EXPECT_GT(withNotes, list.Count());
 }
 
 TEST_F(SSCalcsTest, CoupleCases) {

@@ -85,19 +85,21 @@ TEST(SSCalcsPool, PoolsGiveTheListOfOneThread) {
   }
 }
 
-// Asks the run to stop once it has made aAfter scenarios.
+// Asks the run to stop once it has made aAfter candidates (each one is
+// looked up among the kept scenarios).
 class TStoppingCalcs : public TSocialSecurityCalcs {
 public:
   TStoppingCalcs(TSocialSecurityData* aData, int aAfter) : TSocialSecurityCalcs(aData), FAfter(aAfter) {}
 
 protected:
-  std::unique_ptr<TSSScenario> CreateScenario(TDateTime aClientDate, TDateTime aSpouseDate) override {
-    if (++FMade == FAfter) SetStoppingCalculations(true);
-    return TSocialSecurityCalcs::CreateScenario(aClientDate, aSpouseDate);
+  int IndexOfMatching(const TSSScenario& aCandidate) const override {
+    if (++FMade == FAfter) const_cast<TStoppingCalcs*>(this)->SetStoppingCalculations(true);
+    return TSocialSecurityCalcs::IndexOfMatching(aCandidate);
   }
 
 private:
-  int FAfter, FMade = 0;
+  int FAfter;
+  mutable int FMade = 0;
 };
 
 TEST(SSCalcsPool, StopDuringGenerationKeepsWhatWasMade) {
