@@ -46,6 +46,17 @@ public:
   virtual std::string Name() const = 0;
   // Null when the profile has no portfolio for that many years.
   virtual const TRiskPortfolio* GetByYearsOut(int aYearsOut) const = 0;
+  // The printed rates of return of the profile before and during
+  // retirement for someone that many years from retirement.
+  virtual std::string PreRetireRORDescrip(double aYearsOut) const = 0;
+  virtual std::string RetireRORDescrip(double aYearsOut) const = 0;
+};
+
+// The risk questionnaire a client's risk profile was chosen with: its
+// identifier and its name, printed as the selected program.
+struct TRiskQuestionnaire {
+  int ID = 0;
+  std::string Name;
 };
 
 // The all-year shortfall brackets of the yearly taxation items, which the

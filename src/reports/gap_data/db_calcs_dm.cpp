@@ -256,7 +256,7 @@ void TdmDBCalcs::PreparePrint() {
 
   for (int cs = 0; cs <= highCS; ++cs) AddPersonInfo(cs);
   AddRetireIncomeInfo();
-  AddRetireInvestments(FRetireCalcs.RiskProfile() == nullptr);
+  AddRetireInvestments(FPrintData->PersonInfo, FRetireCalcs.RiskProfile() == nullptr);
   const TRetireTaxMethod taxMethod = FRetireCalcs.Settings().TaxMethod();
   if (taxMethod == rtmTaxWise) {
     UpdateAfterTaxIncomeTiers();
