@@ -184,8 +184,6 @@ void TdmDBCalcs::SelectGridValues() {
   }
 }
 
-bool TdmDBCalcs::GetGraphic(const std::string&) { return false; }
-
 std::string TdmDBCalcs::PersonFirstName(int aCS) const {
   const TClientSpouse cs = aCS == csSpouse ? csSpouse : csClient;
   const std::string fallback = cs == csClient ? "Client" : "Spouse";

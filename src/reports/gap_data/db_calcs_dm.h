@@ -7,12 +7,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/model_enums.h"
 #include "reports/engine/pipeline.h"
+#include "reports/gap_data/alloc_chart.h"
 #include "reports/gap_data/contrib_rows.h"
 #include "reports/print_data/dc_print_records.h"
 #include "reports/print_data/ga_print_data.h"
@@ -113,9 +115,13 @@ public:
   // ---- The print run ----
   void PreparePrint();
   void SelectGridValues();
-  // The asset-allocation chart is drawn by the risk-profile rows; the
-  // answer is always false.
-  bool GetGraphic(const std::string& aGraphicName);
+  // The allocation chart of a report graphic: "AllocDefault" or
+  // "AllocRecommended" (any letter case) for the portfolio of the client's
+  // years until retirement; none for another name or without funds.
+  std::optional<TAllocChart> AllocChart(const std::string& aGraphicName) const;
+  // Hands the graphic's allocation chart, when there is one, to aDraw. The
+  // answer is always false; callers ignore it.
+  bool GetGraphic(const std::string& aGraphicName, const std::function<void(const TAllocChart&)>& aDraw);
   // The firm's advisory program is chosen: its report type and its questionnaire.
   bool IsFelnhartPlanAdvisory() const;
 

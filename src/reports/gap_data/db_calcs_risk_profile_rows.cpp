@@ -1,13 +1,16 @@
 // The data section of the risk-profile (asset-allocation) report: a short
 // description of each person, the plan and investment rows without
-// calculated values, and the assumptions of the report.
+// calculated values, and the assumptions of the report; and the report's
+// allocation charts.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_dollar_model.h"
 #include "engine/retire_income_models.h"
 #include "engine/retire_income_percent_model.h"
 #include "engine/retire_saving_values.h"
+#include "gap/settings/gap_chart_config.h"
 #include "gap/settings/pension_config.h"
 #include "model/accounts/pension/pension_account.h"
 #include "model/accounts/pension/social_security_act.h"
@@ -127,6 +130,48 @@ void TdmDBCalcs::UpdateRiskProfileData() {
 
   plGARiskProfilePersonInfo.SetRecordCount(rows.Count());
   plGARiskProfilePersonInfo.First();
+}
+
+std::optional<TAllocChart> TdmDBCalcs::AllocChart(const std::string& aGraphicName) const {
+  TRiskFundFamilyType familyType;
+  if (SameText(aGraphicName, "AllocDefault"))
+    familyType = rfftDefault;
+  else if (SameText(aGraphicName, "AllocRecommended"))
+    familyType = rfftRecommended;
+  else
+    return std::nullopt;
+  const IRiskProfileSource* profile = FRetireCalcs.RiskProfile();
+  if (!profile) return std::nullopt;
+  const int yearsOut = static_cast<int>(std::ceil(FRetireCalcs.Client().YearsUntilRetire()));
+  const TRiskPortfolio* portfolio = profile->GetByYearsOut(yearsOut);
+  if (!portfolio) return std::nullopt;
+  const std::vector<TRiskFund>* funds = &portfolio->Funds;
+  if (portfolio->FundFamilyBased) {
+    const TRiskFundFamily* family = portfolio->FamilyByType(familyType);
+    if (!family) return std::nullopt;
+    funds = &family->Funds;
+  }
+  if (funds->empty()) return std::nullopt;
+
+  TAllocChart chart;
+  const bool advisory = IsFelnhartPlanAdvisory();
+  const bool retail = FPensionConfig->RiskProfileReportType() == rprtRetail;
+  chart.Style = retail || advisory ? acsDonut : acsPie;
+  // The retail donut goes without a title.
+  if (!retail)
+    chart.Title = familyType == rfftDefault ? portfolio->Name : "Asset Allocation for " + portfolio->Description;
+  chart.WrapTitle = advisory || chart.Style == acsPie;
+  for (std::size_t i = 0; i < funds->size(); ++i) {
+    const TColor color = chart.Style == acsDonut ? kAllocDonutColors[i % kAllocDonutColors.size()]
+                                                 : FChartPensionCfg->AccountColorByIndex(static_cast<int>(i));
+    chart.Slices.push_back({(*funds)[i].Name, (*funds)[i].Weight, color});
+  }
+  return chart;
+}
+
+bool TdmDBCalcs::GetGraphic(const std::string& aGraphicName, const std::function<void(const TAllocChart&)>& aDraw) {
+  if (const std::optional<TAllocChart> chart = AllocChart(aGraphicName); chart && aDraw) aDraw(*chart);
+  return false;
 }
 
 }  // namespace kivu

@@ -80,6 +80,21 @@ TEST_F(DBCalcsCashBalanceRowsTest, BalancesThatCannotBePaidOutInRetirementShowNo
   EXPECT_TRUE(CashRows().empty());
 }
 
+TEST_F(DBCalcsCashBalanceRowsTest, BothSpellingsOfACashBalanceAccountGiveOneCaption) {
+  Act().Calculate();
+  ASSERT_EQ(Act().CashActs().Count(), 2);
+  Act().CashActs().Items(0)->SetOwnName("Cash Balance Account");
+  Act().CashActs().Items(1)->SetOwnName("Cash Balance");
+  EachCashAct([](TDBCashAccount& c) { c.SetIncludeCashActBalanceInFootnote(true); });
+  DM->PreparePrint();
+  std::vector<std::string> captions;
+  for (const TDBPostCalcDetail* detail : DM->PrintData().DBPostCalcDetails) captions.push_back(detail->Caption);
+  const std::string caption = "Estimated Cash Balance Account Balance at Retirement";
+  EXPECT_EQ(std::count(captions.begin(), captions.end(), caption), 2) << ::testing::PrintToString(captions);
+  const TDBPostCalcDetails& details = DM->PrintData().DBPostCalcDetails;
+  EXPECT_TRUE(details.Items(details.Count() - 1)->OffsetBottom);
+}
+
 // A plan without cash accounts has no cash-balance rows at all.
 struct DBCalcsNoCashBalanceTest : DBCalcsHousehold {
   DBCalcsNoCashBalanceTest() { GivePlan(csClient, kDBPlanID); }

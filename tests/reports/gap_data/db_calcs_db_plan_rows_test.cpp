@@ -8,6 +8,7 @@
 #include "model/accounts/pension/db_act_options.h"
 #include "plans/custom/custom_prompt_data.h"
 #include "plans/custom/custom_prompt_defs.h"
+#include "reports/gap_data/db_act_info_source.h"
 #include "reports/gap_data/db_plan_row_texts.h"
 
 namespace kivu::test {
@@ -35,6 +36,16 @@ TEST_F(DBCalcsDBPlanRowsTest, APlainPlanHasNoDetailLines) {
   // A second run lists the account once.
   DM->PreparePrint();
   EXPECT_EQ(DM->plDBNormalData.RecordCount(), 1);
+}
+
+TEST_F(DBCalcsDBPlanRowsTest, ANonFederalAccountHasNoSupplementFields) {
+  TDBActInfoSource source(Act());
+  TDBActInfo info(&source);
+  EXPECT_FALSE(source.IsFederalPlan());
+  EXPECT_FALSE(info.FERSSuppActive());
+  EXPECT_DOUBLE_EQ(info.FERSSuppSSAge62(), 0);
+  EXPECT_DOUBLE_EQ(info.FERSSuppValue(), 0);
+  EXPECT_EQ(info.FERSSuppYOS(), "");
 }
 
 TEST_F(DBCalcsDBPlanRowsTest, EmploymentWithoutAnEndDateRunsToRetirement) {

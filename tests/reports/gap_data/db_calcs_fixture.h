@@ -41,8 +41,12 @@ class TFixedRiskProfile : public IRiskProfileSource {
 public:
   TRiskPortfolio Portfolio{"Balanced", "Balanced mix", 6};
   mutable double AskedYearsOut = -1;
+  mutable int AskedPortfolioYears = -1;
   std::string Name() const override { return "Moderate"; }
-  const TRiskPortfolio* GetByYearsOut(int) const override { return &Portfolio; }
+  const TRiskPortfolio* GetByYearsOut(int aYearsOut) const override {
+    AskedPortfolioYears = aYearsOut;
+    return &Portfolio;
+  }
   std::string PreRetireRORDescrip(double aYearsOut) const override {
     AskedYearsOut = aYearsOut;
     return "6% until retirement";

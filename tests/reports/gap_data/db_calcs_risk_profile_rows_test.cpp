@@ -1,11 +1,16 @@
 // The data section of the risk-profile report: the persons' short
 // description, their plan and investment rows without calculated values,
-// and the report assumptions.
+// and the report assumptions; and the allocation charts of that report.
 #include "db_calcs_fixture.h"
+
+#include <map>
+#include <optional>
 
 #include "engine/retire_income_dollar_model.h"
 #include "engine/retire_income_models.h"
+#include "gap/settings/gap_chart_config.h"
 #include "model/accounts/pension/db_account.h"
+#include "reports/gap_data/alloc_chart.h"
 #include "reports/gap_data/db_plan_row_texts.h"
 #include "shared/amount_texts.h"
 
@@ -162,6 +167,100 @@ TEST_F(DBCalcsRiskProfileRowsTest, ThePipelineReadsAtItsOwnRecord) {
   EXPECT_EQ(DM->plGARiskProfilePersonInfo.GetFieldValue("Header").AsString(), "Ann's Data");
   DM->plGARiskProfilePersonInfo.SetRecordIndex(DM->plGARiskProfilePersonInfo.RecordCount());
   EXPECT_TRUE(DM->plGARiskProfilePersonInfo.GetFieldValue("Prompt").IsNull());
+}
+
+}  // namespace
+}  // namespace kivu::test
+
+namespace kivu::test {
+namespace {
+
+// The allocation charts of the risk-profile report.
+struct DBCalcsAllocChartTest : DBCalcsRiskProfileRowsTest {
+  DBCalcsAllocChartTest() {
+    Profile.Portfolio.Name = "Balanced";
+    Profile.Portfolio.Description = "a Balanced Investor";
+    for (const char* fund : {"Stocks", "Bonds", "Cash", "Real Estate", "Gold", "Commodities"})
+      Profile.Portfolio.Funds.push_back({fund, 1.0 / 6});
+    Calcs->SetRiskProfile(&Profile);
+  }
+  ~DBCalcsAllocChartTest() override { Calcs->SetRiskProfile(nullptr); }
+};
+
+TEST_F(DBCalcsAllocChartTest, TheRetailDonutTakesTheFiveColoursInTurnAndNoTitle) {
+  PensionConfig.SetRiskProfileReportType(rprtRetail);
+  int drawn = 0;
+  std::optional<TAllocChart> chart;
+  EXPECT_FALSE(DM->GetGraphic("allocdefault", [&](const TAllocChart& aChart) {
+    ++drawn;
+    chart = aChart;
+  }));
+  ASSERT_EQ(drawn, 1);
+  EXPECT_EQ(chart->Style, acsDonut);
+  EXPECT_EQ(chart->Title, "");
+  ASSERT_EQ(chart->Slices.size(), 6u);
+  EXPECT_EQ(chart->Slices[0].Color, RGB(75, 120, 184));
+  EXPECT_EQ(chart->Slices[4].Color, RGB(248, 209, 46));
+  EXPECT_EQ(chart->Slices[5].Color, chart->Slices[0].Color);
+  EXPECT_EQ(chart->Slices[3].Name, "Real Estate");
+  EXPECT_DOUBLE_EQ(chart->Slices[3].Weight, 1.0 / 6);
+  // Ann is 1.3 years from retirement: the portfolio for 2 years out.
+  EXPECT_EQ(Profile.AskedPortfolioYears, 2);
+  EXPECT_FALSE(DM->AllocChart("AllocationChart").has_value());
+}
+
+TEST_F(DBCalcsAllocChartTest, TheInstitutionalPieTakesTheAccountColoursAndAWrappedTitle) {
+  PensionConfig.SetRiskProfileReportType(rprtInstitutional);
+  const std::optional<TAllocChart> chart = DM->AllocChart("AllocDefault");
+  ASSERT_TRUE(chart.has_value());
+  EXPECT_EQ(chart->Style, acsPie);
+  EXPECT_EQ(chart->Title, "Balanced");
+  EXPECT_TRUE(chart->WrapTitle);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(chart->Slices[i].Color, ChartConfig.AccountColorByIndex(i)) << i;
+  EXPECT_EQ(DM->AllocChart("AllocRecommended")->Title, "Asset Allocation for a Balanced Investor");
+}
+
+TEST_F(DBCalcsAllocChartTest, TheFirmsAdvisoryProgramDrawsADonutWithATitle) {
+  PensionConfig.SetRiskProfileReportType(rprtFelnhart);
+  Calcs->SetQuestionnaire(&Questionnaire);
+  std::optional<TAllocChart> chart = DM->AllocChart("AllocDefault");
+  ASSERT_TRUE(chart.has_value());
+  EXPECT_EQ(chart->Style, acsDonut);
+  EXPECT_EQ(chart->Title, "Balanced");
+  EXPECT_TRUE(chart->WrapTitle);
+  Calcs->SetQuestionnaire(nullptr);
+  EXPECT_EQ(DM->AllocChart("AllocDefault")->Style, acsPie);
+}
+
+TEST_F(DBCalcsAllocChartTest, AFamilyPortfolioDrawsTheFamilyOfTheGraphic) {
+  Profile.Portfolio.FundFamilyBased = true;
+  Profile.Portfolio.Families.push_back({rfftRecommended, {{"Target 2030", 1.0}}});
+  EXPECT_FALSE(DM->AllocChart("AllocDefault").has_value());
+  const std::optional<TAllocChart> chart = DM->AllocChart("AllocRecommended");
+  ASSERT_TRUE(chart.has_value());
+  ASSERT_EQ(chart->Slices.size(), 1u);
+  EXPECT_EQ(chart->Slices[0].Name, "Target 2030");
+  Profile.Portfolio.Families.back().Funds.clear();
+  EXPECT_FALSE(DM->AllocChart("AllocRecommended").has_value());
+}
+
+TEST(WrapChartTitleTest, LinesBreakAtTheRightBlank) {
+  // Each text's width: the table's, else 10 pixels a character.
+  const auto widths = [](std::map<std::string, int> aTable) {
+    return [aTable](const std::string& aText) {
+      const auto found = aTable.find(aText);
+      return found != aTable.end() ? found->second : static_cast<int>(aText.size()) * 10;
+    };
+  };
+  EXPECT_EQ(WrapChartTitle(100, widths({}), "Short"), "Short\r");
+  EXPECT_EQ(WrapChartTitle(100, widths({}), "Unbreakablewordwiderthanthechart"), "Unbreakablewordwiderthanthechart\r");
+  const std::string title = "w1 w2 w3 w4";
+  // 40 and 55 lie below 60% of the width; 120 is too wide: back to the second blank.
+  EXPECT_EQ(WrapChartTitle(100, widths({{"w1", 40}, {"w1 w2", 55}, {"w1 w2 w3", 120}, {title, 200}}), title),
+            "w1 w2\rw3 w4\r");
+  // 70 is the first at or above 60%: the line ends there.
+  EXPECT_EQ(WrapChartTitle(100, widths({{"w1", 40}, {"w1 w2", 70}, {"w1 w2 w3", 95}, {title, 200}}), title),
+            "w1 w2\rw3 w4\r");
 }
 
 }  // namespace
