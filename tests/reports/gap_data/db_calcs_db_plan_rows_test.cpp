@@ -133,6 +133,11 @@ TEST_F(DBCalcsDBDetailsTest, ADivorceReductionPrintsTheYearlyAmountTakenOff) {
   EXPECT_GE(DM.plDBPostCalcDetails.RecordCount(), 1);
   const TDBPostCalcDetails& details = DM.PrintData().DBPostCalcDetails;
   EXPECT_TRUE(details.Items(details.Count() - 1)->OffsetBottom);
+  // The risk-profile section lists the plan without calculations: the line is there once.
+  int reductions = 0;
+  for (const TDBPostCalcDetail* d : details) reductions += d->Caption == "Divorce Reduction" ? 1 : 0;
+  EXPECT_EQ(reductions, 1);
+  EXPECT_EQ(DM.plDBPostCalcDetails.RecordCount(), details.Count());
   report::Pipeline& p = DM.plDBPostCalcDetails;
   p.SetRecordIndex(0);
   EXPECT_EQ(p.GetFieldValue("CS_ID").AsInteger(), 0);
