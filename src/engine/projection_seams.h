@@ -28,6 +28,20 @@ public:
   virtual void Run(TRetireSavingValues& aValues) = 0;
 };
 
+// One fund of a portfolio and its share of it.
+struct TRiskFund {
+  std::string Name;
+  double Weight = 0;
+};
+
+enum TRiskFundFamilyType : int { rfftNone, rfftDefault, rfftRecommended };
+
+// A fund family of a portfolio built from families: its role and its funds.
+struct TRiskFundFamily {
+  TRiskFundFamilyType Type = rfftNone;
+  std::vector<TRiskFund> Funds{};
+};
+
 // One portfolio of a risk profile.
 struct TRiskPortfolio {
   std::string Name;
@@ -37,6 +51,16 @@ struct TRiskPortfolio {
   // The portfolio is built from a fund family, and that family has a default.
   bool FundFamilyBased = false;
   bool HasDefaultFamily = false;
+  // The portfolio's own funds, and its families when it is built from them.
+  std::vector<TRiskFund> Funds{};
+  std::vector<TRiskFundFamily> Families{};
+
+  // The first family of that role, or null.
+  const TRiskFundFamily* FamilyByType(TRiskFundFamilyType aType) const {
+    for (const TRiskFundFamily& family : Families)
+      if (family.Type == aType) return &family;
+    return nullptr;
+  }
 };
 
 // A chosen risk profile: a portfolio for each number of years to retirement.
@@ -46,6 +70,17 @@ public:
   virtual std::string Name() const = 0;
   // Null when the profile has no portfolio for that many years.
   virtual const TRiskPortfolio* GetByYearsOut(int aYearsOut) const = 0;
+  // The printed rates of return of the profile before and during
+  // retirement for someone that many years from retirement.
+  virtual std::string PreRetireRORDescrip(double aYearsOut) const = 0;
+  virtual std::string RetireRORDescrip(double aYearsOut) const = 0;
+};
+
+// The risk questionnaire a client's risk profile was chosen with: its
+// identifier and its name, printed as the selected program.
+struct TRiskQuestionnaire {
+  int ID = 0;
+  std::string Name;
 };
 
 // The all-year shortfall brackets of the yearly taxation items, which the

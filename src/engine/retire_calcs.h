@@ -70,6 +70,9 @@ public:
   // Not owned; null for none.
   const IRiskProfileSource* RiskProfile() const { return FRiskProfile; }
   void SetRiskProfile(const IRiskProfileSource* aProfile);
+  // Not owned; null for none. Only reports read it: setting it changes no value.
+  const TRiskQuestionnaire* Questionnaire() const { return FQuestionnaire; }
+  void SetQuestionnaire(const TRiskQuestionnaire* aValue) { FQuestionnaire = aValue; }
   // Today's portfolio texts, "N/A" without a profile or portfolio.
   std::string GetPortfolioName() const;
   std::string GetPortfolioDescription() const;
@@ -116,6 +119,7 @@ private:
   bool FDirty = false;
   bool FHasSpouse = false;
   const IRiskProfileSource* FRiskProfile = nullptr;
+  const TRiskQuestionnaire* FQuestionnaire = nullptr;
   // Made in this order and freed in the reverse one.
   std::unique_ptr<TROREquivalents> FROREquivalents;
   std::unique_ptr<TRetireActMgr> FActMgr;

@@ -132,6 +132,8 @@ public:
     if (aYearsOut <= 0) return &Retired;
     return aYearsOut > 5 ? &Growth : &Income;
   }
+  std::string PreRetireRORDescrip(double) const override { return "7% for 5 Years, and then 5% until retirement"; }
+  std::string RetireRORDescrip(double) const override { return "4%"; }
 };
 
 inline TRetirePersonFactory TestPersons() {

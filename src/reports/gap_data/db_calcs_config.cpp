@@ -29,7 +29,6 @@ const char kDefaultAdvisorDescrip[] =
     "work with school district and nonprofit employees, and brings a broad choice of investments and personal "
     "planning, so that your interests always come first.";
 
-std::string ShortYears(double aYears) { return GetYearsDescription(aYears, true, false, true); }
 const char* ReportTitle(TPensionReportCaption aCaption) {
   switch (aCaption) {
     case prtPensionReport:

@@ -16,6 +16,7 @@
 #include "plans/plan/db_plan_settings.h"
 #include "plans/plan/pension_plan.h"
 #include "plans/plan_utilities.h"
+#include "reports/gap_data/contrib_rows.h"
 #include "reports/gap_data/db_act_info_source.h"
 #include "reports/gap_data/db_calcs_dm.h"
 #include "reports/gap_data/db_plan_row_texts.h"
@@ -43,6 +44,17 @@ void AddAddedYOSRow(TGAClientReportRecords& aRows, TGapDataGroup aGroup, const T
   const std::string caption = aPlanRule.CustomPrompt().empty() ? aDefaultCaption : aPlanRule.CustomPrompt();
   const std::string mask = "%." + std::to_string(std::max(aPlanRule.NumDecimals(), 0)) + "n";
   aRows.Add(aGroup, caption, TrimTrailingZeros(Format(mask, {aYears})));
+}
+
+// The cash account whose payout the plan rows describe: the plan's own
+// cash-balance account when it names one, else the first active cash
+// sub-account (all of them take the same payout settings from the input
+// page); null when the account has none.
+TDBCashAccount* PayoutCashAct(const TDBPlan& aPlan, TDBAccount& aAct) {
+  if (!aPlan.CashAct().Name().empty()) return &aAct.CashAct();
+  for (TDBCashAccount* cash : aAct.CashActs())
+    if (cash->Active()) return cash;
+  return nullptr;
 }
 
 }  // namespace
@@ -128,8 +140,7 @@ void TdmDBCalcs::AddDBPlanInfo(int aCS, TDBAccount& aAct, TGAClientReportRecords
   if (plan && aAct.HasCustomPrompts())
     AddCustomPromptInfo(aRows, group, plan->Custom(), aAct.Custom(), plan->Custom().GroupCaption());
 
-  if (plan && !plan->CashAct().Name().empty() && plan->CashAct().ShowRetireBalanceInReport())
-    aRows.Add(group, "Balance at Retirement", MoneyText(aAct.CashAct().RetireBalance()));
+  if (plan) AddCashBalanceRows(aRows, group, *plan, aAct, ratesShown);
 
   if (federal) AddFederalPlanInfo(aCS, *federal, aRows);
 
@@ -137,6 +148,19 @@ void TdmDBCalcs::AddDBPlanInfo(int aCS, TDBAccount& aAct, TGAClientReportRecords
     FDBActInfoSources.push_back(std::make_unique<TDBActInfoSource>(aAct));
     FPrintData->DBPrimaryOptionList.Add(FDBActInfoSources.back().get());
   }
+}
+
+void TdmDBCalcs::AddCashBalanceRows(TGAClientReportRecords& aRows, TGapDataGroup aGroup, const TDBPlan& aPlan,
+                                    TDBAccount& aAct, bool aRatesShown) {
+  TDBCashAccount* cash = PayoutCashAct(aPlan, aAct);
+  if (!cash) return;
+  if (!aPlan.CashAct().Name().empty() && aPlan.CashAct().ShowRetireBalanceInReport())
+    aRows.Add(aGroup, "Balance at Retirement", MoneyText(cash->RetireBalance()));
+  if (!cash->AllowsRetireDist()) return;
+  aRows.Add(aGroup, "Cash Balance Used for Retirement Income", YesNo(cash->UseForRetireIncome()));
+  if (!aRatesShown) return;
+  aRows.Add(aGroup, "Payout Method", PayoutMethodText(cash->PayoutMethod()));
+  if (cash->AssignPayoutOptions()) AddPayoutInfo(aRows, aGroup, PayoutRowsOf(*cash));
 }
 
 void TdmDBCalcs::AddDBPostCalcDetails(int aCS, TDBAccount& aAct, bool aIsFederal) {

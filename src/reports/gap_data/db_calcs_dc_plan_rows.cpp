@@ -13,6 +13,7 @@
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/person/retire_person/retire_person.h"
 #include "model/projection/act_retire_months.h"
+#include "plans/plan/dc_er_contrib.h"
 #include "plans/plan/pension_plan.h"
 #include "plans/plan_utilities.h"
 #include "reports/gap_data/db_calcs_dm.h"
@@ -67,6 +68,7 @@ void TdmDBCalcs::AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords
     in.LoanPayment = aAct.LoanPayment();
     AddContribInfo(aRows, in);
   }
+  if (plan) AddEmployerRows(aRows, group, *plan, aAct);
   aRows.Add(gdgGeneral, gartNotation, aAct.Limits().Description());
   if (plan && aAct.HasCustomPrompts())
     AddCustomPromptInfo(aRows, group, plan->Custom(), aAct.Custom(), plan->Custom().GroupCaption());
@@ -87,6 +89,16 @@ void TdmDBCalcs::AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords
     if (ratesShown) payoutRows(PayoutRowsOf(roth));
   }
   if (aWithCalcs) AddDCValueTable(aCS, aAct);
+}
+
+void TdmDBCalcs::AddEmployerRows(TGAClientReportRecords& aRows, TGapDataGroup aGroup, const TDCPlan& aPlan,
+                                 const TDCAccount& aAct) {
+  const TDCERContrib& employer = aPlan.ERContrib();
+  const TDCProfitSharing& sharing = employer.ProfitSharing();
+  if (sharing.Method() == epsmEmployeeClass && !sharing.EmployeeClasses().IsEmpty())
+    aRows.Add(aGroup, "Employee Class", aAct.ProfitSharingClass());
+  if (aAct.AllowERContrib() && (employer.HasERContrib() || sharing.HasContrib()))
+    aRows.Add(aGroup, gartNotation, "Employer: " + aPlan.GetERContribDescrip(aAct.ProfitSharingClass(), false));
 }
 
 void TdmDBCalcs::AddDCValueTable(int aCS, TDCAccount& aAct) {

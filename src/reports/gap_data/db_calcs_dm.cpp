@@ -184,8 +184,6 @@ void TdmDBCalcs::SelectGridValues() {
   }
 }
 
-bool TdmDBCalcs::GetGraphic(const std::string&) { return false; }
-
 std::string TdmDBCalcs::PersonFirstName(int aCS) const {
   const TClientSpouse cs = aCS == csSpouse ? csSpouse : csClient;
   const std::string fallback = cs == csClient ? "Client" : "Spouse";
@@ -256,7 +254,7 @@ void TdmDBCalcs::PreparePrint() {
 
   for (int cs = 0; cs <= highCS; ++cs) AddPersonInfo(cs);
   AddRetireIncomeInfo();
-  AddRetireInvestments(FRetireCalcs.RiskProfile() == nullptr);
+  AddRetireInvestments(FPrintData->PersonInfo, FRetireCalcs.RiskProfile() == nullptr);
   const TRetireTaxMethod taxMethod = FRetireCalcs.Settings().TaxMethod();
   if (taxMethod == rtmTaxWise) {
     UpdateAfterTaxIncomeTiers();

@@ -7,12 +7,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/model_enums.h"
 #include "reports/engine/pipeline.h"
+#include "reports/gap_data/alloc_chart.h"
 #include "reports/gap_data/contrib_rows.h"
 #include "reports/print_data/dc_print_records.h"
 #include "reports/print_data/ga_print_data.h"
@@ -26,9 +28,11 @@ class TCashContribDepositInc;
 class TContribChangeEvents;
 class TCustomPromptDataMgr;
 class TDCAccount;
+class TDCPlan;
 class TTSPBaseAccount;
 class TCustomPromptDefMgr;
 class TDBAccount;
+class TDBPlan;
 class TDBActInfoSource;
 class TFederalAccount;
 class TRetireIncomeBudgetModel;
@@ -111,9 +115,15 @@ public:
   // ---- The print run ----
   void PreparePrint();
   void SelectGridValues();
-  // The asset-allocation chart is drawn by the risk-profile rows; the
-  // answer is always false.
-  bool GetGraphic(const std::string& aGraphicName);
+  // The allocation chart of a report graphic: "AllocDefault" or
+  // "AllocRecommended" (any letter case) for the portfolio of the client's
+  // years until retirement; none for another name or without funds.
+  std::optional<TAllocChart> AllocChart(const std::string& aGraphicName) const;
+  // Hands the graphic's allocation chart, when there is one, to aDraw. The
+  // answer is always false; callers ignore it.
+  bool GetGraphic(const std::string& aGraphicName, const std::function<void(const TAllocChart&)>& aDraw);
+  // The firm's advisory program is chosen: its report type and its questionnaire.
+  bool IsFelnhartPlanAdvisory() const;
 
   // ---- Small routines the row builders share ----
   std::string PersonFirstName(int aCS) const;
@@ -187,13 +197,14 @@ public:
   std::function<void(const char* aStep)> OnOptionsGridStep;
 
 private:
-  // ---- The row groups of a print run (db_calcs_pending_rows.cpp holds the
-  // plan, investment, income-need, calculation and risk-profile groups) ----
+  // ---- The row groups of a print run, one file per group ----
   void AddPersonInfo(int aCS);
   void AddRetirePlanInfo(int aCS);
   void AddRetirePlanInfo(int aCS, TGAClientReportRecords& aRows, bool aWithCalcs);
   void AddDBPlanInfo(int aCS, TDBAccount& aAct, TGAClientReportRecords& aRows, bool aWithCalcs);
   void AddDBPostCalcDetails(int aCS, TDBAccount& aAct, bool aIsFederal);
+  void AddCashBalanceRows(TGAClientReportRecords& aRows, TGapDataGroup aGroup, const TDBPlan& aPlan,
+                          TDBAccount& aAct, bool aRatesShown);
   void AddFederalPlanInfo(int aCS, TFederalAccount& aAct, TGAClientReportRecords& aRows);
   void AddTSPInfo(int aCS, TFederalAccount& aAct, TGAClientReportRecords& aRows);
   void AddTSPActInfo(TGAClientReportRecords& aRows, TGapDataGroup aGroup, TTSPBaseAccount& aPart,
@@ -205,6 +216,8 @@ private:
   void AddOptionGridRecords(int aCS, TDBAccount& aAct);
   TDBAccount* DBAct(int aCS) const;
   void AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords& aRows, bool aWithCalcs);
+  void AddEmployerRows(TGAClientReportRecords& aRows, TGapDataGroup aGroup, const TDCPlan& aPlan,
+                       const TDCAccount& aAct);
   void AddDCValueTable(int aCS, TDCAccount& aAct);
   void AddContribInfo(TGAClientReportRecords& aRows, const TContribRowsInput& aIn);
   void AddDepositIncreaseRows(TGAClientReportRecords& aRows, const TCashContribDepositInc& aIncrease,
@@ -217,11 +230,11 @@ private:
   void AddRetireIncomeInfo();
   void AddBudgetRows(TRetireIncomeBudgetModel& aBudget);
   void AddTaxationRows(TRetireIncomeDollarModel& aModel);
-  void AddRetireInvestments(bool aShowRatesOfReturn);
-  void AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn);
-  void AddKnownIncomeRows();
-  void AddLumpSumRows();
-  void AddAnnuityRows();
+  void AddRetireInvestments(TGAClientReportRecords& aRows, bool aShowRatesOfReturn);
+  void AddSavingsActRows(TGAClientReportRecords& aRows, TSavingsAct& aAct, bool aShowRatesOfReturn);
+  void AddKnownIncomeRows(TGAClientReportRecords& aRows);
+  void AddLumpSumRows(TGAClientReportRecords& aRows);
+  void AddAnnuityRows(TGAClientReportRecords& aRows);
   void UpdateRiskProfileData();
   void AddCalcInfo();
   void UpdateAfterTaxIncomeTiers();
@@ -234,7 +247,6 @@ private:
   void UpdateSSDetails();
   std::string LowerTaxTierText() const;
   std::string RetireNeedText() const;
-  bool IsFelnhartPlanAdvisory() const;
 
   TRetirePerson* RetirePerson(int aCS) const;
   TSocialSecurityAct* SSAct(int aCS) const;

@@ -79,8 +79,7 @@ std::string SideFundNotation(TRiskProfileReportType aReportType) {
 
 }  // namespace
 
-void TdmDBCalcs::AddRetireInvestments(bool aShowRatesOfReturn) {
-  TGAClientReportRecords& rows = FPrintData->PersonInfo;
+void TdmDBCalcs::AddRetireInvestments(TGAClientReportRecords& rows, bool aShowRatesOfReturn) {
   TRetireSavingValues& values = FRetireCalcs.RetireValues();
   rows.Add(gdgGeneral, gartHeader, "Retirement Investments");
   rows.Add(gdgGeneral, gartSubHeader, "Side Fund / Additional Savings ");
@@ -89,15 +88,16 @@ void TdmDBCalcs::AddRetireInvestments(bool aShowRatesOfReturn) {
     rows.Add(gdgGeneral, "Prior to Retirement*", TrimmedPercent(values.PreRetireROR(), 4));
     rows.Add(gdgGeneral, "During Retirement*", TrimmedPercent(values.RetireROR(), 4));
   }
+  rows.Add(gdgGeneral, Format("Annual Increase %s's with Raise", {PersonFirstName(csClient)}),
+           YesNo(values.IncreaseMonthlySavings()));
   for (TSavingsAct* act : FRetireCalcs.SavingsActs())
-    if (act->Active()) AddSavingsActRows(*act, aShowRatesOfReturn);
-  AddKnownIncomeRows();
-  AddLumpSumRows();
-  AddAnnuityRows();
+    if (act->Active()) AddSavingsActRows(rows, *act, aShowRatesOfReturn);
+  AddKnownIncomeRows(rows);
+  AddLumpSumRows(rows);
+  AddAnnuityRows(rows);
 }
 
-void TdmDBCalcs::AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn) {
-  TGAClientReportRecords& rows = FPrintData->PersonInfo;
+void TdmDBCalcs::AddSavingsActRows(TGAClientReportRecords& rows, TSavingsAct& aAct, bool aShowRatesOfReturn) {
   const TRetireCalcSettings& settings = FRetireCalcs.Settings();
   const TRetireTaxMethod taxMethod = settings.TaxMethod();
   rows.Add(gdgGeneral, gartSubHeader, aAct.Name());
@@ -162,10 +162,9 @@ void TdmDBCalcs::AddSavingsActRows(TSavingsAct& aAct, bool aShowRatesOfReturn) {
                   aAct.TaxModel(), basis ? "Cost Basis" : "", MoneyText(aAct.TaxCostBasis()));
 }
 
-void TdmDBCalcs::AddKnownIncomeRows() {
+void TdmDBCalcs::AddKnownIncomeRows(TGAClientReportRecords& rows) {
   TKnownIncomeActs& incomes = FRetireCalcs.KnownIncomeActs();
   if (incomes.IsEmpty()) return;
-  TGAClientReportRecords& rows = FPrintData->PersonInfo;
   const TRetireTaxMethod taxMethod = FRetireCalcs.Settings().TaxMethod();
   rows.Add(gdgGeneral, gartHeader, "Known Incomes");
   for (TKnownIncomeAct* income : incomes) {
@@ -212,10 +211,9 @@ void TdmDBCalcs::AddKnownIncomeRows() {
   }
 }
 
-void TdmDBCalcs::AddLumpSumRows() {
+void TdmDBCalcs::AddLumpSumRows(TGAClientReportRecords& rows) {
   TLumpSumActs& lumpSums = FRetireCalcs.LumpSumActs();
   if (lumpSums.IsEmpty()) return;
-  TGAClientReportRecords& rows = FPrintData->PersonInfo;
   const TRetireTaxMethod taxMethod = FRetireCalcs.Settings().TaxMethod();
   rows.Add(gdgGeneral, gartHeader, "Lump Sums");
   for (TLumpSumAct* lumpSum : lumpSums) {
@@ -241,12 +239,11 @@ void TdmDBCalcs::AddLumpSumRows() {
   }
 }
 
-void TdmDBCalcs::AddAnnuityRows() {
+void TdmDBCalcs::AddAnnuityRows(TGAClientReportRecords& rows) {
   TRetireAnnuityIncomeActs& annuities = FRetireCalcs.AnnuityIncomeActs();
   bool anyActive = false;
   for (const TRetireAnnuityIncomeAct* act : annuities) anyActive = anyActive || act->Active();
   if (!anyActive) return;
-  TGAClientReportRecords& rows = FPrintData->PersonInfo;
   const TRetireTaxMethod taxMethod = FRetireCalcs.Settings().TaxMethod();
   rows.Add(gdgGeneral, gartHeader, "Annuity Accounts");
   for (TRetireAnnuityIncomeAct* act : annuities) {

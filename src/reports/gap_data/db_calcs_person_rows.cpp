@@ -23,9 +23,6 @@ namespace kivu {
 
 namespace {
 
-std::string ShortYears(double aYears) { return GetYearsDescription(aYears, true, false, true); }
-std::string LongYears(double aYears) { return GetYearsDescription(aYears, false, false, true); }
-
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
 
@@ -33,21 +30,6 @@ const char* const kSSStartMethodTexts[] = {"Do Not Calculate", "Retirement or 62
                                            "Specified Age", "Tarnwell Social Security Models"};
 const char* const kSSValueMethodTexts[] = {"Calculate", "Value at Full Retirement Age",
                                            "Full Retirement Age Value in Today's Dollars", "Specific Starting Value"};
-
-std::string LifeExpectMethodText(TRetirePersonBase& aPerson) {
-  switch (aPerson.RetireLifeExpectMethod()) {
-    case lemIRSTables:
-      return "IRS Tables";
-    case lemIRSTablesPlusYears:
-      return "IRS Tables plus " + TrimmedValue(aPerson.RetireLifeExpectAddYears(), 2) + " years";
-    case lemAge:
-      return "Specify Age (" + TrimmedValue(aPerson.StoredRetireLifeExpectAgeData(), 2) + ")";
-    case lemPercentile:
-      return "Percentile (" + TrimmedPercent(aPerson.RetireLifeExpectProb(), 4) + ")";
-    default:
-      return "Error";
-  }
-}
 
 std::string YMD(const TFedDurRec& aService) {
   return Format("%dy %dm %dd", {aService.year, static_cast<int>(aService.month), static_cast<int>(aService.day)});

@@ -3,12 +3,32 @@
 #include <iterator>
 #include <numeric>
 
+#include "model/person/retire_person_base.h"
 #include "shared/amount_texts.h"
+#include "shared/duration_texts.h"
 #include "shared/rtl/format.h"
 
 namespace kivu {
 
 std::string MoneyText(Currency aValue) { return Format("%.0m", {aValue}); }
+
+std::string ShortYears(double aYears) { return GetYearsDescription(aYears, true, false, true); }
+std::string LongYears(double aYears) { return GetYearsDescription(aYears, false, false, true); }
+
+std::string LifeExpectMethodText(TRetirePersonBase& aPerson) {
+  switch (aPerson.RetireLifeExpectMethod()) {
+    case lemIRSTables:
+      return "IRS Tables";
+    case lemIRSTablesPlusYears:
+      return "IRS Tables plus " + TrimmedValue(aPerson.RetireLifeExpectAddYears(), 2) + " years";
+    case lemAge:
+      return "Specify Age (" + TrimmedValue(aPerson.StoredRetireLifeExpectAgeData(), 2) + ")";
+    case lemPercentile:
+      return "Percentile (" + TrimmedPercent(aPerson.RetireLifeExpectProb(), 4) + ")";
+    default:
+      return "Error";
+  }
+}
 
 std::string EstimatedBalanceCaption(const std::string& aName) {
   const std::string word = "Account";

@@ -9,6 +9,8 @@
 
 namespace kivu {
 
+class TRetirePersonBase;
+
 // "Estimated … Balance at Retirement" for a cash account's name: the name as
 // it stands when it ends with "Account", else with " Account" added.
 std::string EstimatedBalanceCaption(const std::string& aName);
@@ -26,6 +28,13 @@ std::string PayoutMethodText(int aMethod);
 
 // A report's money text: currency sign, thousands separators, no cents.
 std::string MoneyText(Currency aValue);
+
+// Years and months in the short or the long form of the duration texts.
+std::string ShortYears(double aYears);
+std::string LongYears(double aYears);
+
+// How a person's life expectancy is set: "IRS Tables", "Specify Age (90)"...
+std::string LifeExpectMethodText(TRetirePersonBase& aPerson);
 
 // The text of an ordinal in a table of texts; empty outside it.
 template <std::size_t N>

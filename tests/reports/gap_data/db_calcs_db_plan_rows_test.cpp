@@ -8,6 +8,7 @@
 #include "model/accounts/pension/db_act_options.h"
 #include "plans/custom/custom_prompt_data.h"
 #include "plans/custom/custom_prompt_defs.h"
+#include "reports/gap_data/db_act_info_source.h"
 #include "reports/gap_data/db_plan_row_texts.h"
 
 namespace kivu::test {
@@ -35,6 +36,16 @@ TEST_F(DBCalcsDBPlanRowsTest, APlainPlanHasNoDetailLines) {
   // A second run lists the account once.
   DM->PreparePrint();
   EXPECT_EQ(DM->plDBNormalData.RecordCount(), 1);
+}
+
+TEST_F(DBCalcsDBPlanRowsTest, ANonFederalAccountHasNoSupplementFields) {
+  TDBActInfoSource source(Act());
+  TDBActInfo info(&source);
+  EXPECT_FALSE(source.IsFederalPlan());
+  EXPECT_FALSE(info.FERSSuppActive());
+  EXPECT_DOUBLE_EQ(info.FERSSuppSSAge62(), 0);
+  EXPECT_DOUBLE_EQ(info.FERSSuppValue(), 0);
+  EXPECT_EQ(info.FERSSuppYOS(), "");
 }
 
 TEST_F(DBCalcsDBPlanRowsTest, EmploymentWithoutAnEndDateRunsToRetirement) {
@@ -122,6 +133,11 @@ TEST_F(DBCalcsDBDetailsTest, ADivorceReductionPrintsTheYearlyAmountTakenOff) {
   EXPECT_GE(DM.plDBPostCalcDetails.RecordCount(), 1);
   const TDBPostCalcDetails& details = DM.PrintData().DBPostCalcDetails;
   EXPECT_TRUE(details.Items(details.Count() - 1)->OffsetBottom);
+  // The risk-profile section lists the plan without calculations: the line is there once.
+  int reductions = 0;
+  for (const TDBPostCalcDetail* d : details) reductions += d->Caption == "Divorce Reduction" ? 1 : 0;
+  EXPECT_EQ(reductions, 1);
+  EXPECT_EQ(DM.plDBPostCalcDetails.RecordCount(), details.Count());
   report::Pipeline& p = DM.plDBPostCalcDetails;
   p.SetRecordIndex(0);
   EXPECT_EQ(p.GetFieldValue("CS_ID").AsInteger(), 0);

@@ -5,6 +5,7 @@
 #include "model/accounts/pension/dc_account.h"
 #include "model/accum/savings_act.h"
 #include "model/contrib/ee_contrib.h"
+#include "plans/plan/dc_er_contrib.h"
 #include "plans/plan/pension_plan.h"
 #include "model/accum/savings_acts.h"
 #include "model/contrib/cash_contrib_deposit_inc.h"
@@ -120,6 +121,47 @@ TEST_F(DBCalcsDCPlanRowsTest, ThePlanAndSavingsAnalysisReadsInSentenceCase) {
   const std::vector<TEntry> table = Table();
   ASSERT_GE(table.size(), 2u);
   EXPECT_EQ(table[1].Prompt, "Balance at retirement");
+}
+
+TEST_F(DBCalcsDCPlanRowsTest, TheEmployeeClassAndTheEmployerSentence) {
+  const std::string classRow = "D | Retirement Plan Data | Employee Class | Staff";
+  struct TCase {
+    const char* Name;
+    double Percent;
+    bool Classes;
+    bool ShowsClass;
+    std::string Employer;  // empty: no employer notation
+  };
+  const TCase cases[] = {
+      {"no employer money", 0, false, false, ""},
+      {"a percent of pay", 3, false, false, "Employer: The employer contributes 3% of pay."},
+      {"profit sharing by class", 0, true, true,
+       "Employer: The employer contributes 3% profit sharing."},
+  };
+  for (const TCase& c : cases) {
+    TDCERContrib& employer = Act().DCPlan()->ERContrib();
+    employer.SetPercent(c.Percent);
+    TDCProfitSharing& sharing = employer.ProfitSharing();
+    sharing.EmployeeClasses().Clear();
+    sharing.SetMethod(c.Classes ? epsmEmployeeClass : epsmNone);
+    if (c.Classes) {
+      sharing.EmployeeClasses().Add("Managers", 0);
+      sharing.EmployeeClasses().Add("Staff", 3);
+    }
+    Act().SetProfitSharingClass("Staff");
+    DM->PreparePrint();
+    const std::vector<std::string> rows = RowsUnder("Ann's Data", "Retirement Plan Data");
+    EXPECT_EQ(std::find(rows.begin(), rows.end(), classRow) != rows.end(), c.ShowsClass) << c.Name;
+    std::vector<std::string> employerRows;
+    for (const std::string& row : rows)
+      if (row.find(" | Employer: ") != std::string::npos) employerRows.push_back(row);
+    if (c.Employer.empty()) {
+      EXPECT_TRUE(employerRows.empty()) << c.Name;
+    } else {
+      EXPECT_EQ(employerRows, std::vector<std::string>{"N | Retirement Plan Data | " + c.Employer + " | group 0"})
+          << c.Name;
+    }
+  }
 }
 
 }  // namespace

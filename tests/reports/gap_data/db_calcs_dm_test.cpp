@@ -177,7 +177,11 @@ TEST(PayFrequencyNameTest, NamesTheFiveFrequenciesOnly) {
   for (const auto& [pays, name] : cases) EXPECT_EQ(PayFrequencyName(pays), name) << pays;
 }
 
-TEST_F(DBCalcsDMTest, TheAllocationGraphicIsNeverDrawnHere) { EXPECT_FALSE(DM->GetGraphic("AllocationChart")); }
+TEST_F(DBCalcsDMTest, WithoutARiskProfileNoAllocationChartIsHandedOn) {
+  int drawn = 0;
+  EXPECT_FALSE(DM->GetGraphic("AllocDefault", [&](const TAllocChart&) { ++drawn; }));
+  EXPECT_EQ(drawn, 0);
+}
 
 }  // namespace
 }  // namespace kivu::test

@@ -35,6 +35,28 @@
 
 namespace kivu::test {
 
+// A risk profile with one portfolio, as the asset-allocation model would
+// hand it to the projection; it keeps the years it was last asked about.
+class TFixedRiskProfile : public IRiskProfileSource {
+public:
+  TRiskPortfolio Portfolio{"Balanced", "Balanced mix", 6};
+  mutable double AskedYearsOut = -1;
+  mutable int AskedPortfolioYears = -1;
+  std::string Name() const override { return "Moderate"; }
+  const TRiskPortfolio* GetByYearsOut(int aYearsOut) const override {
+    AskedPortfolioYears = aYearsOut;
+    return &Portfolio;
+  }
+  std::string PreRetireRORDescrip(double aYearsOut) const override {
+    AskedYearsOut = aYearsOut;
+    return "6% until retirement";
+  }
+  std::string RetireRORDescrip(double aYearsOut) const override {
+    AskedYearsOut = aYearsOut;
+    return "4%";
+  }
+};
+
 inline constexpr int kDBPlanID = 501;
 inline constexpr int kDCPlanID = 502;
 
@@ -135,9 +157,9 @@ struct DBCalcsHousehold : ::testing::Test {
   // the kind is D (data: prompt | value), 2 (prompt | two values), N
   // (notation | group), T (tertiary header), 3 and 4 (columns), B (budget:
   // category | item | values) or X (tax: two columns).
-  std::vector<std::string> Rows(const std::string& aHeader) {
+  std::vector<std::string> Rows(const std::string& aHeader) { return Rows(DM->plGapPersonInfo, aHeader); }
+  static std::vector<std::string> Rows(report::Pipeline& p, const std::string& aHeader) {
     std::vector<std::string> rows;
-    report::Pipeline& p = DM->plGapPersonInfo;
     for (int i = 0; i < p.RecordCount(); ++i) {
       if (Text(p, i, "Header") != aHeader) continue;
       const std::string head = Text(p, i, "SubHeader") + " | ";

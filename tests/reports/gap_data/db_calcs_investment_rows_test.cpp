@@ -48,6 +48,17 @@ TEST_F(DBCalcsInvestmentRowsTest, TheSideFundComesFirst) {
   EXPECT_EQ(Rows("Retirement Investments")[0].find("N | Side Fund / Additional Savings  | We will calculate"), 0u);
 }
 
+TEST_F(DBCalcsInvestmentRowsTest, TheSideFundSaysWhetherItsSavingsRiseWithTheClientsRaises) {
+  const std::string row = "D | Side Fund / Additional Savings  | Annual Increase Ann's with Raise | ";
+  for (const bool rises : {false, true}) {
+    Calcs->RetireValues().SetIncreaseMonthlySavings(rises);
+    DM->PreparePrint();
+    const std::vector<std::string> rows = Rows("Retirement Investments");
+    ASSERT_GE(rows.size(), 4u);
+    EXPECT_EQ(rows[3], row + (rises ? "Yes" : "No"));
+  }
+}
+
 TEST_F(DBCalcsInvestmentRowsTest, AnInheritanceBeforeTheTenYearRuleShowsOnlyTheYear) {
   Inherited(2019);
   DM->PreparePrint();
