@@ -550,6 +550,20 @@ TEST_F(PensionOverviewIntegratedTest, IntegrationPanelInsteadOfTheCreditingPanel
                                                        "Total Annual Value|$33,750"}));
 }
 
+TEST_F(PensionOverviewIntegratedTest, CappedCreditingShowsTheTierPercentsWithFourDecimalsAndNoYears) {
+  // The plan caps the crediting at 20%: no annual crediting, the tiers'
+  // percents over the whole service.
+  H.DBAct()->DBPlan()->Crediting().Methods(0)->SetMaxPercent(20);
+  H.DBAct()->Changed();
+  Create();
+  Display();
+  ASSERT_FALSE(H.DBAct()->UseAnnualCrediting());
+  const std::vector<std::string> lines = Page->DBLines();
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[2], "Below SSIL|$90,000 x 37.5000% = $33,750");
+  EXPECT_EQ(lines[3], "Above SSIL|$0 x 52.5000% = $0");
+}
+
 TEST(PensionOverviewClassTest, ClassAnswers) {
   const TDBCalcFrameClass& c = TfrmPensionOverview::Class();
   EXPECT_EQ(c.ClassPageName(), "Overview");
