@@ -215,7 +215,25 @@ TEST_F(PensionOverviewTest, GridOptionsInTheDefinedBenefitPanel) {
   // Printing follows the screen.
   Page->PreparePrint();
   EXPECT_EQ(Page->PensionConfig().DBGridAddSavingsPosition(), aspAfterValues);
+  // Ann and Bob retire on different dates: the note under the grid says
+  // what the savings assume, while a savings column shows.
+  EXPECT_FALSE(Page->GridNote().empty());
+  EXPECT_EQ(Page->GridNote(), Page->GetAddSavingsMsg(csClient));
+  options.Check("lcbDBGridShowAddSavings")->click();
+  EXPECT_FALSE(view.isColumnShown(grid.Column(dbogiSavingsToday)));
+  EXPECT_FALSE(options.SavingsPosition()->isEnabled());
+  EXPECT_TRUE(Page->GridNote().empty());
   EXPECT_TRUE(Recalcs.empty());
+}
+
+TEST_F(PensionOverviewTest, IncludeDebugNotesOnlyInTheProgramsDebugMode) {
+  SetDebugMode(false);
+  Create();
+  EXPECT_TRUE(Page->IncludeDebugNotes()->isHidden());
+  SetDebugMode(true);
+  Create();
+  EXPECT_FALSE(Page->IncludeDebugNotes()->isHidden());
+  SetDebugMode(false);
 }
 
 TEST_F(PensionOverviewTest, ResettingCustomizationRecalculates) {
