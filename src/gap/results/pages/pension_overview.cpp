@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "gap/results/overview_values.h"
 #include "gap/results/pages/db_fas_method_dialog.h"
 #include "gap/results/pages/db_option_grid.h"
+#include "gap/results/pages/grid_width_handle.h"
 #include "gap/results/pages/overview_grid_options.h"
 #include "gap/results/pages/overview_value_group.h"
 #include "model/accounts/act_notations.h"
@@ -155,8 +157,20 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, bool aAdvanced, TdmFed
   FDBLinesLayout = new QGridLayout(lines);
   db->addWidget(lines);
   BuildFASCell(lines);
-  FOptionsView = new kui::GridView(FDBGroup);
-  db->addWidget(FOptionsView);
+  auto* gridRow = new QWidget(FDBGroup);
+  auto* gridLayout = new QHBoxLayout(gridRow);
+  gridLayout->setContentsMargins(0, 0, 0, 0);
+  gridLayout->setSpacing(0);
+  FOptionsView = new kui::GridView(gridRow);
+  gridLayout->addWidget(FOptionsView);
+  FGridWidthHandle = new TGridWidthHandle(*FOptionsView, gridRow);
+  FGridWidthHandle->OnWidthDragged = [this](int aWidth) {
+    PensionConfig().SetDBOptionGridHSizing(TDBOptionGridLayout::StoredWidth(aWidth, FOptionsView->logicalDpiX()));
+    ApplyFooterLayout();
+  };
+  gridLayout->addWidget(FGridWidthHandle);
+  gridLayout->addStretch();
+  db->addWidget(gridRow);
   FGridNote = NewLabel("lblDBGridNote", FDBGroup);
   FGridNote->setWordWrap(true);
   FGridNote->hide();
@@ -638,6 +652,7 @@ void TfrmPensionOverview::UpdateNotes() {
 
 void TfrmPensionOverview::ApplyGridWidth() {
   const TPensionConfig& config = PensionConfig();
+  FGridWidthHandle->setVisible(!config.DBOptionGridFullSize() && config.DBOptionGridAllowHSizing());
   if (config.DBOptionGridFullSize()) {
     FOptionsView->setMinimumWidth(0);
     FOptionsView->setMaximumWidth(QWIDGETSIZE_MAX);

@@ -33,6 +33,7 @@ class GridView;
 class TDBAccount;
 class TDBOptionGrid;
 class TfrmDBFASMethod;
+class TGridWidthHandle;
 class TOverviewGridOptions;
 class TOverviewValueGroup;
 class TRetirePerson;
@@ -112,6 +113,7 @@ public:
   TDBOptionData* OptionData() const { return FDBOptionsData.get(); }
   TDBOptionGrid* OptionGrid() const { return FOptionGrid.get(); }
   TOverviewGridOptions* GridOptions() const { return FGridOptions; }
+  TGridWidthHandle* GridWidthHandle() const { return FGridWidthHandle; }
   // The note under the option grid; empty while hidden.
   std::string GridNote() const;
   // A click in the grid: the check-box column makes the row's option the
@@ -188,6 +190,7 @@ private:
   std::vector<std::pair<QLabel*, QLabel*>> FDBLines;
   kui::GridView* FOptionsView = nullptr;
   QLabel* FGridNote = nullptr;
+  TGridWidthHandle* FGridWidthHandle = nullptr;
   TOverviewGridOptions* FGridOptions = nullptr;
   QWidget* FFASCell = nullptr;
   QLabel* FFASValue = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include "gap/results/db_option_household.h"
 #include "gap/results/pages/db_fas_method_dialog.h"
 #include "gap/results/pages/db_option_grid.h"
+#include "gap/results/pages/grid_width_handle.h"
 #include "gap/results/pages/overview_grid_options.h"
 #include "ui/grid/banded_header.h"
 #include "ui/grid/grid_view.h"
@@ -224,6 +226,37 @@ TEST_F(PensionOverviewTest, GridOptionsInTheDefinedBenefitPanel) {
   EXPECT_FALSE(options.SavingsPosition()->isEnabled());
   EXPECT_TRUE(Page->GridNote().empty());
   EXPECT_TRUE(Recalcs.empty());
+}
+
+TEST_F(PensionOverviewTest, DraggingTheHandleBesideTheGridStoresItsWidth) {
+  Create();
+  Display();
+  TGridWidthHandle& handle = *Page->GridWidthHandle();
+  EXPECT_TRUE(handle.isHidden());  // sizing by hand is off
+  Page->GridOptions()->Check("lcbDBGridShowHorzSizing")->click();
+  EXPECT_TRUE(Page->PensionConfig().DBOptionGridAllowHSizing());
+  EXPECT_FALSE(handle.isHidden());
+  kui::GridView& view = Page->OptionGrid()->View();
+  const int start = view.width();
+  const auto send = [&](QEvent::Type aType, int aX, Qt::MouseButtons aButtons) {
+    QMouseEvent event(aType, QPointF(1, 1), QPointF(aX, 10), aType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      aButtons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&handle, &event);
+  };
+  send(QEvent::MouseButtonPress, 100, Qt::LeftButton);
+  send(QEvent::MouseMove, 160, Qt::LeftButton);
+  EXPECT_TRUE(handle.Dragging());
+  send(QEvent::MouseButtonRelease, 160, Qt::NoButton);
+  EXPECT_FALSE(handle.Dragging());
+  EXPECT_EQ(view.width(), start + 60);
+  EXPECT_EQ(Page->PensionConfig().DBOptionGridHSizing(),
+            TDBOptionGridLayout::StoredWidth(start + 60, view.logicalDpiX()));
+  EXPECT_EQ(Page->NotesWidth(), start + 60);
+  send(QEvent::MouseMove, 400, Qt::NoButton);  // no longer dragging
+  EXPECT_EQ(view.width(), start + 60);
+  // Shown full width the grid has no handle.
+  Page->GridOptions()->Check("lcbDBGridFullWidth")->click();
+  EXPECT_TRUE(handle.isHidden());
 }
 
 TEST_F(PensionOverviewTest, IncludeDebugNotesOnlyInTheProgramsDebugMode) {
