@@ -29,6 +29,8 @@
 #include "model/accounts/pension/ss_scenario_store.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "plans/custom/custom_prompt_data.h"
+#include "plans/custom/custom_prompt_defs.h"
 #include "script/libs/program_script_libraries.h"
 #include "shared/cmdline.h"
 #include "shared/ini_file.h"
@@ -537,6 +539,24 @@ protected:
   static void SetUpTestSuite() { RegisterProgramScriptLibraries(); }
   void TearDown() override { TKIVUBaseForm::SetDebugMode(false); }
 };
+
+TEST_F(PensionOverviewScriptedTest, NotesAboveTheDebugValuesWhenThePromptsShow) {
+  TKIVUBaseForm::SetDebugMode(true);
+  Create();
+  Display();
+  ASSERT_FALSE(Page->NotesText().empty());  // the plan's early-retirement note
+  EXPECT_FALSE(Page->DebugTabs().contains("Prompts"));
+  EXPECT_FALSE(Page->FooterStacked());
+  TPromptConfigQuestionDefs questions;
+  TPromptConfigQuestionDef& question = *questions.Add();
+  question.SetQuestionID(7);
+  question.SetName("Deferred Retirement Option Plan");
+  H.DBAct()->Custom().Answers().Add(&question);
+  Display();
+  EXPECT_TRUE(Page->DebugTabs().contains("Prompts"));
+  EXPECT_TRUE(Page->FooterStacked());
+  H.DBAct()->Custom().Answers().Clear();
+}
 
 TEST_F(PensionOverviewScriptedTest, ScriptValuesShowOnlyInDebugMode) {
   Create();
