@@ -42,6 +42,7 @@
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
+#include "ui/framework/capture_list.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/dock_site.h"
 #include "ui/framework/editors.h"
@@ -320,6 +321,11 @@ void TfrmPensionOverview::OptionsChanged(QComboBox* aSource) {
 
 TRetireSavingsSolutionSet TfrmPensionOverview::GetConfigurableControls(TValueSetFor) const {
   return TRetireSavingsSolutionSet::Range(cvWaiting, cvAddSavingsRetireROR);
+}
+
+void TfrmPensionOverview::GetCapture(TCaptureList& aCap) {
+  // The content widget stands for its window.
+  aCap.Add(reinterpret_cast<std::uintptr_t>(FContent), "Overview");
 }
 
 void TfrmPensionOverview::LoadData() {

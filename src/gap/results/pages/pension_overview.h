@@ -63,6 +63,8 @@ public:
   void PreparePrint() override;
   bool GetReportGraphic(TKIVUReportGraphic&) override { return false; }
   bool HasCapture() const override { return true; }
+  // The page's values under the caption "Overview".
+  void GetCapture(TCaptureList& aCap) override;
   TRetireSavingsSolutionSet GetConfigurableControls(TValueSetFor aFilter) const override;
   bool UsesDockSite() const override { return true; }
   void LoadDockPanelStates() override;

@@ -36,6 +36,7 @@
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"
 #include "ui/framework/base_form.h"
+#include "ui/framework/capture_list.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/field_link.h"
@@ -633,6 +634,16 @@ TEST_F(PensionOverviewIntegratedTest, CappedCreditingShowsTheTierPercentsWithFou
   ASSERT_GE(lines.size(), 5u);
   EXPECT_EQ(lines[2], "Below SSIL|$90,000 x 37.5000% = $33,750");
   EXPECT_EQ(lines[3], "Above SSIL|$0 x 52.5000% = $0");
+}
+
+TEST_F(PensionOverviewTest, CaptureHoldsThePageUnderItsCaption) {
+  Create();
+  EXPECT_TRUE(Page->HasCapture());
+  kui::TCaptureList capture;
+  Page->GetCapture(capture);
+  ASSERT_EQ(capture.Count(), 1);
+  EXPECT_EQ(capture[0].Description, "Overview");
+  EXPECT_NE(capture[0].Handle, 0u);
 }
 
 TEST(PensionOverviewClassTest, ClassAnswers) {
