@@ -214,7 +214,8 @@ int TDBOptionGridLayout::GridHeight(int aHeaderHeight, int aRowHeight, int aRowC
 }
 
 int TDBOptionGridLayout::GridWidth(bool aAllowHSizing, int aHSizing, int aPixelsPerInch) {
-  const int base = aAllowHSizing ? aHSizing : 540;
+  // Sizing allowed before the grid was ever dragged keeps the usual width.
+  const int base = aAllowHSizing && aHSizing > 0 ? aHSizing : 540;
   return static_cast<int>(static_cast<long long>(base) * aPixelsPerInch / 96);
 }
 

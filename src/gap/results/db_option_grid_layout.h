@@ -88,7 +88,7 @@ public:
   // 32 pixels for no rows, plus 2.
   static int GridHeight(int aHeaderHeight, int aRowHeight, int aRowCount, bool aShowAll);
   // Pixels at the screen's resolution: the dragged width when sizing is
-  // allowed, else 540.
+  // allowed and the grid was dragged, else 540.
   static int GridWidth(bool aAllowHSizing, int aHSizing, int aPixelsPerInch);
   // The dragged width scaled back to 96 pixels per inch.
   static int StoredWidth(int aWidth, int aPixelsPerInch);

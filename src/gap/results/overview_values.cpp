@@ -1,6 +1,8 @@
 #include "gap/results/overview_values.h"
 
 #include "model/accounts/pension/federal/fed_supplemental.h"
+#include "model/accounts/pension/social_security_act.h"
+#include "model/accounts/retire_act_msgs.h"
 #include "shared/amount_texts.h"
 #include "shared/duration_texts.h"
 #include "shared/money_routines.h"
@@ -77,6 +79,29 @@ TFersSupplementRow FersSupplementRow(TFedSupplemental& aSupplement) {
   row.YOS = GetYearsDescription(aSupplement.GetSuppYOS(), true, false, true);
   row.Monthly = OverviewMoney(aSupplement.GetSuppValue());
   return row;
+}
+
+std::string SSScenarioDetailsText(TSocialSecurityAct& aAct, bool aIsClient) {
+  if (!aIsClient || aAct.StartMethod() != sssmScenario || !aAct.Active()) return {};
+  const TSSScenario* scenario = aAct.StoredScenario();
+  if (!scenario || scenario->ID() == -1) return {};
+  return "[B]Tarnwell Social Security Details:[/B]: " + scenario->GetDescription(ssdtCSTogether);
+}
+
+std::string SSScenarioErrorsText(TSocialSecurityAct& aAct) {
+  if (aAct.StartMethod() != sssmScenario || aAct.Active()) return {};
+  // The messages come from the account's last calculation.
+  aAct.InitialValue();
+  if (aAct.Errors().Count() == 0) return {};
+  return "[b]Errors in Tarnwell Social Security Models[/b]: " + aAct.Errors().Text();
+}
+
+bool FooterStacked(bool aNotesShown, bool aPromptsShown) { return aNotesShown && aPromptsShown; }
+
+int NotesLabelWidth(bool aGridShown, bool aGridFullWidth, int aGridWidth) {
+  constexpr int kNotesWidthWithoutGrid = 450;
+  if (!aGridShown) return kNotesWidthWithoutGrid;
+  return aGridFullWidth ? -1 : aGridWidth;
 }
 
 std::string CalculationNotesText(const std::vector<TOverviewNote>& aNotes, bool aIncludeDebug) {

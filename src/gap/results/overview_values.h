@@ -11,6 +11,7 @@
 namespace kivu {
 
 class TFedSupplemental;
+class TSocialSecurityAct;
 
 // Money on the page: whole currency units in the program's format.
 std::string OverviewMoney(Currency aValue);
@@ -72,6 +73,21 @@ struct TFersSupplementRow {
   std::string Monthly;
 };
 TFersSupplementRow FersSupplementRow(TFedSupplemental& aSupplement);
+
+// The Social Security group's scenario labels, in the layout's markup
+// ("[B]bold[/B]"). Details: an active account of the client that pays from
+// a chosen claiming scenario names it; empty otherwise. Errors: an account
+// that should pay from a scenario but cannot says why; empty otherwise.
+std::string SSScenarioDetailsText(TSocialSecurityAct& aAct, bool aIsClient);
+std::string SSScenarioErrorsText(TSocialSecurityAct& aAct);
+
+// The footer under the plan: the calculation notes beside the script's
+// debug values, or above them when the notes and the prompt list both show.
+bool FooterStacked(bool aNotesShown, bool aPromptsShown);
+// The notes label's width in pixels: 450 without the option grid, the
+// grid's own width beside it, or -1 (the page's width) beside a grid shown
+// full width.
+int NotesLabelWidth(bool aGridShown, bool aGridFullWidth, int aGridWidth);
 
 // One calculation note.
 struct TOverviewNote {

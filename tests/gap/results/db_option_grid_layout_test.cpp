@@ -119,6 +119,9 @@ TEST(DBOptionGridLayoutTest, WidthAtTheScreensResolution) {
   EXPECT_EQ(TDBOptionGridLayout::GridWidth(false, 700, 96), 540);
   EXPECT_EQ(TDBOptionGridLayout::GridWidth(true, 700, 96), 700);
   EXPECT_EQ(TDBOptionGridLayout::GridWidth(true, 701, 144), 1051);
+  // Sizing allowed but never dragged: not a grid of no width.
+  EXPECT_EQ(TDBOptionGridLayout::GridWidth(true, 0, 96), 540);
+  EXPECT_EQ(TDBOptionGridLayout::GridWidth(true, 0, 192), 1080);
   EXPECT_EQ(TDBOptionGridLayout::StoredWidth(1051, 144), 700);
 }
 

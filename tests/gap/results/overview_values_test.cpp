@@ -52,6 +52,19 @@ TEST(OverviewValuesTest, NotesNumberedAndDebugNotesOnlyWhenAsked) {
   EXPECT_EQ(CalculationNotesText(notes, true), "(1) First\n[Debug 2] Trace\n(3) Second");
 }
 
+TEST(OverviewValuesTest, FooterAndNotesWidth) {
+  EXPECT_FALSE(FooterStacked(true, false));
+  EXPECT_FALSE(FooterStacked(false, true));
+  EXPECT_TRUE(FooterStacked(true, true));
+  struct Case {
+    bool GridShown, FullWidth;
+    int GridWidth, Width;
+  } cases[] = {{false, false, 540, 450}, {false, true, 540, 450}, {true, false, 540, 540}, {true, false, 810, 810},
+               {true, true, 540, -1}};
+  for (const Case& c : cases)
+    EXPECT_EQ(NotesLabelWidth(c.GridShown, c.FullWidth, c.GridWidth), c.Width) << c.GridShown << c.FullWidth;
+}
+
 TEST(OverviewValuesTest, IntegrationTiers) {
   EXPECT_EQ(IntegrationBelowCaption(dbssiftmIncomeBelowSSIL, "FAS"), "Below SSIL");
   EXPECT_EQ(IntegrationBelowCaption(dbssiftmFAS, "HAS"), "Full HAS");

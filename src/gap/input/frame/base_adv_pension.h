@@ -25,10 +25,10 @@ namespace kivu {
 
 namespace kui {
 class HintController;
-
+class TCaptureList;
 }  // namespace kui
 
-class TCaptureList;
+using kui::TCaptureList;
 class TcxFrameControlList;
 class TdmFedPenData;
 class TframeBaseAdvPension;

@@ -28,11 +28,12 @@ namespace kivu {
 namespace kui {
 class DockPanel;
 class DockSite;
+class TCaptureList;
 class Timer;
 }  // namespace kui
 
+using kui::TCaptureList;
 class TBaseGapPrintConfig;
-class TCaptureList;
 class TdmDBCalcs;
 class TdmFedPenData;
 class TdmGapFedReports;

@@ -95,8 +95,10 @@ void TDBOptionGrid::AddColumns() {
         return QString::fromStdString(TDBOptionGridLayout::TrimLeadingZeros(AssignVarStr(aCell.Value)));
       };
     }
-    c.ReadOnly = !(IsIncome(item) || IsSurvivorPercent(item) || item == dbogiBothPercent || item == dbogiSelected);
-    if (!c.ReadOnly && item != dbogiSelected)
+    // The check box of the active option is not edited in place: a click on
+    // it goes to the page, which selects the option.
+    c.ReadOnly = !(IsIncome(item) || IsSurvivorPercent(item) || item == dbogiBothPercent);
+    if (!c.ReadOnly)
       c.CanEdit = [this, item](const kui::GridCell& aCell) {
         return TDBOptionGridLayout::CanEdit(FData, FDBPerson, aCell.Row, item, FCustomization);
       };

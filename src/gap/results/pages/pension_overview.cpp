@@ -1,8 +1,11 @@
 #include "gap/results/pages/pension_overview.h"
 
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -19,6 +22,8 @@
 #include "gap/results/overview_values.h"
 #include "gap/results/pages/db_fas_method_dialog.h"
 #include "gap/results/pages/db_option_grid.h"
+#include "gap/results/pages/grid_width_handle.h"
+#include "gap/results/pages/overview_grid_options.h"
 #include "gap/results/pages/overview_value_group.h"
 #include "model/accounts/act_notations.h"
 #include "model/accounts/pension/db_account.h"
@@ -32,14 +37,17 @@
 #include "plans/plan/pension_plan.h"
 #include "reports/gap_data/db_calcs_dm.h"
 #include "shared/amount_texts.h"
+#include "shared/cmdline.h"
 #include "shared/duration_texts.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
+#include "ui/framework/capture_list.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/dock_site.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/field_link.h"
+#include "ui/framework/layout_control.h"
 #include "ui/grid/grid_view.h"
 
 namespace kivu {
@@ -68,6 +76,23 @@ QTableWidget* NewMessageGrid(QWidget* aParent) {
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setWordWrap(true);
   return grid;
+}
+
+// A scenario label of the Social Security group: bold tags rendered,
+// wrapped within a narrow column.
+QLabel* NewScenarioLabel(const QString& aName, QWidget* aParent) {
+  constexpr int kWrapWidth = 200;
+  QLabel* label = NewLabel(aName, aParent);
+  label->setTextFormat(Qt::RichText);
+  label->setWordWrap(true);
+  label->setMaximumWidth(kWrapWidth);
+  label->hide();
+  return label;
+}
+
+void ShowMarkup(QLabel& aLabel, const std::string& aMarkup) {
+  aLabel.setText(kui::LayoutMarkupToHtml(QString::fromStdString(aMarkup)));
+  aLabel.setVisible(!aMarkup.empty());
 }
 
 }  // namespace
@@ -102,10 +127,15 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, bool aAdvanced, TdmFed
   const char* ssCaptions[] = {"Start Age", "Start Date", "Initial Monthly Value"};
   QLabel** ssValues[] = {&FSSStartAge, &FSSStartDate, &FSSInitialValue};
   for (int r = 0; r < 3; ++r) {
-    ss->addWidget(new QLabel(ssCaptions[r], FSSGroup), r, 0);
+    FSSCaptions[r] = new QLabel(ssCaptions[r], FSSGroup);
+    ss->addWidget(FSSCaptions[r], r, 0);
     *ssValues[r] = NewLabel(QString("lblSS%1").arg(r), FSSGroup);
     ss->addWidget(*ssValues[r], r, 1, Qt::AlignRight);
   }
+  FSSDetails = NewScenarioLabel("lblSSScenarioDetails", FSSGroup);
+  ss->addWidget(FSSDetails, 3, 0, 1, 2);
+  FSSErrors = NewScenarioLabel("lblSSScenarioErrors", FSSGroup);
+  ss->addWidget(FSSErrors, 4, 0, 1, 2);
   layout->addWidget(FSSGroup);
 
   FMsgGroup = new QGroupBox("Warnings and Errors for Accounts", FContent);
@@ -128,28 +158,55 @@ TfrmPensionOverview::TfrmPensionOverview(QWidget* aOwner, bool aAdvanced, TdmFed
   FDBLinesLayout = new QGridLayout(lines);
   db->addWidget(lines);
   BuildFASCell(lines);
-  FOptionsView = new kui::GridView(FDBGroup);
-  db->addWidget(FOptionsView);
+  auto* gridRow = new QWidget(FDBGroup);
+  auto* gridLayout = new QHBoxLayout(gridRow);
+  gridLayout->setContentsMargins(0, 0, 0, 0);
+  gridLayout->setSpacing(0);
+  FOptionsView = new kui::GridView(gridRow);
+  gridLayout->addWidget(FOptionsView);
+  FGridWidthHandle = new TGridWidthHandle(*FOptionsView, gridRow);
+  FGridWidthHandle->OnWidthDragged = [this](int aWidth) {
+    PensionConfig().SetDBOptionGridHSizing(TDBOptionGridLayout::StoredWidth(aWidth, FOptionsView->logicalDpiX()));
+    ApplyFooterLayout();
+  };
+  gridLayout->addWidget(FGridWidthHandle);
+  gridLayout->addStretch();
+  db->addWidget(gridRow);
+  FGridNote = NewLabel("lblDBGridNote", FDBGroup);
+  FGridNote->setWordWrap(true);
+  FGridNote->hide();
+  db->addWidget(FGridNote);
   layout->addWidget(FDBGroup);
   FTSPGroup = AddGroup(QString::fromStdString(TRetireCalcSettings::TSPActName()), "lgTSP");
   FLeaveGroup = AddGroup("Annual Leave Payout", "lgAnnualLeave");
   FSupplementGroup = AddGroup("FERS Supplement", "lgFERSSupplement");
   for (TOverviewValueGroup* g : {FTSPGroup, FLeaveGroup, FSupplementGroup}) layout->addWidget(g);
 
-  FNotesGroup = new QGroupBox("Calculation Notes", FContent);
+  // The footer: the calculation notes and the script's debug values.
+  FFooter = new QWidget(FContent);
+  FFooter->setObjectName("lgFooter");
+  FFooterLayout = new QBoxLayout(QBoxLayout::LeftToRight, FFooter);
+  FFooterLayout->setContentsMargins(0, 0, 0, 0);
+  FNotesGroup = new QGroupBox("Calculation Notes", FFooter);
   FNotesGroup->setObjectName("lgDBNotes");
   auto* notes = new QVBoxLayout(FNotesGroup);
   FNotes = NewLabel("lblDBNotes", FNotesGroup);
   FNotes->setWordWrap(true);
   notes->addWidget(FNotes);
-  layout->addWidget(FNotesGroup);
-  FDebugGroup = new QGroupBox("Calculation Values", FContent);
+  FIncludeDebugNotes = new QCheckBox("Include Debug Notes", FNotesGroup);
+  FIncludeDebugNotes->setObjectName("lcbDBNotesIncludeDebugNotes");
+  FIncludeDebugNotes->setVisible(IsDebugMode());
+  connect(FIncludeDebugNotes, &QCheckBox::clicked, this, [this] { UpdateNotes(); });
+  notes->addWidget(FIncludeDebugNotes);
+  FFooterLayout->addWidget(FNotesGroup, 0, Qt::AlignTop | Qt::AlignLeft);
+  FDebugGroup = new QGroupBox("Calculation Values", FFooter);
   FDebugGroup->setObjectName("lgDBDebugValues");
   auto* debug = new QVBoxLayout(FDebugGroup);
   FDebugTabs = new QTabWidget(FDebugGroup);
   debug->addWidget(FDebugTabs);
   FDebugGroup->hide();
-  layout->addWidget(FDebugGroup);
+  FFooterLayout->addWidget(FDebugGroup, 1, Qt::AlignTop);
+  layout->addWidget(FFooter);
   layout->addStretch();
 
 }
@@ -217,6 +274,9 @@ void TfrmPensionOverview::BuildSidePanels() {
   auto* dbLayout = new QGridLayout(dbPanel->content());
   FDBLifeExpect = AddCombo(*dbLayout, 0, "Life Expectancy Display Value", lifeItems);
   FDBSavingsFreq = AddCombo(*dbLayout, 1, "Additional Savings Frequency", freqItems);
+  FGridOptions = new TOverviewGridOptions(*dbLayout, 2, this);
+  FGridOptions->SetFromLayout(TDBOptionGridLayout(), PensionConfig());
+  ConnectGridOptions();
   kui::DockPanel* panel = CreateDockPanel("dpnlGridConfig1", "Config");
   auto* layout = new QGridLayout(panel->content());
   FLifeExpect = AddCombo(*layout, 0, "Life Expectancy Display Value", lifeItems);
@@ -254,12 +314,18 @@ void TfrmPensionOverview::OptionsChanged(QComboBox* aSource) {
   config.SetLifeExpectDisplayOption(LifeExpectCombo(dbPanel)->currentIndex() == 1 ? ledoNumYears : ledoLifeExpectAge);
   config.SetAddSavingsFreq(SavingsFreqCombo(dbPanel)->currentIndex() == 1 ? asfPrePaycheck : asfMonthly);
   SetCombosFromConfig();
+  if (FGridOptions) FGridOptions->StoreSizeOptions(config);
   WriteLifeExpectRows();
   if (config.AddSavingsFreq() != oldFreq) DoCalcValueChanged(pcvaNone, {}, "");
 }
 
 TRetireSavingsSolutionSet TfrmPensionOverview::GetConfigurableControls(TValueSetFor) const {
   return TRetireSavingsSolutionSet::Range(cvWaiting, cvAddSavingsRetireROR);
+}
+
+void TfrmPensionOverview::GetCapture(TCaptureList& aCap) {
+  // The content widget stands for its window.
+  aCap.Add(reinterpret_cast<std::uintptr_t>(FContent), "Overview");
 }
 
 void TfrmPensionOverview::LoadData() {
@@ -302,6 +368,8 @@ void TfrmPensionOverview::UpdateDisplay(TPensionActionState aState) {
   UpdateActMsgs();
   UpdateNotes();
   UpdateDebugValues(pension ? retirePerson : nullptr);
+  ApplyGridWidth();
+  ApplyFooterLayout();
   SetDirty(false);
 }
 
@@ -403,12 +471,30 @@ void TfrmPensionOverview::UpdateSocialSecurity() {
     return;
   }
   TSocialSecurityAct& ss = person->SocialSecurity();
-  FSSGroup->setVisible(ss.Active());
-  if (!ss.Active()) return;
+  const bool active = ss.Active();
+  ShowMarkup(*FSSDetails, active ? SSScenarioDetailsText(ss, WorkingWith() == csClient) : std::string());
+  ShowMarkup(*FSSErrors, active ? std::string() : SSScenarioErrorsText(ss));
+  // An account that cannot pay keeps its group only to say why.
+  for (QLabel* label : FSSCaptions) label->setVisible(active);
+  for (QLabel* label : {FSSStartAge, FSSStartDate, FSSInitialValue}) label->setVisible(active);
+  FSSGroup->setVisible(active || !FSSErrors->isHidden());
+  if (!active) return;
   const bool started = ss.StartDate() > 0;
   FSSStartAge->setText(started ? QString::fromStdString(Years(ss.SSStartAge())) : "N/A");
   FSSStartDate->setText(started ? QString::fromStdString(DateToStr(ss.StartDate())) : "N/A");
   FSSInitialValue->setText(started ? QString::fromStdString(OverviewMoney(ss.InitialValue())) : "N/A");
+}
+
+std::vector<std::string> TfrmPensionOverview::SocialSecurityLines() const {
+  std::vector<std::string> lines;
+  if (FSSGroup->isHidden()) return lines;
+  const QLabel* values[] = {FSSStartAge, FSSStartDate, FSSInitialValue};
+  for (int r = 0; r < 3; ++r)
+    if (!values[r]->isHidden())
+      lines.push_back(FSSCaptions[r]->text().toStdString() + "|" + values[r]->text().toStdString());
+  for (const QLabel* label : {FSSDetails, FSSErrors})
+    if (!label->isHidden()) lines.push_back(label->text().toStdString());
+  return lines;
 }
 
 void TfrmPensionOverview::ClearDBLines() {
@@ -523,10 +609,11 @@ void TfrmPensionOverview::UpdateDBAct() {
       kui::Dialogs::current().message(QString::fromStdString(aText), QString::fromStdString(aTitle),
                                       kui::MsgIcon::Error, kui::mbOK, kui::mbOK);
     };
-    FDBOptionsData->OnEditedData = [this] {
-      async::enqueueInUiThread([this] { FDBOptionsData->UpdateData(); }, this);
-    };
+    FDBOptionsData->OnEditedData = [this] { async::enqueueInUiThread([this] { RefreshOptionRows(); }, this); };
     FOptionGrid = std::make_unique<TDBOptionGrid>(*FOptionsView, *FDBOptionsData);
+    connect(FOptionsView, &QAbstractItemView::clicked, this, [this](const QModelIndex& aIndex) {
+      OptionCellClicked(FOptionsView->sourceRow(aIndex), aIndex.column());
+    });
   }
   TDBOptionGridLayout& layout = FOptionGrid->Layout();
   const TRetireTaxMethod taxMethod = FRetireCalcs->Settings().TaxMethod();
@@ -534,27 +621,27 @@ void TfrmPensionOverview::UpdateDBAct() {
     if (TMemIniFile* ini = SettingsIni()) layout.LoadSettings(*ini, GetSettingsCaption(), taxMethod);
     else layout.SetDefaultColumns(taxMethod);
     FDBGridSettingsLoaded = true;
+    if (FGridOptions) {
+      ++FLoading;
+      FGridOptions->SetFromLayout(layout, PensionConfig());
+      --FLoading;
+    }
   }
   FDBGridColumsConfigured = true;
   FLastTaxMethod = taxMethod;
   FOptionGrid->SetDBPerson(true);
-  const bool percentOfPrimary = plan ? plan->Options().CalcsUsePercentOfPrimary() : true;
-  FOptionGrid->ApplyLayout(taxMethod, percentOfPrimary);
   const int months = MonthsToWait();
-  FOptionGrid->SetSavingsCaptions(GetAddSavingsCaption(WorkingWith(), false, months),
-                                  TDBOptionGridLayout::SavingsBandCaption(PensionConfig().AddSavingsFreq(),
-                                                                          person->PayPerYear()));
+  if (FGridOptions) {
+    FGridOptions->SetSavingsCaptions(GetAddSavingsTitle(WorkingWith()),
+                                     GetAddSavingsCaption(WorkingWith(), true, months));
+    FGridOptions->SetPercentOfPrimaryAllowed(plan ? plan->Options().CalcsUsePercentOfPrimary() : true);
+  }
+  FOptionGrid->SetCustomization(FGridOptions && FGridOptions->Customization(), plan && plan->AllowsEditingOptions());
+  ApplyOptionGridLayout();
   FOptionGrid->SetPercentOfPrimaryDecimals(plan ? plan->Options().NumDecOptionGrid() : 4);
   FDBOptionsData->SetDBAct(act);
   FDBOptionsData->SetMonthsToWait(months);
-  async::enqueueInUiThread(
-      [this] {
-        const int rows = FDBOptionsData->RecordCount();
-        FDBOptionsData->UpdateData();
-        if (rows != FDBOptionsData->RecordCount() || rows == 0)
-          FOptionGrid->FitHeight(PensionConfig().DBOptionsVertSizeToShowAll());
-      },
-      this);
+  async::enqueueInUiThread([this] { RefreshOptionRows(); }, this);
 }
 
 void TfrmPensionOverview::UpdateNotes() {
@@ -565,7 +652,42 @@ void TfrmPensionOverview::UpdateNotes() {
     for (int i = 0; i < pension->Notations().Count(); ++i)
       notes.push_back({pension->Notations().NotationID(i), pension->Notations().Notation(i)});
   FNotesGroup->setVisible(!notes.empty());
-  FNotes->setText(QString::fromStdString(CalculationNotesText(notes, false)));
+  const bool withDebug = !FIncludeDebugNotes->isHidden() && FIncludeDebugNotes->isChecked();
+  FNotes->setText(QString::fromStdString(CalculationNotesText(notes, withDebug)));
+}
+
+void TfrmPensionOverview::ApplyGridWidth() {
+  const TPensionConfig& config = PensionConfig();
+  FGridWidthHandle->setVisible(!config.DBOptionGridFullSize() && config.DBOptionGridAllowHSizing());
+  if (config.DBOptionGridFullSize()) {
+    FOptionsView->setMinimumWidth(0);
+    FOptionsView->setMaximumWidth(QWIDGETSIZE_MAX);
+    return;
+  }
+  FOptionsView->setFixedWidth(TDBOptionGridLayout::GridWidth(
+      config.DBOptionGridAllowHSizing(), config.DBOptionGridHSizing(), FOptionsView->logicalDpiX()));
+}
+
+void TfrmPensionOverview::ApplyFooterLayout() {
+  const bool prompts = !FDebugGroup->isHidden() && DebugTabs().contains("Prompts");
+  FFooterLayout->setDirection(kivu::FooterStacked(!FNotesGroup->isHidden(), prompts) ? QBoxLayout::TopToBottom
+                                                                                 : QBoxLayout::LeftToRight);
+  const bool gridShown = !FDBGroup->isHidden() && !FOptionsView->isHidden();
+  const int width = kivu::NotesLabelWidth(gridShown, PensionConfig().DBOptionGridFullSize(), FOptionsView->width());
+  if (width < 0) {
+    FNotes->setMinimumWidth(0);
+    FNotes->setMaximumWidth(QWIDGETSIZE_MAX);
+    FFooterLayout->setAlignment(FNotesGroup, Qt::AlignTop);
+  } else {
+    FNotes->setFixedWidth(width);
+    FFooterLayout->setAlignment(FNotesGroup, Qt::AlignTop | Qt::AlignLeft);
+  }
+}
+
+bool TfrmPensionOverview::FooterStacked() const { return FFooterLayout->direction() == QBoxLayout::TopToBottom; }
+
+int TfrmPensionOverview::NotesWidth() const {
+  return FNotes->maximumWidth() == QWIDGETSIZE_MAX ? -1 : FNotes->maximumWidth();
 }
 
 }  // namespace kivu

@@ -3,6 +3,7 @@
 // ages and life expectancies, the Social Security start, the retirement plan
 // at retirement (for a defined-benefit plan the survivor payout option grid)
 // and the calculation notes, with two side panels of options.
+#include <QLabel>
 #include <QPointer>
 #include <QStringList>
 #include <memory>
@@ -12,6 +13,8 @@
 #include "gap/results/frame/db_calc_base_frame.h"
 #include "gap/settings/pension_config.h"
 
+class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QGroupBox;
@@ -30,6 +33,8 @@ class GridView;
 class TDBAccount;
 class TDBOptionGrid;
 class TfrmDBFASMethod;
+class TGridWidthHandle;
+class TOverviewGridOptions;
 class TOverviewValueGroup;
 class TRetirePerson;
 
@@ -58,6 +63,8 @@ public:
   void PreparePrint() override;
   bool GetReportGraphic(TKIVUReportGraphic&) override { return false; }
   bool HasCapture() const override { return true; }
+  // The page's values under the caption "Overview".
+  void GetCapture(TCaptureList& aCap) override;
   TRetireSavingsSolutionSet GetConfigurableControls(TValueSetFor aFilter) const override;
   bool UsesDockSite() const override { return true; }
   void LoadDockPanelStates() override;
@@ -94,10 +101,26 @@ public:
   std::vector<std::string> GroupLines(const QString& aName) const;
   // The captions of the debug values' tabs; empty while the group is hidden.
   QStringList DebugTabs() const;
+  // The Social Security group: "caption|value" for each value row shown,
+  // then the scenario labels shown (as rich text); empty while hidden.
+  std::vector<std::string> SocialSecurityLines() const;
   // The account messages shown: "type|account|message".
   std::vector<std::string> AccountMessages() const;
+  // The footer's notes and debug values one above the other.
+  bool FooterStacked() const;
+  // The notes label's width; -1 when it takes the page's width.
+  int NotesWidth() const;
+  QCheckBox* IncludeDebugNotes() const { return FIncludeDebugNotes; }
+  std::string NotesText() const { return FNotes->text().toStdString(); }
   TDBOptionData* OptionData() const { return FDBOptionsData.get(); }
   TDBOptionGrid* OptionGrid() const { return FOptionGrid.get(); }
+  TOverviewGridOptions* GridOptions() const { return FGridOptions; }
+  TGridWidthHandle* GridWidthHandle() const { return FGridWidthHandle; }
+  // The note under the option grid; empty while hidden.
+  std::string GridNote() const;
+  // A click in the grid: the check-box column makes the row's option the
+  // active one.
+  void OptionCellClicked(int aRecord, int aItem);
   TPensionConfig& PensionConfig() const;
   int DBDetailsDisplayOption() const { return FDBDetailsDisplayOption; }
   // The months before delayed savings start (the gap data module's).
@@ -120,6 +143,13 @@ private:
   void UpdateSocialSecurity();
   void UpdateDBAct();
   void UpdateNotes();
+  // Rebuilds the option rows and refits the grid's height to a new count.
+  void RefreshOptionRows();
+  void ApplyGridWidth();
+  void ConnectGridOptions();
+  // The grid's columns and bands after a change of the grid options.
+  void ApplyOptionGridLayout();
+  void ApplyFooterLayout();
   void UpdateActMsgs();
   void UpdateDCAct(TRetirePerson& aPerson);
   void UpdateFederal(TDBAccount& aAct);
@@ -154,10 +184,16 @@ private:
   QLabel* FSSStartAge = nullptr;
   QLabel* FSSStartDate = nullptr;
   QLabel* FSSInitialValue = nullptr;
+  QLabel* FSSCaptions[3] = {};
+  QLabel* FSSDetails = nullptr;
+  QLabel* FSSErrors = nullptr;
   QGroupBox* FDBGroup = nullptr;
   QGridLayout* FDBLinesLayout = nullptr;
   std::vector<std::pair<QLabel*, QLabel*>> FDBLines;
   kui::GridView* FOptionsView = nullptr;
+  QLabel* FGridNote = nullptr;
+  TGridWidthHandle* FGridWidthHandle = nullptr;
+  TOverviewGridOptions* FGridOptions = nullptr;
   QWidget* FFASCell = nullptr;
   QLabel* FFASValue = nullptr;
   kui::CurrencyEdit* FFASManual = nullptr;
@@ -176,8 +212,11 @@ private:
   TOverviewValueGroup* FSupplementGroup = nullptr;
   QGroupBox* FDebugGroup = nullptr;
   QTabWidget* FDebugTabs = nullptr;
+  QWidget* FFooter = nullptr;
+  QBoxLayout* FFooterLayout = nullptr;
   QGroupBox* FNotesGroup = nullptr;
   QLabel* FNotes = nullptr;
+  QCheckBox* FIncludeDebugNotes = nullptr;
   QPointer<QWidget> FdpnlDBGridConfig;
   QPointer<QWidget> FdpnlGridConfig;
   QComboBox* FLifeExpect = nullptr;

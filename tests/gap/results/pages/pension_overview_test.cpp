@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QToolButton>
@@ -14,15 +17,27 @@
 #include "gap/results/db_option_household.h"
 #include "gap/results/pages/db_fas_method_dialog.h"
 #include "gap/results/pages/db_option_grid.h"
+#include "gap/results/pages/grid_width_handle.h"
+#include "gap/results/pages/overview_grid_options.h"
+#include "ui/grid/banded_header.h"
+#include "ui/grid/grid_view.h"
 #include "model/accounts/income_acts/lump_sum_act.h"
 #include "model/accounts/income_acts/lump_sum_acts.h"
 #include "model/accounts/pension/federal/fed_supplemental.h"
 #include "model/accounts/pension/federal_account.h"
+#include "model/accounts/pension/social_security_act.h"
+#include "model/accounts/pension/ss_scenario_store.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "plans/custom/custom_prompt_data.h"
+#include "plans/custom/custom_prompt_defs.h"
 #include "script/libs/program_script_libraries.h"
+#include "shared/cmdline.h"
 #include "shared/ini_file.h"
+#include "shared/rtl/exceptions.h"
 #include "ui/framework/base_form.h"
+#include "ui/framework/capture_list.h"
+#include "ui/framework/dialogs.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/field_link.h"
 
@@ -110,6 +125,165 @@ TEST_F(PensionOverviewTest, DefinedBenefitLinesAndOptionRows) {
   EXPECT_EQ(Page->OptionData()->DBAct(), H.DBAct());
 }
 
+TEST_F(PensionOverviewTest, AMemberPercentAboveTheLimitIsCorrectedWithAnErrorBox) {
+  Create();
+  Display();
+  TDBOptionData& data = *Page->OptionData();
+  int row = -1;
+  for (int r = 0; r < data.RecordCount(); ++r)
+    if (data.GridData().Items(r).Name == "Joint and Survivor 50%") row = r;
+  ASSERT_GE(row, 0);
+  kui::ScriptedDialogs dialogs;
+  dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrOk, {}});
+  data.SetValue(row, dbogiClientPercent, "120");
+  EXPECT_TRUE(dialogs.allAnswered());
+  ASSERT_EQ(dialogs.shown().size(), 1);
+  EXPECT_TRUE(dialogs.shown()[0].contains("The client's percent is above the maximum allowed value of 100%"))
+      << dialogs.shown()[0].toStdString();
+  EXPECT_DOUBLE_EQ(H.DBAct()->Options().ByName("Joint and Survivor 50%")->ClientPercent(), 100);
+  QCoreApplication::processEvents();  // the queued rebuild of the rows
+  EXPECT_DOUBLE_EQ(data.GridData().Items(row).ClientPercent, 100);
+}
+
+TEST_F(PensionOverviewTest, AFailingOptionProjectionIsToldAndTheActiveOptionStays) {
+  Create();
+  Display();
+  H.DBAct()->SetActiveOptionName("Joint and Survivor 50%");
+  const int before = H.DBAct()->ActiveOptionIdx();
+  int calls = 0;
+  Page->OptionData()->SetSavingsReader([&](TRetireCalcs& aCalcs, TClientSpouse aCS, double aYears) {
+    if (++calls == 4) throw EKIVUException("The projection could not be completed.");
+    return TDBOptionData::ReadProjectionSavings(aCalcs, aCS, aYears);
+  });
+  kui::ScriptedDialogs dialogs;
+  dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrOk, {}});
+  Display();  // the rows are rebuilt after the display
+  EXPECT_TRUE(dialogs.allAnswered());
+  ASSERT_EQ(dialogs.shown().size(), 1);
+  EXPECT_TRUE(dialogs.shown()[0].contains("The projection could not be completed."))
+      << dialogs.shown()[0].toStdString();
+  EXPECT_EQ(H.DBAct()->ActiveOptionIdx(), before);
+}
+
+TEST_F(PensionOverviewTest, ClickingAnotherOptionsCheckBoxMakesItActiveAndRecalculates) {
+  Create();
+  Display();
+  TDBOptionData& data = *Page->OptionData();
+  const int active = H.DBAct()->ActiveOptionID();
+  int row = 0;
+  while (row < data.RecordCount() && data.GridData().Items(row).ID == active) ++row;
+  ASSERT_LT(row, data.RecordCount());
+  Page->OptionCellClicked(row, dbogiName);  // another column: nothing
+  Page->OptionCellClicked(row, dbogiSelected);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(H.DBAct()->ActiveOptionID(), data.GridData().Items(row).ID);
+  EXPECT_TRUE(data.GridData().Items(row).Selected);  // the rows were rebuilt
+  EXPECT_TRUE(Page->DataChanged());
+  ASSERT_EQ(Recalcs.size(), 1u);
+  EXPECT_EQ(Recalcs[0], pcvaAssignFromEditors);
+  // The active option's own check box changes nothing.
+  Page->OptionCellClicked(row, dbogiSelected);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Recalcs.size(), 1u);
+}
+
+TEST_F(PensionOverviewTest, GridOptionsInTheDefinedBenefitPanel) {
+  Create();
+  Display();
+  TOverviewGridOptions& options = *Page->GridOptions();
+  TDBOptionGrid& grid = *Page->OptionGrid();
+  kui::GridView& view = grid.View();
+  // Savings to the right of the values.
+  options.SavingsPosition()->setCurrentIndex(1);
+  EXPECT_EQ(view.rootBand().children().back(), &grid.Band(dbogbSavings));
+  // All 21 options in view, the choice kept in the gap settings.
+  const int header = view.bandedHeader()->sizeHint().height();
+  EXPECT_EQ(view.height(), header + 10 * view.rowHeight() + 2);
+  options.Check("lcbDBOptionsVerticalSizeToShowAll")->click();
+  EXPECT_TRUE(Page->PensionConfig().DBOptionsVertSizeToShowAll());
+  EXPECT_EQ(view.height(), header + 21 * view.rowHeight() + 2);
+  // Hiding a survivor column; customization shows the incomes again and
+  // locks the name choice.
+  options.Check("lcbClientIncome")->click();
+  EXPECT_FALSE(view.isColumnShown(grid.Column(dbogiClientIncome)));
+  options.Check("lcbDBGridCustomization")->click();
+  EXPECT_TRUE(grid.Customization());
+  EXPECT_TRUE(view.isColumnShown(grid.Column(dbogiClientIncome)));
+  EXPECT_TRUE(options.Check("lcbClientIncome")->isChecked());
+  EXPECT_FALSE(options.ShortName()->isEnabled());
+  // Full width: the grid and the notes take the page's width, and sizing
+  // by hand is off.
+  options.Check("lcbDBGridFullWidth")->click();
+  EXPECT_TRUE(Page->PensionConfig().DBOptionGridFullSize());
+  EXPECT_FALSE(options.Check("lcbDBGridShowHorzSizing")->isEnabled());
+  EXPECT_EQ(Page->NotesWidth(), -1);
+  // Printing follows the screen.
+  Page->PreparePrint();
+  EXPECT_EQ(Page->PensionConfig().DBGridAddSavingsPosition(), aspAfterValues);
+  // Ann and Bob retire on different dates: the note under the grid says
+  // what the savings assume, while a savings column shows.
+  EXPECT_FALSE(Page->GridNote().empty());
+  EXPECT_EQ(Page->GridNote(), Page->GetAddSavingsMsg(csClient));
+  options.Check("lcbDBGridShowAddSavings")->click();
+  EXPECT_FALSE(view.isColumnShown(grid.Column(dbogiSavingsToday)));
+  EXPECT_FALSE(options.SavingsPosition()->isEnabled());
+  EXPECT_TRUE(Page->GridNote().empty());
+  EXPECT_TRUE(Recalcs.empty());
+}
+
+TEST_F(PensionOverviewTest, DraggingTheHandleBesideTheGridStoresItsWidth) {
+  Create();
+  Display();
+  TGridWidthHandle& handle = *Page->GridWidthHandle();
+  EXPECT_TRUE(handle.isHidden());  // sizing by hand is off
+  Page->GridOptions()->Check("lcbDBGridShowHorzSizing")->click();
+  EXPECT_TRUE(Page->PensionConfig().DBOptionGridAllowHSizing());
+  EXPECT_FALSE(handle.isHidden());
+  kui::GridView& view = Page->OptionGrid()->View();
+  const int start = view.width();
+  const auto send = [&](QEvent::Type aType, int aX, Qt::MouseButtons aButtons) {
+    QMouseEvent event(aType, QPointF(1, 1), QPointF(aX, 10), aType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      aButtons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&handle, &event);
+  };
+  send(QEvent::MouseButtonPress, 100, Qt::LeftButton);
+  send(QEvent::MouseMove, 160, Qt::LeftButton);
+  EXPECT_TRUE(handle.Dragging());
+  send(QEvent::MouseButtonRelease, 160, Qt::NoButton);
+  EXPECT_FALSE(handle.Dragging());
+  EXPECT_EQ(view.width(), start + 60);
+  EXPECT_EQ(Page->PensionConfig().DBOptionGridHSizing(),
+            TDBOptionGridLayout::StoredWidth(start + 60, view.logicalDpiX()));
+  EXPECT_EQ(Page->NotesWidth(), start + 60);
+  send(QEvent::MouseMove, 400, Qt::NoButton);  // no longer dragging
+  EXPECT_EQ(view.width(), start + 60);
+  // Shown full width the grid has no handle.
+  Page->GridOptions()->Check("lcbDBGridFullWidth")->click();
+  EXPECT_TRUE(handle.isHidden());
+}
+
+TEST_F(PensionOverviewTest, IncludeDebugNotesOnlyInTheProgramsDebugMode) {
+  SetDebugMode(false);
+  Create();
+  EXPECT_TRUE(Page->IncludeDebugNotes()->isHidden());
+  SetDebugMode(true);
+  Create();
+  EXPECT_FALSE(Page->IncludeDebugNotes()->isHidden());
+  SetDebugMode(false);
+}
+
+TEST_F(PensionOverviewTest, ResettingCustomizationRecalculates) {
+  Create();
+  Display();
+  TDBActBaseOption& option = *H.DBAct()->Options().ByName("Joint and Survivor 50%");
+  option.SetClientPercent(80);
+  ASSERT_TRUE(H.DBAct()->OptionsCustomized());
+  Page->GridOptions()->ResetButton()->click();
+  EXPECT_FALSE(H.DBAct()->OptionsCustomized());
+  ASSERT_EQ(Recalcs.size(), 1u);
+  EXPECT_EQ(Recalcs[0], pcvaNone);
+}
+
 TEST_F(PensionOverviewTest, PrintingTakesTheGridsSavingsChoices) {
   Create();
   Display();
@@ -132,6 +306,95 @@ TEST_F(PensionOverviewTest, DetailsDisplayOptionIsKept) {
   Ini.WriteInteger("TfrmPensionOverview", "DBDetailsDisplayOption", 5);
   Create();
   EXPECT_EQ(Page->DBDetailsDisplayOption(), 0);
+}
+
+// The Social Security group of a client who claims by a stored scenario (in
+// the generic defined-contribution plan: no option rows to project).
+class PensionOverviewSSTest : public PensionOverviewTest {
+protected:
+  PensionOverviewSSTest() : PensionOverviewTest(901) {}
+  test::TScenarioStore Store;
+  TSocialSecurityAct& SS(TClientSpouse aCS = csClient) {
+    return static_cast<TRetirePerson&>(H.Calcs->Persons(aCS)).SocialSecurity();
+  }
+  void Claim(int aClientID) {
+    SS().SetStartMethod(sssmScenario);
+    SS().SetDataProvider(&Store, aClientID);
+  }
+  static std::string Bold(const std::string& aCaption, const std::string& aText) {
+    return "<b>" + aCaption + "</b>: " + QString::fromStdString(aText).toHtmlEscaped().toStdString();
+  }
+};
+
+TEST_F(PensionOverviewSSTest, AChosenScenarioIsNamedUnderTheStartValues) {
+  H.Calcs->SetHasSpouse(false);
+  H.Calcs->Client().SetSpousesDOB(0);
+  // Ann, born 10 May 1966, files at 67 for 1,900 a month.
+  Store.Add(1, H.Calcs->Client().DOB(), EncodeDate(2033, 5, 1), 1900).Data.Client().FFirstName = "Ann";
+  Claim(1);
+  Create();
+  Display();
+  ASSERT_TRUE(SS().Active());
+  const std::vector<std::string> lines = Page->SocialSecurityLines();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Start Age|67y");
+  EXPECT_EQ(lines[1].rfind("Start Date|5/", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], "Initial Monthly Value|$1,900");
+  const std::string description = SS().StoredScenario()->GetDescription(ssdtCSTogether);
+  EXPECT_NE(description.find("files a standard application resulting in a benefit of $1,900 at age 67"),
+            std::string::npos)
+      << description;
+  EXPECT_EQ(lines[3], Bold("Tarnwell Social Security Details:", description));
+}
+
+TEST_F(PensionOverviewSSTest, AScenarioThatCannotPayShowsOnlyWhy) {
+  // Stored for Ann alone; this analysis has her spouse.
+  Store.Add(1, H.Calcs->Client().DOB(), EncodeDate(2033, 5, 1), 1900);
+  Claim(1);
+  Create();
+  Display();
+  EXPECT_FALSE(SS().Active());
+  EXPECT_EQ(Page->SocialSecurityLines(),
+            std::vector<std::string>{Bold("Errors in Tarnwell Social Security Models",
+                                          "The Social Security scenario does not includes a spouse and this "
+                                          "analysis does include a spouse.")});
+}
+
+TEST_F(PensionOverviewSSTest, NoScenarioLabelWithoutAScenarioAndNoGroupWithoutABenefit) {
+  SS().SetStartMethod(sssmRetireAge);
+  SS().SetValueMethod(ssvmFRAValueFuture);
+  SS().SetManualValue(Currency(2100));
+  Create();
+  Display();
+  const std::vector<std::string> lines = Page->SocialSecurityLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("Start Age|", 0), 0u);
+
+  SS().SetStartMethod(sssmNone);
+  SS(csSpouse).SetStartMethod(sssmNone);
+  Display();
+  EXPECT_TRUE(Page->SocialSecurityLines().empty());
+}
+
+// The footer: the notes beside the debug values, the notes label's width
+// following the option grid.
+TEST_F(PensionOverviewTest, NotesTakeTheGridsWidthOrThePagesBesideAFullWidthGrid) {
+  Create();
+  Display();
+  EXPECT_FALSE(Page->FooterStacked());
+  kui::GridView& grid = Page->OptionGrid()->View();
+  const int width = TDBOptionGridLayout::GridWidth(false, 0, grid.logicalDpiX());
+  EXPECT_EQ(grid.width(), width);
+  EXPECT_EQ(Page->NotesWidth(), width);
+
+  Page->PensionConfig().SetDBOptionGridAllowHSizing(true);
+  Page->PensionConfig().SetDBOptionGridHSizing(700);
+  Display();
+  EXPECT_EQ(Page->NotesWidth(), TDBOptionGridLayout::GridWidth(true, 700, grid.logicalDpiX()));
+
+  Page->PensionConfig().SetDBOptionGridFullSize(true);
+  Display();
+  EXPECT_EQ(Page->NotesWidth(), -1);
 }
 
 // The client's database row as the page writes it.
@@ -218,6 +481,12 @@ TEST_F(PensionOverviewDCTest, RetirementAccountAndSavingsGroups) {
   EXPECT_TRUE(Page->GroupLines("lgLifeExpectBalances").empty());  // tax-neutral
 }
 
+TEST_F(PensionOverviewDCTest, NotesAre450PixelsWideWithoutTheOptionGrid) {
+  Create();
+  Display();
+  EXPECT_EQ(Page->NotesWidth(), 450);
+}
+
 TEST_F(PensionOverviewDCTest, FlatTaxShowsPreAndAfterTaxBalancesWithoutCapitalGains) {
   H.Calcs->Settings().SetTaxMethod(rtmFlatTax);
   Create();
@@ -271,6 +540,24 @@ protected:
   static void SetUpTestSuite() { RegisterProgramScriptLibraries(); }
   void TearDown() override { TKIVUBaseForm::SetDebugMode(false); }
 };
+
+TEST_F(PensionOverviewScriptedTest, NotesAboveTheDebugValuesWhenThePromptsShow) {
+  TKIVUBaseForm::SetDebugMode(true);
+  Create();
+  Display();
+  ASSERT_FALSE(Page->NotesText().empty());  // the plan's early-retirement note
+  EXPECT_FALSE(Page->DebugTabs().contains("Prompts"));
+  EXPECT_FALSE(Page->FooterStacked());
+  TPromptConfigQuestionDefs questions;
+  TPromptConfigQuestionDef& question = *questions.Add();
+  question.SetQuestionID(7);
+  question.SetName("Deferred Retirement Option Plan");
+  H.DBAct()->Custom().Answers().Add(&question);
+  Display();
+  EXPECT_TRUE(Page->DebugTabs().contains("Prompts"));
+  EXPECT_TRUE(Page->FooterStacked());
+  H.DBAct()->Custom().Answers().Clear();
+}
 
 TEST_F(PensionOverviewScriptedTest, ScriptValuesShowOnlyInDebugMode) {
   Create();
@@ -333,6 +620,30 @@ TEST_F(PensionOverviewIntegratedTest, IntegrationPanelInsteadOfTheCreditingPanel
                                                        "Below SSIL|$90,000 x 1.25% x 30 = $33,750",
                                                        "Above SSIL|$0 x 1.75% x 30 = $0",
                                                        "Total Annual Value|$33,750"}));
+}
+
+TEST_F(PensionOverviewIntegratedTest, CappedCreditingShowsTheTierPercentsWithFourDecimalsAndNoYears) {
+  // The plan caps the crediting at 20%: no annual crediting, the tiers'
+  // percents over the whole service.
+  H.DBAct()->DBPlan()->Crediting().Methods(0)->SetMaxPercent(20);
+  H.DBAct()->Changed();
+  Create();
+  Display();
+  ASSERT_FALSE(H.DBAct()->UseAnnualCrediting());
+  const std::vector<std::string> lines = Page->DBLines();
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(lines[2], "Below SSIL|$90,000 x 37.5000% = $33,750");
+  EXPECT_EQ(lines[3], "Above SSIL|$0 x 52.5000% = $0");
+}
+
+TEST_F(PensionOverviewTest, CaptureHoldsThePageUnderItsCaption) {
+  Create();
+  EXPECT_TRUE(Page->HasCapture());
+  kui::TCaptureList capture;
+  Page->GetCapture(capture);
+  ASSERT_EQ(capture.Count(), 1);
+  EXPECT_EQ(capture[0].Description, "Overview");
+  EXPECT_NE(capture[0].Handle, 0u);
 }
 
 TEST(PensionOverviewClassTest, ClassAnswers) {

@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 #include "model/accounts/pension/pension_fixture.h"
+#include "model/accounts/pension/ss_scenario_store.h"
 #include "model/accounts/pension/ss_calc_details.h"
 #include "model/social_security/ss_benefit_formula.h"
 #include "model/social_security/ss_scenario.h"
@@ -140,36 +139,7 @@ TEST_F(SSActTest, ASurvivorYoungerThan60CountsAs60) {
   EXPECT_NEAR(Act.SurvivorFactor(), 1 - 84 * 0.339 / 100, 1e-12);
 }
 
-// Stored scenarios by client, as the client database or data module would
-// give them: each client's inputs and chosen scenario, built here.
-struct TScenarioStore : ISSDataProvider {
-  struct TStored {
-    TSocialSecurityData Data;
-    TSSScenario Scenario{&Data, 0, 0};
-  };
-  std::map<int, std::unique_ptr<TStored>> ByClient;
-
-  bool LoadStoredScenario(int aClientID, TSocialSecurityData&, TSSScenario& aScenario) const override {
-    auto it = ByClient.find(aClientID);
-    if (it == ByClient.end()) return false;
-    aScenario.Assign(it->second->Scenario);  // brings its data along
-    return true;
-  }
-  // A client with a PIA of 2,000 who files once for aIncome; no COLA.
-  TStored& Add(int aClientID, TDateTime aDOB, TDateTime aFiling, double aIncome) {
-    auto stored = std::make_unique<TStored>();
-    TStored& s = *stored;
-    s.Data.FCOLAMethod = ssimZero;
-    s.Data.Client().SetDOB(aDOB);
-    s.Data.Client().FSSIncomeFRA = Currency(2000);
-    s.Data.CalcPersons();
-    s.Scenario.SetID(aClientID + 100);
-    s.Scenario.SetTagName("Scenario " + std::to_string(aClientID));
-    s.Scenario.Client().AddAction(std::make_unique<TSSAction>(ssaFile, aFiling, aIncome, 0));
-    ByClient[aClientID] = std::move(stored);
-    return s;
-  }
-};
+using test::TScenarioStore;
 
 TEST(SSActScenario, EachContextPaysItsOwnClientsScenario) {
   TScenarioStore store;
