@@ -57,6 +57,12 @@ if [[ " ${targets[*]} " == *" zlib_stream "* ]]; then
   done
 fi
 
+# AddressSanitizer keeps freed memory out of use for a while to catch use
+# after free; its default 256 MiB, released every second under the RSS limit
+# and faulted in again, costs the small inputs most of their time. 32 MiB
+# still outlasts what one input frees.
+export ASAN_OPTIONS="quarantine_size_mb=32${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
 run_one() {
   local t="$1" rc=0 limits=() max_len=4096
   [ -n "$runs" ] && limits+=("-runs=$runs")

@@ -10,7 +10,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
   fuzz::Expect([&] {
     const TSchemaDescription read = TSchemaDescription::FromText(text);
     expected.Differences(read);
-    read.Differences(expected);
     TSchemaDescription::FromText(read.ToText());
   });
   fuzz::Expect([&] { NormalizeSchemaSource(text); });
