@@ -68,7 +68,6 @@ run_one() {
   [ -n "$runs" ] && limits+=("-runs=$runs")
   [ -n "$seconds" ] && limits+=("-max_total_time=$seconds")
   [ ${#limits[@]} -eq 0 ] && limits+=("-max_total_time=30")
-  [ "$t" = schema_description ] && max_len=16384
   # A target without kept inputs has no folder in a fresh clone (git keeps no empty folders).
   local corpora=("$build/corpus/$t")
   [ -d "$root/tests/fuzz/corpus/$t" ] && corpora+=("$root/tests/fuzz/corpus/$t")
