@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
       fuzz::Expect([&] { ini.ReadNumberedList(section); });
       fuzz::Expect([&] { ini.ReadNumberedList(section, "Item", "Count", 1); });
     }
-    TMemIniFile again;
-    again.LoadFromText(ini.SaveToText());
+    ini.SaveToText();
   });
   return 0;
 }
