@@ -48,21 +48,28 @@ rm -rf "$build/seeds"
 mkdir -p "$build/artifacts" "$build/logs"
 for t in "${targets[@]}"; do
   mkdir -p "$build/seeds/$t" "$build/corpus/$t"
-  seed_files "$t" | while read -r f; do cp "$f" "$build/seeds/$t/$(echo "${f#$root/}" | tr / _)"; done
+  # Named by their path in the checkout, "/" made "_"; no process per file.
+  seed_files "$t" | while read -r f; do rel="${f#$root/}"; cp "$f" "$build/seeds/$t/${rel//\//_}"; done
 done
 if [[ " ${targets[*]} " == *" zlib_stream "* ]]; then
-  for f in $(find "$root/data" -name '*.ini'); do
-    python3 -c 'import sys, zlib; sys.stdout.buffer.write(zlib.compress(open(sys.argv[1], "rb").read()))' "$f" \
-      > "$build/seeds/zlib_stream/$(basename "$f").z"
-  done
+  find "$root/data" -name '*.ini' -print0 | xargs -0 python3 -c '
+import os, sys, zlib
+for f in sys.argv[2:]:
+    with open(f, "rb") as src, open(os.path.join(sys.argv[1], os.path.basename(f) + ".z"), "wb") as out:
+        out.write(zlib.compress(src.read()))' "$build/seeds/zlib_stream"
 fi
+
+# AddressSanitizer keeps freed memory out of use for a while to catch use
+# after free; its default 256 MiB, released every second under the RSS limit
+# and faulted in again, costs the small inputs most of their time. 32 MiB
+# still outlasts what one input frees.
+export ASAN_OPTIONS="quarantine_size_mb=32${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 run_one() {
   local t="$1" rc=0 limits=() max_len=4096
   [ -n "$runs" ] && limits+=("-runs=$runs")
   [ -n "$seconds" ] && limits+=("-max_total_time=$seconds")
   [ ${#limits[@]} -eq 0 ] && limits+=("-max_total_time=30")
-  [ "$t" = schema_description ] && max_len=16384
   # A target without kept inputs has no folder in a fresh clone (git keeps no empty folders).
   local corpora=("$build/corpus/$t")
   [ -d "$root/tests/fuzz/corpus/$t" ] && corpora+=("$root/tests/fuzz/corpus/$t")

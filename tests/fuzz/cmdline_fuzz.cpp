@@ -31,5 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
     IsShowStartDetails();
     SkinsAllowed();
   });
+  // The held parameters go with the input: a run that leaves them allocated
+  // looks like a leak to the fuzzer, which then reruns it under leak checks.
+  SetCommandLine(std::vector<std::string>{"kivu"});
   return 0;
 }

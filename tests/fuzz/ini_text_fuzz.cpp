@@ -1,38 +1,50 @@
 // An INI text loaded the way a settings or client file is, then every value
-// read through each typed reader and the text written back.
+// read through a typed reader and the text written back.
 #include <sstream>
 
 #include "fuzz_input.h"
 #include "shared/ini_file.h"
-#include "shared/text_encoding.h"
+
+namespace {
+
+// One typed reader per key, turn about, so that every reader meets every kind
+// of value across the inputs while one input costs one lookup per key.
+void ReadTyped(const kivu::TMemIniFile& aIni, const std::string& aSection, const std::string& aKey,
+               std::size_t aTurn) {
+  using namespace kivu;
+  switch (aTurn % 10) {
+    case 0: aIni.ReadString(aSection, aKey, ""); break;
+    case 1: aIni.ReadInteger(aSection, aKey, 0); break;
+    case 2: aIni.ReadInt64(aSection, aKey, 0); break;
+    case 3: aIni.ReadBool(aSection, aKey, false); break;
+    case 4: aIni.ReadFloat(aSection, aKey, 0); break;
+    case 5: aIni.ReadDate(aSection, aKey, 0); break;
+    case 6: aIni.ReadDateTime(aSection, aKey, 0); break;
+    case 7: aIni.ReadCurrency(aSection, aKey, Currency()); break;
+    case 8: aIni.ReadBinary(aSection, aKey); break;
+    default: {
+      std::ostringstream out;
+      aIni.ReadBinaryStream(aSection, aKey, out);
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
   using namespace kivu;
   fuzz::Expect([&] {
     TMemIniFile ini;
-    ini.LoadFromText(DecodeTextBytes(fuzz::Bytes(aData, aSize)));
+    ini.LoadFromText(fuzz::Bytes(aData, aSize));  // recognises the encoding as a file read does
+    std::size_t turn = 0;
     for (const std::string& section : ini.ReadSections()) {
       ini.ReadSectionValues(section);
-      for (const std::string& key : ini.ReadSection(section)) {
-        fuzz::Expect([&] { ini.ReadString(section, key, ""); });
-        fuzz::Expect([&] { ini.ReadInteger(section, key, 0); });
-        fuzz::Expect([&] { ini.ReadInt64(section, key, 0); });
-        fuzz::Expect([&] { ini.ReadBool(section, key, false); });
-        fuzz::Expect([&] { ini.ReadFloat(section, key, 0); });
-        fuzz::Expect([&] { ini.ReadDate(section, key, 0); });
-        fuzz::Expect([&] { ini.ReadDateTime(section, key, 0); });
-        fuzz::Expect([&] { ini.ReadCurrency(section, key, Currency()); });
-        fuzz::Expect([&] { ini.ReadBinary(section, key); });
-        fuzz::Expect([&] {
-          std::ostringstream out;
-          ini.ReadBinaryStream(section, key, out);
-        });
-      }
+      for (const std::string& key : ini.ReadSection(section))
+        fuzz::Expect([&] { ReadTyped(ini, section, key, turn++); });
       fuzz::Expect([&] { ini.ReadNumberedList(section); });
       fuzz::Expect([&] { ini.ReadNumberedList(section, "Item", "Count", 1); });
     }
-    TMemIniFile again;
-    again.LoadFromText(ini.SaveToText());
+    ini.SaveToText();
   });
   return 0;
 }

@@ -1,12 +1,14 @@
 #include "model/contrib/contrib_change_events.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "model/contrib/contrib_schedule_keys.h"
 #include "model/contrib/custom_contrib_config.h"
 #include "shared/diag_logger.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/format.h"
+#include "shared/text_utils.h"
 
 namespace kivu {
 
@@ -110,6 +112,25 @@ const char* DefiningKey(TContribChangesEventTypes aChangeMethod) {
 
 std::string ItemSection(int aIndex) { return STR_ITEM + IntToStr(aIndex); }
 
+// The indexes below aCount whose item section the text holds, in order. The
+// count is read from the text as well: a damaged one must not make the load
+// visit billions of sections that are not there.
+std::vector<int> ItemIndexes(const TMemIniFile& aIni, int aCount) {
+  const std::string prefix = FoldCase(STR_ITEM);
+  std::vector<int> indexes;
+  for (const std::string& name : aIni.ReadSections()) {
+    const std::string key = FoldCase(Trim(name));  // as the INI text matches section names
+    if (key.rfind(prefix, 0) != 0) continue;
+    const std::string digits = key.substr(prefix.size());
+    int index;
+    if (TryStrToInt(digits, index) && index >= 0 && index < aCount && IntToStr(index) == digits)
+      indexes.push_back(index);
+  }
+  std::sort(indexes.begin(), indexes.end());
+  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+  return indexes;
+}
+
 }  // namespace
 
 void TContribChangeEvents::LoadFromString(TRetireActDepMethod aContribMethod, TContribChangesEventTypes aChangeMethod,
@@ -123,8 +144,7 @@ void TContribChangeEvents::LoadFromString(TRetireActDepMethod aContribMethod, TC
     ~TLoadingScope() { Flag = false; }
   } loading(FLoading);
   Clear();
-  const int count = ini.ReadInteger(STR_MAIN, "Count", 0);
-  for (int n = 0; n < count; ++n) {
+  for (int n : ItemIndexes(ini, ini.ReadInteger(STR_MAIN, "Count", 0))) {
     const std::string section = ItemSection(n);
     const char* key = DefiningKey(aChangeMethod);
     const double value = aChangeMethod == ccetCalendarYear || aChangeMethod == ccetDate

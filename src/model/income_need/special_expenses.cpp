@@ -1,6 +1,8 @@
 #include "model/income_need/special_expenses.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "model/accounts/bad_data_msgs.h"
 #include "model/income_need/custom_expense_dates.h"
@@ -160,8 +162,15 @@ bool TSpecialExpenseItems::HasUnsavedItems() const {
 }
 
 TSpecialExpenseItem* TSpecialExpenseItems::Add() {
+  // The first free ID below zero, found in one pass over the items: a lookup
+  // per ID tried made loading a long list of unsaved items cubic. With n
+  // items one of -1 .. -(n + 1) is free.
+  std::vector<bool> taken(static_cast<std::size_t>(Count()) + 1);
+  for (const TSpecialExpenseItem* item : *this)
+    if (item->ID() < 0 && -static_cast<std::int64_t>(item->ID()) <= Count())
+      taken[static_cast<std::size_t>(-static_cast<std::int64_t>(item->ID()) - 1)] = true;
   int id = -1;
-  while (ItemByID(id)) --id;
+  while (taken[static_cast<std::size_t>(-id - 1)]) --id;
   auto* item = AddNew(this);
   item->SetID(id);
   return item;

@@ -29,19 +29,23 @@ void TContainerDirectory::ReadItems(TByteReader& aReader) {
     if (entry.Id > 0) locations.push_back(entry.Location);
   std::sort(locations.begin(), locations.end());
   if (std::adjacent_find(locations.begin(), locations.end()) != locations.end()) RaiseContainerDamaged();
+  std::unordered_map<std::int32_t, int> firstIndex;
+  firstIndex.reserve(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) firstIndex.emplace(entries[i].Id, static_cast<int>(i));
   FEntries = std::move(entries);
+  FFirstIndex = std::move(firstIndex);
   FEndOfDirectory = aReader.Position();
 }
 
 void TContainerDirectory::Clear() {
   FEntries.clear();
+  FFirstIndex.clear();
   FEndOfDirectory = 0;
 }
 
 int TContainerDirectory::IndexOf(std::int32_t aId) const {
-  for (std::size_t i = 0; i < FEntries.size(); ++i)
-    if (FEntries[i].Id == aId) return static_cast<int>(i);
-  return -1;
+  const auto it = FFirstIndex.find(aId);
+  return it == FFirstIndex.end() ? -1 : it->second;
 }
 
 std::size_t TContainerDirectory::PositionAt(int aIndex, std::size_t aContainerSize) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace kivu {
@@ -40,6 +41,9 @@ public:
 
 private:
   std::vector<TDirEntry> FEntries;
+  // ID -> index of its first item: reading every entry by ID (as the plan
+  // lists do) stays linear in the directory's size.
+  std::unordered_map<std::int32_t, int> FFirstIndex;
   std::size_t FEndOfDirectory = 0;
 };
 

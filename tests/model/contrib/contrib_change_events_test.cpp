@@ -140,6 +140,34 @@ TEST_F(ScheduleFixture, UnreadableItemsAreSkippedAndOlderItemsStillRead) {
   EXPECT_EQ(Events().Count(), 0);
 }
 
+TEST_F(ScheduleFixture, ADamagedCountReadsOnlyTheItemsThere) {
+  const std::string items =
+      "[Item_0]\r\nAge=50\r\nContribMethod=0\r\nPercent=5\r\n"
+      "[ item_4 ]\r\nAge=54\r\nContribMethod=0\r\nPercent=6\r\n"   // names match as the INI text does
+      "[Item_04]\r\nAge=55\r\nContribMethod=0\r\nPercent=9\r\n"    // not the name of item 4
+      "[Item_2]\r\nAge=52\r\nContribMethod=0\r\nPercent=7\r\n"
+      "[Item_7]\r\nAge=57\r\nContribMethod=0\r\nPercent=8\r\n";
+  struct TCase {
+    const char* Count;
+    std::vector<double> Percents;  // in item order
+  };
+  const TCase cases[] = {
+      {"2147483647", {5, 7, 6, 8}},  // as good as no count: once took minutes of empty lookups
+      {"$7FFFFFFF", {5, 7, 6, 8}},
+      {"5", {5, 7, 6}},              // item 7 lies past the count
+      {"1", {5}},
+      {"0", {}},
+      {"-4", {}},
+  };
+  Config.SetChangeEventType(ccetAge);
+  for (const TCase& c : cases) {
+    Events().LoadFromString(radmPercentOfPay, ccetAge, std::string("[Main]\r\nCount=") + c.Count + "\r\n" + items);
+    std::vector<double> percents;
+    for (int i = 0; i < Events().Count(); ++i) percents.push_back(Events()[i]->PercentContrib());
+    EXPECT_EQ(percents, c.Percents) << "Count=" << c.Count;
+  }
+}
+
 TEST_F(ScheduleFixture, BadValuesAreRefused) {
   TContribChangeEvent* event = Events().Add();
   EXPECT_THROW(event->SetAge(-1), EPensionRangeException);

@@ -127,6 +127,25 @@ TEST_F(SpecialExpensesFixture, PersonOfAnItem) {
   EXPECT_EQ(TSpecialExpenseItems().GetPerson(csClient), nullptr);
 }
 
+TEST_F(SpecialExpensesFixture, NewItemsTakeTheFirstFreeIdBelowZero) {
+  Items.Add()->SetID(-1);
+  Items.Add()->SetID(-3);
+  Items.Add()->SetID(5);
+  EXPECT_EQ(Items.Add()->ID(), -2);
+  EXPECT_EQ(Items.Add()->ID(), -4);
+}
+
+TEST_F(SpecialExpensesFixture, ALongListWithoutItemSectionsLoadsQuickly) {
+  // Each item's section is missing, so every item stays unsaved and takes the
+  // next ID below zero; finding it once cost a lookup per ID tried.
+  TMemIniFile ini;
+  ini.WriteInteger("Expenses", "Count", SPECIAL_EXPENSES_MAX_STORED);
+  Items.LoadFromINIFile(false, "Expenses", ini);
+  ASSERT_EQ(Items.Count(), SPECIAL_EXPENSES_MAX_STORED);
+  EXPECT_EQ(Items[0]->ID(), -1);
+  EXPECT_EQ(Items[SPECIAL_EXPENSES_MAX_STORED - 1]->ID(), -SPECIAL_EXPENSES_MAX_STORED);
+}
+
 TEST_F(SpecialExpensesFixture, EmptySectionGivesTheBuiltInsOnce) {
   TMemIniFile ini;
   Items.LoadFromINIFile(true, SPECIAL_EXPENSES_DEFAULT_SECTION, ini);
