@@ -24,7 +24,6 @@ public:
     this->FItems.clear();
   }
 
-protected:
   // Appends an item equal to T(aArgs...), made from a waiting one when
   // there is one.
   template <class... Args>
