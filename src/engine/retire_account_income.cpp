@@ -77,9 +77,17 @@ void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, 
   FAltBalance = aAltBalance;
 }
 
+void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
+  // Only the request types aAct has: a period's roll-up adds every month's
+  // entries, and an entry mostly holds one or two of them.
+  for (std::uint32_t bits = aAct.FPresent; bits != 0; bits &= bits - 1) {
+    const int i = std::countr_zero(bits);
+    Flow(TypeAt(i)).AddIncomes(aAct.FCashFlows[static_cast<size_t>(i)]);
+  }
+}
+
 void TRetireAccountIncome::AddActValues(const TRetireAccountIncome& aAct) {
-  for (int i = 0; i < kRequestTypeCount; ++i)
-    if (const TRetireActTaxInfo* flow = aAct.CashFlow(TypeAt(i))) Flow(TypeAt(i)).AddIncomes(*flow);
+  AddFlows(aAct);
   if (&aAct != this) FTaxTiers.AddTiers(aAct.FTaxTiers);
 }
 
@@ -87,8 +95,7 @@ void TRetireAccountIncome::Assign(const TRetireAccountIncome& aAct) {
   if (&aAct == this) return;
   FBalance = aAct.FBalance;
   FAltBalance = aAct.FAltBalance;
-  for (int i = 0; i < kRequestTypeCount; ++i)
-    if (const TRetireActTaxInfo* flow = aAct.CashFlow(TypeAt(i))) Flow(TypeAt(i)).AddIncomes(*flow);
+  AddFlows(aAct);
   FTaxTiers.Assign(aAct.FTaxTiers);
 }
 

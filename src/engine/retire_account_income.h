@@ -79,6 +79,8 @@ public:
 
 private:
   TRetireActTaxInfo& Flow(TRetireAccountRequestType aType);
+  // Adds each cash flow of aAct to this entry's one of its type.
+  void AddFlows(const TRetireAccountIncome& aAct);
   // The sum of aAmountOf over the flows present that pass the filter.
   template <class F>
   Currency SumFlows(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude, F aAmountOf) const;

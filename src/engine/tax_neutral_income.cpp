@@ -20,9 +20,7 @@ void SortRetireActs(TRetireAccounts& aActs) {
   // Reversed first, then stably by kind: within a kind the reverse of the
   // given order, the same for the same input.
   aActs.Reverse();
-  aActs.StableSort([](const TRetireAccount* a, const TRetireAccount* b) {
-    return ScheduledOrderRank(*a) < ScheduledOrderRank(*b);
-  });
+  aActs.StableSortByKey([](const TRetireAccount& aAct) { return ScheduledOrderRank(aAct); });
 }
 
 int AccountOwnerIndex(const TRetireAccount& aAct) {
@@ -53,6 +51,7 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
 
   aValues.GetAccounts(FDistActs, [](const TRetireAccount& aAct) { return aAct.ActHasDist(); });
   SortRetireActs(FDistActs);
+  FOwners.Build(FDistActs);
   for (TRetireAccount* act : FDistActs)
     if (act->Dirty()) act->Calculate();
 
@@ -131,7 +130,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
   auto recordOf = [&](const TRetireAccount& aAct) -> const TRetireMonthPersonInfo& {
-    return FMonths[static_cast<size_t>(std::min(AccountOwnerIndex(aAct), FHighCS))];
+    return FMonths[static_cast<size_t>(std::min(FOwners.Of(aAct), FHighCS))];
   };
 
   for (TRetireAccount* act : FDistActs)

@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/act_owner_indexes.h"
 #include "engine/projection_seams.h"
 #include "model/accounts/retire_accounts.h"
 #include "model/accounts/retire_month_person_info.h"
@@ -30,9 +31,6 @@ class TRetireSideFundAct;
 // cash-value accounts; an account of no known kind first. Within a kind
 // the accounts come in the reverse of their order in aActs.
 void SortRetireActs(TRetireAccounts& aActs);
-
-// The owner's index of an account: its person's, else the client's.
-int AccountOwnerIndex(const TRetireAccount& aAct);
 
 // Fills the month record of each person up to aHighCS for the monthly
 // period aIndex, filled in place so a recompute allocates nothing.
@@ -80,6 +78,7 @@ private:
   TRetireUpdatedBalances FUpdatedBalances;
   TSideFundActAdjBalances FAdjBalances;
   std::array<TRetireMonthPersonInfo, 2> FMonths{};
+  TActOwnerIndexes FOwners;
   // Set for the run.
   TRetireSideFundAct* FSideFund = nullptr;
   TRetireHandleExcessIncome FExcess = rheiDepositSideFund;

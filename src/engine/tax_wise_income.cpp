@@ -55,7 +55,7 @@ void TTaxWiseIncome::EmptyLists() {
 }
 
 const TRetireMonthPersonInfo& TTaxWiseIncome::RecordOf(const TRetireAccount& aAct) const {
-  return FMonths[static_cast<size_t>(std::min(AccountOwnerIndex(aAct), FHighCS))];
+  return FMonths[static_cast<size_t>(std::min(FOwners.Of(aAct), FHighCS))];
 }
 
 Currency TTaxWiseIncome::GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
@@ -115,6 +115,7 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
     if (act->IsStandalone()) act->Calculate();
   aValues.GetAccounts(FDistActs, [](const TRetireAccount& aAct) { return aAct.ActHasDist(); });
   SortRetireActs(FDistActs);
+  FOwners.Build(FDistActs);
   aValues.GetAccounts(FReRequestActs, [](const TRetireAccount& aAct) {
     return aAct.ActHasDist() && const_cast<TRetireAccount&>(aAct).AllowReRequest();
   });

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/act_owner_indexes.h"
 #include "engine/annual_taxation_items.h"
 #include "engine/projection_seams.h"
 #include "model/accounts/retire_accounts.h"
@@ -91,6 +92,7 @@ private:
   TSideFundActAdjBalances FAdjBalances;
   TTaxBracketTiers FTiers;
   std::array<TRetireMonthPersonInfo, 2> FMonths{};
+  TActOwnerIndexes FOwners;
   std::unique_ptr<TRetireIncomeDollarModel> FDefaultModel;
   // Set for the run.
   const TRetireIncomeDollarModel* FModel = nullptr;

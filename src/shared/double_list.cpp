@@ -24,15 +24,19 @@ void TDoubleList::SetSorted(bool aValue) {
   SortUnlessHeld();
 }
 
+int TDoubleList::IndexOfDuplicate(double aValue) const {
+  if (FDuplicates == dupAccept) return -1;
+  const int existing = IndexOf(aValue);
+  if (existing >= 0 && FDuplicates == dupError)
+    throw EListError(Format("Value already exists in list (%.2f)", {aValue}));
+  return existing;
+}
+
 int TDoubleList::AddItem(std::unique_ptr<TDoubleClass> aItem, TDoubleClass** aAdded) {
-  if (FDuplicates != dupAccept) {
-    const int existing = IndexOf(aItem->Value());
-    if (existing >= 0) {
-      if (FDuplicates == dupError)
-        throw EListError(Format("Value already exists in list (%.2f)", {aItem->Value()}));
-      if (aAdded) *aAdded = FItems.Items(existing);
-      return existing;
-    }
+  const int existing = IndexOfDuplicate(aItem->Value());
+  if (existing >= 0) {
+    if (aAdded) *aAdded = FItems.Items(existing);
+    return existing;
   }
   TDoubleClass* added = FItems.Add(std::move(aItem));
   if (aAdded) *aAdded = added;
@@ -41,7 +45,16 @@ int TDoubleList::AddItem(std::unique_ptr<TDoubleClass> aItem, TDoubleClass** aAd
   return index;
 }
 
-int TDoubleList::Add(double aValue) { return AddItem(std::make_unique<TDoubleClass>(aValue), nullptr); }
+int TDoubleList::Add(double aValue) {
+  // A value that is not added costs no allocation; a new one takes a box
+  // the list kept from before when it has one.
+  const int existing = IndexOfDuplicate(aValue);
+  if (existing >= 0) return existing;
+  FItems.AppendNew(aValue);
+  const int index = Count() - 1;
+  SortUnlessHeld();
+  return index;
+}
 
 int TDoubleList::Add(std::unique_ptr<TDoubleClass> aValue) {
   if (!aValue) aValue = std::make_unique<TDoubleClass>();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shared/owned_list.h"
+#include "shared/recycling_owned_list.h"
 #include "shared/rtl/kivu_object.h"
 #include "shared/value_list_base.h"
 
@@ -82,10 +83,15 @@ public:
   std::vector<double> ToAnArray() const;
 
 private:
+  // The index of aValue when it must not be added again (raising under
+  // dupError), else -1.
+  int IndexOfDuplicate(double aValue) const;
   int AddItem(std::unique_ptr<TDoubleClass> aItem, TDoubleClass** aAdded);
   void SortUnlessHeld();
 
-  TOwnedList<TDoubleClass> FItems;
+  // Emptied lists keep their boxes: the projection clears and refills its
+  // rate lists for every period of every recompute.
+  TRecyclingOwnedList<TDoubleClass> FItems;
   bool FSorted;
   TDuplicates FDuplicates = dupAccept;
   TSortHold FHold;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/accounts/retire_account.h"
@@ -83,6 +84,15 @@ public:
   template <class Less>
   void StableSort(Less aLess) {
     std::stable_sort(FItems.begin(), FItems.end(), [&aLess](const T* a, const T* b) { return aLess(a, b); });
+  }
+  // Stable sort by an int key aKeyOf(const T&) worked out once per account.
+  template <class KeyOf>
+  void StableSortByKey(KeyOf aKeyOf) {
+    std::vector<std::pair<int, T*>> keyed;
+    keyed.reserve(FItems.size());
+    for (T* act : FItems) keyed.emplace_back(aKeyOf(*act), act);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) FItems[i] = keyed[i].second;
   }
   // Orders for drawing at one bracket position aPosition: each account's key
   // |1 - aPosition - TaxableFraction| (less aCapGainsDifference for a

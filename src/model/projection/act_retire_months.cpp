@@ -17,14 +17,29 @@ Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
 
 TActRetireMonth::TActRetireMonth(TActRetireMonths* aOwner, TDateTime aDate, double aAge, Currency aBalance,
                                  Currency aInterest, double aMonthlyRate)
-    : FOwner(aOwner), FDate(aDate), FAge(aAge), FBalance(aBalance), FInterest(aInterest) {
+    : FOwner(aOwner) {
+  Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
+void TActRetireMonth::Reset(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
+                            double aMonthlyRate) {
+  FDate = aDate;
   FDateInt = static_cast<int>(Trunc(aDate));
   int y = 0, m = 0, d = 0;
   DecodeDate(aDate, y, m, d);
   FYear = y;
   FMonth = m;
   FLeapYear = IsLeapYear(y);
+  FDays = 0;
+  FAge = aAge;
   SetMonthlyRate(aMonthlyRate);
+  FDist = {};
+  FBalance = aBalance;
+  FIncomeBase = Currency();
+  FPercentTaxable = -1;
+  FFee = Currency();
+  FInterest = aInterest;
+  FDeposit = {};
 }
 
 void TActRetireMonth::Assign(const TActRetireMonth& aItem) {
@@ -126,7 +141,7 @@ int TActRetireMonths::AddMonth(TDateTime aDate, double aAge, Currency aBalance, 
   if (!FSpare.empty()) {
     std::unique_ptr<TActRetireMonth> row = std::move(FSpare.back());
     FSpare.pop_back();
-    row->Assign(TActRetireMonth(this, aDate, aAge, aBalance, Cents(aInterest), aMonthlyRate));
+    row->Reset(aDate, aAge, aBalance, Cents(aInterest), aMonthlyRate);
     return Add(std::move(row));
   }
   return Add(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, Cents(aInterest), aMonthlyRate));

@@ -92,6 +92,9 @@ public:
 private:
   friend class TActRetireMonths;
 
+  // Every value as a new row of the date has them; owner and position stay.
+  void Reset(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
+
   TActRetireMonths* FOwner;
   TDateTime FDate = 0;
   int FDateInt = 0;

@@ -122,8 +122,7 @@ TRetireActTaxPaid* TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPr
       return item.get();
     }
   }
-  return TOwnedList::Add(
-      std::make_unique<TRetireActTaxPaid>(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket));
+  return AppendNew(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
 }
 
 void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {

@@ -7,6 +7,7 @@
 
 #include "model/model_enums.h"
 #include "shared/owned_list.h"
+#include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu {
@@ -91,7 +92,7 @@ private:
   Currency FTaxesPaid;
 };
 
-class TRetireActTaxes : public TOwnedList<TRetireActTaxPaid> {
+class TRetireActTaxes : public TRecyclingOwnedList<TRetireActTaxPaid> {
 public:
   // Adds to the item of the same account (the same object) and bracket
   // (within 0.0001), or appends one.

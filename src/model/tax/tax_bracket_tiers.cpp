@@ -54,7 +54,7 @@ bool TTaxBracketTiers::Merge(double aIncomeTaxBracket, double aTaxRate, Currency
     line->SetTaxesPaid(line->TaxesPaid() + aTaxesPaid);
     return false;
   }
-  FItems.push_back(std::make_unique<TTaxBracketTier>(aIncomeTaxBracket, aTaxRate, aAfterTaxIncome, aTaxesPaid));
+  AppendNew(aIncomeTaxBracket, aTaxRate, aAfterTaxIncome, aTaxesPaid);
   return true;
 }
 

@@ -4,7 +4,7 @@
 // over months and accounts; the taxation result pages show them.
 #include <memory>
 
-#include "shared/owned_list.h"
+#include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu {
@@ -41,10 +41,10 @@ private:
   Currency FIncomeTaxBracket;
 };
 
-class TTaxBracketTiers : public TOwnedList<TTaxBracketTier> {
+class TTaxBracketTiers : public TRecyclingOwnedList<TTaxBracketTier> {
 public:
   TTaxBracketTiers() = default;
-  TTaxBracketTiers(const TTaxBracketTiers& aTiers) : TOwnedList() { Assign(aTiers); }
+  TTaxBracketTiers(const TTaxBracketTiers& aTiers) : TRecyclingOwnedList() { Assign(aTiers); }
   TTaxBracketTiers& operator=(const TTaxBracketTiers& aTiers) {
     if (this != &aTiers) Assign(aTiers);
     return *this;

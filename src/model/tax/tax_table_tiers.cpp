@@ -58,7 +58,7 @@ TTaxTableTier* TTaxTableTiers::Last() const {
 }
 
 TTaxTableTier* TTaxTableTiers::Add(Currency aHigh, double aPercent) {
-  return TOwnedList::Add(std::make_unique<TTaxTableTier>(aHigh, aPercent));
+  return AppendNew(aHigh, aPercent);
 }
 
 TTaxTableTier* TTaxTableTiers::Insert(int aIndex, Currency aHigh, double aPercent) {
@@ -67,7 +67,7 @@ TTaxTableTier* TTaxTableTiers::Insert(int aIndex, Currency aHigh, double aPercen
 
 void TTaxTableTiers::Assign(const TTaxTableTiers& aTiers) {
   if (this == &aTiers) return;
-  FItems.clear();
+  Clear();
   for (const auto& tier : aTiers.FItems) Add()->Assign(*tier);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shared/owned_list.h"
+#include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu {
@@ -60,10 +61,10 @@ private:
   Currency FPreTaxIncome;
 };
 
-class TTaxTableTiers : public TOwnedList<TTaxTableTier> {
+class TTaxTableTiers : public TRecyclingOwnedList<TTaxTableTier> {
 public:
   TTaxTableTiers() = default;
-  TTaxTableTiers(const TTaxTableTiers& aTiers) : TOwnedList() { Assign(aTiers); }
+  TTaxTableTiers(const TTaxTableTiers& aTiers) : TRecyclingOwnedList() { Assign(aTiers); }
   TTaxTableTiers& operator=(const TTaxTableTiers& aTiers) {
     if (this != &aTiers) Assign(aTiers);
     return *this;

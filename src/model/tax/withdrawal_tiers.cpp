@@ -42,7 +42,7 @@ void TRetireIncomeTaxTier::ReduceByTaxableIncome(Currency aTaxableIncome) {
 
 
 TRetireIncomeTaxTier* TRetireIncomeTaxTiers::Add(double aBracket, Currency aTaxableIncome) {
-  return TOwnedList::Add(std::make_unique<TRetireIncomeTaxTier>(aBracket, aTaxableIncome));
+  return AppendNew(aBracket, aTaxableIncome);
 }
 
 TRetireIncomeTaxTier* TRetireIncomeTaxTiers::AddBracket(double aBracket, Currency aTaxableIncome) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "shared/owned_list.h"
+#include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu {
@@ -36,10 +37,10 @@ private:
   double FInverseBracket = 1;
 };
 
-class TRetireIncomeTaxTiers : public TOwnedList<TRetireIncomeTaxTier> {
+class TRetireIncomeTaxTiers : public TRecyclingOwnedList<TRetireIncomeTaxTier> {
 public:
   TRetireIncomeTaxTiers() = default;
-  TRetireIncomeTaxTiers(const TRetireIncomeTaxTiers& aTiers) : TOwnedList() { Assign(aTiers); }
+  TRetireIncomeTaxTiers(const TRetireIncomeTaxTiers& aTiers) : TRecyclingOwnedList() { Assign(aTiers); }
   TRetireIncomeTaxTiers& operator=(const TRetireIncomeTaxTiers& aTiers) {
     if (this != &aTiers) Assign(aTiers);
     return *this;

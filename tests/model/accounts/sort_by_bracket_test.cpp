@@ -49,5 +49,20 @@ TEST_F(SortByBracketTest, PartialTierAccountsFirstThenTheSmallerKey) {
   EXPECT_NEAR(List[0]->BracketSortValue(), 0.3, 1e-12);
 }
 
+TEST_F(SortByBracketTest, SortByKeyAsksEachAccountOnceAndKeepsTiesInOrder) {
+  Add("A", 0.5);
+  Add("B", 1.0);
+  Add("C", 0.5);
+  Add("D", 0.0);
+  int asked = 0;
+  // Key: the taxable fraction in tenths.
+  List.StableSortByKey([&asked](const TRetireAccount& aAct) {
+    ++asked;
+    return static_cast<int>(const_cast<TRetireAccount&>(aAct).TaxableFraction() * 10);
+  });
+  EXPECT_EQ(Order(), "DACB");
+  EXPECT_EQ(asked, 4);
+}
+
 }  // namespace
 }  // namespace kivu::test

@@ -8,7 +8,9 @@ namespace kivu {
 
 class TCashGrowthTables {
 public:
-  // aRatePercent a year (5 means 5 %).
+  // aRatePercent a year (5 means 5 %). The tables of the rate already
+  // built are kept: an account is recalculated far more often than its
+  // rate changes.
   void Build(double aRatePercent);
   // (1 + rate)^(d / days in the year kind): from the table for 2 to 366
   // days, computed otherwise.
@@ -18,6 +20,8 @@ public:
 private:
   static constexpr int kMinDays = 2;
   static constexpr int kMaxDays = 366;
+  bool FBuilt = false;
+  double FBuiltRate = 0;
   std::array<double, 2> FDaily{1, 1};
   std::array<std::array<double, 2>, kMaxDays - kMinDays + 1> FMultiDay{};
 };

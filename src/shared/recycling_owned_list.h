@@ -1,0 +1,42 @@
+#pragma once
+// An owning list whose Clear keeps the items it held, to be made new again
+// by later appends. The projection empties and refills its per-period lists
+// on every recompute; with the items kept, a recompute of the same
+// household allocates nothing for them after the first one.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "shared/owned_list.h"
+
+namespace kivu {
+
+template <class T>
+class TRecyclingOwnedList : public TOwnedList<T> {
+public:
+  TRecyclingOwnedList() = default;
+  TRecyclingOwnedList(TRecyclingOwnedList&&) noexcept = default;
+  TRecyclingOwnedList& operator=(TRecyclingOwnedList&&) noexcept = default;
+
+  // Empties the list; its items wait for the next appends.
+  void Clear() {
+    for (auto& item : this->FItems) FSpare.push_back(std::move(item));
+    this->FItems.clear();
+  }
+
+  // Appends an item equal to T(aArgs...), made from a waiting one when
+  // there is one.
+  template <class... Args>
+  T* AppendNew(Args&&... aArgs) {
+    if (FSpare.empty()) return TOwnedList<T>::Add(std::make_unique<T>(std::forward<Args>(aArgs)...));
+    std::unique_ptr<T> item = std::move(FSpare.back());
+    FSpare.pop_back();
+    *item = T(std::forward<Args>(aArgs)...);
+    return TOwnedList<T>::Add(std::move(item));
+  }
+
+private:
+  std::vector<std::unique_ptr<T>> FSpare;
+};
+
+}  // namespace kivu
