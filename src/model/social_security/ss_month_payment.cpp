@@ -50,22 +50,25 @@ std::vector<TSSGrowthTable::TYear>& TSSGrowthTable::Table(double aIncome) {
   return FTables[std::bit_cast<std::uint64_t>(aIncome)];
 }
 
-const TSSGrowthTable::TYear& TSSGrowthTable::Year(std::vector<TYear>& aTable, double aIncome, int aExponent,
-                                                  double aCOLA) {
-  const std::size_t wanted = static_cast<std::size_t>(std::max(0, aExponent));
-  if (aTable.size() <= wanted) {
-    TSSAction sole(ssaFile, 0, aIncome, 0);
-    TSSScenarioIncomeTypes entries;
-    std::vector<double> paid;
-    while (aTable.size() <= wanted) {
-      const double grown = aTable.empty() ? aIncome : COLAIncome(1, aCOLA, aTable.back().Grown);
-      entries.Clear();
-      entries.AddIncome(false, &sole, grown);
-      SSSplitMonthPayment(entries, false, paid);
-      aTable.push_back({grown, 0.0 + paid[0]});
+void TSSGrowthTable::Grow(std::vector<TYear>& aTable, double aIncome, std::size_t aWanted, double aCOLA) {
+  TSSAction sole(ssaFile, 0, aIncome, 0);
+  TSSScenarioIncomeTypes entries;
+  std::vector<double> paid;
+  while (aTable.size() <= aWanted) {
+    const double grown = aTable.empty() ? aIncome : COLAIncome(1, aCOLA, aTable.back().Grown);
+    entries.Clear();
+    entries.AddIncome(false, &sole, grown);
+    SSSplitMonthPayment(entries, false, paid);
+    TYear year{grown, 0.0 + paid[0], 0.0, true};
+    if (!aTable.empty()) {
+      const TYear& before = aTable.back();
+      const double twelve = before.SolePayment * 12;
+      year.TwelveBefore = before.TwelveBefore + twelve;
+      year.WholeBefore =
+          before.WholeBefore && SSWholeBelowExactLimit(before.SolePayment) && SSWholeBelowExactLimit(twelve) && SSWholeBelowExactLimit(year.TwelveBefore);
     }
+    aTable.push_back(year);
   }
-  return aTable[wanted];
 }
 
 void SSAddMonthEntry(TSSScenarioIncomeTypes& aEntries, const TSSAction* aPrev, TSSAction& aAction, double aGrown) {

@@ -5,6 +5,7 @@
 // the own benefit, nothing is paid past the person's end, and the month's
 // total is paid in whole dollars). The month engine and the totals-only
 // calculation of a scenario both work a month out this way.
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,12 @@
 namespace kivu {
 
 class TSSScenarioIncomeTypes;
+
+// Whole-dollar amounts below 2^52 sum exactly in a double in any order.
+inline constexpr double kSSExactSumLimit = 4503599627370496.0;
+inline bool SSWholeBelowExactLimit(double aValue) {
+  return std::fabs(aValue) < kSSExactSumLimit && aValue == static_cast<double>(static_cast<std::int64_t>(aValue));
+}
 
 // The grown amount of each action paid, carried from year to year so that a
 // month costs one COLA step a year, not one per year since today.
@@ -43,6 +50,11 @@ public:
   struct TYear {
     double Grown;
     double SolePayment;  // the month's payment when it is the month's only benefit
+    // Twelve sole payments of each year before this one, and whether each of
+    // them and that sum are whole dollars below 2^52 (then sums of them are
+    // exact in any order).
+    double TwelveBefore;
+    bool WholeBefore;
   };
   // Called before a scenario asks for tables: another COLA, or more
   // benefits than a few runs pay, start the tables afresh (a table stays
@@ -51,9 +63,14 @@ public:
   // The table of aIncome grown by the COLA of Begin.
   std::vector<TYear>& Table(double aIncome);
   // Year aExponent of a table of aIncome, grown as far as needed.
-  static const TYear& Year(std::vector<TYear>& aTable, double aIncome, int aExponent, double aCOLA);
+  static const TYear& Year(std::vector<TYear>& aTable, double aIncome, int aExponent, double aCOLA) {
+    const std::size_t wanted = static_cast<std::size_t>(aExponent > 0 ? aExponent : 0);
+    if (aTable.size() <= wanted) Grow(aTable, aIncome, wanted, aCOLA);
+    return aTable[wanted];
+  }
 
 private:
+  static void Grow(std::vector<TYear>& aTable, double aIncome, std::size_t aWanted, double aCOLA);
   double FCOLA = 0;
   std::unordered_map<std::uint64_t, std::vector<TYear>> FTables;
 };

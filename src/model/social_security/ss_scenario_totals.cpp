@@ -24,10 +24,10 @@ namespace {
 // to scenario.
 struct TTotalsPerson {
   TSSPersonScenario* Part = nullptr;
+  TSSPersonTotals* Totals = nullptr;
   const TSSPerson* Who = nullptr;
   const TSSMonthCalendar* Calendar = nullptr;
-  bool Active = false, TakesPart = false, HasErrors = false;
-  TDateTime EndDate = -1, StartDate = -1;
+  bool HasErrors = false;
   int NextActionDate = kSSNoNextActionDate;
   // The day InEffect was gathered for; -1: not gathered.
   int GatheredDay = -1;
@@ -48,17 +48,11 @@ struct TTotalsPerson {
   }
 };
 
-// Whole-dollar amounts below this sum exactly in a double in any order.
-constexpr double kExactSumLimit = 4503599627370496.0;  // 2^52
-
-bool WholeBelowLimit(double aValue) {
-  return std::fabs(aValue) < kExactSumLimit && aValue == static_cast<double>(static_cast<std::int64_t>(aValue));
-}
-
 // Adds aCount months of aValue to aTotal as one after the other would.
 double AddMonths(double aTotal, double aValue, int aCount) {
   const double many = aValue * aCount;
-  if (WholeBelowLimit(aValue) && WholeBelowLimit(aTotal) && std::fabs(aTotal) + std::fabs(many) < kExactSumLimit)
+  if (SSWholeBelowExactLimit(aValue) && SSWholeBelowExactLimit(aTotal) &&
+      std::fabs(aTotal) + std::fabs(many) < kSSExactSumLimit)
     return aTotal + many;
   for (int i = 0; i < aCount; ++i) aTotal += aValue;
   return aTotal;
@@ -70,6 +64,222 @@ int DayAfter(TDateTime aDate) { return static_cast<int>(aDate) + 1; }
 bool MonthEngineAction(TSSActionType aType) {
   return aType != ssaFile && aType != ssaSpousal && aType != ssaSurvivor && aType != ssaCurrBenefits;
 }
+
+// The last day a person is paid for in aYear (whose next year begins on
+// aNextYear), -1 after the person's end.
+TDateTime EndOfYear(const TSSPerson& aWho, int aYear, TDateTime aNextYear) {
+  if (aYear < aWho.FLifeExpectYear) return aNextYear - 1;
+  if (aYear == aWho.FLifeExpectYear) return aWho.FLifeExpectDate;
+  return -1;
+}
+
+// One person's months, walked from change to change. The persons' payments
+// do not depend on each other here, so each is walked on its own; they share
+// the year's last month (a person's months go on, unpaid, to the end of the
+// other's year, as in the month engine).
+class TTotalsWalk {
+public:
+  TTotalsWalk(TTotalsPerson* aPersons, int aCount, TSSGrowthTable& aGrowth, double aCOLA, int aCurrYear,
+              TDateTime aStart, int aLastYear)
+      : FPersons(aPersons),
+        FCount(aCount),
+        FMonths(*aPersons[0].Calendar),
+        FGrowth(aGrowth),
+        FCOLA(aCOLA),
+        FCurrYear(aCurrYear),
+        FStart(aStart),
+        FLastYear(aLastYear) {}
+
+  void Walk(TTotalsPerson& p) {
+    const TSSActions& actions = p.Part->Actions();
+    const int firstYear = YearOf(FStart);
+    bool tookPart = false;
+    p.InEffect.clear();
+    p.NextActionDate = kSSNoNextActionDate;
+    p.GatheredDay = -1;
+    for (int year = firstYear; year <= FLastYear; ++year) {
+      // The calendar knows the year's bounds: no date to encode.
+      const int january = FMonths.IndexOfMonth(year + 1, 1);
+      const TDateTime nextYear = FMonths[january].First;
+      const TDateTime endDate = EndOfYear(*p.Who, year, nextYear);
+      const bool takesPart = actions.Count() > 0 && endDate >= actions.First()->Date() && !p.HasErrors;
+      if (!takesPart || !tookPart) {
+        p.InEffect.clear();
+        p.NextActionDate = kSSNoNextActionDate;
+        p.GatheredDay = -1;
+      }
+      tookPart = takesPart;
+      p.HasEntries = false;
+      if (!takesPart) continue;
+      if (year > firstYear) {
+        const int last = WholeYearsOfOneBenefit(p, year);
+        if (last >= year) {
+          year = last;
+          continue;
+        }
+      }
+      WalkYear(p, year, year == firstYear ? FMonths.IndexOf(FirstDayOfMonth(FStart)) : january - 12, january,
+               endDate);
+    }
+  }
+
+private:
+  TDateTime YearLast(int aYear, TDateTime aNextYear) const {
+    TDateTime last = -1;
+    for (int i = 0; i < FCount; ++i) last = std::max(last, EndOfYear(*FPersons[i].Who, aYear, aNextYear));
+    return last;
+  }
+
+  // The actions in effect. A set gathered earlier still holds while no
+  // action date has been reached (the month engine gathers the same set
+  // afresh each January).
+  void Gather(TTotalsPerson& p, int aMonth) const {
+    const int day = FMonths[aMonth].Day;
+    if (p.GatheredDay >= 0 && p.GatheredDay <= day && p.NextActionDate > day) return;
+    p.Part->Actions().GetActionsForDate(FMonths[aMonth].First, p.InEffect, p.NextActionDate);
+    p.GatheredDay = day;
+  }
+
+  std::vector<TSSGrowthTable::TYear>& TableOf(TTotalsPerson& p, const TSSAction& a) const {
+    for (const auto& [action, t] : p.Tables)
+      if (action == &a) return *t;
+    std::vector<TSSGrowthTable::TYear>* table = &FGrowth.Table(a.Income());
+    p.Tables.emplace_back(&a, table);
+    return *table;
+  }
+
+  const TSSGrowthTable::TYear& Grown(TTotalsPerson& p, const TSSAction& a, int aExponent) const {
+    return TSSGrowthTable::Year(TableOf(p, a), a.Income(), aExponent, FCOLA);
+  }
+
+  // The month's entries and payment, and each action's first payment.
+  void Price(TTotalsPerson& p, int aMonth, int aExponent, TDateTime aEndDate) const {
+    // One action in effect: the month's only benefit.
+    if (p.InEffect.size() == 1) {
+      TSSAction& a = *p.InEffect.front();
+      const TSSGrowthTable::TYear& y = Grown(p, a, aExponent);
+      p.HasEntries = true;
+      p.PastEnd = FMonths[aMonth].First > aEndDate;
+      p.Value = p.PastEnd ? 0.0 : y.SolePayment;
+      if (a.IncomeFV() == 0) a.SetIncomeFV(p.Value);
+      return;
+    }
+    p.Entries.Clear();
+    const TSSAction* prev = nullptr;
+    for (TSSAction* a : p.InEffect) {
+      SSAddMonthEntry(p.Entries, prev, *a, Grown(p, *a, aExponent).Grown);
+      prev = a;
+    }
+    p.HasEntries = p.Entries.Count() > 0;
+    if (!p.HasEntries) return;
+    p.PastEnd = FMonths[aMonth].First > aEndDate;
+    if (p.Entries.Count() == 1) {
+      TSSAction& a = *p.Entries.Items(0).FAction;
+      p.Value = p.PastEnd ? 0.0 : Grown(p, a, aExponent).SolePayment;
+      if (a.IncomeFV() == 0) a.SetIncomeFV(p.Value);
+      return;
+    }
+    SSSplitMonthPayment(p.Entries, p.PastEnd, p.Paid);
+    TSSIncomeTypes kinds;
+    for (int k = 0; k < p.Entries.Count(); ++k) {
+      TSSAction& a = *p.Entries.Items(k).FAction;
+      const double paid = p.Paid[static_cast<std::size_t>(k)];
+      kinds.Add(a.ActionType(), paid);
+      if (a.IncomeFV() == 0) a.SetIncomeFV(paid);
+    }
+    p.Value = kinds.Total();
+  }
+
+  // Books the months [aFirst, aFirst + aCount) at aIncome.
+  void Book(TTotalsPerson& p, int aFirst, int aCount, double aIncome) const {
+    TSSPersonTotals& t = *p.Totals;
+    const TSSMonthStamp& last = (*p.Calendar)[aFirst + aCount - 1].Pay;
+    if (t.Months == 0) {
+      const TSSMonthStamp& first = (*p.Calendar)[aFirst].Pay;
+      t.FirstDate = first.Date;
+      t.FirstAge = first.Age;
+      t.FirstYear = first.Year;
+    }
+    t.LastDate = last.Date;
+    t.LastYear = last.Year;
+    t.Months += aCount;
+    t.Income = aIncome;
+  }
+
+  // The whole years from aYear on in which the one benefit the person was
+  // paid last year goes on unchanged (no action date, no end of life),
+  // booked at once; the last of them, or aYear - 1 for none.
+  int WholeYearsOfOneBenefit(TTotalsPerson& p, int aYear) {
+    if (p.InEffect.size() != 1 || p.InEffect.front()->IncomeFV() == 0) return aYear - 1;
+    const TSSAction& a = *p.InEffect.front();
+    int last = aYear - 1;
+    for (int y = aYear; y <= FLastYear && y < p.Who->FLifeExpectYear; ++y) {
+      if (p.NextActionDate < FMonths[FMonths.IndexOfMonth(y + 1, 1)].Day) break;
+      last = y;
+    }
+    if (last < aYear) return last;
+    // The exponents run on from year to year from this year on.
+    const int e0 = aYear - FCurrYear, e1 = last - FCurrYear;
+    if (e0 < 0) return aYear - 1;
+    std::vector<TSSGrowthTable::TYear>& table = TableOf(p, a);
+    TSSGrowthTable::Year(table, a.Income(), e1 + 1, FCOLA);
+    double income = p.Totals->Income;
+    const double sum = table[static_cast<std::size_t>(e1 + 1)].TwelveBefore -
+                       table[static_cast<std::size_t>(e0)].TwelveBefore;
+    if (table[static_cast<std::size_t>(e1 + 1)].WholeBefore && SSWholeBelowExactLimit(income) &&
+        std::fabs(income) + sum < kSSExactSumLimit) {
+      income += sum;
+    } else {
+      for (int e = e0; e <= e1; ++e) income = AddMonths(income, table[static_cast<std::size_t>(e)].SolePayment, 12);
+    }
+    const int first = FMonths.IndexOfMonth(aYear, 1);
+    Book(p, first, (last - aYear + 1) * 12, income);
+    p.HasEntries = true;
+    p.PastEnd = false;
+    p.Value = table[static_cast<std::size_t>(e1)].SolePayment;
+    return last;
+  }
+
+  void WalkYear(TTotalsPerson& p, int aYear, int aMonth, int aJanuary, TDateTime aEndDate) {
+    const TDateTime yearLast = YearLast(aYear, FMonths[aJanuary].First);
+    int m = aMonth;
+    // The first month with an action in effect.
+    Gather(p, m);
+    while (p.InEffect.empty()) {
+      if (p.NextActionDate == kSSNoNextActionDate) return;
+      while (FMonths[m].Day < p.NextActionDate && FMonths[m].First <= yearLast) ++m;
+      if (FMonths[m].First > yearLast) return;
+      Gather(p, m);
+    }
+    const int exponent = std::max(0, aYear - FCurrYear);
+    Price(p, m, exponent, aEndDate);
+    while (FMonths[m].First <= yearLast) {
+      // The run of months up to the next change of the payment: the first
+      // day of a month that reaches an action date, passes the end of life
+      // or the year's last day.
+      int limit = std::min(DayAfter(yearLast), p.NextActionDate);
+      if (p.HasEntries && !p.PastEnd) limit = std::min(limit, DayAfter(aEndDate));
+      // No day of change falls after the next January's first.
+      int end = aJanuary;
+      if (limit < FMonths[aJanuary].Day)
+        for (end = m + 1; FMonths[end].Day < limit;) ++end;
+      if (p.HasEntries) Book(p, m, end - m, AddMonths(p.Totals->Income, p.Value, end - m));
+      m = end;
+      if (FMonths[m].First > yearLast) break;
+      if (p.NextActionDate <= FMonths[m].Day) Gather(p, m);
+      Price(p, m, exponent, aEndDate);
+    }
+  }
+
+  TTotalsPerson* FPersons;
+  int FCount;
+  const TSSMonthCalendar& FMonths;
+  TSSGrowthTable& FGrowth;
+  double FCOLA;
+  int FCurrYear;
+  TDateTime FStart;
+  int FLastYear;
+};
 
 }  // namespace
 
@@ -97,7 +307,6 @@ void TSSScenario::CalculateTotals() {
     return;
   }
   const TDateTime today = DateOf(FNow);
-  const double cola = FData->EffectiveCOLA();
   thread_local TTotalsPerson persons[2];
   for (TClientSpouse cs : {csClient, csSpouse}) {
     TTotalsPerson& p = persons[cs == csSpouse ? 1 : 0];
@@ -105,7 +314,7 @@ void TSSScenario::CalculateTotals() {
     p.Who = &FData->GetPerson(cs);
     p.Part->FMonthlyIncomes.Clear();
     p.Part->FTotals = {};
-    p.Active = cs == csClient || HasSpouse();
+    p.Totals = &p.Part->FTotals;
     p.HasErrors = p.Part->HasErrors(FNow);
     p.Tables.clear();
     p.Calendar = nullptr;
@@ -118,157 +327,11 @@ void TSSScenario::CalculateTotals() {
       calendar.Prepare(persons[i].Who, persons[i].Who->FSSDayOfMonth, today, lastYear);
       persons[i].Calendar = &calendar;
     }
-    const TSSMonthCalendar& months = *persons[0].Calendar;
-    // The actions in effect. A set gathered earlier still holds while no
-    // action date has been reached (the month engine gathers the same set
-    // afresh each January).
-    auto gather = [&](TTotalsPerson& p, int aMonth) {
-      if (!p.TakesPart) return;
-      const int day = months[aMonth].Day;
-      if (p.GatheredDay >= 0 && p.GatheredDay <= day && p.NextActionDate > day) return;
-      p.Part->Actions().GetActionsForDate(months[aMonth].First, p.InEffect, p.NextActionDate);
-      p.GatheredDay = day;
-    };
     thread_local TSSGrowthTable growth;
+    const double cola = FData->EffectiveCOLA();
     growth.Begin(cola);
-    auto grown = [&](TTotalsPerson& p, const TSSAction& a, int aExponent) -> const TSSGrowthTable::TYear& {
-      std::vector<TSSGrowthTable::TYear>* table = nullptr;
-      for (const auto& [action, t] : p.Tables)
-        if (action == &a) table = t;
-      if (!table) {
-        table = &growth.Table(a.Income());
-        p.Tables.emplace_back(&a, table);
-      }
-      return TSSGrowthTable::Year(*table, a.Income(), aExponent, cola);
-    };
-    // The month's entries and payment, and each action's first payment.
-    auto price = [&](TTotalsPerson& p, int aMonth, int aExponent) {
-      // One action in effect: the month's only benefit.
-      if (p.InEffect.size() == 1) {
-        TSSAction& a = *p.InEffect.front();
-        const TSSGrowthTable::TYear& y = grown(p, a, aExponent);
-        p.HasEntries = true;
-        p.PastEnd = months[aMonth].First > p.EndDate;
-        p.Value = p.PastEnd ? 0.0 : y.SolePayment;
-        if (a.IncomeFV() == 0) a.SetIncomeFV(p.Value);
-        return;
-      }
-      p.Entries.Clear();
-      const TSSAction* prev = nullptr;
-      for (TSSAction* a : p.InEffect) {
-        SSAddMonthEntry(p.Entries, prev, *a, grown(p, *a, aExponent).Grown);
-        prev = a;
-      }
-      p.HasEntries = p.Entries.Count() > 0;
-      if (!p.HasEntries) return;
-      p.PastEnd = months[aMonth].First > p.EndDate;
-      if (p.Entries.Count() == 1) {
-        TSSAction& a = *p.Entries.Items(0).FAction;
-        p.Value = p.PastEnd ? 0.0 : grown(p, a, aExponent).SolePayment;
-        if (a.IncomeFV() == 0) a.SetIncomeFV(p.Value);
-        return;
-      }
-      SSSplitMonthPayment(p.Entries, p.PastEnd, p.Paid);
-      TSSIncomeTypes kinds;
-      for (int k = 0; k < p.Entries.Count(); ++k) {
-        TSSAction& a = *p.Entries.Items(k).FAction;
-        const double paid = p.Paid[static_cast<std::size_t>(k)];
-        kinds.Add(a.ActionType(), paid);
-        if (a.IncomeFV() == 0) a.SetIncomeFV(paid);
-      }
-      p.Value = kinds.Total();
-    };
-    auto book = [](TTotalsPerson& p, int aFirst, int aCount) {
-      TSSPersonTotals& t = p.Part->FTotals;
-      const TSSMonthStamp& first = (*p.Calendar)[aFirst].Pay;
-      const TSSMonthStamp& last = (*p.Calendar)[aFirst + aCount - 1].Pay;
-      if (t.Months == 0) {
-        t.FirstDate = first.Date;
-        t.FirstAge = first.Age;
-        t.FirstYear = first.Year;
-      }
-      t.LastDate = last.Date;
-      t.LastYear = last.Year;
-      t.Months += aCount;
-      t.Income = AddMonths(t.Income, p.Value, aCount);
-    };
-
-    const int firstYear = YearOf(start);
-    for (int year = firstYear; year <= lastYear; ++year) {
-      // The calendar knows the year's bounds: no date to encode.
-      const int january = months.IndexOfMonth(year + 1, 1);
-      const TDateTime nextYear = months[january].First;
-      TDateTime yearLast = -1;
-      bool anyone = false;
-      TDateTime month = 0;
-      for (int i = 0; i < count; ++i) {
-        TTotalsPerson& p = persons[i];
-        const TSSPerson& who = *p.Who;
-        if (year < who.FLifeExpectYear)
-          p.EndDate = nextYear - 1;
-        else if (year == who.FLifeExpectYear)
-          p.EndDate = who.FLifeExpectDate;
-        else
-          p.EndDate = -1;
-        p.StartDate = p.EndDate > 0 ? start : -1;
-        const TSSActions& actions = p.Part->Actions();
-        const bool tookPart = p.TakesPart && year > firstYear;
-        p.TakesPart = p.Active && actions.Count() > 0 && p.EndDate >= actions.First()->Date() && !p.HasErrors;
-        p.HasEntries = false;
-        if (!p.TakesPart || !tookPart) {
-          p.InEffect.clear();
-          p.NextActionDate = kSSNoNextActionDate;
-          p.GatheredDay = -1;
-        }
-        yearLast = std::max(yearLast, p.EndDate);
-        if (p.TakesPart) {
-          month = anyone ? std::min(month, p.StartDate) : p.StartDate;
-          anyone = true;
-        }
-      }
-      start = nextYear;
-      if (!anyone) continue;
-      int m = year == firstYear ? months.IndexOf(FirstDayOfMonth(month)) : months.IndexOfMonth(year, 1);
-      bool walk = true;
-      for (;;) {
-        bool inEffect = false;
-        for (int i = 0; i < count; ++i) {
-          gather(persons[i], m);
-          inEffect = inEffect || !persons[i].InEffect.empty();
-        }
-        if (inEffect) break;
-        ++m;
-        if (months[m].First > yearLast) {
-          walk = false;
-          break;
-        }
-      }
-      if (!walk) continue;
-      const int exponent = std::max(0, year - FCurrYear);
-      for (int i = 0; i < count; ++i) price(persons[i], m, exponent);
-      while (months[m].First <= yearLast) {
-        // The run of months up to the next change of anyone's payment: the
-        // first day of a month that reaches an action date, passes an end
-        // of life or the year's last day.
-        int limit = DayAfter(yearLast);
-        for (int i = 0; i < count; ++i) {
-          const TTotalsPerson& p = persons[i];
-          limit = std::min(limit, p.NextActionDate);
-          if (p.HasEntries && !p.PastEnd) limit = std::min(limit, DayAfter(p.EndDate));
-        }
-        // No day of change falls after the next January's first.
-        int end = january;
-        if (limit < months[january].Day)
-          for (end = m + 1; months[end].Day < limit;) ++end;
-        for (int i = 0; i < count; ++i)
-          if (persons[i].HasEntries) book(persons[i], m, end - m);
-        m = end;
-        if (months[m].First > yearLast) break;
-        for (int i = 0; i < count; ++i)
-          if (persons[i].NextActionDate <= months[m].Day) gather(persons[i], m);
-        for (int i = 0; i < count; ++i) price(persons[i], m, exponent);
-      }
-    }
+    TTotalsWalk walk(persons, count, growth, cola, FCurrYear, start, lastYear);
+    for (int i = 0; i < count; ++i) walk.Walk(persons[i]);
   }
   FIsDirty1 = false;
   FMonthsPending = true;
