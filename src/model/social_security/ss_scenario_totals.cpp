@@ -87,12 +87,15 @@ public:
         FGrowth(aGrowth),
         FCOLA(aCOLA),
         FCurrYear(aCurrYear),
-        FStart(aStart),
-        FLastYear(aLastYear) {}
+        FLastYear(aLastYear) {
+    int month, day;
+    DecodeDate(aStart, FFirstYear, month, day);
+    FFirstMonth = FMonths.IndexOfMonth(FFirstYear, month);
+  }
 
   void Walk(TTotalsPerson& p) {
     const TSSActions& actions = p.Part->Actions();
-    const int firstYear = YearOf(FStart);
+    const int firstYear = FFirstYear;
     bool tookPart = false;
     p.InEffect.clear();
     p.NextActionDate = kSSNoNextActionDate;
@@ -118,7 +121,7 @@ public:
           continue;
         }
       }
-      WalkYear(p, year, year == firstYear ? FMonths.IndexOf(FirstDayOfMonth(FStart)) : january - 12, january,
+      WalkYear(p, year, year == firstYear ? FFirstMonth : january - 12, january,
                endDate);
     }
   }
@@ -277,8 +280,9 @@ private:
   TSSGrowthTable& FGrowth;
   double FCOLA;
   int FCurrYear;
-  TDateTime FStart;
   int FLastYear;
+  // The first month walked, and its year.
+  int FFirstYear = 0, FFirstMonth = 0;
 };
 
 }  // namespace
