@@ -179,12 +179,17 @@ TSSScenario::TSSScenario(TSocialSecurityData* aData, TDateTime aOrigClientDate, 
 
 TSSScenario::TSSScenario(TSocialSecurityData* aData, TDateTime aOrigClientDate, TDateTime aOrigSpouseDate,
                          TDateTime aNow)
-    : FOrigClientDate(aOrigClientDate),
+    : FInnerClient(aData, csClient),
+      FInnerSpouse(aData, csSpouse),
+      FSpouse(&FInnerSpouse),
+      FClient(&FInnerClient),
+      FOrigClientDate(aOrigClientDate),
       FOrigSpouseDate(aOrigSpouseDate),
       FCurrYear(YearOf(aNow)),
       FData(aData),
       FNow(aNow) {
-  CreatePersons();
+  FClient->FOwner = this;
+  FSpouse->FOwner = this;
 }
 
 std::unique_ptr<TSSPersonScenario> TSSScenario::CreatePersonScenario(TClientSpouse aCS) {
@@ -192,8 +197,10 @@ std::unique_ptr<TSSPersonScenario> TSSScenario::CreatePersonScenario(TClientSpou
 }
 
 void TSSScenario::CreatePersons() {
-  FClient = CreatePersonScenario(csClient);
-  FSpouse = CreatePersonScenario(csSpouse);
+  FCreatedClient = CreatePersonScenario(csClient);
+  FCreatedSpouse = CreatePersonScenario(csSpouse);
+  FClient = FCreatedClient.get();
+  FSpouse = FCreatedSpouse.get();
   FClient->FOwner = this;
   FSpouse->FOwner = this;
 }
@@ -485,8 +492,8 @@ double TSSScenario::RecalculatedIncome(TSSCalcPerson& aPerson, TSSCalcPerson& aO
 
 TDateTime TSSScenario::IncomeStartDate() const {
   TDateTime result = 0;
-  for (const TSSPersonScenario* p : {FClient.get(), FSpouse.get()}) {
-    if (p == FSpouse.get() && !HasSpouse()) continue;
+  for (const TSSPersonScenario* p : {FClient, FSpouse}) {
+    if (p == FSpouse && !HasSpouse()) continue;
     if (p->MonthCount() == 0) continue;
     const TDateTime d = p->IncomeStartDate();
     if (result == 0 || d < result) result = d;

@@ -240,8 +240,8 @@ public:
 
 protected:
   virtual std::unique_ptr<TSSPersonScenario> CreatePersonScenario(TClientSpouse aCS);
-  // The base creates the persons; a derived class calls it from its own
-  // constructor when it creates persons of its own.
+  // The base keeps its persons within the scenario; a derived class calls
+  // this from its own constructor when it creates persons of its own.
   void CreatePersons();
 
 private:
@@ -257,7 +257,13 @@ private:
   double RecalculatedIncome(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, TSSAction& aAction) const;
 
   int FID = -1;
-  std::unique_ptr<TSSPersonScenario> FSpouse, FClient;
+  // The persons: those within the scenario (a generator makes thousands of
+  // scenarios; this way one allocation each, and a scenario's persons lie
+  // together when calculated), or those a derived class created.
+  TSSPersonScenario FInnerClient, FInnerSpouse;
+  std::unique_ptr<TSSPersonScenario> FCreatedSpouse, FCreatedClient;
+  TSSPersonScenario* FSpouse;
+  TSSPersonScenario* FClient;
   double FTimeValueRate = 0;
   bool FCalcTimeValue = true;
   double FTimeValueOfMoney = 0;
