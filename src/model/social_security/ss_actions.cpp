@@ -172,8 +172,6 @@ int TSSActions::Add(std::unique_ptr<TSSAction> aItem) {
   if (!aItem) return -1;
   SetAge(*aItem);
   TSSAction* item = aItem.get();
-  // Room for a person's usual few actions at once.
-  if (FItems.capacity() == 0) FItems.reserve(4);
   FItems.push_back(std::move(aItem));
   SortByDate();
   return IndexOf(item);
@@ -196,8 +194,8 @@ void TSSActions::SortByDate() {
 }
 
 TSSAction* TSSActions::GetActionByType(TSSActionType aType) const {
-  for (auto it = FItems.rbegin(); it != FItems.rend(); ++it)
-    if ((*it)->ActionType() == aType) return it->get();
+  for (std::size_t i = FItems.size(); i-- > 0;)
+    if (FItems[i]->ActionType() == aType) return FItems[i].get();
   return nullptr;
 }
 
@@ -288,7 +286,6 @@ void TSSActions::Assign(const TSSActions& aActions) {
   FItems.clear();
   // Lists over one shared person leave it untouched (other threads read it).
   if (FPerson && aActions.FPerson && FPerson != aActions.FPerson) FPerson->Assign(*aActions.FPerson);
-  FItems.reserve(aActions.FItems.size());
   for (const auto& a : aActions.FItems) {
     std::unique_ptr<TSSAction> copy;
     if (dynamic_cast<const TSSPIAAdjAction*>(a.get()))

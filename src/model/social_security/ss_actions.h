@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/social_security/ss_account_enums.h"
+#include "model/social_security/ss_inline_owned_list.h"
 #include "shared/rtl/datetime.h"
 
 namespace kivu {
@@ -180,7 +181,7 @@ public:
   // Removes and frees the action at aIndex (std::out_of_range when there is none).
   void Delete(int aIndex) {
     FItems.at(static_cast<std::size_t>(aIndex));
-    FItems.erase(FItems.begin() + aIndex);
+    FItems.erase(static_cast<std::size_t>(aIndex));
   }
 
   // Takes ownership; sets the action's age from the person and sorts. -1 for nil.
@@ -208,7 +209,7 @@ private:
   void SetAge(TSSAction& aAction) const;
 
   TSSBasePerson* FPerson;
-  std::vector<std::unique_ptr<TSSAction>> FItems;
+  TSSInlineOwnedList<TSSAction, 4> FItems;
 };
 
 }  // namespace kivu
