@@ -85,12 +85,24 @@ void TSSGenScenarios::Clear() {
 void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   const TDateTime now = aNow != 0 ? aNow : Now();
   const int count = Count();
+  FNotedValid = false;
+  FNoted.resize(static_cast<std::size_t>(count));
+  std::atomic<int> calculated{0};
+  std::atomic<bool> failed{false};
   // Calculates the scenarios [aFirst, aLast) from the last to the first.
-  auto calculate = [this, now](int aFirst, int aLast) {
+  auto calculate = [this, now, &calculated, &failed](int aFirst, int aLast) {
+    int done = 0;
+    bool anyFailed = false;
     for (int i = aLast - 1; i >= aFirst; --i) {
-      if (Stopping()) return;
-      CalculateScenario(*Items(i), now);
+      if (Stopping()) break;
+      TSSScenario& scenario = *Items(i);
+      CalculateScenario(scenario, now);
+      FNoted[static_cast<std::size_t>(i)] = {&scenario, scenario.LifetimeIncome()};
+      anyFailed = anyFailed || scenario.HasCalcErrors();
+      ++done;
     }
+    calculated.fetch_add(done, std::memory_order_relaxed);
+    if (anyFailed) failed.store(true, std::memory_order_relaxed);
   };
   if (!aPool || count < 2) {
     calculate(0, count);
@@ -108,7 +120,9 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
     for (const async::TaskPtr& t : tasks)
       if (t->Error()) std::rethrow_exception(t->Error());
   }
+  FNotedValid = calculated.load() == count && !failed.load();
   AfterCalculate();
+  FNotedValid = false;
 }
 
 void TSSGenScenarios::CalculateScenario(TSSScenario& aScenario, TDateTime aNow) {
@@ -120,14 +134,29 @@ void TSSGenScenarios::CalculateScenario(TSSScenario& aScenario, TDateTime aNow) 
 }
 
 void TSSGenScenarios::AfterCalculate() {
-  for (int i = Count() - 1; i >= 0; --i)
-    if (Items(i)->HasCalcErrors()) Delete(i);
+  // With valid notes no scenario failed.
+  if (!FNotedValid)
+    for (int i = Count() - 1; i >= 0; --i)
+      if (Items(i)->HasCalcErrors()) Delete(i);
   UpdateIncomeScenarios();
+}
+
+bool TSSGenScenarios::HighestFromNotes() {
+  if (!FNotedValid || FCompareIncomeMethod != sscaNone || FNoted.size() != static_cast<std::size_t>(Count()))
+    return false;
+  for (int i = 0; i < Count(); ++i)
+    if (FNoted[static_cast<std::size_t>(i)].Scenario != Items(i)) return false;
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < FNoted.size(); ++i)
+    if (FNoted[i].Income > FNoted[best].Income) best = i;
+  FHighestIncomeScenario = Items(static_cast<int>(best));
+  return true;
 }
 
 void TSSGenScenarios::UpdateIncomeScenarios() {
   FHighestIncomeScenario = nullptr;
   if (Count() == 0) return;
+  if (HighestFromNotes()) return;
   auto measure = [this](TSSScenario& aScenario) {
     return FCompareIncomeMethod == sscaNone ? aScenario.LifetimeIncome() : aScenario.TimeValueOfMoney();
   };

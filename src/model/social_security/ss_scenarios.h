@@ -5,6 +5,7 @@
 // the calling thread or in blocks on a worker pool) and the highest-income
 // choice.
 #include <atomic>
+#include <vector>
 
 #include "model/social_security/ss_scenario.h"
 #include "shared/owned_list.h"
@@ -70,6 +71,21 @@ protected:
   virtual void CalculateScenario(TSSScenario& aScenario, TDateTime aNow);
 
 private:
+  // Each scenario's lifetime income, noted by CalculateAll right after the
+  // scenario is calculated: reading thousands of scenarios again afterwards
+  // costs about as much memory traffic as calculating them. Valid only while
+  // CalculateAll runs AfterCalculate, and only when every scenario was
+  // calculated and none failed.
+  struct TNotedIncome {
+    const TSSScenario* Scenario;
+    double Income;
+  };
+  // The highest of the noted incomes, as the scan of the list finds it; false
+  // when the notes do not fit the list.
+  bool HighestFromNotes();
+
+  std::vector<TNotedIncome> FNoted;
+  bool FNotedValid = false;
   TSSScenario* FHighestIncomeScenario = nullptr;
   TSSCompareIncomeMethod FCompareIncomeMethod = sscaNone;
   const std::atomic<bool>* FStopFlag = nullptr;
