@@ -133,6 +133,7 @@ void TSocialSecurityCalcs::BeginRun() {
   FSpare.reset();
   FIssued = nullptr;
   FOwnFilings.clear();
+  for (TLastOwnFiling& last : FLastOwnFiling) last = {};
   FSurvivorFor = -1;
   FNow = Now();
   FCurrentYear = static_cast<std::uint16_t>(YearOf(FNow));
@@ -295,16 +296,20 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(TSSPerson& aPer
       const TOwnFilingKey key{std::bit_cast<std::uint64_t>(aDate), std::bit_cast<std::uint64_t>(aPerson.DOB()),
                               std::bit_cast<std::uint64_t>(FData->EffectiveCOLA()), aPerson.FPIA.Raw(),
                               FCurrentYear};
-      auto found = FOwnFilings.find(key);
-      if (found == FOwnFilings.end()) {
-        amount = aPerson.CalcMonthlyBenefitAtDate(aPerson.FPIA, aDate, monthsAdj).ToDouble();
-        const TDateTime month = aDate != 0 ? FirstDayOfMonth(aDate) : 0;
-        const double pia = aPerson.FPIA.ToDouble();
-        const TSSNoteText* note =
-            pia > amount ? &Note(kReducedNote, Grown(month, pia), Grown(month, amount)) : nullptr;
-        found = FOwnFilings.emplace(key, TOwnFiling{amount, monthsAdj < 0 ? -monthsAdj : 0, note}).first;
+      TLastOwnFiling& last = FLastOwnFiling[aPerson.Owner() == csSpouse ? 1 : 0];
+      if (!last.Filing || !(last.Key == key)) {
+        auto found = FOwnFilings.find(key);
+        if (found == FOwnFilings.end()) {
+          amount = aPerson.CalcMonthlyBenefitAtDate(aPerson.FPIA, aDate, monthsAdj).ToDouble();
+          const TDateTime month = aDate != 0 ? FirstDayOfMonth(aDate) : 0;
+          const double pia = aPerson.FPIA.ToDouble();
+          const TSSNoteText* note =
+              pia > amount ? &Note(kReducedNote, Grown(month, pia), Grown(month, amount)) : nullptr;
+          found = FOwnFilings.emplace(key, TOwnFiling{amount, monthsAdj < 0 ? -monthsAdj : 0, note}).first;
+        }
+        last = {key, &found->second};
       }
-      const TOwnFiling& filing = found->second;
+      const TOwnFiling& filing = *last.Filing;
       std::unique_ptr<TSSAction> action = NewAction(ssaFile, aDate, filing.Amount, filing.MonthsEarly);
       if (filing.Note) action->AddNote(*filing.Note);
       return action;

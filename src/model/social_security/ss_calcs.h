@@ -152,6 +152,16 @@ private:
     const TSSNoteText* Note;
   };
   std::unordered_map<TOwnFilingKey, TOwnFiling, TOwnFilingKeyHash> FOwnFilings;
+  // The filing each person was last asked for: the client's own filing is
+  // the same for every spouse date of a client date. Points into
+  // FOwnFilings (whose elements stay put until it is cleared).
+  struct TLastOwnFiling {
+    TOwnFilingKey Key{};
+    const TOwnFiling* Filing = nullptr;
+  };
+  TLastOwnFiling FLastOwnFiling[2];
+  // The spouse's claim dates of the current generation.
+  std::vector<TDateTime> FSpouseDates;
   // The survivor dates of the last life expectancy asked for: the month
   // after it, and that month's last day.
   TDateTime FSurvivorFor = -1, FSurvivorDate = 0, FSurvivorMonthEnd = 0;
