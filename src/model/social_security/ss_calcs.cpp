@@ -228,9 +228,13 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
     const TDateTime at60 = IncMonth(client.DOB(), 720);
     current = client.BirthDayOfMonth() == 1 ? FirstDayOfMonth(at60) : FirstDayOfNextMonth(at60);
   }
+  // The spouse's claim dates are the same for every client date.
+  FSpouseDates.clear();
+  if (couple)
+    for (TDateTime s = spouseFirst; s <= spouseLast; s = NextClaimDate(s, spouseLast)) FSpouseDates.push_back(s);
   while (current <= clientLast) {
     if (couple) {
-      for (TDateTime s = spouseFirst; s <= spouseLast; s = NextClaimDate(s, spouseLast)) {
+      for (const TDateTime s : FSpouseDates) {
         CreateCoupleScenario(client, spouse, current, s);
         CreateCoupleScenario(spouse, client, s, current);
         if (FStoppingCalculations.load()) {
