@@ -77,8 +77,11 @@ void TSSScenarioIndex::Add(const TSSScenario& aScenario, int aIndex) {
   if (aIndex < 0) return;
   if (static_cast<std::size_t>(aIndex) >= FNext.size()) FNext.resize(static_cast<std::size_t>(aIndex) + 1, -1);
   FNext[static_cast<std::size_t>(aIndex)] = -1;
-  const std::uint64_t key =
-      Key(FirstComparableKey(aScenario.Client().Actions()), FirstComparableKey(aScenario.Spouse().Actions()));
+  const std::uint32_t client = FirstComparableKey(aScenario.Client().Actions());
+  const std::uint32_t spouse = FirstComparableKey(aScenario.Spouse().Actions());
+  if (client == 0) ++FClientNone;
+  if (spouse == 0) ++FSpouseNone;
+  const std::uint64_t key = Key(client, spouse);
   TSlot& slot = Slot(key);
   if (slot.First < 0)
     slot.First = aIndex;
@@ -101,7 +104,9 @@ int TSSScenarioIndex::FindMatching(const TSSScenarios& aList, const TSSScenario&
   CandidateKeys(aCandidate.Spouse().Actions(), spouseKeys);
   int best = INT_MAX;
   for (std::uint32_t c : clientKeys) {
+    if (c == 0 && FClientNone == 0) continue;
     for (std::uint32_t s : spouseKeys) {
+      if (s == 0 && FSpouseNone == 0) continue;
       const TSlot* found = Find(Key(c, s));
       if (!found) continue;
       // Each chain is in list order: its first match is its earliest.

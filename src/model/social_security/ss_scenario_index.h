@@ -20,6 +20,7 @@ public:
     FUsed = 0;
     FNext.clear();
     FCount = 0;
+    FClientNone = FSpouseNone = 0;
   }
   // How many scenarios were filed (the list's count while in step with it).
   int Count() const { return FCount; }
@@ -45,6 +46,9 @@ private:
   int FUsed = 0;
   std::vector<int> FNext;
   int FCount = 0;
+  // How many were filed without a comparable client or spouse action: a
+  // candidate looks under "none" only when some were.
+  int FClientNone = 0, FSpouseNone = 0;
 };
 
 }  // namespace kivu
