@@ -107,9 +107,9 @@ void TSSAction::SetDate(TDateTime aValue) {
   struct TMonthStart {
     TDateTime Date = 0, First = 0;
   };
-  thread_local std::array<TMonthStart, 64> starts{};
+  thread_local std::array<TMonthStart, 256> starts{};
   TMonthStart& known =
-      starts[static_cast<std::size_t>((std::bit_cast<std::uint64_t>(aValue) * 0x9e3779b97f4a7c15ULL) >> 58)];
+      starts[static_cast<std::size_t>((std::bit_cast<std::uint64_t>(aValue) * 0x9e3779b97f4a7c15ULL) >> 56)];
   if (known.Date != aValue) known = {aValue, aValue != 0 ? FirstDayOfMonth(aValue) : 0};
   FDate = known.First;
   FDateInt = DayNumber(FDate);
