@@ -249,7 +249,8 @@ private:
     // The first month with an action in effect.
     Gather(p, m);
     while (p.InEffect.empty()) {
-      if (p.NextActionDate == kSSNoNextActionDate) return;
+      // No month of this year reaches the next action.
+      if (p.NextActionDate >= FMonths[aJanuary].Day) return;
       while (FMonths[m].Day < p.NextActionDate && FMonths[m].First <= yearLast) ++m;
       if (FMonths[m].First > yearLast) return;
       Gather(p, m);
