@@ -215,12 +215,12 @@ private:
   int WholeYearsOfOneBenefit(TTotalsPerson& p, int aYear) {
     if (p.InEffect.size() != 1 || p.InEffect.front()->IncomeFV() == 0) return aYear - 1;
     const TSSAction& a = *p.InEffect.front();
-    int last = aYear - 1;
-    for (int y = aYear; y <= FLastYear && y < p.Who->FLifeExpectYear; ++y) {
-      if (p.NextActionDate < FMonths[FMonths.IndexOfMonth(y + 1, 1)].Day) break;
-      last = y;
-    }
-    if (last < aYear) return last;
+    // Up to the year before the next action's year (its January is the
+    // first reaching it) and before the end of life.
+    int last = std::min(FLastYear, p.Who->FLifeExpectYear - 1);
+    if (p.NextActionDate != kSSNoNextActionDate)
+      last = std::min(last, YearOf(static_cast<TDateTime>(p.NextActionDate)) - 1);
+    if (last < aYear) return aYear - 1;
     // The exponents run on from year to year from this year on.
     const int e0 = aYear - FCurrYear, e1 = last - FCurrYear;
     if (e0 < 0) return aYear - 1;
