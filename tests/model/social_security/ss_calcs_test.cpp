@@ -498,6 +498,46 @@ TEST_F(SSCalcsTest, SavingNamesUntaggedScenariosAndPutsTheHighestFirst) {
   EXPECT_TRUE(TSSScenarios::SameScenario(*calcs.GeneratedScenarios().ByID(12), *saved.ByID(12)));
 }
 
+// The highest-income choice after a calculation, with and without a failed
+// scenario (dropped before the choice), and once more after the comparison
+// changes and the incomes are read from the scenarios.
+TEST(SSScenarios, TheHighestIncomeSkipsFailedScenarios) {
+  ScopedFixedClock clock(D(2026, 12, 16));
+  TSocialSecurityData data;
+  data.Client().SetDOB(D(1965, 3, 15));
+  data.Client().FLifeExpectAge = 85;
+  data.CalcPersons();
+  // Filing later pays fewer months: the first scenario has the highest income.
+  auto fill = [&](TSSGenScenarios& aList) {
+    for (int i = 0; i < 5; ++i) {
+      auto s = std::make_unique<TSSScenario>(&data, 0, 0);
+      s->Client().Actions().Add(std::make_unique<TSSAction>(ssaFile, D(2028 + i, 1, 1), 1800, 0));
+      aList.Add(std::move(s));
+    }
+  };
+  TSSGenScenarios plain;
+  fill(plain);
+  plain.CalculateAll();
+  ASSERT_EQ(plain.Count(), 5);
+  EXPECT_EQ(plain.HighestIncome(), plain.Items(0));
+  for (int i = 1; i < plain.Count(); ++i) EXPECT_GT(plain.Items(0)->LifetimeIncome(), plain.Items(i)->LifetimeIncome());
+
+  TSSGenScenarios failing;
+  fill(failing);
+  failing.Items(0)->Client().SetHasCalcErrors(true);
+  TSSScenario* second = failing.Items(1);
+  failing.CalculateAll();
+  ASSERT_EQ(failing.Count(), 4);
+  EXPECT_EQ(failing.Items(0), second);
+  EXPECT_EQ(failing.HighestIncome(), second);
+  EXPECT_EQ(second->LifetimeIncome(), plain.Items(1)->LifetimeIncome());
+
+  // A comparison changed after the calculation reads the scenarios again.
+  failing.SetCompareIncomeMethod(sscaTimeValueMoney);
+  failing.SetCompareIncomeMethod(sscaNone);
+  EXPECT_EQ(failing.HighestIncome(), second);
+}
+
 TEST(SSScenarios, EmptyListSpansFromTheEndOf2099) {
   TSSScenarios list;
   EXPECT_EQ(list.IncomeStartDate(), D(2099, 12, 31));
