@@ -52,7 +52,7 @@ void TRetireAccountIncome::Reset(TRetireAccount* aAccount, Currency aBalance, Cu
   FBalance = aBalance;
   FAltBalance = aAltBalance;
   FPresent = 0;
-  FTaxTiers.Clear();
+  if (!FTaxTiers.IsEmpty()) FTaxTiers.Clear();
 }
 
 const TRetireActTaxInfo* TRetireAccountIncome::CashFlow(TRetireAccountRequestType aType) const {
@@ -169,16 +169,12 @@ TRetireAccountIncome* TRetireAccountIncomes::NewEntry(TRetireAccount* aAccount, 
 }
 
 void TRetireAccountIncomes::NoteSlot(int aSlot) {
-  const TRetireAccount* act = FItems[static_cast<size_t>(aSlot)]->Account();
-  const int runIndex = act ? act->ActIndex() : -1;
-  if (runIndex < 0) return;
-  // Grows once for a context; later runs reuse the storage.
-  if (runIndex >= static_cast<int>(FSlotByRunIndex.size())) FSlotByRunIndex.resize(static_cast<size_t>(runIndex) + 1, -1);
-  FSlotByRunIndex[static_cast<size_t>(runIndex)] = aSlot;
+  if (const TRetireAccount* act = FItems[static_cast<size_t>(aSlot)]->Account()) FSlots.Note(act, aSlot);
 }
 
-void TRetireAccountIncomes::NoteSlotsFrom(int aSlot) {
-  for (int i = aSlot; i < FCount; ++i) NoteSlot(i);
+void TRetireAccountIncomes::NoteAllSlots() {
+  FSlots.Clear();
+  for (int i = 0; i < FCount; ++i) NoteSlot(i);
 }
 
 void TRetireAccountIncomes::AddRates(const TTaxBracketTiers& aTiers) {
@@ -243,6 +239,7 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
 
 void TRetireAccountIncomes::Clear() {
   FCount = 0;
+  FSlots.Clear();
   FTaxRates.Clear();
   FWithdrawalRates.Clear();
   FTransfers->Clear();
@@ -256,7 +253,7 @@ void TRetireAccountIncomes::RemoveAccount(const TRetireAccount* aAccount) {
   std::rotate(first, first + 1, FItems.begin() + FCount);
   --FCount;
   FItems[static_cast<size_t>(FCount)]->Reset(nullptr, Currency(), Currency());
-  NoteSlotsFrom(i);
+  NoteAllSlots();
 }
 
 void TRetireAccountIncomes::UpdateBalance(TRetireAccount* aAccount, Currency aBalance) {
@@ -266,17 +263,9 @@ void TRetireAccountIncomes::UpdateBalance(TRetireAccount* aAccount, Currency aBa
 }
 
 int TRetireAccountIncomes::IndexOfAct(const TRetireAccount* aItem) const {
-  // The run numbers its accounts, so an entry is mostly found by its
-  // number; an account without one, or from another run, is searched for.
-  if (aItem) {
-    const int runIndex = aItem->ActIndex();
-    if (runIndex >= 0 && runIndex < static_cast<int>(FSlotByRunIndex.size())) {
-      const int slot = FSlotByRunIndex[static_cast<size_t>(runIndex)];
-      if (slot >= 0 && slot < FCount && FItems[static_cast<size_t>(slot)]->Account() == aItem) return slot;
-    }
-  }
+  if (aItem) return FSlots.SlotOf(aItem);
   for (int i = 0; i < FCount; ++i)
-    if (FItems[static_cast<size_t>(i)]->Account() == aItem) return i;
+    if (!FItems[static_cast<size_t>(i)]->Account()) return i;
   return -1;
 }
 
@@ -380,7 +369,7 @@ void TRetireAccountIncomes::SortForRetireYearsIncomeChart() {
   };
   std::stable_sort(FItems.begin(), FItems.begin() + FCount,
                    [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
-  NoteSlotsFrom(0);
+  NoteAllSlots();
 }
 
 std::string TRetireAccountIncomes::Data() const {

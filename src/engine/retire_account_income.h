@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/act_slot_index.h"
 #include "model/accounts/act_transfers.h"
 #include "model/model_enums.h"
 #include "model/projection/act_retire_months.h"
@@ -150,16 +151,17 @@ public:
 private:
   TRetireAccountIncome* NewEntry(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
   void AddRates(const TTaxBracketTiers& aTiers);
-  // Records where the entries from aSlot on sit, by their account's run index.
+  // Records where the entry at aSlot sits, by its account.
   void NoteSlot(int aSlot);
-  void NoteSlotsFrom(int aSlot);
+  // Records again where every entry sits, after entries moved.
+  void NoteAllSlots();
 
   TRetireActMgr* FActMgr;
   // The first FCount entries are in use; the rest wait to be used again.
   std::vector<std::unique_ptr<TRetireAccountIncome>> FItems;
   int FCount = 0;
-  // Entry position by the account's run index (-1 for none).
-  std::vector<int> FSlotByRunIndex;
+  // Entry position by account (entries without one are searched for).
+  TActSlotIndex FSlots;
   TDoubleList FTaxRates;
   TDoubleList FWithdrawalRates;
   std::unique_ptr<TRetireActTransfers> FTransfers;
