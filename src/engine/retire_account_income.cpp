@@ -26,8 +26,6 @@ std::array<TRetireActTaxInfo, kRequestTypeCount> MakeFlows(std::index_sequence<I
   return {TRetireActTaxInfo(static_cast<TRetireAccountRequestType>(I))...};
 }
 
-TRetireAccountRequestType TypeAt(int aIndex) { return static_cast<TRetireAccountRequestType>(aIndex); }
-
 // The request types PassesRequestFilter lets through, as bits by ordinal:
 // the period totals are asked for many times a month, so the filter is
 // worked out once per question rather than once per type.
@@ -60,19 +58,17 @@ const TRetireActTaxInfo* TRetireAccountIncome::CashFlow(TRetireAccountRequestTyp
   return (FPresent & (1u << i)) ? &FCashFlows[i] : nullptr;
 }
 
-TRetireActTaxInfo& TRetireAccountIncome::Flow(TRetireAccountRequestType aType) {
-  const int i = static_cast<int>(aType);
-  if (!(FPresent & (1u << i))) {
-    FCashFlows[i] = TRetireActTaxInfo(aType);
-    FPresent |= 1u << i;
-  }
-  return FCashFlows[i];
-}
-
 void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, Currency aPreTaxIncome,
                                         Currency aTaxableIncome, Currency aAfterTaxIncome,
                                         Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance) {
-  Flow(aRequestType).AddIncomes(aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome);
+  const int i = static_cast<int>(aRequestType);
+  if (FPresent & (1u << i)) {
+    FCashFlows[i].AddIncomes(aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome);
+  } else {
+    // A new flow starts at the amounts: the sums from zero, made in one step.
+    FCashFlows[i] = TRetireActTaxInfo(aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome);
+    FPresent |= 1u << i;
+  }
   FBalance = aBalance;
   FAltBalance = aAltBalance;
 }
@@ -82,13 +78,20 @@ void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
   // entries, and an entry mostly holds one or two of them.
   for (std::uint32_t bits = aAct.FPresent; bits != 0; bits &= bits - 1) {
     const int i = std::countr_zero(bits);
-    Flow(TypeAt(i)).AddIncomes(aAct.FCashFlows[static_cast<size_t>(i)]);
+    if (FPresent & (1u << i)) {
+      FCashFlows[static_cast<size_t>(i)].AddIncomes(aAct.FCashFlows[static_cast<size_t>(i)]);
+    } else {
+      // A flow of the same type added to zero: a copy.
+      FCashFlows[static_cast<size_t>(i)] = aAct.FCashFlows[static_cast<size_t>(i)];
+      FPresent |= 1u << i;
+    }
   }
 }
 
 void TRetireAccountIncome::AddActValues(const TRetireAccountIncome& aAct) {
   AddFlows(aAct);
-  if (&aAct != this) FTaxTiers.AddTiers(aAct.FTaxTiers);
+  // Most entries carry no tiers (no income tax); merging none is nothing.
+  if (&aAct != this && !aAct.FTaxTiers.IsEmpty()) FTaxTiers.AddTiers(aAct.FTaxTiers);
 }
 
 void TRetireAccountIncome::Assign(const TRetireAccountIncome& aAct) {

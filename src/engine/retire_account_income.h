@@ -79,7 +79,6 @@ public:
   void Reset(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
 
 private:
-  TRetireActTaxInfo& Flow(TRetireAccountRequestType aType);
   // Adds each cash flow of aAct to this entry's one of its type.
   void AddFlows(const TRetireAccountIncome& aAct);
   // The sum of aAmountOf over the flows present that pass the filter.

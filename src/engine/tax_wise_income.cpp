@@ -28,6 +28,7 @@ namespace kivu {
 namespace {
 
 const Currency kTenCents = Currency(0.10);
+const Currency kFiveCents = Currency(0.05);
 Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
 // The transfer kind of a tax transfer in the period's transfer records.
 constexpr int kTaxTransferSource = 5;
@@ -235,7 +236,7 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
     for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
       if (months[i]->Shortfall() <= Currency()) continue;
       FillShortfall(aValues, aItem, bracket, i);
-      if (bracket && bracket->PreTaxShortfall() <= Currency(0.05)) break;
+      if (bracket && bracket->PreTaxShortfall() <= kFiveCents) break;
     }
   }
   if (byBracket) dist.TaxWise.ActBracket.SortRetireActs(aItem.Year(), FReRequestActs, -1);
