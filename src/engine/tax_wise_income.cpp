@@ -208,8 +208,7 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
     if (!eligible) continue;
     double p = 0;
     GrossUp(*act, p, Currency(), 0, date);
-    TRetireMonthPersonInfo month = RecordOf(*act);
-    const Currency amount = act->RequestFunds(month, p);
+    const Currency amount = act->RequestFunds(RecordOf(*act), p);
     if (amount <= Currency() && !act->HasBalance()) continue;
     Currency excess;
     BookTaxedIncome(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
