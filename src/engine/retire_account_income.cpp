@@ -230,6 +230,20 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   for (int i = 0; i < aAccounts.FTaxRates.Count(); ++i) FTaxRates.Add(aAccounts.FTaxRates[i]);
 }
 
+void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {
+  if (&aPart == this) return;
+  for (int i = 0; i < aPart.Count(); ++i) {
+    const TRetireAccountIncome& src = *aPart.Items(i);
+    TRetireAccountIncome* entry = ByAccount(src.Account());
+    if (!entry) entry = NewEntry(src.Account(), src.Balance(), src.AltBalance());
+    entry->AddActValues(src);
+    entry->SetBalance(src.Balance());
+    entry->SetAltBalance(src.AltBalance());
+  }
+  for (int i = 0; i < aPart.FWithdrawalRates.Count(); ++i) FWithdrawalRates.Add(aPart.FWithdrawalRates[i]);
+  for (int i = 0; i < aPart.FTaxRates.Count(); ++i) FTaxRates.Add(aPart.FTaxRates[i]);
+}
+
 void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
   if (&aAccounts == this) return;
   Clear();

@@ -122,6 +122,10 @@ public:
   void AddActValues(const TRetireAccountIncome& aAct);
   void AddActValues(const TRetireAccountIncomes& aAccounts);
   void Assign(const TRetireAccountIncomes& aAccounts);
+  // Takes in the entries of a list of later bookings as if each of them had
+  // been booked here with Add: the flows and tiers add up, the balances
+  // become the later ones, and both rate lists take the part's rates.
+  void AddLaterBookings(const TRetireAccountIncomes& aPart);
   // Empties the entries (kept for reuse), both rate lists and the transfers.
   void Clear();
   // Takes out the entry of an account that is going away.

@@ -281,6 +281,10 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
 }
 
 void TTaxWiseIncome::CollectYear(TAnnualTaxationItem& aItem) {
+  // The year's bookings summed once rather than booked twice: the sums, the
+  // order of the entries, tiers and rates come out as booking each payment
+  // into both lists would make them, since the years run in order.
+  FItems.AccountIncomes().AddLaterBookings(aItem.AccountIncomes());
   FItems.ShortfallBrackets().Add(aItem.ShortfallBrackets());
   for (const TRetireIncomeTaxTier* tier : aItem.NeedTiers()) FItems.NeedBracketRates().Add(tier->WithdrawalBracket());
   for (const TRetireTaxBracketIncome* income : aItem.BracketIncomes())
@@ -426,10 +430,9 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                            tier->TaxesPaid(), Currency(), tier->TaxRate());
   if (nonTaxable > Currency())
     aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
+  // The run's own list takes the year's at the year's end (CollectYear).
   aItem.AccountIncomes().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
                              &FTiers);
-  FItems.AccountIncomes().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
-                              altBalance, &FTiers);
   FItems.TaxTiers().AddTiers(FTiers);
 }
 
