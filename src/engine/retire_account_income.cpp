@@ -120,12 +120,21 @@ Currency TRetireAccountIncome::SumFlows(TRetireAccountRequestTypeSet aInclude, T
   return total;
 }
 
+Currency TRetireAccountIncome::IncomeOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const {
+  // The flow's own total (pre-tax, or all after-tax income), read inline:
+  // the shortfall asks for this sum of every entry many times a month.
+  Currency total;
+  for (std::uint32_t bits = FPresent & aTypes; bits != 0; bits &= bits - 1) {
+    const TRetireActTaxInfo& flow = FCashFlows[static_cast<size_t>(std::countr_zero(bits))];
+    total += aIncomeType == rittPreTax ? flow.PreTaxIncome() : flow.TotalAfterTaxIncome();
+  }
+  return total;
+}
+
 Currency TRetireAccountIncome::GetTotalIncome(TRetireAccountRequestTypeSet aInclude,
                                               TRetireAccountRequestTypeSet aExclude,
                                               TRetireIncomeTaxType aIncomeType) const {
-  return SumFlows(aInclude, aExclude, [aIncomeType](const TRetireActTaxInfo& aFlow) {
-    return aFlow.GetTotalIncome(aIncomeType);
-  });
+  return IncomeOfTypes(PassingTypes(aInclude, aExclude), aIncomeType);
 }
 
 Currency TRetireAccountIncome::GetTotalAfterTaxIncome(TRetireAccountRequestTypeSet aInclude,
@@ -315,11 +324,12 @@ Currency TRetireAccountIncomes::GetTotalIncome(TRetireAccountRequestTypeSet aInc
                                                TRetireAccountRequestTypeSet aExclude,
                                                TRetireIncomeTaxType aIncomeType,
                                                TRetireAccountTypeSet aActTypes) const {
+  const std::uint32_t types = PassingTypes(aInclude, aExclude);
   Currency total;
   for (int i = 0; i < FCount; ++i) {
     const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
     if (!aActTypes.Empty() && !(e.Account() && aActTypes.Contains(e.Account()->RetireAccountType()))) continue;
-    total += e.GetTotalIncome(aInclude, aExclude, aIncomeType);
+    total += e.IncomeOfTypes(types, aIncomeType);
   }
   return total;
 }

@@ -79,6 +79,10 @@ public:
   void Reset(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
 
 private:
+  friend class TRetireAccountIncomes;
+  // The total income of the flows present whose type has its bit (by
+  // ordinal) in aTypes.
+  Currency IncomeOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const;
   // Adds each cash flow of aAct to this entry's one of its type.
   void AddFlows(const TRetireAccountIncome& aAct);
   // The sum of aAmountOf over the flows present that pass the filter.
