@@ -88,7 +88,11 @@ private:
 // The facts of every account of a list being sorted, found by account.
 class TActSortFactsList {
 public:
-  TActSortFactsList(const TTaxNeutralDistSetup& aConfig, const TRetireAccounts& aActs) {
+  TActSortFactsList() = default;
+  TActSortFactsList(const TTaxNeutralDistSetup& aConfig, const TRetireAccounts& aActs) { Fill(aConfig, aActs); }
+  // The facts of aActs, in the storage of the facts before.
+  void Fill(const TTaxNeutralDistSetup& aConfig, const TRetireAccounts& aActs) {
+    FFacts.clear();
     FFacts.reserve(static_cast<size_t>(aActs.Count()));
     for (TRetireAccount* act : aActs) FFacts.emplace_back(aConfig, act);
   }
@@ -333,9 +337,15 @@ void TTaxWiseActTypeDistConfig::SortRetireActs(int aYear, TRetireAccounts& aReti
   const TTaxWiseDistPriorities& order = GetSortOrderForYearMethod(aYear, MethodForBracket(aBracket));
   const TTaxNeutralDistSetup& tieBreak = FMgr.TaxNeutral.DefaultDist;
   // Each account's place in the order, worked out once per sort rather than
-  // on every comparison (the category needs an interface look-up).
-  const TActSortFactsList facts(tieBreak, aRetireActs);
-  std::vector<int> places;
+  // on every comparison (the category needs an interface look-up). The
+  // passes sort a few times a year: the storage is kept (per thread, and a
+  // sort never starts another).
+  thread_local TActSortFactsList tFacts;
+  thread_local std::vector<int> tPlaces;
+  TActSortFactsList& facts = tFacts;
+  facts.Fill(tieBreak, aRetireActs);
+  std::vector<int>& places = tPlaces;
+  places.clear();
   places.reserve(static_cast<size_t>(facts.Count()));
   for (int i = 0; i < facts.Count(); ++i) places.push_back(order.IndexOf(TaxWiseDistCategory(*facts[i].Act())));
   auto less = [&](const TRetireAccount* a, const TRetireAccount* b) {
