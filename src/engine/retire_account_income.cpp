@@ -26,8 +26,6 @@ std::array<TRetireActTaxInfo, kRequestTypeCount> MakeFlows(std::index_sequence<I
   return {TRetireActTaxInfo(static_cast<TRetireAccountRequestType>(I))...};
 }
 
-TRetireAccountRequestType TypeAt(int aIndex) { return static_cast<TRetireAccountRequestType>(aIndex); }
-
 // The request types PassesRequestFilter lets through, as bits by ordinal:
 // the period totals are asked for many times a month, so the filter is
 // worked out once per question rather than once per type.
@@ -52,7 +50,7 @@ void TRetireAccountIncome::Reset(TRetireAccount* aAccount, Currency aBalance, Cu
   FBalance = aBalance;
   FAltBalance = aAltBalance;
   FPresent = 0;
-  FTaxTiers.Clear();
+  if (!FTaxTiers.IsEmpty()) FTaxTiers.Clear();
 }
 
 const TRetireActTaxInfo* TRetireAccountIncome::CashFlow(TRetireAccountRequestType aType) const {
@@ -60,19 +58,17 @@ const TRetireActTaxInfo* TRetireAccountIncome::CashFlow(TRetireAccountRequestTyp
   return (FPresent & (1u << i)) ? &FCashFlows[i] : nullptr;
 }
 
-TRetireActTaxInfo& TRetireAccountIncome::Flow(TRetireAccountRequestType aType) {
-  const int i = static_cast<int>(aType);
-  if (!(FPresent & (1u << i))) {
-    FCashFlows[i] = TRetireActTaxInfo(aType);
-    FPresent |= 1u << i;
-  }
-  return FCashFlows[i];
-}
-
 void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, Currency aPreTaxIncome,
                                         Currency aTaxableIncome, Currency aAfterTaxIncome,
                                         Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance) {
-  Flow(aRequestType).AddIncomes(aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome);
+  const int i = static_cast<int>(aRequestType);
+  if (FPresent & (1u << i)) {
+    FCashFlows[i].AddIncomes(aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome);
+  } else {
+    // A new flow starts at the amounts: the sums from zero, made in one step.
+    FCashFlows[i] = TRetireActTaxInfo(aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome);
+    FPresent |= 1u << i;
+  }
   FBalance = aBalance;
   FAltBalance = aAltBalance;
 }
@@ -82,13 +78,20 @@ void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
   // entries, and an entry mostly holds one or two of them.
   for (std::uint32_t bits = aAct.FPresent; bits != 0; bits &= bits - 1) {
     const int i = std::countr_zero(bits);
-    Flow(TypeAt(i)).AddIncomes(aAct.FCashFlows[static_cast<size_t>(i)]);
+    if (FPresent & (1u << i)) {
+      FCashFlows[static_cast<size_t>(i)].AddIncomes(aAct.FCashFlows[static_cast<size_t>(i)]);
+    } else {
+      // A flow of the same type added to zero: a copy.
+      FCashFlows[static_cast<size_t>(i)] = aAct.FCashFlows[static_cast<size_t>(i)];
+      FPresent |= 1u << i;
+    }
   }
 }
 
 void TRetireAccountIncome::AddActValues(const TRetireAccountIncome& aAct) {
   AddFlows(aAct);
-  if (&aAct != this) FTaxTiers.AddTiers(aAct.FTaxTiers);
+  // Most entries carry no tiers (no income tax); merging none is nothing.
+  if (&aAct != this && !aAct.FTaxTiers.IsEmpty()) FTaxTiers.AddTiers(aAct.FTaxTiers);
 }
 
 void TRetireAccountIncome::Assign(const TRetireAccountIncome& aAct) {
@@ -117,12 +120,21 @@ Currency TRetireAccountIncome::SumFlows(TRetireAccountRequestTypeSet aInclude, T
   return total;
 }
 
+Currency TRetireAccountIncome::IncomeOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const {
+  // The flow's own total (pre-tax, or all after-tax income), read inline:
+  // the shortfall asks for this sum of every entry many times a month.
+  Currency total;
+  for (std::uint32_t bits = FPresent & aTypes; bits != 0; bits &= bits - 1) {
+    const TRetireActTaxInfo& flow = FCashFlows[static_cast<size_t>(std::countr_zero(bits))];
+    total += aIncomeType == rittPreTax ? flow.PreTaxIncome() : flow.TotalAfterTaxIncome();
+  }
+  return total;
+}
+
 Currency TRetireAccountIncome::GetTotalIncome(TRetireAccountRequestTypeSet aInclude,
                                               TRetireAccountRequestTypeSet aExclude,
                                               TRetireIncomeTaxType aIncomeType) const {
-  return SumFlows(aInclude, aExclude, [aIncomeType](const TRetireActTaxInfo& aFlow) {
-    return aFlow.GetTotalIncome(aIncomeType);
-  });
+  return IncomeOfTypes(PassingTypes(aInclude, aExclude), aIncomeType);
 }
 
 Currency TRetireAccountIncome::GetTotalAfterTaxIncome(TRetireAccountRequestTypeSet aInclude,
@@ -169,16 +181,12 @@ TRetireAccountIncome* TRetireAccountIncomes::NewEntry(TRetireAccount* aAccount, 
 }
 
 void TRetireAccountIncomes::NoteSlot(int aSlot) {
-  const TRetireAccount* act = FItems[static_cast<size_t>(aSlot)]->Account();
-  const int runIndex = act ? act->ActIndex() : -1;
-  if (runIndex < 0) return;
-  // Grows once for a context; later runs reuse the storage.
-  if (runIndex >= static_cast<int>(FSlotByRunIndex.size())) FSlotByRunIndex.resize(static_cast<size_t>(runIndex) + 1, -1);
-  FSlotByRunIndex[static_cast<size_t>(runIndex)] = aSlot;
+  if (const TRetireAccount* act = FItems[static_cast<size_t>(aSlot)]->Account()) FSlots.Note(act, aSlot);
 }
 
-void TRetireAccountIncomes::NoteSlotsFrom(int aSlot) {
-  for (int i = aSlot; i < FCount; ++i) NoteSlot(i);
+void TRetireAccountIncomes::NoteAllSlots() {
+  FSlots.Clear();
+  for (int i = 0; i < FCount; ++i) NoteSlot(i);
 }
 
 void TRetireAccountIncomes::AddRates(const TTaxBracketTiers& aTiers) {
@@ -231,6 +239,20 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   for (int i = 0; i < aAccounts.FTaxRates.Count(); ++i) FTaxRates.Add(aAccounts.FTaxRates[i]);
 }
 
+void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {
+  if (&aPart == this) return;
+  for (int i = 0; i < aPart.Count(); ++i) {
+    const TRetireAccountIncome& src = *aPart.Items(i);
+    TRetireAccountIncome* entry = ByAccount(src.Account());
+    if (!entry) entry = NewEntry(src.Account(), src.Balance(), src.AltBalance());
+    entry->AddActValues(src);
+    entry->SetBalance(src.Balance());
+    entry->SetAltBalance(src.AltBalance());
+  }
+  for (int i = 0; i < aPart.FWithdrawalRates.Count(); ++i) FWithdrawalRates.Add(aPart.FWithdrawalRates[i]);
+  for (int i = 0; i < aPart.FTaxRates.Count(); ++i) FTaxRates.Add(aPart.FTaxRates[i]);
+}
+
 void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
   if (&aAccounts == this) return;
   Clear();
@@ -243,6 +265,7 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
 
 void TRetireAccountIncomes::Clear() {
   FCount = 0;
+  FSlots.Clear();
   FTaxRates.Clear();
   FWithdrawalRates.Clear();
   FTransfers->Clear();
@@ -256,7 +279,7 @@ void TRetireAccountIncomes::RemoveAccount(const TRetireAccount* aAccount) {
   std::rotate(first, first + 1, FItems.begin() + FCount);
   --FCount;
   FItems[static_cast<size_t>(FCount)]->Reset(nullptr, Currency(), Currency());
-  NoteSlotsFrom(i);
+  NoteAllSlots();
 }
 
 void TRetireAccountIncomes::UpdateBalance(TRetireAccount* aAccount, Currency aBalance) {
@@ -266,17 +289,9 @@ void TRetireAccountIncomes::UpdateBalance(TRetireAccount* aAccount, Currency aBa
 }
 
 int TRetireAccountIncomes::IndexOfAct(const TRetireAccount* aItem) const {
-  // The run numbers its accounts, so an entry is mostly found by its
-  // number; an account without one, or from another run, is searched for.
-  if (aItem) {
-    const int runIndex = aItem->ActIndex();
-    if (runIndex >= 0 && runIndex < static_cast<int>(FSlotByRunIndex.size())) {
-      const int slot = FSlotByRunIndex[static_cast<size_t>(runIndex)];
-      if (slot >= 0 && slot < FCount && FItems[static_cast<size_t>(slot)]->Account() == aItem) return slot;
-    }
-  }
+  if (aItem) return FSlots.SlotOf(aItem);
   for (int i = 0; i < FCount; ++i)
-    if (FItems[static_cast<size_t>(i)]->Account() == aItem) return i;
+    if (!FItems[static_cast<size_t>(i)]->Account()) return i;
   return -1;
 }
 
@@ -309,11 +324,12 @@ Currency TRetireAccountIncomes::GetTotalIncome(TRetireAccountRequestTypeSet aInc
                                                TRetireAccountRequestTypeSet aExclude,
                                                TRetireIncomeTaxType aIncomeType,
                                                TRetireAccountTypeSet aActTypes) const {
+  const std::uint32_t types = PassingTypes(aInclude, aExclude);
   Currency total;
   for (int i = 0; i < FCount; ++i) {
     const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
     if (!aActTypes.Empty() && !(e.Account() && aActTypes.Contains(e.Account()->RetireAccountType()))) continue;
-    total += e.GetTotalIncome(aInclude, aExclude, aIncomeType);
+    total += e.IncomeOfTypes(types, aIncomeType);
   }
   return total;
 }
@@ -380,7 +396,7 @@ void TRetireAccountIncomes::SortForRetireYearsIncomeChart() {
   };
   std::stable_sort(FItems.begin(), FItems.begin() + FCount,
                    [&](const auto& a, const auto& b) { return key(*a) < key(*b); });
-  NoteSlotsFrom(0);
+  NoteAllSlots();
 }
 
 std::string TRetireAccountIncomes::Data() const {

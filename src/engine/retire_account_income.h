@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/act_slot_index.h"
 #include "model/accounts/act_transfers.h"
 #include "model/model_enums.h"
 #include "model/projection/act_retire_months.h"
@@ -78,7 +79,10 @@ public:
   void Reset(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
 
 private:
-  TRetireActTaxInfo& Flow(TRetireAccountRequestType aType);
+  friend class TRetireAccountIncomes;
+  // The total income of the flows present whose type has its bit (by
+  // ordinal) in aTypes.
+  Currency IncomeOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const;
   // Adds each cash flow of aAct to this entry's one of its type.
   void AddFlows(const TRetireAccountIncome& aAct);
   // The sum of aAmountOf over the flows present that pass the filter.
@@ -122,6 +126,10 @@ public:
   void AddActValues(const TRetireAccountIncome& aAct);
   void AddActValues(const TRetireAccountIncomes& aAccounts);
   void Assign(const TRetireAccountIncomes& aAccounts);
+  // Takes in the entries of a list of later bookings as if each of them had
+  // been booked here with Add: the flows and tiers add up, the balances
+  // become the later ones, and both rate lists take the part's rates.
+  void AddLaterBookings(const TRetireAccountIncomes& aPart);
   // Empties the entries (kept for reuse), both rate lists and the transfers.
   void Clear();
   // Takes out the entry of an account that is going away.
@@ -150,16 +158,17 @@ public:
 private:
   TRetireAccountIncome* NewEntry(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
   void AddRates(const TTaxBracketTiers& aTiers);
-  // Records where the entries from aSlot on sit, by their account's run index.
+  // Records where the entry at aSlot sits, by its account.
   void NoteSlot(int aSlot);
-  void NoteSlotsFrom(int aSlot);
+  // Records again where every entry sits, after entries moved.
+  void NoteAllSlots();
 
   TRetireActMgr* FActMgr;
   // The first FCount entries are in use; the rest wait to be used again.
   std::vector<std::unique_ptr<TRetireAccountIncome>> FItems;
   int FCount = 0;
-  // Entry position by the account's run index (-1 for none).
-  std::vector<int> FSlotByRunIndex;
+  // Entry position by account (entries without one are searched for).
+  TActSlotIndex FSlots;
   TDoubleList FTaxRates;
   TDoubleList FWithdrawalRates;
   std::unique_ptr<TRetireActTransfers> FTransfers;

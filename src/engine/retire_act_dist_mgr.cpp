@@ -1,6 +1,7 @@
 #include "engine/retire_act_dist_mgr.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -87,7 +88,11 @@ private:
 // The facts of every account of a list being sorted, found by account.
 class TActSortFactsList {
 public:
-  TActSortFactsList(const TTaxNeutralDistSetup& aConfig, const TRetireAccounts& aActs) {
+  TActSortFactsList() = default;
+  TActSortFactsList(const TTaxNeutralDistSetup& aConfig, const TRetireAccounts& aActs) { Fill(aConfig, aActs); }
+  // The facts of aActs, in the storage of the facts before.
+  void Fill(const TTaxNeutralDistSetup& aConfig, const TRetireAccounts& aActs) {
+    FFacts.clear();
     FFacts.reserve(static_cast<size_t>(aActs.Count()));
     for (TRetireAccount* act : aActs) FFacts.emplace_back(aConfig, act);
   }
@@ -154,6 +159,48 @@ int CompareFacts(const TTaxNeutralDistSetup& aConfig, const TActSortFacts& aFact
   if (aFacts1.SideFund() != aFacts2.SideFund()) return aFacts1.SideFund() ? -1 : 1;
   if (const int c = CompareText(aFacts1.Name(), aFacts2.Name()); c != 0) return c;
   return aFacts1.Act()->PaycheckActType() - aFacts2.Act()->PaycheckActType();
+}
+
+// The orders the tax-wise passes last sorted a list into, one per priority
+// list: a year's passes switch between the orders below and above the
+// bracket threshold, and sorting back into an order met before is the
+// costly case. A kept order is only a guess, checked against the list and
+// the comparison of the moment before it is used, so it cannot go stale.
+struct TKnownOrder {
+  const void* Priorities = nullptr;
+  std::vector<TRetireAccount*> Acts;
+};
+constexpr int kKnownOrders = 4;
+thread_local std::array<TKnownOrder, kKnownOrders> tKnownOrders;
+thread_local int tNextKnownOrder = 0;
+
+TKnownOrder* KnownOrderFor(const void* aPriorities) {
+  for (TKnownOrder& known : tKnownOrders)
+    if (known.Priorities == aPriorities) return &known;
+  return nullptr;
+}
+
+void KeepOrder(const void* aPriorities, const TRetireAccounts& aActs) {
+  TKnownOrder* known = KnownOrderFor(aPriorities);
+  if (!known) {
+    known = &tKnownOrders[static_cast<size_t>(tNextKnownOrder)];
+    tNextKnownOrder = (tNextKnownOrder + 1) % kKnownOrders;
+    known->Priorities = aPriorities;
+  }
+  known->Acts.assign(aActs.begin(), aActs.end());
+}
+
+// True when aOrder holds as many accounts as aActs, each of them in aActs and
+// each before the next by aLess. Then the accounts are all different and no
+// two rank alike, so aOrder is the one order any sort of aActs ends in.
+template <class Less>
+bool IsTheSortedOrder(const std::vector<TRetireAccount*>& aOrder, const TRetireAccounts& aActs, Less aLess) {
+  if (aOrder.size() != static_cast<size_t>(aActs.Count())) return false;
+  for (size_t i = 0; i < aOrder.size(); ++i) {
+    if (!aActs.Contains(aOrder[i])) return false;
+    if (i > 0 && !aLess(aOrder[i - 1], aOrder[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -290,9 +337,15 @@ void TTaxWiseActTypeDistConfig::SortRetireActs(int aYear, TRetireAccounts& aReti
   const TTaxWiseDistPriorities& order = GetSortOrderForYearMethod(aYear, MethodForBracket(aBracket));
   const TTaxNeutralDistSetup& tieBreak = FMgr.TaxNeutral.DefaultDist;
   // Each account's place in the order, worked out once per sort rather than
-  // on every comparison (the category needs an interface look-up).
-  const TActSortFactsList facts(tieBreak, aRetireActs);
-  std::vector<int> places;
+  // on every comparison (the category needs an interface look-up). The
+  // passes sort a few times a year: the storage is kept (per thread, and a
+  // sort never starts another).
+  thread_local TActSortFactsList tFacts;
+  thread_local std::vector<int> tPlaces;
+  TActSortFactsList& facts = tFacts;
+  facts.Fill(tieBreak, aRetireActs);
+  std::vector<int>& places = tPlaces;
+  places.clear();
   places.reserve(static_cast<size_t>(facts.Count()));
   for (int i = 0; i < facts.Count(); ++i) places.push_back(order.IndexOf(TaxWiseDistCategory(*facts[i].Act())));
   auto less = [&](const TRetireAccount* a, const TRetireAccount* b) {
@@ -304,7 +357,23 @@ void TTaxWiseActTypeDistConfig::SortRetireActs(int aYear, TRetireAccounts& aReti
   // The passes of a year mostly ask for the order the list is already in;
   // a stable sort of a sorted list changes nothing, and checking is cheaper.
   if (std::is_sorted(aRetireActs.begin(), aRetireActs.end(), less)) return;
+  // With distribution options on every account the comparison is a plain
+  // ranking, key after key, so a known order checked pair by pair is the
+  // sorted one. Without them some pairs are ranked by name alone, and such
+  // a ranking need not be transitive: then the list is always sorted.
+  bool ranked = true;
+  for (int i = 0; i < facts.Count() && ranked; ++i) ranked = facts[i].Options() != nullptr;
+  const TKnownOrder* known = ranked ? KnownOrderFor(&order) : nullptr;
+  if (known && IsTheSortedOrder(known->Acts, aRetireActs, less)) {
+    // Placed by their index in the known order: no comparison needed.
+    const std::vector<TRetireAccount*>& acts = known->Acts;
+    aRetireActs.StableSortByKey([&acts](const TRetireAccount& aAct) {
+      return static_cast<int>(std::find(acts.begin(), acts.end(), &aAct) - acts.begin());
+    });
+    return;
+  }
   aRetireActs.StableSort(less);
+  if (ranked) KeepOrder(&order, aRetireActs);
 }
 
 void TTaxWiseActTypeDistConfig::Assign(const TTaxWiseActTypeDistConfig& aItem) {

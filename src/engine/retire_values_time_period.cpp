@@ -204,8 +204,9 @@ Currency TRetireValuesTimePeriod::TaxesPaidByBrackets(double aWithdrawalBracket,
 }
 
 Currency TRetireValuesTimePeriod::Shortfall() const {
+  // Made once: the band is read on every shortfall question of the loops.
+  static const Currency band(0.10);
   const Currency s = TotalNeed() - GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {});
-  const Currency band(0.10);
   if (s >= -band && s <= band) return Currency();
   return s;
 }

@@ -143,9 +143,8 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     const bool eligible =
         act == FSideFund || (act->CalcedRetireDate() <= date && date <= act->DistRequestEndDate());
     if (!eligible) continue;
-    TRetireMonthPersonInfo month = recordOf(*act);
     double percentTaxable = 0;
-    const Currency amount = act->RequestFunds(month, percentTaxable);
+    const Currency amount = act->RequestFunds(recordOf(*act), percentTaxable);
     BookIncome(rartRequired, *act, amount, need, period);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);

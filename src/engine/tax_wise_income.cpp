@@ -28,6 +28,7 @@ namespace kivu {
 namespace {
 
 const Currency kTenCents = Currency(0.10);
+const Currency kFiveCents = Currency(0.05);
 Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
 // The transfer kind of a tax transfer in the period's transfer records.
 constexpr int kTaxTransferSource = 5;
@@ -207,8 +208,7 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
     if (!eligible) continue;
     double p = 0;
     GrossUp(*act, p, Currency(), 0, date);
-    TRetireMonthPersonInfo month = RecordOf(*act);
-    const Currency amount = act->RequestFunds(month, p);
+    const Currency amount = act->RequestFunds(RecordOf(*act), p);
     if (amount <= Currency() && !act->HasBalance()) continue;
     Currency excess;
     BookTaxedIncome(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
@@ -235,7 +235,7 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
     for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
       if (months[i]->Shortfall() <= Currency()) continue;
       FillShortfall(aValues, aItem, bracket, i);
-      if (bracket && bracket->PreTaxShortfall() <= Currency(0.05)) break;
+      if (bracket && bracket->PreTaxShortfall() <= kFiveCents) break;
     }
   }
   if (byBracket) dist.TaxWise.ActBracket.SortRetireActs(aItem.Year(), FReRequestActs, -1);
@@ -281,6 +281,10 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
 }
 
 void TTaxWiseIncome::CollectYear(TAnnualTaxationItem& aItem) {
+  // The year's bookings summed once rather than booked twice: the sums, the
+  // order of the entries, tiers and rates come out as booking each payment
+  // into both lists would make them, since the years run in order.
+  FItems.AccountIncomes().AddLaterBookings(aItem.AccountIncomes());
   FItems.ShortfallBrackets().Add(aItem.ShortfallBrackets());
   for (const TRetireIncomeTaxTier* tier : aItem.NeedTiers()) FItems.NeedBracketRates().Add(tier->WithdrawalBracket());
   for (const TRetireTaxBracketIncome* income : aItem.BracketIncomes())
@@ -426,10 +430,9 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                            tier->TaxesPaid(), Currency(), tier->TaxRate());
   if (nonTaxable > Currency())
     aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
+  // The run's own list takes the year's at the year's end (CollectYear).
   aItem.AccountIncomes().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
                              &FTiers);
-  FItems.AccountIncomes().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
-                              altBalance, &FTiers);
   FItems.TaxTiers().AddTiers(FTiers);
 }
 

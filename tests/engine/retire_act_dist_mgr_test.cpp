@@ -51,6 +51,8 @@ public:
   int ActID() const override { return TRetireAccount::ActID(); }
   TRetireSavingsTaxBasis TaxMethod() const override { return FBasis; }
 
+  void SetRetireROR(double aROR) { FROR = aROR; }
+
   TRetirePayoutMethod Payout = rpmAsNeeded;
 
 private:
@@ -209,6 +211,38 @@ TEST_F(DistMgrTest, TaxWiseAllowsAndOrdersByCategory) {
   Mgr.ClearCustomOrderingForYear(radmTaxWiseActType, 2027);
   EXPECT_EQ(Notified, 1);
   EXPECT_FALSE(Mgr.GetHasCustomOrdering(radmTaxWiseActType));
+}
+
+TEST_F(DistMgrTest, TaxWiseOrdersSortedBackIntoAnEarlierOrderFollowTheAccountsOfTheMoment) {
+  Mgr.TaxNeutral.DefaultDist.Priorities.AddDefaultItems();
+  TTaxWiseActTypeDistConfig& type = Mgr.TaxWise.ActType;
+  type.SetBracketThreshold(22);
+  TFakeDistAct* roth = Act(1, ratSavings, 3, 0, rstbNoTaxes);
+  TFakeDistAct* low = Act(2, ratSavings, 2, 0);
+  TFakeDistAct* mid = Act(3, ratSavings, 5, 0);
+  TFakeDistAct* high = Act(4, ratSavings, 8, 0);
+  TRetireAccounts list;
+  Fill(list, {high, roth, mid, low});
+  // The passes of a year switch between the orders at or below and above the threshold.
+  type.SortRetireActs(2030, list, 12);
+  const std::vector<TRetireAccount*> below = Order(list);
+  type.SortRetireActs(2030, list, 24);
+  ASSERT_NE(Order(list), below);
+  type.SortRetireActs(2030, list, 12);
+  EXPECT_EQ(Order(list), below);
+
+  // A rate changed between passes: the order is that of a fresh sort.
+  low->SetRetireROR(9);
+  type.SortRetireActs(2030, list, 24);
+  type.SortRetireActs(2030, list, 12);
+  TRetireActDistMgr fresh;
+  fresh.TaxNeutral.DefaultDist.Priorities.AddDefaultItems();
+  fresh.TaxWise.ActType.SetBracketThreshold(22);
+  TRetireAccounts other;
+  Fill(other, {low, mid, roth, high});
+  fresh.TaxWise.ActType.SortRetireActs(2030, other, 12);
+  EXPECT_EQ(Order(list), Order(other));
+  EXPECT_NE(Order(list), below);
 }
 
 TEST_F(DistMgrTest, TextRoundTripAndAssignKeepTheTargetsSettings) {

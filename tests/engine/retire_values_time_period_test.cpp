@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/retire_values_time_period.h"
 #include "engine_fixture.h"
 
@@ -102,7 +105,7 @@ TEST_F(PeriodTest, AYearKeepsTheLastBalanceAndSumsIncomes) {
   EXPECT_EQ(year.NumberOfMonths(), 2);
 }
 
-TEST_F(PeriodTest, EntriesAreFoundByRunNumberThroughRemovalsAndStaleNumbers) {
+TEST_F(PeriodTest, EntriesAreFoundThroughRemovalsAndRenumbering) {
   TRecordingAct& second = AddIncome(Currency(), "Second");
   TRecordingAct& third = AddIncome(Currency(), "Third");
   TRecordingAct& unnumbered = AddIncome(Currency(), "Unnumbered");
@@ -124,6 +127,28 @@ TEST_F(PeriodTest, EntriesAreFoundByRunNumberThroughRemovalsAndStaleNumbers) {
     EXPECT_EQ(Period.Accounts().ByAccount(c.Act)->Account(), c.Act);
   }
   EXPECT_EQ(Period.Accounts().ByAccount(&Act), nullptr);
+}
+
+TEST_F(PeriodTest, EntriesAreFoundAfterTheListIsEmptiedAndRefilledInAnotherOrder) {
+  // More accounts than the index first has room for, so it grows while in use.
+  std::vector<TRecordingAct*> acts{&Act};
+  for (int i = 1; i < 40; ++i) acts.push_back(&AddIncome(Currency(), "Account " + std::to_string(i)));
+  TRetireAccountIncomes& entries = Period.Accounts();
+  for (TRecordingAct* act : acts) entries.Add(act);
+  entries.Clear();
+  // Refilled in reverse, a second entry of one account, and half the accounts.
+  for (size_t i = acts.size(); i-- > acts.size() / 2;) entries.Add(acts[i]);
+  entries.Add(acts[acts.size() - 1]);
+  ASSERT_EQ(entries.Count(), 21);
+  for (size_t i = 0; i < acts.size(); ++i) {
+    SCOPED_TRACE(acts[i]->Name());
+    const int expected = i < acts.size() / 2 ? -1 : static_cast<int>(acts.size() - 1 - i);
+    EXPECT_EQ(entries.IndexOfAct(acts[i]), expected);
+  }
+  entries.RemoveAccount(acts[acts.size() - 1]);
+  // The account's second entry is the one found once the first is gone.
+  EXPECT_EQ(entries.IndexOfAct(acts[acts.size() - 1]), 19);
+  EXPECT_EQ(entries.IndexOfAct(acts[acts.size() - 2]), 0);
 }
 
 TEST_F(PeriodTest, BookingOnAMissingEntryNamesTheAccount) {

@@ -1,0 +1,82 @@
+#pragma once
+// Where an account's entry sits in a period's list of account entries, by
+// the account's address: the monthly loops ask for an account's entry many
+// times a month, and for an account without one every month it first pays,
+// so both the hit and the miss are answered without walking the list.
+// Open addressing, kept at most half full; emptied without freeing.
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kivu {
+
+class TRetireAccount;
+
+class TActSlotIndex {
+public:
+  // The slot noted for aAct, or -1.
+  int SlotOf(const TRetireAccount* aAct) const {
+    if (FBuckets.empty()) return -1;
+    for (std::size_t b = BucketOf(aAct);; b = (b + 1) & FMask) {
+      const TBucket& bucket = FBuckets[b];
+      if (bucket.Act == aAct) return bucket.Slot;
+      if (!bucket.Act) return -1;
+    }
+  }
+
+  // Notes aSlot for aAct unless aAct already has a slot: the first entry of
+  // an account is the one it is found by.
+  void Note(const TRetireAccount* aAct, int aSlot) {
+    if ((FUsed + 1) * 2 > FBuckets.size()) Grow();
+    for (std::size_t b = BucketOf(aAct);; b = (b + 1) & FMask) {
+      TBucket& bucket = FBuckets[b];
+      if (bucket.Act == aAct) return;
+      if (!bucket.Act) {
+        bucket = {aAct, aSlot};
+        ++FUsed;
+        return;
+      }
+    }
+  }
+
+  void Clear() {
+    if (FUsed == 0) return;
+    std::fill(FBuckets.begin(), FBuckets.end(), TBucket{});
+    FUsed = 0;
+  }
+
+private:
+  struct TBucket {
+    const TRetireAccount* Act = nullptr;
+    int Slot = -1;
+  };
+
+  std::size_t BucketOf(const TRetireAccount* aAct) const {
+    // Fibonacci hashing of the address; the top bits spread best.
+    const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(aAct)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(h >> FShift) & FMask;
+  }
+
+  void Grow() {
+    std::vector<TBucket> old;
+    old.swap(FBuckets);
+    const std::size_t size = std::max<std::size_t>(32, old.size() * 2);
+    FBuckets.assign(size, TBucket{});
+    FMask = size - 1;
+    FShift = 64 - std::countr_zero(size);
+    FUsed = 0;
+    // Re-noted in bucket order; each account appears once, so the order
+    // does not change which slot it keeps.
+    for (const TBucket& bucket : old)
+      if (bucket.Act) Note(bucket.Act, bucket.Slot);
+  }
+
+  std::vector<TBucket> FBuckets;
+  std::size_t FMask = 0;
+  int FShift = 64;
+  std::size_t FUsed = 0;
+};
+
+}  // namespace kivu

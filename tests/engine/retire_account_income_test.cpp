@@ -1,0 +1,84 @@
+#include "engine/retire_account_income.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_fixture.h"
+
+namespace kivu::test {
+namespace {
+
+struct TBooking {
+  int Act;
+  TRetireAccountRequestType Type;
+  double Amount;
+  double Balance;
+  // One tier line: withdrawal bracket and tax rate (equal brackets with
+  // different rates show the order of the lines).
+  double Bracket;
+  double Rate;
+};
+
+std::string Raw(Currency aValue) { return std::to_string(aValue.Raw()); }
+
+class AccountIncomesTest : public ::testing::Test, public TEngineHousehold {
+protected:
+  std::vector<TRecordingAct*> Acts{&AddIncome(Currency(), "A"), &AddIncome(Currency(), "B"),
+                                   &AddIncome(Currency(), "C")};
+
+  void Book(TRetireAccountIncomes& aList, const TBooking& b) {
+    TTaxBracketTiers tiers;
+    tiers.Add(b.Bracket, b.Rate, Currency(b.Amount * 0.8), Currency(b.Amount * 0.2));
+    aList.Add(Acts[static_cast<size_t>(b.Act)], b.Type, Currency(b.Amount), Currency(b.Amount),
+              Currency(b.Amount * 0.8), Currency(), Currency(b.Balance), Currency(b.Balance / 2), &tiers);
+  }
+
+  // Everything a booked list shows, as text.
+  static std::string Shown(const TRetireAccountIncomes& aList) {
+    std::string text;
+    for (int i = 0; i < aList.Count(); ++i) {
+      const TRetireAccountIncome& e = *aList[i];
+      text += e.Account()->Name() + " " + Raw(e.Balance()) + "/" + Raw(e.AltBalance());
+      for (int t = 0; t < kRequestTypeCount; ++t)
+        if (const TRetireActTaxInfo* flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t)))
+          text += " [" + std::to_string(t) + ": " + Raw(flow->PreTaxIncome()) + " " +
+                  Raw(flow->TaxableAfterTaxIncome()) + "]";
+      for (const TTaxBracketTier* tier : e.TaxTiers())
+        text += " <" + std::to_string(tier->IncomeTaxBracket()) + "@" + std::to_string(tier->TaxRate()) + " " +
+                Raw(tier->AfterTaxIncome()) + " " + Raw(tier->TaxesPaid()) + ">";
+      text += "\n";
+    }
+    for (const TDoubleList* rates : {&aList.WithdrawalRates(), &aList.TaxRates()}) {
+      for (int i = 0; i < rates->Count(); ++i) text += std::to_string((*rates)[i]) + " ";
+      text += "\n";
+    }
+    return text;
+  }
+};
+
+TEST_F(AccountIncomesTest, YearsTakenInInOrderShowWhatBookingEveryPaymentWouldHave) {
+  const std::vector<std::vector<TBooking>> years = {
+      {{1, rartRequired, 100, 900, 12, 12}, {0, rartRequired, 50, 400, 22, 22}, {1, rartRestrictedNeed, 30, 870, 12, 15}},
+      {{2, rartRequired, 70, 300, 10, 10}, {1, rartRequired, 100, 770, 12, 15}, {0, rartRMDRequirements, 5, 395, 22, 24}},
+      {},
+      {{0, rartRequired, 50, 345, 12, 12}, {2, rartRestrictedNeed, 20, 280, 10, 10}},
+  };
+  TRetireAccountIncomes everyPayment;
+  TRetireAccountIncomes byYears;
+  TRetireAccountIncomes year;
+  for (const std::vector<TBooking>& bookings : years) {
+    year.Clear();
+    for (const TBooking& b : bookings) {
+      Book(everyPayment, b);
+      Book(year, b);
+    }
+    byYears.AddLaterBookings(year);
+    EXPECT_EQ(Shown(byYears), Shown(everyPayment));
+  }
+  EXPECT_EQ(byYears.Count(), 3);
+}
+
+}  // namespace
+}  // namespace kivu::test
