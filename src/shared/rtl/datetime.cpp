@@ -58,9 +58,8 @@ bool IsLeapYear(int aYear) {
 }
 
 int DaysInAMonth(int aYear, int aMonth) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (aMonth < 1 || aMonth > 12) throw EConvertError("Invalid argument to date encode");
-  return aMonth == 2 && IsLeapYear(aYear) ? 29 : kDays[aMonth - 1];
+  return DaysInCheckedMonth(aMonth, aMonth == 2 && IsLeapYear(aYear));
 }
 
 int DaysInAYear(int aYear) { return IsLeapYear(aYear) ? 366 : 365; }

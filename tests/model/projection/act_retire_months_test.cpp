@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "shared/month_boundaries.h"
 #include "shared/rtl/exceptions.h"
 
@@ -43,6 +45,38 @@ TEST_F(MonthsFixture, AddSetsDaysPositionsAndDateLookups) {
   Months.Clear();
   EXPECT_EQ(Clears, 1);
   EXPECT_FALSE(Months.DateInRange(D(2030, 8, 31)));
+}
+
+// Rows remember the month of the last one appended; whatever order or gaps
+// the dates come in, each row must carry its own date's calendar month.
+TEST_F(MonthsFixture, RowsKeepTheirOwnMonthWhateverTheDateOrder) {
+  const TDateTime dates[] = {D(2030, 1, 31),     D(2030, 2, 1),      D(2030, 2, 28) + 0.75,
+                             D(2030, 3, 1),      D(2030, 12, 31),    D(2031, 1, 1),
+                             D(2032, 2, 29),     D(2032, 2, 1),      D(2031, 12, 31),
+                             D(2099, 7, 15),     D(1900, 2, 28),     D(1900, 3, 1),
+                             D(1899, 12, 30) - 0.5, D(1899, 12, 29), D(1, 1, 31),
+                             D(1, 2, 1),         D(9999, 12, 31),    D(2030, 3, 31)};
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass reuses the rows
+    Months.Clear();
+    for (TDateTime date : dates) Months.AddMonth(date, 65, 1000, 0, 1);
+    ASSERT_EQ(Months.Count(), static_cast<int>(std::size(dates)));
+    for (int i = 0; i < Months.Count(); ++i) {
+      const TActRetireMonth& row = *Months.Items(i);
+      int y, m, d;
+      DecodeDate(dates[i], y, m, d);
+      EXPECT_EQ(row.Year(), y) << i;
+      EXPECT_EQ(row.Month(), m) << i;
+      EXPECT_EQ(row.LeapYear(), IsLeapYear(y)) << i;
+      EXPECT_EQ(row.DateInt(), Trunc(dates[i])) << i;
+    }
+  }
+}
+
+TEST_F(MonthsFixture, AddMonthRefusesADateThatCannotBe) {
+  Months.AddMonth(D(1, 1, 31), 65, 1000, 0, 1);
+  EXPECT_THROW(Months.AddMonth(D(1, 1, 1) - 0.5, 65, 1000, 0, 1), EConvertError);
+  Months.AddMonth(D(9999, 12, 31), 65, 1000, 0, 1);
+  EXPECT_THROW(Months.AddMonth(D(9999, 12, 31) + 1, 65, 1000, 0, 1), EConvertError);
 }
 
 TEST_F(MonthsFixture, RowArithmetic) {
