@@ -187,13 +187,27 @@ int TActRetireMonths::AddMonth(TDateTime aDate, double aAge, Currency aBalance, 
                                double aMonthlyRate) {
   const TActRetireMonth::TCalendarMonth& month = CalendarMonthOfNewRow(aDate);
   if (!FSpare.empty()) {
-    std::unique_ptr<TActRetireMonth> row = std::move(FSpare.back());
-    FSpare.pop_back();
+    std::unique_ptr<TActRetireMonth> row = TakeSpareRow();
     row->Reset(aDate, month, aAge, aBalance, Cents(aInterest), aMonthlyRate);
     return Add(std::move(row));
   }
   auto row = std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, Cents(aInterest), aMonthlyRate);
   return Add(std::move(row));
+}
+
+std::unique_ptr<TActRetireMonth> TActRetireMonths::TakeSpareRow() {
+  std::unique_ptr<TActRetireMonth> row = std::move(FSpare.back());
+  FSpare.pop_back();
+  return row;
+}
+
+std::unique_ptr<TActRetireMonth> TActRetireMonths::NewRow(TDateTime aDate, double aAge, Currency aBalance,
+                                                          Currency aInterest, double aMonthlyRate) {
+  if (FSpare.empty())
+    return std::make_unique<TActRetireMonth>(nullptr, aDate, aAge, aBalance, aInterest, aMonthlyRate);
+  std::unique_ptr<TActRetireMonth> row = TakeSpareRow();
+  row->Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+  return row;
 }
 
 int TActRetireMonths::IndexAtOrBefore(int aDay) const {
@@ -454,8 +468,7 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
     int last = first;
     while (last + 1 < Count() && FRows[last + 1]->FYear == year) ++last;
     const TActRetireMonth& end = *FRows[last];
-    auto annual = std::make_unique<TActRetireMonth>(nullptr, end.FDate, end.FAge, end.FBalance, end.FInterest,
-                                                    end.FMonthlyRate);
+    auto annual = aAnnualValues.NewRow(end.FDate, end.FAge, end.FBalance, end.FInterest, end.FMonthlyRate);
     annual->FDist = end.FDist;
     annual->FDeposit = end.FDeposit;
     annual->FFee = end.FFee;
@@ -483,8 +496,7 @@ void TActRetireMonths::Assign(const TActRetireMonths& aValues) {
   Clear();
   FAccount = aValues.FAccount;
   for (const TActRetireMonth* row : aValues.FRows) {
-    auto copy = std::make_unique<TActRetireMonth>(this, row->FDate, row->FAge, row->FBalance, row->FInterest,
-                                                  row->FMonthlyRate);
+    auto copy = NewRow(row->FDate, row->FAge, row->FBalance, row->FInterest, row->FMonthlyRate);
     copy->Assign(*row);
     TActRetireMonth* added = copy.get();
     Add(std::move(copy));

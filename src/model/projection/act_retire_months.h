@@ -215,6 +215,11 @@ private:
   // month of the last row appended or the one after it almost always holds
   // the date and no decoding is needed.
   const TActRetireMonth::TCalendarMonth& CalendarMonthOfNewRow(TDateTime aDate);
+  std::unique_ptr<TActRetireMonth> TakeSpareRow();
+  // A row as TActRetireMonth's constructor makes it, from the spare rows
+  // when there is one.
+  std::unique_ptr<TActRetireMonth> NewRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
+                                          double aMonthlyRate);
   // CalendarMonthOfNewRow for a date neither in the last month nor in the
   // one after it within the same year.
   const TActRetireMonth::TCalendarMonth& CalendarMonthOfNewRowSlow(TDateTime aDate);

@@ -241,5 +241,53 @@ TEST_F(MonthsFixture, AnnualizeAndAssign) {
   EXPECT_EQ(copy.Items(5)->Days(), Months.Items(5)->Days());
 }
 
+// Rows reused from an earlier fill must come out as freshly made ones:
+// nothing of what they held before may show through.
+TEST_F(MonthsFixture, AnnualizeAndAssignOverReusedRowsMatchFreshLists) {
+  auto sameRows = [](const TActRetireMonths& a, const TActRetireMonths& b) {
+    ASSERT_EQ(a.Count(), b.Count());
+    for (int i = 0; i < a.Count(); ++i) {
+      const TActRetireMonth& x = *a.Items(i);
+      const TActRetireMonth& y = *b.Items(i);
+      EXPECT_EQ(x.Date(), y.Date()) << i;
+      EXPECT_EQ(x.Year() * 100 + x.Month(), y.Year() * 100 + y.Month()) << i;
+      EXPECT_EQ(x.Days(), y.Days()) << i;
+      EXPECT_EQ(x.Position(), y.Position()) << i;
+      EXPECT_EQ(x.Owner(), &a) << i;
+      EXPECT_EQ(x.Balance(), y.Balance()) << i;
+      EXPECT_EQ(x.Interest(), y.Interest()) << i;
+      EXPECT_EQ(x.Fee(), y.Fee()) << i;
+      EXPECT_EQ(x.IncomeBase(), y.IncomeBase()) << i;
+      EXPECT_EQ(x.PercentTaxable(), y.PercentTaxable()) << i;
+      EXPECT_EQ(x.MonthlyRate(), y.MonthlyRate()) << i;
+      EXPECT_EQ(x.TotalDeposits(), y.TotalDeposits()) << i;
+      EXPECT_EQ(x.DistsExcept({}), y.DistsExcept({})) << i;
+    }
+  };
+  TActRetireMonths annual, copy;
+  // First fill: every field set, so stale values would show.
+  Fill(30, 1.02);
+  for (TActRetireMonth* row : Months) {
+    row->SetDistNoBalanceAdj(rartFinalDist, 7);
+    row->SetDeposit(radtTransfer, 3);
+    row->SetIncomeBase(99);
+    row->SetPercentTaxable(0.5);
+    row->SetFee(2);
+  }
+  Months.AnnualizeValues(annual);
+  copy.Assign(Months);
+  // Second fill, shorter and plain.
+  Months.Clear();
+  Fill(14, 1.01);
+  Months.Items(3)->SetDistNoBalanceAdj(rartRequired, 10);
+  Months.AnnualizeValues(annual);
+  copy.Assign(Months);
+  TActRetireMonths freshAnnual, freshCopy;
+  Months.AnnualizeValues(freshAnnual);
+  freshCopy.Assign(Months);
+  sameRows(annual, freshAnnual);
+  sameRows(copy, freshCopy);
+}
+
 }  // namespace
 }  // namespace kivu
