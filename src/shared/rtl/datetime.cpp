@@ -7,22 +7,21 @@
 namespace kivu {
 namespace {
 
-// Days from 1970-01-01 to a civil date (proleptic Gregorian).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
-constexpr std::int64_t kUnixToSerial = 25569;  // 1970-01-01 as a day count
-
 // Serial day 0 (1899-12-30) counted from 0000-03-01, the start of a calendar
 // whose years begin in March so that the leap day ends them. Every serial
 // day from 0001-01-01 on is then a count of at least 306 days.
 constexpr std::uint32_t kSerialToMarchYearZero = 693899;
+
+// The serial day of a checked civil date of years 1 to 9999.
+std::int32_t SerialDayFromCivil(int aYear, int aMonth, int aDay) {
+  const bool janOrFeb = aMonth <= 2;
+  const auto marchYear = static_cast<std::uint32_t>(aYear - (janOrFeb ? 1 : 0));
+  const auto marchMonth = static_cast<std::uint32_t>(aMonth + (janOrFeb ? 9 : -3));  // 0 = March
+  const std::uint32_t dayOfYear = (153 * marchMonth + 2) / 5 + static_cast<std::uint32_t>(aDay) - 1;
+  const std::uint32_t days = 365 * marchYear + marchYear / 4 - marchYear / 100 + marchYear / 400 + dayOfYear;
+  return static_cast<std::int32_t>(days) - static_cast<std::int32_t>(kSerialToMarchYearZero);
+}
+
 
 // The civil date of a serial day from 0001-01-01 to 9999-12-31, decoded with
 // divisions by constants only (multiplications once compiled) and no branch:
@@ -66,11 +65,9 @@ int DaysInAYear(int aYear) { return IsLeapYear(aYear) ? 366 : 365; }
 
 bool TryEncodeDate(int aYear, int aMonth, int aDay, TDateTime& aResult) {
   if (aYear < 1 || aYear > 9999 || aMonth < 1 || aMonth > 12 || aDay < 1 ||
-      aDay > DaysInAMonth(aYear, aMonth))
+      aDay > DaysInCheckedMonth(aMonth, aMonth == 2 && IsLeapYear(aYear)))
     return false;
-  aResult = static_cast<double>(DaysFromCivil(aYear, static_cast<unsigned>(aMonth),
-                                              static_cast<unsigned>(aDay)) +
-                                kUnixToSerial);
+  aResult = static_cast<double>(SerialDayFromCivil(aYear, aMonth, aDay));
   return true;
 }
 

@@ -68,13 +68,14 @@ void ReferenceCivilFromSerial(std::int64_t aSerial, int& aYear, int& aMonth, int
   aDay = static_cast<int>(d);
 }
 
-TEST(DateTime, DecodeMatchesTheReferenceOnEveryDay) {
+TEST(DateTime, DecodeMatchesTheReferenceAndEncodesBackOnEveryDay) {
   int mismatches = 0;
   for (std::int64_t serial = -693593; serial <= 2958465; ++serial) {
     int y, m, d, ry, rm, rd;
     DecodeDate(static_cast<double>(serial), y, m, d);
     ReferenceCivilFromSerial(serial, ry, rm, rd);
-    if (y != ry || m != rm || d != rd) {
+    // Each day also encodes back to its serial.
+    if (y != ry || m != rm || d != rd || EncodeDate(y, m, d) != static_cast<double>(serial)) {
       if (++mismatches <= 5) ADD_FAILURE() << "serial " << serial;
     }
   }
