@@ -170,7 +170,9 @@ const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRow(T
   return CalendarMonthOfNewRowSlow(aDate);
 }
 
-const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRowSlow(TDateTime aDate) {
+// Out of line, so that the common case above needs no stack frame.
+[[gnu::noinline]] const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRowSlow(
+    TDateTime aDate) {
   TActRetireMonth::TCalendarMonth& last = FLastRowMonth;
   if (aDate >= -693593.0 && aDate < 2958466.0 && last.Month == 12 && last.EndDay > last.FirstDay) {
     const int day = static_cast<int>(aDate);
