@@ -33,6 +33,11 @@ namespace {
 
 TRetirePersonBase* OwnerPerson(const TRetireActMgr* aMgr, TClientSpouse aOwner) {
   if (!aMgr) return nullptr;
+  // An account of the client belongs to the client with or without a
+  // spouse; asked for on every projection month, it skips the household
+  // check. Without a client HasSpouse below raises as before.
+  if (aOwner != csSpouse)
+    if (TRetirePersonBase* client = aMgr->Client()) return client;
   return aMgr->HasSpouse() ? aMgr->GetPerson(aOwner) : aMgr->Client();
 }
 

@@ -21,15 +21,30 @@ TActRetireMonth::TActRetireMonth(TActRetireMonths* aOwner, TDateTime aDate, doub
   Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
 }
 
-void TActRetireMonth::Reset(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
-                            double aMonthlyRate) {
-  FDate = aDate;
-  FDateInt = static_cast<int>(Trunc(aDate));
+TActRetireMonth::TCalendarMonth TActRetireMonth::CalendarMonthOf(TDateTime aDate) {
   int y = 0, m = 0, d = 0;
   DecodeDate(aDate, y, m, d);
-  FYear = y;
-  FMonth = m;
-  FLeapYear = IsLeapYear(y);
+  TCalendarMonth month;
+  month.Year = y;
+  month.Month = m;
+  month.LeapYear = IsLeapYear(y);
+  month.FirstDay = static_cast<int>(Trunc(aDate)) - d + 1;
+  month.EndDay = month.FirstDay + DaysInAMonth(y, m);
+  return month;
+}
+
+void TActRetireMonth::Reset(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
+                            double aMonthlyRate) {
+  Reset(aDate, CalendarMonthOf(aDate), aAge, aBalance, aInterest, aMonthlyRate);
+}
+
+void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth, double aAge, Currency aBalance,
+                            Currency aInterest, double aMonthlyRate) {
+  FDate = aDate;
+  FDateInt = static_cast<int>(Trunc(aDate));
+  FYear = aMonth.Year;
+  FMonth = aMonth.Month;
+  FLeapYear = aMonth.LeapYear;
   FDays = 0;
   FAge = aAge;
   SetMonthlyRate(aMonthlyRate);
@@ -136,15 +151,65 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
   return row->FPosition;
 }
 
+const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRow(TDateTime aDate) {
+  // Outside the dates that exist the slow path lets DecodeDate raise its error.
+  if (aDate >= -693593.0 && aDate < 2958466.0) {
+    const int day = static_cast<int>(aDate);  // as Trunc
+    TActRetireMonth::TCalendarMonth& last = FLastRowMonth;
+    if (day >= last.FirstDay && day < last.EndDay) return last;
+    if (day >= last.EndDay && last.EndDay > last.FirstDay && last.Month < 12) {
+      const int endDay = last.EndDay + DaysInCheckedMonth(last.Month + 1, last.LeapYear);
+      if (day < endDay) {
+        ++last.Month;
+        last.FirstDay = last.EndDay;
+        last.EndDay = endDay;
+        return last;
+      }
+    }
+  }
+  return CalendarMonthOfNewRowSlow(aDate);
+}
+
+// Out of line, so that the common case above needs no stack frame.
+[[gnu::noinline]] const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRowSlow(
+    TDateTime aDate) {
+  TActRetireMonth::TCalendarMonth& last = FLastRowMonth;
+  if (aDate >= -693593.0 && aDate < 2958466.0 && last.Month == 12 && last.EndDay > last.FirstDay) {
+    const int day = static_cast<int>(aDate);
+    if (day >= last.EndDay && day < last.EndDay + 31) {  // January of the next year
+      last = {last.Year + 1, 1, IsLeapYear(last.Year + 1), last.EndDay, last.EndDay + 31};
+      return last;
+    }
+  }
+  last = TActRetireMonth::CalendarMonthOf(aDate);
+  return last;
+}
+
 int TActRetireMonths::AddMonth(TDateTime aDate, double aAge, Currency aBalance, double aInterest,
                                double aMonthlyRate) {
+  const TActRetireMonth::TCalendarMonth& month = CalendarMonthOfNewRow(aDate);
   if (!FSpare.empty()) {
-    std::unique_ptr<TActRetireMonth> row = std::move(FSpare.back());
-    FSpare.pop_back();
-    row->Reset(aDate, aAge, aBalance, Cents(aInterest), aMonthlyRate);
+    std::unique_ptr<TActRetireMonth> row = TakeSpareRow();
+    row->Reset(aDate, month, aAge, aBalance, Cents(aInterest), aMonthlyRate);
     return Add(std::move(row));
   }
-  return Add(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, Cents(aInterest), aMonthlyRate));
+  auto row = std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, Cents(aInterest), aMonthlyRate);
+  return Add(std::move(row));
+}
+
+std::unique_ptr<TActRetireMonth> TActRetireMonths::TakeSpareRow() {
+  std::unique_ptr<TActRetireMonth> row = std::move(FSpare.back());
+  FSpare.pop_back();
+  return row;
+}
+
+std::unique_ptr<TActRetireMonth> TActRetireMonths::NewRow(TDateTime aDate, double aAge, Currency aBalance,
+                                                          Currency aInterest, double aMonthlyRate) {
+  if (FSpare.empty())
+    return std::make_unique<TActRetireMonth>(nullptr, aDate, aAge, aBalance, aInterest, aMonthlyRate);
+  std::unique_ptr<TActRetireMonth> row = TakeSpareRow();
+  row->Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+  return row;
 }
 
 int TActRetireMonths::IndexAtOrBefore(int aDay) const {
@@ -405,8 +470,7 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
     int last = first;
     while (last + 1 < Count() && FRows[last + 1]->FYear == year) ++last;
     const TActRetireMonth& end = *FRows[last];
-    auto annual = std::make_unique<TActRetireMonth>(nullptr, end.FDate, end.FAge, end.FBalance, end.FInterest,
-                                                    end.FMonthlyRate);
+    auto annual = aAnnualValues.NewRow(end.FDate, end.FAge, end.FBalance, end.FInterest, end.FMonthlyRate);
     annual->FDist = end.FDist;
     annual->FDeposit = end.FDeposit;
     annual->FFee = end.FFee;
@@ -434,8 +498,7 @@ void TActRetireMonths::Assign(const TActRetireMonths& aValues) {
   Clear();
   FAccount = aValues.FAccount;
   for (const TActRetireMonth* row : aValues.FRows) {
-    auto copy = std::make_unique<TActRetireMonth>(this, row->FDate, row->FAge, row->FBalance, row->FInterest,
-                                                  row->FMonthlyRate);
+    auto copy = NewRow(row->FDate, row->FAge, row->FBalance, row->FInterest, row->FMonthlyRate);
     copy->Assign(*row);
     TActRetireMonth* added = copy.get();
     Add(std::move(copy));

@@ -92,8 +92,21 @@ public:
 private:
   friend class TActRetireMonths;
 
+  // The calendar month a row falls in, with the serial days it spans.
+  struct TCalendarMonth {
+    int Year = 0;
+    int Month = 0;
+    bool LeapYear = false;
+    int FirstDay = 0;
+    int EndDay = 0;  // one past the month's last day; an empty span matches no day
+  };
+  static TCalendarMonth CalendarMonthOf(TDateTime aDate);
+
   // Every value as a new row of the date has them; owner and position stay.
   void Reset(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
+  // As Reset, with the date's calendar month already known.
+  void Reset(TDateTime aDate, const TCalendarMonth& aMonth, double aAge, Currency aBalance, Currency aInterest,
+             double aMonthlyRate);
 
   TActRetireMonths* FOwner;
   TDateTime FDate = 0;
@@ -198,12 +211,27 @@ private:
   int LastRowOfYear(int aYear) const;
   // The last row dated on or before the whole day, -1 when none.
   int IndexAtOrBefore(int aDay) const;
+  // The calendar month of a new row's date. Rows come a month apart, so the
+  // month of the last row appended or the one after it almost always holds
+  // the date and no decoding is needed.
+  const TActRetireMonth::TCalendarMonth& CalendarMonthOfNewRow(TDateTime aDate);
+  std::unique_ptr<TActRetireMonth> TakeSpareRow();
+  // A row as TActRetireMonth's constructor makes it, from the spare rows
+  // when there is one.
+  std::unique_ptr<TActRetireMonth> NewRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
+                                          double aMonthlyRate);
+  // CalendarMonthOfNewRow for a date neither in the last month nor in the
+  // one after it within the same year.
+  const TActRetireMonth::TCalendarMonth& CalendarMonthOfNewRowSlow(TDateTime aDate);
 
   TRetireAccount* FAccount;
   TNotifyEvent FOnClear;
   TOwnedList<TActRetireMonth> FRows;
   // Rows of earlier runs, made new by AddMonth.
   std::vector<std::unique_ptr<TActRetireMonth>> FSpare;
+  // The month of the row AddMonth appended last; it depends on the date
+  // alone, so it stays right across Clear.
+  TActRetireMonth::TCalendarMonth FLastRowMonth;
   TDateTime FFirstDistDate = -1;
   TDateTime FDistEndDate = -1;
   Currency FTotalDist;

@@ -7,10 +7,19 @@
 
 namespace kivu {
 
+namespace {
+
+// Kept out of line so that the conversion itself needs no stack frame.
+[[noreturn, gnu::noinline, gnu::cold]] void RaiseMoneyRangeError() {
+  throw EConvertError("Value is out of the range of a money amount");
+}
+
+}  // namespace
+
 std::int64_t Currency::FromDouble(long double aValue) {
   const long double scaled = aValue * kScale;
-  if (!std::isfinite(scaled) || std::fabs(scaled) >= 9.2e18L)
-    throw EConvertError("Value is out of the range of a money amount");
+  // One test for both: NaN and the infinities fail it too.
+  if (!(std::fabs(scaled) < 9.2e18L)) RaiseMoneyRangeError();
   // rint rounds as nearbyint does (default mode: ties to even); it may only
   // raise the inexact flag, which nothing reads, and is many times cheaper.
   return static_cast<std::int64_t>(std::rint(scaled));

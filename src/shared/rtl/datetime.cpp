@@ -7,32 +7,48 @@
 namespace kivu {
 namespace {
 
-// Days from 1970-01-01 to a civil date (proleptic Gregorian).
-std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d) {
-  y -= m <= 2;
-  const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-  const unsigned yoe = static_cast<unsigned>(y - era * 400);
-  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+// Serial day 0 (1899-12-30) counted from 0000-03-01, the start of a calendar
+// whose years begin in March so that the leap day ends them. Every serial
+// day from 0001-01-01 on is then a count of at least 306 days.
+constexpr std::uint32_t kSerialToMarchYearZero = 693899;
+
+// The serial day of a checked civil date of years 1 to 9999.
+std::int32_t SerialDayFromCivil(int aYear, int aMonth, int aDay) {
+  const bool janOrFeb = aMonth <= 2;
+  const auto marchYear = static_cast<std::uint32_t>(aYear - (janOrFeb ? 1 : 0));
+  const auto marchMonth = static_cast<std::uint32_t>(aMonth + (janOrFeb ? 9 : -3));  // 0 = March
+  const std::uint32_t dayOfYear = (153 * marchMonth + 2) / 5 + static_cast<std::uint32_t>(aDay) - 1;
+  const std::uint32_t days = 365 * marchYear + marchYear / 4 - marchYear / 100 + marchYear / 400 + dayOfYear;
+  return static_cast<std::int32_t>(days) - static_cast<std::int32_t>(kSerialToMarchYearZero);
 }
 
-void CivilFromDays(std::int64_t z, int& aYear, int& aMonth, int& aDay) {
-  z += 719468;
-  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-  const unsigned doe = static_cast<unsigned>(z - era * 146097);
-  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400;
-  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  const unsigned mp = (5 * doy + 2) / 153;
-  const unsigned d = doy - (153 * mp + 2) / 5 + 1;
-  const unsigned m = mp < 10 ? mp + 3 : mp - 9;
-  aYear = static_cast<int>(y + (m <= 2));
-  aMonth = static_cast<int>(m);
-  aDay = static_cast<int>(d);
+
+// The civil date of a serial day from 0001-01-01 to 9999-12-31, decoded with
+// divisions by constants only (multiplications once compiled) and no branch:
+// the date lookups of a monthly projection run this tens of thousands of
+// times per recompute.
+void CivilFromSerialDay(std::int32_t aSerialDay, int& aYear, int& aMonth, int& aDay) {
+  const std::uint32_t days = static_cast<std::uint32_t>(aSerialDay + kSerialToMarchYearZero);
+  const std::uint32_t centuryQuarters = 4 * days + 3;
+  const std::uint32_t century = centuryQuarters / 146097;
+  const std::uint32_t dayOfCentury = centuryQuarters % 146097 / 4;
+  const std::uint32_t yearQuarters = 4 * dayOfCentury + 3;
+  const std::uint32_t yearOfCentury = yearQuarters / 1461;
+  const std::uint32_t dayOfYear = yearQuarters % 1461 / 4;  // 0 = March 1
+  // Month 3..14 and day 0..30 of the March year in one fixed-point step.
+  const std::uint32_t monthDay = 2141 * dayOfYear + 197913;
+  const std::uint32_t month = monthDay / 65536;
+  const std::uint32_t day = monthDay % 65536 / 2141;
+  const std::uint32_t inNextCivilYear = dayOfYear >= 306;  // January or February
+  aYear = static_cast<int>(100 * century + yearOfCentury + inNextCivilYear);
+  aMonth = static_cast<int>(month - 12 * inNextCivilYear);
+  aDay = static_cast<int>(day + 1);
 }
 
-constexpr std::int64_t kUnixToSerial = 25569;  // 1970-01-01 as a day count
+// Kept out of line so that the decoding itself needs no stack frame.
+[[noreturn, gnu::noinline, gnu::cold]] void RaiseDateDecodeError() {
+  throw EConvertError("Invalid argument to date decode");
+}
 
 }  // namespace
 
@@ -41,20 +57,17 @@ bool IsLeapYear(int aYear) {
 }
 
 int DaysInAMonth(int aYear, int aMonth) {
-  static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (aMonth < 1 || aMonth > 12) throw EConvertError("Invalid argument to date encode");
-  return aMonth == 2 && IsLeapYear(aYear) ? 29 : kDays[aMonth - 1];
+  return DaysInCheckedMonth(aMonth, aMonth == 2 && IsLeapYear(aYear));
 }
 
 int DaysInAYear(int aYear) { return IsLeapYear(aYear) ? 366 : 365; }
 
 bool TryEncodeDate(int aYear, int aMonth, int aDay, TDateTime& aResult) {
   if (aYear < 1 || aYear > 9999 || aMonth < 1 || aMonth > 12 || aDay < 1 ||
-      aDay > DaysInAMonth(aYear, aMonth))
+      aDay > DaysInCheckedMonth(aMonth, aMonth == 2 && IsLeapYear(aYear)))
     return false;
-  aResult = static_cast<double>(DaysFromCivil(aYear, static_cast<unsigned>(aMonth),
-                                              static_cast<unsigned>(aDay)) +
-                                kUnixToSerial);
+  aResult = static_cast<double>(SerialDayFromCivil(aYear, aMonth, aDay));
   return true;
 }
 
@@ -73,10 +86,10 @@ TDateTime EncodeTime(int aHour, int aMin, int aSec, int aMSec) {
 }
 
 void DecodeDate(TDateTime aDate, int& aYear, int& aMonth, int& aDay) {
-  if (!std::isfinite(aDate) || aDate < -693593.0 || aDate >= 2958466.0)
-    throw EConvertError("Invalid argument to date decode");
+  // Written so that NaN fails the test too.
+  if (!(aDate >= -693593.0 && aDate < 2958466.0)) RaiseDateDecodeError();
   // In that range the date's whole days convert as Trunc would, unchecked.
-  CivilFromDays(static_cast<std::int64_t>(aDate) - kUnixToSerial, aYear, aMonth, aDay);
+  CivilFromSerialDay(static_cast<std::int32_t>(aDate), aYear, aMonth, aDay);
 }
 
 void DecodeTime(TDateTime aTime, int& aHour, int& aMin, int& aSec, int& aMSec) {

@@ -10,6 +10,12 @@ using TDateTime = double;
 
 bool IsLeapYear(int aYear);
 int DaysInAMonth(int aYear, int aMonth);
+// DaysInAMonth for a month 1..12 already checked, inline for hot loops.
+inline int DaysInCheckedMonth(int aMonth, bool aLeapYear) {
+  static constexpr signed char kDays[2][12] = {{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+                                               {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+  return kDays[aLeapYear ? 1 : 0][aMonth - 1];
+}
 int DaysInAYear(int aYear);
 
 // Raises EConvertError for a date that cannot exist.

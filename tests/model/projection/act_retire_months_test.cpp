@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "shared/month_boundaries.h"
 #include "shared/rtl/exceptions.h"
 
@@ -43,6 +45,38 @@ TEST_F(MonthsFixture, AddSetsDaysPositionsAndDateLookups) {
   Months.Clear();
   EXPECT_EQ(Clears, 1);
   EXPECT_FALSE(Months.DateInRange(D(2030, 8, 31)));
+}
+
+// Rows remember the month of the last one appended; whatever order or gaps
+// the dates come in, each row must carry its own date's calendar month.
+TEST_F(MonthsFixture, RowsKeepTheirOwnMonthWhateverTheDateOrder) {
+  const TDateTime dates[] = {D(2030, 1, 31),     D(2030, 2, 1),      D(2030, 2, 28) + 0.75,
+                             D(2030, 3, 1),      D(2030, 12, 31),    D(2031, 1, 1),
+                             D(2032, 2, 29),     D(2032, 2, 1),      D(2031, 12, 31),
+                             D(2099, 7, 15),     D(1900, 2, 28),     D(1900, 3, 1),
+                             D(1899, 12, 30) - 0.5, D(1899, 12, 29), D(1, 1, 31),
+                             D(1, 2, 1),         D(9999, 12, 31),    D(2030, 3, 31)};
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass reuses the rows
+    Months.Clear();
+    for (TDateTime date : dates) Months.AddMonth(date, 65, 1000, 0, 1);
+    ASSERT_EQ(Months.Count(), static_cast<int>(std::size(dates)));
+    for (int i = 0; i < Months.Count(); ++i) {
+      const TActRetireMonth& row = *Months.Items(i);
+      int y, m, d;
+      DecodeDate(dates[i], y, m, d);
+      EXPECT_EQ(row.Year(), y) << i;
+      EXPECT_EQ(row.Month(), m) << i;
+      EXPECT_EQ(row.LeapYear(), IsLeapYear(y)) << i;
+      EXPECT_EQ(row.DateInt(), Trunc(dates[i])) << i;
+    }
+  }
+}
+
+TEST_F(MonthsFixture, AddMonthRefusesADateThatCannotBe) {
+  Months.AddMonth(D(1, 1, 31), 65, 1000, 0, 1);
+  EXPECT_THROW(Months.AddMonth(D(1, 1, 1) - 0.5, 65, 1000, 0, 1), EConvertError);
+  Months.AddMonth(D(9999, 12, 31), 65, 1000, 0, 1);
+  EXPECT_THROW(Months.AddMonth(D(9999, 12, 31) + 1, 65, 1000, 0, 1), EConvertError);
 }
 
 TEST_F(MonthsFixture, RowArithmetic) {
@@ -205,6 +239,54 @@ TEST_F(MonthsFixture, AnnualizeAndAssign) {
   EXPECT_EQ(copy.Items(5)->Owner(), &copy);
   EXPECT_EQ(copy.Items(5)->Position(), 5);
   EXPECT_EQ(copy.Items(5)->Days(), Months.Items(5)->Days());
+}
+
+// Rows reused from an earlier fill must come out as freshly made ones:
+// nothing of what they held before may show through.
+TEST_F(MonthsFixture, AnnualizeAndAssignOverReusedRowsMatchFreshLists) {
+  auto sameRows = [](const TActRetireMonths& a, const TActRetireMonths& b) {
+    ASSERT_EQ(a.Count(), b.Count());
+    for (int i = 0; i < a.Count(); ++i) {
+      const TActRetireMonth& x = *a.Items(i);
+      const TActRetireMonth& y = *b.Items(i);
+      EXPECT_EQ(x.Date(), y.Date()) << i;
+      EXPECT_EQ(x.Year() * 100 + x.Month(), y.Year() * 100 + y.Month()) << i;
+      EXPECT_EQ(x.Days(), y.Days()) << i;
+      EXPECT_EQ(x.Position(), y.Position()) << i;
+      EXPECT_EQ(x.Owner(), &a) << i;
+      EXPECT_EQ(x.Balance(), y.Balance()) << i;
+      EXPECT_EQ(x.Interest(), y.Interest()) << i;
+      EXPECT_EQ(x.Fee(), y.Fee()) << i;
+      EXPECT_EQ(x.IncomeBase(), y.IncomeBase()) << i;
+      EXPECT_EQ(x.PercentTaxable(), y.PercentTaxable()) << i;
+      EXPECT_EQ(x.MonthlyRate(), y.MonthlyRate()) << i;
+      EXPECT_EQ(x.TotalDeposits(), y.TotalDeposits()) << i;
+      EXPECT_EQ(x.DistsExcept({}), y.DistsExcept({})) << i;
+    }
+  };
+  TActRetireMonths annual, copy;
+  // First fill: every field set, so stale values would show.
+  Fill(30, 1.02);
+  for (TActRetireMonth* row : Months) {
+    row->SetDistNoBalanceAdj(rartFinalDist, 7);
+    row->SetDeposit(radtTransfer, 3);
+    row->SetIncomeBase(99);
+    row->SetPercentTaxable(0.5);
+    row->SetFee(2);
+  }
+  Months.AnnualizeValues(annual);
+  copy.Assign(Months);
+  // Second fill, shorter and plain.
+  Months.Clear();
+  Fill(14, 1.01);
+  Months.Items(3)->SetDistNoBalanceAdj(rartRequired, 10);
+  Months.AnnualizeValues(annual);
+  copy.Assign(Months);
+  TActRetireMonths freshAnnual, freshCopy;
+  Months.AnnualizeValues(freshAnnual);
+  freshCopy.Assign(Months);
+  sameRows(annual, freshAnnual);
+  sameRows(copy, freshCopy);
 }
 
 }  // namespace

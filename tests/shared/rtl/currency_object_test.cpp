@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "shared/rtl/currency.h"
@@ -20,6 +21,14 @@ TEST(Currency, TenThousandthsWithTiesToEven) {
   EXPECT_DOUBLE_EQ(Currency(3) / Currency(4), 0.75);
   EXPECT_THROW(Currency(1e300), EConvertError);
   EXPECT_THROW(Currency(1) / 0.0, EConvertError);
+}
+
+TEST(Currency, RefusesWhatNoAmountCanHold) {
+  for (double bad : {1e300, -1e300, 9.2e14, -9.2e14, std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_THROW(Currency{bad}, EConvertError) << bad;
+  EXPECT_EQ(Currency(9.1e14).Raw(), 9100000000000000000LL);
+  EXPECT_EQ(Currency(-9.1e14).Raw(), -9100000000000000000LL);
 }
 
 class TSampleAccount : public TKIVUObject {};

@@ -18,7 +18,10 @@ namespace kivu {
 
 namespace {
 
-double AgeAt(TDateTime aDOB, TDateTime aDate) { return RoundToDecimals(CalculateAge(aDOB, aDate), 4); }
+double AgeAt(const TCalendarDate& aDOB, const TCalendarDate& aDate) {
+  return RoundToDecimals(CalculateAge(aDOB, aDate), 4);
+}
+double AgeAt(TDateTime aDOB, TDateTime aDate) { return AgeAt(TCalendarDate(aDOB), TCalendarDate(aDate)); }
 
 template <class T>
 bool Differs(const T& a, const T& b) {
@@ -398,23 +401,32 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
   const TDateTime retire = p.RetireDate();
   const TDateTime lifeEnd = p.RetireLifeExpectDate();
   const TDateTime startMonthEnd = LastDayOfMonth(FStartDate);
-  const int reduceIndex = (FReduceYear - YearOf(retire)) * 12 - MonthOf(retire) + 1;
+  // The rows after the first are month ends: their calendar parts are
+  // carried from row to row rather than decoded from each date.
+  TCalendarDate when(retire);
+  const int reduceIndex = (FReduceYear - when.Y) * 12 - when.M + 1;
+  const TCalendarDate dob(p.DOB());
   bool reduced = false;
   double b = FInitialValue.ToDouble();
   TDateTime date = retire;
   for (int i = 0; date <= lifeEnd; ++i) {
-    if (date > startMonthEnd && i >= 2 && MonthOf(date) == 1 && date >= FStartDate) b = MoneyRound(b * FCOLAFactor);
+    if (date > startMonthEnd && i >= 2 && when.M == 1 && date >= FStartDate) b = MoneyRound(b * FCOLAFactor);
     // A cut ordered for a year already under way applies from the first row.
     if (FReduceInRetirement && FReducePercent > 0 && !reduced && i >= reduceIndex) {
       b = MoneyRound(b * (1 - std::min(FReducePercent / 100, 1.0)));
       reduced = true;
     }
-    const double age = AgeAt(p.DOB(), date);
+    const double age = AgeAt(dob, when);
     TSSBenefitRow row{date, age, Currency()};
     // The benefit grows in cents; what is paid each month is whole dollars.
     if (i > 0 && age >= aStartAge - 1e-9) row.Benefit = Currency(SSFloorToDollar(b));
     FRows.push_back(row);
-    date = LastDayOfMonth(IncMonth(FirstDayOfMonth(date), 1));
+    // The last day of the next month.
+    const bool december = when.M == 12;
+    const int year = when.Y + (december ? 1 : 0);
+    const int month = december ? 1 : when.M + 1;
+    when = TCalendarDate(year, month, DaysInAMonth(year, month));
+    date = static_cast<TDateTime>(when.Day);
   }
 }
 
