@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/async/parallel_runs.h"
 #include "platform/async/task.h"
 #include "shared/rtl/clock.h"
 
@@ -104,22 +105,8 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
     calculated.fetch_add(done, std::memory_order_relaxed);
     if (anyFailed) failed.store(true, std::memory_order_relaxed);
   };
-  if (!aPool || count < 2) {
-    calculate(0, count);
-  } else {
-    // A few blocks a thread, so that a slow block does not keep the others waiting.
-    const int blocks = std::min(count, static_cast<int>(aPool->ThreadCount()) * 8);
-    std::vector<async::TaskPtr> tasks;
-    tasks.reserve(static_cast<std::size_t>(blocks));
-    for (int b = blocks - 1; b >= 0; --b) {
-      const int first = static_cast<int>(static_cast<long long>(count) * b / blocks);
-      const int last = static_cast<int>(static_cast<long long>(count) * (b + 1) / blocks);
-      tasks.push_back(async::Task::Create([calculate, first, last] { calculate(first, last); })->Start(aPool));
-    }
-    async::WaitAll(tasks);
-    for (const async::TaskPtr& t : tasks)
-      if (t->Error()) std::rethrow_exception(t->Error());
-  }
+  const unsigned threads = aPool ? aPool->ThreadCount() : 1;
+  async::ParallelRuns(aPool, count, async::ParallelRunLength(count, threads), calculate);
   FNotedValid = calculated.load() == count && !failed.load();
   AfterCalculate();
   FNotedValid = false;

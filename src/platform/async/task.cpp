@@ -51,6 +51,16 @@ TaskPtr Task::Start(ThreadPool* aPool) {
   return shared_from_this();
 }
 
+void Task::StartAll(std::span<const TaskPtr> aTasks, ThreadPool* aPool) {
+  std::vector<TaskPtr> queued;
+  queued.reserve(aTasks.size());
+  for (const TaskPtr& task : aTasks) {
+    TaskStatus expected = TaskStatus::Created;
+    if (task && task->FStatus.compare_exchange_strong(expected, TaskStatus::WaitingToRun)) queued.push_back(task);
+  }
+  if (!queued.empty()) (aPool ? *aPool : ThreadPool::Default()).EnqueueAll(std::move(queued));
+}
+
 void Task::Cancel() {
   FCancelRequested.store(true);
   for (TaskStatus s : {TaskStatus::Created, TaskStatus::WaitingToRun}) {
@@ -183,6 +193,24 @@ void ThreadPool::Enqueue(TaskPtr aTask) {
   }
   if (aTask) aTask->Cancel();  // the pool is shutting down
   else FImpl->Work.notify_one();
+}
+
+void ThreadPool::EnqueueAll(std::vector<TaskPtr> aTasks) {
+  bool queued = false;
+  {
+    std::lock_guard lock(FImpl->Lock);
+    if (!FImpl->Stopping) {
+      for (TaskPtr& task : aTasks) FImpl->Queue.push_back(std::move(task));
+      queued = true;
+    }
+  }
+  if (!queued) {
+    for (TaskPtr& task : aTasks) task->Cancel();  // the pool is shutting down
+  } else if (aTasks.size() == 1) {
+    FImpl->Work.notify_one();
+  } else {
+    FImpl->Work.notify_all();
+  }
 }
 
 void ThreadPool::WorkerLoop() {

@@ -19,6 +19,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace kivu::async {
 
@@ -59,6 +60,10 @@ public:
   // Queues the task on the pool (the default pool when none is given). A task
   // that was started or cancelled already is left as it is.
   std::shared_ptr<Task> Start(ThreadPool* aPool = nullptr);
+  // Starts every task of aTasks as Start does, queued together with one
+  // wake-up of the pool's threads: waking threads one by one costs a system
+  // call each, which can take longer than a short task runs.
+  static void StartAll(std::span<const std::shared_ptr<Task>> aTasks, ThreadPool* aPool = nullptr);
   TaskStatus Status() const { return FStatus.load(); }
   bool IsFinished() const;  // completed, cancelled or failed
   bool CancelRequested() const { return FCancelRequested.load(); }
@@ -109,6 +114,7 @@ public:
 private:
   friend class Task;
   void Enqueue(TaskPtr aTask);
+  void EnqueueAll(std::vector<TaskPtr> aTasks);
   void WorkerLoop();
 
   struct Impl;

@@ -1,0 +1,94 @@
+#include "platform/async/parallel_runs.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/async/task.h"
+
+namespace kivu::async {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(ParallelRuns, WorksEveryIndexOnceWhateverThePoolAndRunLength) {
+  struct Case {
+    unsigned Threads;  // 0: no pool
+    int Count;
+    int Run;
+  };
+  for (const Case c : {Case{0, 10, 3}, Case{1, 10, 3}, Case{2, 0, 4}, Case{2, 1, 4}, Case{2, 7, 1},
+                       Case{4, 1000, 3}, Case{4, 1000, 256}, Case{8, 5, 2}}) {
+    std::unique_ptr<ThreadPool> pool;
+    if (c.Threads > 0) pool = std::make_unique<ThreadPool>(c.Threads);
+    std::vector<std::atomic<int>> seen(static_cast<std::size_t>(c.Count));
+    ParallelRuns(pool.get(), c.Count, c.Run, [&](int aFirst, int aLast) {
+      ASSERT_LE(0, aFirst);
+      ASSERT_LT(aFirst, aLast);
+      ASSERT_LE(aLast, c.Count);
+      for (int i = aFirst; i < aLast; ++i) seen[static_cast<std::size_t>(i)].fetch_add(1);
+    });
+    for (int i = 0; i < c.Count; ++i)
+      EXPECT_EQ(seen[static_cast<std::size_t>(i)].load(), 1)
+          << "threads " << c.Threads << ", count " << c.Count << ", run " << c.Run << ", index " << i;
+  }
+}
+
+TEST(ParallelRuns, AFailingRunStopsTheClaimingAndIsRaisedOnceEveryRunHasEnded) {
+  ThreadPool pool(4);
+  std::atomic<int> active{0};
+  std::atomic<int> started{0};
+  auto body = [&](int aFirst, int) {
+    ++started;
+    if (aFirst == 190) throw std::runtime_error("run failed");  // the first run claimed
+    ++active;
+    std::this_thread::sleep_for(2ms);
+    --active;
+  };
+  try {
+    ParallelRuns(&pool, 200, 10, body);
+    FAIL() << "the run's error was not raised";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "run failed");
+  }
+  EXPECT_EQ(active.load(), 0);  // nothing still runs over the caller's frame
+  EXPECT_LT(started.load(), 20);  // claiming stopped: most runs never started
+}
+
+TEST(ParallelRuns, TheCallerFinishesAloneWhenThePoolThreadsAreBusy) {
+  ThreadPool pool(2);
+  std::atomic<bool> release{false};
+  std::vector<TaskPtr> blockers;
+  for (int i = 0; i < 2; ++i)
+    blockers.push_back(Task::Create([&] {
+                         while (!release.load()) std::this_thread::sleep_for(1ms);
+                       })->Start(&pool));
+  std::atomic<int> worked{0};
+  ParallelRuns(&pool, 50, 5, [&](int aFirst, int aLast) { worked += aLast - aFirst; });
+  EXPECT_EQ(worked.load(), 50);
+  release = true;
+  ASSERT_TRUE(WaitAll(blockers, 30s));
+}
+
+TEST(TaskStartAll, StartsTheNewTasksTogetherAndLeavesStartedOnesAlone) {
+  ThreadPool pool(3);
+  std::atomic<int> runs{0};
+  std::vector<TaskPtr> tasks;
+  for (int i = 0; i < 5; ++i) tasks.push_back(Task::Create([&] { ++runs; }));
+  tasks[0]->Start(&pool);
+  ASSERT_TRUE(tasks[0]->Wait(30s));
+  tasks[1]->Cancel();
+  Task::StartAll(tasks, &pool);
+  ASSERT_TRUE(WaitAll(tasks, 30s));
+  EXPECT_EQ(runs.load(), 4);  // the first ran once, the cancelled one never
+  EXPECT_EQ(tasks[1]->Status(), TaskStatus::Canceled);
+  for (int i : {0, 2, 3, 4}) EXPECT_EQ(tasks[i]->Status(), TaskStatus::Completed);
+}
+
+}  // namespace
+}  // namespace kivu::async
