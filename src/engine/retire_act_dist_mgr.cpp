@@ -404,20 +404,39 @@ void TTaxWiseTaxActBracketConfig::SortRetireActs(int aYear, TRetireAccounts& aRe
   });
 }
 
-std::vector<TActNames> TTaxWiseTaxActBracketConfig::DefineDefaultActDist(TRetireAccounts& aRetireActs,
-                                                                         const TRetireIncomeTaxTiers& aBrackets,
-                                                                         double aCapGainsTaxRate) {
+namespace {
+
+// Sorts aRetireActs for each tier's bracket in turn, calling aSorted after each sort.
+template <class Sorted>
+void SortForEachTier(TRetireAccounts& aRetireActs, const TRetireIncomeTaxTiers& aBrackets, double aCapGainsTaxRate,
+                     Sorted aSorted) {
   const double span = aBrackets.HiBracket() - aBrackets.LowBracket();
   const double scale = span > 0 ? 1 / span : 1;
-  std::vector<TActNames> orders;
   for (const TRetireIncomeTaxTier* tier : aBrackets) {
     const double position = (tier->WithdrawalBracket() - aBrackets.LowBracket()) * scale;
     const double capGainsDiff = RoundToDecimals((tier->WithdrawalBracket() - aCapGainsTaxRate) * 0.01, 4);
     aRetireActs.SortByBracket(capGainsDiff, position);
+    aSorted();
+  }
+}
+
+}  // namespace
+
+std::vector<TActNames> TTaxWiseTaxActBracketConfig::DefineDefaultActDist(TRetireAccounts& aRetireActs,
+                                                                         const TRetireIncomeTaxTiers& aBrackets,
+                                                                         double aCapGainsTaxRate) {
+  std::vector<TActNames> orders;
+  SortForEachTier(aRetireActs, aBrackets, aCapGainsTaxRate, [&] {
     TActNames& names = orders.emplace_back();
     for (const TRetireAccount* act : aRetireActs) names.push_back(act->InternalName());
-  }
+  });
   return orders;
+}
+
+void TTaxWiseTaxActBracketConfig::SortForDefaultActDist(TRetireAccounts& aRetireActs,
+                                                        const TRetireIncomeTaxTiers& aBrackets,
+                                                        double aCapGainsTaxRate) {
+  SortForEachTier(aRetireActs, aBrackets, aCapGainsTaxRate, [] {});
 }
 
 bool TTaxWiseTaxActBracketConfig::GetHasPostRetirementSortOrder(int aRetireYear) const {

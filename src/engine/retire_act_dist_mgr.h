@@ -88,6 +88,9 @@ public:
   // the last tier's order) and gives the names in each tier's order.
   static std::vector<TActNames> DefineDefaultActDist(TRetireAccounts& aRetireActs, const TRetireIncomeTaxTiers& aBrackets,
                                                      double aCapGainsTaxRate);
+  // The same sorts without the names: the list ends in the last tier's order.
+  static void SortForDefaultActDist(TRetireAccounts& aRetireActs, const TRetireIncomeTaxTiers& aBrackets,
+                                    double aCapGainsTaxRate);
   bool HasCustomizationForYear(int aYear, double aBracket) const { return Years.GetYearBracketIndex(aYear, aBracket) >= 0; }
   bool GetHasPostRetirementSortOrder(int aRetireYear) const;
   void Clear() { Years.Clear(); }

@@ -133,8 +133,8 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   FIncomeNeedBrackets.Update();
   TRetireActDistMgr& dist = aValues.DistMgr();
   if (dist.TaxWise.DistMethod() == twdcActBracket)
-    TTaxWiseTaxActBracketConfig::DefineDefaultActDist(FReRequestActs, FIncomeNeedBrackets,
-                                                      FModel->EffectiveCapitalGainsRate() * 100);
+    TTaxWiseTaxActBracketConfig::SortForDefaultActDist(FReRequestActs, FIncomeNeedBrackets,
+                                                       FModel->EffectiveCapitalGainsRate() * 100);
   // Defined-benefit accounts first: others may depend on their payments.
   for (TRetireAccount* act : FDistActs)
     if (act->Dirty() && ScheduledOrderRank(*act) == 1 + sakDBAccount) act->Calculate();

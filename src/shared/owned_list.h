@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "shared/text_utils.h"
+#include "shared/stable_sort.h"
 
 namespace kivu {
 
@@ -147,8 +148,8 @@ public:
   // Stable sort; aLess compares two items (const T&).
   template <class Less>
   void Sort(Less aLess) {
-    std::stable_sort(FItems.begin(), FItems.end(),
-                     [&aLess](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return aLess(*a, *b); });
+    kivu::StableSort(FItems.begin(), FItems.end(),
+               [&aLess](const std::unique_ptr<T>& a, const std::unique_ptr<T>& b) { return aLess(*a, *b); });
   }
   void SortByID() {
     Sort([](const T& a, const T& b) { return Keys::ID(a) < Keys::ID(b); });

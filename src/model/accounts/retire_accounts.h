@@ -83,16 +83,12 @@ public:
   // Stable sort by aLess(const TRetireAccount*, const TRetireAccount*).
   template <class Less>
   void StableSort(Less aLess) {
-    std::stable_sort(FItems.begin(), FItems.end(), [&aLess](const T* a, const T* b) { return aLess(a, b); });
+    kivu::StableSort(FItems.begin(), FItems.end(), [&aLess](const T* a, const T* b) { return aLess(a, b); });
   }
   // Stable sort by an int key aKeyOf(const T&) worked out once per account.
   template <class KeyOf>
   void StableSortByKey(KeyOf aKeyOf) {
-    std::vector<std::pair<int, T*>> keyed;
-    keyed.reserve(FItems.size());
-    for (T* act : FItems) keyed.emplace_back(aKeyOf(*act), act);
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (size_t i = 0; i < keyed.size(); ++i) FItems[i] = keyed[i].second;
+    StableSortByIntKey(FItems, [&aKeyOf](T* aAct) { return aKeyOf(*aAct); });
   }
   // Orders for drawing at one bracket position aPosition: each account's key
   // |1 - aPosition - TaxableFraction| (less aCapGainsDifference for a
@@ -160,3 +156,4 @@ void SortAccounts(std::vector<TRetireAccount*>& aActs, int aOrder);
 }  // namespace kivu
 
 #include "model/accounts/retire_accounts_impl.h"
+#include "shared/stable_sort.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "shared/text_utils.h"
+#include "shared/stable_sort.h"
 
 namespace kivu {
 
@@ -102,7 +103,7 @@ void TBaseRetireAccounts<T>::SortByBracket(double aCapGainsDifference, double aP
     if (act->TaxModel() == aitmCapitalGains) key -= aCapGainsDifference;
     act->SetBracketSortValue(key);
   }
-  std::stable_sort(FItems.begin(), FItems.end(), [](const T* a, const T* b) {
+  kivu::StableSort(FItems.begin(), FItems.end(), [](const T* a, const T* b) {
     const bool aAll = a->TaxDistModel() == rtdmAllTiers;
     const bool bAll = b->TaxDistModel() == rtdmAllTiers;
     if (aAll != bAll) return !aAll;

@@ -9,6 +9,7 @@
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/text_utils.h"
+#include "shared/stable_sort.h"
 
 namespace kivu {
 
@@ -32,12 +33,7 @@ int TActAccumulators::IndexOf(const TBaseActAccumulator* aItem) const {
 // exchanged only when the second key is strictly smaller.
 template <typename Key>
 void TActAccumulators::SortBy(Key aKey) {
-  if (FItems.size() < 2) return;
-  std::vector<std::pair<int, TBaseActAccumulator*>> keyed;
-  keyed.reserve(FItems.size());
-  for (TBaseActAccumulator* item : FItems) keyed.emplace_back(aKey(*item), item);
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (std::size_t i = 0; i < keyed.size(); ++i) FItems[i] = keyed[i].second;
+  StableSortByIntKey(FItems, [&aKey](TBaseActAccumulator* aItem) { return aKey(*aItem); });
 }
 
 void TActAccumulators::SortDefault() {

@@ -31,7 +31,7 @@ void TRetireTaxBracketIncome::AddAmounts(Currency aTaxableIncome, Currency aTaxe
 TRetireTaxBracketIncome& TRetireTaxBracketIncomes::ItemFor(TTaxBracetIncomeType aType, double aTaxRate) {
   for (auto& item : FItems)
     if (item->BracketType() == aType && SameRate(item->TaxRate(), aTaxRate)) return *item;
-  return *TOwnedList::Add(std::make_unique<TRetireTaxBracketIncome>(aType, aTaxRate));
+  return *AppendNew(aType, aTaxRate);
 }
 
 void TRetireTaxBracketIncomes::AddNonTaxableIncome(Currency aIncome) {

@@ -5,7 +5,7 @@
 
 #include "model/model_enums.h"
 #include "model/tax/tax_enums.h"
-#include "shared/owned_list.h"
+#include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu {
@@ -44,7 +44,9 @@ private:
   Currency FAfterTaxIncome;
 };
 
-class TRetireTaxBracketIncomes : public TOwnedList<TRetireTaxBracketIncome> {
+// Emptied and refilled every year of a projection: its items are kept for
+// the next fill.
+class TRetireTaxBracketIncomes : public TRecyclingOwnedList<TRetireTaxBracketIncome> {
 public:
   // Each adds to the item of the same kind and rate, or appends one.
   void AddNonTaxableIncome(Currency aIncome);

@@ -41,25 +41,28 @@ void TShortfallBracket::ReduceAfterTaxShortfall(Currency aReduction) {
 
 
 int TShortfallBrackets::Add(Currency aBracket, Currency aPreTaxShortfall) {
-  FItems.push_back(std::make_unique<TShortfallBracket>(aBracket.ToDouble(), aPreTaxShortfall));
+  AppendNew(aBracket.ToDouble(), aPreTaxShortfall);
   return Count() - 1;
 }
 
 void TShortfallBrackets::Add(const TShortfallBrackets& aShortfallTiers) {
-  const TShortfallBrackets copy(aShortfallTiers);  // safe when adding a list to itself
-  for (const auto& item : copy.FItems) {
+  if (&aShortfallTiers == this) {  // adding a list to itself reads a copy
+    const TShortfallBrackets copy(aShortfallTiers);
+    Add(copy);
+    return;
+  }
+  for (const auto& item : aShortfallTiers.FItems) {
     if (TShortfallBracket* same = FindBracket(item->Bracket()))
       same->SetPreTaxShortfall(same->PreTaxShortfall() + item->PreTaxShortfall());
     else
-      FItems.push_back(std::make_unique<TShortfallBracket>(item->Bracket(), item->PreTaxShortfall()));
+      AppendNew(item->Bracket(), item->PreTaxShortfall());
   }
 }
 
 void TShortfallBrackets::Assign(const TShortfallBrackets& aList) {
   if (this == &aList) return;
   Clear();
-  for (const auto& item : aList.FItems)
-    FItems.push_back(std::make_unique<TShortfallBracket>(item->Bracket(), item->PreTaxShortfall()));
+  for (const auto& item : aList.FItems) AppendNew(item->Bracket(), item->PreTaxShortfall());
 }
 
 void TShortfallBrackets::Assign(const TRetireIncomeTaxTiers& aItems) {

@@ -3,7 +3,7 @@
 // unfunded in each tax bracket, before and after tax.
 #include <memory>
 
-#include "shared/owned_list.h"
+#include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu {
@@ -36,10 +36,12 @@ private:
   Currency FAfterTaxShortfall;
 };
 
-class TShortfallBrackets : public TOwnedList<TShortfallBracket> {
+// Emptied and refilled every month and year of a projection: its items are
+// kept for the next fill.
+class TShortfallBrackets : public TRecyclingOwnedList<TShortfallBracket> {
 public:
   TShortfallBrackets() = default;
-  TShortfallBrackets(const TShortfallBrackets& aList) : TOwnedList() { Assign(aList); }
+  TShortfallBrackets(const TShortfallBrackets& aList) : TRecyclingOwnedList() { Assign(aList); }
   TShortfallBrackets& operator=(const TShortfallBrackets& aList) {
     if (this != &aList) Assign(aList);
     return *this;

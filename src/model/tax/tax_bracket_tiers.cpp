@@ -5,6 +5,7 @@
 #include "model/tax/tax_rounding.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
+#include "shared/stable_sort.h"
 
 namespace kivu {
 
@@ -101,8 +102,8 @@ void TTaxBracketTiers::Assign(Currency aDeduct, const TTaxBracketTiers& aTiers) 
 }
 
 void TTaxBracketTiers::Sort() {
-  std::stable_sort(FItems.begin(), FItems.end(),
-                   [](const auto& a, const auto& b) { return a->IncomeTaxBracket() < b->IncomeTaxBracket(); });
+  kivu::StableSort(FItems.begin(), FItems.end(),
+             [](const auto& a, const auto& b) { return a->IncomeTaxBracket() < b->IncomeTaxBracket(); });
 }
 
 TTaxBracketTier* TTaxBracketTiers::FindByRates(double aIncomeTaxBracket, double aTaxRate) const {

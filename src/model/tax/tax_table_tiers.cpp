@@ -6,6 +6,7 @@
 #include "shared/rtl/exceptions.h"
 #include "shared/diag_logger.h"
 #include "shared/rtl/format.h"
+#include "shared/stable_sort.h"
 
 namespace kivu {
 
@@ -76,7 +77,7 @@ void TTaxTableTiers::Assign(const TTaxTableTiers& aTiers) {
 void TTaxTableTiers::Sort() {
   // A negative (unbounded) bound is greater than any other; two bounds of the
   // same sign keep their numeric order.
-  std::stable_sort(FItems.begin(), FItems.end(), [](const auto& a, const auto& b) {
+  kivu::StableSort(FItems.begin(), FItems.end(), [](const auto& a, const auto& b) {
     const bool aNeg = a->FHigh < kZero;
     const bool bNeg = b->FHigh < kZero;
     if (aNeg != bNeg) return bNeg;

@@ -5,6 +5,7 @@
 #include "model/tax/tax_rounding.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
+#include "shared/stable_sort.h"
 
 namespace kivu {
 
@@ -54,8 +55,12 @@ TRetireIncomeTaxTier* TRetireIncomeTaxTiers::AddBracket(double aBracket, Currenc
 }
 
 void TRetireIncomeTaxTiers::AddTiers(const TRetireIncomeTaxTiers& aTiers) {
-  const TRetireIncomeTaxTiers copy(aTiers);  // safe when adding a list to itself
-  for (const auto& tier : copy.FItems) AddBracket(tier->WithdrawalBracket(), tier->TaxableIncome());
+  if (&aTiers == this) {  // adding a list to itself reads a copy
+    const TRetireIncomeTaxTiers copy(aTiers);
+    AddTiers(copy);
+    return;
+  }
+  for (const auto& tier : aTiers.FItems) AddBracket(tier->WithdrawalBracket(), tier->TaxableIncome());
 }
 
 void TRetireIncomeTaxTiers::Assign(const TRetireIncomeTaxTiers& aTiers) {
@@ -101,8 +106,8 @@ Currency TRetireIncomeTaxTiers::IncomeByBracket(double aBracket) const {
 }
 
 void TRetireIncomeTaxTiers::Sort() {
-  std::stable_sort(FItems.begin(), FItems.end(),
-                   [](const auto& a, const auto& b) { return a->WithdrawalBracket() < b->WithdrawalBracket(); });
+  kivu::StableSort(FItems.begin(), FItems.end(),
+             [](const auto& a, const auto& b) { return a->WithdrawalBracket() < b->WithdrawalBracket(); });
 }
 
 void TRetireIncomeTaxTiers::Update() {

@@ -142,6 +142,39 @@ TEST(ShortfallBrackets, MergeAssignAndTotals) {
   EXPECT_EQ(copy.TotalPreTaxShortfall(), Money(2000));
 }
 
+// The lists keep their items for the next fill; adding a list to itself
+// still doubles each amount once, and a refilled list holds only the new
+// items.
+TEST(ShortfallBrackets, SelfAddDoublesAndARefillAfterClearStartsAfresh) {
+  TShortfallBrackets list;
+  list.Add(Money(22), Money(1000));
+  list.Add(Money(24), Money(500));
+  list.Add(list);
+  ASSERT_EQ(list.Count(), 2);
+  EXPECT_EQ(list.FindBracket(22)->PreTaxShortfall(), Money(2000));
+  EXPECT_EQ(list.FindBracket(24)->PreTaxShortfall(), Money(1000));
+  list.Clear();
+  list.Add(Money(12), Money(300));
+  ASSERT_EQ(list.Count(), 1);
+  EXPECT_DOUBLE_EQ(list.Items(0)->Bracket(), 12);
+  EXPECT_EQ(list.Items(0)->AfterTaxShortfall(), Money(264));
+
+  TRetireIncomeTaxTiers tiers;
+  tiers.Add(12, Money(100));
+  tiers.Add(22, Money(40));
+  tiers.AddTiers(tiers);
+  ASSERT_EQ(tiers.Count(), 2);
+  EXPECT_EQ(tiers.IncomeByBracket(12), Money(200));
+  EXPECT_EQ(tiers.IncomeByBracket(22), Money(80));
+
+  TRetireTaxBracketIncomes incomes;
+  incomes.AddNonTaxableIncome(Money(50));
+  incomes.Clear();
+  incomes.AddNonTaxableIncome(Money(70));
+  ASSERT_EQ(incomes.Count(), 1);
+  EXPECT_EQ(incomes.NonTaxableIncome(), Money(70));
+}
+
 TEST(RetireTaxBracketIncomes, KindsTotalsAndSalaries) {
   TRetireTaxCalc calc;
   calc.TaxTableTiers().Assign(tax_test::ExampleTable());
