@@ -20,6 +20,13 @@ using kivu::bench::TProjectionCouple;
 template <class F>
 void RunRecomputes(benchmark::State& aState, kivu::TRetireSavingValues& aValues, F aChange) {
   benchmark::DoNotOptimize(aValues.RetireSavingsNeeded());
+  // Both need values once before the loop: the first recomputes fill the
+  // projection's kept lists, and the count is of the recomputes after them.
+  for (bool value : {true, false}) {
+    aChange(value);
+    benchmark::DoNotOptimize(aValues.RetireSavingsNeeded());
+    benchmark::DoNotOptimize(aValues.AnnualValues().Count());
+  }
   const int months = aValues.MonthlyValues().Count();
   bool flip = false;
   std::uint64_t allocations = 0;

@@ -54,8 +54,8 @@ std::string NamesCommaText(const TActNames& aNames) {
 
 // What the comparison reads of one account that stays put while a list is
 // sorted, looked up once per sort rather than on every comparison: the
-// interface query, the kind's place and the name (built only when a tie
-// comes down to it).
+// interface query and the kind's place (the name, needed only when a tie
+// comes down to it, the account keeps).
 class TActSortFacts {
 public:
   TActSortFacts(const TTaxNeutralDistSetup& aConfig, TRetireAccount* aAct)
@@ -68,21 +68,13 @@ public:
   IRetireActDistOptions* Options() const { return FOptions; }
   int KindPosition() const { return FKindPosition; }
   bool SideFund() const { return FSideFund; }
-  const std::string& Name() const {
-    if (!FNamed) {
-      FName = FAct->InternalName();
-      FNamed = true;
-    }
-    return FName;
-  }
+  const std::string& Name() const { return FAct->CachedInternalName(); }
 
 private:
   TRetireAccount* FAct;
   IRetireActDistOptions* FOptions;
   int FKindPosition;
   bool FSideFund;
-  mutable bool FNamed = false;
-  mutable std::string FName;
 };
 
 // The facts of every account of a list being sorted, found by account.

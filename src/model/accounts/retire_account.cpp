@@ -329,6 +329,20 @@ std::string TRetireAccount::InternalName() const {
   return name;
 }
 
+const std::string& TRetireAccount::CachedInternalName() const {
+  const std::type_info* type = &typeid(*this);
+  const int id = ActID();
+  const bool spouse = FPerson && FPerson->ClientSpouse() == csSpouse;
+  TNameCache& cache = FNameCache;
+  if (cache.Type != type || cache.ActID != id || cache.Spouse != spouse) {
+    cache.Name = InternalName();
+    cache.Type = type;
+    cache.ActID = id;
+    cache.Spouse = spouse;
+  }
+  return cache.Name;
+}
+
 IRetireActDistOptions* TRetireAccount::DistOptions() {
   if (!FDistOptionsKnown) {
     FDistOptions = Supports<IRetireActDistOptions>(this);

@@ -16,6 +16,7 @@
 // after it is freed.
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "model/model_enums.h"
@@ -232,6 +233,9 @@ public:
   bool Calculating() const { return FCalcDepth > 0; }
   // Class name, "_", ActID, and "S" for a spouse-owned account.
   std::string InternalName() const;
+  // The same name, made again only when what it is made of has changed:
+  // the withdrawal sorts compare names every year of a projection.
+  const std::string& CachedInternalName() const;
   // The account's withdrawal options, or null. The withdrawal passes ask
   // for them on every pass and the interface query is dear, so it is made
   // once: an object's interfaces never change once it is built.
@@ -299,6 +303,13 @@ private:
   TDistTaxTierPriority FTaxTierPriority = ttdpLowestTiers;
   std::string FName;
   TRetirePersonBase* FPerson;
+  struct TNameCache {
+    const std::type_info* Type = nullptr;
+    int ActID = 0;
+    bool Spouse = false;
+    std::string Name;
+  };
+  mutable TNameCache FNameCache;
   int FCalcDepth = 0;
   std::unique_ptr<IAccountContribInfo> FContribInfo;
   std::unique_ptr<TRetireActMsgs> FErrors;
