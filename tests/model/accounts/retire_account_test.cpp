@@ -52,6 +52,17 @@ TEST_F(AccountFixture, InternalNameCarriesTheSpouseSuffix) {
   EXPECT_EQ(mine->OwnerSuffix(), "");
 }
 
+TEST_F(AccountFixture, TheKeptNameFollowsTheNumberAndTheOwner) {
+  TTestPerson& spouse = AddSpouse(D(1972, 3, 1), 65, 3, 92);
+  TSavingsAct* act = Acts.AddAccount(&spouse, 2);
+  EXPECT_EQ(act->CachedInternalName(), "TSavingsAct_2S");
+  act->SetActID(7);
+  EXPECT_EQ(act->CachedInternalName(), "TSavingsAct_7S");
+  act->ClearPerson();
+  EXPECT_EQ(act->CachedInternalName(), "TSavingsAct_7");
+  EXPECT_EQ(act->CachedInternalName(), act->InternalName());
+}
+
 TEST_F(AccountFixture, TaxTransferDates) {
   TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   act->Calculate();
