@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <vector>
 
 #include "platform/async/parallel_runs.h"
@@ -87,23 +88,31 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   const TDateTime now = aNow != 0 ? aNow : Now();
   const int count = Count();
   FNotedValid = false;
-  FNoted.resize(static_cast<std::size_t>(count));
+  FNotedBest = {};
+  FNotedCount = count;
   std::atomic<int> calculated{0};
   std::atomic<bool> failed{false};
+  std::mutex bestLock;
   // Calculates the scenarios [aFirst, aLast) from the last to the first.
-  auto calculate = [this, now, &calculated, &failed](int aFirst, int aLast) {
+  auto calculate = [this, now, &calculated, &failed, &bestLock](int aFirst, int aLast) {
     int done = 0;
     bool anyFailed = false;
+    TNotedBest best;
     for (int i = aLast - 1; i >= aFirst; --i) {
       if (Stopping()) break;
       TSSScenario& scenario = *Items(i);
       CalculateScenario(scenario, now);
-      FNoted[static_cast<std::size_t>(i)] = {&scenario, scenario.LifetimeIncome()};
+      const double income = scenario.LifetimeIncome();
+      if (best.Beaten(income, i)) best = {i, income, &scenario};
       anyFailed = anyFailed || scenario.HasCalcErrors();
       ++done;
     }
     calculated.fetch_add(done, std::memory_order_relaxed);
     if (anyFailed) failed.store(true, std::memory_order_relaxed);
+    if (best.Index >= 0) {
+      const std::lock_guard lock(bestLock);
+      if (FNotedBest.Beaten(best.Income, best.Index)) FNotedBest = best;
+    }
   };
   const unsigned threads = aPool ? aPool->ThreadCount() : 1;
   async::ParallelRuns(aPool, count, async::ParallelRunLength(count, threads), calculate);
@@ -129,14 +138,10 @@ void TSSGenScenarios::AfterCalculate() {
 }
 
 bool TSSGenScenarios::HighestFromNotes() {
-  if (!FNotedValid || FCompareIncomeMethod != sscaNone || FNoted.size() != static_cast<std::size_t>(Count()))
+  if (!FNotedValid || FCompareIncomeMethod != sscaNone || FNotedCount != Count() || FNotedBest.Index < 0 ||
+      FNotedBest.Index >= Count() || Items(FNotedBest.Index) != FNotedBest.Scenario)
     return false;
-  for (int i = 0; i < Count(); ++i)
-    if (FNoted[static_cast<std::size_t>(i)].Scenario != Items(i)) return false;
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < FNoted.size(); ++i)
-    if (FNoted[i].Income > FNoted[best].Income) best = i;
-  FHighestIncomeScenario = Items(static_cast<int>(best));
+  FHighestIncomeScenario = Items(FNotedBest.Index);
   return true;
 }
 

@@ -71,20 +71,27 @@ protected:
   virtual void CalculateScenario(TSSScenario& aScenario, TDateTime aNow);
 
 private:
-  // Each scenario's lifetime income, noted by CalculateAll right after the
-  // scenario is calculated: reading thousands of scenarios again afterwards
-  // costs about as much memory traffic as calculating them. Valid only while
-  // CalculateAll runs AfterCalculate, and only when every scenario was
-  // calculated and none failed.
-  struct TNotedIncome {
-    const TSSScenario* Scenario;
-    double Income;
+  // The highest lifetime income of the list (the first such scenario), noted
+  // by CalculateAll as each run of scenarios ends: reading thousands of
+  // scenarios again afterwards, written by other threads, costs about as
+  // much memory traffic as calculating them. Valid only while CalculateAll
+  // runs AfterCalculate, and only when every scenario was calculated and
+  // none failed.
+  struct TNotedBest {
+    int Index = -1;
+    double Income = 0;
+    const TSSScenario* Scenario = nullptr;
+    // Whether (aIncome, aIndex) comes before this best as the scan of the
+    // list meets them: a higher income, or an equal one earlier in the list.
+    bool Beaten(double aIncome, int aIndex) const {
+      return Index < 0 || aIncome > Income || (aIncome == Income && aIndex < Index);
+    }
   };
-  // The highest of the noted incomes, as the scan of the list finds it; false
-  // when the notes do not fit the list.
+  // The noted highest income; false when the note does not fit the list.
   bool HighestFromNotes();
 
-  std::vector<TNotedIncome> FNoted;
+  TNotedBest FNotedBest;
+  int FNotedCount = 0;
   bool FNotedValid = false;
   TSSScenario* FHighestIncomeScenario = nullptr;
   TSSCompareIncomeMethod FCompareIncomeMethod = sscaNone;

@@ -7,6 +7,7 @@
 
 #include "shared/month_boundaries.h"
 #include "shared/rtl/clock.h"
+#include "platform/async/task.h"
 
 namespace kivu {
 namespace {
@@ -402,6 +403,16 @@ TEST_F(SSCalcsTest, HighestIncomeKeepsTheEarlierOfEquals) {
   list.CalculateAll();
   ASSERT_GT(list.Items(0)->LifetimeIncome(), 0);
   EXPECT_EQ(list.HighestIncome(), list.Items(0));
+  // Spread over the runs of a pool, the first of the equals still wins.
+  TSSGenScenarios many;
+  for (int i = 0; i < 64; ++i) {
+    auto s = std::make_unique<TSSScenario>(&Data, 0, 0);
+    s->Client().Actions().Add(std::make_unique<TSSAction>(ssaFile, D(2030, 1, 1), 1500, 0));
+    many.Add(std::move(s));
+  }
+  async::ThreadPool pool(4);
+  many.CalculateAll(&pool);
+  EXPECT_EQ(many.HighestIncome(), many.Items(0));
   TSSQuickSelectHighest highest;
   EXPECT_TRUE(highest.Compare(*list.Items(0)));
   EXPECT_FALSE(highest.Compare(*list.Items(1)));
