@@ -13,6 +13,7 @@
 #include "model/accounts/retire_account.h"
 #include "shared/owned_list.h"
 #include "shared/rtl/kivu_object.h"
+#include "shared/stable_sort.h"
 
 namespace kivu {
 
@@ -156,4 +157,3 @@ void SortAccounts(std::vector<TRetireAccount*>& aActs, int aOrder);
 }  // namespace kivu
 
 #include "model/accounts/retire_accounts_impl.h"
-#include "shared/stable_sort.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shared/text_utils.h"
 #include "shared/stable_sort.h"
+#include "shared/text_utils.h"
 
 namespace kivu {
 

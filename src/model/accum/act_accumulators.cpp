@@ -8,8 +8,8 @@
 #include "model/contrib/annual_contrib_info.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
-#include "shared/text_utils.h"
 #include "shared/stable_sort.h"
+#include "shared/text_utils.h"
 
 namespace kivu {
 
