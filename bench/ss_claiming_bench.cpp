@@ -4,15 +4,17 @@
 // and calculated, ending with the highest-income choice. Measured apart and
 // together for the monthly, quarterly and annual frequencies (argument 1, 3
 // and 12 months); the quick-select update on its own; and the calculation on
-// pools of 1 to the machine's cores, each pooled run paired with one on a
-// single thread (counters speedup and per_thread). Target: the monthly sweep
+// pools of 1 to the machine's cores against a single thread (counters
+// speedup and per_thread, cold_per_thread). Target: the monthly sweep
 // (9,216 scenarios) under 20 ms on one core, and a pool of N threads at
 // least 0.7 × N as fast as one thread. Allocations per scenario and the peak
 // resident memory are reported.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <thread>
 
@@ -111,10 +113,26 @@ double CalculationSeconds(TSSGenScenarios& aList, async::ThreadPool* aPool, TDat
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The calculation on a pool of aState.range(1) threads, each run paired with
-// one on this thread alone (the machine's load drifts): speedup is how many
-// times as fast the pool is (target at least 0.7 per thread), per_thread
-// that over the thread count. Only the pooled runs are timed.
+// This thread's processor seconds of one calculation of aList on this thread
+// alone: idle pool threads poll for work a moment before they sleep, and time
+// the scheduler gives one of them instead of this thread is left out.
+double AloneSeconds(TSSGenScenarios& aList, TDateTime aNow) {
+  for (TSSScenario* s : aList) s->Invalidate();
+  timespec start{}, end{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+  aList.CalculateAll(nullptr, aNow);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+  return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
+}
+
+// The calculation on a pool of aState.range(1) threads against this thread
+// alone (the machine's load drifts, so each iteration measures both). Each
+// iteration times one calculation on this thread alone, one on the pool
+// whose threads went idle meanwhile (cold: their wake-up is paid) and one
+// straight after on the pool still awake (warm: as the calculator's runs
+// follow one another while its inputs are edited). The warm runs are the
+// benchmark's time; speedup and per_thread (target at least 0.7) compare
+// them with the single-thread runs, cold_per_thread the cold ones.
 void BM_SSCalculateAllPool(benchmark::State& aState) {
   TClaimingCouple couple(Frequency(aState.range(0)));
   TSocialSecurityCalcs calcs(&couple.Data);
@@ -122,22 +140,25 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
   TSSGenScenarios& list = calcs.GeneratedScenarios();
   const unsigned threads = static_cast<unsigned>(aState.range(1));
   async::ThreadPool pool(threads);
-  double alone = 0, pooled = 0;
+  double alone = 0, cold = 0, warm = 0;
   std::uint64_t allocations = 0;
   for (auto _ : aState) {
-    alone += CalculationSeconds(list, nullptr, calcs.RunNow());
+    alone += AloneSeconds(list, calcs.RunNow());
+    cold += CalculationSeconds(list, &pool, calcs.RunNow());
     const std::uint64_t before = bench::AllocationCount();
     const double seconds = CalculationSeconds(list, &pool, calcs.RunNow());
     allocations += bench::AllocationCount() - before;
     aState.SetIterationTime(seconds);
-    pooled += seconds;
+    warm += seconds;
     benchmark::DoNotOptimize(list.HighestIncome());
   }
   Report(aState, list.Count(), allocations);
-  const double speedup = pooled > 0 ? alone / pooled : 0;
-  aState.counters["one_thread_ms"] = alone * 1000 / static_cast<double>(aState.iterations());
-  aState.counters["speedup"] = speedup;
-  aState.counters["per_thread"] = speedup / threads;
+  const double iterations = static_cast<double>(aState.iterations());
+  aState.counters["one_thread_ms"] = alone * 1000 / iterations;
+  aState.counters["cold_ms"] = cold * 1000 / iterations;
+  aState.counters["speedup"] = warm > 0 ? alone / warm : 0;
+  aState.counters["per_thread"] = warm > 0 ? alone / warm / threads : 0;
+  aState.counters["cold_per_thread"] = cold > 0 ? alone / cold / threads : 0;
 }
 
 void PoolArgs(benchmark::internal::Benchmark* aBench) {

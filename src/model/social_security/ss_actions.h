@@ -133,10 +133,11 @@ private:
   int FDateInt = 0;
   double FIncome = 0;
   double FIncomeFV = 0;
-  TSSNotes FNotes;
   int FMonthsEarly = 0;
   bool FSubjectToGPO = false;
   double FDisplayIncome = 0;
+  // Last: the fields above, which a calculation reads, share one cache line.
+  TSSNotes FNotes;
 };
 
 // The recalculation at full retirement age of a benefit withheld under the

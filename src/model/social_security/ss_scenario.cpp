@@ -179,15 +179,15 @@ TSSScenario::TSSScenario(TSocialSecurityData* aData, TDateTime aOrigClientDate, 
 
 TSSScenario::TSSScenario(TSocialSecurityData* aData, TDateTime aOrigClientDate, TDateTime aOrigSpouseDate,
                          TDateTime aNow)
-    : FInnerClient(aData, csClient),
-      FInnerSpouse(aData, csSpouse),
+    : FCurrYear(YearOf(aNow)),
+      FData(aData),
+      FNow(aNow),
       FSpouse(&FInnerSpouse),
       FClient(&FInnerClient),
+      FInnerClient(aData, csClient),
+      FInnerSpouse(aData, csSpouse),
       FOrigClientDate(aOrigClientDate),
-      FOrigSpouseDate(aOrigSpouseDate),
-      FCurrYear(YearOf(aNow)),
-      FData(aData),
-      FNow(aNow) {
+      FOrigSpouseDate(aOrigSpouseDate) {
   FClient->FOwner = this;
   FSpouse->FOwner = this;
 }

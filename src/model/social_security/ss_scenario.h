@@ -180,6 +180,8 @@ public:
   void Assign(const TSSScenario& aScenario);
   void Clear();
   void Invalidate() { FIsDirty1 = true; }
+  // Asks the processor for the memory a calculation of this scenario reads.
+  void Prefetch() const;
   bool IsDirty() const { return FIsDirty1; }
   // Every month of both persons.
   void Calculate();
@@ -256,25 +258,28 @@ private:
                          int aMonthOfYear);
   double RecalculatedIncome(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, TSSAction& aAction) const;
 
+  // What a calculation reads first, then the persons, then what only the
+  // lists and reports read: a sweep calculates thousands of scenarios, and
+  // each cache line a scenario spans is fetched once per scenario.
   int FID = -1;
+  bool FIsDirty1 = true;
+  bool FMonthsPending = false;
+  bool FCalcTimeValue = true;
+  int FCurrYear;
+  TSocialSecurityData* FData;
+  TDateTime FNow;
+  TSSPersonScenario* FSpouse;
+  TSSPersonScenario* FClient;
+  double FTimeValueRate = 0;
+  double FTimeValueOfMoney = 0;
   // The persons: those within the scenario (a generator makes thousands of
   // scenarios; this way one allocation each, and a scenario's persons lie
   // together when calculated), or those a derived class created.
   TSSPersonScenario FInnerClient, FInnerSpouse;
   std::unique_ptr<TSSPersonScenario> FCreatedSpouse, FCreatedClient;
-  TSSPersonScenario* FSpouse;
-  TSSPersonScenario* FClient;
-  double FTimeValueRate = 0;
-  bool FCalcTimeValue = true;
-  double FTimeValueOfMoney = 0;
   std::string FTagName;
   TDateTime FOrigClientDate, FOrigSpouseDate;
   std::vector<int> FQuickSelectIds;
-  bool FIsDirty1 = true;
-  bool FMonthsPending = false;
-  int FCurrYear;
-  TSocialSecurityData* FData;
-  TDateTime FNow;
 };
 
 }  // namespace kivu

@@ -288,6 +288,19 @@ private:
 
 }  // namespace
 
+void TSSScenario::Prefetch() const {
+  const char* bytes = reinterpret_cast<const char*>(this);
+  for (std::size_t at = 0; at < sizeof(TSSScenario); at += 64) __builtin_prefetch(bytes + at, 1);
+  for (const TSSPersonScenario* part : {FClient, FSpouse}) {
+    if (!part) continue;
+    const TSSActions& actions = part->Actions();
+    for (int i = 0; i < actions.Count(); ++i) {
+      const char* a = reinterpret_cast<const char*>(actions.Items(i));
+      __builtin_prefetch(a, 1);
+    }
+  }
+}
+
 bool TSSScenario::TotalsSuffice(TDateTime aStart) const {
   for (TClientSpouse cs : {csClient, csSpouse}) {
     if (cs == csSpouse && !HasSpouse()) continue;

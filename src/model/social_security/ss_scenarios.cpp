@@ -101,6 +101,9 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
     for (int i = aLast - 1; i >= aFirst; --i) {
       if (Stopping()) break;
       TSSScenario& scenario = *Items(i);
+      // The next scenario's memory is fetched while this one is calculated:
+      // on a pool it was mostly written by another processor.
+      if (i > aFirst) Items(i - 1)->Prefetch();
       CalculateScenario(scenario, now);
       const double income = scenario.LifetimeIncome();
       if (best.Beaten(income, i)) best = {i, income, &scenario};

@@ -1,6 +1,8 @@
 #include "platform/async/task.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <deque>
 #include <thread>
 
@@ -13,6 +15,20 @@ namespace {
 
 // UI-thread waits in progress: a finishing task wakes them only when there is one.
 std::atomic<int> gUiWaiters{0};
+
+// A worker that runs out of tasks polls the queue this long before it sleeps:
+// waking a sleeping thread costs a system call on the queuing side and, on a
+// virtual machine, often hundreds of microseconds before the thread runs,
+// more than a short burst of tasks takes.
+constexpr auto kWorkerSpin = std::chrono::milliseconds(1);
+
+void CpuRelax() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#else
+  std::this_thread::yield();
+#endif
+}
 
 bool IsTerminal(TaskStatus s) {
   return s == TaskStatus::Completed || s == TaskStatus::Canceled || s == TaskStatus::Exception;
@@ -31,6 +47,19 @@ struct ThreadPool::Impl {
   std::condition_variable Work;
   std::deque<TaskPtr> Queue;
   bool Stopping = false;
+  // Mirrors of Queue.size() and Stopping that idle workers poll without the lock.
+  std::atomic<std::size_t> Queued{0};
+  std::atomic<bool> StopSeen{false};
+
+  // Spins until work is queued, the pool stops or kWorkerSpin has passed.
+  void AwaitWorkBriefly() const {
+    const auto until = std::chrono::steady_clock::now() + kWorkerSpin;
+    for (unsigned i = 1;; ++i) {
+      if (Queued.load(std::memory_order_relaxed) > 0 || StopSeen.load(std::memory_order_relaxed)) return;
+      CpuRelax();
+      if (i % 64 == 0 && std::chrono::steady_clock::now() >= until) return;
+    }
+  }
 };
 
 TaskPtr Task::Create(Body aBody) { return TaskPtr(new Task(std::move(aBody))); }
@@ -171,7 +200,9 @@ ThreadPool::~ThreadPool() {
   {
     std::lock_guard lock(FImpl->Lock);
     FImpl->Stopping = true;
+    FImpl->StopSeen = true;
     left.swap(FImpl->Queue);
+    FImpl->Queued = 0;
   }
   FImpl->Work.notify_all();
   for (TaskPtr& task : left) task->Cancel();
@@ -188,6 +219,7 @@ void ThreadPool::Enqueue(TaskPtr aTask) {
     std::lock_guard lock(FImpl->Lock);
     if (!FImpl->Stopping) {
       FImpl->Queue.push_back(std::move(aTask));
+      FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_relaxed);
       aTask = nullptr;
     }
   }
@@ -201,6 +233,7 @@ void ThreadPool::EnqueueAll(std::vector<TaskPtr> aTasks) {
     std::lock_guard lock(FImpl->Lock);
     if (!FImpl->Stopping) {
       for (TaskPtr& task : aTasks) FImpl->Queue.push_back(std::move(task));
+      FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_relaxed);
       queued = true;
     }
   }
@@ -216,12 +249,14 @@ void ThreadPool::EnqueueAll(std::vector<TaskPtr> aTasks) {
 void ThreadPool::WorkerLoop() {
   for (;;) {
     TaskPtr task;
+    FImpl->AwaitWorkBriefly();
     {
       std::unique_lock lock(FImpl->Lock);
       FImpl->Work.wait(lock, [&] { return FImpl->Stopping || !FImpl->Queue.empty(); });
       if (FImpl->Queue.empty()) return;  // stopping
       task = std::move(FImpl->Queue.front());
       FImpl->Queue.pop_front();
+      FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_relaxed);
     }
     task->TryRun();  // skipped when cancelled or run by a waiter already
   }
