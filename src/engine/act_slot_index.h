@@ -27,16 +27,21 @@ public:
   }
 
   // Notes aSlot for aAct unless aAct already has a slot: the first entry of
-  // an account is the one it is found by.
-  void Note(const TRetireAccount* aAct, int aSlot) {
+  // an account is the one it is found by. False when it already had one.
+  bool Note(const TRetireAccount* aAct, int aSlot) { return FindOrNote(aAct, aSlot) < 0; }
+
+  // The slot noted for aAct; without one, notes aSlot and answers -1. A
+  // booking into a month mostly makes the account's entry, so the search
+  // and the noting share one walk of the buckets.
+  int FindOrNote(const TRetireAccount* aAct, int aSlot) {
     if ((FUsed + 1) * 2 > FBuckets.size()) Grow();
     for (std::size_t b = BucketOf(aAct);; b = (b + 1) & FMask) {
       TBucket& bucket = FBuckets[b];
-      if (bucket.Act == aAct) return;
+      if (bucket.Act == aAct) return bucket.Slot;
       if (!bucket.Act) {
         bucket = {aAct, aSlot};
         ++FUsed;
-        return;
+        return -1;
       }
     }
   }

@@ -55,18 +55,24 @@ void TRetireAccountIncome::Reset(TRetireAccount* aAccount, Currency aBalance, Cu
 
 const TRetireActTaxInfo* TRetireAccountIncome::CashFlow(TRetireAccountRequestType aType) const {
   const int i = static_cast<int>(aType);
-  return (FPresent & (1u << i)) ? &FCashFlows[i] : nullptr;
+  if (!(FPresent & (1u << i))) return nullptr;
+  const TFlowSums& flow = FFlows[static_cast<size_t>(i)];
+  FCashFlows[static_cast<size_t>(i)] =
+      TRetireActTaxInfo(aType, flow.PreTax, flow.Taxable, flow.TaxableAfterTax, flow.NonTaxable);
+  return &FCashFlows[static_cast<size_t>(i)];
 }
 
 void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, Currency aPreTaxIncome,
                                         Currency aTaxableIncome, Currency aAfterTaxIncome,
                                         Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance) {
   const int i = static_cast<int>(aRequestType);
+  const TFlowSums amounts{aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome};
+  TFlowSums& flow = FFlows[static_cast<size_t>(i)];
   if (FPresent & (1u << i)) {
-    FCashFlows[i].AddIncomes(aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome);
+    flow.Add(amounts);
   } else {
     // A new flow starts at the amounts: the sums from zero, made in one step.
-    FCashFlows[i] = TRetireActTaxInfo(aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome);
+    flow = amounts;
     FPresent |= 1u << i;
   }
   FBalance = aBalance;
@@ -79,10 +85,10 @@ void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
   for (std::uint32_t bits = aAct.FPresent; bits != 0; bits &= bits - 1) {
     const int i = std::countr_zero(bits);
     if (FPresent & (1u << i)) {
-      FCashFlows[static_cast<size_t>(i)].AddIncomes(aAct.FCashFlows[static_cast<size_t>(i)]);
+      FFlows[static_cast<size_t>(i)].Add(aAct.FFlows[static_cast<size_t>(i)]);
     } else {
       // A flow of the same type added to zero: a copy.
-      FCashFlows[static_cast<size_t>(i)] = aAct.FCashFlows[static_cast<size_t>(i)];
+      FFlows[static_cast<size_t>(i)] = aAct.FFlows[static_cast<size_t>(i)];
       FPresent |= 1u << i;
     }
   }
@@ -107,8 +113,15 @@ void TRetireAccountIncome::AddBalance(Currency aBalance) {
 }
 
 void TRetireAccountIncome::AverageValues(double aReciprocal) {
-  for (int i = 0; i < kRequestTypeCount; ++i)
-    if (FPresent & (1u << i)) FCashFlows[i].AverageValues(aReciprocal);
+  // Rounded as a cash-flow record rounds its amounts.
+  for (int i = 0; i < kRequestTypeCount; ++i) {
+    if (!(FPresent & (1u << i))) continue;
+    TFlowSums& flow = FFlows[static_cast<size_t>(i)];
+    TRetireActTaxInfo info(static_cast<TRetireAccountRequestType>(i), flow.PreTax, flow.Taxable, flow.TaxableAfterTax,
+                           flow.NonTaxable);
+    info.AverageValues(aReciprocal);
+    flow = {info.PreTaxIncome(), info.TaxableIncome(), info.TaxableAfterTaxIncome(), info.NonTaxableIncome()};
+  }
 }
 
 template <class F>
@@ -116,7 +129,7 @@ Currency TRetireAccountIncome::SumFlows(TRetireAccountRequestTypeSet aInclude, T
                                         F aAmountOf) const {
   Currency total;
   for (std::uint32_t bits = FPresent & PassingTypes(aInclude, aExclude); bits != 0; bits &= bits - 1)
-    total += aAmountOf(FCashFlows[static_cast<size_t>(std::countr_zero(bits))]);
+    total += aAmountOf(FFlows[static_cast<size_t>(std::countr_zero(bits))]);
   return total;
 }
 
@@ -125,8 +138,8 @@ Currency TRetireAccountIncome::IncomeOfTypes(std::uint32_t aTypes, TRetireIncome
   // the shortfall asks for this sum of every entry many times a month.
   Currency total;
   for (std::uint32_t bits = FPresent & aTypes; bits != 0; bits &= bits - 1) {
-    const TRetireActTaxInfo& flow = FCashFlows[static_cast<size_t>(std::countr_zero(bits))];
-    total += aIncomeType == rittPreTax ? flow.PreTaxIncome() : flow.TotalAfterTaxIncome();
+    const TFlowSums& flow = FFlows[static_cast<size_t>(std::countr_zero(bits))];
+    total += aIncomeType == rittPreTax ? flow.PreTax : flow.TotalAfterTax();
   }
   return total;
 }
@@ -144,12 +157,12 @@ Currency TRetireAccountIncome::GetTotalAfterTaxIncome(TRetireAccountRequestTypeS
 
 Currency TRetireAccountIncome::GetTaxableAfterTaxIncome(TRetireAccountRequestTypeSet aInclude,
                                                         TRetireAccountRequestTypeSet aExclude) const {
-  return SumFlows(aInclude, aExclude, [](const TRetireActTaxInfo& aFlow) { return aFlow.TaxableAfterTaxIncome(); });
+  return SumFlows(aInclude, aExclude, [](const TFlowSums& aFlow) { return aFlow.TaxableAfterTax; });
 }
 
 Currency TRetireAccountIncome::GetNonTaxableIncome(TRetireAccountRequestTypeSet aInclude,
                                                    TRetireAccountRequestTypeSet aExclude) const {
-  return SumFlows(aInclude, aExclude, [](const TRetireActTaxInfo& aFlow) { return aFlow.NonTaxableIncome(); });
+  return SumFlows(aInclude, aExclude, [](const TFlowSums& aFlow) { return aFlow.NonTaxable; });
 }
 
 // ---- TRetireAccountIncomes ----
@@ -165,8 +178,8 @@ TRetireAccountIncome* TRetireAccountIncomes::Items(int aIndex) const {
   return FItems[static_cast<size_t>(aIndex)].get();
 }
 
-TRetireAccountIncome* TRetireAccountIncomes::NewEntry(TRetireAccount* aAccount, Currency aBalance,
-                                                      Currency aAltBalance) {
+TRetireAccountIncome* TRetireAccountIncomes::PlaceEntry(TRetireAccount* aAccount, Currency aBalance,
+                                                        Currency aAltBalance) {
   TRetireAccountIncome* entry;
   if (FCount < static_cast<int>(FItems.size())) {
     entry = FItems[static_cast<size_t>(FCount)].get();
@@ -175,18 +188,37 @@ TRetireAccountIncome* TRetireAccountIncomes::NewEntry(TRetireAccount* aAccount, 
     FItems.push_back(std::make_unique<TRetireAccountIncome>(aAccount, aBalance, aAltBalance));
     entry = FItems.back().get();
   }
-  NoteSlot(FCount);
   ++FCount;
   return entry;
 }
 
+TRetireAccountIncome* TRetireAccountIncomes::NewEntry(TRetireAccount* aAccount, Currency aBalance,
+                                                      Currency aAltBalance) {
+  TRetireAccountIncome* entry = PlaceEntry(aAccount, aBalance, aAltBalance);
+  NoteSlot(FCount - 1);
+  return entry;
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::EntryAt(int aSlot, TRetireAccount* aAccount, Currency aBalance,
+                                                     Currency aAltBalance) {
+  return aSlot >= 0 ? FItems[static_cast<size_t>(aSlot)].get() : NewEntry(aAccount, aBalance, aAltBalance);
+}
+
 void TRetireAccountIncomes::NoteSlot(int aSlot) {
-  if (const TRetireAccount* act = FItems[static_cast<size_t>(aSlot)]->Account()) FSlots.Note(act, aSlot);
+  if (const TRetireAccount* act = FItems[static_cast<size_t>(aSlot)]->Account())
+    if (!FSlots.Note(act, aSlot)) FRepeats = true;
 }
 
 void TRetireAccountIncomes::NoteAllSlots() {
   FSlots.Clear();
+  FRepeats = false;
   for (int i = 0; i < FCount; ++i) NoteSlot(i);
+}
+
+int TRetireAccountIncomes::SlotFrom(const TRetireAccount* aItem, int aGuess) const {
+  // Without repeated accounts the entry holding the account is the one it is found by.
+  if (aItem && !FRepeats && aGuess < FCount && FItems[static_cast<size_t>(aGuess)]->Account() == aItem) return aGuess;
+  return IndexOfAct(aItem);
 }
 
 void TRetireAccountIncomes::AddRates(const TTaxBracketTiers& aTiers) {
@@ -201,8 +233,13 @@ TRetireAccountIncome* TRetireAccountIncomes::Add(TRetireAccount* aAccount, TReti
                                                  Currency aAfterTaxIncome, Currency aNonTaxableIncome,
                                                  Currency aBalance, Currency aAltBalance,
                                                  const TTaxBracketTiers* aTaxTiers) {
-  TRetireAccountIncome* entry = ByAccount(aAccount);
-  if (!entry) entry = NewEntry(aAccount, aBalance, aAltBalance);
+  TRetireAccountIncome* entry;
+  if (aAccount) {
+    const int slot = FSlots.FindOrNote(aAccount, FCount);
+    entry = slot >= 0 ? FItems[static_cast<size_t>(slot)].get() : PlaceEntry(aAccount, aBalance, aAltBalance);
+  } else {
+    entry = EntryAt(IndexOfAct(nullptr), aAccount, aBalance, aAltBalance);
+  }
   entry->AddActValues(aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome, aBalance,
                       aAltBalance);
   if (aTaxTiers) {
@@ -225,26 +262,37 @@ void TRetireAccountIncomes::AddActValues(TRetireAccount* aAccount, TRetireAccoun
 }
 
 void TRetireAccountIncomes::AddActValues(const TRetireAccountIncome& aAct) {
-  if (TRetireAccountIncome* entry = ByAccount(aAct.Account())) {
-    entry->AddActValues(aAct);
-    return;
+  AddActValuesAt(IndexOfAct(aAct.Account()), aAct);
+}
+
+int TRetireAccountIncomes::AddActValuesAt(int aSlot, const TRetireAccountIncome& aAct) {
+  if (aSlot >= 0) {
+    FItems[static_cast<size_t>(aSlot)]->AddActValues(aAct);
+    return aSlot;
   }
   NewEntry(aAct.Account(), Currency(), Currency())->Assign(aAct);
+  return FCount - 1;
 }
 
 void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts) {
   if (&aAccounts == this) return;
-  for (int i = 0; i < aAccounts.Count(); ++i) AddActValues(*aAccounts.Items(i));
+  int guess = 0;
+  for (int i = 0; i < aAccounts.FCount; ++i) {
+    const TRetireAccountIncome& src = *aAccounts.FItems[static_cast<size_t>(i)];
+    guess = AddActValuesAt(SlotFrom(src.Account(), guess), src) + 1;
+  }
   FTransfers->AddCopies(*aAccounts.FTransfers);
   for (int i = 0; i < aAccounts.FTaxRates.Count(); ++i) FTaxRates.Add(aAccounts.FTaxRates[i]);
 }
 
 void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {
   if (&aPart == this) return;
-  for (int i = 0; i < aPart.Count(); ++i) {
-    const TRetireAccountIncome& src = *aPart.Items(i);
-    TRetireAccountIncome* entry = ByAccount(src.Account());
-    if (!entry) entry = NewEntry(src.Account(), src.Balance(), src.AltBalance());
+  int guess = 0;
+  for (int i = 0; i < aPart.FCount; ++i) {
+    const TRetireAccountIncome& src = *aPart.FItems[static_cast<size_t>(i)];
+    const int slot = SlotFrom(src.Account(), guess);
+    TRetireAccountIncome* entry = EntryAt(slot, src.Account(), src.Balance(), src.AltBalance());
+    guess = (slot >= 0 ? slot : FCount - 1) + 1;
     entry->AddActValues(src);
     entry->SetBalance(src.Balance());
     entry->SetAltBalance(src.AltBalance());
@@ -266,6 +314,7 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
 void TRetireAccountIncomes::Clear() {
   FCount = 0;
   FSlots.Clear();
+  FRepeats = false;
   FTaxRates.Clear();
   FWithdrawalRates.Clear();
   FTransfers->Clear();

@@ -89,12 +89,30 @@ private:
   template <class F>
   Currency SumFlows(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude, F aAmountOf) const;
 
+  // The four sums of one request type's flow, added inline: every booking
+  // and every month of a roll-up adds to them.
+  struct TFlowSums {
+    Currency PreTax;
+    Currency Taxable;
+    Currency TaxableAfterTax;
+    Currency NonTaxable;
+    void Add(const TFlowSums& aOther) {
+      PreTax += aOther.PreTax;
+      Taxable += aOther.Taxable;
+      TaxableAfterTax += aOther.TaxableAfterTax;
+      NonTaxable += aOther.NonTaxable;
+    }
+    Currency TotalAfterTax() const { return TaxableAfterTax + NonTaxable; }
+  };
+
   TRetireAccount* FAccount;
   Currency FBalance;
   Currency FAltBalance;
   // One slot per request type; a bit of FPresent marks a slot in use.
-  std::array<TRetireActTaxInfo, kRequestTypeCount> FCashFlows;
+  std::array<TFlowSums, kRequestTypeCount> FFlows{};
   std::uint32_t FPresent = 0;
+  // The flows as handed out by CashFlow, written when asked for.
+  mutable std::array<TRetireActTaxInfo, kRequestTypeCount> FCashFlows;
   TTaxBracketTiers FTaxTiers;
 };
 
@@ -160,6 +178,17 @@ private:
   void AddRates(const TTaxBracketTiers& aTiers);
   // Records where the entry at aSlot sits, by its account.
   void NoteSlot(int aSlot);
+  // ByAccount's slot for aItem, tried first at aGuess: lists of the same
+  // accounts mostly hold them in the same order, so the entry after the one
+  // last found is usually the next one asked for.
+  int SlotFrom(const TRetireAccount* aItem, int aGuess) const;
+  // The entry at the slot, or a new one for the account with the balances.
+  TRetireAccountIncome* EntryAt(int aSlot, TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
+  // The next free entry made new, without noting its slot.
+  TRetireAccountIncome* PlaceEntry(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
+  // Adds aAct to the entry at aSlot, or to a new one for its account when
+  // aSlot is -1; answers the slot used.
+  int AddActValuesAt(int aSlot, const TRetireAccountIncome& aAct);
   // Records again where every entry sits, after entries moved.
   void NoteAllSlots();
 
@@ -169,6 +198,8 @@ private:
   int FCount = 0;
   // Entry position by account (entries without one are searched for).
   TActSlotIndex FSlots;
+  // Some account has more than one entry (only its first is found by it).
+  bool FRepeats = false;
   TDoubleList FTaxRates;
   TDoubleList FWithdrawalRates;
   std::unique_ptr<TRetireActTransfers> FTransfers;
