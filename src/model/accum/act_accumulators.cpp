@@ -73,6 +73,11 @@ Currency TActAccumulators::GetEEContribsForAct(const std::string& aActUniqueName
   return total;
 }
 
+bool TActAccumulators::HasExcessContribs() const {
+  return std::any_of(FItems.begin(), FItems.end(),
+                     [](const auto* a) { return a->ContribConfig().FExcessContrib != Currency(); });
+}
+
 bool TActAccumulators::Dirty() const {
   return std::any_of(FItems.begin(), FItems.end(), [](const auto* a) { return a->Dirty(); });
 }

@@ -50,6 +50,9 @@ public:
   // Collects (and clears) the excess deposits that accumulators direct to the
   // account of that unique name.
   Currency GetEEContribsForAct(const std::string& aActUniqueName);
+  // Whether any accumulator holds excess deposits (of either sign) to direct;
+  // without any, GetEEContribsForAct is 0 for every account.
+  bool HasExcessContribs() const;
 
   bool Dirty() const;
   bool HasLoan() const;

@@ -196,7 +196,10 @@ void TBaseActAccumulator::CalcEEDesiredContrib(PAccumDate aAccumDate, Currency& 
 
 void TBaseActAccumulator::CalcEEActualContrib(PAccumDate aAccumDate, TActAccumulators& aAccums) {
   FEEInterest = CalcEEInterest(aAccumDate);
-  const Currency transfersIn = aAccums.GetEEContribsForAct(FParentAct->UniqueName());
+  // Most periods direct no excess anywhere: the account's name is built
+  // only when some accumulator holds excess deposits.
+  const Currency transfersIn =
+      aAccums.HasExcessContribs() ? aAccums.GetEEContribsForAct(FParentAct->UniqueName()) : Currency();
   FEEActualContrib = GetEEAllowedContrib(transfersIn);
   FAccumEEBalance += FEEInterest + FEEActualContrib;
 }

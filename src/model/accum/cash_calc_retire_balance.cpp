@@ -87,6 +87,8 @@ void TCashCalcRetireBalance::Assign(const TCashCalcRetireBalance& aItem) {
   FAnnualPercentFee = aItem.FAnnualPercentFee;
   FAnnualPercentFeeUsed = aItem.FAnnualPercentFeeUsed;
   FDates.clear();
+  FKeptPaycheckCalendar = false;
+  FKeptPerson = nullptr;
 }
 
 void TCashCalcRetireBalance::SetPayPerYear(int aValue) {
@@ -140,18 +142,55 @@ void TCashCalcRetireBalance::UpdateCalendar(TActAccumulators& aActs) {
   }
   TPersonPaychecks& paychecks = FPerson->IncomeHistory().Paychecks();
   const TDateTime firstPaycheck = paychecks.NextPaycheckDate(true, Today());
-  if (FPerson->PayPerYear() == FPayPerYear && FPerson->RetireDate() >= firstPaycheck)
-    BuildPaycheckCalendar(aActs, needs);
-  else BuildGenericCalendar(aActs, needs);
+  if (FPerson->PayPerYear() == FPayPerYear && FPerson->RetireDate() >= firstPaycheck) {
+    // The accounts make new accumulators for every run, so a kept
+    // calendar is stale on their account alone; when it is entry for entry
+    // the one a build would give, only the wage base is filled again.
+    if (KeptPaycheckCalendarMatches(aActs, needs, paychecks)) FillWageBases(needs.SSWB);
+    else BuildPaycheckCalendar(aActs, needs);
+  } else {
+    BuildGenericCalendar(aActs, needs);
+  }
   for (TBaseActAccumulator* a : aActs) a->SetDirty(false);
   StoreLastData(aActs, needs);
   ++FBuildCount;
 }
 
 bool TCashCalcRetireBalance::CalendarStale(TActAccumulators& aActs, const TCalendarNeeds& aNeeds) const {
+  if (FDates.empty() || aActs.Dirty()) return true;
+  return InputsChanged(aActs, aNeeds);
+}
+
+bool TCashCalcRetireBalance::KeptPaycheckCalendarMatches(TActAccumulators& aActs, const TCalendarNeeds& aNeeds,
+                                                         TPersonPaychecks& aPaychecks) {
+  // Years of service are left to a build: their inputs are not all kept.
+  if (!FKeptPaycheckCalendar || FKeptPerson != FPerson || FDates.empty() || aNeeds.MaxYOS > 0 ||
+      FLastData->FMaxYOSRequired > 0 || InputsChanged(aActs, aNeeds))
+    return false;
+  const TDateTime start = aActs.InitialDate();
+  const int first = aPaychecks.IndexOfNextDate(false, start);
+  const int last = aPaychecks.IndexOfPriorDate(true, FEndDate);
+  if (first < 0 || last < 0 || last < first) return false;
+  const bool endEntry = Trunc(FEndDate) != Trunc(aPaychecks.Items(last)->Date);
+  const std::size_t count = static_cast<std::size_t>(last - first + 1) + 1 + (endEntry ? 1 : 0);
+  if (FDates.size() != count || FDates.front().Date != start) return false;
+  for (int i = first; i <= last; ++i) {
+    const TPersonPaycheck& check = *aPaychecks.Items(i);
+    const TAccumDate& entry = FDates[static_cast<std::size_t>(i - first + 1)];
+    if (entry.Date != check.Date || entry.PaycheckNo != check.CheckNo || entry.Salary != check.Income ||
+        !entry.HasDeposit)
+      return false;
+  }
+  const TAccumDate& end = FDates.back();
+  if (endEntry && (end.Date != FEndDate || end.HasDeposit)) return false;
+  if (last + 1 < aPaychecks.Count()) return end.NextDate == aPaychecks.Items(last + 1)->Date;
+  EnsureSchedules(false);
+  return end.NextDate == NextScheduleDate(end.Date, end.Month == 12 && end.DayOfMonth == 31);
+}
+
+bool TCashCalcRetireBalance::InputsChanged(TActAccumulators& aActs, const TCalendarNeeds& aNeeds) const {
   const TAccumLastData& last = *FLastData;
   TRetirePersonBase& p = *FPerson;
-  if (FDates.empty() || aActs.Dirty()) return true;
   if (Today() != last.FDate || FPayPerYear != last.FPayPerYear) return true;
   if (CurrencyDiffers(p.PayrollIncome(), last.FPayrollIncome) || CurrencyDiffers(p.AddIncome(), last.FAddIncome) ||
       last.AddIncomeScheduleChanged(p.AddIncomeChecks()))
@@ -218,6 +257,7 @@ double TCashCalcRetireBalance::YOSAt(TDateTime aDate, const TCalendarNeeds& aNee
 
 void TCashCalcRetireBalance::BuildGenericCalendar(TActAccumulators& aActs, const TCalendarNeeds& aNeeds) {
   TRetirePersonBase& p = *FPerson;
+  FKeptPaycheckCalendar = false;
   EnsureSchedules(FLastData->FPayPerYear != FPayPerYear);
   const TDateTime start = aActs.InitialDate();
   const bool startIsYesterday = Trunc(start) == Today() - 1;
@@ -274,6 +314,7 @@ void TCashCalcRetireBalance::BuildPaycheckCalendar(TActAccumulators& aActs, cons
   const TDateTime start = aActs.InitialDate();
   const int first = paychecks.IndexOfNextDate(false, start);
   const int last = paychecks.IndexOfPriorDate(true, FEndDate);
+  FKeptPaycheckCalendar = false;
   if (first < 0 || last < 0 || last < first) return;
 
   FDates.clear();
@@ -310,6 +351,8 @@ void TCashCalcRetireBalance::BuildPaycheckCalendar(TActAccumulators& aActs, cons
     EnsureSchedules(false);
     SetNextDate(end, NextScheduleDate(end.Date, end.Month == 12 && end.DayOfMonth == 31));
   }
+  FKeptPaycheckCalendar = true;
+  FKeptPerson = FPerson;
 }
 
 void TCashCalcRetireBalance::FillWageBases(bool aWanted) {

@@ -22,6 +22,7 @@ class TAccumLastData;
 class TActAccumulators;
 class TAnnualContribInfo;
 class TDateTimeList;
+class TPersonPaychecks;
 class TRetireAccount;
 class TRetireActMgr;
 class TRetirePersonBase;
@@ -79,6 +80,12 @@ private:
 
   void UpdateCalendar(TActAccumulators& aActs);
   bool CalendarStale(TActAccumulators& aActs, const TCalendarNeeds& aNeeds) const;
+  // Whether one of the kept inputs of the last build differs.
+  bool InputsChanged(TActAccumulators& aActs, const TCalendarNeeds& aNeeds) const;
+  // Whether the kept calendar is a paycheck calendar of the same person and
+  // inputs holding exactly the paychecks a build would take now.
+  bool KeptPaycheckCalendarMatches(TActAccumulators& aActs, const TCalendarNeeds& aNeeds,
+                                   TPersonPaychecks& aPaychecks);
   void StoreLastData(TActAccumulators& aActs, const TCalendarNeeds& aNeeds);
   void BuildGenericCalendar(TActAccumulators& aActs, const TCalendarNeeds& aNeeds);
   void BuildPaycheckCalendar(TActAccumulators& aActs, const TCalendarNeeds& aNeeds);
@@ -114,6 +121,9 @@ private:
   std::unique_ptr<TDateTimeList> FDatesLeap;
   std::unique_ptr<TAccumLastData> FLastData;
   int FBuildCount = 0;
+  // The kept calendar was built from the paychecks of FKeptPerson.
+  bool FKeptPaycheckCalendar = false;
+  TRetirePersonBase* FKeptPerson = nullptr;
 };
 
 }  // namespace kivu

@@ -33,11 +33,16 @@ namespace {
 
 TRetirePersonBase* OwnerPerson(const TRetireActMgr* aMgr, TClientSpouse aOwner) {
   if (!aMgr) return nullptr;
-  // An account of the client belongs to the client with or without a
-  // spouse; asked for on every projection month, it skips the household
-  // check. Without a client HasSpouse below raises as before.
-  if (aOwner != csSpouse)
-    if (TRetirePersonBase* client = aMgr->Client()) return client;
+  // Asked for several times on every projection month: the client is read
+  // once and the household check is made on it directly. An account of the
+  // client belongs to the client with or without a spouse; a spouse's
+  // account falls back to the client while the household has no spouse.
+  // Without a client HasSpouse below raises as before.
+  if (TRetirePersonBase* client = aMgr->Client()) {
+    if (aOwner != csSpouse || !client->HasSpouse()) return client;
+    TRetirePersonBase* spouse = aMgr->Spouse();
+    return spouse ? spouse : client;
+  }
   return aMgr->HasSpouse() ? aMgr->GetPerson(aOwner) : aMgr->Client();
 }
 
@@ -285,22 +290,25 @@ void TSavingsAct::InitAccum(TBaseActAccumulator* aAccumulator) {
     acc.SetOnGetRiskProfileRORFactor(nullptr);
   }
   acc.SetRateForPeriodFunc(AccumRateFunc());
-  acc.SetOnGetEEDesiredContrib([this](TBaseActAccumulator* aSender, TDCContribConfig&, PAccumDate aAccumDate,
-                                      Currency, Currency aOtherDeposits) {
+  // Increases count from the day after today; today is read once per run
+  // rather than on every period (reading the clock takes a lock).
+  const TDateTime today = Date();
+  acc.SetOnGetEEDesiredContrib([this, today](TBaseActAccumulator* aSender, TDCContribConfig&, PAccumDate aAccumDate,
+                                             Currency, Currency aOtherDeposits) {
     TAnnualContribInfo* limits = aSender->ContribLimits();
     const Currency max = !limits                          ? Currency()
                          : FundType() == dcftCashBalanceER ? limits->ERAnnualLimit()
                                                            : limits->EEAnnualLimit().TotalLimit();
-    return DesiredDeposit(aAccumDate, aOtherDeposits, max);
+    return DesiredDeposit(aAccumDate, aOtherDeposits, max, today);
   });
 }
 
-Currency TSavingsAct::DesiredDeposit(PAccumDate aAccumDate, Currency aOtherDeposits, Currency aMax) {
+Currency TSavingsAct::DesiredDeposit(PAccumDate aAccumDate, Currency aOtherDeposits, Currency aMax, TDateTime aToday) {
   TRetireActDepMethod method = FDepType;
   Currency dollar = FDepDollar;
   double percent = FDepPercent;
   TCashContribDepositInc* inc = FDepositInc.get();
-  TDateTime incFrom = Date() + 1;
+  TDateTime incFrom = aToday + 1;
   if (FDepositInc->Method() == sadimCustomize) {
     TContribChangeEvent* ev = CustomContribChanges().Events().GetEventForDate(aAccumDate->Date);
     if (!ev) return Currency();

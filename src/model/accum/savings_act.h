@@ -162,7 +162,8 @@ private:
     aField = aValue;
     Changed();
   }
-  Currency DesiredDeposit(PAccumDate aAccumDate, Currency aOtherDeposits, Currency aMax);
+  // aToday: the date the run started on.
+  Currency DesiredDeposit(PAccumDate aAccumDate, Currency aOtherDeposits, Currency aMax, TDateTime aToday);
   TSavingsActAccumulator& CheckAccumulator(TBaseActAccumulator* aAccumulator, const char* aWhere) const;
   std::vector<TSavingsAct*> SameFundTypeActs() const;
 

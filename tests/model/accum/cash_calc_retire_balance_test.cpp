@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "model/accum/accum_fixture.h"
 #include "model/accounts/account_rule_links.h"
 #include "model/accum/accum_last_data.h"
@@ -205,6 +209,42 @@ TEST_F(RetireBalanceTest, CalendarIsKeptUntilAnInputOrTheDayChanges) {
     Run();
     EXPECT_EQ(Calc->BuildCount(), 5);
     EXPECT_EQ(Calc->LastData().FDate, static_cast<int>(EncodeDate(2025, 6, 16)));
+  }
+}
+
+// Every field of a calendar, to compare a kept one with a fresh build.
+std::string CalendarText(std::span<const TAccumDate> aDates) {
+  std::string text = AccumDatesToText(aDates);
+  for (const TAccumDate& e : aDates)
+    text += Format("\r%d\t%d\t%.2f\t%.4f\t%.4f\t%.4f\t%s", {e.FirstInMonth ? 1 : 0, e.Quarter, e.SSWB, e.YOS,
+                                                            e.Age, e.PrevAge, DateToStr(e.PrevDate)});
+  return text;
+}
+
+TEST_F(RetireBalanceTest, AFreshAccumulatorKeepsAPaycheckCalendarOnlyWhenABuildWouldGiveTheSame) {
+  Client->SetPayPerYear(26);
+  Calc->SetPayPerYear(26);
+  RetireAt(56, 9);
+  Run();
+  const std::vector<std::function<void()>> changes = {
+      [] {},
+      [&] { Accum->SetSSWBRequired(true); },
+      [&] { Accum->SetRequiresAge(true); },
+      [&] { Client->SetPayrollIncome(5200); },
+      [&] { RetireAt(57, 3); },
+  };
+  for (std::size_t k = 0; k < changes.size(); ++k) {
+    SCOPED_TRACE(k);
+    changes[k]();
+    Accum->SetDirty(true);  // as the accounts' new accumulator of every run
+    const std::string kept = CalendarText(Run());
+    TCashCalcRetireBalance fresh(&Act(0), &Limits);
+    fresh.SetPerson(Client.get());
+    fresh.SetPayPerYear(26);
+    Act(0).PreRetireValues().Clear();
+    fresh.Calculate(List);
+    EXPECT_EQ(kept, CalendarText(fresh.Dates()));
+    EXPECT_FALSE(Accum->Dirty());
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accounts/retire_month_person_info.h"
@@ -28,6 +29,14 @@ bool Differs(const T& a, const T& b) {
   return a != b;
 }
 bool Differs(double a, double b, double aTolerance) { return std::fabs(a - b) > aTolerance; }
+
+// The months since the start of year 0: the difference of two is
+// SSMonthsBetween of their dates.
+int MonthNumber(TDateTime aDate) {
+  int year = 0, month = 0, day = 0;
+  DecodeDate(aDate, year, month, day);
+  return year * 12 + month;
+}
 
 // Survivor reduction per month before the survivor FRA, in percent, by SSA birth year.
 double SurvivorRatePerMonth(int aSSBirthYear) {
@@ -133,7 +142,11 @@ void TSocialSecurityAct::SetPercentTaxable(double aValue) {
 TRetirePerson* TSocialSecurityAct::SpousePerson() const {
   TRetirePersonBase* p = Person();
   if (!p || !p->HasSpouse()) return nullptr;
-  return dynamic_cast<TRetirePerson*>(p->Spouse());
+  TRetirePersonBase* spouse = p->Spouse();
+  // Asked for on every projection month (Dirty, Active): a spouse that is a
+  // TRetirePerson itself, as in every household, skips the full cast.
+  if (spouse && typeid(*spouse) == typeid(TRetirePerson)) return static_cast<TRetirePerson*>(spouse);
+  return dynamic_cast<TRetirePerson*>(spouse);
 }
 
 TSocialSecurityAct* TSocialSecurityAct::SpouseAct() const {
@@ -283,10 +296,14 @@ bool TSocialSecurityAct::Active() const {
 
 bool TSocialSecurityAct::Dirty() const {
   if (TRetireAccount::Dirty()) return true;
+  // Asked for on every projection month: the stored link is looked at
+  // before the spouse is, and the spouse's date is read once.
+  if (!FSpouseSSAct) return false;
   TRetirePerson* spouse = SpousePerson();
-  if (!FSpouseSSAct || !spouse || spouse->SocialSecurity().FStartMethod == sssmNone) return false;
+  if (!spouse || spouse->SocialSecurity().FStartMethod == sssmNone) return false;
   TRetirePersonBase* p = Person();
-  return spouse->RetireLifeExpectDate() < p->RetireLifeExpectDate() && spouse->RetireLifeExpectDate() != FSurvivorDate;
+  const TDateTime spouseLifeDate = spouse->RetireLifeExpectDate();
+  return spouseLifeDate < p->RetireLifeExpectDate() && spouseLifeDate != FSurvivorDate;
 }
 
 // ---- Calculation ----
@@ -547,10 +564,12 @@ Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, 
   CalcIfDirty();
   aPercentTaxable = FTaxableFraction;
   if (FRows.empty() || aMonth.Date > FRows.back().Date) return Currency();
-  // The rows are one a month without gaps, so the month finds its row directly.
+  // The rows are one a month without gaps, so the month finds its row
+  // directly; each date is decoded once (as SSMonthsBetween counts).
   TSSBenefitRow* row = nullptr;
-  const int index = SSMonthsBetween(FRows.front().Date, aMonth.Date);
-  if (index >= 0 && index < static_cast<int>(FRows.size()) && SSMonthsBetween(FRows[index].Date, aMonth.Date) == 0)
+  const int month = MonthNumber(aMonth.Date);
+  const int index = month - MonthNumber(FRows.front().Date);
+  if (index >= 0 && index < static_cast<int>(FRows.size()) && MonthNumber(FRows[index].Date) == month)
     row = &FRows[static_cast<size_t>(index)];
   Currency benefit = row ? row->Benefit : Currency();
   if (FHasSurvivorBenefit && FSpouseSSAct && aMonth.Date > FSurvivorDate && aMonth.PersonAge >= 60) {

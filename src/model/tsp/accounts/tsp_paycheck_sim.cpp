@@ -11,6 +11,7 @@
 #include "model/income/person_income_history.h"
 #include "model/person/retire_person_base.h"
 #include "model/tsp/accounts/tsp_accounts.h"
+#include "model/tsp/accounts/year_pay_dates.h"
 #include "model/tsp/tsp_accumulators.h"
 #include "shared/datetime_list.h"
 #include "shared/date_routines.h"
@@ -106,6 +107,7 @@ void TTSPAccount::Simulate() {
   const int periods = std::max(1, owner.PayPerYear());
   TDateTimeList schedule;
   schedule.CreateGenericYearSchedule(periods, IsLeapYear(YearOf(Date())));
+  TYearPayDates payDates(schedule);
   FAccumulators->ClearLoanPayments();
   if (FHasLoan && FLoanNumPayments > 0 && FLoanPayment > Currency())
     FAccumulators->InitLoanPayments(rothAccum ? FLoanPercentRoth : 0, FLoanPayment);
@@ -125,7 +127,7 @@ void TTSPAccount::Simulate() {
     ++paysDone;
     prevDate = date;
     int num = 0;
-    TDateTime next = schedule.GetNextDate(date, num);
+    TDateTime next = payDates.Next(date, num);
     if (next < 0 || next > retire) {
       next = retire;
       lastPeriod = true;
