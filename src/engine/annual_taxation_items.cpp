@@ -7,6 +7,7 @@
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/income_need/income_need_record.h"
+#include "model/tax/tax_rounding.h"
 #include "shared/money_routines.h"
 
 namespace kivu {
@@ -121,7 +122,7 @@ void TAnnualTaxationItem::BookTax(const TRetireAccount& aAccount, Currency& aAft
         RecordBracketIncome(b.Bracket(), take, taxes, net);
         aAfterTax += net;
         aTiers.Add(b.Bracket(), b.Bracket(), net, taxes);
-        left = Cents((left - take).ToDouble());
+        left = tax_detail::WholeCents(left - take);
       }
       if (left >= kCent) {
         // What no open bracket holds is taxed above the year's income.

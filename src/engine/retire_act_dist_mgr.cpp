@@ -278,8 +278,14 @@ const TTaxWiseDistPriorities& TTaxWiseActTypeDistConfig::GetAllowDistForYearMeth
 
 bool TTaxWiseActTypeDistConfig::GetAllowsDist(int aYear, TRetireAccount& aAct, double aBracket) const {
   if (!FMgr.BracketSensative() || !aAct.DistOptions()) return true;
+  return GetAllowsDist(aYear, TaxWiseDistCategory(aAct), aBracket);
+}
+
+bool TTaxWiseActTypeDistConfig::GetAllowsDist(int aYear, TRetireTaxWiseDistPriority aCategory,
+                                              double aBracket) const {
+  if (!FMgr.BracketSensative()) return true;
   const TTaxWiseDistPrioirtyMethod method = aBracket <= FBracketThreshold ? twdpmAtOrBelowValue : twdpmAboveValue;
-  return GetAllowDistForYearMethod(aYear, method).Exists(TaxWiseDistCategory(aAct));
+  return GetAllowDistForYearMethod(aYear, method).Exists(aCategory);
 }
 
 void TTaxWiseActTypeDistConfig::SetOrder(int aYear, TTaxWiseDistPrioirtyMethod aMethod,
@@ -325,8 +331,14 @@ bool TTaxWiseActTypeDistConfig::GetHasPostRetirementSortOrder(int aRetireYear) c
   return !Years.IsEmpty() && Years[Years.Count() - 1]->Year > aRetireYear;
 }
 
+bool TTaxWiseActTypeDistConfig::RanksEveryPair(const TRetireAccounts& aActs) {
+  for (TRetireAccount* act : aActs)
+    if (!act->DistOptions()) return false;
+  return true;
+}
+
 void TTaxWiseActTypeDistConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs, double aBracket) const {
-  const TTaxWiseDistPriorities& order = GetSortOrderForYearMethod(aYear, MethodForBracket(aBracket));
+  const TTaxWiseDistPriorities& order = SortOrderFor(aYear, aBracket);
   const TTaxNeutralDistSetup& tieBreak = FMgr.TaxNeutral.DefaultDist;
   // Each account's place in the order, worked out once per sort rather than
   // on every comparison (the category needs an interface look-up). The

@@ -57,6 +57,9 @@ public:
   void SetBracketThreshold(double aValue);
   TTaxWiseDistPrioirtyMethod MethodForBracket(double aBracket) const;
   bool GetAllowsDist(int aYear, TRetireAccount& aAct, double aBracket) const;
+  // The same for an account with distribution options whose tax category
+  // (TaxWiseDistCategory) the caller already knows.
+  bool GetAllowsDist(int aYear, TRetireTaxWiseDistPriority aCategory, double aBracket) const;
   const TTaxWiseDistPriorities& GetSortOrderForYearMethod(int aYear, TTaxWiseDistPrioirtyMethod aMethod) const;
   const TTaxWiseDistPriorities& GetAllowDistForYearMethod(int aYear, TTaxWiseDistPrioirtyMethod aMethod) const;
   void SetOrder(int aYear, TTaxWiseDistPrioirtyMethod aMethod, const TTaxWiseDistPriorities& aPriorities);
@@ -67,6 +70,14 @@ public:
   }
   bool GetHasPostRetirementSortOrder(int aRetireYear) const;
   void SortRetireActs(int aYear, TRetireAccounts& aRetireActs, double aBracket) const;
+  // The priority list SortRetireActs(aYear, ..., aBracket) orders by.
+  const TTaxWiseDistPriorities& SortOrderFor(int aYear, double aBracket) const {
+    return GetSortOrderForYearMethod(aYear, MethodForBracket(aBracket));
+  }
+  // True when the sort's comparison ranks the accounts of aActs as a strict
+  // order (every one has distribution options): a list it sorted is then in
+  // order, and sorting it again by the same priority list changes nothing.
+  static bool RanksEveryPair(const TRetireAccounts& aActs);
   void Clear() { Years.Clear(); }
   void Assign(const TTaxWiseActTypeDistConfig& aItem);
   void LoadFromINIFile(const TMemIniFile& aIF) { Years.LoadFromINIFile(aIF); }

@@ -17,6 +17,7 @@
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/income_need/custom_expenses.h"
 #include "model/person/retire_person_base.h"
+#include "model/tax/tax_rounding.h"
 #include "shared/date_routines.h"
 #include "shared/diag_logger.h"
 #include "shared/money_routines.h"
@@ -49,7 +50,10 @@ std::vector<double> TTaxWiseIncome::ShortfallBracketRates() const {
 
 void TTaxWiseIncome::EmptyLists() {
   FDistActs.Clear();
+  FDistSlots.clear();
   FReRequestActs.Clear();
+  FSortedBy = nullptr;
+  FSortMemoCount = 0;
   FTransferActs.Clear();
   FUpdatedBalances.Clear();
   FAdjBalances.Clear();
@@ -57,6 +61,17 @@ void TTaxWiseIncome::EmptyLists() {
 
 const TRetireMonthPersonInfo& TTaxWiseIncome::RecordOf(const TRetireAccount& aAct) const {
   return FMonths[static_cast<size_t>(std::min(FOwners.Of(aAct), FHighCS))];
+}
+
+void TTaxWiseIncome::BuildDistSlots() {
+  FDistSlots.clear();
+  FDistSlots.reserve(static_cast<size_t>(FDistActs.Count()));
+  for (TRetireAccount* act : FDistActs) {
+    TDistSlot& slot = FDistSlots.emplace_back();
+    slot.Act = act;
+    slot.Record = &RecordOf(*act);
+    slot.SideFund = act->RetireAccountType() == ratSideFund;
+  }
 }
 
 Currency TTaxWiseIncome::GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
@@ -117,9 +132,23 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   aValues.GetAccounts(FDistActs, [](const TRetireAccount& aAct) { return aAct.ActHasDist(); });
   SortRetireActs(FDistActs);
   FOwners.Build(FDistActs);
+  BuildDistSlots();
   aValues.GetAccounts(FReRequestActs, [](const TRetireAccount& aAct) {
     return aAct.ActHasDist() && const_cast<TRetireAccount&>(aAct).AllowReRequest();
   });
+  FSortedBy = nullptr;
+  FSortMemoCount = 0;
+  FReRequestRanked = TTaxWiseActTypeDistConfig::RanksEveryPair(FReRequestActs);
+  FCategories.assign(FCategories.size(), TActCategory{});
+  for (TRetireAccount* act : FReRequestActs) {
+    const int runIndex = act->ActIndex();
+    if (runIndex < 0) continue;
+    if (runIndex >= static_cast<int>(FCategories.size())) FCategories.resize(static_cast<size_t>(runIndex) + 1);
+    TActCategory& note = FCategories[static_cast<size_t>(runIndex)];
+    note.Act = act;
+    note.HasOptions = act->DistOptions() != nullptr;
+    if (note.HasOptions) note.Category = TaxWiseDistCategory(*act);
+  }
   FTransferActs.Clear();
   for (TRetireAccount* act : FDistActs)
     if (act->Active() && act->ActHasDist() && dynamic_cast<ICashActDist*>(act) && act->HasTaxTransfer()) {
@@ -198,17 +227,21 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
   if (IsLoggingOn()) DiagLogger().Send(Format("Requesting funds for month %d", {period.Month()}));
   Currency need = period.TotalNeed();
   FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
-  for (TRetireAccount* act : FDistActs)
-    if (act->Active() && act->CalcedRetireDate() <= date) act->InitMonth(RecordOf(*act));
-  for (TRetireAccount* act : FDistActs) {
-    if (!act->Active()) continue;
-    const bool eligible =
-        act->RetireAccountType() == ratSideFund ||
-        (act->CalcedRetireDate() <= date && date <= act->DistRequestEndDate());
+  // Whether an account is active and has started is asked once a month:
+  // starting the month of one account changes neither for another.
+  for (TDistSlot& slot : FDistSlots) {
+    slot.Active = slot.Act->Active();
+    slot.Started = slot.Active && slot.Act->CalcedRetireDate() <= date;
+    if (slot.Started) slot.Act->InitMonth(*slot.Record);
+  }
+  for (const TDistSlot& slot : FDistSlots) {
+    if (!slot.Active) continue;
+    TRetireAccount* act = slot.Act;
+    const bool eligible = slot.SideFund || (slot.Started && date <= act->DistRequestEndDate());
     if (!eligible) continue;
     double p = 0;
     GrossUp(*act, p, Currency(), 0, date);
-    const Currency amount = act->RequestFunds(RecordOf(*act), p);
+    const Currency amount = act->RequestFunds(*slot.Record, p);
     if (amount <= Currency() && !act->HasBalance()) continue;
     Currency excess;
     BookTaxedIncome(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
@@ -231,30 +264,73 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
     if (byBracket)
       dist.TaxWise.ActBracket.SortRetireActs(aItem.Year(), FReRequestActs, rate);
     else
-      dist.TaxWise.ActType.SortRetireActs(aItem.Year(), FReRequestActs, rate);
+      SortForBracket(aValues, aItem.Year(), rate);
     for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
-      if (months[i]->Shortfall() <= Currency()) continue;
-      FillShortfall(aValues, aItem, bracket, i);
+      const Currency shortfall = months[i]->Shortfall();
+      if (shortfall <= Currency()) continue;
+      FillShortfall(aValues, aItem, bracket, i, shortfall);
       if (bracket && bracket->PreTaxShortfall() <= kFiveCents) break;
     }
   }
   if (byBracket) dist.TaxWise.ActBracket.SortRetireActs(aItem.Year(), FReRequestActs, -1);
 }
 
+void TTaxWiseIncome::SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate) {
+  // Most passes ask for the order the list was last put in: nothing else
+  // reorders the list during the run, and the facts the comparison reads
+  // stay, so only a change of priority list can move an account.
+  const TTaxWiseActTypeDistConfig& config = aValues.DistMgr().TaxWise.ActType;
+  const TTaxWiseDistPriorities* order = &config.SortOrderFor(aYear, aRate);
+  if (order == FSortedBy) return;
+  const auto sameList = [this](const std::vector<TRetireAccount*>& aActs) {
+    return std::equal(aActs.begin(), aActs.end(), FReRequestActs.begin(), FReRequestActs.end());
+  };
+  for (int i = 0; i < FSortMemoCount; ++i) {
+    const TSortMemo& memo = FSortMemos[static_cast<size_t>(i)];
+    if (memo.Order != order || !sameList(memo.Before)) continue;
+    FReRequestActs.Clear();
+    for (TRetireAccount* act : memo.After) FReRequestActs.AddRef(act);
+    FSortedBy = FReRequestRanked ? order : nullptr;
+    return;
+  }
+  if (FSortMemoCount == static_cast<int>(FSortMemos.size())) FSortMemos.emplace_back();
+  TSortMemo& memo = FSortMemos[static_cast<size_t>(FSortMemoCount++)];
+  memo.Order = order;
+  memo.Before.assign(FReRequestActs.begin(), FReRequestActs.end());
+  config.SortRetireActs(aYear, FReRequestActs, aRate);
+  memo.After.assign(FReRequestActs.begin(), FReRequestActs.end());
+  FSortedBy = FReRequestRanked ? order : nullptr;
+}
+
 void TTaxWiseIncome::RemainingShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
   TDateTime firstDeposit = -1;
-  const bool hasShortfall = months.HasShortfallInRange(aItem.StartIdx(), aItem.EndIdx());
+  // Each month's shortfall, read once: filling a month books into that
+  // month alone (later months only see balances move), so a month keeps its
+  // shortfall until it is filled or, in December, booked into.
+  const int first = aItem.StartIdx();
+  FYearShortfalls.clear();
+  bool hasShortfall = false;
+  for (int i = first; i <= aItem.EndIdx(); ++i) {
+    const Currency shortfall = months[i]->Shortfall();
+    FYearShortfalls.push_back({shortfall, false});
+    if (shortfall > Currency()) hasShortfall = true;
+  }
   for (int i = hasShortfall ? aItem.StartIdx() : aItem.EndIdx(); i <= aItem.EndIdx(); ++i) {
     ++FRemainingVisits;
     TRetireValuesTimePeriod& period = *months[i];
+    TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - first)];
     Currency need;
-    if (hasShortfall && period.Shortfall() > Currency()) {
-      FillShortfall(aValues, aItem, nullptr, i);
+    if (hasShortfall && known.Shortfall > Currency()) {
+      FillShortfall(aValues, aItem, nullptr, i, known.Shortfall);
       need = period.Shortfall();
       if (need < Currency()) period.AddBalanceToAct(FSideFund, -need);
+      known.Changed = true;
     }
-    if (period.Month() == 12) December(aValues, aItem, i, need, firstDeposit);
+    if (period.Month() == 12) {
+      December(aValues, aItem, i, need, firstDeposit);
+      known.Changed = true;
+    }
   }
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
 }
@@ -302,10 +378,10 @@ void TTaxWiseIncome::CarryUpdatedBalances(TRetireSavingValues& aValues, TRetireA
 }
 
 void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
-                                   TShortfallBracket* aBracket, int aIndex) {
+                                   TShortfallBracket* aBracket, int aIndex, Currency aShortfall) {
   TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
   const TDateTime date = period.Date();
-  Currency need = period.Shortfall();
+  Currency need = aShortfall;
   if (aBracket) need = std::min(aBracket->AfterTaxShortfall(), need);
   TRetireCalcs& calcs = aValues.RetireCalcs();
   TRetireActDistMgr& dist = aValues.DistMgr();
@@ -401,7 +477,7 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                                   : Cents(aPercentTaxable * aAmount.ToDouble());
   const Currency nonTaxable = aAmount - taxable;
   Currency afterTax;
-  FTiers.Clear();
+  if (!FTiers.IsEmpty()) FTiers.Clear();
   aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
   Currency afterTaxUsed, nonTaxUsed;
   if (aRequestType == rartTransfer) {
@@ -414,17 +490,19 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
     nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
     aNeed -= nonTaxable;
     aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
-    aExcess = aExcess < kTenCents ? Currency() : Cents(aExcess.ToDouble());
+    aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
     if (FExcess == rheiIgnore && aExcess > Currency()) {
       aPeriod.AddIgnoredIncome(&aAccount, aExcess);
       aExcess = Currency();
     }
-    aNeed = Cents(aNeed.ToDouble());
+    aNeed = tax_detail::WholeCents(aNeed);
   }
   const TDateTime date = aPeriod.Date();
   const Currency balance = aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  aPeriod.AddAccount(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance, &FTiers);
+  // Without a taxed part there are no tiers, and no tiers add nothing.
+  const TTaxBracketTiers* tiers = FTiers.IsEmpty() ? nullptr : &FTiers;
+  aPeriod.AddAccount(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance, tiers);
   for (const TTaxBracketTier* tier : FTiers)
     aPeriod.ActTaxes().Add(&aAccount, tier->PreTaxIncome(), tier->PreTaxIncome(), tier->AfterTaxIncome(),
                            tier->TaxesPaid(), Currency(), tier->TaxRate());
@@ -432,8 +510,8 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
     aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
   // The run's own list takes the year's at the year's end (CollectYear).
   aItem.AccountIncomes().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
-                             &FTiers);
-  FItems.TaxTiers().AddTiers(FTiers);
+                             tiers);
+  if (tiers) FItems.TaxTiers().AddTiers(*tiers);
 }
 
 void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods,
@@ -493,7 +571,15 @@ void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMetho
 bool TTaxWiseIncome::AllowRetireTaxBracketDist(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
                                                double aBracket) {
   TRetireActDistMgr& dist = aValues.DistMgr();
-  if (dist.TaxWise.DistMethod() == twdcActType) return dist.TaxWise.ActType.GetAllowsDist(aYear, aAct, aBracket);
+  if (dist.TaxWise.DistMethod() == twdcActType) {
+    const int runIndex = aAct.ActIndex();
+    if (runIndex >= 0 && runIndex < static_cast<int>(FCategories.size())) {
+      const TActCategory& note = FCategories[static_cast<size_t>(runIndex)];
+      if (note.Act == &aAct)
+        return !note.HasOptions || dist.TaxWise.ActType.GetAllowsDist(aYear, note.Category, aBracket);
+    }
+    return dist.TaxWise.ActType.GetAllowsDist(aYear, aAct, aBracket);
+  }
   return BracketAllowsDist(aAct.TaxDistModel(), aAct.TaxDistValue(), aBracket, FIncomeNeedBrackets);
 }
 
@@ -515,7 +601,10 @@ void TTaxWiseIncome::SetShortfallTiers(TRetireSavingValues& aValues, TAnnualTaxa
   Currency income = aItem.GrossBracketIncome();
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
     TRetireValuesTimePeriod& period = *months[i];
-    const Currency shortfall = period.Shortfall();
+    // The shortfall noted by the remaining-shortfall step, unless the month
+    // was filled or booked into since.
+    const TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - aItem.StartIdx())];
+    const Currency shortfall = known.Changed ? period.Shortfall() : known.Shortfall;
     if (shortfall <= Currency()) continue;
     income += aItem.TaxCalc().GetMarginalIncomeTaxTiers(shortfall, income, period.ShortfallBrackets());
   }

@@ -24,6 +24,7 @@
 namespace kivu {
 
 class TRetireIncomeDollarModel;
+class TTaxWiseDistPriorities;
 class TRetireSideFundAct;
 class TRetireValuesTimePeriod;
 
@@ -63,8 +64,9 @@ private:
                 TDateTime& aFirstDeposit);
   void CollectYear(TAnnualTaxationItem& aItem);
 
+  // Fills the month's aShortfall (its shortfall as just read).
   void FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TShortfallBracket* aBracket,
-                     int aIndex);
+                     int aIndex, Currency aShortfall);
   void BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem, Currency& aExcess,
                        Currency& aNeed, TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod,
                        double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount);
@@ -79,7 +81,20 @@ private:
                      TDateTime& aFirstDeposit);
   void CarryUpdatedBalances(TRetireSavingValues& aValues, TRetireAccount& aAct, int aIndex);
   const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;
+  void BuildDistSlots();
+  void SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate);
   void EmptyLists();
+
+  // An account of the distribution list as the month loop reads it: its
+  // owner's month record and whether it is the side fund stay for the run;
+  // whether it is active and has started paying is noted once a month.
+  struct TDistSlot {
+    TRetireAccount* Act = nullptr;
+    const TRetireMonthPersonInfo* Record = nullptr;
+    bool SideFund = false;
+    bool Active = false;
+    bool Started = false;
+  };
 
   TAnnualTaxationItems FItems;
   TRetireIncomeTaxTiers FIncomeNeedBrackets;
@@ -93,6 +108,37 @@ private:
   TTaxBracketTiers FTiers;
   std::array<TRetireMonthPersonInfo, 2> FMonths{};
   TActOwnerIndexes FOwners;
+  std::vector<TDistSlot> FDistSlots;
+  // The priority list the tax-wise category sort last put the re-request
+  // list in during this run, while sorting by it again cannot change it.
+  const TTaxWiseDistPriorities* FSortedBy = nullptr;
+  bool FReRequestRanked = false;
+  // The sorts of the run so far: the list before and after, per priority
+  // list. The facts a sort reads stay for the run, so the same list sorted
+  // by the same priorities comes out the same; the years repeat the few
+  // switches between the orders below and above the bracket threshold.
+  struct TSortMemo {
+    const TTaxWiseDistPriorities* Order = nullptr;
+    std::vector<TRetireAccount*> Before;
+    std::vector<TRetireAccount*> After;
+  };
+  std::vector<TSortMemo> FSortMemos;
+  int FSortMemoCount = 0;
+  // The year's shortfall per month as the remaining-shortfall step read it,
+  // and whether the month was booked into after.
+  struct TMonthShortfall {
+    Currency Shortfall;
+    bool Changed = false;
+  };
+  std::vector<TMonthShortfall> FYearShortfalls;
+  // Each re-request account's tax category, by run number: the bracket
+  // test asks for it on every pass, and it stays for the run.
+  struct TActCategory {
+    const TRetireAccount* Act = nullptr;
+    bool HasOptions = false;
+    TRetireTaxWiseDistPriority Category = rtwdpFullyTaxable;
+  };
+  std::vector<TActCategory> FCategories;
   std::unique_ptr<TRetireIncomeDollarModel> FDefaultModel;
   // Set for the run.
   const TRetireIncomeDollarModel* FModel = nullptr;

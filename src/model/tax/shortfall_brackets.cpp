@@ -19,8 +19,13 @@ TShortfallBracket::TShortfallBracket(double aBracket, Currency aPreTaxShortfall)
   SetPreTaxShortfall(aPreTaxShortfall);
 }
 
+namespace {
+// Made once: a money value from a double is a costly conversion.
+const Currency kCent = Currency(0.01);
+}  // namespace
+
 void TShortfallBracket::SetPreTaxShortfall(Currency aValue) {
-  if (aValue < Currency(0.01)) {
+  if (aValue < kCent) {
     FPreTaxShortfall = Currency();
     FAfterTaxShortfall = Currency();
     return;

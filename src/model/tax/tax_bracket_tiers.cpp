@@ -61,8 +61,13 @@ bool TTaxBracketTiers::Merge(double aIncomeTaxBracket, double aTaxRate, Currency
 
 TTaxBracketTier* TTaxBracketTiers::Add(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome,
                                        Currency aTaxesPaid) {
-  Merge(aIncomeTaxBracket, aTaxRate, aAfterTaxIncome, aTaxesPaid);
-  return FindByRates(aIncomeTaxBracket, aTaxRate);
+  // The line merged into, or the new last one: no earlier line has the rates.
+  if (TTaxBracketTier* line = FindByRates(aIncomeTaxBracket, aTaxRate)) {
+    line->SetAfterTaxIncome(line->AfterTaxIncome() + aAfterTaxIncome);
+    line->SetTaxesPaid(line->TaxesPaid() + aTaxesPaid);
+    return line;
+  }
+  return AppendNew(aIncomeTaxBracket, aTaxRate, aAfterTaxIncome, aTaxesPaid);
 }
 
 int TTaxBracketTiers::Add(std::unique_ptr<TTaxBracketTier> aItem) {
@@ -72,6 +77,8 @@ int TTaxBracketTiers::Add(std::unique_ptr<TTaxBracketTier> aItem) {
 }
 
 void TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers) {
+  // Most payments have no taxed part: nothing to merge.
+  if (aTiers.FItems.empty()) return;
   if (this == &aTiers) {
     const TTaxBracketTiers copy(aTiers);
     AddTiers(copy);

@@ -2,6 +2,8 @@
 // Rounding of the tax arithmetic: amounts to the cent and bounds to whole
 // dollars, both with ties to even, so that every figure of a bracket table is
 // reproducible from its published bounds and rates.
+#include <cstdint>
+
 #include "shared/money_routines.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
@@ -13,6 +15,17 @@ inline Currency RoundToCents(double aValue) { return Currency(MoneyRound(aValue)
 // aAmount × aFactor rounded to the cent.
 inline Currency CentsOf(Currency aAmount, double aFactor) {
   return RoundToCents(aAmount.ToDouble() * aFactor);
+}
+
+// aValue rounded to the cent, as RoundToCents(aValue.ToDouble()) gives it.
+// A value in whole cents rounds to itself, and most amounts are: the round
+// trip through a double is the costly part (exact while the value is well
+// inside a double's integers).
+inline Currency WholeCents(Currency aValue) {
+  constexpr std::int64_t kExact = std::int64_t{1} << 52;
+  const std::int64_t raw = aValue.Raw();
+  if (raw % 100 == 0 && raw < kExact && raw > -kExact) return aValue;
+  return RoundToCents(aValue.ToDouble());
 }
 
 inline Currency RoundToDollars(double aValue) { return Currency(static_cast<double>(Round(aValue))); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/tax/tax_rounding.h"
 #include "shared/rtl/exceptions.h"
 #include "tax_test_support.h"
 
@@ -294,6 +295,16 @@ TEST(AfterTaxIncomeTiers, SumsPercentagesAndData) {
   nothing.UpdateCalcFields();
   EXPECT_EQ(nothing.First()->PercentOfIncome(), 0);
   EXPECT_EQ(nothing.First()->PercentOfTaxation(), 0);
+}
+
+TEST(TaxRounding, WholeCentsRoundsAsThroughADouble) {
+  // Whole cents (the shortcut) and finer amounts alike, both signs.
+  const std::int64_t raws[] = {0,       100,      -100,      12345600,        -98765400, 1,  -1, 50,
+                               150,     250,      12345678,  -12345650,       99999999,  4503599627370400};
+  for (const std::int64_t raw : raws) {
+    const Currency value = Currency::FromRaw(raw);
+    EXPECT_EQ(tax_detail::WholeCents(value), tax_detail::RoundToCents(value.ToDouble())) << raw;
+  }
 }
 
 }  // namespace
