@@ -1,6 +1,7 @@
 #include "model/accum/act_accumulators.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_act_mgr.h"
@@ -33,6 +34,14 @@ int TActAccumulators::IndexOf(const TBaseActAccumulator* aItem) const {
 // exchanged only when the second key is strictly smaller.
 template <typename Key>
 void TActAccumulators::SortBy(Key aKey) {
+  // A pre-tax account with its Roth side is the common pair, sorted four
+  // times a period: the two keys decide it directly.
+  if (FItems.size() == 2) {
+    const int first = aKey(*FItems[0]);
+    const int second = aKey(*FItems[1]);
+    if (second < first) std::swap(FItems[0], FItems[1]);
+    return;
+  }
   StableSortByIntKey(FItems, [&aKey](TBaseActAccumulator* aItem) { return aKey(*aItem); });
 }
 

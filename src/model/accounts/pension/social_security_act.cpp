@@ -426,6 +426,8 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
   bool reduced = false;
   double b = FInitialValue.ToDouble();
   TDateTime date = retire;
+  // (Serials before 1900 count their time part otherwise: those are encoded.)
+  bool atMonthEnd = when.Day >= 0 && when.D == DaysInAMonth(when.Y, when.M);
   for (int i = 0; date <= lifeEnd; ++i) {
     if (date > startMonthEnd && i >= 2 && when.M == 1 && date >= FStartDate) b = MoneyRound(b * FCOLAFactor);
     // A cut ordered for a year already under way applies from the first row.
@@ -438,11 +440,21 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
     // The benefit grows in cents; what is paid each month is whole dollars.
     if (i > 0 && age >= aStartAge - 1e-9) row.Benefit = Currency(SSFloorToDollar(b));
     FRows.push_back(row);
-    // The last day of the next month.
+    // The last day of the next month: from a month end it is that many
+    // days on, so only a first date inside its month is encoded.
     const bool december = when.M == 12;
     const int year = when.Y + (december ? 1 : 0);
     const int month = december ? 1 : when.M + 1;
-    when = TCalendarDate(year, month, DaysInAMonth(year, month));
+    const int days = DaysInAMonth(year, month);
+    if (atMonthEnd) {
+      when.Day += days;
+      when.Y = year;
+      when.M = month;
+      when.D = days;
+    } else {
+      when = TCalendarDate(year, month, days);
+      atMonthEnd = when.Day >= 0;
+    }
     date = static_cast<TDateTime>(when.Day);
   }
 }

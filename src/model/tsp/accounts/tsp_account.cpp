@@ -79,10 +79,13 @@ Currency TTSPRothAccount::CurrentBalance() {
 }
 
 int TTSPRothAccount::RMDMethod() const {
+  // Asked for every projection month: the year is looked up only when the
+  // settings take distributions from the Roth account at all.
   const TRetireCalcSettings* s = Settings();
+  if (!s || !s->RMDsFromTSPRoth()) return 0;
   const TRetireActMgr* mgr = ActMgr();
   const int year = mgr && mgr->CurrentYear() > 0 ? mgr->CurrentYear() : YearOf(Date());
-  return s && s->RMDsFromTSPRoth() && year < kFirstYearWithoutRothRMD ? 1 : 0;
+  return year < kFirstYearWithoutRothRMD ? 1 : 0;
 }
 
 bool TTSPRothAccount::AllowRMDCalc(const TRetireMonthPersonInfo& aMonth) {

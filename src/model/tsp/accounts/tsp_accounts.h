@@ -65,8 +65,9 @@ public:
   // Per pay: the second accumulation row's employee deposit spread by the
   // fund's weight, for a custom allocation only.
   Currency FundEEContrib(TGFCSIFundType aFundType) const;
-  // The desired employee deposit of one paycheck.
-  Currency DesiredContrib(int aPayNo, Currency aPay, TDateTime aDate);
+  // The desired employee deposit of one paycheck; increases count from the
+  // day after aToday (the day the simulation started).
+  Currency DesiredContrib(int aPayNo, Currency aPay, TDateTime aDate, TDateTime aToday);
   // The deposits of the first period of the simulation.
   Currency InitEEContrib() const;
   Currency InitERContrib() const;

@@ -180,13 +180,13 @@ Currency TTSPBaseAccount::InitERContrib() const {
   return rows.Count() < 2 ? Currency() : rows.Items(1)->ERContrib();
 }
 
-Currency TTSPBaseAccount::DesiredContrib(int aPayNo, Currency aPay, TDateTime aDate) {
+Currency TTSPBaseAccount::DesiredContrib(int aPayNo, Currency aPay, TDateTime aDate, TDateTime aToday) {
   (void)aPayNo;
   int method = FContribMethod;
   Currency dollar = FContribDollar;
   double percent = FContribPercent;
   TCashContribDepositInc* inc = FDepositInc.get();
-  TDateTime incFrom = Date() + 1;
+  TDateTime incFrom = aToday + 1;
   if (FDepositInc->Method() == sadimCustomize)
     if (TContribChangeEvent* ev = CustomContribChanges().Events().GetEventForDate(aDate)) {
       method = static_cast<int>(ev->ContribMethod());

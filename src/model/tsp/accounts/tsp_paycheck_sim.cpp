@@ -62,6 +62,9 @@ void TTSPAccount::UpdateYearLimits(int aYear, bool aResetYTD) {
 
 void TTSPAccount::Simulate() {
   TRetirePersonBase& owner = *Person();
+  // The simulation runs from today, read once (reading the clock takes a
+  // lock, and every paycheck's deposit counts its increases from it).
+  const TDateTime today = Date();
   owner.IncomeHistory().CheckForUpdate();
   const bool roth = RothActive();
   if (FRothAct) {
@@ -69,7 +72,7 @@ void TTSPAccount::Simulate() {
   }
   PreRetireValues().Clear();
 
-  const TDateTime incDate = EncodeDate(YearOf(Date()), 1, 1) + owner.RaiseDayOfTheYear();
+  const TDateTime incDate = EncodeDate(YearOf(today), 1, 1) + owner.RaiseDayOfTheYear();
   DepositInc().SetIncDate(incDate);
   CustomContribChanges().Events().SetIncDate(incDate);
   if (FRothAct) {
@@ -106,19 +109,19 @@ void TTSPAccount::Simulate() {
 
   const int periods = std::max(1, owner.PayPerYear());
   TDateTimeList schedule;
-  schedule.CreateGenericYearSchedule(periods, IsLeapYear(YearOf(Date())));
+  schedule.CreateGenericYearSchedule(periods, IsLeapYear(YearOf(today)));
   TYearPayDates payDates(schedule);
   FAccumulators->ClearLoanPayments();
   if (FHasLoan && FLoanNumPayments > 0 && FLoanPayment > Currency())
     FAccumulators->InitLoanPayments(rothAccum ? FLoanPercentRoth : 0, FLoanPayment);
 
   const TDateTime retire = owner.RetireDate();
-  TDateTime date = Date() - 1;
+  TDateTime date = today - 1;
   FAccumulators->Initialize(date);
   FAccumulators->InitDesiredContribs({});
   FAccumulators->InitContribs({});
   Currency pay = owner.PayrollIncome();  // the pay of one paycheck
-  UpdateYearLimits(YearOf(Date()), true);
+  UpdateYearLimits(YearOf(today), true);
 
   int payNo = 0, paysDone = 0;
   bool lastPeriod = false;
@@ -144,8 +147,8 @@ void TTSPAccount::Simulate() {
       if (payNo == owner.RaiseCheckNo() && owner.AllowRaiseForYear(YearOf(date)))
         pay = Cents(pay.ToDouble() * owner.RaiseFactor());
       TTSPActContribs desired{};
-      desired[tspattPreTax] = DesiredContrib(payNo, pay, date);
-      desired[tspattRoth] = roth ? FRothAct->DesiredContrib(payNo, pay, date) : Currency();
+      desired[tspattPreTax] = DesiredContrib(payNo, pay, date, today);
+      desired[tspattRoth] = roth ? FRothAct->DesiredContrib(payNo, pay, date, today) : Currency();
       TTSPActContribs actual{};
       if (!lastPeriod) {
         actual[tspattPreTax] = Limits().GetEEActualContrib(FPreTaxContribConfig, desired[tspattPreTax]);
