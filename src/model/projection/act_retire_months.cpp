@@ -41,7 +41,9 @@ void TActRetireMonth::Reset(TDateTime aDate, double aAge, Currency aBalance, Cur
 void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth, double aAge, Currency aBalance,
                             Currency aInterest, double aMonthlyRate) {
   FDate = aDate;
-  FDateInt = static_cast<int>(Trunc(aDate));
+  // The month was decoded from the date, so the date is one that exists and
+  // its whole days convert as Trunc would, unchecked.
+  FDateInt = static_cast<int>(aDate);
   FYear = aMonth.Year;
   FMonth = aMonth.Month;
   FLeapYear = aMonth.LeapYear;
@@ -131,24 +133,44 @@ TActRetireMonths::TActRetireMonths(TRetireAccount* aAccount, TNotifyEvent aOnCle
     : FAccount(aAccount), FOnClear(aOnClear) {}
 
 void TActRetireMonths::Clear() {
-  // The rows wait to be made new again, so the rows of the next run of a
-  // projection are not allocated once more.
-  while (!FRows.IsEmpty()) {
-    std::unique_ptr<TActRetireMonth> row = FRows.Extract(FRows.Count() - 1);
-    if (typeid(*row) == typeid(TActRetireMonth)) FSpare.push_back(std::move(row));
+  // The rows wait past Count() to be made new again, so the rows of the next
+  // run of a projection are not allocated once more.
+  if (FHasDerivedRows) {
+    const auto live = FRows.begin() + FCount;
+    FRows.erase(std::remove_if(FRows.begin(), live,
+                               [](const std::unique_ptr<TActRetireMonth>& aRow) {
+                                 return typeid(*aRow) != typeid(TActRetireMonth);
+                               }),
+                live);
+    FHasDerivedRows = false;
   }
+  FCount = 0;
   FTotalsUpdated = false;
   FOnClear(this);
 }
 
-int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
-  TActRetireMonth* row = aItem.get();
-  row->FOwner = this;
-  row->FDays = FRows.IsEmpty() ? 0 : row->FDateInt - FRows.Items(Count() - 1)->FDateInt;
-  row->FPosition = Count();
-  FRows.Add(std::move(aItem));
+int TActRetireMonths::Joined(TActRetireMonth& aRow) {
+  aRow.FOwner = this;
+  aRow.FDays = FCount == 0 ? 0 : aRow.FDateInt - Row(FCount - 1).FDateInt;
+  aRow.FPosition = FCount;
+  ++FCount;
   FTotalsUpdated = false;
-  return row->FPosition;
+  return aRow.FPosition;
+}
+
+int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
+  TActRetireMonth& row = *aItem;
+  if (typeid(row) != typeid(TActRetireMonth)) FHasDerivedRows = true;
+  const auto slot = static_cast<size_t>(FCount);
+  if (slot < FRows.size()) {
+    // The spare row in the way moves to the end of the spares.
+    std::unique_ptr<TActRetireMonth> spare = std::move(FRows[slot]);
+    FRows[slot] = std::move(aItem);
+    FRows.push_back(std::move(spare));
+  } else {
+    FRows.push_back(std::move(aItem));
+  }
+  return Joined(row);
 }
 
 const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRow(TDateTime aDate) {
@@ -188,27 +210,49 @@ const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRow(T
 int TActRetireMonths::AddMonth(TDateTime aDate, double aAge, Currency aBalance, double aInterest,
                                double aMonthlyRate) {
   const TActRetireMonth::TCalendarMonth& month = CalendarMonthOfNewRow(aDate);
-  if (!FSpare.empty()) {
-    std::unique_ptr<TActRetireMonth> row = TakeSpareRow();
-    row->Reset(aDate, month, aAge, aBalance, Cents(aInterest), aMonthlyRate);
-    return Add(std::move(row));
+  // Most rows open without interest, and no interest rounds to none.
+  const Currency interest = aInterest == 0 ? Currency() : Cents(aInterest);
+  const auto slot = static_cast<size_t>(FCount);
+  if (slot < FRows.size()) {
+    TActRetireMonth& row = *FRows[slot];
+    row.Reset(aDate, month, aAge, aBalance, interest, aMonthlyRate);
+    return Joined(row);
   }
-  auto row = std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, Cents(aInterest), aMonthlyRate);
-  return Add(std::move(row));
+  FRows.push_back(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, interest, aMonthlyRate));
+  return Joined(*FRows.back());
 }
 
-std::unique_ptr<TActRetireMonth> TActRetireMonths::TakeSpareRow() {
-  std::unique_ptr<TActRetireMonth> row = std::move(FSpare.back());
-  FSpare.pop_back();
-  return row;
+int TActRetireMonths::AddMonthInCents(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
+                                      double aMonthlyRate) {
+  // Whole cents of less than 2^46 come back unchanged from the round trip
+  // through double that AddMonth makes; only other amounts take it.
+  constexpr std::int64_t kExactRaw = (std::int64_t{1} << 46) * 100;
+  const std::int64_t raw = aInterest.Raw();
+  if (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw)
+    return AddMonth(aDate, aAge, aBalance, aInterest.ToDouble(), aMonthlyRate);
+  const TActRetireMonth::TCalendarMonth& month = CalendarMonthOfNewRow(aDate);
+  const auto slot = static_cast<size_t>(FCount);
+  if (slot < FRows.size()) {
+    TActRetireMonth& row = *FRows[slot];
+    row.Reset(aDate, month, aAge, aBalance, aInterest, aMonthlyRate);
+    return Joined(row);
+  }
+  FRows.push_back(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, aInterest, aMonthlyRate));
+  return Joined(*FRows.back());
 }
 
-std::unique_ptr<TActRetireMonth> TActRetireMonths::NewRow(TDateTime aDate, double aAge, Currency aBalance,
-                                                          Currency aInterest, double aMonthlyRate) {
-  if (FSpare.empty())
-    return std::make_unique<TActRetireMonth>(nullptr, aDate, aAge, aBalance, aInterest, aMonthlyRate);
-  std::unique_ptr<TActRetireMonth> row = TakeSpareRow();
-  row->Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+TActRetireMonth& TActRetireMonths::AppendRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
+                                             double aMonthlyRate) {
+  const auto slot = static_cast<size_t>(FCount);
+  if (slot < FRows.size()) {
+    TActRetireMonth& row = *FRows[slot];
+    row.Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+    Joined(row);
+    return row;
+  }
+  FRows.push_back(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, aInterest, aMonthlyRate));
+  TActRetireMonth& row = *FRows.back();
+  Joined(row);
   return row;
 }
 
@@ -237,7 +281,7 @@ int TActRetireMonths::IndexOfDate(TDateTime aDate) const {
 
 TActRetireMonth* TActRetireMonths::ItemByDate(TDateTime aDate) const {
   const int i = IndexOfDate(aDate);
-  return i < 0 ? nullptr : FRows[i];
+  return i < 0 ? nullptr : &Row(i);
 }
 
 bool TActRetireMonths::DateInRange(TDateTime aDate) const {
@@ -250,27 +294,30 @@ void TActRetireMonths::UpdateTotals() {
   FHasBalance = false;
   FHasDist = false;
   if (!IsEmpty()) {
-    for (const TActRetireMonth* row : FRows)
-      if (row->TotalDist() > Currency()) {
-        FFirstDistDate = row->FDate;
-        break;
+    // One walk over the rows for every total.
+    const TActRetireMonth* firstDist = nullptr;
+    const TActRetireMonth* lastDist = nullptr;
+    Currency total;
+    for (const TActRetireMonth* row : *this) {
+      const Currency dist = RowTotalDist(*row);
+      total += dist;
+      if (dist > Currency()) {
+        if (!firstDist) firstDist = row;
+        lastDist = row;
       }
-    FHasDist = FFirstDistDate > 0;
-    if (FHasDist) {
-      for (int i = Count() - 1; i >= 0; --i)
-        if (FRows[i]->TotalDist() > Currency()) {
-          FDistEndDate = FRows[i]->FDate;
-          break;
-        }
-      FTotalDist = SumTotalDist();
-    }
-    FInitialBalance = FRows[0]->FBalance;
-    for (const TActRetireMonth* row : FRows)
       if (row->FBalance > Currency()) {
         if (!FHasBalance) FBalanceStartDate = row->FDate;
         FHasBalance = true;
         FBalanceEndDate = row->FDate;
       }
+    }
+    if (firstDist) FFirstDistDate = firstDist->FDate;
+    FHasDist = FFirstDistDate > 0;
+    if (FHasDist) {
+      FDistEndDate = lastDist->FDate;
+      FTotalDist = total;
+    }
+    FInitialBalance = Row(0).FBalance;
   }
   FTotalsUpdated = true;
 }
@@ -294,7 +341,7 @@ Currency TActRetireMonths::InitialBalance() {
 
 Currency TActRetireMonths::SumTotalDist() const {
   Currency total;
-  for (const TActRetireMonth* row : FRows) total += row->TotalDist();
+  for (const TActRetireMonth* row : *this) total += RowTotalDist(*row);
   return total;
 }
 
@@ -387,7 +434,11 @@ Currency TActRetireMonths::EstMaxDist(int aIndex, TRetireAccountRequestTypeSet a
 }
 
 Currency TActRetireMonths::BalanceForDate(TDateTime aDate) const {
-  if (IsEmpty() || !DateInRange(aDate)) return Currency();
+  if (IsEmpty()) return Currency();
+  // The month a projection has just appended, asked for most.
+  const TActRetireMonth& last = Row(FCount - 1);
+  if (last.FDate == aDate && Row(0).FDate <= aDate) return last.FBalance;
+  if (!DateInRange(aDate)) return Currency();
   const int exact = IndexOfDate(aDate);
   if (exact >= 0) return FRows[exact]->FBalance;
   const int p = IndexAtOrBefore(static_cast<int>(Trunc(aDate)));
@@ -411,12 +462,12 @@ Currency TActRetireMonths::DepositedToAct(TRetireMoneyType aTimePeriodType, TDat
     case rmtAnnualTotal:
     case rmtMonthlyAverage: {
       const int year = YearOf(aDate);
-      for (const TActRetireMonth* row : FRows)
+      for (const TActRetireMonth* row : *this)
         if (row->FYear == year) total += row->TotalDeposits();
       return total;
     }
     case rmtRetireAverage:
-      for (const TActRetireMonth* row : FRows) total += row->TotalDeposits();
+      for (const TActRetireMonth* row : *this) total += row->TotalDeposits();
       return total;
   }
   return total;
@@ -424,16 +475,18 @@ Currency TActRetireMonths::DepositedToAct(TRetireMoneyType aTimePeriodType, TDat
 
 void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, Currency /*aValue*/) {
   if (aStartIdx < 0 || aStartIdx >= Count()) return;
-  const TRetireAccountRequestTypeSet excluded =
-      aExcludeRequired ? TRetireAccountRequestTypeSet{rartRequired} : TRetireAccountRequestTypeSet();
-  Currency balance = FRows[aStartIdx]->FBalance;
+  Currency balance = Row(aStartIdx).FBalance;
   for (int i = aStartIdx + 1; i < Count(); ++i) {
-    TActRetireMonth& row = *FRows[i];
+    TActRetireMonth& row = Row(i);
     if (row.FHasMonthlyRate) {
       row.FInterest = Cents((row.FMonthlyRate - 1.0) * balance.ToDouble());
       balance += row.FInterest;
     }
-    balance = balance - row.DistsExcept(excluded) + row.TotalDeposits();
+    // Every distribution, less the required one when it is excluded.
+    Currency dists;
+    for (const Currency dist : row.FDist) dists += dist;
+    if (aExcludeRequired) dists -= row.FDist[rartRequired];
+    balance = balance - dists + row.TotalDeposits();
     row.FBalance = balance;
   }
 }
@@ -470,7 +523,8 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
     int last = first;
     while (last + 1 < Count() && FRows[last + 1]->FYear == year) ++last;
     const TActRetireMonth& end = *FRows[last];
-    auto annual = aAnnualValues.NewRow(end.FDate, end.FAge, end.FBalance, end.FInterest, end.FMonthlyRate);
+    TActRetireMonth* annual =
+        &aAnnualValues.AppendRow(end.FDate, end.FAge, end.FBalance, end.FInterest, end.FMonthlyRate);
     annual->FDist = end.FDist;
     annual->FDeposit = end.FDeposit;
     annual->FFee = end.FFee;
@@ -486,9 +540,7 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
       days += row.FDays;
     }
     annual->SetMonthlyRate(rate);
-    TActRetireMonth* added = annual.get();
-    aAnnualValues.Add(std::move(annual));
-    added->FDays = days;
+    annual->FDays = days;
     first = last + 1;
   }
 }
@@ -497,12 +549,9 @@ void TActRetireMonths::Assign(const TActRetireMonths& aValues) {
   if (&aValues == this) return;
   Clear();
   FAccount = aValues.FAccount;
-  for (const TActRetireMonth* row : aValues.FRows) {
-    auto copy = NewRow(row->FDate, row->FAge, row->FBalance, row->FInterest, row->FMonthlyRate);
-    copy->Assign(*row);
-    TActRetireMonth* added = copy.get();
-    Add(std::move(copy));
-    added->FDays = row->FDays;
+  for (const TActRetireMonth* row : aValues) {
+    TActRetireMonth& copy = AppendRow(row->FDate, row->FAge, row->FBalance, row->FInterest, row->FMonthlyRate);
+    copy.Assign(*row);
   }
   FFirstDistDate = aValues.FFirstDistDate;
   FDistEndDate = aValues.FDistEndDate;

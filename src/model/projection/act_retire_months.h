@@ -5,7 +5,9 @@
 // change distributions and deposits in place and carry the balance forward;
 // result pages, reports and scripts read the rows and the list's totals.
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -141,17 +143,49 @@ public:
   TRetireAccount* Account() const { return FAccount; }
   void SetAccount(TRetireAccount* aAccount) { FAccount = aAccount; }
 
-  int Count() const { return FRows.Count(); }
-  bool IsEmpty() const { return FRows.IsEmpty(); }
+  // Walks the rows as plain pointers; the list keeps ownership.
+  class const_iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = TActRetireMonth*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = TActRetireMonth* const*;
+    using reference = TActRetireMonth*;
+    const_iterator() = default;
+    explicit const_iterator(const std::unique_ptr<TActRetireMonth>* aIt) : FIt(aIt) {}
+    TActRetireMonth* operator*() const { return FIt->get(); }
+    const_iterator& operator++() {
+      ++FIt;
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator old = *this;
+      ++FIt;
+      return old;
+    }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.FIt == b.FIt; }
+
+  private:
+    const std::unique_ptr<TActRetireMonth>* FIt = nullptr;
+  };
+
+  int Count() const { return FCount; }
+  bool IsEmpty() const { return FCount == 0; }
   // Raises EListError for an index outside the list.
-  TActRetireMonth* Items(int aIndex) const { return FRows.Items(aIndex); }
-  auto begin() const { return FRows.begin(); }
-  auto end() const { return FRows.end(); }
+  TActRetireMonth* Items(int aIndex) const {
+    if (aIndex < 0 || aIndex >= FCount) RaiseListIndexError(aIndex);
+    return FRows[static_cast<size_t>(aIndex)].get();
+  }
+  const_iterator begin() const { return const_iterator(FRows.data()); }
+  const_iterator end() const { return const_iterator(FRows.data() + FCount); }
 
   void Clear();
   // Appends the row (the list owns it), sets its Days and position; returns the position.
   int Add(std::unique_ptr<TActRetireMonth> aItem);
   int AddMonth(TDateTime aDate, double aAge, Currency aBalance, double aInterest, double aMonthlyRate);
+  // As AddMonth, with the interest as an amount of money: the same row, and
+  // no rounding to do for an amount already in whole cents.
+  int AddMonthInCents(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;
@@ -215,20 +249,33 @@ private:
   // month of the last row appended or the one after it almost always holds
   // the date and no decoding is needed.
   const TActRetireMonth::TCalendarMonth& CalendarMonthOfNewRow(TDateTime aDate);
-  std::unique_ptr<TActRetireMonth> TakeSpareRow();
-  // A row as TActRetireMonth's constructor makes it, from the spare rows
-  // when there is one.
-  std::unique_ptr<TActRetireMonth> NewRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
-                                          double aMonthlyRate);
+  // The row's TotalDist, without the virtual call while every row is of
+  // the list's own class.
+  Currency RowTotalDist(const TActRetireMonth& aRow) const {
+    return FHasDerivedRows ? aRow.TotalDist() : aRow.TActRetireMonth::TotalDist();
+  }
+  // Row aIndex, known to be in the list.
+  TActRetireMonth& Row(int aIndex) const { return *FRows[static_cast<size_t>(aIndex)]; }
+  // Appends a row as TActRetireMonth's constructor makes it, a spare row made
+  // new when there is one; Days and position as Add sets them.
+  TActRetireMonth& AppendRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
+                             double aMonthlyRate);
+  // Days and position of the row just placed at Count(), which it joins.
+  int Joined(TActRetireMonth& aRow);
   // CalendarMonthOfNewRow for a date neither in the last month nor in the
   // one after it within the same year.
   const TActRetireMonth::TCalendarMonth& CalendarMonthOfNewRowSlow(TDateTime aDate);
 
   TRetireAccount* FAccount;
   TNotifyEvent FOnClear;
-  TOwnedList<TActRetireMonth> FRows;
-  // Rows of earlier runs, made new by AddMonth.
-  std::vector<std::unique_ptr<TActRetireMonth>> FSpare;
+  // The first FCount rows are the list; the rest are rows of earlier runs,
+  // kept to be made new by AddMonth, so that a projection run after run
+  // appends its months without allocating or moving ownership.
+  std::vector<std::unique_ptr<TActRetireMonth>> FRows;
+  int FCount = 0;
+  // A row of a derived class was added: Clear frees such rows rather than
+  // keeping them to be made new.
+  bool FHasDerivedRows = false;
   // The month of the row AddMonth appended last; it depends on the date
   // alone, so it stays right across Clear.
   TActRetireMonth::TCalendarMonth FLastRowMonth;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <memory>
 
 #include "shared/month_boundaries.h"
 #include "shared/rtl/exceptions.h"
@@ -70,6 +71,30 @@ TEST_F(MonthsFixture, RowsKeepTheirOwnMonthWhateverTheDateOrder) {
       EXPECT_EQ(row.DateInt(), Trunc(dates[i])) << i;
     }
   }
+}
+
+// Rows kept from a longer run wait to be made new: walking, counting and
+// look-ups see only the rows of the run, and a row added from outside takes
+// the next place.
+TEST_F(MonthsFixture, RowsKeptFromALongerRunStayOutOfSight) {
+  Fill(14);
+  Months.Clear();
+  Fill(3);
+  EXPECT_EQ(std::distance(Months.begin(), Months.end()), 3);
+  EXPECT_THROW(Months.Items(3), EListError);
+  EXPECT_EQ(Months.IndexOfDate(D(2030, 8, 31)), -1);
+  EXPECT_FALSE(Months.DateInRange(D(2030, 8, 31)));
+  auto extra = std::make_unique<TActRetireMonth>(nullptr, D(2030, 6, 30), 66, 500, 0, 1.0);
+  TActRetireMonth* row = extra.get();
+  EXPECT_EQ(Months.Add(std::move(extra)), 3);
+  EXPECT_EQ(Months.Items(3), row);
+  EXPECT_EQ(row->Owner(), &Months);
+  EXPECT_EQ(row->Days(), 30);
+  EXPECT_EQ(Months.AddMonth(D(2030, 7, 31), 66, 1000, 0, 1.0), 4);
+  EXPECT_EQ(Months.Items(4)->Days(), 31);
+  Months.UpdateTotals();
+  EXPECT_EQ(Months.BalanceEndDate(), D(2030, 7, 31));
+  EXPECT_EQ(Months.InitialBalance(), Currency(1000));
 }
 
 TEST_F(MonthsFixture, AddMonthRefusesADateThatCannotBe) {

@@ -100,7 +100,7 @@ public:
   bool IsTaxable() override { return TaxMethod() != rstbNoTaxes; }
   bool IsFullyTaxable() override { return TaxMethod() == rstbFullyTaxable; }
   bool IsTaxFree() override { return TaxMethod() == rstbNoTaxes; }
-  bool HasRMDMoney() override { return FRMDAmount >= Currency(0.01); }
+  bool HasRMDMoney() override { return FRMDAmount >= Currency::FromRaw(100); }  // 0.01
   int ActID() const override { return TRetireAccount::ActID(); }
   void ClearNotations() override {}
   void Calculate() override;
@@ -211,14 +211,16 @@ private:
   void BuildGrowthTables();
   void FixPayout(Currency aBalance);
   // Pays the month by the payout method; sets the last row.
-  Currency MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance);
+  Currency MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance, TRetirePersonBase& aOwner,
+                        const TRetireCalcSettings* aSettings, TRetirePayoutMethod aMethod);
   Currency TenYearRulePayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance);
   // aAmount capped to aBalance, never below 0, booked as the month's required
   // distribution of the last row.
   Currency BookRequired(Currency aAmount, Currency aBalance);
-  double MonthGrowth(const TRetireMonthPersonInfo& aMonth, TDateTime aLastDate);
+  double MonthGrowth(const TRetireMonthPersonInfo& aMonth, TDateTime aLastDate, TRetirePersonBase& aOwner);
   void UpdateRMDForJanuary(const TRetireMonthPersonInfo& aMonth, Currency aLastBalance);
-  double PercentTaxable(Currency aAmount);
+  // aAnnuitizing: Annuitizing() under aSettings.
+  double PercentTaxable(Currency aAmount, const TRetireCalcSettings* aSettings, bool aAnnuitizing);
   // The annuity payment of the month after the survivor reduction.
   Currency AnnuityPayment(const TRetireMonthPersonInfo& aMonth, TAnnuitySurvivorReduceMethod aReduceMethod);
   void OpenTSPAnnuityStandIn(Currency aBalance);

@@ -3,6 +3,7 @@
 // required distribution left at a year's end.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/accounts/account_rule_links.h"
 #include "model/accounts/act_transfers.h"
@@ -28,6 +29,12 @@ Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
 
 TActRetireMonth& LastRow(TActRetireMonths& aRows) { return *aRows.Items(aRows.Count() - 1); }
 
+// Trunc, inline for the dates that exist; Trunc itself raises for the rest.
+std::int64_t WholeDays(TDateTime aDate) {
+  if (!(std::fabs(aDate) < 9.2e18)) return Trunc(aDate);
+  return static_cast<std::int64_t>(aDate);
+}
+
 // The first year an inherited account must be empty by its end: the year of
 // the tenth anniversary of the death.
 int TenYearRuleFinalYear(int aYearInherited) { return aYearInherited + 10; }
@@ -36,10 +43,11 @@ int TenYearRuleFinalYear(int aYearInherited) { return aYearInherited + 10; }
 
 // ---- Month set-up ----
 
-double TCashValueAccount::MonthGrowth(const TRetireMonthPersonInfo& aMonth, TDateTime aLastDate) {
+double TCashValueAccount::MonthGrowth(const TRetireMonthPersonInfo& aMonth, TDateTime aLastDate,
+                                      TRetirePersonBase& aOwner) {
   double factor = 1;
   if (!UseStandardGrowth(aMonth, factor)) return factor;
-  const TDateTime retireDate = Person()->RetireDate();
+  const TDateTime retireDate = aOwner.RetireDate();
   if (FDistRateFunc) return FDistRateFunc(aLastDate, aMonth.Date, retireDate);
   TRetireActMgr* mgr = ActMgr();
   if (mgr && mgr->RiskProfile().Active())
@@ -76,7 +84,7 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     Currency balance = RetireBalance();
     if (ActHasDist()) CalcPayout(balance);
     TSPAnnuityPurchase(true, balance);
-    rows.AddMonth(aMonth.Date, aMonth.PersonAge, balance, 0, 1.0);
+    rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, balance, Currency(), 1.0);
     FStartBalance = balance;
     FFirstMonthDone = true;
     return;
@@ -88,11 +96,11 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   double factor = 1;
   Currency balance, interest;
   if (!annuitized) {
-    factor = MonthGrowth(aMonth, last.Date());
+    factor = MonthGrowth(aMonth, last.Date(), *owner);
     interest = Cents((factor - 1) * last.Balance().ToDouble());
     balance = last.Balance() + interest;
   }
-  rows.AddMonth(aMonth.Date, aMonth.PersonAge, balance, interest.ToDouble(), factor);
+  rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, balance, interest, factor);
 }
 
 // ---- The month's own payout ----
@@ -134,11 +142,13 @@ Currency TCashValueAccount::AnnuityPayment(const TRetireMonthPersonInfo& aMonth,
   return amount;
 }
 
-Currency TCashValueAccount::MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance) {
-  TRetirePersonBase& owner = *Person();
-  const TRetireCalcSettings* s = Settings();
+Currency TCashValueAccount::MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance,
+                                         TRetirePersonBase& aOwner, const TRetireCalcSettings* aSettings,
+                                         TRetirePayoutMethod aMethod) {
+  TRetirePersonBase& owner = aOwner;
+  const TRetireCalcSettings* s = aSettings;
   const double cola = s ? s->EffectiveRetireCOLA() : 1.0;
-  const TRetirePayoutMethod method = PayoutMethod();
+  const TRetirePayoutMethod method = aMethod;
   switch (method) {
     case rpmAnnuitize: return AnnuityPayment(aMonth, AnnuityReduceMethod());
     case rpmAmortizeNoInflation:
@@ -187,11 +197,12 @@ Currency TCashValueAccount::MethodPayout(const TRetireMonthPersonInfo& aMonth, C
   }
 }
 
-double TCashValueAccount::PercentTaxable(Currency aAmount) {
-  const TRetireCalcSettings* s = Settings();
+double TCashValueAccount::PercentTaxable(Currency aAmount, const TRetireCalcSettings* aSettings,
+                                         bool aAnnuitizing) {
+  const TRetireCalcSettings* s = aSettings;
   if (aAmount <= Currency() || !s || s->TaxMethod() == rtmNone) return 0;
   if (IsFullyTaxable()) return 1;
-  if (Annuitizing()) return FAnnuityTaxableFraction;
+  if (aAnnuitizing) return FAnnuityTaxableFraction;
   switch (TaxMethod()) {
     case rstbAboveCost:
     case rstbAboveCostsAndDep: {
@@ -213,18 +224,24 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
   TActRetireMonths& rows = MonthlyValues();
   if (!owner || rows.IsEmpty()) return Currency();
   const TDateTime start = StoredDistStartDate();
-  const bool openingMonth = Trunc(start) == Trunc(owner->RetireDate()) && Trunc(start) == Trunc(aMonth.Date);
+  const std::int64_t startDay = WholeDays(start);
+  const bool openingMonth = startDay == WholeDays(owner->RetireDate()) && startDay == WholeDays(aMonth.Date);
   if (start > aMonth.Date || !aMonth.RetirementStatus.Contains(owner->ClientSpouse()) || openingMonth)
     return Currency();
 
   if (!AllowPayout(aMonth)) return Currency();
   const Currency balance = LastRow(rows).Balance();
-  const bool tenYearRule = !Annuitizing() && RMDMethod() == 2 && RMDYearInherited() >= 2020;
-  const Currency amount = tenYearRule ? TenYearRulePayout(aMonth, balance) : MethodPayout(aMonth, balance);
+  // The settings and the method they give stay as they are for the month.
+  const TRetireCalcSettings* settings = Settings();
+  const TRetirePayoutMethod method = PayoutMethod();
+  const bool annuitizing = RETIRE_PAYOUT_ANNUITY_METHODS.Contains(method);
+  const bool tenYearRule = !annuitizing && RMDMethod() == 2 && RMDYearInherited() >= 2020;
+  const Currency amount = tenYearRule ? TenYearRulePayout(aMonth, balance)
+                                      : MethodPayout(aMonth, balance, *owner, settings, method);
 
   if (amount > Currency() && FRMDAmount > Currency()) FRMDAmount = std::max(FRMDAmount - amount, Currency());
   if (aMonth.Month == 12 && FDistAnnualFeeFunc) LastRow(rows).AssessFee(FDistAnnualFeeFunc(aMonth.Date));
-  aPercentTaxable = PercentTaxable(amount);
+  aPercentTaxable = PercentTaxable(amount, settings, annuitizing);
   LastRow(rows).SetPercentTaxable(aPercentTaxable);
   return amount;
 }
@@ -263,13 +280,15 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
       case rartRMDRequirements:
         if (FRMDAmount > Currency()) wanted = std::min(FRMDAmount, aRequested);
         break;
-      case rartRestrictedNeed:
+      case rartRestrictedNeed: {
         // Interest leaves the principal in the account.
-        if (PayoutMethod() == rpmInterest)
+        const TRetirePayoutMethod method = PayoutMethod();
+        if (method == rpmInterest)
           wanted = std::min(std::max(row.Balance() - FStartBalance, Currency()), aRequested);
-        else if (PayoutMethod() == rpmAsNeeded)
+        else if (method == rpmAsNeeded)
           wanted = std::min(std::max(row.Balance(), Currency()), aRequested);
         break;
+      }
       case rartUnrestrictedNeed:
       case rartTransfer: wanted = std::min(aRequested, row.Balance()); break;
       default: break;
@@ -280,7 +299,8 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
   Currency taken;
   if (wanted > Currency()) {
     taken = TakeRequestFromRow(rows, g, aRequestType, wanted, FRMDAmount, aUpdatedBalances);
-    if (TaxMethod() == rstbAboveCost || TaxMethod() == rstbAboveCostsAndDep) ReduceCostBasis(aPercentTaxable, taken);
+    const TRetireSavingsTaxBasis taxMethod = TaxMethod();
+    if (taxMethod == rstbAboveCost || taxMethod == rstbAboveCostsAndDep) ReduceCostBasis(aPercentTaxable, taken);
   }
   aBalance = row.Balance();
   return taken;

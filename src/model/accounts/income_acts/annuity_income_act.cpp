@@ -534,7 +534,7 @@ void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
       }
     }
   }
-  const int i = rows.AddMonth(aMonth.Date, aMonth.PersonAge, b, 0, 1);
+  const int i = rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, b, Currency(), 1);
   if (FHasIncomeBaseBalance) {
     rows.Items(i)->SetIncomeBase(income);
     FPayoutIncomeBase = income;

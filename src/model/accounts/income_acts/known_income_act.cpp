@@ -363,6 +363,43 @@ Currency TKnownIncomeAct::GrownFor(Currency aValue, double aRate, int aYears, bo
   return m.Result;
 }
 
+int TKnownIncomeAct::YearsBetween(TDateTime aFrom, TDateTime aTo) const {
+  // Only dates that exist, the later on or after the earlier, are kept.
+  const bool kept = aFrom >= -693593.0 && aFrom < 2958466.0 && aTo >= -693593.0 && aTo < 2958466.0;
+  const auto fromDay = kept ? static_cast<std::int64_t>(aFrom) : 0;  // as Trunc
+  const auto toDay = kept ? static_cast<std::int64_t>(aTo) : 0;
+  if (!kept || toDay < fromDay) return WholeYears(aFrom, aTo);
+  TYearsMemo* memo = nullptr;
+  for (TYearsMemo& m : FYearsMemos)
+    if (m.Used && m.FromDay == fromDay) memo = &m;
+  if (!memo) {
+    memo = &FYearsMemos[FYearsMemoNext];
+    FYearsMemoNext = (FYearsMemoNext + 1) % FYearsMemos.size();
+    memo->Used = true;
+    memo->FromDay = fromDay;
+    memo->Spans.clear();
+    memo->Found = 0;
+  }
+  std::vector<TYearsSpan>& spans = memo->Spans;
+  // The months come in order: the span found last or the one after it.
+  for (size_t i = memo->Found; i < spans.size() && i <= memo->Found + 1; ++i)
+    if (spans[i].FirstDay <= toDay && toDay <= spans[i].LastDay) {
+      memo->Found = i;
+      return spans[i].Years;
+    }
+  const int years = WholeYears(aFrom, aTo);
+  auto it = std::lower_bound(spans.begin(), spans.end(), years,
+                             [](const TYearsSpan& aSpan, int aYears) { return aSpan.Years < aYears; });
+  if (it != spans.end() && it->Years == years) {
+    it->FirstDay = std::min(it->FirstDay, toDay);
+    it->LastDay = std::max(it->LastDay, toDay);
+  } else {
+    it = spans.insert(it, TYearsSpan{toDay, toDay, years});
+  }
+  memo->Found = static_cast<size_t>(it - spans.begin());
+  return years;
+}
+
 Currency TKnownIncomeAct::PaymentFor(TDateTime aDate) const {
   if (aDate < FStartDate || aDate > FEndDate) return Currency();
   if (FPayPerYear != 12 &&
@@ -371,10 +408,10 @@ Currency TKnownIncomeAct::PaymentFor(TDateTime aDate) const {
   TRetirePersonBase* owner = Person();
   Currency amount;
   if (!owner || aDate < owner->RetireDate()) {
-    const int n = WholeYears(Date() + 1, aDate);
+    const int n = YearsBetween(Date() + 1, aDate);
     amount = n < 1 || FGrowthPreRetire == 0 ? FPayValue : GrownFor(FPayValue, FGrowthPreRetire, n, FCompoundGrowth);
   } else {
-    const int n = WholeYears(owner->RetireDate() + 1, aDate);
+    const int n = YearsBetween(owner->RetireDate() + 1, aDate);
     if (n < 1 || FGrowthPostRetire == 0)
       amount = FRetirePayValue;
     else if (FCompoundGrowth)
@@ -450,7 +487,7 @@ Currency TKnownIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, dou
   if (FSavedAmount > Currency() && FFirstPaymentDate != 0 && LastDayOfMonth(aMonth.Date) == FFirstPaymentDate)
     amount += FSavedAmount;
   TActRetireMonths& rows = MonthlyValues();
-  const int i = rows.AddMonth(aMonth.Date, aMonth.PersonAge, Currency(), 0, 1);
+  const int i = rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, Currency(), Currency(), 1);
   rows.Items(i)->SetDistNoBalanceAdj(rartRequired, amount);
   return amount;
 }

@@ -5,6 +5,9 @@
 // year, growth before and after the owner's retirement, a reduction after a
 // death. Payments that would fall before the household's first retirement are
 // ignored, or saved (with growth) and added to the first payment.
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -182,6 +185,26 @@ private:
   };
   mutable TGrownMemo FGrownMemo;
   Currency GrownFor(Currency aValue, double aRate, int aYears, bool aCompound) const;
+  // The whole years from aFrom to aTo, remembered by whole day: the count
+  // only grows with the later date, so the days of each count make one
+  // span. The spans of the start day last asked for are kept, as a
+  // projection asks for the same months run after run. Two start days are
+  // kept: the savings before retirement count from another day than the
+  // payments in it.
+  struct TYearsSpan {
+    std::int64_t FirstDay;
+    std::int64_t LastDay;
+    int Years;
+  };
+  struct TYearsMemo {
+    bool Used = false;
+    std::int64_t FromDay = 0;
+    std::vector<TYearsSpan> Spans;
+    size_t Found = 0;  // the span found last
+  };
+  mutable std::array<TYearsMemo, 2> FYearsMemos;
+  mutable size_t FYearsMemoNext = 0;
+  int YearsBetween(TDateTime aFrom, TDateTime aTo) const;
   Currency FSavedAmount;
   double FTaxableFraction = 0;
   bool FInPreRetireStep = false;

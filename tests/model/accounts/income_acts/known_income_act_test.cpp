@@ -68,6 +68,23 @@ TEST_F(KnownIncomeTest, GrowthBeforeAndAfterRetirement) {
   EXPECT_EQ(act->PaymentForDate(D(2037, 8, 31)), Currency(1340.00));
 }
 
+// The years of growth are remembered by day: asked in any order, and after
+// the retirement moves, every month keeps its own count.
+TEST_F(KnownIncomeTest, GrowthYearsInAnyOrderAndAfterTheRetirementMoves) {
+  TKnownIncomeAct* act = Income(kisOwnerRetire, 0, 12);
+  act->SetGrowthPostRetire(2);
+  const struct {
+    TDateTime Date;
+    Currency Paid;
+  } asked[] = {{D(2037, 8, 31), Currency(1040.40)}, {D(2036, 7, 31), Currency(1000)},
+               {D(2036, 8, 31), Currency(1020)},    {D(2037, 7, 31), Currency(1020)},
+               {D(2035, 8, 31), Currency(1000)},    {D(2037, 8, 31), Currency(1040.40)}};
+  for (const auto& a : asked) EXPECT_EQ(act->PaymentForDate(a.Date), a.Paid) << a.Date;
+  Client->SetRetireAgeInt(66);  // retires 2036-07-31
+  EXPECT_EQ(act->PaymentForDate(D(2037, 7, 31)), Currency(1000));
+  EXPECT_EQ(act->PaymentForDate(D(2037, 8, 31)), Currency(1020));
+}
+
 TEST_F(KnownIncomeTest, PreRetirementStartMovesToFirstRetirementAndSavesHalf) {
   TKnownIncomeAct* act = Income(kisToday, 0, 12, kieOwnersDeath, 0, kiprSave, 50);
   EXPECT_TRUE(act->HasRetireBalance());  // before the calculation moves the start
