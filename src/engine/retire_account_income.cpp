@@ -79,16 +79,17 @@ void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, 
   FAltBalance = aAltBalance;
 }
 
-void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
+inline void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
   // Only the request types aAct has: a period's roll-up adds every month's
   // entries, and an entry mostly holds one or two of them.
   for (std::uint32_t bits = aAct.FPresent; bits != 0; bits &= bits - 1) {
     const int i = std::countr_zero(bits);
+    const TFlowSums& added = aAct.FFlows[static_cast<size_t>(i)];
     if (FPresent & (1u << i)) {
-      FFlows[static_cast<size_t>(i)].Add(aAct.FFlows[static_cast<size_t>(i)]);
+      FFlows[static_cast<size_t>(i)].Add(added);
     } else {
       // A flow of the same type added to zero: a copy.
-      FFlows[static_cast<size_t>(i)] = aAct.FFlows[static_cast<size_t>(i)];
+      FFlows[static_cast<size_t>(i)] = added;
       FPresent |= 1u << i;
     }
   }
@@ -279,7 +280,20 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   int guess = 0;
   for (int i = 0; i < aAccounts.FCount; ++i) {
     const TRetireAccountIncome& src = *aAccounts.FItems[static_cast<size_t>(i)];
-    guess = AddActValuesAt(SlotFrom(src.Account(), guess), src) + 1;
+    const TRetireAccount* act = src.Account();
+    // The entry after the last one is tried first (AddActValuesAt made
+    // plain here: a roll-up adds every entry of every month twice).
+    int slot;
+    if (act && !FRepeats && guess < FCount && FItems[static_cast<size_t>(guess)]->Account() == act) slot = guess;
+    else slot = IndexOfAct(act);
+    if (slot < 0) {
+      guess = AddActValuesAt(slot, src) + 1;
+      continue;
+    }
+    TRetireAccountIncome& entry = *FItems[static_cast<size_t>(slot)];
+    entry.AddFlows(src);
+    if (!src.FTaxTiers.IsEmpty()) entry.FTaxTiers.AddTiers(src.FTaxTiers);
+    guess = slot + 1;
   }
   FTransfers->AddCopies(*aAccounts.FTransfers);
   for (int i = 0; i < aAccounts.FTaxRates.Count(); ++i) FTaxRates.Add(aAccounts.FTaxRates[i]);
@@ -369,11 +383,49 @@ Currency TRetireAccountIncomes::TotalBalance() const {
   return total;
 }
 
+template <class F>
+Currency TRetireAccountIncomes::SumOfTypes(std::uint32_t aTypes, F aAmountOf) const {
+  // The shortfall asks for this over every entry several times a month:
+  // one tight walk, with the filters settled before it.
+  Currency total;
+  for (int i = 0; i < FCount; ++i) {
+    const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
+    for (std::uint32_t bits = e.FPresent & aTypes; bits != 0; bits &= bits - 1)
+      total += aAmountOf(e.FFlows[static_cast<size_t>(std::countr_zero(bits))]);
+  }
+  return total;
+}
+
+void TRetireAccountIncomes::AfterTaxIncomes(TRetireAccountRequestTypeSet aExcludeA,
+                                            TRetireAccountRequestTypeSet aExcludeB, Currency& aIncomeA,
+                                            Currency& aIncomeB) const {
+  const std::uint32_t typesA = PassingTypes({}, aExcludeA);
+  const std::uint32_t typesB = PassingTypes({}, aExcludeB);
+  Currency a;
+  Currency b;
+  for (int i = 0; i < FCount; ++i) {
+    const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
+    for (std::uint32_t bits = e.FPresent & (typesA | typesB); bits != 0; bits &= bits - 1) {
+      const int t = std::countr_zero(bits);
+      const Currency amount = e.FFlows[static_cast<size_t>(t)].TotalAfterTax();
+      if (typesA & (1u << t)) a += amount;
+      if (typesB & (1u << t)) b += amount;
+    }
+  }
+  aIncomeA = a;
+  aIncomeB = b;
+}
+
 Currency TRetireAccountIncomes::GetTotalIncome(TRetireAccountRequestTypeSet aInclude,
                                                TRetireAccountRequestTypeSet aExclude,
                                                TRetireIncomeTaxType aIncomeType,
                                                TRetireAccountTypeSet aActTypes) const {
   const std::uint32_t types = PassingTypes(aInclude, aExclude);
+  if (aActTypes.Empty()) {
+    if (aIncomeType == rittPreTax)
+      return SumOfTypes(types, [](const TRetireAccountIncome::TFlowSums& aFlow) { return aFlow.PreTax; });
+    return SumOfTypes(types, [](const TRetireAccountIncome::TFlowSums& aFlow) { return aFlow.TotalAfterTax(); });
+  }
   Currency total;
   for (int i = 0; i < FCount; ++i) {
     const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];

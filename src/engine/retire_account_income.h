@@ -161,6 +161,10 @@ public:
   Currency TotalBalance() const;
   Currency GetTotalIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
                           TRetireIncomeTaxType aIncomeType, TRetireAccountTypeSet aActTypes) const;
+  // The after-tax income of every entry without the request types of
+  // aExcludeA, and without those of aExcludeB, from one walk.
+  void AfterTaxIncomes(TRetireAccountRequestTypeSet aExcludeA, TRetireAccountRequestTypeSet aExcludeB,
+                       Currency& aIncomeA, Currency& aIncomeB) const;
   Currency IncomeByAccountType(TRetireAccountType aType, TRetireAccountRequestTypeSet aInclude,
                                TRetireAccountRequestTypeSet aExclude, TRetireIncomeTaxType aIncomeType) const;
   Currency IncomeByAccountAndEffectiveBracket(const TRetireAccount* aAccount, double aTaxBracket) const;
@@ -175,6 +179,10 @@ public:
 
 private:
   TRetireAccountIncome* NewEntry(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
+  // The sum of aAmountOf over the flows of every entry whose type has its
+  // bit (by ordinal) in aTypes.
+  template <class F>
+  Currency SumOfTypes(std::uint32_t aTypes, F aAmountOf) const;
   void AddRates(const TTaxBracketTiers& aTiers);
   // Records where the entry at aSlot sits, by its account.
   void NoteSlot(int aSlot);

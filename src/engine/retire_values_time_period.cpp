@@ -203,12 +203,27 @@ Currency TRetireValuesTimePeriod::TaxesPaidByBrackets(double aWithdrawalBracket,
   return total;
 }
 
+namespace {
+
+// The need less the income, 0 within ten cents either way.
+Currency OutsideBand(Currency aShortfall) {
+  // Ten cents, made at compile time: the band is read on every shortfall
+  // question of the loops.
+  constexpr Currency band = Currency::FromRaw(Currency::kScale / 10);
+  if (aShortfall >= -band && aShortfall <= band) return Currency();
+  return aShortfall;
+}
+
+}  // namespace
+
 Currency TRetireValuesTimePeriod::Shortfall() const {
-  // Made once: the band is read on every shortfall question of the loops.
-  static const Currency band(0.10);
-  const Currency s = TotalNeed() - GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {});
-  if (s >= -band && s <= band) return Currency();
-  return s;
+  return OutsideBand(TotalNeed() - GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {}));
+}
+
+Currency TRetireValuesTimePeriod::Shortfall(Currency& aIncomeLessTransfers) const {
+  Currency counted;
+  FAccounts.AfterTaxIncomes({rartTransfer, rartGuaranteedAdj}, {rartTransfer}, counted, aIncomeLessTransfers);
+  return OutsideBand(TotalNeed() - counted);
 }
 
 double TRetireValuesTimePeriod::ShortfallPercent() const {

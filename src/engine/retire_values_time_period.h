@@ -92,6 +92,9 @@ public:
   // Need less after-tax income (transfers and guaranteed adjustments left
   // out); 0 within ten cents either way, negative for income above the need.
   Currency Shortfall() const;
+  // Shortfall() and the after-tax income less transfers, which the month
+  // loop asks for together, from one walk over the entries.
+  Currency Shortfall(Currency& aIncomeLessTransfers) const;
   double ShortfallPercent() const;
   double PercentShortfall() const;
   double PercentFunded() const;

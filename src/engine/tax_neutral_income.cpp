@@ -54,6 +54,9 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
   FOwners.Build(FDistActs);
   for (TRetireAccount* act : FDistActs)
     if (act->Dirty()) act->Calculate();
+  FDistRecords.clear();
+  for (const TRetireAccount* act : FDistActs)
+    FDistRecords.push_back(&FMonths[static_cast<size_t>(std::min(FOwners.Of(*act), FHighCS))]);
 
   aValues.GetAccounts(FReRequestActs, [](const TRetireAccount& aAct) {
     return aAct.ActHasDist() && const_cast<TRetireAccount&>(aAct).AllowReRequest();
@@ -91,8 +94,9 @@ void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
   const TDateTime date = months[aIndex]->Date();
   const TDateTime previous = aIndex > 0 ? months[aIndex - 1]->Date() : date;
   for (int cs = 0; cs <= aHighCS; ++cs) {
+    // Update fills every field of the month; what the record keeps from the
+    // months before stays.
     TRetireMonthPersonInfo& month = aMonths[static_cast<size_t>(cs)];
-    month = TRetireMonthPersonInfo{};
     month.Person = &aValues.RetireCalcs().Persons(cs);
     month.Date = date;
     month.Update(previous);
@@ -129,22 +133,23 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (FHasExpenses)
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
-  auto recordOf = [&](const TRetireAccount& aAct) -> const TRetireMonthPersonInfo& {
-    return FMonths[static_cast<size_t>(std::min(FOwners.Of(aAct), FHighCS))];
-  };
-
-  for (TRetireAccount* act : FDistActs)
-    if (act->CalcedRetireDate() <= date) act->InitMonth(recordOf(*act));
+  const TRetireMonthPersonInfo* const* records = FDistRecords.data();
+  for (TRetireAccount* act : FDistActs) {
+    const TRetireMonthPersonInfo& record = **records++;
+    if (act->CalcedRetireDate() <= date) act->InitMonth(record);
+  }
 
   // Scheduled incomes, 0 included: every paying account has an entry with
   // its balance in every month it pays in.
   Currency need = period.TotalNeed();
+  records = FDistRecords.data();
   for (TRetireAccount* act : FDistActs) {
+    const TRetireMonthPersonInfo& record = **records++;
     const bool eligible =
         act == FSideFund || (act->CalcedRetireDate() <= date && date <= act->DistRequestEndDate());
     if (!eligible) continue;
     double percentTaxable = 0;
-    const Currency amount = act->RequestFunds(recordOf(*act), percentTaxable);
+    const Currency amount = act->RequestFunds(record, percentTaxable);
     BookIncome(rartRequired, *act, amount, need, period);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
@@ -152,8 +157,10 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (FPostRetOrder && (period.Month() == 1 || aFirstOfRun))
     aValues.DistMgr().TaxNeutral.SortRetireActs(period.Year(), FReRequestActs);
 
-  need = period.TotalNeed() - period.GetTotalIncome({}, {rartTransfer}, rittAfterTax, {});
-  if (period.Shortfall() > Currency()) ReRequestPasses(aValues, aIndex, need);
+  Currency income;
+  const Currency shortfall = period.Shortfall(income);
+  need = period.TotalNeed() - income;
+  if (shortfall > Currency()) ReRequestPasses(aValues, aIndex, need);
 
   if (period.Month() == 12) {
     for (TRetireAccount* act : FDistActs) {

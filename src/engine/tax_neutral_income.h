@@ -79,6 +79,9 @@ private:
   TSideFundActAdjBalances FAdjBalances;
   std::array<TRetireMonthPersonInfo, 2> FMonths{};
   TActOwnerIndexes FOwners;
+  // The owner's month record of each paying account, by its place in
+  // FDistActs: the month loop hands it to every account twice a month.
+  std::vector<const TRetireMonthPersonInfo*> FDistRecords;
   // Set for the run.
   TRetireSideFundAct* FSideFund = nullptr;
   TRetireHandleExcessIncome FExcess = rheiDepositSideFund;

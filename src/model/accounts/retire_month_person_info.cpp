@@ -4,6 +4,7 @@
 
 #include "model/accounts/account_rule_links.h"
 #include "model/accounts/retire_act_mgr.h"
+#include "model/person/person_links.h"
 #include "model/person/retire_person_base.h"
 #include "shared/date_routines.h"
 #include "shared/rtl/exceptions.h"
@@ -33,31 +34,67 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
     else LivingStatus = rlsBothAlive;  // the enumeration has no member for neither
   }
 
-  auto* mgr = dynamic_cast<TRetireActMgr*>(person.ActMgr());
+  // The manager is looked up by its type once for as long as it stays.
+  IRetirePersonManager* const mgrOf = person.ActMgr();
+  if (!Keep.MgrValid || Keep.MgrOf != mgrOf) {
+    Keep.MgrOf = mgrOf;
+    Keep.Mgr = dynamic_cast<TRetireActMgr*>(mgrOf);
+    Keep.MgrValid = true;
+  }
+  TRetireActMgr* mgr = Keep.Mgr;
   RetirementStatus = mgr && mgr->Client() ? mgr->RetirementStatus(Date) : TRetirementStatusSet{csClient};
 
-  const TCalendarDate yearEnd(y, 12, 31);
-  const TCalendarDate dob(person.DOB());
-  PersonAge = CalculateAge(dob, date);
-  PersonEOYAge = CalculateAge(dob, yearEnd);
+  // The birth and retirement dates are split again only when they differ.
+  const TDateTime dob = person.DOB();
   const TDateTime spouseDOB = spouse ? spouse->DOB() : person.SpousesDOB();
   const bool hasSpouseDOB = spouse || person.SpousesDOBValid();
-  std::optional<TCalendarDate> spouseBirth;
-  if (hasSpouseDOB) spouseBirth.emplace(spouseDOB);
+  const TDateTime retireDate = person.RetireDate();
+  if (!Keep.DatesValid || Keep.Person != &person || Keep.DOB != dob || Keep.SpouseDOB != spouseDOB ||
+      Keep.HasSpouseDOB != hasSpouseDOB || Keep.RetireDate != retireDate) {
+    Keep.Person = &person;
+    Keep.DOB = dob;
+    Keep.SpouseDOB = spouseDOB;
+    Keep.HasSpouseDOB = hasSpouseDOB;
+    Keep.RetireDate = retireDate;
+    Keep.Birth.emplace(dob);
+    Keep.SpouseBirth.reset();
+    if (hasSpouseDOB) Keep.SpouseBirth.emplace(spouseDOB);
+    Keep.Retirement.emplace(retireDate);
+    Keep.DatesValid = true;
+    Keep.YearValid = false;
+  }
+  const TCalendarDate& birth = *Keep.Birth;
+  const std::optional<TCalendarDate>& spouseBirth = Keep.SpouseBirth;
+
+  // The year-end ages and whether this is the survivor's year, once a year.
+  const bool hasSpouse = person.HasSpouse();
+  const TDateTime lifeExpect = hasSpouse ? person.RetireLifeExpectDate() : 0;
+  if (!Keep.YearValid || Keep.Year != y || Keep.HasSpouse != hasSpouse || Keep.LifeExpectDate != lifeExpect) {
+    Keep.Year = y;
+    Keep.HasSpouse = hasSpouse;
+    Keep.LifeExpectDate = lifeExpect;
+    Keep.YearEnd.emplace(y, 12, 31);
+    Keep.PersonEOYAge = CalculateAge(birth, *Keep.YearEnd);
+    Keep.SpouseEOYAge = spouseBirth ? CalculateAge(*spouseBirth, *Keep.YearEnd) : 0;
+    // In the year of the person's death the survivor's rules govern the
+    // whole year: the flag, the age and the birth year all follow the
+    // other person from 1 January, so a distribution is never allowed by
+    // one person's age and computed at the other's.
+    Keep.SurvivorsYear = hasSpouse && lifeExpect <= static_cast<TDateTime>(Keep.YearEnd->Day);
+    Keep.YearValid = true;
+  }
+
+  PersonAge = CalculateAge(birth, date);
+  PersonEOYAge = Keep.PersonEOYAge;
   SpouseAge = spouseBirth ? CalculateAge(*spouseBirth, date) : 0;
-  SpouseEOYAge = spouseBirth ? CalculateAge(*spouseBirth, yearEnd) : 0;
+  SpouseEOYAge = Keep.SpouseEOYAge;
   DaysFromStart = static_cast<int>(date.Day - Trunc(aStartDate));
-  YearsRetired = CalculateAge(TCalendarDate(person.RetireDate()), date);
+  YearsRetired = CalculateAge(*Keep.Retirement, date);
 
   const int spouseBirthYear = spouseBirth ? spouseBirth->Y : 0;
   SpouseIsSurvivor = LivingStatus == rlsSpouseAlone;
-  // In the year of the person's death the survivor's rules govern the
-  // whole year: the flag, the age and the birth year all follow the other
-  // person from 1 January, so a distribution is never allowed by one
-  // person's age and computed at the other's.
-  const bool survivorsYear = person.HasSpouse() && person.RetireLifeExpectDate() <= static_cast<TDateTime>(yearEnd.Day);
-  SurvivorEOYAge = survivorsYear ? SpouseEOYAge : PersonEOYAge;
-  SurvivorBirthYear = survivorsYear ? spouseBirthYear : person.BirthYear();
+  SurvivorEOYAge = Keep.SurvivorsYear ? SpouseEOYAge : PersonEOYAge;
+  SurvivorBirthYear = Keep.SurvivorsYear ? spouseBirthYear : person.BirthYear();
   IsRMDAge = kivu::IsRMDAge(SurvivorBirthYear, SurvivorEOYAge);
 }
 

@@ -3,14 +3,50 @@
 // person's accounts: ages, living and retirement status, whether required
 // distributions have begun for the survivor.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/model_enums.h"
+#include "shared/date_routines.h"
 #include "shared/rtl/datetime.h"
 
 namespace kivu {
 
+class TRetireActMgr;
+class IRetirePersonManager;
 class TRetirePersonBase;
+
+// What a record filled month after month keeps from one month to the next:
+// the birth and retirement dates split into calendar parts, the person's
+// manager, and the values that only change with the year. Each part is
+// worked out again as soon as anything it came from differs.
+struct TRetireMonthPersonKeep {
+  // The person's own dates, as read from the person.
+  TRetirePersonBase* Person = nullptr;
+  TDateTime DOB = 0;
+  TDateTime SpouseDOB = 0;
+  bool HasSpouseDOB = false;
+  TDateTime RetireDate = 0;
+  bool DatesValid = false;
+  // Their calendar parts.
+  std::optional<TCalendarDate> Birth;
+  std::optional<TCalendarDate> SpouseBirth;
+  std::optional<TCalendarDate> Retirement;
+  // The year's values, for the dates above.
+  int Year = 0;
+  bool HasSpouse = false;
+  TDateTime LifeExpectDate = 0;
+  int BirthYear = 0;
+  bool YearValid = false;
+  std::optional<TCalendarDate> YearEnd;
+  double PersonEOYAge = 0;
+  double SpouseEOYAge = 0;
+  bool SurvivorsYear = false;
+  // The manager the person's own one is, or null.
+  const IRetirePersonManager* MgrOf = nullptr;
+  TRetireActMgr* Mgr = nullptr;
+  bool MgrValid = false;
+};
 
 struct TRetireMonthPersonInfo {
   TRetirePersonBase* Person = nullptr;
@@ -30,6 +66,9 @@ struct TRetireMonthPersonInfo {
   bool SpouseIsSurvivor = false;
   double SurvivorEOYAge = 0;
   int SurvivorBirthYear = 0;
+
+  // Kept between the months it is filled for; not part of the month.
+  TRetireMonthPersonKeep Keep;
 
   // Fills the record for the Person and Date already set; raises
   // EKIVUException without a person.

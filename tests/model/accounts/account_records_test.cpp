@@ -253,5 +253,48 @@ TEST_F(MonthInfoFixture, SingleAndCouple) {
   EXPECT_TRUE(info.IsRMDAge);
 }
 
+// A record filled month after month answers as a fresh one does, also when
+// the household or the person changes between two months of one year.
+TEST_F(MonthInfoFixture, ReusedRecordAnswersAsAFreshOne) {
+  AddSpouse(D(1960, 1, 10), 65, 1, 80);
+  TRetireMonthPersonInfo kept;
+  auto check = [&](TRetirePersonBase* aPerson, TDateTime aDate) {
+    kept.Person = aPerson;
+    kept.Date = aDate;
+    kept.Update(D(2036, 1, 31));
+    TRetireMonthPersonInfo fresh;
+    fresh.Person = aPerson;
+    fresh.Date = aDate;
+    fresh.Update(D(2036, 1, 31));
+    EXPECT_EQ(kept.Year, fresh.Year);
+    EXPECT_EQ(kept.Month, fresh.Month);
+    EXPECT_EQ(kept.LivingStatus, fresh.LivingStatus);
+    EXPECT_EQ(kept.RetirementStatus, fresh.RetirementStatus);
+    EXPECT_EQ(kept.PersonAge, fresh.PersonAge);
+    EXPECT_EQ(kept.SpouseAge, fresh.SpouseAge);
+    EXPECT_EQ(kept.PersonEOYAge, fresh.PersonEOYAge);
+    EXPECT_EQ(kept.SpouseEOYAge, fresh.SpouseEOYAge);
+    EXPECT_EQ(kept.IsRMDAge, fresh.IsRMDAge);
+    EXPECT_EQ(kept.DaysFromStart, fresh.DaysFromStart);
+    EXPECT_EQ(kept.YearsRetired, fresh.YearsRetired);
+    EXPECT_EQ(kept.SpouseIsSurvivor, fresh.SpouseIsSurvivor);
+    EXPECT_EQ(kept.SurvivorEOYAge, fresh.SurvivorEOYAge);
+    EXPECT_EQ(kept.SurvivorBirthYear, fresh.SurvivorBirthYear);
+  };
+  check(Client.get(), D(2037, 3, 31));
+  check(Client.get(), D(2037, 4, 30));
+  // The client's death moves into this year: the survivor's rules apply.
+  Client->SetRetireLifeExpectAgeData(66);
+  check(Client.get(), D(2037, 5, 31));
+  EXPECT_EQ(kept.SurvivorBirthYear, 1960);
+  Client->SetRetireLifeExpectAgeData(90);
+  check(Client.get(), D(2037, 6, 30));
+  // The same record for the other person, and back.
+  check(Spouse.get(), D(2037, 7, 31));
+  Spouse->SetDOB(D(1962, 5, 20));
+  check(Spouse.get(), D(2037, 8, 31));
+  check(Client.get(), D(2037, 9, 30));
+}
+
 }  // namespace
 }  // namespace kivu
