@@ -209,17 +209,9 @@ const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRow(T
 
 int TActRetireMonths::AddMonth(TDateTime aDate, double aAge, Currency aBalance, double aInterest,
                                double aMonthlyRate) {
-  const TActRetireMonth::TCalendarMonth& month = CalendarMonthOfNewRow(aDate);
   // Most rows open without interest, and no interest rounds to none.
   const Currency interest = aInterest == 0 ? Currency() : Cents(aInterest);
-  const auto slot = static_cast<size_t>(FCount);
-  if (slot < FRows.size()) {
-    TActRetireMonth& row = *FRows[slot];
-    row.Reset(aDate, month, aAge, aBalance, interest, aMonthlyRate);
-    return Joined(row);
-  }
-  FRows.push_back(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, interest, aMonthlyRate));
-  return Joined(*FRows.back());
+  return AddMonthRow(aDate, aAge, aBalance, interest, aMonthlyRate);
 }
 
 int TActRetireMonths::AddMonthInCents(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
@@ -230,6 +222,11 @@ int TActRetireMonths::AddMonthInCents(TDateTime aDate, double aAge, Currency aBa
   const std::int64_t raw = aInterest.Raw();
   if (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw)
     return AddMonth(aDate, aAge, aBalance, aInterest.ToDouble(), aMonthlyRate);
+  return AddMonthRow(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
+int TActRetireMonths::AddMonthRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
+                                  double aMonthlyRate) {
   const TActRetireMonth::TCalendarMonth& month = CalendarMonthOfNewRow(aDate);
   const auto slot = static_cast<size_t>(FCount);
   if (slot < FRows.size()) {

@@ -262,6 +262,8 @@ private:
                              double aMonthlyRate);
   // Days and position of the row just placed at Count(), which it joins.
   int Joined(TActRetireMonth& aRow);
+  // The month row of AddMonth with its interest already in cents.
+  int AddMonthRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
   // CalendarMonthOfNewRow for a date neither in the last month nor in the
   // one after it within the same year.
   const TActRetireMonth::TCalendarMonth& CalendarMonthOfNewRowSlow(TDateTime aDate);
