@@ -43,11 +43,19 @@ TEST(ParallelRuns, AFailingRunStopsTheClaimingAndIsRaisedOnceEveryRunHasEnded) {
   ThreadPool pool(4);
   std::atomic<int> active{0};
   std::atomic<int> started{0};
+  std::atomic<bool> thrown{false};
   auto body = [&](int aFirst, int) {
     ++started;
-    if (aFirst == 190) throw std::runtime_error("run failed");  // the first run claimed
+    if (aFirst == 190) {  // the first run claimed
+      thrown = true;
+      throw std::runtime_error("run failed");
+    }
     ++active;
-    std::this_thread::sleep_for(2ms);
+    // The other runs hold until the failure is under way and then long after,
+    // so that a slow unwind (as under a thread checker) still ends before any
+    // thread could come back for another run.
+    while (!thrown.load()) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(200ms);
     --active;
   };
   try {
@@ -57,7 +65,7 @@ TEST(ParallelRuns, AFailingRunStopsTheClaimingAndIsRaisedOnceEveryRunHasEnded) {
     EXPECT_STREQ(e.what(), "run failed");
   }
   EXPECT_EQ(active.load(), 0);  // nothing still runs over the caller's frame
-  EXPECT_LT(started.load(), 20);  // claiming stopped: most runs never started
+  EXPECT_LE(started.load(), 4);  // only the runs in hand when it failed, one per thread
 }
 
 TEST(ParallelRuns, TheCallerFinishesAloneWhenThePoolThreadsAreBusy) {
