@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
@@ -142,12 +143,15 @@ void TDBOptionData::UpdateData() {
 
   TActiveOptionRestore restore(act, FRetireCalcs, *this);
   const double primaryValue = act.PrimaryOption() ? act.PrimaryOption()->MonthlyValue().ToDouble() : 0;
-  double primaryLifetime = -1;
   TDBActBaseOptions& options = act.Options();
+  std::vector<int> optionIdxs;
+  std::vector<TDBAccountGridOption*> rows;
   for (int i = 0; i < options.Count(); ++i) {
     TDBActBaseOption* option = options.Items(i);
     if (!option->Visible()) continue;
     TDBAccountGridOption& row = FGridData->Add(decimals, popup);
+    optionIdxs.push_back(i);
+    rows.push_back(&row);
     act.SetActiveOptionIdx(i);
     const TDBOptionSavings savings = FSavingsReader(FRetireCalcs, cs, yearsToWait);
     row.SavingsToday = savings.Today;
@@ -174,7 +178,15 @@ void TDBOptionData::UpdateData() {
     row.SpouseCustomPercent = survivor && option->EditSpousePercent();
     row.SpouseCustomDollar = survivor && option->EditSpouseDollar();
     row.InitialCost = primaryValue - row.BothIncome.ToDouble();
-    const double lifetime = act.GetClientIncomeThroughDate(i, lifeDate).ToDouble();
+  }
+  // The lifetimes after all the projections: valuing an option moves the
+  // person's life expectancy, and one move for all the options keeps the
+  // other accounts' calculations good for every projection.
+  const std::vector<Currency> lifetimes = act.GetClientIncomesThroughDate(optionIdxs, lifeDate);
+  double primaryLifetime = -1;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    TDBAccountGridOption& row = *rows[r];
+    const double lifetime = lifetimes[r].ToDouble();
     if (row.IsPrimary)
       primaryLifetime = lifetime;
     else

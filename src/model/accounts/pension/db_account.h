@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/accounts/pension/db_act_options.h"
 #include "model/accounts/pension/db_cola_config.h"
@@ -96,6 +97,9 @@ public:
                         TPensionMonthlyValuesList& aMonthlyValues);
   Currency GetLifetimeIncome(int aOptionIdx);
   Currency GetClientIncomeThroughDate(int aOptionIdx, TDateTime aLifeExpectDate);
+  // The same for each of the options, in their order: the life expectancy is
+  // moved once for all of them and put back once.
+  std::vector<Currency> GetClientIncomesThroughDate(const std::vector<int>& aOptionIdxs, TDateTime aLifeExpectDate);
   // The monthly value the COLA rules give for this month (used inside the
   // payments).
   virtual Currency ApplyCOLA(int aYear, int aMonth, TDateTime aDate, double aPaymentPercent, double aClientAge,
@@ -279,6 +283,12 @@ protected:
   }
 
 private:
+  // Holds the person's life expectancy at a valuation's date while options
+  // are valued over it; puts it back on every way out.
+  class TLifetimeValuation;
+  // One option's payments over the lifetimes the valuation has set.
+  void MonthlyIncomeOverLifetimes(int aOptionIdx, TDateTime aClientLifeDate, TDateTime aSpouseLifeDate,
+                                  TPensionMonthlyValuesList& aMonthlyValues);
   int ActiveIndexInRange() const {
     return FActiveOptionIdx >= 0 && FActiveOptionIdx < FOptions->Count() &&
                    FOptions->Items(FActiveOptionIdx)->Visible()

@@ -35,12 +35,16 @@ bool SameDay(TDateTime a, TDateTime b) { return std::trunc(a) == std::trunc(b); 
 // The 27th of the COLA month in each year, after aFrom and not after aTo.
 int COLADatesBetween(TDateTime aFrom, TDateTime aTo, int aCOLAMonth) {
   if (aCOLAMonth < 1 || aCOLAMonth > 12 || aTo <= aFrom) return 0;
-  int count = 0;
-  for (int year = YearOf(aFrom); year <= YearOf(aTo); ++year) {
-    const TDateTime date = EncodeDate(year, aCOLAMonth, 27);
-    if (date > aFrom && date <= aTo) ++count;
-  }
-  return count;
+  // Asked for every COLA month of every run: only the first and the last
+  // year need their date looked at, every year between has its date inside.
+  const int first = YearOf(aFrom);
+  const int last = YearOf(aTo);
+  const auto inside = [&](int aYear) {
+    const TDateTime date = EncodeDate(aYear, aCOLAMonth, 27);
+    return date > aFrom && date <= aTo ? 1 : 0;
+  };
+  if (last == first) return inside(first);
+  return inside(first) + (last - first - 1) + inside(last);
 }
 
 }  // namespace
@@ -321,41 +325,58 @@ void TDBAccount::DeferredPreRun() {
 
 // ---- option income over given lifetimes ----
 
-void TDBAccount::GetMonthlyIncome(int aOptionIdx, TDateTime aClientLifeDate, TDateTime aSpouseLifeDate,
-                                  TPensionMonthlyValuesList& aMonthlyValues) {
-  aMonthlyValues.Clear();
-  TRetirePersonBase* person = Person();
-  if (!person) return;
-  // Everything the valuation moves is put back on every way out.
-  struct TRestore {
-    TDBAccount& Act;
-    TRetirePersonBase& Person;
-    int Active;
-    TLifeExpectMethod Method;
-    double AgeData;
-    ~TRestore() {
-      Person.SetRetireLifeExpectMethod(Method);
-      if (Method == lemAge) Person.SetRetireLifeExpectAgeData(AgeData);
-      Act.FActiveOptionIdx = Active;
-      Act.ReductionSwitch = true;
-      Act.Changed();
+// Everything a valuation moves is put back on every way out: the active
+// option, the reduction switch and the person's life expectancy settings.
+class TDBAccount::TLifetimeValuation {
+public:
+  TLifetimeValuation(TDBAccount& aAct, TRetirePersonBase& aPerson)
+      : FAct(aAct), FPerson(aPerson), FActive(aAct.FActiveOptionIdx), FMethod(aPerson.RetireLifeExpectMethod()),
+        FAgeData(aPerson.RetireLifeExpectAgeData()) {}
+  TLifetimeValuation(const TLifetimeValuation&) = delete;
+  TLifetimeValuation& operator=(const TLifetimeValuation&) = delete;
+  ~TLifetimeValuation() {
+    FPerson.SetRetireLifeExpectMethod(FMethod);
+    if (FMethod == lemAge) FPerson.SetRetireLifeExpectAgeData(FAgeData);
+    FAct.FActiveOptionIdx = FActive;
+    FAct.ReductionSwitch = true;
+    FAct.Changed();
+  }
+
+  // The account brought up to date for the first option without the
+  // reduction, then the person's own life expectancy moved to the month of
+  // aClientLifeDate (every option after that is valued at the same one).
+  void MoveLifeExpectancy(int aFirstOptionIdx, TDateTime aClientLifeDate) {
+    FAct.ReductionSwitch = false;
+    FAct.FActiveOptionIdx = aFirstOptionIdx;
+    FAct.CheckCalc();
+    TRetirePersonBase& person = FPerson;
+    person.SetRetireLifeExpectMethod(lemAge);
+    person.SetRetireLifeExpectAgeData(CalculateAge(person.DOB(), aClientLifeDate));
+    for (int unchanged = 0; unchanged < 21 && person.RetireLifeExpectDate() < aClientLifeDate;) {
+      const TDateTime before = person.RetireLifeExpectDate();
+      person.IncLifeExpectDate();
+      unchanged = person.RetireLifeExpectDate() == before ? unchanged + 1 : 0;
     }
-  } restore{*this, *person, FActiveOptionIdx, person->RetireLifeExpectMethod(), person->RetireLifeExpectAgeData()};
-  ReductionSwitch = false;
+    for (int unchanged = 0; unchanged < 21 && person.RetireLifeExpectDate() > aClientLifeDate;) {
+      const TDateTime before = person.RetireLifeExpectDate();
+      person.DecLifeExpectDate();
+      unchanged = person.RetireLifeExpectDate() == before ? unchanged + 1 : 0;
+    }
+  }
+
+private:
+  TDBAccount& FAct;
+  TRetirePersonBase& FPerson;
+  int FActive;
+  TLifeExpectMethod FMethod;
+  double FAgeData;
+};
+
+void TDBAccount::MonthlyIncomeOverLifetimes(int aOptionIdx, TDateTime aClientLifeDate, TDateTime aSpouseLifeDate,
+                                            TPensionMonthlyValuesList& aMonthlyValues) {
+  TRetirePersonBase* person = Person();
+  // The calculation starts the payments from the active option's value.
   FActiveOptionIdx = aOptionIdx;
-  CheckCalc();
-  person->SetRetireLifeExpectMethod(lemAge);
-  person->SetRetireLifeExpectAgeData(CalculateAge(person->DOB(), aClientLifeDate));
-  for (int unchanged = 0; unchanged < 21 && person->RetireLifeExpectDate() < aClientLifeDate;) {
-    const TDateTime before = person->RetireLifeExpectDate();
-    person->IncLifeExpectDate();
-    unchanged = person->RetireLifeExpectDate() == before ? unchanged + 1 : 0;
-  }
-  for (int unchanged = 0; unchanged < 21 && person->RetireLifeExpectDate() > aClientLifeDate;) {
-    const TDateTime before = person->RetireLifeExpectDate();
-    person->DecLifeExpectDate();
-    unchanged = person->RetireLifeExpectDate() == before ? unchanged + 1 : 0;
-  }
   OptionMonthlyValues(aOptionIdx).Clear();
   Changed();
   CheckCalc();
@@ -392,6 +413,16 @@ void TDBAccount::GetMonthlyIncome(int aOptionIdx, TDateTime aClientLifeDate, TDa
   }
 }
 
+void TDBAccount::GetMonthlyIncome(int aOptionIdx, TDateTime aClientLifeDate, TDateTime aSpouseLifeDate,
+                                  TPensionMonthlyValuesList& aMonthlyValues) {
+  aMonthlyValues.Clear();
+  TRetirePersonBase* person = Person();
+  if (!person) return;
+  TLifetimeValuation valuation(*this, *person);
+  valuation.MoveLifeExpectancy(aOptionIdx, aClientLifeDate);
+  MonthlyIncomeOverLifetimes(aOptionIdx, aClientLifeDate, aSpouseLifeDate, aMonthlyValues);
+}
+
 Currency TDBAccount::GetLifetimeIncome(int aOptionIdx) {
   TRetirePersonBase* person = Person();
   if (!person) return Currency();
@@ -407,6 +438,25 @@ Currency TDBAccount::GetClientIncomeThroughDate(int aOptionIdx, TDateTime aLifeE
   TPensionMonthlyValuesList list;
   GetMonthlyIncome(aOptionIdx, aLifeExpectDate, aLifeExpectDate, list);
   return list.IncomeThroughDate(aLifeExpectDate);
+}
+
+std::vector<Currency> TDBAccount::GetClientIncomesThroughDate(const std::vector<int>& aOptionIdxs,
+                                                              TDateTime aLifeExpectDate) {
+  std::vector<Currency> incomes(aOptionIdxs.size());
+  TRetirePersonBase* person = Person();
+  if (!person || aOptionIdxs.empty()) return incomes;
+  // Each option recalculates the account at the moved life expectancy, so
+  // moving it once serves them all; each move and each put-back would make
+  // every account of the person stale.
+  TLifetimeValuation valuation(*this, *person);
+  valuation.MoveLifeExpectancy(aOptionIdxs.front(), aLifeExpectDate);
+  TPensionMonthlyValuesList list;
+  for (std::size_t i = 0; i < aOptionIdxs.size(); ++i) {
+    list.Clear();
+    MonthlyIncomeOverLifetimes(aOptionIdxs[i], aLifeExpectDate, aLifeExpectDate, list);
+    incomes[i] = list.IncomeThroughDate(aLifeExpectDate);
+  }
+  return incomes;
 }
 
 // ---- notes ----

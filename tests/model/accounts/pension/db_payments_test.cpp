@@ -12,6 +12,7 @@
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/model_exceptions.h"
 #include "shared/month_boundaries.h"
+#include "shared/rtl/datetime.h"
 
 namespace kivu {
 namespace {
@@ -275,6 +276,25 @@ TEST_F(DBPaymentsTest, LifetimeIncomeIsTheSumOfTheMonthsAndPutsTheAccountBack) {
   EXPECT_EQ(act.ActiveOptionIdx(), 0);
   EXPECT_EQ(P.RetireLifeExpectDate(), lifeDate);
   EXPECT_DOUBLE_EQ(P.RetireLifeExpectAgeData(), 90);
+}
+
+TEST_F(DBPaymentsTest, IncomesThroughADateForSeveralOptionsAreEachOptionsOwn) {
+  H.AddSpouse();
+  TDBAccount& act = Account(1000, [](TDBPlan& p) { AddSurvivorOption(p, 50, 0.9); });
+  const TDateTime through = PrevMonthLastDay(IncMonth(P.RetireLifeExpectDate(), -60));
+  const TDateTime lifeDate = P.RetireLifeExpectDate();
+  const Currency primary = act.GetClientIncomeThroughDate(0, through);
+  const Currency joint = act.GetClientIncomeThroughDate(1, through);
+  EXPECT_NE(primary, joint);
+  for (const std::vector<int>& order : {std::vector<int>{0, 1}, std::vector<int>{1, 0, 1}}) {
+    const std::vector<Currency> incomes = act.GetClientIncomesThroughDate(order, through);
+    ASSERT_EQ(incomes.size(), order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) EXPECT_EQ(incomes[i], order[i] == 0 ? primary : joint);
+    EXPECT_EQ(act.ActiveOptionIdx(), 0);
+    EXPECT_EQ(P.RetireLifeExpectDate(), lifeDate);
+    EXPECT_DOUBLE_EQ(P.RetireLifeExpectAgeData(), 90);
+  }
+  EXPECT_TRUE(act.GetClientIncomesThroughDate({}, through).empty());
 }
 
 TEST_F(DBPaymentsTest, AScriptBalanceForAPlanWithABalanceIsAnError) {
