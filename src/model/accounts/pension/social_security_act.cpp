@@ -343,6 +343,7 @@ void TSocialSecurityAct::Calculate() {
   } exit{this};
   Errors().Clear();
   FRows.clear();
+  FRowMonths.clear();
   // A stored scenario that does not fit this analysis, or that cannot be
   // claimed as stored, is reported, and pays nothing.
   if (Person() && Person()->ClientSpouse() == csClient && FStartMethod == sssmScenario) {
@@ -440,6 +441,7 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
     // The benefit grows in cents; what is paid each month is whole dollars.
     if (i > 0 && age >= aStartAge - 1e-9) row.Benefit = Currency(SSFloorToDollar(b));
     FRows.push_back(row);
+    FRowMonths.push_back(MonthNumber(row.Date));
     // The last day of the next month: from a month end it is that many
     // days on, so only a first date inside its month is encoded.
     const bool december = when.M == 12;
@@ -473,6 +475,7 @@ void TSocialSecurityAct::BuildScenarioRows(const TSSMonthlyIncomes& aMonths) {
     if (next < aMonths.Count() && SSMonthsBetween(aMonths.Items(next).Date(), date) == 0)
       row.Benefit = Currency(MoneyRound(aMonths.Items(next++).Income()));
     FRows.push_back(row);
+    FRowMonths.push_back(MonthNumber(row.Date));
     prev = date;
     date = LastDayOfMonth(IncMonth(FirstDayOfMonth(date), 1));
     age += (date - prev) * (IsLeapYearOf(date) ? 1.0 / 366 : 1.0 / 365);
@@ -580,8 +583,8 @@ Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, 
   // directly; each date is decoded once (as SSMonthsBetween counts).
   TSSBenefitRow* row = nullptr;
   const int month = MonthNumber(aMonth.Date);
-  const int index = month - MonthNumber(FRows.front().Date);
-  if (index >= 0 && index < static_cast<int>(FRows.size()) && MonthNumber(FRows[index].Date) == month)
+  const int index = month - FRowMonths.front();
+  if (index >= 0 && index < static_cast<int>(FRows.size()) && FRowMonths[static_cast<size_t>(index)] == month)
     row = &FRows[static_cast<size_t>(index)];
   Currency benefit = row ? row->Benefit : Currency();
   if (FHasSurvivorBenefit && FSpouseSSAct && aMonth.Date > FSurvivorDate && aMonth.PersonAge >= 60) {

@@ -170,6 +170,8 @@ private:
   double FSurvivorFactor = 1;
   TDateTime FIncomeEndDate = -1;
   std::vector<TSSBenefitRow> FRows;
+  // MonthNumber of each row's date, read on every projection month.
+  std::vector<int> FRowMonths;
   std::unique_ptr<TSSEstimator> FEstimator;
   const ISSDataProvider* FProvider = nullptr;
   int FClientID = -1;
