@@ -73,7 +73,7 @@ void TCashValueAccount::UpdateRMDForJanuary(const TRetireMonthPersonInfo& aMonth
 }
 
 void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
-  if (Dirty()) Calculate();
+  if (!KnownCleanInRun() && Dirty()) Calculate();
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) FMonthOwner = nullptr;  // no opening row, no owner of it
   TRetirePersonBase* owner = MonthOwner();
