@@ -78,7 +78,10 @@ void TRetireAccount::SetPerson(TRetirePersonBase* aPerson) {
 
 TRetireActMgr* TRetireAccount::ActMgr() const { return static_cast<TRetireActMgr*>(FActMgr.Get()); }
 
-void TRetireAccount::MonthsCleared(TKIVUObject*) { InitDistributions(); }
+void TRetireAccount::MonthsCleared(TKIVUObject*) {
+  FCleanInRun = false;
+  InitDistributions();
+}
 
 void TRetireAccount::ContribChanged(TKIVUObject*) {
   if (FContribInfo) Changed();
@@ -88,6 +91,7 @@ void TRetireAccount::Assign(const TPersistent& aSource) {
   const auto* src = dynamic_cast<const TRetireAccount*>(&aSource);
   if (!src || src == this) return;
   FDirty = src->FDirty;
+  FCleanInRun = false;
   FTaxModel = src->FTaxModel;
   FTaxDistValue = src->FTaxDistValue;
   FTaxDistModel = src->FTaxDistModel;
@@ -145,7 +149,7 @@ std::string TRetireAccount::OwnerSuffix() const {
 }
 
 TDateTime TRetireAccount::DistStartDate() {
-  if (Dirty()) Calculate();
+  if (!KnownCleanInRun() && Dirty()) Calculate();
   return FDistStartDate;
 }
 
@@ -182,17 +186,17 @@ void TRetireAccount::DepositExcessFunds(TDateTime, Currency) {
 
 void TRetireAccount::ResetRequests() {
   FMonthlyValues->Clear();
-  FDirty = true;
+  SetDirty(true);
 }
 
 void TRetireAccount::Changed() {
-  FDirty = true;
+  SetDirty(true);
   FMonthlyValues->Clear();
   if (FPerson) FPerson->DoAccountChanged();
 }
 
 void TRetireAccount::Invalidate() {
-  FDirty = true;
+  SetDirty(true);
   FMonthlyValues->Clear();
   FPreRetireValues->Clear();
 }
@@ -356,12 +360,27 @@ bool TRetireAccount::UsesHighTaxTiers() const {
   return FTaxDistModel == rtdmHighest || FTaxDistModel == rtdmHighestCount || FTaxDistModel == rtdmTiersAtAbove;
 }
 
+bool TRetireAccount::KnownCleanInRun() const {
+  if (!FCleanInRun) return false;
+  const TRetireActMgr* mgr = ActMgr();
+  return mgr && mgr->Calculating();
+}
+
 TDateTime TRetireAccount::CalcedRetireDate() {
+  if (KnownCleanInRun()) return FCalcedRetireDate;
   if (Dirty()) Calculate();
+  const TRetireActMgr* mgr = ActMgr();
+  FCleanInRun = mgr && mgr->Calculating() && !Dirty();
   return FCalcedRetireDate;
 }
 
 Currency TRetireAccount::BalanceForDate(bool aMonthlyFirst, TDateTime aDate) const {
+  // The month a projection has just appended, asked for on every booking.
+  if (aMonthlyFirst && !FMonthlyValues->IsEmpty()) {
+    const TActRetireMonths& rows = *FMonthlyValues;
+    const TActRetireMonth& last = *rows.Items(rows.Count() - 1);
+    if (last.Date() == aDate && rows.Items(0)->Date() <= aDate) return last.Balance();
+  }
   auto preRetire = [&](Currency& aResult) {
     const TPreRetireBalances& rows = FPreRetireValues->ItemizedValues();
     if (rows.IsEmpty() || aDate < rows.Items(0)->Date() || aDate > rows.Last()->Date()) return false;

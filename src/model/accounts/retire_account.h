@@ -241,6 +241,9 @@ public:
   // once: an object's interfaces never change once it is built.
   IRetireActDistOptions* DistOptions();
   bool UsesHighTaxTiers() const;
+  // Asked for several times per account and month of a projection: an
+  // account found clean in a run stays clean to the end of the run unless
+  // it is changed (see KnownCleanInRun).
   TDateTime CalcedRetireDate();
   Currency BalanceForDate(bool aMonthlyFirst, TDateTime aDate) const;
   // Raises EKIVUException without an owner.
@@ -251,7 +254,16 @@ public:
                                 Currency aAnnualFeePercent, TDateTime aStartDate) const;
 
 protected:
-  void SetDirty(bool aValue) { FDirty = aValue; }
+  void SetDirty(bool aValue) {
+    FDirty = aValue;
+    if (aValue) FCleanInRun = false;
+  }
+  // The account was found clean in the projection run going on, and
+  // nothing has marked it dirty or cleared its rows since: Dirty() need not
+  // be asked again. Outside a run the answer is always false, since what a
+  // kind's Dirty() looks at beyond the flag may change between runs
+  // unnoticed; every run clears the rows of its accounts first.
+  bool KnownCleanInRun() const;
   void SetDistStartDate(TDateTime aValue) { FDistStartDate = aValue; }
   // The date last computed, without calculating first.
   TDateTime StoredDistStartDate() const { return FDistStartDate; }
@@ -270,6 +282,7 @@ private:
   void ApplyCountRule();
 
   bool FDirty = true;
+  bool FCleanInRun = false;
   bool FDistOptionsKnown = false;
   IRetireActDistOptions* FDistOptions = nullptr;
   std::unique_ptr<TActRetireMonths> FMonthlyValues;

@@ -173,7 +173,9 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
   return Joined(row);
 }
 
-const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRow(TDateTime aDate) {
+// Inline into AddMonthRow, its one caller: a row a month is appended per account.
+[[gnu::always_inline]] inline const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRow(
+    TDateTime aDate) {
   // Outside the dates that exist the slow path lets DecodeDate raise its error.
   if (aDate >= -693593.0 && aDate < 2958466.0) {
     const int day = static_cast<int>(aDate);  // as Trunc
@@ -270,8 +272,21 @@ int TActRetireMonths::IndexAtOrBefore(int aDay) const {
 int TActRetireMonths::IndexOfDate(TDateTime aDate) const {
   if (IsEmpty()) return -1;
   // The row asked for most while a projection appends months.
-  if (FRows[Count() - 1]->FDate == aDate) return Count() - 1;
+  const int last = Count() - 1;
+  const TActRetireMonth& lastRow = *FRows[last];
+  if (lastRow.FDate == aDate) return last;
   const int day = static_cast<int>(Trunc(aDate));
+  if (day > lastRow.FDateInt) return -1;
+  // Rows come a month apart, so the row of a day lies as many months before
+  // the last row as the days between them make. The guess holds when that
+  // row has the day and the next one does not (the rows are in date order,
+  // so it is then the last row on or before the day, as the search finds).
+  constexpr double kMonthsPerDay = 12 / 365.2425;
+  const double back = (static_cast<double>(lastRow.FDateInt) - day) * kMonthsPerDay + 0.5;
+  if (back < last + 1.0) {
+    const int guess = last - static_cast<int>(back);
+    if (FRows[guess]->FDateInt == day && (guess == last || FRows[guess + 1]->FDateInt != day)) return guess;
+  }
   const int i = IndexAtOrBefore(day);
   return i >= 0 && FRows[i]->FDateInt == day ? i : -1;
 }

@@ -268,5 +268,38 @@ TEST_F(AccountFixture, CalculateClearsResultsAndDirtyGettersRecalculate) {
   EXPECT_TRUE(act->Dirty());
 }
 
+// Within a projection run an account found clean is not asked again until
+// it is changed or its rows are cleared; outside a run it always is, since
+// what a kind's Dirty looks at may change between runs unnoticed.
+TEST_F(AccountFixture, ARunAsksACleanAccountAgainOnlyAfterAChange) {
+  struct TKindDirty : TSavingsAct {
+    using TSavingsAct::TSavingsAct;
+    bool Stale = false;
+    bool Dirty() const override { return Stale || TSavingsAct::Dirty(); }
+  };
+  TKindDirty act(&Mgr, Client.get());
+  act.UpdateValues();
+  Mgr.EnterCalcs();
+  act.CalcedRetireDate();
+  EXPECT_EQ(act.CalculateCalls, 0);
+  act.SetHasTaxTransfer(true);  // an edit marks it dirty
+  act.CalcedRetireDate();
+  EXPECT_EQ(act.CalculateCalls, 1);
+  act.UpdateValues();
+  act.CalcedRetireDate();
+  act.Stale = true;
+  act.CalcedRetireDate();
+  EXPECT_EQ(act.CalculateCalls, 1);
+  act.MonthlyValues().Clear();  // a new run's rows
+  act.CalcedRetireDate();
+  EXPECT_EQ(act.CalculateCalls, 2);
+  act.Stale = false;
+  act.CalcedRetireDate();
+  act.Stale = true;
+  Mgr.ExitCalcs();
+  act.CalcedRetireDate();
+  EXPECT_EQ(act.CalculateCalls, 3);
+}
+
 }  // namespace
 }  // namespace kivu

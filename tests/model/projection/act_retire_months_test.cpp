@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "shared/month_boundaries.h"
 #include "shared/rtl/exceptions.h"
@@ -95,6 +96,34 @@ TEST_F(MonthsFixture, RowsKeptFromALongerRunStayOutOfSight) {
   Months.UpdateTotals();
   EXPECT_EQ(Months.BalanceEndDate(), D(2030, 7, 31));
   EXPECT_EQ(Months.InitialBalance(), Currency(1000));
+}
+
+// The row of a day is found without a search when the rows are a month
+// apart; whatever the spacing, the answer is the last row on the day, as
+// walking the rows in date order finds it.
+TEST_F(MonthsFixture, IndexOfDateFindsTheLastRowOfTheDayWhateverTheSpacing) {
+  auto walked = [this](TDateTime aDate) {
+    int found = -1;
+    for (int i = 0; i < Months.Count(); ++i)
+      if (Months.Items(i)->DateInt() == Trunc(aDate)) found = i;
+    return found;
+  };
+  const std::vector<std::vector<TDateTime>> runs = {
+      {},  // forty years of month ends, filled below
+      {D(2030, 1, 31), D(2030, 2, 15), D(2030, 2, 15) + 0.5, D(2030, 2, 28), D(2030, 12, 31), D(2031, 12, 31),
+       D(2032, 1, 1), D(2032, 1, 31), D(2032, 1, 31), D(2035, 6, 30)},
+      {D(2030, 3, 31)}};
+  for (const std::vector<TDateTime>& dates : runs) {
+    Months.Clear();
+    if (dates.empty()) Fill(480);
+    for (TDateTime date : dates) Months.AddMonth(date, 65, 1000, 0, 1);
+    const int first = Months.Items(0)->DateInt();
+    const int last = Months.Items(Months.Count() - 1)->DateInt();
+    for (int day = first - 40; day <= last + 40; ++day) {
+      ASSERT_EQ(Months.IndexOfDate(day), walked(day)) << day;
+      ASSERT_EQ(Months.IndexOfDate(day + 0.25), walked(day)) << day;
+    }
+  }
 }
 
 TEST_F(MonthsFixture, AddMonthRefusesADateThatCannotBe) {

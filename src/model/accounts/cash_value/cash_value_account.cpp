@@ -67,6 +67,7 @@ void TCashValueAccount::Assign(const TPersistent& aSource) {
   if (const auto* src = dynamic_cast<const TCashValueAccount*>(&aSource); src && src != this) {
     FMonthlyPayoutFraction = src->FMonthlyPayoutFraction;
     FFirstMonthDone = src->FFirstMonthDone;
+    FMonthOwner = nullptr;
     FStartBalance = src->FStartBalance;
     FPayoutMethod = src->FPayoutMethod;
     FPayoutROR = src->FPayoutROR;
@@ -263,7 +264,7 @@ void TCashValueAccount::Calculate() {
   SetCalcedRetireDate(owner ? owner->RetireDate() : MAX_DIST_REQUEST_DATE);
   FCostBasisTransfers->Clear();
   TRetireAccount::Calculate();
-  FFirstMonthDone = false;
+  RestartMonths();
   FTSPStandIn = false;
   FSurvivorFactor = PayoutMethod() == rpmAnnuitize && AnnuityReduceMethod() != asrmNone
                         ? 1 - AnnuityReduceValue() / 100
@@ -273,6 +274,11 @@ void TCashValueAccount::Calculate() {
   const TDateTime start = owner ? CalcDistStartDate(FDistStartMethod, FDistStartValue) : MAX_DIST_REQUEST_DATE;
   SetDistStartDate(start);
   FDistStartYear = owner ? YearOf(start) : 0;
+}
+
+void TCashValueAccount::ClearPerson() {
+  TRetireAccount::ClearPerson();
+  FMonthOwner = nullptr;
 }
 
 void TCashValueAccount::UpdateValues() {

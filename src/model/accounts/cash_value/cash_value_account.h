@@ -92,7 +92,8 @@ public:
   bool PayoutAsNeeded() const override { return PayoutMethod() == rpmAsNeeded; }
   bool ActHasAccum() const override { return FActHasAccum; }
   bool ActHasDist() const override { return Active(); }
-  void InitDistributions() override { FFirstMonthDone = false; }
+  void InitDistributions() override { RestartMonths(); }
+  void ClearPerson() override;
   void UpdateValues() override;
   bool HasBalance() override;
   bool HasRetireBalance() override;
@@ -207,6 +208,16 @@ protected:
   const TRetireCalcSettings* Settings() const;
 
 private:
+  // The months start again with the next opening row. The owner is asked
+  // for on every month and stays the one of the opening month until then:
+  // an edit of the account or its owner clears the rows, Calculate and a
+  // freed owner start the months again.
+  void RestartMonths() {
+    FFirstMonthDone = false;
+    FMonthOwner = nullptr;
+  }
+  // The owner of the months after the opening one, else Person().
+  TRetirePersonBase* MonthOwner() const { return FMonthOwner ? FMonthOwner : Person(); }
   void ContribChangesChanged(TKIVUObject* aSender);
   void BuildGrowthTables();
   void FixPayout(Currency aBalance);
@@ -227,6 +238,7 @@ private:
 
   double FMonthlyPayoutFraction = 0;
   bool FFirstMonthDone = false;
+  TRetirePersonBase* FMonthOwner = nullptr;
   Currency FStartBalance;
   TRetirePayoutMethod FPayoutMethod;
   double FPayoutROR;

@@ -47,11 +47,12 @@ double TCashValueAccount::MonthGrowth(const TRetireMonthPersonInfo& aMonth, TDat
                                       TRetirePersonBase& aOwner) {
   double factor = 1;
   if (!UseStandardGrowth(aMonth, factor)) return factor;
-  const TDateTime retireDate = aOwner.RetireDate();
-  if (FDistRateFunc) return FDistRateFunc(aLastDate, aMonth.Date, retireDate);
+  // The retirement date is read only by the growth that needs it.
+  if (FDistRateFunc) return FDistRateFunc(aLastDate, aMonth.Date, aOwner.RetireDate());
   TRetireActMgr* mgr = ActMgr();
   if (mgr && mgr->RiskProfile().Active())
-    return mgr->RiskProfile().GetRORFactor(this, retireDate, aMonth.Date, aMonth.Date - aMonth.DaysFromStart);
+    return mgr->RiskProfile().GetRORFactor(this, aOwner.RetireDate(), aMonth.Date,
+                                           aMonth.Date - aMonth.DaysFromStart);
   return GrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
 }
 
@@ -72,10 +73,11 @@ void TCashValueAccount::UpdateRMDForJanuary(const TRetireMonthPersonInfo& aMonth
 }
 
 void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
-  if (Dirty()) Calculate();
-  TRetirePersonBase* owner = Person();
-  if (!owner) return;
+  if (!KnownCleanInRun() && Dirty()) Calculate();
   TActRetireMonths& rows = MonthlyValues();
+  if (rows.IsEmpty()) FMonthOwner = nullptr;  // no opening row, no owner of it
+  TRetirePersonBase* owner = MonthOwner();
+  if (!owner) return;
   if (rows.IsEmpty()) FFirstMonthDone = false;
   if (!FFirstMonthDone && !aMonth.RetirementStatus.Contains(owner->ClientSpouse())) return;
   const bool annuitized = aMonth.Date > StoredDistStartDate() && Annuitizing();
@@ -87,6 +89,7 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, balance, Currency(), 1.0);
     FStartBalance = balance;
     FFirstMonthDone = true;
+    FMonthOwner = owner;
     return;
   }
 
@@ -220,7 +223,7 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
     FRetireCostBasis += FCostBasisTransfers->Total();
     FCostBasisTransfers->Clear();
   }
-  TRetirePersonBase* owner = Person();
+  TRetirePersonBase* owner = MonthOwner();
   TActRetireMonths& rows = MonthlyValues();
   if (!owner || rows.IsEmpty()) return Currency();
   const TDateTime start = StoredDistStartDate();
