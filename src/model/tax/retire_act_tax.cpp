@@ -132,6 +132,8 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
                       item->NonTaxable());
     return;
   }
+  // Tax-neutral periods hold no account taxes.
+  if (aActTaxes.IsEmpty()) return;
   if (IsEmpty()) {
     // Every item of a list made by Add matches none before it, so each
     // would be appended: copied without the searches.
