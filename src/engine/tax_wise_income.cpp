@@ -11,6 +11,7 @@
 #include "engine/tax_wise_requests.h"
 #include "model/accounts/act_transfers.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
+#include "model/accounts/cash_value/cash_value_account.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
@@ -149,6 +150,8 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
     note.HasOptions = act->DistOptions() != nullptr;
     if (note.HasOptions) note.Category = TaxWiseDistCategory(*act);
   }
+  FAllows.assign(FCategories.size(), TKnownAllow{});
+  FAllowYear = -1;
   FTransferActs.Clear();
   for (TRetireAccount* act : FDistActs)
     if (act->Active() && act->ActHasDist() && dynamic_cast<ICashActDist*>(act) && act->HasTaxTransfer()) {
@@ -169,6 +172,21 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
     if (act->Dirty() && ScheduledOrderRank(*act) == 1 + sakDBAccount) act->Calculate();
   for (TRetireAccount* act : FDistActs)
     if (act->Dirty()) act->Calculate();
+  NoteTaxShares();
+}
+
+void TTaxWiseIncome::NoteTaxShares() {
+  // A savings-type account is fully taxed or tax free by its tax basis, a
+  // setting: its taxed share is the same every month of the run. Other
+  // accounts may work theirs out from the month.
+  for (TDistSlot& slot : FDistSlots) {
+    slot.TaxShare = -1;
+    if (!dynamic_cast<TCashValueAccount*>(slot.Act)) continue;
+    if (slot.Act->IsFullyTaxable())
+      slot.TaxShare = 1;
+    else if (slot.Act->IsTaxFree())
+      slot.TaxShare = 0;
+  }
 }
 
 void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
@@ -239,8 +257,11 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
     TRetireAccount* act = slot.Act;
     const bool eligible = slot.SideFund || (slot.Started && date <= act->DistRequestEndDate());
     if (!eligible) continue;
-    double p = 0;
-    GrossUp(*act, p, Currency(), 0, date);
+    double p = slot.TaxShare;
+    if (p < 0) {
+      p = 0;
+      GrossUp(*act, p, Currency(), 0, date);
+    }
     const Currency amount = act->RequestFunds(*slot.Record, p);
     if (amount <= Currency() && !act->HasBalance()) continue;
     Currency excess;
@@ -253,6 +274,11 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
   TRetireActDistMgr& dist = aValues.DistMgr();
   const bool byBracket = dist.TaxWise.DistMethod() == twdcActBracket;
+  // Each month's shortfall, read once and again only after the month was
+  // filled: filling a month books into that month alone (later months only
+  // see balances move), so the other months keep theirs over the passes.
+  FYearShortfalls.clear();
+  for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) FYearShortfalls.push_back({months[i]->Shortfall(), false});
   for (int k = 0; k < aItem.ShortfallBrackets().Count(); ++k) {
     TShortfallBracket* bracket = aItem.ShortfallBrackets()[k];
     double rate = bracket->Bracket();
@@ -266,9 +292,11 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
     else
       SortForBracket(aValues, aItem.Year(), rate);
     for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
-      const Currency shortfall = months[i]->Shortfall();
+      TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - aItem.StartIdx())];
+      const Currency shortfall = KnownShortfall(*months[i], known);
       if (shortfall <= Currency()) continue;
       FillShortfall(aValues, aItem, bracket, i, shortfall);
+      known.Changed = true;
       if (bracket && bracket->PreTaxShortfall() <= kFiveCents) break;
     }
   }
@@ -305,17 +333,12 @@ void TTaxWiseIncome::SortForBracket(TRetireSavingValues& aValues, int aYear, dou
 void TTaxWiseIncome::RemainingShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
   TDateTime firstDeposit = -1;
-  // Each month's shortfall, read once: filling a month books into that
-  // month alone (later months only see balances move), so a month keeps its
-  // shortfall until it is filled or, in December, booked into.
+  // The shortfalls the bracket passes noted: a month keeps its shortfall
+  // until it is filled or, in December, booked into.
   const int first = aItem.StartIdx();
-  FYearShortfalls.clear();
   bool hasShortfall = false;
-  for (int i = first; i <= aItem.EndIdx(); ++i) {
-    const Currency shortfall = months[i]->Shortfall();
-    FYearShortfalls.push_back({shortfall, false});
-    if (shortfall > Currency()) hasShortfall = true;
-  }
+  for (int i = first; i <= aItem.EndIdx(); ++i)
+    if (KnownShortfall(*months[i], FYearShortfalls[static_cast<size_t>(i - first)]) > Currency()) hasShortfall = true;
   for (int i = hasShortfall ? aItem.StartIdx() : aItem.EndIdx(); i <= aItem.EndIdx(); ++i) {
     ++FRemainingVisits;
     TRetireValuesTimePeriod& period = *months[i];
@@ -333,6 +356,14 @@ void TTaxWiseIncome::RemainingShortfall(TRetireSavingValues& aValues, TAnnualTax
     }
   }
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
+}
+
+Currency TTaxWiseIncome::KnownShortfall(const TRetireValuesTimePeriod& aPeriod, TMonthShortfall& aKnown) {
+  if (aKnown.Changed) {
+    aKnown.Shortfall = aPeriod.Shortfall();
+    aKnown.Changed = false;
+  }
+  return aKnown.Shortfall;
 }
 
 void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, Currency aNeed,
@@ -415,7 +446,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
           const double tested = !aBracket  ? aItem.MarginalBracket()
                                 : useFactor ? RoundToDecimals(aBracket->Bracket() * factor, 2)
                                             : aBracket->Bracket();
-          if (!AllowRetireTaxBracketDist(aValues, aItem.Year(), *act, tested)) continue;
+          if (!AllowsInBracket(aValues, aItem.Year(), *act, tested)) continue;
         }
         if (type == rartRMDRequirements &&
             (act == FSideFund || !(act->CalcedRetireDate() < date) || !act->HasRMDMoney()))
@@ -478,7 +509,9 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
   const Currency nonTaxable = aAmount - taxable;
   Currency afterTax;
   if (!FTiers.IsEmpty()) FTiers.Clear();
-  aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+  // Nothing paid taxes nothing and fills no bracket.
+  if (taxable != Currency() || nonTaxable != Currency())
+    aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
   Currency afterTaxUsed, nonTaxUsed;
   if (aRequestType == rartTransfer) {
     aExcess = afterTax + nonTaxable;
@@ -566,6 +599,26 @@ void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMetho
   const Currency taxable = Cents(paid.ToDouble() * p);
   period.Accounts().Transfers().AddWithdrawal(kTaxTransferSource, &aAct, date, target, paid, taxable);
   period.Accounts().Transfers().AddDeposit(kTaxTransferSource, &aAct, date, target, paid, taxable, net);
+}
+
+bool TTaxWiseIncome::AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
+                                     double aBracket) {
+  // The answer depends on the year, the account and the bracket alone, and
+  // a bracket pass asks it again for every month it fills.
+  if (aYear != FAllowYear || aBracket != FAllowBracket) {
+    FAllowYear = aYear;
+    FAllowBracket = aBracket;
+    for (TKnownAllow& known : FAllows) known = TKnownAllow{};
+  }
+  const int runIndex = aAct.ActIndex();
+  if (runIndex < 0 || runIndex >= static_cast<int>(FAllows.size()))
+    return AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
+  TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
+  if (known.Act != &aAct) {
+    known.Allows = AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
+    known.Act = &aAct;
+  }
+  return known.Allows;
 }
 
 bool TTaxWiseIncome::AllowRetireTaxBracketDist(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,

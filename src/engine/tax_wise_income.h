@@ -75,6 +75,9 @@ private:
   void TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods, TAnnualTaxationItem& aItem,
                    TRetireAccount& aAct, int aIndex);
   bool AllowRetireTaxBracketDist(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct, double aBracket);
+  // AllowRetireTaxBracketDist, noted per account for the year and bracket
+  // last asked.
+  bool AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct, double aBracket);
   void SyncSideFundBalances(TRetireSavingValues& aValues, TDateTime aDate);
   void SetShortfallTiers(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess, TDateTime aDate,
@@ -82,6 +85,7 @@ private:
   void CarryUpdatedBalances(TRetireSavingValues& aValues, TRetireAccount& aAct, int aIndex);
   const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;
   void BuildDistSlots();
+  void NoteTaxShares();
   void SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate);
   void EmptyLists();
 
@@ -94,6 +98,8 @@ private:
     bool SideFund = false;
     bool Active = false;
     bool Started = false;
+    // The taxed share of its payments when the same all run, else -1.
+    double TaxShare = -1;
   };
 
   TAnnualTaxationItems FItems;
@@ -124,13 +130,16 @@ private:
   };
   std::vector<TSortMemo> FSortMemos;
   int FSortMemoCount = 0;
-  // The year's shortfall per month as the remaining-shortfall step read it,
-  // and whether the month was booked into after.
+  // The year's shortfall per month as last read, and whether the month was
+  // booked into after.
   struct TMonthShortfall {
     Currency Shortfall;
     bool Changed = false;
   };
   std::vector<TMonthShortfall> FYearShortfalls;
+  // aKnown's shortfall, read again from aPeriod when the month was booked
+  // into since.
+  static Currency KnownShortfall(const TRetireValuesTimePeriod& aPeriod, TMonthShortfall& aKnown);
   // Each re-request account's tax category, by run number: the bracket
   // test asks for it on every pass, and it stays for the run.
   struct TActCategory {
@@ -139,6 +148,15 @@ private:
     TRetireTaxWiseDistPriority Category = rtwdpFullyTaxable;
   };
   std::vector<TActCategory> FCategories;
+  // The bracket test's answers for FAllowYear and FAllowBracket, by run
+  // number; an entry counts for its account only.
+  struct TKnownAllow {
+    const TRetireAccount* Act = nullptr;
+    bool Allows = false;
+  };
+  std::vector<TKnownAllow> FAllows;
+  int FAllowYear = -1;
+  double FAllowBracket = 0;
   std::unique_ptr<TRetireIncomeDollarModel> FDefaultModel;
   // Set for the run.
   const TRetireIncomeDollarModel* FModel = nullptr;

@@ -26,7 +26,17 @@ void TDoubleList::SetSorted(bool aValue) {
 
 int TDoubleList::IndexOfDuplicate(double aValue) const {
   if (FDuplicates == dupAccept) return -1;
-  const int existing = IndexOf(aValue);
+  // IndexOf(aValue) in one pass over the boxes: the rate lists ask on every
+  // booking of a projection.
+  int existing = -1;
+  int i = 0;
+  for (const TDoubleClass* item : FItems) {
+    if (item->Value() == aValue) {
+      existing = i;
+      break;
+    }
+    ++i;
+  }
   if (existing >= 0 && FDuplicates == dupError)
     throw EListError(Format("Value already exists in list (%.2f)", {aValue}));
   return existing;

@@ -132,6 +132,16 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
                       item->NonTaxable());
     return;
   }
+  // Tax-neutral periods hold no account taxes.
+  if (aActTaxes.IsEmpty()) return;
+  if (IsEmpty()) {
+    // Every item of a list made by Add matches none before it, so each
+    // would be appended: copied without the searches.
+    for (const auto& item : aActTaxes.FItems)
+      AppendNew(item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(),
+                item->NonTaxable(), item->TaxBracket());
+    return;
+  }
   for (const auto& item : aActTaxes.FItems)
     Add(item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(), item->NonTaxable(),
         item->TaxBracket());

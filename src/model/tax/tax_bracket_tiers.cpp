@@ -59,6 +59,19 @@ bool TTaxBracketTiers::Merge(double aIncomeTaxBracket, double aTaxRate, Currency
   return true;
 }
 
+bool TTaxBracketTiers::MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome) {
+  if (TTaxBracketTier* line = FindByRates(aLine.IncomeTaxBracket(), aLine.TaxRate())) {
+    line->SetAfterTaxIncome(line->AfterTaxIncome() + aAfterTaxIncome);
+    line->SetTaxesPaid(line->TaxesPaid() + aLine.TaxesPaid());
+    return false;
+  }
+  // A copy has the rates a line made from them would get (the bracket is
+  // already in four decimals, the derived rates follow from the rate) and
+  // skips their conversions.
+  AppendNew(aLine)->SetAfterTaxIncome(aAfterTaxIncome);
+  return true;
+}
+
 TTaxBracketTier* TTaxBracketTiers::Add(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome,
                                        Currency aTaxesPaid) {
   // The line merged into, or the new last one: no earlier line has the rates.
@@ -85,8 +98,7 @@ void TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers) {
     return;
   }
   bool appended = false;
-  for (const auto& line : aTiers.FItems)
-    appended |= Merge(line->IncomeTaxBracket(), line->TaxRate(), line->AfterTaxIncome(), line->TaxesPaid());
+  for (const auto& line : aTiers.FItems) appended |= MergeLine(*line, line->AfterTaxIncome());
   if (appended) Sort();
 }
 
@@ -104,8 +116,7 @@ void TTaxBracketTiers::Assign(Currency aDeduct, const TTaxBracketTiers& aTiers) 
     return;
   }
   Clear();
-  for (const auto& line : aTiers.FItems)
-    Merge(line->IncomeTaxBracket(), line->TaxRate(), line->AfterTaxIncome() + aDeduct, line->TaxesPaid());
+  for (const auto& line : aTiers.FItems) MergeLine(*line, line->AfterTaxIncome() + aDeduct);
 }
 
 void TTaxBracketTiers::Sort() {

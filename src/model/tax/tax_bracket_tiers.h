@@ -78,6 +78,8 @@ public:
 private:
   // Merges one line; true when it had to be appended.
   bool Merge(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid);
+  // Merges aLine with aAfterTaxIncome for its after-tax income.
+  bool MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome);
 };
 
 }  // namespace kivu
