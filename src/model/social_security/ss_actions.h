@@ -209,8 +209,9 @@ private:
   TSSPIAAdjAction* CountAdjMonth(TSSActionType aType, const TSSPerson& aPerson, TDateTime aNow, bool aCheckLife);
   void SetAge(TSSAction& aAction) const;
 
-  TSSBasePerson* FPerson;
+  // The items first: a calculation reads them, the person only when adding.
   TSSInlineOwnedList<TSSAction, 4> FItems;
+  TSSBasePerson* FPerson;
 };
 
 }  // namespace kivu
