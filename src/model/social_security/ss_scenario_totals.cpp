@@ -318,11 +318,11 @@ void TSSScenario::PrefetchActions() const {
     if (!part) continue;
     if (part != &FInnerClient && part != &FInnerSpouse) PrefetchPart(part->FActions, part->FMonthlyIncomes);
     const TSSActions& actions = part->Actions();
-    // The fields a calculation reads lie in an action's first 64 bytes,
+    // The fields a calculation reads lie within an action's first 48 bytes,
     // which may straddle two lines.
     for (int i = 0; i < actions.Count(); ++i) {
       const char* a = reinterpret_cast<const char*>(actions.Items(i));
-      PrefetchLines(a, a + 64);
+      PrefetchLines(a, a + 48);
     }
   }
 }
