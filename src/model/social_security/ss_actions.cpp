@@ -65,10 +65,10 @@ bool TSSNotes::operator==(const TSSNotes& aNotes) const {
 // ---- One action ----
 
 TSSAction::TSSAction(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly)
-    : FActionType(aType),
-      FIncome(aIncome),
-      FMonthsEarly(aMonthsEarly),
-      FSubjectToGPO(aType == ssaSpousal || aType == ssaSurvivor) {
+    : FIncome(aIncome),
+      FActionType(static_cast<std::uint8_t>(aType)),
+      FSubjectToGPO(aType == ssaSpousal || aType == ssaSurvivor),
+      FMonthsEarly(aMonthsEarly) {
   SetDate(aDate);
 }
 
@@ -89,7 +89,7 @@ void TSSAction::Assign(const TSSAction& aAction) {
 }
 
 void TSSAction::Renew(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly) {
-  FActionType = aType;
+  FActionType = static_cast<std::uint8_t>(aType);
   FYears = 0;
   FMonths = 0;
   SetDate(aDate);

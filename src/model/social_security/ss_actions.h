@@ -98,7 +98,7 @@ public:
   // generation reuses the actions of the candidates it drops.
   void Renew(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly);
 
-  TSSActionType ActionType() const { return FActionType; }
+  TSSActionType ActionType() const { return static_cast<TSSActionType>(FActionType); }
   bool SubjectToGPO() const { return FSubjectToGPO; }
   TDateTime Date() const { return FDate; }
   // A nonzero date is kept as the first day of its month.
@@ -126,18 +126,21 @@ public:
   bool HasGPOReductionNote() const { return HasNote(SS_GPO_REDUCTION_NOTE); }
 
 private:
-  TSSActionType FActionType;
-  int FYears = 0;
-  int FMonths = 0;
+  // What a calculation reads first, packed into 34 bytes after the object's
+  // header, so that an action mostly lies on one cache line however the
+  // heap places it; then what only generation and the reports read.
   TDateTime FDate = 0;
-  int FDateInt = 0;
   double FIncome = 0;
   double FIncomeFV = 0;
-  int FMonthsEarly = 0;
+  int FDateInt = 0;
+  int FYears = 0;
+  std::uint8_t FActionType;  // a TSSActionType
   bool FSubjectToGPO = false;
+  int FMonths = 0;
+  int FMonthsEarly = 0;
   double FDisplayIncome = 0;
-  // Last: the fields above, which a calculation reads, share one cache line.
   TSSNotes FNotes;
+  static_assert(kSSActionTypeCount <= 256, "an action type fits in a byte");
 };
 
 // The recalculation at full retirement age of a benefit withheld under the
@@ -209,8 +212,9 @@ private:
   TSSPIAAdjAction* CountAdjMonth(TSSActionType aType, const TSSPerson& aPerson, TDateTime aNow, bool aCheckLife);
   void SetAge(TSSAction& aAction) const;
 
-  TSSBasePerson* FPerson;
+  // The items first: a calculation reads them, the person only when adding.
   TSSInlineOwnedList<TSSAction, 4> FItems;
+  TSSBasePerson* FPerson;
 };
 
 }  // namespace kivu

@@ -4,6 +4,7 @@
 // makes allocate no list of their own and a calculation reads the items'
 // addresses beside their owner. More move to the heap together.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -69,10 +70,12 @@ private:
   Slot* Data() { return FOnHeap ? FHeap.data() : FInline; }
   const Slot* Data() const { return FOnHeap ? FHeap.data() : FInline; }
 
+  // The items in place and their count first: a calculation reads only
+  // these, and they share a cache line with the owner's other hot fields.
   Slot FInline[kInline];
-  std::vector<Slot> FHeap;
-  std::size_t FSize = 0;
+  std::uint32_t FSize = 0;
   bool FOnHeap = false;
+  std::vector<Slot> FHeap;
 };
 
 }  // namespace kivu

@@ -4,6 +4,7 @@
 // each kind. Months are appended in date order while an update is open and
 // sorted once when it ends; lookups by date are binary searches on the day.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -91,9 +92,11 @@ public:
   auto begin() const { return FItems.begin(); }
   auto end() const { return FItems.end(); }
   void Reserve(int aMonths) { FItems.reserve(static_cast<std::size_t>(aMonths)); }
+  // An empty list is only read: a sweep clears thousands of lists that
+  // hold no months, and a write would dirty a cache line for nothing.
   void Clear() {
     FItems.clear();
-    FTotalIncome = 0;
+    if (std::bit_cast<std::uint64_t>(FTotalIncome) != 0) FTotalIncome = 0;  // not +0.0 already
   }
 
   // Adds aIncome under aType to the month paid on the day of aDate, creating
@@ -131,12 +134,20 @@ private:
   void CollectIncomeTypes();
   double SumIncome() const;
 
+  // The months and their total first: clearing a list between
+  // calculations reads and writes only these.
   std::vector<TSSMonthlyIncome> FItems;
+  double FTotalIncome = 0;
+
+public:
+  // How many leading bytes of a list Clear reads and writes.
+  static constexpr std::size_t kClearedBytes = sizeof(std::vector<TSSMonthlyIncome>) + sizeof(double);
+
+private:
   int FUpdating = 0;
   bool FUnsorted = false;
   const TSSBasePerson* FPerson1;
   TSSActionTypeSet FIncomeTypes;
-  double FTotalIncome = 0;
 };
 
 }  // namespace kivu

@@ -76,11 +76,11 @@ double TSSScenarioIncomeTypes::IncomeByType(TSSActionTypeSet aTypes) const {
 // ---- One person's part ----
 
 TSSPersonScenario::TSSPersonScenario(TSocialSecurityData* aData, TClientSpouse aCS)
-    : FMonthlyIncomes(&aData->GetPerson(aCS)),
-      FActions(&aData->GetPerson(aCS)),
+    : FActions(&aData->GetPerson(aCS)),
+      FPerson(&aData->GetPerson(aCS)),
+      FMonthlyIncomes(&aData->GetPerson(aCS)),
       FData(aData),
-      FCS(aCS),
-      FPerson(&aData->GetPerson(aCS)) {}
+      FCS(aCS) {}
 
 void TSSPersonScenario::Assign(const TSSPersonScenario& aSource) {
   if (&aSource == this) return;

@@ -111,17 +111,21 @@ private:
   friend class TSSScenario;
   bool MonthsPending() const;
 
-  TSSMonthlyIncomes FMonthlyIncomes;
-  TSSPersonTotals FTotals;
-  TSSScenario* FOwner = nullptr;
+  // What a calculation reads and writes first (the actions, the totals,
+  // the person, the error flag, the owner whose state the totals' readers
+  // ask, the months' list and total), then the rest: the few cache lines
+  // it spans are those a sweep fetches for this part.
   TSSActions FActions;
+  TSSPersonTotals FTotals;
+  TSSPerson* FPerson;
+  bool FHasCalcErrors = false;
+  bool FIsDirty = true;
+  int FStartYear = 0;
+  TSSScenario* FOwner = nullptr;
+  TSSMonthlyIncomes FMonthlyIncomes;
   TSocialSecurityData* FData;
   TClientSpouse FCS;
-  TSSPerson* FPerson;
   double FTimeValueOfMoney = 0;
-  bool FIsDirty = true;
-  bool FHasCalcErrors = false;
-  int FStartYear = 0;
 };
 
 class TSSMonthCalendar;
@@ -180,8 +184,12 @@ public:
   void Assign(const TSSScenario& aScenario);
   void Clear();
   void Invalidate() { FIsDirty1 = true; }
-  // Asks the processor for the memory a calculation of this scenario reads.
+  // Asks the processor for the memory a calculation of this scenario reads,
+  // in two steps a scenario apart: first the scenario's own hot fields,
+  // which need nothing read, then (those fields arrived meanwhile) what
+  // they point to, the persons' actions.
   void Prefetch() const;
+  void PrefetchActions() const;
   bool IsDirty() const { return FIsDirty1; }
   // Every month of both persons.
   void Calculate();
@@ -270,12 +278,12 @@ private:
   TDateTime FNow;
   TSSPersonScenario* FSpouse;
   TSSPersonScenario* FClient;
-  double FTimeValueRate = 0;
-  double FTimeValueOfMoney = 0;
   // The persons: those within the scenario (a generator makes thousands of
   // scenarios; this way one allocation each, and a scenario's persons lie
   // together when calculated), or those a derived class created.
   TSSPersonScenario FInnerClient, FInnerSpouse;
+  double FTimeValueRate = 0;
+  double FTimeValueOfMoney = 0;
   std::unique_ptr<TSSPersonScenario> FCreatedSpouse, FCreatedClient;
   std::string FTagName;
   TDateTime FOrigClientDate, FOrigSpouseDate;

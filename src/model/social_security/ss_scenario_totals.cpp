@@ -288,15 +288,41 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Asks for every cache line of [aBegin, aEnd), to be written.
+void PrefetchLines(const void* aBegin, const void* aEnd) {
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(aEnd);
+  for (std::uintptr_t at = reinterpret_cast<std::uintptr_t>(aBegin) & ~std::uintptr_t{63}; at < end; at += 64)
+    __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+}
+
+// The fields of a person's part a calculation reads and writes: from the
+// actions to the months' list and total.
+void PrefetchPart(const TSSActions& aActions, const TSSMonthlyIncomes& aMonths) {
+  PrefetchLines(&aActions, reinterpret_cast<const char*>(&aMonths) + TSSMonthlyIncomes::kClearedBytes);
+}
+
+}  // namespace
+
 void TSSScenario::Prefetch() const {
-  const char* bytes = reinterpret_cast<const char*>(this);
-  for (std::size_t at = 0; at < sizeof(TSSScenario); at += 64) __builtin_prefetch(bytes + at, 1);
+  // Only addresses within this scenario: nothing to wait for. The cold
+  // fields after the persons are left alone.
+  PrefetchLines(this, &FInnerClient);
+  for (const TSSPersonScenario* part : {&FInnerClient, &FInnerSpouse})
+    PrefetchPart(part->FActions, part->FMonthlyIncomes);
+}
+
+void TSSScenario::PrefetchActions() const {
   for (const TSSPersonScenario* part : {FClient, FSpouse}) {
     if (!part) continue;
+    if (part != &FInnerClient && part != &FInnerSpouse) PrefetchPart(part->FActions, part->FMonthlyIncomes);
     const TSSActions& actions = part->Actions();
+    // The fields a calculation reads lie within an action's first 48 bytes,
+    // which may straddle two lines.
     for (int i = 0; i < actions.Count(); ++i) {
       const char* a = reinterpret_cast<const char*>(actions.Items(i));
-      __builtin_prefetch(a, 1);
+      PrefetchLines(a, a + 48);
     }
   }
 }

@@ -90,36 +90,46 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   FNotedValid = false;
   FNotedBest = {};
   FNotedCount = count;
-  std::atomic<int> calculated{0};
-  std::atomic<bool> failed{false};
-  std::mutex bestLock;
+  // What the runs report as each ends, on a cache line of its own: the
+  // list's own fields beside FNotedBest are read for every scenario by
+  // every thread, and a write among them would send that line back and
+  // forth between the processors.
+  struct alignas(64) TRunsNotes {
+    std::mutex Lock;
+    int Calculated = 0;
+    bool Failed = false;
+    TNotedBest Best;
+  } notes;
   // Calculates the scenarios [aFirst, aLast) from the last to the first.
-  auto calculate = [this, now, &calculated, &failed, &bestLock](int aFirst, int aLast) {
+  auto calculate = [this, now, &notes](int aFirst, int aLast) {
     int done = 0;
     bool anyFailed = false;
     TNotedBest best;
+    // The memory of the scenarios ahead is fetched while this one is
+    // calculated (on a pool it was mostly written by another processor):
+    // two ahead the scenario itself, one ahead, that having arrived, its
+    // actions.
+    if (aLast - 2 >= aFirst) Items(aLast - 2)->Prefetch();
     for (int i = aLast - 1; i >= aFirst; --i) {
       if (Stopping()) break;
       TSSScenario& scenario = *Items(i);
-      // The next scenario's memory is fetched while this one is calculated:
-      // on a pool it was mostly written by another processor.
-      if (i > aFirst) Items(i - 1)->Prefetch();
+      if (i - 2 >= aFirst) Items(i - 2)->Prefetch();
+      if (i - 1 >= aFirst) Items(i - 1)->PrefetchActions();
       CalculateScenario(scenario, now);
       const double income = scenario.LifetimeIncome();
       if (best.Beaten(income, i)) best = {i, income, &scenario};
       anyFailed = anyFailed || scenario.HasCalcErrors();
       ++done;
     }
-    calculated.fetch_add(done, std::memory_order_relaxed);
-    if (anyFailed) failed.store(true, std::memory_order_relaxed);
-    if (best.Index >= 0) {
-      const std::lock_guard lock(bestLock);
-      if (FNotedBest.Beaten(best.Income, best.Index)) FNotedBest = best;
-    }
+    const std::lock_guard lock(notes.Lock);
+    notes.Calculated += done;
+    notes.Failed = notes.Failed || anyFailed;
+    if (best.Index >= 0 && notes.Best.Beaten(best.Income, best.Index)) notes.Best = best;
   };
   const unsigned threads = aPool ? aPool->ThreadCount() : 1;
   async::ParallelRuns(aPool, count, async::ParallelRunLength(count, threads), calculate);
-  FNotedValid = calculated.load() == count && !failed.load();
+  FNotedBest = notes.Best;
+  FNotedValid = notes.Calculated == count && !notes.Failed;
   AfterCalculate();
   FNotedValid = false;
 }

@@ -41,20 +41,31 @@ void ParallelRuns(ThreadPool* aPool, int aCount, int aRunLength,
     return;
   }
   const int run = std::max(1, aRunLength);
-  std::atomic<int> unclaimed{aCount};
+  const int helpers = std::min(static_cast<int>(aPool->ThreadCount()) - 1, (aCount + run - 1) / run - 1);
+  // Towards the end the runs shrink to a share of what is left, so that the
+  // threads run out of work together rather than some waiting for the last
+  // full-length run of another.
+  const int shares = 2 * (std::max(helpers, 0) + 1);
+  // Alone on its cache line: every claim writes it, and the threads read
+  // what lies beside it on the caller's frame all the time.
+  struct alignas(64) TUnclaimed {
+    std::atomic<int> Count;
+  } unclaimed{{aCount}};
   auto claimRuns = [&] {
+    int last = unclaimed.Count.load(std::memory_order_relaxed);
     for (;;) {
-      const int last = unclaimed.fetch_sub(run, std::memory_order_relaxed);
       if (last <= 0) return;
+      const int length = std::min(run, (last + shares - 1) / shares);
+      if (!unclaimed.Count.compare_exchange_weak(last, last - length, std::memory_order_relaxed)) continue;
       try {
-        aBody(std::max(0, last - run), last);
+        aBody(last - length, last);
       } catch (...) {
-        unclaimed.store(0, std::memory_order_relaxed);  // nobody starts another run
+        unclaimed.Count.store(0, std::memory_order_relaxed);  // nobody starts another run
         throw;
       }
+      last = unclaimed.Count.load(std::memory_order_relaxed);
     }
   };
-  const int helpers = std::min(static_cast<int>(aPool->ThreadCount()) - 1, (aCount + run - 1) / run - 1);
   std::vector<TaskPtr> tasks;
   tasks.reserve(static_cast<std::size_t>(std::max(helpers, 0)));
   std::exception_ptr error;
@@ -64,7 +75,7 @@ void ParallelRuns(ThreadPool* aPool, int aCount, int aRunLength,
     claimRuns();
   } catch (...) {
     error = std::current_exception();
-    unclaimed.store(0, std::memory_order_relaxed);
+    unclaimed.Count.store(0, std::memory_order_relaxed);
   }
   // The body refers to this frame: no task may run after it returns.
   for (const TaskPtr& task : tasks) task->Cancel();

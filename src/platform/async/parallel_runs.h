@@ -3,6 +3,8 @@
 // calling thread among them. Each thread claims the next run from one shared
 // counter (from the end towards 0), so a slow run never keeps the others
 // waiting and a run costs one atomic step rather than a task of its own.
+// Runs are at most aRunLength long; once little is left they shrink to a
+// share of the rest, so that the threads finish together.
 //
 // A pool of N threads puts N threads in all to work: N - 1 of its own and the
 // caller, which would otherwise only wait. The caller does not wait for pool

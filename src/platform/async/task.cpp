@@ -30,6 +30,21 @@ void CpuRelax() {
 #endif
 }
 
+// A worker that wakes to a burst of tasks takes the queue's lock together
+// with the others woken with it. The lock is held only while a task is put
+// in or taken out, so it is spun for a while: a thread that blocks on it
+// sleeps in the kernel and is woken by a system call, which takes longer
+// than the whole queue of the burst is emptied in.
+constexpr int kLockSpins = 256;
+
+std::unique_lock<std::mutex> LockQueue(std::mutex& aLock) {
+  for (int i = 0; i < kLockSpins; ++i) {
+    if (aLock.try_lock()) return std::unique_lock<std::mutex>(aLock, std::adopt_lock);
+    CpuRelax();
+  }
+  return std::unique_lock<std::mutex>(aLock);
+}
+
 bool IsTerminal(TaskStatus s) {
   return s == TaskStatus::Completed || s == TaskStatus::Canceled || s == TaskStatus::Exception;
 }
@@ -230,7 +245,7 @@ void ThreadPool::Enqueue(TaskPtr aTask) {
 void ThreadPool::EnqueueAll(std::vector<TaskPtr> aTasks) {
   bool queued = false;
   {
-    std::lock_guard lock(FImpl->Lock);
+    const std::unique_lock lock = LockQueue(FImpl->Lock);
     if (!FImpl->Stopping) {
       for (TaskPtr& task : aTasks) FImpl->Queue.push_back(std::move(task));
       FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_relaxed);
@@ -251,7 +266,7 @@ void ThreadPool::WorkerLoop() {
     TaskPtr task;
     FImpl->AwaitWorkBriefly();
     {
-      std::unique_lock lock(FImpl->Lock);
+      std::unique_lock lock = LockQueue(FImpl->Lock);
       FImpl->Work.wait(lock, [&] { return FImpl->Stopping || !FImpl->Queue.empty(); });
       if (FImpl->Queue.empty()) return;  // stopping
       task = std::move(FImpl->Queue.front());

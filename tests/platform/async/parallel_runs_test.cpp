@@ -31,6 +31,7 @@ TEST(ParallelRuns, WorksEveryIndexOnceWhateverThePoolAndRunLength) {
       ASSERT_LE(0, aFirst);
       ASSERT_LT(aFirst, aLast);
       ASSERT_LE(aLast, c.Count);
+      if (c.Threads >= 2) ASSERT_LE(aLast - aFirst, c.Run);  // tail runs shrink, none grows
       for (int i = aFirst; i < aLast; ++i) seen[static_cast<std::size_t>(i)].fetch_add(1);
     });
     for (int i = 0; i < c.Count; ++i)
