@@ -40,15 +40,16 @@ public:
       if (bucket.Act == aAct) return bucket.Slot;
       if (!bucket.Act) {
         bucket = {aAct, aSlot};
-        ++FUsed;
+        FUsedBuckets[FUsed++] = static_cast<std::uint32_t>(b);
         return -1;
       }
     }
   }
 
+  // Only the buckets in use are emptied: a period's list is emptied on
+  // every recompute and holds far fewer accounts than it has buckets.
   void Clear() {
-    if (FUsed == 0) return;
-    std::fill(FBuckets.begin(), FBuckets.end(), TBucket{});
+    for (std::size_t i = 0; i < FUsed; ++i) FBuckets[FUsedBuckets[i]] = TBucket{};
     FUsed = 0;
   }
 
@@ -71,6 +72,8 @@ private:
     FBuckets.assign(size, TBucket{});
     FMask = size - 1;
     FShift = 64 - std::countr_zero(size);
+    // At most half the buckets are ever in use.
+    FUsedBuckets.assign(size / 2, 0);
     FUsed = 0;
     // Re-noted in bucket order; each account appears once, so the order
     // does not change which slot it keeps.
@@ -82,6 +85,8 @@ private:
   std::size_t FMask = 0;
   int FShift = 64;
   std::size_t FUsed = 0;
+  // The first FUsed are the buckets holding an account.
+  std::vector<std::uint32_t> FUsedBuckets;
 };
 
 }  // namespace kivu

@@ -8,6 +8,7 @@
 
 #include "model/accounts/retire_account.h"
 #include "model/projection/act_retire_months.h"
+#include "model/tax/tax_rounding.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
@@ -114,14 +115,17 @@ void TRetireAccountIncome::AddBalance(Currency aBalance) {
 }
 
 void TRetireAccountIncome::AverageValues(double aReciprocal) {
-  // Rounded as a cash-flow record rounds its amounts.
-  for (int i = 0; i < kRequestTypeCount; ++i) {
-    if (!(FPresent & (1u << i))) continue;
-    TFlowSums& flow = FFlows[static_cast<size_t>(i)];
-    TRetireActTaxInfo info(static_cast<TRetireAccountRequestType>(i), flow.PreTax, flow.Taxable, flow.TaxableAfterTax,
-                           flow.NonTaxable);
-    info.AverageValues(aReciprocal);
-    flow = {info.PreTaxIncome(), info.TaxableIncome(), info.TaxableAfterTaxIncome(), info.NonTaxableIncome()};
+  // Rounded as a cash-flow record rounds its amounts; a zero amount stays
+  // zero, and most of an average's amounts are.
+  auto average = [aReciprocal](Currency& aAmount) {
+    if (aAmount != Currency()) aAmount = tax_detail::CentsOf(aAmount, aReciprocal);
+  };
+  for (std::uint32_t bits = FPresent; bits != 0; bits &= bits - 1) {
+    TFlowSums& flow = FFlows[static_cast<size_t>(std::countr_zero(bits))];
+    average(flow.PreTax);
+    average(flow.Taxable);
+    average(flow.TaxableAfterTax);
+    average(flow.NonTaxable);
   }
 }
 
@@ -235,14 +239,18 @@ TRetireAccountIncome* TRetireAccountIncomes::Add(TRetireAccount* aAccount, TReti
                                                  Currency aBalance, Currency aAltBalance,
                                                  const TTaxBracketTiers* aTaxTiers) {
   TRetireAccountIncome* entry;
-  if (aAccount) {
-    const int slot = FSlots.FindOrNote(aAccount, FCount);
-    entry = slot >= 0 ? FItems[static_cast<size_t>(slot)].get() : PlaceEntry(aAccount, aBalance, aAltBalance);
+  const int slot = aAccount ? FSlots.FindOrNote(aAccount, FCount) : IndexOfAct(nullptr);
+  if (slot < 0 && FCount < static_cast<int>(FItems.size())) {
+    // The account's first booking of the period, into a kept entry.
+    entry = FItems[static_cast<size_t>(FCount)].get();
+    ++FCount;
+    entry->StartWith(aAccount, static_cast<int>(aRequestType), aPreTaxIncome, aTaxableIncome, aAfterTaxIncome,
+                     aNonTaxableIncome, aBalance, aAltBalance);
   } else {
-    entry = EntryAt(IndexOfAct(nullptr), aAccount, aBalance, aAltBalance);
+    entry = slot >= 0 ? FItems[static_cast<size_t>(slot)].get() : PlaceEntry(aAccount, aBalance, aAltBalance);
+    entry->AddActValues(aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome, aBalance,
+                        aAltBalance);
   }
-  entry->AddActValues(aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome, aBalance,
-                      aAltBalance);
   if (aTaxTiers) {
     entry->TaxTiers().AddTiers(*aTaxTiers);
     AddRates(*aTaxTiers);
@@ -318,9 +326,18 @@ void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart)
 void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
   if (&aAccounts == this) return;
   Clear();
-  for (int i = 0; i < aAccounts.Count(); ++i) {
-    const TRetireAccountIncome& src = *aAccounts.Items(i);
-    NewEntry(src.Account(), Currency(), Currency())->Assign(src);
+  for (int i = 0; i < aAccounts.FCount; ++i) {
+    const TRetireAccountIncome& src = *aAccounts.FItems[static_cast<size_t>(i)];
+    // A copy of src in a new entry, which starts without flows or tiers:
+    // every roll-up copies a month or a year this way.
+    TRetireAccountIncome& entry = *PlaceEntry(src.FAccount, src.FBalance, src.FAltBalance);
+    NoteSlot(FCount - 1);
+    for (std::uint32_t bits = src.FPresent; bits != 0; bits &= bits - 1) {
+      const auto t = static_cast<size_t>(std::countr_zero(bits));
+      entry.FFlows[t] = src.FFlows[t];
+    }
+    entry.FPresent = src.FPresent;
+    if (!src.FTaxTiers.IsEmpty()) entry.FTaxTiers.Assign(src.FTaxTiers);
   }
   FTransfers->Assign(*aAccounts.FTransfers);
 }

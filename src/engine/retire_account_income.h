@@ -85,6 +85,18 @@ private:
   Currency IncomeOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const;
   // Adds each cash flow of aAct to this entry's one of its type.
   void AddFlows(const TRetireAccountIncome& aAct);
+  // Made new for aAccount with the one flow of type aType: Reset followed
+  // by AddActValues, in one step, as nearly every booking into a month
+  // makes its account's entry.
+  void StartWith(TRetireAccount* aAccount, int aType, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
+                 Currency aNonTaxable, Currency aBalance, Currency aAltBalance) {
+    FAccount = aAccount;
+    FBalance = aBalance;
+    FAltBalance = aAltBalance;
+    FFlows[static_cast<size_t>(aType)] = {aPreTax, aTaxable, aAfterTax, aNonTaxable};
+    FPresent = 1u << aType;
+    if (!FTaxTiers.IsEmpty()) FTaxTiers.Clear();
+  }
   // The sum of aAmountOf over the flows present that pass the filter.
   template <class F>
   Currency SumFlows(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude, F aAmountOf) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 #include "model/accounts/retire_act_mgr.h"
@@ -268,20 +269,41 @@ namespace {
 // every anniversary of the retirement date, as the person's own
 // GetRetireMonthlyIncomeForDate gives it. The months come in date order, so
 // each anniversary's raise is applied once instead of all years again in
-// every month.
+// every month; a month the kept pay of the last update holds for the same
+// pay, date and COLA is taken from it.
+template <class TByMonth>
 class TRetirePayByAnniversary {
 public:
-  explicit TRetirePayByAnniversary(TRetirePersonBase& aPerson) : FPerson(aPerson) {}
+  TRetirePayByAnniversary(TRetirePersonBase& aPerson, TByMonth& aKept) : FPerson(aPerson), FKept(aKept) {}
+
+  Currency ForMonth(int aIndex, TDateTime aDate) {
+    if (!FStarted) Start();
+    const auto i = static_cast<size_t>(aIndex);
+    if (i < FKept.Months.size() && FKept.Months[i].first == aDate) return FKept.Months[i].second;
+    const Currency pay = ForDate(aDate);
+    if (i >= FKept.Months.size())
+      FKept.Months.resize(i + 1, {std::numeric_limits<TDateTime>::quiet_NaN(), Currency()});
+    FKept.Months[i] = {aDate, pay};
+    return pay;
+  }
+
+private:
+  void Start() {
+    FStarted = true;
+    FBase = FPerson.RetireMonthlyProratedIncome();
+    FRetireDate = FPerson.RetireDate();
+    const TRetireCalcSettings* settings = FPerson.ActMgr() ? FPerson.ActMgr()->CalcSettings() : nullptr;
+    FFactor = settings ? settings->EffectiveRetireCOLA() : 1;
+    FIncome = FBase;
+    if (FKept.Base != FBase || FKept.RetireDate != FRetireDate || FKept.Factor != FFactor) {
+      FKept.Months.clear();
+      FKept.Base = FBase;
+      FKept.RetireDate = FRetireDate;
+      FKept.Factor = FFactor;
+    }
+  }
 
   Currency ForDate(TDateTime aDate) {
-    if (!FStarted) {
-      FStarted = true;
-      FBase = FPerson.RetireMonthlyProratedIncome();
-      FRetireDate = FPerson.RetireDate();
-      const TRetireCalcSettings* settings = FPerson.ActMgr() ? FPerson.ActMgr()->CalcSettings() : nullptr;
-      FFactor = settings ? settings->EffectiveRetireCOLA() : 1;
-      FIncome = FBase;
-    }
     if (aDate < FRetireDate) return FBase;
     const auto years = Trunc(CalculateAge(FRetireDate, DateOf(aDate) + 1) + 1e-9);
     if (years < FYears) {
@@ -292,8 +314,8 @@ public:
     return FIncome;
   }
 
-private:
   TRetirePersonBase& FPerson;
+  TByMonth& FKept;
   bool FStarted = false;
   Currency FBase;
   Currency FIncome;
@@ -312,9 +334,9 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
   if (aMonths.Count() == 0) return;
   TRetireActMgr* mgr = ActMgr();
   TRetirePersonBase* persons[2] = {mgr->Client(), HasSpouse() && mgr->HasSpouse() ? mgr->Spouse() : nullptr};
-  std::optional<TRetirePayByAnniversary> pay[2];
+  std::optional<TRetirePayByAnniversary<TPayByMonth>> pay[2];
   for (int cs = csClient; cs <= csSpouse; ++cs)
-    if (persons[cs]) pay[cs].emplace(*persons[cs]);
+    if (persons[cs]) pay[cs].emplace(*persons[cs], FPayByMonth[cs]);
   for (int i = 0; i < aMonths.Count(); ++i) {
     TRetireIncomeNeed* month = aMonths.Record(i);
     const TDateTime d = month->Date();
@@ -325,7 +347,7 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
       if (!person) continue;
       if (person->RetireDate() < d && d <= person->RetireLifeExpectDate())
         month->SetNeed(static_cast<TClientSpouse>(cs),
-                       MoneyRoundCurrency(pay[cs]->ForDate(d) * p));
+                       MoneyRoundCurrency(pay[cs]->ForMonth(i, d) * p));
       else if (cs == csClient)
         month->SetNeed(csClient, Currency());
     }

@@ -5,11 +5,13 @@
 // the client's own.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/income_need/retire_need_base.h"
 #include "model/model_enums.h"
 #include "shared/owned_list.h"
+#include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
 
 namespace kivu {
@@ -134,7 +136,20 @@ private:
   TDateTime EventReferenceDate(const TPercentIncomeLevelEvent& aEvent) const;
   void SetPercent(double& aField, double aValue);
 
+  // Each person's monthly pay in retirement, by month, from the last
+  // update: the pay follows from the person's prorated retirement pay, date
+  // and COLA alone, which a change of the percents leaves as they were, so
+  // an update with the same three takes it from here instead of working
+  // out every anniversary again.
+  struct TPayByMonth {
+    Currency Base;
+    TDateTime RetireDate = 0;
+    double Factor = 1;
+    std::vector<std::pair<TDateTime, Currency>> Months;
+  };
+
   TPercentRetireEventDates FEventDates;
+  TPayByMonth FPayByMonth[2];
   TPercentIncomeModel FModel;
   TRetirePercentIncomeMethod FPercentMethod = rpimPercent;
   double FFirstRetired = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/pre_retire_rors.h"
 #include "engine/retire_calcs.h"
@@ -337,11 +338,16 @@ Currency TRetireSavingValues::CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMeth
     return rate > 0 ? rate : 1.0;
   };
 
+  // Each month's amount is worked out once for both walks (a shortfall
+  // walks the month's entries).
+  thread_local std::vector<Currency> toFund;
+  toFund.assign(static_cast<size_t>(last) + 1, Currency());
   Currency result;
   double discount = 1;
   for (int i = 1; i <= last; ++i) {
     discount *= growth(i);
     const Currency x = amountToFund(*months[i]);
+    toFund[static_cast<size_t>(i)] = x;
     if (x != Currency()) result += Cents(x.ToDouble() / discount);
   }
   if (aUpdatePeriods) {
@@ -350,7 +356,7 @@ Currency TRetireSavingValues::CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMeth
     Currency balance = result;
     for (int i = 1; i <= last; ++i) {
       balance = Cents(balance.ToDouble() * growth(i));
-      const Currency x = amountToFund(*months[i]);
+      const Currency x = toFund[static_cast<size_t>(i)];
       months[i]->SetNewSavingsBalance(balance);
       months[i]->SetNewSavingsIncome(x);
       balance -= x;

@@ -1,6 +1,7 @@
 #include "engine/retire_values_time_period.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_act_mgr.h"
@@ -25,6 +26,13 @@ bool PassesType(const TRetireAccount& aAct, TRetireAccountTypeSet aTypes) {
 }
 
 double Percent2(double aValue) { return RoundToDecimals(aValue, 2); }
+
+// aValues as a result period, or null: a roll-up adds plain month periods
+// by the hundred, for which the class check settles it without the cast.
+const TRetireValuesTimePeriod* AsPeriod(const TRetireIncomeNeed& aValues) {
+  if (typeid(aValues) == typeid(TRetireValuesTimePeriod)) return static_cast<const TRetireValuesTimePeriod*>(&aValues);
+  return dynamic_cast<const TRetireValuesTimePeriod*>(&aValues);
+}
 
 }  // namespace
 
@@ -57,7 +65,7 @@ void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {
   if (&aValues == this) return;
   TRetireIncomeNeed::Assign(aValues);
   FAccounts.Clear();
-  if (const auto* period = dynamic_cast<const TRetireValuesTimePeriod*>(&aValues)) {
+  if (const TRetireValuesTimePeriod* period = AsPeriod(aValues)) {
     FAccounts.Assign(period->FAccounts);
     FMonthlyRate = period->FMonthlyRate;
     FNewSavingsBalance = period->FNewSavingsBalance;
@@ -69,7 +77,7 @@ void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {
 void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
   if (&aValues == this) return;
   TRetireIncomeNeed::AddValues(aValues);
-  if (const auto* period = dynamic_cast<const TRetireValuesTimePeriod*>(&aValues)) {
+  if (const TRetireValuesTimePeriod* period = AsPeriod(aValues)) {
     FAccounts.AddActValues(period->FAccounts);
     FIgnoredIncomes.AddActs(period->FIgnoredIncomes);
   }

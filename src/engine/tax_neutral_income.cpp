@@ -57,6 +57,9 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
   FDistRecords.clear();
   for (const TRetireAccount* act : FDistActs)
     FDistRecords.push_back(&FMonths[static_cast<size_t>(std::min(FOwners.Of(*act), FHighCS))]);
+  FStarts.Build(FDistActs);
+  FDistStarts.clear();
+  for (TRetireAccount* act : FDistActs) FDistStarts.push_back(FStarts.Of(*act));
 
   aValues.GetAccounts(FReRequestActs, [](const TRetireAccount& aAct) {
     return aAct.ActHasDist() && const_cast<TRetireAccount&>(aAct).AllowReRequest();
@@ -134,19 +137,21 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
   const TRetireMonthPersonInfo* const* records = FDistRecords.data();
+  const TDateTime* starts = FDistStarts.data();
   for (TRetireAccount* act : FDistActs) {
     const TRetireMonthPersonInfo& record = **records++;
-    if (act->CalcedRetireDate() <= date) act->InitMonth(record);
+    if (*starts++ <= date) act->InitMonth(record);
   }
 
   // Scheduled incomes, 0 included: every paying account has an entry with
   // its balance in every month it pays in.
   Currency need = period.TotalNeed();
   records = FDistRecords.data();
+  starts = FDistStarts.data();
   for (TRetireAccount* act : FDistActs) {
     const TRetireMonthPersonInfo& record = **records++;
-    const bool eligible =
-        act == FSideFund || (act->CalcedRetireDate() <= date && date <= act->DistRequestEndDate());
+    const TDateTime start = *starts++;
+    const bool eligible = act == FSideFund || (start <= date && date <= act->DistRequestEndDate());
     if (!eligible) continue;
     double percentTaxable = 0;
     const Currency amount = act->RequestFunds(record, percentTaxable);
@@ -163,8 +168,9 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (shortfall > Currency()) ReRequestPasses(aValues, aIndex, need);
 
   if (period.Month() == 12) {
+    starts = FDistStarts.data();
     for (TRetireAccount* act : FDistActs) {
-      if (!(act->CalcedRetireDate() < date) || !act->HasRMDMoney()) continue;
+      if (!(*starts++ < date) || !act->HasRMDMoney()) continue;
       const Currency amount = act->GetEOYRMDDist(date);
       if (amount > Currency()) BookIncome(rartRMDRequirements, *act, amount, need, period);
     }
@@ -218,7 +224,7 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
 
       for (TRetireAccount* act : FReRequestActs) {
         if (!even && pass == rartRMDRequirements && !act->HasRMDMoney()) continue;
-        if (!(act->CalcedRetireDate() <= date && date <= act->DistRequestEndDate())) continue;
+        if (!(FStarts.Of(*act) <= date && date <= act->DistRequestEndDate())) continue;
         if (!act->MonthlyValues().DateInRange(date)) continue;
         Currency requested = aNeed;
         Currency balance;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/act_owner_indexes.h"
+#include "engine/act_start_dates.h"
 #include "engine/projection_seams.h"
 #include "model/accounts/retire_accounts.h"
 #include "model/accounts/retire_month_person_info.h"
@@ -82,6 +83,11 @@ private:
   // The owner's month record of each paying account, by its place in
   // FDistActs: the month loop hands it to every account twice a month.
   std::vector<const TRetireMonthPersonInfo*> FDistRecords;
+  // The start date of each paying account, by its place in FDistActs, and
+  // of every paying account by its run number (for the re-request list,
+  // whose order changes).
+  std::vector<TDateTime> FDistStarts;
+  TActStartDates FStarts;
   // Set for the run.
   TRetireSideFundAct* FSideFund = nullptr;
   TRetireHandleExcessIncome FExcess = rheiDepositSideFund;

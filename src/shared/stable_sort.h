@@ -5,7 +5,6 @@
 // none and is as fast. Longer ranges still go to std::stable_sort. Equal
 // items keep their order, so the result is the one std::stable_sort gives.
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <iterator>
 #include <utility>
@@ -34,21 +33,34 @@ void StableSort(It aFirst, It aLast, Less aLess) {
   }
 }
 
-// Stable sort of aItems by the int key aKeyOf(item), worked out once per item.
+// Stable sort of aItems by the int key aKeyOf(item), worked out once per
+// item. The keyed copy of a short list lives on the stack and is not
+// zero-filled first (every slot used is written); a list already in key
+// order, as most are when sorted again, is left as it is.
 template <class P, class KeyOf>
 void StableSortByIntKey(std::vector<P>& aItems, KeyOf aKeyOf) {
   const std::size_t n = aItems.size();
   if (n < 2) return;
-  auto sortKeyed = [&](std::pair<int, P>* aKeyed) {
-    for (std::size_t i = 0; i < n; ++i) aKeyed[i] = {aKeyOf(aItems[i]), aItems[i]};
-    StableSort(aKeyed, aKeyed + n, [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 0; i < n; ++i) aItems[i] = aKeyed[i].second;
+  struct TKeyed {
+    int Key;
+    P Item;
+  };
+  auto sortKeyed = [&](TKeyed* aKeyed) {
+    bool inOrder = true;
+    for (std::size_t i = 0; i < n; ++i) {
+      aKeyed[i].Key = aKeyOf(aItems[i]);
+      aKeyed[i].Item = aItems[i];
+      if (i > 0 && aKeyed[i].Key < aKeyed[i - 1].Key) inOrder = false;
+    }
+    if (inOrder) return;
+    StableSort(aKeyed, aKeyed + n, [](const TKeyed& a, const TKeyed& b) { return a.Key < b.Key; });
+    for (std::size_t i = 0; i < n; ++i) aItems[i] = aKeyed[i].Item;
   };
   if (n <= static_cast<std::size_t>(kShortSortLimit)) {
-    std::array<std::pair<int, P>, kShortSortLimit> keyed{};
-    sortKeyed(keyed.data());
+    TKeyed keyed[kShortSortLimit];
+    sortKeyed(keyed);
   } else {
-    std::vector<std::pair<int, P>> keyed(n);
+    std::vector<TKeyed> keyed(n);
     sortKeyed(keyed.data());
   }
 }

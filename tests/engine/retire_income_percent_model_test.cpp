@@ -62,6 +62,35 @@ TEST_F(PercentModelTest, EveryMonthsNeedIsThePercentOfThePersonsOwnPayForTheDate
   }
 }
 
+TEST_F(PercentModelTest, AnUpdateAfterAnotherFollowsEveryChangedInput) {
+  // Each update after the first gives what a first update of a new model gives.
+  auto expectAsNew = [&] {
+    TRetireIncomePercentModel fresh{&Calcs->ActMgr(), TNotifyEvent::Of<&TChangeCounter::Changed>(&Counter)};
+    fresh.SetFirstRetired(Model.FirstRetired());
+    TRetireIncomeNeedList months{rmtMonthly, &Calcs->ActMgr(), nullptr};
+    fresh.UpdateDataAndIncomes(months);
+    ASSERT_EQ(months.Count(), Months.Count());
+    for (int i = 0; i < Months.Count(); ++i)
+      ASSERT_EQ(Months.Record(i)->GetNeed(csClient), months.Record(i)->GetNeed(csClient)) << "month " << i;
+  };
+  // As a run does it: the months emptied, then filled again.
+  auto update = [&] {
+    Months.Clear();
+    Model.UpdateDataAndIncomes(Months);
+  };
+  Model.SetFirstRetired(80);
+  update();
+  Model.SetFirstRetired(70);
+  update();
+  expectAsNew();
+  Calcs->Settings().SetRetireCOLA(3);
+  update();
+  expectAsNew();
+  Calcs->Client().SetPayrollIncome(Currency(6500));
+  update();
+  expectAsNew();
+}
+
 TEST_F(PercentModelTest, EventsSwitchAtTheEndOfTheirMonth) {
   Model.SetPercentMethod(rpimCustom);
   Model.Model().Events().Add(rieClientAge, 80, 0, 50);
