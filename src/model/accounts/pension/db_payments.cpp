@@ -144,9 +144,19 @@ Currency TDBAccount::BringForwardByCOLA(Currency aValue) {
   if (!person || FLastRequestDate <= 0) return aValue;
   FCOLAStarted = false;
   const Currency start = aValue;
-  for (TDateTime date = NextMonthLastDay(person->RetireDate()); date <= FLastRequestDate + 0.5;
-       date = NextMonthLastDay(date))
-    aValue = ApplyCOLA(YearOf(date), MonthOf(date), date, 100, CalculateAge(person->DOB(), date), aValue, start);
+  // Month ends from the one after retirement; the year and month are
+  // carried along rather than decoded from each date again.
+  int year = 0, month = 0, day = 0;
+  DecodeDate(person->RetireDate(), year, month, day);
+  for (;;) {
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+    const TDateTime date = EncodeDate(year, month, DaysInAMonth(year, month));
+    if (date > FLastRequestDate + 0.5) break;
+    aValue = ApplyCOLA(year, month, date, 100, CalculateAge(person->DOB(), date), aValue, start);
+  }
   return aValue;
 }
 
@@ -390,26 +400,37 @@ void TDBAccount::MonthlyIncomeOverLifetimes(int aOptionIdx, TDateTime aClientLif
                                   : (person->SpousesDOBValid() ? CalculateAge(person->SpousesDOB(), start) : 0);
   const TDateTime last = std::max(aClientLifeDate, aSpouseLifeDate);
   TDateTime previous = start;
-  for (TDateTime date = start; date <= last + 0.5; date = NextMonthLastDay(date)) {
+  // The months after the first are month ends; the year and month are
+  // carried along rather than decoded from each date again.
+  int year = 0, monthNo = 0, day = 0;
+  DecodeDate(start, year, monthNo, day);
+  TDateTime monthStart = EncodeDate(year, monthNo, 1);
+  for (TDateTime date = start; date <= last + 0.5;) {
     const int days = static_cast<int>(std::trunc(date) - std::trunc(previous));
-    const bool leap = IsLeapYearOf(date);
+    const bool leap = IsLeapYear(year);
     clientAge += days / (leap ? 366.0 : 365.0);
     spouseAge += days / (leap ? 366.0 : 365.0);
     TRetireMonthPersonInfo month;
     month.Person = person;
     month.Date = date;
-    month.Year = YearOf(date);
-    month.Month = MonthOf(date);
+    month.Year = year;
+    month.Month = monthNo;
     month.LeapYear = leap;
     month.PersonAge = clientAge;
     month.SpouseAge = spouseAge;
-    const bool client = aClientLifeDate >= FirstDayOfMonth(date);
-    const bool spouse = aSpouseLifeDate >= FirstDayOfMonth(date);
+    const bool client = aClientLifeDate >= monthStart;
+    const bool spouse = aSpouseLifeDate >= monthStart;
     month.LivingStatus = client && spouse ? rlsBothAlive : client ? rlsClientAlone : rlsSpouseAlone;
     double taxable = 1;
     const Currency income = RequestFunds(month, taxable);
     aMonthlyValues.Add(date, days, leap, clientAge, spouseAge, income);
     previous = date;
+    if (++monthNo > 12) {
+      monthNo = 1;
+      ++year;
+    }
+    monthStart = EncodeDate(year, monthNo, 1);
+    date = monthStart + (DaysInAMonth(year, monthNo) - 1);
   }
 }
 
