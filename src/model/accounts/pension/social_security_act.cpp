@@ -441,7 +441,7 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
     // The benefit grows in cents; what is paid each month is whole dollars.
     if (i > 0 && age >= aStartAge - 1e-9) row.Benefit = Currency(SSFloorToDollar(b));
     FRows.push_back(row);
-    FRowMonths.push_back(MonthNumber(row.Date));
+    FRowMonths.push_back(when.Y * 12 + when.M);  // MonthNumber of the row's date
     // The last day of the next month: from a month end it is that many
     // days on, so only a first date inside its month is encoded.
     const bool december = when.M == 12;
