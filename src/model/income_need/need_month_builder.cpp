@@ -41,6 +41,9 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
     double EOYAge;
     int MonthsRetired = 0;
     bool Alive = false;
+    // Whether the year's end age is a distribution age: it changes only
+    // with the year, so it is asked once a year.
+    bool RMDAge = false;
   };
   TPerPerson<TRunning> run{};
   const TDateTime first = dates[0];
@@ -48,6 +51,7 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
     const TNeedPersonDates& person = aTimeline.Persons[p];
     run[p].Age = CalculateAge(person.DOB, first);
     run[p].EOYAge = YearFracToDateYearEnd(person.DOB, first);
+    run[p].RMDAge = IsRMDAge(person.BirthYear, run[p].EOYAge);
   }
   int currentYear = YearOf(first);
   TDateTime yearEnd = EncodeDate(currentYear, 12, 31);
@@ -61,7 +65,10 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
                                                 aTimeline.FirstLifeExpectDate, d));
     if (month.Year() != currentYear) {
       currentYear = month.Year();
-      for (int p = 0; p < personCount; ++p) run[p].EOYAge += 1;
+      for (int p = 0; p < personCount; ++p) {
+        run[p].EOYAge += 1;
+        run[p].RMDAge = IsRMDAge(aTimeline.Persons[p].BirthYear, run[p].EOYAge);
+      }
       yearEnd = EncodeDate(currentYear, 12, 31);
     }
     const double f = i == 0 ? 0.0 : month.Days() / (month.LeapYear() ? 366.0 : 365.0);
@@ -79,7 +86,7 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
       month.SetEOYDate(yearEnd);
       if (person.RetireDate <= d) {
         month.SetAge(cs, run[p].Age);
-        month.SetRMDRequired(cs, IsRMDAge(person.BirthYear, run[p].EOYAge));
+        month.SetRMDRequired(cs, run[p].RMDAge);
         if (person.RetireDate < d) {
           ++run[p].MonthsRetired;
           month.SetYearsRetired(cs, run[p].MonthsRetired / 12.0);

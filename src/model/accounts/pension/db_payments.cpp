@@ -144,9 +144,19 @@ Currency TDBAccount::BringForwardByCOLA(Currency aValue) {
   if (!person || FLastRequestDate <= 0) return aValue;
   FCOLAStarted = false;
   const Currency start = aValue;
-  for (TDateTime date = NextMonthLastDay(person->RetireDate()); date <= FLastRequestDate + 0.5;
-       date = NextMonthLastDay(date))
-    aValue = ApplyCOLA(YearOf(date), MonthOf(date), date, 100, CalculateAge(person->DOB(), date), aValue, start);
+  // Month ends from the one after retirement; the year and month are
+  // carried along rather than decoded from each date again.
+  int year = 0, month = 0, day = 0;
+  DecodeDate(person->RetireDate(), year, month, day);
+  for (;;) {
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+    const TDateTime date = EncodeDate(year, month, DaysInAMonth(year, month));
+    if (date > FLastRequestDate + 0.5) break;
+    aValue = ApplyCOLA(year, month, date, 100, CalculateAge(person->DOB(), date), aValue, start);
+  }
   return aValue;
 }
 
@@ -364,6 +374,67 @@ public:
     }
   }
 
+  // One option's payments over the given lifetimes, month by month, each
+  // handed to aMonth with its date, days, leap flag, ages and income.
+  template <class TMonthSink>
+  static void Payments(TDBAccount& aAct, int aOptionIdx, TDateTime aClientLifeDate, TDateTime aSpouseLifeDate,
+                       TMonthSink&& aMonth) {
+    TRetirePersonBase* person = aAct.Person();
+    // The calculation starts the payments from the active option's value.
+    aAct.FActiveOptionIdx = aOptionIdx;
+    aAct.OptionMonthlyValues(aOptionIdx).Clear();
+    aAct.Changed();
+    aAct.CheckCalc();
+    aAct.FActiveOptionIdx = aOptionIdx;
+    aAct.OptionMonthlyValues(aAct.ActiveIndexInRange()).Clear();
+
+    const TDateTime start = aAct.StoredDistStartDate();
+    const bool atRetirement = SameDay(start, person->RetireDate());
+    double clientAge = atRetirement ? person->RetireAgeDbl() : CalculateAge(person->DOB(), start);
+    double spouseAge = atRetirement ? person->RetireSpouseAge()
+                                    : (person->SpousesDOBValid() ? CalculateAge(person->SpousesDOB(), start) : 0);
+    const TDateTime last = std::max(aClientLifeDate, aSpouseLifeDate);
+    TDateTime previous = start;
+    // The months after the first are month ends; the year, month and the
+    // month's first day are carried along rather than worked out from each
+    // date again (a new year is encoded, which refuses a year past 9999).
+    int year = 0, monthNo = 0, day = 0;
+    DecodeDate(start, year, monthNo, day);
+    bool leap = IsLeapYear(year);
+    TDateTime monthStart = EncodeDate(year, monthNo, 1);
+    // RequestFunds reads the record only: the fields set below are all that
+    // differ from month to month.
+    TRetireMonthPersonInfo month;
+    month.Person = person;
+    for (TDateTime date = start; date <= last + 0.5;) {
+      const int days = static_cast<int>(std::trunc(date) - std::trunc(previous));
+      clientAge += days / (leap ? 366.0 : 365.0);
+      spouseAge += days / (leap ? 366.0 : 365.0);
+      month.Date = date;
+      month.Year = year;
+      month.Month = monthNo;
+      month.LeapYear = leap;
+      month.PersonAge = clientAge;
+      month.SpouseAge = spouseAge;
+      const bool client = aClientLifeDate >= monthStart;
+      const bool spouse = aSpouseLifeDate >= monthStart;
+      month.LivingStatus = client && spouse ? rlsBothAlive : client ? rlsClientAlone : rlsSpouseAlone;
+      double taxable = 1;
+      const Currency income = aAct.RequestFunds(month, taxable);
+      aMonth(date, days, leap, clientAge, spouseAge, income);
+      previous = date;
+      if (++monthNo > 12) {
+        monthNo = 1;
+        ++year;
+        leap = IsLeapYear(year);
+        monthStart = EncodeDate(year, 1, 1);
+      } else {
+        monthStart += DaysInCheckedMonth(monthNo - 1, leap);
+      }
+      date = monthStart + (DaysInCheckedMonth(monthNo, leap) - 1);
+    }
+  }
+
 private:
   TDBAccount& FAct;
   TRetirePersonBase& FPerson;
@@ -374,43 +445,11 @@ private:
 
 void TDBAccount::MonthlyIncomeOverLifetimes(int aOptionIdx, TDateTime aClientLifeDate, TDateTime aSpouseLifeDate,
                                             TPensionMonthlyValuesList& aMonthlyValues) {
-  TRetirePersonBase* person = Person();
-  // The calculation starts the payments from the active option's value.
-  FActiveOptionIdx = aOptionIdx;
-  OptionMonthlyValues(aOptionIdx).Clear();
-  Changed();
-  CheckCalc();
-  FActiveOptionIdx = aOptionIdx;
-  OptionMonthlyValues(ActiveIndexInRange()).Clear();
-
-  const TDateTime start = StoredDistStartDate();
-  const bool atRetirement = SameDay(start, person->RetireDate());
-  double clientAge = atRetirement ? person->RetireAgeDbl() : CalculateAge(person->DOB(), start);
-  double spouseAge = atRetirement ? person->RetireSpouseAge()
-                                  : (person->SpousesDOBValid() ? CalculateAge(person->SpousesDOB(), start) : 0);
-  const TDateTime last = std::max(aClientLifeDate, aSpouseLifeDate);
-  TDateTime previous = start;
-  for (TDateTime date = start; date <= last + 0.5; date = NextMonthLastDay(date)) {
-    const int days = static_cast<int>(std::trunc(date) - std::trunc(previous));
-    const bool leap = IsLeapYearOf(date);
-    clientAge += days / (leap ? 366.0 : 365.0);
-    spouseAge += days / (leap ? 366.0 : 365.0);
-    TRetireMonthPersonInfo month;
-    month.Person = person;
-    month.Date = date;
-    month.Year = YearOf(date);
-    month.Month = MonthOf(date);
-    month.LeapYear = leap;
-    month.PersonAge = clientAge;
-    month.SpouseAge = spouseAge;
-    const bool client = aClientLifeDate >= FirstDayOfMonth(date);
-    const bool spouse = aSpouseLifeDate >= FirstDayOfMonth(date);
-    month.LivingStatus = client && spouse ? rlsBothAlive : client ? rlsClientAlone : rlsSpouseAlone;
-    double taxable = 1;
-    const Currency income = RequestFunds(month, taxable);
-    aMonthlyValues.Add(date, days, leap, clientAge, spouseAge, income);
-    previous = date;
-  }
+  TLifetimeValuation::Payments(*this, aOptionIdx, aClientLifeDate, aSpouseLifeDate,
+                               [&](TDateTime aDate, int aDays, bool aLeap, double aClientAge, double aSpouseAge,
+                                   Currency aIncome) {
+                                 aMonthlyValues.Add(aDate, aDays, aLeap, aClientAge, aSpouseAge, aIncome);
+                               });
 }
 
 void TDBAccount::GetMonthlyIncome(int aOptionIdx, TDateTime aClientLifeDate, TDateTime aSpouseLifeDate,
@@ -450,11 +489,17 @@ std::vector<Currency> TDBAccount::GetClientIncomesThroughDate(const std::vector<
   // every account of the person stale.
   TLifetimeValuation valuation(*this, *person);
   valuation.MoveLifeExpectancy(aOptionIdxs.front(), aLifeExpectDate);
-  TPensionMonthlyValuesList list;
+  // Only the income through the date is wanted: it is summed as the months
+  // come, in their order, without keeping the months.
   for (std::size_t i = 0; i < aOptionIdxs.size(); ++i) {
-    list.Clear();
-    MonthlyIncomeOverLifetimes(aOptionIdxs[i], aLifeExpectDate, aLifeExpectDate, list);
-    incomes[i] = list.IncomeThroughDate(aLifeExpectDate);
+    Currency total;
+    bool through = true;
+    TLifetimeValuation::Payments(*this, aOptionIdxs[i], aLifeExpectDate, aLifeExpectDate,
+                                 [&](TDateTime aDate, int, bool, double, double, Currency aIncome) {
+                                   if (through && aDate > aLifeExpectDate) through = false;
+                                   if (through) total += aIncome;
+                                 });
+    incomes[i] = total;
   }
   return incomes;
 }

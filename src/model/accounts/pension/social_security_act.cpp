@@ -1,6 +1,7 @@
 #include "model/accounts/pension/social_security_act.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <typeinfo>
 
@@ -18,6 +19,8 @@
 namespace kivu {
 
 namespace {
+
+std::uint64_t Bits(double aValue) { return std::bit_cast<std::uint64_t>(aValue); }
 
 double AgeAt(const TCalendarDate& aDOB, const TCalendarDate& aDate) {
   return RoundToDecimals(CalculateAge(aDOB, aDate), 4);
@@ -418,6 +421,38 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
   TRetirePersonBase& p = *Person();
   const TDateTime retire = p.RetireDate();
   const TDateTime lifeEnd = p.RetireLifeExpectDate();
+  // The rows follow from these inputs alone; a run that changed none of
+  // them (most runs change only what the projection asks of the accounts)
+  // takes the rows of the last build.
+  const std::array<std::uint64_t, 10> key = {Bits(retire),
+                                             Bits(lifeEnd),
+                                             Bits(p.DOB()),
+                                             Bits(FStartDate),
+                                             static_cast<std::uint64_t>(static_cast<std::int64_t>(FReduceYear)),
+                                             static_cast<std::uint64_t>(FInitialValue.Raw()),
+                                             Bits(FCOLAFactor),
+                                             static_cast<std::uint64_t>(FReduceInRetirement),
+                                             Bits(FReducePercent),
+                                             Bits(aStartAge)};
+  const bool fresh = FRows.empty() && FRowMonths.empty();
+  if (fresh && FBuiltRowsValid && key == FBuiltRowsKey) {
+    FRows = FBuiltRows;
+    FRowMonths = FBuiltRowMonths;
+    return;
+  }
+  AppendEstimatorRows(aStartAge, retire, lifeEnd);
+  if (!fresh) return;
+  FBuiltRowsValid = false;
+  FBuiltRowsKey = key;
+  FBuiltRows = FRows;
+  FBuiltRowMonths = FRowMonths;
+  FBuiltRowsValid = true;
+}
+
+void TSocialSecurityAct::AppendEstimatorRows(double aStartAge, TDateTime aRetire, TDateTime aLifeEnd) {
+  TRetirePersonBase& p = *Person();
+  const TDateTime retire = aRetire;
+  const TDateTime lifeEnd = aLifeEnd;
   const TDateTime startMonthEnd = LastDayOfMonth(FStartDate);
   // The rows after the first are month ends: their calendar parts are
   // carried from row to row rather than decoded from each date.
@@ -441,7 +476,7 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
     // The benefit grows in cents; what is paid each month is whole dollars.
     if (i > 0 && age >= aStartAge - 1e-9) row.Benefit = Currency(SSFloorToDollar(b));
     FRows.push_back(row);
-    FRowMonths.push_back(MonthNumber(row.Date));
+    FRowMonths.push_back(when.Y * 12 + when.M);  // MonthNumber of the row's date
     // The last day of the next month: from a month end it is that many
     // days on, so only a first date inside its month is encoded.
     const bool december = when.M == 12;

@@ -4,6 +4,8 @@
 // life-expectancy date, each with the benefit paid that month, from the
 // estimator or from the claiming scenario the adviser stored. When the spouse
 // dies first the account may switch to a survivor benefit.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +131,9 @@ private:
   void CalcIfDirty();
   void FeedEstimator();
   void BuildEstimatorRows(double aStartAge);
+  // The estimator rows from the retirement to the life-expectancy date,
+  // added to the rows already there.
+  void AppendEstimatorRows(double aStartAge, TDateTime aRetire, TDateTime aLifeEnd);
   void BuildScenarioRows(const TSSMonthlyIncomes& aMonths);
   bool ScenarioPath();
   // What keeps the client's stored scenario from this analysis: birth dates
@@ -172,6 +177,12 @@ private:
   std::vector<TSSBenefitRow> FRows;
   // MonthNumber of each row's date, read on every projection month.
   std::vector<int> FRowMonths;
+  // The estimator rows of the last build and the bit patterns of everything
+  // they were built from: the same inputs give the same rows.
+  std::array<std::uint64_t, 10> FBuiltRowsKey{};
+  bool FBuiltRowsValid = false;
+  std::vector<TSSBenefitRow> FBuiltRows;
+  std::vector<int> FBuiltRowMonths;
   std::unique_ptr<TSSEstimator> FEstimator;
   const ISSDataProvider* FProvider = nullptr;
   int FClientID = -1;

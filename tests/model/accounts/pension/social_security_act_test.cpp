@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "model/accounts/pension/pension_fixture.h"
 #include "model/accounts/pension/ss_scenario_store.h"
 #include "model/accounts/pension/ss_calc_details.h"
@@ -83,6 +87,33 @@ TEST_F(SSActTest, OneTimeCutInTheRetirementYearStartsWithTheFirstRow) {
   Act.SetReduceYear(2030);
   EXPECT_EQ(RowOf(Act, 2029, 12).Benefit, uncut);
   EXPECT_EQ(RowOf(Act, 2030, 1).Benefit, Currency(MoneyRound(uncut.ToDouble() * 0.9)));
+}
+
+// Rows built again after an input changed are the rows a fresh account
+// builds from the changed inputs.
+TEST_F(SSActTest, RowsFollowEveryChangedInput) {
+  const auto rowsOf = [](TSocialSecurityAct& aAct) {
+    std::vector<std::pair<TDateTime, Currency>> rows;
+    for (const TSSBenefitRow& r : aAct.Rows()) rows.emplace_back(r.Date, r.Benefit);
+    return rows;
+  };
+  const std::function<void(PensionHousehold&)> steps[] = {
+      [](PensionHousehold& h) { h.Mgr.Settings().SetRetireCOLA(3); },
+      [](PensionHousehold& h) { h.Client->SetRetireLifeExpectAgeData(88); },
+      [](PensionHousehold& h) { PensionHousehold::SetUp(*h.Client, "Ann", D(1961, 3, 9), 66, 5); },
+      [](PensionHousehold& h) { h.Client->SocialSecurity().SetManualValue(Currency(1200)); },
+  };
+  PensionHousehold::SetUp(*H.Client, "Ann", D(1960, 1, 20), 67, 1);
+  Entered(Act, 1000);
+  for (size_t n = 0; n < std::size(steps); ++n) {
+    ASSERT_FALSE(Act.Rows().empty());
+    steps[n](H);
+    PensionHousehold fresh;
+    PensionHousehold::SetUp(*fresh.Client, "Ann", D(1960, 1, 20), 67, 1);
+    Entered(fresh.Client->SocialSecurity(), 1000);
+    for (size_t k = 0; k <= n; ++k) steps[k](fresh);
+    EXPECT_EQ(rowsOf(Act), rowsOf(fresh.Client->SocialSecurity())) << "after step " << n;
+  }
 }
 
 TEST_F(SSActTest, TaxableShareAndActivity) {
