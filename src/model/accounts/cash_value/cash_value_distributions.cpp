@@ -54,10 +54,11 @@ int TenYearRuleFinalYear(int aYearInherited) { return aYearInherited + 10; }
 
 // ---- Month set-up ----
 
+// The month's growth by the rate function or the risk profile, else by the
+// tables of the account's own rate (the month asks the account's own
+// growth first, see InitMonth).
 double TCashValueAccount::MonthGrowth(const TRetireMonthPersonInfo& aMonth, TDateTime aLastDate,
                                       TRetirePersonBase& aOwner) {
-  double factor = 1;
-  if (!UseStandardGrowth(aMonth, factor)) return factor;
   // The retirement date is read only by the growth that needs it.
   if (FDistRateFunc) return FDistRateFunc(aLastDate, aMonth.Date, aOwner.RetireDate());
   if (FRunMonth.RiskProfileGrowth) {
@@ -112,7 +113,11 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   double factor = 1;
   Currency balance, interest;
   if (!annuitized) {
-    factor = MonthGrowth(aMonth, last.Date(), *owner);
+    // The account's own growth, else its rates; most months grow by the
+    // tables alone, without a call.
+    if (UseStandardGrowth(aMonth, factor))
+      factor = FDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
+                                                            : GrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
     interest = Cents((factor - 1) * last.Balance().ToDouble());
     balance = last.Balance() + interest;
   }
@@ -246,10 +251,12 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
   if (startDay == WholeDays(aMonth.Date) && startDay == WholeDays(owner->RetireDate())) return Currency();
 
   if (!AllowPayout(aMonth)) return Currency();
-  const Currency balance = LastRow(rows).Balance();
+  // The month's row: paying books on it and adds no row.
+  TActRetireMonth& row = LastRow(rows);
+  const Currency balance = row.Balance();
   const TRetirePayoutMethod method = MonthPayoutMethod();
   const bool annuitizing = RETIRE_PAYOUT_ANNUITY_METHODS.Contains(method);
-  const bool tenYearRule = !annuitizing && RMDMethod() == 2 && RMDYearInherited() >= 2020;
+  const bool tenYearRule = !annuitizing && RMDYearInherited() >= 2020 && RMDMethod() == 2;
   // The methods that pay nothing of themselves read no settings: a payout
   // of nothing is taxed at nothing.
   const bool paysItself = tenYearRule || !METHODS_PAYING_NOTHING_ITSELF.Contains(method);
@@ -259,9 +266,10 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
                                         : MethodPayout(aMonth, balance, *owner, settings, method);
 
   if (amount > Currency() && FRMDAmount > Currency()) FRMDAmount = std::max(FRMDAmount - amount, Currency());
-  if (aMonth.Month == 12 && FDistAnnualFeeFunc) LastRow(rows).AssessFee(FDistAnnualFeeFunc(aMonth.Date));
-  aPercentTaxable = PercentTaxable(amount, settings, annuitizing);
-  LastRow(rows).SetPercentTaxable(aPercentTaxable);
+  if (aMonth.Month == 12 && FDistAnnualFeeFunc) row.AssessFee(FDistAnnualFeeFunc(aMonth.Date));
+  // Nothing paid is taxed at nothing.
+  aPercentTaxable = amount > Currency() ? PercentTaxable(amount, settings, annuitizing) : 0;
+  row.SetPercentTaxable(aPercentTaxable);
   return amount;
 }
 
