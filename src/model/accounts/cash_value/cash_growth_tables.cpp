@@ -17,10 +17,8 @@ void TCashGrowthTables::Build(double aRatePercent) {
   FBuiltRate = aRatePercent;
 }
 
-double TCashGrowthTables::Factor(int aDays, bool aLeapYear) const {
-  const int y = aLeapYear ? 1 : 0;
-  if (aDays >= kMinDays && aDays <= kMaxDays) return FMultiDay[aDays - kMinDays][y];
-  return std::pow(FDaily[y], aDays);
+double TCashGrowthTables::PowerFactor(int aDays, int aYearKind) const {
+  return std::pow(FDaily[static_cast<size_t>(aYearKind)], aDays);
 }
 
 }  // namespace kivu

@@ -14,10 +14,17 @@ public:
   void Build(double aRatePercent);
   // (1 + rate)^(d / days in the year kind): from the table for 2 to 366
   // days, computed otherwise.
-  double Factor(int aDays, bool aLeapYear) const;
+  // Asked for every month of a projection: the look-up is inline.
+  double Factor(int aDays, bool aLeapYear) const {
+    const int y = aLeapYear ? 1 : 0;
+    if (aDays >= kMinDays && aDays <= kMaxDays) return FMultiDay[aDays - kMinDays][y];
+    return PowerFactor(aDays, y);
+  }
   double DailyGrowth(bool aLeapYear) const { return FDaily[aLeapYear ? 1 : 0]; }
 
 private:
+  double PowerFactor(int aDays, int aYearKind) const;
+
   static constexpr int kMinDays = 2;
   static constexpr int kMaxDays = 366;
   bool FBuilt = false;

@@ -67,6 +67,7 @@ void TCashValueAccount::Assign(const TPersistent& aSource) {
   if (const auto* src = dynamic_cast<const TCashValueAccount*>(&aSource); src && src != this) {
     FMonthlyPayoutFraction = src->FMonthlyPayoutFraction;
     FFirstMonthDone = src->FFirstMonthDone;
+    FRunMonth = src->FRunMonth;
     FMonthOwner = nullptr;
     FStartBalance = src->FStartBalance;
     FPayoutMethod = src->FPayoutMethod;
@@ -140,6 +141,13 @@ TClientSpouse TCashValueAccount::OwnerClientSpouse() const {
 }
 
 bool TCashValueAccount::Annuitizing() const { return RETIRE_PAYOUT_ANNUITY_METHODS.Contains(PayoutMethod()); }
+
+void TCashValueAccount::TakeRunMonthState() {
+  FRunMonth.Method = PayoutMethod();
+  FRunMonth.Annuitizing = RETIRE_PAYOUT_ANNUITY_METHODS.Contains(FRunMonth.Method);
+  TRetireActMgr* mgr = ActMgr();
+  FRunMonth.RiskProfileGrowth = mgr && mgr->RiskProfile().Active();
+}
 
 // ---- Setters ----
 
@@ -248,11 +256,6 @@ void TCashValueAccount::SetDistRateFunc(TRateForPeriodFunc aFunc) {
 void TCashValueAccount::BuildGrowthTables() {
   FGrowth.Build(RetireROR());
   FRORTablesReady = true;
-}
-
-double TCashValueAccount::GrowthFactor(int aDays, bool aLeapYear) {
-  if (!FRORTablesReady) BuildGrowthTables();
-  return FGrowth.Factor(aDays, aLeapYear);
 }
 
 void TCashValueAccount::Calculate() {
@@ -428,7 +431,11 @@ void TCashValueAccount::UpdateRMD(TDateTime aDate) {
 // ---- Taxes and cost basis ----
 
 double TCashValueAccount::TaxableFractionOf(Currency aBalance) const {
-  switch (TaxMethod()) {
+  return TaxableFractionUnder(TaxMethod(), aBalance);
+}
+
+double TCashValueAccount::TaxableFractionUnder(TRetireSavingsTaxBasis aMethod, Currency aBalance) const {
+  switch (aMethod) {
     case rstbNoTaxes: return 0;
     case rstbAboveCost:
     case rstbAboveCostsAndDep:
@@ -436,7 +443,7 @@ double TCashValueAccount::TaxableFractionOf(Currency aBalance) const {
       return std::clamp(1 - FRetireCostBasis.ToDouble() / aBalance.ToDouble(), 0.0, 1.0);
     case rstbFullyTaxable: return 1;
   }
-  throw EKIVUException("Savings tax method undefined: " + std::string(EnumName(TaxMethod())));
+  throw EKIVUException("Savings tax method undefined: " + std::string(EnumName(aMethod)));
 }
 
 void TCashValueAccount::ReduceCostBasis(double aFraction, Currency aAmount) {
@@ -449,8 +456,11 @@ double TCashValueAccount::TaxableFraction() {
 }
 
 double TCashValueAccount::TaxableFractionForDate(TDateTime aDate) {
+  const TRetireSavingsTaxBasis method = TaxMethod();
+  // Only the share above the cost basis depends on the balance of the date.
+  if (method != rstbAboveCost && method != rstbAboveCostsAndDep) return TaxableFractionUnder(method, Currency());
   const TActRetireMonth* row = MonthlyValues().ItemByDate(aDate);
-  return TaxableFractionOf(row ? row->Balance() : Currency());
+  return TaxableFractionUnder(method, row ? row->Balance() : Currency());
 }
 
 Currency TCashValueAccount::EOYBalanceForYear(int aYear) const {

@@ -192,9 +192,14 @@ public:
   bool RORTablesReady() const { return FRORTablesReady; }
   bool UpdatingValues() const { return FUpdatingValues > 0; }
   // The growth of aDays days in a year of the kind (builds the tables when needed).
-  double GrowthFactor(int aDays, bool aLeapYear);
+  double GrowthFactor(int aDays, bool aLeapYear) {
+    if (!FRORTablesReady) BuildGrowthTables();
+    return FGrowth.Factor(aDays, aLeapYear);
+  }
   // The taxable share of a balance under the tax method.
   double TaxableFractionOf(Currency aBalance) const;
+  // The same under aMethod, for callers that have the method at hand.
+  double TaxableFractionUnder(TRetireSavingsTaxBasis aMethod, Currency aBalance) const;
   // The tax-free part of a payout uses up cost basis.
   void ReduceCostBasis(double aFraction, Currency aAmount);
   // rpmAnnuitize or rpmTSPAnnuity.
@@ -216,6 +221,20 @@ private:
     FFirstMonthDone = false;
     FMonthOwner = nullptr;
   }
+  // What the months ask for on every month and what stays as it is while
+  // they run (nothing edits the settings or the account in a run, and an
+  // edit of the account clears the rows): taken at the opening row, so
+  // that a month need not look the settings up again.
+  struct TRunMonthState {
+    TRetirePayoutMethod Method = rpmAsNeeded;
+    bool Annuitizing = false;
+    bool RiskProfileGrowth = false;
+  };
+  void TakeRunMonthState();
+  // The payout method and whether it annuitizes: as taken at the opening
+  // row once the months have begun, else as the settings say now.
+  TRetirePayoutMethod MonthPayoutMethod() const { return FFirstMonthDone ? FRunMonth.Method : PayoutMethod(); }
+  bool MonthAnnuitizing() const { return FFirstMonthDone ? FRunMonth.Annuitizing : Annuitizing(); }
   // The owner of the months after the opening one, else Person().
   TRetirePersonBase* MonthOwner() const { return FMonthOwner ? FMonthOwner : Person(); }
   void ContribChangesChanged(TKIVUObject* aSender);
@@ -238,6 +257,7 @@ private:
 
   double FMonthlyPayoutFraction = 0;
   bool FFirstMonthDone = false;
+  TRunMonthState FRunMonth;
   TRetirePersonBase* FMonthOwner = nullptr;
   Currency FStartBalance;
   TRetirePayoutMethod FPayoutMethod;

@@ -25,7 +25,18 @@ namespace kivu {
 
 namespace {
 
-Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+// MoneyRound and the conversion to Currency after it. Whole cents of less
+// than 10^12 come back unchanged from the round trip through double and
+// the conversion (their error stays far below a ten-thousandth), so they
+// are made in integers; only other amounts take the round trip.
+Currency Cents(double aValue) {
+  const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
+  if (std::fabs(cents) < 1e12L) return Currency::FromRaw(static_cast<std::int64_t>(cents) * 100);
+  return Currency(MoneyRound(aValue));
+}
+
+// The methods whose month pays nothing unless asked (see MethodPayout).
+constexpr TRetirePayoutMethodSet METHODS_PAYING_NOTHING_ITSELF{rpmInterest, rpmAsNeeded, rpmOnlyRMD};
 
 TActRetireMonth& LastRow(TActRetireMonths& aRows) { return *aRows.Items(aRows.Count() - 1); }
 
@@ -43,16 +54,18 @@ int TenYearRuleFinalYear(int aYearInherited) { return aYearInherited + 10; }
 
 // ---- Month set-up ----
 
+// The month's growth by the rate function or the risk profile, else by the
+// tables of the account's own rate (the month asks the account's own
+// growth first, see InitMonth).
 double TCashValueAccount::MonthGrowth(const TRetireMonthPersonInfo& aMonth, TDateTime aLastDate,
                                       TRetirePersonBase& aOwner) {
-  double factor = 1;
-  if (!UseStandardGrowth(aMonth, factor)) return factor;
   // The retirement date is read only by the growth that needs it.
   if (FDistRateFunc) return FDistRateFunc(aLastDate, aMonth.Date, aOwner.RetireDate());
-  TRetireActMgr* mgr = ActMgr();
-  if (mgr && mgr->RiskProfile().Active())
-    return mgr->RiskProfile().GetRORFactor(this, aOwner.RetireDate(), aMonth.Date,
-                                           aMonth.Date - aMonth.DaysFromStart);
+  if (FRunMonth.RiskProfileGrowth) {
+    if (TRetireActMgr* mgr = ActMgr())
+      return mgr->RiskProfile().GetRORFactor(this, aOwner.RetireDate(), aMonth.Date,
+                                             aMonth.Date - aMonth.DaysFromStart);
+  }
   return GrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
 }
 
@@ -79,10 +92,10 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   TRetirePersonBase* owner = MonthOwner();
   if (!owner) return;
   if (rows.IsEmpty()) FFirstMonthDone = false;
-  if (!FFirstMonthDone && !aMonth.RetirementStatus.Contains(owner->ClientSpouse())) return;
-  const bool annuitized = aMonth.Date > StoredDistStartDate() && Annuitizing();
 
   if (!FFirstMonthDone) {
+    if (!aMonth.RetirementStatus.Contains(owner->ClientSpouse())) return;
+    TakeRunMonthState();
     Currency balance = RetireBalance();
     if (ActHasDist()) CalcPayout(balance);
     TSPAnnuityPurchase(true, balance);
@@ -93,13 +106,18 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     return;
   }
 
+  const bool annuitized = FRunMonth.Annuitizing && aMonth.Date > StoredDistStartDate();
   const TActRetireMonth& last = LastRow(rows);
-  if (RMDMethod() != 0 && last.Balance() > Currency() && !annuitized && aMonth.Month == 1 && AllowRMDCalc(aMonth))
+  if (aMonth.Month == 1 && !annuitized && last.Balance() > Currency() && RMDMethod() != 0 && AllowRMDCalc(aMonth))
     UpdateRMDForJanuary(aMonth, last.Balance());
   double factor = 1;
   Currency balance, interest;
   if (!annuitized) {
-    factor = MonthGrowth(aMonth, last.Date(), *owner);
+    // The account's own growth, else its rates; most months grow by the
+    // tables alone, without a call.
+    if (UseStandardGrowth(aMonth, factor))
+      factor = FDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
+                                                            : GrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
     interest = Cents((factor - 1) * last.Balance().ToDouble());
     balance = last.Balance() + interest;
   }
@@ -227,25 +245,31 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
   TActRetireMonths& rows = MonthlyValues();
   if (!owner || rows.IsEmpty()) return Currency();
   const TDateTime start = StoredDistStartDate();
+  if (start > aMonth.Date || !aMonth.RetirementStatus.Contains(owner->ClientSpouse())) return Currency();
+  // No payout in the opening month of distributions that start at retirement.
   const std::int64_t startDay = WholeDays(start);
-  const bool openingMonth = startDay == WholeDays(owner->RetireDate()) && startDay == WholeDays(aMonth.Date);
-  if (start > aMonth.Date || !aMonth.RetirementStatus.Contains(owner->ClientSpouse()) || openingMonth)
-    return Currency();
+  if (startDay == WholeDays(aMonth.Date) && startDay == WholeDays(owner->RetireDate())) return Currency();
 
   if (!AllowPayout(aMonth)) return Currency();
-  const Currency balance = LastRow(rows).Balance();
-  // The settings and the method they give stay as they are for the month.
-  const TRetireCalcSettings* settings = Settings();
-  const TRetirePayoutMethod method = PayoutMethod();
+  // The month's row: paying books on it and adds no row.
+  TActRetireMonth& row = LastRow(rows);
+  const Currency balance = row.Balance();
+  const TRetirePayoutMethod method = MonthPayoutMethod();
   const bool annuitizing = RETIRE_PAYOUT_ANNUITY_METHODS.Contains(method);
-  const bool tenYearRule = !annuitizing && RMDMethod() == 2 && RMDYearInherited() >= 2020;
-  const Currency amount = tenYearRule ? TenYearRulePayout(aMonth, balance)
-                                      : MethodPayout(aMonth, balance, *owner, settings, method);
+  const bool tenYearRule = !annuitizing && RMDYearInherited() >= 2020 && RMDMethod() == 2;
+  // The methods that pay nothing of themselves read no settings: a payout
+  // of nothing is taxed at nothing.
+  const bool paysItself = tenYearRule || !METHODS_PAYING_NOTHING_ITSELF.Contains(method);
+  const TRetireCalcSettings* settings = paysItself ? Settings() : nullptr;
+  const Currency amount = !paysItself ? Currency()
+                          : tenYearRule ? TenYearRulePayout(aMonth, balance)
+                                        : MethodPayout(aMonth, balance, *owner, settings, method);
 
   if (amount > Currency() && FRMDAmount > Currency()) FRMDAmount = std::max(FRMDAmount - amount, Currency());
-  if (aMonth.Month == 12 && FDistAnnualFeeFunc) LastRow(rows).AssessFee(FDistAnnualFeeFunc(aMonth.Date));
-  aPercentTaxable = PercentTaxable(amount, settings, annuitizing);
-  LastRow(rows).SetPercentTaxable(aPercentTaxable);
+  if (aMonth.Month == 12 && FDistAnnualFeeFunc) row.AssessFee(FDistAnnualFeeFunc(aMonth.Date));
+  // Nothing paid is taxed at nothing.
+  aPercentTaxable = amount > Currency() ? PercentTaxable(amount, settings, annuitizing) : 0;
+  row.SetPercentTaxable(aPercentTaxable);
   return amount;
 }
 
@@ -272,7 +296,7 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
   aBalance = Currency();
   TActRetireMonths& rows = MonthlyValues();
   const int g = rows.IndexOfDate(aDate);
-  if (StoredDistStartDate() > aDate || rows.Count() < 2 || Annuitizing() || g < 0) {
+  if (StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() || g < 0) {
     if (!rows.IsEmpty()) aBalance = LastRow(rows).Balance();
     return Currency();
   }
@@ -285,7 +309,7 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
         break;
       case rartRestrictedNeed: {
         // Interest leaves the principal in the account.
-        const TRetirePayoutMethod method = PayoutMethod();
+        const TRetirePayoutMethod method = MonthPayoutMethod();
         if (method == rpmInterest)
           wanted = std::min(std::max(row.Balance() - FStartBalance, Currency()), aRequested);
         else if (method == rpmAsNeeded)
@@ -297,7 +321,7 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
       default: break;
     }
   }
-  wanted = MoneyRoundCurrency(wanted);
+  if (wanted != Currency()) wanted = MoneyRoundCurrency(wanted);
   if (wanted > Currency()) wanted = std::min(wanted, rows.GetMaximumWithdrawal(g));
   Currency taken;
   if (wanted > Currency()) {
