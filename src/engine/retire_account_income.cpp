@@ -68,16 +68,8 @@ void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, 
                                         Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance) {
   const int i = static_cast<int>(aRequestType);
   const TFlowSums amounts{aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome};
-  TFlowSums& flow = FFlows[static_cast<size_t>(i)];
-  if (FPresent & (1u << i)) {
-    flow.Add(amounts);
-  } else {
-    // A new flow starts at the amounts: the sums from zero, made in one step.
-    flow = amounts;
-    FPresent |= 1u << i;
-  }
-  FBalance = aBalance;
-  FAltBalance = aAltBalance;
+  AddFlow(i, amounts, aBalance, aAltBalance);
+  if (FOwner) FOwner->NoteAmounts(i, aPreTaxIncome, amounts.TotalAfterTax());
 }
 
 inline void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
@@ -96,18 +88,28 @@ inline void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
   }
 }
 
-void TRetireAccountIncome::AddActValues(const TRetireAccountIncome& aAct) {
+void TRetireAccountIncome::AddFlowsAndTiers(const TRetireAccountIncome& aAct) {
   AddFlows(aAct);
   // Most entries carry no tiers (no income tax); merging none is nothing.
   if (&aAct != this && !aAct.FTaxTiers.IsEmpty()) FTaxTiers.AddTiers(aAct.FTaxTiers);
 }
 
-void TRetireAccountIncome::Assign(const TRetireAccountIncome& aAct) {
-  if (&aAct == this) return;
+void TRetireAccountIncome::AddActValues(const TRetireAccountIncome& aAct) {
+  if (FOwner) FOwner->NoteFlows(aAct);
+  AddFlowsAndTiers(aAct);
+}
+
+void TRetireAccountIncome::AssignUncounted(const TRetireAccountIncome& aAct) {
   FBalance = aAct.FBalance;
   FAltBalance = aAct.FAltBalance;
   AddFlows(aAct);
   FTaxTiers.Assign(aAct.FTaxTiers);
+}
+
+void TRetireAccountIncome::Assign(const TRetireAccountIncome& aAct) {
+  if (&aAct == this) return;
+  if (FOwner) FOwner->NoteFlows(aAct);
+  AssignUncounted(aAct);
 }
 
 void TRetireAccountIncome::AddBalance(Currency aBalance) {
@@ -121,11 +123,15 @@ void TRetireAccountIncome::AverageValues(double aReciprocal) {
     if (aAmount != Currency()) aAmount = tax_detail::CentsOf(aAmount, aReciprocal);
   };
   for (std::uint32_t bits = FPresent; bits != 0; bits &= bits - 1) {
-    TFlowSums& flow = FFlows[static_cast<size_t>(std::countr_zero(bits))];
+    const int t = std::countr_zero(bits);
+    TFlowSums& flow = FFlows[static_cast<size_t>(t)];
+    const TFlowSums before = flow;
     average(flow.PreTax);
     average(flow.Taxable);
     average(flow.TaxableAfterTax);
     average(flow.NonTaxable);
+    // The list's totals move by what the rounding took or added.
+    if (FOwner) FOwner->NoteAmounts(t, flow.PreTax - before.PreTax, flow.TotalAfterTax() - before.TotalAfterTax());
   }
 }
 
@@ -192,6 +198,7 @@ TRetireAccountIncome* TRetireAccountIncomes::PlaceEntry(TRetireAccount* aAccount
   } else {
     FItems.push_back(std::make_unique<TRetireAccountIncome>(aAccount, aBalance, aAltBalance));
     entry = FItems.back().get();
+    entry->FOwner = this;
   }
   ++FCount;
   return entry;
@@ -248,9 +255,10 @@ TRetireAccountIncome* TRetireAccountIncomes::Add(TRetireAccount* aAccount, TReti
                      aNonTaxableIncome, aBalance, aAltBalance);
   } else {
     entry = slot >= 0 ? FItems[static_cast<size_t>(slot)].get() : PlaceEntry(aAccount, aBalance, aAltBalance);
-    entry->AddActValues(aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome, aBalance,
-                        aAltBalance);
+    entry->AddFlow(static_cast<int>(aRequestType),
+                   {aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome}, aBalance, aAltBalance);
   }
+  NoteAmounts(static_cast<int>(aRequestType), aPreTaxIncome, aAfterTaxIncome + aNonTaxableIncome);
   if (aTaxTiers) {
     entry->TaxTiers().AddTiers(*aTaxTiers);
     AddRates(*aTaxTiers);
@@ -295,7 +303,8 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
     if (act && !FRepeats && guess < FCount && FItems[static_cast<size_t>(guess)]->Account() == act) slot = guess;
     else slot = IndexOfAct(act);
     if (slot < 0) {
-      guess = AddActValuesAt(slot, src) + 1;
+      NewEntry(src.Account(), Currency(), Currency())->AssignUncounted(src);
+      guess = FCount;
       continue;
     }
     TRetireAccountIncome& entry = *FItems[static_cast<size_t>(slot)];
@@ -303,6 +312,8 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
     if (!src.FTaxTiers.IsEmpty()) entry.FTaxTiers.AddTiers(src.FTaxTiers);
     guess = slot + 1;
   }
+  // Every flow of the other list went into an entry here.
+  NoteTotals(aAccounts);
   FTransfers->AddCopies(*aAccounts.FTransfers);
   for (int i = 0; i < aAccounts.FTaxRates.Count(); ++i) FTaxRates.Add(aAccounts.FTaxRates[i]);
 }
@@ -315,10 +326,11 @@ void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart)
     const int slot = SlotFrom(src.Account(), guess);
     TRetireAccountIncome* entry = EntryAt(slot, src.Account(), src.Balance(), src.AltBalance());
     guess = (slot >= 0 ? slot : FCount - 1) + 1;
-    entry->AddActValues(src);
+    entry->AddFlowsAndTiers(src);
     entry->SetBalance(src.Balance());
     entry->SetAltBalance(src.AltBalance());
   }
+  NoteTotals(aPart);
   for (int i = 0; i < aPart.FWithdrawalRates.Count(); ++i) FWithdrawalRates.Add(aPart.FWithdrawalRates[i]);
   for (int i = 0; i < aPart.FTaxRates.Count(); ++i) FTaxRates.Add(aPart.FTaxRates[i]);
 }
@@ -339,10 +351,14 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
     entry.FPresent = src.FPresent;
     if (!src.FTaxTiers.IsEmpty()) entry.FTaxTiers.Assign(src.FTaxTiers);
   }
+  NoteTotals(aAccounts);
   FTransfers->Assign(*aAccounts.FTransfers);
 }
 
 void TRetireAccountIncomes::Clear() {
+  for (std::uint32_t bits = FTotalTypes; bits != 0; bits &= bits - 1)
+    FTotals[static_cast<size_t>(std::countr_zero(bits))] = TTypeTotals{};
+  FTotalTypes = 0;
   FCount = 0;
   FSlots.Clear();
   FRepeats = false;
@@ -354,6 +370,7 @@ void TRetireAccountIncomes::Clear() {
 void TRetireAccountIncomes::RemoveAccount(const TRetireAccount* aAccount) {
   const int i = IndexOfAct(aAccount);
   if (i < 0) return;
+  NoteFlows(*FItems[static_cast<size_t>(i)], -1);
   // The freed slot moves behind the entries in use, the others keep their order.
   auto first = FItems.begin() + i;
   std::rotate(first, first + 1, FItems.begin() + FCount);
@@ -400,15 +417,32 @@ Currency TRetireAccountIncomes::TotalBalance() const {
   return total;
 }
 
-template <class F>
-Currency TRetireAccountIncomes::SumOfTypes(std::uint32_t aTypes, F aAmountOf) const {
-  // The shortfall asks for this over every entry several times a month:
-  // one tight walk, with the filters settled before it.
+void TRetireAccountIncomes::NoteFlows(const TRetireAccountIncome& aAct, int aSign) {
+  for (std::uint32_t bits = aAct.FPresent; bits != 0; bits &= bits - 1) {
+    const int t = std::countr_zero(bits);
+    const TRetireAccountIncome::TFlowSums& flow = aAct.FFlows[static_cast<size_t>(t)];
+    if (aSign < 0)
+      NoteAmounts(t, -flow.PreTax, -flow.TotalAfterTax());
+    else
+      NoteAmounts(t, flow.PreTax, flow.TotalAfterTax());
+  }
+}
+
+void TRetireAccountIncomes::NoteTotals(const TRetireAccountIncomes& aOther) {
+  for (std::uint32_t bits = aOther.FTotalTypes; bits != 0; bits &= bits - 1) {
+    const int t = std::countr_zero(bits);
+    const TTypeTotals& total = aOther.FTotals[static_cast<size_t>(t)];
+    NoteAmounts(t, total.PreTax, total.AfterTax);
+  }
+}
+
+Currency TRetireAccountIncomes::TotalOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const {
+  // The sums of money amounts are exact, so the totals kept give what adding
+  // up the entries' flows would.
   Currency total;
-  for (int i = 0; i < FCount; ++i) {
-    const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
-    for (std::uint32_t bits = e.FPresent & aTypes; bits != 0; bits &= bits - 1)
-      total += aAmountOf(e.FFlows[static_cast<size_t>(std::countr_zero(bits))]);
+  for (std::uint32_t bits = FTotalTypes & aTypes; bits != 0; bits &= bits - 1) {
+    const TTypeTotals& sums = FTotals[static_cast<size_t>(std::countr_zero(bits))];
+    total += aIncomeType == rittPreTax ? sums.PreTax : sums.AfterTax;
   }
   return total;
 }
@@ -416,21 +450,8 @@ Currency TRetireAccountIncomes::SumOfTypes(std::uint32_t aTypes, F aAmountOf) co
 void TRetireAccountIncomes::AfterTaxIncomes(TRetireAccountRequestTypeSet aExcludeA,
                                             TRetireAccountRequestTypeSet aExcludeB, Currency& aIncomeA,
                                             Currency& aIncomeB) const {
-  const std::uint32_t typesA = PassingTypes({}, aExcludeA);
-  const std::uint32_t typesB = PassingTypes({}, aExcludeB);
-  Currency a;
-  Currency b;
-  for (int i = 0; i < FCount; ++i) {
-    const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
-    for (std::uint32_t bits = e.FPresent & (typesA | typesB); bits != 0; bits &= bits - 1) {
-      const int t = std::countr_zero(bits);
-      const Currency amount = e.FFlows[static_cast<size_t>(t)].TotalAfterTax();
-      if (typesA & (1u << t)) a += amount;
-      if (typesB & (1u << t)) b += amount;
-    }
-  }
-  aIncomeA = a;
-  aIncomeB = b;
+  aIncomeA = TotalOfTypes(PassingTypes({}, aExcludeA), rittAfterTax);
+  aIncomeB = TotalOfTypes(PassingTypes({}, aExcludeB), rittAfterTax);
 }
 
 Currency TRetireAccountIncomes::GetTotalIncome(TRetireAccountRequestTypeSet aInclude,
@@ -438,15 +459,11 @@ Currency TRetireAccountIncomes::GetTotalIncome(TRetireAccountRequestTypeSet aInc
                                                TRetireIncomeTaxType aIncomeType,
                                                TRetireAccountTypeSet aActTypes) const {
   const std::uint32_t types = PassingTypes(aInclude, aExclude);
-  if (aActTypes.Empty()) {
-    if (aIncomeType == rittPreTax)
-      return SumOfTypes(types, [](const TRetireAccountIncome::TFlowSums& aFlow) { return aFlow.PreTax; });
-    return SumOfTypes(types, [](const TRetireAccountIncome::TFlowSums& aFlow) { return aFlow.TotalAfterTax(); });
-  }
+  if (aActTypes.Empty()) return TotalOfTypes(types, aIncomeType);
   Currency total;
   for (int i = 0; i < FCount; ++i) {
     const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
-    if (!aActTypes.Empty() && !(e.Account() && aActTypes.Contains(e.Account()->RetireAccountType()))) continue;
+    if (!(e.Account() && aActTypes.Contains(e.Account()->RetireAccountType()))) continue;
     total += e.IncomeOfTypes(types, aIncomeType);
   }
   return total;

@@ -23,6 +23,7 @@ namespace kivu {
 
 class TRetireAccount;
 class TRetireActMgr;
+class TRetireAccountIncomes;
 
 // The include set is empty or holds the type, and the exclude set is empty
 // or does not hold it.
@@ -75,16 +76,21 @@ public:
     return FTaxTiers.TaxesPaidByBrackets(aWithdrawalBracket, aTaxedBracket);
   }
 
-  // Made new for another account, keeping the tier list's storage.
-  void Reset(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
-
 private:
   friend class TRetireAccountIncomes;
+  // Made new for another account, keeping the tier list's storage (by the
+  // list only, for an entry it does not count).
+  void Reset(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
   // The total income of the flows present whose type has its bit (by
   // ordinal) in aTypes.
   Currency IncomeOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const;
   // Adds each cash flow of aAct to this entry's one of its type.
   void AddFlows(const TRetireAccountIncome& aAct);
+  // AddFlows with aAct's tiers merged in, as the list adds an entry it
+  // counts itself.
+  void AddFlowsAndTiers(const TRetireAccountIncome& aAct);
+  // Assign for a list that counts aAct's flows itself.
+  void AssignUncounted(const TRetireAccountIncome& aAct);
   // Made new for aAccount with the one flow of type aType: Reset followed
   // by AddActValues, in one step, as nearly every booking into a month
   // makes its account's entry.
@@ -116,8 +122,24 @@ private:
     }
     Currency TotalAfterTax() const { return TaxableAfterTax + NonTaxable; }
   };
+  // AddActValues for a list that counts the amounts itself.
+  void AddFlow(int aType, const TFlowSums& aAmounts, Currency aBalance, Currency aAltBalance) {
+    TFlowSums& flow = FFlows[static_cast<size_t>(aType)];
+    if (FPresent & (1u << aType)) {
+      flow.Add(aAmounts);
+    } else {
+      // A new flow starts at the amounts: the sums from zero, made in one step.
+      flow = aAmounts;
+      FPresent |= 1u << aType;
+    }
+    FBalance = aBalance;
+    FAltBalance = aAltBalance;
+  }
 
   TRetireAccount* FAccount;
+  // The list holding the entry, told of every amount added here from
+  // outside it (null for an entry of no list).
+  TRetireAccountIncomes* FOwner = nullptr;
   Currency FBalance;
   Currency FAltBalance;
   // One slot per request type; a bit of FPresent marks a slot in use.
@@ -190,11 +212,27 @@ public:
   std::string Data() const;
 
 private:
+  friend class TRetireAccountIncome;
+  // The sums over every entry of one request type's flows: the shortfall
+  // asks for the period's total income many times a month, and it is kept
+  // up as amounts are added instead of walking the entries.
+  struct TTypeTotals {
+    Currency PreTax;
+    Currency AfterTax;
+  };
+  void NoteAmounts(int aType, Currency aPreTax, Currency aAfterTax) {
+    TTypeTotals& total = FTotals[static_cast<size_t>(aType)];
+    total.PreTax += aPreTax;
+    total.AfterTax += aAfterTax;
+    FTotalTypes |= 1u << aType;
+  }
+  // Every flow of aAct counted in (or, with aSign -1, taken out).
+  void NoteFlows(const TRetireAccountIncome& aAct, int aSign = 1);
+  void NoteTotals(const TRetireAccountIncomes& aOther);
+  // The sum of the totals of the types with their bit in aTypes.
+  Currency TotalOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const;
+
   TRetireAccountIncome* NewEntry(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
-  // The sum of aAmountOf over the flows of every entry whose type has its
-  // bit (by ordinal) in aTypes.
-  template <class F>
-  Currency SumOfTypes(std::uint32_t aTypes, F aAmountOf) const;
   void AddRates(const TTaxBracketTiers& aTiers);
   // Records where the entry at aSlot sits, by its account.
   void NoteSlot(int aSlot);
@@ -220,6 +258,9 @@ private:
   TActSlotIndex FSlots;
   // Some account has more than one entry (only its first is found by it).
   bool FRepeats = false;
+  std::array<TTypeTotals, kRequestTypeCount> FTotals{};
+  // The types whose totals may be other than zero.
+  std::uint32_t FTotalTypes = 0;
   TDoubleList FTaxRates;
   TDoubleList FWithdrawalRates;
   std::unique_ptr<TRetireActTransfers> FTransfers;

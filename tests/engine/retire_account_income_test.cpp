@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine_fixture.h"
@@ -78,6 +79,44 @@ TEST_F(AccountIncomesTest, YearsTakenInInOrderShowWhatBookingEveryPaymentWouldHa
     EXPECT_EQ(Shown(byYears), Shown(everyPayment));
   }
   EXPECT_EQ(byYears.Count(), 3);
+}
+
+TEST_F(AccountIncomesTest, TotalsAreTheEntriesFlowsAfterEveryKindOfChange) {
+  // The totals each filter gives, summed here entry by entry.
+  const auto expectTotals = [](const TRetireAccountIncomes& aList) {
+    const std::vector<std::pair<TRetireAccountRequestTypeSet, TRetireAccountRequestTypeSet>> filters = {
+        {{}, {}}, {{rartRequired}, {}}, {{}, {rartRequired, rartTransfer}}, {{rartRestrictedNeed, rartRMDRequirements}, {}}};
+    for (const auto& [include, exclude] : filters)
+      for (TRetireIncomeTaxType kind : {rittPreTax, rittAfterTax}) {
+        Currency sum;
+        for (int i = 0; i < aList.Count(); ++i) sum += aList[i]->GetTotalIncome(include, exclude, kind);
+        EXPECT_EQ(aList.GetTotalIncome(include, exclude, kind, {}), sum);
+      }
+    Currency a, b;
+    aList.AfterTaxIncomes({rartRequired}, {}, a, b);
+    EXPECT_EQ(a, aList.GetTotalIncome({}, {rartRequired}, rittAfterTax, {}));
+    EXPECT_EQ(b, aList.GetTotalIncome({}, {}, rittAfterTax, {}));
+  };
+  TRetireAccountIncomes month;
+  for (const TBooking& b : std::vector<TBooking>{{1, rartRequired, 100.37, 900, 12, 12},
+                                                 {0, rartRestrictedNeed, 50.11, 400, 22, 22},
+                                                 {1, rartRMDRequirements, 30.05, 870, 12, 15}})
+    Book(month, b);
+  month.AddActValues(Acts[0], rartRequired, Currency(7), Currency(7), Currency(6), Currency(1), Currency(), Currency());
+  month[0]->AddActValues(rartTransfer, Currency(3), Currency(3), Currency(2), Currency(1), Currency(), Currency());
+  expectTotals(month);
+  TRetireAccountIncomes year;
+  year.Assign(month);
+  year.AddActValues(month);
+  year.AddLaterBookings(month);
+  expectTotals(year);
+  for (int i = 0; i < year.Count(); ++i) year[i]->AverageValues(1.0 / 3);
+  expectTotals(year);
+  year.RemoveAccount(Acts[1]);
+  expectTotals(year);
+  year.Clear();
+  expectTotals(year);
+  EXPECT_EQ(year.GetTotalIncome({}, {}, rittPreTax, {}), Currency());
 }
 
 }  // namespace
