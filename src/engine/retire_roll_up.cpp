@@ -130,7 +130,7 @@ void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimeP
     // Balances and other point-in-time values come from the year's last month.
     year.Assign(*aMonths[e]);
     for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
-    spans.push_back({s, e, MonthsHoldNoNeedItems(aMonths, s, e) && YearHoldsNoOrderedLists(year, *aMonths[e])});
+    spans.push_back({s, e, YearHoldsNoOrderedLists(year, *aMonths[e]) && MonthsHoldNoNeedItems(aMonths, s, e)});
     if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
     TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
     average.Assign(year);

@@ -169,6 +169,7 @@ void TRetireSavingValues::AccountLeaving(TRetireAccount* aAct) {
   FMonthlyAvgs->RemoveAccount(aAct);
   FAverages->RemoveAccount(aAct);
   FTotals->RemoveAccount(aAct);
+  FLoopShortfalls = false;
   FDirty = true;
 }
 
@@ -199,6 +200,7 @@ void TRetireSavingValues::Calculate() {
   } catch (...) {
     // Nothing half-made stays readable as a result; the next read runs again.
     FDirty = true;
+    FLoopShortfalls = false;
     FMonthlyValues->Clear();
     FAnnualValues->Clear();
     FMonthlyAvgs->Clear();
@@ -231,6 +233,7 @@ void TRetireSavingValues::CollectAccounts(TRetireAccounts& aActs, bool aIncludeI
 void TRetireSavingValues::RunProjection() {
   TRetireActMgr& mgr = FRetireCalcs.ActMgr();
   TCalcsScope calcs(mgr);
+  FLoopShortfalls = false;
   PrepareProjection();
   FAnnualValues->Clear();
   FMonthlyAvgs->Clear();
@@ -243,6 +246,8 @@ void TRetireSavingValues::RunProjection() {
   // outside runs whatever the method.
   const bool taxWise = FDistributionLoop == FTaxNeutralIncome.get() && Settings().TaxMethod() == rtmTaxWise;
   (taxWise ? static_cast<IRetireDistributionLoop&>(*FTaxWiseIncome) : *FDistributionLoop).Run(*this);
+  FLoopShortfalls = !taxWise && FDistributionLoop == FTaxNeutralIncome.get() &&
+                    FTaxNeutralIncome->MonthShortfalls().size() == static_cast<size_t>(FMonthlyValues->Count());
   // Accounts whose rows stand for their period balances hand them over.
   for (TRetireAccount* act : *FAccounts) {
     if (!act->ReportsOwnBalance()) continue;
@@ -307,9 +312,16 @@ void TRetireSavingValues::BuildIncomeNeed() {
 Currency TRetireSavingValues::CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMethod, bool aUpdatePeriods,
                                                 double aBracket) {
   TRetireValuesMonthlyMonies& months = *FMonthlyValues;
+  // The loop's shortfalls when they stand for the months: asked of a
+  // month, a shortfall walks its entries.
+  const std::vector<Currency>* noted =
+      FLoopShortfalls && FTaxNeutralIncome->MonthShortfalls().size() == static_cast<size_t>(months.Count())
+          ? &FTaxNeutralIncome->MonthShortfalls()
+          : nullptr;
+  auto shortfallOf = [&](int i) { return noted ? (*noted)[static_cast<size_t>(i)] : months[i]->Shortfall(); };
   int last = -1;
   for (int i = months.Count() - 1; i >= 0; --i)
-    if (months[i]->Shortfall() > Currency()) {
+    if (shortfallOf(i) > Currency()) {
       last = i;
       break;
     }
@@ -319,15 +331,15 @@ Currency TRetireSavingValues::CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMeth
   months.SetRetireRate(risk.Active() ? risk.RetireRORsWithOffsets(FSideFundAct.get()) : FRetireROR);
 
   const bool flatTax = Settings().TaxMethod() != rtmTaxWise;
-  auto amountToFund = [&](const TRetireValuesTimePeriod& aPeriod) {
-    const Currency shortfall = aPeriod.Shortfall();
+  auto amountToFund = [&](int aIndex) {
+    const Currency shortfall = shortfallOf(aIndex);
     if (shortfall <= Currency()) return Currency();
     if (aTaxMethod == rtsmNoTaxes) return shortfall;
     // Under the flat tax the shortfall is after-tax money and grosses up by
     // the flat rate; the tax-wise run leaves its brackets in the period.
     if (flatTax) return aTaxMethod == rtsmPreTaxMoney ? shortfall * Settings().FlatTaxInverseRate() : shortfall;
     Currency x;
-    for (const TTaxBracketTier* tier : aPeriod.ShortfallBrackets()) {
+    for (const TTaxBracketTier* tier : months[aIndex]->ShortfallBrackets()) {
       if (aBracket >= 0 && std::fabs(tier->TaxRate() - aBracket) > 0.0001) continue;
       x += aTaxMethod == rtsmPreTaxMoney ? tier->PreTaxIncome() : tier->AfterTaxIncome();
     }
@@ -346,7 +358,7 @@ Currency TRetireSavingValues::CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMeth
   double discount = 1;
   for (int i = 1; i <= last; ++i) {
     discount *= growth(i);
-    const Currency x = amountToFund(*months[i]);
+    const Currency x = amountToFund(i);
     toFund[static_cast<size_t>(i)] = x;
     if (x != Currency()) result += Cents(x.ToDouble() / discount);
   }
