@@ -1,8 +1,107 @@
 #include "engine/retire_roll_up.h"
 
 #include <memory>
+#include <vector>
+
+#include "model/tax/retire_act_tax.h"
 
 namespace kivu {
+
+namespace {
+
+// One calendar year of the months: its first and last month, and whether
+// the year adds into the retirement totals as its months would, one sum
+// for a dozen.
+struct TYearSpan {
+  int First;
+  int Last;
+  bool SumsLikeMonths;
+};
+
+// The months hold nothing whose order or merging a sum of sums could
+// change: no budget, custom-expense or account-tax items.
+bool MonthsHoldNoNeedItems(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast) {
+  for (int i = aFirst; i <= aLast; ++i) {
+    const TRetireValuesTimePeriod& month = *aMonths[i];
+    if (!month.BudgetItems().IsEmpty() || !month.CustomExpenses().IsEmpty() || !month.ActTaxes().IsEmpty())
+      return false;
+  }
+  return true;
+}
+
+// The year, read before the retirement-start period's transfers are added
+// to the first one, holds no transfers, no rates met in it or in its last
+// month, and no tier on any entry: lists the totals keep in month order.
+bool YearHoldsNoOrderedLists(const TRetireValuesTimePeriod& aYear, const TRetireValuesTimePeriod& aLastMonth) {
+  const TRetireAccountIncomes& entries = aYear.Accounts();
+  if (entries.Transfers().Count() > 0 || !entries.TaxRates().IsEmpty()) return false;
+  if (!aLastMonth.Accounts().TaxRates().IsEmpty()) return false;
+  for (int i = 0; i < entries.Count(); ++i)
+    if (!entries[i]->TaxTiers().IsEmpty()) return false;
+  return true;
+}
+
+// Every account of aYear already has its entry in aTotals: adding the
+// year makes no entry, whose place and balances would come from the
+// months in the order the totals take them.
+bool AccountsAllIn(const TRetireValuesTimePeriod& aYear, const TRetireValuesTimePeriod& aTotals) {
+  const TRetireAccountIncomes& entries = aYear.Accounts();
+  for (int i = 0; i < entries.Count(); ++i)
+    if (!aTotals.Accounts().ByAccount(entries[i]->Account())) return false;
+  return true;
+}
+
+void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMonthlyMonies& aMonths, int aFrom,
+                        int aDownTo) {
+  for (int i = aFrom; i >= aDownTo; --i) aTotals.AddValues(*aMonths[i]);
+}
+
+// The totals as the last month and then every month before it down to the
+// first after the retirement-start period, taken a year at a time where
+// that sums the same; answers whether the retirement-start period's
+// transfers came along with the first year.
+bool TotalsByYears(const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriods& aAnnual,
+                   const std::vector<TYearSpan>& aSpans, TRetireValuesTimePeriod& aTotals) {
+  const int n = aMonths.Count();
+  const int years = static_cast<int>(aSpans.size());
+  bool startTransfers = false;
+  bool anyYear = false;
+  const TYearSpan& lastYear = aSpans.back();
+  bool lastAsYear = false;
+  if (lastYear.SumsLikeMonths) {
+    aTotals.Assign(*aAnnual.Items(years - 1));
+    lastAsYear = aTotals.Accounts().Count() == aMonths[n - 1]->Accounts().Count();
+    if (!lastAsYear) aTotals.Clear();
+  }
+  if (lastAsYear) {
+    anyYear = true;
+    startTransfers = years == 1;
+  } else {
+    aTotals.Assign(*aMonths[n - 1]);
+    AddMonthsBackwards(aTotals, aMonths, n - 2, lastYear.First);
+  }
+  for (int k = years - 2; k >= 0; --k) {
+    const TYearSpan& span = aSpans[static_cast<size_t>(k)];
+    const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
+    if (span.SumsLikeMonths && AccountsAllIn(year, aTotals)) {
+      aTotals.AddValues(year);
+      anyYear = true;
+      if (k == 0) startTransfers = true;
+    } else {
+      AddMonthsBackwards(aTotals, aMonths, span.Last, span.First);
+    }
+  }
+  if (anyYear) {
+    // The ignored income is listed by account in the order the months
+    // bring them.
+    TActIgnoredIncomes& ignored = aTotals.IgnoredIncomes();
+    ignored.Assign(aMonths[n - 1]->IgnoredIncomes());
+    for (int i = n - 2; i >= 1; --i) ignored.AddActs(aMonths[i]->IgnoredIncomes());
+  }
+  return startTransfers;
+}
+
+}  // namespace
 
 TRetireAverageValuesTimePeriod::TRetireAverageValuesTimePeriod(TRetireActMgr* aActMgr, TRetireSideFundAct* aSideFund)
     : TRetireValuesTimePeriod(aActMgr), FAverageConfig(rmtRetireAverage, aSideFund) {
@@ -21,6 +120,8 @@ void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimeP
   }
   aAnnual->SetCount(years);
   aMonthlyAvgs.SetCount(years);
+  thread_local std::vector<TYearSpan> spans;
+  spans.clear();
   int b = 0;
   for (int k = 0; k < years; ++k) {
     const int s = b + 1;
@@ -29,6 +130,7 @@ void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimeP
     // Balances and other point-in-time values come from the year's last month.
     year.Assign(*aMonths[e]);
     for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
+    spans.push_back({s, e, YearHoldsNoOrderedLists(year, *aMonths[e]) && MonthsHoldNoNeedItems(aMonths, s, e)});
     if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
     TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
     average.Assign(year);
@@ -39,10 +141,15 @@ void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimeP
   aTotals->Clear();
   aAverages->Clear();
   if (n > 0) {
-    aTotals->Assign(*aMonths[n - 1]);
-    for (int i = n - 2; i >= 1; --i) aTotals->AddValues(*aMonths[i]);
+    bool startTransfers = false;
+    if (years > 0 && b == n - 1) {
+      startTransfers = TotalsByYears(aMonths, *aAnnual, spans, *aTotals);
+    } else {
+      aTotals->Assign(*aMonths[n - 1]);
+      AddMonthsBackwards(*aTotals, aMonths, n - 2, 1);
+    }
     // The retirement-start period's flows count nowhere, its transfers do.
-    if (n > 1 && aMonths[0]->Accounts().Transfers().Count() > 0)
+    if (!startTransfers && n > 1 && aMonths[0]->Accounts().Transfers().Count() > 0)
       aTotals->Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
   }
   aAverages->Assign(*aTotals);

@@ -46,6 +46,79 @@ struct TUpdateScope {
   TUpdateScope& operator=(const TUpdateScope&) = delete;
 };
 
+// The loop's shortfalls when they stand for the months (aStand), else null:
+// asked of a month, a shortfall walks its entries.
+const std::vector<Currency>* LoopShortfalls(bool aStand, const TTaxNeutralIncome& aLoop,
+                                            const TRetireValuesMonthlyMonies& aMonths) {
+  const std::vector<Currency>& noted = aLoop.MonthShortfalls();
+  return aStand && noted.size() == static_cast<size_t>(aMonths.Count()) ? &noted : nullptr;
+}
+
+// The lump sum at retirement that covers the shortfalls of aMonths up to
+// the last one, with each month's shortfall from aNoted when given (read
+// once for both savings figures of a run) or asked of the month.
+Currency SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies& aMonths,
+                           const std::vector<Currency>* aNoted, TRetireTaxSavingsMethod aTaxMethod,
+                           bool aUpdatePeriods, double aBracket) {
+  auto shortfallOf = [&](int i) { return aNoted ? (*aNoted)[static_cast<size_t>(i)] : aMonths[i]->Shortfall(); };
+  int last = -1;
+  for (int i = aMonths.Count() - 1; i >= 0; --i)
+    if (shortfallOf(i) > Currency()) {
+      last = i;
+      break;
+    }
+  if (last < 0) return Currency();
+
+  TRiskProfileConfig& risk = aValues.RetireCalcs().ActMgr().RiskProfile();
+  aMonths.SetRetireRate(risk.Active() ? risk.RetireRORsWithOffsets(&aValues.SideFundAct()) : aValues.RetireROR());
+
+  const bool flatTax = aValues.Settings().TaxMethod() != rtmTaxWise;
+  auto amountToFund = [&](int aIndex) {
+    const Currency shortfall = shortfallOf(aIndex);
+    if (shortfall <= Currency()) return Currency();
+    if (aTaxMethod == rtsmNoTaxes) return shortfall;
+    // Under the flat tax the shortfall is after-tax money and grosses up by
+    // the flat rate; the tax-wise run leaves its brackets in the period.
+    if (flatTax) return aTaxMethod == rtsmPreTaxMoney ? shortfall * aValues.Settings().FlatTaxInverseRate() : shortfall;
+    Currency x;
+    for (const TTaxBracketTier* tier : aMonths[aIndex]->ShortfallBrackets()) {
+      if (aBracket >= 0 && std::fabs(tier->TaxRate() - aBracket) > 0.0001) continue;
+      x += aTaxMethod == rtsmPreTaxMoney ? tier->PreTaxIncome() : tier->AfterTaxIncome();
+    }
+    return x;
+  };
+  auto growth = [&](int i) {
+    const double rate = aMonths[i]->MonthlyRate();
+    return rate > 0 ? rate : 1.0;
+  };
+
+  // Each month's amount is worked out once for both walks (a shortfall
+  // walks the month's entries).
+  thread_local std::vector<Currency> toFund;
+  toFund.assign(static_cast<size_t>(last) + 1, Currency());
+  Currency result;
+  double discount = 1;
+  for (int i = 1; i <= last; ++i) {
+    discount *= growth(i);
+    const Currency x = amountToFund(i);
+    toFund[static_cast<size_t>(i)] = x;
+    if (x != Currency()) result += Cents(x.ToDouble() / discount);
+  }
+  if (aUpdatePeriods) {
+    aMonths[0]->SetNewSavingsBalance(result);
+    aMonths[0]->SetNewSavingsIncome(Currency());
+    Currency balance = result;
+    for (int i = 1; i <= last; ++i) {
+      balance = Cents(balance.ToDouble() * growth(i));
+      const Currency x = toFund[static_cast<size_t>(i)];
+      aMonths[i]->SetNewSavingsBalance(balance);
+      aMonths[i]->SetNewSavingsIncome(x);
+      balance -= x;
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 TRetireSavingValues::TRetireSavingValues(TRetireCalcs& aRetireCalcs)
@@ -169,6 +242,7 @@ void TRetireSavingValues::AccountLeaving(TRetireAccount* aAct) {
   FMonthlyAvgs->RemoveAccount(aAct);
   FAverages->RemoveAccount(aAct);
   FTotals->RemoveAccount(aAct);
+  FLoopShortfalls = false;
   FDirty = true;
 }
 
@@ -187,8 +261,18 @@ void TRetireSavingValues::Calculate() {
     RunProjection();
     if (Settings().TaxMethod() != rtmNone) {
       FRetireSavingsNeeded = Currency(-1);
-      FSavingsNeededPreTax = CalcSavingsNeeded(rtsmPreTaxMoney, true, -1);
-      FSavingsNeededAfterTax = CalcSavingsNeeded(rtsmAfterTaxMoney, true, -1);
+      // Both figures from one reading of the months' shortfalls, which
+      // working out the first leaves as they are.
+      TRetireValuesMonthlyMonies& months = *FMonthlyValues;
+      const std::vector<Currency>* noted = LoopShortfalls(FLoopShortfalls, *FTaxNeutralIncome, months);
+      thread_local std::vector<Currency> read;
+      if (!noted) {
+        read.resize(static_cast<size_t>(months.Count()));
+        for (int i = 0; i < months.Count(); ++i) read[static_cast<size_t>(i)] = months[i]->Shortfall();
+        noted = &read;
+      }
+      FSavingsNeededPreTax = SavingsNeededFrom(*this, months, noted, rtsmPreTaxMoney, true, -1);
+      FSavingsNeededAfterTax = SavingsNeededFrom(*this, months, noted, rtsmAfterTaxMoney, true, -1);
     } else {
       FRetireSavingsNeeded = CalcSavingsNeeded(rtsmNoTaxes, true, -1);
       FSavingsNeededPreTax = Currency(-1);
@@ -199,6 +283,7 @@ void TRetireSavingValues::Calculate() {
   } catch (...) {
     // Nothing half-made stays readable as a result; the next read runs again.
     FDirty = true;
+    FLoopShortfalls = false;
     FMonthlyValues->Clear();
     FAnnualValues->Clear();
     FMonthlyAvgs->Clear();
@@ -231,6 +316,7 @@ void TRetireSavingValues::CollectAccounts(TRetireAccounts& aActs, bool aIncludeI
 void TRetireSavingValues::RunProjection() {
   TRetireActMgr& mgr = FRetireCalcs.ActMgr();
   TCalcsScope calcs(mgr);
+  FLoopShortfalls = false;
   PrepareProjection();
   FAnnualValues->Clear();
   FMonthlyAvgs->Clear();
@@ -243,6 +329,8 @@ void TRetireSavingValues::RunProjection() {
   // outside runs whatever the method.
   const bool taxWise = FDistributionLoop == FTaxNeutralIncome.get() && Settings().TaxMethod() == rtmTaxWise;
   (taxWise ? static_cast<IRetireDistributionLoop&>(*FTaxWiseIncome) : *FDistributionLoop).Run(*this);
+  FLoopShortfalls = !taxWise && FDistributionLoop == FTaxNeutralIncome.get() &&
+                    FTaxNeutralIncome->MonthShortfalls().size() == static_cast<size_t>(FMonthlyValues->Count());
   // Accounts whose rows stand for their period balances hand them over.
   for (TRetireAccount* act : *FAccounts) {
     if (!act->ReportsOwnBalance()) continue;
@@ -304,65 +392,11 @@ void TRetireSavingValues::BuildIncomeNeed() {
   model->SetIsAfterTaxIncome(Settings().TaxMethod() != rtmNone);
 }
 
+
 Currency TRetireSavingValues::CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMethod, bool aUpdatePeriods,
                                                 double aBracket) {
-  TRetireValuesMonthlyMonies& months = *FMonthlyValues;
-  int last = -1;
-  for (int i = months.Count() - 1; i >= 0; --i)
-    if (months[i]->Shortfall() > Currency()) {
-      last = i;
-      break;
-    }
-  if (last < 0) return Currency();
-
-  TRiskProfileConfig& risk = FRetireCalcs.ActMgr().RiskProfile();
-  months.SetRetireRate(risk.Active() ? risk.RetireRORsWithOffsets(FSideFundAct.get()) : FRetireROR);
-
-  const bool flatTax = Settings().TaxMethod() != rtmTaxWise;
-  auto amountToFund = [&](const TRetireValuesTimePeriod& aPeriod) {
-    const Currency shortfall = aPeriod.Shortfall();
-    if (shortfall <= Currency()) return Currency();
-    if (aTaxMethod == rtsmNoTaxes) return shortfall;
-    // Under the flat tax the shortfall is after-tax money and grosses up by
-    // the flat rate; the tax-wise run leaves its brackets in the period.
-    if (flatTax) return aTaxMethod == rtsmPreTaxMoney ? shortfall * Settings().FlatTaxInverseRate() : shortfall;
-    Currency x;
-    for (const TTaxBracketTier* tier : aPeriod.ShortfallBrackets()) {
-      if (aBracket >= 0 && std::fabs(tier->TaxRate() - aBracket) > 0.0001) continue;
-      x += aTaxMethod == rtsmPreTaxMoney ? tier->PreTaxIncome() : tier->AfterTaxIncome();
-    }
-    return x;
-  };
-  auto growth = [&](int i) {
-    const double rate = months[i]->MonthlyRate();
-    return rate > 0 ? rate : 1.0;
-  };
-
-  // Each month's amount is worked out once for both walks (a shortfall
-  // walks the month's entries).
-  thread_local std::vector<Currency> toFund;
-  toFund.assign(static_cast<size_t>(last) + 1, Currency());
-  Currency result;
-  double discount = 1;
-  for (int i = 1; i <= last; ++i) {
-    discount *= growth(i);
-    const Currency x = amountToFund(*months[i]);
-    toFund[static_cast<size_t>(i)] = x;
-    if (x != Currency()) result += Cents(x.ToDouble() / discount);
-  }
-  if (aUpdatePeriods) {
-    months[0]->SetNewSavingsBalance(result);
-    months[0]->SetNewSavingsIncome(Currency());
-    Currency balance = result;
-    for (int i = 1; i <= last; ++i) {
-      balance = Cents(balance.ToDouble() * growth(i));
-      const Currency x = toFund[static_cast<size_t>(i)];
-      months[i]->SetNewSavingsBalance(balance);
-      months[i]->SetNewSavingsIncome(x);
-      balance -= x;
-    }
-  }
-  return result;
+  return SavingsNeededFrom(*this, *FMonthlyValues, LoopShortfalls(FLoopShortfalls, *FTaxNeutralIncome, *FMonthlyValues),
+                           aTaxMethod, aUpdatePeriods, aBracket);
 }
 
 Currency TRetireSavingValues::RetirementIncomeForYear(int aYear) const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "engine/shortfall_band.h"
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accum/side_fund.h"
@@ -211,27 +212,14 @@ Currency TRetireValuesTimePeriod::TaxesPaidByBrackets(double aWithdrawalBracket,
   return total;
 }
 
-namespace {
-
-// The need less the income, 0 within ten cents either way.
-Currency OutsideBand(Currency aShortfall) {
-  // Ten cents, made at compile time: the band is read on every shortfall
-  // question of the loops.
-  constexpr Currency band = Currency::FromRaw(Currency::kScale / 10);
-  if (aShortfall >= -band && aShortfall <= band) return Currency();
-  return aShortfall;
-}
-
-}  // namespace
-
 Currency TRetireValuesTimePeriod::Shortfall() const {
-  return OutsideBand(TotalNeed() - GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {}));
+  return ShortfallOutsideBand(TotalNeed() - GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {}));
 }
 
 Currency TRetireValuesTimePeriod::Shortfall(Currency& aIncomeLessTransfers) const {
   Currency counted;
   FAccounts.AfterTaxIncomes({rartTransfer, rartGuaranteedAdj}, {rartTransfer}, counted, aIncomeLessTransfers);
-  return OutsideBand(TotalNeed() - counted);
+  return ShortfallOutsideBand(TotalNeed() - counted);
 }
 
 double TRetireValuesTimePeriod::ShortfallPercent() const {

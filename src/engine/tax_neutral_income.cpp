@@ -6,6 +6,7 @@
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
+#include "engine/shortfall_band.h"
 #include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -34,6 +35,7 @@ void TTaxNeutralIncome::EmptyLists() {
   FProportional.clear();
   FUpdatedBalances.Clear();
   FAdjBalances.Clear();
+  FShortfalls.clear();
 }
 
 void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
@@ -76,6 +78,7 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
   try {
     Prepare(aValues);
     TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+    FShortfalls.assign(static_cast<size_t>(months.Count()), Currency());
     bool first = true;
     for (const TRetireYearIndex& year : months.AnnualIndexes()) {
       FSideFund->ClearCurrYearDeposits();
@@ -145,7 +148,10 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
 
   // Scheduled incomes, 0 included: every paying account has an entry with
   // its balance in every month it pays in.
-  Currency need = period.TotalNeed();
+  const Currency totalNeed = period.TotalNeed();
+  Currency need = totalNeed;
+  FMonthIncome = Currency();
+  FMonthCounted = Currency();
   records = FDistRecords.data();
   starts = FDistStarts.data();
   for (TRetireAccount* act : FDistActs) {
@@ -162,9 +168,8 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (FPostRetOrder && (period.Month() == 1 || aFirstOfRun))
     aValues.DistMgr().TaxNeutral.SortRetireActs(period.Year(), FReRequestActs);
 
-  Currency income;
-  const Currency shortfall = period.Shortfall(income);
-  need = period.TotalNeed() - income;
+  const Currency shortfall = ShortfallOutsideBand(totalNeed - FMonthCounted);
+  need = totalNeed - FMonthIncome;
   if (shortfall > Currency()) ReRequestPasses(aValues, aIndex, need);
 
   if (period.Month() == 12) {
@@ -177,6 +182,13 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (FExcess == rheiSideFundForYear) ReturnYearsSideFundDeposits(*FSideFund, period, FAdjBalances);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
+  FShortfalls[static_cast<size_t>(aIndex)] = ShortfallOutsideBand(totalNeed - FMonthCounted);
+}
+
+void TTaxNeutralIncome::CountIncome(TRetireAccountRequestType aRequestType, Currency aAfterTax) {
+  if (aRequestType == rartTransfer) return;
+  FMonthIncome += aAfterTax;
+  if (aRequestType != rartGuaranteedAdj) FMonthCounted += aAfterTax;
 }
 
 void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed) {
@@ -217,6 +229,7 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
         const Currency taken = FSideFund->WithdrawFromCurrYearDeposits(balance, aNeed, date);
         if (taken > Currency()) {
           period.Accounts().AddActValues(FSideFund, pass, taken, Currency(), Currency(), taken, balance, Currency());
+          CountIncome(pass, taken);
           aNeed -= taken;
           if (aNeed <= Currency()) return;
         }
@@ -270,6 +283,7 @@ void TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType, TReti
   const Currency balance = aAct.BalanceForDate(true, date);
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
   aPeriod.AddAccount(&aAct, aRequestType, aAmount, Currency(), afterTax, Currency(), balance, altBalance);
+  CountIncome(aRequestType, afterTax);
   // The part of this payment beyond the need that was left before it.
   const Currency excess = -aNeed - std::max(-before, Currency());
   if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);

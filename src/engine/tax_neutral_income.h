@@ -57,6 +57,9 @@ public:
   // The lists of the last run (for tests and diagnostics).
   const TRetireAccounts& DistActs() const { return FDistActs; }
   const TRetireAccounts& ReRequestActs() const { return FReRequestActs; }
+  // The shortfall of each month of the last run once the month was done,
+  // by month index (what each month's Shortfall() reads after the run).
+  const std::vector<Currency>& MonthShortfalls() const { return FShortfalls; }
 
 private:
   struct TProportionalAct {
@@ -70,6 +73,8 @@ private:
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
   void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
                   TRetireValuesTimePeriod& aPeriod);
+  // Counts after-tax income booked into the month going on.
+  void CountIncome(TRetireAccountRequestType aRequestType, Currency aAfterTax);
   void EmptyLists();
 
   // Kept across runs.
@@ -88,6 +93,13 @@ private:
   // whose order changes).
   std::vector<TDateTime> FDistStarts;
   TActStartDates FStarts;
+  // The after-tax income booked in the month going on, transfers left out,
+  // and that less the guaranteed adjustments (what counts toward the need):
+  // the month's shortfall and need follow from them without walking the
+  // month's entries, since only this loop books into its months.
+  Currency FMonthIncome;
+  Currency FMonthCounted;
+  std::vector<Currency> FShortfalls;
   // Set for the run.
   TRetireSideFundAct* FSideFund = nullptr;
   TRetireHandleExcessIncome FExcess = rheiDepositSideFund;

@@ -273,6 +273,35 @@ TEST_F(TaxNeutralTest, YearsStartAfterTheRetirementStartAndKeepDecemberBalances)
   EXPECT_EQ(avgs.Count(), 0);
 }
 
+TEST_F(TaxNeutralTest, TotalsAreTheMonthsAddedFromTheLastOneBack) {
+  // An income that stops after three years has no entry in the last month:
+  // the totals still list, hold and sum every entry as adding the months
+  // one by one from the last back does.
+  Model().Amount = Currency(6000);
+  Known(Currency(2000));
+  Calcs->KnownIncomeActs().AddAccount(7, "Bonus", raoClient, Currency(1500), 12, 0, 0, true, kisOwnerRetire, 0,
+                                      kieYears, 3, kiprIgnore, 0);
+  auto cash = Cash(Currency(900000));
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  const int n = months.Count();
+  TRetireValuesTimePeriod byMonth(&Calcs->ActMgr());
+  byMonth.Assign(*months[n - 1]);
+  for (int i = n - 2; i >= 1; --i) byMonth.AddValues(*months[i]);
+  const TRetireValuesTimePeriod& totals = Values().GetTotals();
+  ASSERT_GT(byMonth.Accounts().Count(), months[n - 1]->Accounts().Count());
+  ASSERT_EQ(totals.Accounts().Count(), byMonth.Accounts().Count());
+  for (int i = 0; i < totals.Accounts().Count(); ++i) {
+    const TRetireAccountIncome& got = *totals.Accounts()[i];
+    const TRetireAccountIncome& want = *byMonth.Accounts()[i];
+    EXPECT_EQ(got.Account(), want.Account());
+    EXPECT_EQ(got.Balance(), want.Balance());
+    for (TRetireIncomeTaxType type : {rittPreTax, rittAfterTax})
+      EXPECT_EQ(got.GetTotalIncomeByType(type), want.GetTotalIncomeByType(type));
+  }
+  EXPECT_EQ(totals.NumberOfMonths(), byMonth.NumberOfMonths());
+  EXPECT_EQ(totals.TotalNeed(), byMonth.TotalNeed());
+}
+
 TEST_F(TaxNeutralTest, RunsRepeatAndTheInputOrderOnlyMovesAccountsWithinTheirKind) {
   Model().Amount = Currency(6000);
   Known(Currency(2000));
