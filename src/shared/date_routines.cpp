@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/day_count_360.h"
 #include "shared/program_constants.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
@@ -23,20 +24,6 @@ Ymd Split(TDateTime aDate) {
 // Month and day as one comparable number.
 int MonthDayKey(int aMonth, int aDay) { return aMonth * 100 + aDay; }
 
-// Day of month under the 30/360 rule: the last days of February (29, and 28
-// in a common year) and every 31st count as day 30.
-int Adjusted360Day(const Ymd& d) {
-  if (d.M == 2) {
-    if (d.D == 29 || (d.D == 28 && !IsLeapYear(d.Y))) return 30;
-    return d.D;
-  }
-  return d.D == 31 ? 30 : d.D;
-}
-
-long long DayCount360(const Ymd& d) {
-  return (static_cast<long long>(d.Y) * 12 + d.M - 1) * 30 + (Adjusted360Day(d) - 1);
-}
-
 }  // namespace
 
 TCalendarDate::TCalendarDate(TDateTime aDate) {
@@ -47,13 +34,12 @@ TCalendarDate::TCalendarDate(TDateTime aDate) {
 TCalendarDate::TCalendarDate(int aYear, int aMonth, int aDay)
     : Day(Trunc(EncodeDate(aYear, aMonth, aDay))), Y(aYear), M(aMonth), D(aDay) {}
 
+TDate360 Date360Of(const TCalendarDate& aDate) {
+  return MakeDate360(aDate.Day, aDate.Y, aDate.M, aDate.D, aDate.M == 2 && IsLeapYear(aDate.Y));
+}
+
 double CalculateAge(const TCalendarDate& aStart, const TCalendarDate& aEnd) {
-  Ymd start{aStart.Y, aStart.M, aStart.D};
-  Ymd end{aEnd.Y, aEnd.M, aEnd.D};
-  if (aStart.Day > aEnd.Day) std::swap(start, end);
-  if (start.M == end.M && start.D == end.D) return end.Y - start.Y;
-  const long double days = static_cast<long double>(DayCount360(end) - DayCount360(start));
-  return static_cast<double>(days / 360.0L);
+  return Age360(Date360Of(aStart), Date360Of(aEnd));
 }
 
 double CalculateAge(TDateTime aStartDate, TDateTime aEndDate) {

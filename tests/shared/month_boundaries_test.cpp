@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/rtl/clock.h"
+#include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 
 namespace kivu {
@@ -40,6 +41,11 @@ TEST(MonthBoundaries, NextAndPriorMonthEnds) {
   EXPECT_EQ(NextMonthLastDay(1, D(2020, 1, 15)), D(2020, 2, 29));
   EXPECT_EQ(NextMonthLastDay(D(2020, 1, 15)), D(2020, 2, 29));
   EXPECT_EQ(NextMonthLastDay(13, D(2020, 12, 5)), D(2022, 1, 31));
+  EXPECT_EQ(NextMonthLastDay(D(2023, 12, 31) + 0.7), D(2024, 1, 31));  // into the next year
+  EXPECT_EQ(NextMonthLastDay(D(2023, 1, 31)), D(2023, 2, 28));
+  EXPECT_EQ(NextMonthLastDay(D(2024, 2, 29)), D(2024, 3, 31));
+  EXPECT_THROW(NextMonthLastDay(D(9999, 12, 1)), EConvertError);
+  EXPECT_THROW(NextMonthLastDay(2, D(9999, 11, 30)), EConvertError);
   EXPECT_EQ(PriorMonthsLastDay(0, withTime), withTime);
   EXPECT_EQ(PriorMonthsLastDay(-3, withTime), withTime);
   EXPECT_EQ(PriorMonthsLastDay(1, D(2020, 3, 31)), D(2020, 2, 29));

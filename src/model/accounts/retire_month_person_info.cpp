@@ -7,21 +7,60 @@
 #include "model/person/person_links.h"
 #include "model/person/retire_person_base.h"
 #include "shared/date_routines.h"
+#include "shared/day_count_360.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 
 namespace kivu {
+
+namespace {
+
+// The date's calendar parts, from the month kept when the date lies in it or
+// in the month after it; any other date is decoded, and one out of range
+// raises as decoding does.
+TDate360 SplitDate(TRetireMonthPersonKeep& aKeep, TDateTime aDate) {
+  if (aKeep.MonthValid && aDate >= -693593.0 && aDate < 2958466.0) {
+    const std::int64_t day = static_cast<std::int64_t>(aDate);  // as Trunc
+    if (day >= aKeep.MonthEndDay && aKeep.MonthOfYear < 12) {
+      const std::int64_t nextEnd = aKeep.MonthEndDay + DaysInCheckedMonth(aKeep.MonthOfYear + 1, aKeep.MonthLeapYear);
+      if (day < nextEnd) {
+        ++aKeep.MonthOfYear;
+        aKeep.MonthFirstDay = aKeep.MonthEndDay;
+        aKeep.MonthEndDay = nextEnd;
+      }
+    } else if (day >= aKeep.MonthEndDay && day < aKeep.MonthEndDay + 31) {  // January of the next year
+      ++aKeep.MonthYear;
+      aKeep.MonthOfYear = 1;
+      aKeep.MonthLeapYear = IsLeapYear(aKeep.MonthYear);
+      aKeep.MonthFirstDay = aKeep.MonthEndDay;
+      aKeep.MonthEndDay += 31;
+    }
+    if (day >= aKeep.MonthFirstDay && day < aKeep.MonthEndDay)
+      return MakeDate360(day, aKeep.MonthYear, aKeep.MonthOfYear, static_cast<int>(day - aKeep.MonthFirstDay) + 1,
+                         aKeep.MonthLeapYear);
+  }
+  const TCalendarDate date(aDate);
+  aKeep.MonthYear = date.Y;
+  aKeep.MonthOfYear = date.M;
+  aKeep.MonthLeapYear = IsLeapYear(date.Y);
+  aKeep.MonthFirstDay = date.Day - date.D + 1;
+  aKeep.MonthEndDay = aKeep.MonthFirstDay + DaysInCheckedMonth(date.M, aKeep.MonthLeapYear);
+  aKeep.MonthValid = true;
+  return MakeDate360(date.Day, date.Y, date.M, date.D, aKeep.MonthLeapYear);
+}
+
+}  // namespace
 
 void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
   if (!Person) throw EKIVUException("A projection month needs its person");
   TRetirePersonBase& person = *Person;
   TRetirePersonBase* spouse = person.Spouse();
   // Each date is split once: the five ages below share them.
-  const TCalendarDate date(Date);
+  const TDate360 date = SplitDate(Keep, Date);
   const int y = date.Y;
   Year = y;
   Month = date.M;
-  LeapYear = IsLeapYear(y);
+  LeapYear = Keep.MonthLeapYear;
 
   if (!person.HasSpouse()) {
     LivingStatus = rlsBothAlive;
@@ -56,15 +95,15 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
     Keep.SpouseDOB = spouseDOB;
     Keep.HasSpouseDOB = hasSpouseDOB;
     Keep.RetireDate = retireDate;
-    Keep.Birth.emplace(dob);
+    Keep.Birth = Date360Of(TCalendarDate(dob));
     Keep.SpouseBirth.reset();
-    if (hasSpouseDOB) Keep.SpouseBirth.emplace(spouseDOB);
-    Keep.Retirement.emplace(retireDate);
+    if (hasSpouseDOB) Keep.SpouseBirth = Date360Of(TCalendarDate(spouseDOB));
+    Keep.Retirement = Date360Of(TCalendarDate(retireDate));
     Keep.DatesValid = true;
     Keep.YearValid = false;
   }
-  const TCalendarDate& birth = *Keep.Birth;
-  const std::optional<TCalendarDate>& spouseBirth = Keep.SpouseBirth;
+  const TDate360& birth = Keep.Birth;
+  const std::optional<TDate360>& spouseBirth = Keep.SpouseBirth;
 
   // The year-end ages and whether this is the survivor's year, once a year.
   const bool hasSpouse = person.HasSpouse();
@@ -73,23 +112,23 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
     Keep.Year = y;
     Keep.HasSpouse = hasSpouse;
     Keep.LifeExpectDate = lifeExpect;
-    Keep.YearEnd.emplace(y, 12, 31);
-    Keep.PersonEOYAge = CalculateAge(birth, *Keep.YearEnd);
-    Keep.SpouseEOYAge = spouseBirth ? CalculateAge(*spouseBirth, *Keep.YearEnd) : 0;
+    Keep.YearEnd = Date360Of(TCalendarDate(y, 12, 31));
+    Keep.PersonEOYAge = Age360(birth, Keep.YearEnd);
+    Keep.SpouseEOYAge = spouseBirth ? Age360(*spouseBirth, Keep.YearEnd) : 0;
     // In the year of the person's death the survivor's rules govern the
     // whole year: the flag, the age and the birth year all follow the
     // other person from 1 January, so a distribution is never allowed by
     // one person's age and computed at the other's.
-    Keep.SurvivorsYear = hasSpouse && lifeExpect <= static_cast<TDateTime>(Keep.YearEnd->Day);
+    Keep.SurvivorsYear = hasSpouse && lifeExpect <= static_cast<TDateTime>(Keep.YearEnd.Day);
     Keep.YearValid = true;
   }
 
-  PersonAge = CalculateAge(birth, date);
+  PersonAge = Age360(birth, date);
   PersonEOYAge = Keep.PersonEOYAge;
-  SpouseAge = spouseBirth ? CalculateAge(*spouseBirth, date) : 0;
+  SpouseAge = spouseBirth ? Age360(*spouseBirth, date) : 0;
   SpouseEOYAge = Keep.SpouseEOYAge;
   DaysFromStart = static_cast<int>(date.Day - Trunc(aStartDate));
-  YearsRetired = CalculateAge(*Keep.Retirement, date);
+  YearsRetired = Age360(Keep.Retirement, date);
 
   const int spouseBirthYear = spouseBirth ? spouseBirth->Y : 0;
   SpouseIsSurvivor = LivingStatus == rlsSpouseAlone;

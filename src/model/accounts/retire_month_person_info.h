@@ -8,6 +8,7 @@
 
 #include "model/model_enums.h"
 #include "shared/date_routines.h"
+#include "shared/day_count_360.h"
 #include "shared/rtl/datetime.h"
 
 namespace kivu {
@@ -29,19 +30,27 @@ struct TRetireMonthPersonKeep {
   TDateTime RetireDate = 0;
   bool DatesValid = false;
   // Their calendar parts.
-  std::optional<TCalendarDate> Birth;
-  std::optional<TCalendarDate> SpouseBirth;
-  std::optional<TCalendarDate> Retirement;
+  TDate360 Birth;
+  std::optional<TDate360> SpouseBirth;
+  TDate360 Retirement;
   // The year's values, for the dates above.
   int Year = 0;
   bool HasSpouse = false;
   TDateTime LifeExpectDate = 0;
   int BirthYear = 0;
   bool YearValid = false;
-  std::optional<TCalendarDate> YearEnd;
+  TDate360 YearEnd;
   double PersonEOYAge = 0;
   double SpouseEOYAge = 0;
   bool SurvivorsYear = false;
+  // The calendar month of the last date filled for: the next date falls in
+  // it or in the month after, so it is rarely decoded from its serial.
+  int MonthYear = 0;
+  int MonthOfYear = 0;
+  bool MonthLeapYear = false;
+  std::int64_t MonthFirstDay = 0;
+  std::int64_t MonthEndDay = 0;  // one past the month's last day
+  bool MonthValid = false;
   // The manager the person's own one is, or null.
   const IRetirePersonManager* MgrOf = nullptr;
   TRetireActMgr* Mgr = nullptr;

@@ -76,6 +76,8 @@ void TActRetireMonth::SetMonthlyRate(double aValue) {
 
 Currency TActRetireMonth::TotalDist() const {
   Currency total;
+  // Summed for every row by the totals and the yearly figures: unrolled.
+#pragma GCC unroll 8
   for (int t = rartRequired; t <= rartFinalDist; ++t) total += FDist[t];
   return total;
 }
@@ -173,7 +175,7 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
   return Joined(row);
 }
 
-// Inline into AddMonthRow, its one caller: a row a month is appended per account.
+// Inline into the general path of AddMonthRow, its one caller.
 [[gnu::always_inline]] inline const TActRetireMonth::TCalendarMonth& TActRetireMonths::CalendarMonthOfNewRow(
     TDateTime aDate) {
   // Outside the dates that exist the slow path lets DecodeDate raise its error.
@@ -209,6 +211,48 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
   return last;
 }
 
+// Inline into AddMonth and AddMonthInCents, its callers: a row a month is
+// appended per account. The common case, a date in the month of the last
+// row or the one after and a spare row to make new, needs no call and no
+// stack frame; every other goes the general way, out of line.
+[[gnu::always_inline]] inline int TActRetireMonths::AddMonthRow(TDateTime aDate, double aAge, Currency aBalance,
+                                                                Currency aInterest, double aMonthlyRate) {
+  const auto slot = static_cast<size_t>(FCount);
+  if (slot < FRows.size() && aDate >= -693593.0 && aDate < 2958466.0) {
+    const int day = static_cast<int>(aDate);  // as Trunc
+    TActRetireMonth::TCalendarMonth& last = FLastRowMonth;
+    bool known = day >= last.FirstDay && day < last.EndDay;
+    if (!known && day >= last.EndDay && last.EndDay > last.FirstDay && last.Month < 12) {
+      const int endDay = last.EndDay + DaysInCheckedMonth(last.Month + 1, last.LeapYear);
+      if (day < endDay) {
+        ++last.Month;
+        last.FirstDay = last.EndDay;
+        last.EndDay = endDay;
+        known = true;
+      }
+    }
+    if (known) {
+      TActRetireMonth& row = *FRows[slot];
+      row.Reset(aDate, last, aAge, aBalance, aInterest, aMonthlyRate);
+      return Joined(row);
+    }
+  }
+  // Members' lambdas share the members' access.
+  const auto general = [](TActRetireMonths& aSelf, TDateTime aDate2, double aAge2, Currency aBalance2,
+                          Currency aInterest2, double aRate2) __attribute__((noinline)) {
+    const TActRetireMonth::TCalendarMonth& month = aSelf.CalendarMonthOfNewRow(aDate2);
+    const auto slot2 = static_cast<size_t>(aSelf.FCount);
+    if (slot2 < aSelf.FRows.size()) {
+      TActRetireMonth& row = *aSelf.FRows[slot2];
+      row.Reset(aDate2, month, aAge2, aBalance2, aInterest2, aRate2);
+      return aSelf.Joined(row);
+    }
+    aSelf.FRows.push_back(std::make_unique<TActRetireMonth>(&aSelf, aDate2, aAge2, aBalance2, aInterest2, aRate2));
+    return aSelf.Joined(*aSelf.FRows.back());
+  };
+  return general(*this, aDate, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
 int TActRetireMonths::AddMonth(TDateTime aDate, double aAge, Currency aBalance, double aInterest,
                                double aMonthlyRate) {
   // Most rows open without interest, and no interest rounds to none.
@@ -225,19 +269,6 @@ int TActRetireMonths::AddMonthInCents(TDateTime aDate, double aAge, Currency aBa
   if (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw)
     return AddMonth(aDate, aAge, aBalance, aInterest.ToDouble(), aMonthlyRate);
   return AddMonthRow(aDate, aAge, aBalance, aInterest, aMonthlyRate);
-}
-
-int TActRetireMonths::AddMonthRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
-                                  double aMonthlyRate) {
-  const TActRetireMonth::TCalendarMonth& month = CalendarMonthOfNewRow(aDate);
-  const auto slot = static_cast<size_t>(FCount);
-  if (slot < FRows.size()) {
-    TActRetireMonth& row = *FRows[slot];
-    row.Reset(aDate, month, aAge, aBalance, aInterest, aMonthlyRate);
-    return Joined(row);
-  }
-  FRows.push_back(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, aInterest, aMonthlyRate));
-  return Joined(*FRows.back());
 }
 
 TActRetireMonth& TActRetireMonths::AppendRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
@@ -306,22 +337,29 @@ void TActRetireMonths::UpdateTotals() {
   FHasBalance = false;
   FHasDist = false;
   if (!IsEmpty()) {
-    // One walk over the rows for every total.
+    // One walk over the rows for every total, kept in locals until the end.
     const TActRetireMonth* firstDist = nullptr;
     const TActRetireMonth* lastDist = nullptr;
+    const TActRetireMonth* firstBalance = nullptr;
+    const TActRetireMonth* lastBalance = nullptr;
     Currency total;
+    const bool derived = FHasDerivedRows;
     for (const TActRetireMonth* row : *this) {
-      const Currency dist = RowTotalDist(*row);
+      const Currency dist = derived ? row->TotalDist() : row->TActRetireMonth::TotalDist();
       total += dist;
       if (dist > Currency()) {
         if (!firstDist) firstDist = row;
         lastDist = row;
       }
       if (row->FBalance > Currency()) {
-        if (!FHasBalance) FBalanceStartDate = row->FDate;
-        FHasBalance = true;
-        FBalanceEndDate = row->FDate;
+        if (!firstBalance) firstBalance = row;
+        lastBalance = row;
       }
+    }
+    if (firstBalance) {
+      FHasBalance = true;
+      FBalanceStartDate = firstBalance->FDate;
+      FBalanceEndDate = lastBalance->FDate;
     }
     if (firstDist) FFirstDistDate = firstDist->FDate;
     FHasDist = FFirstDistDate > 0;

@@ -268,6 +268,7 @@ TEST_F(MonthInfoFixture, ReusedRecordAnswersAsAFreshOne) {
     fresh.Update(D(2036, 1, 31));
     EXPECT_EQ(kept.Year, fresh.Year);
     EXPECT_EQ(kept.Month, fresh.Month);
+    EXPECT_EQ(kept.LeapYear, fresh.LeapYear);
     EXPECT_EQ(kept.LivingStatus, fresh.LivingStatus);
     EXPECT_EQ(kept.RetirementStatus, fresh.RetirementStatus);
     EXPECT_EQ(kept.PersonAge, fresh.PersonAge);
@@ -294,6 +295,11 @@ TEST_F(MonthInfoFixture, ReusedRecordAnswersAsAFreshOne) {
   Spouse->SetDOB(D(1962, 5, 20));
   check(Spouse.get(), D(2037, 8, 31));
   check(Client.get(), D(2037, 9, 30));
+  // Day by day over a leap February and a year end, a step back, a jump on.
+  for (TDateTime d = D(2039, 12, 27); d <= D(2040, 3, 2); d += 1) check(Client.get(), d);
+  check(Client.get(), D(2040, 1, 31));
+  check(Client.get(), D(2045, 7, 31));
+  check(Client.get(), D(2045, 8, 31) + 0.5);
 }
 
 }  // namespace
