@@ -6,7 +6,6 @@
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
-#include "engine/shortfall_band.h"
 #include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -150,8 +149,6 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   // its balance in every month it pays in.
   const Currency totalNeed = period.TotalNeed();
   Currency need = totalNeed;
-  FMonthIncome = Currency();
-  FMonthCounted = Currency();
   records = FDistRecords.data();
   starts = FDistStarts.data();
   for (TRetireAccount* act : FDistActs) {
@@ -168,8 +165,9 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (FPostRetOrder && (period.Month() == 1 || aFirstOfRun))
     aValues.DistMgr().TaxNeutral.SortRetireActs(period.Year(), FReRequestActs);
 
-  const Currency shortfall = ShortfallOutsideBand(totalNeed - FMonthCounted);
-  need = totalNeed - FMonthIncome;
+  Currency income;
+  const Currency shortfall = period.Shortfall(income);
+  need = totalNeed - income;
   if (shortfall > Currency()) ReRequestPasses(aValues, aIndex, need);
 
   if (period.Month() == 12) {
@@ -182,13 +180,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (FExcess == rheiSideFundForYear) ReturnYearsSideFundDeposits(*FSideFund, period, FAdjBalances);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
-  FShortfalls[static_cast<size_t>(aIndex)] = ShortfallOutsideBand(totalNeed - FMonthCounted);
-}
-
-void TTaxNeutralIncome::CountIncome(TRetireAccountRequestType aRequestType, Currency aAfterTax) {
-  if (aRequestType == rartTransfer) return;
-  FMonthIncome += aAfterTax;
-  if (aRequestType != rartGuaranteedAdj) FMonthCounted += aAfterTax;
+  FShortfalls[static_cast<size_t>(aIndex)] = period.Shortfall();
 }
 
 void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed) {
@@ -229,7 +221,6 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
         const Currency taken = FSideFund->WithdrawFromCurrYearDeposits(balance, aNeed, date);
         if (taken > Currency()) {
           period.Accounts().AddActValues(FSideFund, pass, taken, Currency(), Currency(), taken, balance, Currency());
-          CountIncome(pass, taken);
           aNeed -= taken;
           if (aNeed <= Currency()) return;
         }
@@ -283,7 +274,6 @@ void TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType, TReti
   const Currency balance = aAct.BalanceForDate(true, date);
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
   aPeriod.AddAccount(&aAct, aRequestType, aAmount, Currency(), afterTax, Currency(), balance, altBalance);
-  CountIncome(aRequestType, afterTax);
   // The part of this payment beyond the need that was left before it.
   const Currency excess = -aNeed - std::max(-before, Currency());
   if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);

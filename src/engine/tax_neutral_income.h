@@ -73,8 +73,6 @@ private:
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
   void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
                   TRetireValuesTimePeriod& aPeriod);
-  // Counts after-tax income booked into the month going on.
-  void CountIncome(TRetireAccountRequestType aRequestType, Currency aAfterTax);
   void EmptyLists();
 
   // Kept across runs.
@@ -93,12 +91,6 @@ private:
   // whose order changes).
   std::vector<TDateTime> FDistStarts;
   TActStartDates FStarts;
-  // The after-tax income booked in the month going on, transfers left out,
-  // and that less the guaranteed adjustments (what counts toward the need):
-  // the month's shortfall and need follow from them without walking the
-  // month's entries, since only this loop books into its months.
-  Currency FMonthIncome;
-  Currency FMonthCounted;
   std::vector<Currency> FShortfalls;
   // Set for the run.
   TRetireSideFundAct* FSideFund = nullptr;
