@@ -65,19 +65,12 @@ struct ThreadPool::Impl {
   // Mirrors of Queue.size() and Stopping that idle workers poll without the lock.
   std::atomic<std::size_t> Queued{0};
   std::atomic<bool> StopSeen{false};
-  // Workers running a task now, and how many workers there are.
-  std::atomic<unsigned> Running{0};
-  unsigned Workers = 1;
 
   // Spins until work is queued, the pool stops or kWorkerSpin has passed.
-  // It stops spinning as well once every other worker is busy: the thread
-  // that queued the work usually takes a share itself, and with the pool as
-  // large as the machine a spinning idle worker would take its processor.
   void AwaitWorkBriefly() const {
     const auto until = std::chrono::steady_clock::now() + kWorkerSpin;
     for (unsigned i = 1;; ++i) {
       if (Queued.load(std::memory_order_relaxed) > 0 || StopSeen.load(std::memory_order_relaxed)) return;
-      if (Workers > 1 && Running.load(std::memory_order_relaxed) + 1 >= Workers) return;
       CpuRelax();
       if (i % 64 == 0 && std::chrono::steady_clock::now() >= until) return;
     }
@@ -213,7 +206,6 @@ bool WaitAll(std::span<const TaskPtr> aTasks, std::optional<std::chrono::millise
 
 ThreadPool::ThreadPool(unsigned aThreadCount) : FImpl(std::make_unique<Impl>()) {
   const unsigned count = std::max(1u, aThreadCount);
-  FImpl->Workers = count;
   FThreads.reserve(count);
   for (unsigned i = 0; i < count; ++i) FThreads.emplace_back([this] { WorkerLoop(); });
 }
@@ -281,9 +273,7 @@ void ThreadPool::WorkerLoop() {
       FImpl->Queue.pop_front();
       FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_relaxed);
     }
-    FImpl->Running.fetch_add(1, std::memory_order_relaxed);
     task->TryRun();  // skipped when cancelled or run by a waiter already
-    FImpl->Running.fetch_sub(1, std::memory_order_relaxed);
   }
 }
 
