@@ -46,24 +46,13 @@ struct TUpdateScope {
   TUpdateScope& operator=(const TUpdateScope&) = delete;
 };
 
-// The loop's shortfalls when they stand for the months (aStand), else null:
-// asked of a month, a shortfall walks its entries.
-const std::vector<Currency>* LoopShortfalls(bool aStand, const TTaxNeutralIncome& aLoop,
-                                            const TRetireValuesMonthlyMonies& aMonths) {
-  const std::vector<Currency>& noted = aLoop.MonthShortfalls();
-  return aStand && noted.size() == static_cast<size_t>(aMonths.Count()) ? &noted : nullptr;
-}
-
 // The lump sum at retirement that covers the shortfalls of aMonths up to
-// the last one, with each month's shortfall from aNoted when given (read
-// once for both savings figures of a run) or asked of the month.
+// the last one.
 Currency SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies& aMonths,
-                           const std::vector<Currency>* aNoted, TRetireTaxSavingsMethod aTaxMethod,
-                           bool aUpdatePeriods, double aBracket) {
-  auto shortfallOf = [&](int i) { return aNoted ? (*aNoted)[static_cast<size_t>(i)] : aMonths[i]->Shortfall(); };
+                           TRetireTaxSavingsMethod aTaxMethod, bool aUpdatePeriods, double aBracket) {
   int last = -1;
   for (int i = aMonths.Count() - 1; i >= 0; --i)
-    if (shortfallOf(i) > Currency()) {
+    if (aMonths[i]->Shortfall() > Currency()) {
       last = i;
       break;
     }
@@ -74,7 +63,7 @@ Currency SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMon
 
   const bool flatTax = aValues.Settings().TaxMethod() != rtmTaxWise;
   auto amountToFund = [&](int aIndex) {
-    const Currency shortfall = shortfallOf(aIndex);
+    const Currency shortfall = aMonths[aIndex]->Shortfall();
     if (shortfall <= Currency()) return Currency();
     if (aTaxMethod == rtsmNoTaxes) return shortfall;
     // Under the flat tax the shortfall is after-tax money and grosses up by
@@ -92,8 +81,7 @@ Currency SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMon
     return rate > 0 ? rate : 1.0;
   };
 
-  // Each month's amount is worked out once for both walks (a shortfall
-  // walks the month's entries).
+  // Each month's amount is worked out once for both walks.
   thread_local std::vector<Currency> toFund;
   toFund.assign(static_cast<size_t>(last) + 1, Currency());
   Currency result;
@@ -242,7 +230,6 @@ void TRetireSavingValues::AccountLeaving(TRetireAccount* aAct) {
   FMonthlyAvgs->RemoveAccount(aAct);
   FAverages->RemoveAccount(aAct);
   FTotals->RemoveAccount(aAct);
-  FLoopShortfalls = false;
   FDirty = true;
 }
 
@@ -261,18 +248,8 @@ void TRetireSavingValues::Calculate() {
     RunProjection();
     if (Settings().TaxMethod() != rtmNone) {
       FRetireSavingsNeeded = Currency(-1);
-      // Both figures from one reading of the months' shortfalls, which
-      // working out the first leaves as they are.
-      TRetireValuesMonthlyMonies& months = *FMonthlyValues;
-      const std::vector<Currency>* noted = LoopShortfalls(FLoopShortfalls, *FTaxNeutralIncome, months);
-      thread_local std::vector<Currency> read;
-      if (!noted) {
-        read.resize(static_cast<size_t>(months.Count()));
-        for (int i = 0; i < months.Count(); ++i) read[static_cast<size_t>(i)] = months[i]->Shortfall();
-        noted = &read;
-      }
-      FSavingsNeededPreTax = SavingsNeededFrom(*this, months, noted, rtsmPreTaxMoney, true, -1);
-      FSavingsNeededAfterTax = SavingsNeededFrom(*this, months, noted, rtsmAfterTaxMoney, true, -1);
+      FSavingsNeededPreTax = CalcSavingsNeeded(rtsmPreTaxMoney, true, -1);
+      FSavingsNeededAfterTax = CalcSavingsNeeded(rtsmAfterTaxMoney, true, -1);
     } else {
       FRetireSavingsNeeded = CalcSavingsNeeded(rtsmNoTaxes, true, -1);
       FSavingsNeededPreTax = Currency(-1);
@@ -283,7 +260,6 @@ void TRetireSavingValues::Calculate() {
   } catch (...) {
     // Nothing half-made stays readable as a result; the next read runs again.
     FDirty = true;
-    FLoopShortfalls = false;
     FMonthlyValues->Clear();
     FAnnualValues->Clear();
     FMonthlyAvgs->Clear();
@@ -316,7 +292,6 @@ void TRetireSavingValues::CollectAccounts(TRetireAccounts& aActs, bool aIncludeI
 void TRetireSavingValues::RunProjection() {
   TRetireActMgr& mgr = FRetireCalcs.ActMgr();
   TCalcsScope calcs(mgr);
-  FLoopShortfalls = false;
   PrepareProjection();
   FAnnualValues->Clear();
   FMonthlyAvgs->Clear();
@@ -329,8 +304,6 @@ void TRetireSavingValues::RunProjection() {
   // outside runs whatever the method.
   const bool taxWise = FDistributionLoop == FTaxNeutralIncome.get() && Settings().TaxMethod() == rtmTaxWise;
   (taxWise ? static_cast<IRetireDistributionLoop&>(*FTaxWiseIncome) : *FDistributionLoop).Run(*this);
-  FLoopShortfalls = !taxWise && FDistributionLoop == FTaxNeutralIncome.get() &&
-                    FTaxNeutralIncome->MonthShortfalls().size() == static_cast<size_t>(FMonthlyValues->Count());
   // Accounts whose rows stand for their period balances hand them over.
   for (TRetireAccount* act : *FAccounts) {
     if (!act->ReportsOwnBalance()) continue;
@@ -392,11 +365,9 @@ void TRetireSavingValues::BuildIncomeNeed() {
   model->SetIsAfterTaxIncome(Settings().TaxMethod() != rtmNone);
 }
 
-
 Currency TRetireSavingValues::CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMethod, bool aUpdatePeriods,
                                                 double aBracket) {
-  return SavingsNeededFrom(*this, *FMonthlyValues, LoopShortfalls(FLoopShortfalls, *FTaxNeutralIncome, *FMonthlyValues),
-                           aTaxMethod, aUpdatePeriods, aBracket);
+  return SavingsNeededFrom(*this, *FMonthlyValues, aTaxMethod, aUpdatePeriods, aBracket);
 }
 
 Currency TRetireSavingValues::RetirementIncomeForYear(int aYear) const {

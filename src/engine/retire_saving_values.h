@@ -194,10 +194,6 @@ private:
   bool FDirty = true;
   bool FRollUpPeriods = true;
   bool FPeriodsMissing = false;
-  // The months' shortfalls as the tax-neutral loop left them stand for the
-  // months (set by a run of that loop, cleared by anything else that
-  // books into or rebuilds the months).
-  bool FLoopShortfalls = false;
   Currency FInitialNeed;
   std::unique_ptr<TRetireSideFundAct> FSideFundAct;
   std::unique_ptr<TRetireValuesMonthlyMonies> FMonthlyValues;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "engine/shortfall_band.h"
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accum/side_fund.h"
@@ -33,6 +32,15 @@ double Percent2(double aValue) { return RoundToDecimals(aValue, 2); }
 const TRetireValuesTimePeriod* AsPeriod(const TRetireIncomeNeed& aValues) {
   if (typeid(aValues) == typeid(TRetireValuesTimePeriod)) return static_cast<const TRetireValuesTimePeriod*>(&aValues);
   return dynamic_cast<const TRetireValuesTimePeriod*>(&aValues);
+}
+
+// The need less the income, 0 within ten cents either way.
+Currency ShortfallOutsideBand(Currency aShortfall) {
+  // Ten cents, made at compile time: the band is read on every shortfall
+  // question of the loops.
+  constexpr Currency band = Currency::FromRaw(Currency::kScale / 10);
+  if (aShortfall >= -band && aShortfall <= band) return Currency();
+  return aShortfall;
 }
 
 }  // namespace

@@ -34,7 +34,6 @@ void TTaxNeutralIncome::EmptyLists() {
   FProportional.clear();
   FUpdatedBalances.Clear();
   FAdjBalances.Clear();
-  FShortfalls.clear();
 }
 
 void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
@@ -77,7 +76,6 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
   try {
     Prepare(aValues);
     TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
-    FShortfalls.assign(static_cast<size_t>(months.Count()), Currency());
     bool first = true;
     for (const TRetireYearIndex& year : months.AnnualIndexes()) {
       FSideFund->ClearCurrYearDeposits();
@@ -180,7 +178,6 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (FExcess == rheiSideFundForYear) ReturnYearsSideFundDeposits(*FSideFund, period, FAdjBalances);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
-  FShortfalls[static_cast<size_t>(aIndex)] = period.Shortfall();
 }
 
 void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed) {

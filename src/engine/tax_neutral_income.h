@@ -57,9 +57,6 @@ public:
   // The lists of the last run (for tests and diagnostics).
   const TRetireAccounts& DistActs() const { return FDistActs; }
   const TRetireAccounts& ReRequestActs() const { return FReRequestActs; }
-  // The shortfall of each month of the last run once the month was done,
-  // by month index (what each month's Shortfall() reads after the run).
-  const std::vector<Currency>& MonthShortfalls() const { return FShortfalls; }
 
 private:
   struct TProportionalAct {
@@ -91,7 +88,6 @@ private:
   // whose order changes).
   std::vector<TDateTime> FDistStarts;
   TActStartDates FStarts;
-  std::vector<Currency> FShortfalls;
   // Set for the run.
   TRetireSideFundAct* FSideFund = nullptr;
   TRetireHandleExcessIncome FExcess = rheiDepositSideFund;
