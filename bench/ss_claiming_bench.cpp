@@ -139,14 +139,17 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
   calcs.GenerateScenarios();
   TSSGenScenarios& list = calcs.GeneratedScenarios();
   const unsigned threads = static_cast<unsigned>(aState.range(1));
-  async::ThreadPool pool(threads);
+  // N threads at work: the caller and a pool of N - 1.
+  std::unique_ptr<async::ThreadPool> owned;
+  if (threads > 1) owned = std::make_unique<async::ThreadPool>(threads - 1);
+  async::ThreadPool* pool = owned.get();
   double alone = 0, cold = 0, warm = 0;
   std::uint64_t allocations = 0;
   for (auto _ : aState) {
     alone += AloneSeconds(list, calcs.RunNow());
-    cold += CalculationSeconds(list, &pool, calcs.RunNow());
+    cold += CalculationSeconds(list, pool, calcs.RunNow());
     const std::uint64_t before = bench::AllocationCount();
-    const double seconds = CalculationSeconds(list, &pool, calcs.RunNow());
+    const double seconds = CalculationSeconds(list, pool, calcs.RunNow());
     allocations += bench::AllocationCount() - before;
     aState.SetIterationTime(seconds);
     warm += seconds;

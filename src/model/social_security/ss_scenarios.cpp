@@ -126,7 +126,7 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
     notes.Failed = notes.Failed || anyFailed;
     if (best.Index >= 0 && notes.Best.Beaten(best.Income, best.Index)) notes.Best = best;
   };
-  const unsigned threads = aPool ? aPool->ThreadCount() : 1;
+  const unsigned threads = aPool ? aPool->ThreadCount() + 1 : 1;  // the caller works too
   async::ParallelRuns(aPool, count, async::ParallelRunLength(count, threads), calculate);
   FNotedBest = notes.Best;
   FNotedValid = notes.Calculated == count && !notes.Failed;

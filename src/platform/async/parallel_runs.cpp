@@ -36,12 +36,12 @@ int ParallelRunLength(int aCount, unsigned aThreads) {
 void ParallelRuns(ThreadPool* aPool, int aCount, int aRunLength,
                   const std::function<void(int aFirst, int aLast)>& aBody) {
   if (aCount <= 0) return;
-  if (!aPool || aCount < 2 || aPool->ThreadCount() < 2) {
+  if (!aPool || aCount < 2) {
     aBody(0, aCount);
     return;
   }
   const int run = std::max(1, aRunLength);
-  const int helpers = std::min(static_cast<int>(aPool->ThreadCount()) - 1, (aCount + run - 1) / run - 1);
+  const int helpers = std::min(static_cast<int>(aPool->ThreadCount()), (aCount + run - 1) / run - 1);
   // Towards the end the runs shrink to a share of what is left, so that the
   // threads run out of work together rather than some waiting for the last
   // full-length run of another.

@@ -31,7 +31,7 @@ TEST(ParallelRuns, WorksEveryIndexOnceWhateverThePoolAndRunLength) {
       ASSERT_LE(0, aFirst);
       ASSERT_LT(aFirst, aLast);
       ASSERT_LE(aLast, c.Count);
-      if (c.Threads >= 2) ASSERT_LE(aLast - aFirst, c.Run);  // tail runs shrink, none grows
+      if (c.Threads >= 1) ASSERT_LE(aLast - aFirst, c.Run);  // tail runs shrink, none grows
       for (int i = aFirst; i < aLast; ++i) seen[static_cast<std::size_t>(i)].fetch_add(1);
     });
     for (int i = 0; i < c.Count; ++i)
@@ -66,7 +66,25 @@ TEST(ParallelRuns, AFailingRunStopsTheClaimingAndIsRaisedOnceEveryRunHasEnded) {
     EXPECT_STREQ(e.what(), "run failed");
   }
   EXPECT_EQ(active.load(), 0);  // nothing still runs over the caller's frame
-  EXPECT_LE(started.load(), 4);  // only the runs in hand when it failed, one per thread
+  EXPECT_LE(started.load(), 5);  // only the runs in hand when it failed: the pool's four and the caller's
+}
+
+TEST(ParallelRuns, PutsEveryPoolThreadAndTheCallerToWork) {
+  ThreadPool pool(2);
+  // Each run holds until three threads are inside at once (or long after
+  // it would have happened): a pool thread left idle keeps it at two.
+  std::atomic<int> inside{0};
+  std::atomic<int> most{0};
+  ParallelRuns(&pool, 3, 1, [&](int, int) {
+    const int now = ++inside;
+    int seen = most.load();
+    while (seen < now && !most.compare_exchange_weak(seen, now)) {
+    }
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (most.load() < 3 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+    --inside;
+  });
+  EXPECT_EQ(most.load(), 3);
 }
 
 TEST(ParallelRuns, TheCallerFinishesAloneWhenThePoolThreadsAreBusy) {
