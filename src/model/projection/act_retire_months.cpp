@@ -285,7 +285,7 @@ int TActRetireMonths::AddMonthInCents(TDateTime aDate, double aAge, Currency aBa
   // through double that AddMonth makes; only other amounts take it.
   constexpr std::int64_t kExactRaw = (std::int64_t{1} << 46) * 100;
   const std::int64_t raw = aInterest.Raw();
-  if (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw)
+  if (raw != 0 && (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw))
     return AddMonth(aDate, aAge, aBalance, aInterest.ToDouble(), aMonthlyRate);
   return AddMonthRow(aDate, aAge, aBalance, aInterest, aMonthlyRate);
 }
@@ -544,15 +544,19 @@ Currency TActRetireMonths::DepositedToAct(TRetireMoneyType aTimePeriodType, TDat
 
 void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, Currency /*aValue*/) {
   if (aStartIdx < 0 || aStartIdx >= Count()) return;
-  Currency balance = Row(aStartIdx).FBalance;
-  for (int i = aStartIdx + 1; i < Count(); ++i) {
-    TActRetireMonth& row = Row(i);
+  // The rows change, the list does not: its size and storage are read once.
+  const int count = FCount;
+  const std::unique_ptr<TActRetireMonth>* rows = FRows.data();
+  Currency balance = rows[aStartIdx]->FBalance;
+  for (int i = aStartIdx + 1; i < count; ++i) {
+    TActRetireMonth& row = *rows[i];
     if (row.FHasMonthlyRate) {
       row.FInterest = Cents((row.FMonthlyRate - 1.0) * balance.ToDouble());
       balance += row.FInterest;
     }
     // Every distribution, less the required one when it is excluded.
     Currency dists;
+#pragma GCC unroll 8
     for (const Currency dist : row.FDist) dists += dist;
     if (aExcludeRequired) dists -= row.FDist[rartRequired];
     balance = balance - dists + row.TotalDeposits();
