@@ -1,6 +1,7 @@
 #include "model/projection/act_retire_months.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 #include "shared/money_routines.h"
@@ -9,7 +10,18 @@ namespace kivu {
 
 namespace {
 
-Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+// MoneyRound and the conversion to Currency after it. Whole cents of less
+// than 10^12 come back unchanged from the round trip through double and the
+// conversion, so they are made in integers; only other amounts (and values
+// that are not numbers, which raise) take the round trip.
+Currency Cents(double aValue) {
+  const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
+  if (std::fabs(cents) < 1e12L) return Currency::FromRaw(static_cast<std::int64_t>(cents) * 100);
+  return Currency(MoneyRound(aValue));
+}
+
+// IsLeapYear, inline for the year-end step of a new row.
+bool LeapYearInline(int aYear) { return aYear % 4 == 0 && (aYear % 100 != 0 || aYear % 400 == 0); }
 
 }  // namespace
 
@@ -222,12 +234,19 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
     const int day = static_cast<int>(aDate);  // as Trunc
     TActRetireMonth::TCalendarMonth& last = FLastRowMonth;
     bool known = day >= last.FirstDay && day < last.EndDay;
-    if (!known && day >= last.EndDay && last.EndDay > last.FirstDay && last.Month < 12) {
-      const int endDay = last.EndDay + DaysInCheckedMonth(last.Month + 1, last.LeapYear);
-      if (day < endDay) {
-        ++last.Month;
-        last.FirstDay = last.EndDay;
-        last.EndDay = endDay;
+    if (!known && day >= last.EndDay && last.EndDay > last.FirstDay) {
+      if (last.Month < 12) {
+        const int endDay = last.EndDay + DaysInCheckedMonth(last.Month + 1, last.LeapYear);
+        if (day < endDay) {
+          ++last.Month;
+          last.FirstDay = last.EndDay;
+          last.EndDay = endDay;
+          known = true;
+        }
+      } else if (day < last.EndDay + 31) {
+        // January of the next year, once a year per list.
+        const int year = last.Year + 1;
+        last = {year, 1, LeapYearInline(year), last.EndDay, last.EndDay + 31};
         known = true;
       }
     }
@@ -266,7 +285,7 @@ int TActRetireMonths::AddMonthInCents(TDateTime aDate, double aAge, Currency aBa
   // through double that AddMonth makes; only other amounts take it.
   constexpr std::int64_t kExactRaw = (std::int64_t{1} << 46) * 100;
   const std::int64_t raw = aInterest.Raw();
-  if (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw)
+  if (raw != 0 && (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw))
     return AddMonth(aDate, aAge, aBalance, aInterest.ToDouble(), aMonthlyRate);
   return AddMonthRow(aDate, aAge, aBalance, aInterest, aMonthlyRate);
 }
@@ -525,15 +544,19 @@ Currency TActRetireMonths::DepositedToAct(TRetireMoneyType aTimePeriodType, TDat
 
 void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, Currency /*aValue*/) {
   if (aStartIdx < 0 || aStartIdx >= Count()) return;
-  Currency balance = Row(aStartIdx).FBalance;
-  for (int i = aStartIdx + 1; i < Count(); ++i) {
-    TActRetireMonth& row = Row(i);
+  // The rows change, the list does not: its size and storage are read once.
+  const int count = FCount;
+  const std::unique_ptr<TActRetireMonth>* rows = FRows.data();
+  Currency balance = rows[aStartIdx]->FBalance;
+  for (int i = aStartIdx + 1; i < count; ++i) {
+    TActRetireMonth& row = *rows[i];
     if (row.FHasMonthlyRate) {
       row.FInterest = Cents((row.FMonthlyRate - 1.0) * balance.ToDouble());
       balance += row.FInterest;
     }
     // Every distribution, less the required one when it is excluded.
     Currency dists;
+#pragma GCC unroll 8
     for (const Currency dist : row.FDist) dists += dist;
     if (aExcludeRequired) dists -= row.FDist[rartRequired];
     balance = balance - dists + row.TotalDeposits();

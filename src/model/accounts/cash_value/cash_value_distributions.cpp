@@ -247,8 +247,14 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
   const TDateTime start = StoredDistStartDate();
   if (start > aMonth.Date || !aMonth.RetirementStatus.Contains(owner->ClientSpouse())) return Currency();
   // No payout in the opening month of distributions that start at retirement.
-  const std::int64_t startDay = WholeDays(start);
-  if (startDay == WholeDays(aMonth.Date) && startDay == WholeDays(owner->RetireDate())) return Currency();
+  // Two days or more after a start that exists the whole days differ
+  // (each date is less than a day from its own), so the months after the
+  // first need not cut the dates.
+  const bool laterMonth = aMonth.Date - start >= 2 && std::fabs(start) < 9.2e18;
+  if (!laterMonth) {
+    const std::int64_t startDay = WholeDays(start);
+    if (startDay == WholeDays(aMonth.Date) && startDay == WholeDays(owner->RetireDate())) return Currency();
+  }
 
   if (!AllowPayout(aMonth)) return Currency();
   // The month's row: paying books on it and adds no row.
@@ -283,8 +289,11 @@ Currency TakeRequestFromRow(TActRetireMonths& aRows, int aIndex, TRetireAccountR
   row.IncDist2(aType, aAmount, true, false);
   const Currency taken = row.Dist(aType) - before;
   if (aRMDLeft > Currency()) aRMDLeft = std::max(aRMDLeft - taken, Currency());
-  for (int i = aIndex + 1; i < aRows.Count(); ++i)
-    aUpdatedBalances.Add(aRows.Items(i)->Date(), aRows.Items(i)->Balance());
+  const int count = aRows.Count();
+  for (int i = aIndex + 1; i < count; ++i) {
+    const TActRetireMonth& later = *aRows.Items(i);
+    aUpdatedBalances.Add(later.Date(), later.Balance());
+  }
   return taken;
 }
 
