@@ -10,6 +10,7 @@
 #include "model/accounts/risk_profile.h"
 #include "model/accum/act_accumulators.h"
 #include "model/accum/cash_calc_retire_balance.h"
+#include "model/accum/savings_accum_memo.h"
 #include "model/accum/savings_act_accumulator.h"
 #include "model/accum/savings_acts.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -97,7 +98,18 @@ void TSavingsAct::Assign(const TPersistent& aSource) {
     FLimits->Assign(*src->FLimits);
     FRetireCalc->Assign(*src->FRetireCalc);
   }
+  ++FEditCount;
   TCashValueAccount::Assign(aSource);
+}
+
+void TSavingsAct::Changed() {
+  ++FEditCount;
+  TCashValueAccount::Changed();
+}
+
+void TSavingsAct::Invalidate() {
+  if (FAccumMemo) FAccumMemo->Hold(PreRetireValues());
+  TCashValueAccount::Invalidate();
 }
 
 TRetirePersonBase* TSavingsAct::Person() const { return OwnerPerson(ActMgr(), FClientSpouseID); }
@@ -325,9 +337,13 @@ Currency TSavingsAct::DesiredDeposit(PAccumDate aAccumDate, Currency aOtherDepos
 
 void TSavingsAct::AfterAccum(TBaseActAccumulator* aAccumulator) {
   TSavingsActAccumulator& acc = CheckAccumulator(aAccumulator, "AfterAccum");
-  SetRetireBalance(acc.TotalAccumBalance());
+  FinishAccum(acc.TotalAccumBalance(), acc.RetireCostBasis());
+}
+
+void TSavingsAct::FinishAccum(Currency aTotalBalance, Currency aCostBasis) {
+  SetRetireBalance(aTotalBalance);
   SetRMDAmount(Currency());
-  SetRetireCostBasis(CostBasisTransfers().Total() + acc.RetireCostBasis());
+  SetRetireCostBasis(CostBasisTransfers().Total() + aCostBasis);
   CostBasisTransfers().Clear();
   UpdateValues();
   if (FRMDMethod == 2 && RMDAmount() == Currency() && Person()) UpdateRMD(Person()->RetireDate());
@@ -382,6 +398,7 @@ void TSavingsAct::Calculate() {
     FUseDefaultAccumRORSnapshot = mgr->Settings().UseDefaultAccumROR();
     FDefaultAccumRORSnapshot = mgr->Settings().DefaultAccumROR();
   }
+  if (FAccumMemo) FAccumMemo->Hold(PreRetireValues());
   TCashValueAccount::Calculate();
   TRetirePersonBase* owner = Person();
   // Yearly increases fall on the day after the owner's raise day.
@@ -402,13 +419,22 @@ void TSavingsAct::Calculate() {
   }
   // The Roth side of a pair is accumulated by its pre-tax side.
   if (TSavingsAct* preTax = FindAssociatedPreTaxAct()) {
+    if (FAccumMemo) FAccumMemo->Forget();
     if (!preTax->Calculating()) preTax->Calculate();
     return;
   }
+  const bool byPay = FDepType == radmPercentOfPay ||
+                     (FDepositInc->Method() == sadimCustomize &&
+                      CustomContribChanges().Events().UsesContribMethod(radmPercentOfPay));
+  TSavingsAct* roth = FindAssociatedRothAct();
+  if (!roth && owner) {
+    AccumulateAlone(*owner, byPay);
+    return;
+  }
+  if (FAccumMemo) FAccumMemo->Forget();
   TActAccumulators list(ActMgr());
   TSavingsActAccumulator acc(this, FLimits);
   std::unique_ptr<TSavingsActAccumulator> rothAcc;
-  TSavingsAct* roth = FindAssociatedRothAct();
   if (roth) {
     rothAcc = std::make_unique<TSavingsActAccumulator>(roth, FLimits);
     list.Add(rothAcc.get());
@@ -422,14 +448,38 @@ void TSavingsAct::Calculate() {
   list.Add(&acc);
   InitAccum(&acc);
   PreRetireValues().Clear();
-  const bool byPay = FDepType == radmPercentOfPay ||
-                     (FDepositInc->Method() == sadimCustomize &&
-                      CustomContribChanges().Events().UsesContribMethod(radmPercentOfPay));
   FRetireCalc->SetPayPerYear(byPay && owner ? owner->PayPerYear() : FDepPerYear);
   FLimits->SetMaxActValueCOLA(1 + FMaxActBalanceCOLA / 100);
   if (owner) FRetireCalc->Calculate(list);
   AfterAccum(&acc);
   if (roth) roth->AfterAccum(rothAcc.get());
+}
+
+void TSavingsAct::AccumulateAlone(TRetirePersonBase& aOwner, bool aByPay) {
+  FRetireCalc->SetPerson(&aOwner);
+  PreRetireValues().Clear();
+  FRetireCalc->SetPayPerYear(aByPay ? aOwner.PayPerYear() : FDepPerYear);
+  FLimits->SetMaxActValueCOLA(1 + FMaxActBalanceCOLA / 100);
+  const bool keepable = TSavingsAccumMemo::Keepable(*this);
+  if (keepable && FAccumMemo && FAccumMemo->Matches(*this, FEditCount)) {
+    FAccumMemo->Restore(*this);
+    FinishAccum(FAccumMemo->Total(), FAccumMemo->CostBasis());
+    return;
+  }
+  if (keepable) {
+    if (!FAccumMemo) FAccumMemo = std::make_unique<TSavingsAccumMemo>();
+    FAccumMemo->NoteInputs(*this, FEditCount);
+  } else if (FAccumMemo) {
+    FAccumMemo->Forget();
+  }
+  TActAccumulators list(ActMgr());
+  TSavingsActAccumulator acc(this, FLimits);
+  acc.ContribConfig().FRolloverCatchupContrib = false;
+  list.Add(&acc);
+  InitAccum(&acc);
+  FRetireCalc->Calculate(list);
+  if (keepable) FAccumMemo->Keep(*this, acc.TotalAccumBalance(), acc.RetireCostBasis());
+  AfterAccum(&acc);
 }
 
 }  // namespace kivu

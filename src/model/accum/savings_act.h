@@ -3,6 +3,7 @@
 // plan: a taxable account, an IRA or Roth IRA, a 403(b) or 457 held on its
 // own, or an inherited IRA. A pre-tax account may name a Roth account of
 // the same fund type; the pair is accumulated together against one limit.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace kivu {
 
 class TBaseActAccumulator;
 class TCashCalcRetireBalance;
+class TSavingsAccumMemo;
 class TSavingsActAccumulator;
 class TSavingsActs;
 
@@ -31,6 +33,11 @@ public:
   // Copies every setting, the increase rule, the weights and the pairing,
   // then the base class's.
   void Assign(const TPersistent& aSource) override;
+  // Counts as an edit: the kept accumulation is not taken again. A blanket
+  // Invalidate is not one (the memo compares what it read by value); it
+  // lets the memo hold the cleared rows for reuse.
+  void Changed() override;
+  void Invalidate() override;
 
   // ---- The account kind ----
   TRetireAccountType RetireAccountType() const override { return ratSavings; }
@@ -118,6 +125,8 @@ public:
   // Connects an accumulator before a run and reads it after.
   void InitAccum(TBaseActAccumulator* aAccumulator);
   void AfterAccum(TBaseActAccumulator* aAccumulator);
+  // AfterAccum from the accumulation's totals.
+  void FinishAccum(Currency aTotalBalance, Currency aCostBasis);
   // The year-end distribution of an inherited account during accumulation.
   Currency CalcInheritedRMD(Currency aEOYBalance, Currency aBalance, int aYear);
   Currency GetSecureActMonthlyDist(int aYear, int aMonth, Currency aBalance, TDateTime aDate);
@@ -166,6 +175,9 @@ private:
   Currency DesiredDeposit(PAccumDate aAccumDate, Currency aOtherDeposits, Currency aMax, TDateTime aToday);
   TSavingsActAccumulator& CheckAccumulator(TBaseActAccumulator* aAccumulator, const char* aWhere) const;
   std::vector<TSavingsAct*> SameFundTypeActs() const;
+  // The accumulation of an account without a Roth pair, taken from the
+  // memo when nothing it reads has changed since.
+  void AccumulateAlone(TRetirePersonBase& aOwner, bool aByPay);
 
   TClientSpouse FClientSpouseID;
   bool FActActive = true;
@@ -193,6 +205,9 @@ private:
   double FDefaultAccumRORSnapshot = 0;
   TSavingsActs* FOwnerList = nullptr;
   bool FCalculatingPair = false;
+  // Counts the edits of the account (Changed, Assign).
+  std::uint64_t FEditCount = 0;
+  std::unique_ptr<TSavingsAccumMemo> FAccumMemo;
 };
 
 }  // namespace kivu

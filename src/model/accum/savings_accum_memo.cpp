@@ -1,0 +1,276 @@
+#include "model/accum/savings_accum_memo.h"
+
+#include <vector>
+
+#include "model/accounts/pre_retire_values.h"
+#include "model/accounts/retire_act_mgr.h"
+#include "model/accounts/risk_profile.h"
+#include "model/accum/cash_calc_retire_balance.h"
+#include "model/accum/savings_act.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/contrib/annual_contrib_info.h"
+#include "model/contrib/cash_contrib_deposit_inc.h"
+#include "model/employment/employment_history.h"
+#include "model/person/retire_person_base.h"
+#include "shared/integer_list.h"
+#include "shared/rtl/clock.h"
+
+namespace kivu {
+
+namespace {
+
+// The settings of a deposit increase, every field the rules read.
+struct TIncValues {
+  TSavingsActDepIncMethod Method = sadimNone;
+  TDateTime IncDate = 0;
+  Currency IncDollar;
+  double IncPercent = 0;
+  double IncPercentage = 0;
+  double MaxIncValue = 0;
+  int IncYears = 0;
+  TDateTime EndDate = 0;
+  TSavingsActIncLimiitMethod IncLimitMethod = saditYears;
+  bool HasMaxContrib = false;
+  double MaxContrib = 0;
+
+  explicit TIncValues(const TCashContribDepositInc& aInc)
+      : Method(aInc.Method()), IncDate(aInc.IncDate()), IncDollar(aInc.IncDollar()), IncPercent(aInc.IncPercent()),
+        IncPercentage(aInc.IncPercentage()), MaxIncValue(aInc.MaxIncValue()), IncYears(aInc.IncYears()),
+        EndDate(aInc.EndDate()), IncLimitMethod(aInc.IncLimitMethod()), HasMaxContrib(aInc.HasMaxContrib()),
+        MaxContrib(aInc.MaxContrib()) {}
+  TIncValues() = default;
+  bool operator==(const TIncValues&) const = default;
+};
+
+// The settings of the limit record; the year's limits and deposits to date
+// are what the accumulation makes of them.
+struct TLimitValues {
+  const void* FundClass = nullptr;
+  bool CustomLimits = false;
+  std::uint16_t CustomContribLimitYear = 0;
+  Currency CustomEELimit, CustomEECatchupLimit, CustomEECatchUpAge60Dollar;
+  double CustomEECatchupAge60IncPercent = 0;
+  Currency CustomERLimit, CustomTotalLimit;
+  bool CustomAllowEEContrib = false, CustomAllowERContrib = false, CustomContribsStopAfterRMDAge = false;
+  Currency AnnualSalaryLimit;
+  int EOYAge = 0;
+  double MaxActValueCOLA = 0;
+  bool IndexContribLimits = false, IndexERContribLimits = false, CustomizeEEContribLimit = false;
+  Currency CustomERLimitStepValue;
+
+  explicit TLimitValues(const TAnnualContribInfo& a)
+      : FundClass(a.FundClass()), CustomLimits(a.CustomLimits()), CustomContribLimitYear(a.CustomContribLimitYear()),
+        CustomEELimit(a.CustomEELimit()), CustomEECatchupLimit(a.CustomEECatchupLimit()),
+        CustomEECatchUpAge60Dollar(a.CustomEECatchUpAge60Dollar()),
+        CustomEECatchupAge60IncPercent(a.CustomEECatchupAge60IncPercent()), CustomERLimit(a.CustomERLimit()),
+        CustomTotalLimit(a.CustomTotalLimit()), CustomAllowEEContrib(a.CustomAllowEEContrib()),
+        CustomAllowERContrib(a.CustomAllowERContrib()), CustomContribsStopAfterRMDAge(a.CustomContribsStopAfterRMDAge()),
+        AnnualSalaryLimit(a.AnnualSalaryLimit()), EOYAge(a.EOYAge()), MaxActValueCOLA(a.MaxActValueCOLA()),
+        IndexContribLimits(a.IndexContribLimits()), IndexERContribLimits(a.IndexERContribLimits()),
+        CustomizeEEContribLimit(a.CustomizeEEContribLimit()), CustomERLimitStepValue(a.CustomERLimitStepValue()) {}
+  TLimitValues() = default;
+  bool operator==(const TLimitValues&) const = default;
+};
+
+// What the owner's pay calendar, raises, catch-up incomes, ages and limit
+// years are made of.
+struct TOwnerValues {
+  const TRetirePersonBase* Person = nullptr;
+  TDateTime DOB = 0, DOE = 0, RetireDate = 0;
+  int PayPerYear = 0;
+  Currency PayrollIncome, AddIncome;
+  double Raises = 0;
+  int RaiseCheckNo = 0;
+  TPreRetireRaiseMethod RaiseMethod = prrmEveryYear;
+  TDateTime RaiseStartDate = 0;
+  TRetireYOSMethod YOSMethod = rymDOE;
+  TDateTime YOSDate = 0;
+  double YOSThroughDate = 0;
+  int PlanID = 0;
+  int CurrentYear = 0;
+  double PreRetireCOLA = 0;
+  std::vector<int> AddIncomeChecks;
+
+  explicit TOwnerValues(TRetirePersonBase& p)
+      : Person(&p), DOB(p.DOB()), DOE(p.DOE()), RetireDate(p.RetireDate()), PayPerYear(p.PayPerYear()),
+        PayrollIncome(p.PayrollIncome()), AddIncome(p.AddIncome()), Raises(p.Raises()),
+        RaiseCheckNo(p.RaiseCheckNo()), RaiseMethod(p.RaiseMethod()), RaiseStartDate(p.RaiseStartDate()),
+        YOSMethod(p.YOSMethod()), YOSDate(p.YOSDate()), YOSThroughDate(p.YOSThroughDate()), PlanID(p.PlanID()),
+        CurrentYear(p.CurrentYear()), PreRetireCOLA(p.PreRetireCOLA()),
+        AddIncomeChecks(p.AddIncomeChecks().begin(), p.AddIncomeChecks().end()) {}
+  TOwnerValues() = default;
+  bool operator==(const TOwnerValues&) const = default;
+};
+
+// The account's own values the accumulation reads (its edit count covers
+// them too) and the run's: today, the balance date and the settings.
+struct TActValues {
+  std::uint64_t EditCount = 0;
+  int Today = 0;
+  TDateTime AccumStartDate = 0;
+  int AccumTrackingMethod = 0;
+  TRetireTaxMethod TaxMethod = rtmNone;
+  bool UseDefaultAccumROR = false;
+  double DefaultAccumROR = 0;
+  double PreRetireROR = 0;
+  TRetireSavingsTaxBasis TaxBasis = rstbFullyTaxable;
+  Currency TaxCostBasis, Balance, DepDollar;
+  double DepPercent = 0;
+  int DepPerYear = 0;
+  TRetireActDepMethod DepType = radmDollar;
+  TDCRetireActTaxType SavingsActType = rattPreTax;
+  bool PairingEnabled = false;
+  int CalcPayPerYear = 0;
+  double AnnualPercentFee = 0;
+
+  TActValues(TSavingsAct& aAct, std::uint64_t aEditCount)
+      : EditCount(aEditCount), Today(static_cast<int>(Trunc(Date()))), PreRetireROR(aAct.GetPreRetireROR()),
+        TaxBasis(aAct.TaxMethod()), TaxCostBasis(aAct.TaxCostBasis()), Balance(aAct.Balance()),
+        DepDollar(aAct.DepDollar()), DepPercent(aAct.DepPercent()), DepPerYear(aAct.DepPerYear()),
+        DepType(aAct.DepType()), SavingsActType(aAct.SavingsActType()), PairingEnabled(aAct.PairingEnabled()),
+        CalcPayPerYear(aAct.RetireCalc().PayPerYear()), AnnualPercentFee(aAct.RetireCalc().AnnualPercentFee()) {
+    const TRetireActMgr* mgr = aAct.ActMgr();
+    AccumStartDate = mgr->AccumStartDate();
+    AccumTrackingMethod = mgr->AccumTrackingMethod();
+    TaxMethod = mgr->Settings().TaxMethod();
+    UseDefaultAccumROR = mgr->Settings().UseDefaultAccumROR();
+    DefaultAccumROR = mgr->Settings().DefaultAccumROR();
+  }
+  bool operator==(const TActValues&) const = default;
+};
+
+using TRows = std::vector<std::unique_ptr<TPreRetireBalance>>;
+
+bool SameRow(const TPreRetireBalance& a, const TPreRetireBalance& b) {
+  return a.Date() == b.Date() && a.Month() == b.Month() && a.Year() == b.Year() && a.ROR() == b.ROR() &&
+         a.EEContrib() == b.EEContrib() && a.EEInterest() == b.EEInterest() && a.EEBalance() == b.EEBalance() &&
+         a.ERContrib() == b.ERContrib() && a.ERInterest() == b.ERInterest() && a.ERBalance() == b.ERBalance() &&
+         a.LoanPayment() == b.LoanPayment() && a.Interest() == b.Interest() && a.Balance() == b.Balance() &&
+         a.TotalContrib() == b.TotalContrib() && a.Fee() == b.Fee() && a.RMD() == b.RMD() &&
+         a.ExtraValue() == b.ExtraValue() && a.Transfers().IsEmpty() && b.Transfers().IsEmpty();
+}
+
+bool SameRows(const TRows& a, const TRows& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!SameRow(*a[i], *b[i])) return false;
+  return true;
+}
+
+void CopyRows(TPreRetireBalances& aFrom, TRows& aTo) {
+  aTo.clear();
+  for (const TPreRetireBalance* row : aFrom) aTo.push_back(std::make_unique<TPreRetireBalance>(*row));
+}
+
+// Takes every row out, first to last.
+void TakeRows(TPreRetireBalances& aFrom, TRows& aTo) {
+  aTo.resize(static_cast<std::size_t>(aFrom.Count()));
+  for (int i = aFrom.Count() - 1; i >= 0; --i) aTo[static_cast<std::size_t>(i)] = aFrom.Extract(i);
+}
+
+void PutRows(TRows& aFrom, TPreRetireBalances& aTo) {
+  for (auto& row : aFrom) aTo.Add(std::move(row));
+  aFrom.clear();
+}
+
+}  // namespace
+
+struct TSavingsAccumMemo::TInputs {
+  TActValues Act;
+  TOwnerValues Owner;
+  TLimitValues Limits;
+  TIncValues Inc;
+  TEmploymentHistory PlanHistory;
+
+  TInputs(TSavingsAct& aAct, std::uint64_t aEditCount)
+      : Act(aAct, aEditCount), Owner(*aAct.Person()), Limits(aAct.Limits()), Inc(aAct.DepositIncrease()) {
+    PlanHistory.Assign(aAct.Person()->PlanHistory());
+  }
+  bool Same(TSavingsAct& aAct, std::uint64_t aEditCount) const {
+    TRetirePersonBase& owner = *aAct.Person();
+    return Act == TActValues(aAct, aEditCount) && Owner == TOwnerValues(owner) &&
+           Limits == TLimitValues(aAct.Limits()) && Inc == TIncValues(aAct.DepositIncrease()) &&
+           !owner.PlanHistory().Different(PlanHistory);
+  }
+};
+
+struct TSavingsAccumMemo::THeld {
+  TRows Itemized, Annual;
+};
+
+struct TSavingsAccumMemo::TOutputs {
+  TRows Rows, Annual;
+  bool HasRMD = false, HasAnnualBalance = false;
+  TAnnualContribInfo Limits;
+  int PayPerYear = 0;
+};
+
+TSavingsAccumMemo::TSavingsAccumMemo() = default;
+TSavingsAccumMemo::~TSavingsAccumMemo() = default;
+
+bool TSavingsAccumMemo::Keepable(TSavingsAct& aAct) {
+  TRetireActMgr* mgr = aAct.ActMgr();
+  return mgr && aAct.Person() && !mgr->RiskProfile().Active() && !aAct.AccumRateFunc() &&
+         !aAct.AccumAnnualFeeFunc() && aAct.RMDMethod() != 2 && aAct.DepType() != radmMaximum &&
+         aAct.DepositIncrease().Method() != sadimCustomize && !aAct.FindAssociatedRothAct() &&
+         !aAct.FindAssociatedPreTaxAct();
+}
+
+bool TSavingsAccumMemo::Matches(TSavingsAct& aAct, std::uint64_t aEditCount) const {
+  return FValid && FInputs && Keepable(aAct) && FInputs->Same(aAct, aEditCount);
+}
+
+void TSavingsAccumMemo::NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount) {
+  FValid = false;
+  FHeld.reset();
+  FInputs = std::make_unique<TInputs>(aAct, aEditCount);
+}
+
+void TSavingsAccumMemo::Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostBasis) {
+  if (!FInputs) return;
+  if (!FOutputs) FOutputs = std::make_unique<TOutputs>();
+  TPreRetireValues& values = aAct.PreRetireValues();
+  CopyRows(values.ItemizedValues(), FOutputs->Rows);
+  CopyRows(values.AnnualValues(), FOutputs->Annual);
+  FOutputs->HasRMD = values.HasRMD();
+  FOutputs->HasAnnualBalance = values.HasAnnualBalance();
+  FOutputs->Limits.Assign(aAct.Limits());
+  FOutputs->PayPerYear = aAct.RetireCalc().PayPerYear();
+  FTotal = aTotal;
+  FCostBasis = aCostBasis;
+  FValid = true;
+}
+
+void TSavingsAccumMemo::Hold(TPreRetireValues& aValues) {
+  if (!FValid || (aValues.ItemizedValues().IsEmpty() && aValues.AnnualValues().IsEmpty())) return;
+  if (!FHeld) FHeld = std::make_unique<THeld>();
+  TakeRows(aValues.ItemizedValues(), FHeld->Itemized);
+  TakeRows(aValues.AnnualValues(), FHeld->Annual);
+}
+
+void TSavingsAccumMemo::Restore(TSavingsAct& aAct) {
+  TPreRetireValues& values = aAct.PreRetireValues();
+  values.Clear();
+  // The yearly rows and their flags follow from the itemized rows and the
+  // tracking method, which the inputs compare.
+  if (FHeld && SameRows(FHeld->Itemized, FOutputs->Rows) && SameRows(FHeld->Annual, FOutputs->Annual) &&
+      values.HasRMD() == FOutputs->HasRMD && values.HasAnnualBalance() == FOutputs->HasAnnualBalance) {
+    PutRows(FHeld->Itemized, values.ItemizedValues());
+    PutRows(FHeld->Annual, values.AnnualValues());
+  } else {
+    TPreRetireBalances& rows = values.ItemizedValues();
+    for (const auto& row : FOutputs->Rows) rows.Add(std::make_unique<TPreRetireBalance>(*row));
+    values.UpdateAnnualizedList(FOutputs->PayPerYear);
+  }
+  FHeld.reset();
+  aAct.Limits().Assign(FOutputs->Limits);
+  aAct.SetPercentOfMax(100);
+}
+
+void TSavingsAccumMemo::Forget() {
+  FValid = false;
+  FHeld.reset();
+  FInputs.reset();
+}
+
+}  // namespace kivu

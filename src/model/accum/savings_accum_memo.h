@@ -1,0 +1,64 @@
+#pragma once
+// The last pre-retirement accumulation of a savings account: what it was
+// worked out from and what it gave. Every projection run prepares its
+// accounts again, while an account's accumulation to retirement depends on
+// none of what a run changes (the income need, the withdrawals). When every
+// value the accumulation reads is as it was, the account takes the kept rows
+// and totals instead of running each pay period again.
+//
+// Only accounts whose accumulation reads plain values are kept: no Roth
+// pair, no risk profile, no rate or fee functions, no inherited
+// distributions, no deposit of the maximum and no customized deposit
+// changes. The inputs are compared by value, so an edit that notifies no one
+// is seen too; the account's own edit count covers its settings.
+#include <cstdint>
+#include <memory>
+
+#include "shared/rtl/currency.h"
+
+namespace kivu {
+
+class TPreRetireValues;
+class TSavingsAct;
+
+
+class TSavingsAccumMemo {
+public:
+  TSavingsAccumMemo();
+  ~TSavingsAccumMemo();
+  TSavingsAccumMemo(const TSavingsAccumMemo&) = delete;
+  TSavingsAccumMemo& operator=(const TSavingsAccumMemo&) = delete;
+
+  // Whether the account's accumulation reads only what Matches compares.
+  static bool Keepable(TSavingsAct& aAct);
+  // Read right before the accumulation would run.
+  bool Matches(TSavingsAct& aAct, std::uint64_t aEditCount) const;
+  // Notes the inputs; call right before the accumulation runs.
+  void NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount);
+  // Keeps what the accumulation just gave.
+  void Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostBasis);
+  // Takes the account's rows out of aValues before they are cleared, while
+  // a result is kept: when they are still what the memo kept, Restore puts
+  // them back as they are instead of copies.
+  void Hold(TPreRetireValues& aValues);
+  // Puts the kept rows and limits back into the account, as the
+  // accumulation leaves them.
+  void Restore(TSavingsAct& aAct);
+  void Forget();
+
+  Currency Total() const { return FTotal; }
+  Currency CostBasis() const { return FCostBasis; }
+
+private:
+  struct TInputs;
+  struct TOutputs;
+  struct THeld;
+  std::unique_ptr<TInputs> FInputs;
+  std::unique_ptr<TOutputs> FOutputs;
+  std::unique_ptr<THeld> FHeld;
+  bool FValid = false;
+  Currency FTotal;
+  Currency FCostBasis;
+};
+
+}  // namespace kivu
