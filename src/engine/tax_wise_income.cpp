@@ -519,42 +519,50 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
                                      TRetireAccount& aAccount) {
   aExcess = Currency();
-  const Currency taxable = aPercentTaxable <= 0   ? Currency()
-                           : aPercentTaxable >= 1 ? aAmount
-                                                  : Cents(aPercentTaxable * aAmount.ToDouble());
-  const Currency nonTaxable = aAmount - taxable;
-  Currency afterTax;
-  if (!FTiers.IsEmpty()) FTiers.Clear();
-  // Nothing paid taxes nothing and fills no bracket.
-  if (taxable != Currency() || nonTaxable != Currency())
-    aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
-  Currency afterTaxUsed, nonTaxUsed;
-  if (aRequestType == rartTransfer) {
-    aExcess = afterTax + nonTaxable;
-    afterTaxUsed = afterTax;
-    nonTaxUsed = nonTaxable;
+  Currency taxable, nonTaxable, afterTaxUsed, nonTaxUsed;
+  // Without a taxed part there are no tiers, and no tiers add nothing.
+  const TTaxBracketTiers* tiers = nullptr;
+  if (aAmount == Currency()) {
+    // Most scheduled months of an account pay nothing: nothing is taxed or
+    // used, and the entries only take the balance.
+    if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
   } else {
-    afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
-    aNeed -= afterTax;
-    nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
-    aNeed -= nonTaxable;
-    aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
-    aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
-    if (FExcess == rheiIgnore && aExcess > Currency()) {
-      aPeriod.AddIgnoredIncome(&aAccount, aExcess);
-      aExcess = Currency();
+    taxable = aPercentTaxable <= 0   ? Currency()
+              : aPercentTaxable >= 1 ? aAmount
+                                     : Cents(aPercentTaxable * aAmount.ToDouble());
+    nonTaxable = aAmount - taxable;
+    Currency afterTax;
+    if (!FTiers.IsEmpty()) FTiers.Clear();
+    // Nothing paid taxes nothing and fills no bracket.
+    if (taxable != Currency() || nonTaxable != Currency())
+      aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+    if (aRequestType == rartTransfer) {
+      aExcess = afterTax + nonTaxable;
+      afterTaxUsed = afterTax;
+      nonTaxUsed = nonTaxable;
+    } else {
+      afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
+      aNeed -= afterTax;
+      nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
+      aNeed -= nonTaxable;
+      aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
+      aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
+      if (FExcess == rheiIgnore && aExcess > Currency()) {
+        aPeriod.AddIgnoredIncome(&aAccount, aExcess);
+        aExcess = Currency();
+      }
+      aNeed = tax_detail::WholeCents(aNeed);
     }
-    aNeed = tax_detail::WholeCents(aNeed);
+    if (!FTiers.IsEmpty()) tiers = &FTiers;
   }
   const TDateTime date = aPeriod.Date();
   const Currency balance = aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  // Without a taxed part there are no tiers, and no tiers add nothing.
-  const TTaxBracketTiers* tiers = FTiers.IsEmpty() ? nullptr : &FTiers;
   aPeriod.AddAccount(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance, tiers);
-  for (const TTaxBracketTier* tier : FTiers)
-    aPeriod.ActTaxes().Add(&aAccount, tier->PreTaxIncome(), tier->PreTaxIncome(), tier->AfterTaxIncome(),
-                           tier->TaxesPaid(), Currency(), tier->TaxRate());
+  if (tiers)
+    for (const TTaxBracketTier* tier : *tiers)
+      aPeriod.ActTaxes().Add(&aAccount, tier->PreTaxIncome(), tier->PreTaxIncome(), tier->AfterTaxIncome(),
+                             tier->TaxesPaid(), Currency(), tier->TaxRate());
   if (nonTaxable > Currency())
     aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
   // The run's own list takes the year's at the year's end (CollectYear).
