@@ -85,6 +85,7 @@ void TTaxWiseIncome::CalcTaxWiseIncome(TRetireSavingValues& aValues) {
   try {
     Setup(aValues);
     if (FItems.IsEmpty()) return;
+    NoteStartDates();
     for (TAnnualTaxationItem* item : FItems) RunYear(aValues, *item);
     FItems.NeedBracketRates().Sort();
     FItems.IncomeBracketRates().Sort();
@@ -175,6 +176,13 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   NoteTaxShares();
 }
 
+void TTaxWiseIncome::NoteStartDates() {
+  // Asking an account goes through its check for a calculation it needs,
+  // which it cannot within the run.
+  FStarts.Build(FDistActs);
+  for (TDistSlot& slot : FDistSlots) slot.Start = FStarts.Of(*slot.Act);
+}
+
 void TTaxWiseIncome::NoteTaxShares() {
   // A savings-type account is fully taxed or tax free by its tax basis, a
   // setting: its taxed share is the same every month of the run. Other
@@ -249,13 +257,21 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
   // starting the month of one account changes neither for another.
   for (TDistSlot& slot : FDistSlots) {
     slot.Active = slot.Act->Active();
-    slot.Started = slot.Active && slot.Act->CalcedRetireDate() <= date;
+    slot.Started = slot.Active && slot.Start <= date;
     if (slot.Started) slot.Act->InitMonth(*slot.Record);
   }
-  for (const TDistSlot& slot : FDistSlots) {
+  for (TDistSlot& slot : FDistSlots) {
     if (!slot.Active) continue;
     TRetireAccount* act = slot.Act;
-    const bool eligible = slot.SideFund || (slot.Started && date <= act->DistRequestEndDate());
+    bool eligible = slot.SideFund;
+    if (!eligible && slot.Started) {
+      // Settled by the account's calculation, which holds for the run.
+      if (!slot.RequestEndNoted) {
+        slot.RequestEnd = act->DistRequestEndDate();
+        slot.RequestEndNoted = true;
+      }
+      eligible = date <= slot.RequestEnd;
+    }
     if (!eligible) continue;
     double p = slot.TaxShare;
     if (p < 0) {
@@ -372,7 +388,7 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
   const TDateTime date = period.Date();
   for (TRetireAccount* act : FTransferActs) TaxTransfer(aValues, TaxTransferMethodBit(rttmDollar), aItem, *act, aIndex);
   for (TRetireAccount* act : FDistActs) {
-    if (!act->Active() || !(act->CalcedRetireDate() < date) || !act->HasRMDMoney()) continue;
+    if (!act->Active() || !(FStarts.Of(*act) < date) || !act->HasRMDMoney()) continue;
     double p = 0;
     GrossUp(*act, p, Currency(), 0, date);
     const Currency amount = act->GetEOYRMDDist(date);
@@ -398,19 +414,19 @@ void TTaxWiseIncome::CollectYear(TAnnualTaxationItem& aItem) {
     if (income->BracketType() == tbicBracketIncome) FItems.IncomeBracketRates().Add(income->TaxRate());
 }
 
-void TTaxWiseIncome::CarryUpdatedBalances(TRetireSavingValues& aValues, TRetireAccount& aAct, int aIndex) {
-  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
   for (int k = 0; k < FUpdatedBalances.Count(); ++k) {
     const int next = aIndex + 1 + k;
-    if (next >= months.Count()) break;
-    months[next]->Accounts().UpdateBalance(&aAct, FUpdatedBalances.Items(k).Balance);
+    if (next >= aMonths.Count()) break;
+    aMonths[next]->Accounts().UpdateBalance(&aAct, FUpdatedBalances.Items(k).Balance);
   }
   FUpdatedBalances.Clear();
 }
 
 void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
                                    TShortfallBracket* aBracket, int aIndex, Currency aShortfall) {
-  TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  TRetireValuesTimePeriod& period = *months[aIndex];
   const TDateTime date = period.Date();
   Currency need = aShortfall;
   if (aBracket) need = std::min(aBracket->AfterTaxShortfall(), need);
@@ -441,7 +457,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         if (need <= kTenCents) return;
       }
       for (TRetireAccount* act : FReRequestActs) {
-        if (date < act->CalcedRetireDate() || !act->MonthlyValues().DateInRange(date)) continue;
+        if (date < FStarts.Of(*act) || !act->MonthlyValues().DateInRange(date)) continue;
         if (pass == 0 && (mode != 2 || (act->TaxDistModel() != rtdmAllTiers && act->PayoutAsNeeded()))) {
           const double tested = !aBracket  ? aItem.MarginalBracket()
                                 : useFactor ? RoundToDecimals(aBracket->Bracket() * factor, 2)
@@ -449,7 +465,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
           if (!AllowsInBracket(aValues, aItem.Year(), *act, tested)) continue;
         }
         if (type == rartRMDRequirements &&
-            (act == FSideFund || !(act->CalcedRetireDate() < date) || !act->HasRMDMoney()))
+            (act == FSideFund || !(FStarts.Of(*act) < date) || !act->HasRMDMoney()))
           continue;
         Currency gross, paid;
         bool again = true;
@@ -490,7 +506,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
             again = false;
           }
           if (need <= Currency()) again = false;
-          CarryUpdatedBalances(aValues, *act, aIndex);
+          if (FUpdatedBalances.Count() > 0) CarryUpdatedBalances(months, *act, aIndex);
         }
         if (gross - paid <= kTenCents) return;
       }
@@ -503,42 +519,50 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
                                      TRetireAccount& aAccount) {
   aExcess = Currency();
-  const Currency taxable = aPercentTaxable <= 0   ? Currency()
-                           : aPercentTaxable >= 1 ? aAmount
-                                                  : Cents(aPercentTaxable * aAmount.ToDouble());
-  const Currency nonTaxable = aAmount - taxable;
-  Currency afterTax;
-  if (!FTiers.IsEmpty()) FTiers.Clear();
-  // Nothing paid taxes nothing and fills no bracket.
-  if (taxable != Currency() || nonTaxable != Currency())
-    aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
-  Currency afterTaxUsed, nonTaxUsed;
-  if (aRequestType == rartTransfer) {
-    aExcess = afterTax + nonTaxable;
-    afterTaxUsed = afterTax;
-    nonTaxUsed = nonTaxable;
+  Currency taxable, nonTaxable, afterTaxUsed, nonTaxUsed;
+  // Without a taxed part there are no tiers, and no tiers add nothing.
+  const TTaxBracketTiers* tiers = nullptr;
+  if (aAmount == Currency()) {
+    // Most scheduled months of an account pay nothing: nothing is taxed or
+    // used, and the entries only take the balance.
+    if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
   } else {
-    afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
-    aNeed -= afterTax;
-    nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
-    aNeed -= nonTaxable;
-    aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
-    aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
-    if (FExcess == rheiIgnore && aExcess > Currency()) {
-      aPeriod.AddIgnoredIncome(&aAccount, aExcess);
-      aExcess = Currency();
+    taxable = aPercentTaxable <= 0   ? Currency()
+              : aPercentTaxable >= 1 ? aAmount
+                                     : Cents(aPercentTaxable * aAmount.ToDouble());
+    nonTaxable = aAmount - taxable;
+    Currency afterTax;
+    if (!FTiers.IsEmpty()) FTiers.Clear();
+    // Nothing paid taxes nothing and fills no bracket.
+    if (taxable != Currency() || nonTaxable != Currency())
+      aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+    if (aRequestType == rartTransfer) {
+      aExcess = afterTax + nonTaxable;
+      afterTaxUsed = afterTax;
+      nonTaxUsed = nonTaxable;
+    } else {
+      afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
+      aNeed -= afterTax;
+      nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
+      aNeed -= nonTaxable;
+      aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
+      aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
+      if (FExcess == rheiIgnore && aExcess > Currency()) {
+        aPeriod.AddIgnoredIncome(&aAccount, aExcess);
+        aExcess = Currency();
+      }
+      aNeed = tax_detail::WholeCents(aNeed);
     }
-    aNeed = tax_detail::WholeCents(aNeed);
+    if (!FTiers.IsEmpty()) tiers = &FTiers;
   }
   const TDateTime date = aPeriod.Date();
   const Currency balance = aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  // Without a taxed part there are no tiers, and no tiers add nothing.
-  const TTaxBracketTiers* tiers = FTiers.IsEmpty() ? nullptr : &FTiers;
   aPeriod.AddAccount(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance, tiers);
-  for (const TTaxBracketTier* tier : FTiers)
-    aPeriod.ActTaxes().Add(&aAccount, tier->PreTaxIncome(), tier->PreTaxIncome(), tier->AfterTaxIncome(),
-                           tier->TaxesPaid(), Currency(), tier->TaxRate());
+  if (tiers)
+    for (const TTaxBracketTier* tier : *tiers)
+      aPeriod.ActTaxes().Add(&aAccount, tier->PreTaxIncome(), tier->PreTaxIncome(), tier->AfterTaxIncome(),
+                             tier->TaxesPaid(), Currency(), tier->TaxRate());
   if (nonTaxable > Currency())
     aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
   // The run's own list takes the year's at the year's end (CollectYear).

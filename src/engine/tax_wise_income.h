@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/act_owner_indexes.h"
+#include "engine/act_start_dates.h"
 #include "engine/annual_taxation_items.h"
 #include "engine/projection_seams.h"
 #include "model/accounts/retire_accounts.h"
@@ -27,6 +28,7 @@ class TRetireIncomeDollarModel;
 class TTaxWiseDistPriorities;
 class TRetireSideFundAct;
 class TRetireValuesTimePeriod;
+class TRetireValuesMonthlyMonies;
 
 // The methods a tax transfer may run with, as a bit set of
 // TRetireTaxTransferMethod ordinals.
@@ -82,10 +84,12 @@ private:
   void SetShortfallTiers(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess, TDateTime aDate,
                      TDateTime& aFirstDeposit);
-  void CarryUpdatedBalances(TRetireSavingValues& aValues, TRetireAccount& aAct, int aIndex);
+  void CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex);
   const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;
   void BuildDistSlots();
   void NoteTaxShares();
+  // Each account's start date for the run, once Setup has calculated them.
+  void NoteStartDates();
   void SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate);
   void EmptyLists();
 
@@ -96,6 +100,11 @@ private:
     TRetireAccount* Act = nullptr;
     const TRetireMonthPersonInfo* Record = nullptr;
     bool SideFund = false;
+    // The account's calculated retirement date, noted for the run, and the
+    // date its requests end, noted the first month it is asked.
+    TDateTime Start = 0;
+    TDateTime RequestEnd = 0;
+    bool RequestEndNoted = false;
     bool Active = false;
     bool Started = false;
     // The taxed share of its payments when the same all run, else -1.
@@ -114,6 +123,7 @@ private:
   TTaxBracketTiers FTiers;
   std::array<TRetireMonthPersonInfo, 2> FMonths{};
   TActOwnerIndexes FOwners;
+  TActStartDates FStarts;
   std::vector<TDistSlot> FDistSlots;
   // The priority list the tax-wise category sort last put the re-request
   // list in during this run, while sorting by it again cannot change it.

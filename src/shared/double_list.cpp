@@ -24,21 +24,30 @@ void TDoubleList::SetSorted(bool aValue) {
   SortUnlessHeld();
 }
 
-int TDoubleList::IndexOfDuplicate(double aValue) const {
-  if (FDuplicates == dupAccept) return -1;
-  // IndexOf(aValue) in one pass over the boxes: the rate lists ask on every
-  // booking of a projection.
-  int existing = -1;
+namespace {
+
+// IndexOf(aValue) in one pass over the boxes, inline in Add: the rate lists
+// ask on every taxed booking of a projection.
+template <class List>
+inline int IndexOfExact(const List& aItems, double aValue) {
   int i = 0;
-  for (const TDoubleClass* item : FItems) {
-    if (item->Value() == aValue) {
-      existing = i;
-      break;
-    }
+  for (const TDoubleClass* item : aItems) {
+    if (item->Value() == aValue) return i;
     ++i;
   }
-  if (existing >= 0 && FDuplicates == dupError)
-    throw EListError(Format("Value already exists in list (%.2f)", {aValue}));
+  return -1;
+}
+
+[[noreturn]] void RaiseDuplicate(double aValue) {
+  throw EListError(Format("Value already exists in list (%.2f)", {aValue}));
+}
+
+}  // namespace
+
+int TDoubleList::IndexOfDuplicate(double aValue) const {
+  if (FDuplicates == dupAccept) return -1;
+  const int existing = IndexOfExact(FItems, aValue);
+  if (existing >= 0 && FDuplicates == dupError) RaiseDuplicate(aValue);
   return existing;
 }
 
@@ -58,8 +67,13 @@ int TDoubleList::AddItem(std::unique_ptr<TDoubleClass> aItem, TDoubleClass** aAd
 int TDoubleList::Add(double aValue) {
   // A value that is not added costs no allocation; a new one takes a box
   // the list kept from before when it has one.
-  const int existing = IndexOfDuplicate(aValue);
-  if (existing >= 0) return existing;
+  if (FDuplicates != dupAccept) {
+    const int existing = IndexOfExact(FItems, aValue);
+    if (existing >= 0) {
+      if (FDuplicates == dupError) RaiseDuplicate(aValue);
+      return existing;
+    }
+  }
   FItems.AppendNew(aValue);
   const int index = Count() - 1;
   SortUnlessHeld();
