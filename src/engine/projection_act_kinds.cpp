@@ -1,6 +1,7 @@
 #include "engine/projection_act_kinds.h"
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <typeinfo>
 #include <utility>
@@ -25,32 +26,63 @@ constexpr std::array<TActKindTest, kScheduledActKindCount> kBuiltInKinds = {
     &IsA<TRetireSideFundAct>, nullptr, &IsA<TKnownIncomeAct>, &IsA<TRetireAnnuityIncomeAct>, &IsA<TLumpSumAct>,
     nullptr, nullptr, nullptr, &IsA<TCashValueAccount>};
 
-std::array<TActKindTest, kScheduledActKindCount>& KindTests() {
-  static std::array<TActKindTest, kScheduledActKindCount> tests = kBuiltInKinds;
+struct TKindTests {
+  std::array<TActKindTest, kScheduledActKindCount> Test = kBuiltInKinds;
+  // The test answers from the account's class alone.
+  std::array<bool, kScheduledActKindCount> ByClass = [] {
+    std::array<bool, kScheduledActKindCount> all{};
+    all.fill(true);
+    return all;
+  }();
+};
+
+TKindTests& KindTests() {
+  static TKindTests tests;
   return tests;
 }
+
+// Told each time a test is set, so that the answers kept per class are
+// worked out again.
+std::atomic<unsigned> gKindTestsGeneration{0};
 
 std::array<TActKindTest, rtndpIncomeAnnuity + 1>& TypeKeyTests() {
   static std::array<TActKindTest, rtndpIncomeAnnuity + 1> tests{};
   return tests;
 }
 
-// Which built-in kind tests a class passes, one bit per kind: a built-in
-// test asks only whether the account is of a class (descendants included),
-// so its answer follows from the account's class, and its cast runs once
-// per class instead of for every account of every sort. A test set from
+// Which class tests a class passes, one bit per kind: a class test asks
+// only whether the account is of a class (descendants included), so its
+// answer follows from the account's class, and its cast runs once per class
+// instead of for every account of every sort. Any other test set from
 // outside may ask anything of the account and is asked every time. Per
 // thread, since runs may go on side by side.
-std::uint32_t BuiltInKindsOfClass(const TRetireAccount& aAct) {
-  thread_local std::vector<std::pair<const std::type_info*, std::uint32_t>> known;
+std::uint32_t ClassKindsOf(const TRetireAccount& aAct, const TKindTests& aTests) {
+  struct TKnown {
+    unsigned Generation = 0;
+    std::vector<std::pair<const std::type_info*, std::uint32_t>> Classes;
+  };
+  thread_local TKnown known;
+  const unsigned generation = gKindTestsGeneration.load(std::memory_order_acquire);
+  if (known.Generation != generation) {
+    known.Classes.clear();
+    known.Generation = generation;
+  }
   const std::type_info* type = &typeid(aAct);
-  for (const auto& [knownType, bits] : known)
+  for (const auto& [knownType, bits] : known.Classes)
     if (knownType == type || *knownType == *type) return bits;
   std::uint32_t bits = 0;
-  for (size_t k = 0; k < kBuiltInKinds.size(); ++k)
-    if (kBuiltInKinds[k] && kBuiltInKinds[k](aAct)) bits |= 1u << k;
-  known.emplace_back(type, bits);
+  for (size_t k = 0; k < aTests.Test.size(); ++k)
+    if (aTests.Test[k] && aTests.ByClass[k] && aTests.Test[k](aAct)) bits |= 1u << k;
+  known.Classes.emplace_back(type, bits);
   return bits;
+}
+
+void SetKindTest(TScheduledActKind aKind, TActKindTest aTest, bool aByClass) {
+  TKindTests& tests = KindTests();
+  const auto k = static_cast<size_t>(aKind);
+  tests.Test[k] = aTest ? aTest : kBuiltInKinds[k];
+  tests.ByClass[k] = aTest ? aByClass : true;
+  gKindTestsGeneration.fetch_add(1, std::memory_order_acq_rel);
 }
 
 // The keys an account type gives by itself.
@@ -67,24 +99,24 @@ int TypeKeyOfAccountType(TRetireAccountType aType) {
 
 }  // namespace
 
-void SetScheduledActKindTest(TScheduledActKind aKind, TActKindTest aTest) {
-  KindTests()[static_cast<size_t>(aKind)] = aTest ? aTest : kBuiltInKinds[static_cast<size_t>(aKind)];
-}
+void SetScheduledActKindTest(TScheduledActKind aKind, TActKindTest aTest) { SetKindTest(aKind, aTest, false); }
+
+void SetScheduledActKindClassTest(TScheduledActKind aKind, TActKindTest aTest) { SetKindTest(aKind, aTest, true); }
 
 int ScheduledOrderRank(const TRetireAccount& aAct) {
-  const auto& tests = KindTests();
-  std::uint32_t builtIn = 0;
-  bool builtInKnown = false;
-  for (size_t k = 0; k < tests.size(); ++k) {
-    const TActKindTest test = tests[k];
+  const TKindTests& tests = KindTests();
+  std::uint32_t byClass = 0;
+  bool byClassKnown = false;
+  for (size_t k = 0; k < tests.Test.size(); ++k) {
+    const TActKindTest test = tests.Test[k];
     if (!test) continue;
     bool passes;
-    if (test == kBuiltInKinds[k]) {
-      if (!builtInKnown) {
-        builtIn = BuiltInKindsOfClass(aAct);
-        builtInKnown = true;
+    if (tests.ByClass[k]) {
+      if (!byClassKnown) {
+        byClass = ClassKindsOf(aAct, tests);
+        byClassKnown = true;
       }
-      passes = (builtIn >> k) & 1u;
+      passes = (byClass >> k) & 1u;
     } else {
       passes = test(aAct);
     }

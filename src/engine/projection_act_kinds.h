@@ -31,8 +31,12 @@ enum TScheduledActKind : int {
 };
 inline constexpr int kScheduledActKindCount = sakCashValue + 1;
 
-// Null restores the built-in test (none for the kinds not built yet).
+// Null restores the built-in test (none for the kinds not built yet). The
+// test is asked for every account it is to sort.
 void SetScheduledActKindTest(TScheduledActKind aKind, TActKindTest aTest);
+// The same for a test that answers from the account's class alone (as a
+// cast does): its answer is kept per class, as the built-in tests' are.
+void SetScheduledActKindClassTest(TScheduledActKind aKind, TActKindTest aTest);
 // 0 for an account of no known kind (it sorts first), else 1 + its kind.
 int ScheduledOrderRank(const TRetireAccount& aAct);
 

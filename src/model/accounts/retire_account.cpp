@@ -374,28 +374,38 @@ TDateTime TRetireAccount::CalcedRetireDate() {
   return FCalcedRetireDate;
 }
 
-Currency TRetireAccount::BalanceForDate(bool aMonthlyFirst, TDateTime aDate) const {
-  // The month a projection has just appended, asked for on every booking.
-  if (aMonthlyFirst && !FMonthlyValues->IsEmpty()) {
-    const TActRetireMonths& rows = *FMonthlyValues;
-    const TActRetireMonth& last = *rows.Items(rows.Count() - 1);
-    if (last.Date() == aDate && rows.Items(0)->Date() <= aDate) return last.Balance();
-  }
+namespace {
+
+// Every date but the month just appended: kept out of line so that the
+// question asked on every booking stays a few loads.
+[[gnu::noinline]] Currency BalanceOfRowsForDate(const TActRetireMonths& aMonthly, const TPreRetireValues& aPreRetire,
+                                                bool aMonthlyFirst, TDateTime aDate) {
   auto preRetire = [&](Currency& aResult) {
-    const TPreRetireBalances& rows = FPreRetireValues->ItemizedValues();
+    const TPreRetireBalances& rows = aPreRetire.ItemizedValues();
     if (rows.IsEmpty() || aDate < rows.Items(0)->Date() || aDate > rows.Last()->Date()) return false;
     aResult = rows.BalanceForDate(aDate);
     return true;
   };
   auto monthly = [&](Currency& aResult) {
-    const TActRetireMonths& rows = *FMonthlyValues;
-    if (rows.IsEmpty() || aDate < rows.Items(0)->Date()) return false;
-    aResult = rows.BalanceForDate(aDate);
+    if (aMonthly.IsEmpty() || aDate < aMonthly.Items(0)->Date()) return false;
+    aResult = aMonthly.BalanceForDate(aDate);
     return true;
   };
   Currency result;
   if (aMonthlyFirst ? (monthly(result) || preRetire(result)) : (preRetire(result) || monthly(result))) return result;
   return Currency();
+}
+
+}  // namespace
+
+Currency TRetireAccount::BalanceForDate(bool aMonthlyFirst, TDateTime aDate) const {
+  // The month a projection has just appended, asked for on every booking.
+  const TActRetireMonths& rows = *FMonthlyValues;
+  if (aMonthlyFirst && !rows.IsEmpty()) {
+    const TActRetireMonth& last = *rows.Items(rows.Count() - 1);
+    if (last.Date() == aDate && rows.Items(0)->Date() <= aDate) return last.Balance();
+  }
+  return BalanceOfRowsForDate(rows, *FPreRetireValues, aMonthlyFirst, aDate);
 }
 
 TDateTime TRetireAccount::CalcDistStartDate(TSavingsDistStartMethods aMethod, double aValue) const {

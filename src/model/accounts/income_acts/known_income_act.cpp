@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_act_msgs.h"
@@ -52,12 +53,24 @@ namespace {
 // Whole 30/360 years between the two dates, whichever comes first.
 int WholeYears(TDateTime aFrom, TDateTime aTo) { return static_cast<int>(Trunc(CalculateAge(aFrom, aTo))); }
 
+long double CompoundFactor(double aRate, int aYears) {
+  const long double g = aRate / 100.0L;
+  return std::pow(1.0L + g, static_cast<long double>(aYears));
+}
+
+Currency GrownBy(Currency aValue, long double aFactor) {
+  return Currency(MoneyRound(static_cast<double>(aValue.ToExtended() * aFactor)));
+}
+
 Currency Grown(Currency aValue, double aRate, int aYears, bool aCompound) {
+  if (aCompound) return GrownBy(aValue, CompoundFactor(aRate, aYears));
   const long double v = aValue.ToExtended();
   const long double g = aRate / 100.0L;
-  const long double grown = aCompound ? v * std::pow(1.0L + g, static_cast<long double>(aYears)) : v * (1 + aYears * g);
-  return Currency(MoneyRound(static_cast<double>(grown)));
+  return Currency(MoneyRound(static_cast<double>(v * (1 + aYears * g))));
 }
+
+// A projection runs a few decades: longer spans are worked out each time.
+constexpr int kMaxKeptPowerYears = 200;
 
 }  // namespace
 
@@ -251,6 +264,7 @@ bool TKnownIncomeAct::OwnerEvent() const {
 }
 
 void TKnownIncomeAct::Calculate() {
+  FPaidMonthsUsable = false;
   TRetireAccount::Calculate();
   SetPerson(OwnerPerson());
   TRetireActMgr* mgr = ActMgr();
@@ -267,6 +281,7 @@ void TKnownIncomeAct::Calculate() {
     SetDistStartDate(0);
     SetCalcedRetireDate(0);
     Errors().Add(rmtError, rmoInRetire, STR_KI_JOINT_OWNER_EVENT, Name());
+    KeepPaidMonths();
     UpdateValues();
     return;
   }
@@ -352,6 +367,7 @@ void TKnownIncomeAct::Calculate() {
     if (FPayPerYear == 12 || std::find(FPaymentMonths.begin(), FPaymentMonths.end(), MonthOf(d)) != FPaymentMonths.end())
       FFirstPaymentDate = d;
   }
+  KeepPaidMonths();
   UpdateValues();
 }
 
@@ -359,8 +375,26 @@ Currency TKnownIncomeAct::GrownFor(Currency aValue, double aRate, int aYears, bo
   TGrownMemo& m = FGrownMemo;
   if (m.Years != aYears || m.Value != aValue || m.Compound != aCompound ||
       std::bit_cast<std::uint64_t>(m.Rate) != std::bit_cast<std::uint64_t>(aRate))
-    m = {aValue, aRate, aYears, aCompound, Grown(aValue, aRate, aYears, aCompound)};
+    m = {aValue, aRate, aYears, aCompound,
+         aCompound && aYears >= 0 && aYears <= kMaxKeptPowerYears ? GrownBy(aValue, GrowthPower(aRate, aYears))
+                                                                  : Grown(aValue, aRate, aYears, aCompound)};
   return m.Result;
+}
+
+long double TKnownIncomeAct::GrowthPower(double aRate, int aYears) const {
+  TGrowthPowers* powers = nullptr;
+  for (TGrowthPowers& p : FGrowthPowers)
+    if (p.Used && std::bit_cast<std::uint64_t>(p.Rate) == std::bit_cast<std::uint64_t>(aRate)) powers = &p;
+  if (!powers) {
+    powers = &FGrowthPowers[FGrowthPowersNext];
+    FGrowthPowersNext = (FGrowthPowersNext + 1) % FGrowthPowers.size();
+    powers->Rate = aRate;
+    powers->Used = true;
+    powers->Power.assign(kMaxKeptPowerYears + 1, std::numeric_limits<long double>::quiet_NaN());
+  }
+  long double& power = powers->Power[static_cast<size_t>(aYears)];
+  if (std::isnan(power)) power = CompoundFactor(aRate, aYears);
+  return power;
 }
 
 int TKnownIncomeAct::YearsBetween(TDateTime aFrom, TDateTime aTo) const {
@@ -402,16 +436,50 @@ int TKnownIncomeAct::YearsBetween(TDateTime aFrom, TDateTime aTo) const {
 
 Currency TKnownIncomeAct::PaymentFor(TDateTime aDate) const {
   if (aDate < FStartDate || aDate > FEndDate) return Currency();
+  TRetirePersonBase* owner = Person();
+  if (!owner) return CalcPaymentFor(aDate, owner, 0);
+  const TDateTime retire = owner->RetireDate();
+  if (aDate < retire || !FPaidMonthsUsable) return CalcPaymentFor(aDate, owner, retire);
+  if (FPaidOwner != owner || std::bit_cast<std::uint64_t>(FPaidRetireDate) != std::bit_cast<std::uint64_t>(retire)) {
+    ForgetPaidMonths();
+    FPaidOwner = owner;
+    FPaidRetireDate = retire;
+  }
+  size_t i = FPaidHint;
+  if (i >= FPaidMonths.size() || FPaidMonths[i].Date != aDate) {
+    const auto it = std::lower_bound(FPaidMonths.begin(), FPaidMonths.end(), aDate,
+                                     [](const TPaidMonth& aMonth, TDateTime aDay) { return aMonth.Date < aDay; });
+    i = static_cast<size_t>(it - FPaidMonths.begin());
+    if (it == FPaidMonths.end() || it->Date != aDate)
+      FPaidMonths.insert(it, TPaidMonth{aDate, CalcPaymentFor(aDate, owner, retire)});
+  }
+  FPaidHint = i + 1;
+  return FPaidMonths[i].Amount;
+}
+
+void TKnownIncomeAct::KeepPaidMonths() {
+  const auto bits = [](double aValue) { return std::bit_cast<std::uint64_t>(aValue); };
+  TPaidMonthsKey key{FPayPerYear,           FPaymentMonths,          bits(FGrowthPreRetire),
+                     bits(FGrowthPostRetire), bits(FReduceDate),       bits(FReduceFactor),
+                     FCompoundGrowth,       FPayValue,               FRetirePayValue};
+  if (!(key == FPaidMonthsKey)) {
+    ForgetPaidMonths();
+    FPaidMonthsKey = std::move(key);
+  }
+  FPaidMonthsUsable = true;
+}
+
+Currency TKnownIncomeAct::CalcPaymentFor(TDateTime aDate, TRetirePersonBase* aOwner, TDateTime aRetireDate) const {
   if (FPayPerYear != 12 &&
       std::find(FPaymentMonths.begin(), FPaymentMonths.end(), MonthOf(aDate)) == FPaymentMonths.end())
     return Currency();
-  TRetirePersonBase* owner = Person();
+  TRetirePersonBase* owner = aOwner;
   Currency amount;
-  if (!owner || aDate < owner->RetireDate()) {
+  if (!owner || aDate < aRetireDate) {
     const int n = YearsBetween(Date() + 1, aDate);
     amount = n < 1 || FGrowthPreRetire == 0 ? FPayValue : GrownFor(FPayValue, FGrowthPreRetire, n, FCompoundGrowth);
   } else {
-    const int n = YearsBetween(owner->RetireDate() + 1, aDate);
+    const int n = YearsBetween(aRetireDate + 1, aDate);
     if (n < 1 || FGrowthPostRetire == 0)
       amount = FRetirePayValue;
     else if (FCompoundGrowth)
@@ -531,6 +599,7 @@ void TKnownIncomeAct::AssignTo(TPersistent& aDest) const {
   dest->FReduceFactor = FReduceFactor;
   dest->FSavedAmount = FSavedAmount;
   dest->FTaxableFraction = FTaxableFraction;
+  dest->FPaidMonthsUsable = false;
 }
 
 TClientSpouse TKnownIncomeAct::OwnerClientSpouse() const { return Person() ? Person()->ClientSpouse() : csClient; }

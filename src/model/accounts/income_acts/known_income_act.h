@@ -184,6 +184,47 @@ private:
     Currency Result;
   };
   mutable TGrownMemo FGrownMemo;
+  // (1 + rate) to the power of each whole year, worked out once per rate:
+  // every year of every run asks for the next power. Two rates are kept, the
+  // growth before and after retirement.
+  struct TGrowthPowers {
+    double Rate = 0;
+    bool Used = false;
+    std::vector<long double> Power;  // NaN where not yet worked out
+  };
+  mutable std::array<TGrowthPowers, 2> FGrowthPowers;
+  mutable size_t FGrowthPowersNext = 0;
+  long double GrowthPower(double aRate, int aYears) const;
+  // The payments of months on or after the owner's retirement, by date:
+  // they depend on the owner's retirement date and on the calculated values
+  // in the key alone, and every run asks for the same months again. Dates in
+  // order; the hint is where the next month is looked for first. Used only
+  // between calculations (a calculation moves the start on its way).
+  struct TPaidMonth {
+    TDateTime Date;
+    Currency Amount;
+  };
+  struct TPaidMonthsKey {
+    int PayPerYear = -1;
+    std::vector<int> PaymentMonths;
+    std::uint64_t GrowthPreRetire = 0, GrowthPostRetire = 0, ReduceDate = 0, ReduceFactor = 0;
+    bool CompoundGrowth = false;
+    Currency PayValue, RetirePayValue;
+    bool operator==(const TPaidMonthsKey&) const = default;
+  };
+  mutable std::vector<TPaidMonth> FPaidMonths;
+  mutable size_t FPaidHint = 0;
+  mutable const TRetirePersonBase* FPaidOwner = nullptr;
+  mutable TDateTime FPaidRetireDate = 0;
+  TPaidMonthsKey FPaidMonthsKey;
+  bool FPaidMonthsUsable = false;
+  void ForgetPaidMonths() const {
+    FPaidMonths.clear();
+    FPaidHint = 0;
+  }
+  // After a calculation: the months kept stay when the key is the same.
+  void KeepPaidMonths();
+  Currency CalcPaymentFor(TDateTime aDate, TRetirePersonBase* aOwner, TDateTime aRetireDate) const;
   Currency GrownFor(Currency aValue, double aRate, int aYears, bool aCompound) const;
   // The whole years from aFrom to aTo, remembered by whole day: the count
   // only grows with the later date, so the days of each count make one

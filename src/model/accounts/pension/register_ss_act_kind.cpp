@@ -6,7 +6,7 @@
 namespace kivu {
 
 void RegisterSocialSecurityActKind() {
-  SetScheduledActKindTest(sakSocialSecurity, [](const TRetireAccount& aAct) {
+  SetScheduledActKindClassTest(sakSocialSecurity, [](const TRetireAccount& aAct) {
     return dynamic_cast<const TSocialSecurityAct*>(&aAct) != nullptr;
   });
 }
