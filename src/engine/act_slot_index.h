@@ -3,7 +3,7 @@
 // the account's address: the monthly loops ask for an account's entry many
 // times a month, and for an account without one every month it first pays,
 // so both the hit and the miss are answered without walking the list.
-// Open addressing, kept at most half full; emptied without freeing.
+// Open addressing, kept at most half full; emptied in one step.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -21,8 +21,8 @@ public:
     if (FBuckets.empty()) return -1;
     for (std::size_t b = BucketOf(aAct);; b = (b + 1) & FMask) {
       const TBucket& bucket = FBuckets[b];
+      if (bucket.Stamp != FStamp) return -1;
       if (bucket.Act == aAct) return bucket.Slot;
-      if (!bucket.Act) return -1;
     }
   }
 
@@ -34,29 +34,36 @@ public:
   // booking into a month mostly makes the account's entry, so the search
   // and the noting share one walk of the buckets.
   int FindOrNote(const TRetireAccount* aAct, int aSlot) {
-    if ((FUsed + 1) * 2 > FBuckets.size()) Grow();
+    if (FUsed >= FLimit) Grow();
     for (std::size_t b = BucketOf(aAct);; b = (b + 1) & FMask) {
       TBucket& bucket = FBuckets[b];
-      if (bucket.Act == aAct) return bucket.Slot;
-      if (!bucket.Act) {
-        bucket = {aAct, aSlot};
-        FUsedBuckets[FUsed++] = static_cast<std::uint32_t>(b);
+      if (bucket.Stamp != FStamp) {
+        bucket = {aAct, aSlot, FStamp};
+        ++FUsed;
         return -1;
       }
+      if (bucket.Act == aAct) return bucket.Slot;
     }
   }
 
-  // Only the buckets in use are emptied: a period's list is emptied on
-  // every recompute and holds far fewer accounts than it has buckets.
+  // A bucket counts only with the current stamp, so emptying is a new
+  // stamp: a period's list is emptied on every recompute and holds far
+  // fewer accounts than it has buckets.
   void Clear() {
-    for (std::size_t i = 0; i < FUsed; ++i) FBuckets[FUsedBuckets[i]] = TBucket{};
     FUsed = 0;
+    if (++FStamp == 0) {
+      // The stamps came round: every old bucket is made empty for good.
+      for (TBucket& bucket : FBuckets) bucket = TBucket{};
+      FStamp = 1;
+    }
   }
 
 private:
   struct TBucket {
     const TRetireAccount* Act = nullptr;
     int Slot = -1;
+    // The Clear round the bucket was filled in; 0 for never.
+    std::uint32_t Stamp = 0;
   };
 
   std::size_t BucketOf(const TRetireAccount* aAct) const {
@@ -68,25 +75,28 @@ private:
   void Grow() {
     std::vector<TBucket> old;
     old.swap(FBuckets);
+    const std::uint32_t stamp = FStamp;
     const std::size_t size = std::max<std::size_t>(32, old.size() * 2);
     FBuckets.assign(size, TBucket{});
     FMask = size - 1;
     FShift = 64 - std::countr_zero(size);
     // At most half the buckets are ever in use.
-    FUsedBuckets.assign(size / 2, 0);
+    FLimit = size / 2;
     FUsed = 0;
+    FStamp = 1;
     // Re-noted in bucket order; each account appears once, so the order
     // does not change which slot it keeps.
     for (const TBucket& bucket : old)
-      if (bucket.Act) Note(bucket.Act, bucket.Slot);
+      if (bucket.Stamp == stamp) Note(bucket.Act, bucket.Slot);
   }
 
   std::vector<TBucket> FBuckets;
   std::size_t FMask = 0;
   int FShift = 64;
+  // Accounts noted since the last Clear, and how many the buckets take.
   std::size_t FUsed = 0;
-  // The first FUsed are the buckets holding an account.
-  std::vector<std::uint32_t> FUsedBuckets;
+  std::size_t FLimit = 0;
+  std::uint32_t FStamp = 1;
 };
 
 }  // namespace kivu

@@ -301,7 +301,7 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
     // plain here: a roll-up adds every entry of every month twice).
     int slot;
     if (act && !FRepeats && guess < FCount && FItems[static_cast<size_t>(guess)]->Account() == act) slot = guess;
-    else slot = IndexOfAct(act);
+    else slot = act ? FSlots.SlotOf(act) : IndexOfAct(nullptr);
     if (slot < 0) {
       NewEntry(src.Account(), Currency(), Currency())->AssignUncounted(src);
       guess = FCount;
@@ -314,7 +314,7 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   }
   // Every flow of the other list went into an entry here.
   NoteTotals(aAccounts);
-  FTransfers->AddCopies(*aAccounts.FTransfers);
+  if (aAccounts.FTransfers->Count() > 0) FTransfers->AddCopies(*aAccounts.FTransfers);
   for (int i = 0; i < aAccounts.FTaxRates.Count(); ++i) FTaxRates.Add(aAccounts.FTaxRates[i]);
 }
 
@@ -343,7 +343,6 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
     // A copy of src in a new entry, which starts without flows or tiers:
     // every roll-up copies a month or a year this way.
     TRetireAccountIncome& entry = *PlaceEntry(src.FAccount, src.FBalance, src.FAltBalance);
-    NoteSlot(FCount - 1);
     for (std::uint32_t bits = src.FPresent; bits != 0; bits &= bits - 1) {
       const auto t = static_cast<size_t>(std::countr_zero(bits));
       entry.FFlows[t] = src.FFlows[t];
@@ -351,8 +350,12 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
     entry.FPresent = src.FPresent;
     if (!src.FTaxTiers.IsEmpty()) entry.FTaxTiers.Assign(src.FTaxTiers);
   }
+  // The entries sit where they sit there, so the other list's index finds
+  // them here too.
+  FSlots = aAccounts.FSlots;
+  FRepeats = aAccounts.FRepeats;
   NoteTotals(aAccounts);
-  FTransfers->Assign(*aAccounts.FTransfers);
+  if (aAccounts.FTransfers->Count() > 0) FTransfers->Assign(*aAccounts.FTransfers);
 }
 
 void TRetireAccountIncomes::Clear() {

@@ -119,5 +119,30 @@ TEST_F(AccountIncomesTest, TotalsAreTheEntriesFlowsAfterEveryKindOfChange) {
   EXPECT_EQ(year.GetTotalIncome({}, {}, rittPreTax, {}), Currency());
 }
 
+TEST_F(AccountIncomesTest, EntriesAreFoundByAccountAfterEveryEmptyingAndGrowth) {
+  std::vector<TRecordingAct*> acts;
+  for (int i = 0; i < 40; ++i) acts.push_back(&AddIncome(Currency(), "X" + std::to_string(i)));
+  TRetireAccountIncomes list;
+  // Rounds of other accounts and ever more of them: the entries of a round
+  // before are gone, whether or not the index grew since.
+  for (int round = 0; round < 6; ++round) {
+    list.Clear();
+    const int first = round * 5 % 20;
+    const int count = 3 + round * 7;
+    for (int i = 0; i < count; ++i) list.UpdateBalance(acts[static_cast<size_t>((first + i) % 40)], Currency(i + 1));
+    for (int i = 0; i < 40; ++i) {
+      const int offset = (i - first + 40) % 40;
+      const TRetireAccountIncome* entry = list.ByAccount(acts[static_cast<size_t>(i)]);
+      if (offset >= count) {
+        EXPECT_EQ(entry, nullptr) << round << " " << i;
+        continue;
+      }
+      ASSERT_NE(entry, nullptr) << round << " " << i;
+      EXPECT_EQ(entry->Balance(), Currency(offset + 1));
+      EXPECT_EQ(list.IndexOfAct(acts[static_cast<size_t>(i)]), offset);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kivu::test

@@ -116,13 +116,38 @@ void TRetireActTaxPaid::AvgTaxes(double aMultiplier) { FTaxesPaid = CentsOf(FTax
 TRetireActTaxPaid* TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
                                         Currency aAfterTax, Currency aTaxesPaid, Currency aNonTaxable,
                                         double aTaxBracket) {
-  for (auto& item : FItems) {
-    if (item->Act() == aAct && SameRate(item->TaxBracket(), aTaxBracket)) {
-      item->AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
-      return item.get();
+  // The first item of the account whose bracket matches: items of other
+  // accounts never do, so walking the account's own items in list order
+  // finds the same one as walking them all.
+  for (const TActChain& chain : FChains) {
+    if (chain.Act != aAct) continue;
+    for (int i = chain.First; i >= 0; i = FNext[static_cast<size_t>(i)]) {
+      if (SameRate(FBrackets[static_cast<size_t>(i)], aTaxBracket)) {
+        TRetireActTaxPaid* item = FItems[static_cast<size_t>(i)].get();
+        item->AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
+        return item;
+      }
     }
+    break;
   }
-  return AppendNew(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+  return Append(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+}
+
+TRetireActTaxPaid* TRetireActTaxes::Append(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
+                                           Currency aAfterTax, Currency aTaxesPaid, Currency aNonTaxable,
+                                           double aTaxBracket) {
+  const int index = Count();
+  TRetireActTaxPaid* item = AppendNew(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+  FNext.push_back(-1);
+  FBrackets.push_back(aTaxBracket);
+  for (TActChain& chain : FChains) {
+    if (chain.Act != aAct) continue;
+    FNext[static_cast<size_t>(chain.Last)] = index;
+    chain.Last = index;
+    return item;
+  }
+  FChains.push_back({aAct, index, index});
+  return item;
 }
 
 void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
@@ -136,10 +161,14 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
   if (aActTaxes.IsEmpty()) return;
   if (IsEmpty()) {
     // Every item of a list made by Add matches none before it, so each
-    // would be appended: copied without the searches.
+    // would be appended: copied without the searches, with the same
+    // account chains.
     for (const auto& item : aActTaxes.FItems)
       AppendNew(item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(),
                 item->NonTaxable(), item->TaxBracket());
+    FChains = aActTaxes.FChains;
+    FNext = aActTaxes.FNext;
+    FBrackets = aActTaxes.FBrackets;
     return;
   }
   for (const auto& item : aActTaxes.FItems)
@@ -151,6 +180,13 @@ void TRetireActTaxes::Assign(const TRetireActTaxes& aActTaxes) {
   if (this == &aActTaxes) return;
   Clear();
   AddValues(aActTaxes);
+}
+
+void TRetireActTaxes::Clear() {
+  TBase::Clear();
+  FChains.clear();
+  FNext.clear();
+  FBrackets.clear();
 }
 
 void TRetireActTaxes::AvgTaxes(double aMultiplier) {

@@ -4,6 +4,7 @@
 // bracket (kept in the monthly income-need records and summed into years).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/model_enums.h"
 #include "shared/owned_list.h"
@@ -92,16 +93,43 @@ private:
   Currency FTaxesPaid;
 };
 
-class TRetireActTaxes : public TRecyclingOwnedList<TRetireActTaxPaid> {
+class TRetireActTaxes : private TRecyclingOwnedList<TRetireActTaxPaid> {
+  using TBase = TRecyclingOwnedList<TRetireActTaxPaid>;
+
 public:
+  using TBase::begin;
+  using TBase::Count;
+  using TBase::end;
+  using TBase::IsEmpty;
+  using TBase::Items;
+  using TBase::operator[];
+
   // Adds to the item of the same account (the same object) and bracket
   // (within 0.0001), or appends one.
   TRetireActTaxPaid* Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
                          Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
   void AddValues(const TRetireActTaxes& aActTaxes);
   void Assign(const TRetireActTaxes& aActTaxes);
+  void Clear();
   void AvgTaxes(double aMultiplier);
   Currency TaxesPaid() const;
+
+private:
+  // The items of one account, first and last: only they can take an
+  // amount of that account, and a period's list holds several brackets of
+  // each of a few accounts, so Add walks one account's items in list order.
+  struct TActChain {
+    const TRetireAccount* Act;
+    int First;
+    int Last;
+  };
+  TRetireActTaxPaid* Append(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
+                            Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
+
+  std::vector<TActChain> FChains;
+  // By item: the next item of the same account, or -1; and its bracket.
+  std::vector<int> FNext;
+  std::vector<double> FBrackets;
 };
 
 }  // namespace kivu

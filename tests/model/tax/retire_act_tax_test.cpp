@@ -83,6 +83,47 @@ TEST(RetireActTaxes, MergesBySameAccountAndBracket) {
   EXPECT_EQ(copy.TaxesPaid(), Money(92));
 }
 
+TEST(RetireActTaxes, AnAmountGoesToItsAccountsFirstItemWithinTheBracketTolerance) {
+  const int tags[3] = {1, 2, 3};
+  struct TBooking {
+    int Act;
+    double Bracket;
+  };
+  // Accounts interleaved; brackets within and just beyond the tolerance.
+  const TBooking bookings[] = {{0, 10}, {1, 10}, {0, 12},     {1, 10.00005}, {0, 10.0001},
+                               {2, 12}, {0, 12.0002}, {1, 12}, {0, 12.0001}};
+  struct TItem {
+    int Act;
+    double Bracket;
+    double Taxes;
+  };
+  const TItem expected[] = {{0, 10, 2}, {1, 10, 2}, {0, 12, 2}, {2, 12, 1}, {0, 12.0002, 1}, {1, 12, 1}};
+  TRetireActTaxes taxes;
+  for (const TBooking& b : bookings) taxes.Add(FakeAccount(tags[b.Act]), Money(1), Money(1), Money(1), Money(1), Money(0), b.Bracket);
+  const auto expectItems = [&](const TRetireActTaxes& aList, double aScale) {
+    ASSERT_EQ(aList.Count(), 6);
+    for (int i = 0; i < 6; ++i) {
+      const TItem& item = expected[i];
+      EXPECT_EQ(aList[i]->Act(), FakeAccount(tags[item.Act])) << i;
+      EXPECT_EQ(aList[i]->TaxBracket(), item.Bracket) << i;
+      EXPECT_EQ(aList[i]->TaxesPaid(), Money(item.Taxes * aScale)) << i;
+    }
+  };
+  expectItems(taxes, 1);
+  // A copy and a sum into a list that already holds items find the same items.
+  TRetireActTaxes copy;
+  copy.Assign(taxes);
+  expectItems(copy, 1);
+  copy.AddValues(taxes);
+  expectItems(copy, 2);
+  for (const TBooking& b : bookings) copy.Add(FakeAccount(tags[b.Act]), Money(1), Money(1), Money(1), Money(1), Money(0), b.Bracket);
+  expectItems(copy, 3);
+  copy.Clear();
+  copy.Add(FakeAccount(tags[1]), Money(1), Money(1), Money(1), Money(1), Money(0), 12);
+  ASSERT_EQ(copy.Count(), 1);
+  EXPECT_EQ(copy[0]->Act(), FakeAccount(tags[1]));
+}
+
 TEST(RetireActTaxPaid, AvgTaxesScalesOnlyTheTaxes) {
   const int account = 0;
   TRetireActTaxPaid paid(FakeAccount(account), Money(500), Money(400), Money(300), Money(100), Money(50), 22);
