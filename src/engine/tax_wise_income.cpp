@@ -155,7 +155,8 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   FAllowYear = -1;
   FTransferActs.Clear();
   for (TRetireAccount* act : FDistActs)
-    if (act->Active() && act->ActHasDist() && dynamic_cast<ICashActDist*>(act) && act->HasTaxTransfer()) {
+    // The plain setting first: the interface query is dear and few accounts transfer.
+    if (act->Active() && act->ActHasDist() && act->HasTaxTransfer() && dynamic_cast<ICashActDist*>(act)) {
       FTransferActs.AddRef(act);
       act->Set_TaxTransferStartDate(-1);
       act->Set_TaxTransferStartYears(-1);
