@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 #include "model/accounts/retire_act_mgr.h"
 #include "shared/money_routines.h"
@@ -34,6 +35,28 @@ TPreRetireBalance::TPreRetireBalance(const TPreRetireBalance& aItem)
       FInterest(aItem.FInterest), FBalance(aItem.FBalance), FTotalContrib(aItem.FTotalContrib), FFee(aItem.FFee),
       FRMD(aItem.FRMD), FExtraValue(aItem.FExtraValue) {
   FTransfers.AddCopies(aItem.FTransfers);
+}
+
+void TPreRetireBalance::Reset(TDateTime aDate, double aROR, Currency aEEContrib, Currency aEEInterest,
+                              Currency aEEBalance, Currency aERContrib, Currency aERInterest, Currency aERBalance,
+                              Currency aLoanPayment, Currency aInterest, Currency aBalance, Currency aFee,
+                              Currency aRMD) {
+  FROR = aROR;
+  FEEContrib = aEEContrib;
+  FEEInterest = aEEInterest;
+  FEEBalance = aEEBalance;
+  FERContrib = aERContrib;
+  FERInterest = aERInterest;
+  FERBalance = aERBalance;
+  FLoanPayment = aLoanPayment;
+  FInterest = aInterest;
+  FBalance = aBalance;
+  FTotalContrib = aEEContrib + aERContrib + aLoanPayment;
+  FFee = aFee;
+  FRMD = aRMD;
+  if (!FTransfers.IsEmpty()) FTransfers.Clear();
+  FExtraValue = Currency();
+  SetDate(aDate);
 }
 
 void TPreRetireBalance::SetDate(TDateTime aValue) {
@@ -79,8 +102,26 @@ TPreRetireBalance* TPreRetireBalances::AddBalance(TDateTime aDate, double aROR, 
                                                   Currency aERInterest, Currency aERBalance, Currency aLoanPayment,
                                                   Currency aInterest, Currency aBalance, Currency aFee,
                                                   Currency aRMD) {
-  return AddNew(aDate, aROR, aEEContrib, aEEInterest, aEEBalance, aERContrib, aERInterest, aERBalance,
-                aLoanPayment, aInterest, aBalance, aFee, aRMD);
+  if (FSpare.empty())
+    return AddNew(aDate, aROR, aEEContrib, aEEInterest, aEEBalance, aERContrib, aERInterest, aERBalance,
+                  aLoanPayment, aInterest, aBalance, aFee, aRMD);
+  std::unique_ptr<TPreRetireBalance> row = std::move(FSpare.back());
+  FSpare.pop_back();
+  row->Reset(aDate, aROR, aEEContrib, aEEInterest, aEEBalance, aERContrib, aERInterest, aERBalance, aLoanPayment,
+             aInterest, aBalance, aFee, aRMD);
+  return TOwnedList<TPreRetireBalance>::Add(std::move(row));
+}
+
+TPreRetireBalance* TPreRetireBalances::Add(TDateTime aDate, Currency aBalance) {
+  if (FSpare.empty()) return AddNew(aDate, aBalance);
+  const Currency none;
+  return AddBalance(aDate, 0, none, none, none, none, none, none, none, none, aBalance, none, none);
+}
+
+void TPreRetireBalances::Clear() {
+  // The list keeps its room for the rows to come.
+  FSpare.insert(FSpare.end(), std::make_move_iterator(FItems.begin()), std::make_move_iterator(FItems.end()));
+  FItems.clear();
 }
 
 void TPreRetireBalances::AddAllValues(const TPreRetireBalances& aPreRetireValues) {

@@ -5,6 +5,7 @@
 // tell the grids which columns to show.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/accounts/act_transfers.h"
 #include "shared/owned_list.h"
@@ -26,6 +27,11 @@ public:
   // A full copy, transfers included.
   TPreRetireBalance(const TPreRetireBalance& aItem);
   TPreRetireBalance& operator=(const TPreRetireBalance&) = delete;
+  // Makes a kept row what the first constructor builds: no transfers and no
+  // extra value.
+  void Reset(TDateTime aDate, double aROR, Currency aEEContrib, Currency aEEInterest, Currency aEEBalance,
+             Currency aERContrib, Currency aERInterest, Currency aERBalance, Currency aLoanPayment,
+             Currency aInterest, Currency aBalance, Currency aFee, Currency aRMD);
 
   TDateTime Date() const { return FDate; }
   void SetDate(TDateTime aValue);
@@ -89,8 +95,11 @@ public:
                                 Currency aLoanPayment, Currency aInterest, Currency aBalance, Currency aFee,
                                 Currency aRMD);
   using TOwnedList<TPreRetireBalance>::Add;
-  TPreRetireBalance* Add(TDateTime aDate, Currency aBalance) { return AddNew(aDate, aBalance); }
-  TPreRetireBalance* AddEmpty(TDateTime aDate) { return AddNew(aDate); }
+  TPreRetireBalance* Add(TDateTime aDate, Currency aBalance);
+  TPreRetireBalance* AddEmpty(TDateTime aDate) { return Add(aDate, Currency()); }
+  // Frees no rows: every accumulation clears and refills its rows, so the
+  // cleared ones are kept for the rows added next.
+  void Clear();
   // Adds each row of aPreRetireValues into the row of the same day, or
   // appends a copy.
   void AddAllValues(const TPreRetireBalances& aPreRetireValues);
@@ -109,6 +118,7 @@ public:
 
 private:
   TPreRetireValues* FOwner;
+  std::vector<std::unique_ptr<TPreRetireBalance>> FSpare;
 };
 
 class TPreRetireValues : public TKIVUObject {

@@ -617,10 +617,18 @@ Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, 
   // The rows are one a month without gaps, so the month finds its row
   // directly; each date is decoded once (as SSMonthsBetween counts).
   TSSBenefitRow* row = nullptr;
-  const int month = MonthNumber(aMonth.Date);
-  const int index = month - FRowMonths.front();
-  if (index >= 0 && index < static_cast<int>(FRows.size()) && FRowMonths[static_cast<size_t>(index)] == month)
-    row = &FRows[static_cast<size_t>(index)];
+  const size_t next = FNextPaidRow;
+  if (next < FRows.size() && std::trunc(FRows[next].Date) == std::trunc(aMonth.Date) &&
+      FRowMonths[next] - FRowMonths.front() == static_cast<int>(next)) {
+    // The same day is the same month, and the row sits where its month puts it.
+    row = &FRows[next];
+  } else {
+    const int month = MonthNumber(aMonth.Date);
+    const int index = month - FRowMonths.front();
+    if (index >= 0 && index < static_cast<int>(FRows.size()) && FRowMonths[static_cast<size_t>(index)] == month)
+      row = &FRows[static_cast<size_t>(index)];
+  }
+  if (row) FNextPaidRow = static_cast<size_t>(row - FRows.data()) + 1;
   Currency benefit = row ? row->Benefit : Currency();
   if (FHasSurvivorBenefit && FSpouseSSAct && aMonth.Date > FSurvivorDate && aMonth.PersonAge >= 60) {
     const std::vector<TSSBenefitRow>& spouseRows = FSpouseSSAct->Rows();

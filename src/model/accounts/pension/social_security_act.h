@@ -177,6 +177,9 @@ private:
   std::vector<TSSBenefitRow> FRows;
   // MonthNumber of each row's date, read on every projection month.
   std::vector<int> FRowMonths;
+  // The row after the one paid last: the months are paid in order, and a
+  // month dated as that row's day is found without its date being split.
+  size_t FNextPaidRow = 0;
   // The estimator rows of the last build and the bit patterns of everything
   // they were built from: the same inputs give the same rows.
   std::array<std::uint64_t, 10> FBuiltRowsKey{};
