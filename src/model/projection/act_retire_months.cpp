@@ -13,10 +13,12 @@ namespace {
 // MoneyRound and the conversion to Currency after it. Whole cents of less
 // than 10^12 come back unchanged from the round trip through double and the
 // conversion, so they are made in integers; only other amounts (and values
-// that are not numbers, which raise) take the round trip.
+// that are not numbers, which raise) take the round trip. Such whole cents
+// are exact as a double, whose conversion to an integer is the cheaper one.
 Currency Cents(double aValue) {
   const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
-  if (std::fabs(cents) < 1e12L) return Currency::FromRaw(static_cast<std::int64_t>(cents) * 100);
+  if (std::fabs(cents) < 1e12L)
+    return Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
   return Currency(MoneyRound(aValue));
 }
 
@@ -288,6 +290,20 @@ int TActRetireMonths::AddMonthInCents(TDateTime aDate, double aAge, Currency aBa
   if (raw != 0 && (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw))
     return AddMonth(aDate, aAge, aBalance, aInterest.ToDouble(), aMonthlyRate);
   return AddMonthRow(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
+int TActRetireMonths::AddGrownMonth(TDateTime aDate, double aAge, double aFactor) {
+  const Currency last = Row(FCount - 1).FBalance;
+  const double grown = (aFactor - 1) * last.ToDouble();
+  // Interest in whole cents below 10^12 is exact, as AddMonthInCents would
+  // find it: the row goes in directly. Other amounts take its checks.
+  const long double cents = std::rint(static_cast<long double>(grown) * 100.0L);
+  if (std::fabs(cents) < 1e12L) {
+    const Currency interest = Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
+    return AddMonthRow(aDate, aAge, last + interest, interest, aFactor);
+  }
+  const Currency interest = Cents(grown);
+  return AddMonthInCents(aDate, aAge, last + interest, interest, aFactor);
 }
 
 TActRetireMonth& TActRetireMonths::AppendRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,

@@ -186,6 +186,10 @@ public:
   // As AddMonth, with the interest as an amount of money: the same row, and
   // no rounding to do for an amount already in whole cents.
   int AddMonthInCents(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
+  // The month grown from the last row (the list is not empty) by aFactor:
+  // the row AddMonthInCents makes with the interest (aFactor - 1) times
+  // the last balance in cents and the balance grown by it.
+  int AddGrownMonth(TDateTime aDate, double aAge, double aFactor);
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;

@@ -147,6 +147,7 @@ void TCashValueAccount::TakeRunMonthState() {
   FRunMonth.Annuitizing = RETIRE_PAYOUT_ANNUITY_METHODS.Contains(FRunMonth.Method);
   TRetireActMgr* mgr = ActMgr();
   FRunMonth.RiskProfileGrowth = mgr && mgr->RiskProfile().Active();
+  FRunMonth.InheritedSince2020 = RMDYearInherited() >= 2020;
 }
 
 // ---- Setters ----
@@ -457,6 +458,9 @@ double TCashValueAccount::TaxableFraction() {
 
 double TCashValueAccount::TaxableFractionForDate(TDateTime aDate) {
   const TRetireSavingsTaxBasis method = TaxMethod();
+  // Asked for every request: the fixed shares without a call.
+  if (method == rstbNoTaxes) return 0;
+  if (method == rstbFullyTaxable) return 1;
   // Only the share above the cost basis depends on the balance of the date.
   if (method != rstbAboveCost && method != rstbAboveCostsAndDep) return TaxableFractionUnder(method, Currency());
   const TActRetireMonth* row = MonthlyValues().ItemByDate(aDate);

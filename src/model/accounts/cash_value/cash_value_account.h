@@ -229,6 +229,8 @@ private:
     TRetirePayoutMethod Method = rpmAsNeeded;
     bool Annuitizing = false;
     bool RiskProfileGrowth = false;
+    // The account came from a death in 2020 or later (RMDYearInherited).
+    bool InheritedSince2020 = false;
   };
   void TakeRunMonthState();
   // The payout method and whether it annuitizes: as taken at the opening

@@ -28,10 +28,12 @@ namespace {
 // MoneyRound and the conversion to Currency after it. Whole cents of less
 // than 10^12 come back unchanged from the round trip through double and
 // the conversion (their error stays far below a ten-thousandth), so they
-// are made in integers; only other amounts take the round trip.
+// are made in integers (by way of double, which holds them exactly and
+// converts to an integer more cheaply); only other amounts take the round trip.
 Currency Cents(double aValue) {
   const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
-  if (std::fabs(cents) < 1e12L) return Currency::FromRaw(static_cast<std::int64_t>(cents) * 100);
+  if (std::fabs(cents) < 1e12L)
+    return Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
   return Currency(MoneyRound(aValue));
 }
 
@@ -110,18 +112,17 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   const TActRetireMonth& last = LastRow(rows);
   if (aMonth.Month == 1 && !annuitized && last.Balance() > Currency() && RMDMethod() != 0 && AllowRMDCalc(aMonth))
     UpdateRMDForJanuary(aMonth, last.Balance());
-  double factor = 1;
-  Currency balance, interest;
-  if (!annuitized) {
-    // The account's own growth, else its rates; most months grow by the
-    // tables alone, without a call.
-    if (UseStandardGrowth(aMonth, factor))
-      factor = FDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
-                                                            : GrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
-    interest = Cents((factor - 1) * last.Balance().ToDouble());
-    balance = last.Balance() + interest;
+  if (annuitized) {
+    rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, Currency(), Currency(), 1);
+    return;
   }
-  rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, balance, interest, factor);
+  // The account's own growth, else its rates; most months grow by the
+  // tables alone, without a call.
+  double factor = 1;
+  if (UseStandardGrowth(aMonth, factor))
+    factor = FDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
+                                                          : GrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
+  rows.AddGrownMonth(aMonth.Date, aMonth.PersonAge, factor);
 }
 
 // ---- The month's own payout ----
@@ -262,7 +263,8 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
   const Currency balance = row.Balance();
   const TRetirePayoutMethod method = MonthPayoutMethod();
   const bool annuitizing = RETIRE_PAYOUT_ANNUITY_METHODS.Contains(method);
-  const bool tenYearRule = !annuitizing && RMDYearInherited() >= 2020 && RMDMethod() == 2;
+  const bool inheritedSince2020 = FFirstMonthDone ? FRunMonth.InheritedSince2020 : RMDYearInherited() >= 2020;
+  const bool tenYearRule = !annuitizing && inheritedSince2020 && RMDMethod() == 2;
   // The methods that pay nothing of themselves read no settings: a payout
   // of nothing is taxed at nothing.
   const bool paysItself = tenYearRule || !METHODS_PAYING_NOTHING_ITSELF.Contains(method);
