@@ -337,15 +337,43 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
   std::optional<TRetirePayByAnniversary<TPayByMonth>> pay[2];
   for (int cs = csClient; cs <= csSpouse; ++cs)
     if (persons[cs]) pay[cs].emplace(*persons[cs], FPayByMonth[cs]);
+  TDateTime needFrom[2] = {0, 0};
+  TDateTime needTo[2] = {0, 0};
+  for (int cs = csClient; cs <= csSpouse; ++cs) {
+    if (!persons[cs]) continue;
+    needFrom[cs] = persons[cs]->RetireDate();
+    needTo[cs] = persons[cs]->RetireLifeExpectDate();
+  }
+  // GetPercentForDate month by month, with the persons' dates read once.
+  if (Dirty()) BuildEventDates();
+  const bool byEvents = FPercentMethod == rpimModel || FPercentMethod == rpimCustom;
+  TRetirePersonBase* levelClient = mgr ? mgr->Client() : nullptr;
+  TRetirePersonBase* levelSpouse = HasSpouse() && mgr && mgr->HasSpouse() ? mgr->Spouse() : nullptr;
+  const bool byLevels = !byEvents && levelClient && levelSpouse;
+  const TDateTime clientRetire = byLevels ? levelClient->RetireDate() : 0;
+  const TDateTime spouseRetire = byLevels ? levelSpouse->RetireDate() : 0;
+  const TDateTime clientEnd = byLevels ? levelClient->RetireLifeExpectDate() : 0;
+  const TDateTime spouseEnd = byLevels ? levelSpouse->RetireLifeExpectDate() : 0;
+  const double offset = EffectivePercentOffset();
+  auto percentFor = [&](TDateTime aDate) {
+    double percent;
+    if (byEvents) percent = FEventDates.PercentForDate(aDate);
+    else if (!byLevels) percent = FFirstRetired;
+    else if (aDate < clientRetire || aDate < spouseRetire) percent = FFirstRetired;
+    else if (aDate >= clientEnd || aDate >= spouseEnd) percent = FSurvivor;
+    else percent = FBothRetired;
+    if (offset != 1) percent *= offset;
+    return percent;
+  };
   for (int i = 0; i < aMonths.Count(); ++i) {
     TRetireIncomeNeed* month = aMonths.Record(i);
     const TDateTime d = month->Date();
-    const double p = GetPercentForDate(d) / 100;
+    const double p = percentFor(d) / 100;
     month->SetNeed(csSpouse, Currency());
     for (int cs = csClient; cs <= csSpouse; ++cs) {
       TRetirePersonBase* person = persons[cs];
       if (!person) continue;
-      if (person->RetireDate() < d && d <= person->RetireLifeExpectDate())
+      if (needFrom[cs] < d && d <= needTo[cs])
         month->SetNeed(static_cast<TClientSpouse>(cs),
                        MoneyRoundCurrency(pay[cs]->ForMonth(i, d) * p));
       else if (cs == csClient)

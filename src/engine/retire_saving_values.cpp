@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/pre_retire_rors.h"
@@ -15,6 +17,7 @@
 #include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "model/person/person_links.h"
 #include "model/person/retire_person_base.h"
 #include "model/projection/act_retire_months.h"
 #include "shared/date_routines.h"
@@ -27,6 +30,30 @@ namespace kivu {
 namespace {
 
 Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+
+// The account a person's link is, or null. The cast across the classes
+// searches the hierarchy on every call, and a run collects its accounts
+// several times; its answer only depends on the link's class and on which
+// part of the object the link is, so it is noted by those, per thread.
+TRetireAccount* AccountOfLink(IRetirePersonAccount* aLink) {
+  if (!aLink) return nullptr;
+  struct TCastNote {
+    const std::type_info* Type;
+    std::ptrdiff_t FromTop;  // the link's place in its whole object
+    std::ptrdiff_t Shift;    // from the link to the account
+    bool IsAccount;
+  };
+  thread_local std::vector<TCastNote> notes;
+  const std::type_info* type = &typeid(*aLink);
+  char* const link = reinterpret_cast<char*>(aLink);
+  const std::ptrdiff_t fromTop = link - static_cast<char*>(dynamic_cast<void*>(aLink));
+  for (const TCastNote& note : notes)
+    if (note.Type == type && note.FromTop == fromTop)
+      return note.IsAccount ? reinterpret_cast<TRetireAccount*>(link + note.Shift) : nullptr;
+  TRetireAccount* act = dynamic_cast<TRetireAccount*>(aLink);
+  notes.push_back({type, fromTop, act ? reinterpret_cast<char*>(act) - link : 0, act != nullptr});
+  return act;
+}
 
 // Ends the manager's calculation however a run leaves.
 struct TCalcsScope {
@@ -282,7 +309,7 @@ void TRetireSavingValues::CollectAccounts(TRetireAccounts& aActs, bool aIncludeI
   consider(FSideFundAct.get());
   for (int cs = 0; cs <= FRetireCalcs.HighCS(); ++cs)
     for (IRetirePersonAccount* link : FRetireCalcs.Persons(cs).Accounts())
-      consider(dynamic_cast<TRetireAccount*>(link));
+      consider(AccountOfLink(link));
   for (TRetireAccount* act : FRetireCalcs.SavingsActs()) consider(act);
   for (TRetireAccount* act : FRetireCalcs.KnownIncomeActs()) consider(act);
   for (TRetireAccount* act : FRetireCalcs.LumpSumActs()) consider(act);

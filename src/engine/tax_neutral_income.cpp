@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
@@ -75,6 +76,8 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
   if (IsLoggingOn()) DiagLogger().Send("CalcTaxNeutralIncome");
   try {
     Prepare(aValues);
+    FDistEnds.assign(FDistActs.Count(), std::numeric_limits<TDateTime>::quiet_NaN());
+    NoteReRequestStarts();
     TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
     bool first = true;
     for (const TRetireYearIndex& year : months.AnnualIndexes()) {
@@ -91,6 +94,11 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
   }
 }
 
+void TTaxNeutralIncome::NoteReRequestStarts() {
+  FReStarts.clear();
+  for (TRetireAccount* act : FReRequestActs) FReStarts.push_back(FStarts.Of(*act));
+}
+
 void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
                       std::array<TRetireMonthPersonInfo, 2>& aMonths) {
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
@@ -98,11 +106,12 @@ void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
   const TDateTime previous = aIndex > 0 ? months[aIndex - 1]->Date() : date;
   for (int cs = 0; cs <= aHighCS; ++cs) {
     // Update fills every field of the month; what the record keeps from the
-    // months before stays.
+    // months before stays. The run's first month reads the person again,
+    // the later ones take the person's dates from it.
     TRetireMonthPersonInfo& month = aMonths[static_cast<size_t>(cs)];
     month.Person = &aValues.RetireCalcs().Persons(cs);
     month.Date = date;
-    month.Update(previous);
+    month.UpdateForRun(previous, aIndex);
   }
 }
 
@@ -149,19 +158,26 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   Currency need = totalNeed;
   records = FDistRecords.data();
   starts = FDistStarts.data();
+  TDateTime* ends = FDistEnds.data();
   for (TRetireAccount* act : FDistActs) {
     const TRetireMonthPersonInfo& record = **records++;
     const TDateTime start = *starts++;
-    const bool eligible = act == FSideFund || (start <= date && date <= act->DistRequestEndDate());
-    if (!eligible) continue;
+    TDateTime& end = *ends++;
+    if (act != FSideFund) {
+      if (!(start <= date)) continue;
+      if (std::isnan(end)) end = act->DistRequestEndDate();
+      if (!(date <= end)) continue;
+    }
     double percentTaxable = 0;
     const Currency amount = act->RequestFunds(record, percentTaxable);
     BookIncome(rartRequired, *act, amount, need, period);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 
-  if (FPostRetOrder && (period.Month() == 1 || aFirstOfRun))
+  if (FPostRetOrder && (period.Month() == 1 || aFirstOfRun)) {
     aValues.DistMgr().TaxNeutral.SortRetireActs(period.Year(), FReRequestActs);
+    NoteReRequestStarts();
+  }
 
   Currency income;
   const Currency shortfall = period.Shortfall(income);
@@ -223,9 +239,11 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
         }
       }
 
+      const TDateTime* starts = FReStarts.data();
       for (TRetireAccount* act : FReRequestActs) {
+        const TDateTime start = *starts++;
         if (!even && pass == rartRMDRequirements && !act->HasRMDMoney()) continue;
-        if (!(FStarts.Of(*act) <= date && date <= act->DistRequestEndDate())) continue;
+        if (!(start <= date && date <= act->DistRequestEndDate())) continue;
         if (!act->MonthlyValues().DateInRange(date)) continue;
         Currency requested = aNeed;
         Currency balance;

@@ -34,7 +34,8 @@ class TRetireSideFundAct;
 void SortRetireActs(TRetireAccounts& aActs);
 
 // Fills the month record of each person up to aHighCS for the monthly
-// period aIndex, filled in place so a recompute allocates nothing.
+// period aIndex, filled in place so a recompute allocates nothing. Index 0
+// starts a run: the persons are read again there, not in its later months.
 void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
                       std::array<TRetireMonthPersonInfo, 2>& aMonths);
 
@@ -88,6 +89,14 @@ private:
   // whose order changes).
   std::vector<TDateTime> FDistStarts;
   TActStartDates FStarts;
+  // The last date each paying account is asked for income, by its place in
+  // FDistActs, noted the first time the run asks (not a number before): it
+  // holds for the run as the start date does.
+  std::vector<TDateTime> FDistEnds;
+  // The start date of each re-requested account, by its place in
+  // FReRequestActs, noted again whenever that list is sorted.
+  std::vector<TDateTime> FReStarts;
+  void NoteReRequestStarts();
   // Set for the run.
   TRetireSideFundAct* FSideFund = nullptr;
   TRetireHandleExcessIncome FExcess = rheiDepositSideFund;

@@ -55,23 +55,21 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
   if (!Person) throw EKIVUException("A projection month needs its person");
   TRetirePersonBase& person = *Person;
   TRetirePersonBase* spouse = person.Spouse();
+  TRetireMonthRunKey& run = Keep.Run;
   // Each date is split once: the five ages below share them.
   const TDate360 date = SplitDate(Keep, Date);
-  const int y = date.Y;
-  Year = y;
+  Year = date.Y;
   Month = date.M;
   LeapYear = Keep.MonthLeapYear;
 
-  if (!person.HasSpouse()) {
-    LivingStatus = rlsBothAlive;
-  } else {
-    const bool personAlive = person.RetireLifeExpectDate() >= Date;
-    const bool spouseAlive = person.RetireSpouseLifeExpectDate() >= Date;
-    if (personAlive && spouseAlive) LivingStatus = rlsBothAlive;
-    else if (spouseAlive) LivingStatus = rlsSpouseAlone;
-    else if (personAlive) LivingStatus = rlsClientAlone;
-    else LivingStatus = rlsBothAlive;  // the enumeration has no member for neither
+  run.HasSpouse = person.HasSpouse();
+  run.LifeExpect = 0;
+  run.SpouseLifeExpect = 0;
+  if (run.HasSpouse) {
+    run.LifeExpect = person.RetireLifeExpectDate();
+    run.SpouseLifeExpect = person.RetireSpouseLifeExpectDate();
   }
+  LivingStatus = LivingStatusOn(Date);
 
   // The manager is looked up by its type once for as long as it stays.
   IRetirePersonManager* const mgrOf = person.ActMgr();
@@ -81,7 +79,11 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
     Keep.MgrValid = true;
   }
   TRetireActMgr* mgr = Keep.Mgr;
-  RetirementStatus = mgr && mgr->Client() ? mgr->RetirementStatus(Date) : TRetirementStatusSet{csClient};
+  const bool byMgr = mgr && mgr->Client();
+  RetirementStatus = byMgr ? mgr->RetirementStatus(Date) : TRetirementStatusSet{csClient};
+  run.StatusByDates = byMgr && mgr->HasSpouse();
+  run.ClientRetireDate = run.StatusByDates ? mgr->Client()->RetireDate() : 0;
+  run.SpouseRetireDate = run.StatusByDates ? mgr->Spouse()->RetireDate() : 0;
 
   // The birth and retirement dates are split again only when they differ.
   const TDateTime dob = person.DOB();
@@ -102,12 +104,109 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
     Keep.DatesValid = true;
     Keep.YearValid = false;
   }
+  run.Person = &person;
+  run.DOB = dob;
+  run.SpouseDOB = spouseDOB;
+  run.HasSpouseDOB = hasSpouseDOB;
+  run.RetireDate = retireDate;
+  run.BirthYear = person.BirthYear();
+  Keep.RunValid = true;
+  Keep.NotesUsable = false;
+  // The distribution-age rules are asked again once the person is read.
+  Keep.RMDAgeValid = false;
+  FillFromDate(aStartDate, date);
+}
+
+void TRetireMonthPersonInfo::UpdateForRun(TDateTime aStartDate, int aIndex) {
+  if (aIndex <= 0 || !Keep.RunValid || Keep.Run.Person != Person) {
+    Update(aStartDate);
+    if (aIndex != 0) return;
+    // The months noted by earlier runs stand while the persons' dates do.
+    if (!(Keep.NotedFor == Keep.Run)) {
+      Keep.Notes.clear();
+      Keep.NotedFor = Keep.Run;
+    }
+    Keep.NotesUsable = true;
+    return;
+  }
+  const auto slot = static_cast<size_t>(aIndex);
+  if (Keep.NotesUsable && slot < Keep.Notes.size()) {
+    const TRetireMonthNote& note = Keep.Notes[slot];
+    if (note.Valid && note.Date == Date && note.StartDate == aStartDate) {
+      Year = note.Year;
+      Month = note.Month;
+      LeapYear = note.LeapYear;
+      LivingStatus = note.LivingStatus;
+      RetirementStatus = note.RetirementStatus;
+      PersonAge = note.PersonAge;
+      SpouseAge = note.SpouseAge;
+      PersonEOYAge = note.PersonEOYAge;
+      SpouseEOYAge = note.SpouseEOYAge;
+      DaysFromStart = note.DaysFromStart;
+      YearsRetired = note.YearsRetired;
+      SpouseIsSurvivor = note.SpouseIsSurvivor;
+      SurvivorEOYAge = note.SurvivorEOYAge;
+      SurvivorBirthYear = note.SurvivorBirthYear;
+      IsRMDAge = RMDAgeFor(SurvivorBirthYear, SurvivorEOYAge);
+      return;
+    }
+  }
+  FillInRun(aStartDate);
+  if (!Keep.NotesUsable) return;
+  if (slot >= Keep.Notes.size()) Keep.Notes.resize(slot + 1);
+  Keep.Notes[slot] = {true,         Date,         aStartDate,       Year,          Month,
+                      LeapYear,     LivingStatus, RetirementStatus, PersonAge,     SpouseAge,
+                      PersonEOYAge, SpouseEOYAge, DaysFromStart,    YearsRetired,  SpouseIsSurvivor,
+                      SurvivorEOYAge, SurvivorBirthYear};
+}
+
+void TRetireMonthPersonInfo::FillInRun(TDateTime aStartDate) {
+  const TDate360 date = SplitDate(Keep, Date);
+  Year = date.Y;
+  Month = date.M;
+  LeapYear = Keep.MonthLeapYear;
+  LivingStatus = LivingStatusOn(Date);
+  const TRetireMonthRunKey& run = Keep.Run;
+  if (!run.StatusByDates) {
+    RetirementStatus = TRetirementStatusSet{csClient};
+  } else {
+    RetirementStatus = TRetirementStatusSet{};
+    if (run.ClientRetireDate <= Date) RetirementStatus.Include(csClient);
+    if (run.SpouseRetireDate <= Date) RetirementStatus.Include(csSpouse);
+  }
+  FillFromDate(aStartDate, date);
+}
+
+TRetireLivingStatus TRetireMonthPersonInfo::LivingStatusOn(TDateTime aDate) const {
+  const TRetireMonthRunKey& run = Keep.Run;
+  if (!run.HasSpouse) return rlsBothAlive;
+  const bool personAlive = run.LifeExpect >= aDate;
+  const bool spouseAlive = run.SpouseLifeExpect >= aDate;
+  if (personAlive && spouseAlive) return rlsBothAlive;
+  if (spouseAlive) return rlsSpouseAlone;
+  if (personAlive) return rlsClientAlone;
+  return rlsBothAlive;  // the enumeration has no member for neither
+}
+
+bool TRetireMonthPersonInfo::RMDAgeFor(int aBirthYear, double aEOYAge) {
+  // Both arguments hold for a whole year.
+  if (!Keep.RMDAgeValid || Keep.RMDBirthYear != aBirthYear || Keep.RMDEOYAge != aEOYAge) {
+    Keep.RMDAge = kivu::IsRMDAge(aBirthYear, aEOYAge);
+    Keep.RMDBirthYear = aBirthYear;
+    Keep.RMDEOYAge = aEOYAge;
+    Keep.RMDAgeValid = true;
+  }
+  return Keep.RMDAge;
+}
+
+void TRetireMonthPersonInfo::FillFromDate(TDateTime aStartDate, const TDate360& aDate) {
   const TDate360& birth = Keep.Birth;
   const std::optional<TDate360>& spouseBirth = Keep.SpouseBirth;
+  const int y = aDate.Y;
 
   // The year-end ages and whether this is the survivor's year, once a year.
-  const bool hasSpouse = person.HasSpouse();
-  const TDateTime lifeExpect = hasSpouse ? person.RetireLifeExpectDate() : 0;
+  const bool hasSpouse = Keep.Run.HasSpouse;
+  const TDateTime lifeExpect = Keep.Run.LifeExpect;
   if (!Keep.YearValid || Keep.Year != y || Keep.HasSpouse != hasSpouse || Keep.LifeExpectDate != lifeExpect) {
     Keep.Year = y;
     Keep.HasSpouse = hasSpouse;
@@ -123,18 +222,18 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
     Keep.YearValid = true;
   }
 
-  PersonAge = Age360(birth, date);
+  PersonAge = Age360(birth, aDate);
   PersonEOYAge = Keep.PersonEOYAge;
-  SpouseAge = spouseBirth ? Age360(*spouseBirth, date) : 0;
+  SpouseAge = spouseBirth ? Age360(*spouseBirth, aDate) : 0;
   SpouseEOYAge = Keep.SpouseEOYAge;
-  DaysFromStart = static_cast<int>(date.Day - Trunc(aStartDate));
-  YearsRetired = Age360(Keep.Retirement, date);
+  DaysFromStart = static_cast<int>(aDate.Day - Trunc(aStartDate));
+  YearsRetired = Age360(Keep.Retirement, aDate);
 
   const int spouseBirthYear = spouseBirth ? spouseBirth->Y : 0;
   SpouseIsSurvivor = LivingStatus == rlsSpouseAlone;
   SurvivorEOYAge = Keep.SurvivorsYear ? SpouseEOYAge : PersonEOYAge;
-  SurvivorBirthYear = Keep.SurvivorsYear ? spouseBirthYear : person.BirthYear();
-  IsRMDAge = kivu::IsRMDAge(SurvivorBirthYear, SurvivorEOYAge);
+  SurvivorBirthYear = Keep.SurvivorsYear ? spouseBirthYear : Keep.Run.BirthYear;
+  IsRMDAge = RMDAgeFor(SurvivorBirthYear, SurvivorEOYAge);
 }
 
 std::string TRetireAddSavingsMsg::AddSavingsMsg(bool aHasSpouse, bool aDiffRetireDates, TClientSpouse aCS,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/model_enums.h"
 #include "shared/date_routines.h"
@@ -16,6 +17,45 @@ namespace kivu {
 class TRetireActMgr;
 class IRetirePersonManager;
 class TRetirePersonBase;
+
+// What the months of a run follow from besides their dates: the person's
+// dates and the manager's retirement dates.
+struct TRetireMonthRunKey {
+  const TRetirePersonBase* Person = nullptr;
+  TDateTime DOB = 0;
+  TDateTime SpouseDOB = 0;
+  bool HasSpouseDOB = false;
+  TDateTime RetireDate = 0;
+  int BirthYear = 0;
+  bool HasSpouse = false;
+  TDateTime LifeExpect = 0;
+  TDateTime SpouseLifeExpect = 0;
+  bool StatusByDates = false;  // the manager has a client and a spouse
+  TDateTime ClientRetireDate = 0;
+  TDateTime SpouseRetireDate = 0;
+  bool operator==(const TRetireMonthRunKey&) const = default;
+};
+
+// One filled month as a later run of the same persons fills it again.
+struct TRetireMonthNote {
+  bool Valid = false;
+  TDateTime Date = 0;
+  TDateTime StartDate = 0;
+  int Year = 0;
+  int Month = 0;
+  bool LeapYear = false;
+  TRetireLivingStatus LivingStatus = rlsBothAlive;
+  TRetirementStatusSet RetirementStatus;
+  double PersonAge = 0;
+  double SpouseAge = 0;
+  double PersonEOYAge = 0;
+  double SpouseEOYAge = 0;
+  int DaysFromStart = 0;
+  double YearsRetired = 0;
+  bool SpouseIsSurvivor = false;
+  double SurvivorEOYAge = 0;
+  int SurvivorBirthYear = 0;
+};
 
 // What a record filled month after month keeps from one month to the next:
 // the birth and retirement dates split into calendar parts, the person's
@@ -55,6 +95,20 @@ struct TRetireMonthPersonKeep {
   const IRetirePersonManager* MgrOf = nullptr;
   TRetireActMgr* Mgr = nullptr;
   bool MgrValid = false;
+  // What the last full fill read from the person and the manager, for the
+  // later months of the same run (see UpdateForRun).
+  TRetireMonthRunKey Run;
+  bool RunValid = false;
+  // The months of the last runs filled for the persons' dates in NotedFor,
+  // by month index, while NotesUsable.
+  TRetireMonthRunKey NotedFor;
+  std::vector<TRetireMonthNote> Notes;
+  bool NotesUsable = false;
+  // The last answer of the distribution-age rules and what it was for.
+  int RMDBirthYear = 0;
+  double RMDEOYAge = 0;
+  bool RMDAge = false;
+  bool RMDAgeValid = false;
 };
 
 struct TRetireMonthPersonInfo {
@@ -82,6 +136,18 @@ struct TRetireMonthPersonInfo {
   // Fills the record for the Person and Date already set; raises
   // EKIVUException without a person.
   void Update(TDateTime aStartDate);
+  // Update for the month aIndex of a projection run, its first month at 0:
+  // nothing edits a person while a projection runs, so the later months take
+  // the person's dates and the manager's retirement dates from the first,
+  // and a month filled by an earlier run of the same dates is taken again.
+  void UpdateForRun(TDateTime aStartDate, int aIndex);
+
+private:
+  TRetireLivingStatus LivingStatusOn(TDateTime aDate) const;
+  void FillInRun(TDateTime aStartDate);
+  bool RMDAgeFor(int aBirthYear, double aEOYAge);
+  // The fields that follow from the date, its year and the kept values.
+  void FillFromDate(TDateTime aStartDate, const TDate360& aDate);
 };
 
 // Words the additional-savings sentence ("Additional Savings is Monthly and
