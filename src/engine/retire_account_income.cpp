@@ -22,11 +22,6 @@ bool PassesRequestFilter(TRetireAccountRequestType aType, TRetireAccountRequestT
 
 namespace {
 
-template <std::size_t... I>
-std::array<TRetireActTaxInfo, kRequestTypeCount> MakeFlows(std::index_sequence<I...>) {
-  return {TRetireActTaxInfo(static_cast<TRetireAccountRequestType>(I))...};
-}
-
 // The request types PassesRequestFilter lets through, as bits by ordinal:
 // the period totals are asked for many times a month, so the filter is
 // worked out once per question rather than once per type.
@@ -41,10 +36,7 @@ std::uint32_t PassingTypes(TRetireAccountRequestTypeSet aInclude, TRetireAccount
 // ---- TRetireAccountIncome ----
 
 TRetireAccountIncome::TRetireAccountIncome(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance)
-    : FAccount(aAccount),
-      FBalance(aBalance),
-      FAltBalance(aAltBalance),
-      FCashFlows(MakeFlows(std::make_index_sequence<kRequestTypeCount>())) {}
+    : FAccount(aAccount), FBalance(aBalance), FAltBalance(aAltBalance) {}
 
 void TRetireAccountIncome::Reset(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance) {
   FAccount = aAccount;
@@ -54,13 +46,11 @@ void TRetireAccountIncome::Reset(TRetireAccount* aAccount, Currency aBalance, Cu
   if (!FTaxTiers.IsEmpty()) FTaxTiers.Clear();
 }
 
-const TRetireActTaxInfo* TRetireAccountIncome::CashFlow(TRetireAccountRequestType aType) const {
+std::optional<TRetireActTaxInfo> TRetireAccountIncome::CashFlow(TRetireAccountRequestType aType) const {
   const int i = static_cast<int>(aType);
-  if (!(FPresent & (1u << i))) return nullptr;
+  if (!(FPresent & (1u << i))) return std::nullopt;
   const TFlowSums& flow = FFlows[static_cast<size_t>(i)];
-  FCashFlows[static_cast<size_t>(i)] =
-      TRetireActTaxInfo(aType, flow.PreTax, flow.Taxable, flow.TaxableAfterTax, flow.NonTaxable);
-  return &FCashFlows[static_cast<size_t>(i)];
+  return TRetireActTaxInfo(aType, flow.PreTax, flow.Taxable, flow.TaxableAfterTax, flow.NonTaxable);
 }
 
 void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, Currency aPreTaxIncome,

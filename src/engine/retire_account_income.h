@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,8 @@ public:
   void SetAltBalance(Currency aValue) { FAltBalance = aValue; }
   TTaxBracketTiers& TaxTiers() { return FTaxTiers; }
   const TTaxBracketTiers& TaxTiers() const { return FTaxTiers; }
-  // The cash-flow entry of a request type, or null.
-  const TRetireActTaxInfo* CashFlow(TRetireAccountRequestType aType) const;
+  // The cash flow of a request type, or nothing when the entry has none.
+  std::optional<TRetireActTaxInfo> CashFlow(TRetireAccountRequestType aType) const;
   int CashFlowCount() const { return __builtin_popcount(FPresent); }
 
   // Adds to the request type's entry (making it) and replaces both balances.
@@ -136,18 +137,20 @@ private:
     FAltBalance = aAltBalance;
   }
 
+  // What every booking and roll-up reads comes first, so that an entry with
+  // one or two flows mostly lies in two cache lines: a run keeps thousands
+  // of entries (one per account and month), far more than the cache holds.
   TRetireAccount* FAccount;
   // The list holding the entry, told of every amount added here from
   // outside it (null for an entry of no list).
   TRetireAccountIncomes* FOwner = nullptr;
   Currency FBalance;
   Currency FAltBalance;
-  // One slot per request type; a bit of FPresent marks a slot in use.
-  std::array<TFlowSums, kRequestTypeCount> FFlows{};
+  // A bit per request type whose slot of FFlows is in use.
   std::uint32_t FPresent = 0;
-  // The flows as handed out by CashFlow, written when asked for.
-  mutable std::array<TRetireActTaxInfo, kRequestTypeCount> FCashFlows;
   TTaxBracketTiers FTaxTiers;
+  // One slot per request type.
+  std::array<TFlowSums, kRequestTypeCount> FFlows{};
 };
 
 class TRetireAccountIncomes {

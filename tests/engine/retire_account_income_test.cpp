@@ -43,7 +43,7 @@ protected:
       const TRetireAccountIncome& e = *aList[i];
       text += e.Account()->Name() + " " + Raw(e.Balance()) + "/" + Raw(e.AltBalance());
       for (int t = 0; t < kRequestTypeCount; ++t)
-        if (const TRetireActTaxInfo* flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t)))
+        if (const std::optional<TRetireActTaxInfo> flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t)))
           text += " [" + std::to_string(t) + ": " + Raw(flow->PreTaxIncome()) + " " +
                   Raw(flow->TaxableAfterTaxIncome()) + "]";
       for (const TTaxBracketTier* tier : e.TaxTiers())

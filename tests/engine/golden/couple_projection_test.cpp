@@ -66,7 +66,7 @@ void AddEntries(TProjectionText& aText, const TRetireValuesTimePeriod& aPeriod) 
     aText.Add("bal", e.Balance());
     aText.Add("alt", e.AltBalance());
     for (int t = 0; t < kRequestTypeCount; ++t) {
-      const TRetireActTaxInfo* flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t));
+      const std::optional<TRetireActTaxInfo> flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t));
       if (!flow) continue;
       aText.Add("type", t);
       aText.Add("pre", flow->PreTaxIncome());
