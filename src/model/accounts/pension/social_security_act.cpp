@@ -636,7 +636,8 @@ bool TSocialSecurityAct::ScenarioPath() {
 // ---- Paying a month ----
 
 Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
-  CalcIfDirty();
+  // Noted clean in this run, the account has nothing to calculate.
+  if (TRetireAccount::Dirty() || !FCleanNoted || !InRun()) CalcIfDirty();
   aPercentTaxable = FTaxableFraction;
   if (FRows.empty() || aMonth.Date > FRows.back().Date) return Currency();
   // The rows are one a month without gaps, so the month finds its row
