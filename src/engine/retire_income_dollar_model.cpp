@@ -212,6 +212,8 @@ void TRetireIncomeDollarModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMont
   }
 
   std::vector<const TRetireIncomeLevelChange*> changes;
+  // Most households have no level changes: their months skip the search.
+  const bool hasChanges = !FIncomeLevelChanges.IsEmpty();
   const TRetireIncomeNeed* prev = aMonths.Record(0);
   for (int i = 0; i < aMonths.Count(); ++i) {
     TRetireIncomeNeed* month = aMonths.Record(i);
@@ -219,7 +221,7 @@ void TRetireIncomeDollarModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMont
       for (Currency& l : level) l = MultiplyToCents(l, EffectiveRetireCOLA());
     // Only changes after the previous period's date count, so one dated on
     // the retirement start is never applied.
-    FIncomeLevelChanges.GetChangeBetweenDates(DateOf(prev->Date()) + 1, month->Date(), changes);
+    if (hasChanges) FIncomeLevelChanges.GetChangeBetweenDates(DateOf(prev->Date()) + 1, month->Date(), changes);
     for (const TRetireIncomeLevelChange* c : changes)
       for (Currency& l : level) {
         if (c->ChangeMethod() == ricmDollar)

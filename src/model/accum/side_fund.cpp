@@ -121,7 +121,8 @@ void TRetireSideFundAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
       balance = last.Balance() + interest;
     }
   }
-  rows.AddMonth(aMonth.Date, aMonth.PersonAge, balance, interest.ToDouble(), static_cast<double>(f));
+  // The interest is in whole cents, which the row takes without a round trip.
+  rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, balance, interest, static_cast<double>(f));
 }
 
 Currency TRetireSideFundAct::RequestFunds(const TRetireMonthPersonInfo&, double& aPercentTaxable) {

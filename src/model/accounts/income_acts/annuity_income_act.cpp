@@ -306,8 +306,16 @@ bool TRetireAnnuityIncomeAct::ActHasAccum() const {
 
 bool TRetireAnnuityIncomeAct::HasBalance() {
   if (FAnnuityClass == racLifetimeIncomeRider || FReturnOfPrincipal) return true;
+  // Noted until the account calculates, is marked dirty or has its rows
+  // cleared, and used only while a run goes on.
+  const TRetireActMgr* mgr = ActMgr();
+  const bool inRun = mgr && mgr->Calculating() && !TRetireAccount::Dirty();
+  if (FHasBalanceNoted && inRun) return FHasBalanceNote;
   TRetirePersonBase* p = PayoutPerson();
-  return p && p->RetireDate() < PayoutStartDate();
+  const bool result = p && p->RetireDate() < PayoutStartDate();
+  FHasBalanceNote = result;
+  FHasBalanceNoted = inRun;
+  return result;
 }
 
 double TRetireAnnuityIncomeAct::TaxableFraction() {
@@ -437,6 +445,7 @@ void TRetireAnnuityIncomeAct::ResetProjectionState() {
 
 void TRetireAnnuityIncomeAct::Calculate() {
   if (IsLoggingOn()) DiagLogger().Send("TRetireAnnuityIncomeAct.Calculate");
+  FHasBalanceNoted = false;
   TRetireAccount::Calculate();
   // The contract class is a setting: a rider stays a rider.
   PreRetireValues().SetShowExtraValue(FHasIncomeBaseBalance);
@@ -496,6 +505,7 @@ void TRetireAnnuityIncomeAct::Calculate() {
 }
 
 void TRetireAnnuityIncomeAct::BeforeProjection() {
+  FHasBalanceNoted = false;
   Recalc();
   ResetProjectionState();
 }

@@ -124,6 +124,8 @@ public:
   TRetireAccountType RetireAccountType() const override { return ratIncomeAnnuity; }
   void Calculate() override;
   void BeforeProjection() override;
+  void AfterProjection() override { FHasBalanceNoted = false; }
+  void InitDistributions() override { FHasBalanceNoted = false; }
   void InitMonth(const TRetireMonthPersonInfo& aMonth) override;
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
@@ -234,6 +236,10 @@ private:
   std::array<Currency, 2> FIBSimpleInterest{};
   Currency FCalcedPayment;
   bool FPayoutStarted = false;
+  // HasBalance reads settings and the persons' dates only, which stand
+  // within a projection run: it is answered once a run (see HasBalance).
+  bool FHasBalanceNoted = false;
+  bool FHasBalanceNote = false;
   Currency FPayoutPayment;
   Currency FPayoutValue;
   Currency FPayoutIncomeBase;

@@ -121,7 +121,8 @@ void TDCAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   } else {
     balance = Currency();
   }
-  rows.AddMonth(aMonth.Date, aMonth.PersonAge, balance, interest.ToDouble(), factor);
+  // The interest is in whole cents, which the row takes without a round trip.
+  rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, balance, interest, factor);
 }
 
 Currency TDCAccount::MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance) {

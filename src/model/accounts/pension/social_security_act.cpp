@@ -5,6 +5,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/person/retire_person/retire_person.h"
@@ -272,12 +273,22 @@ TDateTime TSocialSecurityAct::DistRequestEndDate() {
 
 // ---- Activity ----
 
+bool TSocialSecurityAct::InRun() const {
+  const TRetireActMgr* mgr = ActMgr();
+  return mgr && mgr->Calculating();
+}
+
 bool TSocialSecurityAct::Active() const {
+  if (FActiveNoted && !TRetireAccount::Dirty() && InRun()) return FActiveNote;
   TRetirePersonBase* p = Person();
   if (!p) return false;
   bool active = false;
+  // A stored scenario is loaded again when the client's account calculates,
+  // so an answer that reads one is not noted.
+  bool notable = FStartMethod != sssmScenario;
   const TSocialSecurityAct* client = ClientAct();
   if (p->ClientSpouse() == csSpouse && client && client != this && client->FStartMethod == sssmScenario) {
+    notable = false;
     const TSSScenario* scenario = Scenario();
     active = scenario && !scenario->HasErrors() && client->ScenarioMessages().empty();
   } else if (FStartMethod != sssmNone) {
@@ -293,12 +304,20 @@ bool TSocialSecurityAct::Active() const {
     active = spouse && spouse->SocialSecurity().FStartMethod != sssmNone &&
              spouse->RetireLifeExpectDate() < p->RetireLifeExpectDate();
   }
-  if (active && !Calculating() && !Dirty()) active = StoredDistStartDate() < FIncomeEndDate;
+  if (Calculating()) return active;
+  const bool dirty = Dirty();
+  if (active && !dirty) active = StoredDistStartDate() < FIncomeEndDate;
+  // Clean, the answer holds until the account calculates again.
+  if (notable && !dirty && InRun()) {
+    FActiveNote = active;
+    FActiveNoted = true;
+  }
   return active;
 }
 
 bool TSocialSecurityAct::Dirty() const {
   if (TRetireAccount::Dirty()) return true;
+  if (FCleanNoted && InRun()) return false;
   // Asked for on every projection month: the stored link is looked at
   // before the spouse is, and the spouse's date is read once.
   if (!FSpouseSSAct) return false;
@@ -306,7 +325,9 @@ bool TSocialSecurityAct::Dirty() const {
   if (!spouse || spouse->SocialSecurity().FStartMethod == sssmNone) return false;
   TRetirePersonBase* p = Person();
   const TDateTime spouseLifeDate = spouse->RetireLifeExpectDate();
-  return spouseLifeDate < p->RetireLifeExpectDate() && spouseLifeDate != FSurvivorDate;
+  const bool dirty = spouseLifeDate < p->RetireLifeExpectDate() && spouseLifeDate != FSurvivorDate;
+  if (!dirty && !Calculating() && InRun()) FCleanNoted = true;
+  return dirty;
 }
 
 // ---- Calculation ----
@@ -340,9 +361,13 @@ void TSocialSecurityAct::FeedEstimator() {
 
 void TSocialSecurityAct::Calculate() {
   EnterCalculating();
+  ForgetRunNotes();
   struct Exit {
     TSocialSecurityAct* a;
-    ~Exit() { a->ExitCalculating(); }
+    ~Exit() {
+      a->ForgetRunNotes();
+      a->ExitCalculating();
+    }
   } exit{this};
   Errors().Clear();
   FRows.clear();
@@ -611,7 +636,8 @@ bool TSocialSecurityAct::ScenarioPath() {
 // ---- Paying a month ----
 
 Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
-  CalcIfDirty();
+  // Noted clean in this run, the account has nothing to calculate.
+  if (TRetireAccount::Dirty() || !FCleanNoted || !InRun()) CalcIfDirty();
   aPercentTaxable = FTaxableFraction;
   if (FRows.empty() || aMonth.Date > FRows.back().Date) return Currency();
   // The rows are one a month without gaps, so the month finds its row

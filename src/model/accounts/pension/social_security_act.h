@@ -144,6 +144,14 @@ private:
   TSSScenario* Scenario() const;
   void LoadScenario() const;
   void SetUpSurvivor();
+  // Within a projection run the persons and settings stand, so Active and
+  // Dirty are answered once and noted until the account calculates, is
+  // marked dirty or has its rows cleared.
+  bool InRun() const;
+  void ForgetRunNotes() const { FActiveNoted = FCleanNoted = false; }
+  void InitDistributions() override { ForgetRunNotes(); }
+  void BeforeProjection() override { ForgetRunNotes(); }
+  void AfterProjection() override { ForgetRunNotes(); }
 
   TSSStartMethod FStartMethod = sssmNone;
   TSSValueMethod FValueMethod = ssvmCalculate;
@@ -172,6 +180,9 @@ private:
   TSocialSecurityAct* FSpouseSSAct = nullptr;
   bool FHasSurvivorBenefit = false;
   TDateTime FSurvivorDate = 0;
+  mutable bool FActiveNoted = false;
+  mutable bool FActiveNote = false;
+  mutable bool FCleanNoted = false;
   double FSurvivorFactor = 1;
   TDateTime FIncomeEndDate = -1;
   std::vector<TSSBenefitRow> FRows;
