@@ -211,6 +211,9 @@ void TRetireActTaxes::Assign(const TRetireActTaxes& aActTaxes) {
 }
 
 void TRetireActTaxes::Clear() {
+  // Without items there are no chains or slots either: tax-neutral periods
+  // are emptied on every recompute with nothing in them.
+  if (IsEmpty()) return;
   TBase::Clear();
   FChains.clear();
   FSlotChains.fill(0);
