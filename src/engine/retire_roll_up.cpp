@@ -56,16 +56,37 @@ void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMon
   for (int i = aFrom; i >= aDownTo; --i) aTotals.AddValues(*aMonths[i]);
 }
 
+// Builds year k of aSpans into aAnnual and its average month into aMonthlyAvgs.
+void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
+               TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k) {
+  TYearSpan& span = aSpans[static_cast<size_t>(k)];
+  const int s = span.First;
+  const int e = span.Last;
+  TRetireValuesTimePeriod& year = *aAnnual.Items(k);
+  // Balances and other point-in-time values come from the year's last month.
+  year.Assign(*aMonths[e]);
+  for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
+  span.SumsLikeMonths = YearHoldsNoOrderedLists(year, *aMonths[e]) && MonthsHoldNoNeedItems(aMonths, s, e);
+  if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
+  TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
+  average.Assign(year);
+  average.AverageValues(e - s + 1);
+}
+
 // The totals as the last month and then every month before it down to the
 // first after the retirement-start period, taken a year at a time where
 // that sums the same; answers whether the retirement-start period's
-// transfers came along with the first year.
-bool TotalsByYears(const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriods& aAnnual,
-                   const std::vector<TYearSpan>& aSpans, TRetireValuesTimePeriod& aTotals) {
+// transfers came along with the first year. Each year is built just before
+// the totals take it in, from the last year back, so the months a year
+// reads are still at hand when the totals read them again.
+bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
+                    TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans,
+                    TRetireValuesTimePeriod& aTotals) {
   const int n = aMonths.Count();
   const int years = static_cast<int>(aSpans.size());
   bool startTransfers = false;
   bool anyYear = false;
+  BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1);
   const TYearSpan& lastYear = aSpans.back();
   bool lastAsYear = false;
   if (lastYear.SumsLikeMonths) {
@@ -81,6 +102,7 @@ bool TotalsByYears(const TRetireValuesMonthlyMonies& aMonths, const TRetireValue
     AddMonthsBackwards(aTotals, aMonths, n - 2, lastYear.First);
   }
   for (int k = years - 2; k >= 0; --k) {
+    BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k);
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
     if (span.SumsLikeMonths && AccountsAllIn(year, aTotals)) {
@@ -126,24 +148,21 @@ void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimeP
   for (int k = 0; k < years; ++k) {
     const int s = b + 1;
     const int e = aMonths.GetYearEndIndex(s, aMonths[s]->Year());
-    TRetireValuesTimePeriod& year = *aAnnual->Items(k);
-    // Balances and other point-in-time values come from the year's last month.
-    year.Assign(*aMonths[e]);
-    for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
-    spans.push_back({s, e, YearHoldsNoOrderedLists(year, *aMonths[e]) && MonthsHoldNoNeedItems(aMonths, s, e)});
-    if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
-    TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
-    average.Assign(year);
-    average.AverageValues(e - b);
+    spans.push_back({s, e, false});
     b = e;
   }
-  if (!aTotals || !aAverages) return;
+  const bool totals = aTotals && aAverages;
+  // Every year ends on a month of the list: the totals can take the years in.
+  const bool byYears = totals && n > 0 && years > 0 && b == n - 1;
+  if (!byYears)
+    for (int k = 0; k < years; ++k) BuildYear(aMonths, *aAnnual, aMonthlyAvgs, spans, k);
+  if (!totals) return;
   aTotals->Clear();
   aAverages->Clear();
   if (n > 0) {
     bool startTransfers = false;
-    if (years > 0 && b == n - 1) {
-      startTransfers = TotalsByYears(aMonths, *aAnnual, spans, *aTotals);
+    if (byYears) {
+      startTransfers = YearsAndTotals(aMonths, *aAnnual, aMonthlyAvgs, spans, *aTotals);
     } else {
       aTotals->Assign(*aMonths[n - 1]);
       AddMonthsBackwards(*aTotals, aMonths, n - 2, 1);

@@ -11,11 +11,7 @@ TRetireIncomeNeedConfig::TRetireIncomeNeedConfig(TRetireMoneyType aMoneyType, TR
 
 TRetireIncomeNeedConfig::~TRetireIncomeNeedConfig() = default;
 
-TRetireIncomeNeed::TRetireIncomeNeed(TRetireActMgr* aActMgr)
-    : FActTaxes(std::make_unique<TRetireActTaxes>()),
-      FBudgetItems(std::make_unique<TRetireBudgetIncomeNeeds>()),
-      FCustomExpenses(std::make_unique<TRetireCustomExpenseItems>()),
-      FActMgr(aActMgr) {}
+TRetireIncomeNeed::TRetireIncomeNeed(TRetireActMgr* aActMgr) : FActMgr(aActMgr) {}
 
 TRetireIncomeNeed::~TRetireIncomeNeed() = default;
 
@@ -49,9 +45,10 @@ void TRetireIncomeNeed::Assign(const TRetireIncomeNeed& aValues) {
   FRetireStatus = aValues.FRetireStatus;
   FCSNeed = aValues.FCSNeed;
   FDays = 0;
-  FBudgetItems->Assign(*aValues.FBudgetItems);
-  FCustomExpenses->Assign(*aValues.FCustomExpenses);
-  FActTaxes->Assign(*aValues.FActTaxes);
+  // Most months hold no budget items or custom expenses.
+  if (!FBudgetItems.IsEmpty() || !aValues.FBudgetItems.IsEmpty()) FBudgetItems.Assign(aValues.FBudgetItems);
+  if (!FCustomExpenses.IsEmpty() || !aValues.FCustomExpenses.IsEmpty()) FCustomExpenses.Assign(aValues.FCustomExpenses);
+  FActTaxes.Assign(aValues.FActTaxes);
 }
 
 void TRetireIncomeNeed::Clear() {
@@ -66,26 +63,27 @@ void TRetireIncomeNeed::Clear() {
   FLivingStatus = {rlsBothAlive, rlsBothAlive};
   FRetireStatus = rsBothRetired;
   FCSNeed = {};
-  FActTaxes->Clear();
-  FCustomExpenses->Clear();
-  FBudgetItems->Clear();
+  FActTaxes.Clear();
+  if (!FCustomExpenses.IsEmpty()) FCustomExpenses.Clear();
+  if (!FBudgetItems.IsEmpty()) FBudgetItems.Clear();
 }
 
 void TRetireIncomeNeed::AddValues(const TRetireIncomeNeed& aValues) {
   FCSNeed[csClient] += aValues.FCSNeed[csClient];
   FCSNeed[csSpouse] += aValues.FCSNeed[csSpouse];
   FNumMonths += aValues.FNumMonths;
-  FBudgetItems->AddValues(*aValues.FBudgetItems);
-  FCustomExpenses->Add(*aValues.FCustomExpenses);
-  FActTaxes->AddValues(*aValues.FActTaxes);
+  // Adding an empty list changes nothing.
+  if (!aValues.FBudgetItems.IsEmpty()) FBudgetItems.AddValues(aValues.FBudgetItems);
+  if (!aValues.FCustomExpenses.IsEmpty()) FCustomExpenses.Add(aValues.FCustomExpenses);
+  if (!aValues.FActTaxes.IsEmpty()) FActTaxes.AddValues(aValues.FActTaxes);
 }
 
 void TRetireIncomeNeed::AverageValues(int aCount) {
   if (aCount < 1) return;
   const double reciprocal = 1.0 / aCount;
   for (Currency& need : FCSNeed) need = MoneyRoundCurrency(need * reciprocal);
-  FBudgetItems->AverageValues(reciprocal);
-  FCustomExpenses->AverageValues(reciprocal);
+  FBudgetItems.AverageValues(reciprocal);
+  FCustomExpenses.AverageValues(reciprocal);
 }
 
 void TRetireIncomeNeed::ResetToNew() {
@@ -102,7 +100,7 @@ void TRetireIncomeNeed::ResetToNew() {
 }
 
 Currency TRetireIncomeNeed::TotalNeed() const {
-  return BudgetedNeed() + FCSNeed[csClient] + FCSNeed[csSpouse] + FCustomExpenses->TotalExpense();
+  return BudgetedNeed() + FCSNeed[csClient] + FCSNeed[csSpouse] + FCustomExpenses.TotalExpense();
 }
 
 }  // namespace kivu

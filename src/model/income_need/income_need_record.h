@@ -13,6 +13,7 @@
 #include "model/income_need/income_need_enums.h"
 #include "model/model_enums.h"
 #include "model/projection/retire_money_type.h"
+#include "model/tax/retire_act_tax.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/kivu_object.h"
@@ -20,7 +21,6 @@
 namespace kivu {
 
 class TRetireActMgr;
-class TRetireActTaxes;
 class TRetireAccount;
 class TRetireSideFundAct;
 template <class T>
@@ -92,10 +92,10 @@ public:
   void SetEOYDate(TDateTime aValue) { FEOYDate = aValue; }
   TRetirementStatusSet RetireStatus() const { return FRetireStatus; }
   TIncomeTimePeriods IncomeStatus() const { return FIncomeStatus; }
-  TRetireCustomExpenseItems& CustomExpenses() const { return *FCustomExpenses; }
-  TRetireActTaxes& ActTaxes() const { return *FActTaxes; }
-  TRetireBudgetIncomeNeeds& BudgetItems() const { return *FBudgetItems; }
-  Currency BudgetedNeed() const { return FBudgetItems->TotalNeed(); }
+  TRetireCustomExpenseItems& CustomExpenses() const { return FCustomExpenses; }
+  TRetireActTaxes& ActTaxes() const { return FActTaxes; }
+  TRetireBudgetIncomeNeeds& BudgetItems() const { return FBudgetItems; }
+  Currency BudgetedNeed() const { return FBudgetItems.TotalNeed(); }
   // Budget + both needs + custom expenses.
   Currency TotalNeed() const;
 
@@ -129,14 +129,16 @@ private:
   TPerPerson<TRetireLivingStatus> FLivingStatus{};
   TRetirementStatusSet FRetireStatus;
   TPerPerson<double> FYearsRetired{};
-  std::unique_ptr<TRetireActTaxes> FActTaxes;
-  TPerPerson<Currency> FCSNeed{};
   TIncomeTimePeriods FIncomeStatus = itpFirstRetired;
-  std::unique_ptr<TRetireBudgetIncomeNeeds> FBudgetItems;
-  std::unique_ptr<TRetireCustomExpenseItems> FCustomExpenses;
   TRetireActMgr* FActMgr;
   int FYear = 0;
   TRetireIncomeNeedConfig* FConfig = nullptr;
+  // What a roll-up adds up month after month, side by side and held in the
+  // record itself, so that an empty list is seen without a look elsewhere.
+  TPerPerson<Currency> FCSNeed{};
+  mutable TRetireBudgetIncomeNeeds FBudgetItems;
+  mutable TRetireCustomExpenseItems FCustomExpenses;
+  mutable TRetireActTaxes FActTaxes;
 };
 
 }  // namespace kivu

@@ -113,41 +113,67 @@ void TRetireActTaxPaid::AvgTaxes(double aMultiplier) { FTaxesPaid = CentsOf(FTax
 // ---- TRetireActTaxes --------------------------------------------------------
 
 
-TRetireActTaxPaid* TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
-                                        Currency aAfterTax, Currency aTaxesPaid, Currency aNonTaxable,
-                                        double aTaxBracket) {
+inline std::size_t TRetireActTaxes::SlotOf(const TRetireAccount* aAct) {
+  // Fibonacci hashing of the address; the top bits spread best.
+  const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(aAct)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h >> 59);
+}
+
+inline int TRetireActTaxes::ChainOf(const TRetireAccount* aAct) const {
+  const int slot = FSlotChains[SlotOf(aAct)] - 1;
+  if (slot >= 0 && FChains[static_cast<size_t>(slot)].Act == aAct) return slot;
+  if (!FSlotsShared) return -1;
+  const int chains = static_cast<int>(FChains.size());
+  for (int c = 0; c < chains; ++c)
+    if (FChains[static_cast<size_t>(c)].Act == aAct) return c;
+  return -1;
+}
+
+inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
   // The first item of the account whose bracket matches: items of other
   // accounts never do, so walking the account's own items in list order
   // finds the same one as walking them all.
-  for (const TActChain& chain : FChains) {
-    if (chain.Act != aAct) continue;
-    for (int i = chain.First; i >= 0; i = FNext[static_cast<size_t>(i)]) {
-      if (SameRate(FBrackets[static_cast<size_t>(i)], aTaxBracket)) {
-        TRetireActTaxPaid* item = FItems[static_cast<size_t>(i)].get();
-        item->AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
-        return item;
-      }
-    }
-    break;
-  }
-  return Append(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+  if (aChain < 0) return -1;
+  for (int i = FChains[static_cast<size_t>(aChain)].First; i >= 0; i = FNext[static_cast<size_t>(i)])
+    if (SameRate(FBrackets[static_cast<size_t>(i)], aTaxBracket)) return i;
+  return -1;
 }
 
-TRetireActTaxPaid* TRetireActTaxes::Append(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
-                                           Currency aAfterTax, Currency aTaxesPaid, Currency aNonTaxable,
-                                           double aTaxBracket) {
+TRetireActTaxPaid* TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
+                                        Currency aAfterTax, Currency aTaxesPaid, Currency aNonTaxable,
+                                        double aTaxBracket) {
+  const int chain = ChainOf(aAct);
+  const int i = MatchIn(chain, aTaxBracket);
+  if (i >= 0) {
+    TRetireActTaxPaid* item = FItems[static_cast<size_t>(i)].get();
+    item->AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
+    return item;
+  }
+  return Append(chain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+}
+
+TRetireActTaxPaid* TRetireActTaxes::Append(int aChain, const TRetireAccount* aAct, Currency aPreTax,
+                                           Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
+                                           Currency aNonTaxable, double aTaxBracket) {
   const int index = Count();
   TRetireActTaxPaid* item = AppendNew(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
   FNext.push_back(-1);
   FBrackets.push_back(aTaxBracket);
-  for (TActChain& chain : FChains) {
-    if (chain.Act != aAct) continue;
+  if (aChain >= 0) {
+    TActChain& chain = FChains[static_cast<size_t>(aChain)];
     FNext[static_cast<size_t>(chain.Last)] = index;
     chain.Last = index;
-    return item;
+  } else {
+    NoteChain(aAct, static_cast<int>(FChains.size()));
+    FChains.push_back({aAct, index, index});
   }
-  FChains.push_back({aAct, index, index});
   return item;
+}
+
+void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
+  std::int8_t& slot = FSlotChains[SlotOf(aAct)];
+  if (slot == 0 && aChain < INT8_MAX) slot = static_cast<std::int8_t>(aChain + 1);
+  else FSlotsShared = true;
 }
 
 void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
@@ -169,6 +195,8 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
     FChains = aActTaxes.FChains;
     FNext = aActTaxes.FNext;
     FBrackets = aActTaxes.FBrackets;
+    FSlotChains = aActTaxes.FSlotChains;
+    FSlotsShared = aActTaxes.FSlotsShared;
     return;
   }
   for (const auto& item : aActTaxes.FItems)
@@ -183,8 +211,13 @@ void TRetireActTaxes::Assign(const TRetireActTaxes& aActTaxes) {
 }
 
 void TRetireActTaxes::Clear() {
+  // Without items there are no chains or slots either: tax-neutral periods
+  // are emptied on every recompute with nothing in them.
+  if (IsEmpty()) return;
   TBase::Clear();
   FChains.clear();
+  FSlotChains.fill(0);
+  FSlotsShared = false;
   FNext.clear();
   FBrackets.clear();
 }

@@ -2,6 +2,8 @@
 // Per-account income and tax records of the retirement projection: what one
 // account paid for each kind of request, and the taxes of each account per
 // bracket (kept in the monthly income-need records and summed into years).
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,10 +125,23 @@ private:
     int First;
     int Last;
   };
-  TRetireActTaxPaid* Append(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
-                            Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
+  // The chain of the account, or -1.
+  int ChainOf(const TRetireAccount* aAct) const;
+  static std::size_t SlotOf(const TRetireAccount* aAct);
+  void NoteChain(const TRetireAccount* aAct, int aChain);
+  // The account's item Add would merge into, or -1 (aChain from ChainOf).
+  int MatchIn(int aChain, double aTaxBracket) const;
+  TRetireActTaxPaid* Append(int aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
+                            Currency aAfterTax, Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
 
   std::vector<TActChain> FChains;
+  // One more than a chain, by its account's address hashed (0 for none):
+  // the chain found in one look instead of a walk over them all. Until two
+  // accounts share a slot, an empty slot also tells that the account has
+  // no chain.
+  static constexpr std::size_t kSlotCount = 32;
+  std::array<std::int8_t, kSlotCount> FSlotChains{};
+  bool FSlotsShared = false;
   // By item: the next item of the same account, or -1; and its bracket.
   std::vector<int> FNext;
   std::vector<double> FBrackets;
