@@ -30,7 +30,6 @@ void TAnnualTaxationItem::Reset() {
   FTaxCalc.TaxTableTiers().Clear();
   FBracketIncomes.Clear();
   FNeedTiers.Clear();
-  FAccountIncomes.Clear();
   FShortfallBrackets.Clear();
   FStartIdx = 0;
   FEndIdx = -1;
@@ -156,10 +155,7 @@ void TAnnualTaxationItem::BookTax(const TRetireAccount& aAccount, Currency& aAft
 
 // ---- The years ----
 
-TAnnualTaxationItems::TAnnualTaxationItems(TRetireActMgr* aActMgr) : FAccountIncomes(aActMgr), FActMgr(aActMgr) {
-  FNeedBracketRates.SetDuplicates(dupIgnore);
-  FIncomeBracketRates.SetDuplicates(dupIgnore);
-}
+TAnnualTaxationItems::TAnnualTaxationItems(TRetireActMgr* aActMgr) : FActMgr(aActMgr) {}
 
 void TAnnualTaxationItems::Rebuild(int aFirstYear, int aLastYear) {
   const int first = FActMgr ? FActMgr->FirstRetireYear() : aFirstYear;
@@ -197,13 +193,7 @@ Currency TAnnualTaxationItems::GetTotalTaxation() const {
   return total;
 }
 
-void TAnnualTaxationItems::ClearCollected() {
-  FAccountIncomes.Clear();
-  FNeedBracketRates.Clear();
-  FIncomeBracketRates.Clear();
-  FTaxTiers.Clear();
-  FShortfallBrackets.Clear();
-}
+void TAnnualTaxationItems::ClearCollected() { FShortfallBrackets.Clear(); }
 
 void TAnnualTaxationItems::CopyTaxTiersToPeriods(TRetireValuesTimePeriods& aPeriods) const {
   for (const TAnnualTaxationItem* item : *this)

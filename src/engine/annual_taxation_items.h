@@ -1,13 +1,13 @@
 #pragma once
 // The tax-wise projection's calendar years: each year's tax brackets,
 // salaries, income need before tax and the need still open in every
-// bracket, and the incomes booked in the year with their taxes. Every
-// payment of the tax-wise loop is taxed through its year's item.
+// bracket, and the year's taxed income by bracket. Every payment of the
+// tax-wise loop is taxed through its year's item; the payments themselves
+// are booked into the month periods.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/retire_account_income.h"
 #include "model/income_need/custom_expense_items.h"
 #include "model/model_enums.h"
 #include "model/tax/bracket_incomes.h"
@@ -15,7 +15,6 @@
 #include "model/tax/shortfall_brackets.h"
 #include "model/tax/tax_bracket_tiers.h"
 #include "model/tax/withdrawal_tiers.h"
-#include "shared/double_list.h"
 #include "shared/owned_list.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
@@ -70,7 +69,6 @@ public:
   const TRetireTaxBracketIncomes& BracketIncomes() const { return FBracketIncomes; }
   TRetireIncomeTaxTiers& NeedTiers() { return FNeedTiers; }
   const TRetireIncomeTaxTiers& NeedTiers() const { return FNeedTiers; }
-  TRetireAccountIncomes& AccountIncomes() { return FAccountIncomes; }
   TShortfallBrackets& ShortfallBrackets() { return FShortfallBrackets; }
   const TShortfallBrackets& ShortfallBrackets() const { return FShortfallBrackets; }
   int StartIdx() const { return FStartIdx; }
@@ -93,7 +91,6 @@ private:
   TRetireTaxCalc FTaxCalc;
   TRetireTaxBracketIncomes FBracketIncomes;
   TRetireIncomeTaxTiers FNeedTiers;
-  TRetireAccountIncomes FAccountIncomes;
   TShortfallBrackets FShortfallBrackets;
   int FStartIdx = 0;
   int FEndIdx = -1;
@@ -111,24 +108,16 @@ public:
   Currency GetTotalGrossIncome() const;
   Currency GetTotalNetIncome() const;
   Currency GetTotalTaxation() const;
-  // Empties the lists collected over the years.
+  // Empties the shortfall brackets collected over the years.
   void ClearCollected();
   // Each year's tax-table tiers into the period of that year.
   void CopyTaxTiersToPeriods(TRetireValuesTimePeriods& aPeriods) const;
 
-  TRetireAccountIncomes& AccountIncomes() { return FAccountIncomes; }
-  TDoubleList& NeedBracketRates() { return FNeedBracketRates; }
-  TDoubleList& IncomeBracketRates() { return FIncomeBracketRates; }
-  TTaxBracketTiers& TaxTiers() { return FTaxTiers; }
   TShortfallBrackets& ShortfallBrackets() { return FShortfallBrackets; }
   const TShortfallBrackets& ShortfallBrackets() const { return FShortfallBrackets; }
   TRetireActMgr* ActMgr() const { return FActMgr; }
 
 private:
-  TRetireAccountIncomes FAccountIncomes;
-  TDoubleList FNeedBracketRates;
-  TDoubleList FIncomeBracketRates;
-  TTaxBracketTiers FTaxTiers;
   TShortfallBrackets FShortfallBrackets;
   TRetireActMgr* FActMgr;
 };

@@ -56,6 +56,7 @@ void TTaxWiseIncome::EmptyLists() {
   FSortedBy = nullptr;
   FSortMemoCount = 0;
   FTransferActs.Clear();
+  FYearPaid.clear();
   FUpdatedBalances.Clear();
   FAdjBalances.Clear();
 }
@@ -87,8 +88,6 @@ void TTaxWiseIncome::CalcTaxWiseIncome(TRetireSavingValues& aValues) {
     if (FItems.IsEmpty()) return;
     NoteStartDates();
     for (TAnnualTaxationItem* item : FItems) RunYear(aValues, *item);
-    FItems.NeedBracketRates().Sort();
-    FItems.IncomeBracketRates().Sort();
     FItems.ShortfallBrackets().Sort(
         [](const TShortfallBracket& a, const TShortfallBracket& b) { return a.Bracket() < b.Bracket(); });
     for (TRetireAccount* act : FDistActs)
@@ -162,6 +161,8 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
       act->Set_TaxTransferStartYears(-1);
       act->SetTaxTransferDisabled(false);
     }
+  FYearPaid.clear();
+  for (TRetireAccount* act : FTransferActs) FYearPaid.push_back({act, Currency()});
 
   for (TAnnualTaxationItem* item : FItems) SetupYear(aValues, *item);
   FIncomeNeedBrackets.Update();
@@ -238,6 +239,7 @@ void TTaxWiseIncome::DepositExcess(TRetireAccount& aAct, TRetireAccountRequestTy
 void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
   if (aItem.StartIdx() < 0) return;
   FSideFund->ClearCurrYearDeposits();
+  for (TYearPaid& paid : FYearPaid) paid.PreTax = Currency();
   TDateTime firstDeposit = -1;
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
@@ -405,14 +407,7 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
 }
 
 void TTaxWiseIncome::CollectYear(TAnnualTaxationItem& aItem) {
-  // The year's bookings summed once rather than booked twice: the sums, the
-  // order of the entries, tiers and rates come out as booking each payment
-  // into both lists would make them, since the years run in order.
-  FItems.AccountIncomes().AddLaterBookings(aItem.AccountIncomes());
   FItems.ShortfallBrackets().Add(aItem.ShortfallBrackets());
-  for (const TRetireIncomeTaxTier* tier : aItem.NeedTiers()) FItems.NeedBracketRates().Add(tier->WithdrawalBracket());
-  for (const TRetireTaxBracketIncome* income : aItem.BracketIncomes())
-    if (income->BracketType() == tbicBracketIncome) FItems.IncomeBracketRates().Add(income->TaxRate());
 }
 
 void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
@@ -566,10 +561,9 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                              tier->TaxesPaid(), Currency(), tier->TaxRate());
   if (nonTaxable > Currency())
     aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
-  // The run's own list takes the year's at the year's end (CollectYear).
-  aItem.AccountIncomes().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
-                             tiers);
-  if (tiers) FItems.TaxTiers().AddTiers(*tiers);
+  // A dollar transfer needs its account's payments of the year so far.
+  for (TYearPaid& paid : FYearPaid)
+    if (paid.Act == &aAccount) paid.PreTax += aAmount;
 }
 
 void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods,
@@ -603,8 +597,9 @@ void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMetho
     if (method == rttmTaxBracketLimit) {
       amount = aItem.IncomeUnderBracket(aAct.TaxTransferBracket());
     } else {
-      const TRetireAccountIncome* paid = aItem.AccountIncomes().ByAccount(&aAct);
-      const Currency distributed = paid ? paid->GetTotalIncomeByType(rittPreTax) : Currency();
+      Currency distributed;
+      for (const TYearPaid& paid : FYearPaid)
+        if (paid.Act == &aAct) distributed = paid.PreTax;
       amount = TaxTransferDollarAmount(aAct, aAct._TaxTransferStartYears(),
                                        WholeYearsBetween(aAct._TaxTransferStartDate(), date), distributed);
     }

@@ -125,6 +125,12 @@ private:
   TActOwnerIndexes FOwners;
   TActStartDates FStarts;
   std::vector<TDistSlot> FDistSlots;
+  // Each transfer account's payments (before tax) booked in the year so far.
+  struct TYearPaid {
+    const TRetireAccount* Act = nullptr;
+    Currency PreTax;
+  };
+  std::vector<TYearPaid> FYearPaid;
   // The priority list the tax-wise category sort last put the re-request
   // list in during this run, while sorting by it again cannot change it.
   const TTaxWiseDistPriorities* FSortedBy = nullptr;
