@@ -14,7 +14,7 @@ namespace kivu {
 
 namespace {
 const Currency kCent = Currency(0.01);
-Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+Currency Cents(double aValue) { return tax_detail::RoundToCents(aValue); }
 }  // namespace
 
 TAnnualTaxationItem::TAnnualTaxationItem(int aYear, int aYearNo)

@@ -31,7 +31,7 @@ namespace {
 
 const Currency kTenCents = Currency(0.10);
 const Currency kFiveCents = Currency(0.05);
-Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+Currency Cents(double aValue) { return tax_detail::RoundToCents(aValue); }
 // The transfer kind of a tax transfer in the period's transfer records.
 constexpr int kTaxTransferSource = 5;
 constexpr int kMaxRequestRounds = 64;
