@@ -515,43 +515,45 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
                                      TRetireAccount& aAccount) {
   aExcess = Currency();
-  Currency taxable, nonTaxable, afterTaxUsed, nonTaxUsed;
-  // Without a taxed part there are no tiers, and no tiers add nothing.
-  const TTaxBracketTiers* tiers = nullptr;
+  const TDateTime date = aPeriod.Date();
   if (aAmount == Currency()) {
     // Most scheduled months of an account pay nothing: nothing is taxed or
-    // used, and the entries only take the balance.
+    // used, and the entry only takes the balance.
     if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
-  } else {
-    taxable = aPercentTaxable <= 0   ? Currency()
-              : aPercentTaxable >= 1 ? aAmount
-                                     : Cents(aPercentTaxable * aAmount.ToDouble());
-    nonTaxable = aAmount - taxable;
-    Currency afterTax;
-    if (!FTiers.IsEmpty()) FTiers.Clear();
-    // Nothing paid taxes nothing and fills no bracket.
-    if (taxable != Currency() || nonTaxable != Currency())
-      aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
-    if (aRequestType == rartTransfer) {
-      aExcess = afterTax + nonTaxable;
-      afterTaxUsed = afterTax;
-      nonTaxUsed = nonTaxable;
-    } else {
-      afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
-      aNeed -= afterTax;
-      nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
-      aNeed -= nonTaxable;
-      aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
-      aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
-      if (FExcess == rheiIgnore && aExcess > Currency()) {
-        aPeriod.AddIgnoredIncome(&aAccount, aExcess);
-        aExcess = Currency();
-      }
-      aNeed = tax_detail::WholeCents(aNeed);
-    }
-    if (!FTiers.IsEmpty()) tiers = &FTiers;
+    const Currency balance = aAccount.BalanceForDate(true, date);
+    const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
+    aPeriod.AddAccount(&aAccount, aRequestType, aAmount, Currency(), Currency(), Currency(), balance, altBalance,
+                       nullptr);
+    return;
   }
-  const TDateTime date = aPeriod.Date();
+  const Currency taxable = aPercentTaxable <= 0   ? Currency()
+                          : aPercentTaxable >= 1 ? aAmount
+                                                 : Cents(aPercentTaxable * aAmount.ToDouble());
+  const Currency nonTaxable = aAmount - taxable;
+  Currency afterTax, afterTaxUsed, nonTaxUsed;
+  if (!FTiers.IsEmpty()) FTiers.Clear();
+  // Nothing paid taxes nothing and fills no bracket.
+  if (taxable != Currency() || nonTaxable != Currency())
+    aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+  if (aRequestType == rartTransfer) {
+    aExcess = afterTax + nonTaxable;
+    afterTaxUsed = afterTax;
+    nonTaxUsed = nonTaxable;
+  } else {
+    afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
+    aNeed -= afterTax;
+    nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
+    aNeed -= nonTaxable;
+    aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
+    aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
+    if (FExcess == rheiIgnore && aExcess > Currency()) {
+      aPeriod.AddIgnoredIncome(&aAccount, aExcess);
+      aExcess = Currency();
+    }
+    aNeed = tax_detail::WholeCents(aNeed);
+  }
+  // Without a taxed part there are no tiers, and no tiers add nothing.
+  const TTaxBracketTiers* tiers = FTiers.IsEmpty() ? nullptr : &FTiers;
   const Currency balance = aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.AddAccount(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance, tiers);
