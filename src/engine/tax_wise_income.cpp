@@ -36,6 +36,19 @@ Currency Cents(double aValue) { return tax_detail::RoundToCents(aValue); }
 constexpr int kTaxTransferSource = 5;
 constexpr int kMaxRequestRounds = 64;
 
+// A payment of nothing: nothing is taxed or used, and the entry only takes
+// the balances. Most scheduled months of an account are such; kept apart
+// from the full booking, whose set-up they do not need.
+void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
+                 TRetireAccount& aAccount) {
+  if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
+  const TDateTime date = aPeriod.Date();
+  const Currency balance = aAccount.BalanceForDate(true, date);
+  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
+  aPeriod.AddAccount(&aAccount, aRequestType, Currency(), Currency(), Currency(), Currency(), balance, altBalance,
+                     nullptr);
+}
+
 }  // namespace
 
 TTaxWiseIncome::TTaxWiseIncome(TRetireActMgr* aActMgr)
@@ -283,6 +296,10 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
     }
     const Currency amount = act->RequestFunds(*slot.Record, p);
     if (amount <= Currency() && !act->HasBalance()) continue;
+    if (amount == Currency()) {
+      BookNothing(rartRequired, need, period, *act);
+      continue;
+    }
     Currency excess;
     BookTaxedIncome(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
     DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
@@ -515,17 +532,11 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
                                      TRetireAccount& aAccount) {
   aExcess = Currency();
-  const TDateTime date = aPeriod.Date();
   if (aAmount == Currency()) {
-    // Most scheduled months of an account pay nothing: nothing is taxed or
-    // used, and the entry only takes the balance.
-    if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
-    const Currency balance = aAccount.BalanceForDate(true, date);
-    const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-    aPeriod.AddAccount(&aAccount, aRequestType, aAmount, Currency(), Currency(), Currency(), balance, altBalance,
-                       nullptr);
+    BookNothing(aRequestType, aNeed, aPeriod, aAccount);
     return;
   }
+  const TDateTime date = aPeriod.Date();
   const Currency taxable = aPercentTaxable <= 0   ? Currency()
                           : aPercentTaxable >= 1 ? aAmount
                                                  : Cents(aPercentTaxable * aAmount.ToDouble());
