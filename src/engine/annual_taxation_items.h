@@ -1,9 +1,9 @@
 #pragma once
 // The tax-wise projection's calendar years: each year's tax brackets,
 // salaries, income need before tax and the need still open in every
-// bracket, and the year's taxed income by bracket. Every payment of the
-// tax-wise loop is taxed through its year's item; the payments themselves
-// are booked into the month periods.
+// bracket, the year's taxed income by bracket and the payments booked in
+// the year. Every payment of the tax-wise loop is taxed through its year's
+// item.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +15,8 @@
 #include "model/tax/shortfall_brackets.h"
 #include "model/tax/tax_bracket_tiers.h"
 #include "model/tax/withdrawal_tiers.h"
+#include "engine/year_payments.h"
+#include "shared/double_list.h"
 #include "shared/owned_list.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
@@ -22,6 +24,7 @@
 namespace kivu {
 
 class TRetireAccount;
+class TRetireAccountIncomes;
 class TRetireActMgr;
 class TRetireIncomeNeed;
 class TRetireValuesTimePeriods;
@@ -29,6 +32,7 @@ class TRetireValuesTimePeriods;
 class TAnnualTaxationItem {
 public:
   TAnnualTaxationItem(int aYear, int aYearNo);
+  ~TAnnualTaxationItem();
   TAnnualTaxationItem(const TAnnualTaxationItem&) = delete;
   TAnnualTaxationItem& operator=(const TAnnualTaxationItem&) = delete;
 
@@ -71,6 +75,12 @@ public:
   const TRetireIncomeTaxTiers& NeedTiers() const { return FNeedTiers; }
   TShortfallBrackets& ShortfallBrackets() { return FShortfallBrackets; }
   const TShortfallBrackets& ShortfallBrackets() const { return FShortfallBrackets; }
+  // Every payment booked in the year.
+  TYearPayments& Payments() { return FPayments; }
+  const TYearPayments& Payments() const { return FPayments; }
+  // Every payment booked in the year, by account (a list of no manager),
+  // made from the payments when asked for.
+  const TRetireAccountIncomes& AccountIncomes() const;
   int StartIdx() const { return FStartIdx; }
   int EndIdx() const { return FEndIdx; }
   void SetIndexes(int aStartIdx, int aEndIdx) {
@@ -92,6 +102,8 @@ private:
   TRetireTaxBracketIncomes FBracketIncomes;
   TRetireIncomeTaxTiers FNeedTiers;
   TShortfallBrackets FShortfallBrackets;
+  TYearPayments FPayments;
+  mutable std::unique_ptr<TRetireAccountIncomes> FAccountIncomes;
   int FStartIdx = 0;
   int FEndIdx = -1;
 };
@@ -99,6 +111,7 @@ private:
 class TAnnualTaxationItems : public TOwnedList<TAnnualTaxationItem> {
 public:
   explicit TAnnualTaxationItems(TRetireActMgr* aActMgr);
+  ~TAnnualTaxationItems();
 
   // One item per year from aFirstYear to aLastYear, numbered from the
   // first retirement year. The items of the same years are reset in place,
@@ -108,18 +121,34 @@ public:
   Currency GetTotalGrossIncome() const;
   Currency GetTotalNetIncome() const;
   Currency GetTotalTaxation() const;
-  // Empties the shortfall brackets collected over the years.
+  // Empties the lists collected over the years.
   void ClearCollected();
+  // A year's need-tier and bracket-income rates and shortfall brackets join
+  // the collected lists.
+  void CollectYear(const TAnnualTaxationItem& aItem);
+  // Both rate lists in ascending order, once every year is collected.
+  void SortRates();
   // Each year's tax-table tiers into the period of that year.
   void CopyTaxTiersToPeriods(TRetireValuesTimePeriods& aPeriods) const;
 
+  // Every payment of every year (a list on the manager, its rate lists in
+  // ascending order) and every tax tier booked in any year, both made from
+  // the years' payments when asked for.
+  const TRetireAccountIncomes& AccountIncomes() const;
+  const TTaxBracketTiers& TaxTiers() const;
+  const TDoubleList& NeedBracketRates() const { return FNeedBracketRates; }
+  const TDoubleList& IncomeBracketRates() const { return FIncomeBracketRates; }
   TShortfallBrackets& ShortfallBrackets() { return FShortfallBrackets; }
   const TShortfallBrackets& ShortfallBrackets() const { return FShortfallBrackets; }
   TRetireActMgr* ActMgr() const { return FActMgr; }
 
 private:
+  TDoubleList FNeedBracketRates;
+  TDoubleList FIncomeBracketRates;
   TShortfallBrackets FShortfallBrackets;
   TRetireActMgr* FActMgr;
+  mutable std::unique_ptr<TRetireAccountIncomes> FAccountIncomes;
+  mutable TTaxBracketTiers FTaxTiers;
 };
 
 }  // namespace kivu

@@ -69,7 +69,6 @@ void TTaxWiseIncome::EmptyLists() {
   FSortedBy = nullptr;
   FSortMemoCount = 0;
   FTransferActs.Clear();
-  FYearPaid.clear();
   FUpdatedBalances.Clear();
   FAdjBalances.Clear();
 }
@@ -101,6 +100,7 @@ void TTaxWiseIncome::CalcTaxWiseIncome(TRetireSavingValues& aValues) {
     if (FItems.IsEmpty()) return;
     NoteStartDates();
     for (TAnnualTaxationItem* item : FItems) RunYear(aValues, *item);
+    FItems.SortRates();
     FItems.ShortfallBrackets().Sort(
         [](const TShortfallBracket& a, const TShortfallBracket& b) { return a.Bracket() < b.Bracket(); });
     for (TRetireAccount* act : FDistActs)
@@ -174,8 +174,6 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
       act->Set_TaxTransferStartYears(-1);
       act->SetTaxTransferDisabled(false);
     }
-  FYearPaid.clear();
-  for (TRetireAccount* act : FTransferActs) FYearPaid.push_back({act, Currency()});
 
   for (TAnnualTaxationItem* item : FItems) SetupYear(aValues, *item);
   FIncomeNeedBrackets.Update();
@@ -252,14 +250,13 @@ void TTaxWiseIncome::DepositExcess(TRetireAccount& aAct, TRetireAccountRequestTy
 void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
   if (aItem.StartIdx() < 0) return;
   FSideFund->ClearCurrYearDeposits();
-  for (TYearPaid& paid : FYearPaid) paid.PreTax = Currency();
   TDateTime firstDeposit = -1;
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
   BracketPasses(aValues, aItem);
   RemainingShortfall(aValues, aItem);
   SetShortfallTiers(aValues, aItem);
-  CollectYear(aItem);
+  FItems.CollectYear(aItem);
 }
 
 void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex,
@@ -423,10 +420,6 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
                 *act, aIndex);
 }
 
-void TTaxWiseIncome::CollectYear(TAnnualTaxationItem& aItem) {
-  FItems.ShortfallBrackets().Add(aItem.ShortfallBrackets());
-}
-
 void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
   for (int k = 0; k < FUpdatedBalances.Count(); ++k) {
     const int next = aIndex + 1 + k;
@@ -574,9 +567,8 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                              tier->TaxesPaid(), Currency(), tier->TaxRate());
   if (nonTaxable > Currency())
     aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
-  // A dollar transfer needs its account's payments of the year so far.
-  for (TYearPaid& paid : FYearPaid)
-    if (paid.Act == &aAccount) paid.PreTax += aAmount;
+  aItem.Payments().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
+                       tiers);
 }
 
 void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods,
@@ -610,9 +602,7 @@ void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMetho
     if (method == rttmTaxBracketLimit) {
       amount = aItem.IncomeUnderBracket(aAct.TaxTransferBracket());
     } else {
-      Currency distributed;
-      for (const TYearPaid& paid : FYearPaid)
-        if (paid.Act == &aAct) distributed = paid.PreTax;
+      const Currency distributed = aItem.Payments().PreTaxPaidBy(&aAct);
       amount = TaxTransferDollarAmount(aAct, aAct._TaxTransferStartYears(),
                                        WholeYearsBetween(aAct._TaxTransferStartDate(), date), distributed);
     }

@@ -64,7 +64,6 @@ private:
   void RemainingShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void December(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, Currency aNeed,
                 TDateTime& aFirstDeposit);
-  void CollectYear(TAnnualTaxationItem& aItem);
 
   // Fills the month's aShortfall (its shortfall as just read).
   void FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TShortfallBracket* aBracket,
@@ -125,12 +124,6 @@ private:
   TActOwnerIndexes FOwners;
   TActStartDates FStarts;
   std::vector<TDistSlot> FDistSlots;
-  // Each transfer account's payments (before tax) booked in the year so far.
-  struct TYearPaid {
-    const TRetireAccount* Act = nullptr;
-    Currency PreTax;
-  };
-  std::vector<TYearPaid> FYearPaid;
   // The priority list the tax-wise category sort last put the re-request
   // list in during this run, while sorting by it again cannot change it.
   const TTaxWiseDistPriorities* FSortedBy = nullptr;
