@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/retire_account_income.h"
 #include "engine/retire_values_time_period.h"
 #include "engine/retire_values_time_periods.h"
 #include "model/accounts/retire_account.h"
@@ -14,7 +15,7 @@ namespace kivu {
 
 namespace {
 const Currency kCent = Currency(0.01);
-Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+Currency Cents(double aValue) { return tax_detail::RoundToCents(aValue); }
 }  // namespace
 
 TAnnualTaxationItem::TAnnualTaxationItem(int aYear, int aYearNo)
@@ -23,6 +24,8 @@ TAnnualTaxationItem::TAnnualTaxationItem(int aYear, int aYearNo)
       FYear(static_cast<std::int16_t>(aYear)),
       FYearNo(static_cast<std::int16_t>(aYearNo)) {}
 
+TAnnualTaxationItem::~TAnnualTaxationItem() = default;
+
 void TAnnualTaxationItem::Reset() {
   FNeed = Currency();
   FPreTaxNeed = Currency();
@@ -30,10 +33,17 @@ void TAnnualTaxationItem::Reset() {
   FTaxCalc.TaxTableTiers().Clear();
   FBracketIncomes.Clear();
   FNeedTiers.Clear();
-  FAccountIncomes.Clear();
   FShortfallBrackets.Clear();
+  FPayments.Clear();
   FStartIdx = 0;
   FEndIdx = -1;
+}
+
+const TRetireAccountIncomes& TAnnualTaxationItem::AccountIncomes() const {
+  if (!FAccountIncomes) FAccountIncomes = std::make_unique<TRetireAccountIncomes>();
+  FAccountIncomes->Clear();
+  FPayments.BookInto(*FAccountIncomes);
+  return *FAccountIncomes;
 }
 
 void TAnnualTaxationItem::AddMonth(const TRetireIncomeNeed& aPeriod) {
@@ -156,10 +166,12 @@ void TAnnualTaxationItem::BookTax(const TRetireAccount& aAccount, Currency& aAft
 
 // ---- The years ----
 
-TAnnualTaxationItems::TAnnualTaxationItems(TRetireActMgr* aActMgr) : FAccountIncomes(aActMgr), FActMgr(aActMgr) {
+TAnnualTaxationItems::TAnnualTaxationItems(TRetireActMgr* aActMgr) : FActMgr(aActMgr) {
   FNeedBracketRates.SetDuplicates(dupIgnore);
   FIncomeBracketRates.SetDuplicates(dupIgnore);
 }
+
+TAnnualTaxationItems::~TAnnualTaxationItems() = default;
 
 void TAnnualTaxationItems::Rebuild(int aFirstYear, int aLastYear) {
   const int first = FActMgr ? FActMgr->FirstRetireYear() : aFirstYear;
@@ -198,11 +210,36 @@ Currency TAnnualTaxationItems::GetTotalTaxation() const {
 }
 
 void TAnnualTaxationItems::ClearCollected() {
-  FAccountIncomes.Clear();
   FNeedBracketRates.Clear();
   FIncomeBracketRates.Clear();
-  FTaxTiers.Clear();
   FShortfallBrackets.Clear();
+}
+
+void TAnnualTaxationItems::CollectYear(const TAnnualTaxationItem& aItem) {
+  FShortfallBrackets.Add(aItem.ShortfallBrackets());
+  for (const TRetireIncomeTaxTier* tier : aItem.NeedTiers()) FNeedBracketRates.Add(tier->WithdrawalBracket());
+  for (const TRetireTaxBracketIncome* income : aItem.BracketIncomes())
+    if (income->BracketType() == tbicBracketIncome) FIncomeBracketRates.Add(income->TaxRate());
+}
+
+void TAnnualTaxationItems::SortRates() {
+  FNeedBracketRates.Sort();
+  FIncomeBracketRates.Sort();
+}
+
+const TRetireAccountIncomes& TAnnualTaxationItems::AccountIncomes() const {
+  if (!FAccountIncomes) FAccountIncomes = std::make_unique<TRetireAccountIncomes>(FActMgr);
+  FAccountIncomes->Clear();
+  for (const TAnnualTaxationItem* item : *this) item->Payments().BookInto(*FAccountIncomes);
+  FAccountIncomes->TaxRates().Sort();
+  FAccountIncomes->WithdrawalRates().Sort();
+  return *FAccountIncomes;
+}
+
+const TTaxBracketTiers& TAnnualTaxationItems::TaxTiers() const {
+  FTaxTiers.Clear();
+  for (const TAnnualTaxationItem* item : *this) item->Payments().AddTiersTo(FTaxTiers);
+  return FTaxTiers;
 }
 
 void TAnnualTaxationItems::CopyTaxTiersToPeriods(TRetireValuesTimePeriods& aPeriods) const {

@@ -1,13 +1,13 @@
 #pragma once
 // The tax-wise projection's calendar years: each year's tax brackets,
 // salaries, income need before tax and the need still open in every
-// bracket, and the incomes booked in the year with their taxes. Every
-// payment of the tax-wise loop is taxed through its year's item.
+// bracket, the year's taxed income by bracket and the payments booked in
+// the year. Every payment of the tax-wise loop is taxed through its year's
+// item.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/retire_account_income.h"
 #include "model/income_need/custom_expense_items.h"
 #include "model/model_enums.h"
 #include "model/tax/bracket_incomes.h"
@@ -15,6 +15,7 @@
 #include "model/tax/shortfall_brackets.h"
 #include "model/tax/tax_bracket_tiers.h"
 #include "model/tax/withdrawal_tiers.h"
+#include "engine/year_payments.h"
 #include "shared/double_list.h"
 #include "shared/owned_list.h"
 #include "shared/rtl/currency.h"
@@ -23,6 +24,7 @@
 namespace kivu {
 
 class TRetireAccount;
+class TRetireAccountIncomes;
 class TRetireActMgr;
 class TRetireIncomeNeed;
 class TRetireValuesTimePeriods;
@@ -30,6 +32,7 @@ class TRetireValuesTimePeriods;
 class TAnnualTaxationItem {
 public:
   TAnnualTaxationItem(int aYear, int aYearNo);
+  ~TAnnualTaxationItem();
   TAnnualTaxationItem(const TAnnualTaxationItem&) = delete;
   TAnnualTaxationItem& operator=(const TAnnualTaxationItem&) = delete;
 
@@ -70,9 +73,14 @@ public:
   const TRetireTaxBracketIncomes& BracketIncomes() const { return FBracketIncomes; }
   TRetireIncomeTaxTiers& NeedTiers() { return FNeedTiers; }
   const TRetireIncomeTaxTiers& NeedTiers() const { return FNeedTiers; }
-  TRetireAccountIncomes& AccountIncomes() { return FAccountIncomes; }
   TShortfallBrackets& ShortfallBrackets() { return FShortfallBrackets; }
   const TShortfallBrackets& ShortfallBrackets() const { return FShortfallBrackets; }
+  // Every payment booked in the year.
+  TYearPayments& Payments() { return FPayments; }
+  const TYearPayments& Payments() const { return FPayments; }
+  // Every payment booked in the year, by account (a list of no manager),
+  // made from the payments when asked for.
+  const TRetireAccountIncomes& AccountIncomes() const;
   int StartIdx() const { return FStartIdx; }
   int EndIdx() const { return FEndIdx; }
   void SetIndexes(int aStartIdx, int aEndIdx) {
@@ -93,8 +101,9 @@ private:
   TRetireTaxCalc FTaxCalc;
   TRetireTaxBracketIncomes FBracketIncomes;
   TRetireIncomeTaxTiers FNeedTiers;
-  TRetireAccountIncomes FAccountIncomes;
   TShortfallBrackets FShortfallBrackets;
+  TYearPayments FPayments;
+  mutable std::unique_ptr<TRetireAccountIncomes> FAccountIncomes;
   int FStartIdx = 0;
   int FEndIdx = -1;
 };
@@ -102,6 +111,7 @@ private:
 class TAnnualTaxationItems : public TOwnedList<TAnnualTaxationItem> {
 public:
   explicit TAnnualTaxationItems(TRetireActMgr* aActMgr);
+  ~TAnnualTaxationItems();
 
   // One item per year from aFirstYear to aLastYear, numbered from the
   // first retirement year. The items of the same years are reset in place,
@@ -113,24 +123,32 @@ public:
   Currency GetTotalTaxation() const;
   // Empties the lists collected over the years.
   void ClearCollected();
+  // A year's need-tier and bracket-income rates and shortfall brackets join
+  // the collected lists.
+  void CollectYear(const TAnnualTaxationItem& aItem);
+  // Both rate lists in ascending order, once every year is collected.
+  void SortRates();
   // Each year's tax-table tiers into the period of that year.
   void CopyTaxTiersToPeriods(TRetireValuesTimePeriods& aPeriods) const;
 
-  TRetireAccountIncomes& AccountIncomes() { return FAccountIncomes; }
-  TDoubleList& NeedBracketRates() { return FNeedBracketRates; }
-  TDoubleList& IncomeBracketRates() { return FIncomeBracketRates; }
-  TTaxBracketTiers& TaxTiers() { return FTaxTiers; }
+  // Every payment of every year (a list on the manager, its rate lists in
+  // ascending order) and every tax tier booked in any year, both made from
+  // the years' payments when asked for.
+  const TRetireAccountIncomes& AccountIncomes() const;
+  const TTaxBracketTiers& TaxTiers() const;
+  const TDoubleList& NeedBracketRates() const { return FNeedBracketRates; }
+  const TDoubleList& IncomeBracketRates() const { return FIncomeBracketRates; }
   TShortfallBrackets& ShortfallBrackets() { return FShortfallBrackets; }
   const TShortfallBrackets& ShortfallBrackets() const { return FShortfallBrackets; }
   TRetireActMgr* ActMgr() const { return FActMgr; }
 
 private:
-  TRetireAccountIncomes FAccountIncomes;
   TDoubleList FNeedBracketRates;
   TDoubleList FIncomeBracketRates;
-  TTaxBracketTiers FTaxTiers;
   TShortfallBrackets FShortfallBrackets;
   TRetireActMgr* FActMgr;
+  mutable std::unique_ptr<TRetireAccountIncomes> FAccountIncomes;
+  mutable TTaxBracketTiers FTaxTiers;
 };
 
 }  // namespace kivu

@@ -31,10 +31,23 @@ namespace {
 
 const Currency kTenCents = Currency(0.10);
 const Currency kFiveCents = Currency(0.05);
-Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
+Currency Cents(double aValue) { return tax_detail::RoundToCents(aValue); }
 // The transfer kind of a tax transfer in the period's transfer records.
 constexpr int kTaxTransferSource = 5;
 constexpr int kMaxRequestRounds = 64;
+
+// A payment of nothing: nothing is taxed or used, and the entry only takes
+// the balances. Most scheduled months of an account are such; kept apart
+// from the full booking, whose set-up they do not need.
+void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
+                 TRetireAccount& aAccount) {
+  if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
+  const TDateTime date = aPeriod.Date();
+  const Currency balance = aAccount.BalanceForDate(true, date);
+  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
+  aPeriod.AddAccount(&aAccount, aRequestType, Currency(), Currency(), Currency(), Currency(), balance, altBalance,
+                     nullptr);
+}
 
 }  // namespace
 
@@ -87,8 +100,7 @@ void TTaxWiseIncome::CalcTaxWiseIncome(TRetireSavingValues& aValues) {
     if (FItems.IsEmpty()) return;
     NoteStartDates();
     for (TAnnualTaxationItem* item : FItems) RunYear(aValues, *item);
-    FItems.NeedBracketRates().Sort();
-    FItems.IncomeBracketRates().Sort();
+    FItems.SortRates();
     FItems.ShortfallBrackets().Sort(
         [](const TShortfallBracket& a, const TShortfallBracket& b) { return a.Bracket() < b.Bracket(); });
     for (TRetireAccount* act : FDistActs)
@@ -244,7 +256,7 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   BracketPasses(aValues, aItem);
   RemainingShortfall(aValues, aItem);
   SetShortfallTiers(aValues, aItem);
-  CollectYear(aItem);
+  FItems.CollectYear(aItem);
 }
 
 void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex,
@@ -281,6 +293,10 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
     }
     const Currency amount = act->RequestFunds(*slot.Record, p);
     if (amount <= Currency() && !act->HasBalance()) continue;
+    if (amount == Currency()) {
+      BookNothing(rartRequired, need, period, *act);
+      continue;
+    }
     Currency excess;
     BookTaxedIncome(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
     DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
@@ -404,17 +420,6 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
                 *act, aIndex);
 }
 
-void TTaxWiseIncome::CollectYear(TAnnualTaxationItem& aItem) {
-  // The year's bookings summed once rather than booked twice: the sums, the
-  // order of the entries, tiers and rates come out as booking each payment
-  // into both lists would make them, since the years run in order.
-  FItems.AccountIncomes().AddLaterBookings(aItem.AccountIncomes());
-  FItems.ShortfallBrackets().Add(aItem.ShortfallBrackets());
-  for (const TRetireIncomeTaxTier* tier : aItem.NeedTiers()) FItems.NeedBracketRates().Add(tier->WithdrawalBracket());
-  for (const TRetireTaxBracketIncome* income : aItem.BracketIncomes())
-    if (income->BracketType() == tbicBracketIncome) FItems.IncomeBracketRates().Add(income->TaxRate());
-}
-
 void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
   for (int k = 0; k < FUpdatedBalances.Count(); ++k) {
     const int next = aIndex + 1 + k;
@@ -520,43 +525,39 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
                                      TRetireAccount& aAccount) {
   aExcess = Currency();
-  Currency taxable, nonTaxable, afterTaxUsed, nonTaxUsed;
-  // Without a taxed part there are no tiers, and no tiers add nothing.
-  const TTaxBracketTiers* tiers = nullptr;
   if (aAmount == Currency()) {
-    // Most scheduled months of an account pay nothing: nothing is taxed or
-    // used, and the entries only take the balance.
-    if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
-  } else {
-    taxable = aPercentTaxable <= 0   ? Currency()
-              : aPercentTaxable >= 1 ? aAmount
-                                     : Cents(aPercentTaxable * aAmount.ToDouble());
-    nonTaxable = aAmount - taxable;
-    Currency afterTax;
-    if (!FTiers.IsEmpty()) FTiers.Clear();
-    // Nothing paid taxes nothing and fills no bracket.
-    if (taxable != Currency() || nonTaxable != Currency())
-      aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
-    if (aRequestType == rartTransfer) {
-      aExcess = afterTax + nonTaxable;
-      afterTaxUsed = afterTax;
-      nonTaxUsed = nonTaxable;
-    } else {
-      afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
-      aNeed -= afterTax;
-      nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
-      aNeed -= nonTaxable;
-      aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
-      aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
-      if (FExcess == rheiIgnore && aExcess > Currency()) {
-        aPeriod.AddIgnoredIncome(&aAccount, aExcess);
-        aExcess = Currency();
-      }
-      aNeed = tax_detail::WholeCents(aNeed);
-    }
-    if (!FTiers.IsEmpty()) tiers = &FTiers;
+    BookNothing(aRequestType, aNeed, aPeriod, aAccount);
+    return;
   }
   const TDateTime date = aPeriod.Date();
+  const Currency taxable = aPercentTaxable <= 0   ? Currency()
+                          : aPercentTaxable >= 1 ? aAmount
+                                                 : Cents(aPercentTaxable * aAmount.ToDouble());
+  const Currency nonTaxable = aAmount - taxable;
+  Currency afterTax, afterTaxUsed, nonTaxUsed;
+  if (!FTiers.IsEmpty()) FTiers.Clear();
+  // Nothing paid taxes nothing and fills no bracket.
+  if (taxable != Currency() || nonTaxable != Currency())
+    aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+  if (aRequestType == rartTransfer) {
+    aExcess = afterTax + nonTaxable;
+    afterTaxUsed = afterTax;
+    nonTaxUsed = nonTaxable;
+  } else {
+    afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
+    aNeed -= afterTax;
+    nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
+    aNeed -= nonTaxable;
+    aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
+    aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
+    if (FExcess == rheiIgnore && aExcess > Currency()) {
+      aPeriod.AddIgnoredIncome(&aAccount, aExcess);
+      aExcess = Currency();
+    }
+    aNeed = tax_detail::WholeCents(aNeed);
+  }
+  // Without a taxed part there are no tiers, and no tiers add nothing.
+  const TTaxBracketTiers* tiers = FTiers.IsEmpty() ? nullptr : &FTiers;
   const Currency balance = aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.AddAccount(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance, tiers);
@@ -566,10 +567,8 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                              tier->TaxesPaid(), Currency(), tier->TaxRate());
   if (nonTaxable > Currency())
     aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
-  // The run's own list takes the year's at the year's end (CollectYear).
-  aItem.AccountIncomes().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
-                             tiers);
-  if (tiers) FItems.TaxTiers().AddTiers(*tiers);
+  aItem.Payments().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
+                       tiers);
 }
 
 void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods,
@@ -603,8 +602,7 @@ void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMetho
     if (method == rttmTaxBracketLimit) {
       amount = aItem.IncomeUnderBracket(aAct.TaxTransferBracket());
     } else {
-      const TRetireAccountIncome* paid = aItem.AccountIncomes().ByAccount(&aAct);
-      const Currency distributed = paid ? paid->GetTotalIncomeByType(rittPreTax) : Currency();
+      const Currency distributed = aItem.Payments().PreTaxPaidBy(&aAct);
       amount = TaxTransferDollarAmount(aAct, aAct._TaxTransferStartYears(),
                                        WholeYearsBetween(aAct._TaxTransferStartDate(), date), distributed);
     }

@@ -64,7 +64,6 @@ private:
   void RemainingShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void December(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, Currency aNeed,
                 TDateTime& aFirstDeposit);
-  void CollectYear(TAnnualTaxationItem& aItem);
 
   // Fills the month's aShortfall (its shortfall as just read).
   void FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TShortfallBracket* aBracket,

@@ -6,6 +6,7 @@
 
 #include "model/accounts/retire_account.h"
 #include "model/projection/act_retire_months.h"
+#include "model/tax/tax_rounding.h"
 #include "model/tax/withdrawal_tiers.h"
 #include "shared/enum_info.h"
 #include "shared/money_routines.h"
@@ -24,7 +25,7 @@ Currency GrossUpRequest(TRetireAccount& aAct, double& aPercentTaxable, Currency 
   double t = CappedTaxRate(aTaxRate, aMaxRatePercent);
   if (aAct.IsFullyTaxable()) {
     aPercentTaxable = 1;
-    return t > 0 ? Currency(MoneyRound(aAmount.ToDouble() / (1 - t) + 0.005)) : aAmount;
+    return t > 0 ? tax_detail::RoundToCents(aAmount.ToDouble() / (1 - t) + 0.005) : aAmount;
   }
   if (aAct.IsTaxFree()) {
     aPercentTaxable = 0;
@@ -34,7 +35,7 @@ Currency GrossUpRequest(TRetireAccount& aAct, double& aPercentTaxable, Currency 
   const bool dated = !rows.IsEmpty() && rows.Items(rows.Count() - 1)->Date() > aDate;
   aPercentTaxable = dated ? aAct.TaxableFractionForDate(aDate) : aAct.TaxableFraction();
   if (aAct.TaxModel() == aitmCapitalGains && t > 0) t = CappedTaxRate(aCapGainsRate, aMaxRatePercent);
-  if (aPercentTaxable > 0 && t > 0) return Currency(MoneyRound(aAmount.ToDouble() / (1 - aPercentTaxable * t)));
+  if (aPercentTaxable > 0 && t > 0) return tax_detail::RoundToCents(aAmount.ToDouble() / (1 - aPercentTaxable * t));
   return aAmount;
 }
 

@@ -212,5 +212,37 @@ TEST_F(TaxWiseIncomeTest, MinimumAnnualDistributionTransfersWhatTheYearLacks) {
   }
 }
 
+TEST_F(TaxWiseIncomeTest, TheYearsAndTheRunsPaymentListsHoldWhatTheMonthsBooked) {
+  TTaxedIncome& half = Add(Currency(1500), 0.5);
+  TTaxedIncome& full = Add(Currency(2000), 1);
+  Values().MonthlyValues();
+  const TAnnualTaxationItems& items = Loop().TaxationItems();
+  const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  Currency runPreTax, runTaxes;
+  for (const TAnnualTaxationItem* year : items) {
+    if (year->StartIdx() < 0) continue;
+    const TRetireAccountIncomes& paid = year->AccountIncomes();
+    for (TRetireAccount* act : {static_cast<TRetireAccount*>(&half), static_cast<TRetireAccount*>(&full)}) {
+      Currency booked;
+      for (int i = year->StartIdx(); i <= year->EndIdx(); ++i)
+        if (const TRetireAccountIncome* e = months[i]->Accounts().ByAccount(act))
+          booked += e->GetTotalIncomeByType(rittPreTax);
+      const TRetireAccountIncome* entry = paid.ByAccount(act);
+      ASSERT_NE(entry, nullptr) << year->Year();
+      EXPECT_EQ(entry->GetTotalIncomeByType(rittPreTax), booked) << year->Year();
+    }
+    // The side fund's payments of the excess count among the year's too.
+    runPreTax += paid.GetTotalIncome({}, {}, rittPreTax, {});
+    for (int i = year->StartIdx(); i <= year->EndIdx(); ++i) runTaxes += months[i]->Accounts().TaxesPaid();
+  }
+  EXPECT_GT(runTaxes, Currency());
+  EXPECT_EQ(items.AccountIncomes().GetTotalIncome({}, {}, rittPreTax, {}), runPreTax);
+  EXPECT_EQ(items.TaxTiers().TaxesPaid(), runTaxes);
+  // The rates met, once each and in ascending order.
+  const TDoubleList& rates = items.AccountIncomes().TaxRates();
+  ASSERT_GT(rates.Count(), 0);
+  for (int i = 1; i < rates.Count(); ++i) EXPECT_LT(rates[i - 1], rates[i]);
+}
+
 }  // namespace
 }  // namespace kivu::test

@@ -2,6 +2,7 @@
 // Rounding of the tax arithmetic: amounts to the cent and bounds to whole
 // dollars, both with ties to even, so that every figure of a bracket table is
 // reproducible from its published bounds and rates.
+#include <cmath>
 #include <cstdint>
 
 #include "shared/money_routines.h"
@@ -10,7 +11,17 @@
 
 namespace kivu::tax_detail {
 
-inline Currency RoundToCents(double aValue) { return Currency(MoneyRound(aValue)); }
+// As Currency(MoneyRound(aValue)). Below ten billion dollars the cents
+// MoneyRound rounds to come back exactly from its double (the error of the
+// round trip stays far below half a ten-thousandth), so they are placed
+// directly; the two conversions through long double are the costly part.
+inline Currency RoundToCents(double aValue) {
+  constexpr long double kLimit = 1e12L;
+  const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
+  if (cents < kLimit && cents > -kLimit)
+    return Currency::FromRaw(static_cast<std::int64_t>(cents) * (Currency::kScale / 100));
+  return Currency(MoneyRound(aValue));
+}
 
 // aAmount × aFactor rounded to the cent.
 inline Currency CentsOf(Currency aAmount, double aFactor) {

@@ -1,0 +1,50 @@
+#include "engine/year_payments.h"
+
+#include <memory>
+
+#include "engine/retire_account_income.h"
+
+namespace kivu {
+
+void TYearPayments::Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax,
+                        Currency aTaxable, Currency aAfterTax, Currency aNonTaxable, Currency aBalance,
+                        Currency aAltBalance, const TTaxBracketTiers* aTiers) {
+  const int first = static_cast<int>(FTiers.size());
+  if (aTiers)
+    for (const TTaxBracketTier* tier : *aTiers) FTiers.push_back(*tier);
+  FPayments.push_back({aAccount, aRequestType, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
+                       first, static_cast<int>(FTiers.size()) - first});
+}
+
+void TYearPayments::TiersOf(const TPayment& aPayment, TTaxBracketTiers& aTiers) const {
+  aTiers.Clear();
+  for (int i = 0; i < aPayment.TierCount; ++i)
+    aTiers.Add(std::make_unique<TTaxBracketTier>(FTiers[static_cast<size_t>(aPayment.FirstTier + i)]));
+}
+
+void TYearPayments::BookInto(TRetireAccountIncomes& aList) const {
+  TTaxBracketTiers tiers;
+  for (const TPayment& p : FPayments) {
+    TiersOf(p, tiers);
+    aList.Add(p.Account, p.RequestType, p.PreTax, p.Taxable, p.AfterTax, p.NonTaxable, p.Balance, p.AltBalance,
+              p.TierCount > 0 ? &tiers : nullptr);
+  }
+}
+
+void TYearPayments::AddTiersTo(TTaxBracketTiers& aTiers) const {
+  TTaxBracketTiers tiers;
+  for (const TPayment& p : FPayments) {
+    if (p.TierCount == 0) continue;
+    TiersOf(p, tiers);
+    aTiers.AddTiers(tiers);
+  }
+}
+
+Currency TYearPayments::PreTaxPaidBy(const TRetireAccount* aAccount) const {
+  Currency total;
+  for (const TPayment& p : FPayments)
+    if (p.Account == aAccount) total += p.PreTax;
+  return total;
+}
+
+}  // namespace kivu
