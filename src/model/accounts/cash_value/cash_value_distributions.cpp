@@ -120,8 +120,8 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   // tables alone, without a call.
   double factor = 1;
   if (UseStandardGrowth(aMonth, factor))
-    factor = FDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
-                                                          : GrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
+    factor = FHasDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
+                                                             : MonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
   rows.AddGrownMonth(aMonth.Date, aMonth.PersonAge, factor);
 }
 
@@ -238,9 +238,9 @@ double TCashValueAccount::PercentTaxable(Currency aAmount, const TRetireCalcSett
 
 Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
   aPercentTaxable = 0;
-  if (!FCostBasisTransfers->IsEmpty()) {
-    FRetireCostBasis += FCostBasisTransfers->Total();
-    FCostBasisTransfers->Clear();
+  if (!FCostBasisTransfers.IsEmpty()) {
+    FRetireCostBasis += FCostBasisTransfers.Total();
+    FCostBasisTransfers.Clear();
   }
   TRetirePersonBase* owner = MonthOwner();
   TActRetireMonths& rows = MonthlyValues();
@@ -260,6 +260,12 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
   if (!AllowPayout(aMonth)) return Currency();
   // The month's row: paying books on it and adds no row.
   TActRetireMonth& row = LastRow(rows);
+  if (FFirstMonthDone && FRunMonth.PaysNothingItself) {
+    // Most months of most accounts: nothing paid, taxed at nothing.
+    if (aMonth.Month == 12 && FDistAnnualFeeFunc) row.AssessFee(FDistAnnualFeeFunc(aMonth.Date));
+    row.SetPercentTaxable(0);
+    return Currency();
+  }
   const Currency balance = row.Balance();
   const TRetirePayoutMethod method = MonthPayoutMethod();
   const bool annuitizing = RETIRE_PAYOUT_ANNUITY_METHODS.Contains(method);
@@ -306,8 +312,9 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
     throw EPensionRangeException(Format("%s cannot pay a negative request of %m", {Name(), aRequested}));
   aBalance = Currency();
   TActRetireMonths& rows = MonthlyValues();
-  const int g = rows.IndexOfDate(aDate);
-  if (StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() || g < 0) {
+  // The row is looked for only when the account can pay at all.
+  const int g = StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() ? -1 : rows.IndexOfDate(aDate);
+  if (g < 0) {
     if (!rows.IsEmpty()) aBalance = LastRow(rows).Balance();
     return Currency();
   }
