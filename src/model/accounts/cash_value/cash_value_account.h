@@ -268,9 +268,10 @@ private:
   Currency AnnuityPayment(const TRetireMonthPersonInfo& aMonth, TAnnuitySurvivorReduceMethod aReduceMethod);
   void OpenTSPAnnuityStandIn(Currency aBalance);
 
-  // What every month reads, side by side: a month of a projection finds the
-  // account cold, and each further cache line costs a miss.
-  bool FFirstMonthDone = false;
+  // What every month reads, side by side on a cache line of its own (the
+  // growth of the month on the next): a month of a projection finds the
+  // account cold, and each further line costs a miss.
+  alignas(64) bool FFirstMonthDone = false;
   bool FRORTablesReady = false;
   // FDistRateFunc is set.
   bool FHasDistRateFunc = false;
