@@ -22,6 +22,18 @@ Currency Cents(double aValue) {
   return Currency(MoneyRound(aValue));
 }
 
+// MoneyRound, inline for the loops that discount a balance row by row.
+inline double MoneyRoundInline(double aValue) {
+  const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
+  return static_cast<double>(cents * 0.01L);
+}
+
+// Trunc, inline for the dates that exist; Trunc itself raises for the rest.
+inline int WholeDays(TDateTime aDate) {
+  if (std::fabs(aDate) < 9.2e18) return static_cast<int>(static_cast<std::int64_t>(aDate));
+  return static_cast<int>(Trunc(aDate));
+}
+
 // IsLeapYear, inline for the year-end step of a new row.
 bool LeapYearInline(int aYear) { return aYear % 4 == 0 && (aYear % 100 != 0 || aYear % 400 == 0); }
 
@@ -341,7 +353,7 @@ int TActRetireMonths::IndexOfDate(TDateTime aDate) const {
   const int last = Count() - 1;
   const TActRetireMonth& lastRow = *FRows[last];
   if (lastRow.FDate == aDate) return last;
-  const int day = static_cast<int>(Trunc(aDate));
+  const int day = WholeDays(aDate);
   if (day > lastRow.FDateInt) return -1;
   // Rows come a month apart, so the row of a day lies as many months before
   // the last row as the days between them make. The guess holds when that
@@ -493,7 +505,7 @@ Currency TActRetireMonths::GetMaximumWithdrawal(int aIndex) const {
   const int last = Count() - 1;
   double balance = FRows[last]->FBalance.ToDouble();
   if (balance > 0 && aIndex < last)
-    for (int i = last; i > aIndex && i >= 0; --i) balance = MoneyRound(balance * FRows[i]->FMonthlyRateInverse);
+    for (int i = last; i > aIndex && i >= 0; --i) balance = MoneyRoundInline(balance * FRows[i]->FMonthlyRateInverse);
   return Currency(balance);
 }
 
@@ -503,7 +515,7 @@ Currency TActRetireMonths::EstMaxDist(int aIndex, TRetireAccountRequestTypeSet a
   const int last = Count() - 1;
   double d = FRows[last]->FBalance.ToDouble();
   for (int i = last; i >= aIndex; --i) {
-    if (i > aIndex) d = MoneyRound(d * FRows[i]->FMonthlyRateInverse);
+    if (i > aIndex) d = MoneyRoundInline(d * FRows[i]->FMonthlyRateInverse);
     d = std::min(d, FRows[i]->FBalance.ToDouble());
   }
   if (d > 0) {
@@ -511,7 +523,7 @@ Currency TActRetireMonths::EstMaxDist(int aIndex, TRetireAccountRequestTypeSet a
     for (int i = aIndex + 1; i <= last; ++i) {
       const TActRetireMonth& row = *FRows[i];
       const Currency taken = aExcludeSet == TRetireAccountRequestTypeSet() ? row.TotalDist() : row.DistsExcept(aExcludeSet);
-      h = MoneyRound(row.FMonthlyRate * h) + row.TotalDeposits().ToDouble() - taken.ToDouble();
+      h = MoneyRoundInline(row.FMonthlyRate * h) + row.TotalDeposits().ToDouble() - taken.ToDouble();
     }
     if (h < 0) d += h;
   }
@@ -526,7 +538,7 @@ Currency TActRetireMonths::BalanceForDate(TDateTime aDate) const {
   if (!DateInRange(aDate)) return Currency();
   const int exact = IndexOfDate(aDate);
   if (exact >= 0) return FRows[exact]->FBalance;
-  const int p = IndexAtOrBefore(static_cast<int>(Trunc(aDate)));
+  const int p = IndexAtOrBefore(WholeDays(aDate));
   if (p < 0) return Currency();
   if (p == Count() - 1) return FRows[p]->FBalance;
   const TActRetireMonth& before = *FRows[p];

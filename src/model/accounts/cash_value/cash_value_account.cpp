@@ -48,8 +48,7 @@ TCashValueAccount::TCashValueAccount(TRetireActMgr* aActMgr, TRetirePersonBase* 
       FPayoutMethod(aPayoutMethod),
       FPayoutROR(aPayoutROR),
       FDistStartValue(aDistStartValue),
-      FDistStartMethod(aDistStartMethod),
-      FCostBasisTransfers(std::make_unique<TCashActTransferCostBasisItems>()) {
+      FDistStartMethod(aDistStartMethod) {
   CheckEnumOrdinal(aPayoutMethod);
   CheckEnumOrdinal(aDistStartMethod);
   FCustomContribChanges = std::make_unique<TCustomContribConfig>(
@@ -58,7 +57,6 @@ TCashValueAccount::TCashValueAccount(TRetireActMgr* aActMgr, TRetirePersonBase* 
 
 TCashValueAccount::~TCashValueAccount() {
   FCustomContribChanges.reset();
-  FCostBasisTransfers.reset();
 }
 
 void TCashValueAccount::ContribChangesChanged(TKIVUObject*) { Changed(); }
@@ -89,6 +87,7 @@ void TCashValueAccount::Assign(const TPersistent& aSource) {
     FActHasAccum = src->FActHasAccum;
     FSurvivorFactor = src->FSurvivorFactor;
     FGrowth = src->FGrowth;
+    FMonthFactors = src->FMonthFactors;
     FRORTablesReady = src->FRORTablesReady;
     FRMDAmount = src->FRMDAmount;
     FRetireBalance = src->FRetireBalance;
@@ -148,6 +147,9 @@ void TCashValueAccount::TakeRunMonthState() {
   TRetireActMgr* mgr = ActMgr();
   FRunMonth.RiskProfileGrowth = mgr && mgr->RiskProfile().Active();
   FRunMonth.InheritedSince2020 = RMDYearInherited() >= 2020;
+  const bool tenYearRule = !FRunMonth.Annuitizing && FRunMonth.InheritedSince2020 && RMDMethod() == 2;
+  const TRetirePayoutMethod m = FRunMonth.Method;
+  FRunMonth.PaysNothingItself = !tenYearRule && (m == rpmInterest || m == rpmAsNeeded || m == rpmOnlyRMD);
 }
 
 // ---- Setters ----
@@ -249,6 +251,7 @@ void TCashValueAccount::SetAnnuityReduceValue(double aValue) {
 
 void TCashValueAccount::SetDistRateFunc(TRateForPeriodFunc aFunc) {
   FDistRateFunc = std::move(aFunc);
+  FHasDistRateFunc = static_cast<bool>(FDistRateFunc);
   MonthlyValues().SetUsesFixedDistROR(!FDistRateFunc);
 }
 
@@ -256,6 +259,9 @@ void TCashValueAccount::SetDistRateFunc(TRateForPeriodFunc aFunc) {
 
 void TCashValueAccount::BuildGrowthTables() {
   FGrowth.Build(RetireROR());
+  for (unsigned i = 0; i < kMonthLengths; ++i)
+    for (int leap = 0; leap < 2; ++leap)
+      FMonthFactors[i * 2 + static_cast<unsigned>(leap)] = FGrowth.Factor(kFirstMonthDays + static_cast<int>(i), leap != 0);
   FRORTablesReady = true;
 }
 
@@ -266,7 +272,7 @@ void TCashValueAccount::Calculate() {
   TRetirePersonBase* owner = Person();
   // Without an owner the account never reaches its start gate.
   SetCalcedRetireDate(owner ? owner->RetireDate() : MAX_DIST_REQUEST_DATE);
-  FCostBasisTransfers->Clear();
+  FCostBasisTransfers.Clear();
   TRetireAccount::Calculate();
   RestartMonths();
   FTSPStandIn = false;

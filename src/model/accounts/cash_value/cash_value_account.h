@@ -8,9 +8,11 @@
 // needs, transfers and required distributions, and it tracks the year's
 // required distribution, an inherited account's 10-year rule, an annuity's
 // survivor reduction and the cost basis that makes part of a payout tax free.
+#include <array>
 #include <memory>
 #include <string>
 
+#include "model/accounts/act_transfers.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/cash_value/cash_growth_tables.h"
 #include "model/accounts/cash_value/market_responsive_payout.h"
@@ -18,7 +20,6 @@
 
 namespace kivu {
 
-class TCashActTransferCostBasisItems;
 class TCustomContribConfig;
 class TRetireCalcSettings;
 
@@ -177,7 +178,7 @@ public:
   void SetRetireCostBasis(Currency aValue) { FRetireCostBasis = aValue; }
   Currency RMDAmount() const { return FRMDAmount; }
   void SetRMDAmount(Currency aValue) { FRMDAmount = aValue; }
-  TCashActTransferCostBasisItems& CostBasisTransfers() const { return *FCostBasisTransfers; }
+  TCashActTransferCostBasisItems& CostBasisTransfers() const { return FCostBasisTransfers; }
 
   // ---- Results and state ----
   Currency PayoutAmount() const { return FPayoutAmount; }
@@ -231,6 +232,9 @@ private:
     bool RiskProfileGrowth = false;
     // The account came from a death in 2020 or later (RMDYearInherited).
     bool InheritedSince2020 = false;
+    // Neither the method nor an inherited account's 10-year rule pays of
+    // itself: a month pays only when asked (see RequestFunds).
+    bool PaysNothingItself = false;
   };
   void TakeRunMonthState();
   // The payout method and whether it annuitizes: as taken at the opening
@@ -241,6 +245,13 @@ private:
   TRetirePersonBase* MonthOwner() const { return FMonthOwner ? FMonthOwner : Person(); }
   void ContribChangesChanged(TKIVUObject* aSender);
   void BuildGrowthTables();
+  // GrowthFactor for a month of 28 to 31 days from the copy kept with the
+  // month's other state, else from the tables.
+  double MonthGrowthFactor(int aDays, bool aLeapYear) {
+    const auto slot = static_cast<unsigned>(aDays - kFirstMonthDays);
+    if (FRORTablesReady && slot < kMonthLengths) return FMonthFactors[slot * 2 + (aLeapYear ? 1 : 0)];
+    return GrowthFactor(aDays, aLeapYear);
+  }
   void FixPayout(Currency aBalance);
   // Pays the month by the payout method; sets the last row.
   Currency MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance, TRetirePersonBase& aOwner,
@@ -257,10 +268,23 @@ private:
   Currency AnnuityPayment(const TRetireMonthPersonInfo& aMonth, TAnnuitySurvivorReduceMethod aReduceMethod);
   void OpenTSPAnnuityStandIn(Currency aBalance);
 
-  double FMonthlyPayoutFraction = 0;
-  bool FFirstMonthDone = false;
+  // What every month reads, side by side on a cache line of its own (the
+  // growth of the month on the next): a month of a projection finds the
+  // account cold, and each further line costs a miss.
+  alignas(64) bool FFirstMonthDone = false;
+  bool FRORTablesReady = false;
+  // FDistRateFunc is set.
+  bool FHasDistRateFunc = false;
   TRunMonthState FRunMonth;
   TRetirePersonBase* FMonthOwner = nullptr;
+  // Asked for on every month; kept here rather than behind a pointer.
+  mutable TCashActTransferCostBasisItems FCostBasisTransfers;
+  Currency FRMDAmount;
+  static constexpr int kFirstMonthDays = 28;
+  static constexpr unsigned kMonthLengths = 4;
+  // FGrowth's factors for 28 to 31 days, common and leap year in turn.
+  std::array<double, kMonthLengths * 2> FMonthFactors{};
+  double FMonthlyPayoutFraction = 0;
   Currency FStartBalance;
   TRetirePayoutMethod FPayoutMethod;
   double FPayoutROR;
@@ -280,9 +304,7 @@ private:
   double FAnnuityTaxableFraction = 0;
   bool FActHasAccum = false;
   double FSurvivorFactor = 1;
-  bool FRORTablesReady = false;
   int FUpdatingValues = 0;
-  Currency FRMDAmount;
   Currency FRetireBalance;
   TCashGrowthTables FGrowth;
   Currency FPayoutAmount;
@@ -295,7 +317,6 @@ private:
   TRateForPeriodFunc FDistRateFunc;
   TRateForAnnualFee FAccumAnnualFeeFunc;
   TRateForAnnualFee FDistAnnualFeeFunc;
-  std::unique_ptr<TCashActTransferCostBasisItems> FCostBasisTransfers;
 };
 
 }  // namespace kivu

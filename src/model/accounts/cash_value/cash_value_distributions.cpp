@@ -120,8 +120,8 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   // tables alone, without a call.
   double factor = 1;
   if (UseStandardGrowth(aMonth, factor))
-    factor = FDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
-                                                          : GrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
+    factor = FHasDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
+                                                             : MonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
   rows.AddGrownMonth(aMonth.Date, aMonth.PersonAge, factor);
 }
 
@@ -237,11 +237,17 @@ double TCashValueAccount::PercentTaxable(Currency aAmount, const TRetireCalcSett
 }
 
 Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
+  // The rare steps and the payout go out of line (members' lambdas share the
+  // members' access), so that the common month, which pays nothing, needs
+  // no stack frame.
+  const auto foldTransfers = [](TCashValueAccount& aSelf) __attribute__((noinline)) {
+    aSelf.FRetireCostBasis += aSelf.FCostBasisTransfers.Total();
+    aSelf.FCostBasisTransfers.Clear();
+  };
+  const auto assessFee = [](TCashValueAccount& aSelf, TActRetireMonth& aRow, TDateTime aDate)
+                             __attribute__((noinline)) { aRow.AssessFee(aSelf.FDistAnnualFeeFunc(aDate)); };
   aPercentTaxable = 0;
-  if (!FCostBasisTransfers->IsEmpty()) {
-    FRetireCostBasis += FCostBasisTransfers->Total();
-    FCostBasisTransfers->Clear();
-  }
+  if (!FCostBasisTransfers.IsEmpty()) foldTransfers(*this);
   TRetirePersonBase* owner = MonthOwner();
   TActRetireMonths& rows = MonthlyValues();
   if (!owner || rows.IsEmpty()) return Currency();
@@ -253,32 +259,48 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
   // first need not cut the dates.
   const bool laterMonth = aMonth.Date - start >= 2 && std::fabs(start) < 9.2e18;
   if (!laterMonth) {
-    const std::int64_t startDay = WholeDays(start);
-    if (startDay == WholeDays(aMonth.Date) && startDay == WholeDays(owner->RetireDate())) return Currency();
+    const auto openingMonth = [](TDateTime aStart, TDateTime aDate, TRetirePersonBase& aOwner)
+                                  __attribute__((noinline)) {
+      const std::int64_t startDay = WholeDays(aStart);
+      return startDay == WholeDays(aDate) && startDay == WholeDays(aOwner.RetireDate());
+    };
+    if (openingMonth(start, aMonth.Date, *owner)) return Currency();
   }
 
   if (!AllowPayout(aMonth)) return Currency();
   // The month's row: paying books on it and adds no row.
   TActRetireMonth& row = LastRow(rows);
-  const Currency balance = row.Balance();
-  const TRetirePayoutMethod method = MonthPayoutMethod();
-  const bool annuitizing = RETIRE_PAYOUT_ANNUITY_METHODS.Contains(method);
-  const bool inheritedSince2020 = FFirstMonthDone ? FRunMonth.InheritedSince2020 : RMDYearInherited() >= 2020;
-  const bool tenYearRule = !annuitizing && inheritedSince2020 && RMDMethod() == 2;
-  // The methods that pay nothing of themselves read no settings: a payout
-  // of nothing is taxed at nothing.
-  const bool paysItself = tenYearRule || !METHODS_PAYING_NOTHING_ITSELF.Contains(method);
-  const TRetireCalcSettings* settings = paysItself ? Settings() : nullptr;
-  const Currency amount = !paysItself ? Currency()
-                          : tenYearRule ? TenYearRulePayout(aMonth, balance)
-                                        : MethodPayout(aMonth, balance, *owner, settings, method);
+  if (FFirstMonthDone && FRunMonth.PaysNothingItself) {
+    // Most months of most accounts: nothing paid, taxed at nothing.
+    if (aMonth.Month == 12 && FDistAnnualFeeFunc) assessFee(*this, row, aMonth.Date);
+    row.SetPercentTaxable(0);
+    return Currency();
+  }
+  const auto pay = [](TCashValueAccount& aSelf, const TRetireMonthPersonInfo& aMonth2, TRetirePersonBase& aOwner,
+                      TActRetireMonth& aRow, double& aPercent) __attribute__((noinline)) {
+    const Currency balance = aRow.Balance();
+    const TRetirePayoutMethod method = aSelf.MonthPayoutMethod();
+    const bool annuitizing = RETIRE_PAYOUT_ANNUITY_METHODS.Contains(method);
+    const bool inheritedSince2020 =
+        aSelf.FFirstMonthDone ? aSelf.FRunMonth.InheritedSince2020 : aSelf.RMDYearInherited() >= 2020;
+    const bool tenYearRule = !annuitizing && inheritedSince2020 && aSelf.RMDMethod() == 2;
+    // The methods that pay nothing of themselves read no settings: a payout
+    // of nothing is taxed at nothing.
+    const bool paysItself = tenYearRule || !METHODS_PAYING_NOTHING_ITSELF.Contains(method);
+    const TRetireCalcSettings* settings = paysItself ? aSelf.Settings() : nullptr;
+    const Currency amount = !paysItself  ? Currency()
+                            : tenYearRule ? aSelf.TenYearRulePayout(aMonth2, balance)
+                                          : aSelf.MethodPayout(aMonth2, balance, aOwner, settings, method);
 
-  if (amount > Currency() && FRMDAmount > Currency()) FRMDAmount = std::max(FRMDAmount - amount, Currency());
-  if (aMonth.Month == 12 && FDistAnnualFeeFunc) row.AssessFee(FDistAnnualFeeFunc(aMonth.Date));
-  // Nothing paid is taxed at nothing.
-  aPercentTaxable = amount > Currency() ? PercentTaxable(amount, settings, annuitizing) : 0;
-  row.SetPercentTaxable(aPercentTaxable);
-  return amount;
+    if (amount > Currency() && aSelf.FRMDAmount > Currency())
+      aSelf.FRMDAmount = std::max(aSelf.FRMDAmount - amount, Currency());
+    if (aMonth2.Month == 12 && aSelf.FDistAnnualFeeFunc) aRow.AssessFee(aSelf.FDistAnnualFeeFunc(aMonth2.Date));
+    // Nothing paid is taxed at nothing.
+    aPercent = amount > Currency() ? aSelf.PercentTaxable(amount, settings, annuitizing) : 0;
+    aRow.SetPercentTaxable(aPercent);
+    return amount;
+  };
+  return pay(*this, aMonth, *owner, row, aPercentTaxable);
 }
 
 // ---- Requests beyond the month's own payout ----
@@ -306,8 +328,9 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
     throw EPensionRangeException(Format("%s cannot pay a negative request of %m", {Name(), aRequested}));
   aBalance = Currency();
   TActRetireMonths& rows = MonthlyValues();
-  const int g = rows.IndexOfDate(aDate);
-  if (StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() || g < 0) {
+  // The row is looked for only when the account can pay at all.
+  const int g = StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() ? -1 : rows.IndexOfDate(aDate);
+  if (g < 0) {
     if (!rows.IsEmpty()) aBalance = LastRow(rows).Balance();
     return Currency();
   }
