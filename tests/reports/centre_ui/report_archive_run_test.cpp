@@ -9,6 +9,7 @@
 
 #include "db/access/db_statement.h"
 #include "db/schema/current_schema_template.h"
+#include "private_temp_folder.h"
 #include "report_run_fixture.h"
 #include "shared/file_routines.h"
 #include "shared/zlib_streams.h"
@@ -68,33 +69,6 @@ TEST_F(ReportArchiveRun, OneRowPerPublicationHoldingThePublishedPdf) {
   EXPECT_EQ(Count("ReportArchive"), 1);
   EXPECT_EQ(Count("ReportLogInfo"), 1);
 }
-
-// Points the temporary folder at a new folder of its own while it lives, so
-// that the page archives other tests make and remove at the same time are
-// not counted.
-class PrivateTempFolder {
-public:
-  PrivateTempFolder() {
-    const char* old = std::getenv("TMPDIR");
-    FHadOld = old != nullptr;
-    if (FHadOld) FOld = old;
-    std::string pattern = (std::filesystem::temp_directory_path() / "kivu-archive-run-XXXXXX").string();
-    if (::mkdtemp(pattern.data())) FFolder = pattern;
-    if (!FFolder.empty()) ::setenv("TMPDIR", FFolder.c_str(), 1);
-  }
-  ~PrivateTempFolder() {
-    if (FHadOld) ::setenv("TMPDIR", FOld.c_str(), 1);
-    else ::unsetenv("TMPDIR");
-    std::error_code ignored;
-    if (!FFolder.empty()) std::filesystem::remove_all(FFolder, ignored);
-  }
-  bool Made() const { return !FFolder.empty(); }
-
-private:
-  bool FHadOld = false;
-  std::string FOld;
-  std::string FFolder;
-};
 
 TEST_F(ReportArchiveRun, ACancelInTheFirstPassPublishesAndArchivesNothingAndLeavesNoTemporaryFile) {
   const PrivateTempFolder temp;

@@ -11,6 +11,7 @@
 #include "shared/rtl/exceptions.h"
 #include "reports/centre/fake_printers.h"
 #include "reports/engine/report_graphics.h"
+#include "private_temp_folder.h"
 #include "report_run_fixture.h"
 #include "shared/file_routines.h"
 
@@ -138,6 +139,8 @@ TEST(ReportGeneration, StatusTextsComeInTheirSequence) {
 }
 
 TEST(ReportGeneration, ACancelInThePreparationPublishesNothingAndLeavesNoTemporaryFile) {
+  const PrivateTempFolder temp;
+  ASSERT_TRUE(temp.Made());
   ReportRun run;
   run.AddReport("1175", "Income Summary");
   run.Check({"1175"});
