@@ -133,20 +133,7 @@ void TRetireMonthPersonInfo::UpdateForRun(TDateTime aStartDate, int aIndex) {
   if (Keep.NotesUsable && slot < Keep.Notes.size()) {
     const TRetireMonthNote& note = Keep.Notes[slot];
     if (note.Valid && note.Date == Date && note.StartDate == aStartDate) {
-      Year = note.Year;
-      Month = note.Month;
-      LeapYear = note.LeapYear;
-      LivingStatus = note.LivingStatus;
-      RetirementStatus = note.RetirementStatus;
-      PersonAge = note.PersonAge;
-      SpouseAge = note.SpouseAge;
-      PersonEOYAge = note.PersonEOYAge;
-      SpouseEOYAge = note.SpouseEOYAge;
-      DaysFromStart = note.DaysFromStart;
-      YearsRetired = note.YearsRetired;
-      SpouseIsSurvivor = note.SpouseIsSurvivor;
-      SurvivorEOYAge = note.SurvivorEOYAge;
-      SurvivorBirthYear = note.SurvivorBirthYear;
+      static_cast<TRetireMonthFacts&>(*this) = note.Facts;
       IsRMDAge = RMDAgeFor(SurvivorBirthYear, SurvivorEOYAge);
       return;
     }
@@ -154,10 +141,7 @@ void TRetireMonthPersonInfo::UpdateForRun(TDateTime aStartDate, int aIndex) {
   FillInRun(aStartDate);
   if (!Keep.NotesUsable) return;
   if (slot >= Keep.Notes.size()) Keep.Notes.resize(slot + 1);
-  Keep.Notes[slot] = {true,         Date,         aStartDate,       Year,          Month,
-                      LeapYear,     LivingStatus, RetirementStatus, PersonAge,     SpouseAge,
-                      PersonEOYAge, SpouseEOYAge, DaysFromStart,    YearsRetired,  SpouseIsSurvivor,
-                      SurvivorEOYAge, SurvivorBirthYear};
+  Keep.Notes[slot] = {true, Date, aStartDate, static_cast<const TRetireMonthFacts&>(*this)};
 }
 
 void TRetireMonthPersonInfo::FillInRun(TDateTime aStartDate) {

@@ -36,11 +36,10 @@ struct TRetireMonthRunKey {
   bool operator==(const TRetireMonthRunKey&) const = default;
 };
 
-// One filled month as a later run of the same persons fills it again.
-struct TRetireMonthNote {
-  bool Valid = false;
-  TDateTime Date = 0;
-  TDateTime StartDate = 0;
+// What a month of a person is, once worked out from its date: the record
+// handed to the accounts holds it, and a later run of the same persons
+// takes it from the note of that month.
+struct TRetireMonthFacts {
   int Year = 0;
   int Month = 0;
   bool LeapYear = false;
@@ -55,6 +54,14 @@ struct TRetireMonthNote {
   bool SpouseIsSurvivor = false;
   double SurvivorEOYAge = 0;
   int SurvivorBirthYear = 0;
+};
+
+// One filled month as a later run of the same persons fills it again.
+struct TRetireMonthNote {
+  bool Valid = false;
+  TDateTime Date = 0;
+  TDateTime StartDate = 0;
+  TRetireMonthFacts Facts;
 };
 
 // What a record filled month after month keeps from one month to the next:
@@ -111,24 +118,10 @@ struct TRetireMonthPersonKeep {
   bool RMDAgeValid = false;
 };
 
-struct TRetireMonthPersonInfo {
+struct TRetireMonthPersonInfo : TRetireMonthFacts {
   TRetirePersonBase* Person = nullptr;
   TDateTime Date = 0;
-  int Year = 0;
-  int Month = 0;
-  bool LeapYear = false;
-  TRetireLivingStatus LivingStatus = rlsBothAlive;
-  TRetirementStatusSet RetirementStatus;
-  double PersonAge = 0;
-  double SpouseAge = 0;
-  double PersonEOYAge = 0;
-  double SpouseEOYAge = 0;
   bool IsRMDAge = false;
-  int DaysFromStart = 0;
-  double YearsRetired = 0;
-  bool SpouseIsSurvivor = false;
-  double SurvivorEOYAge = 0;
-  int SurvivorBirthYear = 0;
 
   // Kept between the months it is filled for; not part of the month.
   TRetireMonthPersonKeep Keep;
