@@ -1,0 +1,64 @@
+// Runs a fixed number of gap recomputes of the benchmark couple, so that an
+// instruction-level profiler (callgrind, perf stat) can take the steady
+// cost of one: run it with N and with M recomputes and divide the
+// difference by M − N. With a file name after N, every figure of the last
+// recompute is written to it (to compare two builds after a speed change).
+// Usage: kivu_recompute_profile [taxwise|neutral] N [digest-file]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/retire_income_dollar_model.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "profile/recompute_digest.h"
+#include "projection_couple.h"
+
+int main(int argc, char** argv) {
+  const bool taxWise = argc > 1 && std::strcmp(argv[1], "taxwise") == 0;
+  const int runs = argc > 2 ? std::atoi(argv[2]) : 1;
+  kivu::bench::TProjectionCouple couple(95);
+  kivu::TRetireSavingValues& values = couple.Values();
+  kivu::TRetireIncomeDollarModel* need = nullptr;
+  if (taxWise) {
+    couple.Calcs->Settings().SetTaxMethod(kivu::rtmTaxWise);
+    need = dynamic_cast<kivu::TRetireIncomeDollarModel*>(values.ActiveIncomeModel());
+    if (!need) {
+      std::fprintf(stderr, "no dollar need model under the tax-wise method\n");
+      return 1;
+    }
+    need->SetFirstRetireIncome(kivu::Currency(9000));
+    need->SetBothRetiredIncome(kivu::Currency(9500));
+    need->SetSurvivorIncome(kivu::Currency(7000));
+    need->SetFedDeduct(kivu::Currency(32200));
+    need->SetCapitalGainsRate(15);
+  }
+  const auto change = [&](bool aFlip) {
+    if (need)
+      need->SetBothRetiredIncome(kivu::Currency(aFlip ? 9600 : 9500));
+    else
+      couple.Need().SetBothRetired(aFlip ? 81 : 80);
+  };
+  // The same warm-up as the benchmark: both values once.
+  double sum = values.RetireSavingsNeeded().ToDouble();
+  for (bool value : {true, false}) {
+    change(value);
+    sum += values.RetireSavingsNeeded().ToDouble() + values.AnnualValues().Count();
+  }
+  bool flip = false;
+  for (int i = 0; i < runs; ++i) {
+    flip = !flip;
+    change(flip);
+    sum += values.RetireSavingsNeeded().ToDouble() + values.AnnualValues().Count();
+  }
+  std::printf("%d recomputes, checksum %.2f\n", runs, sum);
+  if (argc > 3) {
+    std::FILE* out = std::fopen(argv[3], "w");
+    if (!out) {
+      std::perror(argv[3]);
+      return 1;
+    }
+    kivu::bench::DigestProjection(out, values);
+    std::fclose(out);
+  }
+  return 0;
+}
