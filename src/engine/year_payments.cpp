@@ -8,12 +8,11 @@ namespace kivu {
 
 void TYearPayments::Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax,
                         Currency aTaxable, Currency aAfterTax, Currency aNonTaxable, Currency aBalance,
-                        Currency aAltBalance, const TTaxBracketTiers* aTiers) {
+                        Currency aAltBalance, std::span<const TTaxBracketTier> aTiers) {
   const int first = static_cast<int>(FTiers.size());
-  if (aTiers)
-    for (const TTaxBracketTier* tier : *aTiers) FTiers.push_back(*tier);
+  if (!aTiers.empty()) FTiers.insert(FTiers.end(), aTiers.begin(), aTiers.end());
   FPayments.push_back({aAccount, aRequestType, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
-                       first, static_cast<int>(FTiers.size()) - first});
+                       first, static_cast<int>(aTiers.size())});
 }
 
 void TYearPayments::TiersOf(const TPayment& aPayment, TTaxBracketTiers& aTiers) const {

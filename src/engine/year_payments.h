@@ -4,6 +4,7 @@
 // run's tier list are made from them when asked for: nothing in a
 // recompute reads those lists, and booking every payment into them as it
 // was made cost the loop a good part of its time.
+#include <span>
 #include <vector>
 
 #include "model/model_enums.h"
@@ -24,7 +25,7 @@ public:
   int Count() const { return static_cast<int>(FPayments.size()); }
   void Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax, Currency aTaxable,
            Currency aAfterTax, Currency aNonTaxable, Currency aBalance, Currency aAltBalance,
-           const TTaxBracketTiers* aTiers);
+           std::span<const TTaxBracketTier> aTiers);
   // Books every payment into aList in the order they were made, as booking
   // each of them there at the time would have.
   void BookInto(TRetireAccountIncomes& aList) const;
