@@ -295,12 +295,17 @@ TRetireAccountIncome* TRetireAccountIncomes::AddPayment(TRetireAccount* aAccount
       BookFlow(aAccount, static_cast<int>(aRequestType),
                {aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome}, aBalance, aAltBalance, fresh);
   NoteAmounts(static_cast<int>(aRequestType), aPreTaxIncome, aAfterTaxIncome + aNonTaxableIncome);
+  if (aTaxTiers.empty()) {
+    // A payment without a taxed part: a new entry only drops the tiers it kept.
+    if (fresh && !entry->FTaxTiers.IsEmpty()) entry->FTaxTiers.Clear();
+    return entry;
+  }
   // A new entry takes the payment's tiers in place of the ones it kept.
   if (fresh)
     entry->FTaxTiers.ReplaceLines(aTaxTiers);
   else
     entry->FTaxTiers.AddLines(aTaxTiers);
-  if (!aTaxTiers.empty()) AddRates(aTaxTiers);
+  AddRates(aTaxTiers);
   return entry;
 }
 

@@ -1,5 +1,8 @@
 #include "model/tax/payment_tiers.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "shared/stable_sort.h"
 
 namespace kivu {
@@ -16,7 +19,17 @@ void TPaymentTiers::Add(double aIncomeTaxBracket, double aTaxRate, Currency aAft
     line->SetTaxesPaid(line->TaxesPaid() + aTaxesPaid);
     return;
   }
-  FLines.emplace_back(aIncomeTaxBracket, aTaxRate, aAfterTaxIncome, aTaxesPaid);
+  // The same rates (to the bit: a negative zero is kept as given) make the
+  // same line; only the amounts differ.
+  if (std::bit_cast<std::uint64_t>(aIncomeTaxBracket) != std::bit_cast<std::uint64_t>(FMadeBracket) ||
+      std::bit_cast<std::uint64_t>(aTaxRate) != std::bit_cast<std::uint64_t>(FMadeRate)) {
+    FMade = TTaxBracketTier(aIncomeTaxBracket, aTaxRate, Currency(), Currency());
+    FMadeBracket = aIncomeTaxBracket;
+    FMadeRate = aTaxRate;
+  }
+  TTaxBracketTier& line = FLines.emplace_back(FMade);
+  line.SetAfterTaxIncome(aAfterTaxIncome);
+  line.SetTaxesPaid(aTaxesPaid);
 }
 
 void TPaymentTiers::AddTiers(const TTaxBracketTiers& aTiers) {

@@ -33,6 +33,12 @@ private:
   TTaxBracketTier* FindByRates(double aIncomeTaxBracket, double aTaxRate);
 
   std::vector<TTaxBracketTier> FLines;
+  // The line last made new, without amounts, and the rates it was made
+  // from: a year's payments are taxed in the same few brackets, and making
+  // a line converts its bracket and works out both derived rates.
+  TTaxBracketTier FMade{0, 0, Currency(), Currency()};
+  double FMadeBracket = 0;
+  double FMadeRate = 0;
 };
 
 }  // namespace kivu
