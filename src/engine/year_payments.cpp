@@ -6,15 +6,6 @@
 
 namespace kivu {
 
-void TYearPayments::Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax,
-                        Currency aTaxable, Currency aAfterTax, Currency aNonTaxable, Currency aBalance,
-                        Currency aAltBalance, std::span<const TTaxBracketTier> aTiers) {
-  const int first = static_cast<int>(FTiers.size());
-  if (!aTiers.empty()) FTiers.insert(FTiers.end(), aTiers.begin(), aTiers.end());
-  FPayments.push_back({aAccount, aRequestType, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
-                       first, static_cast<int>(aTiers.size())});
-}
-
 void TYearPayments::TiersOf(const TPayment& aPayment, TTaxBracketTiers& aTiers) const {
   aTiers.Clear();
   for (int i = 0; i < aPayment.TierCount; ++i)

@@ -23,9 +23,15 @@ public:
     FTiers.clear();
   }
   int Count() const { return static_cast<int>(FPayments.size()); }
+  // Inline: every payment of the tax-wise loop is noted here.
   void Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax, Currency aTaxable,
            Currency aAfterTax, Currency aNonTaxable, Currency aBalance, Currency aAltBalance,
-           std::span<const TTaxBracketTier> aTiers);
+           std::span<const TTaxBracketTier> aTiers) {
+    const int first = static_cast<int>(FTiers.size());
+    if (!aTiers.empty()) FTiers.insert(FTiers.end(), aTiers.begin(), aTiers.end());
+    FPayments.push_back({aAccount, aRequestType, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
+                         first, static_cast<int>(aTiers.size())});
+  }
   // Books every payment into aList in the order they were made, as booking
   // each of them there at the time would have.
   void BookInto(TRetireAccountIncomes& aList) const;
