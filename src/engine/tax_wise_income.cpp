@@ -38,9 +38,10 @@ constexpr int kMaxRequestRounds = 64;
 
 // A payment of nothing: nothing is taxed or used, and the entry only takes
 // the balances. Most scheduled months of an account are such; kept apart
-// from the full booking, whose set-up they do not need.
-void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
-                 TRetireAccount& aAccount) {
+// from the full booking, whose set-up they do not need, and inline in the
+// scheduled pass, which books thousands of them a run.
+[[gnu::always_inline]] inline void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed,
+                                               TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
   if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
   const TDateTime date = aPeriod.Date();
   const Currency balance = aAccount.BalanceForDate(true, date);
