@@ -29,8 +29,8 @@ public:
            std::span<const TTaxBracketTier> aTiers) {
     const int first = static_cast<int>(FTiers.size());
     if (!aTiers.empty()) FTiers.insert(FTiers.end(), aTiers.begin(), aTiers.end());
-    FPayments.push_back({aAccount, aRequestType, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
-                         first, static_cast<int>(aTiers.size())});
+    FPayments.emplace_back(aAccount, aRequestType, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
+                           first, static_cast<int>(aTiers.size()));
   }
   // Books every payment into aList in the order they were made, as booking
   // each of them there at the time would have.
