@@ -68,6 +68,7 @@ public:
   using TBase::Items;
   using TBase::operator[];
 
+  // Empties the list; the items found last are forgotten with it.
   void Clear() {
     TBase::Clear();
     FLast = {};
