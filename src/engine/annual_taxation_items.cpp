@@ -94,7 +94,7 @@ void TAnnualTaxationItem::RecordBracketIncome(double aRate, Currency aTaxable, C
   FBracketIncomes.AddTaxBracket(aRate, low, high, aTaxable, aTaxes, aNet);
 }
 
-void TAnnualTaxationItem::BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TTaxBracketTiers& aTiers,
+void TAnnualTaxationItem::BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers,
                                   double aCapGainsRate, Currency aNonTaxable, Currency aTaxable,
                                   TShortfallBracket* aBracket) {
   if (aNonTaxable > Currency()) FBracketIncomes.AddNonTaxableIncome(aNonTaxable);

@@ -11,6 +11,7 @@
 #include "model/income_need/custom_expense_items.h"
 #include "model/model_enums.h"
 #include "model/tax/bracket_incomes.h"
+#include "model/tax/payment_tiers.h"
 #include "model/tax/retire_tax_calc.h"
 #include "model/tax/shortfall_brackets.h"
 #include "model/tax/tax_bracket_tiers.h"
@@ -56,7 +57,7 @@ public:
   // Taxes aTaxable of aAccount's payment in aBracket, or spread over the
   // year's open brackets (and above the year's income what none holds);
   // aAfterTax grows by the net and aTiers takes the tiers used.
-  void BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TTaxBracketTiers& aTiers, double aCapGainsRate,
+  void BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers, double aCapGainsRate,
                Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket);
 
   TDateTime FirstMonthDate() const { return FFirstMonthDate; }

@@ -230,6 +230,34 @@ void TRetireAccountIncomes::AddRates(const TTaxBracketTiers& aTiers) {
   }
 }
 
+void TRetireAccountIncomes::AddRates(std::span<const TTaxBracketTier> aTiers) {
+  for (const TTaxBracketTier& tier : aTiers) {
+    FWithdrawalRates.Add(tier.TaxRate());
+    FTaxRates.Add(tier.IncomeTaxBracket());
+  }
+}
+
+// Inline in each booking: the monthly loops book thousands of times a run.
+[[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::BookFlow(
+    TRetireAccount* aAccount, int aType, const TRetireAccountIncome::TFlowSums& aAmounts, Currency aBalance,
+    Currency aAltBalance, bool& aFresh) {
+  const int slot = aAccount ? FSlots.FindOrNote(aAccount, FCount) : IndexOfAct(nullptr);
+  if (slot < 0 && FCount < static_cast<int>(FItems.size())) {
+    // The account's first booking of the period, into a kept entry.
+    TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
+    ++FCount;
+    entry->StartWith(aAccount, aType, aAmounts.PreTax, aAmounts.Taxable, aAmounts.TaxableAfterTax,
+                     aAmounts.NonTaxable, aBalance, aAltBalance, true);
+    aFresh = true;
+    return entry;
+  }
+  TRetireAccountIncome* entry =
+      slot >= 0 ? FItems[static_cast<size_t>(slot)].get() : PlaceEntry(aAccount, aBalance, aAltBalance);
+  entry->AddFlow(aType, aAmounts, aBalance, aAltBalance);
+  aFresh = false;
+  return entry;
+}
+
 TRetireAccountIncome* TRetireAccountIncomes::Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
                                                  Currency aPreTaxIncome, Currency aTaxableIncome,
                                                  Currency aAfterTaxIncome, Currency aNonTaxableIncome,
@@ -253,6 +281,43 @@ TRetireAccountIncome* TRetireAccountIncomes::Add(TRetireAccount* aAccount, TReti
     entry->TaxTiers().AddTiers(*aTaxTiers);
     AddRates(*aTaxTiers);
   }
+  return entry;
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::AddPayment(TRetireAccount* aAccount,
+                                                        TRetireAccountRequestType aRequestType,
+                                                        Currency aPreTaxIncome, Currency aTaxableIncome,
+                                                        Currency aAfterTaxIncome, Currency aNonTaxableIncome,
+                                                        Currency aBalance, Currency aAltBalance,
+                                                        std::span<const TTaxBracketTier> aTaxTiers) {
+  bool fresh;
+  TRetireAccountIncome* entry =
+      BookFlow(aAccount, static_cast<int>(aRequestType),
+               {aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome}, aBalance, aAltBalance, fresh);
+  NoteAmounts(static_cast<int>(aRequestType), aPreTaxIncome, aAfterTaxIncome + aNonTaxableIncome);
+  if (aTaxTiers.empty()) {
+    // A payment without a taxed part: a new entry only drops the tiers it kept.
+    if (fresh && !entry->FTaxTiers.IsEmpty()) entry->FTaxTiers.Clear();
+    return entry;
+  }
+  // A new entry takes the payment's tiers in place of the ones it kept.
+  if (fresh)
+    entry->FTaxTiers.ReplaceLines(aTaxTiers);
+  else
+    entry->FTaxTiers.AddLines(aTaxTiers);
+  AddRates(aTaxTiers);
+  return entry;
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::AddBalances(TRetireAccount* aAccount,
+                                                         TRetireAccountRequestType aRequestType, Currency aBalance,
+                                                         Currency aAltBalance) {
+  bool fresh;
+  TRetireAccountIncome* entry =
+      BookFlow(aAccount, static_cast<int>(aRequestType), {}, aBalance, aAltBalance, fresh);
+  if (fresh && !entry->FTaxTiers.IsEmpty()) entry->FTaxTiers.Clear();
+  // The type's totals take nothing; only their bit is set, as adding zero sets it.
+  FTotalTypes |= 1u << static_cast<int>(aRequestType);
   return entry;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -94,15 +95,16 @@ private:
   void AssignUncounted(const TRetireAccountIncome& aAct);
   // Made new for aAccount with the one flow of type aType: Reset followed
   // by AddActValues, in one step, as nearly every booking into a month
-  // makes its account's entry.
+  // makes its account's entry. With aKeepTiers the tiers are left to the
+  // booking, which writes its own over them.
   void StartWith(TRetireAccount* aAccount, int aType, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
-                 Currency aNonTaxable, Currency aBalance, Currency aAltBalance) {
+                 Currency aNonTaxable, Currency aBalance, Currency aAltBalance, bool aKeepTiers = false) {
     FAccount = aAccount;
     FBalance = aBalance;
     FAltBalance = aAltBalance;
     FFlows[static_cast<size_t>(aType)] = {aPreTax, aTaxable, aAfterTax, aNonTaxable};
     FPresent = 1u << aType;
-    if (!FTaxTiers.IsEmpty()) FTaxTiers.Clear();
+    if (!aKeepTiers && !FTaxTiers.IsEmpty()) FTaxTiers.Clear();
   }
   // The sum of aAmountOf over the flows present that pass the filter.
   template <class F>
@@ -172,6 +174,16 @@ public:
   TRetireAccountIncome* Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTaxIncome,
                             Currency aTaxableIncome, Currency aAfterTaxIncome, Currency aNonTaxableIncome,
                             Currency aBalance, Currency aAltBalance, const TTaxBracketTiers* aTaxTiers = nullptr);
+  // Add for a payment whose tiers are plain lines, as the tax-wise loop
+  // books them.
+  TRetireAccountIncome* AddPayment(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
+                                   Currency aPreTaxIncome, Currency aTaxableIncome, Currency aAfterTaxIncome,
+                                   Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance,
+                                   std::span<const TTaxBracketTier> aTaxTiers);
+  // Add of a payment of nothing: the request type's flow with no amounts,
+  // and the balances.
+  TRetireAccountIncome* AddBalances(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
+                                    Currency aBalance, Currency aAltBalance);
   // A new entry for the account with zero balances.
   TRetireAccountIncome* Add(TRetireAccount* aAct);
   // The account must have an entry: raises EKIVUException naming it otherwise.
@@ -237,6 +249,12 @@ private:
 
   TRetireAccountIncome* NewEntry(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
   void AddRates(const TTaxBracketTiers& aTiers);
+  void AddRates(std::span<const TTaxBracketTier> aTiers);
+  // The entry a booking of aAccount adds the flow to: the next kept entry
+  // made new with it (aFresh, its tiers as they were), or the account's
+  // entry or a new one.
+  TRetireAccountIncome* BookFlow(TRetireAccount* aAccount, int aType, const TRetireAccountIncome::TFlowSums& aAmounts,
+                                 Currency aBalance, Currency aAltBalance, bool& aFresh);
   // Records where the entry at aSlot sits, by its account.
   void NoteSlot(int aSlot);
   // ByAccount's slot for aItem, tried first at aGuess: lists of the same

@@ -38,15 +38,15 @@ constexpr int kMaxRequestRounds = 64;
 
 // A payment of nothing: nothing is taxed or used, and the entry only takes
 // the balances. Most scheduled months of an account are such; kept apart
-// from the full booking, whose set-up they do not need.
-void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
-                 TRetireAccount& aAccount) {
+// from the full booking, whose set-up they do not need, and inline in the
+// scheduled pass, which books thousands of them a run.
+[[gnu::always_inline]] inline void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed,
+                                               TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
   if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
   const TDateTime date = aPeriod.Date();
   const Currency balance = aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  aPeriod.AddAccount(&aAccount, aRequestType, Currency(), Currency(), Currency(), Currency(), balance, altBalance,
-                     nullptr);
+  aPeriod.Accounts().AddBalances(&aAccount, aRequestType, balance, altBalance);
 }
 
 }  // namespace
@@ -535,7 +535,7 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                                  : Cents(aPercentTaxable * aAmount.ToDouble());
   const Currency nonTaxable = aAmount - taxable;
   Currency afterTax, afterTaxUsed, nonTaxUsed;
-  if (!FTiers.IsEmpty()) FTiers.Clear();
+  FTiers.Clear();
   // Nothing paid taxes nothing and fills no bracket.
   if (taxable != Currency() || nonTaxable != Currency())
     aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
@@ -557,14 +557,14 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
     aNeed = tax_detail::WholeCents(aNeed);
   }
   // Without a taxed part there are no tiers, and no tiers add nothing.
-  const TTaxBracketTiers* tiers = FTiers.IsEmpty() ? nullptr : &FTiers;
+  const std::span<const TTaxBracketTier> tiers = FTiers.Lines();
   const Currency balance = aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  aPeriod.AddAccount(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance, tiers);
-  if (tiers)
-    for (const TTaxBracketTier* tier : *tiers)
-      aPeriod.ActTaxes().Add(&aAccount, tier->PreTaxIncome(), tier->PreTaxIncome(), tier->AfterTaxIncome(),
-                             tier->TaxesPaid(), Currency(), tier->TaxRate());
+  aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
+                                altBalance, tiers);
+  for (const TTaxBracketTier& tier : tiers)
+    aPeriod.ActTaxes().Add(&aAccount, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(),
+                           tier.TaxesPaid(), Currency(), tier.TaxRate());
   if (nonTaxable > Currency())
     aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
   aItem.Payments().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,

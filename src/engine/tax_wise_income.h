@@ -119,7 +119,7 @@ private:
   TRetireUpdatedBalances FUpdatedBalances;
   TRetireUpdatedBalances FNoUpdates;
   TSideFundActAdjBalances FAdjBalances;
-  TTaxBracketTiers FTiers;
+  TPaymentTiers FTiers;
   std::array<TRetireMonthPersonInfo, 2> FMonths{};
   TActOwnerIndexes FOwners;
   TActStartDates FStarts;

@@ -6,16 +6,6 @@
 
 namespace kivu {
 
-void TYearPayments::Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax,
-                        Currency aTaxable, Currency aAfterTax, Currency aNonTaxable, Currency aBalance,
-                        Currency aAltBalance, const TTaxBracketTiers* aTiers) {
-  const int first = static_cast<int>(FTiers.size());
-  if (aTiers)
-    for (const TTaxBracketTier* tier : *aTiers) FTiers.push_back(*tier);
-  FPayments.push_back({aAccount, aRequestType, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
-                       first, static_cast<int>(FTiers.size()) - first});
-}
-
 void TYearPayments::TiersOf(const TPayment& aPayment, TTaxBracketTiers& aTiers) const {
   aTiers.Clear();
   for (int i = 0; i < aPayment.TierCount; ++i)

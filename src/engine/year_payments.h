@@ -4,6 +4,7 @@
 // run's tier list are made from them when asked for: nothing in a
 // recompute reads those lists, and booking every payment into them as it
 // was made cost the loop a good part of its time.
+#include <span>
 #include <vector>
 
 #include "model/model_enums.h"
@@ -22,9 +23,15 @@ public:
     FTiers.clear();
   }
   int Count() const { return static_cast<int>(FPayments.size()); }
+  // Inline: every payment of the tax-wise loop is noted here.
   void Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax, Currency aTaxable,
            Currency aAfterTax, Currency aNonTaxable, Currency aBalance, Currency aAltBalance,
-           const TTaxBracketTiers* aTiers);
+           std::span<const TTaxBracketTier> aTiers) {
+    const int first = static_cast<int>(FTiers.size());
+    if (!aTiers.empty()) FTiers.insert(FTiers.end(), aTiers.begin(), aTiers.end());
+    FPayments.emplace_back(aAccount, aRequestType, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
+                           first, static_cast<int>(aTiers.size()));
+  }
   // Books every payment into aList in the order they were made, as booking
   // each of them there at the time would have.
   void BookInto(TRetireAccountIncomes& aList) const;

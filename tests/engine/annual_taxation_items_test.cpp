@@ -13,7 +13,7 @@ namespace {
 struct TaxationItemTest : ::testing::Test, TEngineHousehold {
   TTaxedAct Act{&Calcs->ActMgr(), &Calcs->Client()};
   TAnnualTaxationItem Item{2026, 1};
-  TTaxBracketTiers Tiers;
+  TPaymentTiers Tiers;
 
   TaxationItemTest() {
     Item.TaxCalc().TaxTableTiers().Assign(TFederal2026Joint().TaxTableTiers());

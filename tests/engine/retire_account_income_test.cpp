@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "model/tax/payment_tiers.h"
 
 namespace kivu::test {
 namespace {
@@ -141,6 +142,53 @@ TEST_F(AccountIncomesTest, EntriesAreFoundByAccountAfterEveryEmptyingAndGrowth) 
       EXPECT_EQ(entry->Balance(), Currency(offset + 1));
       EXPECT_EQ(list.IndexOfAct(acts[static_cast<size_t>(i)]), offset);
     }
+  }
+}
+
+TEST_F(AccountIncomesTest, PaymentsAndBalancesBookAsAddBooksTheSameAmounts) {
+  // Payments without tiers, with one line, with two, and of nothing, into
+  // new entries and into entries already holding others; booked again
+  // after emptying, into the entries and tier lines kept from before.
+  struct TPayment {
+    int Act;
+    TRetireAccountRequestType Type;
+    double Amount;
+    std::vector<std::pair<double, double>> Lines;
+  };
+  const std::vector<std::vector<TPayment>> rounds = {
+      {{0, rartRequired, 100, {{12, 12}}}, {1, rartRequired, 0, {}}, {2, rartRequired, 40, {}},
+       {0, rartRestrictedNeed, 60, {{22, 22}, {12, 12}}}, {1, rartRestrictedNeed, 30, {{12, 12}}}},
+      {{0, rartRequired, 0, {}}, {1, rartRequired, 80, {{22, 22}, {24, 24}}}, {2, rartRequired, 50, {{10, 10}}},
+       {2, rartRestrictedNeed, 0, {}}, {0, rartRestrictedNeed, 20, {{12, 12}}}},
+      {{2, rartRequired, 10, {{12, 12}}}, {0, rartRequired, 70, {}}, {1, rartRequired, 5, {{12, 12}}}},
+  };
+  TRetireAccountIncomes byAdd;
+  TRetireAccountIncomes byPayment;
+  for (const std::vector<TPayment>& payments : rounds) {
+    byAdd.Clear();
+    byPayment.Clear();
+    for (const TPayment& p : payments) {
+      TRecordingAct* act = Acts[static_cast<size_t>(p.Act)];
+      const Currency amount(p.Amount);
+      const Currency balance(1000 - p.Amount);
+      TTaxBracketTiers owned;
+      TPaymentTiers lines;
+      for (const auto& [bracket, rate] : p.Lines) {
+        owned.Add(bracket, rate, Currency(p.Amount * 0.8), Currency(p.Amount * 0.2));
+        lines.Add(bracket, rate, Currency(p.Amount * 0.8), Currency(p.Amount * 0.2));
+      }
+      byAdd.Add(act, p.Type, amount, amount, Currency(p.Amount * 0.8), Currency(p.Amount * 0.1), balance,
+                Currency(7), p.Lines.empty() ? nullptr : &owned);
+      if (p.Amount == 0)
+        byPayment.AddBalances(act, p.Type, balance, Currency(7));
+      else
+        byPayment.AddPayment(act, p.Type, amount, amount, Currency(p.Amount * 0.8), Currency(p.Amount * 0.1), balance,
+                             Currency(7), lines.Lines());
+    }
+    EXPECT_EQ(Shown(byPayment), Shown(byAdd));
+    for (TRetireIncomeTaxType kind : {rittPreTax, rittAfterTax})
+      EXPECT_EQ(byPayment.GetTotalIncome({}, {rartRestrictedNeed}, kind, {}),
+                byAdd.GetTotalIncome({}, {rartRestrictedNeed}, kind, {}));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "model/tax/bracket_incomes.h"
 
+#include <bit>
+
 #include "model/tax/retire_tax_calc.h"
 #include "model/tax/tax_rounding.h"
 #include "shared/rtl/exceptions.h"
@@ -28,10 +30,23 @@ void TRetireTaxBracketIncome::AddAmounts(Currency aTaxableIncome, Currency aTaxe
 }
 
 
-TRetireTaxBracketIncome& TRetireTaxBracketIncomes::ItemFor(TTaxBracetIncomeType aType, double aTaxRate) {
+TRetireTaxBracketIncome& TRetireTaxBracketIncomes::FindOrAppend(TTaxBracetIncomeType aType, double aTaxRate) {
   for (auto& item : FItems)
     if (item->BracketType() == aType && SameRate(item->TaxRate(), aTaxRate)) return *item;
   return *AppendNew(aType, aTaxRate);
+}
+
+TRetireTaxBracketIncome& TRetireTaxBracketIncomes::ItemFor(TTaxBracetIncomeType aType, double aTaxRate) {
+  const auto kind = static_cast<size_t>(aType);
+  if (kind >= FLast.size()) return FindOrAppend(aType, aTaxRate);
+  // The same question has the same answer until the list is emptied: the
+  // items before the one found stay as they are.
+  TFound& last = FLast[kind];
+  const auto bits = std::bit_cast<std::uint64_t>(aTaxRate);
+  if (last.Item && last.RateBits == bits) return *last.Item;
+  TRetireTaxBracketIncome& item = FindOrAppend(aType, aTaxRate);
+  last = {&item, bits};
+  return item;
 }
 
 void TRetireTaxBracketIncomes::AddNonTaxableIncome(Currency aIncome) {

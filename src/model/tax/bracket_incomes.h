@@ -1,6 +1,8 @@
 #pragma once
 // The incomes of one projection year by kind (salaries, non-taxable income,
 // capital gains, income taxed in a bracket) with their taxes.
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "model/model_enums.h"
@@ -11,6 +13,8 @@
 namespace kivu {
 
 class TRetireTaxCalc;
+
+inline constexpr int kBracketIncomeKindCount = tbicBracketIncome + 1;
 
 class TRetireTaxBracketIncome {
 public:
@@ -45,9 +49,30 @@ private:
 };
 
 // Emptied and refilled every year of a projection: its items are kept for
-// the next fill.
-class TRetireTaxBracketIncomes : public TRecyclingOwnedList<TRetireTaxBracketIncome> {
+// the next fill. Items are only appended, by kind and rate, and the list
+// only emptied whole, so an item once found stays the first of its kind
+// and rate until then.
+class TRetireTaxBracketIncomes : private TRecyclingOwnedList<TRetireTaxBracketIncome> {
+  using TBase = TRecyclingOwnedList<TRetireTaxBracketIncome>;
+
 public:
+  TRetireTaxBracketIncomes() = default;
+  // Not copied or moved: the items found last point into the list.
+  TRetireTaxBracketIncomes(const TRetireTaxBracketIncomes&) = delete;
+  TRetireTaxBracketIncomes& operator=(const TRetireTaxBracketIncomes&) = delete;
+
+  using TBase::begin;
+  using TBase::Count;
+  using TBase::end;
+  using TBase::IsEmpty;
+  using TBase::Items;
+  using TBase::operator[];
+
+  // Empties the list; the items found last are forgotten with it.
+  void Clear() {
+    TBase::Clear();
+    FLast = {};
+  }
   // Each adds to the item of the same kind and rate, or appends one.
   void AddNonTaxableIncome(Currency aIncome);
   void AddCapitalGainsIncome(double aTaxRate, Currency aTaxableIncome, Currency aTaxesPaid, Currency aAfterTaxIncome);
@@ -73,8 +98,17 @@ public:
 
 private:
   TRetireTaxBracketIncome& ItemFor(TTaxBracetIncomeType aType, double aTaxRate);
+  TRetireTaxBracketIncome& FindOrAppend(TTaxBracetIncomeType aType, double aTaxRate);
   template <class F>
   Currency Sum(F aSelect) const;
+
+  // The item ItemFor last answered for each kind, with the rate asked (to
+  // the bit): every taxed payment of a year books into the same few items.
+  struct TFound {
+    TRetireTaxBracketIncome* Item = nullptr;
+    std::uint64_t RateBits = 0;
+  };
+  std::array<TFound, kBracketIncomeKindCount> FLast{};
 };
 
 }  // namespace kivu

@@ -107,6 +107,30 @@ void TTaxBracketTiers::AddTiers(double aWithdrawalRate, double aTaxRate, Currenc
   if (Merge(aWithdrawalRate, aTaxRate, aAfterTaxIncome, aTaxation)) Sort();
 }
 
+void TTaxBracketTiers::AddLines(std::span<const TTaxBracketTier> aLines) {
+  if (aLines.empty()) return;
+  // Most payments are taxed in one tier and book into an entry without
+  // tiers: the merge appends a copy, and one line is in order.
+  if (FItems.empty() && aLines.size() == 1) {
+    AppendNew(aLines.front());
+    return;
+  }
+  bool appended = false;
+  for (const TTaxBracketTier& line : aLines) appended |= MergeLine(line, line.AfterTaxIncome());
+  if (appended) Sort();
+}
+
+void TTaxBracketTiers::ReplaceLines(std::span<const TTaxBracketTier> aLines) {
+  // An entry kept from the last run mostly held one line too: Clear would
+  // put it among the spares and AddLines take it back for the copy.
+  if (aLines.size() == 1 && FItems.size() == 1) {
+    *FItems.front() = aLines.front();
+    return;
+  }
+  if (!FItems.empty()) Clear();
+  AddLines(aLines);
+}
+
 void TTaxBracketTiers::Assign(const TTaxBracketTiers& aTiers) { Assign(Currency(0), aTiers); }
 
 void TTaxBracketTiers::Assign(Currency aDeduct, const TTaxBracketTiers& aTiers) {

@@ -3,6 +3,7 @@
 // income and the tax of the income drawn. The projection sums these lists
 // over months and accounts; the taxation result pages show them.
 #include <memory>
+#include <span>
 
 #include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
@@ -57,6 +58,10 @@ public:
   // Merges every line of aTiers; sorts when a new line was appended.
   void AddTiers(const TTaxBracketTiers& aTiers);
   void AddTiers(double aWithdrawalRate, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxation);
+  // AddTiers for lines held outside a list (a payment's tiers).
+  void AddLines(std::span<const TTaxBracketTier> aLines);
+  // Clear followed by AddLines.
+  void ReplaceLines(std::span<const TTaxBracketTier> aLines);
   void Assign(const TTaxBracketTiers& aTiers);
   void Assign(Currency aDeduct, const TTaxBracketTiers& aTiers);
   // Ascending by withdrawal bracket.

@@ -215,5 +215,26 @@ TEST(RetireTaxBracketIncomes, KindsTotalsAndSalaries) {
   EXPECT_THROW(empty.Items(0), EListError);
 }
 
+TEST(RetireTaxBracketIncomes, ItemsAreFoundByKindAndRateWhateverWasAskedBefore) {
+  // Rates within the tolerance share the first item of their kind, asked
+  // in any order; other kinds of the same rate and the list emptied do not.
+  TRetireTaxBracketIncomes incomes;
+  incomes.AddTaxBracket(28, Money(0), Money(10), Money(100), Money(28), Money(72));
+  incomes.AddTaxBracket(28.00008, Money(0), Money(10), Money(100), Money(28), Money(72));
+  incomes.AddTaxBracket(28.00016, Money(0), Money(10), Money(100), Money(28), Money(72));
+  incomes.AddTaxBracket(28.00008, Money(0), Money(10), Money(100), Money(28), Money(72));
+  incomes.AddCapitalGainsIncome(28, Money(10), Money(2.8), Money(7.2));
+  incomes.AddTaxBracket(28, Money(0), Money(10), Money(100), Money(28), Money(72));
+  ASSERT_EQ(incomes.Count(), 3);
+  EXPECT_EQ(incomes[0]->TaxableIncome(), Money(400));
+  EXPECT_EQ(incomes[1]->TaxableIncome(), Money(100));
+  EXPECT_EQ(incomes[2]->BracketType(), tbicCapGains);
+  incomes.Clear();
+  incomes.AddTaxBracket(28.00008, Money(0), Money(10), Money(50), Money(14), Money(36));
+  ASSERT_EQ(incomes.Count(), 1);
+  EXPECT_EQ(incomes[0]->TaxableIncome(), Money(50));
+  EXPECT_DOUBLE_EQ(incomes[0]->TaxRate(), 28.00008);
+}
+
 }  // namespace
 }  // namespace kivu
