@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/accounts/pre_retire_values.h"
+#include "model/accounts/retire_act_mgr.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/contrib/cash_contrib_deposit_inc.h"
 #include "model/contrib/contrib_change_events.h"
@@ -34,6 +35,11 @@ struct TFlagScope {
 }  // namespace
 
 void TTSPAccount::Calculate() {
+  // A projection run resets every account of its persons first, so within
+  // a run a clean pair was simulated in this run, from the same inputs: the
+  // federal account asks for the simulation and the run asks again.
+  const TRetireActMgr* mgr = ActMgr();
+  if (mgr && mgr->Calculating() && !Dirty() && !(FRothAct && FRothAct->Dirty())) return;
   TTSPBaseAccount::Calculate();
   TRetirePersonBase* owner = Person();
   SetRetireBalance(Currency());
