@@ -140,6 +140,10 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
     FItems.Clear();
   if (FItems.IsEmpty()) return;
   FItems.ClearCollected();
+  // The items are one a year from the first.
+  FYearTables.Prepare(FCalc.TaxTableTiers(),
+                      {FItems.Items(0)->YearNo(), FItems.Count(), 1 + settings.RetireCOLA() / 100,
+                       FModel->TaxFactorYear(), FModel->TaxFactorRatePercent(), FMaxRate});
 
   for (TRetireAccount* act : aValues.Accounts())
     if (act->IsStandalone()) act->Calculate();
@@ -222,12 +226,7 @@ void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem
     if (FHasExpenses) FModel->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
     aItem.AddMonth(period);
   }
-  if (aItem.YearNo() == FModel->TaxFactorYear()) {
-    // The scaled rates need every derived tier value computed again.
-    FCalc.TaxTableTiers().AdjRates(FModel->TaxFactorRatePercent(), FMaxRate);
-    FCalc.TaxTableTiers().Configure();
-  }
-  aItem.TaxCalc().TaxTableTiers().Assign(FCalc.TaxTableTiers());
+  aItem.TaxCalc().TaxTableTiers().Assign(FYearTables.ForYearNo(aItem.YearNo()));
   const Currency untaxed = aItem.CustomExpenses().GetExpense(cettNotTaxed);
   if (untaxed > Currency()) aItem.TaxCalc().TaxTableTiers().AddDeduction(untaxed);
   TRetireCalcs& calcs = aValues.RetireCalcs();
@@ -237,7 +236,6 @@ void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem
   }
   aItem.CalcNeedTiers();
   FIncomeNeedBrackets.AddTiers(aItem.NeedTiers());
-  FCalc.TaxTableTiers().InflateBrackets(1 + aValues.Settings().RetireCOLA() / 100);
 }
 
 void TTaxWiseIncome::DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess,

@@ -14,6 +14,7 @@
 #include "engine/act_start_dates.h"
 #include "engine/annual_taxation_items.h"
 #include "engine/projection_seams.h"
+#include "engine/year_tax_tables.h"
 #include "model/accounts/retire_accounts.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accum/side_fund_deposits.h"
@@ -112,7 +113,9 @@ private:
 
   TAnnualTaxationItems FItems;
   TRetireIncomeTaxTiers FIncomeNeedBrackets;
+  // The first year's table, as the need model gives it.
   TRetireTaxCalc FCalc;
+  TYearTaxTables FYearTables;
   TRetireAccounts FDistActs;
   TRetireAccounts FReRequestActs;
   TRetireAccounts FTransferActs;
