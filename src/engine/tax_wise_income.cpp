@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
@@ -193,6 +194,17 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   NoteTaxShares();
 }
 
+bool TTaxWiseIncome::IsCashValueKind(const TRetireAccount& aAct) {
+  // Whether an account is a savings-type one follows from its class alone;
+  // the interface query is dear and the run's accounts are of few classes.
+  const std::type_info& type = typeid(aAct);
+  for (const TKindNote& note : FCashKinds)
+    if (*note.Type == type) return note.Cash;
+  const bool cash = dynamic_cast<const TCashValueAccount*>(&aAct) != nullptr;
+  FCashKinds.push_back({&type, cash});
+  return cash;
+}
+
 void TTaxWiseIncome::NoteStartDates() {
   // Asking an account goes through its check for a calculation it needs,
   // which it cannot within the run.
@@ -206,7 +218,7 @@ void TTaxWiseIncome::NoteTaxShares() {
   // accounts may work theirs out from the month.
   for (TDistSlot& slot : FDistSlots) {
     slot.TaxShare = -1;
-    if (!dynamic_cast<TCashValueAccount*>(slot.Act)) continue;
+    if (!IsCashValueKind(*slot.Act)) continue;
     if (slot.Act->IsFullyTaxable())
       slot.TaxShare = 1;
     else if (slot.Act->IsTaxFree())
