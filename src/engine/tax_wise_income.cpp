@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
@@ -140,6 +141,10 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
     FItems.Clear();
   if (FItems.IsEmpty()) return;
   FItems.ClearCollected();
+  // The items are one a year from the first.
+  FYearTables.Prepare(FCalc.TaxTableTiers(),
+                      {FItems.Items(0)->YearNo(), FItems.Count(), 1 + settings.RetireCOLA() / 100,
+                       FModel->TaxFactorYear(), FModel->TaxFactorRatePercent(), FMaxRate});
 
   for (TRetireAccount* act : aValues.Accounts())
     if (act->IsStandalone()) act->Calculate();
@@ -189,6 +194,17 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   NoteTaxShares();
 }
 
+bool TTaxWiseIncome::IsCashValueKind(const TRetireAccount& aAct) {
+  // Whether an account is a savings-type one follows from its class alone;
+  // the interface query is dear and the run's accounts are of few classes.
+  const std::type_info& type = typeid(aAct);
+  for (const TKindNote& note : FCashKinds)
+    if (*note.Type == type) return note.Cash;
+  const bool cash = dynamic_cast<const TCashValueAccount*>(&aAct) != nullptr;
+  FCashKinds.push_back({&type, cash});
+  return cash;
+}
+
 void TTaxWiseIncome::NoteStartDates() {
   // Asking an account goes through its check for a calculation it needs,
   // which it cannot within the run.
@@ -202,7 +218,7 @@ void TTaxWiseIncome::NoteTaxShares() {
   // accounts may work theirs out from the month.
   for (TDistSlot& slot : FDistSlots) {
     slot.TaxShare = -1;
-    if (!dynamic_cast<TCashValueAccount*>(slot.Act)) continue;
+    if (!IsCashValueKind(*slot.Act)) continue;
     if (slot.Act->IsFullyTaxable())
       slot.TaxShare = 1;
     else if (slot.Act->IsTaxFree())
@@ -222,12 +238,7 @@ void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem
     if (FHasExpenses) FModel->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
     aItem.AddMonth(period);
   }
-  if (aItem.YearNo() == FModel->TaxFactorYear()) {
-    // The scaled rates need every derived tier value computed again.
-    FCalc.TaxTableTiers().AdjRates(FModel->TaxFactorRatePercent(), FMaxRate);
-    FCalc.TaxTableTiers().Configure();
-  }
-  aItem.TaxCalc().TaxTableTiers().Assign(FCalc.TaxTableTiers());
+  aItem.TaxCalc().TaxTableTiers().Assign(FYearTables.ForYearNo(aItem.YearNo()));
   const Currency untaxed = aItem.CustomExpenses().GetExpense(cettNotTaxed);
   if (untaxed > Currency()) aItem.TaxCalc().TaxTableTiers().AddDeduction(untaxed);
   TRetireCalcs& calcs = aValues.RetireCalcs();
@@ -237,7 +248,6 @@ void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem
   }
   aItem.CalcNeedTiers();
   FIncomeNeedBrackets.AddTiers(aItem.NeedTiers());
-  FCalc.TaxTableTiers().InflateBrackets(1 + aValues.Settings().RetireCOLA() / 100);
 }
 
 void TTaxWiseIncome::DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess,

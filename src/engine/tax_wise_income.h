@@ -8,12 +8,14 @@
 // transfers between accounts.
 #include <array>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/act_owner_indexes.h"
 #include "engine/act_start_dates.h"
 #include "engine/annual_taxation_items.h"
 #include "engine/projection_seams.h"
+#include "engine/year_tax_tables.h"
 #include "model/accounts/retire_accounts.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accum/side_fund_deposits.h"
@@ -87,6 +89,7 @@ private:
   const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;
   void BuildDistSlots();
   void NoteTaxShares();
+  bool IsCashValueKind(const TRetireAccount& aAct);
   // Each account's start date for the run, once Setup has calculated them.
   void NoteStartDates();
   void SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate);
@@ -112,7 +115,9 @@ private:
 
   TAnnualTaxationItems FItems;
   TRetireIncomeTaxTiers FIncomeNeedBrackets;
+  // The first year's table, as the need model gives it.
   TRetireTaxCalc FCalc;
+  TYearTaxTables FYearTables;
   TRetireAccounts FDistActs;
   TRetireAccounts FReRequestActs;
   TRetireAccounts FTransferActs;
@@ -124,6 +129,12 @@ private:
   TActOwnerIndexes FOwners;
   TActStartDates FStarts;
   std::vector<TDistSlot> FDistSlots;
+  // The account classes met so far, and whether each is a savings-type one.
+  struct TKindNote {
+    const std::type_info* Type = nullptr;
+    bool Cash = false;
+  };
+  std::vector<TKindNote> FCashKinds;
   // The priority list the tax-wise category sort last put the re-request
   // list in during this run, while sorting by it again cannot change it.
   const TTaxWiseDistPriorities* FSortedBy = nullptr;

@@ -10,6 +10,7 @@
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/contrib/annual_contrib_info.h"
 #include "model/contrib/cash_contrib_deposit_inc.h"
+#include "model/contrib/contrib_setting_values.h"
 #include "model/employment/employment_history.h"
 #include "model/person/retire_person_base.h"
 #include "shared/integer_list.h"
@@ -18,59 +19,6 @@
 namespace kivu {
 
 namespace {
-
-// The settings of a deposit increase, every field the rules read.
-struct TIncValues {
-  TSavingsActDepIncMethod Method = sadimNone;
-  TDateTime IncDate = 0;
-  Currency IncDollar;
-  double IncPercent = 0;
-  double IncPercentage = 0;
-  double MaxIncValue = 0;
-  int IncYears = 0;
-  TDateTime EndDate = 0;
-  TSavingsActIncLimiitMethod IncLimitMethod = saditYears;
-  bool HasMaxContrib = false;
-  double MaxContrib = 0;
-
-  explicit TIncValues(const TCashContribDepositInc& aInc)
-      : Method(aInc.Method()), IncDate(aInc.IncDate()), IncDollar(aInc.IncDollar()), IncPercent(aInc.IncPercent()),
-        IncPercentage(aInc.IncPercentage()), MaxIncValue(aInc.MaxIncValue()), IncYears(aInc.IncYears()),
-        EndDate(aInc.EndDate()), IncLimitMethod(aInc.IncLimitMethod()), HasMaxContrib(aInc.HasMaxContrib()),
-        MaxContrib(aInc.MaxContrib()) {}
-  TIncValues() = default;
-  bool operator==(const TIncValues&) const = default;
-};
-
-// The settings of the limit record; the year's limits and deposits to date
-// are what the accumulation makes of them.
-struct TLimitValues {
-  const void* FundClass = nullptr;
-  bool CustomLimits = false;
-  std::uint16_t CustomContribLimitYear = 0;
-  Currency CustomEELimit, CustomEECatchupLimit, CustomEECatchUpAge60Dollar;
-  double CustomEECatchupAge60IncPercent = 0;
-  Currency CustomERLimit, CustomTotalLimit;
-  bool CustomAllowEEContrib = false, CustomAllowERContrib = false, CustomContribsStopAfterRMDAge = false;
-  Currency AnnualSalaryLimit;
-  int EOYAge = 0;
-  double MaxActValueCOLA = 0;
-  bool IndexContribLimits = false, IndexERContribLimits = false, CustomizeEEContribLimit = false;
-  Currency CustomERLimitStepValue;
-
-  explicit TLimitValues(const TAnnualContribInfo& a)
-      : FundClass(a.FundClass()), CustomLimits(a.CustomLimits()), CustomContribLimitYear(a.CustomContribLimitYear()),
-        CustomEELimit(a.CustomEELimit()), CustomEECatchupLimit(a.CustomEECatchupLimit()),
-        CustomEECatchUpAge60Dollar(a.CustomEECatchUpAge60Dollar()),
-        CustomEECatchupAge60IncPercent(a.CustomEECatchupAge60IncPercent()), CustomERLimit(a.CustomERLimit()),
-        CustomTotalLimit(a.CustomTotalLimit()), CustomAllowEEContrib(a.CustomAllowEEContrib()),
-        CustomAllowERContrib(a.CustomAllowERContrib()), CustomContribsStopAfterRMDAge(a.CustomContribsStopAfterRMDAge()),
-        AnnualSalaryLimit(a.AnnualSalaryLimit()), EOYAge(a.EOYAge()), MaxActValueCOLA(a.MaxActValueCOLA()),
-        IndexContribLimits(a.IndexContribLimits()), IndexERContribLimits(a.IndexERContribLimits()),
-        CustomizeEEContribLimit(a.CustomizeEEContribLimit()), CustomERLimitStepValue(a.CustomERLimitStepValue()) {}
-  TLimitValues() = default;
-  bool operator==(const TLimitValues&) const = default;
-};
 
 // What the owner's pay calendar, raises, catch-up incomes, ages and limit
 // years are made of.
@@ -178,8 +126,8 @@ void PutRows(TRows& aFrom, TPreRetireBalances& aTo) {
 struct TSavingsAccumMemo::TInputs {
   TActValues Act;
   TOwnerValues Owner;
-  TLimitValues Limits;
-  TIncValues Inc;
+  TContribLimitValues Limits;
+  TDepositIncValues Inc;
   TEmploymentHistory PlanHistory;
 
   TInputs(TSavingsAct& aAct, std::uint64_t aEditCount)
@@ -189,7 +137,7 @@ struct TSavingsAccumMemo::TInputs {
   bool Same(TSavingsAct& aAct, std::uint64_t aEditCount) const {
     TRetirePersonBase& owner = *aAct.Person();
     return Act == TActValues(aAct, aEditCount) && Owner == TOwnerValues(owner) &&
-           Limits == TLimitValues(aAct.Limits()) && Inc == TIncValues(aAct.DepositIncrease()) &&
+           Limits == TContribLimitValues(aAct.Limits()) && Inc == TDepositIncValues(aAct.DepositIncrease()) &&
            !owner.PlanHistory().Different(PlanHistory);
   }
 };

@@ -1,6 +1,7 @@
 #include "model/income_need/income_need_list.h"
 
 #include "shared/datetime_list.h"
+#include "shared/rtl/datetime.h"
 
 namespace kivu {
 
@@ -29,17 +30,29 @@ void TRetireIncomeNeedList::Clear() {
   FAnnualIndexes->Clear();
 }
 
+std::unique_ptr<TRetireIncomeNeed> TRetireIncomeNeedList::TakeRecord() {
+  if (FSpare.empty()) return CreateItem();
+  std::unique_ptr<TRetireIncomeNeed> item = std::move(FSpare.back());
+  FSpare.pop_back();
+  item->ResetToNew();
+  return item;
+}
+
 TRetireIncomeNeed* TRetireIncomeNeedList::AddRecord(TDateTime aDate, TRetirementStatusSet aRetireStatus,
                                                     TIncomeTimePeriods aIncomeStatus) {
-  std::unique_ptr<TRetireIncomeNeed> item;
-  if (!FSpare.empty()) {
-    item = std::move(FSpare.back());
-    FSpare.pop_back();
-    item->ResetToNew();
-  } else {
-    item = CreateItem();
-  }
+  std::unique_ptr<TRetireIncomeNeed> item = TakeRecord();
   item->Initialize(aDate, aRetireStatus, aIncomeStatus);
+  return Record(Add(std::move(item)));
+}
+
+TRetireIncomeNeed* TRetireIncomeNeedList::AddMonthRecord(int aIndex, TRetirementStatusSet aRetireStatus,
+                                                         TIncomeTimePeriods aIncomeStatus) {
+  const TDateTime date = FMonthDates[static_cast<size_t>(aIndex)];
+  // A date of 0 or below sets no date fields (see Initialize).
+  if (date <= 0) return AddRecord(date, aRetireStatus, aIncomeStatus);
+  const TYearMonth& parts = FMonthParts[static_cast<size_t>(aIndex)];
+  std::unique_ptr<TRetireIncomeNeed> item = TakeRecord();
+  item->InitializeMonth(date, parts.Year, parts.Month, aRetireStatus, aIncomeStatus);
   return Record(Add(std::move(item)));
 }
 
@@ -64,7 +77,13 @@ const std::vector<TDateTime>& TRetireIncomeNeedList::MonthDates(TDateTime aFirst
     TDateTimeList dates;
     dates.GenerateDateList(12, aFirst, aLast, false);
     FMonthDates.clear();
-    for (int i = 0; i < dates.Count(); ++i) FMonthDates.push_back(dates[i]);
+    FMonthParts.clear();
+    for (int i = 0; i < dates.Count(); ++i) {
+      FMonthDates.push_back(dates[i]);
+      int day;
+      TYearMonth& parts = FMonthParts.emplace_back();
+      DecodeDate(dates[i], parts.Year, parts.Month, day);
+    }
     FMonthDatesFirst = aFirst;
     FMonthDatesLast = aLast;
   }

@@ -89,6 +89,10 @@ public:
 
   // A new record initialised with the arguments and appended.
   TRetireIncomeNeed* AddRecord(TDateTime aDate, TRetirementStatusSet aRetireStatus, TIncomeTimePeriods aIncomeStatus);
+  // AddRecord for the date at aIndex of the last MonthDates, whose year and
+  // month were worked out with the dates.
+  TRetireIncomeNeed* AddMonthRecord(int aIndex, TRetirementStatusSet aRetireStatus,
+                                    TIncomeTimePeriods aIncomeStatus);
   // Appends the record: its Days from the last record's date, this list's
   // configuration, and the first retired dates. Its index.
   int Add(std::unique_ptr<TRetireIncomeNeed> aItem);
@@ -99,6 +103,9 @@ public:
   TRetireIncomeNeed* ByDate(TDateTime aDate) const;
 
 private:
+  // A record made new from those kept aside, or a new one.
+  std::unique_ptr<TRetireIncomeNeed> TakeRecord();
+
   TOwnedList<TRetireIncomeNeed> FItems;
   // Records taken out by Clear/Truncate, the next one to use last.
   std::vector<std::unique_ptr<TRetireIncomeNeed>> FSpare;
@@ -108,6 +115,11 @@ private:
   TRetireActMgr* FActMgr;
   std::unique_ptr<TRetireYearIndexes> FAnnualIndexes;
   std::vector<TDateTime> FMonthDates;
+  struct TYearMonth {
+    int Year = 0;
+    int Month = 0;
+  };
+  std::vector<TYearMonth> FMonthParts;
   TDateTime FMonthDatesFirst = -1;
   TDateTime FMonthDatesLast = -1;
   // The class name of the records, asked for once.

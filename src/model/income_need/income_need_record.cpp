@@ -20,12 +20,20 @@ void TRetireIncomeNeed::Initialize(TDateTime aDate, TRetirementStatusSet aRetire
   if (aDate > 0) {
     int y, m, d;
     DecodeDate(aDate, y, m, d);
-    FDate = aDate;
-    FYear = y;
-    FMonth = m;
-    FCalendarMonth = static_cast<TMonth>(m - 1);
-    FLeapYear = IsLeapYear(y);
+    InitializeMonth(aDate, y, m, aRetireStatus, aIncomeStatus);
+    return;
   }
+  FRetireStatus = aRetireStatus;
+  FIncomeStatus = aIncomeStatus;
+}
+
+void TRetireIncomeNeed::InitializeMonth(TDateTime aDate, int aYear, int aMonth, TRetirementStatusSet aRetireStatus,
+                                        TIncomeTimePeriods aIncomeStatus) {
+  FDate = aDate;
+  FYear = aYear;
+  FMonth = aMonth;
+  FCalendarMonth = static_cast<TMonth>(aMonth - 1);
+  FLeapYear = IsLeapYear(aYear);
   FRetireStatus = aRetireStatus;
   FIncomeStatus = aIncomeStatus;
 }

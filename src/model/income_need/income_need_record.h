@@ -62,6 +62,9 @@ public:
   // ---- Virtual operations ----
   // A date above 0 also sets year, month, calendar month and leap year.
   virtual void Initialize(TDateTime aDate, TRetirementStatusSet aRetireStatus, TIncomeTimePeriods aIncomeStatus);
+  // Initialize for a date above 0 whose year and month are known already.
+  void InitializeMonth(TDateTime aDate, int aYear, int aMonth, TRetirementStatusSet aRetireStatus,
+                       TIncomeTimePeriods aIncomeStatus);
   // Copies the dated values, states and needs and the three lists; Days
   // becomes 0. End-of-year date, years retired, income status and calendar
   // month stay as they are.

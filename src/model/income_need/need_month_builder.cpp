@@ -60,9 +60,9 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
   for (int i = 0; i < dateCount; ++i) {
     const TDateTime d = dates[i];
     TRetireIncomeNeed& month =
-        *aMonths.AddRecord(d, aTimeline.RetirementStatus(d),
-                           NeedIncomeTimePeriod(aTimeline.HasSpouse, aTimeline.BothRetiredDate,
-                                                aTimeline.FirstLifeExpectDate, d));
+        *aMonths.AddMonthRecord(i, aTimeline.RetirementStatus(d),
+                                NeedIncomeTimePeriod(aTimeline.HasSpouse, aTimeline.BothRetiredDate,
+                                                     aTimeline.FirstLifeExpectDate, d));
     if (month.Year() != currentYear) {
       currentYear = month.Year();
       for (int p = 0; p < personCount; ++p) {

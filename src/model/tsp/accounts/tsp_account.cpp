@@ -13,6 +13,7 @@
 #include "model/income/person_income_history.h"
 #include "model/person/retire_person_base.h"
 #include "model/tsp/accounts/tsp_accounts.h"
+#include "model/tsp/accounts/tsp_simulation_memo.h"
 #include "model/tsp/tsp_accumulators.h"
 #include "model/tsp/tsp_fund_rates.h"
 #include "model/tsp/tsp_lifecycle_funds.h"

@@ -22,6 +22,7 @@ class TMaxContribMgr;
 class TTSPAnnuities;
 class TTSPAnnuityInterestRateConfig;
 class TTSPFundRates;
+class TTSPSimulationMemo;
 
 // The agency deposit of one paycheck: 1 % automatic, dollar for dollar on
 // the first 3 % of pay the employee puts in and half on the next 2 %.
@@ -238,8 +239,11 @@ public:
   TDCContribConfig& RothContribConfig() { return FRothContribConfig; }
 
 private:
+  friend class TTSPSimulationMemo;
   bool RothActive() const { return FRothAct && FRothAct->Active(); }
   void Simulate();
+  // The paycheck walk itself, from the day before aToday to retirement.
+  void WalkPaychecks(TDateTime aToday, bool aRoth);
   void UpdateYearLimits(int aYear, bool aResetYTD);
   void CalcEEWeightedAlloc(TTSPBaseAccount& aAct, bool aMixed);
   void UpdateERWeights();
@@ -256,6 +260,7 @@ private:
   double FPreTaxPercentOfMax = 100;
   TDCContribConfig FRothContribConfig;
   TDCContribConfig FPreTaxContribConfig;
+  std::unique_ptr<TTSPSimulationMemo> FSimMemo;
 };
 
 // The account's money by fund today, for the allocation pages and reports.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/accounts/pre_retire_values.h"
+#include "model/accounts/retire_act_mgr.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/contrib/cash_contrib_deposit_inc.h"
 #include "model/contrib/contrib_change_events.h"
@@ -11,6 +12,7 @@
 #include "model/income/person_income_history.h"
 #include "model/person/retire_person_base.h"
 #include "model/tsp/accounts/tsp_accounts.h"
+#include "model/tsp/accounts/tsp_simulation_memo.h"
 #include "model/tsp/accounts/year_pay_dates.h"
 #include "model/tsp/tsp_accumulators.h"
 #include "shared/datetime_list.h"
@@ -34,6 +36,11 @@ struct TFlagScope {
 }  // namespace
 
 void TTSPAccount::Calculate() {
+  // A projection run resets every account of its persons first, so within
+  // a run a clean pair was simulated in this run, from the same inputs: the
+  // federal account asks for the simulation and the run asks again.
+  const TRetireActMgr* mgr = ActMgr();
+  if (mgr && mgr->Calculating() && !Dirty() && !(FRothAct && FRothAct->Dirty())) return;
   TTSPBaseAccount::Calculate();
   TRetirePersonBase* owner = Person();
   SetRetireBalance(Currency());
@@ -87,12 +94,26 @@ void TTSPAccount::Simulate() {
     FRothAct->Calculate();
   }
 
+  // The walk reads nothing a projection run changes: the last one stands
+  // while every value it read is as it was.
+  if (!FSimMemo) FSimMemo = std::make_unique<TTSPSimulationMemo>();
+  if (!FSimMemo->TakeKept(*this, today)) {
+    WalkPaychecks(today, roth);
+    FSimMemo->Keep(*this);
+  }
+  const int periods = std::max(1, owner.PayPerYear());
+  PreRetireValues().UpdateAnnualizedList(periods);
+  if (FRothAct) FRothAct->PreRetireValues().UpdateAnnualizedList(periods);
+}
+
+void TTSPAccount::WalkPaychecks(TDateTime aToday, bool aRoth) {
+  TRetirePersonBase& owner = *Person();
   FAccumulators->Clear();
   const TRetireCalcSettings* s = Settings();
   auto rateOf = [&](const TTSPBaseAccount& aAct) {
     return s && s->UseDefaultAccumROR() && RORMethod() == 1 ? s->DefaultAccumROR() : aAct.AccumROR();
   };
-  if (roth && RothTakesPart()) {
+  if (aRoth && RothTakesPart()) {
     auto accum = std::make_unique<TFedRothActAccum>(FRothAct);
     accum->SetBalance(prbtAccum, FRothAct->CurrBalance());
     accum->SetPreRetireROR(rateOf(*FRothAct));
@@ -109,19 +130,19 @@ void TTSPAccount::Simulate() {
 
   const int periods = std::max(1, owner.PayPerYear());
   TDateTimeList schedule;
-  schedule.CreateGenericYearSchedule(periods, IsLeapYear(YearOf(today)));
+  schedule.CreateGenericYearSchedule(periods, IsLeapYear(YearOf(aToday)));
   TYearPayDates payDates(schedule);
   FAccumulators->ClearLoanPayments();
   if (FHasLoan && FLoanNumPayments > 0 && FLoanPayment > Currency())
     FAccumulators->InitLoanPayments(rothAccum ? FLoanPercentRoth : 0, FLoanPayment);
 
   const TDateTime retire = owner.RetireDate();
-  TDateTime date = today - 1;
+  TDateTime date = aToday - 1;
   FAccumulators->Initialize(date);
   FAccumulators->InitDesiredContribs({});
   FAccumulators->InitContribs({});
   Currency pay = owner.PayrollIncome();  // the pay of one paycheck
-  UpdateYearLimits(YearOf(today), true);
+  UpdateYearLimits(YearOf(aToday), true);
 
   int payNo = 0, paysDone = 0;
   bool lastPeriod = false;
@@ -147,14 +168,14 @@ void TTSPAccount::Simulate() {
       if (payNo == owner.RaiseCheckNo() && owner.AllowRaiseForYear(YearOf(date)))
         pay = Cents(pay.ToDouble() * owner.RaiseFactor());
       TTSPActContribs desired{};
-      desired[tspattPreTax] = DesiredContrib(payNo, pay, date, today);
-      desired[tspattRoth] = roth ? FRothAct->DesiredContrib(payNo, pay, date, today) : Currency();
+      desired[tspattPreTax] = DesiredContrib(payNo, pay, date, aToday);
+      desired[tspattRoth] = aRoth ? FRothAct->DesiredContrib(payNo, pay, date, aToday) : Currency();
       TTSPActContribs actual{};
       if (!lastPeriod) {
         actual[tspattPreTax] = Limits().GetEEActualContrib(FPreTaxContribConfig, desired[tspattPreTax]);
         // One elective deferral limit covers pre-tax and Roth deposits
         // together: the Roth deposit is checked against the same year.
-        if (roth)
+        if (aRoth)
           actual[tspattRoth] = Limits().GetEEActualContrib(
               FRothContribConfig, desired[tspattRoth] + FPreTaxContribConfig.FExcessContrib);
         if (FPreTaxContribConfig.FExcessContrib > Currency()) FPreTaxContribConfig.FExcessContrib = Currency();
@@ -183,8 +204,6 @@ void TTSPAccount::Simulate() {
   if (FRothAct) FRothAct->SetRetireBalance(MoneyRoundCurrency(FAccumulators->BalanceByTaxType(tspattRoth)));
   SetRetireBalance(MoneyRoundCurrency(FAccumulators->BalanceByTaxType(tspattPreTax)));
   if (FRothAct && !rothAccum) FRothAct->SetRetireBalance(MoneyRoundCurrency(FRothAct->CurrBalance()));
-  PreRetireValues().UpdateAnnualizedList(periods);
-  if (FRothAct) FRothAct->PreRetireValues().UpdateAnnualizedList(periods);
 }
 
 }  // namespace kivu

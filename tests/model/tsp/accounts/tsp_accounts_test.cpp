@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 #include <memory>
 
 #include "model/accounts/account_fixture.h"
 #include "model/accounts/pension/dc_fixture.h"
 #include "model/accounts/month_harness.h"
+#include "model/accounts/pre_retire_values.h"
 #include "model/accounts/pension/federal/fed_household.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "model/contrib/cash_contrib_deposit_inc.h"
 #include "model/income/annual_incomes.h"
 #include "model/income/person_income_history.h"
 #include "model/tsp/accounts/tsp_accounts.h"
@@ -342,6 +347,147 @@ TEST_F(TSPPairTest, TraditionalTSPDistributionsStartAtThePublishedAge) {
   EXPECT_EQ(Client->RMDYear(), 2028);  // 73
   Owner(D(1960, 5, 10), D(2026, 6, 30));
   EXPECT_EQ(Client->RMDYear(), 2035);  // 75
+}
+
+// ---- Kept simulation ----
+
+// A pair with the Roth side taking part, agency money and a loan: the
+// simulation reads every kind of input the cases below edit.
+struct TSPPairHousehold {
+  TRetireActMgr Mgr;
+  std::unique_ptr<test::TTestPerson> Client = std::make_unique<test::TTestPerson>(&Mgr, csClient, nullptr);
+  std::unique_ptr<TTSPRothAccount> Roth;
+  std::unique_ptr<TTSPAccount> Act;
+
+  TSPPairHousehold() {
+    Client->SetFirstName("Ann");
+    Client->SetDOB(D(1981, 5, 10));
+    Client->SetRetireDate(D(2030, 6, 30));
+    Client->SetRetireLifeExpectMethod(lemAge);
+    Client->SetRetireLifeExpectAgeData(85);
+    Client->SetPayPerYear(26);
+    Client->SetPayrollIncome(Currency(3500));
+    Client->SetRaises(3);
+    Roth = std::make_unique<TTSPRothAccount>(&Mgr, Client.get());
+    Act = std::make_unique<TTSPAccount>(&Mgr, Client.get(), Roth.get());
+    Act->SetCurrBalance(Currency(90000));
+    Act->SetContribPercent(5);
+    Act->SetAccumROR(6);
+    Act->SetHasERContrib(true);
+    Act->SetHasLoan(true);
+    Act->SetLoanNumPayments(30);
+    Act->SetLoanPayment(Currency(150));
+    Act->SetLoanPercentRoth(20);
+    Roth->SetIncluded(true);
+    Roth->SetCurrBalance(Currency(12000));
+    Roth->SetContribPercent(2);
+    Roth->SetAccumROR(5);
+  }
+  ~TSPPairHousehold() {
+    Act.reset();
+    Roth.reset();
+  }
+};
+
+void ExpectSameRows(const TPreRetireBalances& aKept, const TPreRetireBalances& aFresh, const std::string& aWhat) {
+  ASSERT_EQ(aKept.Count(), aFresh.Count()) << aWhat;
+  for (int i = 0; i < aKept.Count(); ++i) {
+    const TPreRetireBalance& k = *aKept[i];
+    const TPreRetireBalance& f = *aFresh[i];
+    EXPECT_TRUE(k.Date() == f.Date() && k.ROR() == f.ROR() && k.EEContrib() == f.EEContrib() &&
+                k.EEInterest() == f.EEInterest() && k.EEBalance() == f.EEBalance() && k.ERContrib() == f.ERContrib() &&
+                k.ERInterest() == f.ERInterest() && k.ERBalance() == f.ERBalance() &&
+                k.LoanPayment() == f.LoanPayment() && k.Interest() == f.Interest() && k.Balance() == f.Balance() &&
+                k.TotalContrib() == f.TotalContrib())
+        << aWhat << " row " << i;
+  }
+}
+
+void ExpectSameSide(const TTSPBaseAccount& aKept, const TTSPBaseAccount& aFresh, const std::string& aWhat) {
+  EXPECT_EQ(aKept.RetireBalanceStored(), aFresh.RetireBalanceStored()) << aWhat;
+  ExpectSameRows(aKept.PreRetireValues().ItemizedValues(), aFresh.PreRetireValues().ItemizedValues(), aWhat);
+  ExpectSameRows(aKept.PreRetireValues().AnnualValues(), aFresh.PreRetireValues().AnnualValues(), aWhat + " yearly");
+  // An inactive Roth side's limit record is left as it was.
+  if (!aFresh.Active()) return;
+  EXPECT_EQ(aKept.Limits().YTDTotalContrib(), aFresh.Limits().YTDTotalContrib()) << aWhat;
+  EXPECT_EQ(aKept.Limits().EEAnnualLimit().TotalLimit(), aFresh.Limits().EEAnnualLimit().TotalLimit()) << aWhat;
+}
+
+TEST(TSPKeptSimulation, EveryKindOfInputEditedBetweenTwoCalculationsGivesTheFreshResult) {
+  test::ScopedContribLimitRecord record;
+  struct Case {
+    const char* Name;
+    std::function<void(TSPPairHousehold&)> Edit;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](TSPPairHousehold&) {}},
+      {"pay", [](TSPPairHousehold& h) { h.Client->SetPayrollIncome(Currency(3700)); }},
+      {"pay calendar", [](TSPPairHousehold& h) { h.Client->SetPayPerYear(12); }},
+      {"raises", [](TSPPairHousehold& h) { h.Client->SetRaises(1.5); }},
+      {"raise check", [](TSPPairHousehold& h) { h.Client->SetRaiseCheckNo(6); }},
+      {"raise method", [](TSPPairHousehold& h) { h.Client->SetRaiseMethod(prrmEveryOtherYear); }},
+      {"retirement date", [](TSPPairHousehold& h) { h.Client->SetRetireDate(D(2031, 3, 31)); }},
+      {"birth date", [](TSPPairHousehold& h) { h.Client->SetDOB(D(1975, 2, 1)); }},
+      {"balance", [](TSPPairHousehold& h) { h.Act->SetCurrBalance(Currency(95000)); }},
+      {"deposit percent", [](TSPPairHousehold& h) { h.Act->SetContribPercent(7); }},
+      {"dollar deposits",
+       [](TSPPairHousehold& h) {
+         h.Act->SetContribMethod(1);
+         h.Act->SetContribDollar(Currency(300));
+       }},
+      {"rate", [](TSPPairHousehold& h) { h.Act->SetAccumROR(4); }},
+      {"agency money", [](TSPPairHousehold& h) { h.Act->SetHasERContrib(false); }},
+      {"loan", [](TSPPairHousehold& h) { h.Act->SetLoanNumPayments(10); }},
+      {"loan split", [](TSPPairHousehold& h) { h.Act->SetLoanPercentRoth(0); }},
+      {"Roth balance", [](TSPPairHousehold& h) { h.Roth->SetCurrBalance(Currency(20000)); }},
+      {"Roth deposits", [](TSPPairHousehold& h) { h.Roth->SetContribPercent(4); }},
+      {"Roth left out", [](TSPPairHousehold& h) { h.Roth->SetIncluded(false); }},
+      {"deposit increase",
+       [](TSPPairHousehold& h) {
+         h.Act->DepositInc().SetMethod(sadimIncContribPercent);
+         h.Act->DepositInc().SetIncPercent(1);
+         h.Act->DepositInc().SetIncPercentage(10);
+         h.Act->DepositInc().SetIncYears(3);
+       }},
+      // Edits below notify no one.
+      {"default rate setting",
+       [](TSPPairHousehold& h) {
+         h.Act->SetRORMethod(1);
+         h.Mgr.Settings().SetUseDefaultAccumROR(true);
+         h.Mgr.Settings().SetDefaultAccumROR(3);
+       }},
+      {"custom limits",
+       [](TSPPairHousehold& h) {
+         h.Act->Limits().SetCustomLimits(true);
+         h.Act->Limits().SetCustomizeEEContribLimit(true);
+         h.Act->Limits().SetCustomEELimit(Currency(2000));
+       }},
+      {"carried excess", [](TSPPairHousehold& h) { h.Act->PreTaxContribConfig().FExcessContrib = Currency(500); }},
+  };
+  for (const Case& c : cases) {
+    ScopedFixedClock clock{D(2026, 1, 1) + 0.5};
+    TSPPairHousehold kept;
+    kept.Act->Calculate();
+    c.Edit(kept);
+    kept.Act->Calculate();
+    TSPPairHousehold fresh;
+    c.Edit(fresh);
+    fresh.Act->Calculate();
+    ExpectSameSide(*kept.Act, *fresh.Act, c.Name);
+    ExpectSameSide(*kept.Roth, *fresh.Roth, std::string(c.Name) + " Roth");
+  }
+  // Another day is another start of the walk.
+  TSPPairHousehold kept;
+  {
+    ScopedFixedClock clock{D(2026, 1, 1) + 0.5};
+    kept.Act->Calculate();
+  }
+  ScopedFixedClock clock{D(2026, 4, 2) + 0.5};
+  kept.Act->Calculate();
+  TSPPairHousehold fresh;
+  fresh.Act->Calculate();
+  ExpectSameSide(*kept.Act, *fresh.Act, "another day");
+  ExpectSameSide(*kept.Roth, *fresh.Roth, "another day Roth");
 }
 
 // ---- Fund weights ----

@@ -1,0 +1,209 @@
+#include "model/tsp/accounts/tsp_simulation_memo.h"
+
+#include <string>
+#include <vector>
+
+#include "model/accounts/pre_retire_values.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "model/contrib/contrib_setting_values.h"
+#include "model/income/annual_incomes.h"
+#include "model/income/person_income_history.h"
+#include "model/person/retire_person_base.h"
+#include "model/tsp/accounts/tsp_accounts.h"
+#include "model/tsp/tsp_accumulators.h"
+
+namespace kivu {
+
+namespace {
+
+// Every field of a contribution configuration, the walk's state included.
+struct TConfigValues {
+  bool IncomeAllowsCatchUp = false;
+  bool RolloverCatchupContrib = false;
+  Currency ExcessContrib;
+  std::string TargetActUniqueName;
+  TDCRetireActTaxType TaxType = rattPreTax;
+
+  explicit TConfigValues(const TDCContribConfig& a)
+      : IncomeAllowsCatchUp(a.FIncomeAllowsCatchUp), RolloverCatchupContrib(a.FRolloverCatchupContrib),
+        ExcessContrib(a.FExcessContrib), TargetActUniqueName(a.FTargetActUniqueName), TaxType(a.FTaxType) {}
+  bool operator==(const TConfigValues&) const = default;
+};
+
+// What one side of the pair puts into the walk.
+struct TSideValues {
+  bool Active = false;
+  Currency CurrBalance;
+  int ContribMethod = 0;
+  double ContribPercent = 0;
+  Currency ContribDollar;
+  double Rate = 0;
+  TDepositIncValues Inc;
+  TContribLimitValues Limits;
+
+  TSideValues(const TTSPBaseAccount& aAct, double aRate)
+      : Active(aAct.Active()), CurrBalance(aAct.CurrBalance()), ContribMethod(aAct.ContribMethod()),
+        ContribPercent(aAct.ContribPercent()), ContribDollar(aAct.ContribDollar()), Rate(aRate),
+        Inc(aAct.DepositInc()), Limits(aAct.Limits()) {}
+  bool operator==(const TSideValues&) const = default;
+};
+
+// What the owner's pay, raises, ages and yearly income caps give the walk,
+// for each calendar year from today's to the retirement year.
+struct TOwnerValues {
+  const TRetirePersonBase* Person = nullptr;
+  int PayPerYear = 0;
+  TDateTime RetireDate = 0;
+  Currency PayrollIncome;
+  int RaiseCheckNo = 0;
+  double RaiseFactor = 0;
+  int RaiseDayOfTheYear = 0;
+  int BirthYear = 0;
+  int RMDYear = 0;
+  double PreRetireCOLA = 0;
+  std::vector<bool> RaiseYears;
+  struct TYearCap {
+    bool Known = false;
+    bool BelowCap = false;
+    Currency Cap;
+    bool operator==(const TYearCap&) const = default;
+  };
+  std::vector<TYearCap> Caps;
+
+  TOwnerValues(TRetirePersonBase& p, TDateTime aToday)
+      : Person(&p), PayPerYear(p.PayPerYear()), RetireDate(p.RetireDate()), PayrollIncome(p.PayrollIncome()),
+        RaiseCheckNo(p.RaiseCheckNo()), RaiseFactor(p.RaiseFactor()), RaiseDayOfTheYear(p.RaiseDayOfTheYear()),
+        BirthYear(p.BirthYear()), RMDYear(p.RMDYear()), PreRetireCOLA(p.PreRetireCOLA()) {
+    const TPersonAnnualIncomes& annual = p.IncomeHistory().Annual();
+    for (int year = YearOf(aToday - 1); year <= YearOf(RetireDate); ++year) {
+      RaiseYears.push_back(p.AllowRaiseForYear(year));
+      TYearCap& cap = Caps.emplace_back();
+      if (const TPersonAnnualIncome* income = annual.ItemForYear(year)) {
+        cap.Known = true;
+        cap.BelowCap = income->BelowCap;
+        cap.Cap = income->Cap;
+      }
+    }
+  }
+  bool operator==(const TOwnerValues&) const = default;
+};
+
+using TRows = std::vector<TPreRetireBalance>;
+
+// The walk's rows carry no transfers and no extra value; others are not kept.
+bool CopyRows(const TPreRetireBalances& aFrom, TRows& aTo) {
+  aTo.clear();
+  aTo.reserve(static_cast<size_t>(aFrom.Count()));
+  for (const TPreRetireBalance* row : aFrom) {
+    if (!row->Transfers().IsEmpty() || row->ExtraValue() != Currency()) return false;
+    aTo.emplace_back(*row);
+  }
+  return true;
+}
+
+// Adds the rows as the walk adds them, into the list's kept rows.
+void PutRows(const TRows& aFrom, TPreRetireBalances& aTo) {
+  for (const TPreRetireBalance& r : aFrom)
+    aTo.AddBalance(r.Date(), r.ROR(), r.EEContrib(), r.EEInterest(), r.EEBalance(), r.ERContrib(), r.ERInterest(),
+                   r.ERBalance(), r.LoanPayment(), r.Interest(), r.Balance(), r.Fee(), r.RMD());
+}
+
+}  // namespace
+
+struct TTSPSimulationMemo::TInputs {
+  TDateTime Today = 0;
+  TOwnerValues Owner;
+  TSideValues PreTax;
+  bool HasRoth = false;
+  bool RothActive = false;
+  bool RothTakesPart = false;
+  std::vector<TSideValues> Roth;
+  TConfigValues PreTaxConfig, RothConfig;
+  bool HasERContrib = false;
+  bool HasLoan = false;
+  int LoanNumPayments = 0;
+  Currency LoanPayment;
+  double LoanPercentRoth = 0;
+
+  static double RateOf(const TTSPAccount& aPair, const TTSPBaseAccount& aAct) {
+    const TRetireCalcSettings* s = aPair.Settings();
+    return s && s->UseDefaultAccumROR() && aPair.RORMethod() == 1 ? s->DefaultAccumROR() : aAct.AccumROR();
+  }
+
+  TInputs(TTSPAccount& aAct, TDateTime aToday)
+      : Today(aToday), Owner(*aAct.Person(), aToday), PreTax(aAct, RateOf(aAct, aAct)),
+        HasRoth(aAct.FRothAct != nullptr), RothActive(aAct.RothActive()), RothTakesPart(aAct.RothTakesPart()),
+        PreTaxConfig(aAct.FPreTaxContribConfig), RothConfig(aAct.FRothContribConfig),
+        HasERContrib(aAct.FHasERContrib), HasLoan(aAct.FHasLoan), LoanNumPayments(aAct.FLoanNumPayments),
+        LoanPayment(aAct.FLoanPayment), LoanPercentRoth(aAct.FLoanPercentRoth) {
+    if (aAct.FRothAct) Roth.emplace_back(*aAct.FRothAct, RateOf(aAct, *aAct.FRothAct));
+  }
+  bool operator==(const TInputs&) const = default;
+};
+
+struct TTSPSimulationMemo::TOutputs {
+  TRows PreTaxRows, RothRows;
+  TAnnualContribInfo PreTaxLimits, RothLimits;
+  TDCContribConfig PreTaxConfig, RothConfig;
+  Currency PreTaxBalance, RothBalance;
+};
+
+TTSPSimulationMemo::TTSPSimulationMemo() = default;
+TTSPSimulationMemo::~TTSPSimulationMemo() = default;
+
+namespace {
+
+bool Keepable(const TTSPBaseAccount* aAct) {
+  return !aAct || (aAct->ContribMethod() != 2 && aAct->DepositInc().Method() != sadimCustomize);
+}
+
+}  // namespace
+
+bool TTSPSimulationMemo::TakeKept(TTSPAccount& aAct, TDateTime aToday) {
+  if (!aAct.Person() || !Keepable(&aAct) || !Keepable(aAct.FRothAct)) {
+    Forget();
+    return false;
+  }
+  auto inputs = std::make_unique<TInputs>(aAct, aToday);
+  if (FValid && FInputs && *FInputs == *inputs) {
+    TOutputs& out = *FOutputs;
+    aAct.FAccumulators->Clear();
+    PutRows(out.PreTaxRows, aAct.PreRetireValues().ItemizedValues());
+    aAct.Limits().Assign(out.PreTaxLimits);
+    aAct.FPreTaxContribConfig = out.PreTaxConfig;
+    aAct.FRothContribConfig = out.RothConfig;
+    if (aAct.FRothAct) {
+      PutRows(out.RothRows, aAct.FRothAct->PreRetireValues().ItemizedValues());
+      // The walk moves the Roth limits only while the Roth side is active.
+      if (aAct.RothActive()) aAct.FRothAct->Limits().Assign(out.RothLimits);
+      aAct.FRothAct->SetRetireBalance(out.RothBalance);
+    }
+    aAct.SetRetireBalance(out.PreTaxBalance);
+    return true;
+  }
+  FValid = false;
+  FInputs = std::move(inputs);
+  return false;
+}
+
+void TTSPSimulationMemo::Keep(TTSPAccount& aAct) {
+  if (!FInputs) return;
+  if (!FOutputs) FOutputs = std::make_unique<TOutputs>();
+  TOutputs& out = *FOutputs;
+  FValid = CopyRows(aAct.PreRetireValues().ItemizedValues(), out.PreTaxRows);
+  out.RothRows.clear();
+  if (aAct.FRothAct) FValid = FValid && CopyRows(aAct.FRothAct->PreRetireValues().ItemizedValues(), out.RothRows);
+  out.PreTaxLimits.Assign(aAct.Limits());
+  if (aAct.RothActive()) out.RothLimits.Assign(aAct.FRothAct->Limits());
+  out.PreTaxConfig = aAct.FPreTaxContribConfig;
+  out.RothConfig = aAct.FRothContribConfig;
+  out.PreTaxBalance = aAct.RetireBalanceStored();
+  out.RothBalance = aAct.FRothAct ? aAct.FRothAct->RetireBalanceStored() : Currency();
+}
+
+void TTSPSimulationMemo::Forget() {
+  FValid = false;
+  FInputs.reset();
+}
+
+}  // namespace kivu
