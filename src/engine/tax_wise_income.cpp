@@ -502,7 +502,10 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
             gross = need;
           }
           Currency balance;
-          paid = act->ReRequestFunds(type, date, gross, p, balance, FUpdatedBalances);
+          // An account that provably pays nothing is not asked.
+          paid = gross >= Currency() && !act->MayPayOnReRequest()
+                     ? Currency()
+                     : act->ReRequestFunds(type, date, gross, p, balance, FUpdatedBalances);
           if (paid > Currency()) {
             Currency excess;
             BookTaxedIncome(type, aItem, excess, need, aBracket, period, p, paid, *act);
