@@ -429,6 +429,36 @@ void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, T
   FUpdatedBalances.Clear();
 }
 
+bool TTaxWiseIncome::AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
+                                     double aBracket) {
+  // The answer depends on the year, the account and the bracket alone, and
+  // a bracket pass asks it again for every month it fills: the answer noted
+  // is read here, the rest kept apart.
+  const int runIndex = aAct.ActIndex();
+  if (aYear == FAllowYear && aBracket == FAllowBracket && runIndex >= 0 &&
+      runIndex < static_cast<int>(FAllows.size())) {
+    const TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
+    if (known.Act == &aAct) return known.Allows;
+  }
+  return NoteAllowsInBracket(aValues, aYear, aAct, aBracket);
+}
+
+bool TTaxWiseIncome::NoteAllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
+                                         double aBracket) {
+  if (aYear != FAllowYear || aBracket != FAllowBracket) {
+    FAllowYear = aYear;
+    FAllowBracket = aBracket;
+    for (TKnownAllow& known : FAllows) known = TKnownAllow{};
+  }
+  const int runIndex = aAct.ActIndex();
+  if (runIndex < 0 || runIndex >= static_cast<int>(FAllows.size()))
+    return AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
+  TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
+  known.Allows = AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
+  known.Act = &aAct;
+  return known.Allows;
+}
+
 void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
                                    TShortfallBracket* aBracket, int aIndex, Currency aShortfall) {
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
@@ -463,6 +493,10 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         if (need <= kTenCents) return;
       }
       for (TRetireAccount* act : FReRequestActs) {
+        // An account that provably pays nothing is not asked; asked for an
+        // untaxed amount above the stop it would only be passed over.
+        const bool paysNothing = !act->MayPayOnReRequest();
+        if (paysNothing && need > kTenCents && !act->IsTaxable()) continue;
         if (date < FStarts.Of(*act) || !act->MonthlyValues().DateInRange(date)) continue;
         if (pass == 0 && (mode != 2 || (act->TaxDistModel() != rtdmAllTiers && act->PayoutAsNeeded()))) {
           const double tested = !aBracket  ? aItem.MarginalBracket()
@@ -502,8 +536,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
             gross = need;
           }
           Currency balance;
-          // An account that provably pays nothing is not asked.
-          paid = gross >= Currency() && !act->MayPayOnReRequest()
+          paid = paysNothing && gross >= Currency()
                      ? Currency()
                      : act->ReRequestFunds(type, date, gross, p, balance, FUpdatedBalances);
           if (paid > Currency()) {
@@ -625,26 +658,6 @@ void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMetho
   const Currency taxable = Cents(paid.ToDouble() * p);
   period.Accounts().Transfers().AddWithdrawal(kTaxTransferSource, &aAct, date, target, paid, taxable);
   period.Accounts().Transfers().AddDeposit(kTaxTransferSource, &aAct, date, target, paid, taxable, net);
-}
-
-bool TTaxWiseIncome::AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
-                                     double aBracket) {
-  // The answer depends on the year, the account and the bracket alone, and
-  // a bracket pass asks it again for every month it fills.
-  if (aYear != FAllowYear || aBracket != FAllowBracket) {
-    FAllowYear = aYear;
-    FAllowBracket = aBracket;
-    for (TKnownAllow& known : FAllows) known = TKnownAllow{};
-  }
-  const int runIndex = aAct.ActIndex();
-  if (runIndex < 0 || runIndex >= static_cast<int>(FAllows.size()))
-    return AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
-  TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
-  if (known.Act != &aAct) {
-    known.Allows = AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
-    known.Act = &aAct;
-  }
-  return known.Allows;
 }
 
 bool TTaxWiseIncome::AllowRetireTaxBracketDist(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,

@@ -78,7 +78,11 @@ private:
   bool AllowRetireTaxBracketDist(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct, double aBracket);
   // AllowRetireTaxBracketDist, noted per account for the year and bracket
   // last asked.
-  bool AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct, double aBracket);
+  [[gnu::always_inline]] inline bool AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
+                                                    double aBracket);
+  // AllowRetireTaxBracketDist, asked and noted.
+  [[gnu::noinline]] bool NoteAllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
+                                             double aBracket);
   void SyncSideFundBalances(TRetireSavingValues& aValues, TDateTime aDate);
   void SetShortfallTiers(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess, TDateTime aDate,
