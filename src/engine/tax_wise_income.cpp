@@ -310,6 +310,7 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
   // Each month's shortfall, read once and again only after the month was
   // filled: filling a month books into that month alone (later months only
   // see balances move), so the other months keep theirs over the passes.
+  StartCarries(aItem);
   FYearShortfalls.clear();
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) FYearShortfalls.push_back({months[i]->Shortfall(), false});
   for (int k = 0; k < aItem.ShortfallBrackets().Count(); ++k) {
@@ -421,12 +422,41 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
 }
 
 void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
-  for (int k = 0; k < FUpdatedBalances.Count(); ++k) {
-    const int next = aIndex + 1 + k;
-    if (next >= aMonths.Count()) break;
-    aMonths[next]->Accounts().UpdateBalance(&aAct, FUpdatedBalances.Items(k).Balance);
+  const int count = std::min(FUpdatedBalances.Count(), aMonths.Count() - aIndex - 1);
+  if (count > 0) {
+    TCarryNote& note = CarryNoteOf(aAct);
+    for (int k = 0; k < count; ++k) {
+      const int next = aIndex + 1 + k;
+      const int month = next - FCarryFirst;
+      const bool inYear = month >= 0 && month < FCarryMonths;
+      TRetireAccountIncome* entry = inYear ? note.Entries[static_cast<size_t>(month)] : nullptr;
+      if (!entry) {
+        // As UpdateBalance finds or makes it. Entries are only added to
+        // during the year, so the account's first entry stays its first.
+        TRetireAccountIncomes& entries = aMonths[next]->Accounts();
+        entry = entries.ByAccount(&aAct);
+        if (!entry) entry = entries.Add(&aAct);
+        if (inYear) note.Entries[static_cast<size_t>(month)] = entry;
+      }
+      entry->SetBalance(FUpdatedBalances.Items(k).Balance);
+    }
   }
   FUpdatedBalances.Clear();
+}
+
+void TTaxWiseIncome::StartCarries(const TAnnualTaxationItem& aItem) {
+  FCarryFirst = aItem.StartIdx();
+  FCarryMonths = std::min(aItem.EndIdx() - aItem.StartIdx() + 1, kCarryMonths);
+  FCarryNotes.clear();
+}
+
+TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aAct) {
+  // Few accounts pay in a year.
+  for (TCarryNote& note : FCarryNotes)
+    if (note.Act == &aAct) return note;
+  TCarryNote& note = FCarryNotes.emplace_back();
+  note.Act = &aAct;
+  return note;
 }
 
 bool TTaxWiseIncome::AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,

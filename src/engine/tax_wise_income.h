@@ -27,6 +27,7 @@ namespace kivu {
 class TRetireIncomeDollarModel;
 class TTaxWiseDistPriorities;
 class TRetireSideFundAct;
+class TRetireAccountIncome;
 class TRetireValuesTimePeriod;
 class TRetireValuesMonthlyMonies;
 
@@ -88,6 +89,8 @@ private:
   void DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess, TDateTime aDate,
                      TDateTime& aFirstDeposit);
   void CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex);
+  // Forgets the entries the carries of the year before wrote into.
+  void StartCarries(const TAnnualTaxationItem& aItem);
   const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;
   void BuildDistSlots();
   void NoteTaxShares();
@@ -161,6 +164,18 @@ private:
     TRetireTaxWiseDistPriority Category = rtwdpFullyTaxable;
   };
   std::vector<TActCategory> FCategories;
+  // The entries the year's carries of an account's later balances wrote
+  // into, by month of the year: a take carries into every later month,
+  // and the next month's take again.
+  static constexpr int kCarryMonths = 12;
+  struct TCarryNote {
+    const TRetireAccount* Act = nullptr;
+    std::array<TRetireAccountIncome*, kCarryMonths> Entries{};
+  };
+  TCarryNote& CarryNoteOf(const TRetireAccount& aAct);
+  std::vector<TCarryNote> FCarryNotes;
+  int FCarryFirst = 0;
+  int FCarryMonths = 0;
   // The bracket test's answers for FAllowYear and FAllowBracket, by run
   // number; an entry counts for its account only.
   struct TKnownAllow {
