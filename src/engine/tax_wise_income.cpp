@@ -165,6 +165,7 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   }
   FAllows.assign(FCategories.size(), TKnownAllow{});
   FAllowYear = -1;
+  FAllowRound = 0;
   FTransferActs.Clear();
   for (TRetireAccount* act : FDistActs)
     // The plain setting first: the interface query is dear and few accounts transfer.
@@ -468,7 +469,7 @@ bool TTaxWiseIncome::AllowsInBracket(TRetireSavingValues& aValues, int aYear, TR
   if (aYear == FAllowYear && aBracket == FAllowBracket && runIndex >= 0 &&
       runIndex < static_cast<int>(FAllows.size())) {
     const TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
-    if (known.Act == &aAct) return known.Allows;
+    if (known.Round == FAllowRound && known.Act == &aAct) return known.Allows;
   }
   return NoteAllowsInBracket(aValues, aYear, aAct, aBracket);
 }
@@ -478,7 +479,11 @@ bool TTaxWiseIncome::NoteAllowsInBracket(TRetireSavingValues& aValues, int aYear
   if (aYear != FAllowYear || aBracket != FAllowBracket) {
     FAllowYear = aYear;
     FAllowBracket = aBracket;
-    for (TKnownAllow& known : FAllows) known = TKnownAllow{};
+    // The answers of the year and bracket before stop counting at once.
+    if (++FAllowRound == 0) {
+      for (TKnownAllow& known : FAllows) known = TKnownAllow{};
+      FAllowRound = 1;
+    }
   }
   const int runIndex = aAct.ActIndex();
   if (runIndex < 0 || runIndex >= static_cast<int>(FAllows.size()))
@@ -486,6 +491,7 @@ bool TTaxWiseIncome::NoteAllowsInBracket(TRetireSavingValues& aValues, int aYear
   TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
   known.Allows = AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
   known.Act = &aAct;
+  known.Round = FAllowRound;
   return known.Allows;
 }
 

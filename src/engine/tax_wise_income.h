@@ -177,14 +177,17 @@ private:
   int FCarryFirst = 0;
   int FCarryMonths = 0;
   // The bracket test's answers for FAllowYear and FAllowBracket, by run
-  // number; an entry counts for its account only.
+  // number; an entry counts for its account only, and only when noted in
+  // the current round (a new year or bracket starts the next).
   struct TKnownAllow {
     const TRetireAccount* Act = nullptr;
     bool Allows = false;
+    unsigned Round = 0;
   };
   std::vector<TKnownAllow> FAllows;
   int FAllowYear = -1;
   double FAllowBracket = 0;
+  unsigned FAllowRound = 0;
   std::unique_ptr<TRetireIncomeDollarModel> FDefaultModel;
   // Set for the run.
   const TRetireIncomeDollarModel* FModel = nullptr;
