@@ -530,9 +530,13 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
       }
       for (TRetireAccount* act : FReRequestActs) {
         // An account that provably pays nothing is not asked; asked for an
-        // untaxed amount above the stop it would only be passed over.
+        // untaxed amount above the stop it would only be passed over. So
+        // would the side fund on a date it holds nothing on (it answers
+        // with what it holds, no more than nothing).
         const bool paysNothing = !act->MayPayOnReRequest();
-        if (paysNothing && need > kTenCents && !act->IsTaxable()) continue;
+        if (need > kTenCents &&
+            (paysNothing || (act == FSideFund && FSideFund->HoldsNothingOn(date))) && !act->IsTaxable())
+          continue;
         if (date < FStarts.Of(*act) || !act->MonthlyValues().DateInRange(date)) continue;
         if (pass == 0 && (mode != 2 || (act->TaxDistModel() != rtdmAllTiers && act->PayoutAsNeeded()))) {
           const double tested = !aBracket  ? aItem.MarginalBracket()
