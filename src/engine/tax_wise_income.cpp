@@ -170,6 +170,7 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   }
   FAllows.assign(FCategories.size(), TKnownAllow{});
   FAllowYear = -1;
+  FAllowRound = 0;
   FTransferActs.Clear();
   for (TRetireAccount* act : FDistActs)
     // The plain setting first: the interface query is dear and few accounts transfer.
@@ -320,6 +321,7 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
   // Each month's shortfall, read once and again only after the month was
   // filled: filling a month books into that month alone (later months only
   // see balances move), so the other months keep theirs over the passes.
+  StartCarries(aItem);
   FYearShortfalls.clear();
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) FYearShortfalls.push_back({months[i]->Shortfall(), false});
   for (int k = 0; k < aItem.ShortfallBrackets().Count(); ++k) {
@@ -431,12 +433,76 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
 }
 
 void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
-  for (int k = 0; k < FUpdatedBalances.Count(); ++k) {
-    const int next = aIndex + 1 + k;
-    if (next >= aMonths.Count()) break;
-    aMonths[next]->Accounts().UpdateBalance(&aAct, FUpdatedBalances.Items(k).Balance);
+  const int count = std::min(FUpdatedBalances.Count(), aMonths.Count() - aIndex - 1);
+  if (count > 0) {
+    TCarryNote& note = CarryNoteOf(aAct);
+    for (int k = 0; k < count; ++k) {
+      const int next = aIndex + 1 + k;
+      const int month = next - FCarryFirst;
+      const bool inYear = month >= 0 && month < FCarryMonths;
+      TRetireAccountIncome* entry = inYear ? note.Entries[static_cast<size_t>(month)] : nullptr;
+      if (!entry) {
+        // As UpdateBalance finds or makes it. Entries are only added to
+        // during the year, so the account's first entry stays its first.
+        TRetireAccountIncomes& entries = aMonths[next]->Accounts();
+        entry = entries.ByAccount(&aAct);
+        if (!entry) entry = entries.Add(&aAct);
+        if (inYear) note.Entries[static_cast<size_t>(month)] = entry;
+      }
+      entry->SetBalance(FUpdatedBalances.Items(k).Balance);
+    }
   }
   FUpdatedBalances.Clear();
+}
+
+void TTaxWiseIncome::StartCarries(const TAnnualTaxationItem& aItem) {
+  FCarryFirst = aItem.StartIdx();
+  FCarryMonths = std::min(aItem.EndIdx() - aItem.StartIdx() + 1, kCarryMonths);
+  FCarryNotes.clear();
+}
+
+TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aAct) {
+  // Few accounts pay in a year.
+  for (TCarryNote& note : FCarryNotes)
+    if (note.Act == &aAct) return note;
+  TCarryNote& note = FCarryNotes.emplace_back();
+  note.Act = &aAct;
+  return note;
+}
+
+bool TTaxWiseIncome::AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
+                                     double aBracket) {
+  // The answer depends on the year, the account and the bracket alone, and
+  // a bracket pass asks it again for every month it fills: the answer noted
+  // is read here, the rest kept apart.
+  const int runIndex = aAct.ActIndex();
+  if (aYear == FAllowYear && aBracket == FAllowBracket && runIndex >= 0 &&
+      runIndex < static_cast<int>(FAllows.size())) {
+    const TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
+    if (known.Round == FAllowRound && known.Act == &aAct) return known.Allows;
+  }
+  return NoteAllowsInBracket(aValues, aYear, aAct, aBracket);
+}
+
+bool TTaxWiseIncome::NoteAllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
+                                         double aBracket) {
+  if (aYear != FAllowYear || aBracket != FAllowBracket) {
+    FAllowYear = aYear;
+    FAllowBracket = aBracket;
+    // The answers of the year and bracket before stop counting at once.
+    if (++FAllowRound == 0) {
+      for (TKnownAllow& known : FAllows) known = TKnownAllow{};
+      FAllowRound = 1;
+    }
+  }
+  const int runIndex = aAct.ActIndex();
+  if (runIndex < 0 || runIndex >= static_cast<int>(FAllows.size()))
+    return AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
+  TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
+  known.Allows = AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
+  known.Act = &aAct;
+  known.Round = FAllowRound;
+  return known.Allows;
 }
 
 void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
@@ -473,6 +539,14 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         if (need <= kTenCents) return;
       }
       for (TRetireAccount* act : FReRequestActs) {
+        // An account that provably pays nothing is not asked; asked for an
+        // untaxed amount above the stop it would only be passed over. So
+        // would the side fund on a date it holds nothing on (it answers
+        // with what it holds, no more than nothing).
+        const bool paysNothing = !act->MayPayOnReRequest();
+        if (need > kTenCents &&
+            (paysNothing || (act == FSideFund && FSideFund->HoldsNothingOn(date))) && !act->IsTaxable())
+          continue;
         if (date < FStarts.Of(*act) || !act->MonthlyValues().DateInRange(date)) continue;
         if (pass == 0 && (mode != 2 || (act->TaxDistModel() != rtdmAllTiers && act->PayoutAsNeeded()))) {
           const double tested = !aBracket  ? aItem.MarginalBracket()
@@ -512,7 +586,9 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
             gross = need;
           }
           Currency balance;
-          paid = act->ReRequestFunds(type, date, gross, p, balance, FUpdatedBalances);
+          paid = paysNothing && gross >= Currency()
+                     ? Currency()
+                     : act->ReRequestFunds(type, date, gross, p, balance, FUpdatedBalances);
           if (paid > Currency()) {
             Currency excess;
             BookTaxedIncome(type, aItem, excess, need, aBracket, period, p, paid, *act);
@@ -632,26 +708,6 @@ void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMetho
   const Currency taxable = Cents(paid.ToDouble() * p);
   period.Accounts().Transfers().AddWithdrawal(kTaxTransferSource, &aAct, date, target, paid, taxable);
   period.Accounts().Transfers().AddDeposit(kTaxTransferSource, &aAct, date, target, paid, taxable, net);
-}
-
-bool TTaxWiseIncome::AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
-                                     double aBracket) {
-  // The answer depends on the year, the account and the bracket alone, and
-  // a bracket pass asks it again for every month it fills.
-  if (aYear != FAllowYear || aBracket != FAllowBracket) {
-    FAllowYear = aYear;
-    FAllowBracket = aBracket;
-    for (TKnownAllow& known : FAllows) known = TKnownAllow{};
-  }
-  const int runIndex = aAct.ActIndex();
-  if (runIndex < 0 || runIndex >= static_cast<int>(FAllows.size()))
-    return AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
-  TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
-  if (known.Act != &aAct) {
-    known.Allows = AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
-    known.Act = &aAct;
-  }
-  return known.Allows;
 }
 
 bool TTaxWiseIncome::AllowRetireTaxBracketDist(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,

@@ -29,6 +29,7 @@ namespace kivu {
 class TRetireIncomeDollarModel;
 class TTaxWiseDistPriorities;
 class TRetireSideFundAct;
+class TRetireAccountIncome;
 class TRetireValuesTimePeriod;
 class TRetireValuesMonthlyMonies;
 
@@ -80,12 +81,18 @@ private:
   bool AllowRetireTaxBracketDist(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct, double aBracket);
   // AllowRetireTaxBracketDist, noted per account for the year and bracket
   // last asked.
-  bool AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct, double aBracket);
+  [[gnu::always_inline]] inline bool AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
+                                                    double aBracket);
+  // AllowRetireTaxBracketDist, asked and noted.
+  [[gnu::noinline]] bool NoteAllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
+                                             double aBracket);
   void SyncSideFundBalances(TRetireSavingValues& aValues, TDateTime aDate);
   void SetShortfallTiers(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess, TDateTime aDate,
                      TDateTime& aFirstDeposit);
   void CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex);
+  // Forgets the entries the carries of the year before wrote into.
+  void StartCarries(const TAnnualTaxationItem& aItem);
   const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;
   void BuildDistSlots();
   void NoteTaxShares();
@@ -168,15 +175,30 @@ private:
     TRetireTaxWiseDistPriority Category = rtwdpFullyTaxable;
   };
   std::vector<TActCategory> FCategories;
+  // The entries the year's carries of an account's later balances wrote
+  // into, by month of the year: a take carries into every later month,
+  // and the next month's take again.
+  static constexpr int kCarryMonths = 12;
+  struct TCarryNote {
+    const TRetireAccount* Act = nullptr;
+    std::array<TRetireAccountIncome*, kCarryMonths> Entries{};
+  };
+  TCarryNote& CarryNoteOf(const TRetireAccount& aAct);
+  std::vector<TCarryNote> FCarryNotes;
+  int FCarryFirst = 0;
+  int FCarryMonths = 0;
   // The bracket test's answers for FAllowYear and FAllowBracket, by run
-  // number; an entry counts for its account only.
+  // number; an entry counts for its account only, and only when noted in
+  // the current round (a new year or bracket starts the next).
   struct TKnownAllow {
     const TRetireAccount* Act = nullptr;
     bool Allows = false;
+    unsigned Round = 0;
   };
   std::vector<TKnownAllow> FAllows;
   int FAllowYear = -1;
   double FAllowBracket = 0;
+  unsigned FAllowRound = 0;
   std::unique_ptr<TRetireIncomeDollarModel> FDefaultModel;
   // Set for the run.
   const TRetireIncomeDollarModel* FModel = nullptr;

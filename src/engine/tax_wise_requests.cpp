@@ -20,9 +20,29 @@ double CappedTaxRate(double aRate, double aMaxRatePercent) {
   return std::min(aRate, cap);
 }
 
+namespace {
+
+// The account's taxable fraction of a payment on aDate.
+double TaxableShare(TRetireAccount& aAct, TDateTime aDate) {
+  if (aAct.IsFullyTaxable()) return 1;
+  if (aAct.IsTaxFree()) return 0;
+  const TActRetireMonths& rows = aAct.MonthlyValues();
+  const bool dated = !rows.IsEmpty() && rows.Items(rows.Count() - 1)->Date() > aDate;
+  return dated ? aAct.TaxableFractionForDate(aDate) : aAct.TaxableFraction();
+}
+
+}  // namespace
+
 Currency GrossUpRequest(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
                         TDateTime aDate, double aCapGainsRate, double aMaxRatePercent) {
   double t = CappedTaxRate(aTaxRate, aMaxRatePercent);
+  // Without tax the request is the amount whatever the account, and the
+  // rates need not be kept over the account's answers: most asks only want
+  // the taxable fraction.
+  if (!(t > 0)) {
+    aPercentTaxable = TaxableShare(aAct, aDate);
+    return aAmount;
+  }
   if (aAct.IsFullyTaxable()) {
     aPercentTaxable = 1;
     return t > 0 ? tax_detail::RoundToCents(aAmount.ToDouble() / (1 - t) + 0.005) : aAmount;

@@ -137,6 +137,11 @@ public:
   virtual Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                                   double aPercentTaxable, Currency& aBalance,
                                   TRetireUpdatedBalances& aUpdatedBalances) = 0;
+  // False only where ReRequestFunds would now pay nothing and change nothing
+  // for any request that is not negative, whatever its type and date: the
+  // tax-wise passes ask every account for every month still short, long
+  // after most are spent.
+  virtual bool MayPayOnReRequest() { return true; }
   virtual bool AllowReRequest() { return ActHasDist(); }
   void Changed() override;
   virtual void Invalidate();

@@ -162,6 +162,12 @@ Currency TRetireSideFundAct::ReRequestFunds(TRetireAccountRequestType aRequestTy
   return amount;
 }
 
+bool TRetireSideFundAct::HoldsNothingOn(TDateTime aDate) const {
+  const TActRetireMonths& rows = MonthlyValues();
+  const int idx = rows.IndexOfDate(aDate);
+  return idx < 0 || rows.Items(idx)->Balance() <= Currency();
+}
+
 Currency TRetireSideFundAct::WithdrawFromCurrYearDeposits(Currency& aBalance, Currency aNeeded, TDateTime aDate) {
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) return Currency();

@@ -104,6 +104,10 @@ public:
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;
+  // Whether a request on aDate that is not negative pays no more than
+  // nothing and changes nothing: the fund has no row for the date or holds
+  // nothing in it.
+  bool HoldsNothingOn(TDateTime aDate) const;
 
 private:
   void BuildTables();

@@ -227,14 +227,21 @@ TEST_F(SideFundFixture, YearEndRemovalWithGrowth) {
 TEST_F(SideFundFixture, ReRequestLimits) {
   Currency balance = Currency(7);
   TRetireUpdatedBalances updated;
+  // The tax-wise passes pass over the fund on a date it holds nothing on.
+  EXPECT_TRUE(Fund.HoldsNothingOn(D(2035, 7, 31)));
   EXPECT_EQ(Fund.ReRequestFunds(rartRestrictedNeed, D(2035, 7, 31), Currency(10), 1, balance, updated), Currency(0));
   EXPECT_EQ(balance, Currency(0));
   Months(D(2035, 7, 31), 2);
+  EXPECT_TRUE(Fund.HoldsNothingOn(D(2035, 7, 31)));
   EXPECT_EQ(Fund.ReRequestFunds(rartRestrictedNeed, D(2035, 7, 31), Currency(10), 1, balance, updated), Currency(0));
   Fund.AddDeposit(Pension, rartRequired, Currency(100), D(2035, 7, 31));
+  EXPECT_FALSE(Fund.HoldsNothingOn(D(2035, 8, 31)));
   EXPECT_EQ(Fund.ReRequestFunds(rartUnrestrictedNeed, D(2035, 8, 31), Currency(500), 1, balance, updated),
             Currency(100));
   EXPECT_EQ(balance, Currency(0));
+  EXPECT_TRUE(Fund.HoldsNothingOn(D(2035, 8, 31)));
+  EXPECT_TRUE(Fund.HoldsNothingOn(D(2035, 9, 30)));  // no row
+  EXPECT_EQ(updated.Count(), 0);
 }
 
 TEST_F(SideFundFixture, TransferDeposits) {

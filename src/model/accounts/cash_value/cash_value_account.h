@@ -112,6 +112,7 @@ public:
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;
+  bool MayPayOnReRequest() override;
   bool AllowReRequest() override { return !Annuitizing(); }
   void Changed() override;
   void Invalidate() override;

@@ -367,6 +367,14 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
   return taken;
 }
 
+bool TCashValueAccount::MayPayOnReRequest() {
+  // A request looks for its row among two or more and takes no more than
+  // the last row's balance allows (the most that can leave at any row).
+  // An override that pays in fewer cases keeps this answer.
+  TActRetireMonths& rows = MonthlyValues();
+  return rows.Count() >= 2 && LastRow(rows).Balance() > Currency();
+}
+
 Currency TCashValueAccount::GetEOYRMDDist(TDateTime) {
   TActRetireMonths& rows = MonthlyValues();
   if (FRMDAmount <= Currency() || rows.Count() <= 1) return Currency();

@@ -73,7 +73,7 @@ public:
   bool HasGrowthYears() const override { return true; }
   bool HasBalance() override;
   bool HasRetireBalance() override;
-  bool HasRMDMoney() override { return FRMDRemaining >= Currency(0.01); }
+  bool HasRMDMoney() override { return FRMDRemaining >= Currency::FromRaw(100); }  // 0.01
   bool IndexContribLimits() const override;
   bool IndexERContribLimits() const override;
   int ActID() const override { return TPensionAccount::ActID(); }

@@ -51,6 +51,24 @@ TEST_F(CashRequestTest, InterestLeavesThePrincipalAsNeededPaysTheNeed) {
   EXPECT_EQ(Balance, Currency());
 }
 
+// The tax-wise passes skip asking an account that says no request can pay.
+TEST_F(CashRequestTest, ASpentAccountSaysNoRequestCanPay) {
+  auto act = NewAct(rpmAsNeeded, 0);
+  EXPECT_FALSE(act->MayPayOnReRequest());  // no months yet
+  Harness.Run(D(2035, 7, 1), D(2035, 10, 1));
+  EXPECT_TRUE(act->MayPayOnReRequest());
+  // Everything is taken in August, and the later months keep nothing.
+  EXPECT_GT(act->ReRequestFunds(rartUnrestrictedNeed, D(2035, 8, 31), Currency(500000), 1, Balance, Updated),
+            Currency());
+  EXPECT_FALSE(act->MayPayOnReRequest());
+  for (TRetireAccountRequestType type : {rartRMDRequirements, rartRestrictedNeed, rartUnrestrictedNeed, rartTransfer})
+    for (TDateTime date : {D(2035, 8, 31), D(2035, 9, 30), D(2035, 10, 31)}) {
+      Updated.Clear();
+      EXPECT_EQ(act->ReRequestFunds(type, date, Currency(10), 1, Balance, Updated), Currency());
+      EXPECT_EQ(Updated.Count(), 0);
+    }
+}
+
 TEST_F(CashRequestTest, RequestsOutsideDistributionsPayNothing) {
   auto act = NewAct(rpmAsNeeded, 0);
   act->SetDistStartMethod(sdsmDate);
