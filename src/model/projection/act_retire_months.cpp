@@ -286,6 +286,24 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
   return general(*this, aDate, aAge, aBalance, aInterest, aMonthlyRate);
 }
 
+// Inline into the month-record variants of AddMonthInCents and
+// AddGrownMonth: a spare row and a month that holds the date need no
+// calendar work at all; anything else goes AddMonthRow's way.
+[[gnu::always_inline]] inline int TActRetireMonths::AddMonthRowIn(TDateTime aDate, const TCalendarMonthSpan& aMonth,
+                                                                  double aAge, Currency aBalance, Currency aInterest,
+                                                                  double aMonthlyRate) {
+  const auto slot = static_cast<size_t>(FCount);
+  if (slot < FRows.size() && aDate >= -693593.0 && aDate < 2958466.0 && aMonth.Holds(static_cast<int>(aDate))) {
+    // The month of the row appended last, as AddMonthRow keeps it.
+    FLastRowMonth = aMonth;
+    TActRetireMonth& row = *FRows[slot];
+    row.Reset(aDate, aMonth, aAge, aBalance, aInterest, aMonthlyRate);
+    return Joined(row);
+  }
+  // Whole cents, which the general way takes as they are.
+  return AddMonthInCents(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
 int TActRetireMonths::AddMonth(TDateTime aDate, double aAge, Currency aBalance, double aInterest,
                                double aMonthlyRate) {
   // Most rows open without interest, and no interest rounds to none.
@@ -302,6 +320,29 @@ int TActRetireMonths::AddMonthInCents(TDateTime aDate, double aAge, Currency aBa
   if (raw != 0 && (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw))
     return AddMonth(aDate, aAge, aBalance, aInterest.ToDouble(), aMonthlyRate);
   return AddMonthRow(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
+int TActRetireMonths::AddMonthInCents(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge,
+                                      Currency aBalance, Currency aInterest, double aMonthlyRate) {
+  // As the other AddMonthInCents: only whole cents of less than 2^46 go in directly.
+  constexpr std::int64_t kExactRaw = (std::int64_t{1} << 46) * 100;
+  const std::int64_t raw = aInterest.Raw();
+  if (raw != 0 && (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw))
+    return AddMonth(aDate, aAge, aBalance, aInterest.ToDouble(), aMonthlyRate);
+  return AddMonthRowIn(aDate, aMonth, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
+int TActRetireMonths::AddGrownMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor) {
+  const Currency last = Row(FCount - 1).FBalance;
+  const double grown = (aFactor - 1) * last.ToDouble();
+  // As the other AddGrownMonth.
+  const long double cents = std::rint(static_cast<long double>(grown) * 100.0L);
+  if (std::fabs(cents) < 1e12L) {
+    const Currency interest = Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
+    return AddMonthRowIn(aDate, aMonth, aAge, last + interest, interest, aFactor);
+  }
+  const Currency interest = Cents(grown);
+  return AddMonthInCents(aDate, aMonth, aAge, last + interest, interest, aFactor);
 }
 
 int TActRetireMonths::AddGrownMonth(TDateTime aDate, double aAge, double aFactor) {

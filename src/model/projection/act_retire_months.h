@@ -14,6 +14,7 @@
 
 #include "model/model_enums.h"
 #include "model/projection/retire_money_type.h"
+#include "shared/calendar_month_span.h"
 #include "shared/notify_event.h"
 #include "shared/owned_list.h"
 #include "shared/rtl/currency.h"
@@ -95,13 +96,7 @@ private:
   friend class TActRetireMonths;
 
   // The calendar month a row falls in, with the serial days it spans.
-  struct TCalendarMonth {
-    int Year = 0;
-    int Month = 0;
-    bool LeapYear = false;
-    int FirstDay = 0;
-    int EndDay = 0;  // one past the month's last day; an empty span matches no day
-  };
+  using TCalendarMonth = TCalendarMonthSpan;
   static TCalendarMonth CalendarMonthOf(TDateTime aDate);
 
   // Every value as a new row of the date has them; owner and position stay.
@@ -190,6 +185,13 @@ public:
   // the row AddMonthInCents makes with the interest (aFactor - 1) times
   // the last balance in cents and the balance grown by it.
   int AddGrownMonth(TDateTime aDate, double aAge, double aFactor);
+  // These two as above, for a date in aMonth (its calendar month as the
+  // projection's month record has it): the row takes the month as it is,
+  // rather than working it out from the date. A month that does not hold
+  // the date is not taken.
+  int AddMonthInCents(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aBalance,
+                      Currency aInterest, double aMonthlyRate);
+  int AddGrownMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor);
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;
@@ -268,6 +270,9 @@ private:
   int Joined(TActRetireMonth& aRow);
   // The month row of AddMonth with its interest already in cents.
   int AddMonthRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
+  // AddMonthRow with the date's calendar month known, when it holds the date.
+  int AddMonthRowIn(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aBalance,
+                    Currency aInterest, double aMonthlyRate);
   // CalendarMonthOfNewRow for a date neither in the last month nor in the
   // one after it within the same year.
   const TActRetireMonth::TCalendarMonth& CalendarMonthOfNewRowSlow(TDateTime aDate);

@@ -101,7 +101,7 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     Currency balance = RetireBalance();
     if (ActHasDist()) CalcPayout(balance);
     TSPAnnuityPurchase(true, balance);
-    rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, balance, Currency(), 1.0);
+    rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, balance, Currency(), 1.0);
     FStartBalance = balance;
     FFirstMonthDone = true;
     FMonthOwner = owner;
@@ -113,7 +113,7 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   if (aMonth.Month == 1 && !annuitized && last.Balance() > Currency() && RMDMethod() != 0 && AllowRMDCalc(aMonth))
     UpdateRMDForJanuary(aMonth, last.Balance());
   if (annuitized) {
-    rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, Currency(), Currency(), 1);
+    rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
     return;
   }
   // The account's own growth, else its rates; most months grow by the
@@ -122,7 +122,7 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   if (UseStandardGrowth(aMonth, factor))
     factor = FHasDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
                                                              : MonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
-  rows.AddGrownMonth(aMonth.Date, aMonth.PersonAge, factor);
+  rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
 }
 
 // ---- The month's own payout ----
