@@ -77,6 +77,7 @@ void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth, doubl
   FAge = aAge;
   SetMonthlyRate(aMonthlyRate);
   FDist = {};
+  FDistTotal = Currency();
   FBalance = aBalance;
   FIncomeBase = Currency();
   FPercentTaxable = -1;
@@ -100,12 +101,12 @@ void TActRetireMonth::SetMonthlyRate(double aValue) {
   FHasMonthlyRate = aValue != 1.0;
 }
 
-Currency TActRetireMonth::TotalDist() const {
+Currency TActRetireMonth::TotalDist() const { return FDistTotal; }
+
+void TActRetireMonth::SumDistTotal() {
   Currency total;
-  // Summed for every row by the totals and the yearly figures: unrolled.
-#pragma GCC unroll 8
   for (int t = rartRequired; t <= rartFinalDist; ++t) total += FDist[t];
-  return total;
+  FDistTotal = total;
 }
 
 Currency TActRetireMonth::TotalDeposits() const { return FDeposit[radtExcessFunds] + FDeposit[radtTransfer]; }
@@ -120,22 +121,22 @@ Currency TActRetireMonth::DistsExcept(TRetireAccountRequestTypeSet aSet) const {
 void TActRetireMonth::IncDist2(TRetireAccountRequestType aRequestType, Currency aValue, bool aAdjustBalance,
                                bool aExcludeRequired) {
   if (!aAdjustBalance) {
-    FDist[aRequestType] += aValue;
+    PutDist(aRequestType, FDist[aRequestType] + aValue);
     return;
   }
   const Currency taken = std::min(aValue, FBalance);
-  FDist[aRequestType] += taken;
+  PutDist(aRequestType, FDist[aRequestType] + taken);
   FBalance -= taken;
   if (FOwner && FPosition >= 0 && FPosition < FOwner->Count() - 1)
     FOwner->ChangeBalanceByIdx(FPosition, aExcludeRequired, Currency());
 }
 
 void TActRetireMonth::SetDistNoBalanceAdj(TRetireAccountRequestType aRequestType, Currency aValue) {
-  FDist[aRequestType] = aValue;
+  PutDist(aRequestType, aValue);
 }
 
 void TActRetireMonth::SetDistAndBalance(TRetireAccountRequestType aRequestType, Currency aDist, Currency aBalance) {
-  FDist[aRequestType] = aDist;
+  PutDist(aRequestType, aDist);
   FBalance = aBalance;
 }
 
@@ -433,7 +434,7 @@ void TActRetireMonths::UpdateTotals() {
     Currency total;
     const bool derived = FHasDerivedRows;
     for (const TActRetireMonth* row : *this) {
-      const Currency dist = derived ? row->TotalDist() : row->TActRetireMonth::TotalDist();
+      const Currency dist = derived ? row->TotalDist() : row->FDistTotal;
       total += dist;
       if (dist > Currency()) {
         if (!firstDist) firstDist = row;
@@ -623,10 +624,9 @@ void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, 
       row.FInterest = Cents((row.FMonthlyRate - 1.0) * balance.ToDouble());
       balance += row.FInterest;
     }
-    // Every distribution, less the required one when it is excluded.
-    Currency dists;
-#pragma GCC unroll 8
-    for (const Currency dist : row.FDist) dists += dist;
+    // Every distribution (the kept seven and the guaranteed-income
+    // adjustment), less the required one when it is excluded.
+    Currency dists = row.FDistTotal + row.FDist[rartGuaranteedAdj];
     if (aExcludeRequired) dists -= row.FDist[rartRequired];
     balance = balance - dists + row.TotalDeposits();
     row.FBalance = balance;
@@ -681,6 +681,7 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
       rate *= row.FMonthlyRate;
       days += row.FDays;
     }
+    annual->SumDistTotal();
     annual->SetMonthlyRate(rate);
     annual->FDays = days;
     first = last + 1;

@@ -95,6 +95,18 @@ public:
 private:
   friend class TActRetireMonths;
 
+  // Whether the request type's distribution counts in TotalDist.
+  static bool InDistTotal(TRetireAccountRequestType aRequestType) {
+    return aRequestType >= rartRequired && aRequestType <= rartFinalDist;
+  }
+  // Sets the request type's distribution and keeps the total.
+  void PutDist(TRetireAccountRequestType aRequestType, Currency aValue) {
+    if (InDistTotal(aRequestType)) FDistTotal += aValue - FDist[aRequestType];
+    FDist[aRequestType] = aValue;
+  }
+  // The kept total summed again from the distributions.
+  void SumDistTotal();
+
   // The calendar month a row falls in, with the serial days it spans.
   using TCalendarMonth = TCalendarMonthSpan;
   static TCalendarMonth CalendarMonthOf(TDateTime aDate);
@@ -106,7 +118,12 @@ private:
              double aMonthlyRate);
 
   TActRetireMonths* FOwner;
+  // The date, the kept total and the balance side by side: the walks over
+  // the rows read these three of every row.
   TDateTime FDate = 0;
+  // The sum of the first seven distributions (TotalDist), kept as they change.
+  Currency FDistTotal;
+  Currency FBalance;
   int FDateInt = 0;
   int FYear = 0;
   bool FLeapYear = false;
@@ -117,7 +134,6 @@ private:
   double FMonthlyRateInverse = 1;
   bool FHasMonthlyRate = false;
   std::array<Currency, kRequestTypeCount> FDist{};
-  Currency FBalance;
   Currency FIncomeBase;
   double FPercentTaxable = -1;
   Currency FFee;
@@ -258,7 +274,7 @@ private:
   // The row's TotalDist, without the virtual call while every row is of
   // the list's own class.
   Currency RowTotalDist(const TActRetireMonth& aRow) const {
-    return FHasDerivedRows ? aRow.TotalDist() : aRow.TActRetireMonth::TotalDist();
+    return FHasDerivedRows ? aRow.TotalDist() : aRow.FDistTotal;
   }
   // Row aIndex, known to be in the list.
   TActRetireMonth& Row(int aIndex) const { return *FRows[static_cast<size_t>(aIndex)]; }

@@ -208,6 +208,45 @@ TEST_F(MonthsFixture, RowArithmetic) {
   EXPECT_TRUE(row.HasMonthlyRate());
 }
 
+// The total of the seven distributions is kept as each changes: it stays
+// the sum of them through every way a row's distributions are written,
+// copied, rolled up a year or made new for another run.
+TEST_F(MonthsFixture, KeptDistributionTotalStaysTheSumOfTheSeven) {
+  const auto sumOfSeven = [](const TActRetireMonth& aRow) { return aRow.DistsExcept({rartGuaranteedAdj}); };
+  const auto expectKept = [&](const TActRetireMonths& aRows) {
+    for (const TActRetireMonth* row : aRows) EXPECT_EQ(row->TotalDist(), sumOfSeven(*row)) << row->Position();
+  };
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass makes the rows new
+    Months.Clear();
+    Fill(14, 1.004);
+    TActRetireMonth& first = *Months.Items(0);
+    first.IncDist2(rartRequired, 100, false, false);
+    first.IncDist2(rartGuaranteedAdj, 40, false, false);
+    first.SetDistNoBalanceAdj(rartRestrictedNeed, 70);
+    first.SetDistNoBalanceAdj(rartRestrictedNeed, 30);  // replaces the 70
+    Months.Items(2)->SetDistAndBalance(rartRequired, 250, 750);
+    Months.Items(2)->SetDistAndBalance(rartRequired, 200, 800);
+    Months.Items(3)->IncDist2(rartUnrestrictedNeed, 5000, true, false);  // only the balance is taken
+    Months.Items(5)->IncDist2(rartEOYRMD, 60, true, true);
+    Months.Items(13)->IncDist2(rartFinalDist, 25, true, false);
+    expectKept(Months);
+    EXPECT_EQ(first.TotalDist(), Currency(130));
+    EXPECT_EQ(Months.Items(2)->TotalDist(), Currency(200));
+    Months.UpdateTotals();
+    Currency total;
+    for (const TActRetireMonth* row : Months) total += sumOfSeven(*row);
+    EXPECT_EQ(Months.TotalDist(), total);
+    EXPECT_EQ(Months.SumTotalDist(), total);
+    TActRetireMonths copy;
+    copy.Assign(Months);
+    expectKept(copy);
+    TActRetireMonths annual;
+    Months.AnnualizeValues(annual);
+    expectKept(annual);
+    EXPECT_EQ(annual.SumTotalDist(), total);
+  }
+}
+
 TEST_F(MonthsFixture, IncDist2AboveTheBalanceTakesOnlyTheBalanceAndCarriesForward) {
   Fill(4, 1.01);
   Months.Items(0)->SetBalance(1000);
