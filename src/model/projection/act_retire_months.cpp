@@ -336,14 +336,20 @@ int TActRetireMonths::AddMonthInCents(TDateTime aDate, const TCalendarMonthSpan&
 int TActRetireMonths::AddGrownMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor) {
   const Currency last = Row(FCount - 1).FBalance;
   const double grown = (aFactor - 1) * last.ToDouble();
-  // As the other AddGrownMonth.
+  // As the other AddGrownMonth. The other amounts go out of line (members'
+  // lambdas share the members' access), so that the common row needs no
+  // stack frame.
   const long double cents = std::rint(static_cast<long double>(grown) * 100.0L);
   if (std::fabs(cents) < 1e12L) {
     const Currency interest = Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
     return AddMonthRowIn(aDate, aMonth, aAge, last + interest, interest, aFactor);
   }
-  const Currency interest = Cents(grown);
-  return AddMonthInCents(aDate, aMonth, aAge, last + interest, interest, aFactor);
+  const auto other = [](TActRetireMonths& aSelf, TDateTime aDate2, const TCalendarMonthSpan& aMonth2, double aAge2,
+                        double aFactor2, Currency aLast, double aGrown) __attribute__((noinline)) {
+    const Currency interest = Cents(aGrown);
+    return aSelf.AddMonthInCents(aDate2, aMonth2, aAge2, aLast + interest, interest, aFactor2);
+  };
+  return other(*this, aDate, aMonth, aAge, aFactor, last, grown);
 }
 
 int TActRetireMonths::AddGrownMonth(TDateTime aDate, double aAge, double aFactor) {
