@@ -237,9 +237,30 @@ double TCashValueAccount::PercentTaxable(Currency aAmount, const TRetireCalcSett
 }
 
 Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
+  // Most months of most accounts pay nothing and are taxed at nothing: the
+  // months after the first of a method that pays only when asked, without
+  // cost basis to take in or a fee to charge. Such a month is settled here
+  // from the account's own fields, with no call and no stack frame; every
+  // other month takes the full request, asked the same questions in the
+  // same order (the payout check is asked once either way).
+  TActRetireMonths& rows = MonthlyValues();
+  if (!FFirstMonthDone || !FRunMonth.PaysNothingItself || !FCostBasisTransfers.IsEmpty() || rows.IsEmpty() ||
+      (aMonth.Month == 12 && FDistAnnualFeeFunc))
+    return RequestFundsInFull(aMonth, aPercentTaxable);
+  TRetirePersonBase* owner = MonthOwner();
+  const TDateTime start = StoredDistStartDate();
+  // A later month: two days or more after a start that exists (see RequestFundsInFull).
+  if (!owner || !(aMonth.Date - start >= 2 && std::fabs(start) < 9.2e18))
+    return RequestFundsInFull(aMonth, aPercentTaxable);
+  aPercentTaxable = 0;
+  if (!aMonth.RetirementStatus.Contains(owner->ClientSpouse()) || !AllowPayout(aMonth)) return Currency();
+  LastRow(rows).SetPercentTaxable(0);
+  return Currency();
+}
+
+Currency TCashValueAccount::RequestFundsInFull(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
   // The rare steps and the payout go out of line (members' lambdas share the
-  // members' access), so that the common month, which pays nothing, needs
-  // no stack frame.
+  // members' access).
   const auto foldTransfers = [](TCashValueAccount& aSelf) __attribute__((noinline)) {
     aSelf.FRetireCostBasis += aSelf.FCostBasisTransfers.Total();
     aSelf.FCostBasisTransfers.Clear();
