@@ -88,6 +88,21 @@ void TCashValueAccount::UpdateRMDForJanuary(const TRetireMonthPersonInfo& aMonth
 }
 
 void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
+  // Most months of a run: the opening row made, nothing to calculate, no
+  // annuity, no January distribution to work out and growth by the tables.
+  // Such a month grows the last row here, with little of a stack frame;
+  // every other month takes the full step, which comes to the same row.
+  if (!FFirstMonthDone || FRunMonth.Annuitizing || aMonth.Month == 1 || FHasDistRateFunc ||
+      FRunMonth.RiskProfileGrowth || !FMonthOwner || !KnownCleanInRun())
+    return InitMonthInFull(aMonth);
+  TActRetireMonths& rows = MonthlyValues();
+  if (rows.IsEmpty()) return InitMonthInFull(aMonth);
+  double factor = 1;
+  if (UseStandardGrowth(aMonth, factor)) factor = MonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
+  rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
+}
+
+void TCashValueAccount::InitMonthInFull(const TRetireMonthPersonInfo& aMonth) {
   if (!KnownCleanInRun() && Dirty()) Calculate();
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) FMonthOwner = nullptr;  // no opening row, no owner of it
