@@ -297,11 +297,11 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
       eligible = date <= slot.RequestEnd;
     }
     if (!eligible) continue;
-    double p = slot.TaxShare;
-    if (p < 0) {
-      p = 0;
+    double p = 0;
+    if (slot.TaxShare < 0)
       GrossUp(*act, p, Currency(), 0, date);
-    }
+    else
+      p = slot.TaxShare;
     const Currency amount = act->RequestFunds(*slot.Record, p);
     if (amount <= Currency() && !act->HasBalance()) continue;
     if (amount == Currency()) {

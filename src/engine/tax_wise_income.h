@@ -7,6 +7,7 @@
 // tax; December brings the required distributions and the configured tax
 // transfers between accounts.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -105,19 +106,20 @@ private:
   // An account of the distribution list as the month loop reads it: its
   // owner's month record and whether it is the side fund stay for the run;
   // whether it is active and has started paying is noted once a month.
+  // Kept small: both passes of every month walk them all.
   struct TDistSlot {
     TRetireAccount* Act = nullptr;
     const TRetireMonthPersonInfo* Record = nullptr;
-    bool SideFund = false;
     // The account's calculated retirement date, noted for the run, and the
     // date its requests end, noted the first month it is asked.
     TDateTime Start = 0;
     TDateTime RequestEnd = 0;
     bool RequestEndNoted = false;
+    bool SideFund = false;
     bool Active = false;
     bool Started = false;
-    // The taxed share of its payments when the same all run, else -1.
-    double TaxShare = -1;
+    // The taxed share of its payments when the same all run (1 or 0), else -1.
+    std::int8_t TaxShare = -1;
   };
 
   TAnnualTaxationItems FItems;

@@ -61,6 +61,7 @@ void TRetireMonthPersonInfo::Update(TDateTime aStartDate) {
   Year = date.Y;
   Month = date.M;
   LeapYear = Keep.MonthLeapYear;
+  NoteMonthSpan();
 
   run.HasSpouse = person.HasSpouse();
   run.LifeExpect = 0;
@@ -149,6 +150,7 @@ void TRetireMonthPersonInfo::FillInRun(TDateTime aStartDate) {
   Year = date.Y;
   Month = date.M;
   LeapYear = Keep.MonthLeapYear;
+  NoteMonthSpan();
   LivingStatus = LivingStatusOn(Date);
   const TRetireMonthRunKey& run = Keep.Run;
   if (!run.StatusByDates) {
@@ -159,6 +161,12 @@ void TRetireMonthPersonInfo::FillInRun(TDateTime aStartDate) {
     if (run.SpouseRetireDate <= Date) RetirementStatus.Include(csSpouse);
   }
   FillFromDate(aStartDate, date);
+}
+
+void TRetireMonthPersonInfo::NoteMonthSpan() {
+  // SplitDate left the month of Date in the kept month.
+  MonthSpan = {Keep.MonthYear, Keep.MonthOfYear, Keep.MonthLeapYear, static_cast<int>(Keep.MonthFirstDay),
+               static_cast<int>(Keep.MonthEndDay)};
 }
 
 TRetireLivingStatus TRetireMonthPersonInfo::LivingStatusOn(TDateTime aDate) const {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/model_enums.h"
+#include "shared/calendar_month_span.h"
 #include "shared/date_routines.h"
 #include "shared/day_count_360.h"
 #include "shared/rtl/datetime.h"
@@ -43,6 +44,8 @@ struct TRetireMonthFacts {
   int Year = 0;
   int Month = 0;
   bool LeapYear = false;
+  // The same month with the days it spans, for the rows the accounts append.
+  TCalendarMonthSpan MonthSpan;
   TRetireLivingStatus LivingStatus = rlsBothAlive;
   TRetirementStatusSet RetirementStatus;
   double PersonAge = 0;
@@ -138,6 +141,8 @@ struct TRetireMonthPersonInfo : TRetireMonthFacts {
 private:
   TRetireLivingStatus LivingStatusOn(TDateTime aDate) const;
   void FillInRun(TDateTime aStartDate);
+  // MonthSpan from the month SplitDate kept for Date.
+  void NoteMonthSpan();
   bool RMDAgeFor(int aBirthYear, double aEOYAge);
   // The fields that follow from the date, its year and the kept values.
   void FillFromDate(TDateTime aStartDate, const TDate360& aDate);

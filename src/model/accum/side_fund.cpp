@@ -122,7 +122,7 @@ void TRetireSideFundAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     }
   }
   // The interest is in whole cents, which the row takes without a round trip.
-  rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, balance, interest, static_cast<double>(f));
+  rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, balance, interest, static_cast<double>(f));
 }
 
 Currency TRetireSideFundAct::RequestFunds(const TRetireMonthPersonInfo&, double& aPercentTaxable) {

@@ -77,6 +77,7 @@ void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth, doubl
   FAge = aAge;
   SetMonthlyRate(aMonthlyRate);
   FDist = {};
+  FDistTotal = Currency();
   FBalance = aBalance;
   FIncomeBase = Currency();
   FPercentTaxable = -1;
@@ -100,12 +101,12 @@ void TActRetireMonth::SetMonthlyRate(double aValue) {
   FHasMonthlyRate = aValue != 1.0;
 }
 
-Currency TActRetireMonth::TotalDist() const {
+Currency TActRetireMonth::TotalDist() const { return FDistTotal; }
+
+void TActRetireMonth::SumDistTotal() {
   Currency total;
-  // Summed for every row by the totals and the yearly figures: unrolled.
-#pragma GCC unroll 8
   for (int t = rartRequired; t <= rartFinalDist; ++t) total += FDist[t];
-  return total;
+  FDistTotal = total;
 }
 
 Currency TActRetireMonth::TotalDeposits() const { return FDeposit[radtExcessFunds] + FDeposit[radtTransfer]; }
@@ -120,22 +121,22 @@ Currency TActRetireMonth::DistsExcept(TRetireAccountRequestTypeSet aSet) const {
 void TActRetireMonth::IncDist2(TRetireAccountRequestType aRequestType, Currency aValue, bool aAdjustBalance,
                                bool aExcludeRequired) {
   if (!aAdjustBalance) {
-    FDist[aRequestType] += aValue;
+    PutDist(aRequestType, FDist[aRequestType] + aValue);
     return;
   }
   const Currency taken = std::min(aValue, FBalance);
-  FDist[aRequestType] += taken;
+  PutDist(aRequestType, FDist[aRequestType] + taken);
   FBalance -= taken;
   if (FOwner && FPosition >= 0 && FPosition < FOwner->Count() - 1)
     FOwner->ChangeBalanceByIdx(FPosition, aExcludeRequired, Currency());
 }
 
 void TActRetireMonth::SetDistNoBalanceAdj(TRetireAccountRequestType aRequestType, Currency aValue) {
-  FDist[aRequestType] = aValue;
+  PutDist(aRequestType, aValue);
 }
 
 void TActRetireMonth::SetDistAndBalance(TRetireAccountRequestType aRequestType, Currency aDist, Currency aBalance) {
-  FDist[aRequestType] = aDist;
+  PutDist(aRequestType, aDist);
   FBalance = aBalance;
 }
 
@@ -286,6 +287,24 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
   return general(*this, aDate, aAge, aBalance, aInterest, aMonthlyRate);
 }
 
+// Inline into the month-record variants of AddMonthInCents and
+// AddGrownMonth: a spare row and a month that holds the date need no
+// calendar work at all; anything else goes AddMonthRow's way.
+[[gnu::always_inline]] inline int TActRetireMonths::AddMonthRowIn(TDateTime aDate, const TCalendarMonthSpan& aMonth,
+                                                                  double aAge, Currency aBalance, Currency aInterest,
+                                                                  double aMonthlyRate) {
+  const auto slot = static_cast<size_t>(FCount);
+  if (slot < FRows.size() && aDate >= -693593.0 && aDate < 2958466.0 && aMonth.Holds(static_cast<int>(aDate))) {
+    // The month of the row appended last, as AddMonthRow keeps it.
+    FLastRowMonth = aMonth;
+    TActRetireMonth& row = *FRows[slot];
+    row.Reset(aDate, aMonth, aAge, aBalance, aInterest, aMonthlyRate);
+    return Joined(row);
+  }
+  // Whole cents, which the general way takes as they are.
+  return AddMonthInCents(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
 int TActRetireMonths::AddMonth(TDateTime aDate, double aAge, Currency aBalance, double aInterest,
                                double aMonthlyRate) {
   // Most rows open without interest, and no interest rounds to none.
@@ -302,6 +321,35 @@ int TActRetireMonths::AddMonthInCents(TDateTime aDate, double aAge, Currency aBa
   if (raw != 0 && (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw))
     return AddMonth(aDate, aAge, aBalance, aInterest.ToDouble(), aMonthlyRate);
   return AddMonthRow(aDate, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
+int TActRetireMonths::AddMonthInCents(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge,
+                                      Currency aBalance, Currency aInterest, double aMonthlyRate) {
+  // As the other AddMonthInCents: only whole cents of less than 2^46 go in directly.
+  constexpr std::int64_t kExactRaw = (std::int64_t{1} << 46) * 100;
+  const std::int64_t raw = aInterest.Raw();
+  if (raw != 0 && (raw % 100 != 0 || raw >= kExactRaw || raw <= -kExactRaw))
+    return AddMonth(aDate, aAge, aBalance, aInterest.ToDouble(), aMonthlyRate);
+  return AddMonthRowIn(aDate, aMonth, aAge, aBalance, aInterest, aMonthlyRate);
+}
+
+int TActRetireMonths::AddGrownMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor) {
+  const Currency last = Row(FCount - 1).FBalance;
+  const double grown = (aFactor - 1) * last.ToDouble();
+  // As the other AddGrownMonth. The other amounts go out of line (members'
+  // lambdas share the members' access), so that the common row needs no
+  // stack frame.
+  const long double cents = std::rint(static_cast<long double>(grown) * 100.0L);
+  if (std::fabs(cents) < 1e12L) {
+    const Currency interest = Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
+    return AddMonthRowIn(aDate, aMonth, aAge, last + interest, interest, aFactor);
+  }
+  const auto other = [](TActRetireMonths& aSelf, TDateTime aDate2, const TCalendarMonthSpan& aMonth2, double aAge2,
+                        double aFactor2, Currency aLast, double aGrown) __attribute__((noinline)) {
+    const Currency interest = Cents(aGrown);
+    return aSelf.AddMonthInCents(aDate2, aMonth2, aAge2, aLast + interest, interest, aFactor2);
+  };
+  return other(*this, aDate, aMonth, aAge, aFactor, last, grown);
 }
 
 int TActRetireMonths::AddGrownMonth(TDateTime aDate, double aAge, double aFactor) {
@@ -392,7 +440,7 @@ void TActRetireMonths::UpdateTotals() {
     Currency total;
     const bool derived = FHasDerivedRows;
     for (const TActRetireMonth* row : *this) {
-      const Currency dist = derived ? row->TotalDist() : row->TActRetireMonth::TotalDist();
+      const Currency dist = derived ? row->TotalDist() : row->FDistTotal;
       total += dist;
       if (dist > Currency()) {
         if (!firstDist) firstDist = row;
@@ -582,10 +630,9 @@ void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, 
       row.FInterest = Cents((row.FMonthlyRate - 1.0) * balance.ToDouble());
       balance += row.FInterest;
     }
-    // Every distribution, less the required one when it is excluded.
-    Currency dists;
-#pragma GCC unroll 8
-    for (const Currency dist : row.FDist) dists += dist;
+    // Every distribution (the kept seven and the guaranteed-income
+    // adjustment), less the required one when it is excluded.
+    Currency dists = row.FDistTotal + row.FDist[rartGuaranteedAdj];
     if (aExcludeRequired) dists -= row.FDist[rartRequired];
     balance = balance - dists + row.TotalDeposits();
     row.FBalance = balance;
@@ -640,6 +687,7 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
       rate *= row.FMonthlyRate;
       days += row.FDays;
     }
+    annual->SumDistTotal();
     annual->SetMonthlyRate(rate);
     annual->FDays = days;
     first = last + 1;

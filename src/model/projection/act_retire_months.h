@@ -14,6 +14,7 @@
 
 #include "model/model_enums.h"
 #include "model/projection/retire_money_type.h"
+#include "shared/calendar_month_span.h"
 #include "shared/notify_event.h"
 #include "shared/owned_list.h"
 #include "shared/rtl/currency.h"
@@ -94,14 +95,20 @@ public:
 private:
   friend class TActRetireMonths;
 
+  // Whether the request type's distribution counts in TotalDist.
+  static bool InDistTotal(TRetireAccountRequestType aRequestType) {
+    return aRequestType >= rartRequired && aRequestType <= rartFinalDist;
+  }
+  // Sets the request type's distribution and keeps the total.
+  void PutDist(TRetireAccountRequestType aRequestType, Currency aValue) {
+    if (InDistTotal(aRequestType)) FDistTotal += aValue - FDist[aRequestType];
+    FDist[aRequestType] = aValue;
+  }
+  // The kept total summed again from the distributions.
+  void SumDistTotal();
+
   // The calendar month a row falls in, with the serial days it spans.
-  struct TCalendarMonth {
-    int Year = 0;
-    int Month = 0;
-    bool LeapYear = false;
-    int FirstDay = 0;
-    int EndDay = 0;  // one past the month's last day; an empty span matches no day
-  };
+  using TCalendarMonth = TCalendarMonthSpan;
   static TCalendarMonth CalendarMonthOf(TDateTime aDate);
 
   // Every value as a new row of the date has them; owner and position stay.
@@ -111,7 +118,12 @@ private:
              double aMonthlyRate);
 
   TActRetireMonths* FOwner;
+  // The date, the kept total and the balance side by side: the walks over
+  // the rows read these three of every row.
   TDateTime FDate = 0;
+  // The sum of the first seven distributions (TotalDist), kept as they change.
+  Currency FDistTotal;
+  Currency FBalance;
   int FDateInt = 0;
   int FYear = 0;
   bool FLeapYear = false;
@@ -122,7 +134,6 @@ private:
   double FMonthlyRateInverse = 1;
   bool FHasMonthlyRate = false;
   std::array<Currency, kRequestTypeCount> FDist{};
-  Currency FBalance;
   Currency FIncomeBase;
   double FPercentTaxable = -1;
   Currency FFee;
@@ -190,6 +201,13 @@ public:
   // the row AddMonthInCents makes with the interest (aFactor - 1) times
   // the last balance in cents and the balance grown by it.
   int AddGrownMonth(TDateTime aDate, double aAge, double aFactor);
+  // These two as above, for a date in aMonth (its calendar month as the
+  // projection's month record has it): the row takes the month as it is,
+  // rather than working it out from the date. A month that does not hold
+  // the date is not taken.
+  int AddMonthInCents(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aBalance,
+                      Currency aInterest, double aMonthlyRate);
+  int AddGrownMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor);
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;
@@ -256,7 +274,7 @@ private:
   // The row's TotalDist, without the virtual call while every row is of
   // the list's own class.
   Currency RowTotalDist(const TActRetireMonth& aRow) const {
-    return FHasDerivedRows ? aRow.TotalDist() : aRow.TActRetireMonth::TotalDist();
+    return FHasDerivedRows ? aRow.TotalDist() : aRow.FDistTotal;
   }
   // Row aIndex, known to be in the list.
   TActRetireMonth& Row(int aIndex) const { return *FRows[static_cast<size_t>(aIndex)]; }
@@ -268,6 +286,9 @@ private:
   int Joined(TActRetireMonth& aRow);
   // The month row of AddMonth with its interest already in cents.
   int AddMonthRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
+  // AddMonthRow with the date's calendar month known, when it holds the date.
+  int AddMonthRowIn(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aBalance,
+                    Currency aInterest, double aMonthlyRate);
   // CalendarMonthOfNewRow for a date neither in the last month nor in the
   // one after it within the same year.
   const TActRetireMonth::TCalendarMonth& CalendarMonthOfNewRowSlow(TDateTime aDate);

@@ -281,6 +281,14 @@ TEST_F(MonthInfoFixture, ReusedRecordAnswersAsAFreshOne) {
     EXPECT_EQ(kept.SpouseIsSurvivor, fresh.SpouseIsSurvivor);
     EXPECT_EQ(kept.SurvivorEOYAge, fresh.SurvivorEOYAge);
     EXPECT_EQ(kept.SurvivorBirthYear, fresh.SurvivorBirthYear);
+    // The month with its days, as the rows the accounts append take it.
+    const TCalendarMonthSpan& span = kept.MonthSpan;
+    EXPECT_EQ(span.Year, kept.Year);
+    EXPECT_EQ(span.Month, kept.Month);
+    EXPECT_EQ(span.LeapYear, kept.LeapYear);
+    EXPECT_EQ(span.FirstDay, Trunc(EncodeDate(kept.Year, kept.Month, 1)));
+    EXPECT_EQ(span.EndDay - span.FirstDay, DaysInAMonth(kept.Year, kept.Month));
+    EXPECT_TRUE(span.Holds(static_cast<int>(Trunc(aDate))));
   };
   check(Client.get(), D(2037, 3, 31));
   check(Client.get(), D(2037, 4, 30));

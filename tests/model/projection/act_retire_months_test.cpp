@@ -74,6 +74,58 @@ TEST_F(MonthsFixture, RowsKeepTheirOwnMonthWhateverTheDateOrder) {
   }
 }
 
+// A row given its calendar month takes it only when the month holds the
+// date; any other month (stale, empty, of another year) leaves the row the
+// month of its own date, and rows appended after either way stay right.
+TEST_F(MonthsFixture, RowsGivenAMonthTakeItOnlyWhenItHoldsTheDate) {
+  const auto spanOf = [](int y, int m) {
+    const int first = static_cast<int>(Trunc(EncodeDate(y, m, 1)));
+    return TCalendarMonthSpan{y, m, IsLeapYear(y), first, first + DaysInAMonth(y, m)};
+  };
+  struct TCase {
+    TDateTime Date;
+    TCalendarMonthSpan Month;
+  };
+  const TCase cases[] = {
+      {D(2030, 1, 31), spanOf(2030, 1)},         {D(2030, 2, 28) + 0.75, spanOf(2030, 2)},
+      {D(2030, 3, 31), spanOf(2030, 2)},         {D(2030, 4, 30), TCalendarMonthSpan{}},
+      {D(2030, 5, 1), spanOf(2030, 5)},          {D(2031, 5, 31), spanOf(2030, 5)},
+      {D(2032, 2, 29), spanOf(2032, 2)},         {D(2032, 3, 31), spanOf(2032, 4)},
+      {D(2032, 12, 31), spanOf(2032, 12)},       {D(2033, 1, 31), spanOf(2032, 12)},
+  };
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass reuses the rows
+    Months.Clear();
+    for (const TCase& c : cases) {
+      if (Months.IsEmpty())
+        Months.AddMonthInCents(c.Date, c.Month, 65, Currency(1000), Currency(), 1);
+      else
+        Months.AddGrownMonth(c.Date, c.Month, 65, 1.001);
+      // A plain row after it: the month the list keeps must be right.
+      Months.AddMonth(c.Date + 1, 65, 1000, 0, 1);
+    }
+    ASSERT_EQ(Months.Count(), 2 * static_cast<int>(std::size(cases)));
+    for (int i = 0; i < Months.Count(); ++i) {
+      const TActRetireMonth& row = *Months.Items(i);
+      int y, m, d;
+      DecodeDate(row.Date(), y, m, d);
+      EXPECT_EQ(row.Year(), y) << i;
+      EXPECT_EQ(row.Month(), m) << i;
+      EXPECT_EQ(row.LeapYear(), IsLeapYear(y)) << i;
+    }
+  }
+  // The grown row is the one AddGrownMonth makes without a month.
+  TActRetireMonths plain;
+  plain.AddMonthInCents(D(2030, 1, 31), 65, Currency(1000), Currency(), 1);
+  plain.AddGrownMonth(D(2030, 2, 28), 65, 1.0123);
+  Months.Clear();
+  Months.AddMonthInCents(D(2030, 1, 31), spanOf(2030, 1), 65, Currency(1000), Currency(), 1);
+  Months.AddGrownMonth(D(2030, 2, 28), spanOf(2030, 2), 65, 1.0123);
+  EXPECT_EQ(Months.Items(1)->Balance(), plain.Items(1)->Balance());
+  EXPECT_EQ(Months.Items(1)->Interest(), plain.Items(1)->Interest());
+  EXPECT_EQ(Months.Items(1)->Days(), plain.Items(1)->Days());
+  EXPECT_EQ(Months.Items(1)->MonthlyRate(), plain.Items(1)->MonthlyRate());
+}
+
 // Rows kept from a longer run wait to be made new: walking, counting and
 // look-ups see only the rows of the run, and a row added from outside takes
 // the next place.
@@ -154,6 +206,45 @@ TEST_F(MonthsFixture, RowArithmetic) {
   row.SetMonthlyRate(0);
   EXPECT_EQ(row.MonthlyRateInverse(), 1);
   EXPECT_TRUE(row.HasMonthlyRate());
+}
+
+// The total of the seven distributions is kept as each changes: it stays
+// the sum of them through every way a row's distributions are written,
+// copied, rolled up a year or made new for another run.
+TEST_F(MonthsFixture, KeptDistributionTotalStaysTheSumOfTheSeven) {
+  const auto sumOfSeven = [](const TActRetireMonth& aRow) { return aRow.DistsExcept({rartGuaranteedAdj}); };
+  const auto expectKept = [&](const TActRetireMonths& aRows) {
+    for (const TActRetireMonth* row : aRows) EXPECT_EQ(row->TotalDist(), sumOfSeven(*row)) << row->Position();
+  };
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass makes the rows new
+    Months.Clear();
+    Fill(14, 1.004);
+    TActRetireMonth& first = *Months.Items(0);
+    first.IncDist2(rartRequired, 100, false, false);
+    first.IncDist2(rartGuaranteedAdj, 40, false, false);
+    first.SetDistNoBalanceAdj(rartRestrictedNeed, 70);
+    first.SetDistNoBalanceAdj(rartRestrictedNeed, 30);  // replaces the 70
+    Months.Items(2)->SetDistAndBalance(rartRequired, 250, 750);
+    Months.Items(2)->SetDistAndBalance(rartRequired, 200, 800);
+    Months.Items(3)->IncDist2(rartUnrestrictedNeed, 5000, true, false);  // only the balance is taken
+    Months.Items(5)->IncDist2(rartEOYRMD, 60, true, true);
+    Months.Items(13)->IncDist2(rartFinalDist, 25, true, false);
+    expectKept(Months);
+    EXPECT_EQ(first.TotalDist(), Currency(130));
+    EXPECT_EQ(Months.Items(2)->TotalDist(), Currency(200));
+    Months.UpdateTotals();
+    Currency total;
+    for (const TActRetireMonth* row : Months) total += sumOfSeven(*row);
+    EXPECT_EQ(Months.TotalDist(), total);
+    EXPECT_EQ(Months.SumTotalDist(), total);
+    TActRetireMonths copy;
+    copy.Assign(Months);
+    expectKept(copy);
+    TActRetireMonths annual;
+    Months.AnnualizeValues(annual);
+    expectKept(annual);
+    EXPECT_EQ(annual.SumTotalDist(), total);
+  }
 }
 
 TEST_F(MonthsFixture, IncDist2AboveTheBalanceTakesOnlyTheBalanceAndCarriesForward) {

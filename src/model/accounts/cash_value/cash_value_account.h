@@ -258,6 +258,10 @@ private:
   Currency MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance, TRetirePersonBase& aOwner,
                         const TRetireCalcSettings* aSettings, TRetirePayoutMethod aMethod);
   Currency TenYearRulePayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance);
+  // InitMonth for every month but the common one grown by the tables.
+  [[gnu::noinline]] void InitMonthInFull(const TRetireMonthPersonInfo& aMonth);
+  // RequestFunds for every month but the common one that pays nothing.
+  [[gnu::noinline]] Currency RequestFundsInFull(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable);
   // aAmount capped to aBalance, never below 0, booked as the month's required
   // distribution of the last row.
   Currency BookRequired(Currency aAmount, Currency aBalance);

@@ -88,6 +88,21 @@ void TCashValueAccount::UpdateRMDForJanuary(const TRetireMonthPersonInfo& aMonth
 }
 
 void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
+  // Most months of a run: the opening row made, nothing to calculate, no
+  // annuity, no January distribution to work out and growth by the tables.
+  // Such a month grows the last row here, with little of a stack frame;
+  // every other month takes the full step, which comes to the same row.
+  if (!FFirstMonthDone || FRunMonth.Annuitizing || aMonth.Month == 1 || FHasDistRateFunc ||
+      FRunMonth.RiskProfileGrowth || !FMonthOwner || !KnownCleanInRun())
+    return InitMonthInFull(aMonth);
+  TActRetireMonths& rows = MonthlyValues();
+  if (rows.IsEmpty()) return InitMonthInFull(aMonth);
+  double factor = 1;
+  if (UseStandardGrowth(aMonth, factor)) factor = MonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
+  rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
+}
+
+void TCashValueAccount::InitMonthInFull(const TRetireMonthPersonInfo& aMonth) {
   if (!KnownCleanInRun() && Dirty()) Calculate();
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) FMonthOwner = nullptr;  // no opening row, no owner of it
@@ -101,7 +116,7 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     Currency balance = RetireBalance();
     if (ActHasDist()) CalcPayout(balance);
     TSPAnnuityPurchase(true, balance);
-    rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, balance, Currency(), 1.0);
+    rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, balance, Currency(), 1.0);
     FStartBalance = balance;
     FFirstMonthDone = true;
     FMonthOwner = owner;
@@ -113,7 +128,7 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   if (aMonth.Month == 1 && !annuitized && last.Balance() > Currency() && RMDMethod() != 0 && AllowRMDCalc(aMonth))
     UpdateRMDForJanuary(aMonth, last.Balance());
   if (annuitized) {
-    rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, Currency(), Currency(), 1);
+    rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
     return;
   }
   // The account's own growth, else its rates; most months grow by the
@@ -122,7 +137,7 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   if (UseStandardGrowth(aMonth, factor))
     factor = FHasDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
                                                              : MonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
-  rows.AddGrownMonth(aMonth.Date, aMonth.PersonAge, factor);
+  rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
 }
 
 // ---- The month's own payout ----
@@ -237,9 +252,30 @@ double TCashValueAccount::PercentTaxable(Currency aAmount, const TRetireCalcSett
 }
 
 Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
+  // Most months of most accounts pay nothing and are taxed at nothing: the
+  // months after the first of a method that pays only when asked, without
+  // cost basis to take in or a fee to charge. Such a month is settled here
+  // from the account's own fields, with no call and no stack frame; every
+  // other month takes the full request, asked the same questions in the
+  // same order (the payout check is asked once either way).
+  TActRetireMonths& rows = MonthlyValues();
+  if (!FFirstMonthDone || !FRunMonth.PaysNothingItself || !FCostBasisTransfers.IsEmpty() || rows.IsEmpty() ||
+      (aMonth.Month == 12 && FDistAnnualFeeFunc))
+    return RequestFundsInFull(aMonth, aPercentTaxable);
+  TRetirePersonBase* owner = MonthOwner();
+  const TDateTime start = StoredDistStartDate();
+  // A later month: two days or more after a start that exists (see RequestFundsInFull).
+  if (!owner || !(aMonth.Date - start >= 2 && std::fabs(start) < 9.2e18))
+    return RequestFundsInFull(aMonth, aPercentTaxable);
+  aPercentTaxable = 0;
+  if (!aMonth.RetirementStatus.Contains(owner->ClientSpouse()) || !AllowPayout(aMonth)) return Currency();
+  LastRow(rows).SetPercentTaxable(0);
+  return Currency();
+}
+
+Currency TCashValueAccount::RequestFundsInFull(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
   // The rare steps and the payout go out of line (members' lambdas share the
-  // members' access), so that the common month, which pays nothing, needs
-  // no stack frame.
+  // members' access).
   const auto foldTransfers = [](TCashValueAccount& aSelf) __attribute__((noinline)) {
     aSelf.FRetireCostBasis += aSelf.FCostBasisTransfers.Total();
     aSelf.FCostBasisTransfers.Clear();

@@ -544,7 +544,7 @@ void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
       }
     }
   }
-  const int i = rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, b, Currency(), 1);
+  const int i = rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, b, Currency(), 1);
   if (FHasIncomeBaseBalance) {
     rows.Items(i)->SetIncomeBase(income);
     FPayoutIncomeBase = income;

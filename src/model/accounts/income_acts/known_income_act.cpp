@@ -555,7 +555,7 @@ Currency TKnownIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, dou
   if (FSavedAmount > Currency() && FFirstPaymentDate != 0 && LastDayOfMonth(aMonth.Date) == FFirstPaymentDate)
     amount += FSavedAmount;
   TActRetireMonths& rows = MonthlyValues();
-  const int i = rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, Currency(), Currency(), 1);
+  const int i = rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
   rows.Items(i)->SetDistNoBalanceAdj(rartRequired, amount);
   return amount;
 }

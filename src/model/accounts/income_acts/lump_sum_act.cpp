@@ -226,7 +226,7 @@ void TLumpSumAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   // Rows up to the payment only: the list's recalculation test counts on
   // them, and a row more each month would call for a new run on every read.
   if (Trunc(aMonth.Date) > Trunc(DistRequestEndDate())) return;
-  rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, Currency(), Currency(), 1);
+  rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
 }
 
 Currency TLumpSumAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {

@@ -396,7 +396,7 @@ void TDBCashAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     TDBBaseCashAccount::InitMonth(aMonth);
     return;
   }
-  MonthlyValues().AddMonth(aMonth.Date, aMonth.PersonAge, Currency(), 0, 1.0);
+  MonthlyValues().AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1.0);
 }
 
 Currency TDBCashAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {

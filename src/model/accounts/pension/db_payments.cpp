@@ -213,7 +213,7 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
   if (!SameDay(date, StoredDistStartDate())) {
     Currency a;
     if (FBenefitStartDate > 0 && FBenefitStartDate > date && !FPreRun) {
-      rows.AddMonth(date, aMonth.PersonAge, Currency(), 0, 1);
+      rows.AddMonthInCents(date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
       rowAdded = true;
       if (!guarantee) FLastLivingStatus = s;
     } else {
@@ -224,7 +224,7 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
         c = ApplyCOLA(aMonth.Year, aMonth.Month, date, percent, aMonth.PersonAge, c, FBaseMonthlyValue);
         TActRetireMonth* row = nullptr;
         if (!FPreRun) {
-          row = rows.Items(rows.AddMonth(date, aMonth.PersonAge, Currency(), 0, 1));
+          row = rows.Items(rows.AddMonthInCents(date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1));
           rowAdded = true;
         }
         if (HookActive(cpcAfterRequestFunds)) {
@@ -268,7 +268,7 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
       amount = std::max(c + a, Currency());
     }
   } else if (!FPreRun) {
-    rows.AddMonth(date, aMonth.PersonAge, Currency(), 0, 1);
+    rows.AddMonthInCents(date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
     rowAdded = true;
   }
   FLastRequestDate = date;

@@ -122,7 +122,7 @@ void TDCAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     balance = Currency();
   }
   // The interest is in whole cents, which the row takes without a round trip.
-  rows.AddMonthInCents(aMonth.Date, aMonth.PersonAge, balance, interest, factor);
+  rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, balance, interest, factor);
 }
 
 Currency TDCAccount::MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance) {

@@ -175,6 +175,33 @@ TEST_F(CashRequestTest, CostBasisMakesPartOfEachPayoutTaxFree) {
   EXPECT_DOUBLE_EQ(act->TaxableFractionOf(Currency()), 0);
 }
 
+// A month that pays nothing of itself still takes in cost basis transferred
+// in, charges December's fee and is taxed at nothing; the months around
+// them, which pay nothing either, leave their rows as they were.
+TEST_F(CashRequestTest, QuietMonthsStillTakeInCostBasisAndChargeTheFee) {
+  auto act = NewAct(rpmAsNeeded, 0);
+  act->SetTaxMethod(rstbAboveCost);
+  act->SetTaxCostBasis(Currency(50000));
+  act->SetDistAnnualFeeFunc([](TDateTime) { return 1.0; });
+  Harness.SetOnMonth([](TMonthHarness&, TRetireAccount& aAct, const TRetireMonthPersonInfo& aMonth) {
+    if (aMonth.Month == 9) static_cast<TCashValueAccount&>(aAct).CostBasisTransfers().AddNew(Currency(10000));
+  });
+  Harness.Run(D(2035, 7, 1), D(2036, 2, 1));
+  EXPECT_TRUE(act->CostBasisTransfers().IsEmpty());  // taken in by October's request
+  for (int m = 8; m <= 14; ++m) {
+    const int y = m > 12 ? 2036 : 2035, month = m > 12 ? m - 12 : m;
+    const TMonthStep* step = Harness.Step(*act, y, month);
+    ASSERT_NE(step, nullptr) << m;
+    EXPECT_EQ(step->Paid, Currency()) << m;
+    EXPECT_DOUBLE_EQ(step->PercentTaxable, 0) << m;
+    const TActRetireMonth* row = Row(*act, y, month);
+    EXPECT_DOUBLE_EQ(row->PercentTaxable(), 0) << m;
+    EXPECT_EQ(row->Fee() > Currency(), month == 12) << m;
+  }
+  const TActRetireMonth& december = *Row(*act, 2035, 12);
+  EXPECT_EQ(december.Fee(), Currency(MoneyRound((december.Balance() + december.Fee()).ToDouble() / 100)));
+}
+
 TEST_F(CashRequestTest, NoIncomeTaxMeansNoTaxableShare) {
   auto act = NewAct(rpmDollarFlat, 0);
   act->SetPayoutDollar(Currency(1000));

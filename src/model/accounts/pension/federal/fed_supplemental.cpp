@@ -194,7 +194,7 @@ Currency TFedSupplemental::RequestFunds(const TRetireMonthPersonInfo& aMonth, do
   TActRetireMonths& rows = MonthlyValues();
   // The first row is the retirement-start period, which pays nothing.
   if (rows.Count() == 0) {
-    rows.AddMonth(aMonth.Date, aMonth.PersonAge, Currency(), 0, 1);
+    rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
     return Currency();
   }
   Currency amount;
@@ -207,7 +207,7 @@ Currency TFedSupplemental::RequestFunds(const TRetireMonthPersonInfo& aMonth, do
     amount = Currency(MoneyRound(amount.ToDouble() * std::pow(FCOLAFactor, n - 1 + FFirstYearFraction)));
     FCOLAYear = aMonth.Year;
   }
-  const int i = rows.AddMonth(aMonth.Date, aMonth.PersonAge, Currency(), 0, 1);
+  const int i = rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
   rows.Items(i)->SetDistNoBalanceAdj(rartRequired, amount);
   return amount;
 }
