@@ -199,9 +199,27 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
     FSlotsShared = aActTaxes.FSlotsShared;
     return;
   }
-  for (const auto& item : aActTaxes.FItems)
-    Add(item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(), item->NonTaxable(),
-        item->TaxBracket());
+  for (const auto& item : aActTaxes.FItems) {
+    const int chain = ChainOf(item->Act());
+    const int i = MatchIn(chain, item->TaxBracket());
+    if (i < 0) {
+      Append(chain, item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(),
+             item->NonTaxable(), item->TaxBracket());
+      continue;
+    }
+    FItems[static_cast<size_t>(i)]->AddValues(item->PreTax(), item->Taxable(), item->TaxableAfterTax(),
+                                              item->TaxesPaid(), item->NonTaxable());
+    if (FBrackets[static_cast<size_t>(i)] != item->TaxBracket()) FNearBracketsMerged = true;
+  }
+}
+
+bool TRetireActTaxes::TakesInExactly(const TRetireActTaxes& aActTaxes, int aFirstKept) const {
+  for (int k = 0; k < aActTaxes.Count(); ++k) {
+    const TRetireActTaxPaid& item = *aActTaxes.FItems[static_cast<size_t>(k)];
+    const int i = MatchIn(ChainOf(item.Act()), item.TaxBracket());
+    if (i < 0 ? k >= aFirstKept : FBrackets[static_cast<size_t>(i)] != item.TaxBracket()) return false;
+  }
+  return true;
 }
 
 void TRetireActTaxes::Assign(const TRetireActTaxes& aActTaxes) {
@@ -218,6 +236,7 @@ void TRetireActTaxes::Clear() {
   FChains.clear();
   FSlotChains.fill(0);
   FSlotsShared = false;
+  FNearBracketsMerged = false;
   FNext.clear();
   FBrackets.clear();
 }

@@ -113,6 +113,13 @@ public:
   void AddValues(const TRetireActTaxes& aActTaxes);
   void Assign(const TRetireActTaxes& aActTaxes);
   void Clear();
+  // AddValues took an item into one whose bracket is only within the
+  // tolerance of its own since the list was last emptied: a sum of such
+  // lists can then merge otherwise than its parts.
+  bool NearBracketsMerged() const { return FNearBracketsMerged; }
+  // Adding aActTaxes here would take each of its items into one of exactly
+  // its bracket, or append it, and appends none from aFirstKept on.
+  bool TakesInExactly(const TRetireActTaxes& aActTaxes, int aFirstKept) const;
   void AvgTaxes(double aMultiplier);
   Currency TaxesPaid() const;
 
@@ -142,6 +149,7 @@ private:
   static constexpr std::size_t kSlotCount = 32;
   std::array<std::int8_t, kSlotCount> FSlotChains{};
   bool FSlotsShared = false;
+  bool FNearBracketsMerged = false;
   // By item: the next item of the same account, or -1; and its bracket.
   std::vector<int> FNext;
   std::vector<double> FBrackets;

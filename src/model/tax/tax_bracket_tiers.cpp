@@ -59,17 +59,25 @@ bool TTaxBracketTiers::Merge(double aIncomeTaxBracket, double aTaxRate, Currency
   return true;
 }
 
-bool TTaxBracketTiers::MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome) {
+namespace {
+
+bool SameRatesExactly(const TTaxBracketTier& a, const TTaxBracketTier& b) {
+  return a.IncomeTaxBracket() == b.IncomeTaxBracket() && a.TaxRate() == b.TaxRate();
+}
+
+}  // namespace
+
+TTaxBracketTiers::TMerged TTaxBracketTiers::MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome) {
   if (TTaxBracketTier* line = FindByRates(aLine.IncomeTaxBracket(), aLine.TaxRate())) {
     line->SetAfterTaxIncome(line->AfterTaxIncome() + aAfterTaxIncome);
     line->SetTaxesPaid(line->TaxesPaid() + aLine.TaxesPaid());
-    return false;
+    return SameRatesExactly(*line, aLine) ? TMerged::SameRates : TMerged::NearRates;
   }
   // A copy has the rates a line made from them would get (the bracket is
   // already in four decimals, the derived rates follow from the rate) and
   // skips their conversions.
   AppendNew(aLine)->SetAfterTaxIncome(aAfterTaxIncome);
-  return true;
+  return TMerged::Appended;
 }
 
 TTaxBracketTier* TTaxBracketTiers::Add(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome,
@@ -89,17 +97,22 @@ int TTaxBracketTiers::Add(std::unique_ptr<TTaxBracketTier> aItem) {
   return Count() - 1;
 }
 
-void TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers) {
+bool TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers) {
   // Most payments have no taxed part: nothing to merge.
-  if (aTiers.FItems.empty()) return;
+  if (aTiers.FItems.empty()) return true;
   if (this == &aTiers) {
     const TTaxBracketTiers copy(aTiers);
-    AddTiers(copy);
-    return;
+    return AddTiers(copy);
   }
   bool appended = false;
-  for (const auto& line : aTiers.FItems) appended |= MergeLine(*line, line->AfterTaxIncome());
+  bool near = false;
+  for (const auto& line : aTiers.FItems) {
+    const TMerged merged = MergeLine(*line, line->AfterTaxIncome());
+    appended |= merged == TMerged::Appended;
+    near |= merged == TMerged::NearRates;
+  }
   if (appended) Sort();
+  return !near;
 }
 
 void TTaxBracketTiers::AddTiers(double aWithdrawalRate, double aTaxRate, Currency aAfterTaxIncome,
@@ -128,6 +141,20 @@ TTaxBracketTier* TTaxBracketTiers::FindByRates(double aIncomeTaxBracket, double 
   for (const auto& line : FItems)
     if (line->HasRates(aIncomeTaxBracket, aTaxRate)) return line.get();
   return nullptr;
+}
+
+bool TTaxBracketTiers::MeetsOnlySameRates(const TTaxBracketTiers& aTiers) const {
+  for (const auto& line : aTiers.FItems) {
+    const TTaxBracketTier* met = FindByRates(line->IncomeTaxBracket(), line->TaxRate());
+    if (met && !SameRatesExactly(*met, *line)) return false;
+  }
+  return true;
+}
+
+bool TTaxBracketTiers::BracketsAscend() const {
+  for (size_t i = 1; i < FItems.size(); ++i)
+    if (!(FItems[i - 1]->IncomeTaxBracket() < FItems[i]->IncomeTaxBracket())) return false;
+  return true;
 }
 
 void TTaxBracketTiers::AvgTaxes(double aMultiplier) {

@@ -54,8 +54,10 @@ public:
   TTaxBracketTier* Add(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid);
   // Appends a line; its index.
   int Add(std::unique_ptr<TTaxBracketTier> aItem);
-  // Merges every line of aTiers; sorts when a new line was appended.
-  void AddTiers(const TTaxBracketTiers& aTiers);
+  // Merges every line of aTiers; sorts when a new line was appended. False
+  // when a line went into one whose rates are only within the tolerance of
+  // its own: a sum of such lists can then merge otherwise than its parts.
+  bool AddTiers(const TTaxBracketTiers& aTiers);
   void AddTiers(double aWithdrawalRate, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxation);
   void Assign(const TTaxBracketTiers& aTiers);
   void Assign(Currency aDeduct, const TTaxBracketTiers& aTiers);
@@ -63,6 +65,11 @@ public:
   void Sort();
 
   TTaxBracketTier* FindByRates(double aIncomeTaxBracket, double aTaxRate) const;
+  // Every line of aTiers would merge here into a line of exactly its rates,
+  // or meet no line to merge into.
+  bool MeetsOnlySameRates(const TTaxBracketTiers& aTiers) const;
+  // Each line's bracket is above the one before it.
+  bool BracketsAscend() const;
   void AvgTaxes(double aMultiplier);
   Currency TaxesPaid() const;
   double HighRate() const;
@@ -78,8 +85,10 @@ public:
 private:
   // Merges one line; true when it had to be appended.
   bool Merge(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid);
+  // How MergeLine took a line in.
+  enum class TMerged { SameRates, Appended, NearRates };
   // Merges aLine with aAfterTaxIncome for its after-tax income.
-  bool MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome);
+  TMerged MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome);
 };
 
 }  // namespace kivu
