@@ -56,9 +56,10 @@ bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear, TYearSpan& aSpan)
 // before it) to aTotals makes the totals adding its months from the last
 // back would make: every tier line and account tax meets a line of exactly
 // its rates or none, and what the year's earlier months bring besides the
-// last month's entries and account taxes is in the totals already (the
-// last month's own come first in the year, in its order, and would be
-// appended to the totals in that order either way).
+// last month's entries and account taxes is in the totals already, but for
+// at most one account tax. The last month's own come first in the year, in
+// its order, and would be appended to the totals in that order either way;
+// one account tax new to the totals lands after them either way too.
 bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
                             const TRetireValuesTimePeriod& aLastMonth, const TRetireValuesTimePeriod& aTotals) {
   const TRetireAccountIncomes& entries = aYear.Accounts();

@@ -214,10 +214,16 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
 }
 
 bool TRetireActTaxes::TakesInExactly(const TRetireActTaxes& aActTaxes, int aFirstKept) const {
+  bool appendedLate = false;
   for (int k = 0; k < aActTaxes.Count(); ++k) {
     const TRetireActTaxPaid& item = *aActTaxes.FItems[static_cast<size_t>(k)];
     const int i = MatchIn(ChainOf(item.Act()), item.TaxBracket());
-    if (i < 0 ? k >= aFirstKept : FBrackets[static_cast<size_t>(i)] != item.TaxBracket()) return false;
+    if (i >= 0) {
+      if (FBrackets[static_cast<size_t>(i)] != item.TaxBracket()) return false;
+    } else if (k >= aFirstKept) {
+      if (appendedLate) return false;
+      appendedLate = true;
+    }
   }
   return true;
 }

@@ -118,7 +118,7 @@ public:
   // lists can then merge otherwise than its parts.
   bool NearBracketsMerged() const { return FNearBracketsMerged; }
   // Adding aActTaxes here would take each of its items into one of exactly
-  // its bracket, or append it, and appends none from aFirstKept on.
+  // its bracket, or append it, and appends at most one from aFirstKept on.
   bool TakesInExactly(const TRetireActTaxes& aActTaxes, int aFirstKept) const;
   void AvgTaxes(double aMultiplier);
   Currency TaxesPaid() const;
