@@ -11,14 +11,12 @@ namespace {
 
 // One calendar year of the months: its first and last month, whether the
 // year adds into the retirement totals as its months would, one sum for a
-// dozen, whether the year or its last month lists tax rates, and whether
-// any entry of the year holds tier lines.
+// dozen, and whether the year or its last month lists tax rates.
 struct TYearSpan {
   int First;
   int Last;
   bool SumsLikeMonths;
   bool HasRates;
-  bool Tiered;
 };
 
 // The months hold nothing whose order or merging a sum of sums could
@@ -39,7 +37,7 @@ bool MonthsHoldNoNeedItems(const TRetireValuesMonthlyMonies& aMonths, int aFirst
 // also ascend by bracket, and the entry is the one its account is found
 // by, so that where the lines land in the totals does not depend on which
 // month brought them first.
-bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear, TYearSpan& aSpan) {
+bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear) {
   const TRetireAccountIncomes& entries = aYear.Accounts();
   if (entries.Transfers().Count() > 0 || entries.NearRatesMerged() || aYear.ActTaxes().NearBracketsMerged())
     return false;
@@ -47,35 +45,26 @@ bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear, TYearSpan& aSpan)
     const TRetireAccountIncome& entry = *entries[i];
     if (entry.TaxTiers().IsEmpty()) continue;
     if (!entry.TaxTiers().BracketsAscend() || entries.ByAccount(entry.Account()) != &entry) return false;
-    aSpan.Tiered = true;
   }
   return true;
 }
 
 // Adding aYear (built from its last month aLastMonth and then the months
 // before it) to aTotals makes the totals adding its months from the last
-// back would make: every tier line and account tax meets a line of exactly
-// its rates or none, and what the year's earlier months bring besides the
-// last month's entries and account taxes is in the totals already, but for
-// at most one account tax. The last month's own come first in the year, in
-// its order, and would be appended to the totals in that order either way;
-// one account tax new to the totals lands after them either way too.
-bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
-                            const TRetireValuesTimePeriod& aLastMonth, const TRetireValuesTimePeriod& aTotals) {
+// back would make. Each of the year's lines stands for month lines of
+// exactly its rates, so it meets the totals' line they would meet; what is
+// left is the order of what gets appended. The last month's entries and
+// account taxes come first in the year, in its order, and would be
+// appended in that order either way; of what the earlier months bring
+// besides, every entry must be in the totals already, and at most one
+// account tax may be new (it then lands after the rest either way). Tier
+// lines are placed by bracket, and a year's brackets are each held once.
+bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TRetireValuesTimePeriod& aLastMonth,
+                            const TRetireValuesTimePeriod& aTotals) {
   const TRetireAccountIncomes& entries = aYear.Accounts();
-  const int lastMonthEntries = aLastMonth.Accounts().Count();
-  // Without tier lines only the entries after the last month's need a look.
-  for (int i = aSpan.Tiered ? 0 : lastMonthEntries; i < entries.Count(); ++i) {
-    const TRetireAccountIncome& entry = *entries[i];
-    const TRetireAccountIncome* into = aTotals.Accounts().ByAccount(entry.Account());
-    if (!into) {
-      if (i >= lastMonthEntries) return false;
-      continue;
-    }
-    if (!entry.TaxTiers().IsEmpty() && !into->TaxTiers().MeetsOnlySameRates(entry.TaxTiers())) return false;
-  }
-  return aYear.ActTaxes().IsEmpty() ||
-         aTotals.ActTaxes().TakesInExactly(aYear.ActTaxes(), aLastMonth.ActTaxes().Count());
+  for (int i = aLastMonth.Accounts().Count(); i < entries.Count(); ++i)
+    if (!aTotals.Accounts().ByAccount(entries[i]->Account())) return false;
+  return aTotals.ActTaxes().AppendsAtMostOneFrom(aYear.ActTaxes(), aLastMonth.ActTaxes().Count());
 }
 
 void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMonthlyMonies& aMonths, int aFrom,
@@ -93,8 +82,7 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   // Balances and other point-in-time values come from the year's last month.
   year.Assign(*aMonths[e]);
   for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
-  span.Tiered = false;
-  span.SumsLikeMonths = YearKeepsMonthLines(year, span) && MonthsHoldNoNeedItems(aMonths, s, e);
+  span.SumsLikeMonths = YearKeepsMonthLines(year) && MonthsHoldNoNeedItems(aMonths, s, e);
   span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
   if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
   TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
@@ -137,7 +125,7 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
     BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k);
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
-    if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, span, *aMonths[span.Last], aTotals)) {
+    if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, *aMonths[span.Last], aTotals)) {
       aTotals.AddValues(year);
       anyYear = true;
       ratesByYear |= span.HasRates;
@@ -191,7 +179,7 @@ void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimeP
   for (int k = 0; k < years; ++k) {
     const int s = b + 1;
     const int e = aMonths.GetYearEndIndex(s, aMonths[s]->Year());
-    spans.push_back({s, e, false, false, false});
+    spans.push_back({s, e, false, false});
     b = e;
   }
   const bool totals = aTotals && aAverages;

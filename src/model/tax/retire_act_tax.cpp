@@ -213,17 +213,15 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
   }
 }
 
-bool TRetireActTaxes::TakesInExactly(const TRetireActTaxes& aActTaxes, int aFirstKept) const {
-  bool appendedLate = false;
-  for (int k = 0; k < aActTaxes.Count(); ++k) {
+bool TRetireActTaxes::AppendsAtMostOneFrom(const TRetireActTaxes& aActTaxes, int aFirst) const {
+  // Items added in one go never merge into one another: a list's items
+  // match none of those before them.
+  bool appended = false;
+  for (int k = aFirst; k < aActTaxes.Count(); ++k) {
     const TRetireActTaxPaid& item = *aActTaxes.FItems[static_cast<size_t>(k)];
-    const int i = MatchIn(ChainOf(item.Act()), item.TaxBracket());
-    if (i >= 0) {
-      if (FBrackets[static_cast<size_t>(i)] != item.TaxBracket()) return false;
-    } else if (k >= aFirstKept) {
-      if (appendedLate) return false;
-      appendedLate = true;
-    }
+    if (MatchIn(ChainOf(item.Act()), item.TaxBracket()) >= 0) continue;
+    if (appended) return false;
+    appended = true;
   }
   return true;
 }

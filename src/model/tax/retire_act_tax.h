@@ -117,9 +117,9 @@ public:
   // tolerance of its own since the list was last emptied: a sum of such
   // lists can then merge otherwise than its parts.
   bool NearBracketsMerged() const { return FNearBracketsMerged; }
-  // Adding aActTaxes here would take each of its items into one of exactly
-  // its bracket, or append it, and appends at most one from aFirstKept on.
-  bool TakesInExactly(const TRetireActTaxes& aActTaxes, int aFirstKept) const;
+  // Adding aActTaxes here would append at most one of its items from
+  // aFirst on.
+  bool AppendsAtMostOneFrom(const TRetireActTaxes& aActTaxes, int aFirst) const;
   void AvgTaxes(double aMultiplier);
   Currency TaxesPaid() const;
 

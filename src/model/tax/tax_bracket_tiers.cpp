@@ -143,14 +143,6 @@ TTaxBracketTier* TTaxBracketTiers::FindByRates(double aIncomeTaxBracket, double 
   return nullptr;
 }
 
-bool TTaxBracketTiers::MeetsOnlySameRates(const TTaxBracketTiers& aTiers) const {
-  for (const auto& line : aTiers.FItems) {
-    const TTaxBracketTier* met = FindByRates(line->IncomeTaxBracket(), line->TaxRate());
-    if (met && !SameRatesExactly(*met, *line)) return false;
-  }
-  return true;
-}
-
 bool TTaxBracketTiers::BracketsAscend() const {
   for (size_t i = 1; i < FItems.size(); ++i)
     if (!(FItems[i - 1]->IncomeTaxBracket() < FItems[i]->IncomeTaxBracket())) return false;

@@ -65,9 +65,6 @@ public:
   void Sort();
 
   TTaxBracketTier* FindByRates(double aIncomeTaxBracket, double aTaxRate) const;
-  // Every line of aTiers would merge here into a line of exactly its rates,
-  // or meet no line to merge into.
-  bool MeetsOnlySameRates(const TTaxBracketTiers& aTiers) const;
   // Each line's bracket is above the one before it.
   bool BracketsAscend() const;
   void AvgTaxes(double aMultiplier);
