@@ -199,17 +199,31 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
     FSlotsShared = aActTaxes.FSlotsShared;
     return;
   }
+  // Lists of a run's periods mostly hold the same items in the same order,
+  // so the item after the one last added to is tried first. One of the
+  // same account and exactly the bracket is the only match: the items of
+  // an account match none of the others.
+  int next = 0;
   for (const auto& item : aActTaxes.FItems) {
-    const int chain = ChainOf(item->Act());
-    const int i = MatchIn(chain, item->TaxBracket());
-    if (i < 0) {
-      Append(chain, item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(),
-             item->NonTaxable(), item->TaxBracket());
-      continue;
+    const double bracket = item->TaxBracket();
+    int i;
+    if (next < Count() && FBrackets[static_cast<size_t>(next)] == bracket &&
+        FItems[static_cast<size_t>(next)]->Act() == item->Act()) {
+      i = next;
+    } else {
+      const int chain = ChainOf(item->Act());
+      i = MatchIn(chain, bracket);
+      if (i < 0) {
+        Append(chain, item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(),
+               item->NonTaxable(), bracket);
+        next = Count();
+        continue;
+      }
+      if (FBrackets[static_cast<size_t>(i)] != bracket) FNearBracketsMerged = true;
     }
     FItems[static_cast<size_t>(i)]->AddValues(item->PreTax(), item->Taxable(), item->TaxableAfterTax(),
                                               item->TaxesPaid(), item->NonTaxable());
-    if (FBrackets[static_cast<size_t>(i)] != item->TaxBracket()) FNearBracketsMerged = true;
+    next = i + 1;
   }
 }
 

@@ -27,7 +27,8 @@ void TTaxBracketTier::SetTaxRate(double aValue) {
 }
 
 bool TTaxBracketTier::HasRates(double aIncomeTaxBracket, double aTaxRate) const {
-  return SameRate(IncomeTaxBracket(), aIncomeTaxBracket) && SameRate(FTaxRate1, aTaxRate);
+  // The rate first: it is at hand, the bracket is read from its four-decimal form.
+  return SameRate(FTaxRate1, aTaxRate) && SameRate(IncomeTaxBracket(), aIncomeTaxBracket);
 }
 
 void TTaxBracketTier::AddValues(const TTaxBracketTier& aItem) {
@@ -61,17 +62,21 @@ bool TTaxBracketTiers::Merge(double aIncomeTaxBracket, double aTaxRate, Currency
 
 namespace {
 
-bool SameRatesExactly(const TTaxBracketTier& a, const TTaxBracketTier& b) {
-  return a.IncomeTaxBracket() == b.IncomeTaxBracket() && a.TaxRate() == b.TaxRate();
+// FindByRates over aLines, inline where a list merges another line by line.
+template <class Lines>
+inline TTaxBracketTier* FirstWithRates(const Lines& aLines, double aIncomeTaxBracket, double aTaxRate) {
+  for (const auto& line : aLines)
+    if (line->HasRates(aIncomeTaxBracket, aTaxRate)) return line.get();
+  return nullptr;
 }
 
 }  // namespace
 
 TTaxBracketTiers::TMerged TTaxBracketTiers::MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome) {
-  if (TTaxBracketTier* line = FindByRates(aLine.IncomeTaxBracket(), aLine.TaxRate())) {
+  if (TTaxBracketTier* line = FirstWithRates(FItems, aLine.IncomeTaxBracket(), aLine.TaxRate())) {
     line->SetAfterTaxIncome(line->AfterTaxIncome() + aAfterTaxIncome);
     line->SetTaxesPaid(line->TaxesPaid() + aLine.TaxesPaid());
-    return SameRatesExactly(*line, aLine) ? TMerged::SameRates : TMerged::NearRates;
+    return line->SameRatesAs(aLine) ? TMerged::SameRates : TMerged::NearRates;
   }
   // A copy has the rates a line made from them would get (the bracket is
   // already in four decimals, the derived rates follow from the rate) and
@@ -104,12 +109,18 @@ bool TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers) {
     const TTaxBracketTiers copy(aTiers);
     return AddTiers(copy);
   }
+  // MergeLine made plain: a roll-up merges every month's lines of every entry.
   bool appended = false;
   bool near = false;
   for (const auto& line : aTiers.FItems) {
-    const TMerged merged = MergeLine(*line, line->AfterTaxIncome());
-    appended |= merged == TMerged::Appended;
-    near |= merged == TMerged::NearRates;
+    TTaxBracketTier* into = FirstWithRates(FItems, line->IncomeTaxBracket(), line->TaxRate());
+    if (!into) {
+      AppendNew(*line);
+      appended = true;
+      continue;
+    }
+    into->AddValues(*line);
+    if (!into->SameRatesAs(*line)) near = true;
   }
   if (appended) Sort();
   return !near;
@@ -138,9 +149,7 @@ void TTaxBracketTiers::Sort() {
 }
 
 TTaxBracketTier* TTaxBracketTiers::FindByRates(double aIncomeTaxBracket, double aTaxRate) const {
-  for (const auto& line : FItems)
-    if (line->HasRates(aIncomeTaxBracket, aTaxRate)) return line.get();
-  return nullptr;
+  return FirstWithRates(FItems, aIncomeTaxBracket, aTaxRate);
 }
 
 bool TTaxBracketTiers::BracketsAscend() const {

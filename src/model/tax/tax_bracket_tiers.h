@@ -27,6 +27,10 @@ public:
 
   // True when both rates match within 0.0001.
   bool HasRates(double aIncomeTaxBracket, double aTaxRate) const;
+  // True when both rates are exactly aItem's.
+  bool SameRatesAs(const TTaxBracketTier& aItem) const {
+    return FIncomeTaxBracket == aItem.FIncomeTaxBracket && FTaxRate1 == aItem.FTaxRate1;
+  }
   void AddValues(const TTaxBracketTier& aItem);
   void Assign(const TTaxBracketTier& aItem);
   // Taxes × aMultiplier rounded to the cent; the after-tax income stays.
