@@ -1,5 +1,6 @@
 #include "engine/retire_roll_up.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -143,13 +144,16 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   }
   if (ratesByYear) {
     // So are the rates, from the month before the last back (a copied
-    // period lists none of its own).
+    // period lists none of its own); the few distinct ones are gathered
+    // unboxed first.
+    thread_local std::vector<double> met;
+    met.clear();
+    for (int i = n - 2; i >= 1; --i)
+      for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
+        if (std::find(met.begin(), met.end(), rate->Value()) == met.end()) met.push_back(rate->Value());
     TDoubleList& rates = aTotals.Accounts().TaxRates();
     rates.Clear();
-    for (int i = n - 2; i >= 1; --i) {
-      const TDoubleList& monthRates = aMonths[i]->Accounts().TaxRates();
-      for (int r = 0; r < monthRates.Count(); ++r) rates.Add(monthRates[r]);
-    }
+    for (double rate : met) rates.Add(rate);
   }
   return startTransfers;
 }
