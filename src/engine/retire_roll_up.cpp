@@ -50,22 +50,40 @@ bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear) {
   return true;
 }
 
-// Adding aYear (built from its last month aLastMonth and then the months
-// before it) to aTotals makes the totals adding its months from the last
-// back would make. Each of the year's lines stands for month lines of
-// exactly its rates, so it meets the totals' line they would meet; what is
-// left is the order of what gets appended. The last month's entries and
-// account taxes come first in the year, in its order, and would be
-// appended in that order either way; of what the earlier months bring
-// besides, every entry must be in the totals already, and at most one
-// account tax may be new (it then lands after the rest either way). Tier
-// lines are placed by bracket, and a year's brackets are each held once.
-bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TRetireValuesTimePeriod& aLastMonth,
-                            const TRetireValuesTimePeriod& aTotals) {
+// The latest of the months aFirst to aLast holding an entry of aEntry's
+// account has that entry with aEntry's balances: adding the months from the
+// last back makes the account's entry from that month.
+bool BalancesAsLatestMonth(const TRetireAccountIncome& aEntry, const TRetireValuesMonthlyMonies& aMonths, int aFirst,
+                           int aLast) {
+  for (int i = aLast; i >= aFirst; --i)
+    if (const TRetireAccountIncome* held = aMonths[i]->Accounts().ByAccount(aEntry.Account()))
+      return held->Balance() == aEntry.Balance() && held->AltBalance() == aEntry.AltBalance();
+  return false;
+}
+
+// Adding year aSpan (built from its last month and then the months before
+// it) to aTotals makes the totals adding its months from the last back
+// would make. Each of the year's lines stands for month lines of exactly
+// its rates, so it meets the totals' line they would meet; what is left is
+// the order and the balances of what gets appended. The last month's
+// entries and account taxes come first in the year, in its order, and
+// would be appended in that order either way. Of what the earlier months
+// bring besides, at most one entry and one account tax may be new to the
+// totals: each then lands after the rest either way. The entry must hold no
+// tier lines and the balances it would be made with.
+bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
+                            const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
   const TRetireAccountIncomes& entries = aYear.Accounts();
-  for (int i = aLastMonth.Accounts().Count(); i < entries.Count(); ++i)
-    if (!aTotals.Accounts().ByAccount(entries[i]->Account())) return false;
-  return aTotals.ActTaxes().AppendsAtMostOneFrom(aYear.ActTaxes(), aLastMonth.ActTaxes().Count());
+  const TRetireValuesTimePeriod& lastMonth = *aMonths[aSpan.Last];
+  bool newEntry = false;
+  for (int i = lastMonth.Accounts().Count(); i < entries.Count(); ++i) {
+    const TRetireAccountIncome& entry = *entries[i];
+    if (aTotals.Accounts().ByAccount(entry.Account())) continue;
+    if (newEntry || !entry.TaxTiers().IsEmpty() || !BalancesAsLatestMonth(entry, aMonths, aSpan.First, aSpan.Last - 1))
+      return false;
+    newEntry = true;
+  }
+  return aTotals.ActTaxes().AppendsAtMostOneFrom(aYear.ActTaxes(), lastMonth.ActTaxes().Count());
 }
 
 void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMonthlyMonies& aMonths, int aFrom,
@@ -126,7 +144,7 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
     BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k);
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
-    if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, *aMonths[span.Last], aTotals)) {
+    if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, span, aMonths, aTotals)) {
       aTotals.AddValues(year);
       anyYear = true;
       ratesByYear |= span.HasRates;

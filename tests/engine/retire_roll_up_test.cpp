@@ -23,6 +23,7 @@ protected:
   TRecordingAct& A = AddIncome(Currency(), "A");
   TRecordingAct& B = AddIncome(Currency(), "B");
   TRecordingAct& C = AddIncome(Currency(), "C");
+  TRecordingAct& E = AddIncome(Currency(), "E");
 
   // The retirement-start period and every month end from July 2027 to
   // December 2029.
@@ -137,7 +138,23 @@ TEST_F(RollUpTest, TotalsAreTheMonthsAddedFromTheLastOneBackWhateverTheRatesMet)
       {"an account paying only early in a year",
        [&](int i) {
          Pay(i, A, {{12, 12}});
-         if (i >= 8 && i <= 10) Pay(i, C, {{0, 0}});
+         if (i >= 8 && i <= 10) Pay(i, C, {{0, 0}}, kTaxesOnly);
+       }},
+      {"an account paying once early in a year",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9) Pay(i, C, {{0, 0}}, kTaxesOnly);
+       }},
+      {"two accounts paying once early in a year",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9) Pay(i, C, {});
+         if (i == 11) Pay(i, E, {});
+       }},
+      {"an account paying with tiers once early in a year",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9) Pay(i, C, {{10, 10}, {0, 0}}, kTiersOnly);
        }},
   };
   for (const TRollUpCase& c : cases) {
