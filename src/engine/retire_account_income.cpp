@@ -313,7 +313,13 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   // Every flow of the other list went into an entry here.
   NoteTotals(aAccounts);
   if (aAccounts.FTransfers->Count() > 0) FTransfers->AddCopies(*aAccounts.FTransfers);
-  for (int i = 0; i < aAccounts.FTaxRates.Count(); ++i) FTaxRates.Add(aAccounts.FTaxRates[i]);
+  // A month of a roll-up mostly meets the rates already listed, in the same
+  // order: those are already here, which a list ignoring repeats skips.
+  const TDoubleList& rates = aAccounts.FTaxRates;
+  int known = 0;
+  if (FTaxRates.Duplicates() == dupIgnore)
+    while (known < rates.Count() && known < FTaxRates.Count() && FTaxRates[known] == rates[known]) ++known;
+  for (int i = known; i < rates.Count(); ++i) FTaxRates.Add(rates[i]);
 }
 
 void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {
