@@ -20,6 +20,14 @@ public:
 
   // Empties the list; its items wait for the next appends.
   void Clear() {
+    // With none waiting, the items change places with the empty spare list
+    // in one step: a list refilled to the same length every recompute
+    // finds its spare list empty again when it is next emptied.
+    if (this->FItems.empty()) return;
+    if (FSpare.empty()) {
+      FSpare.swap(this->FItems);
+      return;
+    }
     for (auto& item : this->FItems) FSpare.push_back(std::move(item));
     this->FItems.clear();
   }
