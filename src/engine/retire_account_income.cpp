@@ -346,6 +346,12 @@ int TRetireAccountIncomes::AddActValuesAt(int aSlot, const TRetireAccountIncome&
   return FCount - 1;
 }
 
+void TRetireAccountIncomes::NoteTiersCopied(const TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource) {
+  // A copy short of lines merged some of the source's own lines: counted as
+  // near, which only makes a roll-up add months one by one.
+  if (aCopy.FTaxTiers.Count() != aSource.FTaxTiers.Count()) FNearRatesMerged = true;
+}
+
 void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts) {
   if (&aAccounts == this) return;
   int guess = 0;
@@ -358,19 +364,27 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
     if (act && !FRepeats && guess < FCount && FItems[static_cast<size_t>(guess)]->Account() == act) slot = guess;
     else slot = act ? FSlots.SlotOf(act) : IndexOfAct(nullptr);
     if (slot < 0) {
-      NewEntry(src.Account(), Currency(), Currency())->AssignUncounted(src);
+      TRetireAccountIncome& entry = *NewEntry(src.Account(), Currency(), Currency());
+      entry.AssignUncounted(src);
+      NoteTiersCopied(entry, src);
       guess = FCount;
       continue;
     }
     TRetireAccountIncome& entry = *FItems[static_cast<size_t>(slot)];
     entry.AddFlows(src);
-    if (!src.FTaxTiers.IsEmpty()) entry.FTaxTiers.AddTiers(src.FTaxTiers);
+    if (!src.FTaxTiers.IsEmpty() && !entry.FTaxTiers.AddTiers(src.FTaxTiers)) FNearRatesMerged = true;
     guess = slot + 1;
   }
   // Every flow of the other list went into an entry here.
   NoteTotals(aAccounts);
   if (aAccounts.FTransfers->Count() > 0) FTransfers->AddCopies(*aAccounts.FTransfers);
-  for (int i = 0; i < aAccounts.FTaxRates.Count(); ++i) FTaxRates.Add(aAccounts.FTaxRates[i]);
+  // A month of a roll-up mostly meets the rates already listed, in the same
+  // order: those are already here, which a list ignoring repeats skips.
+  const TDoubleList& rates = aAccounts.FTaxRates;
+  int known = 0;
+  if (FTaxRates.Duplicates() == dupIgnore)
+    while (known < rates.Count() && known < FTaxRates.Count() && FTaxRates[known] == rates[known]) ++known;
+  for (int i = known; i < rates.Count(); ++i) FTaxRates.Add(rates[i]);
 }
 
 void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {
@@ -403,7 +417,10 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
       entry.FFlows[t] = src.FFlows[t];
     }
     entry.FPresent = src.FPresent;
-    if (!src.FTaxTiers.IsEmpty()) entry.FTaxTiers.Assign(src.FTaxTiers);
+    if (!src.FTaxTiers.IsEmpty()) {
+      entry.FTaxTiers.Assign(src.FTaxTiers);
+      NoteTiersCopied(entry, src);
+    }
   }
   // The entries sit where they sit there, so the other list's index finds
   // them here too.
@@ -420,6 +437,7 @@ void TRetireAccountIncomes::Clear() {
   FCount = 0;
   FSlots.Clear();
   FRepeats = false;
+  FNearRatesMerged = false;
   FTaxRates.Clear();
   FWithdrawalRates.Clear();
   FTransfers->Clear();

@@ -199,6 +199,10 @@ public:
   void AddLaterBookings(const TRetireAccountIncomes& aPart);
   // Empties the entries (kept for reuse), both rate lists and the transfers.
   void Clear();
+  // AddActValues or Assign took a tier line into one whose rates are only
+  // within the tolerance of its own since the list was last emptied: a sum
+  // of such lists can then merge otherwise than its parts.
+  bool NearRatesMerged() const { return FNearRatesMerged; }
   // Takes out the entry of an account that is going away.
   void RemoveAccount(const TRetireAccount* aAccount);
 
@@ -270,6 +274,8 @@ private:
   int AddActValuesAt(int aSlot, const TRetireAccountIncome& aAct);
   // Records again where every entry sits, after entries moved.
   void NoteAllSlots();
+  // Notes a near merge when aCopy, made from aSource, holds fewer tier lines.
+  void NoteTiersCopied(const TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource);
 
   TRetireActMgr* FActMgr;
   // The first FCount entries are in use; the rest wait to be used again.
@@ -279,6 +285,7 @@ private:
   TActSlotIndex FSlots;
   // Some account has more than one entry (only its first is found by it).
   bool FRepeats = false;
+  bool FNearRatesMerged = false;
   std::array<TTypeTotals, kRequestTypeCount> FTotals{};
   // The types whose totals may be other than zero.
   std::uint32_t FTotalTypes = 0;

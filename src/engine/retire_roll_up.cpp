@@ -1,5 +1,6 @@
 #include "engine/retire_roll_up.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -9,46 +10,80 @@ namespace kivu {
 
 namespace {
 
-// One calendar year of the months: its first and last month, and whether
-// the year adds into the retirement totals as its months would, one sum
-// for a dozen.
+// One calendar year of the months: its first and last month, whether the
+// year adds into the retirement totals as its months would, one sum for a
+// dozen, and whether the year or its last month lists tax rates.
 struct TYearSpan {
   int First;
   int Last;
   bool SumsLikeMonths;
+  bool HasRates;
 };
 
 // The months hold nothing whose order or merging a sum of sums could
-// change: no budget, custom-expense or account-tax items.
+// change: no budget or custom-expense items.
 bool MonthsHoldNoNeedItems(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast) {
   for (int i = aFirst; i <= aLast; ++i) {
     const TRetireValuesTimePeriod& month = *aMonths[i];
-    if (!month.BudgetItems().IsEmpty() || !month.CustomExpenses().IsEmpty() || !month.ActTaxes().IsEmpty())
-      return false;
+    if (!month.BudgetItems().IsEmpty() || !month.CustomExpenses().IsEmpty()) return false;
   }
   return true;
 }
 
 // The year, read before the retirement-start period's transfers are added
-// to the first one, holds no transfers, no rates met in it or in its last
-// month, and no tier on any entry: lists the totals keep in month order.
-bool YearHoldsNoOrderedLists(const TRetireValuesTimePeriod& aYear, const TRetireValuesTimePeriod& aLastMonth) {
+// to the first one, holds no transfers (a list the totals keep in month
+// order), and every tier line and account tax of its months went into a
+// line of exactly its own rates: the year's lists hold each month's lines
+// as they were, merged only with their equals. Each entry's tier lines
+// also ascend by bracket, and the entry is the one its account is found
+// by, so that where the lines land in the totals does not depend on which
+// month brought them first.
+bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear) {
   const TRetireAccountIncomes& entries = aYear.Accounts();
-  if (entries.Transfers().Count() > 0 || !entries.TaxRates().IsEmpty()) return false;
-  if (!aLastMonth.Accounts().TaxRates().IsEmpty()) return false;
-  for (int i = 0; i < entries.Count(); ++i)
-    if (!entries[i]->TaxTiers().IsEmpty()) return false;
+  if (entries.Transfers().Count() > 0 || entries.NearRatesMerged() || aYear.ActTaxes().NearBracketsMerged())
+    return false;
+  for (int i = 0; i < entries.Count(); ++i) {
+    const TRetireAccountIncome& entry = *entries[i];
+    if (entry.TaxTiers().IsEmpty()) continue;
+    if (!entry.TaxTiers().BracketsAscend() || entries.ByAccount(entry.Account()) != &entry) return false;
+  }
   return true;
 }
 
-// Every account of aYear already has its entry in aTotals: adding the
-// year makes no entry, whose place and balances would come from the
-// months in the order the totals take them.
-bool AccountsAllIn(const TRetireValuesTimePeriod& aYear, const TRetireValuesTimePeriod& aTotals) {
+// The latest of the months aFirst to aLast holding an entry of aEntry's
+// account has that entry with aEntry's balances: adding the months from the
+// last back makes the account's entry from that month.
+bool BalancesAsLatestMonth(const TRetireAccountIncome& aEntry, const TRetireValuesMonthlyMonies& aMonths, int aFirst,
+                           int aLast) {
+  for (int i = aLast; i >= aFirst; --i)
+    if (const TRetireAccountIncome* held = aMonths[i]->Accounts().ByAccount(aEntry.Account()))
+      return held->Balance() == aEntry.Balance() && held->AltBalance() == aEntry.AltBalance();
+  return false;
+}
+
+// Adding year aSpan (built from its last month and then the months before
+// it) to aTotals makes the totals adding its months from the last back
+// would make. Each of the year's lines stands for month lines of exactly
+// its rates, so it meets the totals' line they would meet; what is left is
+// the order and the balances of what gets appended. The last month's
+// entries and account taxes come first in the year, in its order, and
+// would be appended in that order either way. Of what the earlier months
+// bring besides, at most one entry and one account tax may be new to the
+// totals: each then lands after the rest either way. The entry must hold no
+// tier lines and the balances it would be made with.
+bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
+                            const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
   const TRetireAccountIncomes& entries = aYear.Accounts();
-  for (int i = 0; i < entries.Count(); ++i)
-    if (!aTotals.Accounts().ByAccount(entries[i]->Account())) return false;
-  return true;
+  const TRetireValuesTimePeriod& lastMonth = *aMonths[aSpan.Last];
+  bool newEntry = false;
+  for (int i = lastMonth.Accounts().Count(); i < entries.Count(); ++i) {
+    const TRetireAccountIncome& entry = *entries[i];
+    if (aTotals.Accounts().ByAccount(entry.Account())) continue;
+    if (newEntry || !entry.TaxTiers().IsEmpty() || !BalancesAsLatestMonth(entry, aMonths, aSpan.First, aSpan.Last - 1))
+      return false;
+    newEntry = true;
+  }
+  return aTotals.ActTaxes().AppendsAtMostOneFrom(aYear.ActTaxes(), lastMonth.ActTaxes().Count());
 }
 
 void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMonthlyMonies& aMonths, int aFrom,
@@ -66,7 +101,8 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   // Balances and other point-in-time values come from the year's last month.
   year.Assign(*aMonths[e]);
   for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
-  span.SumsLikeMonths = YearHoldsNoOrderedLists(year, *aMonths[e]) && MonthsHoldNoNeedItems(aMonths, s, e);
+  span.SumsLikeMonths = YearKeepsMonthLines(year) && MonthsHoldNoNeedItems(aMonths, s, e);
+  span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
   if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
   TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
   average.Assign(year);
@@ -86,28 +122,32 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   const int years = static_cast<int>(aSpans.size());
   bool startTransfers = false;
   bool anyYear = false;
+  // A whole year brings its rates in another order than its months.
+  bool ratesByYear = false;
   BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1);
   const TYearSpan& lastYear = aSpans.back();
-  bool lastAsYear = false;
-  if (lastYear.SumsLikeMonths) {
-    aTotals.Assign(*aAnnual.Items(years - 1));
-    lastAsYear = aTotals.Accounts().Count() == aMonths[n - 1]->Accounts().Count();
-    if (!lastAsYear) aTotals.Clear();
-  }
-  if (lastAsYear) {
+  const TRetireValuesTimePeriod& last = *aAnnual.Items(years - 1);
+  const TRetireValuesTimePeriod& lastMonth = *aMonths[n - 1];
+  // The last year stands for the last month and the months before it when
+  // those bring no entry or account tax the last month lacks.
+  if (lastYear.SumsLikeMonths && last.Accounts().Count() == lastMonth.Accounts().Count() &&
+      last.ActTaxes().Count() == lastMonth.ActTaxes().Count()) {
+    aTotals.Assign(last);
     anyYear = true;
+    ratesByYear = lastYear.HasRates;
     startTransfers = years == 1;
   } else {
-    aTotals.Assign(*aMonths[n - 1]);
+    aTotals.Assign(lastMonth);
     AddMonthsBackwards(aTotals, aMonths, n - 2, lastYear.First);
   }
   for (int k = years - 2; k >= 0; --k) {
     BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k);
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
-    if (span.SumsLikeMonths && AccountsAllIn(year, aTotals)) {
+    if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, span, aMonths, aTotals)) {
       aTotals.AddValues(year);
       anyYear = true;
+      ratesByYear |= span.HasRates;
       if (k == 0) startTransfers = true;
     } else {
       AddMonthsBackwards(aTotals, aMonths, span.Last, span.First);
@@ -119,6 +159,19 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
     TActIgnoredIncomes& ignored = aTotals.IgnoredIncomes();
     ignored.Assign(aMonths[n - 1]->IgnoredIncomes());
     for (int i = n - 2; i >= 1; --i) ignored.AddActs(aMonths[i]->IgnoredIncomes());
+  }
+  if (ratesByYear) {
+    // So are the rates, from the month before the last back (a copied
+    // period lists none of its own); the few distinct ones are gathered
+    // unboxed first.
+    thread_local std::vector<double> met;
+    met.clear();
+    for (int i = n - 2; i >= 1; --i)
+      for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
+        if (std::find(met.begin(), met.end(), rate->Value()) == met.end()) met.push_back(rate->Value());
+    TDoubleList& rates = aTotals.Accounts().TaxRates();
+    rates.Clear();
+    for (double rate : met) rates.Add(rate);
   }
   return startTransfers;
 }
@@ -148,7 +201,7 @@ void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimeP
   for (int k = 0; k < years; ++k) {
     const int s = b + 1;
     const int e = aMonths.GetYearEndIndex(s, aMonths[s]->Year());
-    spans.push_back({s, e, false});
+    spans.push_back({s, e, false, false});
     b = e;
   }
   const bool totals = aTotals && aAverages;

@@ -73,13 +73,15 @@ void TRetireValuesTimePeriod::ResetToNew() {
 void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {
   if (&aValues == this) return;
   TRetireIncomeNeed::Assign(aValues);
-  FAccounts.Clear();
   if (const TRetireValuesTimePeriod* period = AsPeriod(aValues)) {
+    // Assign empties the list first.
     FAccounts.Assign(period->FAccounts);
     FMonthlyRate = period->FMonthlyRate;
     FNewSavingsBalance = period->FNewSavingsBalance;
     FNewSavingsIncome = period->FNewSavingsIncome;
     FIgnoredIncomes.Assign(period->FIgnoredIncomes);
+  } else {
+    FAccounts.Clear();
   }
 }
 

@@ -3,7 +3,6 @@
 // by later appends. The projection empties and refills its per-period lists
 // on every recompute; with the items kept, a recompute of the same
 // household allocates nothing for them after the first one.
-#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -21,15 +20,15 @@ public:
 
   // Empties the list; its items wait for the next appends.
   void Clear() {
+    // With none waiting, the items change places with the empty spare list
+    // in one step: a list refilled to the same length every recompute
+    // finds its spare list empty again when it is next emptied.
     if (this->FItems.empty()) return;
-    // With none waiting, the items become the waiting ones as they stand:
-    // the same order, and both vectors keep their room after a cycle.
     if (FSpare.empty()) {
       FSpare.swap(this->FItems);
       return;
     }
-    FSpare.insert(FSpare.end(), std::make_move_iterator(this->FItems.begin()),
-                  std::make_move_iterator(this->FItems.end()));
+    for (auto& item : this->FItems) FSpare.push_back(std::move(item));
     this->FItems.clear();
   }
 

@@ -199,9 +199,45 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
     FSlotsShared = aActTaxes.FSlotsShared;
     return;
   }
-  for (const auto& item : aActTaxes.FItems)
-    Add(item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(), item->NonTaxable(),
-        item->TaxBracket());
+  // Lists of a run's periods mostly hold the same items in the same order,
+  // so the item after the one last added to is tried first. One of the
+  // same account and exactly the bracket is the only match: the items of
+  // an account match none of the others.
+  int next = 0;
+  for (const auto& item : aActTaxes.FItems) {
+    const double bracket = item->TaxBracket();
+    int i;
+    if (next < Count() && FBrackets[static_cast<size_t>(next)] == bracket &&
+        FItems[static_cast<size_t>(next)]->Act() == item->Act()) {
+      i = next;
+    } else {
+      const int chain = ChainOf(item->Act());
+      i = MatchIn(chain, bracket);
+      if (i < 0) {
+        Append(chain, item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(),
+               item->NonTaxable(), bracket);
+        next = Count();
+        continue;
+      }
+      if (FBrackets[static_cast<size_t>(i)] != bracket) FNearBracketsMerged = true;
+    }
+    FItems[static_cast<size_t>(i)]->AddValues(item->PreTax(), item->Taxable(), item->TaxableAfterTax(),
+                                              item->TaxesPaid(), item->NonTaxable());
+    next = i + 1;
+  }
+}
+
+bool TRetireActTaxes::AppendsAtMostOneFrom(const TRetireActTaxes& aActTaxes, int aFirst) const {
+  // Items added in one go never merge into one another: a list's items
+  // match none of those before them.
+  bool appended = false;
+  for (int k = aFirst; k < aActTaxes.Count(); ++k) {
+    const TRetireActTaxPaid& item = *aActTaxes.FItems[static_cast<size_t>(k)];
+    if (MatchIn(ChainOf(item.Act()), item.TaxBracket()) >= 0) continue;
+    if (appended) return false;
+    appended = true;
+  }
+  return true;
 }
 
 void TRetireActTaxes::Assign(const TRetireActTaxes& aActTaxes) {
@@ -218,6 +254,7 @@ void TRetireActTaxes::Clear() {
   FChains.clear();
   FSlotChains.fill(0);
   FSlotsShared = false;
+  FNearBracketsMerged = false;
   FNext.clear();
   FBrackets.clear();
 }

@@ -113,6 +113,13 @@ public:
   void AddValues(const TRetireActTaxes& aActTaxes);
   void Assign(const TRetireActTaxes& aActTaxes);
   void Clear();
+  // AddValues took an item into one whose bracket is only within the
+  // tolerance of its own since the list was last emptied: a sum of such
+  // lists can then merge otherwise than its parts.
+  bool NearBracketsMerged() const { return FNearBracketsMerged; }
+  // Adding aActTaxes here would append at most one of its items from
+  // aFirst on.
+  bool AppendsAtMostOneFrom(const TRetireActTaxes& aActTaxes, int aFirst) const;
   void AvgTaxes(double aMultiplier);
   Currency TaxesPaid() const;
 
@@ -142,6 +149,7 @@ private:
   static constexpr std::size_t kSlotCount = 32;
   std::array<std::int8_t, kSlotCount> FSlotChains{};
   bool FSlotsShared = false;
+  bool FNearBracketsMerged = false;
   // By item: the next item of the same account, or -1; and its bracket.
   std::vector<int> FNext;
   std::vector<double> FBrackets;

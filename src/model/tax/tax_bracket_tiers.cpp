@@ -27,7 +27,8 @@ void TTaxBracketTier::SetTaxRate(double aValue) {
 }
 
 bool TTaxBracketTier::HasRates(double aIncomeTaxBracket, double aTaxRate) const {
-  return SameRate(IncomeTaxBracket(), aIncomeTaxBracket) && SameRate(FTaxRate1, aTaxRate);
+  // The rate first: it is at hand, the bracket is read from its four-decimal form.
+  return SameRate(FTaxRate1, aTaxRate) && SameRate(IncomeTaxBracket(), aIncomeTaxBracket);
 }
 
 void TTaxBracketTier::AddValues(const TTaxBracketTier& aItem) {
@@ -59,17 +60,29 @@ bool TTaxBracketTiers::Merge(double aIncomeTaxBracket, double aTaxRate, Currency
   return true;
 }
 
-bool TTaxBracketTiers::MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome) {
-  if (TTaxBracketTier* line = FindByRates(aLine.IncomeTaxBracket(), aLine.TaxRate())) {
+namespace {
+
+// FindByRates over aLines, inline where a list merges another line by line.
+template <class Lines>
+inline TTaxBracketTier* FirstWithRates(const Lines& aLines, double aIncomeTaxBracket, double aTaxRate) {
+  for (const auto& line : aLines)
+    if (line->HasRates(aIncomeTaxBracket, aTaxRate)) return line.get();
+  return nullptr;
+}
+
+}  // namespace
+
+TTaxBracketTiers::TMerged TTaxBracketTiers::MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome) {
+  if (TTaxBracketTier* line = FirstWithRates(FItems, aLine.IncomeTaxBracket(), aLine.TaxRate())) {
     line->SetAfterTaxIncome(line->AfterTaxIncome() + aAfterTaxIncome);
     line->SetTaxesPaid(line->TaxesPaid() + aLine.TaxesPaid());
-    return false;
+    return line->SameRatesAs(aLine) ? TMerged::SameRates : TMerged::NearRates;
   }
   // A copy has the rates a line made from them would get (the bracket is
   // already in four decimals, the derived rates follow from the rate) and
   // skips their conversions.
   AppendNew(aLine)->SetAfterTaxIncome(aAfterTaxIncome);
-  return true;
+  return TMerged::Appended;
 }
 
 TTaxBracketTier* TTaxBracketTiers::Add(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome,
@@ -89,17 +102,28 @@ int TTaxBracketTiers::Add(std::unique_ptr<TTaxBracketTier> aItem) {
   return Count() - 1;
 }
 
-void TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers) {
+bool TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers) {
   // Most payments have no taxed part: nothing to merge.
-  if (aTiers.FItems.empty()) return;
+  if (aTiers.FItems.empty()) return true;
   if (this == &aTiers) {
     const TTaxBracketTiers copy(aTiers);
-    AddTiers(copy);
-    return;
+    return AddTiers(copy);
   }
+  // MergeLine made plain: a roll-up merges every month's lines of every entry.
   bool appended = false;
-  for (const auto& line : aTiers.FItems) appended |= MergeLine(*line, line->AfterTaxIncome());
+  bool near = false;
+  for (const auto& line : aTiers.FItems) {
+    TTaxBracketTier* into = FirstWithRates(FItems, line->IncomeTaxBracket(), line->TaxRate());
+    if (!into) {
+      AppendNew(*line);
+      appended = true;
+      continue;
+    }
+    into->AddValues(*line);
+    if (!into->SameRatesAs(*line)) near = true;
+  }
   if (appended) Sort();
+  return !near;
 }
 
 void TTaxBracketTiers::AddTiers(double aWithdrawalRate, double aTaxRate, Currency aAfterTaxIncome,
@@ -149,9 +173,13 @@ void TTaxBracketTiers::Sort() {
 }
 
 TTaxBracketTier* TTaxBracketTiers::FindByRates(double aIncomeTaxBracket, double aTaxRate) const {
-  for (const auto& line : FItems)
-    if (line->HasRates(aIncomeTaxBracket, aTaxRate)) return line.get();
-  return nullptr;
+  return FirstWithRates(FItems, aIncomeTaxBracket, aTaxRate);
+}
+
+bool TTaxBracketTiers::BracketsAscend() const {
+  for (size_t i = 1; i < FItems.size(); ++i)
+    if (!(FItems[i - 1]->IncomeTaxBracket() < FItems[i]->IncomeTaxBracket())) return false;
+  return true;
 }
 
 void TTaxBracketTiers::AvgTaxes(double aMultiplier) {

@@ -28,6 +28,10 @@ public:
 
   // True when both rates match within 0.0001.
   bool HasRates(double aIncomeTaxBracket, double aTaxRate) const;
+  // True when both rates are exactly aItem's.
+  bool SameRatesAs(const TTaxBracketTier& aItem) const {
+    return FIncomeTaxBracket == aItem.FIncomeTaxBracket && FTaxRate1 == aItem.FTaxRate1;
+  }
   void AddValues(const TTaxBracketTier& aItem);
   void Assign(const TTaxBracketTier& aItem);
   // Taxes × aMultiplier rounded to the cent; the after-tax income stays.
@@ -55,8 +59,10 @@ public:
   TTaxBracketTier* Add(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid);
   // Appends a line; its index.
   int Add(std::unique_ptr<TTaxBracketTier> aItem);
-  // Merges every line of aTiers; sorts when a new line was appended.
-  void AddTiers(const TTaxBracketTiers& aTiers);
+  // Merges every line of aTiers; sorts when a new line was appended. False
+  // when a line went into one whose rates are only within the tolerance of
+  // its own: a sum of such lists can then merge otherwise than its parts.
+  bool AddTiers(const TTaxBracketTiers& aTiers);
   void AddTiers(double aWithdrawalRate, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxation);
   // AddTiers for lines held outside a list (a payment's tiers).
   void AddLines(std::span<const TTaxBracketTier> aLines);
@@ -68,6 +74,8 @@ public:
   void Sort();
 
   TTaxBracketTier* FindByRates(double aIncomeTaxBracket, double aTaxRate) const;
+  // Each line's bracket is above the one before it.
+  bool BracketsAscend() const;
   void AvgTaxes(double aMultiplier);
   Currency TaxesPaid() const;
   double HighRate() const;
@@ -83,8 +91,10 @@ public:
 private:
   // Merges one line; true when it had to be appended.
   bool Merge(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid);
+  // How MergeLine took a line in.
+  enum class TMerged { SameRates, Appended, NearRates };
   // Merges aLine with aAfterTaxIncome for its after-tax income.
-  bool MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome);
+  TMerged MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome);
 };
 
 }  // namespace kivu

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "engine/retire_roll_up.h"
+#include "engine_fixture.h"
+#include "model/tax/retire_act_tax.h"
+#include "shared/rtl/format.h"
+
+namespace kivu::test {
+namespace {
+
+// Months of three calendar years with taxed payments booked by hand, rolled
+// up into years and totals.
+class RollUpTest : public ::testing::Test, public TEngineHousehold {
+protected:
+  TRetireValuesMonthlyMonies Months{rmtMonthly, &Calcs->ActMgr(), nullptr};
+  TRetireValuesTimePeriods Years{rmtAnnualTotal, &Calcs->ActMgr(), nullptr};
+  TRetireValuesTimePeriods Avgs{rmtMonthlyAverage, &Calcs->ActMgr(), nullptr};
+  TRetireValuesTimePeriod Totals{&Calcs->ActMgr()};
+  TRetireValuesTimePeriod Averages{&Calcs->ActMgr()};
+  TRecordingAct& A = AddIncome(Currency(), "A");
+  TRecordingAct& B = AddIncome(Currency(), "B");
+  TRecordingAct& C = AddIncome(Currency(), "C");
+  TRecordingAct& E = AddIncome(Currency(), "E");
+
+  // The retirement-start period and every month end from July 2027 to
+  // December 2029.
+  void Fill() {
+    Months.Clear();
+    TDateTime d = D(2027, 6, 30);
+    for (int i = 0; i < 31; ++i, d = NextMonthLastDay(d)) Months.Add(d, TRetirementStatusSet{csClient}, itpBothRetired);
+  }
+
+  // A payment of aAct in month aIndex: one tier line per rate pair, and
+  // each line's tax booked as the account's tax in the line's bracket (each
+  // part left out when asked).
+  struct TLine {
+    double Bracket;
+    double Rate;
+  };
+  enum TParts { kBoth, kTiersOnly, kTaxesOnly };
+  void Pay(int aIndex, TRetireAccount& aAct, std::initializer_list<TLine> aLines, TParts aParts = kBoth) {
+    TRetireValuesTimePeriod& month = *Months[aIndex];
+    TTaxBracketTiers tiers;
+    Currency paid;
+    for (const TLine& line : aLines) {
+      const Currency afterTax(100 + aIndex);
+      const Currency tax(line.Rate);
+      if (aParts != kTaxesOnly) tiers.AddTiers(line.Bracket, line.Rate, afterTax, tax);
+      if (aParts != kTiersOnly)
+        month.ActTaxes().Add(&aAct, afterTax + tax, afterTax + tax, afterTax, tax, Currency(), line.Bracket);
+      paid += afterTax + tax;
+    }
+    month.AddAccount(&aAct, rartRequired, paid, paid, paid, Currency(), Currency(1000 + aIndex), Currency(aIndex),
+                     tiers.IsEmpty() ? nullptr : &tiers);
+  }
+
+  // Every figure and list order of a period the totals are read for.
+  static std::string Text(const TRetireValuesTimePeriod& aPeriod) {
+    std::string text = Format("months %d need %m\n", {aPeriod.NumberOfMonths(), aPeriod.TotalNeed()});
+    const TRetireAccountIncomes& entries = aPeriod.Accounts();
+    for (int i = 0; i < entries.Count(); ++i) {
+      const TRetireAccountIncome& e = *entries[i];
+      text += Format("act %s bal %m alt %m pre %m after %m\n",
+                     {e.Account()->Name(), e.Balance(), e.AltBalance(), e.GetTotalIncomeByType(rittPreTax),
+                      e.GetTotalIncomeByType(rittAfterTax)});
+      for (const TTaxBracketTier* tier : e.TaxTiers())
+        text += Format(" tier %.6f %.6f %m %m\n",
+                       {tier->IncomeTaxBracket(), tier->TaxRate(), tier->AfterTaxIncome(), tier->TaxesPaid()});
+    }
+    for (int i = 0; i < entries.TaxRates().Count(); ++i) text += Format("rate %.6f\n", {entries.TaxRates()[i]});
+    for (const TRetireActTaxPaid* tax : aPeriod.ActTaxes())
+      text += Format("acttax %s %.6f %m %m %m\n",
+                     {tax->Act()->Name(), tax->TaxBracket(), tax->PreTax(), tax->TaxableAfterTax(), tax->TaxesPaid()});
+    return text;
+  }
+};
+
+struct TRollUpCase {
+  const char* Name;
+  // Books month i (1 to 30) of the case.
+  std::function<void(int)> Book;
+};
+
+TEST_F(RollUpTest, TotalsAreTheMonthsAddedFromTheLastOneBackWhateverTheRatesMet) {
+  // Month 6 is December 2027, 7 to 18 are 2028, 19 to 30 are 2029.
+  const TRollUpCase cases[] = {
+      {"rates far apart every month",
+       [&](int i) {
+         Pay(i, A, {{0, 0}, {10, 10}});
+         Pay(i, B, {{12, 12}});
+       }},
+      {"untaxed payments, one account stopping",
+       [&](int i) {
+         Pay(i, A, {});
+         if (i < 20) Pay(i, B, {});
+       }},
+      {"brackets within the tolerance of the totals' ones",
+       [&](int i) { Pay(i, A, {{i > 18 ? 10.0 : 10.0001, i > 18 ? 10.0 : 10.0001}}); }},
+      {"a tier line between two apart, met in the year after both",
+       // Going back, 10.0001 meets 10.0002 first; in the year, 10 first.
+       [&](int i) {
+         if (i > 18 || i == 18) Pay(i, A, {{10.0002, 10.0002}}, kTiersOnly);
+         else if (i == 8) Pay(i, A, {{10, 10}}, kTiersOnly);
+         else if (i == 10) Pay(i, A, {{10.0001, 10.0001}}, kTiersOnly);
+         else Pay(i, A, {});
+       }},
+      {"an account tax between two apart, met in the year after both",
+       [&](int i) {
+         if (i > 18) Pay(i, A, {{10, 10}}, kTaxesOnly);
+         else if (i == 8) Pay(i, A, {{10.0002, 10.0002}}, kTaxesOnly);
+         else if (i == 9) Pay(i, A, {{10, 10}}, kTaxesOnly);
+         else if (i == 10) Pay(i, A, {{10.0001, 10.0001}}, kTaxesOnly);
+         else Pay(i, A, {});
+       }},
+      {"two account taxes new to the totals, met the other way round going back",
+       [&](int i) {
+         if (i == 9) Pay(i, A, {{0, 0}, {12, 12}});
+         else if (i == 11) Pay(i, A, {{12, 12}, {22, 22}});
+         else Pay(i, A, {{12, 12}});
+       }},
+      {"one account tax new to the totals",
+       [&](int i) { Pay(i, A, {{12, 12}, {i == 9 || i == 10 ? 22.0 : 12.0, 22}}); }},
+      {"a bracket met with two rates in one year",
+       [&](int i) {
+         if (i == 9) Pay(i, A, {{0, 0}, {10, 12}});
+         else if (i == 11) Pay(i, A, {{0, 0}, {10, 10}});
+         else Pay(i, A, {{0, 0}});
+       }},
+      {"rates met in a year in another order than going back",
+       [&](int i) {
+         if (i == 8) Pay(i, A, {{22, 22}}, kTiersOnly);
+         else if (i == 16) Pay(i, A, {{12, 12}}, kTiersOnly);
+         else Pay(i, A, {});
+       }},
+      {"an account paying only early in a year",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i >= 8 && i <= 10) Pay(i, C, {{0, 0}}, kTaxesOnly);
+       }},
+      {"an account paying once early in a year",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9) Pay(i, C, {{0, 0}}, kTaxesOnly);
+       }},
+      {"two accounts paying once early in a year",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9) Pay(i, C, {});
+         if (i == 11) Pay(i, E, {});
+       }},
+      {"an account paying with tiers once early in a year",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9) Pay(i, C, {{10, 10}, {0, 0}}, kTiersOnly);
+       }},
+  };
+  for (const TRollUpCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fill();
+    for (int i = 1; i < Months.Count(); ++i) {
+      Months[i]->SetNeed(csClient, Currency(50 * i));
+      c.Book(i);
+    }
+    RollUpPeriods(Months, &Years, &Totals, &Averages, Avgs);
+    ASSERT_EQ(Years.Count(), 3);
+    TRetireValuesTimePeriod byMonth(&Calcs->ActMgr());
+    byMonth.Assign(*Months[Months.Count() - 1]);
+    for (int i = Months.Count() - 2; i >= 1; --i) byMonth.AddValues(*Months[i]);
+    EXPECT_EQ(Text(Totals), Text(byMonth));
+  }
+}
+
+}  // namespace
+}  // namespace kivu::test
