@@ -140,7 +140,8 @@ void TTaxBracketTiers::AddLines(std::span<const TTaxBracketTier> aLines) {
     return;
   }
   bool appended = false;
-  for (const TTaxBracketTier& line : aLines) appended |= MergeLine(line, line.AfterTaxIncome());
+  for (const TTaxBracketTier& line : aLines)
+    appended |= MergeLine(line, line.AfterTaxIncome()) == TMerged::Appended;
   if (appended) Sort();
 }
 
