@@ -10,6 +10,9 @@
 // survivor. The client is a FERS member (the program's own seed plan) with
 // 32 years of service and sick leave and a TSP with its Roth part, taking
 // agency money; the spouse's pension is stood in for by a known income.
+// The program's script libraries are registered as at start-up, so that
+// the plans' scripts (the FERS plan's contribution by coverage) run as they
+// do in the program.
 #include <memory>
 #include <stdexcept>
 
@@ -39,6 +42,7 @@
 #include "plans/factory/pension_factory.h"
 #include "plans/pension_manager.h"
 #include "plans/plan/pension_plan.h"
+#include "script/libs/program_script_libraries.h"
 #include "shared/rtl/clock.h"
 
 namespace kivu::bench {
@@ -55,6 +59,7 @@ struct TProjectionCouple {
     RegisterEngineClasses();
     RegisterSocialSecurityActKind();
     RegisterBuiltInPlanData();
+    RegisterProgramScriptLibraries();
     Plans.SetPensionSource(psRes);
     Factory.SetPensionLoader(MakePensionLoader(Plans));
     SetPensionPlanLookup([this](int aPlanID, TPensionPlanType) { return Factory.CreatePension(aPlanID); });
