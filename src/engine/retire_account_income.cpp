@@ -346,6 +346,23 @@ int TRetireAccountIncomes::AddActValuesAt(int aSlot, const TRetireAccountIncome&
   return FCount - 1;
 }
 
+void TRetireAccountIncomes::CopyTiers(TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource) {
+  const TTaxBracketTiers& from = aSource.FTaxTiers;
+  TTaxBracketTiers& into = aCopy.FTaxTiers;
+  if (from.IsEmpty()) {
+    if (!into.IsEmpty()) into.Clear();
+    return;
+  }
+  // A single line has nothing to merge with: a plain copy of it, made in
+  // place of a kept single line (most taxed entries hold one).
+  if (from.Count() == 1) {
+    into.ReplaceLines(std::span<const TTaxBracketTier>(from.Items(0), 1));
+    return;
+  }
+  into.Assign(from);
+  NoteTiersCopied(aCopy, aSource);
+}
+
 void TRetireAccountIncomes::NoteTiersCopied(const TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource) {
   // A copy short of lines merged some of the source's own lines: counted as
   // near, which only makes a roll-up add months one by one.
@@ -409,18 +426,23 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
   Clear();
   for (int i = 0; i < aAccounts.FCount; ++i) {
     const TRetireAccountIncome& src = *aAccounts.FItems[static_cast<size_t>(i)];
-    // A copy of src in a new entry, which starts without flows or tiers:
-    // every roll-up copies a month or a year this way.
-    TRetireAccountIncome& entry = *PlaceEntry(src.FAccount, src.FBalance, src.FAltBalance);
+    // A copy of src in the next entry, kept or new: every roll-up copies a
+    // month or a year this way. The kept entry's tiers are written over
+    // rather than emptied first.
+    TRetireAccountIncome* kept = FCount < static_cast<int>(FItems.size()) ? FItems[static_cast<size_t>(FCount)].get()
+                                                                         : nullptr;
+    if (!kept) kept = PlaceEntry(nullptr, Currency(), Currency());
+    else ++FCount;
+    TRetireAccountIncome& entry = *kept;
+    entry.FAccount = src.FAccount;
+    entry.FBalance = src.FBalance;
+    entry.FAltBalance = src.FAltBalance;
     for (std::uint32_t bits = src.FPresent; bits != 0; bits &= bits - 1) {
       const auto t = static_cast<size_t>(std::countr_zero(bits));
       entry.FFlows[t] = src.FFlows[t];
     }
     entry.FPresent = src.FPresent;
-    if (!src.FTaxTiers.IsEmpty()) {
-      entry.FTaxTiers.Assign(src.FTaxTiers);
-      NoteTiersCopied(entry, src);
-    }
+    CopyTiers(entry, src);
   }
   // The entries sit where they sit there, so the other list's index finds
   // them here too.

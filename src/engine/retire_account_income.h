@@ -274,6 +274,9 @@ private:
   int AddActValuesAt(int aSlot, const TRetireAccountIncome& aAct);
   // Records again where every entry sits, after entries moved.
   void NoteAllSlots();
+  // aCopy's tiers made those of aSource (merged as Assign merges them),
+  // noting a near merge.
+  void CopyTiers(TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource);
   // Notes a near merge when aCopy, made from aSource, holds fewer tier lines.
   void NoteTiersCopied(const TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource);
 
