@@ -387,7 +387,7 @@ namespace {
     return true;
   };
   auto monthly = [&](Currency& aResult) {
-    if (aMonthly.IsEmpty() || aDate < aMonthly.Items(0)->Date()) return false;
+    if (aMonthly.IsEmpty() || aDate < aMonthly.FirstRowDate()) return false;
     aResult = aMonthly.BalanceForDate(aDate);
     return true;
   };
@@ -403,7 +403,7 @@ Currency TRetireAccount::BalanceForDate(bool aMonthlyFirst, TDateTime aDate) con
   const TActRetireMonths& rows = *FMonthlyValues;
   if (aMonthlyFirst && !rows.IsEmpty()) {
     const TActRetireMonth& last = *rows.Items(rows.Count() - 1);
-    if (last.Date() == aDate && rows.Items(0)->Date() <= aDate) return last.Balance();
+    if (last.Date() == aDate && rows.FirstRowDate() <= aDate) return last.Balance();
   }
   return BalanceOfRowsForDate(rows, *FPreRetireValues, aMonthlyFirst, aDate);
 }

@@ -93,6 +93,8 @@ void TActRetireMonth::Assign(const TActRetireMonth& aItem) {
   *this = aItem;
   FOwner = owner;
   FPosition = position;
+  // The first row of a list: its date is the list's first date.
+  if (owner && position == 0 && owner->FCount > 0 && owner->FRows[0].get() == this) owner->FFirstRowDate = FDate;
 }
 
 void TActRetireMonth::SetMonthlyRate(double aValue) {
@@ -180,6 +182,7 @@ void TActRetireMonths::Clear() {
 
 int TActRetireMonths::Joined(TActRetireMonth& aRow) {
   aRow.FOwner = this;
+  if (FCount == 0) FFirstRowDate = aRow.FDate;
   aRow.FDays = FCount == 0 ? 0 : aRow.FDateInt - Row(FCount - 1).FDateInt;
   aRow.FPosition = FCount;
   ++FCount;
@@ -423,7 +426,7 @@ TActRetireMonth* TActRetireMonths::ItemByDate(TDateTime aDate) const {
 }
 
 bool TActRetireMonths::DateInRange(TDateTime aDate) const {
-  return !IsEmpty() && FRows[0]->FDate <= aDate && aDate <= FRows[Count() - 1]->FDate;
+  return !IsEmpty() && FFirstRowDate <= aDate && aDate <= FRows[Count() - 1]->FDate;
 }
 
 void TActRetireMonths::UpdateTotals() {
@@ -582,7 +585,7 @@ Currency TActRetireMonths::BalanceForDate(TDateTime aDate) const {
   if (IsEmpty()) return Currency();
   // The month a projection has just appended, asked for most.
   const TActRetireMonth& last = Row(FCount - 1);
-  if (last.FDate == aDate && Row(0).FDate <= aDate) return last.FBalance;
+  if (last.FDate == aDate && FFirstRowDate <= aDate) return last.FBalance;
   if (!DateInRange(aDate)) return Currency();
   const int exact = IndexOfDate(aDate);
   if (exact >= 0) return FRows[exact]->FBalance;

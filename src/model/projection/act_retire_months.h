@@ -37,6 +37,7 @@ public:
   std::string ClassName() const override { return "TActRetireMonth"; }
   // Copies every field except the owner and the position.
   void Assign(const TActRetireMonth& aItem);
+  TActRetireMonth(const TActRetireMonth&) = default;
 
   TActRetireMonths* Owner() const { return FOwner; }
   TDateTime Date() const { return FDate; }
@@ -94,6 +95,10 @@ public:
 
 private:
   friend class TActRetireMonths;
+
+  // Copies the owner and position too; only Assign, which keeps them, copies
+  // a row over another, so that the list sees every change of its first date.
+  TActRetireMonth& operator=(const TActRetireMonth&) = default;
 
   // Whether the request type's distribution counts in TotalDist.
   static bool InDistTotal(TRetireAccountRequestType aRequestType) {
@@ -182,6 +187,9 @@ public:
 
   int Count() const { return FCount; }
   bool IsEmpty() const { return FCount == 0; }
+  // The date of the first row, while the list is not empty: kept with the
+  // list, so that the bookings asking it every month read no cold row.
+  TDateTime FirstRowDate() const { return FFirstRowDate; }
   // Raises EListError for an index outside the list.
   TActRetireMonth* Items(int aIndex) const {
     if (aIndex < 0 || aIndex >= FCount) RaiseListIndexError(aIndex);
@@ -263,6 +271,8 @@ public:
   void Assign(const TActRetireMonths& aValues);
 
 private:
+  friend class TActRetireMonth;
+
   int FirstRowOfYear(int aYear) const;
   int LastRowOfYear(int aYear) const;
   // The last row dated on or before the whole day, -1 when none.
@@ -300,6 +310,8 @@ private:
   // appends its months without allocating or moving ownership.
   std::vector<std::unique_ptr<TActRetireMonth>> FRows;
   int FCount = 0;
+  // Row 0's date, set as it joins and when Assign rewrites it.
+  TDateTime FFirstRowDate = 0;
   // A row of a derived class was added: Clear frees such rows rather than
   // keeping them to be made new.
   bool FHasDerivedRows = false;

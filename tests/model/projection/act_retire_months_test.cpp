@@ -345,6 +345,35 @@ TEST_F(MonthsFixture, BalanceForDateInterpolatesBetweenRows) {
   EXPECT_EQ(Months.BalanceForDate(D(2031, 1, 1)), Currency());
 }
 
+// The list keeps its first row's date: whatever puts a row first or
+// rewrites the first row's date must leave the list's range and its
+// balances as the rows themselves have them.
+TEST_F(MonthsFixture, TheFirstRowsDateFollowsEveryChangeOfIt) {
+  const TDateTime later = D(2031, 1, 31);
+  const TDateTime lastDate = D(2030, 5, 31);
+  Fill(3);
+  EXPECT_EQ(Months.FirstRowDate(), D(2030, 3, 31));
+  EXPECT_EQ(Months.BalanceForDate(lastDate), Currency(1000));
+  // A copy of the first row rewritten leaves the list alone.
+  TActRetireMonth copy(*Months.Items(0));
+  copy.Assign(TActRetireMonth(nullptr, later, 66, 5, 0, 1));
+  EXPECT_EQ(Months.FirstRowDate(), D(2030, 3, 31));
+  // The first row rewritten to a date after the last row: no date is in range.
+  Months.Items(0)->Assign(TActRetireMonth(nullptr, later, 66, 5, 0, 1));
+  EXPECT_EQ(Months.FirstRowDate(), later);
+  EXPECT_FALSE(Months.DateInRange(lastDate));
+  EXPECT_EQ(Months.BalanceForDate(lastDate), Currency());
+  // A row added first into a cleared list, over the spare rows.
+  Months.Clear();
+  Months.Add(std::make_unique<TActRetireMonth>(nullptr, D(2029, 12, 31), 64, 300, 0, 1));
+  EXPECT_EQ(Months.FirstRowDate(), D(2029, 12, 31));
+  // A list made from another takes its first date.
+  TActRetireMonths other;
+  other.Assign(Months);
+  EXPECT_EQ(other.FirstRowDate(), D(2029, 12, 31));
+  EXPECT_EQ(other.BalanceForDate(D(2029, 12, 31)), Currency(300));
+}
+
 TEST_F(MonthsFixture, DepositsAndClearing) {
   Fill(3, 1.0);
   Months.DepositFundsByDate(D(2030, 4, 30), false, radtExcessFunds, 50);
