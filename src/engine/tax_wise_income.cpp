@@ -216,9 +216,9 @@ void TTaxWiseIncome::NoteStartDates() {
 void TTaxWiseIncome::NoteTaxShares() {
   // A savings-type account is fully taxed or tax free by its tax basis, a
   // setting: its taxed share is the same every month of the run. Other
-  // accounts may work theirs out from the month.
+  // accounts may work theirs out from the month, unless their class fixes it.
   for (TDistSlot& slot : FDistSlots) {
-    slot.TaxShare = -1;
+    slot.TaxShare = static_cast<std::int8_t>(slot.Act->FixedTaxShare());
     if (!IsCashValueKind(*slot.Act)) continue;
     if (slot.Act->IsFullyTaxable())
       slot.TaxShare = 1;
