@@ -222,8 +222,9 @@ Currency TRetireValuesTimePeriod::TaxesPaidByBrackets(double aWithdrawalBracket,
   return total;
 }
 
-Currency TRetireValuesTimePeriod::Shortfall() const {
-  return ShortfallOutsideBand(TotalNeed() - GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {}));
+Currency TRetireValuesTimePeriod::Shortfall() const { return ShortfallOfNeed(TotalNeed()); }
+Currency TRetireValuesTimePeriod::ShortfallOfNeed(Currency aNeed) const {
+  return ShortfallOutsideBand(aNeed - GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {}));
 }
 
 Currency TRetireValuesTimePeriod::Shortfall(Currency& aIncomeLessTransfers) const {

@@ -92,6 +92,9 @@ public:
   // Need less after-tax income (transfers and guaranteed adjustments left
   // out); 0 within ten cents either way, negative for income above the need.
   Currency Shortfall() const;
+  // Shortfall() with the need read before: the tax-wise year asks a month
+  // many times while only its income moves.
+  Currency ShortfallOfNeed(Currency aNeed) const;
   // Shortfall() and the after-tax income less transfers, which the month
   // loop asks for together, from one walk over the entries.
   Currency Shortfall(Currency& aIncomeLessTransfers) const;

@@ -216,9 +216,9 @@ void TTaxWiseIncome::NoteStartDates() {
 void TTaxWiseIncome::NoteTaxShares() {
   // A savings-type account is fully taxed or tax free by its tax basis, a
   // setting: its taxed share is the same every month of the run. Other
-  // accounts may work theirs out from the month.
+  // accounts may work theirs out from the month, unless their class fixes it.
   for (TDistSlot& slot : FDistSlots) {
-    slot.TaxShare = -1;
+    slot.TaxShare = static_cast<std::int8_t>(slot.Act->FixedTaxShare());
     if (!IsCashValueKind(*slot.Act)) continue;
     if (slot.Act->IsFullyTaxable())
       slot.TaxShare = 1;
@@ -323,7 +323,10 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
   // see balances move), so the other months keep theirs over the passes.
   StartCarries(aItem);
   FYearShortfalls.clear();
-  for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) FYearShortfalls.push_back({months[i]->Shortfall(), false});
+  for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
+    const Currency need = months[i]->TotalNeed();
+    FYearShortfalls.push_back({months[i]->ShortfallOfNeed(need), false, need});
+  }
   for (int k = 0; k < aItem.ShortfallBrackets().Count(); ++k) {
     TShortfallBracket* bracket = aItem.ShortfallBrackets()[k];
     double rate = bracket->Bracket();
@@ -391,7 +394,7 @@ void TTaxWiseIncome::RemainingShortfall(TRetireSavingValues& aValues, TAnnualTax
     Currency need;
     if (hasShortfall && known.Shortfall > Currency()) {
       FillShortfall(aValues, aItem, nullptr, i, known.Shortfall);
-      need = period.Shortfall();
+      need = period.ShortfallOfNeed(known.Need);
       if (need < Currency()) period.AddBalanceToAct(FSideFund, -need);
       known.Changed = true;
     }
@@ -405,7 +408,7 @@ void TTaxWiseIncome::RemainingShortfall(TRetireSavingValues& aValues, TAnnualTax
 
 Currency TTaxWiseIncome::KnownShortfall(const TRetireValuesTimePeriod& aPeriod, TMonthShortfall& aKnown) {
   if (aKnown.Changed) {
-    aKnown.Shortfall = aPeriod.Shortfall();
+    aKnown.Shortfall = aPeriod.ShortfallOfNeed(aKnown.Need);
     aKnown.Changed = false;
   }
   return aKnown.Shortfall;
@@ -746,7 +749,7 @@ void TTaxWiseIncome::SetShortfallTiers(TRetireSavingValues& aValues, TAnnualTaxa
     // The shortfall noted by the remaining-shortfall step, unless the month
     // was filled or booked into since.
     const TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - aItem.StartIdx())];
-    const Currency shortfall = known.Changed ? period.Shortfall() : known.Shortfall;
+    const Currency shortfall = known.Changed ? period.ShortfallOfNeed(known.Need) : known.Shortfall;
     if (shortfall <= Currency()) continue;
     income += aItem.TaxCalc().GetMarginalIncomeTaxTiers(shortfall, income, period.ShortfallBrackets());
   }

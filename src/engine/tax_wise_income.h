@@ -164,6 +164,8 @@ private:
   struct TMonthShortfall {
     Currency Shortfall;
     bool Changed = false;
+    // The month's need, which the year's passes book against but never change.
+    Currency Need;
   };
   std::vector<TMonthShortfall> FYearShortfalls;
   // aKnown's shortfall, read again from aPeriod when the month was booked

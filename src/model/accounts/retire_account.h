@@ -107,6 +107,10 @@ public:
   virtual bool IsTaxable() = 0;
   virtual bool IsFullyTaxable() { return true; }
   virtual bool IsTaxFree() { return false; }
+  // The taxed share of every payment when the class settles it for good, as
+  // IsFullyTaxable (1) or IsTaxFree (0) would answer any month; -1 when the
+  // settings or the month decide.
+  virtual int FixedTaxShare() const { return -1; }
   virtual std::string Name() const { return FName; }
   virtual std::string ShortName() const { return Name(); }
   // " (first name)" when the owner's household has a spouse; raises

@@ -95,8 +95,11 @@ public:
   bool ReportsOwnBalance() const override { return true; }
   double TaxableFraction() override { return 0; }
   bool IsTaxable() override { return false; }
-  bool IsFullyTaxable() override { return false; }
-  bool IsTaxFree() override { return true; }
+  // Final, as the share they fix: the fund pays untaxed money whatever the
+  // month.
+  bool IsFullyTaxable() final { return false; }
+  bool IsTaxFree() final { return true; }
+  int FixedTaxShare() const final { return 0; }
   void Calculate() override;
   void InitMonth(const TRetireMonthPersonInfo& aMonth) override;
   // Drawn only through ReRequestFunds.

@@ -50,6 +50,7 @@ TEST_F(SideFundFixture, WhatTheAccountIs) {
   EXPECT_FALSE(Fund.HasPerson());
   EXPECT_FALSE(Fund.IsTaxable());
   EXPECT_TRUE(Fund.IsTaxFree());
+  EXPECT_EQ(Fund.FixedTaxShare(), 0);
   EXPECT_EQ(Fund.TaxableFraction(), 0);
   EXPECT_EQ(Fund.DistPayoutMethod(), rpmAsNeeded);
   EXPECT_TRUE(Mgr.IsValidAct(&Fund));

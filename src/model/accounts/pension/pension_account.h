@@ -49,7 +49,10 @@ public:
   std::string ActShortName(bool aWithOwner = false) const override;
   double TaxableFraction() override { return 1.0; }
   bool IsTaxable() override { return true; }
-  bool IsFullyTaxable() override { return true; }
+  // Final, as the share it fixes: a pension's payments are taxed in full
+  // whatever the month.
+  bool IsFullyTaxable() final { return true; }
+  int FixedTaxShare() const final { return 1; }
   std::string Name() const override;
   std::string ShortName() const override;
   // The plan's ID, 0 without a plan.

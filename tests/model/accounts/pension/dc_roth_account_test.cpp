@@ -92,6 +92,14 @@ TEST_F(DCRothTest, AskingTheRothPartCalculatesItsDCAccount) {
   EXPECT_FALSE(Roth.IsTaxable());
 }
 
+TEST_F(DCRothTest, OnlyThePensionSideFixesItsTaxedShare) {
+  // The pre-tax side is a pension, taxed in full whatever its settings; the
+  // Roth side's share follows its tax basis.
+  EXPECT_TRUE(Act->IsFullyTaxable());
+  EXPECT_EQ(Act->FixedTaxShare(), 1);
+  EXPECT_EQ(Roth.FixedTaxShare(), -1);
+}
+
 TEST_F(DCRothTest, RothTablesHaveNoEmployerColumnsAndThePairAnswersAsCashAccounts) {
   EXPECT_FALSE(Roth.PreRetireValues().HasERContrib());
   EXPECT_FALSE(Roth.PreRetireValues().HasERBalance());
