@@ -24,7 +24,9 @@ namespace {
 const Currency kCent = Currency(0.01);
 }  // namespace
 
-void TShortfallBracket::SetPreTaxShortfall(Currency aValue) {
+// SetPreTaxShortfall's body, inline in the reductions: the tax-wise loop
+// reduces a bracket for nearly every payment it books.
+[[gnu::always_inline]] inline void TShortfallBracket::PlacePreTaxShortfall(Currency aValue) {
   if (aValue < kCent) {
     FPreTaxShortfall = Currency();
     FAfterTaxShortfall = Currency();
@@ -34,12 +36,14 @@ void TShortfallBracket::SetPreTaxShortfall(Currency aValue) {
   FAfterTaxShortfall = CentsOf(aValue, 1 - FBracket / 100);
 }
 
+void TShortfallBracket::SetPreTaxShortfall(Currency aValue) { PlacePreTaxShortfall(aValue); }
+
 void TShortfallBracket::ReducePreTaxShortfall(Currency aReduction) {
-  SetPreTaxShortfall(std::max(FPreTaxShortfall - aReduction, Currency()));
+  PlacePreTaxShortfall(std::max(FPreTaxShortfall - aReduction, Currency()));
 }
 
 void TShortfallBracket::ReduceAfterTaxShortfall(Currency aReduction) {
-  ReducePreTaxShortfall(CentsOf(aReduction, FInverseBracket));
+  PlacePreTaxShortfall(std::max(FPreTaxShortfall - CentsOf(aReduction, FInverseBracket), Currency()));
 }
 
 // ---- TShortfallBrackets -----------------------------------------------------

@@ -29,6 +29,8 @@ public:
   void ReduceAfterTaxShortfall(Currency aReduction);
 
 private:
+  void PlacePreTaxShortfall(Currency aValue);
+
   double FBracket = 0;
   double FInverseBracket = 1;
   double FEffectiveBarcket = 0;
