@@ -15,7 +15,10 @@ using tax_detail::SameRate;
 // ---- TShortfallBracket ------------------------------------------------------
 
 TShortfallBracket::TShortfallBracket(double aBracket, Currency aPreTaxShortfall)
-    : FBracket(aBracket), FInverseBracket(1 / (1 - aBracket / 100)), FEffectiveBarcket(aBracket / 100) {
+    : FBracket(aBracket),
+      FInverseBracket(1 / (1 - aBracket / 100)),
+      FEffectiveBarcket(aBracket / 100),
+      FAfterTaxFactor(1 - aBracket / 100) {
   SetPreTaxShortfall(aPreTaxShortfall);
 }
 
@@ -33,7 +36,7 @@ const Currency kCent = Currency(0.01);
     return;
   }
   FPreTaxShortfall = aValue;
-  FAfterTaxShortfall = CentsOf(aValue, 1 - FBracket / 100);
+  FAfterTaxShortfall = CentsOf(aValue, FAfterTaxFactor);
 }
 
 void TShortfallBracket::SetPreTaxShortfall(Currency aValue) { PlacePreTaxShortfall(aValue); }
