@@ -32,8 +32,10 @@ class TRetireAccountIncomes;
 bool PassesRequestFilter(TRetireAccountRequestType aType, TRetireAccountRequestTypeSet aInclude,
                          TRetireAccountRequestTypeSet aExclude);
 
-
-class TRetireAccountIncome {
+// On a cache line of its own: the fields every booking reads and writes
+// (the account, balances, flow bits and the tiers' emptiness) then share one
+// line, and the first flows the next, wherever the entry was allocated.
+class alignas(64) TRetireAccountIncome {
 public:
   TRetireAccountIncome(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
   TRetireAccountIncome(const TRetireAccountIncome&) = delete;

@@ -28,7 +28,8 @@ public:
            Currency aAfterTax, Currency aNonTaxable, Currency aBalance, Currency aAltBalance,
            std::span<const TTaxBracketTier> aTiers) {
     const int first = static_cast<int>(FTiers.size());
-    if (!aTiers.empty()) FTiers.insert(FTiers.end(), aTiers.begin(), aTiers.end());
+    // Mostly one tier or none: taken one by one, without the range insert's set-up.
+    for (const TTaxBracketTier& tier : aTiers) FTiers.push_back(tier);
     FPayments.emplace_back(aAccount, aRequestType, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
                            first, static_cast<int>(aTiers.size()));
   }

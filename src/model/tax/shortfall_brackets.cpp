@@ -15,7 +15,10 @@ using tax_detail::SameRate;
 // ---- TShortfallBracket ------------------------------------------------------
 
 TShortfallBracket::TShortfallBracket(double aBracket, Currency aPreTaxShortfall)
-    : FBracket(aBracket), FInverseBracket(1 / (1 - aBracket / 100)), FEffectiveBarcket(aBracket / 100) {
+    : FBracket(aBracket),
+      FInverseBracket(1 / (1 - aBracket / 100)),
+      FEffectiveBarcket(aBracket / 100),
+      FAfterTaxFactor(1 - aBracket / 100) {
   SetPreTaxShortfall(aPreTaxShortfall);
 }
 
@@ -24,22 +27,26 @@ namespace {
 const Currency kCent = Currency(0.01);
 }  // namespace
 
-void TShortfallBracket::SetPreTaxShortfall(Currency aValue) {
+// SetPreTaxShortfall's body, inline in the reductions: the tax-wise loop
+// reduces a bracket for nearly every payment it books.
+[[gnu::always_inline]] inline void TShortfallBracket::PlacePreTaxShortfall(Currency aValue) {
   if (aValue < kCent) {
     FPreTaxShortfall = Currency();
     FAfterTaxShortfall = Currency();
     return;
   }
   FPreTaxShortfall = aValue;
-  FAfterTaxShortfall = CentsOf(aValue, 1 - FBracket / 100);
+  FAfterTaxShortfall = CentsOf(aValue, FAfterTaxFactor);
 }
 
+void TShortfallBracket::SetPreTaxShortfall(Currency aValue) { PlacePreTaxShortfall(aValue); }
+
 void TShortfallBracket::ReducePreTaxShortfall(Currency aReduction) {
-  SetPreTaxShortfall(std::max(FPreTaxShortfall - aReduction, Currency()));
+  PlacePreTaxShortfall(std::max(FPreTaxShortfall - aReduction, Currency()));
 }
 
 void TShortfallBracket::ReduceAfterTaxShortfall(Currency aReduction) {
-  ReducePreTaxShortfall(CentsOf(aReduction, FInverseBracket));
+  PlacePreTaxShortfall(std::max(FPreTaxShortfall - CentsOf(aReduction, FInverseBracket), Currency()));
 }
 
 // ---- TShortfallBrackets -----------------------------------------------------

@@ -29,9 +29,14 @@ public:
   void ReduceAfterTaxShortfall(Currency aReduction);
 
 private:
+  void PlacePreTaxShortfall(Currency aValue);
+
   double FBracket = 0;
   double FInverseBracket = 1;
   double FEffectiveBarcket = 0;
+  // What is left of a pre-tax dollar after the bracket's tax, made once:
+  // every change of the shortfall works out the after-tax one with it.
+  double FAfterTaxFactor = 1;
   Currency FPreTaxShortfall;
   Currency FAfterTaxShortfall;
 };
