@@ -247,7 +247,7 @@ void TRetireAccountIncomes::AddRates(std::span<const TTaxBracketTier> aTiers) {
     TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
     ++FCount;
     entry->StartWith(aAccount, aType, aAmounts.PreTax, aAmounts.Taxable, aAmounts.TaxableAfterTax,
-                     aAmounts.NonTaxable, aBalance, aAltBalance, true);
+                     aAmounts.NonTaxable, aBalance, aAltBalance);
     aFresh = true;
     return entry;
   }
@@ -263,19 +263,12 @@ TRetireAccountIncome* TRetireAccountIncomes::Add(TRetireAccount* aAccount, TReti
                                                  Currency aAfterTaxIncome, Currency aNonTaxableIncome,
                                                  Currency aBalance, Currency aAltBalance,
                                                  const TTaxBracketTiers* aTaxTiers) {
-  TRetireAccountIncome* entry;
-  const int slot = aAccount ? FSlots.FindOrNote(aAccount, FCount) : IndexOfAct(nullptr);
-  if (slot < 0 && FCount < static_cast<int>(FItems.size())) {
-    // The account's first booking of the period, into a kept entry.
-    entry = FItems[static_cast<size_t>(FCount)].get();
-    ++FCount;
-    entry->StartWith(aAccount, static_cast<int>(aRequestType), aPreTaxIncome, aTaxableIncome, aAfterTaxIncome,
-                     aNonTaxableIncome, aBalance, aAltBalance);
-  } else {
-    entry = slot >= 0 ? FItems[static_cast<size_t>(slot)].get() : PlaceEntry(aAccount, aBalance, aAltBalance);
-    entry->AddFlow(static_cast<int>(aRequestType),
-                   {aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome}, aBalance, aAltBalance);
-  }
+  bool fresh;
+  TRetireAccountIncome* entry =
+      BookFlow(aAccount, static_cast<int>(aRequestType),
+               {aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome}, aBalance, aAltBalance, fresh);
+  // A new entry starts without the tiers it kept.
+  if (fresh && !entry->FTaxTiers.IsEmpty()) entry->FTaxTiers.Clear();
   NoteAmounts(static_cast<int>(aRequestType), aPreTaxIncome, aAfterTaxIncome + aNonTaxableIncome);
   if (aTaxTiers) {
     entry->TaxTiers().AddTiers(*aTaxTiers);

@@ -97,16 +97,15 @@ private:
   void AssignUncounted(const TRetireAccountIncome& aAct);
   // Made new for aAccount with the one flow of type aType: Reset followed
   // by AddActValues, in one step, as nearly every booking into a month
-  // makes its account's entry. With aKeepTiers the tiers are left to the
-  // booking, which writes its own over them.
+  // makes its account's entry. The tiers are left to the booking, which
+  // empties them or writes its own over them.
   void StartWith(TRetireAccount* aAccount, int aType, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
-                 Currency aNonTaxable, Currency aBalance, Currency aAltBalance, bool aKeepTiers = false) {
+                 Currency aNonTaxable, Currency aBalance, Currency aAltBalance) {
     FAccount = aAccount;
     FBalance = aBalance;
     FAltBalance = aAltBalance;
     FFlows[static_cast<size_t>(aType)] = {aPreTax, aTaxable, aAfterTax, aNonTaxable};
     FPresent = 1u << aType;
-    if (!aKeepTiers && !FTaxTiers.IsEmpty()) FTaxTiers.Clear();
   }
   // The sum of aAmountOf over the flows present that pass the filter.
   template <class F>
