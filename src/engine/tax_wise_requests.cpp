@@ -22,13 +22,20 @@ double CappedTaxRate(double aRate, double aMaxRatePercent) {
 
 namespace {
 
+// The taxable fraction of a payment on aDate by an account that is neither
+// fully taxable nor tax free: the one of its month rows while they reach
+// past the date.
+[[gnu::always_inline]] inline double TaxableFractionOn(TRetireAccount& aAct, TDateTime aDate) {
+  const TActRetireMonths& rows = aAct.MonthlyValues();
+  const bool dated = !rows.IsEmpty() && rows.Items(rows.Count() - 1)->Date() > aDate;
+  return dated ? aAct.TaxableFractionForDate(aDate) : aAct.TaxableFraction();
+}
+
 // The account's taxable fraction of a payment on aDate.
 double TaxableShare(TRetireAccount& aAct, TDateTime aDate) {
   if (aAct.IsFullyTaxable()) return 1;
   if (aAct.IsTaxFree()) return 0;
-  const TActRetireMonths& rows = aAct.MonthlyValues();
-  const bool dated = !rows.IsEmpty() && rows.Items(rows.Count() - 1)->Date() > aDate;
-  return dated ? aAct.TaxableFractionForDate(aDate) : aAct.TaxableFraction();
+  return TaxableFractionOn(aAct, aDate);
 }
 
 }  // namespace
@@ -45,16 +52,14 @@ Currency GrossUpRequest(TRetireAccount& aAct, double& aPercentTaxable, Currency 
   }
   if (aAct.IsFullyTaxable()) {
     aPercentTaxable = 1;
-    return t > 0 ? tax_detail::RoundToCents(aAmount.ToDouble() / (1 - t) + 0.005) : aAmount;
+    return tax_detail::RoundToCents(aAmount.ToDouble() / (1 - t) + 0.005);
   }
   if (aAct.IsTaxFree()) {
     aPercentTaxable = 0;
     return aAmount;
   }
-  const TActRetireMonths& rows = aAct.MonthlyValues();
-  const bool dated = !rows.IsEmpty() && rows.Items(rows.Count() - 1)->Date() > aDate;
-  aPercentTaxable = dated ? aAct.TaxableFractionForDate(aDate) : aAct.TaxableFraction();
-  if (aAct.TaxModel() == aitmCapitalGains && t > 0) t = CappedTaxRate(aCapGainsRate, aMaxRatePercent);
+  aPercentTaxable = TaxableFractionOn(aAct, aDate);
+  if (aAct.TaxModel() == aitmCapitalGains) t = CappedTaxRate(aCapGainsRate, aMaxRatePercent);
   if (aPercentTaxable > 0 && t > 0) return tax_detail::RoundToCents(aAmount.ToDouble() / (1 - aPercentTaxable * t));
   return aAmount;
 }
