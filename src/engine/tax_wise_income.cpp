@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <typeinfo>
 
 #include "engine/projection_act_kinds.h"
@@ -66,6 +67,7 @@ std::vector<double> TTaxWiseIncome::ShortfallBracketRates() const {
 void TTaxWiseIncome::EmptyLists() {
   FDistActs.Clear();
   FDistSlots.clear();
+  FPayers.clear();
   FReRequestActs.Clear();
   FSortedBy = nullptr;
   FSortMemoCount = 0;
@@ -86,7 +88,12 @@ void TTaxWiseIncome::BuildDistSlots() {
     slot.Act = act;
     slot.Record = &RecordOf(*act);
     slot.SideFund = act->RetireAccountType() == ratSideFund;
+    // The side fund is asked every month it is active; the others' ends
+    // are noted when first asked.
+    slot.RequestEnd = std::numeric_limits<TDateTime>::infinity();
+    slot.RequestEndNoted = slot.SideFund;
   }
+  FPayers.resize(FDistSlots.size());
 }
 
 Currency TTaxWiseIncome::GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
@@ -278,25 +285,31 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
   Currency need = period.TotalNeed();
   FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
   // Whether an account is active and has started is asked once a month:
-  // starting the month of one account changes neither for another.
+  // starting the month of one account changes neither for another. The
+  // accounts that may pay this month are noted on the way, so the request
+  // pass walks them alone: one whose request end has passed never pays
+  // again, and one not active or not started pays nothing this month.
+  TDistSlot** payers = FPayers.data();
   for (TDistSlot& slot : FDistSlots) {
-    slot.Active = slot.Act->Active();
-    slot.Started = slot.Active && slot.Start <= date;
-    if (slot.Started) slot.Act->InitMonth(*slot.Record);
-  }
-  for (TDistSlot& slot : FDistSlots) {
-    if (!slot.Active) continue;
-    TRetireAccount* act = slot.Act;
-    bool eligible = slot.SideFund;
-    if (!eligible && slot.Started) {
-      // Settled by the account's calculation, which holds for the run.
-      if (!slot.RequestEndNoted) {
-        slot.RequestEnd = act->DistRequestEndDate();
-        slot.RequestEndNoted = true;
-      }
-      eligible = date <= slot.RequestEnd;
+    const bool active = slot.Act->Active();
+    if (active && slot.Start <= date) {
+      slot.Act->InitMonth(*slot.Record);
+      // An end not yet noted is no end.
+      *payers = &slot;
+      payers += date <= slot.RequestEnd;
+    } else if (active && slot.SideFund) {
+      *payers++ = &slot;
     }
-    if (!eligible) continue;
+  }
+  for (TDistSlot* const* next = FPayers.data(); next != payers; ++next) {
+    TDistSlot& slot = **next;
+    TRetireAccount* act = slot.Act;
+    if (!slot.RequestEndNoted) {
+      // Settled by the account's calculation, which holds for the run.
+      slot.RequestEnd = act->DistRequestEndDate();
+      slot.RequestEndNoted = true;
+      if (!(date <= slot.RequestEnd)) continue;
+    }
     double p = 0;
     if (slot.TaxShare < 0)
       GrossUp(*act, p, Currency(), 0, date);

@@ -104,20 +104,18 @@ private:
   void EmptyLists();
 
   // An account of the distribution list as the month loop reads it: its
-  // owner's month record and whether it is the side fund stay for the run;
-  // whether it is active and has started paying is noted once a month.
-  // Kept small: both passes of every month walk them all.
+  // owner's month record and whether it is the side fund stay for the run.
+  // Kept small: every month walks them all.
   struct TDistSlot {
     TRetireAccount* Act = nullptr;
     const TRetireMonthPersonInfo* Record = nullptr;
     // The account's calculated retirement date, noted for the run, and the
-    // date its requests end, noted the first month it is asked.
+    // date its requests end, noted the first month it is asked (the side
+    // fund's never does).
     TDateTime Start = 0;
     TDateTime RequestEnd = 0;
     bool RequestEndNoted = false;
     bool SideFund = false;
-    bool Active = false;
-    bool Started = false;
     // The taxed share of its payments when the same all run (1 or 0), else -1.
     std::int8_t TaxShare = -1;
   };
@@ -138,6 +136,9 @@ private:
   TActOwnerIndexes FOwners;
   TActStartDates FStarts;
   std::vector<TDistSlot> FDistSlots;
+  // The slots that may pay in the month the scheduled pass is in, in list
+  // order (room for them all).
+  std::vector<TDistSlot*> FPayers;
   // The account classes met so far, and whether each is a savings-type one.
   struct TKindNote {
     const std::type_info* Type = nullptr;
