@@ -4,6 +4,9 @@
 // reproducible from its published bounds and rates.
 #include <cmath>
 #include <cstdint>
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "shared/money_routines.h"
 #include "shared/rtl/currency.h"
@@ -11,14 +14,38 @@
 
 namespace kivu::tax_detail {
 
+// aValue rounded to the nearest integer, ties to even (the default
+// rounding mode); aValue well inside the range of the result.
+inline std::int64_t NearestInteger(double aValue) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  return _mm_cvtsd_si64(_mm_set_sd(aValue));
+#else
+  return static_cast<std::int64_t>(std::nearbyint(aValue));
+#endif
+}
+
 // As Currency(MoneyRound(aValue)). Below ten billion dollars the cents
 // MoneyRound rounds to come back exactly from its double (the error of the
 // round trip stays far below half a ten-thousandth), so they are placed
-// directly; the two conversions through long double are the costly part.
+// directly. The exact cents are aValue × 100 rounded to a whole number, ties
+// to even. The product in doubles is rounded, but unless it lies exactly
+// halfway between two whole numbers it rounds to the same one as the exact
+// product: a halfway value between the two would be a nearer double. Only
+// then is the product worked out exactly (in long double, where it is), as
+// the costly x87 steps are best kept off the common path.
 inline Currency RoundToCents(double aValue) {
-  constexpr long double kLimit = 1e12L;
+  // Within the bound the whole number is inside the limit below, and the
+  // conversion's rounding (the default, to nearest with ties to even)
+  // gives it as an integer in one step.
+  const double scaled = aValue * 100.0;
+  if (std::fabs(scaled) < 999999999999.0) {
+    const std::int64_t cents = NearestInteger(scaled);
+    if (std::fabs(scaled - static_cast<double>(cents)) != 0.5)
+      return Currency::FromRaw(cents * (Currency::kScale / 100));
+  }
+  constexpr long double kExactLimit = 1e12L;
   const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
-  if (cents < kLimit && cents > -kLimit)
+  if (cents < kExactLimit && cents > -kExactLimit)
     return Currency::FromRaw(static_cast<std::int64_t>(cents) * (Currency::kScale / 100));
   return Currency(MoneyRound(aValue));
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
 #include "model/tax/tax_rounding.h"
 #include "shared/rtl/exceptions.h"
 #include "tax_test_support.h"
@@ -305,6 +309,39 @@ TEST(TaxRounding, WholeCentsRoundsAsThroughADouble) {
     const Currency value = Currency::FromRaw(raw);
     EXPECT_EQ(tax_detail::WholeCents(value), tax_detail::RoundToCents(value.ToDouble())) << raw;
   }
+}
+
+TEST(TaxRounding, RoundToCentsRoundsTheExactProductTiesToEven) {
+  // The cents of aValue × 100 worked out exactly (a long double holds the
+  // product of a double and 100), ties to even, then placed as cents.
+  const auto exact = [](double aValue) {
+    const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
+    if (cents < 1e12L && cents > -1e12L)
+      return Currency::FromRaw(static_cast<std::int64_t>(cents) * (Currency::kScale / 100));
+    return Currency(MoneyRound(aValue));
+  };
+  std::vector<double> values = {0.0,    -0.0,   0.005,  -0.005, 0.015,  0.025,  0.125, -0.125, 1.005, 2.675,
+                                0.3,    -0.7,   1234.565, 9999999999.995, 9999999999.994, -9999999999.995,
+                                1e10,   1e10 + 0.5, -1e10, 2e10, -3e10};
+  // Products just off halfway, where the double product itself lands on
+  // the halfway value or beside it.
+  for (const double half : {0.005, 0.015, 1.005, 2.675, 12.345, 1000.125, 123456.785}) {
+    double v = half;
+    for (int k = 0; k < 4; ++k) v = std::nextafter(v, 0.0);
+    for (int k = 0; k < 9; ++k, v = std::nextafter(v, 1e20)) {
+      values.push_back(v);
+      values.push_back(-v);
+    }
+  }
+  // A spread of amounts, as payments and taxes give them.
+  std::uint64_t seed = 12345;
+  for (int k = 0; k < 20000; ++k) {
+    seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+    const double fraction = static_cast<double>(seed >> 11) / 9007199254740992.0;
+    values.push_back((fraction - 0.5) * std::pow(10.0, k % 13));
+    values.push_back(static_cast<double>(seed % 100000) / 1000 * 0.78);
+  }
+  for (const double v : values) EXPECT_EQ(tax_detail::RoundToCents(v), exact(v)) << std::hexfloat << v;
 }
 
 }  // namespace
