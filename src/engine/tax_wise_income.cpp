@@ -310,11 +310,7 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
       slot.RequestEndNoted = true;
       if (!(date <= slot.RequestEnd)) continue;
     }
-    double p = 0;
-    if (slot.TaxShare < 0)
-      GrossUp(*act, p, Currency(), 0, date);
-    else
-      p = slot.TaxShare;
+    double p = slot.TaxShare < 0 ? TaxableShareOn(*act, date) : slot.TaxShare;
     const Currency amount = act->RequestFunds(*slot.Record, p);
     if (amount <= Currency() && !act->HasBalance()) continue;
     if (amount == Currency()) {
@@ -434,8 +430,7 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
   for (TRetireAccount* act : FTransferActs) TaxTransfer(aValues, TaxTransferMethodBit(rttmDollar), aItem, *act, aIndex);
   for (TRetireAccount* act : FDistActs) {
     if (!act->Active() || !(FStarts.Of(*act) < date) || !act->HasRMDMoney()) continue;
-    double p = 0;
-    GrossUp(*act, p, Currency(), 0, date);
+    const double p = TaxableShareOn(*act, date);
     const Currency amount = act->GetEOYRMDDist(date);
     if (amount <= Currency()) continue;
     Currency excess;
@@ -710,8 +705,7 @@ void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMetho
     }
   }
   if (amount <= Currency()) return;
-  double p = 0;
-  GrossUp(aAct, p, Currency(), 0, date);
+  double p = TaxableShareOn(aAct, date);
   Currency balance;
   FNoUpdates.Clear();
   const Currency paid = aAct.ReRequestFunds(rartTransfer, date, amount, p, balance, FNoUpdates);

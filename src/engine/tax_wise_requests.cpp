@@ -31,14 +31,13 @@ namespace {
   return dated ? aAct.TaxableFractionForDate(aDate) : aAct.TaxableFraction();
 }
 
-// The account's taxable fraction of a payment on aDate.
-double TaxableShare(TRetireAccount& aAct, TDateTime aDate) {
+}  // namespace
+
+double TaxableShareOn(TRetireAccount& aAct, TDateTime aDate) {
   if (aAct.IsFullyTaxable()) return 1;
   if (aAct.IsTaxFree()) return 0;
   return TaxableFractionOn(aAct, aDate);
 }
-
-}  // namespace
 
 Currency GrossUpRequest(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
                         TDateTime aDate, double aCapGainsRate, double aMaxRatePercent) {
@@ -47,7 +46,7 @@ Currency GrossUpRequest(TRetireAccount& aAct, double& aPercentTaxable, Currency 
   // rates need not be kept over the account's answers: most asks only want
   // the taxable fraction.
   if (!(t > 0)) {
-    aPercentTaxable = TaxableShare(aAct, aDate);
+    aPercentTaxable = TaxableShareOn(aAct, aDate);
     return aAmount;
   }
   if (aAct.IsFullyTaxable()) {

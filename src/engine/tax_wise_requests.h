@@ -22,6 +22,10 @@ double CappedTaxRate(double aRate, double aMaxRatePercent);
 Currency GrossUpRequest(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
                         TDateTime aDate, double aCapGainsRate, double aMaxRatePercent);
 
+// The account's taxable fraction of a payment on aDate: what
+// GrossUpRequest gives in aPercentTaxable without tax to gross up for.
+double TaxableShareOn(TRetireAccount& aAct, TDateTime aDate);
+
 // Whether an account with tier-inclusion model aInclusion (value aValue) may
 // be drawn on in aBracket, given the year's need brackets. A model outside
 // the six raises EKIVUException.
