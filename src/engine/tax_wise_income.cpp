@@ -428,8 +428,9 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
   TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
   const TDateTime date = period.Date();
   for (TRetireAccount* act : FTransferActs) TaxTransfer(aValues, TaxTransferMethodBit(rttmDollar), aItem, *act, aIndex);
-  for (TRetireAccount* act : FDistActs) {
-    if (!act->Active() || !(FStarts.Of(*act) < date) || !act->HasRMDMoney()) continue;
+  for (const TDistSlot& slot : FDistSlots) {
+    TRetireAccount* act = slot.Act;
+    if (!act->Active() || !(slot.Start < date) || !act->HasRMDMoney()) continue;
     const double p = TaxableShareOn(*act, date);
     const Currency amount = act->GetEOYRMDDist(date);
     if (amount <= Currency()) continue;
