@@ -634,9 +634,8 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
   const Currency nonTaxable = aAmount - taxable;
   Currency afterTax, afterTaxUsed, nonTaxUsed;
   FTiers.Clear();
-  // Nothing paid taxes nothing and fills no bracket.
-  if (taxable != Currency() || nonTaxable != Currency())
-    aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+  // Something paid has a taxed or an untaxed part (their sum is the amount).
+  aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
   if (aRequestType == rartTransfer) {
     aExcess = afterTax + nonTaxable;
     afterTaxUsed = afterTax;
