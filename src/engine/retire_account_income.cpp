@@ -551,11 +551,16 @@ Currency TRetireAccountIncomes::GetTotalIncome(TRetireAccountRequestTypeSet aInc
                                                TRetireAccountTypeSet aActTypes) const {
   const std::uint32_t types = PassingTypes(aInclude, aExclude);
   if (aActTypes.Empty()) return TotalOfTypes(types, aIncomeType);
+  return IncomeOfActTypes(types, aIncomeType, aActTypes);
+}
+
+Currency TRetireAccountIncomes::IncomeOfActTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType,
+                                                 TRetireAccountTypeSet aActTypes) const {
   Currency total;
   for (int i = 0; i < FCount; ++i) {
     const TRetireAccountIncome& e = *FItems[static_cast<size_t>(i)];
     if (!(e.Account() && aActTypes.Contains(e.Account()->RetireAccountType()))) continue;
-    total += e.IncomeOfTypes(types, aIncomeType);
+    total += e.IncomeOfTypes(aTypes, aIncomeType);
   }
   return total;
 }

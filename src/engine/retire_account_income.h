@@ -251,6 +251,11 @@ private:
   void NoteTotals(const TRetireAccountIncomes& aOther);
   // The sum of the totals of the types with their bit in aTypes.
   Currency TotalOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const;
+  // GetTotalIncome of the entries of accounts of aActTypes: kept apart, so
+  // the common question of all accounts' totals is answered without the
+  // set-up of a walk that asks each account its type.
+  [[gnu::noinline]] Currency IncomeOfActTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType,
+                                              TRetireAccountTypeSet aActTypes) const;
 
   TRetireAccountIncome* NewEntry(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
   void AddRates(const TTaxBracketTiers& aTiers);
