@@ -34,7 +34,15 @@ public:
   // booking into a month mostly makes the account's entry, so the search
   // and the noting share one walk of the buckets.
   int FindOrNote(const TRetireAccount* aAct, int aSlot) {
-    if (FUsed >= FLimit) Grow();
+    if (!HasRoom()) Grow();
+    return FindOrNoteInRoom(aAct, aSlot);
+  }
+
+  // Whether one more account can be noted without growing the buckets.
+  bool HasRoom() const { return FUsed < FLimit; }
+
+  // FindOrNote while HasRoom.
+  int FindOrNoteInRoom(const TRetireAccount* aAct, int aSlot) {
     for (std::size_t b = BucketOf(aAct);; b = (b + 1) & FMask) {
       TBucket& bucket = FBuckets[b];
       if (bucket.Stamp != FStamp) {

@@ -302,15 +302,53 @@ TRetireAccountIncome* TRetireAccountIncomes::AddPayment(TRetireAccount* aAccount
   return entry;
 }
 
+namespace {
+
+// Out of line, so the common paths of a booking stay free of calls.
+[[gnu::noinline]] TRetireAccountIncome* WithoutTiers(TRetireAccountIncome* aEntry) {
+  aEntry->TaxTiers().Clear();
+  return aEntry;
+}
+
+}  // namespace
+
 TRetireAccountIncome* TRetireAccountIncomes::AddBalances(TRetireAccount* aAccount,
                                                          TRetireAccountRequestType aRequestType, Currency aBalance,
                                                          Currency aAltBalance) {
-  bool fresh;
-  TRetireAccountIncome* entry =
-      BookFlow(aAccount, static_cast<int>(aRequestType), {}, aBalance, aAltBalance, fresh);
-  if (fresh && !entry->FTaxTiers.IsEmpty()) entry->FTaxTiers.Clear();
+  const int type = static_cast<int>(aRequestType);
   // The type's totals take nothing; only their bit is set, as adding zero sets it.
-  FTotalTypes |= 1u << static_cast<int>(aRequestType);
+  FTotalTypes |= 1u << type;
+  // Nearly every payment of nothing is the account's first booking of the
+  // month, into a kept entry, or a later one into its entry: both are made
+  // here without a call, and the rest is left to AddBalancesElse.
+  if (!aAccount || !FSlots.HasRoom()) return AddBalancesElse(aAccount, type, aBalance, aAltBalance);
+  const int slot = FSlots.FindOrNoteInRoom(aAccount, FCount);
+  if (slot >= 0) {
+    TRetireAccountIncome* entry = FItems[static_cast<size_t>(slot)].get();
+    entry->AddFlow(type, {}, aBalance, aAltBalance);
+    return entry;
+  }
+  if (FCount >= static_cast<int>(FItems.size())) return NewEntryWithBalances(aAccount, type, aBalance, aAltBalance);
+  TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
+  ++FCount;
+  entry->StartWith(aAccount, type, Currency(), Currency(), Currency(), Currency(), aBalance, aAltBalance);
+  // A new entry starts without the tiers it kept.
+  return entry->FTaxTiers.IsEmpty() ? entry : WithoutTiers(entry);
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::NewEntryWithBalances(TRetireAccount* aAccount, int aType,
+                                                                  Currency aBalance, Currency aAltBalance) {
+  // The account's slot is noted already: the entry is the next one made.
+  TRetireAccountIncome* entry = PlaceEntry(aAccount, aBalance, aAltBalance);
+  entry->AddFlow(aType, {}, aBalance, aAltBalance);
+  return entry;
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::AddBalancesElse(TRetireAccount* aAccount, int aType, Currency aBalance,
+                                                             Currency aAltBalance) {
+  bool fresh;
+  TRetireAccountIncome* entry = BookFlow(aAccount, aType, {}, aBalance, aAltBalance, fresh);
+  if (fresh && !entry->FTaxTiers.IsEmpty()) entry->FTaxTiers.Clear();
   return entry;
 }
 

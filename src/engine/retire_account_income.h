@@ -265,6 +265,12 @@ private:
   // entry or a new one.
   TRetireAccountIncome* BookFlow(TRetireAccount* aAccount, int aType, const TRetireAccountIncome::TFlowSums& aAmounts,
                                  Currency aBalance, Currency aAltBalance, bool& aFresh);
+  // AddBalances past its common paths: a new entry beyond the kept ones
+  // for an account just noted, and the rest (no account, or an index to grow).
+  [[gnu::noinline]] TRetireAccountIncome* NewEntryWithBalances(TRetireAccount* aAccount, int aType, Currency aBalance,
+                                                              Currency aAltBalance);
+  [[gnu::noinline]] TRetireAccountIncome* AddBalancesElse(TRetireAccount* aAccount, int aType, Currency aBalance,
+                                                         Currency aAltBalance);
   // Records where the entry at aSlot sits, by its account.
   void NoteSlot(int aSlot);
   // ByAccount's slot for aItem, tried first at aGuess: lists of the same

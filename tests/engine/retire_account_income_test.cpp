@@ -42,7 +42,8 @@ protected:
     std::string text;
     for (int i = 0; i < aList.Count(); ++i) {
       const TRetireAccountIncome& e = *aList[i];
-      text += e.Account()->Name() + " " + Raw(e.Balance()) + "/" + Raw(e.AltBalance());
+      text += (e.Account() ? e.Account()->Name() : std::string("-")) + " " + Raw(e.Balance()) + "/" +
+              Raw(e.AltBalance());
       for (int t = 0; t < kRequestTypeCount; ++t)
         if (const std::optional<TRetireActTaxInfo> flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t)))
           text += " [" + std::to_string(t) + ": " + Raw(flow->PreTaxIncome()) + " " +
@@ -148,7 +149,8 @@ TEST_F(AccountIncomesTest, EntriesAreFoundByAccountAfterEveryEmptyingAndGrowth) 
 TEST_F(AccountIncomesTest, PaymentsAndBalancesBookAsAddBooksTheSameAmounts) {
   // Payments without tiers, with one line, with two, and of nothing, into
   // new entries and into entries already holding others; booked again
-  // after emptying, into the entries and tier lines kept from before.
+  // after emptying, into the entries and tier lines kept from before; and
+  // bookings without an account (Act -1).
   struct TPayment {
     int Act;
     TRetireAccountRequestType Type;
@@ -161,6 +163,8 @@ TEST_F(AccountIncomesTest, PaymentsAndBalancesBookAsAddBooksTheSameAmounts) {
       {{0, rartRequired, 0, {}}, {1, rartRequired, 80, {{22, 22}, {24, 24}}}, {2, rartRequired, 50, {{10, 10}}},
        {2, rartRestrictedNeed, 0, {}}, {0, rartRestrictedNeed, 20, {{12, 12}}}},
       {{2, rartRequired, 10, {{12, 12}}}, {0, rartRequired, 70, {}}, {1, rartRequired, 5, {{12, 12}}}},
+      {{-1, rartRequired, 0, {}}, {1, rartRequired, 0, {}}, {-1, rartRestrictedNeed, 25, {{12, 12}}},
+       {-1, rartRestrictedNeed, 0, {}}, {0, rartRequired, 0, {}}, {2, rartRequired, 0, {}}},
   };
   TRetireAccountIncomes byAdd;
   TRetireAccountIncomes byPayment;
@@ -168,7 +172,7 @@ TEST_F(AccountIncomesTest, PaymentsAndBalancesBookAsAddBooksTheSameAmounts) {
     byAdd.Clear();
     byPayment.Clear();
     for (const TPayment& p : payments) {
-      TRecordingAct* act = Acts[static_cast<size_t>(p.Act)];
+      TRecordingAct* act = p.Act < 0 ? nullptr : Acts[static_cast<size_t>(p.Act)];
       const Currency amount(p.Amount);
       const Currency balance(1000 - p.Amount);
       TTaxBracketTiers owned;
