@@ -42,13 +42,20 @@ constexpr int kMaxRequestRounds = 64;
 // the balances. Most scheduled months of an account are such; kept apart
 // from the full booking, whose set-up they do not need, and inline in the
 // scheduled pass, which books thousands of them a run.
-[[gnu::always_inline]] inline void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed,
-                                               TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
-  if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
+[[gnu::always_inline]] inline void BookBalances(TRetireAccountRequestType aRequestType,
+                                                TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
   const TDateTime date = aPeriod.Date();
   const Currency balance = aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddBalances(&aAccount, aRequestType, balance, altBalance);
+}
+
+// The booking of a payment of nothing, which also leaves the need in whole
+// cents (as any booking does).
+[[gnu::always_inline]] inline void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed,
+                                               TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
+  if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
+  BookBalances(aRequestType, aPeriod, aAccount);
 }
 
 }  // namespace
@@ -283,6 +290,9 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
   const TDateTime date = period.Date();
   if (IsLoggingOn()) DiagLogger().Send(Format("Requesting funds for month %d", {period.Month()}));
   Currency need = period.TotalNeed();
+  // Whether the need is known to be in whole cents already, so that the
+  // rounding a payment of nothing books it with leaves it as it is.
+  bool needInCents = false;
   FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
   // Whether an account is active and has started is asked once a month:
   // starting the month of one account changes neither for another. The
@@ -314,11 +324,16 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
     const Currency amount = act->RequestFunds(*slot.Record, p);
     if (amount <= Currency() && !act->HasBalance()) continue;
     if (amount == Currency()) {
-      BookNothing(rartRequired, need, period, *act);
+      if (!needInCents) {
+        need = tax_detail::WholeCents(need);
+        needInCents = tax_detail::IsWholeCents(need);
+      }
+      BookBalances(rartRequired, period, *act);
       continue;
     }
     Currency excess;
     BookTaxedIncome(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
+    needInCents = false;
     DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
   }
 }

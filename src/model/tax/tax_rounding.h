@@ -55,15 +55,20 @@ inline Currency CentsOf(Currency aAmount, double aFactor) {
   return RoundToCents(aAmount.ToDouble() * aFactor);
 }
 
+// Whether aValue is in whole cents and well inside a double's integers:
+// WholeCents then gives it back as it is.
+inline bool IsWholeCents(Currency aValue) {
+  constexpr std::int64_t kExact = std::int64_t{1} << 52;
+  const std::int64_t raw = aValue.Raw();
+  return raw % 100 == 0 && raw < kExact && raw > -kExact;
+}
+
 // aValue rounded to the cent, as RoundToCents(aValue.ToDouble()) gives it.
 // A value in whole cents rounds to itself, and most amounts are: the round
 // trip through a double is the costly part (exact while the value is well
 // inside a double's integers).
 inline Currency WholeCents(Currency aValue) {
-  constexpr std::int64_t kExact = std::int64_t{1} << 52;
-  const std::int64_t raw = aValue.Raw();
-  if (raw % 100 == 0 && raw < kExact && raw > -kExact) return aValue;
-  return RoundToCents(aValue.ToDouble());
+  return IsWholeCents(aValue) ? aValue : RoundToCents(aValue.ToDouble());
 }
 
 inline Currency RoundToDollars(double aValue) { return Currency(static_cast<double>(Round(aValue))); }
