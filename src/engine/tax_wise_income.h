@@ -111,7 +111,7 @@ private:
     const TRetireMonthPersonInfo* Record = nullptr;
     // The account's calculated retirement date, noted for the run, and the
     // date its requests end, noted the first month it is asked (the side
-    // fund's never does).
+    // fund's requests never end).
     TDateTime Start = 0;
     TDateTime RequestEnd = 0;
     bool RequestEndNoted = false;
