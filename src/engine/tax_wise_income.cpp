@@ -276,6 +276,7 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   if (aItem.StartIdx() < 0) return;
   FSideFund->ClearCurrYearDeposits();
   TDateTime firstDeposit = -1;
+  FYearShortfalls.clear();
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
   BracketPasses(aValues, aItem);
@@ -290,6 +291,9 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
   const TDateTime date = period.Date();
   if (IsLoggingOn()) DiagLogger().Send(Format("Requesting funds for month %d", {period.Month()}));
   Currency need = period.TotalNeed();
+  // Noted for the year's passes; its shortfall is read once the year's
+  // scheduled income is booked.
+  FYearShortfalls.push_back({Currency(), false, need});
   // Whether the need is known to be in whole cents already, so that the
   // rounding a payment of nothing books it with leaves it as it is.
   bool needInCents = false;
@@ -346,10 +350,9 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
   // filled: filling a month books into that month alone (later months only
   // see balances move), so the other months keep theirs over the passes.
   StartCarries(aItem);
-  FYearShortfalls.clear();
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
-    const Currency need = months[i]->TotalNeed();
-    FYearShortfalls.push_back({months[i]->ShortfallOfNeed(need), false, need});
+    TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - aItem.StartIdx())];
+    known.Shortfall = months[i]->ShortfallOfNeed(known.Need);
   }
   for (int k = 0; k < aItem.ShortfallBrackets().Count(); ++k) {
     TShortfallBracket* bracket = aItem.ShortfallBrackets()[k];
