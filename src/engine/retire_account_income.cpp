@@ -125,6 +125,9 @@ void TRetireAccountIncome::AverageValues(double aReciprocal) {
   for (std::uint32_t bits = FPresent; bits != 0; bits &= bits - 1) {
     const int t = std::countr_zero(bits);
     TFlowSums& flow = FFlows[static_cast<size_t>(t)];
+    // Most flows of an average are balances-only bookings: all four zero,
+    // told by one test, and nothing for the totals to move by.
+    if ((flow.PreTax.Raw() | flow.Taxable.Raw() | flow.TaxableAfterTax.Raw() | flow.NonTaxable.Raw()) == 0) continue;
     const TFlowSums before = flow;
     average(flow.PreTax);
     average(flow.Taxable);
@@ -605,7 +608,11 @@ Currency TRetireAccountIncomes::TaxesPaid() const {
 }
 
 void TRetireAccountIncomes::AvgTaxes(double aMultiplier) {
-  for (int i = 0; i < FCount; ++i) FItems[static_cast<size_t>(i)]->TaxTiers().AvgTaxes(aMultiplier);
+  // Most entries hold no tiers.
+  for (int i = 0; i < FCount; ++i) {
+    TTaxBracketTiers& tiers = FItems[static_cast<size_t>(i)]->FTaxTiers;
+    if (!tiers.IsEmpty()) tiers.AvgTaxes(aMultiplier);
+  }
 }
 
 int TRetireAccountIncomes::CountByType(TRetireAccountType aType) const {
