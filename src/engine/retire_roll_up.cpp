@@ -50,15 +50,17 @@ bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear) {
   return true;
 }
 
-// The latest of the months aFirst to aLast holding an entry of aEntry's
-// account has that entry with aEntry's balances: adding the months from the
-// last back makes the account's entry from that month.
-bool BalancesAsLatestMonth(const TRetireAccountIncome& aEntry, const TRetireValuesMonthlyMonies& aMonths, int aFirst,
-                           int aLast) {
-  for (int i = aLast; i >= aFirst; --i)
-    if (const TRetireAccountIncome* held = aMonths[i]->Accounts().ByAccount(aEntry.Account()))
-      return held->Balance() == aEntry.Balance() && held->AltBalance() == aEntry.AltBalance();
-  return false;
+// Where the months from a year's last one back first bring an entry or an
+// account tax: the month and the place in its list. What the totals lack
+// they append in this order.
+struct TMet {
+  int Month = -1;
+  int Place = -1;
+};
+
+// aEarlier is brought before aLater.
+bool BroughtBefore(const TMet& aEarlier, const TMet& aLater) {
+  return aEarlier.Month > aLater.Month || (aEarlier.Month == aLater.Month && aEarlier.Place < aLater.Place);
 }
 
 // Adding year aSpan (built from its last month and then the months before
@@ -67,23 +69,43 @@ bool BalancesAsLatestMonth(const TRetireAccountIncome& aEntry, const TRetireValu
 // its rates, so it meets the totals' line they would meet; what is left is
 // the order and the balances of what gets appended. The last month's
 // entries and account taxes come first in the year, in its order, and
-// would be appended in that order either way. Of what the earlier months
-// bring besides, at most one entry and one account tax may be new to the
-// totals: each then lands after the rest either way. The entry must hold no
-// tier lines and the balances it would be made with.
+// would be appended in that order either way. What the earlier months
+// bring besides the year lists in the order they first bring it: the
+// entries and account taxes of it new to the totals must come in the order
+// the months from the last back bring them. A new entry is made from the
+// latest month holding its account, so it must have that month's balances;
+// its tier lines, there and in the year, ascend by bracket, which is the
+// order the lines merged into it keep.
 bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
                             const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
-  const TRetireAccountIncomes& entries = aYear.Accounts();
   const TRetireValuesTimePeriod& lastMonth = *aMonths[aSpan.Last];
-  bool newEntry = false;
+  const TRetireAccountIncomes& entries = aYear.Accounts();
+  TMet previous{aSpan.Last, -1};
   for (int i = lastMonth.Accounts().Count(); i < entries.Count(); ++i) {
     const TRetireAccountIncome& entry = *entries[i];
     if (aTotals.Accounts().ByAccount(entry.Account())) continue;
-    if (newEntry || !entry.TaxTiers().IsEmpty() || !BalancesAsLatestMonth(entry, aMonths, aSpan.First, aSpan.Last - 1))
+    TMet met;
+    for (int m = aSpan.Last - 1; m >= aSpan.First && met.Place < 0; --m)
+      if (const int place = aMonths[m]->Accounts().IndexOfAct(entry.Account()); place >= 0) met = {m, place};
+    if (met.Place < 0 || !BroughtBefore(previous, met)) return false;
+    const TRetireAccountIncome& made = *aMonths[met.Month]->Accounts()[met.Place];
+    if (made.Balance() != entry.Balance() || made.AltBalance() != entry.AltBalance() ||
+        !made.TaxTiers().BracketsAscend())
       return false;
-    newEntry = true;
+    previous = met;
   }
-  return aTotals.ActTaxes().AppendsAtMostOneFrom(aYear.ActTaxes(), lastMonth.ActTaxes().Count());
+  const TRetireActTaxes& taxes = aYear.ActTaxes();
+  previous = {aSpan.Last, -1};
+  for (int k = lastMonth.ActTaxes().Count(); k < taxes.Count(); ++k) {
+    const TRetireActTaxPaid& item = *taxes[k];
+    if (aTotals.ActTaxes().MatchOf(item) >= 0) continue;
+    TMet met;
+    for (int m = aSpan.Last - 1; m >= aSpan.First && met.Place < 0; --m)
+      if (const int place = aMonths[m]->ActTaxes().MatchOf(item); place >= 0) met = {m, place};
+    if (met.Place < 0 || !BroughtBefore(previous, met)) return false;
+    previous = met;
+  }
+  return true;
 }
 
 void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMonthlyMonies& aMonths, int aFrom,
