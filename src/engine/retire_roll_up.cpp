@@ -113,9 +113,35 @@ void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMon
   for (int i = aFrom; i >= aDownTo; --i) aTotals.AddValues(*aMonths[i]);
 }
 
-// Builds year k of aSpans into aAnnual and its average month into aMonthlyAvgs.
+// What the totals list in the order the months bring it from the last one
+// back: the ignored income by account, and the rates met from the month
+// before the last (a copied period lists none of its own). Gathered while
+// each year's months are at hand, the years taken from the last back.
+struct TMonthsBack {
+  TActIgnoredIncomes Ignored;
+  // The few distinct rates, unboxed.
+  std::vector<double> Rates;
+
+  void Clear() {
+    Ignored.Clear();
+    Rates.clear();
+  }
+  // Takes in months aLast down to aFirst, which list rates only when
+  // aRates.
+  void Take(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, bool aRates) {
+    for (int i = aLast; i >= aFirst; --i) Ignored.AddActs(aMonths[i]->IgnoredIncomes());
+    if (!aRates) return;
+    for (int i = std::min(aLast, aMonths.Count() - 2); i >= aFirst; --i)
+      for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
+        if (std::find(Rates.begin(), Rates.end(), rate->Value()) == Rates.end()) Rates.push_back(rate->Value());
+  }
+};
+
+// Builds year k of aSpans into aAnnual and its average month into
+// aMonthlyAvgs; aBack, when given, takes in the year's months.
 void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
-               TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k) {
+               TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k,
+               TMonthsBack* aBack = nullptr) {
   TYearSpan& span = aSpans[static_cast<size_t>(k)];
   const int s = span.First;
   const int e = span.Last;
@@ -126,6 +152,7 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   span.SumsLikeMonths = YearKeepsMonthLines(year) && MonthsHoldNoNeedItems(aMonths, s, e);
   span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
   if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
+  if (aBack) aBack->Take(aMonths, s, e, span.HasRates);
   TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
   average.Assign(year);
   average.AverageValues(e - s + 1);
@@ -146,7 +173,9 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   bool anyYear = false;
   // A whole year brings its rates in another order than its months.
   bool ratesByYear = false;
-  BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1);
+  thread_local TMonthsBack back;
+  back.Clear();
+  BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1, &back);
   const TYearSpan& lastYear = aSpans.back();
   const TRetireValuesTimePeriod& last = *aAnnual.Items(years - 1);
   const TRetireValuesTimePeriod& lastMonth = *aMonths[n - 1];
@@ -163,7 +192,7 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
     AddMonthsBackwards(aTotals, aMonths, n - 2, lastYear.First);
   }
   for (int k = years - 2; k >= 0; --k) {
-    BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k);
+    BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k, &back);
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
     if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, span, aMonths, aTotals)) {
@@ -175,25 +204,13 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
       AddMonthsBackwards(aTotals, aMonths, span.Last, span.First);
     }
   }
-  if (anyYear) {
-    // The ignored income is listed by account in the order the months
-    // bring them.
-    TActIgnoredIncomes& ignored = aTotals.IgnoredIncomes();
-    ignored.Assign(aMonths[n - 1]->IgnoredIncomes());
-    for (int i = n - 2; i >= 1; --i) ignored.AddActs(aMonths[i]->IgnoredIncomes());
-  }
+  // The ignored income and the rates are listed in the order the months
+  // bring them, which a whole year does otherwise.
+  if (anyYear) aTotals.IgnoredIncomes().Assign(back.Ignored);
   if (ratesByYear) {
-    // So are the rates, from the month before the last back (a copied
-    // period lists none of its own); the few distinct ones are gathered
-    // unboxed first.
-    thread_local std::vector<double> met;
-    met.clear();
-    for (int i = n - 2; i >= 1; --i)
-      for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
-        if (std::find(met.begin(), met.end(), rate->Value()) == met.end()) met.push_back(rate->Value());
     TDoubleList& rates = aTotals.Accounts().TaxRates();
     rates.Clear();
-    for (double rate : met) rates.Add(rate);
+    for (double rate : back.Rates) rates.Add(rate);
   }
   return startTransfers;
 }
