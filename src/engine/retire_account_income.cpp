@@ -182,7 +182,7 @@ Currency TRetireAccountIncome::GetNonTaxableIncome(TRetireAccountRequestTypeSet 
 // ---- TRetireAccountIncomes ----
 
 TRetireAccountIncomes::TRetireAccountIncomes(TRetireActMgr* aActMgr)
-    : FActMgr(aActMgr), FTransfers(std::make_unique<TRetireActTransfers>()) {
+    : FTransfers(std::make_unique<TRetireActTransfers>()), FActMgr(aActMgr) {
   FTaxRates.SetDuplicates(dupIgnore);
   FWithdrawalRates.SetDuplicates(dupIgnore);
 }
