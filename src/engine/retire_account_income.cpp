@@ -65,7 +65,17 @@ void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, 
 inline void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
   // Only the request types aAct has: a period's roll-up adds every month's
   // entries, and an entry mostly holds one or two of them.
-  for (std::uint32_t bits = aAct.FPresent; bits != 0; bits &= bits - 1) {
+  const std::uint32_t types = aAct.FPresent;
+  if ((types & ~FPresent) == 0) {
+    // The entry of a year or of the totals mostly has every type of a month
+    // already: sums only.
+    for (std::uint32_t bits = types; bits != 0; bits &= bits - 1) {
+      const auto i = static_cast<size_t>(std::countr_zero(bits));
+      FFlows[i].Add(aAct.FFlows[i]);
+    }
+    return;
+  }
+  for (std::uint32_t bits = types; bits != 0; bits &= bits - 1) {
     const int i = std::countr_zero(bits);
     const TFlowSums& added = aAct.FFlows[static_cast<size_t>(i)];
     if (FPresent & (1u << i)) {
@@ -115,6 +125,9 @@ void TRetireAccountIncome::AverageValues(double aReciprocal) {
   for (std::uint32_t bits = FPresent; bits != 0; bits &= bits - 1) {
     const int t = std::countr_zero(bits);
     TFlowSums& flow = FFlows[static_cast<size_t>(t)];
+    // Most flows of an average are balances-only bookings: all four zero,
+    // told by one test, and nothing for the totals to move by.
+    if ((flow.PreTax.Raw() | flow.Taxable.Raw() | flow.TaxableAfterTax.Raw() | flow.NonTaxable.Raw()) == 0) continue;
     const TFlowSums before = flow;
     average(flow.PreTax);
     average(flow.Taxable);
@@ -169,7 +182,7 @@ Currency TRetireAccountIncome::GetNonTaxableIncome(TRetireAccountRequestTypeSet 
 // ---- TRetireAccountIncomes ----
 
 TRetireAccountIncomes::TRetireAccountIncomes(TRetireActMgr* aActMgr)
-    : FActMgr(aActMgr), FTransfers(std::make_unique<TRetireActTransfers>()) {
+    : FTransfers(std::make_unique<TRetireActTransfers>()), FActMgr(aActMgr) {
   FTaxRates.SetDuplicates(dupIgnore);
   FWithdrawalRates.SetDuplicates(dupIgnore);
 }
@@ -402,26 +415,36 @@ void TRetireAccountIncomes::NoteTiersCopied(const TRetireAccountIncome& aCopy, c
 
 void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts) {
   if (&aAccounts == this) return;
+  const int count = aAccounts.FCount;
+  const std::unique_ptr<TRetireAccountIncome>* from = aAccounts.FItems.data();
+  // Entries made here are of accounts without one, so none repeats.
+  const bool byPlace = !FRepeats;
+  // The entry after the last one is tried first (AddActValuesAt made plain
+  // here: a roll-up adds every entry of every month twice).
   int guess = 0;
-  for (int i = 0; i < aAccounts.FCount; ++i) {
-    const TRetireAccountIncome& src = *aAccounts.FItems[static_cast<size_t>(i)];
-    const TRetireAccount* act = src.Account();
-    // The entry after the last one is tried first (AddActValuesAt made
-    // plain here: a roll-up adds every entry of every month twice).
-    int slot;
-    if (act && !FRepeats && guess < FCount && FItems[static_cast<size_t>(guess)]->Account() == act) slot = guess;
-    else slot = act ? FSlots.SlotOf(act) : IndexOfAct(nullptr);
-    if (slot < 0) {
-      TRetireAccountIncome& entry = *NewEntry(src.Account(), Currency(), Currency());
-      entry.AssignUncounted(src);
-      NoteTiersCopied(entry, src);
-      guess = FCount;
-      continue;
+  for (int i = 0; i < count; ++i) {
+    const TRetireAccountIncome& src = *from[i];
+    const TRetireAccount* act = src.FAccount;
+    TRetireAccountIncome* entry = nullptr;
+    if (byPlace && act && guess < FCount) {
+      TRetireAccountIncome* placed = FItems[static_cast<size_t>(guess)].get();
+      if (placed->FAccount == act) entry = placed;
     }
-    TRetireAccountIncome& entry = *FItems[static_cast<size_t>(slot)];
-    entry.AddFlows(src);
-    if (!src.FTaxTiers.IsEmpty() && !entry.FTaxTiers.AddTiers(src.FTaxTiers)) FNearRatesMerged = true;
-    guess = slot + 1;
+    if (!entry) {
+      const int slot = act ? FSlots.SlotOf(act) : IndexOfAct(nullptr);
+      if (slot < 0) {
+        TRetireAccountIncome& made = *NewEntry(src.Account(), Currency(), Currency());
+        made.AssignUncounted(src);
+        NoteTiersCopied(made, src);
+        guess = FCount;
+        continue;
+      }
+      entry = FItems[static_cast<size_t>(slot)].get();
+      guess = slot;
+    }
+    entry->AddFlows(src);
+    if (!src.FTaxTiers.IsEmpty() && !entry->FTaxTiers.AddTiers(src.FTaxTiers)) FNearRatesMerged = true;
+    ++guess;
   }
   // Every flow of the other list went into an entry here.
   NoteTotals(aAccounts);
@@ -628,7 +651,11 @@ Currency TRetireAccountIncomes::TaxesPaid() const {
 }
 
 void TRetireAccountIncomes::AvgTaxes(double aMultiplier) {
-  for (int i = 0; i < FCount; ++i) FItems[static_cast<size_t>(i)]->TaxTiers().AvgTaxes(aMultiplier);
+  // Most entries hold no tiers.
+  for (int i = 0; i < FCount; ++i) {
+    TTaxBracketTiers& tiers = FItems[static_cast<size_t>(i)]->FTaxTiers;
+    if (!tiers.IsEmpty()) tiers.AvgTaxes(aMultiplier);
+  }
 }
 
 int TRetireAccountIncomes::CountByType(TRetireAccountType aType) const {

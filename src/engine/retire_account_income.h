@@ -292,21 +292,24 @@ private:
   // Notes a near merge when aCopy, made from aSource, holds fewer tier lines.
   void NoteTiersCopied(const TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource);
 
-  TRetireActMgr* FActMgr;
+  // What a roll-up and the shortfall read of a month's list come first, on
+  // as few cache lines as they fit: a run keeps hundreds of month lists and
+  // reads them again long after they were filled.
   // The first FCount entries are in use; the rest wait to be used again.
   std::vector<std::unique_ptr<TRetireAccountIncome>> FItems;
   int FCount = 0;
-  // Entry position by account (entries without one are searched for).
-  TActSlotIndex FSlots;
+  // The types whose totals may be other than zero.
+  std::uint32_t FTotalTypes = 0;
   // Some account has more than one entry (only its first is found by it).
   bool FRepeats = false;
   bool FNearRatesMerged = false;
+  std::unique_ptr<TRetireActTransfers> FTransfers;
   std::array<TTypeTotals, kRequestTypeCount> FTotals{};
-  // The types whose totals may be other than zero.
-  std::uint32_t FTotalTypes = 0;
   TDoubleList FTaxRates;
   TDoubleList FWithdrawalRates;
-  std::unique_ptr<TRetireActTransfers> FTransfers;
+  // Entry position by account (entries without one are searched for).
+  TActSlotIndex FSlots;
+  TRetireActMgr* FActMgr;
 };
 
 class TActIgnoredIncome {

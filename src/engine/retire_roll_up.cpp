@@ -50,15 +50,17 @@ bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear) {
   return true;
 }
 
-// The latest of the months aFirst to aLast holding an entry of aEntry's
-// account has that entry with aEntry's balances: adding the months from the
-// last back makes the account's entry from that month.
-bool BalancesAsLatestMonth(const TRetireAccountIncome& aEntry, const TRetireValuesMonthlyMonies& aMonths, int aFirst,
-                           int aLast) {
-  for (int i = aLast; i >= aFirst; --i)
-    if (const TRetireAccountIncome* held = aMonths[i]->Accounts().ByAccount(aEntry.Account()))
-      return held->Balance() == aEntry.Balance() && held->AltBalance() == aEntry.AltBalance();
-  return false;
+// Where the months from a year's last one back first bring an entry or an
+// account tax: the month and the place in its list. What the totals lack
+// they append in this order.
+struct TMet {
+  int Month = -1;
+  int Place = -1;
+};
+
+// aEarlier is brought before aLater.
+bool BroughtBefore(const TMet& aEarlier, const TMet& aLater) {
+  return aEarlier.Month > aLater.Month || (aEarlier.Month == aLater.Month && aEarlier.Place < aLater.Place);
 }
 
 // Adding year aSpan (built from its last month and then the months before
@@ -67,23 +69,43 @@ bool BalancesAsLatestMonth(const TRetireAccountIncome& aEntry, const TRetireValu
 // its rates, so it meets the totals' line they would meet; what is left is
 // the order and the balances of what gets appended. The last month's
 // entries and account taxes come first in the year, in its order, and
-// would be appended in that order either way. Of what the earlier months
-// bring besides, at most one entry and one account tax may be new to the
-// totals: each then lands after the rest either way. The entry must hold no
-// tier lines and the balances it would be made with.
+// would be appended in that order either way. What the earlier months
+// bring besides the year lists in the order they first bring it: the
+// entries and account taxes of it new to the totals must come in the order
+// the months from the last back bring them. A new entry is made from the
+// latest month holding its account, so it must have that month's balances;
+// its tier lines, there and in the year, ascend by bracket, which is the
+// order the lines merged into it keep.
 bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
                             const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
-  const TRetireAccountIncomes& entries = aYear.Accounts();
   const TRetireValuesTimePeriod& lastMonth = *aMonths[aSpan.Last];
-  bool newEntry = false;
+  const TRetireAccountIncomes& entries = aYear.Accounts();
+  TMet previous{aSpan.Last, -1};
   for (int i = lastMonth.Accounts().Count(); i < entries.Count(); ++i) {
     const TRetireAccountIncome& entry = *entries[i];
     if (aTotals.Accounts().ByAccount(entry.Account())) continue;
-    if (newEntry || !entry.TaxTiers().IsEmpty() || !BalancesAsLatestMonth(entry, aMonths, aSpan.First, aSpan.Last - 1))
+    TMet met;
+    for (int m = aSpan.Last - 1; m >= aSpan.First && met.Place < 0; --m)
+      if (const int place = aMonths[m]->Accounts().IndexOfAct(entry.Account()); place >= 0) met = {m, place};
+    if (met.Place < 0 || !BroughtBefore(previous, met)) return false;
+    const TRetireAccountIncome& made = *aMonths[met.Month]->Accounts()[met.Place];
+    if (made.Balance() != entry.Balance() || made.AltBalance() != entry.AltBalance() ||
+        !made.TaxTiers().BracketsAscend())
       return false;
-    newEntry = true;
+    previous = met;
   }
-  return aTotals.ActTaxes().AppendsAtMostOneFrom(aYear.ActTaxes(), lastMonth.ActTaxes().Count());
+  const TRetireActTaxes& taxes = aYear.ActTaxes();
+  previous = {aSpan.Last, -1};
+  for (int k = lastMonth.ActTaxes().Count(); k < taxes.Count(); ++k) {
+    const TRetireActTaxPaid& item = *taxes[k];
+    if (aTotals.ActTaxes().MatchOf(item) >= 0) continue;
+    TMet met;
+    for (int m = aSpan.Last - 1; m >= aSpan.First && met.Place < 0; --m)
+      if (const int place = aMonths[m]->ActTaxes().MatchOf(item); place >= 0) met = {m, place};
+    if (met.Place < 0 || !BroughtBefore(previous, met)) return false;
+    previous = met;
+  }
+  return true;
 }
 
 void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMonthlyMonies& aMonths, int aFrom,
@@ -91,9 +113,35 @@ void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMon
   for (int i = aFrom; i >= aDownTo; --i) aTotals.AddValues(*aMonths[i]);
 }
 
-// Builds year k of aSpans into aAnnual and its average month into aMonthlyAvgs.
+// What the totals list in the order the months bring it from the last one
+// back: the ignored income by account, and the rates met from the month
+// before the last (a copied period lists none of its own). Gathered while
+// each year's months are at hand, the years taken from the last back.
+struct TMonthsBack {
+  TActIgnoredIncomes Ignored;
+  // The few distinct rates, unboxed.
+  std::vector<double> Rates;
+
+  void Clear() {
+    Ignored.Clear();
+    Rates.clear();
+  }
+  // Takes in months aLast down to aFirst, which list rates only when
+  // aRates.
+  void Take(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, bool aRates) {
+    for (int i = aLast; i >= aFirst; --i) Ignored.AddActs(aMonths[i]->IgnoredIncomes());
+    if (!aRates) return;
+    for (int i = std::min(aLast, aMonths.Count() - 2); i >= aFirst; --i)
+      for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
+        if (std::find(Rates.begin(), Rates.end(), rate->Value()) == Rates.end()) Rates.push_back(rate->Value());
+  }
+};
+
+// Builds year k of aSpans into aAnnual and its average month into
+// aMonthlyAvgs; aBack, when given, takes in the year's months.
 void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
-               TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k) {
+               TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k,
+               TMonthsBack* aBack = nullptr) {
   TYearSpan& span = aSpans[static_cast<size_t>(k)];
   const int s = span.First;
   const int e = span.Last;
@@ -104,6 +152,7 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   span.SumsLikeMonths = YearKeepsMonthLines(year) && MonthsHoldNoNeedItems(aMonths, s, e);
   span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
   if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
+  if (aBack) aBack->Take(aMonths, s, e, span.HasRates);
   TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
   average.Assign(year);
   average.AverageValues(e - s + 1);
@@ -124,7 +173,9 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   bool anyYear = false;
   // A whole year brings its rates in another order than its months.
   bool ratesByYear = false;
-  BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1);
+  thread_local TMonthsBack back;
+  back.Clear();
+  BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1, &back);
   const TYearSpan& lastYear = aSpans.back();
   const TRetireValuesTimePeriod& last = *aAnnual.Items(years - 1);
   const TRetireValuesTimePeriod& lastMonth = *aMonths[n - 1];
@@ -141,7 +192,7 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
     AddMonthsBackwards(aTotals, aMonths, n - 2, lastYear.First);
   }
   for (int k = years - 2; k >= 0; --k) {
-    BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k);
+    BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k, &back);
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
     if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, span, aMonths, aTotals)) {
@@ -153,25 +204,13 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
       AddMonthsBackwards(aTotals, aMonths, span.Last, span.First);
     }
   }
-  if (anyYear) {
-    // The ignored income is listed by account in the order the months
-    // bring them.
-    TActIgnoredIncomes& ignored = aTotals.IgnoredIncomes();
-    ignored.Assign(aMonths[n - 1]->IgnoredIncomes());
-    for (int i = n - 2; i >= 1; --i) ignored.AddActs(aMonths[i]->IgnoredIncomes());
-  }
+  // The ignored income and the rates are listed in the order the months
+  // bring them, which a whole year does otherwise.
+  if (anyYear) aTotals.IgnoredIncomes().Assign(back.Ignored);
   if (ratesByYear) {
-    // So are the rates, from the month before the last back (a copied
-    // period lists none of its own); the few distinct ones are gathered
-    // unboxed first.
-    thread_local std::vector<double> met;
-    met.clear();
-    for (int i = n - 2; i >= 1; --i)
-      for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
-        if (std::find(met.begin(), met.end(), rate->Value()) == met.end()) met.push_back(rate->Value());
     TDoubleList& rates = aTotals.Accounts().TaxRates();
     rates.Clear();
-    for (double rate : met) rates.Add(rate);
+    for (double rate : back.Rates) rates.Add(rate);
   }
   return startTransfers;
 }

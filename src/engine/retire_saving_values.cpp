@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <typeinfo>
 #include <vector>
 
@@ -73,31 +74,36 @@ struct TUpdateScope {
   TUpdateScope& operator=(const TUpdateScope&) = delete;
 };
 
-// The lump sum at retirement that covers the shortfalls of aMonths up to
-// the last one.
-Currency SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies& aMonths,
-                           TRetireTaxSavingsMethod aTaxMethod, bool aUpdatePeriods, double aBracket) {
+// The lump sums at retirement that cover the shortfalls of aMonths up to
+// the last one, one for each method of aMethods, worked out in one walk:
+// the shortfalls and growth are the same for every method. When asked, the
+// periods show the last method's savings.
+void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies& aMonths,
+                       std::span<const TRetireTaxSavingsMethod> aMethods, std::span<Currency> aResults,
+                       bool aUpdatePeriods, double aBracket) {
+  std::fill(aResults.begin(), aResults.end(), Currency());
   int last = -1;
   for (int i = aMonths.Count() - 1; i >= 0; --i)
     if (aMonths[i]->Shortfall() > Currency()) {
       last = i;
       break;
     }
-  if (last < 0) return Currency();
+  if (last < 0) return;
 
   TRiskProfileConfig& risk = aValues.RetireCalcs().ActMgr().RiskProfile();
   aMonths.SetRetireRate(risk.Active() ? risk.RetireRORsWithOffsets(&aValues.SideFundAct()) : aValues.RetireROR());
 
   const bool flatTax = aValues.Settings().TaxMethod() != rtmTaxWise;
-  auto amountToFund = [&](int aIndex) {
-    const Currency shortfall = aMonths[aIndex]->Shortfall();
-    if (shortfall <= Currency()) return Currency();
-    if (aTaxMethod == rtsmNoTaxes) return shortfall;
+  auto amountToFund = [&](const TRetireValuesTimePeriod& aPeriod, Currency aShortfall,
+                          TRetireTaxSavingsMethod aTaxMethod) {
+    if (aShortfall <= Currency()) return Currency();
+    if (aTaxMethod == rtsmNoTaxes) return aShortfall;
     // Under the flat tax the shortfall is after-tax money and grosses up by
     // the flat rate; the tax-wise run leaves its brackets in the period.
-    if (flatTax) return aTaxMethod == rtsmPreTaxMoney ? shortfall * aValues.Settings().FlatTaxInverseRate() : shortfall;
+    if (flatTax)
+      return aTaxMethod == rtsmPreTaxMoney ? aShortfall * aValues.Settings().FlatTaxInverseRate() : aShortfall;
     Currency x;
-    for (const TTaxBracketTier* tier : aMonths[aIndex]->ShortfallBrackets()) {
+    for (const TTaxBracketTier* tier : aPeriod.ShortfallBrackets()) {
       if (aBracket >= 0 && std::fabs(tier->TaxRate() - aBracket) > 0.0001) continue;
       x += aTaxMethod == rtsmPreTaxMoney ? tier->PreTaxIncome() : tier->AfterTaxIncome();
     }
@@ -108,18 +114,22 @@ Currency SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMon
     return rate > 0 ? rate : 1.0;
   };
 
-  // Each month's amount is worked out once for both walks.
+  // The last method's amount of each month is kept for the periods.
   thread_local std::vector<Currency> toFund;
   toFund.assign(static_cast<size_t>(last) + 1, Currency());
-  Currency result;
   double discount = 1;
   for (int i = 1; i <= last; ++i) {
     discount *= growth(i);
-    const Currency x = amountToFund(i);
-    toFund[static_cast<size_t>(i)] = x;
-    if (x != Currency()) result += Cents(x.ToDouble() / discount);
+    const TRetireValuesTimePeriod& period = *aMonths[i];
+    const Currency shortfall = period.Shortfall();
+    for (size_t m = 0; m < aMethods.size(); ++m) {
+      const Currency x = amountToFund(period, shortfall, aMethods[m]);
+      if (m + 1 == aMethods.size()) toFund[static_cast<size_t>(i)] = x;
+      if (x != Currency()) aResults[m] += Cents(x.ToDouble() / discount);
+    }
   }
-  if (aUpdatePeriods) {
+  if (aUpdatePeriods && !aResults.empty()) {
+    const Currency result = aResults.back();
     aMonths[0]->SetNewSavingsBalance(result);
     aMonths[0]->SetNewSavingsIncome(Currency());
     Currency balance = result;
@@ -131,7 +141,6 @@ Currency SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMon
       balance -= x;
     }
   }
-  return result;
 }
 
 }  // namespace
@@ -275,8 +284,12 @@ void TRetireSavingValues::Calculate() {
     RunProjection();
     if (Settings().TaxMethod() != rtmNone) {
       FRetireSavingsNeeded = Currency(-1);
-      FSavingsNeededPreTax = CalcSavingsNeeded(rtsmPreTaxMoney, true, -1);
-      FSavingsNeededAfterTax = CalcSavingsNeeded(rtsmAfterTaxMoney, true, -1);
+      // Both in one walk; the periods show the after-tax savings.
+      const TRetireTaxSavingsMethod methods[] = {rtsmPreTaxMoney, rtsmAfterTaxMoney};
+      Currency needed[2];
+      SavingsNeededFrom(*this, *FMonthlyValues, methods, needed, true, -1);
+      FSavingsNeededPreTax = needed[0];
+      FSavingsNeededAfterTax = needed[1];
     } else {
       FRetireSavingsNeeded = CalcSavingsNeeded(rtsmNoTaxes, true, -1);
       FSavingsNeededPreTax = Currency(-1);
@@ -394,7 +407,10 @@ void TRetireSavingValues::BuildIncomeNeed() {
 
 Currency TRetireSavingValues::CalcSavingsNeeded(TRetireTaxSavingsMethod aTaxMethod, bool aUpdatePeriods,
                                                 double aBracket) {
-  return SavingsNeededFrom(*this, *FMonthlyValues, aTaxMethod, aUpdatePeriods, aBracket);
+  Currency needed;
+  SavingsNeededFrom(*this, *FMonthlyValues, std::span(&aTaxMethod, 1), std::span(&needed, 1), aUpdatePeriods,
+                    aBracket);
+  return needed;
 }
 
 Currency TRetireSavingValues::RetirementIncomeForYear(int aYear) const {

@@ -114,6 +114,8 @@ private:
   Currency FilteredBalance(bool aByOwner, TClientSpouse aOwner, TRetireAccountTypeSet aTypes) const;
   bool FlatTax() const;
 
+  // Next to the accounts' list, whose first fields a roll-up reads with it.
+  TActIgnoredIncomes FIgnoredIncomes;
   TRetireAccountIncomes FAccounts;
   Currency FNewSavingsBalance;
   Currency FNewSavingsIncome;
@@ -121,7 +123,6 @@ private:
   double FReciprocal = 1.0;
   TTaxBracketTiers FShortfallBrackets;
   TTaxTableTiers FTaxTiers;
-  TActIgnoredIncomes FIgnoredIncomes;
 };
 
 }  // namespace kivu

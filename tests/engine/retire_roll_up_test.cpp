@@ -156,6 +156,40 @@ TEST_F(RollUpTest, TotalsAreTheMonthsAddedFromTheLastOneBackWhateverTheRatesMet)
          Pay(i, A, {{12, 12}});
          if (i == 9) Pay(i, C, {{10, 10}, {0, 0}}, kTiersOnly);
        }},
+      {"two accounts paying early in a year, met in the same order going back",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9 || i == 10) {
+           Pay(i, C, {});
+           Pay(i, E, {});
+         }
+       }},
+      {"two accounts paying early in a year, the later one met first going back",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9) Pay(i, C, {});
+         if (i == 9 || i == 10) Pay(i, E, {});
+       }},
+      {"an account paying with tiers in two months early in a year",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9) Pay(i, C, {{10, 10}}, kTiersOnly);
+         if (i == 11) Pay(i, C, {{0, 0}, {12, 12}}, kTiersOnly);
+       }},
+      {"two accounts paying once in the same month early in a year",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9) {
+           Pay(i, C, {});
+           Pay(i, E, {{0, 0}, {10, 10}}, kTiersOnly);
+         }
+       }},
+      {"two account taxes new to the totals, met in the same order going back",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 9) Pay(i, A, {{22, 22}}, kTaxesOnly);
+         if (i == 10) Pay(i, A, {{22, 22}, {32, 32}}, kTaxesOnly);
+       }},
   };
   for (const TRollUpCase& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -227,17 +227,8 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
   }
 }
 
-bool TRetireActTaxes::AppendsAtMostOneFrom(const TRetireActTaxes& aActTaxes, int aFirst) const {
-  // Items added in one go never merge into one another: a list's items
-  // match none of those before them.
-  bool appended = false;
-  for (int k = aFirst; k < aActTaxes.Count(); ++k) {
-    const TRetireActTaxPaid& item = *aActTaxes.FItems[static_cast<size_t>(k)];
-    if (MatchIn(ChainOf(item.Act()), item.TaxBracket()) >= 0) continue;
-    if (appended) return false;
-    appended = true;
-  }
-  return true;
+int TRetireActTaxes::MatchOf(const TRetireActTaxPaid& aItem) const {
+  return MatchIn(ChainOf(aItem.Act()), aItem.TaxBracket());
 }
 
 void TRetireActTaxes::Assign(const TRetireActTaxes& aActTaxes) {

@@ -117,9 +117,8 @@ public:
   // tolerance of its own since the list was last emptied: a sum of such
   // lists can then merge otherwise than its parts.
   bool NearBracketsMerged() const { return FNearBracketsMerged; }
-  // Adding aActTaxes here would append at most one of its items from
-  // aFirst on.
-  bool AppendsAtMostOneFrom(const TRetireActTaxes& aActTaxes, int aFirst) const;
+  // The item Add would add aItem's amounts to, or -1.
+  int MatchOf(const TRetireActTaxPaid& aItem) const;
   void AvgTaxes(double aMultiplier);
   Currency TaxesPaid() const;
 

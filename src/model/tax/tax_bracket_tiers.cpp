@@ -165,7 +165,24 @@ void TTaxBracketTiers::Assign(Currency aDeduct, const TTaxBracketTiers& aTiers) 
     return;
   }
   Clear();
+  if (BracketsRiseApart(aTiers)) {
+    // No line has the rates of one before it: each is appended as
+    // MergeLine would append it, without the search.
+    for (const auto& line : aTiers.FItems) AppendNew(*line)->SetAfterTaxIncome(line->AfterTaxIncome() + aDeduct);
+    return;
+  }
   for (const auto& line : aTiers.FItems) MergeLine(*line, line->AfterTaxIncome() + aDeduct);
+}
+
+bool TTaxBracketTiers::BracketsRiseApart(const TTaxBracketTiers& aTiers) {
+  // Each bracket above the one before by more than the tolerance is above
+  // every earlier one by more: no two lines of the list have the same rates.
+  for (size_t i = 1; i < aTiers.FItems.size(); ++i) {
+    const double before = aTiers.FItems[i - 1]->IncomeTaxBracket();
+    const double bracket = aTiers.FItems[i]->IncomeTaxBracket();
+    if (!(bracket > before) || SameRate(before, bracket)) return false;
+  }
+  return true;
 }
 
 void TTaxBracketTiers::Sort() {

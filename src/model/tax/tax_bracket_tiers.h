@@ -95,6 +95,9 @@ private:
   enum class TMerged { SameRates, Appended, NearRates };
   // Merges aLine with aAfterTaxIncome for its after-tax income.
   TMerged MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome);
+  // Each line's bracket is above the one before it by more than the
+  // tolerance (so the lines a list is kept in mostly are).
+  static bool BracketsRiseApart(const TTaxBracketTiers& aTiers);
 };
 
 }  // namespace kivu
