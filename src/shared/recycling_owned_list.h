@@ -43,6 +43,15 @@ public:
     return TOwnedList<T>::Add(std::move(item));
   }
 
+  // Appends a copy of aItem, written over a waiting item when there is one.
+  T* AppendCopy(const T& aItem) {
+    if (FSpare.empty()) return TOwnedList<T>::Add(std::make_unique<T>(aItem));
+    std::unique_ptr<T> item = std::move(FSpare.back());
+    FSpare.pop_back();
+    *item = aItem;
+    return TOwnedList<T>::Add(std::move(item));
+  }
+
 private:
   std::vector<std::unique_ptr<T>> FSpare;
 };
