@@ -4,6 +4,7 @@
 // on every recompute; with the items kept, a recompute of the same
 // household allocates nothing for them after the first one.
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,16 +40,11 @@ public:
     if (FSpare.empty()) return TOwnedList<T>::Add(std::make_unique<T>(std::forward<Args>(aArgs)...));
     std::unique_ptr<T> item = std::move(FSpare.back());
     FSpare.pop_back();
-    *item = T(std::forward<Args>(aArgs)...);
-    return TOwnedList<T>::Add(std::move(item));
-  }
-
-  // Appends a copy of aItem, written over a waiting item when there is one.
-  T* AppendCopy(const T& aItem) {
-    if (FSpare.empty()) return TOwnedList<T>::Add(std::make_unique<T>(aItem));
-    std::unique_ptr<T> item = std::move(FSpare.back());
-    FSpare.pop_back();
-    *item = aItem;
+    // A copy of an item is written over the waiting one without a temporary.
+    if constexpr (sizeof...(Args) == 1 && (std::is_same_v<std::remove_cvref_t<Args>, T> && ...))
+      ((*item = std::forward<Args>(aArgs)), ...);
+    else
+      *item = T(std::forward<Args>(aArgs)...);
     return TOwnedList<T>::Add(std::move(item));
   }
 

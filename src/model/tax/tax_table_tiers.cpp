@@ -71,7 +71,7 @@ void TTaxTableTiers::Assign(const TTaxTableTiers& aTiers) {
   Clear();
   // A tier holds plain values only, its rate fractions set with its rate:
   // a copy is the tier Assign makes.
-  for (const auto& tier : aTiers.FItems) AppendCopy(*tier);
+  for (const auto& tier : aTiers.FItems) AppendNew(*tier);
 }
 
 // ---- ordering and derived fields --------------------------------------------
