@@ -67,6 +67,9 @@ public:
   void AddValues(const TPreRetireBalance& aItem, bool aAddBalances);
   // Takes aItem's date and balances: the state at the end of a period.
   void AssignDateValues(const TPreRetireBalance& aItem);
+  // Takes every value of aItem, a row without transfers; the row's own
+  // transfers go.
+  void AssignValues(const TPreRetireBalance& aItem);
   void SetBalances(Currency aEEBalance, Currency aERBalance) {
     FEEBalance = aEEBalance;
     FERBalance = aERBalance;
