@@ -18,11 +18,9 @@ std::unique_ptr<TRetireIncomeNeed> TRetireIncomeNeedList::CreateItem() const {
 }
 
 void TRetireIncomeNeedList::Truncate(int aCount) {
-  if (aCount < 0) aCount = 0;
-  if (Count() > aCount) FSpare.reserve(FSpare.size() + (Count() - aCount));
   // The last record goes aside first, so the spare stack hands the records
   // back in their former order.
-  while (Count() > aCount) FSpare.push_back(FItems.Extract(Count() - 1));
+  if (Count() > aCount) FItems.ExtractTailReversed(aCount, FSpare);
 }
 
 void TRetireIncomeNeedList::Clear() {
