@@ -59,27 +59,6 @@ void TPreRetireBalance::Reset(TDateTime aDate, double aROR, Currency aEEContrib,
   SetDate(aDate);
 }
 
-void TPreRetireBalance::AssignValues(const TPreRetireBalance& aItem) {
-  FDate = aItem.FDate;
-  FMonth = aItem.FMonth;
-  FYear = aItem.FYear;
-  FROR = aItem.FROR;
-  FEEContrib = aItem.FEEContrib;
-  FEEInterest = aItem.FEEInterest;
-  FEEBalance = aItem.FEEBalance;
-  FERContrib = aItem.FERContrib;
-  FERInterest = aItem.FERInterest;
-  FERBalance = aItem.FERBalance;
-  FLoanPayment = aItem.FLoanPayment;
-  FInterest = aItem.FInterest;
-  FBalance = aItem.FBalance;
-  FTotalContrib = aItem.FTotalContrib;
-  FFee = aItem.FFee;
-  FRMD = aItem.FRMD;
-  FExtraValue = aItem.FExtraValue;
-  if (!FTransfers.IsEmpty()) FTransfers.Clear();
-}
-
 void TPreRetireBalance::SetDate(TDateTime aValue) {
   FDate = aValue;
   int year, month, day;
