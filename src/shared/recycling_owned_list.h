@@ -3,6 +3,7 @@
 // by later appends. The projection empties and refills its per-period lists
 // on every recompute; with the items kept, a recompute of the same
 // household allocates nothing for them after the first one.
+#include <iterator>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -29,7 +30,8 @@ public:
       FSpare.swap(this->FItems);
       return;
     }
-    for (auto& item : this->FItems) FSpare.push_back(std::move(item));
+    FSpare.insert(FSpare.end(), std::make_move_iterator(this->FItems.begin()),
+                  std::make_move_iterator(this->FItems.end()));
     this->FItems.clear();
   }
 
