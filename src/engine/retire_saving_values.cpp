@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <typeinfo>
 #include <vector>
@@ -329,6 +331,35 @@ void TRetireSavingValues::CollectAccounts(TRetireAccounts& aActs, bool aIncludeI
   for (TRetireAccount* act : FRetireCalcs.AnnuityIncomeActs()) consider(act);
 }
 
+namespace {
+
+// Each period takes the balance of the account's row of its day (the last
+// row of that day, as ItemByDate finds it). The periods and the rows both
+// run in date order, so one walk over the rows finds them all; a period out
+// of that order is looked up.
+void HandOverRowBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct) {
+  const TActRetireMonths& rows = aAct.MonthlyValues();
+  const int rowCount = rows.Count();
+  int at = -1;  // the last row on or before the day of the period before
+  int lastDay = std::numeric_limits<int>::min();
+  for (int i = 0; i < aMonths.Count(); ++i) {
+    TRetireValuesTimePeriod& period = *aMonths.Items(i);
+    const TDateTime date = period.Date();
+    // The whole days as the rows count them, for the dates that exist.
+    const bool plain = std::fabs(date) < 9.2e18;
+    const int day = plain ? static_cast<int>(static_cast<std::int64_t>(date)) : 0;
+    if (!plain || day < lastDay) {
+      if (TActRetireMonth* row = rows.ItemByDate(date)) period.Accounts().UpdateBalance(&aAct, row->Balance());
+      continue;
+    }
+    lastDay = day;
+    while (at + 1 < rowCount && rows.Items(at + 1)->DateInt() <= day) ++at;
+    if (at >= 0 && rows.Items(at)->DateInt() == day) period.Accounts().UpdateBalance(&aAct, rows.Items(at)->Balance());
+  }
+}
+
+}  // namespace
+
 void TRetireSavingValues::RunProjection() {
   TRetireActMgr& mgr = FRetireCalcs.ActMgr();
   TCalcsScope calcs(mgr);
@@ -345,14 +376,8 @@ void TRetireSavingValues::RunProjection() {
   const bool taxWise = FDistributionLoop == FTaxNeutralIncome.get() && Settings().TaxMethod() == rtmTaxWise;
   (taxWise ? static_cast<IRetireDistributionLoop&>(*FTaxWiseIncome) : *FDistributionLoop).Run(*this);
   // Accounts whose rows stand for their period balances hand them over.
-  for (TRetireAccount* act : *FAccounts) {
-    if (!act->ReportsOwnBalance()) continue;
-    for (int i = 0; i < FMonthlyValues->Count(); ++i) {
-      TRetireValuesTimePeriod& period = *FMonthlyValues->Items(i);
-      if (TActRetireMonth* row = act->MonthlyValues().ItemByDate(period.Date()))
-        period.Accounts().UpdateBalance(act, row->Balance());
-    }
-  }
+  for (TRetireAccount* act : *FAccounts)
+    if (act->ReportsOwnBalance()) HandOverRowBalances(*FMonthlyValues, *act);
   for (TRetireAccount* act : registered)
     if (mgr.IsValidAct(act)) act->AfterProjection();
   if (TRetireNeedBase* model = ActiveIncomeModel()) model->AfterCalculate();

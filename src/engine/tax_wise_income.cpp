@@ -213,6 +213,10 @@ bool TTaxWiseIncome::IsCashValueKind(const TRetireAccount& aAct) {
   // Whether an account is a savings-type one follows from its class alone;
   // the interface query is dear and the run's accounts are of few classes.
   const std::type_info& type = typeid(aAct);
+  // A class's type record is one object in the program as a rule: its
+  // address is asked first, the names only when no address matches.
+  for (const TKindNote& note : FCashKinds)
+    if (note.Type == &type) return note.Cash;
   for (const TKindNote& note : FCashKinds)
     if (*note.Type == type) return note.Cash;
   const bool cash = dynamic_cast<const TCashValueAccount*>(&aAct) != nullptr;

@@ -131,6 +131,14 @@ public:
     FItems.erase(it);
     return item;
   }
+  // Takes the items from aIndex on out without freeing them, appending
+  // them to aInto last first.
+  void ExtractTailReversed(int aIndex, std::vector<std::unique_ptr<T>>& aInto) {
+    const size_t from = aIndex <= 0 ? 0 : std::min(static_cast<size_t>(aIndex), FItems.size());
+    aInto.reserve(aInto.size() + (FItems.size() - from));
+    for (size_t i = FItems.size(); i > from; --i) aInto.push_back(std::move(FItems[i - 1]));
+    FItems.resize(from);
+  }
   void Clear() { FItems.clear(); }
 
   void Exchange(int aIndex1, int aIndex2) {

@@ -3,7 +3,9 @@
 // by later appends. The projection empties and refills its per-period lists
 // on every recompute; with the items kept, a recompute of the same
 // household allocates nothing for them after the first one.
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -28,7 +30,8 @@ public:
       FSpare.swap(this->FItems);
       return;
     }
-    for (auto& item : this->FItems) FSpare.push_back(std::move(item));
+    FSpare.insert(FSpare.end(), std::make_move_iterator(this->FItems.begin()),
+                  std::make_move_iterator(this->FItems.end()));
     this->FItems.clear();
   }
 
@@ -39,7 +42,11 @@ public:
     if (FSpare.empty()) return TOwnedList<T>::Add(std::make_unique<T>(std::forward<Args>(aArgs)...));
     std::unique_ptr<T> item = std::move(FSpare.back());
     FSpare.pop_back();
-    *item = T(std::forward<Args>(aArgs)...);
+    // A copy of an item is written over the waiting one without a temporary.
+    if constexpr (sizeof...(Args) == 1 && (std::is_same_v<std::remove_cvref_t<Args>, T> && ...))
+      ((*item = std::forward<Args>(aArgs)), ...);
+    else
+      *item = T(std::forward<Args>(aArgs)...);
     return TOwnedList<T>::Add(std::move(item));
   }
 

@@ -84,6 +84,22 @@ TEST_F(OwnedListTest, ExtractHandsOverOwnership) {
   EXPECT_EQ(IDs(list), (std::vector<int>{3, 2}));
 }
 
+TEST_F(OwnedListTest, ExtractTailReversedHandsOverTheLastItemsLastFirst) {
+  std::vector<std::unique_ptr<TItem>> taken;
+  taken.push_back(std::make_unique<TItem>(9, "kept"));
+  list.ExtractTailReversed(1, taken);
+  EXPECT_EQ(IDs(list), (std::vector<int>{3}));
+  ASSERT_EQ(taken.size(), 3u);
+  EXPECT_EQ(taken[1]->ID(), 2);
+  EXPECT_EQ(taken[2]->ID(), 1);
+  list.ExtractTailReversed(5, taken);  // past the end: nothing
+  list.ExtractTailReversed(-1, taken);
+  EXPECT_TRUE(list.IsEmpty());
+  ASSERT_EQ(taken.size(), 4u);
+  EXPECT_EQ(taken[3]->ID(), 3);
+  EXPECT_EQ(TItem::Destroyed, 0);
+}
+
 TEST_F(OwnedListTest, MoveInsertAndExchange) {
   list.Move(0, 2);
   EXPECT_EQ(IDs(list), (std::vector<int>{1, 2, 3}));

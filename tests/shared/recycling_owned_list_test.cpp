@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 namespace kivu {
@@ -16,6 +17,7 @@ struct TPair {
 class TPairs : public TRecyclingOwnedList<TPair> {
 public:
   TPair* Append(int aKey, int aValue) { return AppendNew(aKey, aValue); }
+  TPair* AppendCopy(const TPair& aPair) { return AppendNew(aPair); }
 };
 
 TEST(RecyclingOwnedList, ClearedItemsComeBackAsNewOnes) {
@@ -40,6 +42,22 @@ TEST(RecyclingOwnedList, ClearedItemsComeBackAsNewOnes) {
   EXPECT_NE(third, first);
   EXPECT_NE(third, second);
   EXPECT_EQ(list.Count(), 3);
+}
+
+TEST(RecyclingOwnedList, EmptyingWhileItemsWaitKeepsThemAll) {
+  TPairs list;
+  const std::set<TPair*> made{list.Append(1, 10), list.Append(2, 20), list.Append(3, 30)};
+  list.Clear();
+  list.Append(4, 40);
+  // Two items still wait: the one in use joins them.
+  list.Clear();
+  const TPair source(6, 60);
+  std::set<TPair*> again{list.Append(5, 50), list.AppendCopy(source), list.Append(7, 70)};
+  EXPECT_EQ(again, made);
+  ASSERT_EQ(list.Count(), 3);
+  EXPECT_EQ(list[1]->Key, 6);
+  EXPECT_EQ(list[1]->Value, 60);
+  EXPECT_EQ(list[2]->Key, 7);
 }
 
 }  // namespace

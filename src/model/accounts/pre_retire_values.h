@@ -67,6 +67,28 @@ public:
   void AddValues(const TPreRetireBalance& aItem, bool aAddBalances);
   // Takes aItem's date and balances: the state at the end of a period.
   void AssignDateValues(const TPreRetireBalance& aItem);
+  // Takes every value of aItem, a row without transfers; the row's own
+  // transfers go. Inline: a kept accumulation writes every row over.
+  void AssignValues(const TPreRetireBalance& aItem) {
+    FDate = aItem.FDate;
+    FMonth = aItem.FMonth;
+    FYear = aItem.FYear;
+    FROR = aItem.FROR;
+    FEEContrib = aItem.FEEContrib;
+    FEEInterest = aItem.FEEInterest;
+    FEEBalance = aItem.FEEBalance;
+    FERContrib = aItem.FERContrib;
+    FERInterest = aItem.FERInterest;
+    FERBalance = aItem.FERBalance;
+    FLoanPayment = aItem.FLoanPayment;
+    FInterest = aItem.FInterest;
+    FBalance = aItem.FBalance;
+    FTotalContrib = aItem.FTotalContrib;
+    FFee = aItem.FFee;
+    FRMD = aItem.FRMD;
+    FExtraValue = aItem.FExtraValue;
+    if (!FTransfers.IsEmpty()) FTransfers.Clear();
+  }
   void SetBalances(Currency aEEBalance, Currency aERBalance) {
     FEEBalance = aEEBalance;
     FERBalance = aERBalance;

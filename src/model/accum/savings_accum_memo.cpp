@@ -88,6 +88,8 @@ struct TActValues {
 };
 
 using TRows = std::vector<std::unique_ptr<TPreRetireBalance>>;
+// The kept rows, side by side.
+using TKeptRows = std::vector<TPreRetireBalance>;
 
 bool SameRow(const TPreRetireBalance& a, const TPreRetireBalance& b) {
   return a.Date() == b.Date() && a.Month() == b.Month() && a.Year() == b.Year() && a.ROR() == b.ROR() &&
@@ -98,16 +100,23 @@ bool SameRow(const TPreRetireBalance& a, const TPreRetireBalance& b) {
          a.ExtraValue() == b.ExtraValue() && a.Transfers().IsEmpty() && b.Transfers().IsEmpty();
 }
 
-bool SameRows(const TRows& a, const TRows& b) {
+bool SameRows(const TRows& a, const TKeptRows& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
-    if (!SameRow(*a[i], *b[i])) return false;
+    if (!SameRow(*a[i], b[i])) return false;
   return true;
 }
 
-void CopyRows(TPreRetireBalances& aFrom, TRows& aTo) {
+// Whether every row was copied: rows with transfers are not.
+bool CopyRows(TPreRetireBalances& aFrom, TKeptRows& aTo) {
   aTo.clear();
-  for (const TPreRetireBalance* row : aFrom) aTo.push_back(std::make_unique<TPreRetireBalance>(*row));
+  aTo.reserve(static_cast<std::size_t>(aFrom.Count()));
+  bool plain = true;
+  for (const TPreRetireBalance* row : aFrom) {
+    if (!row->Transfers().IsEmpty()) plain = false;
+    aTo.emplace_back(*row);
+  }
+  return plain;
 }
 
 // Takes every row out, first to last.
@@ -147,7 +156,9 @@ struct TSavingsAccumMemo::THeld {
 };
 
 struct TSavingsAccumMemo::TOutputs {
-  TRows Rows, Annual;
+  TKeptRows Rows, Annual;
+  // No itemized row has transfers.
+  bool PlainRows = false;
   bool HasRMD = false, HasAnnualBalance = false;
   TAnnualContribInfo Limits;
   int PayPerYear = 0;
@@ -178,7 +189,7 @@ void TSavingsAccumMemo::Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostB
   if (!FInputs) return;
   if (!FOutputs) FOutputs = std::make_unique<TOutputs>();
   TPreRetireValues& values = aAct.PreRetireValues();
-  CopyRows(values.ItemizedValues(), FOutputs->Rows);
+  FOutputs->PlainRows = CopyRows(values.ItemizedValues(), FOutputs->Rows);
   CopyRows(values.AnnualValues(), FOutputs->Annual);
   FOutputs->HasRMD = values.HasRMD();
   FOutputs->HasAnnualBalance = values.HasAnnualBalance();
@@ -200,14 +211,18 @@ void TSavingsAccumMemo::Restore(TSavingsAct& aAct) {
   TPreRetireValues& values = aAct.PreRetireValues();
   values.Clear();
   // The yearly rows and their flags follow from the itemized rows and the
-  // tracking method, which the inputs compare.
-  if (FHeld && SameRows(FHeld->Itemized, FOutputs->Rows) && SameRows(FHeld->Annual, FOutputs->Annual) &&
-      values.HasRMD() == FOutputs->HasRMD && values.HasAnnualBalance() == FOutputs->HasAnnualBalance) {
+  // tracking method, which the inputs compare. The held itemized rows are
+  // written over with the kept ones rather than compared: reading them
+  // costs as much, and either way they end as the kept rows.
+  if (FHeld && FOutputs->PlainRows && FHeld->Itemized.size() == FOutputs->Rows.size() &&
+      SameRows(FHeld->Annual, FOutputs->Annual) && values.HasRMD() == FOutputs->HasRMD &&
+      values.HasAnnualBalance() == FOutputs->HasAnnualBalance) {
+    for (std::size_t i = 0; i < FOutputs->Rows.size(); ++i) FHeld->Itemized[i]->AssignValues(FOutputs->Rows[i]);
     PutRows(FHeld->Itemized, values.ItemizedValues());
     PutRows(FHeld->Annual, values.AnnualValues());
   } else {
     TPreRetireBalances& rows = values.ItemizedValues();
-    for (const auto& row : FOutputs->Rows) rows.Add(std::make_unique<TPreRetireBalance>(*row));
+    for (const TPreRetireBalance& row : FOutputs->Rows) rows.Add(std::make_unique<TPreRetireBalance>(row));
     values.UpdateAnnualizedList(FOutputs->PayPerYear);
   }
   FHeld.reset();

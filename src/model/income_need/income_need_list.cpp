@@ -18,11 +18,9 @@ std::unique_ptr<TRetireIncomeNeed> TRetireIncomeNeedList::CreateItem() const {
 }
 
 void TRetireIncomeNeedList::Truncate(int aCount) {
-  if (aCount < 0) aCount = 0;
-  if (Count() > aCount) FSpare.reserve(FSpare.size() + (Count() - aCount));
   // The last record goes aside first, so the spare stack hands the records
   // back in their former order.
-  while (Count() > aCount) FSpare.push_back(FItems.Extract(Count() - 1));
+  if (Count() > aCount) FItems.ExtractTailReversed(aCount, FSpare);
 }
 
 void TRetireIncomeNeedList::Clear() {
@@ -47,13 +45,31 @@ TRetireIncomeNeed* TRetireIncomeNeedList::AddRecord(TDateTime aDate, TRetirement
 
 TRetireIncomeNeed* TRetireIncomeNeedList::AddMonthRecord(int aIndex, TRetirementStatusSet aRetireStatus,
                                                          TIncomeTimePeriods aIncomeStatus) {
-  const TDateTime date = FMonthDates[static_cast<size_t>(aIndex)];
+  const auto at = static_cast<size_t>(aIndex);
+  const TDateTime date = FMonthDates[at];
   // A date of 0 or below sets no date fields (see Initialize).
   if (date <= 0) return AddRecord(date, aRetireStatus, aIncomeStatus);
-  const TYearMonth& parts = FMonthParts[static_cast<size_t>(aIndex)];
-  std::unique_ptr<TRetireIncomeNeed> item = TakeRecord();
-  item->InitializeMonth(date, parts.Year, parts.Month, aRetireStatus, aIncomeStatus);
-  return Record(Add(std::move(item)));
+  const TMonthParts& parts = FMonthParts[at];
+  std::unique_ptr<TRetireIncomeNeed> taken = TakeRecord();
+  TRetireIncomeNeed& item = *taken;
+  item.InitializeMonth(date, parts.Year, parts.Month, aRetireStatus, aIncomeStatus);
+  // Add, with the days since the month before worked out with the dates
+  // when the last record is that month's.
+  int days = 0;
+  if (IsEmpty()) {
+    FClientRetiredDate = -1;
+    FSpouseRetiredDate = -1;
+  } else {
+    const TDateTime last = FItems.Items(Count() - 1)->Date();
+    if (aIndex > 0 && last == FMonthDates[at - 1]) days = parts.Days;
+    else days = date > last ? static_cast<int>(Trunc(date - last)) : 0;
+  }
+  item.SetDays(days);
+  item.SetConfig(FConfig.get());
+  FItems.Add(std::move(taken));
+  if (FClientRetiredDate == -1 && aRetireStatus.Contains(csClient)) FClientRetiredDate = date;
+  if (FSpouseRetiredDate == -1 && aRetireStatus.Contains(csSpouse)) FSpouseRetiredDate = date;
+  return &item;
 }
 
 int TRetireIncomeNeedList::Add(std::unique_ptr<TRetireIncomeNeed> aItem) {
@@ -81,8 +97,9 @@ const std::vector<TDateTime>& TRetireIncomeNeedList::MonthDates(TDateTime aFirst
     for (int i = 0; i < dates.Count(); ++i) {
       FMonthDates.push_back(dates[i]);
       int day;
-      TYearMonth& parts = FMonthParts.emplace_back();
+      TMonthParts& parts = FMonthParts.emplace_back();
       DecodeDate(dates[i], parts.Year, parts.Month, day);
+      if (i > 0 && dates[i] > dates[i - 1]) parts.Days = static_cast<int>(Trunc(dates[i] - dates[i - 1]));
     }
     FMonthDatesFirst = aFirst;
     FMonthDatesLast = aLast;

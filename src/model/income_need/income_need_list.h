@@ -98,6 +98,10 @@ public:
   int Add(std::unique_ptr<TRetireIncomeNeed> aItem);
 
   void UpdateAnnualIndexes();
+  // The year index of records added to an empty list, for a builder that
+  // notes each year's run as it adds them instead of reading them again.
+  void ClearAnnualIndexes() { FAnnualIndexes->Clear(); }
+  void AddAnnualIndex(int aYear, int aStartIdx, int aEndIdx) { FAnnualIndexes->Add(aYear, aStartIdx, aEndIdx); }
   // The record of exactly that date; -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;
   TRetireIncomeNeed* ByDate(TDateTime aDate) const;
@@ -115,11 +119,13 @@ private:
   TRetireActMgr* FActMgr;
   std::unique_ptr<TRetireYearIndexes> FAnnualIndexes;
   std::vector<TDateTime> FMonthDates;
-  struct TYearMonth {
+  struct TMonthParts {
     int Year = 0;
     int Month = 0;
+    // Days since the date before (0 for the first).
+    int Days = 0;
   };
-  std::vector<TYearMonth> FMonthParts;
+  std::vector<TMonthParts> FMonthParts;
   TDateTime FMonthDatesFirst = -1;
   TDateTime FMonthDatesLast = -1;
   // The class name of the records, asked for once.

@@ -57,12 +57,27 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
   TDateTime yearEnd = EncodeDate(currentYear, 12, 31);
 
   if (aMonths.Count() > dateCount) aMonths.Truncate(dateCount);
+  // Into an empty list, each year's run of records is noted as they come
+  // (as UpdateAnnualIndexes would find them).
+  const bool indexAsAdded = aMonths.IsEmpty();
+  if (indexAsAdded) aMonths.ClearAnnualIndexes();
+  int runStart = 0;
+  int runYear = 0;
   for (int i = 0; i < dateCount; ++i) {
     const TDateTime d = dates[i];
     TRetireIncomeNeed& month =
         *aMonths.AddMonthRecord(i, aTimeline.RetirementStatus(d),
                                 NeedIncomeTimePeriod(aTimeline.HasSpouse, aTimeline.BothRetiredDate,
                                                      aTimeline.FirstLifeExpectDate, d));
+    if (indexAsAdded) {
+      if (i == 0) {
+        runYear = month.Year();
+      } else if (month.Year() > runYear) {
+        aMonths.AddAnnualIndex(runYear, runStart, i - 1);
+        runStart = i;
+        runYear = month.Year();
+      }
+    }
     if (month.Year() != currentYear) {
       currentYear = month.Year();
       for (int p = 0; p < personCount; ++p) {
@@ -97,7 +112,8 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
       month.CustomExpenses().Add(CUSTOM_EXPENSE_LIFE_EXPECT_BALANCE_ID, cettNotTaxed,
                                  Currency(aTimeline.DesireLifeExpectBalance));
   }
-  aMonths.UpdateAnnualIndexes();
+  if (indexAsAdded) aMonths.AddAnnualIndex(runYear, runStart, dateCount - 1);
+  else aMonths.UpdateAnnualIndexes();
 }
 
 }  // namespace kivu

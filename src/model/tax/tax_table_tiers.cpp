@@ -69,7 +69,9 @@ TTaxTableTier* TTaxTableTiers::Insert(int aIndex, Currency aHigh, double aPercen
 void TTaxTableTiers::Assign(const TTaxTableTiers& aTiers) {
   if (this == &aTiers) return;
   Clear();
-  for (const auto& tier : aTiers.FItems) Add()->Assign(*tier);
+  // A tier holds plain values only, its rate fractions set with its rate:
+  // a copy is the tier Assign makes.
+  for (const auto& tier : aTiers.FItems) AppendNew(*tier);
 }
 
 // ---- ordering and derived fields --------------------------------------------

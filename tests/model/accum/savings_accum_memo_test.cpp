@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/accounts/account_fixture.h"
@@ -137,6 +138,43 @@ TEST_F(SavingsAccumMemoTest, EveryEditedInputGivesTheFiguresOfAFreshCalculation)
     Client->SetRaises(3);
     Client->SetRetireAgeInt(65);
     Client->SetDOB(D(1970, 7, 15));
+  }
+}
+
+// A kept accumulation puts the account's rows back as it gave them,
+// whatever was written into them since the last run.
+TEST_F(SavingsAccumMemoTest, RowsWrittenIntoBetweenRunsComeBackAsAccumulated) {
+  using TRowEdit = std::function<void(TPreRetireValues&)>;
+  const std::vector<std::pair<std::string, TRowEdit>> edits = {
+      {"a balance", [](TPreRetireValues& v) { v.ItemizedValues().Items(3)->SetBalance(Currency(1)); }},
+      {"the first row's contribution",
+       [](TPreRetireValues& v) { v.ItemizedValues().Items(0)->SetEEContrib(Currency(2)); }},
+      {"an extra value", [](TPreRetireValues& v) { v.ItemizedValues().Items(2)->SetExtraValue(Currency(7)); }},
+      {"a transfer",
+       [](TPreRetireValues& v) {
+         v.ItemizedValues().Items(4)->Transfers().AddTransfer(1, 0, v.ItemizedValues().Items(4)->Date(), nullptr,
+                                                             nullptr, Currency(5));
+       }},
+      {"a yearly balance", [](TPreRetireValues& v) { v.AnnualValues().Items(0)->SetBalance(Currency(1)); }},
+      {"the last row dropped",
+       [](TPreRetireValues& v) { v.ItemizedValues().Delete(v.ItemizedValues().Count() - 1); }},
+  };
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    TSavingsAct& act = NewAct();
+    act.Calculate();
+    const TAccumFigures before = FiguresOf(act);
+    Rerun(act);
+    ASSERT_EQ(FiguresOf(act), before);
+    ASSERT_GT(act.PreRetireValues().ItemizedValues().Count(), 4);
+    edit(act.PreRetireValues());
+    Rerun(act);
+    EXPECT_EQ(FiguresOf(act), before);
+    for (const TPreRetireBalance* r : act.PreRetireValues().ItemizedValues()) {
+      EXPECT_EQ(r->ExtraValue(), Currency());
+      EXPECT_TRUE(r->Transfers().IsEmpty());
+    }
+    Acts.Clear();
   }
 }
 

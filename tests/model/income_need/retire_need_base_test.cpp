@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "model/accounts/account_fixture.h"
 #include "model/income_need/custom_expense_items.h"
 #include "model/income_need/custom_expenses.h"
@@ -110,6 +114,39 @@ TEST(NeedMonthBuilderTest, MidMonthRetirementOfASingleClient) {
   EXPECT_TRUE(months.ByDate(D(2040, 1, 31))->GetRMDRequired(csClient));
   EXPECT_EQ(months[250]->CustomExpenses().Count(), 0);
   EXPECT_EQ(months.ClientRetiredDate(), D(2030, 3, 15));
+}
+
+// The days and the year index the builder notes as it adds the records are
+// those the list works out from the records themselves, whether the list
+// was empty, refilled from its kept records or already held some.
+TEST(NeedMonthBuilderTest, DaysAndYearIndexAsTheRecordsGiveThem) {
+  const auto expectAsRecordsGive = [](TRetireIncomeNeeds& aMonths, int aFirstBuilt) {
+    std::vector<std::tuple<int, int, int>> noted;
+    for (const TRetireYearIndex& y : aMonths.AnnualIndexes()) noted.emplace_back(y.Year(), y.StartIdx(), y.EndIdx());
+    aMonths.UpdateAnnualIndexes();
+    std::vector<std::tuple<int, int, int>> worked;
+    for (const TRetireYearIndex& y : aMonths.AnnualIndexes()) worked.emplace_back(y.Year(), y.StartIdx(), y.EndIdx());
+    EXPECT_EQ(noted, worked);
+    for (int i = std::max(aFirstBuilt, 1); i < aMonths.Count(); ++i) {
+      const TDateTime last = aMonths[i - 1]->Date();
+      const TDateTime date = aMonths[i]->Date();
+      EXPECT_EQ(aMonths[i]->Days(), date > last ? static_cast<int>(Trunc(date - last)) : 0) << i;
+    }
+  };
+  TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
+  BuildIncomeNeedMonths(CoupleTimeline(), months);
+  expectAsRecordsGive(months, 0);
+  months.Clear();
+  BuildIncomeNeedMonths(SingleTimeline(), months);
+  expectAsRecordsGive(months, 0);
+  EXPECT_EQ(months.Count(), 251);
+  // A list that already holds a record: the built ones follow it.
+  TRetireIncomeNeeds held(rmtMonthly, nullptr, nullptr);
+  held.AddRecord(D(2030, 2, 1), TRetirementStatusSet{}, itpFirstRetired);
+  BuildIncomeNeedMonths(SingleTimeline(), held);
+  ASSERT_EQ(held.Count(), 252);
+  EXPECT_EQ(held[1]->Days(), static_cast<int>(Trunc(D(2030, 3, 15) - D(2030, 2, 1))));
+  expectAsRecordsGive(held, 1);
 }
 
 TEST(NeedMonthBuilderTest, CoupleSurvivorAndLateRetirement) {

@@ -267,6 +267,29 @@ TEST(TaxTableTiers, AssignCopiesEveryField) {
   EXPECT_EQ(copy.Items(1)->AfterTaxHigh(), Money(81984.50));
   EXPECT_DOUBLE_EQ(copy.Items(1)->InverseTakeHome(), 1 / 0.72);
   EXPECT_NE(copy.Items(0), source.Items(0));
+  // A list with tiers of its own ends with copies of the source tiers only.
+  TTaxTableTiers sameLength;
+  for (int i = 0; i < 3; ++i) sameLength.Add(Currency(5 + i), 40 + i);
+  sameLength.Configure();
+  sameLength.Assign(source);
+  ASSERT_EQ(sameLength.Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const TTaxTableTier& a = *sameLength.Items(i);
+    const TTaxTableTier& b = *source.Items(i);
+    EXPECT_EQ(a.Low(), b.Low());
+    EXPECT_EQ(a.High(), b.High());
+    EXPECT_EQ(a.Percent(), b.Percent());
+    EXPECT_EQ(a.EffectivePercent(), b.EffectivePercent());
+    EXPECT_EQ(a.TakeHomePercent(), b.TakeHomePercent());
+    EXPECT_EQ(a.InverseTakeHome(), b.InverseTakeHome());
+    EXPECT_EQ(a.BaseTax(), b.BaseTax());
+    EXPECT_EQ(a.AfterTaxLow(), b.AfterTaxLow());
+    EXPECT_EQ(a.AfterTaxHigh(), b.AfterTaxHigh());
+    EXPECT_EQ(a.BracketTax(), b.BracketTax());
+    EXPECT_EQ(a.BracketIncome(), b.BracketIncome());
+    EXPECT_EQ(a.PreTaxIncome(), b.PreTaxIncome());
+    EXPECT_NE(&a, &b);
+  }
 }
 
 TEST(AfterTaxIncomeTiers, SumsPercentagesAndData) {

@@ -527,6 +527,8 @@ struct TDCAccount::TCounter {
   }
 };
 
+TDateTime TDCAccount::AccumToday() const { return FAccumToday > 0 ? FAccumToday : Date(); }
+
 Currency TDCAccount::EEContribution(TAccumDate& aDate) {
   if (!FDCPlan) return Currency();
   const TEEContrib& rule = FDCPlan->EEContrib();
@@ -538,7 +540,7 @@ Currency TDCAccount::EEContribution(TAccumDate& aDate) {
     double percent = ElectivePercent();
     Currency dollar = FElectiveDollar;
     TCashContribDepositInc* inc = FIncInfo.get();
-    TDateTime incFrom = Date() + 1;
+    TDateTime incFrom = AccumToday() + 1;
     if (FIncInfo->Method() == sadimCustomize)
       if (TContribChangeEvent* ev = FCustomContribChanges->Events().GetEventForDate(aDate.Date)) {
         method = ev->ContribMethod();
@@ -660,7 +662,14 @@ void TDCAccount::Calculate() {
       acc.SetSSWBRequired(FDCPlan && FDCPlan->ERContrib().SSWB().Active());
       list.Add(&acc);
       RunHook(cpcBeforeCalculateValue);
-      FRetireCalc->Calculate(list);
+      {
+        // Every paycheck of both parts asks for today.
+        struct TTodayScope {
+          TDateTime& Today;
+          ~TTodayScope() { Today = 0; }
+        } today{FAccumToday = Date()};
+        FRetireCalc->Calculate(list);
+      }
 
       if (FRothAct->Active()) FRothAct->TakeAccumulation(MoneyRoundCurrency(FRothAct->Accumulator().TotalAccumBalance()));
       FRetireActBalance = MoneyRoundCurrency(acc.TotalAccumBalance());

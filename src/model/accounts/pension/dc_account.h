@@ -115,6 +115,8 @@ public:
   Currency ElectiveDollar() const { return FElectiveDollar; }
   void SetElectiveDollar(Currency aValue);
   double PreTaxPercentOfMax() const { return FPreTaxPercentOfMax; }
+  // Today: read once for the paychecks of an accumulation while it runs.
+  TDateTime AccumToday() const;
   void SetPreTaxPercentOfMax(double aValue);
   bool AllowRothAct() const { return FAllowRothAct; }
   void SetAllowRothAct(bool aValue);
@@ -292,6 +294,8 @@ private:
   int FCalcCounter = 0;
   // The payout the month loop uses in this run.
   TRetirePayoutMethod FRunMethod = rpmAsNeeded;
+  // Today while the accumulation runs, else 0.
+  TDateTime FAccumToday = 0;
 };
 
 }  // namespace kivu

@@ -199,7 +199,7 @@ Currency TDCRothAccount::EEContribution(TAccumDate& aDate) {
   double percent = FElectivePercent;
   Currency dollar = FElectiveDollar;
   TCashContribDepositInc* inc = FIncInfo.get();
-  TDateTime incFrom = Date() + 1;
+  TDateTime incFrom = FDCAct->AccumToday() + 1;
   if (FIncInfo->Method() == sadimCustomize)
     if (TContribChangeEvent* ev = CustomContribChanges().Events().GetEventForDate(aDate.Date)) {
       method = ev->ContribMethod();
