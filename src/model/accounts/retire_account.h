@@ -292,13 +292,15 @@ private:
 
   // What the months of a projection read of every account, side by side
   // at the start of the object: a month finds most accounts cold, and each
-  // further cache line costs a miss.
+  // further cache line costs a miss. The manager's handle comes last of the
+  // first line, so that the pointer KnownCleanInRun follows (the handle's
+  // first word) shares it.
   bool FDirty = true;
   bool FCleanInRun = false;
   bool FDistOptionsKnown = false;
   std::unique_ptr<TActRetireMonths> FMonthlyValues;
-  TObjectHandle FActMgr;
   TDateTime FDistStartDate = 0;
+  TObjectHandle FActMgr;
   TRetirePersonBase* FPerson;
   int FActIndex = -1;
   TDistTaxTierPriority FTaxTierPriority = ttdpLowestTiers;

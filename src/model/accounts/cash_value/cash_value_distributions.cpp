@@ -98,7 +98,7 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) return InitMonthInFull(aMonth);
   double factor = 1;
-  if (UseStandardGrowth(aMonth, factor)) factor = MonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
+  if (UseStandardGrowth(aMonth, factor)) factor = LongMonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
   rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
 }
 
@@ -136,7 +136,7 @@ void TCashValueAccount::InitMonthInFull(const TRetireMonthPersonInfo& aMonth) {
   double factor = 1;
   if (UseStandardGrowth(aMonth, factor))
     factor = FHasDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
-                                                             : MonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
+                                                             : LongMonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
   rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
 }
 
