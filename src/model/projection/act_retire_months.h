@@ -124,11 +124,14 @@ private:
 
   TActRetireMonths* FOwner;
   // The date, the kept total and the balance side by side: the walks over
-  // the rows read these three of every row.
+  // the rows read these three of every row. The taxed share follows on the
+  // same cache line: each month's request sets it on the row just appended,
+  // whose balance the engine reads next.
   TDateTime FDate = 0;
   // The sum of the first seven distributions (TotalDist), kept as they change.
   Currency FDistTotal;
   Currency FBalance;
+  double FPercentTaxable = -1;
   int FDateInt = 0;
   int FYear = 0;
   bool FLeapYear = false;
@@ -140,7 +143,6 @@ private:
   bool FHasMonthlyRate = false;
   std::array<Currency, kRequestTypeCount> FDist{};
   Currency FIncomeBase;
-  double FPercentTaxable = -1;
   Currency FFee;
   Currency FInterest;
   std::array<Currency, kDepositTypeCount> FDeposit{};
