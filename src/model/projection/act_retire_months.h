@@ -124,16 +124,17 @@ private:
 
   TActRetireMonths* FOwner;
   // The date, the kept total and the balance side by side: the walks over
-  // the rows read these three of every row. The taxed share follows on the
-  // same cache line: each month's request sets it on the row just appended,
-  // whose balance the engine reads next.
+  // the rows read these three of every row, a new row the whole days of the
+  // one before. The taxed share follows, mostly on the same cache line: each
+  // month's request sets it on the row just appended, whose balance the
+  // engine reads next.
   TDateTime FDate = 0;
   // The sum of the first seven distributions (TotalDist), kept as they change.
   Currency FDistTotal;
   Currency FBalance;
-  double FPercentTaxable = -1;
   int FDateInt = 0;
   int FYear = 0;
+  double FPercentTaxable = -1;
   bool FLeapYear = false;
   int FMonth = 0;
   int FDays = 0;
