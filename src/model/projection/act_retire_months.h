@@ -297,6 +297,8 @@ private:
                              double aMonthlyRate);
   // Days and position of the row just placed at Count(), which it joins.
   int Joined(TActRetireMonth& aRow);
+  // Joined for a row that follows aLast, the last row: the first date stays.
+  int JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast);
   // The month row of AddMonth with its interest already in cents.
   int AddMonthRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
   // AddMonthRow with the date's calendar month known, when it holds the date.
