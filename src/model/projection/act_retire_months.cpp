@@ -660,6 +660,32 @@ void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, 
   }
 }
 
+Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aRequestType, Currency aValue,
+                                    TRetireUpdatedBalances& aUpdated) {
+  TActRetireMonth& row = *Items(aIndex);
+  const Currency before = row.FDist[aRequestType];
+  // IncDist2 and the ChangeBalanceByIdx it makes (every row of the list has
+  // the list as owner and its index as position) in one, the new balances
+  // reported on the way rather than in a second walk over the later rows.
+  const Currency taken = std::min(aValue, row.FBalance);
+  row.PutDist(aRequestType, before + taken);
+  row.FBalance -= taken;
+  const int count = FCount;
+  const std::unique_ptr<TActRetireMonth>* rows = FRows.data();
+  Currency balance = row.FBalance;
+  for (int i = aIndex + 1; i < count; ++i) {
+    TActRetireMonth& later = *rows[i];
+    if (later.FHasMonthlyRate) {
+      later.FInterest = Cents((later.FMonthlyRate - 1.0) * balance.ToDouble());
+      balance += later.FInterest;
+    }
+    balance = balance - (later.FDistTotal + later.FDist[rartGuaranteedAdj]) + later.TotalDeposits();
+    later.FBalance = balance;
+    aUpdated.Add(later.FDate, balance);
+  }
+  return row.FDist[aRequestType] - before;
+}
+
 void TActRetireMonths::ChangeBalance(TDateTime aDate, bool aExcludeRequired, Currency aValue) {
   const int i = IndexOfDate(aDate);
   if (i >= 0) ChangeBalanceByIdx(i, aExcludeRequired, aValue);

@@ -25,6 +25,7 @@ namespace kivu {
 
 class TRetireAccount;
 class TActRetireMonths;
+class TRetireUpdatedBalances;
 
 inline constexpr int kRequestTypeCount = 8;
 inline constexpr int kDepositTypeCount = 2;
@@ -262,6 +263,11 @@ public:
   // Rewrites interest and balances of the rows after aStartIdx from its
   // balance; distributions and deposits booked stay. aValue takes no part.
   void ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, Currency aValue);
+  // IncDist2(aRequestType, aValue, true, false) of row aIndex (raises
+  // EListError outside the list), reporting each later row's date and new
+  // balance to aUpdated as it is carried forward; what the row took.
+  Currency TakeDist(int aIndex, TRetireAccountRequestType aRequestType, Currency aValue,
+                    TRetireUpdatedBalances& aUpdated);
   void ChangeBalance(TDateTime aDate, bool aExcludeRequired, Currency aValue);
   void DepositFundsByIdx(int aIndex, bool aExcludeRequired, TRetireActDepositType aDepositType, Currency aDeposit);
   void DepositFundsByDate(TDateTime aDate, bool aExcludeRequired, TRetireActDepositType aDepositType,

@@ -343,17 +343,9 @@ Currency TCashValueAccount::RequestFundsInFull(const TRetireMonthPersonInfo& aMo
 
 Currency TakeRequestFromRow(TActRetireMonths& aRows, int aIndex, TRetireAccountRequestType aType, Currency aAmount,
                             Currency& aRMDLeft, TRetireUpdatedBalances& aUpdatedBalances) {
-  TActRetireMonth& row = *aRows.Items(aIndex);
-  const Currency before = row.Dist(aType);
   // Takes what the row holds and carries every later row forward.
-  row.IncDist2(aType, aAmount, true, false);
-  const Currency taken = row.Dist(aType) - before;
+  const Currency taken = aRows.TakeDist(aIndex, aType, aAmount, aUpdatedBalances);
   if (aRMDLeft > Currency()) aRMDLeft = std::max(aRMDLeft - taken, Currency());
-  const int count = aRows.Count();
-  for (int i = aIndex + 1; i < count; ++i) {
-    const TActRetireMonth& later = *aRows.Items(i);
-    aUpdatedBalances.Add(later.Date(), later.Balance());
-  }
   return taken;
 }
 
