@@ -199,6 +199,9 @@ public:
     if (aIndex < 0 || aIndex >= FCount) RaiseListIndexError(aIndex);
     return FRows[static_cast<size_t>(aIndex)].get();
   }
+  // The last row of a list that is not empty, unchecked: the bookings ask
+  // for it on every month, right after asking whether there is one.
+  TActRetireMonth& Last() const { return *FRows[static_cast<size_t>(FCount - 1)]; }
   const_iterator begin() const { return const_iterator(FRows.data()); }
   const_iterator end() const { return const_iterator(FRows.data() + FCount); }
 

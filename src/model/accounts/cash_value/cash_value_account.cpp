@@ -333,7 +333,7 @@ Currency TCashValueAccount::RetireBalance() {
 
 bool TCashValueAccount::HasBalance() {
   const TActRetireMonths& rows = MonthlyValues();
-  if (!rows.IsEmpty()) return rows.Items(rows.Count() - 1)->Balance() > Currency();
+  if (!rows.IsEmpty()) return rows.Last().Balance() > Currency();
   return RetireBalance() > Currency();
 }
 
@@ -474,7 +474,7 @@ void TCashValueAccount::ReduceCostBasis(double aFraction, Currency aAmount) {
 
 double TCashValueAccount::TaxableFraction() {
   const TActRetireMonths& rows = MonthlyValues();
-  return TaxableFractionOf(rows.IsEmpty() ? RetireBalance() : rows.Items(rows.Count() - 1)->Balance());
+  return TaxableFractionOf(rows.IsEmpty() ? RetireBalance() : rows.Last().Balance());
 }
 
 double TCashValueAccount::TaxableFractionForDate(TDateTime aDate) {

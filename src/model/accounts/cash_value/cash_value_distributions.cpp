@@ -269,7 +269,7 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
     return RequestFundsInFull(aMonth, aPercentTaxable);
   aPercentTaxable = 0;
   if (!aMonth.RetirementStatus.Contains(owner->ClientSpouse()) || !AllowPayout(aMonth)) return Currency();
-  LastRow(rows).SetPercentTaxable(0);
+  rows.Last().SetPercentTaxable(0);
   return Currency();
 }
 
@@ -359,7 +359,7 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
   // The row is looked for only when the account can pay at all.
   const int g = StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() ? -1 : rows.IndexOfDate(aDate);
   if (g < 0) {
-    if (!rows.IsEmpty()) aBalance = LastRow(rows).Balance();
+    if (!rows.IsEmpty()) aBalance = rows.Last().Balance();
     return Currency();
   }
   TActRetireMonth& row = *rows.Items(g);
@@ -400,7 +400,7 @@ bool TCashValueAccount::MayPayOnReRequest() {
   // the last row's balance allows (the most that can leave at any row).
   // An override that pays in fewer cases keeps this answer.
   TActRetireMonths& rows = MonthlyValues();
-  return rows.Count() >= 2 && LastRow(rows).Balance() > Currency();
+  return rows.Count() >= 2 && rows.Last().Balance() > Currency();
 }
 
 Currency TCashValueAccount::GetEOYRMDDist(TDateTime) {
