@@ -459,19 +459,26 @@ void TActRetireMonths::UpdateTotals() {
     const TActRetireMonth* firstBalance = nullptr;
     const TActRetireMonth* lastBalance = nullptr;
     Currency total;
-    const bool derived = FHasDerivedRows;
-    for (const TActRetireMonth* row : *this) {
-      const Currency dist = derived ? row->TotalDist() : row->FDistTotal;
-      total += dist;
-      if (dist > Currency()) {
-        if (!firstDist) firstDist = row;
-        lastDist = row;
+    // The walk made once for each way of reading a row's total, so that
+    // the loop asks no question of its own.
+    const auto walk = [&](auto aDistOf) {
+      for (const TActRetireMonth* row : *this) {
+        const Currency dist = aDistOf(*row);
+        total += dist;
+        if (dist > Currency()) {
+          if (!firstDist) firstDist = row;
+          lastDist = row;
+        }
+        if (row->FBalance > Currency()) {
+          if (!firstBalance) firstBalance = row;
+          lastBalance = row;
+        }
       }
-      if (row->FBalance > Currency()) {
-        if (!firstBalance) firstBalance = row;
-        lastBalance = row;
-      }
-    }
+    };
+    if (FHasDerivedRows)
+      walk([](const TActRetireMonth& aRow) { return aRow.TotalDist(); });
+    else
+      walk([](const TActRetireMonth& aRow) { return aRow.FDistTotal; });
     if (firstBalance) {
       FHasBalance = true;
       FBalanceStartDate = firstBalance->FDate;
