@@ -402,7 +402,7 @@ Currency TRetireAccount::BalanceForDate(bool aMonthlyFirst, TDateTime aDate) con
   // The month a projection has just appended, asked for on every booking.
   const TActRetireMonths& rows = *FMonthlyValues;
   if (aMonthlyFirst && !rows.IsEmpty()) {
-    const TActRetireMonth& last = *rows.Items(rows.Count() - 1);
+    const TActRetireMonth& last = rows.Last();
     if (last.Date() == aDate && rows.FirstRowDate() <= aDate) return last.Balance();
   }
   return BalanceOfRowsForDate(rows, *FPreRetireValues, aMonthlyFirst, aDate);

@@ -290,18 +290,27 @@ private:
   void MonthsCleared(TKIVUObject* aSender);
   void ApplyCountRule();
 
+  // What the months of a projection read of every account, side by side
+  // at the start of the object: a month finds most accounts cold, and each
+  // further cache line costs a miss. The manager's handle comes last of the
+  // first line, so that the pointer KnownCleanInRun follows (the handle's
+  // first word) shares it.
   bool FDirty = true;
   bool FCleanInRun = false;
   bool FDistOptionsKnown = false;
-  IRetireActDistOptions* FDistOptions = nullptr;
   std::unique_ptr<TActRetireMonths> FMonthlyValues;
-  std::unique_ptr<TPreRetireValues> FPreRetireValues;
+  TDateTime FDistStartDate = 0;
+  TObjectHandle FActMgr;
+  TRetirePersonBase* FPerson;
+  int FActIndex = -1;
+  TDistTaxTierPriority FTaxTierPriority = ttdpLowestTiers;
   TAccountIncomeTaxedMethod FTaxModel = aitmIncome;
-  double FTaxDistValue = 0;
   TRetireTaxTierInclusion FTaxDistModel = rtdmAllTiers;
+  double FTaxDistValue = 0;
   int FActID = -1;
   int FSortOrder = 0;
-  int FActIndex = -1;
+  IRetireActDistOptions* FDistOptions = nullptr;
+  std::unique_ptr<TPreRetireValues> FPreRetireValues;
   double FBracketSortValue = 0;
   int FTaxTransferStartAge = 0;
   double FTaxTransferPreTransIncrease = 0;
@@ -321,10 +330,7 @@ private:
   int FPaycheckActType = 0;
   std::string FFootnote;
   std::unique_ptr<TRetireActNotations> FNotations;
-  TDateTime FDistStartDate = 0;
-  TDistTaxTierPriority FTaxTierPriority = ttdpLowestTiers;
   std::string FName;
-  TRetirePersonBase* FPerson;
   struct TNameCache {
     const std::type_info* Type = nullptr;
     int ActID = 0;
@@ -336,7 +342,6 @@ private:
   std::unique_ptr<IAccountContribInfo> FContribInfo;
   std::unique_ptr<TRetireActMsgs> FErrors;
   TDateTime FCalcedRetireDate = 0;
-  TObjectHandle FActMgr;
   std::unique_ptr<IAccountRMDCalc> FRMDCalc;
   TDateTime FTaxTransferStartDate = -1;
   TDateTime FTaxTransferEndDate = -1;

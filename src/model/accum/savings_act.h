@@ -180,7 +180,7 @@ private:
   void AccumulateAlone(TRetirePersonBase& aOwner, bool aByPay);
 
   TClientSpouse FClientSpouseID;
-  bool FActActive = true;
+  // The account's switch, FActActive, is kept with the cash account's month line.
   TRetireActDepMethod FDepType = radmDollar;
   int FDepPerYear = 12;
   Currency FBalance;

@@ -190,6 +190,15 @@ int TActRetireMonths::Joined(TActRetireMonth& aRow) {
   return aRow.FPosition;
 }
 
+int TActRetireMonths::JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast) {
+  aRow.FOwner = this;
+  aRow.FDays = aRow.FDateInt - aLast.FDateInt;
+  aRow.FPosition = FCount;
+  ++FCount;
+  FTotalsUpdated = false;
+  return aRow.FPosition;
+}
+
 int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
   TActRetireMonth& row = *aItem;
   if (typeid(row) != typeid(TActRetireMonth)) FHasDerivedRows = true;
@@ -337,7 +346,8 @@ int TActRetireMonths::AddMonthInCents(TDateTime aDate, const TCalendarMonthSpan&
 }
 
 int TActRetireMonths::AddGrownMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor) {
-  const Currency last = Row(FCount - 1).FBalance;
+  const TActRetireMonth& lastRow = Row(FCount - 1);
+  const Currency last = lastRow.FBalance;
   const double grown = (aFactor - 1) * last.ToDouble();
   // As the other AddGrownMonth. The other amounts go out of line (members'
   // lambdas share the members' access), so that the common row needs no
@@ -345,7 +355,15 @@ int TActRetireMonths::AddGrownMonth(TDateTime aDate, const TCalendarMonthSpan& a
   const long double cents = std::rint(static_cast<long double>(grown) * 100.0L);
   if (std::fabs(cents) < 1e12L) {
     const Currency interest = Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
-    return AddMonthRowIn(aDate, aMonth, aAge, last + interest, interest, aFactor);
+    // AddMonthRowIn's common case, after the last row just read.
+    const auto slot = static_cast<size_t>(FCount);
+    if (slot < FRows.size() && aDate >= -693593.0 && aDate < 2958466.0 && aMonth.Holds(static_cast<int>(aDate))) {
+      FLastRowMonth = aMonth;
+      TActRetireMonth& row = *FRows[slot];
+      row.Reset(aDate, aMonth, aAge, last + interest, interest, aFactor);
+      return JoinedAfter(row, lastRow);
+    }
+    return AddMonthInCents(aDate, aAge, last + interest, interest, aFactor);
   }
   const auto other = [](TActRetireMonths& aSelf, TDateTime aDate2, const TCalendarMonthSpan& aMonth2, double aAge2,
                         double aFactor2, Currency aLast, double aGrown) __attribute__((noinline)) {
@@ -441,19 +459,26 @@ void TActRetireMonths::UpdateTotals() {
     const TActRetireMonth* firstBalance = nullptr;
     const TActRetireMonth* lastBalance = nullptr;
     Currency total;
-    const bool derived = FHasDerivedRows;
-    for (const TActRetireMonth* row : *this) {
-      const Currency dist = derived ? row->TotalDist() : row->FDistTotal;
-      total += dist;
-      if (dist > Currency()) {
-        if (!firstDist) firstDist = row;
-        lastDist = row;
+    // The walk made once for each way of reading a row's total, so that
+    // the loop asks no question of its own.
+    const auto walk = [&](auto aDistOf) {
+      for (const TActRetireMonth* row : *this) {
+        const Currency dist = aDistOf(*row);
+        total += dist;
+        if (dist > Currency()) {
+          if (!firstDist) firstDist = row;
+          lastDist = row;
+        }
+        if (row->FBalance > Currency()) {
+          if (!firstBalance) firstBalance = row;
+          lastBalance = row;
+        }
       }
-      if (row->FBalance > Currency()) {
-        if (!firstBalance) firstBalance = row;
-        lastBalance = row;
-      }
-    }
+    };
+    if (FHasDerivedRows)
+      walk([](const TActRetireMonth& aRow) { return aRow.TotalDist(); });
+    else
+      walk([](const TActRetireMonth& aRow) { return aRow.FDistTotal; });
     if (firstBalance) {
       FHasBalance = true;
       FBalanceStartDate = firstBalance->FDate;
@@ -640,6 +665,32 @@ void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, 
     balance = balance - dists + row.TotalDeposits();
     row.FBalance = balance;
   }
+}
+
+Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aRequestType, Currency aValue,
+                                    TRetireUpdatedBalances& aUpdated) {
+  TActRetireMonth& row = *Items(aIndex);
+  const Currency before = row.FDist[aRequestType];
+  // IncDist2 and the ChangeBalanceByIdx it makes (every row of the list has
+  // the list as owner and its index as position) in one, the new balances
+  // reported on the way rather than in a second walk over the later rows.
+  const Currency taken = std::min(aValue, row.FBalance);
+  row.PutDist(aRequestType, before + taken);
+  row.FBalance -= taken;
+  const int count = FCount;
+  const std::unique_ptr<TActRetireMonth>* rows = FRows.data();
+  Currency balance = row.FBalance;
+  for (int i = aIndex + 1; i < count; ++i) {
+    TActRetireMonth& later = *rows[i];
+    if (later.FHasMonthlyRate) {
+      later.FInterest = Cents((later.FMonthlyRate - 1.0) * balance.ToDouble());
+      balance += later.FInterest;
+    }
+    balance = balance - (later.FDistTotal + later.FDist[rartGuaranteedAdj]) + later.TotalDeposits();
+    later.FBalance = balance;
+    aUpdated.Add(later.FDate, balance);
+  }
+  return row.FDist[aRequestType] - before;
 }
 
 void TActRetireMonths::ChangeBalance(TDateTime aDate, bool aExcludeRequired, Currency aValue) {

@@ -25,6 +25,7 @@ namespace kivu {
 
 class TRetireAccount;
 class TActRetireMonths;
+class TRetireUpdatedBalances;
 
 inline constexpr int kRequestTypeCount = 8;
 inline constexpr int kDepositTypeCount = 2;
@@ -124,13 +125,17 @@ private:
 
   TActRetireMonths* FOwner;
   // The date, the kept total and the balance side by side: the walks over
-  // the rows read these three of every row.
+  // the rows read these three of every row, a new row the whole days of the
+  // one before. The taxed share follows, mostly on the same cache line: each
+  // month's request sets it on the row just appended, whose balance the
+  // engine reads next.
   TDateTime FDate = 0;
   // The sum of the first seven distributions (TotalDist), kept as they change.
   Currency FDistTotal;
   Currency FBalance;
   int FDateInt = 0;
   int FYear = 0;
+  double FPercentTaxable = -1;
   bool FLeapYear = false;
   int FMonth = 0;
   int FDays = 0;
@@ -140,7 +145,6 @@ private:
   bool FHasMonthlyRate = false;
   std::array<Currency, kRequestTypeCount> FDist{};
   Currency FIncomeBase;
-  double FPercentTaxable = -1;
   Currency FFee;
   Currency FInterest;
   std::array<Currency, kDepositTypeCount> FDeposit{};
@@ -195,6 +199,9 @@ public:
     if (aIndex < 0 || aIndex >= FCount) RaiseListIndexError(aIndex);
     return FRows[static_cast<size_t>(aIndex)].get();
   }
+  // The last row of a list that is not empty, unchecked: the bookings ask
+  // for it on every month, right after asking whether there is one.
+  TActRetireMonth& Last() const { return *FRows[static_cast<size_t>(FCount - 1)]; }
   const_iterator begin() const { return const_iterator(FRows.data()); }
   const_iterator end() const { return const_iterator(FRows.data() + FCount); }
 
@@ -259,6 +266,11 @@ public:
   // Rewrites interest and balances of the rows after aStartIdx from its
   // balance; distributions and deposits booked stay. aValue takes no part.
   void ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, Currency aValue);
+  // IncDist2(aRequestType, aValue, true, false) of row aIndex (raises
+  // EListError outside the list), reporting each later row's date and new
+  // balance to aUpdated as it is carried forward; what the row took.
+  Currency TakeDist(int aIndex, TRetireAccountRequestType aRequestType, Currency aValue,
+                    TRetireUpdatedBalances& aUpdated);
   void ChangeBalance(TDateTime aDate, bool aExcludeRequired, Currency aValue);
   void DepositFundsByIdx(int aIndex, bool aExcludeRequired, TRetireActDepositType aDepositType, Currency aDeposit);
   void DepositFundsByDate(TDateTime aDate, bool aExcludeRequired, TRetireActDepositType aDepositType,
@@ -294,6 +306,8 @@ private:
                              double aMonthlyRate);
   // Days and position of the row just placed at Count(), which it joins.
   int Joined(TActRetireMonth& aRow);
+  // Joined for a row that follows aLast, the last row: the first date stays.
+  int JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast);
   // The month row of AddMonth with its interest already in cents.
   int AddMonthRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
   // AddMonthRow with the date's calendar month known, when it holds the date.

@@ -89,6 +89,7 @@ void TCashValueAccount::Assign(const TPersistent& aSource) {
     FGrowth = src->FGrowth;
     FMonthFactors = src->FMonthFactors;
     FRORTablesReady = src->FRORTablesReady;
+    DropLongMonthFactors();
     FRMDAmount = src->FRMDAmount;
     FRetireBalance = src->FRetireBalance;
     FPayoutAmount = src->FPayoutAmount;
@@ -166,6 +167,7 @@ void TCashValueAccount::SetPayoutROR(double aValue) {
   if (!ValuesDiffer(aValue, FPayoutROR)) return;
   FPayoutROR = aValue;
   FRORTablesReady = false;
+  DropLongMonthFactors();
   Changed();
 }
 
@@ -263,6 +265,18 @@ void TCashValueAccount::BuildGrowthTables() {
     for (int leap = 0; leap < 2; ++leap)
       FMonthFactors[i * 2 + static_cast<unsigned>(leap)] = FGrowth.Factor(kFirstMonthDays + static_cast<int>(i), leap != 0);
   FRORTablesReady = true;
+  DropLongMonthFactors();
+}
+
+double TCashValueAccount::NoteLongMonthFactors(int aDays, bool aLeapYear) {
+  const double factor = MonthGrowthFactor(aDays, aLeapYear);
+  // The tables may have been built just now; only factors taken from them are noted.
+  if (FRORTablesReady) {
+    const unsigned leap = aLeapYear ? 1 : 0;
+    FLongMonthFactors = {FMonthFactors[2 * 2 + leap], FMonthFactors[3 * 2 + leap]};
+    FLongMonthsLeap = static_cast<std::int8_t>(leap);
+  }
+  return factor;
 }
 
 void TCashValueAccount::Calculate() {
@@ -304,6 +318,7 @@ void TCashValueAccount::Invalidate() {
   TRetireAccount::Invalidate();
   FRetireBalance = Currency();
   FRORTablesReady = false;
+  DropLongMonthFactors();
 }
 
 void TCashValueAccount::Changed() {
@@ -318,7 +333,7 @@ Currency TCashValueAccount::RetireBalance() {
 
 bool TCashValueAccount::HasBalance() {
   const TActRetireMonths& rows = MonthlyValues();
-  if (!rows.IsEmpty()) return rows.Items(rows.Count() - 1)->Balance() > Currency();
+  if (!rows.IsEmpty()) return rows.Last().Balance() > Currency();
   return RetireBalance() > Currency();
 }
 
@@ -459,7 +474,7 @@ void TCashValueAccount::ReduceCostBasis(double aFraction, Currency aAmount) {
 
 double TCashValueAccount::TaxableFraction() {
   const TActRetireMonths& rows = MonthlyValues();
-  return TaxableFractionOf(rows.IsEmpty() ? RetireBalance() : rows.Items(rows.Count() - 1)->Balance());
+  return TaxableFractionOf(rows.IsEmpty() ? RetireBalance() : rows.Last().Balance());
 }
 
 double TCashValueAccount::TaxableFractionForDate(TDateTime aDate) {

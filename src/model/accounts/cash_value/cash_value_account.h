@@ -9,6 +9,7 @@
 // required distribution, an inherited account's 10-year rule, an annuity's
 // survivor reduction and the cost basis that makes part of a payout tax free.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -253,6 +254,17 @@ private:
     if (FRORTablesReady && slot < kMonthLengths) return FMonthFactors[slot * 2 + (aLeapYear ? 1 : 0)];
     return GrowthFactor(aDays, aLeapYear);
   }
+  // MonthGrowthFactor, for a month of 30 or 31 days of the kind of year
+  // last asked from the copy on the month line; the first month of another
+  // kind of year notes that kind's factors for the months after.
+  double LongMonthGrowthFactor(int aDays, bool aLeapYear) {
+    if (FLongMonthsLeap != static_cast<std::int8_t>(aLeapYear)) return NoteLongMonthFactors(aDays, aLeapYear);
+    const auto slot = static_cast<unsigned>(aDays - (kFirstMonthDays + 2));
+    return slot < 2 ? FLongMonthFactors[slot] : MonthGrowthFactor(aDays, aLeapYear);
+  }
+  [[gnu::noinline]] double NoteLongMonthFactors(int aDays, bool aLeapYear);
+  // Whenever FMonthFactors are made again or may no longer hold.
+  void DropLongMonthFactors() { FLongMonthsLeap = kNoLongMonths; }
   void FixPayout(Currency aBalance);
   // Pays the month by the payout method; sets the last row.
   Currency MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance, TRetirePersonBase& aOwner,
@@ -273,15 +285,31 @@ private:
   Currency AnnuityPayment(const TRetireMonthPersonInfo& aMonth, TAnnuitySurvivorReduceMethod aReduceMethod);
   void OpenTSPAnnuityStandIn(Currency aBalance);
 
-  // What every month reads, side by side on a cache line of its own (the
-  // growth of the month on the next): a month of a projection finds the
-  // account cold, and each further line costs a miss.
+  // What every month reads, side by side on a cache line of its own: a
+  // month of a projection finds the account cold, and each further line
+  // costs a miss. The cost-basis transfers come last, so that what their
+  // emptiness reads (the list's first words) falls on the line too.
   alignas(64) bool FFirstMonthDone = false;
   bool FRORTablesReady = false;
   // FDistRateFunc is set.
   bool FHasDistRateFunc = false;
+  // The kind of year FLongMonthFactors are for (1 leap, 0 common), else
+  // kNoLongMonths.
+  static constexpr std::int8_t kNoLongMonths = -1;
+  std::int8_t FLongMonthsLeap = kNoLongMonths;
   TRunMonthState FRunMonth;
+
+protected:
+  // A savings account's own switch (see TSavingsAct::Active), kept on this
+  // line: the engine asks every account whether it is active every month.
+  bool FActActive = true;
+
+private:
   TRetirePersonBase* FMonthOwner = nullptr;
+  // FMonthFactors of 30 and 31 days for the kind of year the months were
+  // last in: ten months of twelve need no other line. Dropped whenever the
+  // factors are made again.
+  std::array<double, 2> FLongMonthFactors{};
   // Asked for on every month; kept here rather than behind a pointer.
   mutable TCashActTransferCostBasisItems FCostBasisTransfers;
   Currency FRMDAmount;

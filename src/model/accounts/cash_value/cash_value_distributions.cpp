@@ -98,7 +98,7 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) return InitMonthInFull(aMonth);
   double factor = 1;
-  if (UseStandardGrowth(aMonth, factor)) factor = MonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
+  if (UseStandardGrowth(aMonth, factor)) factor = LongMonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
   rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
 }
 
@@ -136,7 +136,7 @@ void TCashValueAccount::InitMonthInFull(const TRetireMonthPersonInfo& aMonth) {
   double factor = 1;
   if (UseStandardGrowth(aMonth, factor))
     factor = FHasDistRateFunc || FRunMonth.RiskProfileGrowth ? MonthGrowth(aMonth, last.Date(), *owner)
-                                                             : MonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
+                                                             : LongMonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
   rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
 }
 
@@ -269,7 +269,7 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
     return RequestFundsInFull(aMonth, aPercentTaxable);
   aPercentTaxable = 0;
   if (!aMonth.RetirementStatus.Contains(owner->ClientSpouse()) || !AllowPayout(aMonth)) return Currency();
-  LastRow(rows).SetPercentTaxable(0);
+  rows.Last().SetPercentTaxable(0);
   return Currency();
 }
 
@@ -343,17 +343,9 @@ Currency TCashValueAccount::RequestFundsInFull(const TRetireMonthPersonInfo& aMo
 
 Currency TakeRequestFromRow(TActRetireMonths& aRows, int aIndex, TRetireAccountRequestType aType, Currency aAmount,
                             Currency& aRMDLeft, TRetireUpdatedBalances& aUpdatedBalances) {
-  TActRetireMonth& row = *aRows.Items(aIndex);
-  const Currency before = row.Dist(aType);
   // Takes what the row holds and carries every later row forward.
-  row.IncDist2(aType, aAmount, true, false);
-  const Currency taken = row.Dist(aType) - before;
+  const Currency taken = aRows.TakeDist(aIndex, aType, aAmount, aUpdatedBalances);
   if (aRMDLeft > Currency()) aRMDLeft = std::max(aRMDLeft - taken, Currency());
-  const int count = aRows.Count();
-  for (int i = aIndex + 1; i < count; ++i) {
-    const TActRetireMonth& later = *aRows.Items(i);
-    aUpdatedBalances.Add(later.Date(), later.Balance());
-  }
   return taken;
 }
 
@@ -367,7 +359,7 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
   // The row is looked for only when the account can pay at all.
   const int g = StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() ? -1 : rows.IndexOfDate(aDate);
   if (g < 0) {
-    if (!rows.IsEmpty()) aBalance = LastRow(rows).Balance();
+    if (!rows.IsEmpty()) aBalance = rows.Last().Balance();
     return Currency();
   }
   TActRetireMonth& row = *rows.Items(g);
@@ -408,7 +400,7 @@ bool TCashValueAccount::MayPayOnReRequest() {
   // the last row's balance allows (the most that can leave at any row).
   // An override that pays in fewer cases keeps this answer.
   TActRetireMonths& rows = MonthlyValues();
-  return rows.Count() >= 2 && LastRow(rows).Balance() > Currency();
+  return rows.Count() >= 2 && rows.Last().Balance() > Currency();
 }
 
 Currency TCashValueAccount::GetEOYRMDDist(TDateTime) {

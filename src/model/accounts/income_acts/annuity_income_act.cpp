@@ -520,7 +520,7 @@ bool TRetireAnnuityIncomeAct::ColaDue(TDateTime aDate) const {
 void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   Recalc();
   TActRetireMonths& rows = MonthlyValues();
-  Currency b = rows.IsEmpty() ? FPayoutBalance : rows.Items(rows.Count() - 1)->Balance();
+  Currency b = rows.IsEmpty() ? FPayoutBalance : rows.Last().Balance();
   Currency income = FPayoutIncomeBase;
   bool creditedYear = false;
   const int month = MonthOf(aMonth.Date);
@@ -555,7 +555,7 @@ void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
 Currency TRetireAnnuityIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
   Recalc();
   TActRetireMonths& rows = MonthlyValues();
-  TActRetireMonth* last = rows.IsEmpty() ? nullptr : rows.Items(rows.Count() - 1);
+  TActRetireMonth* last = rows.IsEmpty() ? nullptr : &rows.Last();
   if (!FPayoutStarted && rows.Count() > 1) FPayoutStarted = true;
   const TDateTime start = DistStartDate();
   if (FPayoutStarted && Trunc(aMonth.Date) == Trunc(start)) {

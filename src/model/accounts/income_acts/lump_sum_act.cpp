@@ -222,7 +222,7 @@ void TLumpSumAct::Calculate() {
 void TLumpSumAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   TRetireAccount::InitMonth(aMonth);
   TActRetireMonths& rows = MonthlyValues();
-  if (!rows.IsEmpty() && rows.Items(rows.Count() - 1)->DateInt() >= Trunc(aMonth.Date)) return;
+  if (!rows.IsEmpty() && rows.Last().DateInt() >= Trunc(aMonth.Date)) return;
   // Rows up to the payment only: the list's recalculation test counts on
   // them, and a row more each month would call for a new run on every read.
   if (Trunc(aMonth.Date) > Trunc(DistRequestEndDate())) return;

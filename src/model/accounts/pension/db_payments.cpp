@@ -295,7 +295,7 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
       const Currency returned = Cents(vars[1].Value.AsDouble());
       if (std::fabs((returned - amount).ToDouble()) > 0.00999999999) {
         amount = std::max(returned, Currency());
-        if (!FPreRun && !rows.IsEmpty()) rows.Items(rows.Count() - 1)->SetDistNoBalanceAdj(rartRequired, amount);
+        if (!FPreRun && !rows.IsEmpty()) rows.Last().SetDistNoBalanceAdj(rartRequired, amount);
         FCurrentMonthlyValue = amount;
       }
     }

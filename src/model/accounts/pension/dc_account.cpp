@@ -161,7 +161,7 @@ bool TDCAccount::ShowYOS() const { return FDCPlan && FDCPlan->RequiresDOEDOB(); 
 
 bool TDCAccount::HasBalance() {
   const TActRetireMonths& rows = MonthlyValues();
-  if (!rows.IsEmpty()) return rows.Items(rows.Count() - 1)->Balance() > Currency();
+  if (!rows.IsEmpty()) return rows.Last().Balance() > Currency();
   return RetireActBalance() > Currency();
 }
 

@@ -43,6 +43,26 @@ TEST_F(CashSettingsTest, GrowthTablesFollowTheRateOfReturn) {
   EXPECT_DOUBLE_EQ(Act->GrowthFactor(31, false), 0);
 }
 
+// The months keep a copy of the 30- and 31-day growth of the kind of year
+// they are in: a run after the rate changed, or over common and leap years
+// alike, grows every month exactly as an account that never had another rate.
+TEST_F(CashSettingsTest, MonthsAfterARateChangeGrowAsAtThatRateAlone) {
+  Harness.Run(D(2035, 7, 1), D(2041, 1, 1));
+  Act->SetPayoutROR(6);
+  auto fresh = NewAct(rpmAsNeeded, 6);
+  Harness.Run(D(2035, 7, 1), D(2041, 1, 1));
+  const TActRetireMonths& rows = Act->MonthlyValues();
+  const TActRetireMonths& expected = fresh->MonthlyValues();
+  ASSERT_EQ(rows.Count(), expected.Count());
+  ASSERT_GT(rows.Count(), 60);
+  for (int i = 0; i < rows.Count(); ++i) {
+    EXPECT_EQ(rows.Items(i)->Balance(), expected.Items(i)->Balance()) << i;
+    EXPECT_EQ(rows.Items(i)->MonthlyRate(), expected.Items(i)->MonthlyRate()) << i;
+  }
+  EXPECT_NEAR(Row(*Act, 2040, 12)->MonthlyRate(), std::pow(1.06, 31.0 / 366), 1e-13);
+  EXPECT_NEAR(Row(*Act, 2041, 1)->MonthlyRate(), std::pow(1.06, 31.0 / 365), 1e-13);
+}
+
 TEST_F(CashSettingsTest, DefaultsOfTheCalculationAndTheRiskProfile) {
   TRetireCalcSettings& s = H.Mgr.Settings();
   s.SetDefaultPayoutMethod(rpmPercentOfAct);

@@ -81,7 +81,7 @@ Currency TFederalAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, dou
   }
   if (applied) {
     TActRetireMonths& rows = ActiveOptionRows();
-    if (rows.Count() > 0) rows.Items(rows.Count() - 1)->SetDistNoBalanceAdj(rartRequired, amount);
+    if (rows.Count() > 0) rows.Last().SetDistNoBalanceAdj(rartRequired, amount);
   }
   return amount;
 }
