@@ -56,18 +56,24 @@ bool TRetireValuesTimePeriod::FlatTax() const {
 
 void TRetireValuesTimePeriod::Clear() {
   TRetireIncomeNeed::Clear();
+  EmptyPeriodValues();
+}
+
+void TRetireValuesTimePeriod::ResetToNew() {
+  // The base record's reset leaves this class's lists to it.
+  TRetireIncomeNeed::ResetToNew();
+  EmptyPeriodValues();
+  FMonthlyRate = 0;
+  FReciprocal = 1.0;
+}
+
+void TRetireValuesTimePeriod::EmptyPeriodValues() {
   FTaxTiers.Clear();
   FShortfallBrackets.Clear();
   FAccounts.Clear();
   FIgnoredIncomes.Clear();
   FNewSavingsBalance = Currency();
   FNewSavingsIncome = Currency();
-}
-
-void TRetireValuesTimePeriod::ResetToNew() {
-  TRetireIncomeNeed::ResetToNew();
-  FMonthlyRate = 0;
-  FReciprocal = 1.0;
 }
 
 void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {

@@ -113,6 +113,9 @@ private:
                           TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const;
   Currency FilteredBalance(bool aByOwner, TClientSpouse aOwner, TRetireAccountTypeSet aTypes) const;
   bool FlatTax() const;
+  // Empties the tiers, the account entries and the ignored income, and
+  // zeroes the new-savings values.
+  void EmptyPeriodValues();
 
   // Next to the accounts' list, whose first fields a roll-up reads with it.
   TActIgnoredIncomes FIgnoredIncomes;

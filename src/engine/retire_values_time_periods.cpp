@@ -20,7 +20,7 @@ TRetireValuesTimePeriods::TRetireValuesTimePeriods(TRetireMoneyType aMoneyType, 
 
 void TRetireValuesTimePeriods::SetCount(int aValue) {
   if (aValue < Count()) Truncate(aValue);
-  while (Count() < aValue) Add(0, TRetirementStatusSet{}, itpFirstRetired);
+  else AppendNewRecords(aValue - Count());
 }
 
 TRetireValuesTimePeriod* TRetireValuesTimePeriods::ByYear(int aYear) const {

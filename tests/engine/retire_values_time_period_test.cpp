@@ -151,6 +151,116 @@ TEST_F(PeriodTest, EntriesAreFoundAfterTheListIsEmptiedAndRefilledInAnotherOrder
   EXPECT_EQ(entries.IndexOfAct(acts[acts.size() - 2]), 0);
 }
 
+// Everything a reader can see of a period, to compare a reused one with a
+// new one.
+std::string PeriodState(TRetireValuesTimePeriod& aPeriod) {
+  std::string text;
+  auto add = [&text](const auto& aValue) { text += std::to_string(aValue) + ";"; };
+  add(aPeriod.Date());
+  add(aPeriod.Year());
+  add(aPeriod.Month());
+  add(static_cast<int>(aPeriod.CalendarMonth()));
+  add(aPeriod.Days());
+  add(aPeriod.LeapYear());
+  add(aPeriod.NumberOfMonths());
+  add(aPeriod.EOYDate());
+  add(aPeriod.RetireStatus().Contains(csClient));
+  add(aPeriod.RetireStatus().Contains(csSpouse));
+  add(static_cast<int>(aPeriod.IncomeStatus()));
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    add(aPeriod.GetAge(cs));
+    add(aPeriod.GetEOYAge(cs));
+    add(aPeriod.GetYearsRetired(cs));
+    add(aPeriod.GetRMDRequired(cs));
+    add(aPeriod.GetAlive(cs));
+    add(static_cast<int>(aPeriod.GetLivingStatus(cs)));
+    add(aPeriod.GetNeed(cs).ToDouble());
+  }
+  add(aPeriod.BudgetItems().Count());
+  add(aPeriod.CustomExpenses().Count());
+  add(aPeriod.ActTaxes().Count());
+  add(aPeriod.ActTaxes().NearBracketsMerged());
+  add(aPeriod.Accounts().Count());
+  add(aPeriod.Accounts().NearRatesMerged());
+  add(aPeriod.Accounts().TaxRates().Count());
+  add(aPeriod.Accounts().WithdrawalRates().Count());
+  add(aPeriod.Accounts().Transfers().Count());
+  add(aPeriod.GrossIncome().ToDouble());
+  add(aPeriod.TotalNeed().ToDouble());
+  add(aPeriod.IgnoredIncomes().Count());
+  add(aPeriod.NewSavingsBalance().ToDouble());
+  add(aPeriod.NewSavingsIncome().ToDouble());
+  add(aPeriod.MonthlyRate());
+  add(aPeriod.Reciprocal());
+  add(aPeriod.ShortfallBrackets().Count());
+  add(aPeriod.TaxTiers().Count());
+  return text;
+}
+
+TEST_F(PeriodTest, APeriodWrittenInEveryFieldAndMadeNewIsANewOne) {
+  TRetireIncomeNeedConfig config(rmtMonthly, nullptr);
+  TRetireValuesTimePeriod fresh(&Calcs->ActMgr());
+  TRetireValuesTimePeriod used(&Calcs->ActMgr());
+  fresh.SetConfig(&config);
+  used.SetConfig(&config);
+  const std::string asNew = PeriodState(fresh);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    used.Initialize(D(2028, 2, 29), TRetirementStatusSet{csClient, csSpouse}, itpSurvivor);
+    used.SetDays(29);
+    used.SetEOYDate(D(2028, 12, 31));
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      used.SetAge(cs, 66.5);
+      used.SetEOYAge(cs, 67);
+      used.SetYearsRetired(cs, 2.5);
+      used.SetRMDRequired(cs, true);
+      used.SetAlive(cs, cs == csClient);
+      used.SetLivingStatus(cs, rlsSpouseAlone);
+      used.SetNeed(cs, Currency(1500));
+    }
+    used.BudgetItems().Add(rbpEssential, rbcHousing, rbdMortage, "Home", Currency(800));
+    used.CustomExpenses().Add(7, cettTaxed, Currency(90));
+    used.ActTaxes().Add(&Act, Currency(100), Currency(80), Currency(60), Currency(20), Currency(), 0.25);
+    used.ActTaxes().Add(&Act, Currency(100), Currency(80), Currency(60), Currency(20), Currency(), 0.15);
+    TTaxBracketTiers tiers;
+    tiers.Add(0.22, 0.22, Currency(78), Currency(22));
+    used.AddAccount(&Act, rartRequired, Currency(100), Currency(100), Currency(78), Currency(), Currency(5000),
+                    Currency(10), &tiers);
+    used.AddAccount(&Act, rartTransfer, Currency(50), Currency(), Currency(50), Currency(), Currency(5000),
+                    Currency());
+    used.Accounts().TaxRates().Add(0.22);
+    used.Accounts().WithdrawalRates().Add(0.12);
+    used.AddIgnoredIncome(&Act, Currency(12));
+    used.SetNewSavingsBalance(Currency(300));
+    used.SetNewSavingsIncome(Currency(4));
+    used.SetMonthlyRate(1.004);
+    used.ShortfallBrackets().Add(0.12, 0.12, Currency(10), Currency(1));
+    used.TaxTiers().Add(Currency(20000), 10);
+    // A sum of two months averaged: the month count and the reciprocal move.
+    TRetireValuesTimePeriod other(&Calcs->ActMgr());
+    other.SetNeed(csClient, Currency(1));
+    used.AddValues(other);
+    used.AverageValues(2);
+    ASSERT_NE(PeriodState(used), asNew);
+
+    used.ResetToNew();
+    EXPECT_EQ(PeriodState(used), asNew);
+    EXPECT_EQ(used.Config(), &config);
+    // Booked into again, it answers as a new period booked the same way.
+    for (TRetireValuesTimePeriod* period : {&fresh, &used}) {
+      period->SetNeed(csClient, Currency(1000));
+      period->AddAccount(&Act, rartRequired, Currency(400), Currency(400), Currency(300), Currency(), Currency(90),
+                         Currency());
+      period->ActTaxes().Add(&Act, Currency(400), Currency(400), Currency(300), Currency(100), Currency(), 0.25);
+    }
+    EXPECT_EQ(PeriodState(used), PeriodState(fresh));
+    EXPECT_EQ(used.Shortfall(), fresh.Shortfall());
+    EXPECT_EQ(used.BalanceByAccount(&Act), fresh.BalanceByAccount(&Act));
+    EXPECT_EQ(used.ActTaxes().TaxesPaid(), fresh.ActTaxes().TaxesPaid());
+    fresh.ResetToNew();
+  }
+}
+
 TEST_F(PeriodTest, BookingOnAMissingEntryNamesTheAccount) {
   try {
     Period.Accounts().AddActValues(&Act, rartRequired, Currency(1), Currency(), Currency(1), Currency(), Currency(),

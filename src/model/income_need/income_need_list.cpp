@@ -88,6 +88,23 @@ int TRetireIncomeNeedList::Add(std::unique_ptr<TRetireIncomeNeed> aItem) {
   return Count() - 1;
 }
 
+void TRetireIncomeNeedList::AppendNewRecords(int aCount) {
+  if (aCount <= 0) return;
+  if (IsEmpty()) {
+    FClientRetiredDate = -1;
+    FSpouseRetiredDate = -1;
+  }
+  for (int i = 0; i < aCount; ++i) {
+    // A new record already holds what Initialize(0, {}, itpFirstRetired)
+    // writes (no date fields, no one retired, the first income period) and
+    // the 0 days Add gives a record of date 0; with no one retired the
+    // first retired dates stay.
+    std::unique_ptr<TRetireIncomeNeed> item = TakeRecord();
+    item->SetConfig(FConfig.get());
+    FItems.Add(std::move(item));
+  }
+}
+
 const std::vector<TDateTime>& TRetireIncomeNeedList::MonthDates(TDateTime aFirst, TDateTime aLast) {
   if (aFirst != FMonthDatesFirst || aLast != FMonthDatesLast) {
     TDateTimeList dates;

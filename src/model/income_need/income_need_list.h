@@ -96,6 +96,9 @@ public:
   // Appends the record: its Days from the last record's date, this list's
   // configuration, and the first retired dates. Its index.
   int Add(std::unique_ptr<TRetireIncomeNeed> aItem);
+  // aCount records as new appended, as AddRecord(0, {}, itpFirstRetired)
+  // would append them: the year lists are refilled so on every recompute.
+  void AppendNewRecords(int aCount);
 
   void UpdateAnnualIndexes();
   // The year index of records added to an empty list, for a builder that

@@ -71,6 +71,10 @@ void TRetireIncomeNeed::Clear() {
   FLivingStatus = {rlsBothAlive, rlsBothAlive};
   FRetireStatus = rsBothRetired;
   FCSNeed = {};
+  EmptyLists();
+}
+
+void TRetireIncomeNeed::EmptyLists() {
   FActTaxes.Clear();
   if (!FCustomExpenses.IsEmpty()) FCustomExpenses.Clear();
   if (!FBudgetItems.IsEmpty()) FBudgetItems.Clear();
@@ -95,16 +99,26 @@ void TRetireIncomeNeed::AverageValues(int aCount) {
 }
 
 void TRetireIncomeNeed::ResetToNew() {
-  Clear();
+  // Every field as the constructor leaves it, written once: each recompute
+  // makes new again every record of the month and year lists.
+  FDate = 0;
+  FLeapYear = false;
+  FMonth = 0;
+  FDays = 0;
   FNumMonths = 1;
   FCalendarMonth = moJanuary;
+  FAge = {};
   FEOYAge = {};
   FEOYDate = 0;
+  FRMDRequired = {};
   FAlive = {};
   FLivingStatus = {};
   FRetireStatus = TRetirementStatusSet{};
   FYearsRetired = {};
   FIncomeStatus = itpFirstRetired;
+  FYear = 0;
+  FCSNeed = {};
+  EmptyLists();
 }
 
 Currency TRetireIncomeNeed::TotalNeed() const {

@@ -76,7 +76,7 @@ public:
   // a count below 1. Account taxes are not averaged here.
   virtual void AverageValues(int aCount);
   // Back to the state of a newly made record, keeping the storage of its
-  // lists, so a list can use it again.
+  // lists and its configuration, so a list can use it again.
   virtual void ResetToNew();
 
   TRetireActMgr* ActMgr() const { return FActMgr; }
@@ -118,6 +118,9 @@ public:
   void SetNeed(TClientSpouse aCS, Currency aValue) { FCSNeed[aCS] = aValue; }
 
 private:
+  // Empties the account taxes, custom expenses and budget items.
+  void EmptyLists();
+
   TDateTime FDate = 0;
   bool FLeapYear = false;
   int FMonth = 0;
