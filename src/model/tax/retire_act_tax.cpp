@@ -129,6 +129,12 @@ inline int TRetireActTaxes::ChainOf(const TRetireAccount* aAct) const {
   return -1;
 }
 
+inline void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
+  std::int8_t& slot = FSlotChains[SlotOf(aAct)];
+  if (slot == 0 && aChain < INT8_MAX) slot = static_cast<std::int8_t>(aChain + 1);
+  else FSlotsShared = true;
+}
+
 inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
   // The first item of the account whose bracket matches: items of other
   // accounts never do, so walking the account's own items in list order
@@ -142,21 +148,12 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
   return -1;
 }
 
-void TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
-                          Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket) {
-  const int chain = ChainOf(aAct);
-  const int i = MatchIn(chain, aTaxBracket);
-  if (i >= 0) {
-    FEntries[static_cast<size_t>(i)].Item.AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
-    return;
-  }
-  Append(chain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
-}
-
-void TRetireActTaxes::Append(int aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
-                             Currency aAfterTax, Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket) {
+// Inlined into both callers: the call would cost as much as the append.
+[[gnu::always_inline]] inline void TRetireActTaxes::Append(int aChain, const TRetireAccount* aAct, Currency aPreTax,
+                                                           Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
+                                                           Currency aNonTaxable, double aTaxBracket) {
   const int index = Count();
-  FEntries.push_back({TRetireActTaxPaid(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket), -1});
+  FEntries.emplace_back(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
   if (aChain >= 0) {
     TActChain& chain = FChains[static_cast<size_t>(aChain)];
     FEntries[static_cast<size_t>(chain.Last)].Next = index;
@@ -167,10 +164,15 @@ void TRetireActTaxes::Append(int aChain, const TRetireAccount* aAct, Currency aP
   }
 }
 
-void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
-  std::int8_t& slot = FSlotChains[SlotOf(aAct)];
-  if (slot == 0 && aChain < INT8_MAX) slot = static_cast<std::int8_t>(aChain + 1);
-  else FSlotsShared = true;
+void TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
+                          Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket) {
+  const int chain = ChainOf(aAct);
+  const int i = MatchIn(chain, aTaxBracket);
+  if (i >= 0) {
+    FEntries[static_cast<size_t>(i)].Item.AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
+    return;
+  }
+  Append(chain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
 }
 
 void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {

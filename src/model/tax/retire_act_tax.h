@@ -106,6 +106,9 @@ class TRetireActTaxes {
   // an account's items reads the bracket and the link where the amounts
   // are added.
   struct TEntry {
+    TEntry(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
+           Currency aNonTaxable, double aTaxBracket)
+        : Item(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket), Next(-1) {}
     TRetireActTaxPaid Item;
     int Next;
   };
