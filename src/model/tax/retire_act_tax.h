@@ -104,8 +104,8 @@ private:
 class TRetireActTaxes {
   // An item with the next item of the same account, or -1: the walk over
   // an account's items reads the bracket and the link where the amounts
-  // are added.
-  struct TEntry {
+  // are added. One cache line each.
+  struct alignas(64) TEntry {
     TEntry(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
            Currency aNonTaxable, double aTaxBracket)
         : Item(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket), Next(-1) {}
