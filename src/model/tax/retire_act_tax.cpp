@@ -129,58 +129,58 @@ inline int TRetireActTaxes::ChainOf(const TRetireAccount* aAct) const {
   return -1;
 }
 
-inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
-  // The first item of the account whose bracket matches: items of other
-  // accounts never do, so walking the account's own items in list order
-  // finds the same one as walking them all.
-  if (aChain < 0) return -1;
-  for (int i = FChains[static_cast<size_t>(aChain)].First; i >= 0; i = FNext[static_cast<size_t>(i)])
-    if (SameRate(FBrackets[static_cast<size_t>(i)], aTaxBracket)) return i;
-  return -1;
-}
-
-TRetireActTaxPaid* TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
-                                        Currency aAfterTax, Currency aTaxesPaid, Currency aNonTaxable,
-                                        double aTaxBracket) {
-  const int chain = ChainOf(aAct);
-  const int i = MatchIn(chain, aTaxBracket);
-  if (i >= 0) {
-    TRetireActTaxPaid* item = FItems[static_cast<size_t>(i)].get();
-    item->AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
-    return item;
-  }
-  return Append(chain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
-}
-
-TRetireActTaxPaid* TRetireActTaxes::Append(int aChain, const TRetireAccount* aAct, Currency aPreTax,
-                                           Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
-                                           Currency aNonTaxable, double aTaxBracket) {
-  const int index = Count();
-  TRetireActTaxPaid* item = AppendNew(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
-  FNext.push_back(-1);
-  FBrackets.push_back(aTaxBracket);
-  if (aChain >= 0) {
-    TActChain& chain = FChains[static_cast<size_t>(aChain)];
-    FNext[static_cast<size_t>(chain.Last)] = index;
-    chain.Last = index;
-  } else {
-    NoteChain(aAct, static_cast<int>(FChains.size()));
-    FChains.push_back({aAct, index, index});
-  }
-  return item;
-}
-
-void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
+inline void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
   std::int8_t& slot = FSlotChains[SlotOf(aAct)];
   if (slot == 0 && aChain < INT8_MAX) slot = static_cast<std::int8_t>(aChain + 1);
   else FSlotsShared = true;
 }
 
+inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
+  // The first item of the account whose bracket matches: items of other
+  // accounts never do, so walking the account's own items in list order
+  // finds the same one as walking them all.
+  if (aChain < 0) return -1;
+  for (int i = FChains[static_cast<size_t>(aChain)].First; i >= 0;) {
+    const TEntry& entry = FEntries[static_cast<size_t>(i)];
+    if (SameRate(entry.Item.TaxBracket(), aTaxBracket)) return i;
+    i = entry.Next;
+  }
+  return -1;
+}
+
+// Inlined into both callers: the call would cost as much as the append.
+[[gnu::always_inline]] inline void TRetireActTaxes::Append(int aChain, const TRetireAccount* aAct, Currency aPreTax,
+                                                           Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
+                                                           Currency aNonTaxable, double aTaxBracket) {
+  const int index = Count();
+  FEntries.emplace_back(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+  if (aChain >= 0) {
+    TActChain& chain = FChains[static_cast<size_t>(aChain)];
+    FEntries[static_cast<size_t>(chain.Last)].Next = index;
+    chain.Last = index;
+  } else {
+    NoteChain(aAct, static_cast<int>(FChains.size()));
+    FChains.push_back({aAct, index, index});
+  }
+}
+
+void TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
+                          Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket) {
+  const int chain = ChainOf(aAct);
+  const int i = MatchIn(chain, aTaxBracket);
+  if (i >= 0) {
+    FEntries[static_cast<size_t>(i)].Item.AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
+    return;
+  }
+  Append(chain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+}
+
 void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
   if (this == &aActTaxes) {
-    for (auto& item : FItems)
-      item->AddValues(item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(),
-                      item->NonTaxable());
+    for (TEntry& entry : FEntries) {
+      TRetireActTaxPaid& item = entry.Item;
+      item.AddValues(item.PreTax(), item.Taxable(), item.TaxableAfterTax(), item.TaxesPaid(), item.NonTaxable());
+    }
     return;
   }
   // Tax-neutral periods hold no account taxes.
@@ -189,12 +189,8 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
     // Every item of a list made by Add matches none before it, so each
     // would be appended: copied without the searches, with the same
     // account chains.
-    for (const auto& item : aActTaxes.FItems)
-      AppendNew(item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(),
-                item->NonTaxable(), item->TaxBracket());
+    FEntries = aActTaxes.FEntries;
     FChains = aActTaxes.FChains;
-    FNext = aActTaxes.FNext;
-    FBrackets = aActTaxes.FBrackets;
     FSlotChains = aActTaxes.FSlotChains;
     FSlotsShared = aActTaxes.FSlotsShared;
     return;
@@ -204,25 +200,26 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
   // same account and exactly the bracket is the only match: the items of
   // an account match none of the others.
   int next = 0;
-  for (const auto& item : aActTaxes.FItems) {
-    const double bracket = item->TaxBracket();
+  for (const TEntry& entry : aActTaxes.FEntries) {
+    const TRetireActTaxPaid& item = entry.Item;
+    const double bracket = item.TaxBracket();
     int i;
-    if (next < Count() && FBrackets[static_cast<size_t>(next)] == bracket &&
-        FItems[static_cast<size_t>(next)]->Act() == item->Act()) {
+    if (next < Count() && FEntries[static_cast<size_t>(next)].Item.TaxBracket() == bracket &&
+        FEntries[static_cast<size_t>(next)].Item.Act() == item.Act()) {
       i = next;
     } else {
-      const int chain = ChainOf(item->Act());
+      const int chain = ChainOf(item.Act());
       i = MatchIn(chain, bracket);
       if (i < 0) {
-        Append(chain, item->Act(), item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->TaxesPaid(),
-               item->NonTaxable(), bracket);
+        Append(chain, item.Act(), item.PreTax(), item.Taxable(), item.TaxableAfterTax(), item.TaxesPaid(),
+               item.NonTaxable(), bracket);
         next = Count();
         continue;
       }
-      if (FBrackets[static_cast<size_t>(i)] != bracket) FNearBracketsMerged = true;
+      if (FEntries[static_cast<size_t>(i)].Item.TaxBracket() != bracket) FNearBracketsMerged = true;
     }
-    FItems[static_cast<size_t>(i)]->AddValues(item->PreTax(), item->Taxable(), item->TaxableAfterTax(),
-                                              item->TaxesPaid(), item->NonTaxable());
+    FEntries[static_cast<size_t>(i)].Item.AddValues(item.PreTax(), item.Taxable(), item.TaxableAfterTax(),
+                                                    item.TaxesPaid(), item.NonTaxable());
     next = i + 1;
   }
 }
@@ -241,22 +238,20 @@ void TRetireActTaxes::Clear() {
   // Without items there are no chains or slots either: tax-neutral periods
   // are emptied on every recompute with nothing in them.
   if (IsEmpty()) return;
-  TBase::Clear();
+  FEntries.clear();
   FChains.clear();
   FSlotChains.fill(0);
   FSlotsShared = false;
   FNearBracketsMerged = false;
-  FNext.clear();
-  FBrackets.clear();
 }
 
 void TRetireActTaxes::AvgTaxes(double aMultiplier) {
-  for (auto& item : FItems) item->AvgTaxes(aMultiplier);
+  for (TEntry& entry : FEntries) entry.Item.AvgTaxes(aMultiplier);
 }
 
 Currency TRetireActTaxes::TaxesPaid() const {
   Currency total;
-  for (const auto& item : FItems) total += item->TaxesPaid();
+  for (const TEntry& entry : FEntries) total += entry.Item.TaxesPaid();
   return total;
 }
 

@@ -3,14 +3,15 @@
 // account paid for each kind of request, and the taxes of each account per
 // bracket (kept in the monthly income-need records and summed into years).
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/model_enums.h"
 #include "shared/owned_list.h"
-#include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu {
@@ -95,21 +96,58 @@ private:
   Currency FTaxesPaid;
 };
 
-class TRetireActTaxes : private TRecyclingOwnedList<TRetireActTaxPaid> {
-  using TBase = TRecyclingOwnedList<TRetireActTaxPaid>;
+// The items are held by value in one vector that keeps its room when
+// emptied: the projection refills the per-period lists on every recompute,
+// and a sum of periods walks them in order, so one dense run of items costs
+// neither an allocation nor a pointer chase per item. A pointer to an item
+// holds only until the next item is appended.
+class TRetireActTaxes {
+  // An item with the next item of the same account, or -1: the walk over
+  // an account's items reads the bracket and the link where the amounts
+  // are added. One cache line each.
+  struct alignas(64) TEntry {
+    TEntry(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
+           Currency aNonTaxable, double aTaxBracket)
+        : Item(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket), Next(-1) {}
+    TRetireActTaxPaid Item;
+    int Next;
+  };
 
 public:
-  using TBase::begin;
-  using TBase::Count;
-  using TBase::end;
-  using TBase::IsEmpty;
-  using TBase::Items;
-  using TBase::operator[];
+  // Walks the items as pointers to them.
+  class const_iterator {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = const TRetireActTaxPaid*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const TRetireActTaxPaid* const*;
+    using reference = const TRetireActTaxPaid*;
+    const_iterator() = default;
+    explicit const_iterator(const TEntry* aEntry) : FEntry(aEntry) {}
+    const TRetireActTaxPaid* operator*() const { return &FEntry->Item; }
+    const_iterator& operator++() { ++FEntry; return *this; }
+    const_iterator operator++(int) { const_iterator old = *this; ++FEntry; return old; }
+    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.FEntry == b.FEntry; }
+
+  private:
+    const TEntry* FEntry = nullptr;
+  };
+
+  int Count() const { return static_cast<int>(FEntries.size()); }
+  bool IsEmpty() const { return FEntries.empty(); }
+  // Raises EListError for an index outside the list.
+  const TRetireActTaxPaid* Items(int aIndex) const {
+    if (aIndex < 0 || aIndex >= Count()) RaiseListIndexError(aIndex);
+    return &FEntries[static_cast<std::size_t>(aIndex)].Item;
+  }
+  const TRetireActTaxPaid* operator[](int aIndex) const { return Items(aIndex); }
+  const_iterator begin() const { return const_iterator(FEntries.data()); }
+  const_iterator end() const { return const_iterator(FEntries.data() + FEntries.size()); }
 
   // Adds to the item of the same account (the same object) and bracket
   // (within 0.0001), or appends one.
-  TRetireActTaxPaid* Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
-                         Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
+  void Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
+           Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
   void AddValues(const TRetireActTaxes& aActTaxes);
   void Assign(const TRetireActTaxes& aActTaxes);
   void Clear();
@@ -137,9 +175,10 @@ private:
   void NoteChain(const TRetireAccount* aAct, int aChain);
   // The account's item Add would merge into, or -1 (aChain from ChainOf).
   int MatchIn(int aChain, double aTaxBracket) const;
-  TRetireActTaxPaid* Append(int aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
-                            Currency aAfterTax, Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
+  void Append(int aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
+              Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
 
+  std::vector<TEntry> FEntries;
   std::vector<TActChain> FChains;
   // One more than a chain, by its account's address hashed (0 for none):
   // the chain found in one look instead of a walk over them all. Until two
@@ -149,9 +188,6 @@ private:
   std::array<std::int8_t, kSlotCount> FSlotChains{};
   bool FSlotsShared = false;
   bool FNearBracketsMerged = false;
-  // By item: the next item of the same account, or -1; and its bracket.
-  std::vector<int> FNext;
-  std::vector<double> FBrackets;
 };
 
 }  // namespace kivu

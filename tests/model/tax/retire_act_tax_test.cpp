@@ -122,6 +122,8 @@ TEST(RetireActTaxes, AnAmountGoesToItsAccountsFirstItemWithinTheBracketTolerance
   copy.Add(FakeAccount(tags[1]), Money(1), Money(1), Money(1), Money(1), Money(0), 12);
   ASSERT_EQ(copy.Count(), 1);
   EXPECT_EQ(copy[0]->Act(), FakeAccount(tags[1]));
+  EXPECT_THROW(copy.Items(1), EListError);
+  EXPECT_THROW(copy.Items(-1), EListError);
 }
 
 TEST(RetireActTaxPaid, AvgTaxesScalesOnlyTheTaxes) {
