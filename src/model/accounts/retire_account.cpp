@@ -7,6 +7,7 @@
 #include "model/accounts/act_notations.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/pre_retire_values.h"
+#include "model/accounts/retire_account_clean_in_run.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -358,12 +359,6 @@ IRetireActDistOptions* TRetireAccount::DistOptions() {
 bool TRetireAccount::UsesHighTaxTiers() const {
   if (!PayoutAsNeeded()) return FTaxTierPriority == ttdpHighestTiers;
   return FTaxDistModel == rtdmHighest || FTaxDistModel == rtdmHighestCount || FTaxDistModel == rtdmTiersAtAbove;
-}
-
-bool TRetireAccount::KnownCleanInRun() const {
-  if (!FCleanInRun) return false;
-  const TRetireActMgr* mgr = ActMgr();
-  return mgr && mgr->Calculating();
 }
 
 TDateTime TRetireAccount::CalcedRetireDate() {

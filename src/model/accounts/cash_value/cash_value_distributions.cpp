@@ -8,6 +8,7 @@
 #include "model/accounts/account_rule_links.h"
 #include "model/accounts/act_transfers.h"
 #include "model/accounts/cash_value/cash_value_account.h"
+#include "model/accounts/retire_account_clean_in_run.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accounts/risk_profile.h"
