@@ -646,8 +646,8 @@ Currency TActRetireMonths::DepositedToAct(TRetireMoneyType aTimePeriodType, TDat
   return total;
 }
 
-void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, Currency /*aValue*/) {
-  if (aStartIdx < 0 || aStartIdx >= Count()) return;
+template <class F>
+void TActRetireMonths::CarryBalancesAfter(int aStartIdx, bool aExcludeRequired, F aOnRow) {
   // The rows change, the list does not: its size and storage are read once.
   const int count = FCount;
   const std::unique_ptr<TActRetireMonth>* rows = FRows.data();
@@ -664,7 +664,13 @@ void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, 
     if (aExcludeRequired) dists -= row.FDist[rartRequired];
     balance = balance - dists + row.TotalDeposits();
     row.FBalance = balance;
+    aOnRow(row);
   }
+}
+
+void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, Currency /*aValue*/) {
+  if (aStartIdx < 0 || aStartIdx >= Count()) return;
+  CarryBalancesAfter(aStartIdx, aExcludeRequired, [](const TActRetireMonth&) {});
 }
 
 Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aRequestType, Currency aValue,
@@ -677,19 +683,8 @@ Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aReque
   const Currency taken = std::min(aValue, row.FBalance);
   row.PutDist(aRequestType, before + taken);
   row.FBalance -= taken;
-  const int count = FCount;
-  const std::unique_ptr<TActRetireMonth>* rows = FRows.data();
-  Currency balance = row.FBalance;
-  for (int i = aIndex + 1; i < count; ++i) {
-    TActRetireMonth& later = *rows[i];
-    if (later.FHasMonthlyRate) {
-      later.FInterest = Cents((later.FMonthlyRate - 1.0) * balance.ToDouble());
-      balance += later.FInterest;
-    }
-    balance = balance - (later.FDistTotal + later.FDist[rartGuaranteedAdj]) + later.TotalDeposits();
-    later.FBalance = balance;
-    aUpdated.Add(later.FDate, balance);
-  }
+  CarryBalancesAfter(aIndex, false,
+                     [&aUpdated](const TActRetireMonth& aLater) { aUpdated.Add(aLater.FDate, aLater.FBalance); });
   return row.FDist[aRequestType] - before;
 }
 

@@ -287,6 +287,10 @@ private:
 
   int FirstRowOfYear(int aYear) const;
   int LastRowOfYear(int aYear) const;
+  // Carries row aStartIdx's balance through every later row (interest,
+  // distributions, deposits), handing each row to aOnRow once rewritten.
+  template <class F>
+  void CarryBalancesAfter(int aStartIdx, bool aExcludeRequired, F aOnRow);
   // The last row dated on or before the whole day, -1 when none.
   int IndexAtOrBefore(int aDay) const;
   // The calendar month of a new row's date. Rows come a month apart, so the
