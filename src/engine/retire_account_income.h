@@ -20,6 +20,7 @@
 #include "model/tax/tax_bracket_tiers.h"
 #include "shared/double_list.h"
 #include "shared/rtl/currency.h"
+#include "shared/slot_pool.h"
 
 namespace kivu {
 
@@ -34,8 +35,10 @@ bool PassesRequestFilter(TRetireAccountRequestType aType, TRetireAccountRequestT
 
 // On a cache line of its own: the fields every booking reads and writes
 // (the account, balances, flow bits and the tiers' emptiness) then share one
-// line, and the first flows the next, wherever the entry was allocated.
-class alignas(64) TRetireAccountIncome {
+// line, and the first flows the next. The entries come from a pool of their
+// own, side by side in the order the months make them, without an
+// allocator's header or gap between them.
+class alignas(64) TRetireAccountIncome : public TPooled<TRetireAccountIncome> {
 public:
   TRetireAccountIncome(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
   TRetireAccountIncome(const TRetireAccountIncome&) = delete;

@@ -20,6 +20,7 @@
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/kivu_object.h"
+#include "shared/slot_pool.h"
 
 namespace kivu {
 
@@ -30,7 +31,9 @@ class TRetireUpdatedBalances;
 inline constexpr int kRequestTypeCount = 8;
 inline constexpr int kDepositTypeCount = 2;
 
-class TActRetireMonth : public TKIVUObject {
+// The rows come from a pool of their own: each month of a run appends one
+// row to every account, and the rows of a month then lie side by side.
+class TActRetireMonth : public TKIVUObject, public TPooled<TActRetireMonth> {
 public:
   TActRetireMonth(TActRetireMonths* aOwner, TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
                   double aMonthlyRate);
