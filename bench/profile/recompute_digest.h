@@ -1,8 +1,9 @@
 #pragma once
 // Writes every figure of a projection's results as text: each period's
 // need, shortfall and account entries (flows, balances, tiers, account
-// taxes, tax rates, ignored income) and every account's month rows, so that
-// two builds can be compared line by line after a speed change.
+// taxes, tax rates, ignored income) and every account's month rows with
+// their totals, so that two builds can be compared line by line after a
+// speed change.
 #include <cstdio>
 #include <string>
 
@@ -65,8 +66,11 @@ inline void DigestProjection(std::FILE* aOut, TRetireSavingValues& aValues) {
   DigestPeriod(aOut, "totals", 0, aValues.GetTotals());
   DigestPeriod(aOut, "averages", 0, aValues.Averages());
   for (TRetireAccount* act : aValues.Accounts()) {
-    const TActRetireMonths& rows = act->MonthlyValues();
-    std::fprintf(aOut, "rows %s %d\n", act->Name().c_str(), rows.Count());
+    TActRetireMonths& rows = act->MonthlyValues();
+    std::fprintf(aOut, "rows %s %d first dist %.1f end %.1f total %s balances %.1f-%.1f initial %s has %d %d\n",
+                 act->Name().c_str(), rows.Count(), rows.FirstDistDate(), rows.DistEndDate(),
+                 Money(rows.TotalDist()).c_str(), rows.BalanceStartDate(), rows.BalanceEndDate(),
+                 Money(rows.InitialBalance()).c_str(), rows.HasBalance(), rows.HasDist());
     for (int i = 0; i < rows.Count(); ++i) {
       const TActRetireMonth& row = *rows.Items(i);
       std::fprintf(aOut, " %.1f %s %s %s %s %.6f", row.Date(), Money(row.Balance()).c_str(),

@@ -87,7 +87,8 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
         first = false;
       }
     }
-    for (TRetireAccount* act : FDistActs) act->MonthlyValues().UpdateTotals();
+    // The run changed rows in place; their totals are worked out when asked.
+    for (TRetireAccount* act : FDistActs) act->MonthlyValues().ForgetTotals();
   } catch (...) {
     EmptyLists();
     throw;

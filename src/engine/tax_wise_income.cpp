@@ -118,8 +118,9 @@ void TTaxWiseIncome::CalcTaxWiseIncome(TRetireSavingValues& aValues) {
     FItems.SortRates();
     FItems.ShortfallBrackets().Sort(
         [](const TShortfallBracket& a, const TShortfallBracket& b) { return a.Bracket() < b.Bracket(); });
+    // The run changed rows in place; their totals are worked out when asked.
     for (TRetireAccount* act : FDistActs)
-      if (act->Active()) act->MonthlyValues().UpdateTotals();
+      if (act->Active()) act->MonthlyValues().ForgetTotals();
   } catch (...) {
     EmptyLists();
     throw;

@@ -447,7 +447,7 @@ bool TActRetireMonths::DateInRange(TDateTime aDate) const {
   return !IsEmpty() && FFirstRowDate <= aDate && aDate <= FRows[Count() - 1]->FDate;
 }
 
-void TActRetireMonths::UpdateTotals() {
+void TActRetireMonths::UpdateTotals() const {
   FFirstDistDate = FDistEndDate = FBalanceStartDate = FBalanceEndDate = -1;
   FTotalDist = FInitialBalance = Currency();
   FHasBalance = false;
@@ -493,23 +493,6 @@ void TActRetireMonths::UpdateTotals() {
     FInitialBalance = Row(0).FBalance;
   }
   FTotalsUpdated = true;
-}
-
-TDateTime TActRetireMonths::FirstDistDate() {
-  if (!FTotalsUpdated) UpdateTotals();
-  return FFirstDistDate;
-}
-bool TActRetireMonths::HasBalance() {
-  if (!FTotalsUpdated) UpdateTotals();
-  return FHasBalance;
-}
-bool TActRetireMonths::HasDist() {
-  if (!FTotalsUpdated) UpdateTotals();
-  return FHasDist;
-}
-Currency TActRetireMonths::InitialBalance() {
-  if (!FTotalsUpdated) UpdateTotals();
-  return FInitialBalance;
 }
 
 Currency TActRetireMonths::SumTotalDist() const {

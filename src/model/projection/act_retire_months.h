@@ -233,18 +233,21 @@ public:
   TActRetireMonth* FindByDate(TDateTime aDate) const { return ItemByDate(aDate); }
   bool DateInRange(TDateTime aDate) const;
 
-  void UpdateTotals();
+  // Works the totals out from the rows; the questions below do so
+  // themselves when the rows changed since.
+  void UpdateTotals() const;
   bool TotalsUpdated() const { return FTotalsUpdated; }
-  // These four bring the totals up to date first.
-  TDateTime FirstDistDate();
-  bool HasBalance();
-  bool HasDist();
-  Currency InitialBalance();
-  // These return the totals last computed.
-  Currency TotalDist() const { return FTotalDist; }
-  TDateTime DistEndDate() const { return FDistEndDate; }
-  TDateTime BalanceStartDate() const { return FBalanceStartDate; }
-  TDateTime BalanceEndDate() const { return FBalanceEndDate; }
+  // For a caller that changed rows in place: the next question works the
+  // totals out again.
+  void ForgetTotals() { FTotalsUpdated = false; }
+  TDateTime FirstDistDate() const { return Totals().FFirstDistDate; }
+  bool HasBalance() const { return Totals().FHasBalance; }
+  bool HasDist() const { return Totals().FHasDist; }
+  Currency InitialBalance() const { return Totals().FInitialBalance; }
+  Currency TotalDist() const { return Totals().FTotalDist; }
+  TDateTime DistEndDate() const { return Totals().FDistEndDate; }
+  TDateTime BalanceStartDate() const { return Totals().FBalanceStartDate; }
+  TDateTime BalanceEndDate() const { return Totals().FBalanceEndDate; }
   bool UsesFixedDistROR() const { return FUsesFixedDistROR; }
   void SetUsesFixedDistROR(bool aValue) { FUsesFixedDistROR = aValue; }
 
@@ -305,6 +308,11 @@ private:
   Currency RowTotalDist(const TActRetireMonth& aRow) const {
     return FHasDerivedRows ? aRow.TotalDist() : aRow.FDistTotal;
   }
+  // The list, its totals up to date.
+  const TActRetireMonths& Totals() const {
+    if (!FTotalsUpdated) UpdateTotals();
+    return *this;
+  }
   // Row aIndex, known to be in the list.
   TActRetireMonth& Row(int aIndex) const { return *FRows[static_cast<size_t>(aIndex)]; }
   // Appends a row as TActRetireMonth's constructor makes it, a spare row made
@@ -339,15 +347,17 @@ private:
   // The month of the row AddMonth appended last; it depends on the date
   // alone, so it stays right across Clear.
   TActRetireMonth::TCalendarMonth FLastRowMonth;
-  TDateTime FFirstDistDate = -1;
-  TDateTime FDistEndDate = -1;
-  Currency FTotalDist;
-  bool FHasBalance = false;
-  bool FHasDist = false;
-  TDateTime FBalanceStartDate = -1;
-  TDateTime FBalanceEndDate = -1;
-  Currency FInitialBalance;
-  bool FTotalsUpdated = false;
+  // The totals, a cache of the rows: none of the run's own steps asks for
+  // them, so they are worked out when a report or a sort first does.
+  mutable TDateTime FFirstDistDate = -1;
+  mutable TDateTime FDistEndDate = -1;
+  mutable Currency FTotalDist;
+  mutable bool FHasBalance = false;
+  mutable bool FHasDist = false;
+  mutable TDateTime FBalanceStartDate = -1;
+  mutable TDateTime FBalanceEndDate = -1;
+  mutable Currency FInitialBalance;
+  mutable bool FTotalsUpdated = false;
   bool FUsesFixedDistROR = true;
 };
 

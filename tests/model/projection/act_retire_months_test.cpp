@@ -313,6 +313,20 @@ TEST_F(MonthsFixture, TotalsAfterUpdate) {
   EXPECT_FALSE(Months.TotalsUpdated());
 }
 
+TEST_F(MonthsFixture, EveryTotalIsWorkedOutWhenFirstAskedAndAgainAfterRowsChangeInPlace) {
+  Fill(3);
+  Months.Items(1)->SetDistNoBalanceAdj(rartTransfer, 20);
+  // The end of the distributions, asked before anything else.
+  EXPECT_EQ(Months.DistEndDate(), D(2030, 4, 30));
+  EXPECT_EQ(Months.TotalDist(), Currency(20));
+  // A row changed in place leaves the list unaware until told.
+  Months.Items(2)->SetDistNoBalanceAdj(rartTransfer, 7);
+  EXPECT_EQ(Months.TotalDist(), Currency(20));
+  Months.ForgetTotals();
+  EXPECT_EQ(Months.TotalDist(), Currency(27));
+  EXPECT_EQ(Months.DistEndDate(), D(2030, 5, 31));
+}
+
 TEST_F(MonthsFixture, WithdrawalLimits) {
   Fill(4, 1.01);
   Months.Items(0)->SetBalance(1000);
