@@ -43,13 +43,14 @@ void TRetireAccountIncome::Reset(TRetireAccount* aAccount, Currency aBalance, Cu
   FBalance = aBalance;
   FAltBalance = aAltBalance;
   FPresent = 0;
+  FLoaded = 0;
   if (!FTaxTiers.IsEmpty()) FTaxTiers.Clear();
 }
 
 std::optional<TRetireActTaxInfo> TRetireAccountIncome::CashFlow(TRetireAccountRequestType aType) const {
   const int i = static_cast<int>(aType);
   if (!(FPresent & (1u << i))) return std::nullopt;
-  const TFlowSums& flow = FFlows[static_cast<size_t>(i)];
+  const TFlowSums flow = FlowOf(i);
   return TRetireActTaxInfo(aType, flow.PreTax, flow.Taxable, flow.TaxableAfterTax, flow.NonTaxable);
 }
 
@@ -63,27 +64,18 @@ void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, 
 }
 
 inline void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
-  // Only the request types aAct has: a period's roll-up adds every month's
-  // entries, and an entry mostly holds one or two of them.
-  const std::uint32_t types = aAct.FPresent;
-  if ((types & ~FPresent) == 0) {
-    // The entry of a year or of the totals mostly has every type of a month
-    // already: sums only.
-    for (std::uint32_t bits = types; bits != 0; bits &= bits - 1) {
-      const auto i = static_cast<size_t>(std::countr_zero(bits));
-      FFlows[i].Add(aAct.FFlows[i]);
-    }
-    return;
-  }
-  for (std::uint32_t bits = types; bits != 0; bits &= bits - 1) {
+  // Only the sums aAct holds: a period's roll-up adds every month's
+  // entries, and an entry mostly holds one flow with amounts, if any.
+  FPresent |= aAct.FPresent;
+  for (std::uint32_t bits = aAct.FLoaded; bits != 0; bits &= bits - 1) {
     const int i = std::countr_zero(bits);
     const TFlowSums& added = aAct.FFlows[static_cast<size_t>(i)];
-    if (FPresent & (1u << i)) {
+    if (FLoaded & (1u << i)) {
       FFlows[static_cast<size_t>(i)].Add(added);
     } else {
-      // A flow of the same type added to zero: a copy.
+      // Added to nothing: a copy.
       FFlows[static_cast<size_t>(i)] = added;
-      FPresent |= 1u << i;
+      FLoaded |= 1u << i;
     }
   }
 }
@@ -122,12 +114,11 @@ void TRetireAccountIncome::AverageValues(double aReciprocal) {
   auto average = [aReciprocal](Currency& aAmount) {
     if (aAmount != Currency()) aAmount = tax_detail::CentsOf(aAmount, aReciprocal);
   };
-  for (std::uint32_t bits = FPresent; bits != 0; bits &= bits - 1) {
+  for (std::uint32_t bits = FLoaded; bits != 0; bits &= bits - 1) {
     const int t = std::countr_zero(bits);
     TFlowSums& flow = FFlows[static_cast<size_t>(t)];
-    // Most flows of an average are balances-only bookings: all four zero,
-    // told by one test, and nothing for the totals to move by.
-    if ((flow.PreTax.Raw() | flow.Taxable.Raw() | flow.TaxableAfterTax.Raw() | flow.NonTaxable.Raw()) == 0) continue;
+    // Sums that came to zero stay zero, with nothing for the totals to move by.
+    if (flow.IsZero()) continue;
     const TFlowSums before = flow;
     average(flow.PreTax);
     average(flow.Taxable);
@@ -142,7 +133,8 @@ template <class F>
 Currency TRetireAccountIncome::SumFlows(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
                                         F aAmountOf) const {
   Currency total;
-  for (std::uint32_t bits = FPresent & PassingTypes(aInclude, aExclude); bits != 0; bits &= bits - 1)
+  // A flow of nothing adds nothing.
+  for (std::uint32_t bits = FLoaded & PassingTypes(aInclude, aExclude); bits != 0; bits &= bits - 1)
     total += aAmountOf(FFlows[static_cast<size_t>(std::countr_zero(bits))]);
   return total;
 }
@@ -151,7 +143,7 @@ Currency TRetireAccountIncome::IncomeOfTypes(std::uint32_t aTypes, TRetireIncome
   // The flow's own total (pre-tax, or all after-tax income), read inline:
   // the shortfall asks for this sum of every entry many times a month.
   Currency total;
-  for (std::uint32_t bits = FPresent & aTypes; bits != 0; bits &= bits - 1) {
+  for (std::uint32_t bits = FLoaded & aTypes; bits != 0; bits &= bits - 1) {
     const TFlowSums& flow = FFlows[static_cast<size_t>(std::countr_zero(bits))];
     total += aIncomeType == rittPreTax ? flow.PreTax : flow.TotalAfterTax();
   }
@@ -338,13 +330,13 @@ TRetireAccountIncome* TRetireAccountIncomes::AddBalances(TRetireAccount* aAccoun
   const int slot = FSlots.FindOrNoteInRoom(aAccount, FCount);
   if (slot >= 0) {
     TRetireAccountIncome* entry = FItems[static_cast<size_t>(slot)].get();
-    entry->AddFlow(type, {}, aBalance, aAltBalance);
+    entry->AddNothing(type, aBalance, aAltBalance);
     return entry;
   }
   if (FCount >= static_cast<int>(FItems.size())) return NewEntryWithBalances(aAccount, type, aBalance, aAltBalance);
   TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
   ++FCount;
-  entry->StartWith(aAccount, type, Currency(), Currency(), Currency(), Currency(), aBalance, aAltBalance);
+  entry->StartWithNothing(aAccount, type, aBalance, aAltBalance);
   // A new entry starts without the tiers it kept.
   return entry->FTaxTiers.IsEmpty() ? entry : WithoutTiers(entry);
 }
@@ -353,7 +345,7 @@ TRetireAccountIncome* TRetireAccountIncomes::NewEntryWithBalances(TRetireAccount
                                                                   Currency aBalance, Currency aAltBalance) {
   // The account's slot is noted already: the entry is the next one made.
   TRetireAccountIncome* entry = PlaceEntry(aAccount, aBalance, aAltBalance);
-  entry->AddFlow(aType, {}, aBalance, aAltBalance);
+  entry->AddNothing(aType, aBalance, aAltBalance);
   return entry;
 }
 
@@ -491,11 +483,12 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
     entry.FAccount = src.FAccount;
     entry.FBalance = src.FBalance;
     entry.FAltBalance = src.FAltBalance;
-    for (std::uint32_t bits = src.FPresent; bits != 0; bits &= bits - 1) {
+    for (std::uint32_t bits = src.FLoaded; bits != 0; bits &= bits - 1) {
       const auto t = static_cast<size_t>(std::countr_zero(bits));
       entry.FFlows[t] = src.FFlows[t];
     }
     entry.FPresent = src.FPresent;
+    entry.FLoaded = src.FLoaded;
     CopyTiers(entry, src);
   }
   // The entries sit where they sit there, so the other list's index finds
@@ -570,7 +563,9 @@ Currency TRetireAccountIncomes::TotalBalance() const {
 }
 
 void TRetireAccountIncomes::NoteFlows(const TRetireAccountIncome& aAct, int aSign) {
-  for (std::uint32_t bits = aAct.FPresent; bits != 0; bits &= bits - 1) {
+  // Every type counts as met; only the flows with sums move the totals.
+  FTotalTypes |= aAct.FPresent;
+  for (std::uint32_t bits = aAct.FLoaded; bits != 0; bits &= bits - 1) {
     const int t = std::countr_zero(bits);
     const TRetireAccountIncome::TFlowSums& flow = aAct.FFlows[static_cast<size_t>(t)];
     if (aSign < 0)

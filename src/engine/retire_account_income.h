@@ -107,8 +107,22 @@ private:
     FAccount = aAccount;
     FBalance = aBalance;
     FAltBalance = aAltBalance;
-    FFlows[static_cast<size_t>(aType)] = {aPreTax, aTaxable, aAfterTax, aNonTaxable};
     FPresent = 1u << aType;
+    const TFlowSums amounts{aPreTax, aTaxable, aAfterTax, aNonTaxable};
+    if (amounts.IsZero()) {
+      FLoaded = 0;
+    } else {
+      FFlows[static_cast<size_t>(aType)] = amounts;
+      FLoaded = FPresent;
+    }
+  }
+  // StartWith for a flow of nothing: the flows' memory is not touched.
+  void StartWithNothing(TRetireAccount* aAccount, int aType, Currency aBalance, Currency aAltBalance) {
+    FAccount = aAccount;
+    FBalance = aBalance;
+    FAltBalance = aAltBalance;
+    FPresent = 1u << aType;
+    FLoaded = 0;
   }
   // The sum of aAmountOf over the flows present that pass the filter.
   template <class F>
@@ -128,17 +142,30 @@ private:
       NonTaxable += aOther.NonTaxable;
     }
     Currency TotalAfterTax() const { return TaxableAfterTax + NonTaxable; }
+    bool IsZero() const { return (PreTax.Raw() | Taxable.Raw() | TaxableAfterTax.Raw() | NonTaxable.Raw()) == 0; }
   };
+  // The flow of type aType, of an entry that has it.
+  TFlowSums FlowOf(int aType) const {
+    return FLoaded & (1u << aType) ? FFlows[static_cast<size_t>(aType)] : TFlowSums{};
+  }
   // AddActValues for a list that counts the amounts itself.
   void AddFlow(int aType, const TFlowSums& aAmounts, Currency aBalance, Currency aAltBalance) {
+    const std::uint32_t bit = 1u << aType;
+    FPresent |= bit;
     TFlowSums& flow = FFlows[static_cast<size_t>(aType)];
-    if (FPresent & (1u << aType)) {
+    if (FLoaded & bit) {
       flow.Add(aAmounts);
-    } else {
-      // A new flow starts at the amounts: the sums from zero, made in one step.
+    } else if (!aAmounts.IsZero()) {
+      // A flow of nothing so far: the sums from zero, made in one step.
       flow = aAmounts;
-      FPresent |= 1u << aType;
+      FLoaded |= bit;
     }
+    FBalance = aBalance;
+    FAltBalance = aAltBalance;
+  }
+  // AddFlow of nothing: the type is noted and the balances set.
+  void AddNothing(int aType, Currency aBalance, Currency aAltBalance) {
+    FPresent |= 1u << aType;
     FBalance = aBalance;
     FAltBalance = aAltBalance;
   }
@@ -152,8 +179,13 @@ private:
   TRetireAccountIncomes* FOwner = nullptr;
   Currency FBalance;
   Currency FAltBalance;
-  // A bit per request type whose slot of FFlows is in use.
+  // A bit per request type the entry has a flow of.
   std::uint32_t FPresent = 0;
+  // The types of FPresent whose slot of FFlows holds their sums; the others
+  // are flows of nothing (most bookings of a month are balances only), whose
+  // slots are neither written nor read, so that such an entry's flows take
+  // no cache line at all.
+  std::uint32_t FLoaded = 0;
   TTaxBracketTiers FTaxTiers;
   // One slot per request type.
   std::array<TFlowSums, kRequestTypeCount> FFlows{};

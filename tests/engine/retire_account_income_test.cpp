@@ -196,5 +196,36 @@ TEST_F(AccountIncomesTest, PaymentsAndBalancesBookAsAddBooksTheSameAmounts) {
   }
 }
 
+TEST_F(AccountIncomesTest, AFlowOfNothingShowsNoSumsAnEntryKeptFromBefore) {
+  // Sums booked, emptied, then a balances-only booking into the kept entry:
+  // the old sums must not come back in it, nor in what copies or adds it.
+  TRetireAccountIncomes month;
+  month.AddPayment(Acts[0], rartRequired, Currency(500), Currency(500), Currency(400), Currency(), Currency(900),
+                   Currency(), {});
+  month.Clear();
+  month.AddBalances(Acts[0], rartRequired, Currency(800), Currency());
+  const auto flowOf = [](const TRetireAccountIncomes& aList, TRetireAccountRequestType aType) {
+    const std::optional<TRetireActTaxInfo> flow = aList[0]->CashFlow(aType);
+    return flow ? Raw(flow->PreTaxIncome()) + " " + Raw(flow->TaxableAfterTaxIncome()) : std::string("none");
+  };
+  EXPECT_EQ(flowOf(month, rartRequired), "0 0");
+  EXPECT_EQ(flowOf(month, rartTransfer), "none");
+  TRetireAccountIncomes year;
+  year.AddPayment(Acts[0], rartRequired, Currency(70), Currency(70), Currency(60), Currency(), Currency(1),
+                  Currency(), {});
+  year.Clear();
+  year.Assign(month);
+  year.AddActValues(month);
+  EXPECT_EQ(flowOf(year, rartRequired), "0 0");
+  EXPECT_EQ(year.GetTotalIncome({}, {}, rittPreTax, {}), Currency());
+  // Sums after nothing start from zero.
+  year[0]->AddActValues(rartRequired, Currency(30), Currency(30), Currency(25), Currency(), Currency(2), Currency());
+  year.AddActValues(month);
+  EXPECT_EQ(flowOf(year, rartRequired), Raw(Currency(30)) + " " + Raw(Currency(25)));
+  EXPECT_EQ(year.GetTotalIncome({}, {}, rittPreTax, {}), Currency(30));
+  year[0]->AverageValues(0.5);
+  EXPECT_EQ(flowOf(year, rartRequired), Raw(Currency(15)) + " " + Raw(Currency(12.5)));
+}
+
 }  // namespace
 }  // namespace kivu::test
