@@ -34,13 +34,13 @@ public:
     if (aSize == sizeof(T))
       ReleaseSlot(Pool(), aPtr);
     else
-      ::operator delete(aPtr, aSize);
+      ::operator delete(aPtr);  // the unsized form: every compiler declares it
   }
   static void operator delete(void* aPtr, std::size_t aSize, std::align_val_t aAlign) noexcept {
     if (aSize == sizeof(T))
       ReleaseSlot(Pool(), aPtr);
     else
-      ::operator delete(aPtr, aSize, aAlign);
+      ::operator delete(aPtr, aAlign);
   }
 
 private:
