@@ -1,6 +1,7 @@
 #include "model/projection/act_retire_months.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <typeinfo>
 
@@ -76,7 +77,7 @@ void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth, doubl
   FDays = 0;
   FAge = aAge;
   SetMonthlyRate(aMonthlyRate);
-  FDist = {};
+  FDistSet = 0;
   FDistTotal = Currency();
   FBalance = aBalance;
   FIncomeBase = Currency();
@@ -107,7 +108,7 @@ Currency TActRetireMonth::TotalDist() const { return FDistTotal; }
 
 void TActRetireMonth::SumDistTotal() {
   Currency total;
-  for (int t = rartRequired; t <= rartFinalDist; ++t) total += FDist[t];
+  for (int t = rartRequired; t <= rartFinalDist; ++t) total += Dist(static_cast<TRetireAccountRequestType>(t));
   FDistTotal = total;
 }
 
@@ -116,18 +117,18 @@ Currency TActRetireMonth::TotalDeposits() const { return FDeposit[radtExcessFund
 Currency TActRetireMonth::DistsExcept(TRetireAccountRequestTypeSet aSet) const {
   Currency total;
   for (int t = 0; t < kRequestTypeCount; ++t)
-    if (!aSet.Contains(static_cast<TRetireAccountRequestType>(t))) total += FDist[t];
+    if (!aSet.Contains(static_cast<TRetireAccountRequestType>(t))) total += Dist(static_cast<TRetireAccountRequestType>(t));
   return total;
 }
 
 void TActRetireMonth::IncDist2(TRetireAccountRequestType aRequestType, Currency aValue, bool aAdjustBalance,
                                bool aExcludeRequired) {
   if (!aAdjustBalance) {
-    PutDist(aRequestType, FDist[aRequestType] + aValue);
+    PutDist(aRequestType, Dist(aRequestType) + aValue);
     return;
   }
   const Currency taken = std::min(aValue, FBalance);
-  PutDist(aRequestType, FDist[aRequestType] + taken);
+  PutDist(aRequestType, Dist(aRequestType) + taken);
   FBalance -= taken;
   if (FOwner && FPosition >= 0 && FPosition < FOwner->Count() - 1)
     FOwner->ChangeBalanceByIdx(FPosition, aExcludeRequired, Currency());
@@ -643,8 +644,8 @@ void TActRetireMonths::CarryBalancesAfter(int aStartIdx, bool aExcludeRequired, 
     }
     // Every distribution (the kept seven and the guaranteed-income
     // adjustment), less the required one when it is excluded.
-    Currency dists = row.FDistTotal + row.FDist[rartGuaranteedAdj];
-    if (aExcludeRequired) dists -= row.FDist[rartRequired];
+    Currency dists = row.FDistTotal + row.Dist(rartGuaranteedAdj);
+    if (aExcludeRequired) dists -= row.Dist(rartRequired);
     balance = balance - dists + row.TotalDeposits();
     row.FBalance = balance;
     aOnRow(row);
@@ -659,7 +660,7 @@ void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, 
 Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aRequestType, Currency aValue,
                                     TRetireUpdatedBalances& aUpdated) {
   TActRetireMonth& row = *Items(aIndex);
-  const Currency before = row.FDist[aRequestType];
+  const Currency before = row.Dist(aRequestType);
   // IncDist2 and the ChangeBalanceByIdx it makes (every row of the list has
   // the list as owner and its index as position) in one, the new balances
   // reported on the way rather than in a second walk over the later rows.
@@ -668,7 +669,7 @@ Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aReque
   row.FBalance -= taken;
   CarryBalancesAfter(aIndex, false,
                      [&aUpdated](const TActRetireMonth& aLater) { aUpdated.Add(aLater.FDate, aLater.FBalance); });
-  return row.FDist[aRequestType] - before;
+  return row.Dist(aRequestType) - before;
 }
 
 void TActRetireMonths::ChangeBalance(TDateTime aDate, bool aExcludeRequired, Currency aValue) {
@@ -706,6 +707,7 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
     TActRetireMonth* annual =
         &aAnnualValues.AppendRow(end.FDate, end.FAge, end.FBalance, end.FInterest, end.FMonthlyRate);
     annual->FDist = end.FDist;
+    annual->FDistSet = end.FDistSet;
     annual->FDeposit = end.FDeposit;
     annual->FFee = end.FFee;
     int days = end.FDays;
@@ -713,7 +715,10 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
     for (int i = first; i < last; ++i) {
       const TActRetireMonth& row = *FRows[i];
       annual->FInterest += row.FInterest;
-      for (int t = 0; t < kRequestTypeCount; ++t) annual->FDist[t] += row.FDist[t];
+      for (std::uint32_t bits = row.FDistSet; bits != 0; bits &= bits - 1) {
+        const auto t = static_cast<TRetireAccountRequestType>(std::countr_zero(bits));
+        annual->PutDistOnly(t, annual->Dist(t) + row.FDist[t]);
+      }
       annual->FFee += row.FFee;
       for (int t = 0; t < kDepositTypeCount; ++t) annual->FDeposit[t] += row.FDeposit[t];
       rate *= row.FMonthlyRate;

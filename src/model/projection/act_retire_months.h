@@ -32,8 +32,9 @@ inline constexpr int kRequestTypeCount = 8;
 inline constexpr int kDepositTypeCount = 2;
 
 // The rows come from a pool of their own: each month of a run appends one
-// row to every account, and the rows of a month then lie side by side.
-class TActRetireMonth : public TKIVUObject, public TPooled<TActRetireMonth> {
+// row to every account, and the rows of a month then lie side by side, each
+// on cache lines of its own.
+class alignas(64) TActRetireMonth : public TKIVUObject, public TPooled<TActRetireMonth> {
 public:
   TActRetireMonth(TActRetireMonths* aOwner, TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
                   double aMonthlyRate);
@@ -61,7 +62,9 @@ public:
   double MonthlyRateInverse() const { return FMonthlyRateInverse; }
   bool HasMonthlyRate() const { return FHasMonthlyRate; }
 
-  Currency Dist(TRetireAccountRequestType aRequestType) const { return FDist[aRequestType]; }
+  Currency Dist(TRetireAccountRequestType aRequestType) const {
+    return FDistSet & (1u << aRequestType) ? FDist[aRequestType] : Currency();
+  }
   Currency Deposit(TRetireActDepositType aDepositType) const { return FDeposit[aDepositType]; }
   Currency Balance() const { return FBalance; }
   Currency IncomeBase() const { return FIncomeBase; }
@@ -110,8 +113,15 @@ private:
   }
   // Sets the request type's distribution and keeps the total.
   void PutDist(TRetireAccountRequestType aRequestType, Currency aValue) {
-    if (InDistTotal(aRequestType)) FDistTotal += aValue - FDist[aRequestType];
+    if (InDistTotal(aRequestType)) FDistTotal += aValue - Dist(aRequestType);
     FDist[aRequestType] = aValue;
+    FDistSet |= static_cast<std::uint8_t>(1u << aRequestType);
+  }
+  // Sets the request type's distribution alone, for a caller that sums the
+  // total again afterwards.
+  void PutDistOnly(TRetireAccountRequestType aRequestType, Currency aValue) {
+    FDist[aRequestType] = aValue;
+    FDistSet |= static_cast<std::uint8_t>(1u << aRequestType);
   }
   // The kept total summed again from the distributions.
   void SumDistTotal();
@@ -127,31 +137,36 @@ private:
              double aMonthlyRate);
 
   TActRetireMonths* FOwner;
-  // The date, the kept total and the balance side by side: the walks over
-  // the rows read these three of every row, a new row the whole days of the
-  // one before. The taxed share follows, mostly on the same cache line: each
-  // month's request sets it on the row just appended, whose balance the
-  // engine reads next.
+  // The first line: the date, the kept total and the balance, which the
+  // walks over the rows read of every row (a new row reads the whole days
+  // of the one before).
   TDateTime FDate = 0;
   // The sum of the first seven distributions (TotalDist), kept as they change.
   Currency FDistTotal;
   Currency FBalance;
   int FDateInt = 0;
   int FYear = 0;
-  double FPercentTaxable = -1;
+  // The second line: the rest of what carrying a balance through the later
+  // rows reads and writes, and the taxed share each month's request sets.
+  double FMonthlyRate = 1;
+  Currency FInterest;
+  std::array<Currency, kDepositTypeCount> FDeposit{};
+  // A bit per request type whose slot of FDist holds its distribution; the
+  // others are none. Most rows have none, and a new row then writes no
+  // line of them.
+  std::uint8_t FDistSet = 0;
+  bool FHasMonthlyRate = false;
   bool FLeapYear = false;
   int FMonth = 0;
   int FDays = 0;
+  double FPercentTaxable = -1;
   double FAge = 0;
-  double FMonthlyRate = 1;
+  int FPosition = -1;
   double FMonthlyRateInverse = 1;
-  bool FHasMonthlyRate = false;
-  std::array<Currency, kRequestTypeCount> FDist{};
   Currency FIncomeBase;
   Currency FFee;
-  Currency FInterest;
-  std::array<Currency, kDepositTypeCount> FDeposit{};
-  int FPosition = -1;
+  // A line of their own, read only for the types of FDistSet.
+  alignas(64) std::array<Currency, kRequestTypeCount> FDist{};
 };
 
 class TActRetireMonths : public TKIVUObject {
