@@ -118,6 +118,14 @@ TPreRetireBalance* TPreRetireBalances::Add(TDateTime aDate, Currency aBalance) {
   return AddBalance(aDate, 0, none, none, none, none, none, none, none, none, aBalance, none, none);
 }
 
+TPreRetireBalance* TPreRetireBalances::AddCopy(const TPreRetireBalance& aRow) {
+  if (FSpare.empty()) return TOwnedList<TPreRetireBalance>::Add(std::make_unique<TPreRetireBalance>(aRow));
+  std::unique_ptr<TPreRetireBalance> row = std::move(FSpare.back());
+  FSpare.pop_back();
+  row->AssignValues(aRow);
+  return TOwnedList<TPreRetireBalance>::Add(std::move(row));
+}
+
 void TPreRetireBalances::Clear() {
   // The list keeps its room for the rows to come.
   FSpare.insert(FSpare.end(), std::make_move_iterator(FItems.begin()), std::make_move_iterator(FItems.end()));

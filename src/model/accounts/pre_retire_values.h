@@ -118,6 +118,8 @@ public:
                                 Currency aRMD);
   using TOwnedList<TPreRetireBalance>::Add;
   TPreRetireBalance* Add(TDateTime aDate, Currency aBalance);
+  // Appends a row with every value of aRow, a row without transfers.
+  TPreRetireBalance* AddCopy(const TPreRetireBalance& aRow);
   TPreRetireBalance* AddEmpty(TDateTime aDate) { return Add(aDate, Currency()); }
   // Frees no rows: every accumulation clears and refills its rows, so the
   // cleared ones are kept for the rows added next.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/accounts/pension/dc_accum_memo.h"
 #include "model/accounts/pension/dc_roth_account.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_act_msgs.h"
@@ -117,6 +118,8 @@ void TDCAccount::AssignTo(TPersistent& aDest) const {
   dest->FAccumulator->Assign(*FAccumulator);
   dest->FMaxContribMgr.Assign(FMaxContribMgr);
   dest->FIncInfo->Assign(*FIncInfo);
+  // The copied calculators hold none of the kept run's state.
+  if (dest->FAccumMemo) dest->FAccumMemo->Forget();
   dest->Changed();
 }
 
@@ -598,6 +601,7 @@ void TDCAccount::Calculate() {
     TRetirePersonBase* owner = Person();
     FRetireActBalance = Currency();
     FRMDRemaining = Currency();
+    FAccumKept = false;
     if (owner) {
       const int periods = DepositPayPeriods();
       FMaxContribMgr.SetContribPerYear(periods);
@@ -662,17 +666,32 @@ void TDCAccount::Calculate() {
       acc.SetSSWBRequired(FDCPlan && FDCPlan->ERContrib().SSWB().Active());
       list.Add(&acc);
       RunHook(cpcBeforeCalculateValue);
-      {
-        // Every paycheck of both parts asks for today.
-        struct TTodayScope {
-          TDateTime& Today;
-          ~TTodayScope() { Today = 0; }
-        } today{FAccumToday = Date()};
-        FRetireCalc->Calculate(list);
+      // The accumulation to retirement reads nothing a projection run
+      // changes: while every input is as it was, the kept one stands.
+      const bool keepable = TDCAccumMemo::Keepable(*this);
+      if (keepable && !FAccumMemo) FAccumMemo = std::make_unique<TDCAccumMemo>();
+      else if (!keepable && FAccumMemo) FAccumMemo->Forget();
+      Currency balance, rothBalance;
+      FAccumKept = keepable && FAccumMemo->TakeKept(*this);
+      if (FAccumKept) {
+        balance = FAccumMemo->Balance();
+        rothBalance = FAccumMemo->RothBalance();
+      } else {
+        {
+          // Every paycheck of both parts asks for today.
+          struct TTodayScope {
+            TDateTime& Today;
+            ~TTodayScope() { Today = 0; }
+          } today{FAccumToday = Date()};
+          FRetireCalc->Calculate(list);
+        }
+        balance = acc.TotalAccumBalance();
+        rothBalance = FRothAct->Accumulator().TotalAccumBalance();
+        if (keepable) FAccumMemo->Keep(*this, balance, rothBalance);
       }
 
-      if (FRothAct->Active()) FRothAct->TakeAccumulation(MoneyRoundCurrency(FRothAct->Accumulator().TotalAccumBalance()));
-      FRetireActBalance = MoneyRoundCurrency(acc.TotalAccumBalance());
+      if (FRothAct->Active()) FRothAct->TakeAccumulation(MoneyRoundCurrency(rothBalance));
+      FRetireActBalance = MoneyRoundCurrency(balance);
       FRMDRemaining = FRetireCalc->AnnualRMD();
       RunHook(cpcAfterCalculateValue);
     }

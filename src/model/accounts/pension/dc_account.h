@@ -26,6 +26,7 @@ class TAnnualContribInfo;
 class TCashCalcRetireBalance;
 class TCashContribDepositInc;
 class TCustomContribConfig;
+class TDCAccumMemo;
 class TDCPlan;
 class TDCPreTaxAccumulator;
 class TDCRothAccount;
@@ -173,6 +174,8 @@ public:
   // Pay periods a year that take deposits: the owner's less the skipped
   // paychecks of the plan's employee rule, at least 1.
   int DepositPayPeriods() const;
+  // Whether the last calculation took the kept accumulation of both parts.
+  bool AccumulationKept() const { return FAccumKept; }
   Currency RemainingRMD() const { return FRMDRemaining; }
   // The year's required distribution still to pay (plan scripts set it).
   void SetRemainingRMD(Currency aValue) { FRMDRemaining = aValue; }
@@ -194,6 +197,7 @@ public:
 
   // ---- ISeqOfReturn ----
   void SetAccumRateFunc(TRateForPeriodFunc aFunc) override { FAccumRateFunc = std::move(aFunc); }
+  bool HasAccumRateFunc() const { return static_cast<bool>(FAccumRateFunc); }
   void SetDistRateFunc(TRateForPeriodFunc aFunc) override { FDistRateFunc = std::move(aFunc); }
   void SetAccumAnnualFeeFunc(TRateForAnnualFee aFunc) override { FAccumFeeFunc = std::move(aFunc); }
   void SetDistAnnualFeeFunc(TRateForAnnualFee aFunc) override { FDistFeeFunc = std::move(aFunc); }
@@ -296,6 +300,9 @@ private:
   TRetirePayoutMethod FRunMethod = rpmAsNeeded;
   // Today while the accumulation runs, else 0.
   TDateTime FAccumToday = 0;
+  // The last accumulation of both parts while nothing it read has changed.
+  std::unique_ptr<TDCAccumMemo> FAccumMemo;
+  bool FAccumKept = false;
 };
 
 }  // namespace kivu
