@@ -97,13 +97,12 @@ void TTSPAccount::Simulate() {
   // The walk reads nothing a projection run changes: the last one stands
   // while every value it read is as it was.
   if (!FSimMemo) FSimMemo = std::make_unique<TTSPSimulationMemo>();
-  if (!FSimMemo->TakeKept(*this, today)) {
-    WalkPaychecks(today, roth);
-    FSimMemo->Keep(*this);
-  }
   const int periods = std::max(1, owner.PayPerYear());
+  if (FSimMemo->TakeKept(*this, today, periods)) return;
+  WalkPaychecks(today, roth);
   PreRetireValues().UpdateAnnualizedList(periods);
   if (FRothAct) FRothAct->PreRetireValues().UpdateAnnualizedList(periods);
+  FSimMemo->Keep(*this);
 }
 
 void TTSPAccount::WalkPaychecks(TDateTime aToday, bool aRoth) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/accounts/pre_retire_values.h"
+#include "model/accounts/retire_act_mgr.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/contrib/contrib_setting_values.h"
 #include "model/income/annual_incomes.h"
@@ -88,7 +89,30 @@ struct TOwnerValues {
   bool operator==(const TOwnerValues&) const = default;
 };
 
+// What the yearly rows of a part are built from besides its rows: the
+// tracking method and first year of the manager the rows belong to.
+struct TYearlyValues {
+  bool HasMgr = false;
+  int TrackingMethod = 0;
+  int CurrentYear = 0;
+
+  explicit TYearlyValues(const TPreRetireValues& aValues) {
+    if (const TRetireActMgr* mgr = aValues.ActMgr()) {
+      HasMgr = true;
+      TrackingMethod = mgr->AccumTrackingMethod();
+      CurrentYear = mgr->CurrentYear();
+    }
+  }
+  bool operator==(const TYearlyValues&) const = default;
+};
+
 using TRows = std::vector<TPreRetireBalance>;
+
+// The rows of one part, itemized and yearly, as the simulation left them.
+struct TKeptRows {
+  TRows Itemized, Annual;
+  bool HasRMD = false, HasAnnualBalance = false;
+};
 
 // The walk's rows carry no transfers and no extra value; others are not kept.
 bool CopyRows(const TPreRetireBalances& aFrom, TRows& aTo) {
@@ -101,11 +125,27 @@ bool CopyRows(const TPreRetireBalances& aFrom, TRows& aTo) {
   return true;
 }
 
-// Adds the rows as the walk adds them, into the list's kept rows.
+bool CopyRows(const TPreRetireValues& aFrom, TKeptRows& aTo) {
+  aTo.HasRMD = aFrom.HasRMD();
+  aTo.HasAnnualBalance = aFrom.HasAnnualBalance();
+  const bool itemized = CopyRows(aFrom.ItemizedValues(), aTo.Itemized);
+  return CopyRows(aFrom.AnnualValues(), aTo.Annual) && itemized;
+}
+
+// Appends the rows, each on a row the list keeps from its last clearing.
 void PutRows(const TRows& aFrom, TPreRetireBalances& aTo) {
-  for (const TPreRetireBalance& r : aFrom)
-    aTo.AddBalance(r.Date(), r.ROR(), r.EEContrib(), r.EEInterest(), r.EEBalance(), r.ERContrib(), r.ERInterest(),
-                   r.ERBalance(), r.LoanPayment(), r.Interest(), r.Balance(), r.Fee(), r.RMD());
+  for (const TPreRetireBalance& r : aFrom) aTo.AddCopy(r);
+}
+
+// Into the emptied rows of a part: the itemized rows as the walk adds them,
+// then the yearly rows as they are built from them. The yearly flags are
+// not cleared with the rows: while they are the kept ones, the kept yearly
+// rows are what a rebuild would give.
+void PutRows(const TKeptRows& aFrom, TPreRetireValues& aTo, int aPayPerYear) {
+  PutRows(aFrom.Itemized, aTo.ItemizedValues());
+  if (aTo.HasRMD() == aFrom.HasRMD && aTo.HasAnnualBalance() == aFrom.HasAnnualBalance)
+    PutRows(aFrom.Annual, aTo.AnnualValues());
+  else aTo.UpdateAnnualizedList(aPayPerYear);
 }
 
 }  // namespace
@@ -124,6 +164,7 @@ struct TTSPSimulationMemo::TInputs {
   int LoanNumPayments = 0;
   Currency LoanPayment;
   double LoanPercentRoth = 0;
+  TYearlyValues PreTaxYearly, RothYearly;
 
   static double RateOf(const TTSPAccount& aPair, const TTSPBaseAccount& aAct) {
     const TRetireCalcSettings* s = aPair.Settings();
@@ -135,14 +176,16 @@ struct TTSPSimulationMemo::TInputs {
         HasRoth(aAct.FRothAct != nullptr), RothActive(aAct.RothActive()), RothTakesPart(aAct.RothTakesPart()),
         PreTaxConfig(aAct.FPreTaxContribConfig), RothConfig(aAct.FRothContribConfig),
         HasERContrib(aAct.FHasERContrib), HasLoan(aAct.FHasLoan), LoanNumPayments(aAct.FLoanNumPayments),
-        LoanPayment(aAct.FLoanPayment), LoanPercentRoth(aAct.FLoanPercentRoth) {
+        LoanPayment(aAct.FLoanPayment), LoanPercentRoth(aAct.FLoanPercentRoth),
+        PreTaxYearly(aAct.PreRetireValues()),
+        RothYearly(aAct.FRothAct ? TYearlyValues(aAct.FRothAct->PreRetireValues()) : PreTaxYearly) {
     if (aAct.FRothAct) Roth.emplace_back(*aAct.FRothAct, RateOf(aAct, *aAct.FRothAct));
   }
   bool operator==(const TInputs&) const = default;
 };
 
 struct TTSPSimulationMemo::TOutputs {
-  TRows PreTaxRows, RothRows;
+  TKeptRows PreTaxRows, RothRows;
   TAnnualContribInfo PreTaxLimits, RothLimits;
   TDCContribConfig PreTaxConfig, RothConfig;
   Currency PreTaxBalance, RothBalance;
@@ -159,7 +202,7 @@ bool Keepable(const TTSPBaseAccount* aAct) {
 
 }  // namespace
 
-bool TTSPSimulationMemo::TakeKept(TTSPAccount& aAct, TDateTime aToday) {
+bool TTSPSimulationMemo::TakeKept(TTSPAccount& aAct, TDateTime aToday, int aPayPerYear) {
   if (!aAct.Person() || !Keepable(&aAct) || !Keepable(aAct.FRothAct)) {
     Forget();
     return false;
@@ -168,12 +211,12 @@ bool TTSPSimulationMemo::TakeKept(TTSPAccount& aAct, TDateTime aToday) {
   if (FValid && FInputs && *FInputs == *inputs) {
     TOutputs& out = *FOutputs;
     aAct.FAccumulators->Clear();
-    PutRows(out.PreTaxRows, aAct.PreRetireValues().ItemizedValues());
+    PutRows(out.PreTaxRows, aAct.PreRetireValues(), aPayPerYear);
     aAct.Limits().Assign(out.PreTaxLimits);
     aAct.FPreTaxContribConfig = out.PreTaxConfig;
     aAct.FRothContribConfig = out.RothConfig;
     if (aAct.FRothAct) {
-      PutRows(out.RothRows, aAct.FRothAct->PreRetireValues().ItemizedValues());
+      PutRows(out.RothRows, aAct.FRothAct->PreRetireValues(), aPayPerYear);
       // The walk moves the Roth limits only while the Roth side is active.
       if (aAct.RothActive()) aAct.FRothAct->Limits().Assign(out.RothLimits);
       aAct.FRothAct->SetRetireBalance(out.RothBalance);
@@ -190,9 +233,9 @@ void TTSPSimulationMemo::Keep(TTSPAccount& aAct) {
   if (!FInputs) return;
   if (!FOutputs) FOutputs = std::make_unique<TOutputs>();
   TOutputs& out = *FOutputs;
-  FValid = CopyRows(aAct.PreRetireValues().ItemizedValues(), out.PreTaxRows);
-  out.RothRows.clear();
-  if (aAct.FRothAct) FValid = FValid && CopyRows(aAct.FRothAct->PreRetireValues().ItemizedValues(), out.RothRows);
+  FValid = CopyRows(aAct.PreRetireValues(), out.PreTaxRows);
+  out.RothRows = TKeptRows();
+  if (aAct.FRothAct) FValid = CopyRows(aAct.FRothAct->PreRetireValues(), out.RothRows) && FValid;
   out.PreTaxLimits.Assign(aAct.Limits());
   if (aAct.RothActive()) out.RothLimits.Assign(aAct.FRothAct->Limits());
   out.PreTaxConfig = aAct.FPreTaxContribConfig;

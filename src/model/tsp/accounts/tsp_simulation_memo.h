@@ -25,10 +25,12 @@ public:
   TTSPSimulationMemo& operator=(const TTSPSimulationMemo&) = delete;
 
   // Read right before the walk, after the simulation has set its dates:
-  // when the inputs are as they were, puts the kept results into the pair
-  // and answers true; otherwise notes the inputs and answers false.
-  bool TakeKept(TTSPAccount& aAct, TDateTime aToday);
-  // Keeps what the walk just gave; call right after it.
+  // when the inputs are as they were, puts the kept results into the pair,
+  // the yearly rows (of aPayPerYear paychecks a year) included, and answers
+  // true; otherwise notes the inputs and answers false.
+  bool TakeKept(TTSPAccount& aAct, TDateTime aToday, int aPayPerYear);
+  // Keeps what the walk just gave; call right after it and the yearly rows
+  // built from it.
   void Keep(TTSPAccount& aAct);
   void Forget();
 

@@ -89,6 +89,7 @@ protected:
   }
   void ResetHousehold() {
     SetClock([] { return EncodeDate(2026, 3, 15) + 0.5; });
+    H.Mgr.SetAccumTrackingMethod(2);
     H.SetUp(EncodeDate(1981, 5, 10), 62, 6);
     H.Client->SetRaises(0);
   }
@@ -157,6 +158,8 @@ TEST_F(DCAccumMemoTest, EveryEditedInputGivesTheFiguresOfAFreshCalculation) {
       {"owner retirement", [](DCHousehold& h, TDCAccount&) { h.Client->SetRetireAgeInt(60); }},
       {"owner birth date (catch-up years)",
        [](DCHousehold& h, TDCAccount&) { h.Client->SetDOB(EncodeDate(1975, 5, 10)); }},
+      {"yearly rows by pay periods (notifies no one)",
+       [](DCHousehold& h, TDCAccount&) { h.Mgr.SetAccumTrackingMethod(1); }},
       {"today", [](auto&, TDCAccount&) { SetClock([] { return EncodeDate(2027, 2, 10) + 0.5; }); }},
   };
   for (const TEditCase& c : cases) {

@@ -463,10 +463,14 @@ TEST(TSPKeptSimulation, EveryKindOfInputEditedBetweenTwoCalculationsGivesTheFres
          h.Act->Limits().SetCustomEELimit(Currency(2000));
        }},
       {"carried excess", [](TSPPairHousehold& h) { h.Act->PreTaxContribConfig().FExcessContrib = Currency(500); }},
+      {"yearly rows by pay periods", [](TSPPairHousehold& h) { h.Mgr.SetAccumTrackingMethod(1); }},
   };
   for (const Case& c : cases) {
     ScopedFixedClock clock{D(2026, 1, 1) + 0.5};
     TSPPairHousehold kept;
+    // Twice: the second run starts from what a run leaves, as every later
+    // one does.
+    kept.Act->Calculate();
     kept.Act->Calculate();
     c.Edit(kept);
     kept.Act->Calculate();
