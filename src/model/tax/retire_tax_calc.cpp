@@ -117,9 +117,9 @@ Currency TRetireTaxCalc::GetIncomeUnderBracket(Currency aYTDTaxableIncome, doubl
 }
 
 void TRetireTaxCalc::GetBracketIncomeByRate(double aRate, Currency& aLow, Currency& aHigh) const {
-  const TTaxTableTiers& tiers = TaxTableTiers();
-  for (int i = 0; i < tiers.Count(); ++i) {
-    const TTaxTableTier& tier = *tiers.Items(i);
+  // Asked for every taxed slice of a payment: a plain walk, no index checks.
+  for (const TTaxTableTier* t : TaxTableTiers()) {
+    const TTaxTableTier& tier = *t;
     const double d = tier.Percent() - aRate;
     if (d <= 0.00009 && d >= -0.00009) {
       aLow = tier.Low();
