@@ -1,8 +1,5 @@
 #include "model/tax/payment_tiers.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "shared/stable_sort.h"
 
 namespace kivu {
@@ -13,23 +10,19 @@ TTaxBracketTier* TPaymentTiers::FindByRates(double aIncomeTaxBracket, double aTa
   return nullptr;
 }
 
-void TPaymentTiers::Add(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid) {
+void TPaymentTiers::AddLine(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome,
+                           Currency aTaxesPaid) {
   if (TTaxBracketTier* line = FindByRates(aIncomeTaxBracket, aTaxRate)) {
     line->SetAfterTaxIncome(line->AfterTaxIncome() + aAfterTaxIncome);
     line->SetTaxesPaid(line->TaxesPaid() + aTaxesPaid);
     return;
   }
-  // The same rates (to the bit: a negative zero is kept as given) make the
-  // same line; only the amounts differ.
-  if (std::bit_cast<std::uint64_t>(aIncomeTaxBracket) != std::bit_cast<std::uint64_t>(FMadeBracket) ||
-      std::bit_cast<std::uint64_t>(aTaxRate) != std::bit_cast<std::uint64_t>(FMadeRate)) {
+  if (!SameBits(aIncomeTaxBracket, FMadeBracket) || !SameBits(aTaxRate, FMadeRate)) {
     FMade = TTaxBracketTier(aIncomeTaxBracket, aTaxRate, Currency(), Currency());
     FMadeBracket = aIncomeTaxBracket;
     FMadeRate = aTaxRate;
   }
-  TTaxBracketTier& line = FLines.emplace_back(FMade);
-  line.SetAfterTaxIncome(aAfterTaxIncome);
-  line.SetTaxesPaid(aTaxesPaid);
+  AppendMade(aAfterTaxIncome, aTaxesPaid);
 }
 
 void TPaymentTiers::AddTiers(const TTaxBracketTiers& aTiers) {
