@@ -1,18 +1,18 @@
 #include "model/tax/payment_tiers.h"
 
+#include <utility>
+
 #include "shared/stable_sort.h"
 
 namespace kivu {
 
-TTaxBracketTier* TPaymentTiers::FindByRates(double aIncomeTaxBracket, double aTaxRate) {
-  for (TTaxBracketTier& line : FLines)
-    if (line.HasRates(aIncomeTaxBracket, aTaxRate)) return &line;
-  return nullptr;
+TTaxBracketTier* TPaymentTiers::LineWithRates(double aIncomeTaxBracket, double aTaxRate) {
+  return const_cast<TTaxBracketTier*>(std::as_const(*this).FindByRates(aIncomeTaxBracket, aTaxRate));
 }
 
 void TPaymentTiers::AddLine(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome,
                            Currency aTaxesPaid) {
-  if (TTaxBracketTier* line = FindByRates(aIncomeTaxBracket, aTaxRate)) {
+  if (TTaxBracketTier* line = LineWithRates(aIncomeTaxBracket, aTaxRate)) {
     line->SetAfterTaxIncome(line->AfterTaxIncome() + aAfterTaxIncome);
     line->SetTaxesPaid(line->TaxesPaid() + aTaxesPaid);
     return;
@@ -28,7 +28,7 @@ void TPaymentTiers::AddLine(double aIncomeTaxBracket, double aTaxRate, Currency 
 void TPaymentTiers::AddTiers(const TTaxBracketTiers& aTiers) {
   bool appended = false;
   for (const TTaxBracketTier* tier : aTiers) {
-    if (TTaxBracketTier* line = FindByRates(tier->IncomeTaxBracket(), tier->TaxRate())) {
+    if (TTaxBracketTier* line = LineWithRates(tier->IncomeTaxBracket(), tier->TaxRate())) {
       line->AddValues(*tier);
     } else {
       FLines.push_back(*tier);

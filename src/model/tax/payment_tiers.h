@@ -24,6 +24,12 @@ public:
   std::span<const TTaxBracketTier> Lines() const { return FLines; }
 
   void Clear() { FLines.clear(); }
+  // The first line whose rates match within 0.0001, or null.
+  const TTaxBracketTier* FindByRates(double aIncomeTaxBracket, double aTaxRate) const {
+    for (const TTaxBracketTier& line : FLines)
+      if (line.HasRates(aIncomeTaxBracket, aTaxRate)) return &line;
+    return nullptr;
+  }
   // As TTaxBracketTiers::Add: adds to the line with the same pair of rates,
   // or appends a new line. A payment's first line, of the rates of the line
   // made last, is appended inline: most taxed payments have one line, in
@@ -40,7 +46,7 @@ public:
   void AddTiers(const TTaxBracketTiers& aTiers);
 
 private:
-  TTaxBracketTier* FindByRates(double aIncomeTaxBracket, double aTaxRate);
+  TTaxBracketTier* LineWithRates(double aIncomeTaxBracket, double aTaxRate);
   void AddLine(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid);
   // The same rates (to the bit: a negative zero is kept as given) make the
   // same line; only the amounts differ.
