@@ -56,8 +56,14 @@ public:
   // Add without the index: under dupIgnore a value equal to the last one
   // listed is there already, found without the search (a period's rate
   // lists are given the rate they were given last nearly every time).
+  // The first value of a list is appended inline: it has nothing to be
+  // found among or sorted with.
   void Include(double aValue) {
-    if (FDuplicates == dupIgnore && !FItems.IsEmpty() && FItems.Items(Count() - 1)->Value() == aValue) return;
+    if (FItems.IsEmpty()) {
+      FItems.AppendNew(aValue);
+      return;
+    }
+    if (FDuplicates == dupIgnore && FItems.Items(Count() - 1)->Value() == aValue) return;
     Add(aValue);
   }
   void Insert(int aIndex, double aValue);
