@@ -137,7 +137,7 @@ void TAnnualTaxationItem::BookTax(const TRetireAccount& aAccount, Currency& aAft
       if (left >= kCent) {
         // What no open bracket holds is taxed above the year's income.
         const Currency base = GrossBracketIncome();
-        TTaxBracketTiers above;
+        TTaxBracketTiers& above = FAbove;
         const Currency net = FTaxCalc.CalcIncrementalAfterTaxIncome(base + left, base, above);
         for (const TTaxBracketTier* t : above)
           RecordBracketIncome(t->TaxRate(), t->PreTaxIncome(), t->TaxesPaid(), t->AfterTaxIncome());

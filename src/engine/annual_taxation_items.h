@@ -105,6 +105,9 @@ private:
   TShortfallBrackets FShortfallBrackets;
   TYearPayments FPayments;
   mutable std::unique_ptr<TRetireAccountIncomes> FAccountIncomes;
+  // The tiers of a payment's part above every open bracket, kept with
+  // their lines for the next such part: filled anew each time.
+  TTaxBracketTiers FAbove;
   int FStartIdx = 0;
   int FEndIdx = -1;
 };

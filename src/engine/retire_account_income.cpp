@@ -230,15 +230,15 @@ int TRetireAccountIncomes::SlotFrom(const TRetireAccount* aItem, int aGuess) con
 
 void TRetireAccountIncomes::AddRates(const TTaxBracketTiers& aTiers) {
   for (const TTaxBracketTier* tier : aTiers) {
-    FWithdrawalRates.Add(tier->TaxRate());
-    FTaxRates.Add(tier->IncomeTaxBracket());
+    FWithdrawalRates.Include(tier->TaxRate());
+    FTaxRates.Include(tier->IncomeTaxBracket());
   }
 }
 
 void TRetireAccountIncomes::AddRates(std::span<const TTaxBracketTier> aTiers) {
   for (const TTaxBracketTier& tier : aTiers) {
-    FWithdrawalRates.Add(tier.TaxRate());
-    FTaxRates.Add(tier.IncomeTaxBracket());
+    FWithdrawalRates.Include(tier.TaxRate());
+    FTaxRates.Include(tier.IncomeTaxBracket());
   }
 }
 

@@ -682,11 +682,7 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                                 altBalance, tiers);
-  for (const TTaxBracketTier& tier : tiers)
-    aPeriod.ActTaxes().Add(&aAccount, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(),
-                           tier.TaxesPaid(), Currency(), tier.TaxRate());
-  if (nonTaxable > Currency())
-    aPeriod.ActTaxes().Add(&aAccount, nonTaxable, Currency(), nonTaxable, Currency(), nonTaxable, 0);
+  aPeriod.ActTaxes().AddPayment(&aAccount, tiers, nonTaxable);
   aItem.Payments().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
                        tiers);
 }

@@ -53,6 +53,19 @@ public:
   void Add(const std::vector<double>& aValues);
   // Appends a zero value and returns it (under dupIgnore an existing zero).
   TDoubleClass* Add();
+  // Add without the index: under dupIgnore a value equal to the last one
+  // listed is there already, found without the search (a period's rate
+  // lists are given the rate they were given last nearly every time).
+  // The first value of a list is appended inline: it has nothing to be
+  // found among or sorted with.
+  void Include(double aValue) {
+    if (FItems.IsEmpty()) {
+      FItems.AppendNew(aValue);
+      return;
+    }
+    if (FDuplicates == dupIgnore && FItems.Items(Count() - 1)->Value() == aValue) return;
+    Add(aValue);
+  }
   void Insert(int aIndex, double aValue);
   void Delete(int aIndex) { FItems.Delete(aIndex); }
   void Clear() { FItems.Clear(); }

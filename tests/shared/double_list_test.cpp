@@ -35,6 +35,30 @@ TEST(DoubleList, IgnoreRuleReturnsTheExistingIndexAndFreesAGivenValue) {
   EXPECT_EQ(list.Count(), 4);
 }
 
+TEST(DoubleList, IncludeAddsAsAddDoes) {
+  // The same values, again right after themselves and after others, under
+  // each rule; a list with an equal value not last, put there by Insert.
+  const Doubles values{1, 1, 2.5, 1, 2.5, 2.5, 0.0, -0.0, 3};
+  for (const TDuplicates rule : {dupAccept, dupIgnore}) {
+    TDoubleList added;
+    TDoubleList included;
+    added.SetDuplicates(rule);
+    included.SetDuplicates(rule);
+    added.Insert(0, 3);
+    included.Insert(0, 3);
+    for (const double v : values) {
+      added.Add(v);
+      included.Include(v);
+    }
+    EXPECT_EQ(included.ToAnArray(), added.ToAnArray()) << static_cast<int>(rule);
+  }
+  TDoubleList strict;
+  strict.SetDuplicates(dupError);
+  strict.Include(1);
+  EXPECT_THROW(strict.Include(1), EListError);
+  EXPECT_EQ(strict.Count(), 1);
+}
+
 TEST(DoubleList, ErrorRuleRaisesWithTheValue) {
   TDoubleList list;
   list.SetDuplicates(dupError);

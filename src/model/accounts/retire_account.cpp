@@ -396,7 +396,11 @@ namespace {
 Currency TRetireAccount::BalanceForDate(bool aMonthlyFirst, TDateTime aDate) const {
   // The month a projection has just appended, asked for on every booking.
   const TActRetireMonths& rows = *FMonthlyValues;
-  if (aMonthlyFirst && !rows.IsEmpty()) {
+  if (rows.IsEmpty()) {
+    // Neither kind of row to read: an income without a balance of its own,
+    // asked on every month it pays.
+    if (FPreRetireValues->ItemizedValues().IsEmpty()) return Currency();
+  } else if (aMonthlyFirst) {
     const TActRetireMonth& last = rows.Last();
     if (last.Date() == aDate && rows.FirstRowDate() <= aDate) return last.Balance();
   }

@@ -23,48 +23,25 @@ Currency TRetireTaxBracketIncome::GrossIncome() const {
   return FBracketType == tbicNonTaxable ? FAfterTaxIncome : FTaxableIncome;
 }
 
-void TRetireTaxBracketIncome::AddAmounts(Currency aTaxableIncome, Currency aTaxesPaid, Currency aAfterTaxIncome) {
-  FTaxableIncome += aTaxableIncome;
-  FTaxesPaid += aTaxesPaid;
-  FAfterTaxIncome += aAfterTaxIncome;
-}
-
-
 TRetireTaxBracketIncome& TRetireTaxBracketIncomes::FindOrAppend(TTaxBracetIncomeType aType, double aTaxRate) {
   for (auto& item : FItems)
     if (item->BracketType() == aType && SameRate(item->TaxRate(), aTaxRate)) return *item;
   return *AppendNew(aType, aTaxRate);
 }
 
-TRetireTaxBracketIncome& TRetireTaxBracketIncomes::ItemFor(TTaxBracetIncomeType aType, double aTaxRate) {
+TRetireTaxBracketIncome& TRetireTaxBracketIncomes::NoteItemFor(TTaxBracetIncomeType aType, double aTaxRate) {
   const auto kind = static_cast<size_t>(aType);
   if (kind >= FLast.size()) return FindOrAppend(aType, aTaxRate);
   // The same question has the same answer until the list is emptied: the
   // items before the one found stay as they are.
-  TFound& last = FLast[kind];
-  const auto bits = std::bit_cast<std::uint64_t>(aTaxRate);
-  if (last.Item && last.RateBits == bits) return *last.Item;
   TRetireTaxBracketIncome& item = FindOrAppend(aType, aTaxRate);
-  last = {&item, bits};
+  FLast[kind] = {&item, std::bit_cast<std::uint64_t>(aTaxRate)};
   return item;
-}
-
-void TRetireTaxBracketIncomes::AddNonTaxableIncome(Currency aIncome) {
-  ItemFor(tbicNonTaxable, 0).AddAmounts(Currency(), Currency(), aIncome);
 }
 
 void TRetireTaxBracketIncomes::AddCapitalGainsIncome(double aTaxRate, Currency aTaxableIncome, Currency aTaxesPaid,
                                                      Currency aAfterTaxIncome) {
   ItemFor(tbicCapGains, aTaxRate).AddAmounts(aTaxableIncome, aTaxesPaid, aAfterTaxIncome);
-}
-
-void TRetireTaxBracketIncomes::AddTaxBracket(double aTaxRate, Currency aBracketLo, Currency aBracketHi,
-                                             Currency aTaxableIncome, Currency aTaxesPaid,
-                                             Currency aAfterTaxIncome) {
-  TRetireTaxBracketIncome& item = ItemFor(tbicBracketIncome, aTaxRate);
-  item.SetBracketLo(aBracketLo);
-  item.SetBracketHi(aBracketHi);
-  item.AddAmounts(aTaxableIncome, aTaxesPaid, aAfterTaxIncome);
 }
 
 void TRetireTaxBracketIncomes::SetSalary(TClientSpouse aCS, Currency aSalary, const TRetireTaxCalc& aTaxInfo) {

@@ -2,6 +2,7 @@
 // The incomes of one projection year by kind (salaries, non-taxable income,
 // capital gains, income taxed in a bracket) with their taxes.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -36,7 +37,11 @@ public:
   // other kinds.
   Currency GrossIncome() const;
 
-  void AddAmounts(Currency aTaxableIncome, Currency aTaxesPaid, Currency aAfterTaxIncome);
+  void AddAmounts(Currency aTaxableIncome, Currency aTaxesPaid, Currency aAfterTaxIncome) {
+    FTaxableIncome += aTaxableIncome;
+    FTaxesPaid += aTaxesPaid;
+    FAfterTaxIncome += aAfterTaxIncome;
+  }
 
 private:
   TTaxBracetIncomeType FBracketType;
@@ -73,11 +78,18 @@ public:
     TBase::Clear();
     FLast = {};
   }
-  // Each adds to the item of the same kind and rate, or appends one.
-  void AddNonTaxableIncome(Currency aIncome);
+  // Each adds to the item of the same kind and rate, or appends one. The
+  // non-taxable and bracket adds are inline: every payment of the tax-wise
+  // loop makes one or both.
+  void AddNonTaxableIncome(Currency aIncome) { ItemFor(tbicNonTaxable, 0).AddAmounts(Currency(), Currency(), aIncome); }
   void AddCapitalGainsIncome(double aTaxRate, Currency aTaxableIncome, Currency aTaxesPaid, Currency aAfterTaxIncome);
   void AddTaxBracket(double aTaxRate, Currency aBracketLo, Currency aBracketHi, Currency aTaxableIncome,
-                     Currency aTaxesPaid, Currency aAfterTaxIncome);
+                     Currency aTaxesPaid, Currency aAfterTaxIncome) {
+    TRetireTaxBracketIncome& item = ItemFor(tbicBracketIncome, aTaxRate);
+    item.SetBracketLo(aBracketLo);
+    item.SetBracketHi(aBracketHi);
+    item.AddAmounts(aTaxableIncome, aTaxesPaid, aAfterTaxIncome);
+  }
   // Sets (replaces) the client's or spouse's salary item: the salary is
   // taxable, its after-tax value comes from the calculator.
   void SetSalary(TClientSpouse aCS, Currency aSalary, const TRetireTaxCalc& aTaxInfo);
@@ -97,7 +109,17 @@ public:
   Currency NetIncome() const;
 
 private:
-  TRetireTaxBracketIncome& ItemFor(TTaxBracetIncomeType aType, double aTaxRate);
+  // The item found last for the kind when asked with the same rate, else
+  // the search.
+  TRetireTaxBracketIncome& ItemFor(TTaxBracetIncomeType aType, double aTaxRate) {
+    const auto kind = static_cast<size_t>(aType);
+    if (kind < FLast.size()) {
+      const TFound& last = FLast[kind];
+      if (last.Item && last.RateBits == std::bit_cast<std::uint64_t>(aTaxRate)) return *last.Item;
+    }
+    return NoteItemFor(aType, aTaxRate);
+  }
+  TRetireTaxBracketIncome& NoteItemFor(TTaxBracetIncomeType aType, double aTaxRate);
   TRetireTaxBracketIncome& FindOrAppend(TTaxBracetIncomeType aType, double aTaxRate);
   template <class F>
   Currency Sum(F aSelect) const;

@@ -175,6 +175,32 @@ void TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency
   Append(chain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
 }
 
+// Add with the account's chain known (-1 for none yet), kept up to date:
+// only that chain can take the item, and the item starts it when there
+// was none.
+[[gnu::always_inline]] inline void TRetireActTaxes::AddInChain(int& aChain, const TRetireAccount* aAct,
+                                                               Currency aPreTax, Currency aTaxable,
+                                                               Currency aAfterTax, Currency aTaxesPaid,
+                                                               Currency aNonTaxable, double aTaxBracket) {
+  const int i = MatchIn(aChain, aTaxBracket);
+  if (i >= 0) {
+    FEntries[static_cast<size_t>(i)].Item.AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
+    return;
+  }
+  Append(aChain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+  if (aChain < 0) aChain = static_cast<int>(FChains.size()) - 1;
+}
+
+void TRetireActTaxes::AddPayment(const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers,
+                                 Currency aNonTaxable) {
+  int chain = ChainOf(aAct);
+  for (const TTaxBracketTier& tier : aTiers)
+    AddInChain(chain, aAct, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(), tier.TaxesPaid(),
+               Currency(), tier.TaxRate());
+  if (aNonTaxable > Currency())
+    AddInChain(chain, aAct, aNonTaxable, Currency(), aNonTaxable, Currency(), aNonTaxable, 0);
+}
+
 void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
   if (this == &aActTaxes) {
     for (TEntry& entry : FEntries) {

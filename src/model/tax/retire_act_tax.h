@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "model/model_enums.h"
+#include "model/tax/tax_bracket_tiers.h"
 #include "shared/owned_list.h"
 #include "shared/rtl/currency.h"
 
@@ -148,6 +150,10 @@ public:
   // (within 0.0001), or appends one.
   void Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
            Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
+  // The items of one payment: each of its tiers taxed at the tier's rate,
+  // then its untaxed part (when there is one) at 0; as an Add for each in
+  // turn, with the account's items looked up once.
+  void AddPayment(const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers, Currency aNonTaxable);
   void AddValues(const TRetireActTaxes& aActTaxes);
   void Assign(const TRetireActTaxes& aActTaxes);
   void Clear();
@@ -175,6 +181,8 @@ private:
   void NoteChain(const TRetireAccount* aAct, int aChain);
   // The account's item Add would merge into, or -1 (aChain from ChainOf).
   int MatchIn(int aChain, double aTaxBracket) const;
+  void AddInChain(int& aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
+                  Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
   void Append(int aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
               Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
 

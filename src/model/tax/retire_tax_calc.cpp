@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/tax/payment_tiers.h"
 #include "model/tax/tax_rounding.h"
 #include "shared/diag_logger.h"
 #include "shared/rtl/clock.h"
@@ -16,18 +17,23 @@ using tax_detail::RoundToCents;
 namespace {
 
 const Currency kZero(0);
+const Currency kCent(0.01);
 // The room reported for the unbounded top tier.
 const Currency kUnboundedRoom(999999999);
 
 }  // namespace
 
-Currency TRetireTaxCalc::GetAfterTaxIncome(Currency aTaxableIncome, TTaxBracketTiers* aTiers) const {
-  const TTaxTableTiers& tiers = TaxTableTiers();
+namespace {
+
+// The after-tax income of a taxable income on aTiers, its breakdown added
+// to aLines when given (any list that merges as TTaxBracketTiers::Add does).
+template <class Lines>
+Currency AfterTaxIncomeOn(const TTaxTableTiers& aTiers, Currency aTaxableIncome, Lines* aLines) {
   const TTaxTableTier* found = nullptr;
-  for (int i = 0; i < tiers.Count(); ++i) {
-    const TTaxTableTier& tier = *tiers.Items(i);
+  for (const TTaxTableTier* t : aTiers) {
+    const TTaxTableTier& tier = *t;
     if (tier.High() > kZero && tier.High() < aTaxableIncome) {
-      if (aTiers) aTiers->Add(tier.Percent(), tier.Percent(), tier.BracketIncome(), tier.BracketTax());
+      if (aLines) aLines->Add(tier.Percent(), tier.Percent(), tier.BracketIncome(), tier.BracketTax());
       continue;
     }
     if (tier.Low() <= aTaxableIncome && (aTaxableIncome <= tier.High() || tier.IsUnbounded())) {
@@ -37,8 +43,14 @@ Currency TRetireTaxCalc::GetAfterTaxIncome(Currency aTaxableIncome, TTaxBracketT
   }
   if (!found) return aTaxableIncome;
   const Currency tax = CentsOf(aTaxableIncome - found->Low(), found->EffectivePercent());
-  if (aTiers) aTiers->Add(found->Percent(), found->Percent(), aTaxableIncome - found->Low() - tax, tax);
+  if (aLines) aLines->Add(found->Percent(), found->Percent(), aTaxableIncome - found->Low() - tax, tax);
   return RoundToCents((aTaxableIncome - found->BaseTax() - tax).ToDouble());
+}
+
+}  // namespace
+
+Currency TRetireTaxCalc::GetAfterTaxIncome(Currency aTaxableIncome, TTaxBracketTiers* aTiers) const {
+  return AfterTaxIncomeOn(TaxTableTiers(), aTaxableIncome, aTiers);
 }
 
 Currency TRetireTaxCalc::GetPreTaxIncomeNeeded(Currency aAfterTaxIncomeNeeded, Currency aTaxableSalary) const {
@@ -88,19 +100,19 @@ Currency TRetireTaxCalc::GetMarginalIncomeTaxTiers(Currency aAfterTaxIncome, Cur
 Currency TRetireTaxCalc::CalcIncrementalAfterTaxIncome(Currency aTaxableIncome, Currency aYTDTaxableIncome,
                                                        TTaxBracketTiers& aTiers) const {
   aTiers.Clear();
-  TTaxBracketTiers total;
-  TTaxBracketTiers ytd;
-  const Currency totalAfterTax = GetAfterTaxIncome(aTaxableIncome, &total);
-  const Currency ytdAfterTax = GetAfterTaxIncome(aYTDTaxableIncome, &ytd);
-  for (int i = 0; i < total.Count(); ++i) {
-    const TTaxBracketTier& line = *total.Items(i);
+  // Both breakdowns as plain lines, read once here: no line of its own each.
+  TPaymentTiers total;
+  TPaymentTiers ytd;
+  const Currency totalAfterTax = AfterTaxIncomeOn(TaxTableTiers(), aTaxableIncome, &total);
+  const Currency ytdAfterTax = AfterTaxIncomeOn(TaxTableTiers(), aYTDTaxableIncome, &ytd);
+  for (const TTaxBracketTier& line : total) {
     const TTaxBracketTier* before = ytd.FindByRates(line.IncomeTaxBracket(), line.TaxRate());
     if (!before) {
       aTiers.Add(line.IncomeTaxBracket(), line.TaxRate(), line.AfterTaxIncome(), line.TaxesPaid());
       continue;
     }
     const Currency difference = line.AfterTaxIncome() - before->AfterTaxIncome();
-    if (difference <= Currency(0.01) && difference >= Currency(-0.01)) continue;
+    if (difference <= kCent && difference >= -kCent) continue;
     aTiers.Add(line.IncomeTaxBracket(), line.TaxRate(), difference, line.TaxesPaid() - before->TaxesPaid());
   }
   return totalAfterTax - ytdAfterTax;
@@ -117,9 +129,9 @@ Currency TRetireTaxCalc::GetIncomeUnderBracket(Currency aYTDTaxableIncome, doubl
 }
 
 void TRetireTaxCalc::GetBracketIncomeByRate(double aRate, Currency& aLow, Currency& aHigh) const {
-  const TTaxTableTiers& tiers = TaxTableTiers();
-  for (int i = 0; i < tiers.Count(); ++i) {
-    const TTaxTableTier& tier = *tiers.Items(i);
+  // Asked for every taxed slice of a payment: a plain walk, no index checks.
+  for (const TTaxTableTier* t : TaxTableTiers()) {
+    const TTaxTableTier& tier = *t;
     const double d = tier.Percent() - aRate;
     if (d <= 0.00009 && d >= -0.00009) {
       aLow = tier.Low();

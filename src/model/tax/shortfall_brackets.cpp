@@ -22,32 +22,7 @@ TShortfallBracket::TShortfallBracket(double aBracket, Currency aPreTaxShortfall)
   SetPreTaxShortfall(aPreTaxShortfall);
 }
 
-namespace {
-// Made once: a money value from a double is a costly conversion.
-const Currency kCent = Currency(0.01);
-}  // namespace
-
-// SetPreTaxShortfall's body, inline in the reductions: the tax-wise loop
-// reduces a bracket for nearly every payment it books.
-[[gnu::always_inline]] inline void TShortfallBracket::PlacePreTaxShortfall(Currency aValue) {
-  if (aValue < kCent) {
-    FPreTaxShortfall = Currency();
-    FAfterTaxShortfall = Currency();
-    return;
-  }
-  FPreTaxShortfall = aValue;
-  FAfterTaxShortfall = CentsOf(aValue, FAfterTaxFactor);
-}
-
 void TShortfallBracket::SetPreTaxShortfall(Currency aValue) { PlacePreTaxShortfall(aValue); }
-
-void TShortfallBracket::ReducePreTaxShortfall(Currency aReduction) {
-  PlacePreTaxShortfall(std::max(FPreTaxShortfall - aReduction, Currency()));
-}
-
-void TShortfallBracket::ReduceAfterTaxShortfall(Currency aReduction) {
-  PlacePreTaxShortfall(std::max(FPreTaxShortfall - CentsOf(aReduction, FInverseBracket), Currency()));
-}
 
 // ---- TShortfallBrackets -----------------------------------------------------
 

@@ -1,8 +1,10 @@
 #pragma once
 // Shortfall brackets: the part of a year's taxable need that is still
 // unfunded in each tax bracket, before and after tax.
+#include <algorithm>
 #include <memory>
 
+#include "model/tax/tax_rounding.h"
 #include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
 
@@ -23,13 +25,26 @@ public:
   void SetPreTaxShortfall(Currency aValue);
   Currency AfterTaxShortfall() const { return FAfterTaxShortfall; }
 
-  // Never below 0.
-  void ReducePreTaxShortfall(Currency aReduction);
+  // Never below 0. Both reductions are inline: the tax-wise loop reduces a
+  // bracket for nearly every payment it books.
+  void ReducePreTaxShortfall(Currency aReduction) {
+    PlacePreTaxShortfall(std::max(FPreTaxShortfall - aReduction, Currency()));
+  }
   // Takes away the pre-tax amount that nets aReduction.
-  void ReduceAfterTaxShortfall(Currency aReduction);
+  void ReduceAfterTaxShortfall(Currency aReduction) {
+    PlacePreTaxShortfall(std::max(FPreTaxShortfall - tax_detail::CentsOf(aReduction, FInverseBracket), Currency()));
+  }
 
 private:
-  void PlacePreTaxShortfall(Currency aValue);
+  void PlacePreTaxShortfall(Currency aValue) {
+    if (aValue < Currency::FromRaw(Currency::kScale / 100)) {
+      FPreTaxShortfall = Currency();
+      FAfterTaxShortfall = Currency();
+      return;
+    }
+    FPreTaxShortfall = aValue;
+    FAfterTaxShortfall = tax_detail::CentsOf(aValue, FAfterTaxFactor);
+  }
 
   double FBracket = 0;
   double FInverseBracket = 1;

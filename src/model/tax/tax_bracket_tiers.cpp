@@ -145,13 +145,10 @@ void TTaxBracketTiers::AddLines(std::span<const TTaxBracketTier> aLines) {
   if (appended) Sort();
 }
 
-void TTaxBracketTiers::ReplaceLines(std::span<const TTaxBracketTier> aLines) {
-  // An entry kept from the last run mostly held one line too: Clear would
-  // put it among the spares and AddLines take it back for the copy.
-  if (aLines.size() == 1 && FItems.size() == 1) {
-    *FItems.front() = aLines.front();
-    return;
-  }
+void TTaxBracketTiers::ReplaceAllLines(std::span<const TTaxBracketTier> aLines) {
+  // (One line over one kept line is copied in place, ReplaceLines inline:
+  // Clear would put the kept line among the spares and AddLines take it
+  // back for the copy.)
   if (!FItems.empty()) Clear();
   AddLines(aLines);
 }

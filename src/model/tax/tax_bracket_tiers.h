@@ -66,8 +66,15 @@ public:
   void AddTiers(double aWithdrawalRate, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxation);
   // AddTiers for lines held outside a list (a payment's tiers).
   void AddLines(std::span<const TTaxBracketTier> aLines);
-  // Clear followed by AddLines.
-  void ReplaceLines(std::span<const TTaxBracketTier> aLines);
+  // Clear followed by AddLines. Inline for one line over one kept line, as
+  // a new entry mostly takes a payment's single line over the one it held.
+  void ReplaceLines(std::span<const TTaxBracketTier> aLines) {
+    if (aLines.size() == 1 && FItems.size() == 1) {
+      *FItems.front() = aLines.front();
+      return;
+    }
+    ReplaceAllLines(aLines);
+  }
   void Assign(const TTaxBracketTiers& aTiers);
   void Assign(Currency aDeduct, const TTaxBracketTiers& aTiers);
   // Ascending by withdrawal bracket.
@@ -89,6 +96,7 @@ public:
   Currency TaxesPaidByBrackets(double aWithdrawalBracket, double aTaxedBracket) const;
 
 private:
+  void ReplaceAllLines(std::span<const TTaxBracketTier> aLines);
   // Merges one line; true when it had to be appended.
   bool Merge(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid);
   // How MergeLine took a line in.

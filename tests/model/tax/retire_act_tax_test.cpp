@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "shared/rtl/exceptions.h"
 #include "tax_test_support.h"
 
@@ -124,6 +126,52 @@ TEST(RetireActTaxes, AnAmountGoesToItsAccountsFirstItemWithinTheBracketTolerance
   EXPECT_EQ(copy[0]->Act(), FakeAccount(tags[1]));
   EXPECT_THROW(copy.Items(1), EListError);
   EXPECT_THROW(copy.Items(-1), EListError);
+}
+
+TEST(RetireActTaxes, APaymentAddsAsItsTiersAndUntaxedPartOneByOne) {
+  // Forty accounts, more than the list has slots, so that accounts share
+  // slots; payments with no, one and two tiers, with and without an untaxed
+  // part, tiers at 0 % (the untaxed part's bracket) and brackets within the
+  // tolerance of ones already held.
+  int tags[40] = {};
+  struct TPayment {
+    int Act;
+    int Tiers;
+    double Brackets[2];
+    double Untaxed;
+  };
+  const TPayment payments[] = {{0, 1, {10, 0}, 0},       {1, 0, {0, 0}, 50},        {0, 1, {10.00005, 0}, 25},
+                               {2, 2, {10, 12}, 10},     {1, 1, {0, 0}, 5},         {0, 2, {12, 10}, 0},
+                               {3, 1, {22, 0}, 0},       {2, 1, {12.0002, 0}, 0},   {3, 0, {0, 0}, 0},
+                               {1, 2, {0, 22}, 7}};
+  TRetireActTaxes byPayment;
+  TRetireActTaxes byItem;
+  const auto book = [&](const TRetireAccount* aAct, const TPayment& aPayment, double aScale) {
+    std::vector<TTaxBracketTier> tiers;
+    for (int t = 0; t < aPayment.Tiers; ++t)
+      tiers.emplace_back(aPayment.Brackets[t], aPayment.Brackets[t], Money(80 * aScale), Money(20 * aScale));
+    const Currency untaxed = Money(aPayment.Untaxed * aScale);
+    byPayment.AddPayment(aAct, tiers, untaxed);
+    for (const TTaxBracketTier& tier : tiers)
+      byItem.Add(aAct, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(), tier.TaxesPaid(), Currency(),
+                 tier.TaxRate());
+    if (untaxed > Currency()) byItem.Add(aAct, untaxed, Currency(), untaxed, Currency(), untaxed, 0);
+  };
+  for (int round = 0; round < 2; ++round)
+    for (int a = 0; a < 40; ++a)
+      for (const TPayment& p : payments) book(FakeAccount(tags[(a + p.Act) % 40]), p, 1 + a % 3);
+  ASSERT_EQ(byPayment.Count(), byItem.Count());
+  for (int i = 0; i < byItem.Count(); ++i) {
+    const TRetireActTaxPaid& got = *byPayment[i];
+    const TRetireActTaxPaid& want = *byItem[i];
+    EXPECT_EQ(got.Act(), want.Act()) << i;
+    EXPECT_EQ(got.TaxBracket(), want.TaxBracket()) << i;
+    EXPECT_EQ(got.PreTax(), want.PreTax()) << i;
+    EXPECT_EQ(got.Taxable(), want.Taxable()) << i;
+    EXPECT_EQ(got.TaxableAfterTax(), want.TaxableAfterTax()) << i;
+    EXPECT_EQ(got.TaxesPaid(), want.TaxesPaid()) << i;
+    EXPECT_EQ(got.NonTaxable(), want.NonTaxable()) << i;
+  }
 }
 
 TEST(RetireActTaxPaid, AvgTaxesScalesOnlyTheTaxes) {
