@@ -508,7 +508,8 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
     }
     entry.FPresent = src.FPresent;
     entry.FLoaded = src.FLoaded;
-    CopyTiers(entry, src);
+    // Most entries hold no tiers, and their kept entry none either.
+    if (!src.FTaxTiers.IsEmpty() || !entry.FTaxTiers.IsEmpty()) CopyTiers(entry, src);
   }
   // The entries sit where they sit there, so the other list's index finds
   // them here too.
@@ -664,11 +665,13 @@ Currency TRetireAccountIncomes::TaxesPaid() const {
   return total;
 }
 
-void TRetireAccountIncomes::AvgTaxes(double aMultiplier) {
-  // Most entries hold no tiers.
+void TRetireAccountIncomes::AverageValues(double aReciprocal, bool aTiers) {
   for (int i = 0; i < FCount; ++i) {
-    TTaxBracketTiers& tiers = FItems[static_cast<size_t>(i)]->FTaxTiers;
-    if (!tiers.IsEmpty()) tiers.AvgTaxes(aMultiplier);
+    TRetireAccountIncome& entry = *FItems[static_cast<size_t>(i)];
+    // Most entries hold no tiers, and most of an average's flows are
+    // nothing or zero.
+    if (aTiers && !entry.FTaxTiers.IsEmpty()) entry.FTaxTiers.AvgTaxes(aReciprocal);
+    if (entry.FLoaded != 0) entry.AverageValues(aReciprocal);
   }
 }
 
