@@ -411,10 +411,29 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   const std::unique_ptr<TRetireAccountIncome>* from = aAccounts.FItems.data();
   // Entries made here are of accounts without one, so none repeats.
   const bool byPlace = !FRepeats;
-  // The entry after the last one is tried first (AddActValuesAt made plain
-  // here: a roll-up adds every entry of every month twice).
-  int guess = 0;
-  for (int i = 0; i < count; ++i) {
+  int i = 0;
+  if (byPlace) {
+    // The months of a run list the same accounts in the same order, and
+    // most of their entries hold balances only: while the entries line up,
+    // each is added to its place without a look-up. The list's length and
+    // entries are read once, as nothing is appended on the way.
+    const std::unique_ptr<TRetireAccountIncome>* into = FItems.data();
+    const int lined = std::min(count, FCount);
+    bool near = false;
+    for (; i < lined; ++i) {
+      const TRetireAccountIncome& src = *from[i];
+      TRetireAccountIncome& entry = *into[i];
+      if (src.FAccount != entry.FAccount || !src.FAccount) break;
+      if (src.FLoaded != 0) entry.AddFlows(src);
+      else entry.FPresent |= src.FPresent;
+      if (!src.FTaxTiers.IsEmpty() && !entry.FTaxTiers.AddTiers(src.FTaxTiers)) near = true;
+    }
+    if (near) FNearRatesMerged = true;
+  }
+  // Past them the entry after the last one is tried first (AddActValuesAt
+  // made plain here).
+  int guess = i;
+  for (; i < count; ++i) {
     const TRetireAccountIncome& src = *from[i];
     const TRetireAccount* act = src.FAccount;
     TRetireAccountIncome* entry = nullptr;
@@ -489,7 +508,8 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
     }
     entry.FPresent = src.FPresent;
     entry.FLoaded = src.FLoaded;
-    CopyTiers(entry, src);
+    // Most entries hold no tiers, and their kept entry none either.
+    if (!src.FTaxTiers.IsEmpty() || !entry.FTaxTiers.IsEmpty()) CopyTiers(entry, src);
   }
   // The entries sit where they sit there, so the other list's index finds
   // them here too.
@@ -645,11 +665,13 @@ Currency TRetireAccountIncomes::TaxesPaid() const {
   return total;
 }
 
-void TRetireAccountIncomes::AvgTaxes(double aMultiplier) {
-  // Most entries hold no tiers.
+void TRetireAccountIncomes::AverageValues(double aReciprocal, bool aTiers) {
   for (int i = 0; i < FCount; ++i) {
-    TTaxBracketTiers& tiers = FItems[static_cast<size_t>(i)]->FTaxTiers;
-    if (!tiers.IsEmpty()) tiers.AvgTaxes(aMultiplier);
+    TRetireAccountIncome& entry = *FItems[static_cast<size_t>(i)];
+    // Most entries hold no tiers, and most of an average's flows are
+    // nothing or zero.
+    if (aTiers && !entry.FTaxTiers.IsEmpty()) entry.FTaxTiers.AvgTaxes(aReciprocal);
+    if (entry.FLoaded != 0) entry.AverageValues(aReciprocal);
   }
 }
 

@@ -239,6 +239,8 @@ public:
   // within the tolerance of its own since the list was last emptied: a sum
   // of such lists can then merge otherwise than its parts.
   bool NearRatesMerged() const { return FNearRatesMerged; }
+  // Some account has more than one entry: only the first is found by it.
+  bool HasRepeats() const { return FRepeats; }
   // Takes out the entry of an account that is going away.
   void RemoveAccount(const TRetireAccount* aAccount);
 
@@ -259,7 +261,9 @@ public:
   Currency IncomeByAccountAndEffectiveBracket(const TRetireAccount* aAccount, double aTaxBracket) const;
   Currency IncomeByAccountAndWithdrawalBracket(const TRetireAccount* aAccount, double aTaxBracket) const;
   Currency TaxesPaid() const;
-  void AvgTaxes(double aMultiplier);
+  // Each entry's incomes × aReciprocal to the cent, and with aTiers its
+  // tiers' taxes too, in one walk over the entries.
+  void AverageValues(double aReciprocal, bool aTiers);
   int CountByType(TRetireAccountType aType) const;
   TRetireAccount* ByTypeIdx(TRetireAccountType aType, int aIdx) const;
   TRetireAccount* GetAccountByType(TClientSpouse aCS, TRetireAccountType aType) const;
@@ -362,6 +366,7 @@ private:
 class TActIgnoredIncomes {
 public:
   int Count() const { return static_cast<int>(FItems.size()); }
+  bool IsEmpty() const { return FItems.empty(); }
   const TActIgnoredIncome& Items(int aIndex) const { return FItems.at(static_cast<size_t>(aIndex)); }
   void Add(const TRetireAccount* aAct, Currency aIgnoredIncome);
   void AddActs(const TActIgnoredIncomes& aActs);

@@ -45,7 +45,9 @@ bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear) {
   for (int i = 0; i < entries.Count(); ++i) {
     const TRetireAccountIncome& entry = *entries[i];
     if (entry.TaxTiers().IsEmpty()) continue;
-    if (!entry.TaxTiers().BracketsAscend() || entries.ByAccount(entry.Account()) != &entry) return false;
+    if (!entry.TaxTiers().BracketsAscend()) return false;
+    // Without repeated accounts an account's entry is the one it is found by.
+    if ((entries.HasRepeats() || !entry.Account()) && entries.ByAccount(entry.Account()) != &entry) return false;
   }
   return true;
 }
@@ -129,7 +131,8 @@ struct TMonthsBack {
   // Takes in months aLast down to aFirst, which list rates only when
   // aRates.
   void Take(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, bool aRates) {
-    for (int i = aLast; i >= aFirst; --i) Ignored.AddActs(aMonths[i]->IgnoredIncomes());
+    for (int i = aLast; i >= aFirst; --i)
+      if (const TActIgnoredIncomes& ignored = aMonths[i]->IgnoredIncomes(); !ignored.IsEmpty()) Ignored.AddActs(ignored);
     if (!aRates) return;
     for (int i = std::min(aLast, aMonths.Count() - 2); i >= aFirst; --i)
       for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())

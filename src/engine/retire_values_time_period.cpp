@@ -96,7 +96,8 @@ void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
   TRetireIncomeNeed::AddValues(aValues);
   if (const TRetireValuesTimePeriod* period = AsPeriod(aValues)) {
     FAccounts.AddActValues(period->FAccounts);
-    FIgnoredIncomes.AddActs(period->FIgnoredIncomes);
+    // Most months leave no income unused.
+    if (!period->FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(period->FIgnoredIncomes);
   }
 }
 
@@ -104,9 +105,11 @@ void TRetireValuesTimePeriod::AverageValues(int aCount) {
   TRetireIncomeNeed::AverageValues(aCount);
   if (aCount == 0) return;
   FReciprocal = 1.0 / aCount;
-  if (FlatTax()) ActTaxes().AvgTaxes(FReciprocal);
-  else FAccounts.AvgTaxes(FReciprocal);
-  for (int i = 0; i < FAccounts.Count(); ++i) FAccounts[i]->AverageValues(FReciprocal);
+  // Under the flat tax the account taxes are averaged, otherwise the
+  // entries' tiers.
+  const bool flat = FlatTax();
+  if (flat) ActTaxes().AvgTaxes(FReciprocal);
+  FAccounts.AverageValues(FReciprocal, !flat);
   FIgnoredIncomes.AverageIncomes(FReciprocal);
 }
 

@@ -1,5 +1,7 @@
 #include "model/tax/retire_act_tax.h"
 
+#include <algorithm>
+
 #include "model/accounts/retire_account.h"
 
 #include "model/tax/tax_rounding.h"
@@ -221,33 +223,52 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
     FSlotsShared = aActTaxes.FSlotsShared;
     return;
   }
-  // Lists of a run's periods mostly hold the same items in the same order,
-  // so the item after the one last added to is tried first. One of the
-  // same account and exactly the bracket is the only match: the items of
-  // an account match none of the others.
+  // Lists of a run's periods mostly hold the same items in the same order:
+  // an item is tried where the one at its place in the list last added
+  // went, then after the item last added to. One of the same account and
+  // exactly the bracket is the only match: the items of an account match
+  // none of the others. The items are read through locals, renewed only
+  // when an item is appended.
+  const TEntry* from = aActTaxes.FEntries.data();
+  const std::size_t count = aActTaxes.FEntries.size();
+  TEntry* into = FEntries.data();
+  int held = Count();
   int next = 0;
-  for (const TEntry& entry : aActTaxes.FEntries) {
-    const TRetireActTaxPaid& item = entry.Item;
-    const double bracket = item.TaxBracket();
-    int i;
-    if (next < Count() && FEntries[static_cast<size_t>(next)].Item.TaxBracket() == bracket &&
-        FEntries[static_cast<size_t>(next)].Item.Act() == item.Act()) {
+  for (std::size_t k = 0; k < count; ++k) {
+    const TRetireActTaxPaid& item = from[k].Item;
+    const bool noted = k < kMatchMemo;
+    int i = noted ? FLastMatch[k] : held;
+    if (i >= held || !into[i].Item.IsAt(item)) {
       i = next;
-    } else {
-      const int chain = ChainOf(item.Act());
-      i = MatchIn(chain, bracket);
-      if (i < 0) {
-        Append(chain, item.Act(), item.PreTax(), item.Taxable(), item.TaxableAfterTax(), item.TaxesPaid(),
-               item.NonTaxable(), bracket);
-        next = Count();
-        continue;
+      if (i < held && into[i].Item.IsAt(item)) {
+        into[i].Item.AddValues(item);
+      } else {
+        i = MergeOrAppend(item);
+        into = FEntries.data();
+        held = Count();
       }
-      if (FEntries[static_cast<size_t>(i)].Item.TaxBracket() != bracket) FNearBracketsMerged = true;
+      // Any value is only a guess: a place past the memo's range is cut.
+      if (noted) FLastMatch[k] = static_cast<std::uint8_t>(i);
+    } else {
+      into[i].Item.AddValues(item);
     }
-    FEntries[static_cast<size_t>(i)].Item.AddValues(item.PreTax(), item.Taxable(), item.TaxableAfterTax(),
-                                                    item.TaxesPaid(), item.NonTaxable());
     next = i + 1;
   }
+}
+
+int TRetireActTaxes::MergeOrAppend(const TRetireActTaxPaid& aItem) {
+  const double bracket = aItem.TaxBracket();
+  const int chain = ChainOf(aItem.Act());
+  const int i = MatchIn(chain, bracket);
+  if (i < 0) {
+    Append(chain, aItem.Act(), aItem.PreTax(), aItem.Taxable(), aItem.TaxableAfterTax(), aItem.TaxesPaid(),
+           aItem.NonTaxable(), bracket);
+    return Count() - 1;
+  }
+  TRetireActTaxPaid& match = FEntries[static_cast<size_t>(i)].Item;
+  if (match.TaxBracket() != bracket) FNearBracketsMerged = true;
+  match.AddValues(aItem);
+  return i;
 }
 
 int TRetireActTaxes::MatchOf(const TRetireActTaxPaid& aItem) const {

@@ -85,6 +85,16 @@ public:
 
   void AddValues(Currency aPreTax, Currency aTaxable, Currency aTaxableAfterTax, Currency aTaxesPaid,
                  Currency aNonTaxable);
+  // Adds every amount of aItem, inline: a roll-up adds every month's items.
+  void AddValues(const TRetireActTaxPaid& aItem) {
+    FPreTax1 += aItem.FPreTax1;
+    FTaxable += aItem.FTaxable;
+    FTaxableAfterTax += aItem.FTaxableAfterTax;
+    FTaxesPaid += aItem.FTaxesPaid;
+    FNonTaxable += aItem.FNonTaxable;
+  }
+  // Of the same account and exactly the same bracket.
+  bool IsAt(const TRetireActTaxPaid& aItem) const { return FTaxBracket == aItem.FTaxBracket && FAct == aItem.FAct; }
   // Taxes × aMultiplier rounded to the cent; the other amounts stay.
   void AvgTaxes(double aMultiplier);
 
@@ -185,6 +195,9 @@ private:
                   Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
   void Append(int aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
               Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
+  // AddValues of one item that no guess placed: merged into its match, or
+  // appended; its index.
+  int MergeOrAppend(const TRetireActTaxPaid& aItem);
 
   std::vector<TEntry> FEntries;
   std::vector<TActChain> FChains;
@@ -196,6 +209,14 @@ private:
   std::array<std::int8_t, kSlotCount> FSlotChains{};
   bool FSlotsShared = false;
   bool FNearBracketsMerged = false;
+  // Where the first items of the list last added went, by their place
+  // there: the months of a year mostly list the same items in the same
+  // order, so an item is first tried where the one at its place went last
+  // time. Only a guess, taken when it holds exactly the item's account and
+  // bracket, so any value will do. As many as fill the list's padding (a
+  // month lists a handful of items), so that no record grows.
+  static constexpr std::size_t kMatchMemo = 6;
+  std::array<std::uint8_t, kMatchMemo> FLastMatch{};
 };
 
 }  // namespace kivu
