@@ -471,23 +471,27 @@ void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, T
   const int count = std::min(FUpdatedBalances.Count(), aMonths.Count() - aIndex - 1);
   if (count > 0) {
     TCarryNote& note = CarryNoteOf(aAct);
-    for (int k = 0; k < count; ++k) {
-      const int next = aIndex + 1 + k;
-      const int month = next - FCarryFirst;
-      const bool inYear = month >= 0 && month < FCarryMonths;
-      TRetireAccountIncome* entry = inYear ? note.Entries[static_cast<size_t>(month)] : nullptr;
-      if (!entry) {
-        // As UpdateBalance finds or makes it. Entries are only added to
-        // during the year, so the account's first entry stays its first.
-        TRetireAccountIncomes& entries = aMonths[next]->Accounts();
-        entry = entries.ByAccount(&aAct);
-        if (!entry) entry = entries.Add(&aAct);
-        if (inYear) note.Entries[static_cast<size_t>(month)] = entry;
-      }
-      entry->SetBalance(FUpdatedBalances.Items(k).Balance);
+    const TRetireUpdatedBalance* updated = FUpdatedBalances.Data();
+    // The months of the year come first and have their entries noted; a
+    // carry past the year's end finds each entry as it goes.
+    const int first = aIndex + 1 - FCarryFirst;
+    const int inYear = first >= 0 ? std::clamp(FCarryMonths - first, 0, count) : 0;
+    for (int k = 0; k < inYear; ++k) {
+      TRetireAccountIncome*& entry = note.Entries[static_cast<size_t>(first + k)];
+      if (!entry) entry = &EntryForCarry(*aMonths[aIndex + 1 + k], aAct);
+      entry->SetBalance(updated[k].Balance);
     }
+    for (int k = inYear; k < count; ++k) EntryForCarry(*aMonths[aIndex + 1 + k], aAct).SetBalance(updated[k].Balance);
   }
   FUpdatedBalances.Clear();
+}
+
+TRetireAccountIncome& TTaxWiseIncome::EntryForCarry(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAct) {
+  // As UpdateBalance finds or makes it. Entries are only added to during
+  // the year, so the account's first entry stays its first.
+  TRetireAccountIncomes& entries = aPeriod.Accounts();
+  TRetireAccountIncome* entry = entries.ByAccount(&aAct);
+  return entry ? *entry : *entries.Add(&aAct);
 }
 
 void TTaxWiseIncome::StartCarries(const TAnnualTaxationItem& aItem) {

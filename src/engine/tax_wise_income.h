@@ -92,6 +92,8 @@ private:
   void DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess, TDateTime aDate,
                      TDateTime& aFirstDeposit);
   void CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex);
+  // The account's entry in the period, made when it has none.
+  [[gnu::noinline]] static TRetireAccountIncome& EntryForCarry(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAct);
   // Forgets the entries the carries of the year before wrote into.
   void StartCarries(const TAnnualTaxationItem& aItem);
   const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;

@@ -395,6 +395,8 @@ public:
   }
   // Keeps the storage for the next month.
   void Clear() { FItems.clear(); }
+  // The balances in order, for a caller that walks them all.
+  const TRetireUpdatedBalance* Data() const { return FItems.data(); }
 
 private:
   std::vector<TRetireUpdatedBalance> FItems;
