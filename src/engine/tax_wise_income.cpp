@@ -284,6 +284,7 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FYearShortfalls.clear();
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
+  FNoRMDMoneyLeft = false;
   BracketPasses(aValues, aItem);
   RemainingShortfall(aValues, aItem);
   SetShortfallTiers(aValues, aItem);
@@ -544,6 +545,19 @@ bool TTaxWiseIncome::NoteAllowsInBracket(TRetireSavingValues& aValues, int aYear
   return known.Allows;
 }
 
+TRetireAccountRequestType TTaxWiseIncome::FirstFillType(TRetireSavingValues& aValues,
+                                                        const TRetireValuesTimePeriod& aPeriod) {
+  // FirstReRequestType. The passes of a year only take from the accounts'
+  // required money (the year's amounts are set as they calculate and in
+  // their first month of the year), so once no account holds any, none does
+  // for the rest of the year's passes.
+  if (FInheritedActs) return rartRMDRequirements;
+  if (FNoRMDMoneyLeft || !RMDRequiredIn(aValues, aPeriod)) return rartRestrictedNeed;
+  if (FReRequestActs.AnyHasRMDMoney()) return rartRMDRequirements;
+  FNoRMDMoneyLeft = true;
+  return rartRestrictedNeed;
+}
+
 void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
                                    TShortfallBracket* aBracket, int aIndex, Currency aShortfall) {
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
@@ -553,7 +567,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
   if (aBracket) need = std::min(aBracket->AfterTaxShortfall(), need);
   TRetireCalcs& calcs = aValues.RetireCalcs();
   TRetireActDistMgr& dist = aValues.DistMgr();
-  const TRetireAccountRequestType first = FirstReRequestType(aValues, period, FInheritedActs, FReRequestActs);
+  const TRetireAccountRequestType first = FirstFillType(aValues, period);
   const TRetireAccountRequestType high = dist.HighRequestType();
   const int mode = calcs.GetTaxWiseDistMode();
   const int passes = dist.AllowAccessToRestricedTaxFunds() ? 2 : 1;

@@ -69,6 +69,8 @@ private:
   void December(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, Currency aNeed,
                 TDateTime& aFirstDeposit);
 
+  // FirstReRequestType of a month the year's passes fill.
+  TRetireAccountRequestType FirstFillType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod);
   // Fills the month's aShortfall (its shortfall as just read).
   void FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TShortfallBracket* aBracket,
                      int aIndex, Currency aShortfall);
@@ -217,6 +219,9 @@ private:
   bool FHasExpenses = false;
   int FHighCS = 0;
   int FRemainingVisits = 0;
+  // No re-request account held required money when the year's passes last
+  // asked.
+  bool FNoRMDMoneyLeft = false;
 };
 
 }  // namespace kivu
