@@ -238,6 +238,7 @@ void TTaxWiseIncome::NoteTaxShares() {
   // accounts may work theirs out from the month, unless their class fixes it.
   for (TDistSlot& slot : FDistSlots) {
     slot.TaxShare = static_cast<std::int8_t>(slot.Act->FixedTaxShare());
+    slot.SetsOwnShare = slot.Act->RequestSetsTaxShare();
     if (!IsCashValueKind(*slot.Act)) continue;
     if (slot.Act->IsFullyTaxable())
       slot.TaxShare = 1;
@@ -330,7 +331,8 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
       slot.RequestEndNoted = true;
       if (!(date <= slot.RequestEnd)) continue;
     }
-    double p = slot.TaxShare < 0 ? TaxableShareOn(*act, date) : slot.TaxShare;
+    // The share the request starts from, unless it sets its own.
+    double p = slot.TaxShare >= 0 ? slot.TaxShare : slot.SetsOwnShare ? 0 : TaxableShareOn(*act, date);
     const Currency amount = act->RequestFunds(*slot.Record, p);
     if (amount <= Currency() && !act->HasBalance()) continue;
     if (amount == Currency()) {

@@ -122,6 +122,8 @@ private:
     bool SideFund = false;
     // The taxed share of its payments when the same all run (1 or 0), else -1.
     std::int8_t TaxShare = -1;
+    // Its scheduled request sets the share itself (RequestSetsTaxShare).
+    bool SetsOwnShare = false;
   };
 
   TAnnualTaxationItems FItems;
