@@ -247,6 +247,14 @@ void TTaxWiseIncome::NoteTaxShares() {
   }
 }
 
+bool TTaxWiseIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const {
+  // As HoldsNothingOn: the side fund's rows start with the projection's
+  // months, so the month's index is the first guess at its row.
+  const TActRetireMonths& rows = FSideFund->MonthlyValues();
+  const int idx = rows.IndexOfDate(aDate, aIndex);
+  return idx < 0 || rows.Items(idx)->Balance() <= Currency();
+}
+
 void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
   if (IsLoggingOn())
     DiagLogger().Send(Format("Requesting funds in calendar year %d [Index: %d]", {aItem.Year(), FItems.IndexOf(&aItem)}));
@@ -600,7 +608,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         // with what it holds, no more than nothing).
         const bool paysNothing = !act->MayPayOnReRequest();
         if (need > kTenCents &&
-            (paysNothing || (act == FSideFund && FSideFund->HoldsNothingOn(date))) && !act->IsTaxable())
+            (paysNothing || (act == FSideFund && SideFundHoldsNothing(date, aIndex))) && !act->IsTaxable())
           continue;
         if (date < FStarts.Of(*act) || !act->MonthlyValues().DateInRange(date)) continue;
         if (pass == 0 && (mode != 2 || (act->TaxDistModel() != rtdmAllTiers && act->PayoutAsNeeded()))) {

@@ -186,6 +186,9 @@ private:
     TRetireTaxWiseDistPriority Category = rtwdpFullyTaxable;
   };
   std::vector<TActCategory> FCategories;
+  // The side fund's HoldsNothingOn(aDate) for month aIndex, its row looked
+  // for where a row a month puts it first.
+  bool SideFundHoldsNothing(TDateTime aDate, int aIndex) const;
   // The entries the year's carries of an account's later balances wrote
   // into, by month of the year: a take carries into every later month,
   // and the next month's take again.
