@@ -237,13 +237,15 @@ void TTaxWiseIncome::NoteTaxShares() {
   // setting: its taxed share is the same every month of the run. Other
   // accounts may work theirs out from the month, unless their class fixes it.
   for (TDistSlot& slot : FDistSlots) {
-    slot.TaxShare = static_cast<std::int8_t>(slot.Act->FixedTaxShare());
-    slot.SetsOwnShare = slot.Act->RequestSetsTaxShare();
-    if (!IsCashValueKind(*slot.Act)) continue;
-    if (slot.Act->IsFullyTaxable())
-      slot.TaxShare = 1;
-    else if (slot.Act->IsTaxFree())
-      slot.TaxShare = 0;
+    int share = slot.Act->FixedTaxShare();
+    if (IsCashValueKind(*slot.Act)) {
+      if (slot.Act->IsFullyTaxable())
+        share = 1;
+      else if (slot.Act->IsTaxFree())
+        share = 0;
+    }
+    slot.Share = share > 0 ? 1 : 0;
+    slot.AskShare = share < 0 && !slot.Act->RequestSetsTaxShare();
   }
 }
 
@@ -339,8 +341,7 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
       slot.RequestEndNoted = true;
       if (!(date <= slot.RequestEnd)) continue;
     }
-    // The share the request starts from, unless it sets its own.
-    double p = slot.TaxShare >= 0 ? slot.TaxShare : slot.SetsOwnShare ? 0 : TaxableShareOn(*act, date);
+    double p = slot.AskShare ? TaxableShareOn(*act, date) : slot.Share;
     const Currency amount = act->RequestFunds(*slot.Record, p);
     if (amount <= Currency() && !act->HasBalance()) continue;
     if (amount == Currency()) {

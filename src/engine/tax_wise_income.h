@@ -118,12 +118,13 @@ private:
     // fund's requests never end).
     TDateTime Start = 0;
     TDateTime RequestEnd = 0;
+    // The taxed share its scheduled request starts from: the share of its
+    // payments when the same all run (1 or 0), or 0 when the request sets
+    // its own (RequestSetsTaxShare); else it is worked out on the date.
+    double Share = 0;
+    bool AskShare = false;
     bool RequestEndNoted = false;
     bool SideFund = false;
-    // The taxed share of its payments when the same all run (1 or 0), else -1.
-    std::int8_t TaxShare = -1;
-    // Its scheduled request sets the share itself (RequestSetsTaxShare).
-    bool SetsOwnShare = false;
   };
 
   TAnnualTaxationItems FItems;
