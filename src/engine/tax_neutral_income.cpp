@@ -119,9 +119,12 @@ void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
 TRetireAccountRequestType FirstReRequestType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod,
                                              bool aInheritedActs, const TRetireAccounts& aReRequestActs) {
   if (aInheritedActs) return rartRMDRequirements;
-  const bool rmdRequired =
-      aPeriod.GetRMDRequired(csClient) || (aValues.RetireCalcs().HasSpouse() && aPeriod.GetRMDRequired(csSpouse));
-  return rmdRequired && aReRequestActs.AnyHasRMDMoney() ? rartRMDRequirements : rartRestrictedNeed;
+  return RMDRequiredIn(aValues, aPeriod) && aReRequestActs.AnyHasRMDMoney() ? rartRMDRequirements
+                                                                            : rartRestrictedNeed;
+}
+
+bool RMDRequiredIn(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod) {
+  return aPeriod.GetRMDRequired(csClient) || (aValues.RetireCalcs().HasSpouse() && aPeriod.GetRMDRequired(csSpouse));
 }
 
 void ReturnYearsSideFundDeposits(TRetireSideFundAct& aSideFund, TRetireValuesTimePeriod& aPeriod,

@@ -49,6 +49,8 @@ void ReturnYearsSideFundDeposits(TRetireSideFundAct& aSideFund, TRetireValuesTim
 // an account holds such money; else the restricted need.
 TRetireAccountRequestType FirstReRequestType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod,
                                              bool aInheritedActs, const TRetireAccounts& aReRequestActs);
+// Whether a person must draw required distributions in the month.
+bool RMDRequiredIn(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod);
 
 class TTaxNeutralIncome : public IRetireDistributionLoop {
 public:

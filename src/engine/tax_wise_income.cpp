@@ -237,13 +237,24 @@ void TTaxWiseIncome::NoteTaxShares() {
   // setting: its taxed share is the same every month of the run. Other
   // accounts may work theirs out from the month, unless their class fixes it.
   for (TDistSlot& slot : FDistSlots) {
-    slot.TaxShare = static_cast<std::int8_t>(slot.Act->FixedTaxShare());
-    if (!IsCashValueKind(*slot.Act)) continue;
-    if (slot.Act->IsFullyTaxable())
-      slot.TaxShare = 1;
-    else if (slot.Act->IsTaxFree())
-      slot.TaxShare = 0;
+    int share = slot.Act->FixedTaxShare();
+    if (IsCashValueKind(*slot.Act)) {
+      if (slot.Act->IsFullyTaxable())
+        share = 1;
+      else if (slot.Act->IsTaxFree())
+        share = 0;
+    }
+    slot.Share = share > 0 ? 1 : 0;
+    slot.AskShare = share < 0 && !slot.Act->RequestSetsTaxShare();
   }
+}
+
+bool TTaxWiseIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const {
+  // As HoldsNothingOn: the side fund's rows start with the projection's
+  // months, so the month's index is the first guess at its row.
+  const TActRetireMonths& rows = FSideFund->MonthlyValues();
+  const int idx = rows.IndexOfDate(aDate, aIndex);
+  return idx < 0 || rows.Items(idx)->Balance() <= Currency();
 }
 
 void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
@@ -284,6 +295,7 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FYearShortfalls.clear();
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
+  FNoRMDMoneyLeft = false;
   BracketPasses(aValues, aItem);
   RemainingShortfall(aValues, aItem);
   SetShortfallTiers(aValues, aItem);
@@ -329,7 +341,7 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
       slot.RequestEndNoted = true;
       if (!(date <= slot.RequestEnd)) continue;
     }
-    double p = slot.TaxShare < 0 ? TaxableShareOn(*act, date) : slot.TaxShare;
+    double p = slot.AskShare ? TaxableShareOn(*act, date) : slot.Share;
     const Currency amount = act->RequestFunds(*slot.Record, p);
     if (amount <= Currency() && !act->HasBalance()) continue;
     if (amount == Currency()) {
@@ -471,23 +483,27 @@ void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, T
   const int count = std::min(FUpdatedBalances.Count(), aMonths.Count() - aIndex - 1);
   if (count > 0) {
     TCarryNote& note = CarryNoteOf(aAct);
-    for (int k = 0; k < count; ++k) {
-      const int next = aIndex + 1 + k;
-      const int month = next - FCarryFirst;
-      const bool inYear = month >= 0 && month < FCarryMonths;
-      TRetireAccountIncome* entry = inYear ? note.Entries[static_cast<size_t>(month)] : nullptr;
-      if (!entry) {
-        // As UpdateBalance finds or makes it. Entries are only added to
-        // during the year, so the account's first entry stays its first.
-        TRetireAccountIncomes& entries = aMonths[next]->Accounts();
-        entry = entries.ByAccount(&aAct);
-        if (!entry) entry = entries.Add(&aAct);
-        if (inYear) note.Entries[static_cast<size_t>(month)] = entry;
-      }
-      entry->SetBalance(FUpdatedBalances.Items(k).Balance);
+    const TRetireUpdatedBalance* updated = FUpdatedBalances.Data();
+    // The months of the year come first and have their entries noted; a
+    // carry past the year's end finds each entry as it goes.
+    const int first = aIndex + 1 - FCarryFirst;
+    const int inYear = first >= 0 ? std::clamp(FCarryMonths - first, 0, count) : 0;
+    for (int k = 0; k < inYear; ++k) {
+      TRetireAccountIncome*& entry = note.Entries[static_cast<size_t>(first + k)];
+      if (!entry) entry = &EntryForCarry(*aMonths[aIndex + 1 + k], aAct);
+      entry->SetBalance(updated[k].Balance);
     }
+    for (int k = inYear; k < count; ++k) EntryForCarry(*aMonths[aIndex + 1 + k], aAct).SetBalance(updated[k].Balance);
   }
   FUpdatedBalances.Clear();
+}
+
+TRetireAccountIncome& TTaxWiseIncome::EntryForCarry(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAct) {
+  // As UpdateBalance finds or makes it. Entries are only added to during
+  // the year, so the account's first entry stays its first.
+  TRetireAccountIncomes& entries = aPeriod.Accounts();
+  TRetireAccountIncome* entry = entries.ByAccount(&aAct);
+  return entry ? *entry : *entries.Add(&aAct);
 }
 
 void TTaxWiseIncome::StartCarries(const TAnnualTaxationItem& aItem) {
@@ -540,6 +556,19 @@ bool TTaxWiseIncome::NoteAllowsInBracket(TRetireSavingValues& aValues, int aYear
   return known.Allows;
 }
 
+TRetireAccountRequestType TTaxWiseIncome::FirstFillType(TRetireSavingValues& aValues,
+                                                        const TRetireValuesTimePeriod& aPeriod) {
+  // FirstReRequestType. The passes of a year only take from the accounts'
+  // required money (the year's amounts are set as they calculate and in
+  // their first month of the year), so once no account holds any, none does
+  // for the rest of the year's passes.
+  if (FInheritedActs) return rartRMDRequirements;
+  if (FNoRMDMoneyLeft || !RMDRequiredIn(aValues, aPeriod)) return rartRestrictedNeed;
+  if (FReRequestActs.AnyHasRMDMoney()) return rartRMDRequirements;
+  FNoRMDMoneyLeft = true;
+  return rartRestrictedNeed;
+}
+
 void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
                                    TShortfallBracket* aBracket, int aIndex, Currency aShortfall) {
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
@@ -549,7 +578,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
   if (aBracket) need = std::min(aBracket->AfterTaxShortfall(), need);
   TRetireCalcs& calcs = aValues.RetireCalcs();
   TRetireActDistMgr& dist = aValues.DistMgr();
-  const TRetireAccountRequestType first = FirstReRequestType(aValues, period, FInheritedActs, FReRequestActs);
+  const TRetireAccountRequestType first = FirstFillType(aValues, period);
   const TRetireAccountRequestType high = dist.HighRequestType();
   const int mode = calcs.GetTaxWiseDistMode();
   const int passes = dist.AllowAccessToRestricedTaxFunds() ? 2 : 1;
@@ -580,7 +609,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         // with what it holds, no more than nothing).
         const bool paysNothing = !act->MayPayOnReRequest();
         if (need > kTenCents &&
-            (paysNothing || (act == FSideFund && FSideFund->HoldsNothingOn(date))) && !act->IsTaxable())
+            (paysNothing || (act == FSideFund && SideFundHoldsNothing(date, aIndex))) && !act->IsTaxable())
           continue;
         if (date < FStarts.Of(*act) || !act->MonthlyValues().DateInRange(date)) continue;
         if (pass == 0 && (mode != 2 || (act->TaxDistModel() != rtdmAllTiers && act->PayoutAsNeeded()))) {

@@ -69,6 +69,8 @@ private:
   void December(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, Currency aNeed,
                 TDateTime& aFirstDeposit);
 
+  // FirstReRequestType of a month the year's passes fill.
+  TRetireAccountRequestType FirstFillType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod);
   // Fills the month's aShortfall (its shortfall as just read).
   void FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TShortfallBracket* aBracket,
                      int aIndex, Currency aShortfall);
@@ -92,6 +94,8 @@ private:
   void DepositExcess(TRetireAccount& aAct, TRetireAccountRequestType aType, Currency aExcess, TDateTime aDate,
                      TDateTime& aFirstDeposit);
   void CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex);
+  // The account's entry in the period, made when it has none.
+  [[gnu::noinline]] static TRetireAccountIncome& EntryForCarry(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAct);
   // Forgets the entries the carries of the year before wrote into.
   void StartCarries(const TAnnualTaxationItem& aItem);
   const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;
@@ -114,10 +118,13 @@ private:
     // fund's requests never end).
     TDateTime Start = 0;
     TDateTime RequestEnd = 0;
+    // The taxed share its scheduled request starts from: the share of its
+    // payments when the same all run (1 or 0), or 0 when the request sets
+    // its own (RequestSetsTaxShare); else it is worked out on the date.
+    double Share = 0;
+    bool AskShare = false;
     bool RequestEndNoted = false;
     bool SideFund = false;
-    // The taxed share of its payments when the same all run (1 or 0), else -1.
-    std::int8_t TaxShare = -1;
   };
 
   TAnnualTaxationItems FItems;
@@ -180,6 +187,9 @@ private:
     TRetireTaxWiseDistPriority Category = rtwdpFullyTaxable;
   };
   std::vector<TActCategory> FCategories;
+  // The side fund's HoldsNothingOn(aDate) for month aIndex, its row looked
+  // for where a row a month puts it first.
+  bool SideFundHoldsNothing(TDateTime aDate, int aIndex) const;
   // The entries the year's carries of an account's later balances wrote
   // into, by month of the year: a take carries into every later month,
   // and the next month's take again.
@@ -215,6 +225,9 @@ private:
   bool FHasExpenses = false;
   int FHighCS = 0;
   int FRemainingVisits = 0;
+  // No re-request account held required money when the year's passes last
+  // asked.
+  bool FNoRMDMoneyLeft = false;
 };
 
 }  // namespace kivu

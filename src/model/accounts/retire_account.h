@@ -138,6 +138,10 @@ public:
   void ResetRequests() override;
   virtual void InitMonth(const TRetireMonthPersonInfo& /*aMonth*/) {}
   virtual Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) = 0;
+  // Whether RequestFunds sets aPercentTaxable before it returns, whatever
+  // it pays: the caller's value is then never read, and the tax-wise pass
+  // need not work it out. A class whose RequestFunds leaves it answers false.
+  virtual bool RequestSetsTaxShare() const { return false; }
   virtual Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                                   double aPercentTaxable, Currency& aBalance,
                                   TRetireUpdatedBalances& aUpdatedBalances) = 0;

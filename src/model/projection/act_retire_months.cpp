@@ -439,6 +439,16 @@ int TActRetireMonths::IndexOfDate(TDateTime aDate) const {
   return i >= 0 && FRows[i]->FDateInt == day ? i : -1;
 }
 
+int TActRetireMonths::IndexOfDate(TDateTime aDate, int aHint) const {
+  // The rows are in date order: a row with the day whose next row has
+  // another is the last on or before the day, the row IndexOfDate finds.
+  if (aHint >= 0 && aHint < FCount) {
+    const int day = WholeDays(aDate);
+    if (FRows[aHint]->FDateInt == day && (aHint == FCount - 1 || FRows[aHint + 1]->FDateInt != day)) return aHint;
+  }
+  return IndexOfDate(aDate);
+}
+
 TActRetireMonth* TActRetireMonths::ItemByDate(TDateTime aDate) const {
   const int i = IndexOfDate(aDate);
   return i < 0 ? nullptr : &Row(i);

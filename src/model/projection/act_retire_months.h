@@ -244,6 +244,9 @@ public:
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;
+  // IndexOfDate, row aHint asked first: the caller knows where the row
+  // should be.
+  int IndexOfDate(TDateTime aDate, int aHint) const;
   TActRetireMonth* ItemByDate(TDateTime aDate) const;
   TActRetireMonth* FindByDate(TDateTime aDate) const { return ItemByDate(aDate); }
   bool DateInRange(TDateTime aDate) const;
@@ -395,6 +398,8 @@ public:
   }
   // Keeps the storage for the next month.
   void Clear() { FItems.clear(); }
+  // The balances in order, for a caller that walks them all.
+  const TRetireUpdatedBalance* Data() const { return FItems.data(); }
 
 private:
   std::vector<TRetireUpdatedBalance> FItems;

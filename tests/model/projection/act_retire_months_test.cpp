@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -174,6 +175,10 @@ TEST_F(MonthsFixture, IndexOfDateFindsTheLastRowOfTheDayWhateverTheSpacing) {
     for (int day = first - 40; day <= last + 40; ++day) {
       ASSERT_EQ(Months.IndexOfDate(day), walked(day)) << day;
       ASSERT_EQ(Months.IndexOfDate(day + 0.25), walked(day)) << day;
+      // A hint, right or wrong or outside the list, changes no answer.
+      const int row = std::max(walked(day), 0);
+      for (int hint : {row - 2, row - 1, row, row + 1, row + 2, -1, Months.Count(), Months.Count() + 5})
+        ASSERT_EQ(Months.IndexOfDate(day + 0.25, hint), walked(day)) << day << " hint " << hint;
     }
   }
 }

@@ -110,6 +110,7 @@ public:
   Currency GetEOYRMDDist(TDateTime aDate) override;
   void InitMonth(const TRetireMonthPersonInfo& aMonth) override;
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
+  bool RequestSetsTaxShare() const override { return true; }
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;

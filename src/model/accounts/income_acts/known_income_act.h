@@ -105,6 +105,7 @@ public:
   TRetireAccountType RetireAccountType() const override { return ratKnownIncome; }
   void Calculate() override;
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
+  bool RequestSetsTaxShare() const override { return true; }
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;

@@ -116,6 +116,7 @@ public:
   TRetireAccountType RetireAccountType() const override { return ratSS; }
   void Calculate() override;
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
+  bool RequestSetsTaxShare() const override { return true; }
   Currency ReRequestFunds(TRetireAccountRequestType, TDateTime, Currency, double, Currency&,
                           TRetireUpdatedBalances&) override {
     return Currency();
