@@ -118,12 +118,17 @@ TPreRetireBalance* TPreRetireBalances::Add(TDateTime aDate, Currency aBalance) {
   return AddBalance(aDate, 0, none, none, none, none, none, none, none, none, aBalance, none, none);
 }
 
-TPreRetireBalance* TPreRetireBalances::AddCopy(const TPreRetireBalance& aRow) {
-  if (FSpare.empty()) return TOwnedList<TPreRetireBalance>::Add(std::make_unique<TPreRetireBalance>(aRow));
-  std::unique_ptr<TPreRetireBalance> row = std::move(FSpare.back());
-  FSpare.pop_back();
-  row->AssignValues(aRow);
-  return TOwnedList<TPreRetireBalance>::Add(std::move(row));
+void TPreRetireBalances::AddCopies(std::span<const TPreRetireBalance> aRows) {
+  FItems.reserve(FItems.size() + aRows.size());
+  for (const TPreRetireBalance& row : aRows) {
+    if (FSpare.empty()) {
+      FItems.push_back(std::make_unique<TPreRetireBalance>(row));
+      continue;
+    }
+    FSpare.back()->AssignValues(row);
+    FItems.push_back(std::move(FSpare.back()));
+    FSpare.pop_back();
+  }
 }
 
 void TPreRetireBalances::Clear() {

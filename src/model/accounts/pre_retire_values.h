@@ -4,6 +4,7 @@
 // reports and yearly look-ups, with the presence flags and headers that
 // tell the grids which columns to show.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,9 @@ public:
                                 Currency aRMD);
   using TOwnedList<TPreRetireBalance>::Add;
   TPreRetireBalance* Add(TDateTime aDate, Currency aBalance);
-  // Appends a row with every value of aRow, a row without transfers.
-  TPreRetireBalance* AddCopy(const TPreRetireBalance& aRow);
+  // Appends a row with every value of each of aRows, rows without
+  // transfers, on the rows kept from the last clearing while there are.
+  void AddCopies(std::span<const TPreRetireBalance> aRows);
   TPreRetireBalance* AddEmpty(TDateTime aDate) { return Add(aDate, Currency()); }
   // Frees no rows: every accumulation clears and refills its rows, so the
   // cleared ones are kept for the rows added next.

@@ -177,8 +177,8 @@ void TSavingsAccumMemo::Restore(TSavingsAct& aAct) {
   // what a rebuild would give.
   if (FOutputs->PlainRows && values.HasRMD() == FOutputs->HasRMD &&
       values.HasAnnualBalance() == FOutputs->HasAnnualBalance) {
-    for (const TPreRetireBalance& row : FOutputs->Rows) values.ItemizedValues().AddCopy(row);
-    for (const TPreRetireBalance& row : FOutputs->Annual) values.AnnualValues().AddCopy(row);
+    values.ItemizedValues().AddCopies(FOutputs->Rows);
+    values.AnnualValues().AddCopies(FOutputs->Annual);
   } else {
     TPreRetireBalances& rows = values.ItemizedValues();
     for (const TPreRetireBalance& row : FOutputs->Rows) rows.Add(std::make_unique<TPreRetireBalance>(row));
