@@ -19,21 +19,17 @@ int WholeDays(TDateTime aDate) { return static_cast<int>(Trunc(aDate)); }
 TPreRetireBalance::TPreRetireBalance(TDateTime aDate, double aROR, Currency aEEContrib, Currency aEEInterest,
                                      Currency aEEBalance, Currency aERContrib, Currency aERInterest,
                                      Currency aERBalance, Currency aLoanPayment, Currency aInterest,
-                                     Currency aBalance, Currency aFee, Currency aRMD)
-    : FROR(aROR), FEEContrib(aEEContrib), FEEInterest(aEEInterest), FEEBalance(aEEBalance), FERContrib(aERContrib),
-      FERInterest(aERInterest), FERBalance(aERBalance), FLoanPayment(aLoanPayment), FInterest(aInterest),
-      FBalance(aBalance), FTotalContrib(aEEContrib + aERContrib + aLoanPayment), FFee(aFee), FRMD(aRMD) {
+                                     Currency aBalance, Currency aFee, Currency aRMD) {
+  Reset(aDate, aROR, aEEContrib, aEEInterest, aEEBalance, aERContrib, aERInterest, aERBalance, aLoanPayment, aInterest,
+        aBalance, aFee, aRMD);
+}
+
+TPreRetireBalance::TPreRetireBalance(TDateTime aDate, Currency aBalance) {
+  FBalance = aBalance;
   SetDate(aDate);
 }
 
-TPreRetireBalance::TPreRetireBalance(TDateTime aDate, Currency aBalance) : FBalance(aBalance) { SetDate(aDate); }
-
-TPreRetireBalance::TPreRetireBalance(const TPreRetireBalance& aItem)
-    : FDate(aItem.FDate), FMonth(aItem.FMonth), FYear(aItem.FYear), FROR(aItem.FROR), FEEContrib(aItem.FEEContrib),
-      FEEInterest(aItem.FEEInterest), FEEBalance(aItem.FEEBalance), FERContrib(aItem.FERContrib),
-      FERInterest(aItem.FERInterest), FERBalance(aItem.FERBalance), FLoanPayment(aItem.FLoanPayment),
-      FInterest(aItem.FInterest), FBalance(aItem.FBalance), FTotalContrib(aItem.FTotalContrib), FFee(aItem.FFee),
-      FRMD(aItem.FRMD), FExtraValue(aItem.FExtraValue) {
+TPreRetireBalance::TPreRetireBalance(const TPreRetireBalance& aItem) : TPreRetireBalanceValues(aItem) {
   FTransfers.AddCopies(aItem.FTransfers);
 }
 
@@ -118,12 +114,17 @@ TPreRetireBalance* TPreRetireBalances::Add(TDateTime aDate, Currency aBalance) {
   return AddBalance(aDate, 0, none, none, none, none, none, none, none, none, aBalance, none, none);
 }
 
-TPreRetireBalance* TPreRetireBalances::AddCopy(const TPreRetireBalance& aRow) {
-  if (FSpare.empty()) return TOwnedList<TPreRetireBalance>::Add(std::make_unique<TPreRetireBalance>(aRow));
-  std::unique_ptr<TPreRetireBalance> row = std::move(FSpare.back());
-  FSpare.pop_back();
-  row->AssignValues(aRow);
-  return TOwnedList<TPreRetireBalance>::Add(std::move(row));
+void TPreRetireBalances::AddCopies(std::span<const TPreRetireBalance> aRows) {
+  FItems.reserve(FItems.size() + aRows.size());
+  for (const TPreRetireBalance& row : aRows) {
+    if (FSpare.empty()) {
+      FItems.push_back(std::make_unique<TPreRetireBalance>(row));
+      continue;
+    }
+    FSpare.back()->AssignValues(row);
+    FItems.push_back(std::move(FSpare.back()));
+    FSpare.pop_back();
+  }
 }
 
 void TPreRetireBalances::Clear() {

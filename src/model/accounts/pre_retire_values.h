@@ -4,6 +4,7 @@
 // reports and yearly look-ups, with the presence flags and headers that
 // tell the grids which columns to show.
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,20 @@ namespace kivu {
 class TRetireActMgr;
 class TPreRetireValues;
 
-class TPreRetireBalance {
+// Every value of a row but its transfers, side by side: a kept row is
+// written over another in one block.
+struct TPreRetireBalanceValues {
+  TDateTime FDate = 0;
+  int FMonth = 0;
+  int FYear = 0;
+  double FROR = 0;
+  Currency FEEContrib, FEEInterest, FEEBalance;
+  Currency FERContrib, FERInterest, FERBalance;
+  Currency FLoanPayment, FInterest, FBalance, FTotalContrib, FFee, FRMD;
+  Currency FExtraValue;
+};
+
+class TPreRetireBalance : private TPreRetireBalanceValues {
 public:
   TPreRetireBalance(TDateTime aDate, double aROR, Currency aEEContrib, Currency aEEInterest, Currency aEEBalance,
                     Currency aERContrib, Currency aERInterest, Currency aERBalance, Currency aLoanPayment,
@@ -70,23 +84,7 @@ public:
   // Takes every value of aItem, a row without transfers; the row's own
   // transfers go. Inline: a kept accumulation writes every row over.
   void AssignValues(const TPreRetireBalance& aItem) {
-    FDate = aItem.FDate;
-    FMonth = aItem.FMonth;
-    FYear = aItem.FYear;
-    FROR = aItem.FROR;
-    FEEContrib = aItem.FEEContrib;
-    FEEInterest = aItem.FEEInterest;
-    FEEBalance = aItem.FEEBalance;
-    FERContrib = aItem.FERContrib;
-    FERInterest = aItem.FERInterest;
-    FERBalance = aItem.FERBalance;
-    FLoanPayment = aItem.FLoanPayment;
-    FInterest = aItem.FInterest;
-    FBalance = aItem.FBalance;
-    FTotalContrib = aItem.FTotalContrib;
-    FFee = aItem.FFee;
-    FRMD = aItem.FRMD;
-    FExtraValue = aItem.FExtraValue;
+    TPreRetireBalanceValues::operator=(aItem);
     if (!FTransfers.IsEmpty()) FTransfers.Clear();
   }
   void SetBalances(Currency aEEBalance, Currency aERBalance) {
@@ -95,15 +93,7 @@ public:
   }
 
 private:
-  TDateTime FDate = 0;
-  int FMonth = 0;
-  int FYear = 0;
-  double FROR = 0;
-  Currency FEEContrib, FEEInterest, FEEBalance;
-  Currency FERContrib, FERInterest, FERBalance;
-  Currency FLoanPayment, FInterest, FBalance, FTotalContrib, FFee, FRMD;
   TRetireActTransfers FTransfers;
-  Currency FExtraValue;
 };
 
 class TPreRetireBalances : public TKIVUObject, public TOwnedList<TPreRetireBalance> {
@@ -118,8 +108,9 @@ public:
                                 Currency aRMD);
   using TOwnedList<TPreRetireBalance>::Add;
   TPreRetireBalance* Add(TDateTime aDate, Currency aBalance);
-  // Appends a row with every value of aRow, a row without transfers.
-  TPreRetireBalance* AddCopy(const TPreRetireBalance& aRow);
+  // Appends a row with every value of each of aRows, rows without
+  // transfers, on the rows kept from the last clearing while there are.
+  void AddCopies(std::span<const TPreRetireBalance> aRows);
   TPreRetireBalance* AddEmpty(TDateTime aDate) { return Add(aDate, Currency()); }
   // Frees no rows: every accumulation clears and refills its rows, so the
   // cleared ones are kept for the rows added next.

@@ -87,27 +87,11 @@ struct TActValues {
   bool operator==(const TActValues&) const = default;
 };
 
-using TRows = std::vector<std::unique_ptr<TPreRetireBalance>>;
 // The kept rows, side by side.
 using TKeptRows = std::vector<TPreRetireBalance>;
 
-bool SameRow(const TPreRetireBalance& a, const TPreRetireBalance& b) {
-  return a.Date() == b.Date() && a.Month() == b.Month() && a.Year() == b.Year() && a.ROR() == b.ROR() &&
-         a.EEContrib() == b.EEContrib() && a.EEInterest() == b.EEInterest() && a.EEBalance() == b.EEBalance() &&
-         a.ERContrib() == b.ERContrib() && a.ERInterest() == b.ERInterest() && a.ERBalance() == b.ERBalance() &&
-         a.LoanPayment() == b.LoanPayment() && a.Interest() == b.Interest() && a.Balance() == b.Balance() &&
-         a.TotalContrib() == b.TotalContrib() && a.Fee() == b.Fee() && a.RMD() == b.RMD() &&
-         a.ExtraValue() == b.ExtraValue() && a.Transfers().IsEmpty() && b.Transfers().IsEmpty();
-}
-
-bool SameRows(const TRows& a, const TKeptRows& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (!SameRow(*a[i], b[i])) return false;
-  return true;
-}
-
-// Whether every row was copied: rows with transfers are not.
+// Whether every row is plain: rows with transfers are copied too, but
+// not plain.
 bool CopyRows(TPreRetireBalances& aFrom, TKeptRows& aTo) {
   aTo.clear();
   aTo.reserve(static_cast<std::size_t>(aFrom.Count()));
@@ -117,17 +101,6 @@ bool CopyRows(TPreRetireBalances& aFrom, TKeptRows& aTo) {
     aTo.emplace_back(*row);
   }
   return plain;
-}
-
-// Takes every row out, first to last.
-void TakeRows(TPreRetireBalances& aFrom, TRows& aTo) {
-  aTo.resize(static_cast<std::size_t>(aFrom.Count()));
-  for (int i = aFrom.Count() - 1; i >= 0; --i) aTo[static_cast<std::size_t>(i)] = aFrom.Extract(i);
-}
-
-void PutRows(TRows& aFrom, TPreRetireBalances& aTo) {
-  for (auto& row : aFrom) aTo.Add(std::move(row));
-  aFrom.clear();
 }
 
 }  // namespace
@@ -151,13 +124,9 @@ struct TSavingsAccumMemo::TInputs {
   }
 };
 
-struct TSavingsAccumMemo::THeld {
-  TRows Itemized, Annual;
-};
-
 struct TSavingsAccumMemo::TOutputs {
   TKeptRows Rows, Annual;
-  // No itemized row has transfers.
+  // No row has transfers.
   bool PlainRows = false;
   bool HasRMD = false, HasAnnualBalance = false;
   TAnnualContribInfo Limits;
@@ -181,7 +150,6 @@ bool TSavingsAccumMemo::Matches(TSavingsAct& aAct, std::uint64_t aEditCount) con
 
 void TSavingsAccumMemo::NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount) {
   FValid = false;
-  FHeld.reset();
   FInputs = std::make_unique<TInputs>(aAct, aEditCount);
 }
 
@@ -189,8 +157,8 @@ void TSavingsAccumMemo::Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostB
   if (!FInputs) return;
   if (!FOutputs) FOutputs = std::make_unique<TOutputs>();
   TPreRetireValues& values = aAct.PreRetireValues();
-  FOutputs->PlainRows = CopyRows(values.ItemizedValues(), FOutputs->Rows);
-  CopyRows(values.AnnualValues(), FOutputs->Annual);
+  const bool plain = CopyRows(values.ItemizedValues(), FOutputs->Rows);
+  FOutputs->PlainRows = CopyRows(values.AnnualValues(), FOutputs->Annual) && plain;
   FOutputs->HasRMD = values.HasRMD();
   FOutputs->HasAnnualBalance = values.HasAnnualBalance();
   FOutputs->Limits.Assign(aAct.Limits());
@@ -200,39 +168,28 @@ void TSavingsAccumMemo::Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostB
   FValid = true;
 }
 
-void TSavingsAccumMemo::Hold(TPreRetireValues& aValues) {
-  if (!FValid || (aValues.ItemizedValues().IsEmpty() && aValues.AnnualValues().IsEmpty())) return;
-  if (!FHeld) FHeld = std::make_unique<THeld>();
-  TakeRows(aValues.ItemizedValues(), FHeld->Itemized);
-  TakeRows(aValues.AnnualValues(), FHeld->Annual);
-}
-
 void TSavingsAccumMemo::Restore(TSavingsAct& aAct) {
   TPreRetireValues& values = aAct.PreRetireValues();
   values.Clear();
   // The yearly rows and their flags follow from the itemized rows and the
-  // tracking method, which the inputs compare. The held itemized rows are
-  // written over with the kept ones rather than compared: reading them
-  // costs as much, and either way they end as the kept rows.
-  if (FHeld && FOutputs->PlainRows && FHeld->Itemized.size() == FOutputs->Rows.size() &&
-      SameRows(FHeld->Annual, FOutputs->Annual) && values.HasRMD() == FOutputs->HasRMD &&
+  // tracking method, which the inputs compare. The flags are not cleared
+  // with the rows: while they are the kept ones, the kept yearly rows are
+  // what a rebuild would give.
+  if (FOutputs->PlainRows && values.HasRMD() == FOutputs->HasRMD &&
       values.HasAnnualBalance() == FOutputs->HasAnnualBalance) {
-    for (std::size_t i = 0; i < FOutputs->Rows.size(); ++i) FHeld->Itemized[i]->AssignValues(FOutputs->Rows[i]);
-    PutRows(FHeld->Itemized, values.ItemizedValues());
-    PutRows(FHeld->Annual, values.AnnualValues());
+    values.ItemizedValues().AddCopies(FOutputs->Rows);
+    values.AnnualValues().AddCopies(FOutputs->Annual);
   } else {
     TPreRetireBalances& rows = values.ItemizedValues();
     for (const TPreRetireBalance& row : FOutputs->Rows) rows.Add(std::make_unique<TPreRetireBalance>(row));
     values.UpdateAnnualizedList(FOutputs->PayPerYear);
   }
-  FHeld.reset();
   aAct.Limits().Assign(FOutputs->Limits);
   aAct.SetPercentOfMax(100);
 }
 
 void TSavingsAccumMemo::Forget() {
   FValid = false;
-  FHeld.reset();
   FInputs.reset();
 }
 

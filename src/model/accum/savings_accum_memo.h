@@ -18,7 +18,6 @@
 
 namespace kivu {
 
-class TPreRetireValues;
 class TSavingsAct;
 
 
@@ -37,12 +36,8 @@ public:
   void NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount);
   // Keeps what the accumulation just gave.
   void Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostBasis);
-  // Takes the account's rows out of aValues before they are cleared, while
-  // a result is kept: when they are still what the memo kept, Restore puts
-  // them back as they are instead of copies.
-  void Hold(TPreRetireValues& aValues);
   // Puts the kept rows and limits back into the account, as the
-  // accumulation leaves them.
+  // accumulation leaves them, on the rows each list keeps from its clearing.
   void Restore(TSavingsAct& aAct);
   void Forget();
 
@@ -52,10 +47,8 @@ public:
 private:
   struct TInputs;
   struct TOutputs;
-  struct THeld;
   std::unique_ptr<TInputs> FInputs;
   std::unique_ptr<TOutputs> FOutputs;
-  std::unique_ptr<THeld> FHeld;
   bool FValid = false;
   Currency FTotal;
   Currency FCostBasis;

@@ -107,11 +107,6 @@ void TSavingsAct::Changed() {
   TCashValueAccount::Changed();
 }
 
-void TSavingsAct::Invalidate() {
-  if (FAccumMemo) FAccumMemo->Hold(PreRetireValues());
-  TCashValueAccount::Invalidate();
-}
-
 TRetirePersonBase* TSavingsAct::Person() const { return OwnerPerson(ActMgr(), FClientSpouseID); }
 
 bool TSavingsAct::Dirty() const {
@@ -398,7 +393,6 @@ void TSavingsAct::Calculate() {
     FUseDefaultAccumRORSnapshot = mgr->Settings().UseDefaultAccumROR();
     FDefaultAccumRORSnapshot = mgr->Settings().DefaultAccumROR();
   }
-  if (FAccumMemo) FAccumMemo->Hold(PreRetireValues());
   TCashValueAccount::Calculate();
   TRetirePersonBase* owner = Person();
   // Yearly increases fall on the day after the owner's raise day.

@@ -34,10 +34,8 @@ public:
   // then the base class's.
   void Assign(const TPersistent& aSource) override;
   // Counts as an edit: the kept accumulation is not taken again. A blanket
-  // Invalidate is not one (the memo compares what it read by value); it
-  // lets the memo hold the cleared rows for reuse.
+  // Invalidate is not one: the memo compares what it read by value.
   void Changed() override;
-  void Invalidate() override;
 
   // ---- The account kind ----
   TRetireAccountType RetireAccountType() const override { return ratSavings; }

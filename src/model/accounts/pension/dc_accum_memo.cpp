@@ -48,7 +48,8 @@ public:
   // Every value read back as written, and no more or fewer.
   bool Same() const { return FSame && FWord == FWords.size() && FText == FTexts.size(); }
 
-  void Word(std::uint64_t aValue) {
+  // Read back a few hundred times a run: kept inline.
+  [[gnu::always_inline]] void Word(std::uint64_t aValue) {
     if (FWriting) Write(aValue);
     else FSame = FSame && FWord < FWords.size() && FWords[FWord] == aValue;
     ++FWord;
@@ -76,7 +77,7 @@ public:
   }
 
 private:
-  void Write(std::uint64_t aValue) { FWords.push_back(aValue); }
+  [[gnu::noinline]] void Write(std::uint64_t aValue) { FWords.push_back(aValue); }
 
   bool FWriting = true;
   bool FSame = false;
@@ -150,14 +151,14 @@ void PutPaychecks(TInputTape& t, TPersonPaychecks& aPaychecks, TDateTime aStart,
 }
 
 // The owner's dates, ages, yearly incomes (the catch-up rule reads the year
-// before each year) and the paychecks the calendar takes.
+// before each year) and the paychecks the calendar takes. The age at the
+// end of each year follows from the birth date alone.
 void PutOwner(TInputTape& t, TRetirePersonBase& p, TDateTime aStart) {
   t.Put(static_cast<const void*>(&p), p.DOB(), p.DOE(), p.RetireDate(), p.DOEValid(), p.AgeAtDOE(), p.PreRetireCOLA(),
         p.BirthYear(), p.RMDYear(), p.PayPerYear(), p.RaiseDayOfTheYear());
   const TPersonAnnualIncomes& annual = p.IncomeHistory().Annual();
   const int last = YearOf(p.RetireDate()) + 1;
   for (int year = YearOf(aStart) - 1; year <= last; ++year) {
-    t.Put(p.EOYAge(year));
     const TPersonAnnualIncome* income = annual.ItemForYear(year);
     t.Put(income != nullptr);
     if (income) t.Put(income->Income);
@@ -205,9 +206,7 @@ bool KeepValues(const TPreRetireValues& aFrom, TKeptValues& aTo) {
 }
 
 // Appends the rows, each on a row the list keeps from its last clearing.
-void PutRows(const TRows& aFrom, TPreRetireBalances& aTo) {
-  for (const TPreRetireBalance& row : aFrom) aTo.AddCopy(row);
-}
+void PutRows(const TRows& aFrom, TPreRetireBalances& aTo) { aTo.AddCopies(aFrom); }
 
 // Into the emptied rows of the part: the itemized rows as the accumulators
 // add them, then the yearly rows as their Finalize builds them. The yearly

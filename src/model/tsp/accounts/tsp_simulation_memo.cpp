@@ -133,9 +133,7 @@ bool CopyRows(const TPreRetireValues& aFrom, TKeptRows& aTo) {
 }
 
 // Appends the rows, each on a row the list keeps from its last clearing.
-void PutRows(const TRows& aFrom, TPreRetireBalances& aTo) {
-  for (const TPreRetireBalance& r : aFrom) aTo.AddCopy(r);
-}
+void PutRows(const TRows& aFrom, TPreRetireBalances& aTo) { aTo.AddCopies(aFrom); }
 
 // Into the emptied rows of a part: the itemized rows as the walk adds them,
 // then the yearly rows as they are built from them. The yearly flags are
