@@ -426,7 +426,7 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
       if (src.FAccount != entry.FAccount || !src.FAccount) break;
       if (src.FLoaded != 0) entry.AddFlows(src);
       else entry.FPresent |= src.FPresent;
-      if (!src.FTaxTiers.IsEmpty() && !entry.FTaxTiers.AddTiers(src.FTaxTiers)) near = true;
+      if (!src.FTaxTiers.IsEmpty() && !entry.FTaxTiers.MergeTiers(src.FTaxTiers)) near = true;
     }
     if (near) FNearRatesMerged = true;
   }
@@ -454,7 +454,7 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
       guess = slot;
     }
     entry->AddFlows(src);
-    if (!src.FTaxTiers.IsEmpty() && !entry->FTaxTiers.AddTiers(src.FTaxTiers)) FNearRatesMerged = true;
+    if (!src.FTaxTiers.IsEmpty() && !entry->FTaxTiers.MergeTiers(src.FTaxTiers)) FNearRatesMerged = true;
     ++guess;
   }
   // Every flow of the other list went into an entry here.
@@ -489,28 +489,30 @@ void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart)
 void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
   if (&aAccounts == this) return;
   Clear();
-  for (int i = 0; i < aAccounts.FCount; ++i) {
-    const TRetireAccountIncome& src = *aAccounts.FItems[static_cast<size_t>(i)];
-    // A copy of src in the next entry, kept or new: every roll-up copies a
-    // month or a year this way. The kept entry's tiers are written over
-    // rather than emptied first.
-    TRetireAccountIncome* kept = FCount < static_cast<int>(FItems.size()) ? FItems[static_cast<size_t>(FCount)].get()
-                                                                         : nullptr;
-    if (!kept) kept = PlaceEntry(nullptr, Currency(), Currency());
-    else ++FCount;
-    TRetireAccountIncome& entry = *kept;
-    entry.FAccount = src.FAccount;
-    entry.FBalance = src.FBalance;
-    entry.FAltBalance = src.FAltBalance;
-    for (std::uint32_t bits = src.FLoaded; bits != 0; bits &= bits - 1) {
+  // A copy of each entry in the next entry, kept or new: every roll-up
+  // copies a month or a year this way. The kept entries are walked
+  // through locals (nothing is appended while there are kept ones), and
+  // their tiers are written over rather than emptied first.
+  auto copy = [this](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
+    aEntry.FAccount = aSrc.FAccount;
+    aEntry.FBalance = aSrc.FBalance;
+    aEntry.FAltBalance = aSrc.FAltBalance;
+    for (std::uint32_t bits = aSrc.FLoaded; bits != 0; bits &= bits - 1) {
       const auto t = static_cast<size_t>(std::countr_zero(bits));
-      entry.FFlows[t] = src.FFlows[t];
+      aEntry.FFlows[t] = aSrc.FFlows[t];
     }
-    entry.FPresent = src.FPresent;
-    entry.FLoaded = src.FLoaded;
+    aEntry.FPresent = aSrc.FPresent;
+    aEntry.FLoaded = aSrc.FLoaded;
     // Most entries hold no tiers, and their kept entry none either.
-    if (!src.FTaxTiers.IsEmpty() || !entry.FTaxTiers.IsEmpty()) CopyTiers(entry, src);
-  }
+    if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) CopyTiers(aEntry, aSrc);
+  };
+  const int count = aAccounts.FCount;
+  const int reused = std::min(count, static_cast<int>(FItems.size()));
+  const std::unique_ptr<TRetireAccountIncome>* from = aAccounts.FItems.data();
+  const std::unique_ptr<TRetireAccountIncome>* into = FItems.data();
+  for (int i = 0; i < reused; ++i) copy(*into[i], *from[i]);
+  FCount = reused;
+  for (int i = reused; i < count; ++i) copy(*PlaceEntry(nullptr, Currency(), Currency()), *from[i]);
   // The entries sit where they sit there, so the other list's index finds
   // them here too.
   FSlots = aAccounts.FSlots;
