@@ -179,11 +179,6 @@ TRetireAccountIncomes::TRetireAccountIncomes(TRetireActMgr* aActMgr)
   FWithdrawalRates.SetDuplicates(dupIgnore);
 }
 
-TRetireAccountIncome* TRetireAccountIncomes::Items(int aIndex) const {
-  if (aIndex < 0 || aIndex >= FCount) RaiseListIndexError(aIndex);
-  return FItems[static_cast<size_t>(aIndex)].get();
-}
-
 TRetireAccountIncome* TRetireAccountIncomes::PlaceEntry(TRetireAccount* aAccount, Currency aBalance,
                                                         Currency aAltBalance) {
   TRetireAccountIncome* entry;

@@ -198,7 +198,12 @@ public:
   TRetireAccountIncomes& operator=(const TRetireAccountIncomes&) = delete;
 
   int Count() const { return FCount; }
-  TRetireAccountIncome* Items(int aIndex) const;
+  // Raises EListError for an index outside the list (inline: the roll-up
+  // and the result pages read every entry of every period by index).
+  TRetireAccountIncome* Items(int aIndex) const {
+    if (aIndex < 0 || aIndex >= FCount) RaiseListIndexError(aIndex);
+    return FItems[static_cast<size_t>(aIndex)].get();
+  }
   TRetireAccountIncome* operator[](int aIndex) const { return Items(aIndex); }
   TDoubleList& TaxRates() { return FTaxRates; }
   TDoubleList& WithdrawalRates() { return FWithdrawalRates; }
