@@ -457,11 +457,17 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   if (aAccounts.FTransfers->Count() > 0) FTransfers->AddCopies(*aAccounts.FTransfers);
   // A month of a roll-up mostly meets the rates already listed, in the same
   // order: those are already here, which a list ignoring repeats skips.
+  // Walked by iterator, without a check of the index per value.
   const TDoubleList& rates = aAccounts.FTaxRates;
-  int known = 0;
-  if (FTaxRates.Duplicates() == dupIgnore)
-    while (known < rates.Count() && known < FTaxRates.Count() && FTaxRates[known] == rates[known]) ++known;
-  for (int i = known; i < rates.Count(); ++i) FTaxRates.Add(rates[i]);
+  auto rate = rates.begin();
+  if (FTaxRates.Duplicates() == dupIgnore) {
+    auto held = FTaxRates.begin();
+    while (rate != rates.end() && held != FTaxRates.end() && (*held)->Value() == (*rate)->Value()) {
+      ++held;
+      ++rate;
+    }
+  }
+  for (; rate != rates.end(); ++rate) FTaxRates.Add((*rate)->Value());
 }
 
 void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {
@@ -589,14 +595,6 @@ void TRetireAccountIncomes::NoteFlows(const TRetireAccountIncome& aAct, int aSig
       NoteAmounts(t, -flow.PreTax, -flow.TotalAfterTax());
     else
       NoteAmounts(t, flow.PreTax, flow.TotalAfterTax());
-  }
-}
-
-void TRetireAccountIncomes::NoteTotals(const TRetireAccountIncomes& aOther) {
-  for (std::uint32_t bits = aOther.FTotalTypes; bits != 0; bits &= bits - 1) {
-    const int t = std::countr_zero(bits);
-    const TTypeTotals& total = aOther.FTotals[static_cast<size_t>(t)];
-    NoteAmounts(t, total.PreTax, total.AfterTax);
   }
 }
 

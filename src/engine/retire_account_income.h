@@ -292,7 +292,16 @@ private:
   }
   // Every flow of aAct counted in (or, with aSign -1, taken out).
   void NoteFlows(const TRetireAccountIncome& aAct, int aSign = 1);
-  void NoteTotals(const TRetireAccountIncomes& aOther);
+  // Adds aOther's totals of every type (inline: every roll-up sum and copy
+  // takes them in).
+  void NoteTotals(const TRetireAccountIncomes& aOther) {
+    FTotalTypes |= aOther.FTotalTypes;
+    for (std::uint32_t bits = aOther.FTotalTypes; bits != 0; bits &= bits - 1) {
+      const auto t = static_cast<size_t>(__builtin_ctz(bits));
+      FTotals[t].PreTax += aOther.FTotals[t].PreTax;
+      FTotals[t].AfterTax += aOther.FTotals[t].AfterTax;
+    }
+  }
   // The sum of the totals of the types with their bit in aTypes.
   Currency TotalOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const;
   // GetTotalIncome of the entries of accounts of aActTypes: kept apart, so
