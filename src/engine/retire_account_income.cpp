@@ -179,11 +179,6 @@ TRetireAccountIncomes::TRetireAccountIncomes(TRetireActMgr* aActMgr)
   FWithdrawalRates.SetDuplicates(dupIgnore);
 }
 
-TRetireAccountIncome* TRetireAccountIncomes::Items(int aIndex) const {
-  if (aIndex < 0 || aIndex >= FCount) RaiseListIndexError(aIndex);
-  return FItems[static_cast<size_t>(aIndex)].get();
-}
-
 TRetireAccountIncome* TRetireAccountIncomes::PlaceEntry(TRetireAccount* aAccount, Currency aBalance,
                                                         Currency aAltBalance) {
   TRetireAccountIncome* entry;
@@ -426,7 +421,7 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
       if (src.FAccount != entry.FAccount || !src.FAccount) break;
       if (src.FLoaded != 0) entry.AddFlows(src);
       else entry.FPresent |= src.FPresent;
-      if (!src.FTaxTiers.IsEmpty() && !entry.FTaxTiers.AddTiers(src.FTaxTiers)) near = true;
+      if (!src.FTaxTiers.IsEmpty() && !entry.FTaxTiers.MergeTiers(src.FTaxTiers)) near = true;
     }
     if (near) FNearRatesMerged = true;
   }
@@ -454,7 +449,7 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
       guess = slot;
     }
     entry->AddFlows(src);
-    if (!src.FTaxTiers.IsEmpty() && !entry->FTaxTiers.AddTiers(src.FTaxTiers)) FNearRatesMerged = true;
+    if (!src.FTaxTiers.IsEmpty() && !entry->FTaxTiers.MergeTiers(src.FTaxTiers)) FNearRatesMerged = true;
     ++guess;
   }
   // Every flow of the other list went into an entry here.
@@ -462,11 +457,17 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   if (aAccounts.FTransfers->Count() > 0) FTransfers->AddCopies(*aAccounts.FTransfers);
   // A month of a roll-up mostly meets the rates already listed, in the same
   // order: those are already here, which a list ignoring repeats skips.
+  // Walked by iterator, without a check of the index per value.
   const TDoubleList& rates = aAccounts.FTaxRates;
-  int known = 0;
-  if (FTaxRates.Duplicates() == dupIgnore)
-    while (known < rates.Count() && known < FTaxRates.Count() && FTaxRates[known] == rates[known]) ++known;
-  for (int i = known; i < rates.Count(); ++i) FTaxRates.Add(rates[i]);
+  auto rate = rates.begin();
+  if (FTaxRates.Duplicates() == dupIgnore) {
+    auto held = FTaxRates.begin();
+    while (rate != rates.end() && held != FTaxRates.end() && (*held)->Value() == (*rate)->Value()) {
+      ++held;
+      ++rate;
+    }
+  }
+  for (; rate != rates.end(); ++rate) FTaxRates.Add((*rate)->Value());
 }
 
 void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {
@@ -489,28 +490,30 @@ void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart)
 void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
   if (&aAccounts == this) return;
   Clear();
-  for (int i = 0; i < aAccounts.FCount; ++i) {
-    const TRetireAccountIncome& src = *aAccounts.FItems[static_cast<size_t>(i)];
-    // A copy of src in the next entry, kept or new: every roll-up copies a
-    // month or a year this way. The kept entry's tiers are written over
-    // rather than emptied first.
-    TRetireAccountIncome* kept = FCount < static_cast<int>(FItems.size()) ? FItems[static_cast<size_t>(FCount)].get()
-                                                                         : nullptr;
-    if (!kept) kept = PlaceEntry(nullptr, Currency(), Currency());
-    else ++FCount;
-    TRetireAccountIncome& entry = *kept;
-    entry.FAccount = src.FAccount;
-    entry.FBalance = src.FBalance;
-    entry.FAltBalance = src.FAltBalance;
-    for (std::uint32_t bits = src.FLoaded; bits != 0; bits &= bits - 1) {
+  // A copy of each entry in the next entry, kept or new: every roll-up
+  // copies a month or a year this way. The kept entries are walked
+  // through locals (nothing is appended while there are kept ones), and
+  // their tiers are written over rather than emptied first.
+  auto copy = [this](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
+    aEntry.FAccount = aSrc.FAccount;
+    aEntry.FBalance = aSrc.FBalance;
+    aEntry.FAltBalance = aSrc.FAltBalance;
+    for (std::uint32_t bits = aSrc.FLoaded; bits != 0; bits &= bits - 1) {
       const auto t = static_cast<size_t>(std::countr_zero(bits));
-      entry.FFlows[t] = src.FFlows[t];
+      aEntry.FFlows[t] = aSrc.FFlows[t];
     }
-    entry.FPresent = src.FPresent;
-    entry.FLoaded = src.FLoaded;
+    aEntry.FPresent = aSrc.FPresent;
+    aEntry.FLoaded = aSrc.FLoaded;
     // Most entries hold no tiers, and their kept entry none either.
-    if (!src.FTaxTiers.IsEmpty() || !entry.FTaxTiers.IsEmpty()) CopyTiers(entry, src);
-  }
+    if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) CopyTiers(aEntry, aSrc);
+  };
+  const int count = aAccounts.FCount;
+  const int reused = std::min(count, static_cast<int>(FItems.size()));
+  const std::unique_ptr<TRetireAccountIncome>* from = aAccounts.FItems.data();
+  const std::unique_ptr<TRetireAccountIncome>* into = FItems.data();
+  for (int i = 0; i < reused; ++i) copy(*into[i], *from[i]);
+  FCount = reused;
+  for (int i = reused; i < count; ++i) copy(*PlaceEntry(nullptr, Currency(), Currency()), *from[i]);
   // The entries sit where they sit there, so the other list's index finds
   // them here too.
   FSlots = aAccounts.FSlots;
@@ -592,14 +595,6 @@ void TRetireAccountIncomes::NoteFlows(const TRetireAccountIncome& aAct, int aSig
       NoteAmounts(t, -flow.PreTax, -flow.TotalAfterTax());
     else
       NoteAmounts(t, flow.PreTax, flow.TotalAfterTax());
-  }
-}
-
-void TRetireAccountIncomes::NoteTotals(const TRetireAccountIncomes& aOther) {
-  for (std::uint32_t bits = aOther.FTotalTypes; bits != 0; bits &= bits - 1) {
-    const int t = std::countr_zero(bits);
-    const TTypeTotals& total = aOther.FTotals[static_cast<size_t>(t)];
-    NoteAmounts(t, total.PreTax, total.AfterTax);
   }
 }
 

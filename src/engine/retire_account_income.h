@@ -198,7 +198,12 @@ public:
   TRetireAccountIncomes& operator=(const TRetireAccountIncomes&) = delete;
 
   int Count() const { return FCount; }
-  TRetireAccountIncome* Items(int aIndex) const;
+  // Raises EListError for an index outside the list (inline: the roll-up
+  // and the result pages read every entry of every period by index).
+  TRetireAccountIncome* Items(int aIndex) const {
+    if (aIndex < 0 || aIndex >= FCount) RaiseListIndexError(aIndex);
+    return FItems[static_cast<size_t>(aIndex)].get();
+  }
   TRetireAccountIncome* operator[](int aIndex) const { return Items(aIndex); }
   TDoubleList& TaxRates() { return FTaxRates; }
   TDoubleList& WithdrawalRates() { return FWithdrawalRates; }
@@ -287,7 +292,16 @@ private:
   }
   // Every flow of aAct counted in (or, with aSign -1, taken out).
   void NoteFlows(const TRetireAccountIncome& aAct, int aSign = 1);
-  void NoteTotals(const TRetireAccountIncomes& aOther);
+  // Adds aOther's totals of every type (inline: every roll-up sum and copy
+  // takes them in).
+  void NoteTotals(const TRetireAccountIncomes& aOther) {
+    FTotalTypes |= aOther.FTotalTypes;
+    for (std::uint32_t bits = aOther.FTotalTypes; bits != 0; bits &= bits - 1) {
+      const auto t = static_cast<size_t>(__builtin_ctz(bits));
+      FTotals[t].PreTax += aOther.FTotals[t].PreTax;
+      FTotals[t].AfterTax += aOther.FTotals[t].AfterTax;
+    }
+  }
   // The sum of the totals of the types with their bit in aTypes.
   Currency TotalOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const;
   // GetTotalIncome of the entries of accounts of aActTypes: kept apart, so

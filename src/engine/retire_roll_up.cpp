@@ -131,8 +131,10 @@ struct TMonthsBack {
   // Takes in months aLast down to aFirst, which list rates only when
   // aRates.
   void Take(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, bool aRates) {
-    for (int i = aLast; i >= aFirst; --i)
-      if (const TActIgnoredIncomes& ignored = aMonths[i]->IgnoredIncomes(); !ignored.IsEmpty()) Ignored.AddActs(ignored);
+    for (int i = aLast; i >= aFirst; --i) {
+      const TActIgnoredIncomes& ignored = aMonths[i]->IgnoredIncomes();
+      if (!ignored.IsEmpty()) Ignored.AddActs(ignored);
+    }
     if (!aRates) return;
     for (int i = std::min(aLast, aMonths.Count() - 2); i >= aFirst; --i)
       for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())

@@ -27,11 +27,16 @@ bool PassesType(const TRetireAccount& aAct, TRetireAccountTypeSet aTypes) {
 
 double Percent2(double aValue) { return RoundToDecimals(aValue, 2); }
 
-// aValues as a result period, or null: a roll-up adds plain month periods
-// by the hundred, for which the class check settles it without the cast.
-const TRetireValuesTimePeriod* AsPeriod(const TRetireIncomeNeed& aValues) {
-  if (typeid(aValues) == typeid(TRetireValuesTimePeriod)) return static_cast<const TRetireValuesTimePeriod*>(&aValues);
+[[gnu::noinline]] const TRetireValuesTimePeriod* CastToPeriod(const TRetireIncomeNeed& aValues) {
   return dynamic_cast<const TRetireValuesTimePeriod*>(&aValues);
+}
+
+// aValues as a result period, or null: a roll-up adds plain month periods
+// by the hundred, for which the class check settles it inline, without the
+// cast.
+inline const TRetireValuesTimePeriod* AsPeriod(const TRetireIncomeNeed& aValues) {
+  if (typeid(aValues) == typeid(TRetireValuesTimePeriod)) return static_cast<const TRetireValuesTimePeriod*>(&aValues);
+  return CastToPeriod(aValues);
 }
 
 // The need less the income, 0 within ten cents either way.

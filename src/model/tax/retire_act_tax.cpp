@@ -1,7 +1,5 @@
 #include "model/tax/retire_act_tax.h"
 
-#include <algorithm>
-
 #include "model/accounts/retire_account.h"
 
 #include "model/tax/tax_rounding.h"
@@ -247,7 +245,7 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
         into = FEntries.data();
         held = Count();
       }
-      // Any value is only a guess: a place past the memo's range is cut.
+      // Only a guess: a place beyond a byte's range is noted cut short.
       if (noted) FLastMatch[k] = static_cast<std::uint8_t>(i);
     } else {
       into[i].Item.AddValues(item);

@@ -31,11 +31,6 @@ bool TTaxBracketTier::HasRates(double aIncomeTaxBracket, double aTaxRate) const 
   return SameRate(FTaxRate1, aTaxRate) && SameRate(IncomeTaxBracket(), aIncomeTaxBracket);
 }
 
-void TTaxBracketTier::AddValues(const TTaxBracketTier& aItem) {
-  FAfterTaxIncome += aItem.FAfterTaxIncome;
-  FTaxesPaid += aItem.FTaxesPaid;
-}
-
 void TTaxBracketTier::Assign(const TTaxBracketTier& aItem) {
   FTaxRate1 = aItem.FTaxRate1;
   FTaxRateEffective = aItem.FTaxRateEffective;

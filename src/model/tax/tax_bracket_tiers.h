@@ -32,7 +32,10 @@ public:
   bool SameRatesAs(const TTaxBracketTier& aItem) const {
     return FIncomeTaxBracket == aItem.FIncomeTaxBracket && FTaxRate1 == aItem.FTaxRate1;
   }
-  void AddValues(const TTaxBracketTier& aItem);
+  void AddValues(const TTaxBracketTier& aItem) {
+    FAfterTaxIncome += aItem.FAfterTaxIncome;
+    FTaxesPaid += aItem.FTaxesPaid;
+  }
   void Assign(const TTaxBracketTier& aItem);
   // Taxes × aMultiplier rounded to the cent; the after-tax income stays.
   void AvgTaxes(double aMultiplier);
@@ -63,6 +66,16 @@ public:
   // when a line went into one whose rates are only within the tolerance of
   // its own: a sum of such lists can then merge otherwise than its parts.
   bool AddTiers(const TTaxBracketTiers& aTiers);
+  // AddTiers, with a single line of exactly the rates of the first line
+  // merged inline: a roll-up merges every month's lines of every taxed
+  // entry, mostly one line into the line of its rates, found first.
+  bool MergeTiers(const TTaxBracketTiers& aTiers) {
+    if (aTiers.FItems.size() == 1 && !FItems.empty() && FItems.front()->SameRatesAs(*aTiers.FItems.front())) {
+      FItems.front()->AddValues(*aTiers.FItems.front());
+      return true;
+    }
+    return AddTiers(aTiers);
+  }
   void AddTiers(double aWithdrawalRate, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxation);
   // AddTiers for lines held outside a list (a payment's tiers).
   void AddLines(std::span<const TTaxBracketTier> aLines);

@@ -171,6 +171,55 @@ TEST(RetireActTaxes, APaymentAddsAsItsTiersAndUntaxedPartOneByOne) {
     EXPECT_EQ(got.TaxableAfterTax(), want.TaxableAfterTax()) << i;
     EXPECT_EQ(got.TaxesPaid(), want.TaxesPaid()) << i;
     EXPECT_EQ(got.NonTaxable(), want.NonTaxable()) << i;
+
+TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
+  const int tags[3] = {1, 2, 3};
+  struct TBooking {
+    int Act;
+    double Bracket;
+  };
+  // Months of one period, one after the other: the same items, then ones
+  // shifted by an item before them, taken out, brought in between, of a
+  // bracket only near one held, and more than a sum remembers places for.
+  const std::vector<std::vector<TBooking>> months = {
+      {{0, 0}, {1, 0}, {2, 0}},
+      {{0, 0}, {1, 0}, {2, 0}},
+      {{0, 10}, {0, 0}, {1, 0}, {2, 0}},
+      {{0, 0}, {1, 0}, {2, 0}},
+      {{1, 0}, {2, 0}},
+      {{1, 0}, {0, 12}, {2, 0}, {0, 0}},
+      {{1, 0.00005}, {0, 12}, {2, 0}, {0, 0}},
+      {{0, 0}, {0, 10}, {0, 12}, {1, 0}, {1, 10}, {1, 12}, {2, 0}, {2, 10}, {2, 12}},
+      {{2, 12}, {2, 10}, {2, 0}, {1, 12}, {1, 10}, {1, 0}, {0, 12}, {0, 10}, {0, 0}},
+      {{0, 0}, {1, 0}, {2, 0}},
+  };
+  const auto book = [&](TRetireActTaxes& aList, const std::vector<TBooking>& aMonth, double aTaxes) {
+    for (const TBooking& b : aMonth)
+      aList.Add(FakeAccount(tags[b.Act]), Money(1), Money(2), Money(3), Money(aTaxes), Money(5), b.Bracket);
+  };
+  const auto expectSame = [](const TRetireActTaxes& aList, const TRetireActTaxes& aExpected, int aMonth) {
+    ASSERT_EQ(aList.Count(), aExpected.Count()) << aMonth;
+    for (int i = 0; i < aList.Count(); ++i) {
+      EXPECT_EQ(aList[i]->Act(), aExpected[i]->Act()) << aMonth << " " << i;
+      EXPECT_EQ(aList[i]->TaxBracket(), aExpected[i]->TaxBracket()) << aMonth << " " << i;
+      EXPECT_EQ(aList[i]->PreTax(), aExpected[i]->PreTax()) << aMonth << " " << i;
+      EXPECT_EQ(aList[i]->TaxesPaid(), aExpected[i]->TaxesPaid()) << aMonth << " " << i;
+      EXPECT_EQ(aList[i]->NonTaxable(), aExpected[i]->NonTaxable()) << aMonth << " " << i;
+    }
+  };
+  // Twice over the same sum, emptied in between: what it remembers of the
+  // first round only ever guides it to the item it would find.
+  TRetireActTaxes sum;
+  for (int round = 0; round < 2; ++round) {
+    sum.Clear();
+    TRetireActTaxes expected;
+    for (size_t m = 0; m < months.size(); ++m) {
+      TRetireActTaxes month;
+      book(month, months[m], static_cast<double>(m + 1));
+      sum.AddValues(month);
+      book(expected, months[m], static_cast<double>(m + 1));
+      expectSame(sum, expected, static_cast<int>(m));
+    }
   }
 }
 
