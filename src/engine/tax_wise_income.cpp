@@ -465,7 +465,9 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
   for (TRetireAccount* act : FTransferActs) TaxTransfer(aValues, TaxTransferMethodBit(rttmDollar), aItem, *act, aIndex);
   for (const TDistSlot& slot : FDistSlots) {
     TRetireAccount* act = slot.Act;
-    if (!act->Active() || !(slot.Start < date) || !act->HasRMDMoney()) continue;
+    // The plain questions first: the month's scheduled pass asked every
+    // account whether it is active already.
+    if (!(slot.Start < date) || !act->HasRMDMoney() || !act->Active()) continue;
     const double p = TaxableShareOn(*act, date);
     const Currency amount = act->GetEOYRMDDist(date);
     if (amount <= Currency()) continue;

@@ -1,5 +1,8 @@
 #include "model/accounts/month_harness.h"
 
+#include <cmath>
+#include <limits>
+
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "shared/month_boundaries.h"
@@ -60,7 +63,17 @@ void TMonthHarness::Run(TDateTime aFirst, TDateTime aLast) {
       act->InitMonth(month);
       TMonthStep step;
       step.Date = date;
-      if (date <= act->DistRequestEndDate()) step.Paid = act->RequestFunds(month, step.PercentTaxable);
+      if (date <= act->DistRequestEndDate()) {
+        // An account that says its request sets the taxed share is held to
+        // it: the engine then hands it no share to start from.
+        step.PercentTaxable = std::numeric_limits<double>::quiet_NaN();
+        step.Paid = act->RequestFunds(month, step.PercentTaxable);
+        if (std::isnan(step.PercentTaxable)) {
+          if (act->RequestSetsTaxShare())
+            throw EKIVUException(act->ClassName() + " left the taxed share of its request unset");
+          step.PercentTaxable = 0;
+        }
+      }
       FSteps[act].push_back(step);
       started.push_back(act);
     }

@@ -7,7 +7,8 @@
 // for every account, then the month's extra requests (ReRequestFunds, where
 // AllowReRequest holds), then in December GetEOYRMDDist; at the end
 // AfterProjection and ExitCalcs. Every amount an account hands out is
-// recorded per month.
+// recorded per month. An account whose RequestSetsTaxShare holds but whose
+// RequestFunds leaves the share unset makes Run raise EKIVUException.
 #include <functional>
 #include <map>
 #include <vector>

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -33,8 +35,12 @@ Currency Pay(TSocialSecurityAct& aAct, TDateTime aDate, double aAge = 70) {
   TRetireMonthPersonInfo month;
   month.Date = aDate;
   month.PersonAge = aAge;
-  double taxable = 0;
-  return aAct.RequestFunds(month, taxable);
+  // The request sets its taxed share itself, as it says (RequestSetsTaxShare).
+  double taxable = std::numeric_limits<double>::quiet_NaN();
+  const Currency paid = aAct.RequestFunds(month, taxable);
+  EXPECT_TRUE(aAct.RequestSetsTaxShare());
+  EXPECT_FALSE(std::isnan(taxable));
+  return paid;
 }
 
 const TSSBenefitRow& RowOf(TSocialSecurityAct& aAct, int aYear, int aMonth) {
