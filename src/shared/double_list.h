@@ -56,11 +56,11 @@ public:
   // Add without the index: under dupIgnore a value equal to the last one
   // listed is there already, found without the search (a period's rate
   // lists are given the rate they were given last nearly every time).
-  // The first value of a list is appended inline: it has nothing to be
-  // found among or sorted with.
+  // The first value of a list has nothing to be found among or sorted
+  // with: it is appended without either.
   void Include(double aValue) {
     if (FItems.IsEmpty()) {
-      FItems.AppendNew(aValue);
+      AppendFirst(aValue);
       return;
     }
     if (FDuplicates == dupIgnore && FItems.Items(Count() - 1)->Value() == aValue) return;
@@ -99,6 +99,7 @@ private:
   // The index of aValue when it must not be added again (raising under
   // dupError), else -1.
   int IndexOfDuplicate(double aValue) const;
+  void AppendFirst(double aValue);
   int AddItem(std::unique_ptr<TDoubleClass> aItem, TDoubleClass** aAdded);
   void SortUnlessHeld();
 

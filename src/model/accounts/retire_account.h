@@ -93,7 +93,9 @@ public:
   virtual bool Dirty() const { return FDirty; }
   virtual void InitDistributions() {}
   virtual bool HasGrowthYears() const { return false; }
-  virtual TActRetireMonths& MonthlyValues() const { return *FMonthlyValues; }
+  // Not virtual: every account keeps its rows here, and the month steps
+  // ask for them several times an account-month.
+  TActRetireMonths& MonthlyValues() const { return *FMonthlyValues; }
   virtual void UpdateValues() { FDirty = false; }
   virtual bool Visible() const { return true; }
   virtual std::string ActName(bool aWithOwner = false) const = 0;

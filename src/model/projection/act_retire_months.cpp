@@ -100,7 +100,6 @@ void TActRetireMonth::Assign(const TActRetireMonth& aItem) {
 
 void TActRetireMonth::SetMonthlyRate(double aValue) {
   FMonthlyRate = aValue;
-  FMonthlyRateInverse = aValue > 0 ? 1.0 / aValue : 1.0;
   FHasMonthlyRate = aValue != 1.0;
 }
 
@@ -575,7 +574,7 @@ Currency TActRetireMonths::GetMaximumWithdrawal(int aIndex) const {
   const int last = Count() - 1;
   double balance = FRows[last]->FBalance.ToDouble();
   if (balance > 0 && aIndex < last)
-    for (int i = last; i > aIndex && i >= 0; --i) balance = MoneyRoundInline(balance * FRows[i]->FMonthlyRateInverse);
+    for (int i = last; i > aIndex && i >= 0; --i) balance = MoneyRoundInline(balance * FRows[i]->MonthlyRateInverse());
   return Currency(balance);
 }
 
@@ -585,7 +584,7 @@ Currency TActRetireMonths::EstMaxDist(int aIndex, TRetireAccountRequestTypeSet a
   const int last = Count() - 1;
   double d = FRows[last]->FBalance.ToDouble();
   for (int i = last; i >= aIndex; --i) {
-    if (i > aIndex) d = MoneyRoundInline(d * FRows[i]->FMonthlyRateInverse);
+    if (i > aIndex) d = MoneyRoundInline(d * FRows[i]->MonthlyRateInverse());
     d = std::min(d, FRows[i]->FBalance.ToDouble());
   }
   if (d > 0) {

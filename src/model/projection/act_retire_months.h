@@ -57,9 +57,11 @@ public:
   int Position() const { return FPosition; }
 
   double MonthlyRate() const { return FMonthlyRate; }
-  // Also sets MonthlyRateInverse (1 for a rate of 0 or below) and HasMonthlyRate.
+  // Also sets HasMonthlyRate.
   void SetMonthlyRate(double aValue);
-  double MonthlyRateInverse() const { return FMonthlyRateInverse; }
+  // 1 / MonthlyRate, 1 for a rate of 0 or below: worked out when asked, as
+  // only the walks that discount a balance back read it.
+  double MonthlyRateInverse() const { return FMonthlyRate > 0 ? 1.0 / FMonthlyRate : 1.0; }
   bool HasMonthlyRate() const { return FHasMonthlyRate; }
 
   Currency Dist(TRetireAccountRequestType aRequestType) const {
@@ -162,7 +164,6 @@ private:
   double FPercentTaxable = -1;
   double FAge = 0;
   int FPosition = -1;
-  double FMonthlyRateInverse = 1;
   Currency FIncomeBase;
   Currency FFee;
   // A line of their own, read only for the types of FDistSet.
