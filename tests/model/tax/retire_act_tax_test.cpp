@@ -171,6 +171,8 @@ TEST(RetireActTaxes, APaymentAddsAsItsTiersAndUntaxedPartOneByOne) {
     EXPECT_EQ(got.TaxableAfterTax(), want.TaxableAfterTax()) << i;
     EXPECT_EQ(got.TaxesPaid(), want.TaxesPaid()) << i;
     EXPECT_EQ(got.NonTaxable(), want.NonTaxable()) << i;
+  }
+}
 
 TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
   const int tags[3] = {1, 2, 3};
