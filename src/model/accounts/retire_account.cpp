@@ -129,8 +129,6 @@ void TRetireAccount::AssignTo(TPersistent&) const {}
 
 bool TRetireAccount::AllowEEContrib() const { return FContribInfo->AllowEEContrib(); }
 bool TRetireAccount::AllowERContrib() const { return FContribInfo->AllowERContrib(); }
-bool TRetireAccount::IncomeBaseDeferred(TDateTime) const { return false; }
-
 Currency TRetireAccount::IncomeBaseForDate(TDateTime aDate) const {
   const TActRetireMonths& rows = *FMonthlyValues;
   if (rows.IsEmpty() || Trunc(aDate) < rows.Items(0)->DateInt()) return Currency();

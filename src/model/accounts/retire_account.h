@@ -84,7 +84,10 @@ public:
   // ---- Virtual operations ----
   virtual bool AllowEEContrib() const;
   virtual bool AllowERContrib() const;
-  virtual bool IncomeBaseDeferred(TDateTime aDate) const;
+  // Whether the bookings of aDate take the income base as the account's
+  // other balance. Asked of every account on every booking: only a kind
+  // that may defer its income base is asked further, by IncomeBaseDeferredOn.
+  bool IncomeBaseDeferred(TDateTime aDate) const { return FMayDeferIncomeBase && IncomeBaseDeferredOn(aDate); }
   virtual Currency IncomeBaseForDate(TDateTime aDate) const;
   virtual bool Active() const { return true; }
   virtual bool ActHasAccum() const { return true; }
@@ -269,6 +272,10 @@ public:
                                 Currency aAnnualFeePercent, TDateTime aStartDate) const;
 
 protected:
+  // For a kind whose income base may be deferred, said once by its
+  // constructor; IncomeBaseDeferredOn then answers for each date.
+  void SetMayDeferIncomeBase() { FMayDeferIncomeBase = true; }
+  virtual bool IncomeBaseDeferredOn(TDateTime /*aDate*/) const { return false; }
   void SetDirty(bool aValue) {
     FDirty = aValue;
     if (aValue) FCleanInRun = false;
@@ -304,6 +311,7 @@ private:
   bool FDirty = true;
   bool FCleanInRun = false;
   bool FDistOptionsKnown = false;
+  bool FMayDeferIncomeBase = false;
   std::unique_ptr<TActRetireMonths> FMonthlyValues;
   TDateTime FDistStartDate = 0;
   TObjectHandle FActMgr;

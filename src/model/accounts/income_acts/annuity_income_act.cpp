@@ -32,6 +32,7 @@ TRetireAnnuityIncomeAct::TRetireAnnuityIncomeAct(TRetireActMgr* aActMgr, int aAc
     : TRetireAccount(aActMgr, nullptr) {
   ++FLoadCount;
   SetActID(aActID);
+  SetMayDeferIncomeBase();
   FTaxableFraction = 1.0;
   FDeposits = std::make_unique<TAnnuityActTxDeposits>();
   FIncomeBase =
@@ -286,7 +287,7 @@ void TRetireAnnuityIncomeAct::AssignTo(TPersistent& aDest) const {
 
 // ---- Account answers ----
 
-bool TRetireAnnuityIncomeAct::IncomeBaseDeferred(TDateTime aDate) const {
+bool TRetireAnnuityIncomeAct::IncomeBaseDeferredOn(TDateTime aDate) const {
   if (!FHasIncomeBaseBalance) return false;
   auto* self = const_cast<TRetireAnnuityIncomeAct*>(this);
   const TDateTime start = self->DistStartDate();

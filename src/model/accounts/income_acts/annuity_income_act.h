@@ -107,7 +107,6 @@ public:
   bool Loading() const { return FLoadCount > 0; }
 
   // ---- Account ----
-  bool IncomeBaseDeferred(TDateTime aDate) const override;
   Currency IncomeBaseForDate(TDateTime aDate) const override;
   bool Active() const override { return FActive; }
   bool ActHasAccum() const override;
@@ -166,6 +165,9 @@ public:
   // Set by the accumulation to retirement.
   void SetIncomeBaseSimpleInterest(Currency aRegular, Currency aInitial);
   Currency IncomeBaseSimpleInterest(bool aInitial) const { return FIBSimpleInterest[aInitial ? 1 : 0]; }
+
+protected:
+  bool IncomeBaseDeferredOn(TDateTime aDate) const override;
 
 private:
   void Recalc() {

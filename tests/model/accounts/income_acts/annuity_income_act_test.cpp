@@ -172,6 +172,23 @@ TEST_F(AnnuityTest, DeferredPayoutGrowsUntilTheStart) {
   EXPECT_EQ(act->PayoutValue(), paid[0].second * 12.0);
 }
 
+// The bookings ask every account, through the account's common face,
+// whether its income base stands in for its balance: an annuity with an
+// income base does so until a start after retirement, and no other does.
+TEST_F(AnnuityTest, IncomeBaseIsDeferredUntilAStartAfterRetirement) {
+  TRetireAnnuityIncomeAct* act = Annuity(rapfMonthly);
+  act->SetStartMethod(rasmSpecificDate);
+  act->SetStartDate(D(2030, 6, 15));
+  const TRetireAccount& asked = *act;
+  EXPECT_FALSE(asked.IncomeBaseDeferred(D(2028, 1, 31)));  // no income base
+  act->SetHasIncomeBaseBalance(true);
+  EXPECT_TRUE(asked.IncomeBaseDeferred(D(2028, 1, 31)));
+  EXPECT_TRUE(asked.IncomeBaseDeferred(D(2030, 6, 30)));
+  EXPECT_FALSE(asked.IncomeBaseDeferred(D(2030, 7, 31)));
+  act->SetStartDate(D(2026, 6, 15));  // before retirement
+  EXPECT_FALSE(asked.IncomeBaseDeferred(D(2026, 1, 31)));
+}
+
 TEST_F(AnnuityTest, RiderStaysARiderAndMayPayFromItsBalance) {
   TRetireAnnuityIncomeAct* act = Annuity(rapfMonthly);
   act->SetAnnuityClass(racLifetimeIncomeRider);
