@@ -127,6 +127,35 @@ void TPreRetireBalances::AddCopies(std::span<const TPreRetireBalance> aRows) {
   }
 }
 
+namespace {
+
+bool CopyKeptRows(const TPreRetireBalances& aFrom, std::vector<TPreRetireBalance>& aTo, bool aWithExtraValues) {
+  aTo.clear();
+  aTo.reserve(static_cast<std::size_t>(aFrom.Count()));
+  for (const TPreRetireBalance* row : aFrom) {
+    if (!row->Transfers().IsEmpty() || (!aWithExtraValues && row->ExtraValue() != Currency())) return false;
+    aTo.emplace_back(*row);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool TKeptPreRetireRows::Take(const TPreRetireValues& aFrom, bool aWithExtraValues) {
+  HasRMD = aFrom.HasRMD();
+  HasAnnualBalance = aFrom.HasAnnualBalance();
+  const bool itemized = CopyKeptRows(aFrom.ItemizedValues(), Itemized, aWithExtraValues);
+  return CopyKeptRows(aFrom.AnnualValues(), Annual, aWithExtraValues) && itemized;
+}
+
+void TKeptPreRetireRows::PutInto(TPreRetireValues& aTo, int aPayPerYear) const {
+  aTo.ItemizedValues().AddCopies(Itemized);
+  if (aTo.HasRMD() == HasRMD && aTo.HasAnnualBalance() == HasAnnualBalance)
+    aTo.AnnualValues().AddCopies(Annual);
+  else
+    aTo.UpdateAnnualizedList(aPayPerYear);
+}
+
 void TPreRetireBalances::Clear() {
   // The list keeps its room for the rows to come.
   FSpare.insert(FSpare.end(), std::make_move_iterator(FItems.begin()), std::make_move_iterator(FItems.end()));

@@ -207,4 +207,22 @@ private:
   bool FExtraValueInDollars = false;
 };
 
+// A part's rows, itemized and yearly, as an accumulation left them, kept by
+// the memos that skip an accumulation whose inputs did not change and put
+// back on the rows the lists keep from their clearing.
+struct TKeptPreRetireRows {
+  std::vector<TPreRetireBalance> Itemized, Annual;
+  bool HasRMD = false;
+  bool HasAnnualBalance = false;
+
+  // Copies aFrom's rows; false when a row holds transfers, or an extra
+  // value unless aWithExtraValues, which a kept copy does not stand for.
+  bool Take(const TPreRetireValues& aFrom, bool aWithExtraValues);
+  // Into aTo's emptied rows: the itemized rows as the accumulation adds
+  // them, then the yearly rows as they are built from them. The yearly
+  // flags are not cleared with the rows: while they are the kept ones, the
+  // kept yearly rows are what a rebuild would give.
+  void PutInto(TPreRetireValues& aTo, int aPayPerYear) const;
+};
+
 }  // namespace kivu

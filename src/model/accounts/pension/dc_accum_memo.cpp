@@ -179,46 +179,6 @@ void PutInputs(TInputTape& t, TDCAccount& a, TDateTime aToday) {
         a.RetireCalc().PayPerYear(), roth.TaxMethod(), roth.TaxCostBasis());
 }
 
-using TRows = std::vector<TPreRetireBalance>;
-
-// The rows of one part as the accumulation left them.
-struct TKeptValues {
-  TRows Itemized, Annual;
-  bool HasRMD = false, HasAnnualBalance = false;
-};
-
-// The accumulation's rows carry no transfers; others are not kept.
-bool CopyRows(const TPreRetireBalances& aFrom, TRows& aTo) {
-  aTo.clear();
-  aTo.reserve(static_cast<std::size_t>(aFrom.Count()));
-  for (const TPreRetireBalance* row : aFrom) {
-    if (!row->Transfers().IsEmpty()) return false;
-    aTo.emplace_back(*row);
-  }
-  return true;
-}
-
-bool KeepValues(const TPreRetireValues& aFrom, TKeptValues& aTo) {
-  aTo.HasRMD = aFrom.HasRMD();
-  aTo.HasAnnualBalance = aFrom.HasAnnualBalance();
-  const bool itemized = CopyRows(aFrom.ItemizedValues(), aTo.Itemized);
-  return CopyRows(aFrom.AnnualValues(), aTo.Annual) && itemized;
-}
-
-// Appends the rows, each on a row the list keeps from its last clearing.
-void PutRows(const TRows& aFrom, TPreRetireBalances& aTo) { aTo.AddCopies(aFrom); }
-
-// Into the emptied rows of the part: the itemized rows as the accumulators
-// add them, then the yearly rows as their Finalize builds them. The yearly
-// flags are not cleared with the rows: while they are the kept ones, the
-// kept yearly rows are what a rebuild would give.
-void PutValues(const TKeptValues& aFrom, TPreRetireValues& aTo, int aPayPerYear) {
-  PutRows(aFrom.Itemized, aTo.ItemizedValues());
-  if (aTo.HasRMD() == aFrom.HasRMD && aTo.HasAnnualBalance() == aFrom.HasAnnualBalance)
-    PutRows(aFrom.Annual, aTo.AnnualValues());
-  else aTo.UpdateAnnualizedList(aPayPerYear);
-}
-
 // The limit record's settings. The first period's year preparation writes
 // the record's age and salary limit before anything reads them (the
 // calendar has a period: see Keepable), so what the last run left there is
@@ -240,7 +200,7 @@ struct TDCAccumMemo::TInputs {
 };
 
 struct TDCAccumMemo::TOutputs {
-  TKeptValues Values, RothValues;
+  TKeptPreRetireRows Values, RothValues;
   bool RothActive = false;
   TAnnualContribInfo Limits;
   Currency AnnualRMD;
@@ -287,8 +247,8 @@ bool TDCAccumMemo::TakeKept(TDCAccount& aAct) {
         in.RothInc == TDepositIncValues(aAct.RothAct().DepositIncrease())) {
       TOutputs& out = *FOutputs;
       const int payPerYear = aAct.RetireCalc().PayPerYear();
-      PutValues(out.Values, aAct.PreRetireValues(), payPerYear);
-      if (out.RothActive) PutValues(out.RothValues, aAct.RothAct().PreRetireValues(), payPerYear);
+      out.Values.PutInto(aAct.PreRetireValues(), payPerYear);
+      if (out.RothActive) out.RothValues.PutInto(aAct.RothAct().PreRetireValues(), payPerYear);
       aAct.Limits().Assign(out.Limits);
       aAct.RetireCalc().SetAnnualRMD(out.AnnualRMD);
       return true;
@@ -310,8 +270,9 @@ void TDCAccumMemo::Keep(TDCAccount& aAct, Currency aBalance, Currency aRothBalan
   if (!FOutputs) FOutputs = std::make_unique<TOutputs>();
   TOutputs& out = *FOutputs;
   out.RothActive = aAct.RothAct().Active();
-  FValid = KeepValues(aAct.PreRetireValues(), out.Values);
-  if (out.RothActive) FValid = KeepValues(aAct.RothAct().PreRetireValues(), out.RothValues) && FValid;
+  // The accumulation's rows may carry an extra value, which the copies keep.
+  FValid = out.Values.Take(aAct.PreRetireValues(), true);
+  if (out.RothActive) FValid = out.RothValues.Take(aAct.RothAct().PreRetireValues(), true) && FValid;
   out.Limits.Assign(aAct.Limits());
   out.AnnualRMD = aAct.RetireCalc().AnnualRMD();
   FBalance = aBalance;

@@ -106,46 +106,6 @@ struct TYearlyValues {
   bool operator==(const TYearlyValues&) const = default;
 };
 
-using TRows = std::vector<TPreRetireBalance>;
-
-// The rows of one part, itemized and yearly, as the simulation left them.
-struct TKeptRows {
-  TRows Itemized, Annual;
-  bool HasRMD = false, HasAnnualBalance = false;
-};
-
-// The walk's rows carry no transfers and no extra value; others are not kept.
-bool CopyRows(const TPreRetireBalances& aFrom, TRows& aTo) {
-  aTo.clear();
-  aTo.reserve(static_cast<size_t>(aFrom.Count()));
-  for (const TPreRetireBalance* row : aFrom) {
-    if (!row->Transfers().IsEmpty() || row->ExtraValue() != Currency()) return false;
-    aTo.emplace_back(*row);
-  }
-  return true;
-}
-
-bool CopyRows(const TPreRetireValues& aFrom, TKeptRows& aTo) {
-  aTo.HasRMD = aFrom.HasRMD();
-  aTo.HasAnnualBalance = aFrom.HasAnnualBalance();
-  const bool itemized = CopyRows(aFrom.ItemizedValues(), aTo.Itemized);
-  return CopyRows(aFrom.AnnualValues(), aTo.Annual) && itemized;
-}
-
-// Appends the rows, each on a row the list keeps from its last clearing.
-void PutRows(const TRows& aFrom, TPreRetireBalances& aTo) { aTo.AddCopies(aFrom); }
-
-// Into the emptied rows of a part: the itemized rows as the walk adds them,
-// then the yearly rows as they are built from them. The yearly flags are
-// not cleared with the rows: while they are the kept ones, the kept yearly
-// rows are what a rebuild would give.
-void PutRows(const TKeptRows& aFrom, TPreRetireValues& aTo, int aPayPerYear) {
-  PutRows(aFrom.Itemized, aTo.ItemizedValues());
-  if (aTo.HasRMD() == aFrom.HasRMD && aTo.HasAnnualBalance() == aFrom.HasAnnualBalance)
-    PutRows(aFrom.Annual, aTo.AnnualValues());
-  else aTo.UpdateAnnualizedList(aPayPerYear);
-}
-
 }  // namespace
 
 struct TTSPSimulationMemo::TInputs {
@@ -183,7 +143,7 @@ struct TTSPSimulationMemo::TInputs {
 };
 
 struct TTSPSimulationMemo::TOutputs {
-  TKeptRows PreTaxRows, RothRows;
+  TKeptPreRetireRows PreTaxRows, RothRows;
   TAnnualContribInfo PreTaxLimits, RothLimits;
   TDCContribConfig PreTaxConfig, RothConfig;
   Currency PreTaxBalance, RothBalance;
@@ -209,12 +169,12 @@ bool TTSPSimulationMemo::TakeKept(TTSPAccount& aAct, TDateTime aToday, int aPayP
   if (FValid && FInputs && *FInputs == *inputs) {
     TOutputs& out = *FOutputs;
     aAct.FAccumulators->Clear();
-    PutRows(out.PreTaxRows, aAct.PreRetireValues(), aPayPerYear);
+    out.PreTaxRows.PutInto(aAct.PreRetireValues(), aPayPerYear);
     aAct.Limits().Assign(out.PreTaxLimits);
     aAct.FPreTaxContribConfig = out.PreTaxConfig;
     aAct.FRothContribConfig = out.RothConfig;
     if (aAct.FRothAct) {
-      PutRows(out.RothRows, aAct.FRothAct->PreRetireValues(), aPayPerYear);
+      out.RothRows.PutInto(aAct.FRothAct->PreRetireValues(), aPayPerYear);
       // The walk moves the Roth limits only while the Roth side is active.
       if (aAct.RothActive()) aAct.FRothAct->Limits().Assign(out.RothLimits);
       aAct.FRothAct->SetRetireBalance(out.RothBalance);
@@ -231,9 +191,10 @@ void TTSPSimulationMemo::Keep(TTSPAccount& aAct) {
   if (!FInputs) return;
   if (!FOutputs) FOutputs = std::make_unique<TOutputs>();
   TOutputs& out = *FOutputs;
-  FValid = CopyRows(aAct.PreRetireValues(), out.PreTaxRows);
-  out.RothRows = TKeptRows();
-  if (aAct.FRothAct) FValid = CopyRows(aAct.FRothAct->PreRetireValues(), out.RothRows) && FValid;
+  // The walk's rows carry no extra value; rows with one are not kept.
+  FValid = out.PreTaxRows.Take(aAct.PreRetireValues(), false);
+  out.RothRows = TKeptPreRetireRows();
+  if (aAct.FRothAct) FValid = out.RothRows.Take(aAct.FRothAct->PreRetireValues(), false) && FValid;
   out.PreTaxLimits.Assign(aAct.Limits());
   if (aAct.RothActive()) out.RothLimits.Assign(aAct.FRothAct->Limits());
   out.PreTaxConfig = aAct.FPreTaxContribConfig;
