@@ -54,7 +54,9 @@
 #include "settings/employer_setup.h"
 #include "settings/register_shared_settings.h"
 #include "shared/sysinfo/system_info.h"
+#include "shell/chart_colour_sources.h"
 #include "shell/conn/conn_windows.h"
+#include "shell/error_displays.h"
 #include "shell/print/report_centre_page.h"
 #include "shared/web/register_web_services.h"
 #include "shared/web/server_comm.h"
@@ -121,6 +123,7 @@ void RegisterStartupServices() {
   RegisterKIVURegLibTypes();
   LoadServerCommSettings();
   RegisterChartConfigServices();
+  InstallChartColourSources();
   RegisterDBActReportingPipelines();
   RegisterMasterReportPipelines();
   RegisterLanguageCustomBooks();
@@ -150,6 +153,7 @@ void RegisterStartupServices() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;  // no windows in this process
     kui::ShowExceptionMsg(QString::fromStdString(aCaption), QString::fromStdString(aMessage));
   });
+  InstallModelErrorDisplays();
   // A backup's archive comment names the logged-in adviser and, when the
   // archive is not encrypted, carries the system report.
   SetBackupAgentNameProvider([] {
