@@ -442,25 +442,56 @@ void TSSScenario::CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPe
     if (months.At(m).First > yearLast) return;
   }
   const int exponent = std::max(0, aYear - FCurrYear);
+  // A month in which no one's earnings test is at work, after one that had
+  // none either, pays a person whose actions in effect were not gathered
+  // again what it paid the month before: the entries depend only on those
+  // actions, the year's COLA and the side of the end date, and only the
+  // earnings test changes the actions or another person's months.
+  bool quietBefore = false;
+  bool gathered[2] = {true, true};
+  TDateTime before = 0;
   while (months.At(m).First <= yearLast) {
     const TSSCalendarMonth& current = months.At(m);
     month = current.First;
+    bool quiet = true;
+    for (int i = 0; i < count; ++i) {
+      const TSSCalcPerson& p = *list[i];
+      if (p.FTakesPart && (p.FEarningsTestReduce > 0 || (current.MonthOfYear == 1 && p.FEarningsTestOverwithheld > 0)))
+        quiet = false;
+    }
+    bool repeats[2] = {false, false};
     for (int i = 0; i < count; ++i) {
       TSSCalcPerson& p = *list[i];
       p.FPayStamp = &p.FCalendar->At(m).Pay;
       p.FPaymentDate = p.FPayStamp->Date;
-      BuildEntries(p, *list[count == 2 ? 1 - i : i], exponent);
+      repeats[i] = quiet && quietBefore && !gathered[i] && (month > p.FEndDate) == (before > p.FEndDate);
+      if (!repeats[i]) BuildEntries(p, *list[count == 2 ? 1 - i : i], exponent);
     }
-    for (int i = 0; i < count; ++i) PayEntries(*list[i], month);
+    for (int i = 0; i < count; ++i)
+      if (repeats[i])
+        RepeatEntries(*list[i]);
+      else
+        PayEntries(*list[i], month);
     const double noted[2] = {list[0]->FEarningsTestReduce, count == 2 ? list[1]->FEarningsTestReduce : 0};
     for (int i = 0; i < count; ++i)
       ApplyEarningsTest(*list[i], count == 2 ? list[1 - i] : nullptr, count == 2 ? noted[1 - i] : 0, month,
                         current.MonthOfYear);
+    quietBefore = quiet;
+    before = month;
     ++m;
     const int day = months.At(m).Day;
-    for (int i = 0; i < count; ++i)
-      if (list[i]->FNextActionDate <= day) gather(*list[i]);
+    for (int i = 0; i < count; ++i) {
+      gathered[i] = list[i]->FNextActionDate <= day;
+      if (gathered[i]) gather(*list[i]);
+    }
   }
+}
+
+void TSSScenario::RepeatEntries(TSSCalcPerson& aPerson) {
+  const TSSScenarioIncomeTypes& entries = aPerson.FEntries;
+  TSSMonthlyIncomes& months = *aPerson.FMonths;
+  for (int k = 0; k < entries.Count(); ++k)
+    months.Add(entries.Items(k).FAction->ActionType(), aPerson.FPaid[static_cast<std::size_t>(k)], *aPerson.FPayStamp);
 }
 
 void TSSScenario::BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent) {

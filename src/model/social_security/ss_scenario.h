@@ -290,6 +290,8 @@ private:
   void CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPersonIndex);
   void BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent);
   void PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth);
+  // Pays the month the entries and amounts of the month before.
+  void RepeatEntries(TSSCalcPerson& aPerson);
   void ApplyEarningsTest(TSSCalcPerson& aPerson, TSSCalcPerson* aOther, double aOtherNotedReduce, TDateTime aMonth,
                          int aMonthOfYear);
   double RecalculatedIncome(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, TSSAction& aAction) const;
