@@ -98,6 +98,19 @@ TSSMonthlyIncome& TSSMonthlyIncomes::Add(TSSActionType aType, double aIncome, co
   return AddTo(index, aType, aIncome);
 }
 
+bool TSSMonthlyIncomes::RepeatLast(const TSSMonthStamp& aStamp) {
+  if (FUnsorted || FItems.empty() || aStamp.DateInt <= FItems.back().DateInt()) return false;
+  if (FFold) {
+    FFold->Add(FItems.back());
+  } else {
+    const TSSMonthlyIncome last = FItems.back();
+    FItems.push_back(last);
+  }
+  FItems.back().Restamp(aStamp);
+  if (FUpdating == 0) FTotalIncome = SumIncome();
+  return true;
+}
+
 TSSMonthlyIncome& TSSMonthlyIncomes::AddTo(int aIndex, TSSActionType aType, double aIncome) {
   TSSMonthlyIncome& month = FItems[static_cast<std::size_t>(aIndex)];
   month.Incomes().Add(aType, aIncome);

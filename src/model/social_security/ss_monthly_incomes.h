@@ -80,6 +80,15 @@ public:
   TSSIncomeTypes& Incomes() { return FIncomeTypes; }
   // The month's total.
   double Income() const { return FIncomeTypes.Total(); }
+  // The same kinds and amounts paid in the month of aStamp.
+  void Restamp(const TSSMonthStamp& aStamp) {
+    FDate = aStamp.Date;
+    FDateInt = aStamp.DateInt;
+    FYear = aStamp.Year;
+    FMonth = aStamp.Month;
+    FAge = aStamp.Age;
+    FDateFirstOfMonth = aStamp.FirstOfMonth;
+  }
 
 private:
   const TSSBasePerson* FPerson;
@@ -174,6 +183,10 @@ public:
   // The same for a month stamped for this list's person.
   TSSMonthlyIncome& Add(TSSActionType aType, double aIncome, const TSSMonthStamp& aStamp);
   void Add(const TSSMonthlyIncome& aItem);
+  // Adds the month of aStamp with the kinds and amounts of the last month,
+  // as adding each of them again would; false (nothing added) unless
+  // aStamp is later than the last month.
+  bool RepeatLast(const TSSMonthStamp& aStamp);
   void BeginUpdate() { ++FUpdating; }
   // The last close sorts the months and collects the kinds they hold.
   void EndUpdate();

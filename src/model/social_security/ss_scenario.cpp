@@ -489,7 +489,10 @@ void TSSScenario::CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPe
 
 void TSSScenario::RepeatEntries(TSSCalcPerson& aPerson) {
   const TSSScenarioIncomeTypes& entries = aPerson.FEntries;
+  if (entries.Count() == 0) return;
+  // The month before holds these entries' amounts and nothing else.
   TSSMonthlyIncomes& months = *aPerson.FMonths;
+  if (months.RepeatLast(*aPerson.FPayStamp)) return;
   for (int k = 0; k < entries.Count(); ++k)
     months.Add(entries.Items(k).FAction->ActionType(), aPerson.FPaid[static_cast<std::size_t>(k)], *aPerson.FPayStamp);
 }
