@@ -473,7 +473,8 @@ void TSSScenario::CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPe
       else
         PayEntries(*list[i], month);
     const double noted[2] = {list[0]->FEarningsTestReduce, count == 2 ? list[1]->FEarningsTestReduce : 0};
-    for (int i = 0; i < count; ++i)
+    // In a quiet month the earnings test has nothing to withhold or give back.
+    for (int i = 0; i < count && !quiet; ++i)
       ApplyEarningsTest(*list[i], count == 2 ? list[1 - i] : nullptr, count == 2 ? noted[1 - i] : 0, month,
                         current.MonthOfYear);
     quietBefore = quiet;
