@@ -83,6 +83,10 @@ TSSMonthlyIncome& TSSMonthlyIncomes::Add(TSSActionType aType, double aIncome, co
   // The month engine adds its months in date order: a later month goes at
   // the end without a search.
   if (!FUnsorted && (FItems.empty() || aStamp.DateInt > FItems.back().DateInt())) {
+    if (FFold && !FItems.empty()) {
+      FFold->Add(FItems.back());
+      FItems.clear();
+    }
     FItems.emplace_back(FPerson1, aStamp);
     return AddTo(Count() - 1, aType, aIncome);
   }
@@ -92,6 +96,19 @@ TSSMonthlyIncome& TSSMonthlyIncomes::Add(TSSActionType aType, double aIncome, co
     index = FindDay(aStamp.DateInt);
   }
   return AddTo(index, aType, aIncome);
+}
+
+bool TSSMonthlyIncomes::RepeatLast(const TSSMonthStamp& aStamp) {
+  if (FUnsorted || FItems.empty() || aStamp.DateInt <= FItems.back().DateInt()) return false;
+  if (FFold) {
+    FFold->Add(FItems.back());
+  } else {
+    const TSSMonthlyIncome last = FItems.back();
+    FItems.push_back(last);
+  }
+  FItems.back().Restamp(aStamp);
+  if (FUpdating == 0) FTotalIncome = SumIncome();
+  return true;
 }
 
 TSSMonthlyIncome& TSSMonthlyIncomes::AddTo(int aIndex, TSSActionType aType, double aIncome) {
@@ -218,6 +235,12 @@ double TSSDiscountFactors::WorkedFactor(const TSSMonthlyIncome& aMonth) {
   e.Factor = std::pow(1 + FRate, aMonth.Age() - FFromAge);
   e.Set = true;
   return e.Factor;
+}
+
+void TSSMonthlyIncomes::FinishFold() {
+  if (!FFold) return;
+  for (const TSSMonthlyIncome& m : FItems) FFold->Add(m);
+  FItems.clear();
 }
 
 void TSSMonthlyIncomes::Assign(const TSSMonthlyIncomes& aSource) {

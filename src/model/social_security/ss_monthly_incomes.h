@@ -80,6 +80,15 @@ public:
   TSSIncomeTypes& Incomes() { return FIncomeTypes; }
   // The month's total.
   double Income() const { return FIncomeTypes.Total(); }
+  // The same kinds and amounts paid in the month of aStamp.
+  void Restamp(const TSSMonthStamp& aStamp) {
+    FDate = aStamp.Date;
+    FDateInt = aStamp.DateInt;
+    FYear = aStamp.Year;
+    FMonth = aStamp.Month;
+    FAge = aStamp.Age;
+    FDateFirstOfMonth = aStamp.FirstOfMonth;
+  }
 
 private:
   const TSSBasePerson* FPerson;
@@ -120,6 +129,34 @@ private:
   std::vector<TEntry> FByMonth;  // from January 1900
 };
 
+// The totals of months folded in one by one, in date order: what
+// TSSMonthlyIncomes::TotalsAtRates gives for the same months (the same sums
+// in the same order), kept without keeping the months.
+struct TSSMonthFold {
+  int Months = 0;
+  TDateTime FirstDate = 0, LastDate = 0;
+  double FirstAge = 0;
+  int FirstYear = 0, LastYear = 0;
+  double Total = 0;
+  // The present values at Rates rates (at most two), from the factors given.
+  int Rates = 0;
+  double Values[2] = {0, 0};
+  TSSDiscountFactors* Factors = nullptr;
+  void Add(const TSSMonthlyIncome& aMonth) {
+    if (Months == 0) {
+      FirstDate = aMonth.Date();
+      FirstYear = aMonth.Year();
+      FirstAge = aMonth.Age();
+    }
+    LastDate = aMonth.Date();
+    LastYear = aMonth.Year();
+    ++Months;
+    const double income = aMonth.Income();
+    Total += income;
+    for (int k = 0; k < Rates; ++k) Values[k] += income / Factors[k].Factor(aMonth);
+  }
+};
+
 class TSSMonthlyIncomes {
 public:
   explicit TSSMonthlyIncomes(const TSSBasePerson* aPerson) : FPerson1(aPerson) {}
@@ -146,6 +183,10 @@ public:
   // The same for a month stamped for this list's person.
   TSSMonthlyIncome& Add(TSSActionType aType, double aIncome, const TSSMonthStamp& aStamp);
   void Add(const TSSMonthlyIncome& aItem);
+  // Adds the month of aStamp with the kinds and amounts of the last month,
+  // as adding each of them again would; false (nothing added) unless
+  // aStamp is later than the last month.
+  bool RepeatLast(const TSSMonthStamp& aStamp);
   void BeginUpdate() { ++FUpdating; }
   // The last close sorts the months and collects the kinds they hold.
   void EndUpdate();
@@ -172,6 +213,13 @@ public:
   void TotalsAtRates(double aAge, const double* aRates, int aCount, TSSDiscountFactors* aFactors, double& aTotal,
                      double* aValues) const;
   void Assign(const TSSMonthlyIncomes& aSource);
+  // From now on each month is folded into aFold once the next one is added
+  // (the list holds only the month being added to; nil: months are kept).
+  // Only for months added in date order, each read only while it is the
+  // last, as the month engine adds and reads them.
+  void FoldMonths(TSSMonthFold* aFold) { FFold = aFold; }
+  // Folds the month still held.
+  void FinishFold();
 
 private:
   int FindDay(int aDay) const;
@@ -194,6 +242,7 @@ private:
   bool FUnsorted = false;
   const TSSBasePerson* FPerson1;
   TSSActionTypeSet FIncomeTypes;
+  TSSMonthFold* FFold = nullptr;
 };
 
 }  // namespace kivu

@@ -290,19 +290,11 @@ TSSMonthlyIncomes& ScratchMonths(TClientSpouse aCS) {
 
 }  // namespace
 
-void TSSScenario::KeepMonthTotals(TSSPersonScenario& aPart, const TSSMonthlyIncomes& aMonths) const {
+void TSSScenario::BeginMonthTotals(TSSPersonScenario& aPart, TSSMonthFold& aFold) const {
   TSSPersonTotals& t = aPart.FTotals;
   t = {};
-  t.Months = aMonths.Count();
-  t.FirstDate = aMonths.StartDate();
-  t.FirstYear = aMonths.StartYear();
-  if (const TSSMonthlyIncome* first = aMonths.First()) t.FirstAge = first->Age();
-  if (const TSSMonthlyIncome* last = aMonths.Last()) {
-    t.LastDate = last->Date();
-    t.LastYear = last->Year();
-  }
-  // The present values TimeValueOfMoney would work out from these months:
-  // at the scenario's rate, and at the rate the data's comparison sets.
+  // The present values TimeValueOfMoney would work out from the months: at
+  // the scenario's rate, and at the rate the data's comparison sets.
   t.PresentValueRate[0] = FTimeValueRate;
   t.PresentValues = 1;
   if (FData->FCalcAnalysis != sscaNone) {
@@ -310,8 +302,24 @@ void TSSScenario::KeepMonthTotals(TSSPersonScenario& aPart, const TSSMonthlyInco
     if (rate != FTimeValueRate) t.PresentValueRate[t.PresentValues++] = rate;
   }
   thread_local TSSDiscountFactors factors[2][2];
-  aMonths.TotalsAtRates(CalculateAge(aPart.Person().DOB(), FNow), t.PresentValueRate, t.PresentValues,
-                        factors[aPart.CS() == csSpouse ? 1 : 0], t.Income, t.PresentValue);
+  TSSDiscountFactors* own = factors[aPart.CS() == csSpouse ? 1 : 0];
+  const double age = CalculateAge(aPart.Person().DOB(), FNow);
+  aFold = {};
+  aFold.Rates = t.PresentValues;
+  aFold.Factors = own;
+  for (int k = 0; k < t.PresentValues; ++k) own[k].Prepare(t.PresentValueRate[k], age);
+}
+
+void TSSScenario::KeepMonthTotals(TSSPersonScenario& aPart, const TSSMonthFold& aFold) const {
+  TSSPersonTotals& t = aPart.FTotals;
+  t.Months = aFold.Months;
+  t.FirstDate = aFold.FirstDate;
+  t.FirstYear = aFold.FirstYear;
+  t.FirstAge = aFold.FirstAge;
+  t.LastDate = aFold.LastDate;
+  t.LastYear = aFold.LastYear;
+  t.Income = aFold.Total;
+  for (int k = 0; k < t.PresentValues; ++k) t.PresentValue[k] = aFold.Values[k];
 }
 
 void TSSScenario::RunMonthEngine(bool aKeepMonths) {
@@ -321,6 +329,9 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   RunSpan(start, lastYear);
 
   TSScalcPersons persons;
+  // Without the months kept, each month is summed into its person's totals
+  // and present values as soon as the next begins.
+  TSSMonthFold folds[2];
   const int reserve = lastYear > 0 ? std::max(0, lastYear - YearOf(start) + 1) * 12 + 2 : 0;
   for (TClientSpouse cs : {csClient, csSpouse}) {
     TSSCalcPerson& p = persons.Items(cs);
@@ -337,6 +348,9 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
       p.FMonths = &ScratchMonths(cs);
       p.FMonths->SetPerson(own.Person());
       p.FMonths->Clear();
+      TSSMonthFold& fold = folds[cs == csSpouse ? 1 : 0];
+      BeginMonthTotals(*p.FScenario, fold);
+      p.FMonths->FoldMonths(&fold);
     }
     p.FScenario->Actions().ResetEarnedIncomeAdj();
     p.FScenario->Actions().ResetEarnedIncomeSpousalAdj();
@@ -382,7 +396,11 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   for (TClientSpouse cs : {csClient, csSpouse}) {
     TSSCalcPerson& p = persons.Items(cs);
     p.FMonths->EndUpdate();
-    if (!aKeepMonths) KeepMonthTotals(*p.FScenario, *p.FMonths);
+    if (!aKeepMonths) {
+      p.FMonths->FinishFold();
+      p.FMonths->FoldMonths(nullptr);
+      KeepMonthTotals(*p.FScenario, folds[cs == csSpouse ? 1 : 0]);
+    }
   }
   FIsDirty1 = false;
   if (!inError) FCalcTimeValue = true;
@@ -424,25 +442,60 @@ void TSSScenario::CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPe
     if (months.At(m).First > yearLast) return;
   }
   const int exponent = std::max(0, aYear - FCurrYear);
+  // A month in which no one's earnings test is at work, after one that had
+  // none either, pays a person whose actions in effect were not gathered
+  // again what it paid the month before: the entries depend only on those
+  // actions, the year's COLA and the side of the end date, and only the
+  // earnings test changes the actions or another person's months.
+  bool quietBefore = false;
+  bool gathered[2] = {true, true};
+  TDateTime before = 0;
   while (months.At(m).First <= yearLast) {
     const TSSCalendarMonth& current = months.At(m);
     month = current.First;
+    bool quiet = true;
+    for (int i = 0; i < count; ++i) {
+      const TSSCalcPerson& p = *list[i];
+      if (p.FTakesPart && (p.FEarningsTestReduce > 0 || (current.MonthOfYear == 1 && p.FEarningsTestOverwithheld > 0)))
+        quiet = false;
+    }
+    bool repeats[2] = {false, false};
     for (int i = 0; i < count; ++i) {
       TSSCalcPerson& p = *list[i];
       p.FPayStamp = &p.FCalendar->At(m).Pay;
       p.FPaymentDate = p.FPayStamp->Date;
-      BuildEntries(p, *list[count == 2 ? 1 - i : i], exponent);
+      repeats[i] = quiet && quietBefore && !gathered[i] && (month > p.FEndDate) == (before > p.FEndDate);
+      if (!repeats[i]) BuildEntries(p, *list[count == 2 ? 1 - i : i], exponent);
     }
-    for (int i = 0; i < count; ++i) PayEntries(*list[i], month);
-    const double noted[2] = {list[0]->FEarningsTestReduce, count == 2 ? list[1]->FEarningsTestReduce : 0};
     for (int i = 0; i < count; ++i)
+      if (repeats[i])
+        RepeatEntries(*list[i]);
+      else
+        PayEntries(*list[i], month);
+    const double noted[2] = {list[0]->FEarningsTestReduce, count == 2 ? list[1]->FEarningsTestReduce : 0};
+    // In a quiet month the earnings test has nothing to withhold or give back.
+    for (int i = 0; i < count && !quiet; ++i)
       ApplyEarningsTest(*list[i], count == 2 ? list[1 - i] : nullptr, count == 2 ? noted[1 - i] : 0, month,
                         current.MonthOfYear);
+    quietBefore = quiet;
+    before = month;
     ++m;
     const int day = months.At(m).Day;
-    for (int i = 0; i < count; ++i)
-      if (list[i]->FNextActionDate <= day) gather(*list[i]);
+    for (int i = 0; i < count; ++i) {
+      gathered[i] = list[i]->FNextActionDate <= day;
+      if (gathered[i]) gather(*list[i]);
+    }
   }
+}
+
+void TSSScenario::RepeatEntries(TSSCalcPerson& aPerson) {
+  const TSSScenarioIncomeTypes& entries = aPerson.FEntries;
+  if (entries.Count() == 0) return;
+  // The month before holds these entries' amounts and nothing else.
+  TSSMonthlyIncomes& months = *aPerson.FMonths;
+  if (months.RepeatLast(*aPerson.FPayStamp)) return;
+  for (int k = 0; k < entries.Count(); ++k)
+    months.Add(entries.Items(k).FAction->ActionType(), aPerson.FPaid[static_cast<std::size_t>(k)], *aPerson.FPayStamp);
 }
 
 void TSSScenario::BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent) {

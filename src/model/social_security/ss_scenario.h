@@ -283,10 +283,15 @@ private:
   void RunMonthEngine(bool aKeepMonths);
   // The month engine for the totals only: the months are built when first read.
   void CalculateMonthTotals();
-  void KeepMonthTotals(TSSPersonScenario& aPart, const TSSMonthlyIncomes& aMonths) const;
+  // The present-value rates of a calculation for the totals, and the fold
+  // its months are summed into; then the totals kept from that fold.
+  void BeginMonthTotals(TSSPersonScenario& aPart, TSSMonthFold& aFold) const;
+  void KeepMonthTotals(TSSPersonScenario& aPart, const TSSMonthFold& aFold) const;
   void CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPersonIndex);
   void BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent);
   void PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth);
+  // Pays the month the entries and amounts of the month before.
+  void RepeatEntries(TSSCalcPerson& aPerson);
   void ApplyEarningsTest(TSSCalcPerson& aPerson, TSSCalcPerson* aOther, double aOtherNotedReduce, TDateTime aMonth,
                          int aMonthOfYear);
   double RecalculatedIncome(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, TSSAction& aAction) const;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/async/task.h"
 #include "ss_working_couple.h"
@@ -38,6 +39,80 @@ TEST(SSSweepDigest, WorkingCoupleSweepsGiveTheirKnownResults) {
     async::ThreadPool pool(3);
     EXPECT_EQ(SweepDigest(c.Freq, &pool), c.Digest) << c.Freq << " on a pool";
   }
+}
+
+// A scenario calculated for its totals sums each month as the next begins
+// and pays a month like the one before without building its entries: its
+// totals, present values and first and last months are those its months
+// give once built, for every scenario of a sweep.
+TEST(SSSweepDigest, TotalsOfEveryScenarioAreThoseOfItsBuiltMonths) {
+  bench::TWorkingCouple couple(sfQuarterly);
+  TSocialSecurityCalcs calcs(&couple.Data);
+  calcs.Calculate();
+  ASSERT_GT(calcs.GeneratedScenarios().Count(), 1000);
+  int withIncome = 0;
+  for (TSSScenario* s : calcs.GeneratedScenarios()) {
+    struct TFigures {
+      double Lifetime, Value, Start, End;
+      int ClientMonths, SpouseMonths;
+    };
+    auto figures = [&] {
+      return TFigures{s->LifetimeIncome(), s->TimeValueOfMoney(), s->IncomeStartDate(), s->IncomeEndDate(),
+                      s->Client().MonthCount(), s->Spouse().MonthCount()};
+    };
+    ASSERT_TRUE(s->MonthsPending());
+    const TFigures kept = figures();
+    s->Calculate();
+    ASSERT_FALSE(s->MonthsPending());
+    const TFigures built = figures();
+    EXPECT_EQ(kept.Lifetime, built.Lifetime) << s->GetDescription(ssdtShort);
+    EXPECT_EQ(kept.Value, built.Value) << s->GetDescription(ssdtShort);
+    EXPECT_EQ(kept.Start, built.Start) << s->GetDescription(ssdtShort);
+    EXPECT_EQ(kept.End, built.End) << s->GetDescription(ssdtShort);
+    EXPECT_EQ(kept.ClientMonths, built.ClientMonths);
+    EXPECT_EQ(kept.SpouseMonths, built.SpouseMonths);
+    // The months themselves sum to the total, one by one.
+    double sum = 0;
+    for (const TSSMonthlyIncome& m : s->Client().Incomes()) sum += m.Income();
+    const double client = sum;
+    sum = 0;
+    for (const TSSMonthlyIncome& m : s->Spouse().Incomes()) sum += m.Income();
+    EXPECT_EQ(client + sum, built.Lifetime);
+    if (built.Lifetime > 0) ++withIncome;
+  }
+  EXPECT_EQ(withIncome, calcs.GeneratedScenarios().Count());
+}
+
+// A month paid again holds the kinds and amounts of the one before, in
+// their order, as adding each again gives; a month not later is refused.
+TEST(SSSweepDigest, AMonthPaidAgainIsTheMonthBeforeAtItsOwnDate) {
+  TSSMonthlyIncomes again(nullptr), added(nullptr);
+  const TDateTime june = EncodeDate(2030, 6, 3), july = EncodeDate(2030, 7, 1);
+  for (TSSMonthlyIncomes* list : {&again, &added}) {
+    list->Add(ssaSpousal, 412.5, june);
+    list->Add(ssaFile, 1730.25, june);
+    list->Add(ssaSpousal, 0.5, june);
+  }
+  EXPECT_TRUE(again.RepeatLast(TSSMonthStamp::Of(nullptr, july)));
+  EXPECT_FALSE(again.RepeatLast(TSSMonthStamp::Of(nullptr, june)));
+  for (auto [type, income] : {std::pair{ssaSpousal, 412.5}, {ssaFile, 1730.25}, {ssaSpousal, 0.5}})
+    added.Add(type, income, july);
+  ASSERT_EQ(again.Count(), 2);
+  ASSERT_EQ(added.Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const TSSMonthlyIncome &a = again.Items(i), &b = added.Items(i);
+    EXPECT_EQ(a.Date(), b.Date());
+    EXPECT_EQ(a.Year(), b.Year());
+    EXPECT_EQ(a.Month(), b.Month());
+    EXPECT_EQ(a.Income(), b.Income());
+    ASSERT_EQ(a.Incomes().Count(), b.Incomes().Count());
+    for (int k = 0; k < a.Incomes().Count(); ++k) {
+      EXPECT_EQ(a.Incomes().Item(k).IncomeType, b.Incomes().Item(k).IncomeType);
+      EXPECT_EQ(a.Incomes().Item(k).Income, b.Incomes().Item(k).Income);
+    }
+  }
+  EXPECT_EQ(again.TotalIncome(), added.TotalIncome());
+  EXPECT_EQ(again.TotalIncome(), 2 * (412.5 + 1730.25 + 0.5));
 }
 
 }  // namespace
