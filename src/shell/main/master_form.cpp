@@ -1,5 +1,6 @@
 #include "shell/main/master_form.h"
 #include "shell/main/client_name_strip.h"
+#include "shell/main/main_panel_pictures.h"
 
 #include "shell/startup_registration.h"
 
@@ -267,6 +268,8 @@ void TfrmMaster::AfterShow() {
   }
   tmrCheckDBVersion->SetEnabled(false);
   tmrCheckDBVersion->SetEnabled(true);
+  // The company logo and menu follow the logged-in adviser; the backdrop glides from here on.
+  if (FMainPanelPictures) FMainPanelPictures->AfterShow();
 }
 
 bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID) {

@@ -29,6 +29,7 @@ namespace kivu {
 
 class TCalculateForm;
 class TClientNameStrip;
+class TMainPanelPictures;
 class TClientManagementPage;
 class TCalculateFormClass;
 class TKIVUBaseLoadForm;
@@ -147,6 +148,8 @@ public:
   TClientManagementPage* ClientPage() const { return FClientPage; }
   // The open client's name over the main panel.
   TClientNameStrip& ClientNameStrip() const { return *pbClientsName; }
+  // The backdrop, the maker's logo and the company logo with its menu.
+  TMainPanelPictures& MainPanelPictures() const { return *FMainPanelPictures; }
 
   // The status bar and its options.
   static constexpr int kDateTimePanel = 4;
@@ -293,6 +296,7 @@ private:
   QPointer<TfrmScriptLog> FScriptLog;
   TClientManagementPage* FClientPage = nullptr;
   TClientNameStrip* pbClientsName = nullptr;
+  TMainPanelPictures* FMainPanelPictures = nullptr;
   kui::Timer* tmrUpdateStatusBar = nullptr;
   QAction* actShowStatusBar = nullptr;
   QAction* actShowDateInStatusBar = nullptr;
