@@ -8,6 +8,7 @@
 // the plan choosers through the main data module's plan list.
 #include <string>
 
+#include "db/modules/custom_dc_plan_values.h"
 #include "ui/framework/base_form.h"
 
 class QCheckBox;
@@ -17,29 +18,6 @@ class QListWidget;
 class QPushButton;
 
 namespace kivu {
-
-class TMemIniFile;
-
-// The employer contribution a custom plan's editor offers.
-enum TCustomPlanERMethod : int { cpmNone = 0, cpmPercentOfSalary = 1, cpmMatching = 2 };
-
-// What the editor shows of a custom DC plan's text.
-struct TCustomDCPlanValues {
-  int FundTypeID = 1;  // 401(k)
-  TCustomPlanERMethod ERMethod = cpmNone;
-  double ERPercent = 0;
-  double MatchPercent = 0;
-  double MatchMaxPercent = 0;
-  bool ProfitSharing = false;
-  double ProfitSharingPercent = 0;
-  bool HasRoth = false;
-  bool StandardLimits = true;
-  double EEAnnualLimit = 0;
-  double EECatchUp = 0;
-};
-// The plan text of the values, as the custom plans store it, and back.
-std::string CustomDCPlanText(const TCustomDCPlanValues& aValues);
-TCustomDCPlanValues CustomDCPlanValues(const TMemIniFile& aText);
 
 class TfrmCustomPensionPlans : public TKIVUBaseForm {
   Q_OBJECT
