@@ -5,6 +5,7 @@
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
 #include "db/modules/custom_pension_plans_dm.h"
+#include "db/modules/employer_files.h"
 #include "db/modules/master_dm.h"
 #include "db/modules/master_report_pipelines.h"
 #include "db/modules/retire_tax_tables_setup.h"
@@ -145,6 +146,8 @@ void RegisterStartupServices() {
   RegisterProgramWordLists();
   // Custom plan IDs find their plans in the client database's custom plans.
   RegisterCustomPensionPlans();
+  // The client lists filter by the employer files of the client database.
+  RegisterEmployerFiles();
   // A person's account takes its plan, with its rules and options, from the
   // plan library.
   SetPensionPlanLookup([](int aPlanID, TPensionPlanType) { return PensionPlanData().LoadPensionPlanData(aPlanID); });

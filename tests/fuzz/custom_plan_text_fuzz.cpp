@@ -1,8 +1,11 @@
 // A custom plan's text from the client database turned into a plan object,
-// and the same text read as custom prompt definitions, as plan definitions
-// and tax-year texts carry them. The first byte chooses the reader.
+// the same text read as custom prompt definitions, as plan definitions
+// and tax-year texts carry them, and as the custom plan editor reads it
+// (whose text written back must read as the same values). The first byte
+// chooses the reader.
 #include <sstream>
 
+#include "db/modules/custom_dc_plan_values.h"
 #include "db/modules/custom_pension_plans_dm.h"
 #include "fuzz_input.h"
 #include "plans/custom/custom_prompt_defs.h"
@@ -14,7 +17,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSi
   using namespace kivu;
   if (aSize == 0) return 0;
   const std::string_view text = fuzz::Bytes(aData + 1, aSize - 1);
-  if (aData[0] % 2 == 0) {
+  if (aData[0] % 3 == 2) {
+    fuzz::Expect([&] {
+      TMemIniFile ini;
+      LoadDefinitionText(ini, text);
+      const TCustomDCPlanValues values = CustomDCPlanValues(ini);
+      TMemIniFile written;
+      written.LoadFromText(CustomDCPlanText(values));
+      const TCustomDCPlanValues again = CustomDCPlanValues(written);
+      if (again.ERMethod != values.ERMethod || again.HasRoth != values.HasRoth ||
+          again.StandardLimits != values.StandardLimits || again.FundTypeID != values.FundTypeID)
+        __builtin_trap();
+    });
+  } else if (aData[0] % 3 == 0) {
     fuzz::Expect([&] {
       std::istringstream in{std::string(text)};
       std::unique_ptr<TPensionPlan> plan;

@@ -165,13 +165,11 @@ void TfrmMaster::WireCalculator(TCalculateForm& aForm) {
   // Renaming runs after the calculator's event, which must not see its
   // window closed under it.
   aForm.OnRenameClient = [this](TCalculateForm*) { async::enqueueInUiThread([this] { NewEditClient(true); }, this); };
-  aForm.OnEditEmployer = [notAvailable](TKIVUBaseForm*, int) { notAvailable("The employer file editor"); };
+  aForm.OnEditEmployer = [this](TKIVUBaseForm*, int aEmployerFileID) { EditEmployerFile(aEmployerFileID); };
   aForm.OnEditSetup = [this](TCalculateForm*, const std::string& aSetupName, const std::string& aDetails) {
     EditSetup(aSetupName, aDetails);
   };
-  aForm.OnEditCustomRetirePlan = [notAvailable](TCalculateForm*, int) {
-    notAvailable("The custom retirement plan editor");
-  };
+  aForm.OnEditCustomRetirePlan = [this](TCalculateForm*, int aPlanID) { EditCustomRetirePlan(aPlanID); };
   aForm.installEventFilter(this);
   const TCalculateFormClass* cls = &aForm.Class();
   connect(&aForm, &QObject::destroyed, this, [this, cls](QObject* aGone) {

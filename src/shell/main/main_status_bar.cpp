@@ -9,6 +9,7 @@
 
 #include "settings/config.h"
 #include "settings/system_setup.h"
+#include "shell/main/main_panel_pictures.h"
 #include "shell/main/master_form.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/ribbon.h"
@@ -76,6 +77,8 @@ void TfrmMaster::StatusOptionClick() {
   }
   UpdateStatusBar();
   UpdateDateTimePanel();
+  // The panel's height changed with the bar: the backdrop glides to its new centre.
+  if (FMainPanelPictures) FMainPanelPictures->RestartTimer();
 }
 
 void TfrmMaster::UpdateStatusBar() {

@@ -15,11 +15,8 @@ void TfrmMaster::HookMasterDMEvents() {
   master.OnShowSetup = [this](TdmMaster&, const std::string& aSetupName, const std::string& aDetails) {
     EditSetup(aSetupName, aDetails);
   };
-  // The custom-plan editor is not part of this version: the user is told so.
-  master.OnEditCustomRetirePlan = [](TdmMaster&, int) {
-    kui::Dialogs::current().information(
-        QStringLiteral("The custom retirement plan editor is not available in this version of the program."));
-  };
+  // A plan chooser's button on a custom plan opens the custom plan editor at it.
+  master.OnEditCustomRetirePlan = [this](TdmMaster&, int aPlanID) { EditCustomRetirePlan(aPlanID); };
   master.OnGetDisclaimerPageFieldValue = [](const std::string&) { return Variant(std::string("unassigned")); };
 }
 

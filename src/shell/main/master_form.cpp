@@ -1,4 +1,6 @@
 #include "shell/main/master_form.h"
+#include "shell/main/client_name_strip.h"
+#include "shell/main/main_panel_pictures.h"
 
 #include "shell/startup_registration.h"
 
@@ -125,6 +127,7 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
     connect(FBasicItems[1], &QAction::triggered, this, [this] { EditSetup(); });
     connect(FBasicItems[2], &QAction::triggered, this, [this] { EditDBConnection(); });
     CreateClientCommands();
+    CreateSetupTab();
     SetSplashStatus("Configuring Screen");
 
     CreateStatusBar();
@@ -139,6 +142,7 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
     tmrCheckDBVersion->OnTimer = [this] { CheckDBVersionTick(); };
     CreateBackstage();
     CreateClientPage();
+    CreateMainPanel();
     FWindowReady = true;
     if (IsShowStartMsgs()) kui::ShowMessage("2. Main Form Constructed.");
 
@@ -146,6 +150,10 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
     options.AppVersion = GetAppVersion();
     options.ExeDate = GetEXEDate();
     FDBAccess = std::make_unique<TDBAccess>(TDBConnectionParams{}, ProgramDBAccessOptions(options));
+    // The strip names the client only while the database is open.
+    FDBAccess->SetOnDBConnStatusChanged([strip = QPointer<QWidget>(pbClientsName)](TDBAccess&) {
+      if (strip) QMetaObject::invokeMethod(strip.data(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    });
     FDBAccess->SetClientLibType(ClientLibTypeInForce(GetFBConnLibConfig().ClientDBLibFileType()));
     // A switch of the client library is kept only once the other library
     // opened the database (ConnectToDataStore stores it then).
@@ -260,6 +268,8 @@ void TfrmMaster::AfterShow() {
   }
   tmrCheckDBVersion->SetEnabled(false);
   tmrCheckDBVersion->SetEnabled(true);
+  // The company logo and menu follow the logged-in adviser; the backdrop glides from here on.
+  if (FMainPanelPictures) FMainPanelPictures->AfterShow();
 }
 
 bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID) {

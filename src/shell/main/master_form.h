@@ -28,6 +28,8 @@ class QToolButton;
 namespace kivu {
 
 class TCalculateForm;
+class TClientNameStrip;
+class TMainPanelPictures;
 class TClientManagementPage;
 class TCalculateFormClass;
 class TKIVUBaseLoadForm;
@@ -144,6 +146,10 @@ public:
   // Fills the "&Client Management" page from the open client and the recent clients.
   void UpdateClientPage();
   TClientManagementPage* ClientPage() const { return FClientPage; }
+  // The open client's name over the main panel.
+  TClientNameStrip& ClientNameStrip() const { return *pbClientsName; }
+  // The backdrop, the maker's logo and the company logo with its menu.
+  TMainPanelPictures& MainPanelPictures() const { return *FMainPanelPictures; }
 
   // The status bar and its options.
   static constexpr int kDateTimePanel = 4;
@@ -191,6 +197,11 @@ public:
   void SaveClientData(bool aOnlyActive);
   void SaveData(bool aShowMessage);
   void EmployerFileChanged(int aEmployerFileID);
+  // The employer window at that file (0: the first); its saves and deletes
+  // reach every calculator.
+  void EditEmployerFile(int aEmployerFileID);
+  // The custom plan editor at that plan (-1: none).
+  void EditCustomRetirePlan(int aPlanID);
   void SetupChanged(const TSetupChangedDataSet& aChanged);
   void PensionPlanListChanged();
   // The main data module's plan-list, settings, custom-plan and disclaimer hooks.
@@ -242,6 +253,8 @@ private:
   void ConfigControls();
   void CreateBackstage();
   void CreateClientCommands();
+  void CreateSetupTab();
+  void CreateMainPanel();
   void CreateClientPage();
   void HideBackstageSoon();
   void CreateStatusBar();
@@ -282,6 +295,8 @@ private:
   TMasterBackstage* FBackstage = nullptr;
   QPointer<TfrmScriptLog> FScriptLog;
   TClientManagementPage* FClientPage = nullptr;
+  TClientNameStrip* pbClientsName = nullptr;
+  TMainPanelPictures* FMainPanelPictures = nullptr;
   kui::Timer* tmrUpdateStatusBar = nullptr;
   QAction* actShowStatusBar = nullptr;
   QAction* actShowDateInStatusBar = nullptr;

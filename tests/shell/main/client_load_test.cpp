@@ -22,6 +22,7 @@
 #include "shell/main/client_load.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/grid/grid_model.h"
+#include "db/modules/employer_files.h"
 #include "ui/grid/grid_view.h"
 
 namespace kivu {
@@ -32,7 +33,7 @@ using test::ClientListFixture;
 class LoadClientWindow : public ClientListFixture {
 protected:
   void TearDown() override {
-    SetEmployerNamesSource({});
+    RegisterEmployerFiles();  // the start-up's source, for the tests after this one
     ClientListFixture::TearDown();
   }
   static std::unique_ptr<TfrmLoadClient> Open() {
@@ -95,9 +96,11 @@ TEST_F(LoadClientWindow, AFirstStartShowsTheDefaultColumnsSortedByLastNameAndThe
   EXPECT_TRUE(std::is_sorted(last.begin(), last.end(),
                              [](const std::string& a, const std::string& b) { return FoldCase(a) < FoldCase(b); }));
   EXPECT_EQ(last.front(), "5% Club");
-  // Without an employer data module only the "all" entry is offered.
-  ASSERT_EQ(form->Employers().count(), 1);
+  // The employer files that paychecks name, as start-up installs them.
+  ASSERT_EQ(form->Employers().count(), 3);
   EXPECT_EQ(form->Employers().itemText(0), "(All Employers)");
+  EXPECT_EQ(form->Employers().itemText(1), "Acme");
+  EXPECT_EQ(form->Employers().itemText(2), "Borg");
   ASSERT_EQ(form->Groups().count(), 4);
   EXPECT_EQ(form->Groups().itemText(0), "(All Groups)");
   EXPECT_TRUE(form->Groups().itemText(1).startsWith("Alpha ["));

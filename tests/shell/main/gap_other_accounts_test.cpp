@@ -37,6 +37,8 @@
 #include "settings/data_folders.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/clock.h"
+#include "shell/main/custom_plans_form.h"
+#include "shell/main/employer_form.h"
 #include "shell/main/master_form.h"
 #include "shell/main/support_databases.h"
 #include "shell/startup_registration.h"
@@ -301,7 +303,7 @@ TEST_F(GapOtherAccounts, TheDeceasedOwnersBirthYearIsKeptAndBringsTheYearlyDistr
 
 // Each calculator request the window raises reaches a handler of the main
 // window: the settings request opens the settings editor, the ones whose
-// windows this version lacks say so.
+// window this version lacks says so.
 TEST_F(GapOtherAccounts, TheCalculatorRequestsReachTheMainWindowsHandlers) {
   TfrmGapAnalysis* gap = OpenGapAnalysis();
   ASSERT_NE(gap, nullptr);
@@ -317,15 +319,27 @@ TEST_F(GapOtherAccounts, TheCalculatorRequestsReachTheMainWindowsHandlers) {
   });
   gap->EditSetupRequest(gap, "Gap Analysis:Calculator", "");
   EXPECT_TRUE(editorShown);
+  // The employer and custom-plan requests open their editors.
+  const auto opens = [&](auto* aWindowType, const std::function<void()>& aRequest) {
+    using TWindow = std::remove_pointer_t<decltype(aWindowType)>;
+    bool shown = false;
+    QTimer::singleShot(0, gap, [&] {
+      for (QWidget* w : QApplication::allWidgets())
+        if (auto* form = qobject_cast<TWindow*>(w); form && form->isVisible()) {
+          shown = true;
+          form->SetModalResult(mrCancel);
+        }
+    });
+    aRequest();
+    return shown;
+  };
+  EXPECT_TRUE(opens(static_cast<TfrmEmployer*>(nullptr), [&] { gap->EditEmployerRequest(gap, 1); }));
+  EXPECT_TRUE(opens(static_cast<TfrmCustomPensionPlans*>(nullptr), [&] { gap->EditCustomRetirePlanRequest(gap, 10000001); }));
   kui::ScriptedDialogs dialogs;
-  for (int i = 0; i < 3; ++i) dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrOk, std::nullopt});
-  gap->EditEmployerRequest(gap, 1);
-  gap->EditCustomRetirePlanRequest(gap, 10000001);
+  dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrOk, std::nullopt});
   gap->DoCancelPrint();
   EXPECT_TRUE(dialogs.allAnswered());
   const QStringList expected{
-      "Message: The employer file editor is not available in this version of the program.",
-      "Message: The custom retirement plan editor is not available in this version of the program.",
       "Message: Cancelling a report being printed is not available in this version of the program."};
   EXPECT_EQ(dialogs.shown(), expected) << dialogs.shown().join("\n").toStdString();
   // The rename request opens the client name window over the open client,

@@ -14,7 +14,7 @@
 #include "settings/system_setup.h"
 #include "shared/rtl/exceptions.h"
 #include "ui/framework/image_resources.h"
-#include "ui/framework/popup_window.h"
+#include "ui/error_msgs/error_msgs_form.h"
 
 namespace kivu {
 
@@ -184,26 +184,13 @@ void TframeBaseAdvPension::SetAllowViewErrorMsgs(bool aValue) {
 
 void TframeBaseAdvPension::ShowErrorMessages() {
   delete FErrorList.data();
-  auto* list = new kui::PopupWindow(this);
-  list->setObjectName(QStringLiteral("frmErrorMsgs"));
-  list->setAttribute(Qt::WA_DeleteOnClose);
-  auto* layout = new QVBoxLayout(list);
-  auto* caption = new QLabel(QStringLiteral("Data Input Errors"), list);
-  layout->addWidget(caption);
-  auto* items = new QListWidget(list);
-  items->setObjectName(QStringLiteral("lstErrorMsgs"));
-  for (int i = 0; i < FErrorMsgs.Count(); ++i) {
-    const TBadDataMsg& msg = *FErrorMsgs.Items(i);
-    QPixmap picture;
-    kui::LoadPNGResource(picture, msg.MsgType() == bdtError ? QStringLiteral("ERROR_16") : QStringLiteral("INFO_16"));
-    items->addItem(new QListWidgetItem(QIcon(picture), QString::fromStdString(msg.Description())));
-  }
-  layout->addWidget(items);
-  list->adjustSize();
-  // Right edges lined up, the list's top at the button's bottom.
-  const QPoint corner = FErrorsButton->mapToGlobal(QPoint(FErrorsButton->width(), FErrorsButton->height()));
-  list->move(corner.x() - list->width(), corner.y());
+  auto* list = new TfrmErrorMsgs(this, FErrorMsgs);
   list->show();
+  // Right edges lined up, the list's top at the button's; it goes when
+  // another window takes the focus.
+  list->PlaceAt(*FErrorsButton);
+  list->SetCloseOnDeactivate(true);
+  list->activateWindow();
   FErrorList = list;
 }
 

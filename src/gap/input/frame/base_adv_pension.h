@@ -16,7 +16,7 @@
 #include "model/model_enums.h"
 #include "shared/program_constants.h"
 #include "ui/framework/base_form.h"
-#include "ui/framework/popup_window.h"
+#include "ui/error_msgs/error_msgs_form.h"
 #include "ui/framework/printable_form.h"
 
 class QToolButton;
@@ -200,7 +200,7 @@ public:
   const TcxFrameControlList& FrameControls() const { return *FFrameControls; }
   const TBadDataMsgs& ErrorMsgs() const { return FErrorMsgs; }
   QToolButton* btnErrors() const { return FErrorsButton; }
-  kui::PopupWindow* ErrorList() const { return FErrorList; }
+  TfrmErrorMsgs* ErrorList() const { return FErrorList; }
 
   std::function<void(TframeBaseAdvPension*, bool aDataChanged)> OnDataChanged;
   std::function<void(TframeBaseAdvPension*)> OnLoadPensionPlan;
@@ -238,7 +238,7 @@ private:
   int FLoading = 0;
   TBadDataMsgs FErrorMsgs;
   QToolButton* FErrorsButton;
-  QPointer<kui::PopupWindow> FErrorList;
+  QPointer<TfrmErrorMsgs> FErrorList;
 };
 
 // The created pages of one window, in tab order (not owned).

@@ -4,12 +4,11 @@
 
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QToolButton>
 
 #include "gap/input/frame/frame_control.h"
 #include "shared/rtl/exceptions.h"
-#include "ui/framework/popup_window.h"
+#include "ui/grid/grid_model.h"
 
 namespace kivu {
 namespace {
@@ -103,11 +102,17 @@ TEST(InputPageBase, WarningsAndErrorsOutlineTheirEditors) {
   EXPECT_NE(QColor(PixelAt(page, 20, 52)), QColor(Qt::red));
   page.ShowErrorMessages();
   ASSERT_NE(page.ErrorList(), nullptr);
-  auto* list = page.ErrorList()->findChild<QListWidget*>("lstErrorMsgs");
-  ASSERT_NE(list, nullptr);
-  ASSERT_EQ(list->count(), 1);
-  EXPECT_EQ(list->item(0)->text(), "No plan chosen");
-  EXPECT_TRUE(page.ErrorList()->isVisible());
+  // The data input errors window with the page's messages, its right edge
+  // at the button's and its top at the button's.
+  TfrmErrorMsgs& list = *page.ErrorList();
+  EXPECT_EQ(list.windowTitle(), "Data Input Errors");
+  ASSERT_EQ(list.Model().rowCount(), 1);
+  EXPECT_EQ(list.Model().index(0, TfrmErrorMsgs::clmDescription).data().toString(), "No plan chosen");
+  EXPECT_EQ(list.Model().index(0, TfrmErrorMsgs::clmType).data().toString(), "Error");
+  EXPECT_TRUE(list.isVisible());
+  const QPoint button = page.btnErrors()->mapToGlobal(QPoint(page.btnErrors()->width(), 0));
+  EXPECT_EQ(list.frameGeometry().right() + 1, button.x());
+  EXPECT_EQ(list.frameGeometry().top(), button.y());
 
   // The error mended: the list naming it goes with the button.
   page.Found.clear();

@@ -1,0 +1,44 @@
+// The "Setup" tab's "Editors" group and its "Employer Files.." command:
+// the employer window over the active calculator's employer file; and the
+// custom plan editor that calculators and plan choosers ask for.
+#include <QAction>
+
+#include "shell/main/custom_plans_form.h"
+#include "shell/main/employer_form.h"
+#include "shell/main/master_form.h"
+#include "ui/framework/calculate_form.h"
+#include "ui/framework/modal_display.h"
+#include "ui/framework/ribbon.h"
+
+namespace kivu {
+
+void TfrmMaster::CreateSetupTab() {
+  kui::RibbonTab* setup = RibbonBar().AddTab("tabSetup", "Setup", "S");
+  kui::RibbonGroup* editors = setup->AddGroup("dxbEditors", "Editors");
+  QAction* employers = AddBasicAction("actEmployerFiles", "Employer Files..");
+  employers->setToolTip(QString::fromStdString(TfrmEmployer::ClassDescription()));
+  editors->AddButton(employers, "dxbEmployerFiles", kui::ButtonSize::Small);
+  connect(employers, &QAction::triggered, this, [this] {
+    const TCalculateForm* active = ActiveCalculator();
+    EditEmployerFile(active ? active->ActiveEmployerFileID() : 0);
+  });
+}
+
+void TfrmMaster::EditEmployerFile(int aEmployerFileID) {
+  TfrmEmployer form(this);
+  form.SetEmployerID(aEmployerFileID);
+  form.OnFileChanged = [this](TfrmEmployer*, int aFileID) { EmployerFileChanged(aFileID); };
+  form.OnEditSetup = [this](TfrmEmployer*, const std::string& aCategory, const std::string& aPage) {
+    EditSetup(aCategory, aPage);
+  };
+  form.OnEditCustomRetirePlan = [this](TfrmEmployer*, int aPlanID) { EditCustomRetirePlan(aPlanID); };
+  kui::ShowModalForm(&form);
+}
+
+void TfrmMaster::EditCustomRetirePlan(int aPlanID) {
+  TfrmCustomPensionPlans form(this);
+  form.LoadPensionPlan(aPlanID);
+  kui::ShowModalForm(&form);
+}
+
+}  // namespace kivu

@@ -1,0 +1,304 @@
+#include "shell/main/employer_form.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "db/modules/employer_files.h"
+#include "db/modules/master_dm.h"
+#include "plans/employer/employer.h"
+#include "shared/text_utils.h"
+#include "ui/framework/dialogs.h"
+
+namespace kivu {
+
+namespace {
+
+constexpr int kIDRole = Qt::UserRole;
+constexpr const char* kNewEmployerCaption = "(new employer)";
+
+QLineEdit* AddLine(QFormLayout* aForm, QWidget* aParent, const char* aName, const char* aCaption, int aMaxLength) {
+  auto* edit = new QLineEdit(aParent);
+  edit->setObjectName(aName);
+  edit->setMaxLength(aMaxLength);
+  aForm->addRow(aCaption, edit);
+  return edit;
+}
+
+QDoubleSpinBox* AddRate(QFormLayout* aForm, QWidget* aParent, const char* aName, const char* aCaption) {
+  auto* rate = new QDoubleSpinBox(aParent);
+  rate->setObjectName(aName);
+  rate->setRange(0, 100);
+  rate->setDecimals(3);
+  rate->setSuffix(" %");
+  aForm->addRow(aCaption, rate);
+  return rate;
+}
+
+}  // namespace
+
+TfrmEmployer::TfrmEmployer(QWidget* aOwner)
+    : TKIVUBaseForm(aOwner, Qt::Dialog),
+      FFiles(std::make_unique<TEmployerFiles>(GetMasterDM().DBAccess())),
+      FEmployer(std::make_unique<TEmployer>()) {
+  setObjectName("frmEmployer");
+  setWindowTitle("Employer Files");
+  auto* outer = new QVBoxLayout(this);
+  auto* body = new QHBoxLayout;
+  outer->addLayout(body, 1);
+
+  auto* left = new QVBoxLayout;
+  lstEmployers = new QListWidget(this);
+  lstEmployers->setObjectName("lstEmployers");
+  left->addWidget(lstEmployers, 1);
+  auto* listButtons = new QHBoxLayout;
+  btnNew = new QPushButton("&New", this);
+  btnNew->setObjectName("btnNew");
+  btnDelete = new QPushButton("&Delete", this);
+  btnDelete->setObjectName("btnDelete");
+  listButtons->addWidget(btnNew);
+  listButtons->addWidget(btnDelete);
+  left->addLayout(listButtons);
+  body->addLayout(left);
+
+  auto* form = new QFormLayout;
+  edtName = AddLine(form, this, "edtName", "Employer &name:", kEmployerNameLength);
+  spnPayPerYear = new QSpinBox(this);
+  spnPayPerYear->setObjectName("spnPayPerYear");
+  spnPayPerYear->setRange(0, 365);
+  form->addRow("&Pay periods a year:", spnPayPerYear);
+  edtAddress = AddLine(form, this, "edtAddress", "&Address:", 200);
+  edtCity = AddLine(form, this, "edtCity", "&City:", 50);
+  edtState = AddLine(form, this, "edtState", "&State:", 10);
+  edtZip = AddLine(form, this, "edtZip", "&Zip:", 10);
+  edtContactName = AddLine(form, this, "edtContactName", "Contact na&me:", 50);
+  edtContactPhone = AddLine(form, this, "edtContactPhone", "Contact &phone:", 20);
+  edtContactPhoneExt = AddLine(form, this, "edtContactPhoneExt", "Phone e&xt.:", 10);
+  chkDefaultRates = new QCheckBox("&Use default rates", this);
+  chkDefaultRates->setObjectName("chkDefaultRates");
+  form->addRow("", chkDefaultRates);
+  spnFICA = AddRate(form, this, "spnFICA", "&FICA rate:");
+  spnMedicare = AddRate(form, this, "spnMedicare", "M&edicare rate:");
+  spnStateTaxTable = new QSpinBox(this);
+  spnStateTaxTable->setObjectName("spnStateTaxTable");
+  spnStateTaxTable->setRange(0, 99999);
+  spnStateTaxTable->setSpecialValueText("(none)");
+  form->addRow("State &tax table:", spnStateTaxTable);
+  memNotes = new QPlainTextEdit(this);
+  memNotes->setObjectName("memNotes");
+  form->addRow("N&otes:", memNotes);
+  body->addLayout(form, 1);
+
+  auto* buttons = new QDialogButtonBox(this);
+  btnOK = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
+  btnOK->setObjectName("btnOK");
+  btnOK->setDefault(true);
+  btnCancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
+  btnCancel->setObjectName("btnCancel");
+  outer->addWidget(buttons);
+
+  for (QLineEdit* edit : {edtName, edtAddress, edtCity, edtState, edtZip, edtContactName, edtContactPhone,
+                          edtContactPhoneExt})
+    connect(edit, &QLineEdit::textEdited, this, [this] { EditorsChanged(); });
+  for (QSpinBox* spin : {spnPayPerYear, spnStateTaxTable})
+    connect(spin, &QSpinBox::valueChanged, this, [this] { EditorsChanged(); });
+  for (QDoubleSpinBox* spin : {spnFICA, spnMedicare})
+    connect(spin, &QDoubleSpinBox::valueChanged, this, [this] { EditorsChanged(); });
+  connect(chkDefaultRates, &QCheckBox::toggled, this, [this] { EditorsChanged(); });
+  connect(memNotes, &QPlainTextEdit::textChanged, this, [this] { EditorsChanged(); });
+  connect(lstEmployers, &QListWidget::currentRowChanged, this, [this](int aRow) { ListRowChanged(aRow); });
+  connect(btnNew, &QPushButton::clicked, this, [this] { NewEmployer(); });
+  connect(btnDelete, &QPushButton::clicked, this, [this] { DeleteEmployer(); });
+  connect(btnOK, &QPushButton::clicked, this, [this] {
+    if (PostEmployer()) SetModalResult(mrOk);
+  });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { SetModalResult(mrCancel); });
+  SetEmployerID(0);
+}
+
+TfrmEmployer::~TfrmEmployer() = default;
+
+int TfrmEmployer::EmployerID() const { return FEmployer->EmployerID(); }
+
+void TfrmEmployer::SetEmployerID(int aEmployerFileID) { FillList(aEmployerFileID); }
+
+void TfrmEmployer::FillList(int aSelectID) {
+  FLoading = true;
+  lstEmployers->clear();
+  int select = 0;
+  for (const TEmployerFileItem& item : FFiles->List()) {
+    auto* row = new QListWidgetItem(QString::fromStdString(item.EmployerName), lstEmployers);
+    row->setData(kIDRole, item.EmployerID);
+    if (item.EmployerID == aSelectID) select = lstEmployers->count() - 1;
+  }
+  FLoading = false;
+  FShownRow = -1;
+  if (lstEmployers->count() == 0) {
+    ShowEmployer(0);
+    return;
+  }
+  lstEmployers->setCurrentRow(select);
+  if (FShownRow != select) ListRowChanged(select);
+}
+
+void TfrmEmployer::ShowEmployer(int aEmployerID) {
+  auto employer = std::make_unique<TEmployer>();
+  if (aEmployerID <= 0 || !FFiles->Load(aEmployerID, *employer)) {
+    employer->SetEmployerID(0);
+    employer->SetUseDefaultFICAMedicareRates(true);
+  }
+  FEmployer = std::move(employer);
+  EmployerToControls();
+}
+
+void TfrmEmployer::ListRowChanged(int aRow) {
+  if (FLoading || aRow == FShownRow) return;
+  // The employer shown is stored before another one replaces it.
+  if (FShownRow >= 0 && FModified && !PostEmployer()) {
+    FLoading = true;
+    lstEmployers->setCurrentRow(FShownRow);
+    FLoading = false;
+    return;
+  }
+  // An unsaved new employer left without a change goes from the list.
+  if (FShownRow >= 0 && FShownRow < lstEmployers->count() &&
+      lstEmployers->item(FShownRow)->data(kIDRole).toInt() == 0) {
+    FLoading = true;
+    delete lstEmployers->takeItem(FShownRow);
+    if (FShownRow < aRow) --aRow;
+    lstEmployers->setCurrentRow(aRow);
+    FLoading = false;
+  }
+  FShownRow = aRow;
+  ShowEmployer(aRow >= 0 ? lstEmployers->item(aRow)->data(kIDRole).toInt() : 0);
+}
+
+void TfrmEmployer::EmployerToControls() {
+  FLoading = true;
+  const TERContactInfo& contact = FEmployer->Contact();
+  edtName->setText(QString::fromStdString(FEmployer->EmployerName()));
+  spnPayPerYear->setValue(FEmployer->PayPerYear());
+  edtAddress->setText(QString::fromStdString(contact.Address));
+  edtCity->setText(QString::fromStdString(contact.City));
+  edtState->setText(QString::fromStdString(contact.State));
+  edtZip->setText(QString::fromStdString(contact.ZipCode));
+  edtContactName->setText(QString::fromStdString(contact.Name));
+  edtContactPhone->setText(QString::fromStdString(contact.Phone));
+  edtContactPhoneExt->setText(QString::fromStdString(contact.PhoneExt));
+  chkDefaultRates->setChecked(FEmployer->UseDefaultFICAMedicareRates());
+  spnFICA->setValue(FEmployer->FICARate());
+  spnMedicare->setValue(FEmployer->MedicareRate());
+  spnStateTaxTable->setValue(FEmployer->StateTaxTableID());
+  memNotes->setPlainText(QString::fromStdString(contact.Notes));
+  FLoading = false;
+  FModified = false;
+  UpdateControls();
+}
+
+void TfrmEmployer::ControlsToEmployer() {
+  TERContactInfo& contact = FEmployer->Contact();
+  FEmployer->SetEmployerName(Trim(edtName->text().toStdString()));
+  FEmployer->SetPayPerYear(spnPayPerYear->value());
+  contact.Address = edtAddress->text().toStdString();
+  contact.City = edtCity->text().toStdString();
+  contact.State = edtState->text().toStdString();
+  contact.ZipCode = edtZip->text().toStdString();
+  contact.Name = edtContactName->text().toStdString();
+  contact.Phone = edtContactPhone->text().toStdString();
+  contact.PhoneExt = edtContactPhoneExt->text().toStdString();
+  FEmployer->SetUseDefaultFICAMedicareRates(chkDefaultRates->isChecked());
+  FEmployer->SetFICARate(spnFICA->value());
+  FEmployer->SetMedicareRate(spnMedicare->value());
+  FEmployer->SetStateTaxTableID(spnStateTaxTable->value());
+  contact.Notes = memNotes->toPlainText().toStdString();
+}
+
+void TfrmEmployer::EditorsChanged() {
+  if (FLoading) return;
+  FModified = true;
+  UpdateControls();
+}
+
+void TfrmEmployer::UpdateControls() {
+  const bool hasEmployer = FShownRow >= 0;
+  for (QWidget* editor : std::initializer_list<QWidget*>{
+           edtName, spnPayPerYear, edtAddress, edtCity, edtState, edtZip, edtContactName, edtContactPhone,
+           edtContactPhoneExt, chkDefaultRates, spnStateTaxTable, memNotes})
+    editor->setEnabled(hasEmployer);
+  spnFICA->setEnabled(hasEmployer && !chkDefaultRates->isChecked());
+  spnMedicare->setEnabled(hasEmployer && !chkDefaultRates->isChecked());
+  btnDelete->setEnabled(hasEmployer);
+}
+
+bool TfrmEmployer::PostEmployer() {
+  // A new employer is stored on OK even untouched, so its missing name is said.
+  if (FShownRow < 0 || (!FModified && FEmployer->EmployerID() > 0)) return true;
+  if (Trim(edtName->text().toStdString()).empty()) {
+    kui::Dialogs::current().message("Enter the employer's name before saving the employer file.", windowTitle(),
+                                    kui::MsgIcon::Warning, kui::mbOK, kui::mbOK);
+    edtName->setFocus();
+    return false;
+  }
+  ControlsToEmployer();
+  int id = 0;
+  try {
+    id = FFiles->Save(*FEmployer);
+  } catch (const std::exception& e) {
+    kui::Dialogs::current().message(QString("The employer file could not be saved: %1").arg(e.what()), windowTitle(),
+                                    kui::MsgIcon::Error, kui::mbOK, kui::mbOK);
+    return false;
+  }
+  FModified = false;
+  if (QListWidgetItem* row = lstEmployers->item(FShownRow)) {
+    row->setData(kIDRole, id);
+    row->setText(QString::fromStdString(FEmployer->EmployerName()));
+  }
+  if (OnFileChanged) OnFileChanged(this, id);
+  return true;
+}
+
+void TfrmEmployer::NewEmployer() {
+  if (!PostEmployer()) return;
+  // Only one unsaved new employer at a time.
+  for (int i = 0; i < lstEmployers->count(); ++i)
+    if (lstEmployers->item(i)->data(kIDRole).toInt() == 0) {
+      lstEmployers->setCurrentRow(i);
+      edtName->setFocus();
+      return;
+    }
+  auto* row = new QListWidgetItem(kNewEmployerCaption, lstEmployers);
+  row->setData(kIDRole, 0);
+  lstEmployers->setCurrentItem(row);
+  edtName->setFocus();
+}
+
+void TfrmEmployer::DeleteEmployer() {
+  if (FShownRow < 0) return;
+  const int id = lstEmployers->item(FShownRow)->data(kIDRole).toInt();
+  const QString name = lstEmployers->item(FShownRow)->text();
+  if (id > 0) {
+    if (kui::Dialogs::current().message(QString("Delete the employer file \"%1\"?").arg(name), windowTitle(),
+                                        kui::MsgIcon::Question, kui::mbYes | kui::mbNo, kui::mbNo) != mrYes)
+      return;
+    try {
+      FFiles->Delete(id);
+    } catch (const std::exception& e) {
+      kui::Dialogs::current().message(QString::fromUtf8(e.what()), windowTitle(), kui::MsgIcon::Warning, kui::mbOK,
+                                      kui::mbOK);
+      return;
+    }
+    if (OnFileChanged) OnFileChanged(this, id);
+  }
+  FModified = false;
+  FillList(0);
+}
+
+}  // namespace kivu
