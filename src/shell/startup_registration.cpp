@@ -4,6 +4,7 @@
 
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
+#include "calculators/debt_analyzer/register_debt_interest_calculators.h"
 #include "db/modules/custom_pension_plans_dm.h"
 #include "db/modules/master_dm.h"
 #include "db/modules/master_report_pipelines.h"
@@ -84,6 +85,7 @@ void RegisterStartupServices() {
   RegisterRibbonBarSetup();
   // The gap pages are registered before the gap settings read their lists.
   RegisterGapWindows();
+  RegisterDebtAndInterestCalculators();
   // The "Other Accounts" tab shows while an account editor is registered.
   RegisterOtherActEditors();
   RegisterGapSettingsClasses();

@@ -1,0 +1,23 @@
+#include "calculators/debt_analyzer/register_debt_interest_calculators.h"
+
+#include "calculators/debt_analyzer/debt_minimizer_window.h"
+#include "calculators/debt_analyzer/model/loan_minimizer_config.h"
+#include "calculators/debt_analyzer/setup_debt_minimizer.h"
+#include "calculators/interest_calculator/interest_window.h"
+#include "settings/config.h"
+
+namespace kivu {
+
+void RegisterDebtAndInterestCalculators() {
+  static bool settingsDone = false;
+  if (!settingsDone) {
+    settingsDone = true;
+    RegisterSetupClass<TLoanMinimizerConfig>(TLoanMinimizerConfig::SectionName);
+    RegisterSetupForm(TTSetupDebtMinimizer::Class());
+  }
+  TCalculateFormClassList& calculators = CalculateFormClasses();
+  if (calculators.IndexOf(&TfrmDebtMinimizer::Class()) < 0) calculators.Add(TfrmDebtMinimizer::Class());
+  if (calculators.IndexOf(&TfrmChildInterest::Class()) < 0) calculators.Add(TfrmChildInterest::Class());
+}
+
+}  // namespace kivu
