@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "calculators/debt_analyzer/debt_minimizer_dm.h"
+#include "calculators/debt_analyzer/debt_minimizer_report_data.h"
 #include "calculators/debt_analyzer/model/debt_minimizer.h"
 #include "calculators/debt_analyzer/model/loan_minimizer_config.h"
 #include "db/access/db_dataset.h"
@@ -59,6 +60,7 @@ TfrmDebtMinimizer::TfrmDebtMinimizer(QWidget* aOwner) : TCalculateForm(Class(), 
   FPlanName = PlanNameFromSettings();
   FModel = std::make_unique<TDebtMinimizer>(FPlanName, 5, 180);
   FData = std::make_unique<TdmDebtMinimizer>(GetMasterDM().DBAccess(), *FModel);
+  FReport = std::make_unique<TDebtMinimizerReportData>();
 
   // Below the client header that the calculator base lays out.
   auto* outer = static_cast<QVBoxLayout*>(layout());
@@ -374,6 +376,13 @@ TKIVUReportEnabled TfrmDebtMinimizer::GetEnableReport(const std::string& aReport
   return aReportType == "DebtMin" ? treTrue : treFalse;
 }
 
-bool TfrmDebtMinimizer::PreparePrint() { return PrintAvailable(); }
+bool TfrmDebtMinimizer::PreparePrint() {
+  if (!PrintAvailable()) return false;
+  ShowResults();
+  FReport->Fill(*FModel, FData->Calcs(), FPercentCaption->text().toStdString());
+  return true;
+}
+
+void TfrmDebtMinimizer::AddReportPipelines(report::PipelineSet& aPipelines) { FReport->AddPipelines(aPipelines); }
 
 }  // namespace kivu

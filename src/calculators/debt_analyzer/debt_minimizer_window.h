@@ -19,6 +19,7 @@ namespace kivu {
 
 class TDebtMinimizer;
 class TdmDebtMinimizer;
+class TDebtMinimizerReportData;
 
 class TfrmDebtMinimizer : public TCalculateForm {
   Q_OBJECT
@@ -52,6 +53,7 @@ public:
                                      std::string& aReportName, std::vector<std::string>& aProperties) override;
   void RequestPrint(QObject* aSender) override { (void)aSender; }
   bool PreparePrint() override;
+  void AddReportPipelines(report::PipelineSet& aPipelines) override;
   void GetReportGraphics(TKIVUReportGraphics& aRGL) override { (void)aRGL; }
 
   // The plan name put into every caption that names the plan account.
@@ -85,6 +87,7 @@ private:
 
   std::unique_ptr<TDebtMinimizer> FModel;
   std::unique_ptr<TdmDebtMinimizer> FData;
+  std::unique_ptr<TDebtMinimizerReportData> FReport;
   std::string FPlanName;
   int FConfigToken = 0;
   int FLoading = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include "calculators/debt_analyzer/model/loan_minimizer_config.h"
 #include "calculators/debt_analyzer/setup_debt_minimizer.h"
 #include "calculators/interest_calculator/interest_window.h"
+#include "db/access/db_access.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/setup_form.h"
 
@@ -202,6 +204,97 @@ TEST_F(DebtInterestWindows, YearRateEditsCarryDownAccountOneOnly) {
   std::vector<std::string> properties;
   EXPECT_EQ(calc->GetEnableReport("INTCALC", "", name, properties), treTrue);
   EXPECT_EQ(name, "Loan Payment Illustration");
+}
+
+TEST_F(DebtInterestWindows, TwoClientsDebtsStayApartAndStoredTypesKeepTheirOrdinals) {
+  TDBAccess& db = GetMasterDM().DBAccess();
+  const std::int64_t first = GetMasterDM().AddClient();
+  const std::int64_t second = GetMasterDM().AddClient();
+  TDebtMinimizer model("401(k)", 5, 180);
+  {
+    TdmDebtMinimizer data(db, model);
+    data.LoadClient(first);
+    const std::int64_t debt = data.AddDebt();
+    data.SetDebtValue(debt, "BALANCE", 2500);
+    data.SaveClient();
+  }
+  {
+    TdmDebtMinimizer data(db, model);
+    data.LoadClient(second);
+    EXPECT_TRUE(data.LoanActInfo().IsEmpty());
+    data.SetDebtValue(data.AddDebt(), "BALANCE", 700);
+    data.SaveClient();
+  }
+  TdmDebtMinimizer data(db, model);
+  data.LoadClient(first);
+  int rows = 0;
+  for (data.LoanActInfo().First(); !data.LoanActInfo().Eof(); data.LoanActInfo().Next()) {
+    ++rows;
+    EXPECT_EQ(data.LoanActInfo().FieldByName("BALANCE").AsFloat(), 2500);
+  }
+  EXPECT_EQ(rows, 1);
+  EXPECT_EQ(data.LoanInfo().FieldByName("CLIENT_ID").AsInteger(), first);
+
+  // A debt stored with ordinal 2 on the open client reads as the same type.
+  TdmDebtMinimizer open(db, model);
+  open.LoadClient(GetMasterDM().ClientID());
+  const std::int64_t stored = open.AddDebt();
+  open.SetDebtValue(stored, "ACTTYPE_ID", 2);
+  open.SaveClient();
+  TfrmDebtMinimizer* window = OpenDebtAnalyzer();
+  ASSERT_NE(window, nullptr);
+  QComboBox* type = nullptr;
+  for (int r = 0; r < window->DebtsGrid()->rowCount(); ++r)
+    if (window->DebtsGrid()->item(r, 1)->data(Qt::UserRole).toLongLong() == stored)
+      type = qobject_cast<QComboBox*>(window->DebtsGrid()->cellWidget(r, 0));
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->currentText(), "Department Store");
+  QStringList names;
+  for (int i = 0; i < type->count(); ++i) names << type->itemText(i);
+  for (const char* neutral : {"Credit Card", "Charge Card", "Bank Card", "Store Card"})
+    EXPECT_TRUE(names.contains(neutral)) << neutral;
+  for (const char* brand : {"Visa", "Master Card", "Discover", "American Express"})
+    EXPECT_FALSE(names.contains(brand)) << brand;
+}
+
+TEST_F(DebtInterestWindows, TheDebtReportPrintsWhatTheWindowShows) {
+  TfrmDebtMinimizer* window = OpenDebtAnalyzer();
+  ASSERT_NE(window, nullptr);
+  // The client's one debt.
+  while (window->DebtsGrid()->rowCount() > 0) {
+    window->DebtsGrid()->setCurrentCell(0, 1);
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+      if (b->text() == "Delete Debt") b->click();
+    Pump();
+  }
+  window->AddDebtButton()->click();
+  Pump();
+  window->DebtsGrid()->item(0, 1)->setText("1000");
+  Pump();
+  window->DebtsGrid()->item(0, 2)->setText("100");
+  Pump();
+  Enter(*window->Editor("ACT_BALANCE"), "20000");
+  window->Tabs()->setCurrentIndex(1);
+  Pump();
+  ASSERT_TRUE(window->PrintAvailable());
+  const QString timeFrame = window->OverviewValue("TimeFrame")->text();
+  QString saved = window->OverviewValue("InterestSaved")->text();
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  auto* centre = FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> listed = ListedReports(*centre);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "1257"), listed.end());
+  EXPECT_GT(WaitForPreview(*centre), 0);
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf);
+  for (const QString& phrase : {QString("Time to Payout Loans"), QString("Interest Saved"),
+                                timeFrame.section("  /  ", 0, 0), timeFrame.section("  /  ", 1, 1),
+                                QString("IRS Loan Requirements - IRS section 72(p)"), QString("Immediately")})
+    EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString() << "\n" << text.toStdString();
+  // The window rounds to whole dollars as the report does.
+  EXPECT_TRUE(text.contains(saved.remove(','))) << saved.toStdString() << "\n" << text.toStdString();
 }
 
 }  // namespace
