@@ -4,6 +4,7 @@
 
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
+#include "calculators/debt_analyzer/register_debt_interest_calculators.h"
 #include "db/modules/custom_pension_plans_dm.h"
 #include "db/modules/employer_files.h"
 #include "db/modules/master_dm.h"
@@ -87,6 +88,7 @@ void RegisterStartupServices() {
   RegisterRibbonBarSetup();
   // The gap pages are registered before the gap settings read their lists.
   RegisterGapWindows();
+  RegisterDebtAndInterestCalculators();
   // The "Other Accounts" tab shows while an account editor is registered.
   RegisterOtherActEditors();
   RegisterGapSettingsClasses();

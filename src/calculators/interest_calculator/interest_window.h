@@ -1,0 +1,113 @@
+#pragma once
+// The interest calculator's window: the inputs of one illustration kept in
+// the client's InterestCalcInfo row, the solved value, and the year grid in
+// which rates and amounts can be changed until the next calculation.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculators/interest_calculator/model/int_calc.h"
+#include "ui/framework/calculate_form.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QSpinBox;
+class QTableWidget;
+
+namespace kivu {
+
+class TDBDataSet;
+
+class TfrmChildInterest : public TCalculateForm {
+  Q_OBJECT
+public:
+  explicit TfrmChildInterest(QWidget* aOwner = nullptr);
+  ~TfrmChildInterest() override;
+  static const TCalculateFormClass& Class();
+
+  static std::string ClassGetName() { return "Interest Calculator"; }
+  static std::string ClassGetShortName() { return "IntCalc"; }
+  static std::string ClassCalcDescription() {
+    return "Calculate any of the unknown values in an accumulation, distribution or loan, including current value, "
+           "future value, interest rate, and payment value.";
+  }
+  static TKIVUCalcType ClassCalcType() { return tctIntCalc; }
+  static int ClassCalculatorOrder() { return 700; }
+  static std::string ClassKeyTip() { return "I"; }
+  static int ClassGetShortCut();
+  static std::string ClassResourceName() { return "INTEREST"; }
+
+  void LoadClient(bool& aContinue) override;
+  void SaveClient() override;
+  bool DataChanged() const override;
+  bool HasCapture() const override { return true; }
+  std::string GetReportCaption() const override { return "Interest Calculator"; }
+
+  std::string ReportType() const override;
+  std::string CoverTitle() const override;
+  std::string DefaultReportIds() const override { return "1166,1167,1169,1172,1402,1403"; }
+  bool PrintAvailable() const override;
+  void GetReportInfo(TKIVUCalculatorReports& aReports) override;
+  TKIVUReportEnabled GetEnableReport(const std::string& aReportType, const std::string& aCategory,
+                                     std::string& aReportName, std::vector<std::string>& aProperties) override;
+  void RequestPrint(QObject* aSender) override { (void)aSender; }
+  bool PreparePrint() override { return PrintAvailable(); }
+  void GetReportGraphics(TKIVUReportGraphics& aRGL) override { (void)aRGL; }
+
+  TIntCalcTypeOfFund FundType() const;
+  TIntCalcCalculateInterestField SolvedField() const;
+  // Inputs into the models, solve, and redraw.
+  void Calculate();
+  // A rate or amount typed into a year row of account 1.
+  void EditYearRate(int aYear, double aRate);
+  void SetFullPage(bool aOn);
+
+  TDBDataSet& Record() const { return *FRecord; }
+  TIntCalcClass& Accumulation() { return FCalc1; }
+  TIntCalcClass& Copy() { return FCalc2; }
+  TIntCalcClass& Distribution() { return FDistCalc; }
+  QComboBox* FundTypeList() const { return FFundType; }
+  QComboBox* DepositTypeList() const { return FDepType; }
+  QLabel* Caption(const std::string& aField) const;
+  QDoubleSpinBox* Editor(const std::string& aField) const;
+  QLabel* ResultLabel() const { return FResult; }
+  QLabel* ErrorLabel() const { return FError; }
+  QTableWidget* Grid() const { return FGrid; }
+  QCheckBox* CarryValues() const { return FCarry; }
+  QCheckBox* FullPage() const { return FFullPageBox; }
+
+private:
+  void LoadRecord(std::int64_t aClientID);
+  void FillControls();
+  void StoreField(const std::string& aField, double aValue);
+  void Relayout();
+  void FillGrid();
+  void GridCellEdited(int aRow, int aColumn);
+
+  std::unique_ptr<TDBDataSet> FRecord;
+  std::int64_t FClientID = -1;
+  TIntCalcClass FCalc1, FCalc2, FDistCalc;
+  int FLoading = 0;
+  bool FCalcFailed = false;
+  QComboBox* FFundType = nullptr;
+  QComboBox* FCalcType = nullptr;
+  QComboBox* FDepType = nullptr;
+  QComboBox* FTiming = nullptr;
+  QSpinBox* FPerYear = nullptr;
+  QSpinBox* FDistPerYear = nullptr;
+  QComboBox* FDistSolve = nullptr;
+  QGroupBox* FDistGroup = nullptr;
+  std::vector<std::pair<std::string, QDoubleSpinBox*>> FEditors;
+  std::vector<std::pair<std::string, QLabel*>> FCaptions;
+  QLabel* FResult = nullptr;
+  QLabel* FDistResult = nullptr;
+  QLabel* FError = nullptr;
+  QTableWidget* FGrid = nullptr;
+  QCheckBox* FCarry = nullptr;
+  QCheckBox* FFullPageBox = nullptr;
+};
+
+}  // namespace kivu
