@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "calculators/life_insurance/register_life_insurance.h"
+#include "calculators/tax_deferral/register_tax_deferral.h"
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
 #include "db/modules/custom_pension_plans_dm.h"
@@ -84,6 +86,8 @@ void RegisterStartupServices() {
   RegisterRibbonBarSetup();
   // The gap pages are registered before the gap settings read their lists.
   RegisterGapWindows();
+  RegisterLifeInsuranceCalculator();
+  RegisterTaxDeferralCalculator();
   // The "Other Accounts" tab shows while an account editor is registered.
   RegisterOtherActEditors();
   RegisterGapSettingsClasses();

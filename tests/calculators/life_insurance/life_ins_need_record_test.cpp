@@ -47,7 +47,7 @@ TEST(LifeInsNeedRecord, CountsAndChildValuesComeBackInRange) {
   const TLifeInsNeedRecord r = TLifeInsNeedRecord::FromText(
       "[Colleges]\nChlidCount=40\nAnnualInc=-3\n[Income]\nIncomeYears=500\n"
       "[College0]\nName=A very long child name indeed\nStartAge=3\nYears=44\nCost=5000000\nDOB=99999999\n"
-      "[College1]\nName=child #10\nDOB=-5\n");
+      "[College1]\nName=child #3\nDOB=-5\n");
   ASSERT_EQ(r.Children.size(), 9u);
   EXPECT_EQ(r.AnnualCollegeIncrease, 0);
   EXPECT_EQ(r.IncomeYears, 99);
@@ -57,16 +57,17 @@ TEST(LifeInsNeedRecord, CountsAndChildValuesComeBackInRange) {
   EXPECT_EQ(r.Children[0].Cost, Currency(999999));
   EXPECT_EQ(r.Children[0].DOB, EncodeDate(2026, 7, 1));   // no later than today
   EXPECT_EQ(r.Children[1].DOB, EncodeDate(1920, 1, 1));   // the first birth date
-  // Missing children take "Child #n" from one past the count (9) up,
-  // skipping the names in use ("child #10" of any case).
-  EXPECT_EQ(r.Children[2].Name, "Child #11");
-  EXPECT_EQ(r.Children[3].Name, "Child #12");
+  // Missing names are "Child #n" from the child's own number up, skipping
+  // the names in use ("child #3" of any case).
+  EXPECT_EQ(r.Children[2].Name, "Child #4");
+  EXPECT_EQ(r.Children[3].Name, "Child #5");
+  EXPECT_EQ(r.Children[8].Name, "Child #10");  // 9 is taken by the eighth
 }
 
 TEST(LifeInsNeedRecord, AChildBornLastYearKeepsItsDate) {
   ScopedFixedClock clock(EncodeDate(2028, 3, 10));
   TLifeInsNeedRecord r;
-  r.Children.push_back(DefaultChild({}, 0));
+  r.Children.push_back(DefaultChild({}, 1));
   r.Children[0].DOB = EncodeDate(2027, 5, 4);
   EXPECT_TRUE(IsValidChildDOB(EncodeDate(2027, 5, 4)));
   EXPECT_FALSE(IsValidChildDOB(EncodeDate(2028, 3, 11)));
@@ -105,7 +106,7 @@ TEST_F(LifeInsNeedDMTest, EachSaveReplacesTheClientsOneRowAndLeavesOthersAlone) 
   EXPECT_EQ(dm.LoadData(1), "");
   TLifeInsNeedRecord r;
   r.FuneralCosts = 9000;
-  r.Children.push_back(DefaultChild({}, 0));
+  r.Children.push_back(DefaultChild({}, 1));
   r.Children[0].Cost = 20000;
   dm.SaveData(1, r.ToText());
   TLifeInsNeedRecord other;

@@ -46,9 +46,9 @@ bool IsValidChildDOB(TDateTime aDate) {
   return std::isfinite(aDate) && FirstChildDOB() <= aDate && std::floor(aDate) <= LastChildDOB();
 }
 
-TLifeInsChildRecord DefaultChild(const std::vector<std::string>& aNames, int aCount) {
+TLifeInsChildRecord DefaultChild(const std::vector<std::string>& aNames, int aNumber) {
   TLifeInsChildRecord child;
-  for (int n = aCount + 1;; ++n) {
+  for (int n = std::max(aNumber, 1);; ++n) {
     const std::string name = "Child #" + std::to_string(n);
     if (std::none_of(aNames.begin(), aNames.end(), [&](const std::string& x) { return SameNameNoCase(x, name); })) {
       child.Name = name;
@@ -72,7 +72,7 @@ TLifeInsNeedRecord TLifeInsNeedRecord::Read(const TMemIniFile& aIni) {
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) {
     const std::string section = "College" + std::to_string(i);
-    TLifeInsChildRecord child = DefaultChild(names, count);
+    TLifeInsChildRecord child = DefaultChild(names, i + 1);
     std::string name = aIni.ReadString(section, "Name", child.Name);
     if (name.size() > kLifeInsMaxNameLength) name.resize(kLifeInsMaxNameLength);
     child.Name = name;

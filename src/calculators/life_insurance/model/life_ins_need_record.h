@@ -58,9 +58,10 @@ struct TLifeInsNeedRecord {
   void ApplyTo(TLifeInsuranceNeedsCalculator& aCalc) const;
 };
 
-// A child's defaults; its name "Child #n" with the first n from aCount + 1
-// up that no other child has (names compared without regard to case).
-TLifeInsChildRecord DefaultChild(const std::vector<std::string>& aNames, int aCount);
+// A child's defaults; its name "Child #n" with the first n from aNumber (the
+// number of children with this one) up that no other child has, names
+// compared without regard to case.
+TLifeInsChildRecord DefaultChild(const std::vector<std::string>& aNames, int aNumber);
 // The earliest and latest birth dates a child may have: the program's first
 // birth date (1 January, 106 years back) and today.
 TDateTime FirstChildDOB();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calculators/tax_deferral/model/tax_deferral_setup.h"
+#include "shared/program_constants.h"
 
 namespace kivu {
 
@@ -16,8 +17,6 @@ enum TTaxProductDepositsOccur : int {
 };
 // "Level Deposits", "Annually Increase by a %", ... in the order of the values.
 const char* TaxProductDepositsOccurText(TTaxProductDepositsOccur aValue);
-
-enum TDepositPeriod : int { dpEndOfPeriod = 0, dpBeginningOfPeriod = 1 };
 
 // One account in one year.
 class TTaxProductAct {
