@@ -164,5 +164,46 @@ TEST_F(CalculatorPrograms, TaxDeferralOpensOnTheDefaultsAndItsMenuKeepsOneAccoun
   setup = TTaxDeferralSetup();
 }
 
+// A print request from each window lists its reports in the report centre;
+// printed to PDF, they show the totals the windows show.
+TEST_F(CalculatorPrograms, LifeInsurancePrintsItsReportWithTheShownTotal) {
+  auto* life = Open<TfrmLifeInsuranceNeeds>("Life Insurance Analysis");
+  ASSERT_NE(life, nullptr);
+  Type(*life->Frame().curFuneralCosts(), "8000");
+  const QString total = life->Frame().lblTotal()->text();
+  ASSERT_FALSE(total.isEmpty());
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  auto* centre = FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> listed = ListedReports(*centre);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "1317"), listed.end());
+  EXPECT_EQ(CheckedReports(*centre), std::vector<std::string>{"1317"});
+  WaitForPreview(*centre);
+  QString text = PdfText(PrintToPdf(*centre));
+  for (const QString& phrase : {QString("Life Insurance Needed"), QString("Funeral Costs $8,000"),
+                                QString("Total Recommended Insurance ") + total})
+    EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString() << "\n" << text.toStdString();
+}
+
+TEST_F(CalculatorPrograms, TaxDeferralPrintsItsReportsWithTheShownValues) {
+  auto* tax = Open<TfrmChildTaxDeferral>("Tax Deferral");
+  ASSERT_NE(tax, nullptr);
+  const QString taxFree = tax->FinalValueLabel(2)->text();
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  auto* centre = FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> taxListed = ListedReports(*centre);
+  for (const char* id : {"1318", "1319"})
+    EXPECT_NE(std::find(taxListed.begin(), taxListed.end(), id), taxListed.end()) << id;
+  EXPECT_EQ(CheckedReports(*centre), (std::vector<std::string>{"1318", "1319"}));
+  WaitForPreview(*centre);
+  const QString text = PdfText(PrintToPdf(*centre));
+  for (const QString& phrase : {QString("Savings Comparison"), QString("Growth of the Accounts"),
+                                QString("After-Tax Investment & Tax Free Growth ") + taxFree})
+    EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString() << "\n" << text.toStdString();
+}
+
 }  // namespace
 }  // namespace kivu

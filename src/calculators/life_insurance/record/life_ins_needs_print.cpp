@@ -57,6 +57,10 @@ TdmLifeInsNeeds::TdmLifeInsNeeds()
     for (const report::FieldDef& f : decl.Fields) p.AddField(f);
   }
   FplLINValues->OnGetFieldValue = [this](report::JitPipeline& aPipe, std::string_view aField) -> Variant {
+    // The total is the report's own, the same on every record; the summary
+    // reads it after the last line.
+    if (SameText(aField, "TotalNeedPrompt")) return FValues.TotalNeedPrompt;
+    if (SameText(aField, "TotalNeed")) return FValues.TotalNeed;
     const int i = aPipe.RecordIndex();
     if (i < 0 || i >= static_cast<int>(FValues.Items().size())) return {};
     const TLifeInsNeedPrintValue& v = FValues.Items()[static_cast<size_t>(i)];
@@ -70,8 +74,6 @@ TdmLifeInsNeeds::TdmLifeInsNeeds()
     if (SameText(aField, "ShowPrompt")) return v.ShowPrompt;
     if (SameText(aField, "ShowCollegeGrid")) return v.ShowCollegeGrid;
     if (SameText(aField, "ShowConfig")) return v.ShowConfig;
-    if (SameText(aField, "TotalNeedPrompt")) return FValues.TotalNeedPrompt;
-    if (SameText(aField, "TotalNeed")) return FValues.TotalNeed;
     return {};
   };
   FplLINColleges->OnGetFieldValue = [this](report::JitPipeline& aPipe, std::string_view aField) -> Variant {
