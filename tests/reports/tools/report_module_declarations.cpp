@@ -2,6 +2,8 @@
 // as the program's start-up makes them known.
 #include <gtest/gtest.h>
 
+#include "calculators/life_insurance/record/life_ins_needs_print.h"
+#include "calculators/tax_deferral/record/tax_deferral_print.h"
 #include "db/modules/master_report_pipelines.h"
 #include "plans/report/db_act_reporting.h"
 #include "reports/engine/pipeline_catalogue.h"
@@ -15,6 +17,8 @@ public:
     kivu::RegisterDBActReportingPipelines();
     kivu::RegisterMasterReportPipelines();
     kivu::report::RegisterPipelineDeclarations(kivu::TdmDBCalcs::Declarations());
+    kivu::report::RegisterPipelineDeclarations(kivu::TdmLifeInsNeeds::Declarations());
+    kivu::report::RegisterPipelineDeclarations(kivu::TdmTaxDeferralPrint::Declarations());
   }
 };
 

@@ -13,6 +13,7 @@
 #include "calculators/life_insurance/life_insurance_window.h"
 #include "calculators/tax_deferral/model/tax_deferral_setup.h"
 #include "calculators/tax_deferral/model/tax_product_comparison.h"
+#include "calculators/tax_deferral/record/tax_deferral_print.h"
 #include "calculators/tax_deferral/tax_deferral_window.h"
 #include "settings/config.h"
 #include "shell/main/gap_window_session.h"
@@ -141,13 +142,18 @@ TEST_F(CalculatorPrograms, TaxDeferralOpensOnTheDefaultsAndItsMenuKeepsOneAccoun
   EXPECT_TRUE(window->Grid()->isColumnHidden(1));
   EXPECT_FALSE(window->Grid()->isColumnHidden(7));
 
-  // Accumulated deposits change the deposit columns.
+  // Accumulated deposits change the deposit columns and the report's
+  // deposit sub-header together.
   window->AccumDepositsAction()->trigger();
   EXPECT_TRUE(window->Grid()->horizontalHeaderItem(7)->text().endsWith("Accumulated Pre-Tax Deposits"));
   EXPECT_EQ(window->Grid()->item(1, 7)->text(), "$6,000");
+  ASSERT_TRUE(window->PreparePrint());
+  EXPECT_EQ(window->PrintData()->DepositSubHeader(), "Accum. Deposits");
   window->AnnualDepositsAction()->trigger();
   EXPECT_TRUE(window->Grid()->horizontalHeaderItem(7)->text().endsWith("Annual Pre-Tax Deposits"));
   EXPECT_EQ(window->Grid()->item(1, 7)->text(), "$3,000");
+  window->PreparePrint();
+  EXPECT_EQ(window->PrintData()->DepositSubHeader(), "Annual Deposits");
 
   // A new deposit, saved and read back.
   Type(*window->DepositAmountEdit(), "300");
