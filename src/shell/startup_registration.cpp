@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
+#include "calculators/debt_analyzer/register_debt_interest_calculators.h"
+#include "calculators/life_insurance/register_life_insurance.h"
+#include "calculators/tax_deferral/register_tax_deferral.h"
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
-#include "calculators/debt_analyzer/register_debt_interest_calculators.h"
 #include "db/modules/custom_pension_plans_dm.h"
 #include "db/modules/employer_files.h"
 #include "db/modules/master_dm.h"
@@ -88,7 +90,10 @@ void RegisterStartupServices() {
   RegisterRibbonBarSetup();
   // The gap pages are registered before the gap settings read their lists.
   RegisterGapWindows();
+  // The calculators of the program list, each with its pages, settings and reports.
   RegisterDebtAndInterestCalculators();
+  RegisterLifeInsuranceCalculator();
+  RegisterTaxDeferralCalculator();
   // The "Other Accounts" tab shows while an account editor is registered.
   RegisterOtherActEditors();
   RegisterGapSettingsClasses();

@@ -1,0 +1,124 @@
+#pragma once
+// The Tax Deferral window: one savings plan for the client, grown in the four
+// accounts of the tax deferral model, shown as a year grid, an accumulation
+// chart, a bar chart of the after-tax values at the end and the four final
+// values; its inputs are the client's TaxDeferralInfo row.
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "ui/framework/calculate_form.h"
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QTableWidget;
+class QToolButton;
+
+namespace kivu {
+
+namespace kui {
+class CurrencyEdit;
+class SpinEdit;
+class ValueEdit;
+namespace charts {
+class ChartView;
+class Series;
+}  // namespace charts
+}  // namespace kui
+
+class TTaxDeferralSetup;
+class TTaxProductComparison;
+class TdmTaxDefer;
+class TdmTaxDeferralPrint;
+
+class TfrmChildTaxDeferral : public TCalculateForm {
+  Q_OBJECT
+public:
+  explicit TfrmChildTaxDeferral(QWidget* aOwner = nullptr);
+  ~TfrmChildTaxDeferral() override;
+  static const TCalculateFormClass& Class();
+
+  static std::string ClassGetName() { return "Tax Deferral"; }
+  static std::string ClassGetShortName() { return "Tax Deferral"; }
+  static std::string ClassKeyTip() { return "T"; }
+  static std::string ClassCalcDescription() {
+    return "Illustrate the various effects in accumulation and distribution of different types of retirement "
+           "accounts.";
+  }
+  static std::string ClassResourceName() { return "TAXDEFERRED"; }
+  static TKIVUCalcType ClassCalcType() { return tctTaxDeferral; }
+  static int ClassCalculatorOrder() { return 1200; }
+
+  void LoadClient(bool& aContinue) override;
+  void SaveClient() override;
+  bool DataChanged() const override;
+  void CancelDataChanges() override;
+  std::string ReportType() const override { return "TDA"; }
+  std::string CoverTitle() const override { return "Hypothetical Tax Deferral Report"; }
+  std::string DefaultReportIds() const override { return "1318,1319"; }
+  std::string GetReportCaption() const override { return "Savings Comparison"; }
+  void GetReportInfo(TKIVUCalculatorReports& aReports) override;
+  TKIVUReportEnabled GetEnableReport(const std::string& aReportType, const std::string& aCategory,
+                                     std::string& aReportName, std::vector<std::string>& aProperties) override;
+  void RequestPrint(QObject* aSender) override { (void)aSender; }
+  bool PreparePrint() override;
+  void GetReportGraphics(TKIVUReportGraphics& aRGL) override;
+  void AddReportPipelines(report::PipelineSet& aPipelines) override;
+  bool HasCapture() const override { return true; }
+  void GetCapture(kui::TCaptureList& aCapture) override;
+
+  // The four show commands in the order of the accounts, the 3D command and
+  // the two deposit commands of the quick configuration menu.
+  QMenu* QuickConfigMenu() const { return FQuickConfig; }
+  QAction* ShowAction(int aAccount) const { return FShowActions[static_cast<size_t>(aAccount)]; }
+  QAction* AnnualDepositsAction() const { return FAnnualDeposits; }
+  QAction* AccumDepositsAction() const { return FAccumDeposits; }
+  QTableWidget* Grid() const { return FGrid; }
+  QLabel* FinalValueLabel(int aAccount) const { return FFinalValues[static_cast<size_t>(aAccount)]; }
+  kui::CurrencyEdit* DepositAmountEdit() const { return FDepositAmount; }
+  TTaxProductComparison& Calcs() const { return *FCalcs; }
+  TdmTaxDefer& DataModule() const { return *FdmTD; }
+  TdmTaxDeferralPrint* PrintData() const { return FdmTDPrint.get(); }
+  void ApplyAccountVisibility();
+
+private:
+  void BuildInputs(QWidget* aPanel);
+  void BuildResults(QWidget* aPanel);
+  void BuildQuickConfig(QToolButton* aButton);
+  void LoadEditors();
+  void StoreField(const char* aField, double aValue);
+  void ShowInputGroups();
+  void UpdateComparison();
+  void ReloadGrid();
+  void RebuildBarChart();
+  void SetDepositCaptions();
+  void ShowItemClicked();
+
+  std::unique_ptr<TTaxProductComparison> FCalcs;
+  std::unique_ptr<TdmTaxDefer> FdmTD;
+  std::unique_ptr<TdmTaxDeferralPrint> FdmTDPrint;
+  std::unique_ptr<TTaxDeferralSetup> FOwnSetup;  // when the program has no settings root
+  TTaxDeferralSetup* FTaxDeferredSetup = nullptr;
+  bool FLoading = false;
+
+  QComboBox* FDepositType;
+  kui::SpinEdit *FYears, *FDepositsPerYear, *FPayPerYear;
+  kui::SpinEdit *FInterestRate, *FPercentInc, *FRaises, *FPercentOfIncome, *FAccumRate, *FDistRate;
+  kui::CurrencyEdit *FDepositAmount, *FDollarInc, *FIncome;
+  QGroupBox *FDepositGroup, *FPaycheckGroup;
+  QWidget *FPercentIncRow, *FDollarIncRow;
+  QTableWidget* FGrid;
+  kui::charts::ChartView* FAccumChart;
+  kui::charts::ChartView* FBarChart;
+  std::array<kui::charts::Series*, 4> FAreaSeries{};
+  std::array<QLabel*, 4> FFinalValues{};
+  std::array<QWidget*, 4> FFinalGroups{};
+  QMenu* FQuickConfig;
+  std::array<QAction*, 4> FShowActions{};
+  QAction *FView3D, *FAnnualDeposits, *FAccumDeposits;
+};
+
+}  // namespace kivu

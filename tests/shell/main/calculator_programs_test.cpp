@@ -1,0 +1,215 @@
+// The Life Insurance Analysis and Tax Deferral calculators as a new user
+// meets them: the program's own first start on the embedded database, each
+// opened from the program list on the default client, edited, saved and
+// opened again.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+
+#include "calculators/life_insurance/life_ins_needs_frame.h"
+#include "calculators/life_insurance/life_insurance_window.h"
+#include "calculators/tax_deferral/model/tax_deferral_setup.h"
+#include "calculators/tax_deferral/model/tax_product_comparison.h"
+#include "calculators/tax_deferral/record/tax_deferral_print.h"
+#include "calculators/tax_deferral/tax_deferral_window.h"
+#include "settings/config.h"
+#include "shell/main/gap_window_session.h"
+
+namespace kivu {
+namespace {
+
+using namespace kivu::test;
+
+class CalculatorPrograms : public GapWindowSession {
+protected:
+  QAction* ProgramAction(const QString& aName) {
+    for (QAction* action : FMaster->CalculatorActions())
+      if (action->text() == aName) return action;
+    return nullptr;
+  }
+  template <class TWindow>
+  TWindow* Open(const QString& aName) {
+    QAction* action = ProgramAction(aName);
+    EXPECT_NE(action, nullptr) << aName.toStdString();
+    if (!action) return nullptr;
+    action->trigger();
+    for (int i = 0; i < 20; ++i) {
+      for (QWidget* child : FMaster->Mdi().Children())
+        if (auto* window = qobject_cast<TWindow*>(child)) return window;
+      Pump(1);
+    }
+    return nullptr;
+  }
+  static void SetSpin(kui::SpinEdit& aSpin, double aValue) {
+    aSpin.SetValue(aValue);
+    emit aSpin.valueChanged();
+    Pump();
+  }
+};
+
+TEST_F(CalculatorPrograms, TheProgramListOffersBothWithTheirIcons) {
+  for (const char* name : {"Life Insurance Analysis", "Tax Deferral"}) {
+    QAction* action = ProgramAction(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_FALSE(action->icon().isNull()) << name;
+  }
+  EXPECT_EQ(TfrmLifeInsuranceNeeds::Class().ClassKeyTip(), "LI");
+  EXPECT_EQ(TfrmChildTaxDeferral::Class().ClassKeyTip(), "T");
+  for (int size : {16, 32, 48, 64, 128}) {
+    EXPECT_FALSE(TfrmLifeInsuranceNeeds::Class().ClassGetPNG(size).isNull());
+    EXPECT_FALSE(TfrmChildTaxDeferral::Class().ClassGetPNG(size).isNull());
+  }
+  // The tax deferral settings are a settings object of the program.
+  EXPECT_NE(GetConfig()->Get<TTaxDeferralSetup>("TaxDeferral"), nullptr);
+}
+
+TEST_F(CalculatorPrograms, LifeInsuranceOpensWithTheDefaultsAndKeepsWhatIsSaved) {
+  auto* window = Open<TfrmLifeInsuranceNeeds>("Life Insurance Analysis");
+  ASSERT_NE(window, nullptr);
+  TframeLifeInsNeeds& frame = window->Frame();
+  // A client without a row: 4 %, 60,000 for 5 years rising 3 %, no children.
+  EXPECT_DOUBLE_EQ(frame.edtROR()->Value().value_or(-1), 4.0);
+  EXPECT_EQ(frame.curIncome()->Value().value_or(Currency()), Currency(60000));
+  EXPECT_TRUE(frame.CollegePersons().empty());
+  EXPECT_FALSE(frame.lblNoChildren()->isHidden());
+  EXPECT_EQ(frame.lblTotal()->text(), "$294,286");
+  EXPECT_FALSE(window->DataChanged());
+
+  // Two children; the first gets a cost, then the count goes down and up.
+  SetSpin(*frame.spnChildren(), 2);
+  ASSERT_EQ(frame.CollegePersons().size(), 2u);
+  EXPECT_EQ(frame.CollegePersons()[1]->Name(), "Child #2");
+  Type(*frame.CollegePersons()[1]->curCurrentCosts(), "15000");
+  SetSpin(*frame.spnChildren(), 1);
+  ASSERT_EQ(frame.CollegePersons().size(), 1u);
+  SetSpin(*frame.spnChildren(), 2);
+  ASSERT_EQ(frame.CollegePersons().size(), 2u);
+  EXPECT_EQ(frame.CollegePersons()[1]->Name(), "Child #2");
+  EXPECT_EQ(frame.CollegePersons()[1]->curCurrentCosts()->Value().value_or(Currency(-1)), Currency(0));
+
+  // A child born last year is taken as typed.
+  const int lastYear = YearOf(Date()) - 1;
+  TCollegeFundingPerson& child = *frame.CollegePersons()[0];
+  Type(*child.dteDOB(), QString("6/15/%1").arg(lastYear));
+  EXPECT_EQ(child.dteDOB()->Value(), std::optional<TDateTime>(EncodeDate(lastYear, 6, 15)));
+  Type(*child.curCurrentCosts(), "20000");
+  Type(*frame.curFuneralCosts(), "12000");
+  EXPECT_NE(child.InsNeededLbl()->text(), "N/A");
+  EXPECT_TRUE(window->DataChanged());
+  const QString total = frame.lblTotal()->text();
+  EXPECT_NE(total, "$294,286");
+
+  FMaster->SaveData(false);
+  Pump();
+  window->close();
+  Pump();
+  auto* again = Open<TfrmLifeInsuranceNeeds>("Life Insurance Analysis");
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->Frame().lblTotal()->text(), total);
+  ASSERT_EQ(again->Frame().CollegePersons().size(), 2u);
+  EXPECT_EQ(again->Frame().CollegePersons()[0]->dteDOB()->Value(),
+            std::optional<TDateTime>(EncodeDate(lastYear, 6, 15)));
+  EXPECT_EQ(again->Frame().curFuneralCosts()->Value().value_or(Currency()), Currency(12000));
+  EXPECT_FALSE(again->DataChanged());
+}
+
+TEST_F(CalculatorPrograms, TaxDeferralOpensOnTheDefaultsAndItsMenuKeepsOneAccount) {
+  auto* window = Open<TfrmChildTaxDeferral>("Tax Deferral");
+  ASSERT_NE(window, nullptr);
+  // 250 a month for 25 years at 6 %, 25 % tax before and after.
+  EXPECT_EQ(window->FinalValueLabel(2)->text(), "$126,804");
+  EXPECT_EQ(window->FinalValueLabel(3)->text(), "$126,804");
+  EXPECT_EQ(window->Grid()->rowCount(), 25);
+  EXPECT_TRUE(window->DataChanged());  // the new row waits for the save
+
+  TTaxDeferralSetup& setup = *GetConfig()->Get<TTaxDeferralSetup>("TaxDeferral");
+  setup.ShowAfterTaxAct = setup.ShowTaxDeferredGrowthAct = setup.ShowTaxFreeGrowthAct = setup.ShowTaxDeferred = false;
+  // Opening the menu with none shown switches the after-tax account on.
+  emit window->QuickConfigMenu()->aboutToShow();
+  EXPECT_TRUE(setup.ShowAfterTaxAct);
+  EXPECT_TRUE(window->ShowAction(0)->isChecked());
+  EXPECT_FALSE(window->ShowAction(0)->isEnabled());
+  // A second account shown: both may be hidden again; hidden, the last is held.
+  window->ShowAction(3)->trigger();
+  EXPECT_TRUE(setup.ShowTaxDeferred);
+  EXPECT_TRUE(window->ShowAction(0)->isEnabled());
+  window->ShowAction(0)->trigger();
+  EXPECT_FALSE(setup.ShowAfterTaxAct);
+  EXPECT_FALSE(window->ShowAction(3)->isEnabled());
+  EXPECT_TRUE(window->Grid()->isColumnHidden(1));
+  EXPECT_FALSE(window->Grid()->isColumnHidden(7));
+
+  // Accumulated deposits change the deposit columns and the report's
+  // deposit sub-header together.
+  window->AccumDepositsAction()->trigger();
+  EXPECT_TRUE(window->Grid()->horizontalHeaderItem(7)->text().endsWith("Accumulated Pre-Tax Deposits"));
+  EXPECT_EQ(window->Grid()->item(1, 7)->text(), "$6,000");
+  ASSERT_TRUE(window->PreparePrint());
+  EXPECT_EQ(window->PrintData()->DepositSubHeader(), "Accum. Deposits");
+  window->AnnualDepositsAction()->trigger();
+  EXPECT_TRUE(window->Grid()->horizontalHeaderItem(7)->text().endsWith("Annual Pre-Tax Deposits"));
+  EXPECT_EQ(window->Grid()->item(1, 7)->text(), "$3,000");
+  window->PreparePrint();
+  EXPECT_EQ(window->PrintData()->DepositSubHeader(), "Annual Deposits");
+
+  // A new deposit, saved and read back.
+  Type(*window->DepositAmountEdit(), "300");
+  EXPECT_DOUBLE_EQ(window->Calcs().DepValue(), 300);
+  FMaster->SaveData(false);
+  Pump();
+  EXPECT_FALSE(window->DataChanged());
+  window->close();
+  Pump();
+  auto* again = Open<TfrmChildTaxDeferral>("Tax Deferral");
+  ASSERT_NE(again, nullptr);
+  EXPECT_DOUBLE_EQ(again->Calcs().DepValue(), 300);
+  EXPECT_FALSE(again->DataChanged());
+  setup = TTaxDeferralSetup();
+}
+
+// A print request from each window lists its reports in the report centre;
+// printed to PDF, they show the totals the windows show.
+TEST_F(CalculatorPrograms, LifeInsurancePrintsItsReportWithTheShownTotal) {
+  auto* life = Open<TfrmLifeInsuranceNeeds>("Life Insurance Analysis");
+  ASSERT_NE(life, nullptr);
+  Type(*life->Frame().curFuneralCosts(), "8000");
+  const QString total = life->Frame().lblTotal()->text();
+  ASSERT_FALSE(total.isEmpty());
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  auto* centre = FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> listed = ListedReports(*centre);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "1317"), listed.end());
+  EXPECT_EQ(CheckedReports(*centre), std::vector<std::string>{"1317"});
+  WaitForPreview(*centre);
+  QString text = PdfText(PrintToPdf(*centre));
+  for (const QString& phrase : {QString("Life Insurance Needed"), QString("Funeral Costs $8,000"),
+                                QString("Total Recommended Insurance ") + total})
+    EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString() << "\n" << text.toStdString();
+}
+
+TEST_F(CalculatorPrograms, TaxDeferralPrintsItsReportsWithTheShownValues) {
+  auto* tax = Open<TfrmChildTaxDeferral>("Tax Deferral");
+  ASSERT_NE(tax, nullptr);
+  const QString taxFree = tax->FinalValueLabel(2)->text();
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  auto* centre = FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> taxListed = ListedReports(*centre);
+  for (const char* id : {"1318", "1319"})
+    EXPECT_NE(std::find(taxListed.begin(), taxListed.end(), id), taxListed.end()) << id;
+  EXPECT_EQ(CheckedReports(*centre), (std::vector<std::string>{"1318", "1319"}));
+  WaitForPreview(*centre);
+  const QString text = PdfText(PrintToPdf(*centre));
+  for (const QString& phrase : {QString("Savings Comparison"), QString("Growth of the Accounts"),
+                                QString("After-Tax Investment & Tax Free Growth ") + taxFree})
+    EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString() << "\n" << text.toStdString();
+}
+
+}  // namespace
+}  // namespace kivu
