@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "calculators/college_funding/register_college_funding.h"
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
 #include "db/modules/custom_pension_plans_dm.h"
@@ -97,6 +98,7 @@ void RegisterStartupServices() {
   RegisterAgentSetupForm();
   RegisterRibbonBarSetupForm();
   RegisterGapSetupForms();
+  RegisterCollegeFundingCalculator();
   RegisterConnectionWindows();
   // Employer files take their FICA and Medicare rates from the "Employer" settings.
   SetEmployerRatesSource([] {
