@@ -499,8 +499,14 @@ TKIVUReportEnabled TfrmChildCollegeFunding::GetEnableReport(const std::string& a
 }
 
 bool TfrmChildCollegeFunding::PreparePrint() {
+  GetCollegeFundingDM().SetData(FCollegeFunding.get());
   for (TframeBaseCollegeFundingCalc* frame : FCalcFrames) frame->PreparePrint();
+  GetCollegeFundingDM().PreparePrint();
   return true;
+}
+
+void TfrmChildCollegeFunding::AddReportPipelines(report::PipelineSet& aPipelines) {
+  for (report::Pipeline* pipeline : GetCollegeFundingDM().ReportData().Pipelines()) aPipelines.Add(*pipeline);
 }
 
 void TfrmChildCollegeFunding::GetReportGraphics(TKIVUReportGraphics& aRGL) {

@@ -63,6 +63,7 @@ public:
   void RequestPrint(QObject* aSender) override { (void)aSender; }
   bool PreparePrint() override;
   void GetReportGraphics(TKIVUReportGraphics& aRGL) override;
+  void AddReportPipelines(report::PipelineSet& aPipelines) override;
 
   TCollegeFundingCalc& Calcs() const { return *FCollegeFunding; }
   kui::PageControl* pgCtrl() const { return FPages; }

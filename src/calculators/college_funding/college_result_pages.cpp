@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "calculators/college_funding/model/college_funding_calc.h"
+#include "calculators/college_funding/model/college_funding_dm.h"
 #include "calculators/college_funding/model/college_setup.h"
 #include "shared/rtl/format.h"
 
@@ -237,6 +238,8 @@ void TframeCollegeGrid::InitControls() {
   FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   layout->addWidget(FGrid, 1);
 }
+
+void TframeCollegeGrid::PreparePrint() { GetCollegeFundingDM().SetGridData(FValueType->currentIndex() == 1); }
 
 void TframeCollegeGrid::UpdateControls() {
   const bool annual = FValueType->currentIndex() == 1;

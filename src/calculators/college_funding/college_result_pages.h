@@ -99,6 +99,7 @@ public:
   int PageOrder() const override { return 30; }
   void InitControls() override;
   void UpdateControls() override;
+  void PreparePrint() override;
   QTableWidget* Grid() const { return FGrid; }
   QComboBox* ValueType() const { return FValueType; }
 

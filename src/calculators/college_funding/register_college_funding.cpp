@@ -4,6 +4,8 @@
 #include "calculators/college_funding/college_result_pages.h"
 #include "calculators/college_funding/college_setup_page.h"
 #include "calculators/college_funding/model/college_setup.h"
+#include "calculators/college_funding/model/college_report_data.h"
+#include "reports/engine/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {
@@ -14,6 +16,8 @@ void RegisterCollegeFundingCalculator() {
   RegisterCollegeFundingPages();
   TCalculateFormClassList& calculators = CalculateFormClasses();
   if (calculators.IndexOf(&TfrmChildCollegeFunding::Class()) < 0) calculators.Add(TfrmChildCollegeFunding::Class());
+  // The college funding report template reads the report data's pipelines.
+  report::RegisterPipelineDeclarations(TCollegeReportData::Declarations());
 }
 
 }  // namespace kivu

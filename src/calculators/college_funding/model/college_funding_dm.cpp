@@ -52,6 +52,10 @@ void TdmCollegeFunding::SaveData(const TCollegeFundingCalc& aCalc) {
   SaveCollegeRecord(master.DBAccess(), master.ClientID(), aCalc);
 }
 
+void TdmCollegeFunding::PreparePrint() {
+  if (FData) FReportData.PreparePrint(*FData, FGridData);
+}
+
 TdmCollegeFunding& GetCollegeFundingDM() {
   static TdmCollegeFunding module;
   return module;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "calculators/college_funding/model/college_report_data.h"
+
 namespace kivu {
 
 class TDBAccess;
@@ -25,9 +27,16 @@ public:
   void SaveData(const TCollegeFundingCalc& aCalc);
   void SetData(TCollegeFundingCalc* aCalc) { FData = aCalc; }
   TCollegeFundingCalc* Data() const { return FData; }
+  // Whether the annual rows are printed (the result grid's choice).
+  void SetGridData(bool aAnnual) { FGridData = aAnnual; }
+  // The report items and record counts from the model set into the module.
+  void PreparePrint();
+  TCollegeReportData& ReportData() { return FReportData; }
 
 private:
   TCollegeFundingCalc* FData = nullptr;
+  bool FGridData = false;
+  TCollegeReportData FReportData;
 };
 
 // The single data module, made on first use.

@@ -8,6 +8,7 @@
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
+#include "shared/text_encoding.h"
 
 namespace kivu {
 
@@ -30,6 +31,14 @@ double ReadNumber(const TMemIniFile& aIni, const std::string& aSection, const ch
                   double aMax) {
   const double value = aIni.ReadFloat(aSection, aKey, aDefault);
   return std::isfinite(value) ? std::clamp(value, aMin, aMax) : aDefault;
+}
+
+// A text value as UTF-8: bytes that are not (a text marked as UTF-8 may
+// still hold some) read as Windows-1252, as an unmarked text would.
+std::string ReadText(const TMemIniFile& aIni, const std::string& aSection, const char* aKey,
+                     const std::string& aDefault) {
+  std::string value = aIni.ReadString(aSection, aKey, aDefault);
+  return IsValidUtf8(value) ? value : Windows1252ToUtf8(value);
 }
 
 template <class TEnum>
@@ -92,9 +101,9 @@ void LoadCollegeRecordText(TCollegeFundingCalc& aCalc, const std::string& aText)
   for (int i = 0; i < count; ++i) {
     TCollegeStudent& student = students.CreateNewStudent(i + 1);
     const std::string section = StudentSection(i);
-    student.SetName(ini.ReadString(section, "Name", student.Name()));
+    student.SetName(ReadText(ini, section, "Name", student.Name()));
     student.SetDOB(ReadDay(ini, section, "DOB", student.DOB()));
-    student.SetCollegeName(ini.ReadString(section, "College", "College Name"));
+    student.SetCollegeName(ReadText(ini, section, "College", "College Name"));
     student.SetEnrollmentDate(
         ReadDay(ini, section, "EnrollmentDate", DefaultEnrollmentDate(student.DOB(), Date())));
     student.SetCostMethod(ReadChoice<TCollegeFundingMethod>(ini, section, "CostMethod", kCollegeFundingMethodCount));

@@ -169,3 +169,22 @@ TEST(CollegeRecordText, DamagedValuesReadAsDefaultsAndBoundsHold) {
 
 }  // namespace
 }  // namespace kivu
+
+namespace kivu {
+namespace {
+// A text marked as UTF-8 that still holds other bytes: its texts come back
+// as valid UTF-8, and what is written reads back the same.
+TEST(CollegeRecordText, TextsInAnotherEncodingReadBackTheSame) {
+  ScopedFixedClock clock(EncodeDate(2026, 1, 15));
+  TCollegeSetup setup;
+  TCollegeFundingCalc calc(&setup);
+  LoadCollegeRecordText(calc, "\xEF\xBB\xBF[Main]\nCount=1\n[Student0]\nName=Ren\xE9\nCollege=State\xC5\n");
+  EXPECT_EQ(calc.Students().Items(0).Name(), "Ren\xC3\xA9");
+  EXPECT_EQ(calc.Students().Items(0).CollegeName(), "State\xC3\x85");
+  const std::string written = BuildCollegeRecordText(calc);
+  TCollegeFundingCalc again(&setup);
+  LoadCollegeRecordText(again, written);
+  EXPECT_EQ(BuildCollegeRecordText(again), written);
+}
+}  // namespace
+}  // namespace kivu

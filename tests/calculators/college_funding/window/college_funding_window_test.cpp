@@ -152,5 +152,38 @@ TEST_F(CollegeFundingWindow, AMissingTypeShowsOnlyErrorMessagesAndPrintingNeedsR
   EXPECT_EQ(messages->Messages()->item(0, 1)->text(), "College type not found for Student Name");
 }
 
+// Printing on "Calculations": the centre lists the college funding report,
+// and the PDF holds the students and the savings the Overview page shows.
+TEST_F(CollegeFundingWindow, TheCollegeReportPrintsTheStudentsAndTheRecommendedSavings) {
+  TfrmChildCollegeFunding* window = OpenCollegeFunding();
+  ASSERT_NE(window, nullptr);
+  Rename(*window, "Ann");
+  Type(*window->dteDOB(), "8/15/2012");
+  window->AddStudent();
+  Rename(*window, "Bob");
+  Type(*window->dteDOB(), "10/15/2015");
+  ShowCalculations(*window);
+  ASSERT_TRUE(window->PrintAvailable());
+  auto* overview = dynamic_cast<TframeCFOverview*>(window->CalcFrames()[0]);
+  ASSERT_NE(overview, nullptr);
+  const QString savings = overview->MonthlyStartingToday()->text();
+  ASSERT_TRUE(savings.startsWith("$")) << savings.toStdString();
+
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  auto* centre = FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> listed = ListedReports(*centre);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "1306"), listed.end());
+  EXPECT_EQ(CheckedReports(*centre), (std::vector<std::string>{"1306"}));
+  WaitForPreview(*centre);
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf);
+  for (const QString& phrase : {QString("College Funding"), QString("Ann"), QString("Bob"),
+                                "Monthly savings starting next month " + savings})
+    EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString() << "\n" << text.toStdString();
+}
+
 }  // namespace
 }  // namespace kivu
