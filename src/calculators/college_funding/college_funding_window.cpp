@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QToolButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -170,7 +172,17 @@ void TfrmChildCollegeFunding::BuildDataEntry(QWidget* aSheet) {
   infoForm->addRow("Number of Years Enrolled", FYears);
   infoForm->addRow("Years Until Start", FYearsUntil);
   infoForm->addRow("Estimated Cost Method", FStudentMethod);
-  infoForm->addRow("Type of College", FCollegeType);
+  auto* typeRow = new QWidget;
+  auto* typeBox = new QHBoxLayout(typeRow);
+  typeBox->setContentsMargins(0, 0, 0, 0);
+  typeBox->addWidget(FCollegeType, 1);
+  FEditTypes = new QToolButton;
+  FEditTypes->setObjectName("btnEditCollegeTypes");
+  FEditTypes->setToolTip("College Types");
+  FEditTypes->setText("...");
+  connect(FEditTypes, &QToolButton::clicked, this, [this] { DoEditSetup(DefaultSetup(), ""); });
+  typeBox->addWidget(FEditTypes);
+  infoForm->addRow("Type of College", typeRow);
   infoForm->addRow("Current Annual Cost", FAnnualCost);
   infoForm->addRow("Percent of Tuition to Pay", FPercent);
   infoForm->addRow("Current College Savings", FStudentSavings);
@@ -200,10 +212,33 @@ void TfrmChildCollegeFunding::BuildDataEntry(QWidget* aSheet) {
                                                                       FStudentSavings})
     connect(editor, &kui::ValueEdit::exited, this, studentEdited);
   connect(FStudentMethod, &QComboBox::activated, this, studentEdited);
+  FCollegeDate->installEventFilter(this);
   connect(FCollegeType, &QComboBox::activated, this, studentEdited);
 }
 
 void TfrmChildCollegeFunding::Modified() { FDataModified = true; }
+
+bool TfrmChildCollegeFunding::eventFilter(QObject* aWatched, QEvent* aEvent) {
+  // Up and Down move the entry date a year later or earlier.
+  if (aWatched == FCollegeDate && aEvent->type() == QEvent::KeyPress && FActiveStudent) {
+    const int key = static_cast<QKeyEvent*>(aEvent)->key();
+    if ((key == Qt::Key_Up || key == Qt::Key_Down) && FCollegeDate->Value()) {
+      const TDateTime moved = IncYear(*FCollegeDate->Value(), key == Qt::Key_Up ? 1 : -1);
+      const auto& range = FCollegeDate->Properties();
+      if ((!range.MinDate || moved >= *range.MinDate) && (!range.MaxDate || moved <= *range.MaxDate)) {
+        {
+          TLoadingScope loading(FLoading);
+          FCollegeDate->SetValue(moved);
+        }
+        Modified();
+        StoreStudentInputs();
+        UpdateControlStates();
+      }
+      return true;
+    }
+  }
+  return TCalculateForm::eventFilter(aWatched, aEvent);
+}
 
 bool TfrmChildCollegeFunding::CalculationsActive() const { return FPages->currentIndex() == 1; }
 

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 
 namespace kivu {
 
@@ -77,6 +78,7 @@ public:
   QComboBox* cbCostConfig() const { return FCostConfig; }
   kui::CurrencyEdit* curBalance() const { return FBalance; }
   QGroupBox* grpErrors() const { return FErrors; }
+  QToolButton* btnEditCollegeTypes() const { return FEditTypes; }
   const std::vector<TframeBaseCollegeFundingCalc*>& CalcFrames() const { return FCalcFrames; }
   // Whether each result page's sheet is shown, in page order.
   std::vector<bool> VisiblePages() const;
@@ -88,6 +90,9 @@ public:
   // Leaving the name editor after a change.
   void NameEdited();
   void DOBEdited();
+
+protected:
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
   void BuildDataEntry(QWidget* aSheet);
@@ -128,6 +133,7 @@ private:
   kui::SpinEdit *FYears = nullptr, *FPercent = nullptr;
   QLabel *FCurrentAge = nullptr, *FEntryAge = nullptr, *FYearsUntil = nullptr, *FErrorText = nullptr;
   QGroupBox* FErrors = nullptr;
+  QToolButton* FEditTypes = nullptr;
 };
 
 }  // namespace kivu

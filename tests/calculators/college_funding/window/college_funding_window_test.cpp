@@ -12,6 +12,9 @@
 #include "calculators/college_funding/college_result_pages.h"
 #include "calculators/college_funding/college_setup_page.h"
 #include "calculators/college_funding/model/college_funding_calc.h"
+#include "calculators/college_funding/model/college_setup.h"
+#include "calculators/college_funding/model/college_types_table.h"
+#include <QToolButton>
 #include "db/modules/master_dm.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/setup_form.h"
@@ -150,6 +153,53 @@ TEST_F(CollegeFundingWindow, AMissingTypeShowsOnlyErrorMessagesAndPrintingNeedsR
   ASSERT_NE(messages, nullptr);
   ASSERT_EQ(messages->Messages()->rowCount(), 1);
   EXPECT_EQ(messages->Messages()->item(0, 1)->text(), "College type not found for Student Name");
+}
+
+TEST_F(CollegeFundingWindow, TheEntryDateMovesByYearsAndTheTypeListOpensItsSettingsPage) {
+  TfrmChildCollegeFunding* window = OpenCollegeFunding();
+  ASSERT_NE(window, nullptr);
+  Type(*window->dteDOB(), "8/15/2012");
+  ASSERT_EQ(window->Calcs().Students().Items(0).EnrollmentDate(), EncodeDate(2030, 9, 1));
+  QTest::keyClick(window->dteCollegeDate(), Qt::Key_Up);
+  EXPECT_EQ(window->Calcs().Students().Items(0).EnrollmentDate(), EncodeDate(2031, 9, 1));
+  QTest::keyClick(window->dteCollegeDate(), Qt::Key_Down);
+  QTest::keyClick(window->dteCollegeDate(), Qt::Key_Down);
+  EXPECT_EQ(window->Calcs().Students().Items(0).EnrollmentDate(), EncodeDate(2029, 9, 1));
+  std::string asked;
+  window->OnEditSetup = [&](TCalculateForm*, const std::string& aSetup, const std::string&) { asked = aSetup; };
+  window->btnEditCollegeTypes()->click();
+  EXPECT_EQ(asked, "College Types");
+}
+
+// The settings page over the open client database: built-in rows keep their
+// names and costs, an appended row is stored, a removed one deleted.
+TEST_F(CollegeFundingWindow, TheCollegeTypesPageStoresAndRemovesTheAdvisersTypes) {
+  TCollegeSetup setup;
+  TfrmSetupColleges page;
+  page.SetSetup(&setup);
+  page.LoadSettings();
+  QTableWidget& grid = *page.grdTypes();
+  ASSERT_EQ(grid.rowCount(), 8);
+  EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(grid.item(0, 1)->flags() & Qt::ItemIsUserCheckable);
+  grid.item(1, 1)->setCheckState(Qt::Unchecked);
+  page.AppendType();
+  ASSERT_EQ(grid.rowCount(), 9);
+  EXPECT_TRUE(grid.item(8, 0)->flags() & Qt::ItemIsEditable);
+  grid.item(8, 0)->setText("Trade School");
+  page.SaveSettings();
+  ASSERT_EQ(setup.CollegeTypes().Count(), 9);
+  EXPECT_FALSE(setup.CollegeTypes().GetByID(2)->Visible());
+  TDBAccess& db = GetMasterDM().DBAccess();
+  SaveCollegeTypesTable(db, setup.CollegeTypes());
+  const int id = setup.CollegeTypes().Items(8).ID();
+  EXPECT_GT(id, 100);
+  EXPECT_EQ(db.GetRecordCount(nullptr, "CollegeTypes", "CollegeType_Id=" + std::to_string(id)), 1);
+  page.LoadSettings();
+  grid.removeRow(8);
+  page.SaveSettings();
+  SaveCollegeTypesTable(db, setup.CollegeTypes());
+  EXPECT_EQ(db.GetRecordCount(nullptr, "CollegeTypes", "CollegeType_Id=" + std::to_string(id)), 0);
 }
 
 // Printing on "Calculations": the centre lists the college funding report,
