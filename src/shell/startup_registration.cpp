@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "calculators/college_funding/register_college_funding.h"
 #include "calculators/debt_analyzer/register_debt_interest_calculators.h"
 #include "calculators/life_insurance/register_life_insurance.h"
 #include "calculators/tax_deferral/register_tax_deferral.h"
@@ -94,6 +95,7 @@ void RegisterStartupServices() {
   RegisterDebtAndInterestCalculators();
   RegisterLifeInsuranceCalculator();
   RegisterTaxDeferralCalculator();
+  RegisterCollegeFundingCalculator();
   // The "Other Accounts" tab shows while an account editor is registered.
   RegisterOtherActEditors();
   RegisterGapSettingsClasses();

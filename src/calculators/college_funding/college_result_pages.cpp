@@ -1,0 +1,283 @@
+#include "calculators/college_funding/college_result_pages.h"
+
+#include <QAreaSeries>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "calculators/college_funding/model/college_funding_calc.h"
+#include "calculators/college_funding/model/college_funding_dm.h"
+#include "calculators/college_funding/model/college_setup.h"
+#include "shared/rtl/format.h"
+
+namespace kivu {
+
+TframeBaseCollegeFundingCalc::TframeBaseCollegeFundingCalc(QWidget* aOwner, TCollegeFundingCalc& aCalcs)
+    : QWidget(aOwner), FCalcs(aCalcs) {}
+
+TframeCollegeFundingCalcClassList& CollegeFundingCalcClasses() {
+  static TframeCollegeFundingCalcClassList classes;
+  return classes;
+}
+
+void RegisterCollegeFundingCalc(const TCollegePageClass& aClass) {
+  auto& classes = CollegeFundingCalcClasses();
+  if (std::none_of(classes.begin(), classes.end(), [&](const TCollegePageClass& c) { return c.Name == aClass.Name; }))
+    classes.push_back(aClass);
+}
+
+TframeCollegeFundingCalcClassList SortedCollegeFundingCalcClasses() {
+  TframeCollegeFundingCalcClassList sorted = CollegeFundingCalcClasses();
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const TCollegePageClass& a, const TCollegePageClass& b) { return a.Order < b.Order; });
+  return sorted;
+}
+
+namespace {
+template <class TPage>
+TCollegePageClass PageClassOf(const char* aName, int aOrder) {
+  return {aName, aOrder, [](QWidget* aOwner, TCollegeFundingCalc& aCalcs) -> std::unique_ptr<TframeBaseCollegeFundingCalc> {
+            return std::make_unique<TPage>(aOwner, aCalcs);
+          }};
+}
+
+QString Money0(Currency aValue) { return QString::fromStdString(Format("%.0m", {aValue})); }
+QString Text(const std::string& aText) { return QString::fromStdString(aText); }
+
+QLabel* AddRow(QGridLayout* aGrid, const QString& aCaption, const char* aName) {
+  const int row = aGrid->rowCount();
+  auto* caption = new QLabel(aCaption);
+  auto* value = new QLabel;
+  value->setObjectName(aName);
+  aGrid->addWidget(caption, row, 0);
+  aGrid->addWidget(value, row, 1);
+  return value;
+}
+
+QLabel* BoldNote(QVBoxLayout* aLayout, const QString& aText) {
+  auto* row = new QWidget;
+  auto* h = new QHBoxLayout(row);
+  h->setContentsMargins(0, 0, 0, 0);
+  auto* bold = new QLabel("Note:");
+  QFont font = bold->font();
+  font.setBold(true);
+  bold->setFont(font);
+  auto* text = new QLabel(aText);
+  text->setWordWrap(true);
+  h->addWidget(bold, 0, Qt::AlignTop);
+  h->addWidget(text, 1);
+  aLayout->addWidget(row);
+  return text;
+}
+}  // namespace
+
+void RegisterCollegeFundingPages() {
+  RegisterCollegeFundingCalc(PageClassOf<TframeCFOverview>("Overview", 10));
+  RegisterCollegeFundingCalc(PageClassOf<TframeCollegeCalcChart>("Chart", 20));
+  RegisterCollegeFundingCalc(PageClassOf<TframeCollegeGrid>("Grid", 30));
+  RegisterCollegeFundingCalc(PageClassOf<TframeCollegeCalcErrorMsgs>("Error Messages", 40));
+}
+
+// ---- Overview ----
+
+void TframeCFOverview::InitControls() {
+  auto* layout = new QVBoxLayout(this);
+  auto* general = new QGroupBox("General Overview");
+  auto* generalGrid = new QGridLayout;
+  FTotal = AddRow(generalGrid, "Total College Expenses", "lblTotalExpenses");
+  FCurrent = AddRow(generalGrid, "Current Savings", "lblCurrentSavings");
+  auto* generalBox = new QVBoxLayout(general);
+  generalBox->addLayout(generalGrid);
+  FNote = BoldNote(generalBox, {});
+  layout->addWidget(general);
+
+  auto* single = new QGroupBox("Recommended Savings");
+  FSingle = single;
+  auto* singleGrid = new QGridLayout;
+  FToday = AddRow(singleGrid, "Monthly Savings needed Starting Today", "lblMonthlyToday");
+  const int row = singleGrid->rowCount();
+  FWaitCaption = new QLabel;
+  FWait = new QLabel;
+  FWait->setObjectName("lblWaitSavings");
+  singleGrid->addWidget(FWaitCaption, row, 0);
+  singleGrid->addWidget(FWait, row, 1);
+  auto* singleBox = new QVBoxLayout(single);
+  singleBox->addLayout(singleGrid);
+  BoldNote(singleBox, "Recommended Monthly Savings is in lieu of any current savings.");
+  layout->addWidget(single);
+
+  FTierIntro = new QLabel(
+      "The recommended monthly savings to fund the illustrated scenario will change over time. Below are the specific "
+      "changes.");
+  FTierIntro->setWordWrap(true);
+  FTiers = new QTableWidget(0, 3);
+  FTiers->setHorizontalHeaderLabels({"Plan", "Date", "Monthly Savings"});
+  FTiers->verticalHeader()->hide();
+  FTiers->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  layout->addWidget(FTierIntro);
+  layout->addWidget(FTiers, 1);
+  layout->addStretch();
+}
+
+void TframeCFOverview::UpdateControls() {
+  FTotal->setText(Money0(FCalcs.MonthlyCashFlow().TotalExpenses()));
+  FCurrent->setText(Money0(FCalcs.Balance()));
+  FNote->setText(FCalcs.CurrentlyFunded()
+                     ? Text(Format("It is estimated that at your current savings rates, there should be enough to fund "
+                                   "college, with an estimated final balance of %.0m.",
+                                   {FCalcs.CurrentFinalBalnace()}))
+                     : "It is estimated that at your current savings rates there will be a shortfall for college "
+                       "savings.");
+  const bool tiers = FCalcs.MoreThanOneSavingsTier();
+  FSingle->setVisible(!tiers);
+  FTierIntro->setVisible(tiers);
+  FTiers->setVisible(tiers);
+  const TCollegeSavingsEvents& planA = FCalcs.AddSavings();
+  const TCollegeSavingsEvents& planB = FCalcs.AddSavings12Months();
+  FWaitCaption->setText(Text(FCalcs.WaitPeriodDescrip()));
+  const Currency initial = planA.Initial();
+  if (initial <= Currency()) {
+    FToday->setText("N/A");
+    FWait->setText("N/A");
+  } else {
+    FToday->setText(Money0(initial));
+    FWait->setText(FCalcs.WaitMonths() < 1 || planB.Count() < 2 ? QString("N/A")
+                                                                : Money0(planB.Items(1).FMonthlySavings));
+  }
+  FTiers->setRowCount(0);
+  auto addEvents = [&](const TCollegeSavingsEvents& aEvents, const QString& aPlan) {
+    for (int i = 0; i < aEvents.Count(); ++i) {
+      const int row = FTiers->rowCount();
+      FTiers->insertRow(row);
+      FTiers->setItem(row, 0, new QTableWidgetItem(aPlan));
+      FTiers->setItem(row, 1, new QTableWidgetItem(Text(FormatDateTime("mmmm, yyyy", aEvents.Items(i).FDate))));
+      FTiers->setItem(row, 2, new QTableWidgetItem(Money0(aEvents.Items(i).FMonthlySavings)));
+    }
+  };
+  addEvents(planA, "Plan A: Monthly savings starting next month");
+  addEvents(planB, Text(FCalcs.WaitPeriodDescrip()));
+}
+
+// ---- Chart ----
+
+void TframeCollegeCalcChart::InitControls() {
+  auto* layout = new QVBoxLayout(this);
+  FChart = new QChartView;
+  FChart->setObjectName("chtCollege");
+  layout->addWidget(FChart, 1);
+  auto* footer = new QLabel(
+      "This chart illustrates the interaction of the primary variables: (a) the amount of currently accumulated "
+      "college savings; (b) proposed rate of future contributions; and (c) anticipated college expenses--over the "
+      "years between now and the time when the final child graduates from college, based on the data entered.");
+  footer->setWordWrap(true);
+  layout->addWidget(footer);
+}
+
+void TframeCollegeCalcChart::UpdateControls() {
+  auto* chart = new QChart;
+  auto* expenses = new QBarSet("College Expenses");
+  auto* proposed = new QLineSeries;
+  auto* current = new QLineSeries;
+  QStringList labels;
+  int index = 0;
+  for (const TCollegeCashFlow& row : FCalcs.MonthlyCashFlow()) {
+    *expenses << row.FExpense.ToDouble();
+    proposed->append(index, row.FProposedBalance.ToDouble());
+    current->append(index, row.FCurrentBalance.ToDouble());
+    labels << Text(FormatDateTime("mm/yyyy", row.FDate));
+    ++index;
+  }
+  auto* proposedArea = new QAreaSeries(proposed);
+  proposedArea->setName("Plan A - Balance for Proposed Scenario Savings");
+  auto* currentArea = new QAreaSeries(current);
+  currentArea->setName("Balance for Current Savings Scenario ");
+  // The area ending higher is drawn first, behind the other.
+  const bool proposedHigher = FCalcs.MonthlyCashFlow().Count() > 0 &&
+                              FCalcs.MonthlyCashFlow().Last().FProposedBalance >=
+                                  FCalcs.MonthlyCashFlow().Last().FCurrentBalance;
+  chart->addSeries(proposedHigher ? proposedArea : currentArea);
+  chart->addSeries(proposedHigher ? currentArea : proposedArea);
+  auto* bars = new QBarSeries;
+  bars->append(expenses);
+  chart->addSeries(bars);
+  chart->createDefaultAxes();
+  QChart* old = FChart->chart();
+  FChart->setChart(chart);
+  delete old;
+}
+
+// ---- Grid ----
+
+TframeCollegeGrid::~TframeCollegeGrid() {
+  if (FValueType)
+    FCalcs.Config().SetGridData(FValueType->currentIndex() == 1 ? ccftAnnual : ccftMonthly);
+}
+
+void TframeCollegeGrid::InitControls() {
+  auto* layout = new QVBoxLayout(this);
+  FValueType = new QComboBox;
+  FValueType->setObjectName("cbValueType");
+  FValueType->addItems({"Monthly Values", "Annual Values"});
+  FValueType->setCurrentIndex(FCalcs.Config().GridData() == ccftAnnual ? 1 : 0);
+  connect(FValueType, &QComboBox::currentIndexChanged, this, [this] { UpdateControls(); });
+  layout->addWidget(FValueType);
+  FGrid = new QTableWidget(0, 6);
+  FGrid->setObjectName("grdCashFlow");
+  FGrid->verticalHeader()->hide();
+  FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  layout->addWidget(FGrid, 1);
+}
+
+void TframeCollegeGrid::PreparePrint() { GetCollegeFundingDM().SetGridData(FValueType->currentIndex() == 1); }
+
+void TframeCollegeGrid::UpdateControls() {
+  const bool annual = FValueType->currentIndex() == 1;
+  FGrid->setHorizontalHeaderLabels({annual ? "Year" : "Date", "College Expense", "Current Scenario: Deposit",
+                                    "Current Scenario: Balance", "Plan A - Proposed Scenario: Deposit",
+                                    "Plan A - Proposed Scenario: Balance"});
+  const TCollegeCashFlows& rows = annual ? FCalcs.AnnualCashFlow() : FCalcs.MonthlyCashFlow();
+  FGrid->setRowCount(rows.Count());
+  auto amount = [](Currency aValue) { return Text(FormatFloat("#,##0;(#,##0)", aValue.ToExtended())); };
+  for (int i = 0; i < rows.Count(); ++i) {
+    const TCollegeCashFlow& row = rows.Items(i);
+    const QString first = annual ? QString::number(row.FYear) : Text(DateToStr(row.FDate));
+    const QString cells[] = {first, amount(row.FExpense), amount(row.FCurrentDeposit), amount(row.FCurrentBalance),
+                             amount(row.FProposedDeposit), amount(row.FProposedBalance)};
+    for (int c = 0; c < 6; ++c) FGrid->setItem(i, c, new QTableWidgetItem(cells[c]));
+  }
+}
+
+// ---- Error Messages ----
+
+void TframeCollegeCalcErrorMsgs::InitControls() {
+  auto* layout = new QVBoxLayout(this);
+  FMessages = new QTableWidget(0, 2);
+  FMessages->setObjectName("grdMessages");
+  FMessages->setHorizontalHeaderLabels({"#", "Message"});
+  FMessages->verticalHeader()->hide();
+  FMessages->horizontalHeader()->setStretchLastSection(true);
+  FMessages->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  layout->addWidget(FMessages, 1);
+}
+
+void TframeCollegeCalcErrorMsgs::UpdateControls() {
+  const auto& messages = FCalcs.ErrorMsgs();
+  FMessages->setRowCount(static_cast<int>(messages.size()));
+  for (size_t i = 0; i < messages.size(); ++i) {
+    FMessages->setItem(static_cast<int>(i), 0, new QTableWidgetItem(QString::number(i + 1)));
+    FMessages->setItem(static_cast<int>(i), 1, new QTableWidgetItem(Text(messages[i])));
+  }
+}
+
+}  // namespace kivu

@@ -1,0 +1,239 @@
+// The college funding window as a user meets it: the program's own start-up
+// on the embedded database, the calculator opened from the program list on
+// the open client, its students edited and its results shown.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "calculators/college_funding/college_funding_window.h"
+#include "calculators/college_funding/college_result_pages.h"
+#include "calculators/college_funding/college_setup_page.h"
+#include "calculators/college_funding/model/college_funding_calc.h"
+#include "calculators/college_funding/model/college_setup.h"
+#include "calculators/college_funding/model/college_types_table.h"
+#include <QToolButton>
+#include "db/modules/master_dm.h"
+#include "shell/main/gap_window_session.h"
+#include "ui/framework/setup_form.h"
+
+namespace kivu {
+namespace {
+
+using namespace kivu::test;
+
+class CollegeFundingWindow : public GapWindowSession {
+protected:
+  QAction* ProgramAction() {
+    for (QAction* action : FMaster->CalculatorActions())
+      if (action->text().remove('&') == "College Funding") return action;
+    return nullptr;
+  }
+  TfrmChildCollegeFunding* OpenCollegeFunding() {
+    QAction* action = ProgramAction();
+    if (!action) return nullptr;
+    action->trigger();
+    for (int i = 0; i < 20; ++i) {
+      for (QWidget* child : FMaster->Mdi().Children())
+        if (auto* window = qobject_cast<TfrmChildCollegeFunding*>(child)) return window;
+      Pump(1);
+    }
+    return nullptr;
+  }
+  static void Rename(TfrmChildCollegeFunding& aWindow, const QString& aName) {
+    aWindow.edtStudentName()->setText(aName);
+    aWindow.edtStudentName()->setModified(true);
+    aWindow.NameEdited();
+    Pump();
+  }
+  static void ShowCalculations(TfrmChildCollegeFunding& aWindow) {
+    ASSERT_TRUE(aWindow.pgCtrl()->setCurrentIndex(1));
+    Pump();
+  }
+};
+
+TEST_F(CollegeFundingWindow, TheProgramListOpensItOnTheOpenClientAndTheSettingsOfferItsPage) {
+  QAction* action = ProgramAction();
+  ASSERT_NE(action, nullptr);
+  TfrmChildCollegeFunding* window = OpenCollegeFunding();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(TfrmChildCollegeFunding::Class().ClassGetBitmap(32).isNull());
+  // A client without a record: one new student and the new model's values.
+  ASSERT_EQ(window->Calcs().Students().Count(), 1);
+  EXPECT_EQ(window->grdStudents()->rowCount(), 1);
+  EXPECT_EQ(window->Calcs().Balance(), Currency());
+  EXPECT_FALSE(window->DataChanged());
+  // The window's settings page is offered by the settings window.
+  const auto offered = SetupFormsToOffer(true);
+  EXPECT_NE(std::find(offered.begin(), offered.end(), &TfrmSetupColleges::Class()), offered.end());
+  EXPECT_EQ(window->DefaultSetup(), TfrmSetupColleges::ClassCalculatorName());
+
+  // What is typed is saved for the open client by the main window's save.
+  window->curBalance()->setFocus();
+  Type(*window->curBalance(), "2500");
+  EXPECT_EQ(window->Calcs().Balance(), Currency(2500));
+  EXPECT_TRUE(window->DataChanged());
+  FMaster->SaveData(false);
+  Pump();
+  EXPECT_EQ(GetMasterDM().DBAccess().GetRecordCount(nullptr, "CollegeInfo",
+                                                    "Client_Id=" + std::to_string(GetMasterDM().ClientID())),
+            1);
+}
+
+TEST_F(CollegeFundingWindow, StudentsKeepAtLeastOneAndUniqueNames) {
+  TfrmChildCollegeFunding* window = OpenCollegeFunding();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->btnDeleteStudent()->isEnabled());
+  window->DeleteStudent();  // the last student stays
+  EXPECT_EQ(window->Calcs().Students().Count(), 1);
+
+  window->AddStudent();
+  ASSERT_EQ(window->Calcs().Students().Count(), 2);
+  EXPECT_TRUE(window->btnDeleteStudent()->isEnabled());
+  EXPECT_EQ(window->edtStudentName()->text(), "Student Name #1");
+  {
+    kui::ScriptedDialogs dialogs;
+    dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrOk});
+    Rename(*window, "STUDENT NAME");
+    EXPECT_TRUE(dialogs.allAnswered());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_TRUE(dialogs.shown()[0].contains("Unable to rename student: student name already exists."))
+        << dialogs.shown()[0].toStdString();
+  }
+  EXPECT_EQ(window->edtStudentName()->text(), "Student Name #1");
+  EXPECT_EQ(window->Calcs().Students().Items(1).Name(), "Student Name #1");
+  Rename(*window, "  Ann ");
+  EXPECT_EQ(window->Calcs().Students().Items(1).Name(), "Ann");
+  EXPECT_EQ(window->grdStudents()->item(1, 1)->text(), "Ann");
+
+  {
+    kui::ScriptedDialogs dialogs;
+    dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrOk});
+    window->DeleteStudent();
+    EXPECT_TRUE(dialogs.allAnswered());
+  }
+  ASSERT_EQ(window->Calcs().Students().Count(), 1);
+  EXPECT_EQ(window->Calcs().Students().Items(0).Name(), "Student Name");
+}
+
+TEST_F(CollegeFundingWindow, AChildBornIn2020IsEnteredAndStartsCollegeAtEighteen) {
+  TfrmChildCollegeFunding* window = OpenCollegeFunding();
+  ASSERT_NE(window, nullptr);
+  Type(*window->dteDOB(), "10/15/2020");
+  const TCollegeStudent& student = window->Calcs().Students().Items(0);
+  EXPECT_EQ(student.DOB(), EncodeDate(2020, 10, 15));
+  // Born in October: the school year after the eighteenth birthday's.
+  EXPECT_EQ(student.EnrollmentDate(), EncodeDate(2039, 9, 1));
+  EXPECT_EQ(window->dteCollegeDate()->Value(), std::optional<TDateTime>(EncodeDate(2039, 9, 1)));
+}
+
+TEST_F(CollegeFundingWindow, AMissingTypeShowsOnlyErrorMessagesAndPrintingNeedsResults) {
+  TfrmChildCollegeFunding* window = OpenCollegeFunding();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->PrintAvailable());  // "Data Entry"
+  ShowCalculations(*window);
+  ASSERT_EQ(window->CalcFrames().size(), 4u);
+  EXPECT_EQ(window->VisiblePages(), (std::vector<bool>{true, true, true, false}));
+  EXPECT_TRUE(window->PrintAvailable());
+  auto* overview = dynamic_cast<TframeCFOverview*>(window->CalcFrames()[0]);
+  ASSERT_NE(overview, nullptr);
+  EXPECT_TRUE(overview->TotalExpenses()->text().startsWith("$")) << overview->TotalExpenses()->text().toStdString();
+
+  ASSERT_TRUE(window->pgCtrl()->setCurrentIndex(0));
+  Pump();
+  // The student's type is no longer among the settings' types.
+  window->Calcs().Students().Items(0).SetCollegeTypeID(4242);
+  window->cbCollegeType()->setCurrentIndex(-1);
+  ShowCalculations(*window);
+  EXPECT_EQ(window->VisiblePages(), (std::vector<bool>{false, false, false, true}));
+  EXPECT_FALSE(window->PrintAvailable());
+  auto* messages = dynamic_cast<TframeCollegeCalcErrorMsgs*>(window->CalcFrames()[3]);
+  ASSERT_NE(messages, nullptr);
+  ASSERT_EQ(messages->Messages()->rowCount(), 1);
+  EXPECT_EQ(messages->Messages()->item(0, 1)->text(), "College type not found for Student Name");
+}
+
+TEST_F(CollegeFundingWindow, TheEntryDateMovesByYearsAndTheTypeListOpensItsSettingsPage) {
+  TfrmChildCollegeFunding* window = OpenCollegeFunding();
+  ASSERT_NE(window, nullptr);
+  Type(*window->dteDOB(), "8/15/2012");
+  ASSERT_EQ(window->Calcs().Students().Items(0).EnrollmentDate(), EncodeDate(2030, 9, 1));
+  QTest::keyClick(window->dteCollegeDate(), Qt::Key_Up);
+  EXPECT_EQ(window->Calcs().Students().Items(0).EnrollmentDate(), EncodeDate(2031, 9, 1));
+  QTest::keyClick(window->dteCollegeDate(), Qt::Key_Down);
+  QTest::keyClick(window->dteCollegeDate(), Qt::Key_Down);
+  EXPECT_EQ(window->Calcs().Students().Items(0).EnrollmentDate(), EncodeDate(2029, 9, 1));
+  std::string asked;
+  window->OnEditSetup = [&](TCalculateForm*, const std::string& aSetup, const std::string&) { asked = aSetup; };
+  window->btnEditCollegeTypes()->click();
+  EXPECT_EQ(asked, "College Types");
+}
+
+// The settings page over the open client database: built-in rows keep their
+// names and costs, an appended row is stored, a removed one deleted.
+TEST_F(CollegeFundingWindow, TheCollegeTypesPageStoresAndRemovesTheAdvisersTypes) {
+  TCollegeSetup setup;
+  TfrmSetupColleges page;
+  page.SetSetup(&setup);
+  page.LoadSettings();
+  QTableWidget& grid = *page.grdTypes();
+  ASSERT_EQ(grid.rowCount(), 8);
+  EXPECT_FALSE(grid.item(0, 0)->flags() & Qt::ItemIsEditable);
+  EXPECT_TRUE(grid.item(0, 1)->flags() & Qt::ItemIsUserCheckable);
+  grid.item(1, 1)->setCheckState(Qt::Unchecked);
+  page.AppendType();
+  ASSERT_EQ(grid.rowCount(), 9);
+  EXPECT_TRUE(grid.item(8, 0)->flags() & Qt::ItemIsEditable);
+  grid.item(8, 0)->setText("Trade School");
+  page.SaveSettings();
+  ASSERT_EQ(setup.CollegeTypes().Count(), 9);
+  EXPECT_FALSE(setup.CollegeTypes().GetByID(2)->Visible());
+  TDBAccess& db = GetMasterDM().DBAccess();
+  SaveCollegeTypesTable(db, setup.CollegeTypes());
+  const int id = setup.CollegeTypes().Items(8).ID();
+  EXPECT_GT(id, 100);
+  EXPECT_EQ(db.GetRecordCount(nullptr, "CollegeTypes", "CollegeType_Id=" + std::to_string(id)), 1);
+  page.LoadSettings();
+  grid.removeRow(8);
+  page.SaveSettings();
+  SaveCollegeTypesTable(db, setup.CollegeTypes());
+  EXPECT_EQ(db.GetRecordCount(nullptr, "CollegeTypes", "CollegeType_Id=" + std::to_string(id)), 0);
+}
+
+// Printing on "Calculations": the centre lists the college funding report,
+// and the PDF holds the students and the savings the Overview page shows.
+TEST_F(CollegeFundingWindow, TheCollegeReportPrintsTheStudentsAndTheRecommendedSavings) {
+  TfrmChildCollegeFunding* window = OpenCollegeFunding();
+  ASSERT_NE(window, nullptr);
+  Rename(*window, "Ann");
+  Type(*window->dteDOB(), "8/15/2012");
+  window->AddStudent();
+  Rename(*window, "Bob");
+  Type(*window->dteDOB(), "10/15/2015");
+  ShowCalculations(*window);
+  ASSERT_TRUE(window->PrintAvailable());
+  auto* overview = dynamic_cast<TframeCFOverview*>(window->CalcFrames()[0]);
+  ASSERT_NE(overview, nullptr);
+  const QString savings = overview->MonthlyStartingToday()->text();
+  ASSERT_TRUE(savings.startsWith("$")) << savings.toStdString();
+
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  auto* centre = FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> listed = ListedReports(*centre);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "1306"), listed.end());
+  EXPECT_EQ(CheckedReports(*centre), (std::vector<std::string>{"1306"}));
+  WaitForPreview(*centre);
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf);
+  for (const QString& phrase : {QString("College Funding"), QString("Ann"), QString("Bob"),
+                                "Monthly savings starting next month " + savings})
+    EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString() << "\n" << text.toStdString();
+}
+
+}  // namespace
+}  // namespace kivu
