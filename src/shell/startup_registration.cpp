@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "calculators/seventy2t/register_seventy2t.h"
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
 #include "db/modules/custom_pension_plans_dm.h"
@@ -84,6 +85,7 @@ void RegisterStartupServices() {
   RegisterRibbonBarSetup();
   // The gap pages are registered before the gap settings read their lists.
   RegisterGapWindows();
+  RegisterSeventy2tCalculator();
   // The "Other Accounts" tab shows while an account editor is registered.
   RegisterOtherActEditors();
   RegisterGapSettingsClasses();
