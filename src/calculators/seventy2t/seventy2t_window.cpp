@@ -15,9 +15,11 @@
 #include "calculators/seventy2t/model/seventy2t_rate_update.h"
 #include "calculators/seventy2t/model/seventy2t_setup.h"
 #include "calculators/seventy2t/record/seventy2t_dm.h"
+#include "calculators/seventy2t/record/seventy2t_report_data.h"
 #include "calculators/seventy2t/seventy2t_pages.h"
 #include "db/access/db_dataset.h"
 #include "db/modules/master_dm.h"
+#include "reports/engine/pipeline.h"
 #include "reports/records/report_catalogue.h"
 #include "settings/config.h"
 #include "shared/date_routines.h"
@@ -79,6 +81,7 @@ TfrmChild72t::TfrmChild72t(QWidget* aOwner) : TCalculateForm(Class(), aOwner) {
   FSetup = &SetupOf(FallbackSetup());
   FRecord = std::make_unique<Tdm72t>(GetMasterDM().DBAccess());
   FCalcs = std::make_unique<TSeventy2Calc>();
+  FReport = std::make_unique<T72tReportData>();
   BuildInputPanel();
   CreatePages();
   FDisplayTimer = new kui::Timer(this, 50, false);
@@ -333,6 +336,15 @@ void TfrmChild72t::GetReportInfo(TKIVUCalculatorReports& aReports) { aReports.Ad
 TKIVUReportEnabled TfrmChild72t::GetEnableReport(const std::string& aReportType, const std::string&, std::string&,
                                                  std::vector<std::string>&) {
   return SameText(aReportType, "72T") ? treTrue : treFalse;
+}
+
+bool TfrmChild72t::PreparePrint() {
+  FReport->PreparePrint(*FRecord, *FCalcs, ClientDOB());
+  return true;
+}
+
+void TfrmChild72t::AddReportPipelines(report::PipelineSet& aPipelines) {
+  for (report::Pipeline* pipeline : FReport->Pipelines()) aPipelines.Add(*pipeline);
 }
 
 void TfrmChild72t::GetReportGraphics(TKIVUReportGraphics& aGraphics) { (void)aGraphics; }

@@ -19,6 +19,7 @@ class T72tSetup;
 class TSeventy2Calc;
 class Tdm72t;
 class Tframe72TBaseCalc;
+class T72tReportData;
 
 namespace kui {
 class CurrencyEdit;
@@ -60,7 +61,8 @@ public:
   TKIVUReportEnabled GetEnableReport(const std::string& aReportType, const std::string& aCategory,
                                      std::string& aReportName, std::vector<std::string>& aProperties) override;
   void RequestPrint(QObject* aSender) override { (void)aSender; }
-  bool PreparePrint() override { return true; }
+  bool PreparePrint() override;
+  void AddReportPipelines(report::PipelineSet& aPipelines) override;
   void GetReportGraphics(TKIVUReportGraphics& aGraphics) override;
 
   // The model's inputs from the record, and every result shown again.
@@ -73,6 +75,7 @@ public:
   void UpdateRatesFromService();
 
   Tdm72t& Record() const { return *FRecord; }
+  T72tReportData& ReportData() const { return *FReport; }
   TSeventy2Calc& Calcs() const { return *FCalcs; }
   const std::vector<Tframe72TBaseCalc*>& Pages() const { return FPages; }
   QTabWidget& PageTabs() const { return *FTabs; }
@@ -100,6 +103,7 @@ private:
   T72tSetup* FSetup = nullptr;
   std::unique_ptr<Tdm72t> FRecord;
   std::unique_ptr<TSeventy2Calc> FCalcs;
+  std::unique_ptr<T72tReportData> FReport;
   std::vector<Tframe72TBaseCalc*> FPages;  // owned by their tabs
   kui::Timer* FDisplayTimer = nullptr;
   bool FLoading = false;

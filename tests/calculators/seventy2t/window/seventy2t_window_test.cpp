@@ -182,6 +182,33 @@ TEST_F(Seventy2tWindow, TheHistoryShowsTheLastYearsOfMonthlyRates) {
   EXPECT_EQ(window->PageTabs().tabText(1), "Historical Rates");
 }
 
+TEST_F(Seventy2tWindow, APrintRequestPrintsTheResultsAndTheDisclaimer) {
+  const ScopedFixedClock clock(EncodeDate(2025, 6, 2));
+  SetDOB(EncodeDate(1970, 6, 15));
+  TfrmChild72t* window = Open72t();
+  ASSERT_NE(window, nullptr);
+  if (window->BalanceMethod().isChecked()) window->IncomeMethod().click();
+  Type(window->ActValueEdit(), "500000");
+  Type(window->IntRateEdit(), "5");
+  Pump(10);
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  auto* centre = FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> listed = ListedReports(*centre);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "1152"), listed.end());
+  EXPECT_EQ(CheckedReports(*centre), (std::vector<std::string>{"1152"}));
+  for (TReportTreeNode* row : centre->Tree().LeafReportRows())
+    row->SetChecked(row->ReportID() == "1152" || row->ReportID() == "1153");
+  WaitForPreview(*centre);
+  const QString text = PdfText(PrintToPdf(*centre));
+  for (const char* phrase : {"72(t) Distributions", "Amount of Distribution $500,000", "Interest Rate* 5%",
+                             "Annuitized $32,391", "Amortized $31,806.70", "Divided by Life Expectancy $15,822.78",
+                             "the greater of 5% or 120% of the federal mid-term rate"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains("limited to 120% of the mid-term")) << text.toStdString();
+}
+
 TEST_F(Seventy2tWindow, TheSettingsWindowOffersThe72tPage) {
   std::vector<std::string> offered;
   for (const TSetupFormClass* c : SetupFormsToOffer(true)) offered.push_back(c->ClassCalculatorName());
