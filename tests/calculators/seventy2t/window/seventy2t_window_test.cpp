@@ -74,6 +74,9 @@ protected:
 TEST_F(Seventy2tWindow, TheProgramListOpensTheWindowOnTheOpenClient) {
   const ScopedFixedClock clock(EncodeDate(2025, 6, 2));
   SetDOB(EncodeDate(1970, 6, 15));
+  // Its key tip and its icons, drawn for the program.
+  EXPECT_EQ(TfrmChild72t::Class().ClassKeyTip(), "7");
+  for (int size : {16, 32, 64, 128}) EXPECT_EQ(TfrmChild72t::Class().ClassGetBitmap(size).width(), size) << size;
   TfrmChild72t* window = Open72t();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Record().ClientID(), GetMasterDM().ClientID());
