@@ -33,6 +33,7 @@ all+=(web_reply phrase_book ss_scenarios agent_password jpeg_picture quick_acces
 all+=(script_log_message)
 all+=(life_ins_need_record)
 all+=(college_record)
+all+=(seventy2t_rates)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 [ "$jobs" -le 0 ] && jobs=${#targets[@]}
 

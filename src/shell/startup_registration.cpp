@@ -6,6 +6,7 @@
 #include "calculators/debt_analyzer/register_debt_interest_calculators.h"
 #include "calculators/life_insurance/register_life_insurance.h"
 #include "calculators/tax_deferral/register_tax_deferral.h"
+#include "calculators/seventy2t/register_seventy2t.h"
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
 #include "db/modules/custom_pension_plans_dm.h"
@@ -96,6 +97,7 @@ void RegisterStartupServices() {
   RegisterLifeInsuranceCalculator();
   RegisterTaxDeferralCalculator();
   RegisterCollegeFundingCalculator();
+  RegisterSeventy2tCalculator();
   // The "Other Accounts" tab shows while an account editor is registered.
   RegisterOtherActEditors();
   RegisterGapSettingsClasses();
