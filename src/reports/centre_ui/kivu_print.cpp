@@ -443,6 +443,14 @@ void TfrmKIVUPrint::PrepareDisplay() {
   show();
 }
 
+void TfrmKIVUPrint::ClearReports() {
+  StopAutoPreview();
+  if (GeneratingReport()) CancelPrint();
+  FTree.Clear();
+  FReports.Clear();
+  ShowTree();
+}
+
 void TfrmKIVUPrint::RebuildCalculatorOptionGroups() {
   for (QGroupBox* old : lygCalculatorOptions->findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) delete old;
   bool any = false;
@@ -470,6 +478,7 @@ void TfrmKIVUPrint::LoadReportsToDisplay() {
   for (int e = 0; e < FReports.Count(); ++e) {
     TKIVUCalculatorReport& entry = *FReports.Items(e);
     TfrmKIVUPrintable* window = entry.Calculator();
+    if (window) connect(window, &QObject::destroyed, this, &TfrmKIVUPrint::ClearReports, Qt::UniqueConnection);
     if (window && window->CoverRequired()) FCoverRequired = true;
     // After one failure the store is not asked again for this display.
     if (storeReadable) storeReadable = LoadStoreReports(entry);

@@ -101,6 +101,9 @@ public:
   TReportGeneration& Generation() { return *FGeneration; }
 
   void PrepareDisplay();
+  // Forgets the listed reports and the tree that shows them. Also done when a
+  // listed window is destroyed, so nothing here points at a closed window.
+  void ClearReports();
   TKIVUBatchPrintOutput AutoPrintOutput() const;
   void SetAutoPrintOutput(TKIVUBatchPrintOutput aValue);
   TKIVUReportOutputOptions OutputOptions() const;

@@ -511,6 +511,7 @@ void TfrmMaster::CreateProgramList(bool aEnable) {
     if (cls.ClassGetShortCut() != 0) action->setShortcut(QKeySequence(cls.ClassGetShortCut()));
     action->setIcon(FLargeImages.Icon(largeIndex));
     action->setProperty("kivuSmallImage", smallIndex);
+    action->setProperty("kivuProgramClass", Q(cls.ClassName()));
     action->setEnabled(enabled);
     // The program's button, its shortcut and its key tip all open the program.
     connect(action, &QAction::triggered, this, [this, program = &cls] { OpenProgram(program); });
@@ -610,6 +611,13 @@ void TfrmMaster::CheckDBVersionTick() {
                       connected && AllowDBUpdateToday());
   if (step == TFormatTimerStep::ftsRestart) tmrCheckDBVersion->SetEnabled(true);
   else if (step == TFormatTimerStep::ftsShowFormatWindow && ShowFormatWindow) ShowFormatWindow();
+}
+
+QAction* TfrmMaster::ProgramAction(const TCalculateFormClass& aClass) const {
+  const QString name = Q(aClass.ClassName());
+  for (QAction* action : FCalculatorActions)
+    if (action->property("kivuProgramClass").toString() == name) return action;
+  return nullptr;
 }
 
 }  // namespace kivu

@@ -177,6 +177,9 @@ public:
   TStartChecks& StartChecks() { return FStartChecks; }
   TMasterBackstage& Backstage() { return *FBackstage; }
   const std::vector<QAction*>& CalculatorActions() const { return FCalculatorActions; }
+  // The program list's action that opens the class's window; null when the
+  // list does not offer it. Its caption may be the short name.
+  QAction* ProgramAction(const TCalculateFormClass& aClass) const;
   const std::vector<QToolButton*>& ProgramButtons() const { return FProgramButtons; }
   const kui::TImageList& SmallImages() const { return FSmallImages; }
   int ErrorImageIndex() const { return FErrorImageIndex; }

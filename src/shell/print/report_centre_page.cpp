@@ -38,7 +38,7 @@ public:
   TfrmKIVUPrint* Window() const { return FWindow; }
 
   void ResetPreview() override { FWindow->ResetPreview(); }
-  void ClearReports() override { FWindow->Reports().Clear(); }
+  void ClearReports() override { FWindow->ClearReports(); }
   TKIVUCalculatorReports& Reports() override { return FWindow->Reports(); }
   void SetAutoPrint(bool aValue) override { FWindow->FAutoPrint = aValue; }
   void SetAutoPrintOutput(TKIVUBatchPrintOutput aValue) override { FWindow->SetAutoPrintOutput(aValue); }

@@ -25,14 +25,10 @@ using namespace kivu::test;
 
 class CalculatorPrograms : public GapWindowSession {
 protected:
-  QAction* ProgramAction(const QString& aName) {
-    for (QAction* action : FMaster->CalculatorActions())
-      if (action->text() == aName) return action;
-    return nullptr;
-  }
+  // The program list's caption may be the short name, so the action is found by its window's class.
   template <class TWindow>
   TWindow* Open(const QString& aName) {
-    QAction* action = ProgramAction(aName);
+    QAction* action = FMaster->ProgramAction(TWindow::Class());
     EXPECT_NE(action, nullptr) << aName.toStdString();
     if (!action) return nullptr;
     action->trigger();
@@ -51,10 +47,13 @@ protected:
 };
 
 TEST_F(CalculatorPrograms, TheProgramListOffersBothWithTheirIcons) {
-  for (const char* name : {"Life Insurance Analysis", "Tax Deferral"}) {
-    QAction* action = ProgramAction(name);
-    ASSERT_NE(action, nullptr) << name;
-    EXPECT_FALSE(action->icon().isNull()) << name;
+  for (const TCalculateFormClass* program : {&TfrmLifeInsuranceNeeds::Class(), &TfrmChildTaxDeferral::Class()}) {
+    QAction* action = FMaster->ProgramAction(*program);
+    ASSERT_NE(action, nullptr) << program->ClassName();
+    EXPECT_FALSE(action->icon().isNull()) << program->ClassName();
+    EXPECT_TRUE(action->text().toStdString() == program->ClassGetName() ||
+                action->text().toStdString() == program->ClassGetShortName())
+        << action->text().toStdString();
   }
   EXPECT_EQ(TfrmLifeInsuranceNeeds::Class().ClassKeyTip(), "LI");
   EXPECT_EQ(TfrmChildTaxDeferral::Class().ClassKeyTip(), "T");
@@ -209,6 +208,36 @@ TEST_F(CalculatorPrograms, TaxDeferralPrintsItsReportsWithTheShownValues) {
   for (const QString& phrase : {QString("Savings Comparison"), QString("Growth of the Accounts"),
                                 QString("After-Tax Investment & Tax Free Growth ") + taxFree})
     EXPECT_TRUE(text.contains(phrase)) << phrase.toStdString() << "\n" << text.toStdString();
+}
+
+// The report centre forgets the reports of a window that has closed: a print
+// request from the next window lists only its own, and nothing reaches back
+// into the closed one.
+TEST_F(CalculatorPrograms, APrintAfterTheLastPrintedWindowClosedListsOnlyTheNewWindowsReports) {
+  auto* life = Open<TfrmLifeInsuranceNeeds>("Life Insurance Analysis");
+  ASSERT_NE(life, nullptr);
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  auto* centre = FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  EXPECT_EQ(CheckedReports(*centre), std::vector<std::string>{"1317"});
+  WaitForPreview(*centre);
+  kui::PostMessage(FMaster.get(), UM_HIDEBACKSTAGE);
+  Pump();
+  life->close();
+  Pump(20);
+  auto* tax = Open<TfrmChildTaxDeferral>("Tax Deferral");
+  ASSERT_NE(tax, nullptr);
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  centre = FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> listed = ListedReports(*centre);
+  EXPECT_EQ(std::find(listed.begin(), listed.end(), "1317"), listed.end());
+  EXPECT_EQ(CheckedReports(*centre), (std::vector<std::string>{"1318", "1319"}));
+  WaitForPreview(*centre);
+  const QString text = PdfText(PrintToPdf(*centre));
+  EXPECT_TRUE(text.contains("Savings Comparison")) << text.toStdString();
 }
 
 }  // namespace

@@ -28,11 +28,8 @@ using namespace kivu::test;
 
 class DebtInterestWindows : public GapWindowSession {
 protected:
-  QAction* ProgramAction(const QString& aCaption) {
-    for (QAction* action : FMaster->CalculatorActions())
-      if (action->text() == aCaption) return action;
-    return nullptr;
-  }
+  // The program list's caption may be the short name, so the action is found by its window's class.
+  QAction* ProgramAction(const TCalculateFormClass& aClass) { return FMaster->ProgramAction(aClass); }
   template <class TWindow>
   TWindow* OpenedWindow() {
     for (int i = 0; i < 20; ++i) {
@@ -43,7 +40,7 @@ protected:
     return nullptr;
   }
   TfrmDebtMinimizer* OpenDebtAnalyzer() {
-    QAction* action = ProgramAction("Debt Analyzer");
+    QAction* action = ProgramAction(TfrmDebtMinimizer::Class());
     if (!action) return nullptr;
     action->trigger();
     return OpenedWindow<TfrmDebtMinimizer>();
@@ -58,8 +55,8 @@ protected:
 };
 
 TEST_F(DebtInterestWindows, TheProgramListOpensBothCalculatorsOnTheOpenClient) {
-  QAction* debt = ProgramAction("Debt Analyzer");
-  QAction* interest = ProgramAction("Interest Calculator");
+  QAction* debt = ProgramAction(TfrmDebtMinimizer::Class());
+  QAction* interest = ProgramAction(TfrmChildInterest::Class());
   ASSERT_NE(debt, nullptr);
   ASSERT_NE(interest, nullptr);
   EXPECT_EQ(interest->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));

@@ -27,9 +27,7 @@ using namespace kivu::test;
 class CollegeFundingWindow : public GapWindowSession {
 protected:
   QAction* ProgramAction() {
-    for (QAction* action : FMaster->CalculatorActions())
-      if (action->text().remove('&') == "College Funding") return action;
-    return nullptr;
+    return FMaster->ProgramAction(TfrmChildCollegeFunding::Class());
   }
   TfrmChildCollegeFunding* OpenCollegeFunding() {
     QAction* action = ProgramAction();

@@ -46,9 +46,7 @@ protected:
   }
   // Chooses "72(t)" from the main window's program list.
   TfrmChild72t* Open72t() {
-    QAction* program = nullptr;
-    for (QAction* action : FMaster->CalculatorActions())
-      if (action->text() == "72(t)") program = action;
+    QAction* program = FMaster->ProgramAction(TfrmChild72t::Class());
     EXPECT_NE(program, nullptr);
     if (!program) return nullptr;
     program->trigger();
