@@ -1,5 +1,7 @@
 #include "gap/results/pages/pension_overview.h"
 
+#include "ui/framework/dock_site.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,10 +293,17 @@ void TfrmPensionOverview::BuildSidePanels() {
   SetCombosFromConfig();
   --FLoading;
   LoadDockPanelStates();
+  if (FDisplayedPlanType >= 0) ShowPanelFor(FDisplayedPlanType);
 }
 
 void TfrmPensionOverview::LoadDockPanelStates() {
-  if (FdpnlGridConfig) TfrmDBCalcBaseFrame::LoadDockPanelStates();
+  if (!FdpnlGridConfig) return;
+  TfrmDBCalcBaseFrame::LoadDockPanelStates();
+  // The stored visibility was the last person's: the panel that fits the
+  // person shown now is offered, the other one not.
+  if (FDisplayedPlanType < 0) return;
+  FShownPanelType = -1;
+  ShowPanelFor(FDisplayedPlanType);
 }
 
 void TfrmPensionOverview::SaveDockPanelStates() {
@@ -380,10 +389,13 @@ void TfrmPensionOverview::UpdateDisplay(TPensionActionState aState) {
 }
 
 void TfrmPensionOverview::ShowPanelFor(int aPlanType) {
+  // The first display comes before the panels exist; they take it when made.
+  FDisplayedPlanType = aPlanType;
   if (!FdpnlGridConfig || aPlanType == FShownPanelType) return;
   FShownPanelType = aPlanType;
-  FdpnlDBGridConfig->setVisible(aPlanType == 1);
-  FdpnlGridConfig->setVisible(aPlanType != 1);
+  // The dock's own visibility: the other panel's tab goes from the edge too.
+  FdpnlDBGridConfig->SetVisible(aPlanType == 1);
+  FdpnlGridConfig->SetVisible(aPlanType != 1);
 }
 
 void TfrmPensionOverview::UpdateHeader() {

@@ -173,6 +173,7 @@ private:
   int FDBDetailsDisplayOption = 0;
   int FMonthsToWait = 0;
   int FShownPanelType = -1;
+  int FDisplayedPlanType = -1;
   int FHeaderWrites = 0;
   int FLifeExpectWrites = 0;
   std::unique_ptr<TPensionConfig> FOwnConfig;
@@ -219,8 +220,8 @@ private:
   QGroupBox* FNotesGroup = nullptr;
   QLabel* FNotes = nullptr;
   QCheckBox* FIncludeDebugNotes = nullptr;
-  QPointer<QWidget> FdpnlDBGridConfig;
-  QPointer<QWidget> FdpnlGridConfig;
+  QPointer<kui::DockPanel> FdpnlDBGridConfig;
+  QPointer<kui::DockPanel> FdpnlGridConfig;
   QComboBox* FLifeExpect = nullptr;
   QComboBox* FSavingsFreq = nullptr;
   QComboBox* FDBLifeExpect = nullptr;
