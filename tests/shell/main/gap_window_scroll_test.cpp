@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/dock_site.h"
+#include "ui/framework/layout_control.h"
 #include "ui/grid/banded_header.h"
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_view.h"
@@ -113,6 +115,20 @@ protected:
     }
   }
 
+  // Fields of a layout control stand right after their captions, as in a
+  // form, and captions start at the left of their rows.
+  static void ExpectFieldsBesideCaptions(QWidget& aPage, const std::string& aWhere) {
+    for (kui::LayoutControl* layout : aPage.findChildren<kui::LayoutControl*>())
+      for (QLabel* caption : layout->findChildren<QLabel*>()) {
+        QWidget* field = caption->buddy();
+        if (!field || !caption->isVisibleTo(&aPage) || !field->isVisibleTo(&aPage)) continue;
+        const int gap = field->mapTo(&aPage, QPoint()).x() - (caption->mapTo(&aPage, QPoint()).x() + caption->width());
+        EXPECT_GE(gap, 0) << aWhere << ": " << caption->text().toStdString();
+        EXPECT_LE(gap, 12) << aWhere << ": " << caption->text().toStdString();
+        EXPECT_LE(caption->x(), 2) << aWhere << ": " << caption->text().toStdString();
+      }
+  }
+
   static void ExpectEditorsCapped(QWidget& aPage, const std::string& aWhere) {
     for (kui::ValueEdit* e : aPage.findChildren<kui::ValueEdit*>())
       if (e->isVisibleTo(&aPage)) EXPECT_LE(e->width(), kEditorCap) << aWhere << ": " << e->objectName().toStdString();
@@ -150,6 +166,7 @@ TEST_P(GapWindowScroll, EveryPageScrollsAtItsNaturalHeight) {
     ExpectReachable(*page, *tabs.sheet(i), where);
     ExpectNothingSquashed(*page, where);
     ExpectEditorsCapped(*page, where);
+    ExpectFieldsBesideCaptions(*page, where);
     ++inputPages;
   }
   EXPECT_GE(inputPages, 2);
@@ -228,6 +245,14 @@ TEST_P(GapWindowScroll, SidePanelsOpenWideEnoughForTheirOptionsAndKeepADraggedWi
       EXPECT_GE(w->height(), w->minimumSizeHint().height()) << where << ": " << w->objectName().toStdString();
       if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
         EXPECT_GE(label->width(), label->sizeHint().width()) << where << ": " << label->text().toStdString();
+    }
+
+    // The savings options name the person's savings, not the form's placeholder.
+    if (panel->objectName() == "dpnlDBGridConfig1") {
+      QStringList checks;
+      for (QCheckBox* box : panel->findChildren<QCheckBox*>()) checks << box->text();
+      EXPECT_TRUE(checks.contains("Additional Monthly Savings")) << checks.join(" | ").toStdString();
+      EXPECT_FALSE(checks.join(" ").contains("Addional")) << checks.join(" | ").toStdString();
     }
 
     // The user drags the left edge 60 pixels further left.

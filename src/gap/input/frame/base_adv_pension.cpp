@@ -10,6 +10,7 @@
 
 #include "gap/input/frame/frame_control.h"
 #include "gap/settings/pension_config.h"
+#include "platform/async/ui_queue.h"
 #include "settings/config.h"
 #include "settings/system_setup.h"
 #include "shared/rtl/exceptions.h"
@@ -102,9 +103,50 @@ void TframeBaseAdvPension::ClearDataErrors() {
   FFrameControls->Clear();
   FErrorMsgs.Clear();
   FErrorsButton->hide();
-  // The list showed the messages just cleared: it would go on naming an
-  // error already mended.
-  CloseErrorList();
+  // The page checks again right after this: an open list shows what that
+  // check finds once it has run.
+  QueueErrorListRefresh();
+}
+
+void TframeBaseAdvPension::QueueErrorListRefresh() {
+  if (!FErrorList || FErrorListRefreshQueued) return;
+  FErrorListRefreshQueued = true;
+  async::enqueueInUiThread(
+      [this] {
+        FErrorListRefreshQueued = false;
+        RefreshErrorList();
+      },
+      this);
+}
+
+void TframeBaseAdvPension::RefreshErrorList() {
+  if (!FErrorList) return;
+  // Every message mended: the list goes, as its button has.
+  if (FErrorMsgs.Count() == 0) {
+    CloseErrorList();
+    return;
+  }
+  auto* items = FErrorList->findChild<QListWidget*>(QStringLiteral("lstErrorMsgs"));
+  if (!items) return;
+  FillErrorList(*items);
+  PlaceErrorList(*FErrorList);
+}
+
+void TframeBaseAdvPension::FillErrorList(QListWidget& aItems) const {
+  aItems.clear();
+  for (int i = 0; i < FErrorMsgs.Count(); ++i) {
+    const TBadDataMsg& msg = *FErrorMsgs.Items(i);
+    QPixmap picture;
+    kui::LoadPNGResource(picture, msg.MsgType() == bdtError ? QStringLiteral("ERROR_16") : QStringLiteral("INFO_16"));
+    aItems.addItem(new QListWidgetItem(QIcon(picture), QString::fromStdString(msg.Description())));
+  }
+}
+
+void TframeBaseAdvPension::PlaceErrorList(QWidget& aList) const {
+  aList.adjustSize();
+  // Right edges lined up, the list's top at the button's bottom.
+  const QPoint corner = FErrorsButton->mapToGlobal(QPoint(FErrorsButton->width(), FErrorsButton->height()));
+  aList.move(corner.x() - aList.width(), corner.y());
 }
 
 void TframeBaseAdvPension::CloseErrorList() {
@@ -192,17 +234,9 @@ void TframeBaseAdvPension::ShowErrorMessages() {
   layout->addWidget(caption);
   auto* items = new QListWidget(list);
   items->setObjectName(QStringLiteral("lstErrorMsgs"));
-  for (int i = 0; i < FErrorMsgs.Count(); ++i) {
-    const TBadDataMsg& msg = *FErrorMsgs.Items(i);
-    QPixmap picture;
-    kui::LoadPNGResource(picture, msg.MsgType() == bdtError ? QStringLiteral("ERROR_16") : QStringLiteral("INFO_16"));
-    items->addItem(new QListWidgetItem(QIcon(picture), QString::fromStdString(msg.Description())));
-  }
+  FillErrorList(*items);
   layout->addWidget(items);
-  list->adjustSize();
-  // Right edges lined up, the list's top at the button's bottom.
-  const QPoint corner = FErrorsButton->mapToGlobal(QPoint(FErrorsButton->width(), FErrorsButton->height()));
-  list->move(corner.x() - list->width(), corner.y());
+  PlaceErrorList(*list);
   list->show();
   FErrorList = list;
 }

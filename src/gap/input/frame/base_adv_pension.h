@@ -19,6 +19,7 @@
 #include "ui/framework/popup_window.h"
 #include "ui/framework/printable_form.h"
 
+class QListWidget;
 class QToolButton;
 
 namespace kivu {
@@ -184,6 +185,9 @@ public:
   // false when any message is an error (warnings do not count).
   bool DataOkay();
   void SetAllowViewErrorMsgs(bool aValue);
+  // Opens the list of messages under the errors button. While it is open,
+  // every new check of the page shows what it found; once nothing is left
+  // to mend, the list closes with the button.
   void ShowErrorMessages();
   // Closes the list of messages when it is open.
   void CloseErrorList();
@@ -229,6 +233,10 @@ protected:
   bool FDataChanged = false;
 
 private:
+  void QueueErrorListRefresh();
+  void RefreshErrorList();
+  void FillErrorList(QListWidget& aItems) const;
+  void PlaceErrorList(QWidget& aList) const;
   QPointer<QWidget> FOwner;
   bool FAllowViewErrorMsgs = true;
   bool FDataChecked = false;
@@ -239,6 +247,7 @@ private:
   TBadDataMsgs FErrorMsgs;
   QToolButton* FErrorsButton;
   QPointer<kui::PopupWindow> FErrorList;
+  bool FErrorListRefreshQueued = false;
 };
 
 // The created pages of one window, in tab order (not owned).

@@ -294,6 +294,11 @@ void TfrmPensionOverview::BuildSidePanels() {
   --FLoading;
   LoadDockPanelStates();
   if (FDisplayedPlanType >= 0) ShowPanelFor(FDisplayedPlanType);
+  if (FDisplayedPlanType == 1) {
+    auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(WorkingWith()));
+    TDBAccount* act = person ? person->DBAct() : nullptr;
+    SyncGridOptions(act ? act->DBPlan() : nullptr);
+  }
 }
 
 void TfrmPensionOverview::LoadDockPanelStates() {
@@ -558,6 +563,21 @@ std::vector<std::string> TfrmPensionOverview::DBLines() const {
   return lines;
 }
 
+void TfrmPensionOverview::SyncGridOptions(const TDBPlan* aPlan) {
+  // The first display may come before the side panels exist; building them
+  // calls this again.
+  if (!FGridOptions || !FOptionGrid) return;
+  if (!FGridOptionsSynced && FDBGridSettingsLoaded) {
+    ++FLoading;
+    FGridOptions->SetFromLayout(FOptionGrid->Layout(), PensionConfig());
+    --FLoading;
+    FGridOptionsSynced = true;
+  }
+  FGridOptions->SetSavingsCaptions(GetAddSavingsTitle(WorkingWith()),
+                                   GetAddSavingsCaption(WorkingWith(), true, MonthsToWait()));
+  FGridOptions->SetPercentOfPrimaryAllowed(aPlan ? aPlan->Options().CalcsUsePercentOfPrimary() : true);
+}
+
 void TfrmPensionOverview::UpdateDBAct() {
   auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(WorkingWith()));
   TDBAccount* act = person ? person->DBAct() : nullptr;
@@ -642,21 +662,13 @@ void TfrmPensionOverview::UpdateDBAct() {
     if (TMemIniFile* ini = SettingsIni()) layout.LoadSettings(*ini, GetSettingsCaption(), taxMethod);
     else layout.SetDefaultColumns(taxMethod);
     FDBGridSettingsLoaded = true;
-    if (FGridOptions) {
-      ++FLoading;
-      FGridOptions->SetFromLayout(layout, PensionConfig());
-      --FLoading;
-    }
+    FGridOptionsSynced = false;
   }
   FDBGridColumsConfigured = true;
   FLastTaxMethod = taxMethod;
   FOptionGrid->SetDBPerson(true);
   const int months = MonthsToWait();
-  if (FGridOptions) {
-    FGridOptions->SetSavingsCaptions(GetAddSavingsTitle(WorkingWith()),
-                                     GetAddSavingsCaption(WorkingWith(), true, months));
-    FGridOptions->SetPercentOfPrimaryAllowed(plan ? plan->Options().CalcsUsePercentOfPrimary() : true);
-  }
+  SyncGridOptions(plan);
   FOptionGrid->SetCustomization(FGridOptions && FGridOptions->Customization(), plan && plan->AllowsEditingOptions());
   ApplyOptionGridLayout();
   FOptionGrid->SetPercentOfPrimaryDecimals(plan ? plan->Options().NumDecOptionGrid() : 4);

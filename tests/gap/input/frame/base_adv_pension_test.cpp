@@ -10,6 +10,7 @@
 #include "gap/input/frame/frame_control.h"
 #include "shared/rtl/exceptions.h"
 #include "ui/framework/popup_window.h"
+#include "ui/framework/qt_ui_dispatcher.h"
 
 namespace kivu {
 namespace {
@@ -109,9 +110,25 @@ TEST(InputPageBase, WarningsAndErrorsOutlineTheirEditors) {
   EXPECT_EQ(list->item(0)->text(), "No plan chosen");
   EXPECT_TRUE(page.ErrorList()->isVisible());
 
+  // Another check finds other errors: the open list shows them.
+  page.Found = {{nullptr, bdtError, "No plan chosen"}, {edit, bdtWarning, "Check the date"}};
+  page.ClearDataErrors();
+  kui::DrainQueuedCalls();
+  ASSERT_NE(page.ErrorList(), nullptr);
+  ASSERT_TRUE(page.ErrorList()->isVisible());
+  ASSERT_EQ(list->count(), 2);
+  EXPECT_EQ(list->item(1)->text(), "Check the date");
+  page.Found = {{edit, bdtWarning, "Check the date"}};
+  page.ClearDataErrors();
+  kui::DrainQueuedCalls();
+  ASSERT_NE(page.ErrorList(), nullptr);
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->item(0)->text(), "Check the date");
+
   // The error mended: the list naming it goes with the button.
   page.Found.clear();
   page.ClearDataErrors();
+  kui::DrainQueuedCalls();
   EXPECT_TRUE(page.DataOkay());
   EXPECT_FALSE(page.btnErrors()->isVisibleTo(&page));
   EXPECT_TRUE(page.ErrorList() == nullptr || !page.ErrorList()->isVisible());
