@@ -56,7 +56,10 @@ void TReportOutputDevices::OpenPdfFile(const std::string& aFileName) { ShellOpen
 void TReportOutputDevices::OpenPdfFolder(const std::string& aFileName) { OpenFolderAndSelect(aFileName); }
 
 std::string AdviserStampText(const std::string& aAdviser, const std::string& aDate, const std::string& aRelease) {
-  return "Agent: " + aAdviser + "; Date: " + aDate + "; KIVU Version: " + aRelease;
+  const std::string tail = "Date: " + aDate + "; KIVU Version: " + aRelease;
+  // An adviser without a name (a new database) is left out, not printed as "Agent: ;".
+  if (aAdviser.find_first_not_of(" \t\r\n") == std::string::npos) return tail;
+  return "Agent: " + aAdviser + "; " + tail;
 }
 
 void AddAdviserStamp(report::Template& aTemplate, const std::string& aText) {

@@ -103,7 +103,8 @@ void SetReportLanguageSelector(TReportLanguageSelector aSelector);
 
 // The program's version text that the adviser stamp carries.
 std::string ReportReleaseName();
-// "Agent: %s; Date: %s; KIVU Version: %s".
+// "Agent: %s; Date: %s; KIVU Version: %s"; without the agent part when the
+// adviser has no name.
 std::string AdviserStampText(const std::string& aAdviser, const std::string& aDate, const std::string& aRelease);
 // Puts the stamp (white, size 1, at 0,0) first into the first visible band
 // among header, title, footer, page style and detail, replacing an older one.

@@ -4,10 +4,14 @@
 #include <QBoxLayout>
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
 #include <algorithm>
+#include <limits>
 
 #include "shared/rtl/exceptions.h"
 #include "ui/framework/kui_timer.h"
@@ -19,6 +23,8 @@ namespace {
 constexpr int kStrip = 24;         // thickness of an edge strip of tabs
 constexpr int kSideWidth = 220;    // a new side panel's width
 constexpr int kBottomHeight = 160; // a new bottom panel's height
+constexpr int kContentSlack = 6;   // room a side panel keeps beside its content
+constexpr int kGripWidth = 5;      // the strip on a side panel's left edge that resizes it
 
 // The tab of an auto-hidden panel on its edge; right-edge tabs read top to bottom.
 class EdgeTab : public QAbstractButton {
@@ -52,6 +58,40 @@ private:
   bool FVertical;
 };
 
+// The strip on a side panel's left edge: dragging it sets the panel's width.
+class SideGrip : public QWidget {
+public:
+  SideGrip(DockPanel* aPanel) : QWidget(aPanel), FPanel(aPanel) {
+    setCursor(Qt::SizeHorCursor);
+    setToolTip(QStringLiteral("Drag to resize"));
+  }
+
+protected:
+  void mousePressEvent(QMouseEvent* aEvent) override {
+    if (aEvent->button() != Qt::LeftButton) return QWidget::mousePressEvent(aEvent);
+    FDragging = true;
+    FStartX = aEvent->globalPosition().toPoint().x();
+    FStartWidth = FPanel->width();
+    aEvent->accept();
+  }
+  void mouseMoveEvent(QMouseEvent* aEvent) override {
+    if (!FDragging) return QWidget::mouseMoveEvent(aEvent);
+    // The panel keeps its right edge: moving left widens it.
+    FPanel->setUserWidth(FStartWidth + FStartX - aEvent->globalPosition().toPoint().x());
+    aEvent->accept();
+  }
+  void mouseReleaseEvent(QMouseEvent* aEvent) override {
+    FDragging = false;
+    QWidget::mouseReleaseEvent(aEvent);
+  }
+
+private:
+  DockPanel* FPanel;
+  bool FDragging = false;
+  int FStartX = 0;
+  int FStartWidth = 0;
+};
+
 }  // namespace
 
 // --- DockPanel -----------------------------------------------------------
@@ -80,10 +120,20 @@ DockPanel::DockPanel(DockSite* aSite, Edge aEdge, const QString& aName, const QS
   row->addWidget(FCaption, 1);
   row->addWidget(FHide);
   box->addWidget(bar);
-  FContent = new QWidget(this);
+  // Content taller or wider than the panel scrolls rather than squashes.
+  FScroll = new QScrollArea(this);
+  FScroll->setObjectName(aName + "Scroll");
+  FScroll->setFrameShape(QFrame::NoFrame);
+  FScroll->setWidgetResizable(true);
+  FContent = new QWidget;
   FContent->setObjectName(aName + "Content");
-  box->addWidget(FContent, 1);
+  FScroll->setWidget(FContent);
+  box->addWidget(FScroll, 1);
   connect(FHide, &QToolButton::clicked, this, [this] { SetVisible(false); });
+  if (aEdge == Edge::Right) {
+    FGrip = new SideGrip(this);
+    FGrip->setObjectName(aName + "Grip");
+  }
 
   FTab = new EdgeTab(aEdge == Edge::Right, aSite);
   FTab->setObjectName(aName + "Tab");
@@ -117,7 +167,7 @@ void DockPanel::SetVisible(bool aVisible) {
   if (!aVisible) {
     SetState(State::Hidden);
   } else {
-    FExtent = FAutoHide ? 0 : FSize;
+    FExtent = FAutoHide ? 0 : OpenSize();
     SetState(FAutoHide ? State::Collapsed : State::Docked);
   }
   emit visibleChanged(this, aVisible);
@@ -130,22 +180,59 @@ void DockPanel::SetAutoHide(bool aAutoHide) {
   FHideTimer->SetEnabled(false);
   FMoveTimer->SetEnabled(false);
   if (!aAutoHide) {
-    FExtent = FSize;
+    FExtent = OpenSize();
     SetState(State::Docked);
   } else if (FSite->hideImmediately()) {
     hideNow();
   } else {
     // It stays out where it was docked until the pointer has been away long enough.
-    FExtent = FSize;
+    FExtent = OpenSize();
     SetState(State::Shown);
     PointerLeft();
   }
 }
 
+int DockPanel::panelSize() const { return OpenSize(); }
+
 void DockPanel::setPanelSize(int aPixels) {
   FSize = std::max(aPixels, 0);
-  if (FState == State::Docked || FState == State::Shown) FExtent = FSize;
+  if (FState == State::Docked || FState == State::Shown) FExtent = OpenSize();
   FSite->Arrange();
+}
+
+void DockPanel::setUserWidth(int aPixels) {
+  if (FEdge != Edge::Right) return;
+  FUserSized = true;
+  const int least = ContentWidth(true);
+  FSize = std::clamp(aPixels, least, std::max(MaxSideWidth(), least));
+  if (FState == State::Docked || FState == State::Shown) FExtent = OpenSize();
+  FSite->Arrange();
+}
+
+int DockPanel::MaxSideWidth() const {
+  // A site not laid out yet has no width to share.
+  const int site = FSite->width();
+  return site > 0 ? std::max(site * 2 / 3, 1) : std::numeric_limits<int>::max();
+}
+
+int DockPanel::ContentWidth(bool aMinimum) const {
+  // The room for a vertical scroll bar is kept: a short panel scrolls its content.
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, FScroll);
+  const QMargins margins = layout()->contentsMargins();
+  const int frame = 2 * frameWidth() + margins.left() + margins.right();
+  const QWidget* captionBar = FCaption->parentWidget();
+  const int content = aMinimum ? FContent->minimumSizeHint().width() : FContent->sizeHint().width();
+  const int caption = aMinimum ? captionBar->minimumSizeHint().width() : captionBar->sizeHint().width();
+  return std::max(content + bar, caption) + frame;
+}
+
+int DockPanel::OpenSize() const {
+  if (FEdge != Edge::Right) return FSize;
+  // Content built or grown after the panel was made widens it; a width the
+  // user chose stays, as long as the content still fits at its minimum.
+  const int wanted = FUserSized ? std::max(FSize, ContentWidth(true))
+                                : std::max(FSize, ContentWidth(false) + kContentSlack);
+  return std::min(wanted, MaxSideWidth());
 }
 
 void DockPanel::slideOut() {
@@ -162,7 +249,7 @@ void DockPanel::slideOut() {
     FMoveTimer->SetEnabled(true);
     SetState(State::SlidingOut);
   } else {
-    FExtent = FSize;
+    FExtent = OpenSize();
     SetState(State::Shown);
   }
 }
@@ -190,8 +277,9 @@ void DockPanel::hideNow() {
 void DockPanel::Step() {
   const int step = std::max(FSite->movingSize(), 1);
   if (FState == State::SlidingOut) {
-    FExtent = std::min(FExtent + step, FSize);
-    if (FExtent >= FSize) {
+    const int full = OpenSize();
+    FExtent = std::min(FExtent + step, full);
+    if (FExtent >= full) {
       FMoveTimer->SetEnabled(false);
       FState = State::Shown;
     }
@@ -215,6 +303,14 @@ void DockPanel::enterEvent(QEnterEvent* aEvent) {
 void DockPanel::leaveEvent(QEvent* aEvent) {
   PointerLeft();
   QFrame::leaveEvent(aEvent);
+}
+
+void DockPanel::resizeEvent(QResizeEvent* aEvent) {
+  QFrame::resizeEvent(aEvent);
+  if (FGrip) {
+    FGrip->setGeometry(0, 0, kGripWidth, height());
+    FGrip->raise();
+  }
 }
 
 void DockPanel::PointerLeft() {
@@ -252,7 +348,7 @@ DockPanel* DockSite::AddPanel(DockPanel::Edge aEdge, const QString& aName, const
 
 DockPanel* DockSite::createSidePanel(const QString& aName, const QString& aCaption) {
   DockPanel* p = AddPanel(DockPanel::Edge::Right, aName, aCaption);
-  p->FExtent = p->FSize;
+  p->FExtent = p->OpenSize();
   Arrange();
   return p;
 }
@@ -289,6 +385,13 @@ void DockSite::resizeEvent(QResizeEvent* aEvent) {
   Arrange();
 }
 
+bool DockSite::event(QEvent* aEvent) {
+  // A panel's content changed what it asks for (controls added, shown or
+  // hidden): the panels take their widths again.
+  if (aEvent->type() == QEvent::LayoutRequest) Arrange();
+  return QWidget::event(aEvent);
+}
+
 void DockSite::Arrange() {
   if (FUpdating > 0) return;
   using State = DockPanel::State;
@@ -300,7 +403,7 @@ void DockSite::Arrange() {
     if (tabbed(p)) (onEdge(p, DockPanel::Edge::Right) ? rightTabs : bottomTabs) = true;
     if (p->FState == State::Docked) {
       if (onEdge(p, DockPanel::Edge::Right))
-        dockedWidth = std::max(dockedWidth, p->FSize);
+        dockedWidth = std::max(dockedWidth, p->FExtent = p->OpenSize());
       else
         dockedHeight = std::max(dockedHeight, p->FSize);
     }
@@ -347,6 +450,7 @@ void DockSite::Arrange() {
         p->show();
         break;
       default:  // out over the main panel, in part or in full
+        if (right && p->FState == State::Shown) p->FExtent = p->OpenSize();
         if (right)
           p->setGeometry(inner.right() + 1 - p->FExtent, inner.top(), p->FExtent, inner.height());
         else

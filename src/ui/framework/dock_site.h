@@ -9,6 +9,11 @@
 // The timing (interval, moving interval, moving size) drives two timers per
 // panel; 0/0/0 means no animation: the panel shows and hides at once,
 // without any timer.
+//
+// A side panel opens at least as wide as its content asks (and never
+// narrower than the content's minimum), but never wider than two thirds of
+// the site; the grip on its left edge lets the user set another width,
+// which it keeps from then on.
 #include <QFrame>
 #include <QString>
 #include <QVariant>
@@ -17,6 +22,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QScrollArea;
 class QToolButton;
 
 namespace kivu::kui {
@@ -33,7 +39,7 @@ public:
   Edge edge() const { return FEdge; }
   QString caption() const;
   void setCaption(const QString& aCaption);
-  // Where a page puts the panel's controls.
+  // Where a page puts the panel's controls; it scrolls when taller than the panel.
   QWidget* content() const { return FContent; }
   QVariant tag() const { return FTag; }
   void setTag(const QVariant& aTag) { FTag = aTag; }
@@ -45,8 +51,14 @@ public:
   void SetAutoHide(bool aAutoHide);
 
   // Width of a side panel, height of a bottom panel, when fully out or docked.
-  int panelSize() const { return FSize; }
+  int panelSize() const;
+  // The width or height asked for; a side panel still widens to its content.
   void setPanelSize(int aPixels);
+  // A side panel's width as the user drags its grip to it (kept within the
+  // content's minimum and the site's cap); from then on the content no
+  // longer widens it.
+  void setUserWidth(int aPixels);
+  bool userSized() const { return FUserSized; }
   // How far the panel is out right now (its size once shown or docked).
   int extent() const { return FExtent; }
   State state() const { return FState; }
@@ -59,6 +71,8 @@ public:
 
   QAbstractButton* tabButton() const { return FTab; }
   QToolButton* hideButton() const { return FHide; }
+  // The strip on a side panel's left edge that the user drags to resize it.
+  QWidget* sizeGrip() const { return FGrip; }
   Timer* hideTimer() const { return FHideTimer; }
   Timer* moveTimer() const { return FMoveTimer; }
 
@@ -69,6 +83,7 @@ signals:
 protected:
   void enterEvent(QEnterEvent* aEvent) override;
   void leaveEvent(QEvent* aEvent) override;
+  void resizeEvent(QResizeEvent* aEvent) override;
 
 private:
   friend class DockSite;
@@ -76,18 +91,26 @@ private:
   void SetState(State aState);
   void Step();
   void PointerLeft();
+  // The width a side panel takes once out or docked; a bottom panel's height.
+  int OpenSize() const;
+  // The width the caption bar and the content ask for (or need at least).
+  int ContentWidth(bool aMinimum) const;
+  int MaxSideWidth() const;
   DockSite* FSite;
   Edge FEdge;
   QLabel* FCaption;
   QToolButton* FHide;
+  QScrollArea* FScroll;
   QWidget* FContent;
   QAbstractButton* FTab;
+  QWidget* FGrip = nullptr;
   Timer* FHideTimer;
   Timer* FMoveTimer;
   QVariant FTag;
   bool FVisible = true;
   bool FAutoHide = false;
   int FSize;
+  bool FUserSized = false;
   int FExtent = 0;
   State FState = State::Docked;
 };
@@ -122,6 +145,7 @@ signals:
   void showControl(kivu::kui::DockPanel* aPanel);
 
 protected:
+  bool event(QEvent* aEvent) override;
   void resizeEvent(QResizeEvent* aEvent) override;
 
 private:

@@ -88,6 +88,10 @@ LayoutItem::LayoutItem(LayoutControl* aOwner, const QString& aName, const QStrin
     row->addWidget(FCaptionLabel);
   }
   row->addWidget(aControl, 1);
+  // Room the control does not take (a field capped at the width its value
+  // needs) stays on the right, as in a form, rather than spreading the
+  // caption and the field across the row.
+  row->addStretch(0);
   if (auto* button = qobject_cast<QAbstractButton*>(aControl))
     QObject::connect(button, &QAbstractButton::toggled, this, &LayoutItem::ButtonToggled);
   if (auto* label = qobject_cast<QLabel*>(aControl); label && aKind == Kind::Label)

@@ -83,6 +83,21 @@ TEST(ReportGeneration, ACoverAndTwoReportsMakeOnePdfWithItsPropertiesAndAStampPe
   EXPECT_EQ(run.Generation().PrintLog().Count(), 0);
 }
 
+// The stamp names the adviser; an adviser without a name (a new database)
+// leaves the agent part out instead of printing "Agent: ;".
+TEST(ReportGeneration, TheAdviserStampLeavesOutAnAdviserWithoutAName) {
+  const struct {
+    const char* Adviser;
+    const char* Stamp;
+  } cases[] = {
+      {"Pat Adviser", "Agent: Pat Adviser; Date: 6/16/2025; KIVU Version: 1.2.0"},
+      {"", "Date: 6/16/2025; KIVU Version: 1.2.0"},
+      {"  ", "Date: 6/16/2025; KIVU Version: 1.2.0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AdviserStampText(c.Adviser, "6/16/2025", "1.2.0"), c.Stamp) << "[" << c.Adviser << "]";
+}
+
 // The x of the first word of a line holding the text, in points, from pdftotext -bbox.
 double TextLeft(const std::string& aPdf, const std::string& aWord) {
   const std::string box = report::test::RunCommand("pdftotext -bbox '" + aPdf + "' -");

@@ -55,8 +55,10 @@ TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdf) {
   const std::string retirement = FormatDateTime("m/d/yyyy", gap->RetireCalcs()->Client().RetireDate());
 
   const QString text = PdfText(pdf);
-  // The first-start adviser has no name: the stamp names none.
-  const std::string stamp = "Agent: ; Date: " + DateToStr(Now()) + "; KIVU Version: ";
+  // The first-start adviser has no name: the stamp leaves the agent out
+  // rather than print an empty one.
+  const std::string stamp = "Date: " + DateToStr(Now()) + "; KIVU Version: ";
+  EXPECT_FALSE(PdfText(pdf).contains("Agent:")) << "an empty adviser is printed";
   for (const std::string& phrase :
        {std::string("Gap Analysis Report"), std::string("Jane's Data"), "Retirement: " + retirement,
         std::string("Retirement Plan Options"), primary.Name + " " + benefit, std::string("$24,500"),

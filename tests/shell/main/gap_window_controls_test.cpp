@@ -11,6 +11,7 @@
 
 #include "gap/input/pages/setup_page.h"
 #include "ui/framework/image_resources.h"
+#include "ui/grid/grid_model.h"
 #include "ui/framework/nav_bar.h"
 #include "shell/main/gap_window_session.h"
 
@@ -140,6 +141,45 @@ TEST_F(GapWindowControls, IncludingTheSpouseShowsTheSpousePages) {
     if (tabs.isPageVisible(i)) shown << tabs.pageCaption(i);
   EXPECT_TRUE(shown.contains("Spouse")) << shown.join(", ").toStdString();
   EXPECT_TRUE(shown.contains("Spouse Retirement Plan")) << shown.join(", ").toStdString();
+}
+
+// The error list opened from "View Error Messages" follows the adviser's
+// corrections while it is open: each new check shows what is left to mend;
+// with nothing left it closes together with its button.
+TEST_F(GapWindowControls, TheErrorListFollowsCorrectionsWhileOpen) {
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  TframeFedClient* person = ShowPage<TframeFedClient>(*gap);
+  ASSERT_NE(person, nullptr);
+  auto texts = [&] {
+    QStringList shown;
+    if (!person->ErrorList() || !person->ErrorList()->isVisible()) return shown;
+    const kui::GridModel& rows = person->ErrorList()->Model();
+    for (int i = 0; i < rows.rowCount(); ++i) shown << rows.index(i, TfrmErrorMsgs::clmDescription).data().toString();
+    return shown;
+  };
+  // A life expectancy below the retirement age.
+  for (QRadioButton* button : person->findChildren<QRadioButton*>())
+    if (button->text() == "Enter Life Expectancy Age") button->click();
+  Pump();
+  const QString tooLow = "Life expectancy age must be greater than the retirement age.";
+  Type(*person->dbcurLifeExpectAge(), "60");
+  ASSERT_TRUE(person->btnErrors()->isVisible());
+  QTest::mouseClick(person->btnErrors(), Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(texts(), QStringList{tooLow});
+
+  // Corrected, but still too low: the page checks again and the open list
+  // keeps showing what is left to mend (it used to close on every check).
+  Type(*person->dbcurLifeExpectAge(), "61");
+  EXPECT_EQ(texts(), QStringList{tooLow}) << "the list closed while an error remains";
+  EXPECT_TRUE(person->btnErrors()->isVisible());
+
+  // Mended: the list goes with its button.
+  Type(*person->dbcurLifeExpectAge(), "95");
+  EXPECT_TRUE(texts().isEmpty());
+  EXPECT_TRUE(person->ErrorList() == nullptr || !person->ErrorList()->isVisible());
+  EXPECT_FALSE(person->btnErrors()->isVisible());
 }
 
 }  // namespace

@@ -6,17 +6,21 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
 
 #include "shell/main/gap_window_session.h"
+#include "ui/framework/dock_site.h"
+#include "ui/framework/layout_control.h"
 #include "ui/grid/banded_header.h"
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_view.h"
@@ -111,6 +115,20 @@ protected:
     }
   }
 
+  // Fields of a layout control stand right after their captions, as in a
+  // form, and captions start at the left of their rows.
+  static void ExpectFieldsBesideCaptions(QWidget& aPage, const std::string& aWhere) {
+    for (kui::LayoutControl* layout : aPage.findChildren<kui::LayoutControl*>())
+      for (QLabel* caption : layout->findChildren<QLabel*>()) {
+        QWidget* field = caption->buddy();
+        if (!field || !caption->isVisibleTo(&aPage) || !field->isVisibleTo(&aPage)) continue;
+        const int gap = field->mapTo(&aPage, QPoint()).x() - (caption->mapTo(&aPage, QPoint()).x() + caption->width());
+        EXPECT_GE(gap, 0) << aWhere << ": " << caption->text().toStdString();
+        EXPECT_LE(gap, 12) << aWhere << ": " << caption->text().toStdString();
+        EXPECT_LE(caption->x(), 2) << aWhere << ": " << caption->text().toStdString();
+      }
+  }
+
   static void ExpectEditorsCapped(QWidget& aPage, const std::string& aWhere) {
     for (kui::ValueEdit* e : aPage.findChildren<kui::ValueEdit*>())
       if (e->isVisibleTo(&aPage)) EXPECT_LE(e->width(), kEditorCap) << aWhere << ": " << e->objectName().toStdString();
@@ -148,6 +166,7 @@ TEST_P(GapWindowScroll, EveryPageScrollsAtItsNaturalHeight) {
     ExpectReachable(*page, *tabs.sheet(i), where);
     ExpectNothingSquashed(*page, where);
     ExpectEditorsCapped(*page, where);
+    ExpectFieldsBesideCaptions(*page, where);
     ++inputPages;
   }
   EXPECT_GE(inputPages, 2);
@@ -186,6 +205,84 @@ TEST_P(GapWindowScroll, EveryPageScrollsAtItsNaturalHeight) {
       ++grids;
     }
   EXPECT_GE(grids, 1) << "no option grid on the Overview";
+}
+
+// The Overview's side panels ("Defined Benefit Config", "Config") open as
+// wide as their options need, not at the dock's first width, and keep a
+// width the user drags them to, also after the stored panel states are read
+// again.
+TEST_P(GapWindowScroll, SidePanelsOpenWideEnoughForTheirOptionsAndKeepADraggedWidth) {
+  FMaster->resize(GetParam().Width, GetParam().Height);
+  Pump();
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  EnterJane(*gap, true);
+  ShowCalculationsAndRequestPrint(*gap);
+  FMaster->BackstageView().hide();
+  Pump();
+  auto* overview = gap->findChild<TfrmPensionOverview*>();
+  ASSERT_NE(overview, nullptr);
+  ASSERT_TRUE(overview->isVisible());
+  auto* site = overview->findChild<kui::DockSite*>();
+  ASSERT_NE(site, nullptr);
+  int opened = 0;
+  for (kui::DockPanel* panel : site->panels()) {
+    if (panel->edge() != kui::DockPanel::Edge::Right || !panel->Visible()) continue;
+    const std::string where = panel->caption().toStdString();
+    // Out as a click on its tab brings it, or docked where the user left it.
+    if (panel->state() == kui::DockPanel::State::Collapsed) QTest::mouseClick(panel->tabButton(), Qt::LeftButton);
+    Pump();
+    ASSERT_TRUE(panel->isVisible()) << where;
+    ++opened;
+    FMaster->grab().save(Shot(("panel" + std::to_string(opened)).c_str()));
+    EXPECT_GT(panel->width(), 220) << where;  // wider than the dock's first width: the options need it
+    EXPECT_GE(panel->width(), panel->sizeHint().width()) << where;
+    EXPECT_LE(panel->width(), site->width() * 2 / 3) << where;
+    for (QWidget* w : panel->content()->findChildren<QWidget*>()) {
+      if (!w->isVisibleTo(panel) || qobject_cast<QComboBox*>(w->parentWidget())) continue;
+      EXPECT_GE(w->width(), w->minimumSizeHint().width()) << where << ": " << w->objectName().toStdString();
+      // A panel shorter than its options scrolls them.
+      EXPECT_GE(w->height(), w->minimumSizeHint().height()) << where << ": " << w->objectName().toStdString();
+      if (auto* label = qobject_cast<QLabel*>(w); label && !label->wordWrap())
+        EXPECT_GE(label->width(), label->sizeHint().width()) << where << ": " << label->text().toStdString();
+    }
+
+    // The savings options name the person's savings, not the form's placeholder.
+    if (panel->objectName() == "dpnlDBGridConfig1") {
+      QStringList checks;
+      for (QCheckBox* box : panel->findChildren<QCheckBox*>()) checks << box->text();
+      EXPECT_TRUE(checks.contains("Additional Monthly Savings")) << checks.join(" | ").toStdString();
+      EXPECT_FALSE(checks.join(" ").contains("Addional")) << checks.join(" | ").toStdString();
+    }
+
+    // The user drags the left edge 60 pixels further left.
+    const int before = panel->width();
+    QWidget* grip = panel->sizeGrip();
+    ASSERT_NE(grip, nullptr);
+    const QPoint start = grip->rect().center();
+    QTest::mousePress(grip, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, QPointF(start - QPoint(60, 0)), grip->mapToGlobal(QPointF(start - QPoint(60, 0))),
+                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grip, &move);
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, start - QPoint(60, 0));
+    Pump();
+    EXPECT_EQ(panel->width(), before + 60) << where;
+    EXPECT_EQ(panel->geometry().right(), panel->tabButton()->isVisible() ? panel->tabButton()->geometry().left() - 1
+                                                                         : site->width() - 1)
+        << where;
+    // Away and back, and the stored states read again: the width stays.
+    panel->hideNow();
+    overview->LoadDockPanelStates();
+    Pump();
+    if (panel->state() == kui::DockPanel::State::Collapsed) panel->slideOut();
+    Pump();
+    EXPECT_EQ(panel->width(), before + 60) << where;
+    if (panel->AutoHide()) panel->hideNow();
+  }
+  // Jane's plan is a defined benefit plan: only its panel is offered.
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(site->panel("dpnlDBGridConfig1")->Visible());
+  EXPECT_FALSE(site->panel("dpnlGridConfig1")->tabButton()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GapWindowScroll,

@@ -79,6 +79,45 @@ TEST(LayoutControl, CaptionsLineUpInAGroupAndAcrossGroupsThroughAConstraint) {
   EXPECT_LT(width("liRate"), page.Control.item("liRetirementAge")->captionLabel()->sizeHint().width());
 }
 
+// Fields pack to the left like a form's: an editor that stops growing (a
+// date or a rate capped at the width its value needs) stands right after
+// its caption, not centred in a wide row; one that may grow fills the row.
+TEST(LayoutControl, FieldsPackToTheLeftBesideTheirCaptions) {
+  LayoutControl control(nullptr, "lctrlRetirePrompts");
+  LayoutGroup* row = control.root().addGroup("lgDates", "Dates", Orientation::Horizontal);
+  LayoutGroup* column = control.root().addGroup("lgValues", "Values", Orientation::Vertical);
+  auto capped = [](int aWidth) {
+    auto* edit = new QLineEdit;
+    edit->setMaximumWidth(aWidth);
+    return edit;
+  };
+  LayoutItem* entered = column->addItem("liDB_DOE", "Date Entered Plan", capped(110));
+  LayoutItem* funds = column->addItem("liDBAddFunds", "Additional Funds", capped(140));
+  LayoutItem* name = column->addItem("liCustomPlanName", "Custom Plan Name", new QLineEdit);
+  LayoutItem* from = row->addItem("liFrom", "From", capped(90));
+  LayoutItem* to = row->addItem("liTo", "To", capped(90));
+  control.resize(1200, 400);
+  control.show();
+  DrainQueuedCalls();
+  auto gap = [](LayoutItem* aItem) {
+    const QWidget* caption = aItem->captionLabel();
+    return aItem->control()->x() - (caption->x() + caption->width());
+  };
+  for (LayoutItem* item : {entered, funds, from, to}) {
+    SCOPED_TRACE(item->name().toStdString());
+    EXPECT_GE(gap(item), 0);
+    EXPECT_LE(gap(item), 10);
+    EXPECT_EQ(item->captionLabel()->x(), 0);
+  }
+  // Captions of a column still line up, and so do their editors.
+  EXPECT_EQ(entered->control()->mapTo(&control, QPoint()).x(), funds->control()->mapTo(&control, QPoint()).x());
+  // A row's second field follows its first; nothing is pushed to the far right.
+  EXPECT_LT(to->frame()->mapTo(&control, QPoint()).x(), control.width() / 2 + 60);
+  EXPECT_LE(to->control()->mapTo(&control, QPoint()).x() + to->control()->width(), control.width() / 2 + 200);
+  // An editor free to grow takes the row.
+  EXPECT_GT(name->control()->width(), 800);
+}
+
 TEST(LayoutControl, NestedUpdatesLayOutOnceWhenTheQueuedEndHasRun) {
   Page page;
   const int before = page.Control.relayoutCount();

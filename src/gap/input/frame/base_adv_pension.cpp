@@ -1,7 +1,6 @@
 #include "gap/input/frame/base_adv_pension.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
@@ -10,6 +9,7 @@
 
 #include "gap/input/frame/frame_control.h"
 #include "gap/settings/pension_config.h"
+#include "platform/async/ui_queue.h"
 #include "settings/config.h"
 #include "settings/system_setup.h"
 #include "shared/rtl/exceptions.h"
@@ -102,9 +102,31 @@ void TframeBaseAdvPension::ClearDataErrors() {
   FFrameControls->Clear();
   FErrorMsgs.Clear();
   FErrorsButton->hide();
-  // The list showed the messages just cleared: it would go on naming an
-  // error already mended.
-  CloseErrorList();
+  // The page checks again right after this: an open list shows what that
+  // check finds once it has run.
+  QueueErrorListRefresh();
+}
+
+void TframeBaseAdvPension::QueueErrorListRefresh() {
+  if (!FErrorList || FErrorListRefreshQueued) return;
+  FErrorListRefreshQueued = true;
+  async::enqueueInUiThread(
+      [this] {
+        FErrorListRefreshQueued = false;
+        RefreshErrorList();
+      },
+      this);
+}
+
+void TframeBaseAdvPension::RefreshErrorList() {
+  if (!FErrorList) return;
+  // Every message mended: the list goes, as its button has.
+  if (FErrorMsgs.Count() == 0) {
+    CloseErrorList();
+    return;
+  }
+  // The window copies its list when it is made: the open one is made again.
+  ShowErrorMessages();
 }
 
 void TframeBaseAdvPension::CloseErrorList() {

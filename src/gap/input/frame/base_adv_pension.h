@@ -184,6 +184,9 @@ public:
   // false when any message is an error (warnings do not count).
   bool DataOkay();
   void SetAllowViewErrorMsgs(bool aValue);
+  // Opens the list of messages under the errors button. While it is open,
+  // every new check of the page shows what it found; once nothing is left
+  // to mend, the list closes with the button.
   void ShowErrorMessages();
   // Closes the list of messages when it is open.
   void CloseErrorList();
@@ -229,6 +232,8 @@ protected:
   bool FDataChanged = false;
 
 private:
+  void QueueErrorListRefresh();
+  void RefreshErrorList();
   QPointer<QWidget> FOwner;
   bool FAllowViewErrorMsgs = true;
   bool FDataChecked = false;
@@ -239,6 +244,7 @@ private:
   TBadDataMsgs FErrorMsgs;
   QToolButton* FErrorsButton;
   QPointer<TfrmErrorMsgs> FErrorList;
+  bool FErrorListRefreshQueued = false;
 };
 
 // The created pages of one window, in tab order (not owned).

@@ -1,5 +1,7 @@
 #include "gap/results/pages/pension_overview.h"
 
+#include "ui/framework/dock_site.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,10 +293,22 @@ void TfrmPensionOverview::BuildSidePanels() {
   SetCombosFromConfig();
   --FLoading;
   LoadDockPanelStates();
+  if (FDisplayedPlanType >= 0) ShowPanelFor(FDisplayedPlanType);
+  if (FDisplayedPlanType == 1) {
+    auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(WorkingWith()));
+    TDBAccount* act = person ? person->DBAct() : nullptr;
+    SyncGridOptions(act ? act->DBPlan() : nullptr);
+  }
 }
 
 void TfrmPensionOverview::LoadDockPanelStates() {
-  if (FdpnlGridConfig) TfrmDBCalcBaseFrame::LoadDockPanelStates();
+  if (!FdpnlGridConfig) return;
+  TfrmDBCalcBaseFrame::LoadDockPanelStates();
+  // The stored visibility was the last person's: the panel that fits the
+  // person shown now is offered, the other one not.
+  if (FDisplayedPlanType < 0) return;
+  FShownPanelType = -1;
+  ShowPanelFor(FDisplayedPlanType);
 }
 
 void TfrmPensionOverview::SaveDockPanelStates() {
@@ -380,10 +394,13 @@ void TfrmPensionOverview::UpdateDisplay(TPensionActionState aState) {
 }
 
 void TfrmPensionOverview::ShowPanelFor(int aPlanType) {
+  // The first display comes before the panels exist; they take it when made.
+  FDisplayedPlanType = aPlanType;
   if (!FdpnlGridConfig || aPlanType == FShownPanelType) return;
   FShownPanelType = aPlanType;
-  FdpnlDBGridConfig->setVisible(aPlanType == 1);
-  FdpnlGridConfig->setVisible(aPlanType != 1);
+  // The dock's own visibility: the other panel's tab goes from the edge too.
+  FdpnlDBGridConfig->SetVisible(aPlanType == 1);
+  FdpnlGridConfig->SetVisible(aPlanType != 1);
 }
 
 void TfrmPensionOverview::UpdateHeader() {
@@ -546,6 +563,21 @@ std::vector<std::string> TfrmPensionOverview::DBLines() const {
   return lines;
 }
 
+void TfrmPensionOverview::SyncGridOptions(const TDBPlan* aPlan) {
+  // The first display may come before the side panels exist; building them
+  // calls this again.
+  if (!FGridOptions || !FOptionGrid) return;
+  if (!FGridOptionsSynced && FDBGridSettingsLoaded) {
+    ++FLoading;
+    FGridOptions->SetFromLayout(FOptionGrid->Layout(), PensionConfig());
+    --FLoading;
+    FGridOptionsSynced = true;
+  }
+  FGridOptions->SetSavingsCaptions(GetAddSavingsTitle(WorkingWith()),
+                                   GetAddSavingsCaption(WorkingWith(), true, MonthsToWait()));
+  FGridOptions->SetPercentOfPrimaryAllowed(aPlan ? aPlan->Options().CalcsUsePercentOfPrimary() : true);
+}
+
 void TfrmPensionOverview::UpdateDBAct() {
   auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(WorkingWith()));
   TDBAccount* act = person ? person->DBAct() : nullptr;
@@ -630,21 +662,13 @@ void TfrmPensionOverview::UpdateDBAct() {
     if (TMemIniFile* ini = SettingsIni()) layout.LoadSettings(*ini, GetSettingsCaption(), taxMethod);
     else layout.SetDefaultColumns(taxMethod);
     FDBGridSettingsLoaded = true;
-    if (FGridOptions) {
-      ++FLoading;
-      FGridOptions->SetFromLayout(layout, PensionConfig());
-      --FLoading;
-    }
+    FGridOptionsSynced = false;
   }
   FDBGridColumsConfigured = true;
   FLastTaxMethod = taxMethod;
   FOptionGrid->SetDBPerson(true);
   const int months = MonthsToWait();
-  if (FGridOptions) {
-    FGridOptions->SetSavingsCaptions(GetAddSavingsTitle(WorkingWith()),
-                                     GetAddSavingsCaption(WorkingWith(), true, months));
-    FGridOptions->SetPercentOfPrimaryAllowed(plan ? plan->Options().CalcsUsePercentOfPrimary() : true);
-  }
+  SyncGridOptions(plan);
   FOptionGrid->SetCustomization(FGridOptions && FGridOptions->Customization(), plan && plan->AllowsEditingOptions());
   ApplyOptionGridLayout();
   FOptionGrid->SetPercentOfPrimaryDecimals(plan ? plan->Options().NumDecOptionGrid() : 4);

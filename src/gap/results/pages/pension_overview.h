@@ -32,6 +32,7 @@ class GridView;
 }
 class TDBAccount;
 class TDBOptionGrid;
+class TDBPlan;
 class TfrmDBFASMethod;
 class TGridWidthHandle;
 class TOverviewGridOptions;
@@ -142,6 +143,9 @@ private:
   void WriteLifeExpectRows();
   void UpdateSocialSecurity();
   void UpdateDBAct();
+  // The grid options in the side panel follow the grid's loaded layout and
+  // the person's savings captions.
+  void SyncGridOptions(const TDBPlan* aPlan);
   void UpdateNotes();
   // Rebuilds the option rows and refits the grid's height to a new count.
   void RefreshOptionRows();
@@ -173,6 +177,8 @@ private:
   int FDBDetailsDisplayOption = 0;
   int FMonthsToWait = 0;
   int FShownPanelType = -1;
+  int FDisplayedPlanType = -1;
+  bool FGridOptionsSynced = false;
   int FHeaderWrites = 0;
   int FLifeExpectWrites = 0;
   std::unique_ptr<TPensionConfig> FOwnConfig;
@@ -219,8 +225,8 @@ private:
   QGroupBox* FNotesGroup = nullptr;
   QLabel* FNotes = nullptr;
   QCheckBox* FIncludeDebugNotes = nullptr;
-  QPointer<QWidget> FdpnlDBGridConfig;
-  QPointer<QWidget> FdpnlGridConfig;
+  QPointer<kui::DockPanel> FdpnlDBGridConfig;
+  QPointer<kui::DockPanel> FdpnlGridConfig;
   QComboBox* FLifeExpect = nullptr;
   QComboBox* FSavingsFreq = nullptr;
   QComboBox* FDBLifeExpect = nullptr;

@@ -9,6 +9,8 @@
 #include "gap/input/frame/frame_control.h"
 #include "shared/rtl/exceptions.h"
 #include "ui/grid/grid_model.h"
+#include "ui/framework/popup_window.h"
+#include "ui/framework/qt_ui_dispatcher.h"
 
 namespace kivu {
 namespace {
@@ -114,9 +116,28 @@ TEST(InputPageBase, WarningsAndErrorsOutlineTheirEditors) {
   EXPECT_EQ(list.frameGeometry().right() + 1, button.x());
   EXPECT_EQ(list.frameGeometry().top(), button.y());
 
+  // Another check finds other errors: the open list shows them.
+  page.Found = {{nullptr, bdtError, "No plan chosen"}, {edit, bdtWarning, "Check the date"}};
+  page.ClearDataErrors();
+  kui::DrainQueuedCalls();
+  ASSERT_NE(page.ErrorList(), nullptr);
+  ASSERT_TRUE(page.ErrorList()->isVisible());
+  const auto description = [&](int aRow) {
+    return page.ErrorList()->Model().index(aRow, TfrmErrorMsgs::clmDescription).data().toString();
+  };
+  ASSERT_EQ(page.ErrorList()->Model().rowCount(), 2);
+  EXPECT_EQ(description(1), "Check the date");
+  page.Found = {{edit, bdtWarning, "Check the date"}};
+  page.ClearDataErrors();
+  kui::DrainQueuedCalls();
+  ASSERT_NE(page.ErrorList(), nullptr);
+  ASSERT_EQ(page.ErrorList()->Model().rowCount(), 1);
+  EXPECT_EQ(description(0), "Check the date");
+
   // The error mended: the list naming it goes with the button.
   page.Found.clear();
   page.ClearDataErrors();
+  kui::DrainQueuedCalls();
   EXPECT_TRUE(page.DataOkay());
   EXPECT_FALSE(page.btnErrors()->isVisibleTo(&page));
   EXPECT_TRUE(page.ErrorList() == nullptr || !page.ErrorList()->isVisible());
