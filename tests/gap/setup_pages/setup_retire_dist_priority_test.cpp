@@ -208,3 +208,29 @@ TEST_F(SetupRetireDistPriority, TheThresholdIsSavedIntoTheDefaultsAndComesBack) 
 
 }  // namespace
 }  // namespace kivu
+
+namespace kivu {
+namespace {
+
+using SetupRetireDistPriorityStore = test::GapSetupPageTest;
+
+TEST_F(SetupRetireDistPriorityStore, UnknownStoredItemsAreDroppedAndASavedOrderComesBack) {
+  Reopen("[GapTaxNeutralActDistPriority]\nCount=3\nItem_0=42\nItem_1=4\nItem_2=-1\n");
+  {
+    auto& page = Open<TfrmSetupRetireDistPriority>("TfrmSetupRetireDistPriority");
+    EXPECT_EQ(Texts(*page.lbxTaxNeutralSelected()), (std::vector<std::string>{"Retirement Plans"}));
+    kui::DragListBox& unselected = *page.lbxTaxNeutralUnSelected();
+    unselected.setCurrentItem(unselected.findItems("Income Annuity", Qt::MatchExactly).front());
+    page.MoveRight();
+    page.SaveSettings();
+  }
+  EXPECT_TRUE(Changed.Contains(scdRetireActDistPriority));
+  const std::string text = Stored();
+  CloseAll();
+  Reopen(text);
+  auto& page = Open<TfrmSetupRetireDistPriority>("TfrmSetupRetireDistPriority");
+  EXPECT_EQ(Texts(*page.lbxTaxNeutralSelected()), (std::vector<std::string>{"Retirement Plans", "Income Annuity"}));
+}
+
+}  // namespace
+}  // namespace kivu
