@@ -11,6 +11,7 @@ namespace kivu {
 namespace {
 
 constexpr int kYoungestEmployeeAge = 17;
+constexpr int kOldestPersonAge = 106;
 constexpr int kMonthlyPay = 12;
 constexpr int kDefaultRaiseMonth = 6;
 constexpr int kReductionYear = 2035;
@@ -19,7 +20,7 @@ bool FixedValueMethod(int aStartMethod) { return aStartMethod >= 1 && aStartMeth
 
 }  // namespace
 
-TDateTime PersonDOBMin() { return EncodeDate(1920, 1, 1); }
+TDateTime PersonDOBMin() { return EncodeDate(YearOf(Date()) - kOldestPersonAge, 1, 1); }
 
 TDateTime PersonDOBMax() { return EncodeDate(YearOf(Date()) - kYoungestEmployeeAge, 1, 1); }
 

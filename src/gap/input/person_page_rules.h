@@ -11,7 +11,8 @@
 
 namespace kivu {
 
-// The earliest birth date the page takes.
+// The earliest birth date the page takes: 1 January of the current year
+// less 106, so the range moves with the clock as its upper end does.
 TDateTime PersonDOBMin();
 // The latest: 1 January of the current year less 17, so a young employee
 // can always be entered.

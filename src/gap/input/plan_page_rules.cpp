@@ -156,7 +156,7 @@ TDOEValidation ValidateDOE(const std::string& aCaption, const std::optional<TDat
   return v;
 }
 
-TDateRange SpouseDOBRange() { return {EncodeDate(1920, 1, 1), PersonDOBMax()}; }
+TDateRange SpouseDOBRange() { return {PersonDOBMin(), PersonDOBMax()}; }
 
 std::string BISRowServiceText(const std::vector<TBISRow>& aRows, int aRow, TDateTime aDOE, TDateTime aRetireDate) {
   if (aRow < 0 || aRow >= static_cast<int>(aRows.size())) return "N/A";

@@ -11,6 +11,10 @@
 #include "gap/input/pages/special_expenses_editor.h"
 #include "gap/settings/retire_income_levels.h"
 #include "gap/settings/special_expenses_config.h"
+#include "gap/setup_pages/setup_defaults.h"
+#include "gap/setup_pages/setup_pension.h"
+#include "gap/setup_pages/setup_pension_printing.h"
+#include "gap/setup_pages/setup_retire_dist_priority.h"
 #include "settings/config.h"
 #include "shared/enum_info.h"
 #include "ui/framework/dialogs.h"
@@ -336,6 +340,10 @@ void RegisterGapSetupForms() {
   done = true;
   RegisterSetupForm(TfrmSetupPensionIncomeLvls::Class());
   RegisterSetupForm(TfrmGapSpecialExpenses::Class());
+  RegisterSetupForm(TfrmSetupPension::Class());
+  RegisterSetupForm(TfrmSetupDefaults::Class());
+  RegisterSetupForm(TfrmSetupRetireDistPriority::Class());
+  RegisterSetupForm(TfrmSetupPensionPrinting::Class());
 }
 
 }  // namespace kivu

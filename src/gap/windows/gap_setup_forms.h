@@ -86,7 +86,8 @@ private:
   TGapSpecialExpensesEditor* FEditor;
 };
 
-// Registers both pages with the settings editor.
+// Registers the gap settings pages with the settings editor: these two and
+// the calculator, new-client defaults, distribution priority and printing pages.
 void RegisterGapSetupForms();
 
 }  // namespace kivu

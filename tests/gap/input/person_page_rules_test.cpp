@@ -40,7 +40,28 @@ TEST(PersonPageRules, BirthDateRangeFollowsTheClock) {
   const auto errors = CheckPersonData(in);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].Field, pcfDOB);
-  EXPECT_EQ(errors[0].Text, "Date of birth is out of range (must be between 1/1/1920 and 1/1/2013)");
+  EXPECT_EQ(errors[0].Text, "Date of birth is out of range (must be between 1/1/1924 and 1/1/2013)");
+  in.DOB = EncodeDate(1923, 12, 31);
+  EXPECT_EQ(CheckPersonData(in).size(), 1u);
+  in.DOB = EncodeDate(1924, 1, 1);
+  EXPECT_TRUE(CheckPersonData(in).empty());
+  EXPECT_DOUBLE_EQ(AssignedPersonDOB(0, true), EncodeDate(1924, 1, 1));
+}
+
+TEST(PersonPageRules, BothBirthDateBoundsMoveOnNewYearsDay) {
+  struct Case {
+    TDateTime Today, Min, Max;
+  };
+  const Case cases[] = {
+      {EncodeDate(2026, 12, 31), EncodeDate(1920, 1, 1), EncodeDate(2009, 1, 1)},
+      {EncodeDate(2027, 1, 1), EncodeDate(1921, 1, 1), EncodeDate(2010, 1, 1)},
+      {EncodeDate(2027, 1, 2), EncodeDate(1921, 1, 1), EncodeDate(2010, 1, 1)},
+  };
+  for (const Case& c : cases) {
+    ScopedFixedClock clock(c.Today);
+    EXPECT_DOUBLE_EQ(PersonDOBMin(), c.Min);
+    EXPECT_DOUBLE_EQ(PersonDOBMax(), c.Max);
+  }
 }
 
 TEST(PersonPageRules, DataCheckMessages) {

@@ -199,6 +199,7 @@ TEST(PlanPageDOETest, SpouseBirthDateBoundFollowsTheCurrentYear) {
   }
   ScopedFixedClock later(D(2031, 3, 1));
   EXPECT_EQ(SpouseDOBRange().Max, D(2014, 1, 1));
+  EXPECT_EQ(SpouseDOBRange().Min, D(1925, 1, 1));
 }
 
 // DOE 1 January 2000 to retirement 31 December 2019: 20 years of service.

@@ -137,6 +137,7 @@ TEST_F(PersonPageTest, AFractionalPercentOfCalculatedValueLoadsAsTheWholePercent
 }
 
 TEST_F(PersonPageTest, ABirthDateBefore1920IsAnErrorAndAssignedAsTheEarliestDate) {
+  ScopedFixedClock clock(EncodeDate(2026, 3, 1));  // the earliest date is 1920-01-01 in 2026
   Store("DOB='1915-06-01'");
   Client->ClearDataErrors();
   EXPECT_TRUE(HasError(*Client, "Date of birth is out of range (must be between "));
