@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "calculators/rmd/register_rmd_calculator.h"
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
 #include "db/modules/custom_pension_plans_dm.h"
@@ -107,6 +108,7 @@ void RegisterStartupServices() {
   // A custom retirement-system plan contributes and is described by its own rules.
   RegisterEmployerContribRules();
   RegisterRMDRules();
+  RegisterRMDCalculator();
   RegisterSocialSecurityActKind();
   RegisterContribLimitRecord();
   RegisterScriptStandardLibraries();

@@ -21,6 +21,7 @@ void TRegisteredDBUpdates::GetDBUpdates(TBaseKIVUDBUpgradeClasses& aUpdates) {
   AddDBUpdates1235(all);
   AddDBUpdates1236(all);
   AddDBUpdates1237(all);
+  AddDBUpdates1238(all);
   aUpdates.AddUpdates(all);
 }
 

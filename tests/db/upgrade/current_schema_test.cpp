@@ -177,7 +177,7 @@ TEST_F(CurrentSchema, VersionInfoHoldsEveryStepWithItsClassName) {
   }
   c.reset();
   EXPECT_EQ(actual, expected);
-  EXPECT_EQ(TRegisteredDBUpdates::CurrentStep(), 1237);
+  EXPECT_EQ(TRegisteredDBUpdates::CurrentStep(), 1238);
 }
 
 TEST_F(CurrentSchema, RoadsStartedPartWayEndWithTheSameSchemaAndUpdateDBChangesNothing) {

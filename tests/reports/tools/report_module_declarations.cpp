@@ -2,6 +2,7 @@
 // as the program's start-up makes them known.
 #include <gtest/gtest.h>
 
+#include "calculators/rmd/model/rmd_dm.h"
 #include "db/modules/master_report_pipelines.h"
 #include "plans/report/db_act_reporting.h"
 #include "reports/engine/pipeline_catalogue.h"
@@ -15,6 +16,7 @@ public:
     kivu::RegisterDBActReportingPipelines();
     kivu::RegisterMasterReportPipelines();
     kivu::report::RegisterPipelineDeclarations(kivu::TdmDBCalcs::Declarations());
+    kivu::report::RegisterPipelineDeclarations(kivu::TdmRMD::Declarations());
   }
 };
 
