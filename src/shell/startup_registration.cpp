@@ -7,6 +7,7 @@
 #include "calculators/life_insurance/register_life_insurance.h"
 #include "calculators/tax_deferral/register_tax_deferral.h"
 #include "calculators/seventy2t/register_seventy2t.h"
+#include "calculators/rmd/register_rmd_calculator.h"
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
 #include "db/modules/custom_pension_plans_dm.h"
@@ -121,6 +122,7 @@ void RegisterStartupServices() {
   // A custom retirement-system plan contributes and is described by its own rules.
   RegisterEmployerContribRules();
   RegisterRMDRules();
+  RegisterRMDCalculator();
   RegisterSocialSecurityActKind();
   RegisterContribLimitRecord();
   RegisterScriptStandardLibraries();

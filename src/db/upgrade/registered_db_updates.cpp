@@ -22,6 +22,7 @@ void TRegisteredDBUpdates::GetDBUpdates(TBaseKIVUDBUpgradeClasses& aUpdates) {
   AddDBUpdates1236(all);
   AddDBUpdates1237(all);
   AddDBUpdates1238(all);
+  AddDBUpdates1239(all);
   aUpdates.AddUpdates(all);
 }
 

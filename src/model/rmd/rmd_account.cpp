@@ -6,6 +6,7 @@
 #include "model/accounts/account_rule_links.h"
 #include "model/life_expectancy/life_expectancy_values.h"
 #include "model/life_expectancy/time_value.h"
+#include "model/rmd/ten_year_rule.h"
 #include "shared/date_routines.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/clock.h"
@@ -147,6 +148,12 @@ void TRMDAccount::SetClientsLifeExpect(double aValue) {
   FCalcClientsLifeExpect = false;
   Changed();
 }
+void TRMDAccount::SetCalcClientsLifeExpect(bool aValue) {
+  if (StoreIfChanged(FCalcClientsLifeExpect, aValue)) Changed();
+}
+void TRMDAccount::SetCalcBenesLifeExpect(bool aValue) {
+  if (StoreIfChanged(FCalcBenesLifeExpect, aValue)) Changed();
+}
 void TRMDAccount::SetBenesLifeExpect(double aValue) {
   FBenesLifeExpect = aValue;
   FCalcBenesLifeExpect = false;
@@ -241,12 +248,19 @@ void TRMDAccount::Calculate() {
   }
 
   const bool beneShown = FHasBene && FShowBeneDist;
+  // A beneficiary other than the spouse who is more than ten years younger
+  // than the owner is no eligible designated beneficiary: the account is
+  // emptied in the tenth year after the owner's death (the year of the
+  // owner's life expectancy), with yearly distributions before.
+  const bool tenYearRule = FHasBene && !FBeneIsSpouse && FBenesDOB > IncYear(FClientsDOB, 10);
+  const int tenYearFinalYear = TenYearRuleFinalYear(clientLEYear);
   for (int i = 0; i < years; ++i) {
     const int year = currentYear + i;
     if (beneShown && year > beneLEYear) beneAge = -1;
 
     TClientBene whose = cbClient;
     bool reduceByOne = false;
+    bool emptyAccount = false;
     if (beneShown && year > clientLEYear && year <= beneLEYear) {
       FRMDCalc.SetIsBene(true);
       FRMDCalc.SetBirthYear(static_cast<std::uint16_t>(beneBirthYear));
@@ -259,6 +273,7 @@ void TRMDAccount::Calculate() {
         beneDivisor = beneDivisor < 0 ? FRMDCalc.IRSTableFactor() : std::max(beneDivisor - 1, 1.0);
         divisor = beneDivisor;
         reduceByOne = true;
+        emptyAccount = tenYearRule && year >= tenYearFinalYear;
       }
       whose = cbBene;
       clientAge = -1;
@@ -307,6 +322,15 @@ void TRMDAccount::Calculate() {
       eoy = Currency(MoneyRound(static_cast<double>(
           FutureValue(rate, FDepPerYear, -deposit.ToExtended(), -balance.ToExtended(), 1))));
     const Currency interest = eoy - balance - row->Deposit;
+    if (emptyAccount) {
+      // The final year of the ten-year rule pays out whatever is left.
+      if (FDistributionTime == rmddtEOY) {
+        rmd = std::max(eoy, Currency());
+      } else {
+        rmd += std::max(eoy, Currency());
+        eoy = Currency();
+      }
+    }
     if (FDistributionTime == rmddtEOY) {
       rmd = std::min(rmd, std::max(eoy, Currency()));
       eoy -= rmd;
@@ -314,7 +338,7 @@ void TRMDAccount::Calculate() {
     row->StdRMD.AssignValues(balance, rmd, interest, eoy);
     balance = eoy;
 
-    if (eoy <= Currency() || divisor == 1) break;
+    if (eoy <= Currency() || divisor == 1 || emptyAccount) break;
     if (clientAge > 0 && !IsRMDAge(clientBirthYear, clientAge)) {
       if (FDepIncreaseMethod == imPercent)
         deposit *= 1 + FDepIncreaseValue / 100;

@@ -73,6 +73,9 @@ public:
   void SetBenesLifeExpect(double aValue);
   bool CalcClientsLifeExpect() const { return FCalcClientsLifeExpect; }
   bool CalcBenesLifeExpect() const { return FCalcBenesLifeExpect; }
+  // Whether the life expectancies come from the table (true) or were entered.
+  void SetCalcClientsLifeExpect(bool aValue);
+  void SetCalcBenesLifeExpect(bool aValue);
 
   bool Dirty() const { return FDirty; }
   TRMDCalcClass& RMDCalc() { return FRMDCalc; }

@@ -177,7 +177,7 @@ TEST_F(CurrentSchema, VersionInfoHoldsEveryStepWithItsClassName) {
   }
   c.reset();
   EXPECT_EQ(actual, expected);
-  EXPECT_EQ(TRegisteredDBUpdates::CurrentStep(), 1238);
+  EXPECT_EQ(TRegisteredDBUpdates::CurrentStep(), 1239);
 }
 
 TEST_F(CurrentSchema, RoadsStartedPartWayEndWithTheSameSchemaAndUpdateDBChangesNothing) {

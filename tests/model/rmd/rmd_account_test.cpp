@@ -64,23 +64,27 @@ TEST_F(RMDAccountTest, BeginningOfYearDistributionsEarnNoInterest) {
   EXPECT_EQ(FAct.GetYear(1)->StdRMD.BOYValue, Currency(101078.43));
 }
 
-// An old owner and a young beneficiary who is not the spouse: after the
-// owner's life expectancy the divisor falls by one a year until it is 1.
-TEST_F(RMDAccountTest, ANonSpouseBeneficiaryReducesTheDivisorByOne) {
-  FAct.SetClientsDOB(EncodeDate(1930, 1, 15));
+// The first beneficiary row of the projection; -1 when none.
+int FirstBeneficiaryRow(TRMDAccount& aAct) {
+  for (int i = 0; i < aAct.YearCount(); ++i)
+    if (aAct.GetYear(i)->ClientBene == cbBene) return i;
+  return -1;
+}
+
+// An old owner and a beneficiary who is not the spouse but not more than ten
+// years younger (an eligible designated beneficiary): after the owner's life
+// expectancy the divisor falls by one a year.
+TEST_F(RMDAccountTest, ANonSpouseBeneficiaryUpToTenYearsYoungerReducesTheDivisorByOne) {
+  FAct.SetClientsDOB(EncodeDate(1935, 1, 15));
   FAct.SetHasBene(true);
-  FAct.SetBenesDOB(EncodeDate(1990, 1, 15));
+  FAct.SetBenesDOB(EncodeDate(1944, 1, 15));
   FAct.SetShowBeneDist(true);
   FAct.SetAccountValue(200000);
   FAct.SetRateOfReturn(3);
   const int count = FAct.YearCount();
-  int firstBene = -1;
-  for (int i = 0; i < count; ++i)
-    if (FAct.GetYear(i)->ClientBene == cbBene) {
-      firstBene = i;
-      break;
-    }
+  const int firstBene = FirstBeneficiaryRow(FAct);
   ASSERT_GT(firstBene, 0);
+  ASSERT_GT(count - firstBene, 2);
   EXPECT_DOUBLE_EQ(FAct.GetYear(firstBene)->ClientAge, -1);
   for (int i = firstBene + 1; i < count; ++i) {
     const TRMDYear* row = FAct.GetYear(i);
@@ -89,11 +93,48 @@ TEST_F(RMDAccountTest, ANonSpouseBeneficiaryReducesTheDivisorByOne) {
     EXPECT_NEAR(row->RMDFactor, std::max(prior->RMDFactor - 1, 1.0), 1e-9) << row->Year;
     EXPECT_EQ(row->StdRMD.RMD, Currency(MoneyRound(row->StdRMD.BOYValue.ToDouble() / row->RMDFactor)));
   }
+  // No year empties the account early: the last row still leaves a balance
+  // or has come down to the divisor of 1.
   const TRMDYear* last = FAct.GetYear(count - 1);
-  EXPECT_DOUBLE_EQ(last->RMDFactor, 1.0);
-  // The year whose divisor is 1 pays the whole opening balance and ends the projection.
-  EXPECT_EQ(last->StdRMD.RMD, last->StdRMD.BOYValue);
-  EXPECT_LT(count, 60);
+  EXPECT_TRUE(last->StdRMD.EOYValue > Currency() || last->RMDFactor == 1.0);
+}
+
+// A beneficiary who is not the spouse and more than ten years younger falls
+// under the ten-year rule: single-life divisors less one a year, and the
+// account emptied in the tenth year after the year of the owner's death
+// (the last row of the owner).
+TEST_F(RMDAccountTest, ANonSpouseBeneficiaryThirtyYearsYoungerEmptiesTheAccountInTheTenthYear) {
+  FAct.SetClientsDOB(EncodeDate(1950, 1, 15));
+  FAct.SetHasBene(true);
+  FAct.SetBenesDOB(EncodeDate(1980, 1, 15));
+  FAct.SetShowBeneDist(true);
+  FAct.SetAccountValue(500000);
+  FAct.SetRateOfReturn(4);
+  const int count = FAct.YearCount();
+  const int firstBene = FirstBeneficiaryRow(FAct);
+  ASSERT_GT(firstBene, 0);
+  const int deathYear = FAct.GetYear(firstBene - 1)->Year;
+  EXPECT_EQ(FAct.GetYear(firstBene)->Year, deathYear + 1);
+  // Ten beneficiary rows: the nine years before the final one and the final year.
+  ASSERT_EQ(count - firstBene, 10);
+  const double firstFactor = FAct.GetYear(firstBene)->RMDFactor;
+  EXPECT_GT(firstFactor, 20);
+  for (int i = firstBene; i < count - 1; ++i) {
+    const TRMDYear* row = FAct.GetYear(i);
+    EXPECT_EQ(row->ClientBene, cbBene);
+    EXPECT_NEAR(row->RMDFactor, firstFactor - (i - firstBene), 1e-9) << row->Year;
+    EXPECT_EQ(row->StdRMD.RMD, Currency(MoneyRound(row->StdRMD.BOYValue.ToDouble() / row->RMDFactor)));
+    EXPECT_GT(row->StdRMD.EOYValue, Currency());
+  }
+  const TRMDYear* last = FAct.GetYear(count - 1);
+  EXPECT_EQ(last->Year, deathYear + 10);
+  // Worked by hand: the opening balance grown by a year at 4 % is paid out whole.
+  EXPECT_EQ(last->StdRMD.RMD, Currency(MoneyRound(last->StdRMD.BOYValue.ToDouble() * 1.04)));
+  EXPECT_EQ(last->StdRMD.EOYValue, Currency());
+
+  // The spouse of the same age keeps the stretch over the owner's divisor.
+  FAct.SetBeneIsSpouse(true);
+  EXPECT_GT(FAct.YearCount() - FirstBeneficiaryRow(FAct), 10);
 }
 
 TEST_F(RMDAccountTest, TheBeneficiarysFiguresNeedABeneficiary) {

@@ -7,6 +7,7 @@
 #include "calculators/tax_deferral/record/tax_deferral_print.h"
 #include "calculators/college_funding/model/college_report_data.h"
 #include "calculators/seventy2t/record/seventy2t_report_data.h"
+#include "calculators/rmd/model/rmd_dm.h"
 #include "db/modules/master_report_pipelines.h"
 #include "plans/report/db_act_reporting.h"
 #include "reports/engine/pipeline_catalogue.h"
@@ -25,6 +26,7 @@ public:
     kivu::report::RegisterPipelineDeclarations(kivu::TdmTaxDeferralPrint::Declarations());
     kivu::report::RegisterPipelineDeclarations(kivu::TCollegeReportData::Declarations());
     kivu::report::RegisterPipelineDeclarations(kivu::T72tReportData::Declarations());
+    kivu::report::RegisterPipelineDeclarations(kivu::TdmRMD::Declarations());
   }
 };
 

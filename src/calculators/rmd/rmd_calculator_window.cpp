@@ -1,0 +1,655 @@
+#include "calculators/rmd/rmd_calculator_window.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "calculators/rmd/model/rmd_dm.h"
+#include "calculators/rmd/model/rmd_setup.h"
+#include "calculators/rmd/model/rmd_texts.h"
+#include "calculators/rmd/model/rmd_year_texts.h"
+#include "db/access/db_dataset.h"
+#include "db/modules/master_dm.h"
+#include "model/accounts/account_rule_links.h"
+#include "model/rmd/rmd_account.h"
+#include "model/rmd/rmd_begin_age.h"
+#include "model/rmd/rmd_calc.h"
+#include "settings/config.h"
+#include "shared/duration_texts.h"
+#include "shared/rtl/clock.h"
+#include "shared/rtl/format.h"
+#include "shared/text_utils.h"
+#include "ui/framework/editors.h"
+#include "ui/framework/image_resources.h"
+#include "reports/engine/pipeline.h"
+#include "reports/records/report_catalogue.h"
+
+namespace kivu {
+
+namespace {
+
+// The client's birth date: the program's range relative to today.
+TDateTime ClientDOBMin() { return EncodeDate(YearOf(Date()) - 106, 1, 1); }
+TDateTime ClientDOBMax() { return EncodeDate(YearOf(Date()) - 17, 1, 1); }
+
+struct TIncreaseEditRule {
+  const char* Format;
+  bool Integer;
+  double Max;
+};
+TIncreaseEditRule IncreaseRule(int aMethod) {
+  switch (aMethod) {
+    case imPercent: return {",0.0000%", false, 19.9999};
+    case imDollar: return {"$,0.00", false, 9999.99};
+    default: return {"", true, 0};
+  }
+}
+
+double FieldFloat(TDBDataSet& aDS, const std::string& aName) {
+  const TDataSetField& f = aDS.FieldByName(aName);
+  return f.IsNull() ? 0 : f.AsFloat();
+}
+int FieldInt(TDBDataSet& aDS, const std::string& aName) {
+  const TDataSetField& f = aDS.FieldByName(aName);
+  return f.IsNull() ? 0 : static_cast<int>(f.AsInteger());
+}
+bool FieldBool(TDBDataSet& aDS, const std::string& aName) { return aDS.FieldByName(aName).AsBoolean(); }
+
+void EditRow(TDBDataSet& aDS) {
+  if (aDS.State() == dsBrowse) aDS.Edit();
+}
+
+QFormLayout* FormOf(QWidget* aGroup) { return static_cast<QFormLayout*>(aGroup->layout()); }
+
+QGroupBox* Group(QWidget* aParent, QVBoxLayout* aInto, const char* aCaption) {
+  auto* group = new QGroupBox(QString::fromUtf8(aCaption), aParent);
+  group->setLayout(new QFormLayout);
+  aInto->addWidget(group);
+  return group;
+}
+
+QIcon RefreshIcon() {
+  QPixmap picture;
+  kui::LoadPNGResource(picture, QStringLiteral("REFRESH_24"));
+  return QIcon(picture);
+}
+
+std::string WholeDollars(double aValue) { return FormatFloat("$#,##0", std::trunc(aValue)); }
+
+}  // namespace
+
+const TCalculateFormClass& TfrmRMDCalculator::Class() {
+  static const TCalculateFormClassOf<TfrmRMDCalculator> cls("TfrmRMDCalculator");
+  return cls;
+}
+
+TfrmRMDCalculator::TfrmRMDCalculator(QWidget* aOwner)
+    : TCalculateForm(Class(), aOwner), FAccount(std::make_unique<TRMDAccount>()), FSetup(&RMDSetup()) {
+  ++FLoading;
+  setWindowTitle(QStringLiteral("RMD Calculator"));
+  FdmRMD = std::make_unique<TdmRMD>(GetMasterDM().DBAccess(), *FAccount, *FSetup);
+  auto* layout = static_cast<QVBoxLayout*>(this->layout());
+  if (layout->count() > 1)
+    if (QLayoutItem* stretch = layout->takeAt(layout->count() - 1)) delete stretch;
+  auto* body = new QWidget(this);
+  auto* row = new QHBoxLayout(body);
+  auto* scroll = new QScrollArea(body);
+  scroll->setWidgetResizable(true);
+  auto* inputs = new QWidget(scroll);
+  inputs->setObjectName(QStringLiteral("Data Entry"));
+  BuildInputs(inputs);
+  scroll->setWidget(inputs);
+  row->addWidget(scroll, 2);
+  auto* results = new QWidget(body);
+  BuildResults(results);
+  row->addWidget(results, 5);
+  layout->addWidget(body, 1);
+  FPrintAvailable = true;
+  --FLoading;
+}
+
+TfrmRMDCalculator::~TfrmRMDCalculator() = default;
+
+// ---- editors ----
+
+kui::CurrencyEdit* TfrmRMDCalculator::Money(QWidget* aGroup, const char* aCaption, const char* aColumn,
+                                            double aMax) {
+  auto* e = new kui::CurrencyEdit(aGroup);
+  e->Properties().MinValue = Currency(0);
+  e->Properties().MaxValue = Currency(aMax);
+  e->Properties().DisplayFormat = "$,0;($,0)";
+  FormOf(aGroup)->addRow(QString::fromUtf8(aCaption), e);
+  FLinks.push_back({e, aColumn});
+  connect(e, &kui::ValueEdit::exited, this, [this, e] { EditExited(e); });
+  return e;
+}
+
+kui::SpinEdit* TfrmRMDCalculator::Number(QWidget* aGroup, const char* aCaption, const char* aColumn, double aMin,
+                                         double aMax, bool aInteger, const char* aFormat) {
+  auto* e = new kui::SpinEdit(aGroup);
+  e->Properties().MinValue = aMin;
+  e->Properties().MaxValue = aMax;
+  e->Properties().IsInteger = aInteger;
+  e->Properties().DisplayFormat = aFormat;
+  FormOf(aGroup)->addRow(QString::fromUtf8(aCaption), e);
+  FLinks.push_back({e, aColumn});
+  connect(e, &kui::ValueEdit::exited, this, [this, e] { EditExited(e); });
+  return e;
+}
+
+QCheckBox* TfrmRMDCalculator::Check(QWidget* aGroup, const char* aCaption, const char* aColumn) {
+  auto* c = new QCheckBox(QString::fromUtf8(aCaption), aGroup);
+  FormOf(aGroup)->addRow(c);
+  FLinks.push_back({c, aColumn});
+  connect(c, &QCheckBox::toggled, this, [this, c] {
+    if (FLoading) return;
+    StoreEdit(c);
+    RecalculateRMD();
+  });
+  return c;
+}
+
+void TfrmRMDCalculator::BuildInputs(QWidget* aPanel) {
+  auto* v = new QVBoxLayout(aPanel);
+  FClientGroup = Group(aPanel, v, "Client");
+  FClientDOB = new kui::DateEdit(FClientGroup);
+  FClientDOB->Properties().MinDate = ClientDOBMin();
+  FClientDOB->Properties().MaxDate = ClientDOBMax();
+  FormOf(FClientGroup)->addRow(QStringLiteral("Client's DOB"), FClientDOB);
+  connect(FClientDOB, &kui::ValueEdit::exited, this, [this] { EditExited(FClientDOB); });
+  FLifeExpect = Number(FClientGroup, "Life Expectancy (years)", "LifeExpectancy", 0, 100, false, "#,0.00;(#,0.00)");
+  FLifeExpectBtn = new QToolButton(FClientGroup);
+  FLifeExpectBtn->setIcon(RefreshIcon());
+  FLifeExpectBtn->setToolTip(QStringLiteral("Calculate the life expectancy"));
+  FormOf(FClientGroup)->addRow(QString(), FLifeExpectBtn);
+  connect(FLifeExpectBtn, &QToolButton::clicked, this, [this] {
+    FAccount->SetCalcClientsLifeExpect(true);
+    EditRow(FdmRMD->dsRMD());
+    FdmRMD->dsRMD().FieldByName("CalcLifeExpectancy").SetAsBoolean(true);
+    RecalculateRMD();
+  });
+  FRetireAge = Number(FClientGroup, "Retirement Age", "RetireAge", 50, 75, true, "");
+  FHasBene = Check(FClientGroup, "Has Beneficiary", "HasBene");
+
+  FBeneGroup = Group(aPanel, v, "Beneficiary");
+  FBenesDOB = new kui::DateEdit(FBeneGroup);
+  FBenesDOB->Properties().MinDate = ClientDOBMin();
+  FBenesDOB->Properties().MaxDate = Date();
+  FormOf(FBeneGroup)->addRow(QStringLiteral("Beneficiary's DOB"), FBenesDOB);
+  FLinks.push_back({FBenesDOB, "BenesDOB"});
+  connect(FBenesDOB, &kui::ValueEdit::exited, this, [this] { EditExited(FBenesDOB); });
+  FBeneIsSpouse = Check(FBeneGroup, "Beneficiary is Spouse", "BeneIsSpouse");
+  FShowBeneDist = Check(FBeneGroup, "Show Beneficiary\u2019s RMD Values", "SHOW_BENE_DIST");
+  FBeneLifeExpect = Number(FBeneGroup, "Beneficiary's Life Expectancy (years)", "BENE_LIFEEXPECT", 0, 100, false,
+                           "#,0.00;(#,0.00)");
+  FBeneLifeExpectBtn = new QToolButton(FBeneGroup);
+  FBeneLifeExpectBtn->setIcon(RefreshIcon());
+  FormOf(FBeneGroup)->addRow(QString(), FBeneLifeExpectBtn);
+  connect(FBeneLifeExpectBtn, &QToolButton::clicked, this, [this] {
+    FAccount->SetCalcBenesLifeExpect(true);
+    EditRow(FdmRMD->dsRMD());
+    FdmRMD->dsRMD().FieldByName("CALC_BENES_LIFEEXPECT").SetAsBoolean(true);
+    RecalculateRMD();
+  });
+
+  FAccountGroup = Group(aPanel, v, "Account Information");
+  FIs403b = Check(FAccountGroup, "Account is a 403(b) Qualified Plan", "Is403bAct");
+  FDec1986 = Money(FAccountGroup, "Account Balance as of 12/31/1986", "Dec311986Balance", 999999999);
+  FActValue = Money(FAccountGroup, "Balances as of 12/31", "ActValue", 999999999);
+  FBalanceCaption = qobject_cast<QLabel*>(FormOf(FAccountGroup)->labelForField(FActValue));
+  FYTDDist = Money(FAccountGroup, "Total Year to Date Distributions", "YTDDistributions", 999999999);
+  FDepPerYear = Number(FAccountGroup, "Deposits per Year (until reaching RMD age)", "ActDepPerYear", 1, 99, true, "");
+  FDepValue = Money(FAccountGroup, "Deposit Value", "ActDepValue", 999999.99);
+  FDepValue->Properties().DisplayFormat = "$,0.00;($,0.00)";
+  FPreRate = Number(FAccountGroup, "Pre-Retirement Interest Rate", "ActPreRetireIntRate", 0, 12, false,
+                    ",0.0000%;-,0.0000%");
+  FPostRate = Number(FAccountGroup, "Retirement Rate of Return", "ActPostRetireIntRate", 0, 12, false,
+                     ",0.0000%;-,0.0000%");
+  FDepIncMethod = new QComboBox(FAccountGroup);
+  for (int m = imNone; m <= imDollar; ++m)
+    FDepIncMethod->addItem(m == imNone ? QStringLiteral("None") : m == imPercent ? QStringLiteral("Annually by %")
+                                                                                 : QStringLiteral("Annually by $"),
+                           m);
+  FormOf(FAccountGroup)->addRow(QStringLiteral("Deposit Increase Method"), FDepIncMethod);
+  FLinks.push_back({FDepIncMethod, "ActDepIncMethod"});
+  connect(FDepIncMethod, &QComboBox::currentIndexChanged, this, [this] {
+    if (FLoading) return;
+    StoreEdit(FDepIncMethod);
+    RecalculateRMD();
+  });
+  FDepIncValue = Number(FAccountGroup, "Deposit Increase", "ActDepIncValue", 0, 0, false, "");
+  v->addStretch();
+}
+
+void TfrmRMDCalculator::BuildResults(QWidget* aPanel) {
+  auto* v = new QVBoxLayout(aPanel);
+  auto* top = new QHBoxLayout;
+  auto* personal = new QGroupBox(QStringLiteral("Personal Information"), aPanel);
+  auto* grid = new QGridLayout(personal);
+  grid->addWidget(new QLabel(QStringLiteral("Client"), personal), 0, 1);
+  grid->addWidget(new QLabel(QStringLiteral("Beneficiary"), personal), 0, 2);
+  grid->addWidget(new QLabel(QStringLiteral("End of Year Age"), personal), 1, 0);
+  grid->addWidget(new QLabel(QStringLiteral("Life Expectancy Age"), personal), 2, 0);
+  FClientAge = new QLabel(personal);
+  FClientLEAge = new QLabel(personal);
+  FBeneAge = new QLabel(personal);
+  FBeneLEAge = new QLabel(personal);
+  grid->addWidget(FClientAge, 1, 1);
+  grid->addWidget(FClientLEAge, 2, 1);
+  grid->addWidget(FBeneAge, 1, 2);
+  grid->addWidget(FBeneLEAge, 2, 2);
+  top->addWidget(personal);
+  auto* rmd = new QGroupBox(QStringLiteral("Required Minimum Distribution"), aPanel);
+  auto* form = new QFormLayout(rmd);
+  FRMDCaption = new QLabel(rmd);
+  FRMDValue = new QLabel(rmd);
+  FRemainingValue = new QLabel(rmd);
+  form->addRow(FRMDCaption, FRMDValue);
+  form->addRow(new QLabel(QStringLiteral("RMD Remaining this Year"), rmd), FRemainingValue);
+  top->addWidget(rmd);
+  auto* config = new QGroupBox(QStringLiteral("Config"), aPanel);
+  auto* cv = new QVBoxLayout(config);
+  auto* yearNumber = new QGroupBox(QStringLiteral("Year Number"), config);
+  auto* yv = new QVBoxLayout(yearNumber);
+  FCalendar = new QRadioButton(QStringLiteral("Calendar Year"), yearNumber);
+  FSequential = new QRadioButton(QStringLiteral("Sequential, Staring with 1"), yearNumber);
+  yv->addWidget(FCalendar);
+  yv->addWidget(FSequential);
+  cv->addWidget(yearNumber);
+  FFractional = new QCheckBox(QStringLiteral("Show Fractional Years for Ages"), config);
+  cv->addWidget(FFractional);
+  (FSetup->YearType() == rytSequential ? FSequential : FCalendar)->setChecked(true);
+  FFractional->setChecked(FSetup->ShowFactionalAges());
+  connect(FSequential, &QRadioButton::toggled, this, [this] { ConfigChanged(); });
+  connect(FFractional, &QCheckBox::toggled, this, [this] { ConfigChanged(); });
+  top->addWidget(config);
+  v->addLayout(top);
+  FDisclaimer = new QLabel(QString::fromStdString(RMDAnnuityNote()), aPanel);
+  FDisclaimer->setWordWrap(true);
+  v->addWidget(FDisclaimer);
+
+  auto* tabs = new QTabWidget(aPanel);
+  auto* calcs = new QWidget(tabs);
+  auto* cl = new QVBoxLayout(calcs);
+  cl->addWidget(new QLabel(QStringLiteral("<b>RMD Hypothetical Cash Flow Analysis</b>"), calcs));
+  FGrid = new QTableWidget(calcs);
+  FGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FGrid->setColumnCount(10);
+  FGrid->setHorizontalHeaderLabels({"Owner", "Year", "Client's Age", "Beneficiary's Age", "BOY Balance",
+                                    "Annual Deposit", "RMD", "RMD Factor", "Interest Earned", "EOY Balance"});
+  FGrid->verticalHeader()->hide();
+  cl->addWidget(FGrid);
+  tabs->addTab(calcs, QStringLiteral("Calculations"));
+  auto* view = new QChartView(new QChart, tabs);
+  FChart = view;
+  tabs->addTab(view, QStringLiteral("Chart"));
+  v->addWidget(tabs, 1);
+}
+
+// ---- the record ----
+
+void TfrmRMDCalculator::LoadClient(bool& aContinue) {
+  ++FLoading;
+  TdmMaster& master = GetMasterDM();
+  TRMDNewRowValues client;
+  client.ClientID = master.ClientID();
+  client.RetireAge = master.ClientRetireAge();
+  client.SpouseDOB = master.SpouseDOBValid() ? master.SpouseDOB() : 0;
+  FdmRMD->LoadClient(client);
+  TDBDataSet& ds = FdmRMD->dsRMD();
+  FAccount->SetCalcClientsLifeExpect(FieldBool(ds, "CalcLifeExpectancy"));
+  FAccount->SetCalcBenesLifeExpect(FieldBool(ds, "CALC_BENES_LIFEEXPECT"));
+  FillControls();
+  --FLoading;
+  RecalculateRMD();
+  aContinue = true;
+}
+
+void TfrmRMDCalculator::FillControls() {
+  ++FLoading;
+  TDBDataSet& ds = FdmRMD->dsRMD();
+  const TDataSetField& dob = GetMasterDM().dsqClient().FieldByName("DOB");
+  FClientDOB->SetValue(dob.IsNull() ? std::nullopt : std::optional<TDateTime>(dob.AsDateTime()));
+  for (const TLink& link : FLinks) {
+    const TDataSetField& f = ds.FieldByName(link.Column);
+    if (auto* money = dynamic_cast<kui::CurrencyEdit*>(link.Editor))
+      money->SetValue(f.IsNull() ? std::nullopt : std::optional<Currency>(Currency(f.AsFloat())));
+    else if (auto* number = dynamic_cast<kui::SpinEdit*>(link.Editor))
+      number->SetValue(f.IsNull() ? std::nullopt : std::optional<double>(f.AsFloat()));
+    else if (auto* date = dynamic_cast<kui::DateEdit*>(link.Editor))
+      date->SetValue(f.IsNull() ? std::nullopt : std::optional<TDateTime>(f.AsDateTime()));
+    else if (auto* check = qobject_cast<QCheckBox*>(link.Editor))
+      check->setChecked(f.AsBoolean());
+    else if (auto* list = qobject_cast<QComboBox*>(link.Editor))
+      list->setCurrentIndex(std::max(0, list->findData(f.IsNull() ? 0 : static_cast<int>(f.AsInteger()))));
+  }
+  ConfigureControls();
+  --FLoading;
+}
+
+void TfrmRMDCalculator::StoreEdit(QWidget* aEditor) {
+  if (aEditor == FClientDOB) {
+    TDBDataSet& client = GetMasterDM().dsqClient();
+    EditRow(client);
+    if (auto v = FClientDOB->Value()) client.FieldByName("DOB").SetAsDateTime(*v);
+    return;
+  }
+  TDBDataSet& ds = FdmRMD->dsRMD();
+  for (const TLink& link : FLinks) {
+    if (link.Editor != aEditor) continue;
+    TDataSetField& f = ds.FieldByName(link.Column);
+    EditRow(ds);
+    if (auto* money = dynamic_cast<kui::CurrencyEdit*>(aEditor)) {
+      if (auto v = money->Value()) f.SetAsFloat(v->ToDouble());
+      else f.Clear();
+    } else if (auto* number = dynamic_cast<kui::SpinEdit*>(aEditor)) {
+      if (auto v = number->Value()) f.SetAsFloat(*v);
+      else f.Clear();
+    } else if (auto* date = dynamic_cast<kui::DateEdit*>(aEditor)) {
+      if (auto v = date->Value()) f.SetAsDateTime(*v);
+      else f.Clear();
+    } else if (auto* check = qobject_cast<QCheckBox*>(aEditor)) {
+      f.SetAsBoolean(check->isChecked());
+    } else if (auto* list = qobject_cast<QComboBox*>(aEditor)) {
+      f.SetAsInteger(list->currentData().toInt());
+    }
+  }
+}
+
+void TfrmRMDCalculator::EditExited(kui::ValueEdit* aEditor) {
+  if (FLoading) return;
+  // A life expectancy typed in is the adviser's own from now on.
+  if (aEditor == FLifeExpect) {
+    EditRow(FdmRMD->dsRMD());
+    FdmRMD->dsRMD().FieldByName("CalcLifeExpectancy").SetAsBoolean(false);
+    FAccount->SetCalcClientsLifeExpect(false);
+  } else if (aEditor == FBeneLifeExpect) {
+    EditRow(FdmRMD->dsRMD());
+    FdmRMD->dsRMD().FieldByName("CALC_BENES_LIFEEXPECT").SetAsBoolean(false);
+    FAccount->SetCalcBenesLifeExpect(false);
+  }
+  StoreEdit(aEditor);
+  RecalculateRMD();
+}
+
+void TfrmRMDCalculator::SaveClient() { FdmRMD->SaveClient(); }
+
+void TfrmRMDCalculator::BeforeSave() {
+  TDBDataSet& ds = FdmRMD->dsRMD();
+  if (!ds.Active()) return;
+  if (FieldBool(ds, "CalcLifeExpectancy") != FAccount->CalcClientsLifeExpect()) {
+    EditRow(ds);
+    ds.FieldByName("CalcLifeExpectancy").SetAsBoolean(FAccount->CalcClientsLifeExpect());
+  }
+  if (FieldBool(ds, "CALC_BENES_LIFEEXPECT") != FAccount->CalcBenesLifeExpect()) {
+    EditRow(ds);
+    ds.FieldByName("CALC_BENES_LIFEEXPECT").SetAsBoolean(FAccount->CalcBenesLifeExpect());
+  }
+}
+
+bool TfrmRMDCalculator::DataChanged() const { return FdmRMD->Editing(); }
+
+// ---- calculation ----
+
+void TfrmRMDCalculator::AssignCalcValues() {
+  TDBDataSet& ds = FdmRMD->dsRMD();
+  TRMDAccount& a = *FAccount;
+  const TDataSetField& dob = GetMasterDM().dsqClient().FieldByName("DOB");
+  a.SetClientsDOB(dob.IsNull() ? 0 : dob.AsDateTime());
+  if (!FieldBool(ds, "CalcLifeExpectancy")) a.SetClientsLifeExpect(FieldFloat(ds, "LifeExpectancy"));
+  a.SetRetireAge(FieldInt(ds, "RetireAge"));
+  a.SetHasBene(FieldBool(ds, "HasBene"));
+  const TDataSetField& beneDOB = ds.FieldByName("BenesDOB");
+  a.SetBenesDOB(beneDOB.IsNull() ? 0 : beneDOB.AsDateTime());
+  a.SetBeneIsSpouse(FieldBool(ds, "BeneIsSpouse"));
+  a.SetShowBeneDist(FieldBool(ds, "SHOW_BENE_DIST"));
+  if (!FieldBool(ds, "CALC_BENES_LIFEEXPECT")) a.SetBenesLifeExpect(FieldFloat(ds, "BENE_LIFEEXPECT"));
+  a.SetAccountValue(Currency(std::trunc(FieldFloat(ds, "ActValue"))));
+  a.SetYTDDistributoins(Currency(std::trunc(FieldFloat(ds, "YTDDistributions"))));
+  a.SetIs403bAct(FieldBool(ds, "Is403bAct"));
+  a.SetDec311986Balance(a.Is403bAct() ? Currency(std::trunc(FieldFloat(ds, "Dec311986Balance"))) : Currency());
+  a.SetPreRetireInterestRate(FieldFloat(ds, "ActPreRetireIntRate"));
+  a.SetPostRetireInterestRate(FieldFloat(ds, "ActPostRetireIntRate"));
+  a.SetDepPerYear(FieldInt(ds, "ActDepPerYear"));
+  a.SetDepValue(Currency(std::round(FieldFloat(ds, "ActDepValue") * 100) / 100));
+  const int method = FieldInt(ds, "ActDepIncMethod");
+  a.SetDepIncreaseMethod(static_cast<TIncreaseMethod>(method >= imNone && method <= imDollar ? method : imNone));
+  a.SetDepIncreaseValue(FieldFloat(ds, "ActDepIncValue"));
+}
+
+void TfrmRMDCalculator::RecalculateRMD() {
+  AssignCalcValues();
+  if (!FLoading) {
+    ConfigureControls();
+    UpdateDisplay();
+  }
+  UpdateHeader();
+}
+
+void TfrmRMDCalculator::UpdateHeader() {
+  TRMDAccount& a = *FAccount;
+  TRMDCalcValues& c = FdmRMD->CalcValues();
+  c = TRMDCalcValues{};
+  const int beginAge = static_cast<int>(GetRMDBeginAgeForDOB(a.ClientsDOB()));
+  c.ClientsAge = GetYearsDescription(a.ClientsEOYAge(), false);
+  c.ClientsLifeExpectAge = GetYearsDescription(a.ClientsLifeExpectAge(), false);
+  if (a.HasBene()) {
+    c.BenesAge = GetYearsDescription(a.BenesEOYAge(), false);
+    c.BenesLifeExpectAge = GetYearsDescription(a.BenesLifeExpectAge(), false);
+  }
+  FBeneAge->setVisible(a.HasBene());
+  FBeneLEAge->setVisible(a.HasBene());
+  FClientAge->setText(QString::fromStdString(c.ClientsAge));
+  FClientLEAge->setText(QString::fromStdString(c.ClientsLifeExpectAge));
+  FBeneAge->setText(QString::fromStdString(c.BenesAge));
+  FBeneLEAge->setText(QString::fromStdString(c.BenesLifeExpectAge));
+  c.Dec311986Balance_Pic = a.Is403bAct() ? WholeDollars(a.Dec311986Balance().ToDouble()) : "N/A";
+  c.RemainingDistributionLabel = "RMD Remaining this Year";
+  c.RemainingDistribution = "N/A";
+  const std::string turning = "RMD the Year Turning " + std::to_string(beginAge);
+  std::string value;
+  if (a.YearCount() == 0) {
+    c.RMDFirstYearLabel = turning;
+  } else if (IsRMDAge(a.ClientsBirthYear(), a.GetYear(0)->ClientAge)) {
+    const double rmd = a.GetYear(0)->StdRMD.RMD.ToDouble();
+    c.RMDFirstYearLabel = "Total Required Minimum Distribution (RMD) this Year";
+    c.RMDFirstYear = rmd;
+    value = WholeDollars(rmd);
+    c.RemainingDistribution = WholeDollars(std::max(0.0, std::trunc(rmd - a.YTDDistributoins().ToDouble())));
+  } else {
+    c.RMDFirstYearLabel = turning;
+    double first = 0;
+    for (int i = 0; i < a.YearCount(); ++i)
+      if (IsRMDAge(a.ClientsBirthYear(), a.GetYear(i)->ClientAge)) {
+        first = a.GetYear(i)->StdRMD.RMD.ToDouble();
+        break;
+      }
+    value = WholeDollars(first);
+  }
+  FRMDCaption->setText(QString::fromStdString(c.RMDFirstYearLabel));
+  FRMDValue->setText(QString::fromStdString(value));
+  FRemainingValue->setText(QString::fromStdString(c.RemainingDistribution));
+  TDBDataSet& ds = FdmRMD->dsRMD();
+  const TDataSetField& beneDOB = ds.FieldByName("BenesDOB");
+  c.BenesDOBPic = a.HasBene() && !beneDOB.IsNull() ? FormatDateTime("m/d/yyyy", beneDOB.AsDateTime()) : "N/A";
+  c.BenesLifeExpectPic = a.HasBene() ? FormatFloat(",0.00", a.BenesLifeExpect()) : "N/A";
+  c.ActBalanceLabel = FBalanceCaption ? FBalanceCaption->text().toStdString() : std::string();
+  c.ActDepIncValuePic = a.DepIncreaseMethod() == imNone ? "N/A" : Trim(FDepIncValue->text().toStdString());
+  c.TotalYTDDistributions_Calc = std::trunc(a.AccountValue().ToDouble());
+}
+
+void TfrmRMDCalculator::ConfigureControls() {
+  if (FBalanceCaption)
+    FBalanceCaption->setText(QString::fromStdString(Format("Balances as of 12/31/%d", {YearOf(Date()) - 1})));
+  TRMDAccount& a = *FAccount;
+  const double beginAge = GetRMDBeginAgeForDOB(a.ClientsDOB());
+  const double age = a.ClientsEOYAge();
+  FDec1986->setEnabled(FIs403b->isChecked());
+  FYTDDist->setEnabled(age >= beginAge);
+  FDepPerYear->setEnabled(age < beginAge);
+  FDepValue->setEnabled(age < beginAge);
+}
+
+void TfrmRMDCalculator::UpdateDisplay() {
+  TRMDAccount& a = *FAccount;
+  TDBDataSet& ds = FdmRMD->dsRMD();
+  FBeneGroup->setVisible(a.HasBene());
+  FBeneLifeExpect->setEnabled(a.ShowBeneDist());
+  const TIncreaseEditRule rule = IncreaseRule(a.DepIncreaseMethod());
+  FDepIncValue->setEnabled(a.DepIncreaseMethod() != imNone);
+  FDepIncValue->Properties().DisplayFormat = rule.Format;
+  FDepIncValue->Properties().IsInteger = rule.Integer;
+  FDepIncValue->Properties().MaxValue = rule.Max;
+  // A value beyond the new method's maximum starts again from nothing.
+  if (FieldFloat(ds, "ActDepIncValue") > rule.Max) {
+    EditRow(ds);
+    ds.FieldByName("ActDepIncValue").SetAsFloat(0);
+    a.SetDepIncreaseValue(0);
+  }
+  ++FLoading;
+  FDepIncValue->SetValue(FieldFloat(ds, "ActDepIncValue"));
+  --FLoading;
+  FGrid->setColumnHidden(0, !a.HasBene());
+  FGrid->setColumnHidden(3, !a.HasBene());
+  if (a.CalcClientsLifeExpect() && std::abs(a.ClientsLifeExpect() - FieldFloat(ds, "LifeExpectancy")) >= 0.0001) {
+    EditRow(ds);
+    ds.FieldByName("LifeExpectancy").SetAsFloat(a.ClientsLifeExpect());
+  }
+  if (a.HasBene() && a.CalcBenesLifeExpect() &&
+      std::abs(a.BenesLifeExpect() - FieldFloat(ds, "BENE_LIFEEXPECT")) >= 0.0001) {
+    EditRow(ds);
+    ds.FieldByName("BENE_LIFEEXPECT").SetAsFloat(a.BenesLifeExpect());
+  }
+  ++FLoading;
+  FLifeExpect->SetValue(FieldFloat(ds, "LifeExpectancy"));
+  FBeneLifeExpect->SetValue(FieldFloat(ds, "BENE_LIFEEXPECT"));
+  --FLoading;
+  FLifeExpectBtn->setVisible(!a.CalcClientsLifeExpect());
+  FBeneLifeExpectBtn->setVisible(!a.CalcBenesLifeExpect());
+  FillGrid();
+  FillChart();
+}
+
+void TfrmRMDCalculator::FillGrid() {
+  TRMDAccount& a = *FAccount;
+  const bool fractional = FSetup->ShowFactionalAges();
+  const int count = a.YearCount();
+  FGrid->setRowCount(count);
+  for (int i = 0; i < count; ++i) {
+    const TRMDYear& y = *a.GetYear(i);
+    const std::string yearText = std::to_string(RMDYearNumber(y, i, FSetup->YearType()));
+    const std::string cells[10] = {y.ClientBene == cbBene ? "Beneficiary" : "Client",
+                                   yearText.size() > 4 ? yearText.substr(yearText.size() - 4) : yearText,
+                                   RMDAgeText(y.ClientAge, fractional, false),
+                                   RMDAgeText(y.BeneAge, fractional, false),
+                                   FormatFloat("$#,##0;($#,##0)", y.StdRMD.BOYValue.ToDouble()),
+                                   FormatFloat("$#,##0;($#,##0)", y.Deposit.ToDouble()),
+                                   y.RMDFactor > 0 ? FormatFloat("$#,##0;($#,##0)", y.StdRMD.RMD.ToDouble()) : "",
+                                   y.RMDFactor > 0 ? FormatFloat("#0.0", y.RMDFactor) : "",
+                                   FormatFloat("$#,##0;($#,##0)", y.StdRMD.InterestEarned.ToDouble()),
+                                   FormatFloat("$#,##0;($#,##0)", y.StdRMD.EOYValue.ToDouble())};
+    for (int c = 0; c < 10; ++c) FGrid->setItem(i, c, new QTableWidgetItem(QString::fromStdString(cells[c])));
+  }
+}
+
+void TfrmRMDCalculator::FillChart() {
+  auto* view = static_cast<QChartView*>(FChart);
+  QChart* chart = view->chart();
+  chart->removeAllSeries();
+  auto* balance = new QLineSeries(chart);
+  balance->setName(QStringLiteral("Account Value"));
+  auto* dist = new QLineSeries(chart);
+  dist->setName(QStringLiteral("Annual Distribution"));
+  for (int i = 0; i < FAccount->YearCount(); ++i) {
+    const TRMDYear& y = *FAccount->GetYear(i);
+    balance->append(i, y.StdRMD.EOYValue.ToDouble());
+    if (y.RMDFactor > 0) dist->append(i, y.StdRMD.RMD.ToDouble());
+  }
+  chart->addSeries(balance);
+  chart->addSeries(dist);
+  chart->createDefaultAxes();
+  chart->legend()->setAlignment(Qt::AlignBottom);
+}
+
+void TfrmRMDCalculator::ConfigChanged() {
+  FSetup->SetYearType(FSequential->isChecked() ? rytSequential : rytCalendar);
+  FSetup->SetShowFactionalAges(FFractional->isChecked());
+  if (TConfig* config = GetConfig()) FSetup->SaveSettings(config->INIFile());
+  if (FLoading || !FdmRMD->dsRMD().Active()) return;
+  RecalculateRMD();
+}
+
+// ---- printing ----
+
+void TfrmRMDCalculator::GetReportInfo(TKIVUCalculatorReports& aReports) {
+  aReports.Add(this, "RMD", "Required Minimum Distribution");
+}
+
+TKIVUReportEnabled TfrmRMDCalculator::GetEnableReport(const std::string& aReportType, const std::string&,
+                                                      std::string&, std::vector<std::string>&) {
+  return SameText(aReportType, "RMD") ? treTrue : treFalse;
+}
+
+bool TfrmRMDCalculator::PreparePrint() {
+  TRMDPrompts& prompts = FdmRMD->Prompts();
+  TTwoDataColumnItems& quick = FdmRMD->QuickCalcs();
+  prompts.Clear();
+  quick.Clear();
+  auto addGroup = [&](const char* aHeader, QGroupBox* aGroup) {
+    prompts.Add(std::string(aHeader));
+    auto* form = FormOf(aGroup);
+    for (int r = 0; r < form->rowCount(); ++r) {
+      QLayoutItem* field = form->itemAt(r, QFormLayout::FieldRole);
+      if (!field) field = form->itemAt(r, QFormLayout::SpanningRole);
+      QWidget* w = field ? field->widget() : nullptr;
+      if (!w || !w->isVisibleTo(this) || !w->isEnabled() || qobject_cast<QToolButton*>(w)) continue;
+      if (auto* check = qobject_cast<QCheckBox*>(w)) {
+        TRMDPrompt* p = prompts.Add(check->text().toStdString(), check->isChecked() ? "Yes" : "No");
+        p->FCheckBoxChecked = check->isChecked();
+        continue;
+      }
+      auto* label = qobject_cast<QLabel*>(form->labelForField(w));
+      const std::string caption = label ? label->text().toStdString() : std::string();
+      std::string text;
+      if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text().toStdString();
+      else if (auto* list = qobject_cast<QComboBox*>(w)) text = list->currentText().toStdString();
+      prompts.Add(caption, Trim(text));
+    }
+  };
+  addGroup("Client Data", FClientGroup);
+  if (FHasBene->isChecked()) addGroup("Beneficiary Data", FBeneGroup);
+  addGroup("Account Information", FAccountGroup);
+
+  const TRMDCalcValues& c = FdmRMD->CalcValues();
+  quick.Add(prtHeader, "Personal Information");
+  quick.Add("Age at End of Year", "Life Expectancy Age");
+  quick.Add("Client", c.ClientsAge, c.ClientsLifeExpectAge);
+  if (FAccount->HasBene()) quick.Add("Beneficiary", c.BenesAge, c.BenesLifeExpectAge);
+  quick.Add(prtHeader, "Required Minimum Distributions (RMD)");
+  quick.Add(c.RMDFirstYearLabel, FRMDValue->text().toStdString(), "");
+  quick.Add("RMD Remaining this Year", c.RemainingDistribution, "");
+  FdmRMD->PreparePrint();
+  return true;
+}
+
+void TfrmRMDCalculator::GetReportGraphics(TKIVUReportGraphics& aRGL) { (void)aRGL; }
+
+void TfrmRMDCalculator::AddReportPipelines(report::PipelineSet& aPipelines) {
+  for (report::Pipeline* pipeline : FdmRMD->Pipelines()) aPipelines.Add(*pipeline);
+}
+
+}  // namespace kivu

@@ -1,0 +1,190 @@
+// The RMD calculator as the adviser meets it: opened from the main window's
+// program list on the embedded database, its figures against the IRS
+// Uniform Lifetime Table (Publication 590-B, 2022 tables), its record saved
+// and reopened, and its reports printed through the report centre to PDF.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "calculators/rmd/model/rmd_dm.h"
+#include "calculators/rmd/model/rmd_setup.h"
+#include "calculators/rmd/rmd_calculator_window.h"
+#include "model/accounts/account_rule_links.h"
+#include "model/rmd/rmd_account.h"
+#include "shell/main/gap_window_session.h"
+#include "ui/framework/editors.h"
+
+namespace kivu {
+namespace {
+
+using namespace kivu::test;
+
+class RMDCalculatorWindow : public GapWindowSession {
+protected:
+  QAction* ProgramAction() {
+    for (QAction* action : FMaster->CalculatorActions())
+      if (action->text() == "Required Minimum Distribution") return action;
+    return nullptr;
+  }
+  TfrmRMDCalculator* OpenRMD() {
+    QAction* action = ProgramAction();
+    if (!action) return nullptr;
+    action->trigger();
+    for (int i = 0; i < 20 && !FindRMD(); ++i) Pump(1);
+    return FindRMD();
+  }
+  TfrmRMDCalculator* FindRMD() {
+    for (QWidget* child : FMaster->Mdi().Children())
+      if (auto* rmd = qobject_cast<TfrmRMDCalculator*>(child)) return rmd;
+    return nullptr;
+  }
+  static std::string Text(QLabel* aLabel) { return aLabel->text().toStdString(); }
+  static void Click(QAbstractButton* aButton) {
+    aButton->click();
+    Pump();
+  }
+  ScopedFixedClock FClock{EncodeDate(2026, 6, 15)};
+};
+
+TEST_F(RMDCalculatorWindow, ThisYearsRMDFromTheUniformTableSavedAndPrinted) {
+  TDBDataSet& client = GetMasterDM().GetCSDataset(csClient);
+  client.Edit();
+  client.FieldByName("DOB").SetAsDateTime(EncodeDate(1951, 3, 1));
+  FMaster->SaveData(false);
+  Pump();
+
+  ASSERT_NE(ProgramAction(), nullptr);
+  EXPECT_TRUE(ProgramAction()->isEnabled());
+  TfrmRMDCalculator* rmd = OpenRMD();
+  ASSERT_NE(rmd, nullptr);
+  // A new client's row: the spouse as beneficiary, computed life expectancies, 6 % and 4 %, one deposit.
+  TDBDataSet& row = rmd->Data().dsRMD();
+  EXPECT_EQ(row.FieldByName("CLIENT_ID").AsInteger(), GetMasterDM().ClientID());
+  EXPECT_TRUE(row.FieldByName("HasBene").AsBoolean());
+  EXPECT_TRUE(row.FieldByName("BeneIsSpouse").AsBoolean());
+  EXPECT_TRUE(row.FieldByName("CalcLifeExpectancy").AsBoolean());
+  EXPECT_TRUE(row.FieldByName("CALC_BENES_LIFEEXPECT").AsBoolean());
+  EXPECT_DOUBLE_EQ(row.FieldByName("ActPreRetireIntRate").AsFloat(), 6);
+  EXPECT_DOUBLE_EQ(row.FieldByName("ActPostRetireIntRate").AsFloat(), 4);
+  EXPECT_EQ(row.FieldByName("ActDepPerYear").AsInteger(), 1);
+
+  Click(rmd->chkHasBene());
+  EXPECT_FALSE(rmd->chkHasBene()->isChecked());
+  Type(*rmd->curActValue(), "500000");
+  // Age 75 at the end of 2026: 500,000 / 24.6 = 20,325.20.
+  EXPECT_EQ(Text(rmd->lblRMDCaption()), "Total Required Minimum Distribution (RMD) this Year");
+  EXPECT_EQ(Text(rmd->lblRMDValue()), "$20,325");
+  TRMDAccount& account = rmd->Account();
+  ASSERT_GT(account.YearCount(), 1);
+  EXPECT_DOUBLE_EQ(account.GetYear(0)->RMDFactor, 24.6);
+  EXPECT_EQ(account.GetYear(0)->StdRMD.RMD, Currency(20325.20));
+  // The next year at 4 %: 520,000 − 20,325.20 = 499,674.80, and / 23.7 (age 76) = 21,083.32.
+  EXPECT_EQ(account.GetYear(1)->StdRMD.BOYValue, Currency(499674.80));
+  EXPECT_DOUBLE_EQ(account.GetYear(1)->RMDFactor, 23.7);
+  EXPECT_EQ(account.GetYear(1)->StdRMD.RMD, Currency(21083.32));
+  EXPECT_EQ(rmd->grdYears()->item(0, 6)->text().toStdString(), "$20,325");
+  Type(*rmd->curYTDDistributions(), "25000");
+  EXPECT_EQ(Text(rmd->lblRemainingValue()), "$0");
+  Type(*rmd->curYTDDistributions(), "5000");
+  EXPECT_EQ(Text(rmd->lblRemainingValue()), "$15,325");
+
+  // Printing: both reports of the type are listed, and the PDF carries the figures.
+  kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
+  Pump();
+  TfrmKIVUPrint* centre =
+      FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> listed = ListedReports(*centre);
+  for (const char* id : {"1300", "1301"})
+    EXPECT_NE(std::find(listed.begin(), listed.end(), id), listed.end()) << id;
+  for (TReportTreeNode* report : centre->Tree().LeafReportRows()) report->SetChecked(true);
+  WaitForPreview(*centre);
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf).simplified();
+  for (const char* phrase : {"Total Required Minimum Distribution (RMD) this Year", "$20,325", "$15,325",
+                             "73 for those born 1951 to 1959, 75 for those born in 1960 or later", "$21,083.32",
+                             "24.6", "Required Minimum Distribution Disclosure"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\n" << text.toStdString();
+
+  // Saved with the client, and read back by a data module of its own.
+  FMaster->SaveData(false);
+  Pump();
+  EXPECT_FALSE(rmd->DataChanged());
+  TRMDAccount readAccount;
+  TRMDSetup readSetup;
+  TdmRMD read(GetMasterDM().DBAccess(), readAccount, readSetup);
+  read.LoadClient({GetMasterDM().ClientID(), 50, 0});
+  EXPECT_FALSE(read.Editing());
+  EXPECT_DOUBLE_EQ(read.dsRMD().FieldByName("ActValue").AsFloat(), 500000);
+  EXPECT_DOUBLE_EQ(read.dsRMD().FieldByName("YTDDistributions").AsFloat(), 5000);
+  EXPECT_FALSE(read.dsRMD().FieldByName("HasBene").AsBoolean());
+}
+
+// The caption's N and every row follow the one beginning-age rule of the law.
+TEST_F(RMDCalculatorWindow, TheYearTurningNByBirthYear) {
+  TfrmRMDCalculator* rmd = OpenRMD();
+  ASSERT_NE(rmd, nullptr);
+  Click(rmd->chkHasBene());
+  Type(*rmd->curActValue(), "100000");
+  const struct {
+    const char* DOB;
+    int N;
+  } cases[] = {{"6/1/1955", 73}, {"6/1/1959", 73}, {"6/1/1960", 75}, {"6/1/1965", 75}};
+  for (const auto& c : cases) {
+    Type(*rmd->dteClientDOB(), c.DOB);
+    EXPECT_EQ(Text(rmd->lblRMDCaption()), "RMD the Year Turning " + std::to_string(c.N)) << c.DOB;
+    TRMDAccount& account = rmd->Account();
+    int first = -1;
+    for (int i = 0; i < account.YearCount() && first < 0; ++i)
+      if (account.GetYear(i)->RMDFactor > 0) first = i;
+    ASSERT_GE(first, 0) << c.DOB;
+    EXPECT_EQ(static_cast<int>(account.GetYear(first)->ClientAge), c.N) << c.DOB;
+    EXPECT_EQ(Text(rmd->lblRMDValue()), FormatFloat("$#,##0", std::trunc(account.GetYear(first)->StdRMD.RMD.ToDouble())))
+        << c.DOB;
+  }
+}
+
+TEST_F(RMDCalculatorWindow, InputsFollowTheirRules) {
+  TfrmRMDCalculator* rmd = OpenRMD();
+  ASSERT_NE(rmd, nullptr);
+  TDBDataSet& row = rmd->Data().dsRMD();
+  Type(*rmd->dteClientDOB(), "1/10/1958");
+  Type(*rmd->curActValue(), "250000");
+  // A grandchild can be the beneficiary.
+  if (!rmd->chkHasBene()->isChecked()) Click(rmd->chkHasBene());
+  Type(*rmd->dteBenesDOB(), "5/1/2015");
+  EXPECT_EQ(row.FieldByName("BenesDOB").AsDateTime(), EncodeDate(2015, 5, 1));
+  EXPECT_EQ(rmd->Account().BenesDOB(), EncodeDate(2015, 5, 1));
+
+  // A value above the new method's maximum starts again at 0.
+  Choose(*rmd->cbDepIncMethod(), imDollar);
+  Type(*rmd->spnDepIncValue(), "500");
+  EXPECT_DOUBLE_EQ(row.FieldByName("ActDepIncValue").AsFloat(), 500);
+  Choose(*rmd->cbDepIncMethod(), imPercent);
+  EXPECT_DOUBLE_EQ(row.FieldByName("ActDepIncValue").AsFloat(), 0);
+
+  // A typed life expectancy is fixed; the button computes it again.
+  EXPECT_FALSE(rmd->btnLifeExpectancy()->isVisibleTo(rmd));
+  Type(*rmd->spnLifeExpectancy(), "30");
+  EXPECT_FALSE(rmd->Account().CalcClientsLifeExpect());
+  EXPECT_DOUBLE_EQ(rmd->Account().ClientsLifeExpect(), 30);
+  EXPECT_TRUE(rmd->btnLifeExpectancy()->isVisibleTo(rmd));
+  Click(rmd->btnLifeExpectancy());
+  EXPECT_TRUE(rmd->Account().CalcClientsLifeExpect());
+  EXPECT_NE(row.FieldByName("LifeExpectancy").AsFloat(), 30);
+  EXPECT_DOUBLE_EQ(row.FieldByName("LifeExpectancy").AsFloat(), rmd->Account().ClientsLifeExpect());
+  EXPECT_FALSE(rmd->btnLifeExpectancy()->isVisibleTo(rmd));
+
+  // Sequential numbering: 1, 2, 3 …
+  Click(rmd->rbSequential());
+  ASSERT_GT(rmd->grdYears()->rowCount(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(rmd->grdYears()->item(i, 1)->text().toInt(), i + 1);
+}
+
+}  // namespace
+}  // namespace kivu
