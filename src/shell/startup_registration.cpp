@@ -70,6 +70,7 @@
 #include "ui/framework/ribbon_bar_setup.h"
 #include "ui/framework/skin_color_mgr.h"
 #include "ui/framework/ui_settings.h"
+#include "ui/setup_pages/program_setup_forms.h"
 #include "ui/setup_pages/setup_agent.h"
 #include "ui/setup_pages/setup_qualified_plans.h"
 #include "ui/setup_pages/setup_ribbon_bar.h"
@@ -102,6 +103,7 @@ void RegisterStartupServices() {
   RegisterAgentSetupForm();
   RegisterRibbonBarSetupForm();
   RegisterGapSetupForms();
+  RegisterProgramSetupForms();
   RegisterConnectionWindows();
   // Employer files take their FICA and Medicare rates from the "Employer" settings.
   SetEmployerRatesSource([] {

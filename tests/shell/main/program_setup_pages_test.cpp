@@ -1,0 +1,95 @@
+// The printing and system pages in the running program: after start-up
+// registration "Config..." lists and opens them, and ticking "Show Archived
+// Calculators" with OK rebuilds the ribbon's program list through the main
+// window, while OK without a change leaves it as it was.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "db/access/db_access.h"
+#include "db/schema/current_schema_template.h"
+#include "settings/config.h"
+#include "settings/system_setup.h"
+#include "shell/main/master_form.h"
+#include "shell/startup_registration.h"
+#include "ui/grid/tree_list.h"
+#include "ui/setup_pages/setup_system.h"
+#include "ui/setup_pages/setup_window.h"
+
+namespace kivu {
+namespace {
+
+class ProgramSetupPages : public test::CurrentSchemaFixture {
+protected:
+  void SetUp() override {
+    CurrentSchemaFixture::SetUp();
+    RegisterStartupServices();
+    FMaster = std::make_unique<TfrmMaster>();
+    FMaster->DBAccess().SetConnectionParams(FParams);
+    FMaster->DBAccess().Connect();
+    ASSERT_TRUE(FMaster->DBAccess().Connected()) << FMaster->DBAccess().Error();
+    FMaster->CreateProgramList(true);
+    FMaster->UpdateMenuControls(true, true);
+    System = GetConfig()->Get<TSystemSetup>("System");
+    ASSERT_NE(System, nullptr);
+    System->SetShowArchivedCalculators(false);
+  }
+  void TearDown() override {
+    System->SetShowArchivedCalculators(false);
+    FMaster.reset();
+    CurrentSchemaFixture::TearDown();
+  }
+  void Config(const std::function<void(TfrmSetup&)>& aWhile) {
+    bool reached = false;
+    QTimer::singleShot(0, FMaster.get(), [&] {
+      TfrmSetup* setup = FMaster->findChild<TfrmSetup*>();
+      ASSERT_NE(setup, nullptr);
+      reached = true;
+      aWhile(*setup);
+      if (setup->ModalResult() == mrNone) setup->btnCancel()->click();
+    });
+    QAction* config = FMaster->findChild<QAction*>("actConfig");
+    ASSERT_NE(config, nullptr);
+    config->trigger();
+    EXPECT_TRUE(reached);
+  }
+  std::unique_ptr<TfrmMaster> FMaster;
+  TSystemSetup* System = nullptr;
+};
+
+TEST_F(ProgramSetupPages, TheEditorListsThePrintingAndSystemPagesAndEachOpens) {
+  Config([](TfrmSetup& aSetup) {
+    const std::vector<std::string> paths = aSetup.NodePaths();
+    for (const char* page : {"Printing:Config", "System:Miscellaneous"}) {
+      EXPECT_NE(std::find(paths.begin(), paths.end(), page), paths.end()) << page;
+      aSetup.treeSetups()->setFocusedNode(aSetup.FindNodeByCaption(page));
+      ASSERT_NE(aSetup.ActivePage(), nullptr) << page;
+      EXPECT_EQ(aSetup.ActiveSetup(), page);
+    }
+  });
+}
+
+TEST_F(ProgramSetupPages, ShowingArchivedCalculatorsRebuildsTheProgramListAndNoChangeLeavesIt) {
+  ASSERT_FALSE(FMaster->CalculatorActions().empty());
+  for (bool tick : {false, true}) {
+    SCOPED_TRACE(tick);
+    QPointer<QAction> first = FMaster->CalculatorActions().front();
+    Config([&](TfrmSetup& aSetup) {
+      aSetup.treeSetups()->setFocusedNode(aSetup.FindNodeByCaption("System:Miscellaneous"));
+      auto* page = qobject_cast<TfrmSetupSystem*>(aSetup.ActivePage());
+      ASSERT_NE(page, nullptr);
+      page->chkShowArchivedCalculators()->setChecked(tick);
+      aSetup.btnOK()->click();
+    });
+    EXPECT_EQ(System->ShowArchivedCalculators(), tick);
+    EXPECT_EQ(first.isNull(), tick);  // the old actions went with the old list
+    EXPECT_FALSE(FMaster->CalculatorActions().empty());
+  }
+}
+
+}  // namespace
+}  // namespace kivu
