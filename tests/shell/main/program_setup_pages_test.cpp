@@ -9,8 +9,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
 
 #include "db/access/db_access.h"
+#include "db/modules/retire_tax_tables_setup.h"
+#include "model/tax/tax_table_models.h"
+#include "ui/framework/dialogs.h"
+#include "ui/setup_pages/setup_retire_tax_tables.h"
 #include "db/schema/current_schema_template.h"
 #include "settings/config.h"
 #include "settings/system_setup.h"
@@ -64,7 +69,7 @@ protected:
 TEST_F(ProgramSetupPages, TheEditorListsThePrintingAndSystemPagesAndEachOpens) {
   Config([](TfrmSetup& aSetup) {
     const std::vector<std::string> paths = aSetup.NodePaths();
-    for (const char* page : {"Printing:Config", "System:Miscellaneous"}) {
+    for (const char* page : {"Printing:Config", "System:Miscellaneous", "Gap Analysis:Retirement Tax Tables"}) {
       EXPECT_NE(std::find(paths.begin(), paths.end(), page), paths.end()) << page;
       aSetup.treeSetups()->setFocusedNode(aSetup.FindNodeByCaption(page));
       ASSERT_NE(aSetup.ActivePage(), nullptr) << page;
@@ -88,6 +93,58 @@ TEST_F(ProgramSetupPages, ShowingArchivedCalculatorsRebuildsTheProgramListAndNoC
     EXPECT_EQ(System->ShowArchivedCalculators(), tick);
     EXPECT_EQ(first.isNull(), tick);  // the old actions went with the old list
     EXPECT_FALSE(FMaster->CalculatorActions().empty());
+  }
+}
+
+std::vector<std::string> StoredTableNames(TDBAccess& aDB) {
+  std::vector<std::string> names;
+  auto tx = aDB.CreateTransaction(true);
+  auto c = aDB.CreateCursor(tx.get(), "select Tablename from RetireTaxTableInfo order by Tablename");
+  for (c->Open(); !c->Eof(); c->Next()) names.push_back(c->Fields(0).AsString());
+  c.reset();
+  tx->Commit();
+  return names;
+}
+
+TEST_F(ProgramSetupPages, TaxTablesCancelLeavesTheSettingsAsTheyWereAndOKStoresThemInTheDatabase) {
+  TSetupRetireTaxTables* tables = GetRetireTaxTablesConfig();
+  ASSERT_NE(tables, nullptr);
+  tables->LoadFromDB();
+  const int federalBefore = tables->FederalTables().Count();
+  const std::vector<std::string> storedBefore = StoredTableNames(FMaster->DBAccess());
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    kui::ScriptedDialogs dialogs;
+    dialogs.expect({kui::ScriptedDialogs::Kind::Input, mrOk, QString("Test Bracket Table")});
+    dialogs.expect({kui::ScriptedDialogs::Kind::Input, mrOk, QString("Renamed Bracket Table")});
+    Config([&](TfrmSetup& aSetup) {
+      aSetup.treeSetups()->setFocusedNode(aSetup.FindNodeByCaption("Gap Analysis:Retirement Tax Tables"));
+      auto* page = qobject_cast<TfrmSetupRetireTaxTables*>(aSetup.ActivePage());
+      ASSERT_NE(page, nullptr);
+      page->btnNew()->click();
+      page->btnRename()->click();
+      (ok ? aSetup.btnOK() : aSetup.btnCancel())->click();
+    });
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(tables->FederalTables().Count(), federalBefore + (ok ? 1 : 0));
+    std::vector<std::string> expected = storedBefore;
+    if (ok) expected.push_back("Renamed Bracket Table");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(StoredTableNames(FMaster->DBAccess()), expected);
+  }
+  // Delete, then Cancel: the table is still there.
+  {
+    kui::ScriptedDialogs dialogs;
+    dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrYes, {}});
+    Config([&](TfrmSetup& aSetup) {
+      aSetup.treeSetups()->setFocusedNode(aSetup.FindNodeByCaption("Gap Analysis:Retirement Tax Tables"));
+      auto* page = qobject_cast<TfrmSetupRetireTaxTables*>(aSetup.ActivePage());
+      ASSERT_NE(page, nullptr);
+      page->btnDelete()->click();
+      EXPECT_EQ(page->FederalCopy().Count(), federalBefore);
+      aSetup.btnCancel()->click();
+    });
+    EXPECT_EQ(tables->FederalTables().Count(), federalBefore + 1);
   }
 }
 
