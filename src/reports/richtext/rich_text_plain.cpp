@@ -158,7 +158,14 @@ std::string HtmlPlainText(std::string_view aHtml) {
     out += (c == '\r' || c == '\n') ? ' ' : c;
     ++i;
   }
-  return Trimmed(out);
+  // White space collapses as HTML shows it, and none is kept at a line's ends.
+  std::string collapsed;
+  for (char c : out) {
+    if (c == ' ' && (collapsed.empty() || collapsed.back() == ' ' || collapsed.back() == '\n')) continue;
+    if (c == '\n' && !collapsed.empty() && collapsed.back() == ' ') collapsed.pop_back();
+    collapsed += c;
+  }
+  return Trimmed(collapsed);
 }
 
 bool IsRtfText(std::string_view aText) {

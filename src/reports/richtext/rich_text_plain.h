@@ -13,6 +13,7 @@ std::string PlainTextToHtml(std::string_view aText);
 
 // The text of an HTML document: tags dropped (with the contents of "head",
 // "style" and "title"), entities decoded, paragraphs and line breaks as "\n",
+// runs of spaces as one space as HTML shows them,
 // leading and trailing white space removed. Text past kMaxRichTextBytes is
 // ignored.
 std::string HtmlPlainText(std::string_view aHtml);

@@ -36,7 +36,8 @@ TEST(RichTextPlain, HtmlTextCases) {
        "x&y<zAB"},
       {"one<br />two", "one\ntwo"},
       {"broken &unknown; &", "broken &unknown; &"},
-      {"line\r\nwrapped", "line  wrapped"},
+      {"line\r\nwrapped", "line wrapped"},
+      {"<p>one  two </p>\n<p> three</p>", "one two\nthree"},
       {"<p>unclosed <b", "unclosed"},
       {"", ""},
   };

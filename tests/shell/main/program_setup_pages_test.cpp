@@ -1,7 +1,8 @@
-// The printing and system pages in the running program: after start-up
-// registration "Config..." lists and opens them, and ticking "Show Archived
-// Calculators" with OK rebuilds the ribbon's program list through the main
-// window, while OK without a change leaves it as it was.
+// The printing, system, tax tables, Pension Max and chart colour pages in the
+// running program: after start-up registration "Config..." lists and opens
+// them; ticking "Show Archived Calculators" with OK rebuilds the ribbon's
+// program list through the main window, while OK without a change leaves it
+// as it was; the tax tables reach the database on OK only.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -66,10 +67,11 @@ protected:
   TSystemSetup* System = nullptr;
 };
 
-TEST_F(ProgramSetupPages, TheEditorListsThePrintingAndSystemPagesAndEachOpens) {
+TEST_F(ProgramSetupPages, TheEditorListsThePrintingSystemAndGapSettingsPagesAndEachOpens) {
   Config([](TfrmSetup& aSetup) {
     const std::vector<std::string> paths = aSetup.NodePaths();
-    for (const char* page : {"Printing:Config", "System:Miscellaneous", "Gap Analysis:Retirement Tax Tables"}) {
+    for (const char* page : {"Printing:Config", "System:Miscellaneous", "Gap Analysis:Retirement Tax Tables",
+                             "Gap Analysis:Pension Max", "Gap Analysis:Chart Colors"}) {
       EXPECT_NE(std::find(paths.begin(), paths.end(), page), paths.end()) << page;
       aSetup.treeSetups()->setFocusedNode(aSetup.FindNodeByCaption(page));
       ASSERT_NE(aSetup.ActivePage(), nullptr) << page;
