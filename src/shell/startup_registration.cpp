@@ -16,7 +16,7 @@
 #include "gap/entry/other_acts/register_other_act_editors.h"
 #include "gap/register_gap_settings.h"
 #include "gap/windows/gap_setup_forms.h"
-#include "gap/windows/pension_max_and_chart_setup_forms.h"
+#include "gap/windows/plan_and_chart_setup_forms.h"
 #include "gap/windows/register_gap_windows.h"
 #include "languages/date_years_books.h"
 #include "languages/languages_dm.h"
@@ -105,7 +105,7 @@ void RegisterStartupServices() {
   RegisterRibbonBarSetupForm();
   RegisterGapSetupForms();
   RegisterProgramSetupForms();
-  RegisterPensionMaxAndChartSetupForms();
+  RegisterPlanAndChartSetupForms();
   RegisterConnectionWindows();
   // Employer files take their FICA and Medicare rates from the "Employer" settings.
   SetEmployerRatesSource([] {

@@ -9,11 +9,15 @@
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QToolButton>
 
 #include "db/access/db_access.h"
+#include "db/modules/master_dm.h"
 #include "db/modules/retire_tax_tables_setup.h"
+#include "gap/settings/pension_config.h"
+#include "gap/windows/setup_pension_plans.h"
 #include "model/tax/tax_table_models.h"
 #include "ui/framework/dialogs.h"
 #include "ui/setup_pages/setup_retire_tax_tables.h"
@@ -71,7 +75,8 @@ TEST_F(ProgramSetupPages, TheEditorListsThePrintingSystemAndGapSettingsPagesAndE
   Config([](TfrmSetup& aSetup) {
     const std::vector<std::string> paths = aSetup.NodePaths();
     for (const char* page : {"Printing:Config", "System:Miscellaneous", "Gap Analysis:Retirement Tax Tables",
-                             "Gap Analysis:Pension Max", "Gap Analysis:Chart Colors"}) {
+                             "Gap Analysis:Pension Max", "Gap Analysis:Chart Colors",
+                             "Gap Analysis:Retirement Plans"}) {
       EXPECT_NE(std::find(paths.begin(), paths.end(), page), paths.end()) << page;
       aSetup.treeSetups()->setFocusedNode(aSetup.FindNodeByCaption(page));
       ASSERT_NE(aSetup.ActivePage(), nullptr) << page;
@@ -96,6 +101,34 @@ TEST_F(ProgramSetupPages, ShowingArchivedCalculatorsRebuildsTheProgramListAndNoC
     EXPECT_EQ(first.isNull(), tick);  // the old actions went with the old list
     EXPECT_FALSE(FMaster->CalculatorActions().empty());
   }
+}
+
+TEST_F(ProgramSetupPages, UntickingAPlanAndOKRebuildsTheMainDataModulesPlanListOnce) {
+  TPensionConfig* plans = GetConfig()->Get<TPensionConfig>("PENSION_CONFIG");
+  ASSERT_NE(plans, nullptr);
+  plans->SetShowAllPlans(false);
+  int rebuilds = 0;
+  TdmMaster& dm = GetMasterDM();
+  const auto previous = dm.OnPensionPlanListChanged;
+  dm.OnPensionPlanListChanged = [&](TdmMaster& aDM) {
+    ++rebuilds;
+    if (previous) previous(aDM);
+  };
+  Config([&](TfrmSetup& aSetup) {
+    aSetup.treeSetups()->setFocusedNode(aSetup.FindNodeByCaption("Gap Analysis:Retirement Plans"));
+    auto* page = qobject_cast<TfrmSetupPensionPlans*>(aSetup.ActivePage());
+    ASSERT_NE(page, nullptr);
+    ASSERT_GT(page->grdPlans()->rowCount(), 1);
+    EXPECT_FALSE(page->chkShowAllPlans()->isChecked());
+    const int planID = page->grdPlans()->item(0, TfrmSetupPensionPlans::clmID)->text().toInt();
+    page->SetPlanTicked(planID, true);
+    page->SetPlanTicked(planID, false);
+    page->SetPlanTicked(page->grdPlans()->item(1, TfrmSetupPensionPlans::clmID)->text().toInt(), true);
+    aSetup.btnOK()->click();
+  });
+  dm.OnPensionPlanListChanged = previous;
+  EXPECT_EQ(rebuilds, 1);
+  plans->SetShowAllPlans(true);
 }
 
 std::vector<std::string> StoredTableNames(TDBAccess& aDB) {
