@@ -3,6 +3,7 @@
 #include "gap/settings/default_setup.h"
 #include "gap/settings/gap_chart_config.h"
 #include "gap/settings/pension_config.h"
+#include "gap/settings/pension_max_config.h"
 #include "gap/settings/retire_alloc_config.h"
 #include "gap/settings/retire_income_levels.h"
 #include "gap/settings/special_expenses_config.h"
@@ -16,6 +17,7 @@ void RegisterGapSettingsClasses() {
   if (done) return;
   done = true;
   RegisterSetupClass<TPensionConfig>("PENSION_CONFIG");
+  RegisterSetupClass<TPensionMaxConfig>(TPensionMaxConfig::SectionName);
   RegisterSetupClass<TDefaultSetup>("Default");
   RegisterSetupClass<TGapChartConfig>(TGapChartConfig::SectionName);
   RegisterSetupClass<TRetireAllocConfig>("GapAllocations");

@@ -21,6 +21,7 @@
 #include "gap/entry/other_acts/register_other_act_editors.h"
 #include "gap/register_gap_settings.h"
 #include "gap/windows/gap_setup_forms.h"
+#include "gap/windows/plan_and_chart_setup_forms.h"
 #include "gap/windows/register_gap_windows.h"
 #include "languages/date_years_books.h"
 #include "languages/languages_dm.h"
@@ -75,6 +76,7 @@
 #include "ui/framework/ribbon_bar_setup.h"
 #include "ui/framework/skin_color_mgr.h"
 #include "ui/framework/ui_settings.h"
+#include "ui/setup_pages/program_setup_forms.h"
 #include "ui/setup_pages/setup_agent.h"
 #include "ui/setup_pages/setup_qualified_plans.h"
 #include "ui/setup_pages/setup_ribbon_bar.h"
@@ -112,6 +114,8 @@ void RegisterStartupServices() {
   RegisterAgentSetupForm();
   RegisterRibbonBarSetupForm();
   RegisterGapSetupForms();
+  RegisterProgramSetupForms();
+  RegisterPlanAndChartSetupForms();
   RegisterConnectionWindows();
   // Employer files take their FICA and Medicare rates from the "Employer" settings.
   SetEmployerRatesSource([] {

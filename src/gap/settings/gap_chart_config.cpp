@@ -103,14 +103,15 @@ E ReadOrdinal(const TMemIniFile& aIni, const char* aSection, const char* aKey, i
   return value >= 0 && value <= aLast ? static_cast<E>(value) : aDefault;
 }
 
-// Keys of the stored per-type colours; the two Roth colours are not kept.
+// Keys of the stored per-type colours.
 struct TColorKey {
   TGapColorItem Item;
   const char* Key;
 };
 constexpr TColorKey kColorKeys[] = {
     {gciClientPension, "ClientPension"}, {gciClientRollover, "ClientRollover"}, {gciClientFedSupp, "ClientFedSupp"},
-    {gciClientSS, "ClientSS"},           {gciSpousePension, "SpousePension"},   {gciSpouseRollover, "SpouseRollover"},
+    {gciClientSS, "ClientSS"},           {gciClientRoth, "ClientRoth"},         {gciSpouseRoth, "SpouseRoth"},
+    {gciSpousePension, "SpousePension"},   {gciSpouseRollover, "SpouseRollover"},
     {gciSpouseFedSupp, "SpouseFedSupp"}, {gciSpouseSS, "SpouseSS"},             {gciIncomeNeed, "IncomeNeed"},
     {gciShortfall, "ShortfallColor"},    {gciSideFund, "ExcessIncome"},         {gciGroupedIncome, "Income"},
     {gciTaxation, "Taxation"}};

@@ -88,6 +88,22 @@ TEST(GapChartConfig, SettingsReadBackAndOutOfRangeChoices) {
   EXPECT_FALSE(copy.ColorArrayUsesOffsets());
 }
 
+TEST(GapChartConfig, RothColoursAreStoredBesideTheOtherAccountColours) {
+  TGapChartConfig config;
+  config.SetActColorTheme(pctCustom);
+  config.SetColor(gciClientRoth, RGB(11, 22, 33));
+  config.SetColor(gciSpouseRoth, RGB(44, 55, 66));
+  TMemIniFile ini;
+  config.SaveSettings(ini);
+  EXPECT_EQ(ini.ReadInteger("GapChartColors", "ClientRoth", -1), RGB(11, 22, 33));
+  EXPECT_EQ(ini.ReadInteger("GapChartColors", "SpouseRoth", -1), RGB(44, 55, 66));
+  TGapChartConfig loaded;
+  loaded.LoadSettings(ini);
+  EXPECT_EQ(loaded.StoredColor(gciClientRoth), RGB(11, 22, 33));
+  EXPECT_EQ(loaded.StoredColor(gciSpouseRoth), RGB(44, 55, 66));
+  EXPECT_EQ(loaded.ClientRoth(), RGB(11, 22, 33));
+}
+
 TEST(GapChartConfig, AssignLeavesPaletteChoiceAlone) {
   TGapChartConfig source, target;
   source.SetActColorTheme(pctContrast);

@@ -1,0 +1,30 @@
+#pragma once
+// A colour editor: a button that shows its colour and, clicked, lets the
+// user pick another. Colours are Windows colour values (red in the low byte).
+#include <QToolButton>
+
+#include "shared/highlight_colors.h"
+
+namespace kivu::kui {
+
+QColor QColorOf(TColor aColor);
+TColor TColorOf(const QColor& aColor);
+
+class ColorBox : public QToolButton {
+  Q_OBJECT
+public:
+  explicit ColorBox(QWidget* aParent = nullptr);
+  TColor Color() const { return FColor; }
+  // Emits colorChanged when the colour differs.
+  void SetColor(TColor aColor);
+
+signals:
+  void colorChanged(TColor aColor);
+
+private:
+  void Pick();
+  void Paint();
+  TColor FColor = 0;
+};
+
+}  // namespace kivu::kui
