@@ -34,7 +34,7 @@ all+=(script_log_message)
 all+=(life_ins_need_record)
 all+=(college_record)
 all+=(seventy2t_rates)
-all+=(script_log_message stored_rich_text)
+all+=(stored_rich_text)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 [ "$jobs" -le 0 ] && jobs=${#targets[@]}
 
