@@ -32,6 +32,7 @@ all=(ini_text text_encoding url_escape cmdline zlib_stream format model_ini plan
 all+=(web_reply phrase_book ss_scenarios agent_password jpeg_picture quick_access_ini gap_need_settings_ini)
 all+=(script_log_message)
 all+=(life_ins_need_record)
+all+=(paycheck_deduct_items)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 [ "$jobs" -le 0 ] && jobs=${#targets[@]}
 
