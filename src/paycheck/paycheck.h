@@ -297,8 +297,29 @@ protected:
       FRothTSADollarCalc, FRoth457DollarCalc, FNetPayCalc;
   double FTSAPercentCalc = 0, FFour57PercentCalc = 0, FRothTSAPercentCalc = 0, FRoth457PercentCalc = 0;
   double FFedTaxBracket = 0, FStateTaxBracket = 0, FLocalTaxBracket = 0;
+  Currency FLocalTaxTotal;
+  bool FSummerActive = false, FSummerComputed = false;
+  Currency FSalaryLimit;
 
 private:
+  // The steps of the gross-to-net lines, in their order.
+  const TSummerPay& SummerSettings() const;
+  void CalcSummerStage(int aStage);
+  void CalcFICAMedicare();
+  void CalcDeferrals();
+  void CalcPlainTSA();
+  void CalcMaxTSA();
+  void CalcFour57();
+  void CalcPension();
+  void CalcNetTaxable();
+  void CalcFedTax();
+  void CalcStateTax();
+  // Sizes a Roth line: the percent method's dollars, never beyond the pay left.
+  void SizeRoth(Currency& aDollar, double& aPercent, TEEContribMethod aMethod, double aEnteredPercent);
+  void CalcRothTSA();
+  Currency EmployerContrib(TERRetirePlanType aPlan, Currency aPreTax, Currency aRoth, bool aRothShown);
+  void CalcNetPay();
+  bool SummerComputedBefore(bool aCalcAfterFlag) const;
   void MarkChanged() { FDirty = true; }
   void SetMoney(Currency& aField, Currency aValue);
   void SetRate(double& aField, double aValue);
