@@ -198,6 +198,12 @@ public:
   Currency Employer457Calc();
   Currency THP();
   Currency NetPay() { return MoneyRoundResult(THP()); }
+  // Goal seek: changes the ChangeInPayLine until take-home pay is aTarget
+  // (within a cent), or clamps it at its bound.
+  void SetNetPay(Currency aTarget);
+  // Finds the later form's entries that withhold aWithholding a check, and
+  // lets take-home pay, the Roth 403(b) line or the pre-tax line absorb the change.
+  void CalcFedWithholding(Currency aWithholding, bool aMultipleJobs, TPayFedWithholdChange aChangeInIncomeTo);
 
   // ---- maximum contributions (per check, truncated to cents) ----
   Currency GetMACDollars(TERRetirePlanType aWhichPlan, Currency aYTD, bool aReduceByRoth, bool aAllowCatchup,
@@ -320,6 +326,12 @@ private:
   Currency EmployerContrib(TERRetirePlanType aPlan, Currency aPreTax, Currency aRoth, bool aRothShown);
   void CalcNetPay();
   bool SummerComputedBefore(bool aCalcAfterFlag) const;
+  // The solvers' trials.
+  void Recalculate();
+  void SeekRothLine(Currency aTarget);
+  void SeekPreTaxLine(Currency aTarget);
+  void SeekGrossIncome(Currency aTarget);
+  void AdjustFedWithholding(Currency aWithholding);
   void MarkChanged() { FDirty = true; }
   void SetMoney(Currency& aField, Currency aValue);
   void SetRate(double& aField, double aValue);
