@@ -18,7 +18,8 @@ TPaycheck::TPaycheck(TPaycheckConfig* aConfig)
       FAfterTaxItems([this] { MarkChanged(); }),
       FFederalWithholding(std::make_unique<TTaxedPaycheck>(&TaxTables())),
       FStateWithholding(std::make_unique<TTaxedPaycheck>(&TaxTables())),
-      FLocalWithholding(std::make_unique<TTaxedPaycheck>(&TaxTables())) {
+      FLocalWithholding(std::make_unique<TTaxedPaycheck>(&TaxTables())),
+      FLocalTaxes([this] { CalculateIfChanged(); }, [this] { MarkChanged(); }) {
   FSummerPay.SetOnChanged(TNotifyEvent(this, [](void* aObject, TKIVUObject*) {
     static_cast<TPaycheck*>(aObject)->MarkChanged();
   }));
@@ -76,6 +77,10 @@ void TPaycheck::EmployerChanged() {
     if (FEmployer->PensionContribMethod() == cmDollar) SetPensionDollar(Currency(FEmployer->PensionPlanDollar()));
   }
   if (FStateMethod == smERState) RefreshStateTable();
+  if (FEmployer)
+    FLocalTaxes.Rebuild(FEmployer->LocalTaxes());
+  else
+    FLocalTaxes.Clear();
   Invalidate();
 }
 
@@ -551,6 +556,7 @@ void TPaycheck::Assign(const TPaycheck& aPaycheck) {
   TTaxYear* year = table ? table->Years().GetYearByID(sourceState.TaxYearID()) : nullptr;
   FStatePrompts.LoadPrompts(year && year->HasCustomPrompts() ? &year->CustomPrompts().PromptDefs() : nullptr);
   FStatePrompts.Assign(a.FStatePrompts);
+  FLocalTaxes.Assign(a.FLocalTaxes);
   FNonTaxableIncome = a.FNonTaxableIncome;
   FMedicareCalcMethod = a.FMedicareCalcMethod;
   FMedicareDollarValue = a.FMedicareDollarValue;

@@ -11,6 +11,7 @@
 #include "paycheck/pay_contrib_changes.h"
 #include "paycheck/paycheck_deduct_items.h"
 #include "paycheck/paycheck_enums.h"
+#include "paycheck/paycheck_local_taxes.h"
 #include "plans/custom/custom_prompt_data.h"
 #include "plans/employer/employer.h"
 #include "plans/tax/taxed_paycheck.h"
@@ -104,6 +105,7 @@ public:
   TSummerPay& SummerPay() { return FSummerPay; }
   const TSummerPay& SummerPay() const { return FSummerPay; }
   TCustomPromptDataMgr& StatePrompts() { return FStatePrompts; }
+  TPaycheckLocalTaxes& LocalTaxes() { return FLocalTaxes; }
 
   // The TSA pair: under the percent method the dollar amount sets the
   // percent (at most 90 %), under the dollar method the percent sets the amount.
@@ -305,6 +307,8 @@ protected:
   double FFedTaxBracket = 0, FStateTaxBracket = 0, FLocalTaxBracket = 0;
   Currency FLocalTaxTotal;
   bool FSummerActive = false, FSummerComputed = false;
+  // The state table path of this calculation computed the state taxable income.
+  bool FStateTaxableComputed = false;
   Currency FSalaryLimit;
 
 private:
@@ -320,6 +324,8 @@ private:
   void CalcNetTaxable();
   void CalcFedTax();
   void CalcStateTax();
+  void CalcLocalTaxes();
+  Currency LocalTaxOf(const TEmployerLocalTax& aTax, TPaycheckLocalTax& aItem, Currency aBase, double& aBracket);
   // Sizes a Roth line: the percent method's dollars, never beyond the pay left.
   void SizeRoth(Currency& aDollar, double& aPercent, TEEContribMethod aMethod, double aEnteredPercent);
   void CalcRothTSA();
@@ -374,6 +380,7 @@ private:
   TPaycheckDeductItems FAfterTaxItems;
   std::unique_ptr<TTaxedPaycheck> FFederalWithholding, FStateWithholding, FLocalWithholding;
   TScriptStringList FFederalNotations, FStateNotations;
+  TPaycheckLocalTaxes FLocalTaxes;
 };
 
 #undef KIVU_PAY_PROP

@@ -65,6 +65,7 @@ void TPaycheck::CalculateLines() {
                   (FSummerPayMethod == spmCustomValues ||
                    (FSummerPayMethod == spmERValues && FEmployer->SummerPay().Active()));
   FSummerComputed = false;
+  FStateTaxableComputed = false;
 
   CalcSummerStage(0);
   CalcFICAMedicare();
@@ -76,7 +77,7 @@ void TPaycheck::CalculateLines() {
   CalcFedTax();
   CalcStateTax();
   CalcSummerStage(3);
-  // Local taxes are not computed yet: their total stays 0.
+  CalcLocalTaxes();
   CalcSummerStage(4);
 
   FTotalTaxesCalc = FLocalTaxTotal + FFICACalc + FMedicareCalc + FFedTaxCalc + FStateTaxCalc;
@@ -410,7 +411,117 @@ void TPaycheck::CalcStateTax() {
   FStateTaxCalc = FEmployer->RoundStateTaxes() ? Currency(std::nearbyint(perCheck.ToDouble()))
                                                : MoneyRoundCurrency(perCheck);
   FStateTaxBracket = w.TaxBracket();
+  FStateTaxableComputed = true;
   CopyLines(w.Notations(), FStateNotations);
+}
+
+// ---- local taxes ----
+
+namespace {
+
+int CityTableOf(TLocalTaxMethod aMethod) {
+  switch (aMethod) {
+    case ltmYonkersRes: return 86;
+    case ltmYonkersNonres: return 84;
+    case ltmNYCRes: return 83;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+Currency TPaycheck::LocalTaxOf(const TEmployerLocalTax& aTax, TPaycheckLocalTax& aItem, Currency aBase,
+                               double& aBracket) {
+  aBracket = 0;
+  const double v = aTax.PromptUser() ? aItem.Value() : aTax.Value();
+  const TLocalTaxMethod method = aTax.TaxMethod();
+  if (method == ltmDollar) {
+    const Currency tax(v);
+    return aTax.RoundValue() ? Currency(std::nearbyint(tax.ToDouble())) : tax;
+  }
+  if (method == ltmPercentOfStateTaxable) {
+    // Only a state taxable income this same calculation computed counts.
+    if (!FStateTaxableComputed) return kNone;
+    aBracket = v;
+    const Currency perCheck =
+        FStateWithholding->TaxableIncome() / static_cast<double>(std::max(ActualTaxableCheckCount(), 1));
+    return PercentOf(perCheck, v);
+  }
+  Currency wage = aBase;
+  if (EmployerShows(TERHiddenFields::kSec125) && aTax.After125() && Sec125Active()) wage -= FSec125;
+  if (aTax.AfterTSA() && RetireActActive(eptTSA)) wage -= FTSADollarCalc;
+  if (FShowOtherPreTaxDeduct) wage -= FOtherPreTaxDeduct;
+  if (EmployerShows(TERHiddenFields::k457) && aTax.After457() && RetireActActive(ept457)) wage -= FFour57DollarCalc;
+  if (EmployerShows(TERHiddenFields::kPension) && aTax.AfterPension() && PensionActive()) wage -= FPensionDollarCalc;
+  Currency flat;
+  if (EmployerShows(TERHiddenFields::kAddIncome) && AddIncomeActive() && !FEmployer->AddIncomeSubjectToTaxes() &&
+      FAddIncome > kNone)
+    flat = PercentOf(FAddIncome, FEmployer->AddIncomeLocalTaxRate());
+  Currency tax;
+  switch (method) {
+    case ltmPercentOfGross:
+      tax = PercentOf(wage, v);
+      aBracket = v;
+      break;
+    case ltmPercentOfState:
+      tax = PercentOf(FStateTaxCalc, v);
+      aBracket = RoundToDecimals(v * FStateTaxBracket / 100, 2);
+      break;
+    case ltmPercentOfFed:
+      tax = PercentOf(FFedTaxCalc, v);
+      aBracket = RoundToDecimals(v * FFedTaxBracket / 100, 2);
+      break;
+    case ltmYonkersRes:
+    case ltmYonkersNonres:
+    case ltmNYCRes: {
+      const int checks = std::max(ActualTaxableCheckCount(), 1);
+      TTaxedPaycheck& w = *FLocalWithholding;
+      w.SetValues(CityTableOf(method), wage * static_cast<double>(checks), FStateStatus, FFedUsePre2020W4,
+                  FFedMultipleJobs, kNone, 0, FFICACalc + FMedicareCalc, FStateAllow, 0, checks, nullptr);
+      tax = MoneyRoundCurrency(w.TaxDue() / static_cast<double>(checks));
+      if (w.Error()) throw EKIVUException(w.ErrorMsg());
+      aBracket = w.TaxBracket();
+      break;
+    }
+    default: break;
+  }
+  tax += flat;
+  return aTax.RoundValue() ? Currency(std::nearbyint(tax.ToDouble())) : tax;
+}
+
+void TPaycheck::CalcLocalTaxes() {
+  FLocalTaxTotal = kNone;
+  FLocalTaxBracket = 0;
+  if (!FEmployer) {
+    FLocalTaxes.Clear();
+    return;
+  }
+  FLocalTaxes.ClearTaxation();
+  if (FEmployer->HiddenFields().HideLocalTaxes()) return;
+  const TEmployerLocalTaxes& taxes = FEmployer->LocalTaxes();
+  if (FLocalTaxes.Count() != taxes.Count()) FLocalTaxes.Rebuild(taxes);
+  Currency base;
+  if (taxes.Count() > 0) {
+    base = FIncome;
+    if (EmployerShows(TERHiddenFields::kAddIncome) && AddIncomeActive() && FEmployer->AddIncomeSubjectToTaxes())
+      base += FAddIncome;
+    if (SummerComputedBefore(false)) base -= FSummerPayCalc;
+  }
+  for (int i = 0; i < taxes.Count(); ++i) {
+    const TEmployerLocalTax& tax = *taxes.Items(i);
+    TPaycheckLocalTax& item = FLocalTaxes.Items(i);
+    if (tax.TaxMethod() == ltmNone || !item.Active()) continue;
+    double bracket = 0;
+    const Currency amount = LocalTaxOf(tax, item, base, bracket);
+    if (tax.IncludeInStateTax()) {
+      FStateTaxCalc += amount;
+      FStateTaxBracket += bracket;
+    } else {
+      item.SetTaxation(amount, bracket);
+    }
+  }
+  FLocalTaxTotal = FLocalTaxes.TaxTotal();
+  FLocalTaxBracket = FLocalTaxes.BracketTotal();
 }
 
 // ---- Roth lines and employer contributions ----
