@@ -15,7 +15,17 @@
 #include "calculators/social_security/model/ss_calc_async.h"
 #include "calculators/social_security/model/ss_calc_timer.h"
 #include "platform/async/ui_queue.h"
+#include "shared/cmdline.h"
+#include "shared/diag_logger.h"
+#include "shared/file_routines.h"
 #include "shared/rtl/clock.h"
+
+#include <condition_variable>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <mutex>
 
 namespace kivu {
 namespace {
@@ -78,10 +88,12 @@ std::string PersonsDigest(TSocialSecurityData& aData) {
 
 // Polls as the selection page does, serving the UI queue; false when the
 // watchdog ran out.
-bool PumpUntilDone(TSSCalcsAsync& aCalcs, async::ManualUiDispatcher& aUi) {
+bool PumpUntilDone(TSSCalcsAsync& aCalcs, async::ManualUiDispatcher& aUi,
+                   const std::function<void()>& aEachPoll = {}) {
   const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (aCalcs.Calculating()) {
     aUi.runPending();
+    if (aEachPoll) aEachPoll();
     if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(1ms);
   }
@@ -127,7 +139,9 @@ TEST_F(SSCalcAsyncTest, BackgroundRunGivesTheSynchronousListOnEveryPool) {
         const std::string before = PersonsDigest(data);
         TSSCalcsAsync calcs(&data, pool);
         calcs.Calculate();
-        ASSERT_TRUE(PumpUntilDone(calcs, Ui)) << freq;
+        // The UI thread reads the persons while the tasks run (the earnings
+        // records included): generation works on a copy of its own.
+        ASSERT_TRUE(PumpUntilDone(calcs, Ui, [&] { EXPECT_EQ(PersonsDigest(data), before); })) << freq;
         EXPECT_EQ(calcs.CalcState(), csIdle);
         EXPECT_EQ(Rows(calcs.GeneratedScenarios()), expected) << freq << (pool ? " one thread" : " default");
         EXPECT_EQ(PersonsDigest(data), before);
@@ -171,6 +185,156 @@ TEST_F(SSCalcAsyncTest, CalculateDuringAGenerationStartsAnew) {
   TSocialSecurityCalcs sync(&syncData);
   sync.Calculate();
   EXPECT_EQ(Rows(calcs.GeneratedScenarios()), Rows(sync.GeneratedScenarios()));
+}
+
+// Scenarios whose calculation waits at a latch, to hold tasks mid-run.
+struct TLatch {
+  std::mutex Lock;
+  std::condition_variable Changed;
+  bool Open = false;
+  int Started = 0, Finished = 0;
+  void Enter() {
+    std::unique_lock lock(Lock);
+    ++Started;
+    Changed.notify_all();
+    Changed.wait(lock, [this] { return Open; });
+  }
+  void Leave() {
+    const std::lock_guard lock(Lock);
+    ++Finished;
+  }
+  void Release() {
+    const std::lock_guard lock(Lock);
+    Open = true;
+    Changed.notify_all();
+  }
+  bool WaitStarted(int aCount) {
+    std::unique_lock lock(Lock);
+    return Changed.wait_for(lock, 10s, [&] { return Started >= aCount; });
+  }
+};
+
+class TLatchedScenario : public TSSScenarioAsync {
+public:
+  TLatchedScenario(TLatch& aLatch, TSocialSecurityData* aData, TDateTime aClient, TDateTime aSpouse, TDateTime aNow)
+      : TSSScenarioAsync(aData, aClient, aSpouse, aNow), FLatch(aLatch) {}
+  void RunCalculation(const std::function<void()>& aCalculation) override {
+    FLatch.Enter();
+    aCalculation();
+    FLatch.Leave();
+  }
+
+private:
+  TLatch& FLatch;
+};
+
+class TLatchedCalcs : public TSSCalcsAsync {
+public:
+  TLatchedCalcs(TLatch& aLatch, TSocialSecurityData* aData, async::ThreadPool* aPool)
+      : TSSCalcsAsync(aData, aPool), FLatch(aLatch) {}
+
+protected:
+  std::unique_ptr<TSSScenario> CreateScenario(TDateTime aClient, TDateTime aSpouse) override {
+    return std::make_unique<TLatchedScenario>(FLatch, Data(), aClient, aSpouse, RunNow());
+  }
+
+private:
+  TLatch& FLatch;
+};
+
+TEST_F(SSCalcAsyncTest, StopDuringCalculationNeverRunsQueuedTasksAndWaitsForRunningOnes) {
+  async::ThreadPool two(2);
+  TSocialSecurityData data;
+  PrepareCouple(data, sfAnnual);
+  TLatch latch;
+  TLatchedCalcs calcs(latch, &data, &two);
+  calcs.Calculate();
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (calcs.CalcState() != csCalculating && std::chrono::steady_clock::now() < deadline) Ui.runPending();
+  ASSERT_EQ(calcs.CalcState(), csCalculating);
+  const int count = calcs.ScenarioCount();
+  ASSERT_GT(count, 10);
+  ASSERT_TRUE(latch.WaitStarted(2));
+  EXPECT_TRUE(calcs.Calculating());
+  EXPECT_EQ(calcs.CalculatingPercent(), 0);
+  std::thread release([&latch] {
+    std::this_thread::sleep_for(50ms);
+    latch.Release();
+  });
+  calcs.StopCalculations();
+  release.join();
+  // The two running calculations ended before the list was emptied; the
+  // queued ones never ran.
+  const std::lock_guard lock(latch.Lock);
+  EXPECT_EQ(latch.Started, 2);
+  EXPECT_EQ(latch.Finished, 2);
+  EXPECT_EQ(calcs.ScenarioCount(), 0);
+  EXPECT_EQ(calcs.CalcState(), csIdle);
+}
+
+class SSCalcAsyncLogTest : public SSCalcAsyncTest {
+protected:
+  void SetUp() override {
+    FFile = MakeTempFileName("kivu_ss_log");
+    FOldFile = DiagLogger().LogFileName();
+    DiagLogger().SetLogFileName(FFile);
+  }
+  void TearDown() override {
+    Logging(false);
+    DiagLogger().SetLogFileName(FOldFile);
+    std::remove(FFile.c_str());
+  }
+  void Logging(bool aOn) {
+    SetCommandLine(std::vector<std::string>{"kivu", aOn ? "/CS" : ""});
+    InitCodeSiteLogging();
+  }
+  std::string LogText() const {
+    std::ifstream in(FFile, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  static int Occurrences(const std::string& aText, const std::string& aPart) {
+    int n = 0;
+    for (std::size_t at = aText.find(aPart); at != std::string::npos; at = aText.find(aPart, at + 1)) ++n;
+    return n;
+  }
+  std::string FFile, FOldFile;
+};
+
+TEST_F(SSCalcAsyncLogTest, TheLogOffWritesNothingAndOnWritesTheProfilingLines) {
+  GetSSCalcTimer().ResetTimer();
+  for (bool on : {false, true}) {
+    Logging(on);
+    TSocialSecurityData data;
+    PrepareCouple(data, sfAnnual);
+    TSSCalcsAsync calcs(&data);
+    calcs.Calculate();
+    ASSERT_TRUE(PumpUntilDone(calcs, Ui));
+    const std::string log = LogText();
+    if (!on) {
+      EXPECT_EQ(log, "");
+      continue;
+    }
+    EXPECT_EQ(Occurrences(log, "GenerateScenariosAsync"), 1) << log;
+    // One finished poll, nothing timed.
+    for (const char* line : {"\tNew Method Count = 0\n", "\tOld Method Count = 0\n",
+                             "\tNew Method Time = 00:00:00.0\n", "\tOld Method Time = 00:00:00.0\n"})
+      EXPECT_EQ(Occurrences(log, line), 1) << line << log;
+  }
+}
+
+TEST_F(SSCalcAsyncLogTest, AStopDuringTheHandOffIsLogged) {
+  Logging(true);
+  TSocialSecurityData data;
+  PrepareCouple(data, sfAnnual);
+  TSSCalcsAsync calcs(&data);
+  calcs.Calculate();
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (async::pendingSynchronizeCount() == 0 && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(1ms);
+  calcs.StopCalculations();
+  const std::string log = LogText();
+  EXPECT_EQ(Occurrences(log, "Need to cancel generating!"), 1) << log;
+  EXPECT_EQ(Occurrences(log, "CalculateAll cancelled"), 1) << log;
 }
 
 TEST(SSPercent, HalfGoesToTheEvenNeighbour) {
