@@ -56,8 +56,10 @@ void UseHistories(TSocialSecurityData& aData) {
     double pay = 58000;
     for (int year = 2025; year >= 1990; --year, pay /= 1.04) p->FEarnings.Add(year, Currency(std::round(pay)));
   }
-  aData.Client().SetRetireAge(64);
+  // Wages until 66: each claim's benefit projects the years after the history.
+  aData.Client().SetRetireAge(66);
   aData.Client().FIncome.FIncome = Currency(4000);
+  aData.Client().FEarnings.SetEndYear(2031);
   aData.CalcPersons();
 }
 
@@ -139,6 +141,8 @@ TEST_F(SSCalcAsyncTest, BackgroundRunGivesTheSynchronousListOnEveryPool) {
         const std::string before = PersonsDigest(data);
         TSSCalcsAsync calcs(&data, pool);
         calcs.Calculate();
+        // The UI thread reads the persons while the generation task runs.
+        EXPECT_EQ(PersonsDigest(data), before);
         // The UI thread reads the persons while the tasks run (the earnings
         // records included): generation works on a copy of its own.
         ASSERT_TRUE(PumpUntilDone(calcs, Ui, [&] { EXPECT_EQ(PersonsDigest(data), before); })) << freq;
@@ -379,6 +383,24 @@ TEST_F(SSCalcAsyncTest, AFailingMemoryQueryDropsThatScenarioOnly) {
   ASSERT_TRUE(PumpUntilDone(calcs, Ui));
   EXPECT_EQ(calcs.CalcState(), csIdle);
   EXPECT_EQ(calcs.ScenarioCount(), sync.GeneratedScenarios().Count() - 1);
+  for (TSSScenario* s : calcs.GeneratedScenarios()) EXPECT_GT(s->LifetimeIncome(), 0);
+}
+
+TEST_F(SSCalcAsyncTest, QuickModeWithAFailingScenarioTaskStillEndsIdle) {
+  async::ThreadPool one(1);
+  TSocialSecurityData data;
+  PrepareCouple(data, sfQuick);
+  std::atomic<int> calls{0};
+  TSSCalcsAsync calcs(&data, &one);
+  calcs.SetMemoryProvider([&calls]() -> std::uint64_t {
+    if (calls.fetch_add(1) % 7 == 3) throw std::runtime_error("counters unreadable");
+    return 1000;
+  });
+  calcs.Calculate();
+  ASSERT_TRUE(PumpUntilDone(calcs, Ui));
+  EXPECT_EQ(calcs.CalcState(), csIdle);
+  EXPECT_EQ(data.FScenarioFreq, sfQuick);
+  ASSERT_NE(calcs.GeneratedScenarios().HighestIncome(), nullptr);
   for (TSSScenario* s : calcs.GeneratedScenarios()) EXPECT_GT(s->LifetimeIncome(), 0);
 }
 
