@@ -29,8 +29,10 @@
 #include <thread>
 
 #include "alloc_counter.h"
+#include "calculators/social_security/model/ss_calc_async.h"
 #include "model/social_security/ss_calcs.h"
 #include "platform/async/task.h"
+#include "platform/async/ui_queue.h"
 #include "ss_working_couple.h"
 #include "shared/rtl/clock.h"
 
@@ -228,5 +230,79 @@ void BM_SSQuickSelects(benchmark::State& aState) {
   aState.counters["scenarios"] = calcs.GeneratedScenarios().Count();
 }
 BENCHMARK(BM_SSQuickSelects)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// ---- The background calculation of the claiming calculator ----
+// Both couples at the monthly frequency (argument 1) or as quick mode
+// (argument 0), end to end on pools of 1 to all threads with a manually
+// pumped 25 ms poll as the selection page polls; one poll of a finished
+// list; the stop latency at 0 %, 10 % and 50 % done. Starting targets: the
+// claiming couple end to end on one thread at most twice BM_SSSweep; the
+// working couple ≤ 3 s on 4 cores and ≤ 10 s on one; one poll ≤ 1 ms; a stop
+// during calculation ≤ 100 ms; quick mode ≤ 10 % of the monthly scenarios.
+namespace {
+
+std::unique_ptr<TClaimingCouple> AsyncCouple(std::int64_t aWorking, TScenarioFrequency aFreq) {
+  if (aWorking) return std::make_unique<TWorkingCouple>(aFreq);
+  return std::make_unique<TClaimingCouple>(aFreq);
+}
+
+void BM_SSAsyncEndToEnd(benchmark::State& aState) {
+  const TScenarioFrequency freq = aState.range(0) == 0 ? sfQuick : Frequency(aState.range(0));
+  std::unique_ptr<TClaimingCouple> couple = AsyncCouple(aState.range(2), freq);
+  async::ThreadPool pool(static_cast<unsigned>(aState.range(1)));
+  async::ManualUiDispatcher ui;
+  int count = 0;
+  for (auto _ : aState) {
+    TSSCalcsAsync calcs(&couple->Data, &pool);
+    calcs.Calculate();
+    while (calcs.Calculating()) {
+      ui.runPending();
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    count = calcs.ScenarioCount();
+    aState.PauseTiming();
+    calcs.StopCalculations();
+    aState.ResumeTiming();
+  }
+  aState.counters["scenarios"] = count;
+  aState.counters["peak_MiB"] = PeakResidentMiB();
+}
+
+void AsyncArgs(benchmark::internal::Benchmark* aBench) {
+  const int all = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  for (int working : {0, 1})
+    for (int freq : {1, 0})
+      for (int threads : {1, 2, 4, all}) aBench->Args({freq, threads, working});
+}
+BENCHMARK(BM_SSAsyncEndToEnd)->Apply(AsyncArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SSAsyncPoll(benchmark::State& aState) {
+  TClaimingCouple couple(sfMonthly);
+  async::ManualUiDispatcher ui;
+  TSSCalcsAsync calcs(&couple.Data);
+  calcs.Calculate();
+  while (calcs.Calculating()) ui.runPending();
+  for (auto _ : aState) benchmark::DoNotOptimize(calcs.Calculating());
+  aState.counters["scenarios"] = calcs.ScenarioCount();
+}
+BENCHMARK(BM_SSAsyncPoll)->Unit(benchmark::kMicrosecond);
+
+// The stop once the given per cent of the working couple's scenarios are done.
+void BM_SSAsyncStop(benchmark::State& aState) {
+  TWorkingCouple couple(sfMonthly);
+  async::ManualUiDispatcher ui;
+  for (auto _ : aState) {
+    aState.PauseTiming();
+    TSSCalcsAsync calcs(&couple.Data);
+    calcs.Calculate();
+    while (calcs.CalcState() == csGenerating) ui.runPending();
+    while (calcs.CalculatingPercent() < aState.range(0)) std::this_thread::yield();
+    aState.ResumeTiming();
+    calcs.StopCalculations();
+  }
+}
+BENCHMARK(BM_SSAsyncStop)->Arg(0)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -9,3 +9,9 @@ file(GLOB kivu_ss_engine_tsan_sources CONFIGURE_DEPENDS
 add_library(kivu_ss_engine_tsan STATIC ${kivu_ss_engine_tsan_sources})
 target_include_directories(kivu_ss_engine_tsan PUBLIC "${PROJECT_SOURCE_DIR}/src")
 target_link_libraries(kivu_ss_engine_tsan PUBLIC kivu_platform_async ZLIB::ZLIB Threads::Threads)
+
+# The claiming calculator's background calculation over that engine.
+file(GLOB kivu_calc_social_security_tsan_sources CONFIGURE_DEPENDS
+     "${PROJECT_SOURCE_DIR}/src/calculators/social_security/model/*.cpp")
+add_library(kivu_calc_social_security_tsan STATIC ${kivu_calc_social_security_tsan_sources})
+target_link_libraries(kivu_calc_social_security_tsan PUBLIC kivu_ss_engine_tsan)

@@ -195,8 +195,8 @@ void TSocialSecurityCalcs::Calculate() {
 }
 
 void TSocialSecurityCalcs::GenerateScenarios() {
-  const TSSPerson& client = FData->Client();
-  const TSSPerson& spouse = FData->Spouse();
+  const TSSPerson& client = GenData().Client();
+  const TSSPerson& spouse = GenData().Spouse();
   const bool couple = FData->FIncludeSpouse;
   GenerateScenariosForDates(client.FEarliestStartDate, client.FAge70Date, couple ? spouse.FEarliestStartDate : 0,
                             couple ? spouse.FAge70Date : 0);
@@ -213,8 +213,12 @@ TDateTime TSocialSecurityCalcs::LastClaimDate(const TSSPerson& aPerson, TDateTim
   return last;
 }
 
+TScenarioFrequency TSocialSecurityCalcs::GenerationFrequency() const {
+  return FFreqOverride ? *FFreqOverride : FData->FScenarioFreq;
+}
+
 TDateTime TSocialSecurityCalcs::NextClaimDate(TDateTime aDate, TDateTime aLastDate) const {
-  const TDateTime next = FirstDayOfMonth(IncMonth(aDate, StepMonths(FData->FScenarioFreq)));
+  const TDateTime next = FirstDayOfMonth(IncMonth(aDate, StepMonths(GenerationFrequency())));
   if (next > aLastDate && aDate < aLastDate) return aLastDate;
   return next;
 }
@@ -222,8 +226,8 @@ TDateTime TSocialSecurityCalcs::NextClaimDate(TDateTime aDate, TDateTime aLastDa
 void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDateTime aClientEnd,
                                                      TDateTime aSpouseStart, TDateTime aSpouseEnd) {
   if (!FInRun) BeginRun();
-  TSSClient& client = FData->Client();
-  TSSPerson& spouse = FData->Spouse();
+  TSSClient& client = GenData().Client();
+  TSSPerson& spouse = GenData().Spouse();
   const bool couple = FData->FIncludeSpouse;
   const bool widow = client.FHasWidowBenes && client.FPredeceasedPIA > Currency();
   if (client.FBenefitMethod == ssbmNone && (!couple || spouse.FBenefitMethod == ssbmNone) && !widow) return;
@@ -373,7 +377,7 @@ void TSocialSecurityCalcs::CreateSingleScenario(TSSPerson& aPerson, TDateTime aD
 }
 
 void TSocialSecurityCalcs::AddOtherBenefitScenarios(TDateTime aDate, TDateTime aClientLast) {
-  TSSClient& client = FData->Client();
+  TSSClient& client = GenData().Client();
   if (client.FHasExSpouseBenes) {
     const double exSpousal = client.GetExSpousalBenefit().ToDouble();
     if (client.FPIA.ToDouble() < exSpousal) {
@@ -390,7 +394,7 @@ void TSocialSecurityCalcs::AddOtherBenefitScenarios(TDateTime aDate, TDateTime a
 }
 
 void TSocialSecurityCalcs::CreateWidowScenario(TDateTime aSurvivorDate, TDateTime aOwnDate) {
-  TSSClient& client = FData->Client();
+  TSSClient& client = GenData().Client();
   // Whole months of age by SSA's attained-age rule, against the survivor
   // full retirement age in months: 28.5 % less at 60, nothing less at that age.
   const int ageMonths = SSAgeMonthsAt(&client, aSurvivorDate);
@@ -418,14 +422,15 @@ void TSocialSecurityCalcs::AddScenario(std::unique_ptr<TSSScenario> aScenario) {
   }
   if (aScenario.get() == FIssued) FIssued = nullptr;
   FGeneratedScenarios->Add(std::move(aScenario));
+  FGeneratedScenarios->PublishCount();
   const int index = FGeneratedScenarios->Count() - 1;
   FIndex.Add(*FGeneratedScenarios->Items(index), index);
 }
 
 void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) {
   if (!FData->FIncludeSpouse) return;
-  const TSSPerson& client = FData->Client();
-  const TSSPerson& spouse = FData->Spouse();
+  const TSSPerson& client = GenData().Client();
+  const TSSPerson& spouse = GenData().Spouse();
   if (client.FLifeExpectDate == spouse.FLifeExpectDate) return;
   const bool clientSurvives = client.FLifeExpectDate > spouse.FLifeExpectDate;
   const TSSPerson& survivor = clientSurvives ? client : spouse;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -49,8 +50,9 @@ public:
   TSSScenarios& SavedScenarios1() { return *FSavedScenarios; }
   TSSQuickSelectManager& QuickSelectManager() { return FQuickSelectManager; }
   TSocialSecurityData* Data() const { return FData; }
-  TCalculatingState CalcState() const { return FCalcState; }
-  void SetCalcState(TCalculatingState aValue) { FCalcState = aValue; }
+  // Written by a background run and polled by the UI thread.
+  TCalculatingState CalcState() const { return FCalcState.load(); }
+  void SetCalcState(TCalculatingState aValue) { FCalcState.store(aValue); }
   int CurrentYear() const { return FCurrentYear; }
   // The stop request of a background run; read between spouse dates and
   // between scenarios.
@@ -88,6 +90,20 @@ protected:
   // A new scenario. Generation asks for one only when no dropped candidate
   // is at hand to reuse, so this is not called once per candidate.
   virtual std::unique_ptr<TSSScenario> CreateScenario(TDateTime aOrigClientDate, TDateTime aOrigSpouseDate);
+  // Opens a run: reads the clock once for every generation and calculation
+  // until the run is closed, so the passes of one run share that moment.
+  void BeginRun();
+  void SetInRun(bool aValue) { FInRun = aValue; }
+  bool InRun() const { return FInRun; }
+  // The claim-date step generation uses instead of the data's own, so a
+  // background run never writes the shared data; nothing: the data's.
+  void SetFrequencyOverride(std::optional<TScenarioFrequency> aFreq) { FFreqOverride = aFreq; }
+  std::optional<TScenarioFrequency> FrequencyOverride() const { return FFreqOverride; }
+  TScenarioFrequency GenerationFrequency() const;
+  // The persons generation reads (a private copy for a background run: the
+  // benefit from an earnings history is worked out in place on the person's
+  // record). Not owned; nil: the data's own persons.
+  void SetGenerationPersons(TSocialSecurityData* aCopy) { FGenPersons = aCopy; }
   // The position of the first kept scenario that aCandidate matches, -1 for
   // none (the index; the list's own scan gives the same).
   virtual int IndexOfMatching(const TSSScenario& aCandidate) const;
@@ -98,7 +114,7 @@ private:
   // aPattern's note for the two amounts; the same few notes recur across
   // thousands of candidates, so each text is formatted once and shared.
   const TSSNoteText& Note(const char* aPattern, double aFrom, double aTo);
-  void BeginRun();
+  TSocialSecurityData& GenData() const { return FGenPersons ? *FGenPersons : *FData; }
   // Half the candidates of a couple are duplicates: the scenario and the
   // actions of a dropped candidate make the next ones, so a duplicate costs
   // no allocation. A candidate is handed out as CreateScenario made it.
@@ -111,7 +127,9 @@ private:
   std::unique_ptr<TSSGenScenarios> FGeneratedScenarios;
   std::unique_ptr<TSSScenarios> FSavedScenarios;
   TSocialSecurityData* FData;
-  TCalculatingState FCalcState = csNoCalculations;
+  std::atomic<TCalculatingState> FCalcState{csNoCalculations};
+  std::optional<TScenarioFrequency> FFreqOverride;
+  TSocialSecurityData* FGenPersons = nullptr;
   std::atomic<bool> FStoppingCalculations{false};
   async::ThreadPool* FPool = nullptr;
   TDateTime FNow = 0;

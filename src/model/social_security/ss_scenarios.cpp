@@ -82,6 +82,7 @@ TDateTime TSSScenarios::IncomeEndDate() const {
 void TSSGenScenarios::Clear() {
   TSSScenarios::Clear();
   FHighestIncomeScenario = nullptr;
+  PublishCount();
 }
 
 void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
@@ -147,6 +148,7 @@ void TSSGenScenarios::AfterCalculate() {
   if (!FNotedValid)
     for (int i = Count() - 1; i >= 0; --i)
       if (Items(i)->HasCalcErrors()) Delete(i);
+  PublishCount();
   UpdateIncomeScenarios();
 }
 

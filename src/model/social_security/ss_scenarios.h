@@ -64,6 +64,10 @@ public:
   // The flag the driver's stop request sets; not owned.
   void SetStopFlag(const std::atomic<bool>* aFlag) { FStopFlag = aFlag; }
   bool Stopping() const { return FStopFlag && FStopFlag->load(std::memory_order_relaxed); }
+  // The count as generation last published it: the one figure of the list
+  // another thread may read while a background generation adds to it.
+  void PublishCount() { FPublishedCount.store(Count(), std::memory_order_release); }
+  int PublishedCount() const { return FPublishedCount.load(std::memory_order_acquire); }
 
 protected:
   // Calculates one scenario against aNow; called on the pool's threads too,
@@ -97,6 +101,7 @@ private:
   TSSCompareIncomeMethod FCompareIncomeMethod = sscaNone;
   const std::atomic<bool>* FStopFlag = nullptr;
   bool FBuildMonths = false;
+  std::atomic<int> FPublishedCount{0};
 };
 
 }  // namespace kivu
