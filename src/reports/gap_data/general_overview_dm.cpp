@@ -38,7 +38,8 @@ TdmRetireGeneralOverview::TdmRetireGeneralOverview() {
   wire(plGONeeds, gvtIncomeNeeded, false, false);
   wire(plGOIncomes, gvtIncomeSource, true, false);
   wire(plGOSolutions, gvtSavingsSolution, true, true);
-  for (const auto& f : Declarations().back().Fields) plGOData.AddField(f);
+  const report::PipelineDecls decls = Declarations();
+  for (const auto& f : decls.back().Fields) plGOData.AddField(f);
   plGOData.SetRecordCount(1);
   plGOData.OnGetFieldValue = [this](report::JitPipeline& aP, std::string_view aField) -> Variant {
     if (aP.RecordIndex() != 0) return Variant::Null();

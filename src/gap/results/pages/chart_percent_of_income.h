@@ -14,7 +14,6 @@
 namespace kivu {
 
 class TChartPercentOfIncome : public QWidget {
-  Q_OBJECT
 public:
   explicit TChartPercentOfIncome(QWidget* aParent = nullptr);
 
