@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <cmath>
 
 #include "shared/text_utils.h"
 #include "ui/framework/font_substitutions.h"
@@ -48,9 +49,13 @@ void TChartPercentOfIncome::AssignDefaultFonts() {
 }
 
 void TChartPercentOfIncome::InitScaling() {
-  const double scale = FAllowScaling ? std::max(1.0, devicePixelRatioF()) : 1.0;
+  // Qt already paints in logical pixels; a screen set above 96 dots per inch scales the sizes.
+  const double scale = FAllowScaling ? std::max(1.0, logicalDpiX() / 96.0) : 1.0;
   FSizes = kivu::InitScaling(scale);
-  for (size_t i = 0; i < FFonts.size(); ++i) FFonts[i].setPointSize(FSizes.FontSizes[i]);
+  // Pixel sizes, so that a picture measures and replays its texts alike on
+  // any device.
+  for (size_t i = 0; i < FFonts.size(); ++i)
+    FFonts[i].setPixelSize(static_cast<int>(std::lround(FSizes.FontSizes[i] * 96.0 / 72.0 * scale)));
   update();
 }
 
@@ -157,6 +162,8 @@ QPicture TChartPercentOfIncome::CreateMetafile(const QRect& aRect) {
   QPicture picture;
   {
     QPainter painter(&picture);
+    // The picture's bounds are the whole rectangle, so that it replays at its own scale.
+    painter.fillRect(QRect(0, 0, aRect.width(), aRect.height()), Qt::white);
     PaintContent(painter, QRect(0, 0, aRect.width(), aRect.height()), false);
   }
   return picture;

@@ -360,8 +360,9 @@ bool TfrmDBCalcGeneralOverview::GetReportGraphic(TKIVUReportGraphic& aRG) {
       FIncomeShortfall->FontColor(TPoiFont::Header) = ToQColor(def->TeriaryFontColor);
       FIncomeShortfall->FontColor(TPoiFont::Footer) = ToQColor(def->TeriaryFontColor);
     }
-    aRG.Bitmap() = FIncomeShortfall->CreateBitmap(aRG.Rect());
-    aRG.SetUseBitmap(true);
+    // A picture keeps the texts as texts; a bitmap only when the report asks for one.
+    if (aRG.UseBitmap()) aRG.Bitmap() = FIncomeShortfall->CreateBitmap(aRG.Rect());
+    else aRG.Metafile() = FIncomeShortfall->CreateMetafile(aRG.Rect());
   } catch (...) {
     restore();
     throw;

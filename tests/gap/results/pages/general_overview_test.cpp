@@ -206,8 +206,10 @@ TEST_F(GeneralOverviewTest, TheReportGraphicIsDrawnAndTheScreenColoursComeBack) 
   EXPECT_TRUE(other.GraphicIsEmpty());
   TKIVUReportGraphic graphic("gap_generalvalues", QRect(0, 0, 500, 300));
   ASSERT_TRUE(Page->GetReportGraphic(graphic));
-  EXPECT_TRUE(graphic.UseBitmap());
   EXPECT_FALSE(graphic.GraphicIsEmpty());
+  graphic.SetUseBitmap(true);
+  ASSERT_TRUE(Page->GetReportGraphic(graphic));
+  EXPECT_EQ(graphic.Bitmap().size(), QSize(501, 301));
   EXPECT_EQ(Page->Gauge()->FontColor(TPoiFont::Header), screenHeader);
   EXPECT_EQ(Page->Gauge()->FontColor(TPoiFont::Percent), QColor(Qt::white));
 }
