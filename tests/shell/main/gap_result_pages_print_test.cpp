@@ -35,8 +35,18 @@ TEST_F(GapResultPagesPrint, TheGeneralOverviewOpensAndPrintsWithItsGauge) {
 
   const std::vector<std::string> listed = ListedReports(*centre);
   ASSERT_NE(std::find(listed.begin(), listed.end(), "1190"), listed.end());
+  // The centre's own first preview is done before the choice changes.
+  const int allPages = WaitForPreview(*centre);
   for (TReportTreeNode* row : centre->Tree().LeafReportRows()) row->SetChecked(row->ReportID() == "1190");
-  WaitForPreview(*centre);
+  Pump();
+  ASSERT_EQ(CheckedReports(*centre), std::vector<std::string>{"1190"});
+  // Printing sends the preview of the checked reports: the cover and one page.
+  centre->GeneratePreview();
+  for (int i = 0; i < 1000 && centre->PreviewPageCount() == allPages; ++i) {
+    QTest::qWait(10);
+    Pump(1);
+  }
+  ASSERT_LT(centre->PreviewPageCount(), allPages);
   const QString pdf = PrintToPdf(*centre);
   ASSERT_TRUE(QFile::exists(pdf));
   const QString text = PdfText(pdf);

@@ -21,6 +21,7 @@
 #include "shared/text_utils.h"
 #include "ui/framework/capture_list.h"
 #include "ui/framework/dock_site.h"
+#include "ui/framework/font_substitutions.h"
 
 namespace kivu {
 
@@ -356,7 +357,21 @@ bool TfrmDBCalcGeneralOverview::GetReportGraphic(TKIVUReportGraphic& aRG) {
     for (TPoiFont f : {TPoiFont::Header, TPoiFont::Footer, TPoiFont::SubFooter, TPoiFont::TargetCaption,
                        TPoiFont::TargetSubCaption, TPoiFont::BarValues})
       FIncomeShortfall->FontColor(f) = Qt::black;
-    if (const std::optional<TReportDef> def = GetActiveReportDef()) {
+    if (FdmPenData && FdmPenData->InputMode() == gimPlanAndSavingsAnalysis) {
+      // The plan-and-savings report has its own look: no header, both rules.
+      const auto arial = [](int aPoints, bool aBold) {
+        QFont f = kui::ResolveFont("Arial", aPoints, aBold);
+        f.setPixelSize(aPoints * 96 / 72);
+        return f;
+      };
+      FIncomeShortfall->Font(TPoiFont::Header) = arial(14, true);
+      FIncomeShortfall->FontColor(TPoiFont::Header) = QColor(0x00, 0x51, 0x89);
+      FIncomeShortfall->Font(TPoiFont::BarValues) = arial(9, false);
+      FIncomeShortfall->Font(TPoiFont::Footer) = arial(13, false);
+      FIncomeShortfall->SetHeader("");
+      FIncomeShortfall->SetShowTopLine(true);
+      FIncomeShortfall->SetShowBottomLine(true);
+    } else if (const std::optional<TReportDef> def = GetActiveReportDef()) {
       FIncomeShortfall->FontColor(TPoiFont::Header) = ToQColor(def->TeriaryFontColor);
       FIncomeShortfall->FontColor(TPoiFont::Footer) = ToQColor(def->TeriaryFontColor);
     }
