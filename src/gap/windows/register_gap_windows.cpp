@@ -7,11 +7,13 @@
 #include "gap/input/pages/retire_incomes_page.h"
 #include "gap/input/pages/retirement_plan_page.h"
 #include "gap/input/pages/setup_page.h"
+#include "gap/results/pages/general_overview.h"
 #include "gap/results/pages/pension_overview.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_analysis_window.h"
 #include "reports/engine/pipeline_catalogue.h"
 #include "reports/gap_data/db_calcs_dm.h"
+#include "reports/gap_data/general_overview_dm.h"
 
 namespace kivu {
 
@@ -25,6 +27,7 @@ void RegisterGapWindows() {
   RegisterFederalFrame(TframeFedRetireIncomes::Class());
   RegisterFederalFrame(TframeFederalCalcs::Class());
   RegisterOverviewPage();
+  RegisterGeneralOverviewPage();
   TCalculateFormClassList& calculators = CalculateFormClasses();
   if (calculators.IndexOf(&TfrmGapAnalysis::Class()) < 0) calculators.Add(TfrmGapAnalysis::Class());
   SetPersonFirstNameSource([](TClientSpouse aCS) -> std::string {
@@ -33,6 +36,7 @@ void RegisterGapWindows() {
   });
   // The gap report templates read the report data module's pipelines.
   report::RegisterPipelineDeclarations(TdmDBCalcs::Declarations());
+  report::RegisterPipelineDeclarations(TdmRetireGeneralOverview::Declarations());
 }
 
 }  // namespace kivu

@@ -12,6 +12,7 @@
 #include "plans/report/db_act_reporting.h"
 #include "reports/engine/pipeline_catalogue.h"
 #include "reports/gap_data/db_calcs_dm.h"
+#include "reports/gap_data/general_overview_dm.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ public:
     kivu::RegisterDBActReportingPipelines();
     kivu::RegisterMasterReportPipelines();
     kivu::report::RegisterPipelineDeclarations(kivu::TdmDBCalcs::Declarations());
+    kivu::report::RegisterPipelineDeclarations(kivu::TdmRetireGeneralOverview::Declarations());
     kivu::report::RegisterPipelineDeclarations(kivu::TDebtMinimizerReportData::Declarations());
     kivu::report::RegisterPipelineDeclarations(kivu::TdmLifeInsNeeds::Declarations());
     kivu::report::RegisterPipelineDeclarations(kivu::TdmTaxDeferralPrint::Declarations());
