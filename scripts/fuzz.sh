@@ -34,6 +34,7 @@ all+=(script_log_message)
 all+=(life_ins_need_record)
 all+=(college_record)
 all+=(seventy2t_rates)
+all+=(rollover_record)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 [ "$jobs" -le 0 ] && jobs=${#targets[@]}
 
