@@ -35,6 +35,7 @@ all+=(life_ins_need_record)
 all+=(college_record)
 all+=(seventy2t_rates)
 all+=(rollover_record)
+all+=(annuity_comp_record)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 [ "$jobs" -le 0 ] && jobs=${#targets[@]}
 

@@ -1,5 +1,6 @@
-#include "calculators/lump_sum_transfer/register_lump_sum_annuity.h"
+#include "calculators/annuity_comparison/register_lump_sum_annuity.h"
 
+#include "calculators/annuity_comparison/annuity_comparison_window.h"
 #include "calculators/lump_sum_transfer/lump_sum_transfer_window.h"
 #include "calculators/lump_sum_transfer/model/rollover_values.h"
 
@@ -8,7 +9,8 @@ namespace kivu {
 void RegisterLumpSumAnnuityCalculators() {
   RolloverValues();
   TCalculateFormClassList& calculators = CalculateFormClasses();
-  if (calculators.IndexOf(&TfrmChildRollover::Class()) < 0) calculators.Add(TfrmChildRollover::Class());
+  for (const TCalculateFormClass* cls : {&TfrmChildRollover::Class(), &TfrmChildAnnuityComp::Class()})
+    if (calculators.IndexOf(cls) < 0) calculators.Add(*cls);
 }
 
 }  // namespace kivu

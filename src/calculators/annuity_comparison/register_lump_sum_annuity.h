@@ -3,7 +3,7 @@
 namespace kivu {
 
 // Creates the program's one lump-sum transfer result and adds the Lump Sum
-// Transfer window to the calculator registry.
+// Transfer and Annuity Comparison windows to the calculator registry.
 void RegisterLumpSumAnnuityCalculators();
 
 }  // namespace kivu
