@@ -36,6 +36,8 @@ all+=(college_record)
 all+=(seventy2t_rates)
 all+=(stored_rich_text)
 all+=(paycheck_deduct_items)
+all+=(rollover_record)
+all+=(annuity_comp_record)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 [ "$jobs" -le 0 ] && jobs=${#targets[@]}
 

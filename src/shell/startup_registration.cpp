@@ -8,6 +8,7 @@
 #include "calculators/tax_deferral/register_tax_deferral.h"
 #include "calculators/seventy2t/register_seventy2t.h"
 #include "calculators/rmd/register_rmd_calculator.h"
+#include "calculators/annuity_comparison/register_lump_sum_annuity.h"
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
 #include "db/modules/custom_pension_plans_dm.h"
@@ -127,6 +128,7 @@ void RegisterStartupServices() {
   RegisterEmployerContribRules();
   RegisterRMDRules();
   RegisterRMDCalculator();
+  RegisterLumpSumAnnuityCalculators();
   RegisterSocialSecurityActKind();
   RegisterContribLimitRecord();
   RegisterScriptStandardLibraries();

@@ -25,11 +25,8 @@ using namespace kivu::test;
 
 class RMDCalculatorWindow : public GapWindowSession {
 protected:
-  QAction* ProgramAction() {
-    for (QAction* action : FMaster->CalculatorActions())
-      if (action->text() == "Required Minimum Distribution") return action;
-    return nullptr;
-  }
+  // By class: the program list may show the entry by its short name.
+  QAction* ProgramAction() { return FMaster->ProgramAction(TfrmRMDCalculator::Class()); }
   TfrmRMDCalculator* OpenRMD() {
     QAction* action = ProgramAction();
     if (!action) return nullptr;

@@ -1,0 +1,38 @@
+#include "calculators/lump_sum_transfer/model/rollover_dm.h"
+
+#include "db/access/db_access.h"
+
+namespace kivu {
+
+namespace {
+const char* const kTable = "RolloverInfo";
+const char* const kGenerator = "GEN_ROLLOVER_ID";
+}  // namespace
+
+TRolloverRecord TdmRollover::LoadClient(std::int64_t aClientID) {
+  auto tx = FDB.CreateTransaction(true);
+  std::string text;
+  {
+    auto c = FDB.CreateCursor(tx.get(), "select Data from RolloverInfo where Client_Id=:Client_Id");
+    c->ParamByName("Client_Id").SetAsInteger(aClientID);
+    c->Open();
+    if (!c->Eof() && !c->Fields(0).IsNull()) text = c->Fields(0).AsString();
+  }
+  tx->Commit();
+  return TRolloverRecord::FromText(text);
+}
+
+void TdmRollover::SaveClient(std::int64_t aClientID, const TRolloverRecord& aRecord) {
+  auto tx = FDB.CreateTransaction(false);
+  {
+    auto insert = FDB.CreateDSQL(tx.get(), TDBAccess::BuildInsert(kTable, "Data,Client_Id,Rollover_Id"));
+    FDB.DeleteRecord(tx.get(), kTable, "Client_Id", aClientID);
+    insert->ParamByName("Data").SetAsString(aRecord.ToText());
+    insert->ParamByName("Client_Id").SetAsInteger(aClientID);
+    insert->ParamByName("Rollover_Id").SetAsInteger(FDB.GeneratorValue(kGenerator, 1));
+    insert->Execute();
+  }
+  tx->Commit();
+}
+
+}  // namespace kivu
