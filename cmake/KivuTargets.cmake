@@ -12,6 +12,17 @@ function(kivu_collect_sources out_var)
   set(${out_var} ${all_sources} PARENT_SCOPE)
 endfunction()
 
+# Qt's moc step of an incremental build knows only the headers it saw last
+# time: a new Q_OBJECT class added to a library was then never moc'ed and the
+# link failed. The library's source list, rewritten only when it changes, is
+# made a dependency of that step, so a new file runs it again.
+function(kivu_autogen_follows_sources target)
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt")
+  string(JOIN "\n" content ${ARGN})
+  file(CONFIGURE OUTPUT "${list_file}" CONTENT "${content}")
+  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS "${list_file}")
+endfunction()
+
 # kivu_add_library(<target> [DEPS <targets...>])
 function(kivu_add_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -23,6 +34,7 @@ function(kivu_add_library target)
     return()
   endif()
   add_library(${target} STATIC ${sources})
+  kivu_autogen_follows_sources(${target} ${sources})
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
 endfunction()
@@ -35,6 +47,7 @@ function(kivu_add_test target)
     return()
   endif()
   add_executable(${target} ${sources})
+  kivu_autogen_follows_sources(${target} ${sources})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60
