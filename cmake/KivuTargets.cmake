@@ -14,13 +14,19 @@ endfunction()
 
 # Qt's moc step of an incremental build knows only the headers it saw last
 # time: a new Q_OBJECT class added to a library was then never moc'ed and the
-# link failed. The library's source list, rewritten only when it changes, is
-# made a dependency of that step, so a new file runs it again.
+# link failed. When a library's source list changes at configure time, its
+# moc stamp is removed, so the next build runs that step again.
 function(kivu_autogen_follows_sources target)
   set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt")
   string(JOIN "\n" content ${ARGN})
-  file(CONFIGURE OUTPUT "${list_file}" CONTENT "${content}")
-  set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS "${list_file}")
+  set(previous "")
+  if(EXISTS "${list_file}")
+    file(READ "${list_file}" previous)
+  endif()
+  if(NOT previous STREQUAL content)
+    file(WRITE "${list_file}" "${content}")
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp")
+  endif()
 endfunction()
 
 # kivu_add_library(<target> [DEPS <targets...>])
