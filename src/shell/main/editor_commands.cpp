@@ -3,10 +3,14 @@
 // custom plan editor that calculators and plan choosers ask for.
 #include <QAction>
 
+#include "settings/agent_setup.h"
+#include "settings/config.h"
+#include "shell/main/agent_editor_form.h"
 #include "shell/main/custom_plans_form.h"
 #include "shell/main/employer_form.h"
 #include "shell/main/master_form.h"
 #include "ui/framework/calculate_form.h"
+#include "ui/framework/dialogs.h"
 #include "ui/framework/modal_display.h"
 #include "ui/framework/ribbon.h"
 
@@ -22,6 +26,32 @@ void TfrmMaster::CreateSetupTab() {
     const TCalculateForm* active = ActiveCalculator();
     EditEmployerFile(active ? active->ActiveEmployerFileID() : 0);
   });
+  // Only an administrator edits the advisers (SetLoggedInAgent shows it).
+  QAction* agents = AddBasicAction("actAgents", "Agents...");
+  agents->setVisible(false);
+  editors->AddButton(agents, "dxbAgents", kui::ButtonSize::Small);
+  connect(agents, &QAction::triggered, this, [this] { EditAgents(); });
+}
+
+void TfrmMaster::SetLoggedInAgent(const TLoggedInAgent& aAgent) {
+  FAgent = aAgent;
+  if (QAction* agents = findChild<QAction*>("actAgents")) agents->setVisible(FAgent.AdminRights);
+}
+
+void TfrmMaster::EditAgents() {
+  if (!FAgent.AdminRights) return;
+  TfrmAgentEditor form(this, FAgent.AgentID);
+  if (kui::ShowModalForm(&form) != mrOk) return;
+  try {
+    form.SaveChanges();
+    // The reports name the adviser from here on.
+    if (const auto& names = form.LoggedInNames())
+      if (TAgentSetup* agents = GetConfig() ? GetConfig()->Get<TAgentSetup>("Agents") : nullptr)
+        agents->SetAdviserName(names->first, names->second);
+  } catch (const std::exception& e) {
+    kui::Dialogs::current().message(QString::fromStdString(std::string("The advisers could not all be saved:\r\n") + e.what()),
+                                    TfrmAgentEditor::kCaption, kui::MsgIcon::Error, kui::mbOK, kui::mbOK);
+  }
 }
 
 void TfrmMaster::EditEmployerFile(int aEmployerFileID) {

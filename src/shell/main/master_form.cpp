@@ -279,10 +279,12 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID) {
   RememberedLogin(userName, password);
   UpdateMenuControls(false, false);
   if (!ConnectToDB(userName, password)) return false;
-  FAgent = {};
+  SetLoggedInAgent({});
   bool loggedIn = false;
   try {
-    loggedIn = AgentLogin().LoginAgent(*FDBAccess, false, false, password, userName, FAgent);
+    TLoggedInAgent agent;
+    loggedIn = AgentLogin().LoginAgent(*FDBAccess, false, false, password, userName, agent);
+    if (loggedIn) SetLoggedInAgent(agent);
   } catch (const std::exception& e) {
     Trace(std::string("LoginAgent: ") + e.what());
   }

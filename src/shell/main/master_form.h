@@ -173,6 +173,11 @@ public:
 
   TDBAccess& DBAccess() { return *FDBAccess; }
   const TLoggedInAgent& Agent() const { return FAgent; }
+  // The adviser the program runs for; the commands reserved to
+  // administrators follow their rights.
+  void SetLoggedInAgent(const TLoggedInAgent& aAgent);
+  // "Agents...": the advisers editor; its changes are written at OK.
+  void EditAgents();
   bool Closing() const { return FClosing; }
   TStartChecks& StartChecks() { return FStartChecks; }
   TMasterBackstage& Backstage() { return *FBackstage; }
