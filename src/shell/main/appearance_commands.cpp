@@ -118,6 +118,7 @@ void TfrmMaster::RestoreProgramOptions() {
   if (!system) return;
   if (QAction* header = findChild<QAction*>("actMinimizeHeader")) header->setChecked(system->MinProgHeaders());
   if (QAction* tabs = findChild<QAction*>("actHideTabs")) tabs->setChecked(system->HideProgTabs());
+  if (QAction* qat = findChild<QAction*>("actQuickAccessToolbar")) qat->setChecked(system->ShowQuickAccessToolbar());
   ApplyProgramOptions();
 }
 

@@ -265,7 +265,8 @@ void TfrmMaster::AfterShow() {
   GetMasterDM().UpdatePensionPlanList();
   UpdateCloseActions(Mdi().ChildCount());
   if (TConfig* config = GetConfig()) {
-    RestoreQuickAccessToolbar(config->INIFile(), RibbonBar());
+    const TSystemSetup* system = config->Get<TSystemSetup>("System");
+    RestoreShownQuickAccessToolbar(config->INIFile(), RibbonBar(), system && system->ShowQuickAccessToolbar());
     ReadRibbonBarState(config->INIFile(), RibbonBar());
   }
   tmrCheckDBVersion->SetEnabled(false);
