@@ -119,7 +119,11 @@ void TfrmMaster::RestoreProgramOptions() {
   if (QAction* header = findChild<QAction*>("actMinimizeHeader")) header->setChecked(system->MinProgHeaders());
   if (QAction* tabs = findChild<QAction*>("actHideTabs")) tabs->setChecked(system->HideProgTabs());
   if (QAction* qat = findChild<QAction*>("actQuickAccessToolbar")) qat->setChecked(system->ShowQuickAccessToolbar());
-  ApplyProgramOptions();
+  // At start the window tabs stay as the MDI area starts them (hidden); the
+  // first click of "Hide Tabs" applies its state. Showing them here leaves the
+  // gap analysis Overview page with a stale scroll range at some sizes.
+  const bool header = system->MinProgHeaders();
+  for (TCalculateForm* form : GetCalculatorWindows(false)) form->SetMinimizedHeader(header);
 }
 
 void TfrmMaster::SkinChosen(const QString& aSkin) {
