@@ -24,10 +24,11 @@ bool TMasterAgentLogin::LoginAgent(TDBAccess& aDB, bool aLoginRequired, bool aPa
   aAgent.AgentID = master.AgentID();
   aAgent.FirstTime = newDatabase;
   auto tx = aDB.CreateTransaction(true);
-  auto cursor = aDB.CreateCursor(tx.get(), "select LOGINNAME from AGENTINFO where AGENT_ID=:id");
+  auto cursor = aDB.CreateCursor(tx.get(), "select LOGINNAME,ADMINRIGHTS from AGENTINFO where AGENT_ID=:id");
   cursor->ParamByName("id").SetAsInteger(aAgent.AgentID);
   cursor->Open();
   aAgent.LoginName = cursor->Eof() ? std::string() : cursor->Fields(0).AsString();
+  aAgent.AdminRights = !cursor->Eof() && cursor->Fields(1).AsBoolean();
   cursor.reset();
   tx->Commit();
   return true;

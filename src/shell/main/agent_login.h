@@ -12,6 +12,8 @@ class TDBAccess;
 struct TLoggedInAgent {
   int AgentID = 0;
   std::string LoginName;
+  // ADMINRIGHTS is "T": the adviser may edit advisers and reach the developer tabs.
+  bool AdminRights = false;
   // The adviser was created by this login (a new database).
   bool FirstTime = false;
 };

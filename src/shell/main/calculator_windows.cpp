@@ -10,6 +10,9 @@
 #include "platform/async/ui_queue.h"
 #include "shared/diag_logger.h"
 #include "shell/main/master_form.h"
+#include "settings/config.h"
+#include "settings/system_setup.h"
+#include "shell/main/ribbon_state.h"
 #include "ui/framework/backstage.h"
 #include "ui/framework/calculate_form.h"
 #include "ui/framework/dialogs.h"
@@ -289,9 +292,15 @@ void TfrmMaster::SetupChanged(const TSetupChangedDataSet& aChanged) {
   if (aChanged.Contains(scdToolbarConfig) || aChanged.Contains(scdProgramList)) {
     // The toolbar stores its items by component name: the rebuilt buttons
     // come back with the same names.
+    // A shown toolbar is saved before and restored after the rebuild; a
+    // hidden one keeps its items in memory.
     const QStringList items = RibbonBar().Qat().Items();
+    TConfig* config = GetConfig();
+    const TSystemSetup* system = config ? config->Get<TSystemSetup>("System") : nullptr;
+    const bool shown = system && system->ShowQuickAccessToolbar();
+    if (config) SaveShownQuickAccessToolbar(config->INIFile(), RibbonBar(), shown);
     CreateProgramList(true);
-    RibbonBar().Qat().Load(items);
+    if (!config || !RestoreShownQuickAccessToolbar(config->INIFile(), RibbonBar(), shown)) RibbonBar().Qat().Load(items);
   }
   if (aChanged.Contains(scdPensionPlanList)) GetMasterDM().UpdatePensionPlanList();
   for (TCalculateForm* form : GetCalculatorWindows(false)) form->SetupDataChanged(aChanged);

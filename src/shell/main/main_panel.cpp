@@ -23,7 +23,7 @@ void TfrmMaster::CreateMainPanel() {
 
   TMainPanelPictures::TSource pictures;
   pictures.WindowReady = [this] { return FWindowReady; };
-  pictures.DebugTabVisible = [this] { return findChild<QWidget*>("tabDebug") != nullptr; };
+  pictures.DebugTabVisible = [this] { return DebugTabsShown(); };
   const auto agent = [] { return GetConfig() ? GetConfig()->Get<TAgentSetup>("Agents") : nullptr; };
   pictures.Company = [agent] {
     const TAgentSetup* setup = agent();

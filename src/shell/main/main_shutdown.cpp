@@ -156,7 +156,10 @@ void TfrmMaster::DisconnectData(bool aDisconnect) {
   if (TConfig* config = GetConfig()) WriteRibbonBarState(config->INIFile(), RibbonBar());
   if (TSystemSetup* system = GetConfig() ? GetConfig()->Get<TSystemSetup>("System") : nullptr)
     system->SetFileNumber(static_cast<int>(GetMasterDM().ClientID()));
-  if (TConfig* config = GetConfig()) SaveQuickAccessToolbar(config->INIFile(), RibbonBar());
+  if (TConfig* config = GetConfig()) {
+    const TSystemSetup* system = config->Get<TSystemSetup>("System");
+    SaveShownQuickAccessToolbar(config->INIFile(), RibbonBar(), system && system->ShowQuickAccessToolbar());
+  }
   try {
     GetMasterDM().SaveConfig();
   } catch (const std::exception& e) {

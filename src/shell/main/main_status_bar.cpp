@@ -45,7 +45,7 @@ void TfrmMaster::CreateStatusBar() {
   Status().AddPanel("pnlDateTime", 100, centre);
   Status().setVisible(false);  // until the settings say otherwise
 
-  kui::RibbonGroup* group = FHomeTab->AddGroup("dxbStatusBar", "Status Bar");
+  kui::RibbonGroup* group = FAppearanceTab->findChild<kui::RibbonGroup*>("dxbStatusBar");
   actShowStatusBar = AddBasicAction("actShowStatusBar", "Show Status Bar");
   actShowDateInStatusBar = AddBasicAction("actShowDateInStatusBar", "Show Date in Status Bar");
   actShowTimeInStatusBar = AddBasicAction("actShowTimeInStatusBar", "Show Time in Status Bar");

@@ -110,24 +110,22 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
     connect(&Mdi(), &kui::MdiHost::ChildActivated, this, [this](QWidget* aChild) { MergeChildRibbon(aChild); });
     FClientPrograms = home->AddGroup("dxbClientPrograms", "Client Programs");
     FGroupPrograms = home->AddGroup("dxbGroupPrograms", "Group Programs");
-    kui::RibbonGroup* file = home->AddGroup("dxbFile", "File");
+    // The basics work with or without a connection: "Exit" (on "Close
+    // Programs"), "Config..." and "DB Connection" (on "Setup"), and the
+    // script log (on "Debug").
     FBasicItems = {AddBasicAction("actExit", "Exit"), AddBasicAction("actConfig", "Config..."),
                    AddBasicAction("actDBConnection", "DB Connection")};
-    for (QAction* action : FBasicItems) file->AddButton(action, "dxb" + action->objectName(), kui::ButtonSize::Small);
-    // A diagnostic tool: it works with or without a connection, like the basics.
     auto* showScriptLog = AddBasicAction("actShowScriptLog", "Show Script Log...");
     addAction(showScriptLog);
     FBasicItems.push_back(showScriptLog);
     connect(showScriptLog, &QAction::triggered, this, [this] { ShowScriptLog(); });
-    // The developer tab shows when the program starts in debug mode.
-    if (IsDebugMode())
-      RibbonBar().AddTab("tabDebug", "Debug", "D")->AddGroup("dxbDebugTools", "Tools")
-          ->AddButton(showScriptLog, "dxbShowScriptLog", kui::ButtonSize::Small);
     connect(FBasicItems[0], &QAction::triggered, this, &QWidget::close);
     connect(FBasicItems[1], &QAction::triggered, this, [this] { EditSetup(); });
     connect(FBasicItems[2], &QAction::triggered, this, [this] { EditDBConnection(); });
+    CreateCloseCommands();
     CreateClientCommands();
     CreateSetupTab();
+    CreateAppearanceTab();
     SetSplashStatus("Configuring Screen");
 
     CreateStatusBar();
@@ -143,6 +141,7 @@ TfrmMaster::TfrmMaster(QWidget* aParent) : kui::MainFrame(aParent) {
     CreateBackstage();
     CreateClientPage();
     CreateMainPanel();
+    CreateDebugTabs();  // after the client-name strip, which toggles them
     FWindowReady = true;
     if (IsShowStartMsgs()) kui::ShowMessage("2. Main Form Constructed.");
 
@@ -260,10 +259,14 @@ void TfrmMaster::AfterShow() {
   UpdateStatusBar();
   UpdateDateTimePanel();
   if (IsShowStartMsgs()) kui::ShowMessage("6. After AfterShow");
+  ApplySkin();
+  RestoreProgramOptions();  // "Minimize Header" and "Hide Tabs" as the last run left them
   CreateProgramList(true);
   GetMasterDM().UpdatePensionPlanList();
+  UpdateCloseActions(Mdi().ChildCount());
   if (TConfig* config = GetConfig()) {
-    RestoreQuickAccessToolbar(config->INIFile(), RibbonBar());
+    const TSystemSetup* system = config->Get<TSystemSetup>("System");
+    RestoreShownQuickAccessToolbar(config->INIFile(), RibbonBar(), system && system->ShowQuickAccessToolbar());
     ReadRibbonBarState(config->INIFile(), RibbonBar());
   }
   tmrCheckDBVersion->SetEnabled(false);
@@ -279,10 +282,12 @@ bool TfrmMaster::ConnectAndLogin(bool aLoadClient, int aClientID) {
   RememberedLogin(userName, password);
   UpdateMenuControls(false, false);
   if (!ConnectToDB(userName, password)) return false;
-  FAgent = {};
+  SetLoggedInAgent({});
   bool loggedIn = false;
   try {
-    loggedIn = AgentLogin().LoginAgent(*FDBAccess, false, false, password, userName, FAgent);
+    TLoggedInAgent agent;
+    loggedIn = AgentLogin().LoginAgent(*FDBAccess, false, false, password, userName, agent);
+    if (loggedIn) SetLoggedInAgent(agent);
   } catch (const std::exception& e) {
     Trace(std::string("LoginAgent: ") + e.what());
   }
@@ -461,6 +466,11 @@ void TfrmMaster::UpdateMenuControls(bool aEnabled, bool aKeepBasics) {
   for (QAction* action : findChildren<QAction*>()) action->setEnabled(aEnabled);
   if (aKeepBasics && !aEnabled)
     for (QAction* action : FBasicItems) action->setEnabled(true);
+  if (aEnabled) {
+    // The close commands need a calculator; the plan reload waits for a plan file that changed.
+    UpdateCloseActions(static_cast<int>(GetCalculatorWindows(false).size()));
+    if (QAction* reload = findChild<QAction*>("actReloadPension")) reload->setEnabled(false);
+  }
 }
 
 void TfrmMaster::EnableProgramActions() {

@@ -173,6 +173,30 @@ public:
 
   TDBAccess& DBAccess() { return *FDBAccess; }
   const TLoggedInAgent& Agent() const { return FAgent; }
+  // The adviser the program runs for; the commands reserved to
+  // administrators follow their rights.
+  void SetLoggedInAgent(const TLoggedInAgent& aAgent);
+  // "Agents...": the advisers editor; its changes are written at OK.
+  void EditAgents();
+
+  // The appearance: the ribbon takes the appearance settings and the skin
+  // manager the skin and palette; true when the colours changed.
+  bool ApplySkin();
+  // The active tab's controls show the current states; the help context follows.
+  void UpdateTabState();
+  // The help context of the ribbon's state now, and the one last taken.
+  int HelpContextNow() const;
+  int HelpContext() const { return FHelpContext; }
+  kui::RibbonTab* AppearanceTab() const { return FAppearanceTab; }
+  kui::RibbonTab* DebugTab() const { return FDebugTab; }
+  kui::RibbonTab* DebugConnectionsTab() const { return FDebugConnectionsTab; }
+  // The developer tabs, only ever shown for an administrator.
+  bool DebugTabsShown() const;
+  void SetDebugTabsShown(bool aShown);
+  void ToggleDebugTabs();
+  // Normal window state, then that size at the current position.
+  void SetScreenSize(int aWidth, int aHeight);
+  void ScreenSizeEntered(const QString& aText);
   bool Closing() const { return FClosing; }
   TStartChecks& StartChecks() { return FStartChecks; }
   TMasterBackstage& Backstage() { return *FBackstage; }
@@ -257,6 +281,14 @@ private:
   void CreateBackstage();
   void CreateClientCommands();
   void CreateSetupTab();
+  void CreateCloseCommands();
+  void CreateAppearanceTab();
+  void CreateDebugTabs();
+  void SkinChosen(const QString& aSkin);
+  void ApplyProgramOptions();
+  void RestoreProgramOptions();
+  void UpdateDebugTabState();
+  void UpdateHelpContext();
   void CreateMainPanel();
   void CreateClientPage();
   void HideBackstageSoon();
@@ -305,6 +337,16 @@ private:
   QAction* actShowDateInStatusBar = nullptr;
   QAction* actShowTimeInStatusBar = nullptr;
   QAction* actStatusBarPopup = nullptr;
+  kui::RibbonTab* FQuickToolsTab = nullptr;
+  kui::RibbonTab* FAppearanceTab = nullptr;
+  kui::RibbonTab* FDebugTab = nullptr;
+  kui::RibbonTab* FDebugConnectionsTab = nullptr;
+  QObject* FDebugTabToggle = nullptr;
+  class QComboBox* cmbSkins = nullptr;
+  class QComboBox* cmbPalettes = nullptr;
+  class QComboBox* cmbRibbonStyle = nullptr;
+  class QLineEdit* edtScreenSize = nullptr;
+  int FHelpContext = 1061;
 };
 
 // The main window, or null before it exists and after it is gone.

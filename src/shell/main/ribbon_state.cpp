@@ -32,4 +32,17 @@ void SaveQuickAccessToolbar(TMemIniFile& aIni, kui::Ribbon& aRibbon) {
   WriteQuickAccessItems(aIni, names);
 }
 
+bool SaveShownQuickAccessToolbar(TMemIniFile& aIni, kui::Ribbon& aRibbon, bool aShown) {
+  if (!aShown) return false;
+  SaveQuickAccessToolbar(aIni, aRibbon);
+  return true;
+}
+
+bool RestoreShownQuickAccessToolbar(const TMemIniFile& aIni, kui::Ribbon& aRibbon, bool aShown) {
+  aRibbon.Qat().setVisible(aShown);
+  if (!aShown) return false;
+  RestoreQuickAccessToolbar(aIni, aRibbon);
+  return true;
+}
+
 }  // namespace kivu

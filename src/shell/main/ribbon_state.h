@@ -15,5 +15,10 @@ void WriteRibbonBarState(TMemIniFile& aIni, const kui::Ribbon& aRibbon);
 // Stored names the ribbon no longer knows are skipped.
 void RestoreQuickAccessToolbar(const TMemIniFile& aIni, kui::Ribbon& aRibbon);
 void SaveQuickAccessToolbar(TMemIniFile& aIni, kui::Ribbon& aRibbon);
+// The toolbar as the system settings show it: saved only while shown (a
+// hidden toolbar leaves the stored items alone); restoring shows or hides
+// it and reads the items only when shown. True when the items were written or read.
+bool SaveShownQuickAccessToolbar(TMemIniFile& aIni, kui::Ribbon& aRibbon, bool aShown);
+bool RestoreShownQuickAccessToolbar(const TMemIniFile& aIni, kui::Ribbon& aRibbon, bool aShown);
 
 }  // namespace kivu

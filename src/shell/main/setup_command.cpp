@@ -2,6 +2,7 @@
 // settings page, and on OK the changes handed to the open windows.
 #include "db/access/db_access.h"
 #include "shell/main/master_form.h"
+#include "ui/framework/calculate_form.h"
 #include "ui/framework/modal_display.h"
 #include "ui/setup_pages/setup_window.h"
 
@@ -10,8 +11,15 @@ namespace kivu {
 void TfrmMaster::EditSetup(const std::string& aInitialSetup, const std::string& aSetupDetails) {
   const bool hasDatabase = FDBAccess && FDBAccess->Connected();
   TfrmSetup setup(this, hasDatabase);
-  setup.InitialSetup = aInitialSetup.empty() ? FLastSetup : aInitialSetup;
-  setup.SetupDetails = aSetupDetails;
+  // Without a page asked for: the active calculator's own page, else the page shown last.
+  std::string initial = aInitialSetup;
+  std::string details = aSetupDetails;
+  if (initial.empty()) {
+    details.clear();
+    if (const TCalculateForm* active = ActiveCalculator()) initial = active->DefaultSetup();
+  }
+  setup.InitialSetup = initial.empty() ? FLastSetup : initial;
+  setup.SetupDetails = details;
   if (kui::ShowModalForm(&setup) != mrOk) return;
   FLastSetup = setup.ActiveSetup();
   SetupChanged(setup.SetupChangedDataSet());

@@ -230,10 +230,16 @@ void Ribbon::RemoveContext(RibbonContext* aContext) {
 std::vector<RibbonTab*> Ribbon::VisibleTabs() const {
   std::vector<RibbonTab*> tabs;
   for (RibbonTab* tab : FTabs)
-    if (!tab->Context()) tabs.push_back(tab);
+    if (!tab->Context() && tab->FTabVisible) tabs.push_back(tab);
   for (RibbonTab* tab : FTabs)
-    if (tab->Context() && tab->Context()->Merged()) tabs.push_back(tab);
+    if (tab->Context() && tab->Context()->Merged() && tab->FTabVisible) tabs.push_back(tab);
   return tabs;
+}
+
+void Ribbon::SetTabVisible(RibbonTab* aTab, bool aVisible) {
+  if (!aTab || aTab->FTabVisible == aVisible) return;
+  aTab->FTabVisible = aVisible;
+  RebuildTabBar();
 }
 
 RibbonTab* Ribbon::ActiveTab() const {

@@ -59,8 +59,12 @@ public:
   RibbonContext* Context() const { return FContext; }
   RibbonGroup* AddGroup(const QString& aName, const QString& aCaption);
   std::vector<RibbonGroup*> Groups() const { return FGroups; }
+  // Whether the tab is offered at all (Ribbon::SetTabVisible).
+  bool TabVisible() const { return FTabVisible; }
 
 private:
+  friend class Ribbon;
+  bool FTabVisible = true;
   QString FCaption, FKeyTip;
   RibbonContext* FContext;
   QHBoxLayout* FLayout;
@@ -118,6 +122,8 @@ public:
   // Frees the context with its tabs.
   void RemoveContext(RibbonContext* aContext);
 
+  // A hidden tab leaves the tab bar (and key tips) until shown again.
+  void SetTabVisible(RibbonTab* aTab, bool aVisible);
   // Tabs that are shown now, in order.
   std::vector<RibbonTab*> VisibleTabs() const;
   RibbonTab* ActiveTab() const;

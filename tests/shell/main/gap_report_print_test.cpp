@@ -14,6 +14,11 @@
 #include "model/accounts/pension/service_years_texts.h"
 #include "model/accounts/pension/social_security_act.h"
 #include "settings/agent_setup.h"
+#include "shell/main/agent_editor_form.h"
+#include "ui/grid/grid_model.h"
+#include <QAction>
+#include <QPushButton>
+#include <QTimer>
 #include "settings/config.h"
 #include "shell/main/gap_window_session.h"
 
@@ -222,10 +227,28 @@ std::pair<QString, QString> OverviewHeaderRow(QWidget& aOverview, const QString&
 // service print as the Overview shows them, from the account's crediting
 // service.
 TEST_F(GapReportPrint, TheCoverAndStampNameTheAdviserAndServicePrintsAsShown) {
-  // The name the login takes from the adviser's record.
-  TAgentSetup* agent = GetConfig()->Get<TAgentSetup>("Agents");
-  ASSERT_NE(agent, nullptr);
-  agent->SetAdviserName("Pat", "Quill");
+  // The first-start adviser is named in the advisers editor, from "Agents..."
+  // on the "Setup" tab (the first start's adviser is an administrator).
+  QAction* agents = FMaster->findChild<QAction*>("actAgents");
+  ASSERT_NE(agents, nullptr);
+  ASSERT_TRUE(agents->isVisible());
+  bool named = false;
+  QTimer::singleShot(0, FMaster.get(), [&] {
+    Pump();
+    TfrmAgentEditor* editor = FMaster->findChild<TfrmAgentEditor*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->Model().recordCount(), 1);
+    for (int column : {TfrmAgentEditor::clmPassword, TfrmAgentEditor::clmPasswordAgain})
+      editor->Model().setValue(0, column, std::string("pat1"));
+    editor->Model().setValue(0, TfrmAgentEditor::clmFirstName, std::string("Pat"));
+    editor->Model().setValue(0, TfrmAgentEditor::clmLastName, std::string("Quill"));
+    ASSERT_TRUE(editor->OKButton().isEnabled());
+    editor->OKButton().click();
+    named = true;
+  });
+  agents->trigger();
+  Pump();
+  ASSERT_TRUE(named);
   TfrmGapAnalysis* gap = OpenGapAnalysis();
   ASSERT_NE(gap, nullptr);
   EnterJane(*gap, true);

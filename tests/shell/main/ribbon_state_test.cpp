@@ -1,9 +1,12 @@
 // The ribbon as the adviser left it: closing the main window keeps the
 // auto-hide mode, the tab-group display and the quick access toolbar in the
 // adviser's settings, and the next start shows them so.
+#include <QAction>
 #include <QToolButton>
 
 #include "shell/main/gap_window_fixture.h"
+#include "settings/config.h"
+#include "settings/quick_access_ini.h"
 #include "ui/framework/ribbon.h"
 
 namespace kivu {
@@ -28,6 +31,11 @@ TEST_F(RibbonState, AutoHideTabGroupsAndTheToolbarSurviveARestart) {
   const QString button = FMaster->ProgramButtons()[0]->objectName();
   ribbon.SetAutoHideMode(true);
   ribbon.SetMinimized(true);
+  // The toolbar is kept while "Quick Access Toolbar" shows it.
+  QAction* shown = FMaster->findChild<QAction*>("actQuickAccessToolbar");
+  ASSERT_NE(shown, nullptr);
+  if (!shown->isChecked()) shown->trigger();
+  ASSERT_TRUE(shown->isChecked());
   ASSERT_TRUE(ribbon.Qat().Add(button));
   CloseAndRestart();
 
@@ -47,6 +55,18 @@ TEST_F(RibbonState, AutoHideTabGroupsAndTheToolbarSurviveARestart) {
   EXPECT_FALSE(FMaster->RibbonBar().Minimized());
   EXPECT_TRUE(FMaster->RibbonBar().Qat().Items().isEmpty());
   EXPECT_TRUE(FMaster->RibbonBar().findChild<QWidget*>("RibbonPages")->isVisible());
+
+  // A hidden toolbar saves nothing: the stored items stay as they were.
+  ASSERT_TRUE(FMaster->RibbonBar().Qat().Add(button));
+  CloseAndRestart();
+  ASSERT_EQ(FMaster->RibbonBar().Qat().Items(), QStringList{button});
+  QAction* toolbar = FMaster->findChild<QAction*>("actQuickAccessToolbar");
+  ASSERT_TRUE(toolbar->isChecked()) << "shown as the last run left it";
+  toolbar->trigger();  // hides it
+  FMaster->RibbonBar().Qat().Clear();
+  CloseAndRestart();
+  EXPECT_FALSE(FMaster->RibbonBar().Qat().isVisibleTo(FMaster.get()));
+  EXPECT_EQ(ReadQuickAccessItems(GetConfig()->INIFile()), std::vector<std::string>{button.toStdString()});
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ protected:
     SetCommandLine(std::vector<std::string>{"kivu", "/debug"});
     FMaster = std::make_unique<TfrmMaster>();
     FMaster->UpdateMenuControls(false, true);  // as before the login
+    // The developer tab is an administrator's.
+    TLoggedInAgent admin;
+    admin.AdminRights = true;
+    FMaster->SetLoggedInAgent(admin);
   }
   void TearDown() override {
     FMaster.reset();

@@ -1,0 +1,290 @@
+// The main window's own ribbon commands in the running program: the close
+// commands, the "Setup" tab's groups, the "Appearance" tab, the help
+// context, the developer tabs (an administrator's only) and their tools.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "client_windows_fixture.h"
+#include "shared/cmdline.h"
+#include "shell/main/master_form.h"
+#include "shell/main/screen_size.h"
+#include "shell/startup_registration.h"
+#include "ui/framework/dialogs.h"
+#include "ui/framework/mdi_host.h"
+#include "ui/framework/ribbon.h"
+#include "ui/framework/skin_color_mgr.h"
+#include "ui/framework/ui_settings.h"
+
+namespace kivu {
+namespace {
+
+// Records each message box with its icon and default button, answering from a list.
+class TRecordingDialogs : public kui::Dialogs {
+public:
+  TRecordingDialogs() : FPrevious(&Dialogs::current()) { install(this); }
+  ~TRecordingDialogs() override { install(nullptr); }
+  struct Shown {
+    QString Text, Caption;
+    kui::MsgIcon Icon;
+    kui::MsgButtons Buttons;
+    kui::MsgButton Default;
+  };
+  std::vector<Shown> Messages;
+  std::vector<TModalResult> Answers;
+  TModalResult message(const QString& aText, const QString& aCaption, kui::MsgIcon aIcon, kui::MsgButtons aButtons,
+                       kui::MsgButton aDefault) override {
+    Messages.push_back({aText, aCaption, aIcon, aButtons, aDefault});
+    if (Answers.empty()) return mrOk;
+    const TModalResult answer = Answers.front();
+    Answers.erase(Answers.begin());
+    return answer;
+  }
+  std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return {}; }
+  std::optional<QString> openFile(const kui::FileDialogSpec&) override { return {}; }
+  std::optional<QString> saveFile(const kui::FileDialogSpec&) override { return {}; }
+
+private:
+  Dialogs* FPrevious;
+};
+
+class RibbonCommands : public test::ClientListFixture {
+protected:
+  void SetUp() override {
+    ClientListFixture::SetUp();
+    FMaster = std::make_unique<TfrmMaster>();
+    FMaster->DBAccess().SetConnectionParams(FParams);
+    FMaster->DBAccess().Connect();
+    ASSERT_TRUE(FMaster->DBAccess().Connected()) << FMaster->DBAccess().Error();
+    ASSERT_TRUE(GetMasterDM().LoginAgent(false, false, "", ""));
+    FMaster->UpdateMenuControls(true, true);
+  }
+  void TearDown() override {
+    FMaster.reset();
+    SetCommandLine(std::vector<std::string>{"kivu"});
+    ClientListFixture::TearDown();
+  }
+  void LogIn(bool aAdmin) {
+    TLoggedInAgent agent;
+    agent.AgentID = GetMasterDM().AgentID();
+    agent.AdminRights = aAdmin;
+    FMaster->SetLoggedInAgent(agent);
+  }
+  QAction& Action(const char* aName) {
+    QAction* action = FMaster->findChild<QAction*>(aName);
+    EXPECT_NE(action, nullptr) << aName;
+    return *action;
+  }
+  bool TabShown(kui::RibbonTab* aTab) {
+    const auto tabs = FMaster->RibbonBar().VisibleTabs();
+    return std::find(tabs.begin(), tabs.end(), aTab) != tabs.end();
+  }
+  void CtrlShiftClickRibbon() {
+    QTest::mouseClick(&FMaster->RibbonBar(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, QPoint(5, 5));
+  }
+  std::unique_ptr<TfrmMaster> FMaster;
+};
+
+TEST_F(RibbonCommands, TheTabsAndGroupsStandInTheirPlaces) {
+  std::vector<QString> captions;
+  for (kui::RibbonTab* tab : FMaster->RibbonBar().VisibleTabs()) captions.push_back(tab->Caption());
+  EXPECT_EQ(captions, (std::vector<QString>{"Home", "Setup", "Appearance"})) << "Quick Tools stays hidden";
+  const struct {
+    const char* Button;
+    const char* Group;
+  } places[] = {{"dxbactCloseAll", "dxbClosePrograms"},       {"dxbactCloseCurrent", "dxbClosePrograms"},
+                {"dxbactConfig", "dxbSystem"},                {"dxbactDBConnection", "dxbSystem"},
+                {"dxbRetirementPlans", "dxbEditors"},         {"dxbactShowStatusBar", "dxbStatusBar"},
+                {"dxbactMinimizeHeader", "dxbProgramOptions"}, {"dxbactHideTabs", "dxbProgramOptions"}};
+  for (const auto& place : places) {
+    QWidget* button = FMaster->RibbonBar().findChild<QWidget*>(place.Button);
+    ASSERT_NE(button, nullptr) << place.Button;
+    bool inGroup = false;
+    for (QWidget* parent = button->parentWidget(); parent && !inGroup; parent = parent->parentWidget())
+      inGroup = parent->objectName() == place.Group;
+    EXPECT_TRUE(inGroup) << place.Button << " in " << place.Group;
+  }
+  EXPECT_EQ(FMaster->RibbonBar().findChild<QWidget*>("dxbFile"), nullptr) << "the old File group is gone";
+  EXPECT_EQ(Action("actRetirementPlans").shortcut(), QKeySequence("Ctrl+Shift+P"));
+  EXPECT_EQ(Action("actReloadPension").shortcut(), QKeySequence("Ctrl+Alt+P"));
+  // Commands whose windows are not installed stay hidden.
+  for (const char* hidden : {"actCheckForUpdate", "actAnnuityProducts"}) EXPECT_FALSE(Action(hidden).isVisible()) << hidden;
+  // With no calculator open both close commands are disabled.
+  EXPECT_FALSE(Action("actCloseCurrent").isEnabled());
+  EXPECT_FALSE(Action("actCloseAll").isEnabled());
+}
+
+TEST_F(RibbonCommands, OnlyAnAdministratorReachesTheDeveloperTabs) {
+  const struct {
+    bool Admin;
+    bool Debug;
+    bool ShownAtLogin;
+    bool ShownAfterClick;
+  } cases[] = {
+      {false, true, false, false},  // neither "/debug" nor Ctrl+Shift+click
+      {false, false, false, false},
+      {true, true, true, false},    // the click toggles them off
+      {true, false, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "admin " << c.Admin << " debug " << c.Debug);
+    SetCommandLine(c.Debug ? std::vector<std::string>{"kivu", "/debug"} : std::vector<std::string>{"kivu"});
+    LogIn(c.Admin);
+    EXPECT_EQ(TabShown(FMaster->DebugTab()), c.ShownAtLogin);
+    EXPECT_EQ(TabShown(FMaster->DebugConnectionsTab()), c.ShownAtLogin);
+    EXPECT_EQ(Action("actAgents").isVisible(), c.Admin);
+    CtrlShiftClickRibbon();
+    EXPECT_EQ(TabShown(FMaster->DebugTab()), c.ShownAfterClick);
+    EXPECT_EQ(TabShown(FMaster->DebugConnectionsTab()), c.ShownAfterClick);
+    FMaster->SetDebugTabsShown(true);
+    EXPECT_EQ(TabShown(FMaster->DebugTab()), c.Admin) << "no way around the rights";
+    FMaster->SetDebugTabsShown(false);
+  }
+  LogIn(true);
+  FMaster->SetDebugTabsShown(true);
+  FMaster->RibbonBar().SetActiveTab(FMaster->DebugTab());
+  Action("actHideDebugMenu").trigger();
+  EXPECT_FALSE(TabShown(FMaster->DebugTab()));
+  EXPECT_EQ(FMaster->RibbonBar().ActiveTab(), FMaster->HomeTab());
+}
+
+TEST_F(RibbonCommands, TheHelpContextFollowsTheActiveTab) {
+  LogIn(true);
+  FMaster->SetDebugTabsShown(true);
+  const struct {
+    const char* Tab;
+    int Context;
+  } cases[] = {{"tabHome", 37700}, {"tabSetup", 33300}, {"tabAppearance", 69300}, {"tabDebug", 1061},
+               {"tabDebugConnections", 1061}};
+  for (const auto& c : cases) {
+    auto* tab = FMaster->RibbonBar().findChild<kui::RibbonTab*>(c.Tab);
+    ASSERT_NE(tab, nullptr) << c.Tab;
+    FMaster->RibbonBar().SetActiveTab(tab);
+    EXPECT_EQ(FMaster->HelpContextNow(), c.Context) << c.Tab;
+    if (tab != FMaster->HomeTab()) EXPECT_EQ(FMaster->HelpContext(), c.Context) << "taken at the tab change";
+  }
+}
+
+TEST_F(RibbonCommands, TheSizeFieldReadsWidthByHeight) {
+  LogIn(true);
+  FMaster->SetDebugTabsShown(true);
+  auto* field = FMaster->RibbonBar().findChild<QLineEdit*>("dxbScreenSizeField");
+  ASSERT_NE(field, nullptr);
+  const struct {
+    QString Text;
+    bool Maximised;
+    QSize Size;  // empty: a message instead
+    QString Message;
+  } cases[] = {
+      {" 1024 x 768 ", false, QSize(1024, 768), {}},
+      {"800", false, {}, "Screen size must be entered as : [width] x [height]"},
+      {"a x 5", false, {}, "Invalid input for screen size.  Screen size must be entered as : [width] x [height].  "
+                           "Size read was (-1x5)"},
+      {"800 x 600", true, QSize(800, 600), {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Text.toStdString());
+    FMaster->setWindowState(Qt::WindowNoState);
+    FMaster->resize(900, 700);
+    if (c.Maximised) FMaster->setWindowState(Qt::WindowMaximized);
+    TRecordingDialogs dialogs;
+    FMaster->ScreenSizeEntered(c.Text);
+    if (c.Size.isEmpty()) {
+      ASSERT_EQ(dialogs.Messages.size(), 1u);
+      EXPECT_EQ(dialogs.Messages[0].Text, c.Message);
+      EXPECT_EQ(FMaster->size(), QSize(900, 700));
+    } else {
+      EXPECT_TRUE(dialogs.Messages.empty());
+      EXPECT_EQ(FMaster->size(), c.Size);
+      EXPECT_FALSE(FMaster->windowState() & Qt::WindowMaximized);
+    }
+  }
+  const auto read = ReadScreenSize("12 x b");
+  ASSERT_TRUE(std::holds_alternative<QString>(read));
+  EXPECT_TRUE(std::get<QString>(read).endsWith("(12x-1)"));
+}
+
+TEST_F(RibbonCommands, AppearanceOptions) {
+  kui::TKIVUUISettings& ui = *kui::GetUISettings();
+  const bool groups = ui.ShowRibbonTabGroups;
+  QAction& minimize = Action("actMinimizeRibbonBar");
+  minimize.trigger();
+  EXPECT_TRUE(minimize.isChecked());
+  EXPECT_TRUE(FMaster->RibbonBar().Minimized()) << "pressed hides the tab groups";
+  EXPECT_FALSE(ui.ShowRibbonTabGroups);
+  minimize.trigger();
+  EXPECT_FALSE(FMaster->RibbonBar().Minimized());
+  EXPECT_TRUE(ui.ShowRibbonTabGroups);
+  ui.ShowRibbonTabGroups = groups;
+
+  // The skin in other letter case changes nothing.
+  FMaster->ApplySkin();
+  kui::TSkinColorMgr& colors = *kui::GetSkinColorMgr();
+  const int updates = colors.UpdateColorsCount();
+  const std::string skin = ui.SkinName;
+  auto* gallery = FMaster->RibbonBar().findChild<QComboBox*>("dxbSkinGallery");
+  ASSERT_NE(gallery, nullptr);
+  emit gallery->textActivated(QString::fromStdString(skin).toLower());
+  EXPECT_EQ(ui.SkinName, skin);
+  EXPECT_EQ(colors.UpdateColorsCount(), updates);
+  // A skin with fewer than two palettes hides "Color Palette".
+  auto* palettes = FMaster->RibbonBar().findChild<QComboBox*>("dxbColorPalette");
+  ASSERT_NE(palettes, nullptr);
+  if (const kui::TSkin* active = colors.ActiveSkin()) EXPECT_EQ(palettes->isHidden(), active->Palettes.size() < 2);
+}
+
+TEST_F(RibbonCommands, ProgramOptionsReachTheMdiTabs) {
+  QAction& tabs = Action("actHideTabs");
+  tabs.trigger();
+  EXPECT_FALSE(FMaster->Mdi().TabsVisible());
+  tabs.trigger();
+  EXPECT_TRUE(FMaster->Mdi().TabsVisible());
+}
+
+TEST_F(RibbonCommands, DebugToolsAskBeforeTheyErase) {
+  LogIn(true);
+  FMaster->SetDebugTabsShown(true);
+  const std::int64_t before = FDB->GetRecordCount(nullptr, "ClientInfo", "");
+  {
+    TRecordingDialogs dialogs;
+    dialogs.Answers = {mrNo};
+    Action("actClearPersonalData").trigger();
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Caption, "Clear Personal Data");
+    EXPECT_EQ(dialogs.Messages[0].Icon, kui::MsgIcon::Error) << "the stop icon";
+    EXPECT_EQ(dialogs.Messages[0].Default, kui::mbNo);
+  }
+  EXPECT_EQ(FDB->GetRecordCount(nullptr, "ClientInfo", ""), before) << "No changes nothing";
+
+  FMaster->RibbonBar().SetActiveTab(FMaster->DebugTab());
+  QAction& erase = Action("actEraseSSNs");
+  ASSERT_TRUE(GetMasterDM().HasSSNumbers());
+  EXPECT_TRUE(erase.isEnabled());
+  {
+    TRecordingDialogs dialogs;
+    dialogs.Answers = {mrYes};
+    erase.trigger();
+    ASSERT_EQ(dialogs.Messages.size(), 1u);
+    EXPECT_EQ(dialogs.Messages[0].Default, kui::mbNo);
+  }
+  EXPECT_FALSE(GetMasterDM().HasSSNumbers());
+  EXPECT_FALSE(erase.isEnabled()) << "nothing left to erase";
+
+  // "Save Config" writes the adviser's settings.
+  {
+    auto tx = FDB->CreateTransaction(false);
+    auto clear = FDB->CreateDSQL(tx.get(), "update AgentInfo set Settings=null");
+    clear->Execute();
+    clear.reset();
+    tx->Commit();
+  }
+  Action("actSaveConfig").trigger();
+  EXPECT_EQ(FDB->GetRecordCount(nullptr, "AgentInfo", "Settings is not null"), 1);
+}
+
+}  // namespace
+}  // namespace kivu
