@@ -8,6 +8,7 @@
 #include "gap/input/pages/retirement_plan_page.h"
 #include "gap/input/pages/setup_page.h"
 #include "gap/results/pages/pension_overview.h"
+#include "gap/results/pages/savings_analysis.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_analysis_window.h"
 #include "reports/engine/pipeline_catalogue.h"
@@ -25,6 +26,7 @@ void RegisterGapWindows() {
   RegisterFederalFrame(TframeFedRetireIncomes::Class());
   RegisterFederalFrame(TframeFederalCalcs::Class());
   RegisterOverviewPage();
+  RegisterSavingsAnalysisPage();
   TCalculateFormClassList& calculators = CalculateFormClasses();
   if (calculators.IndexOf(&TfrmGapAnalysis::Class()) < 0) calculators.Add(TfrmGapAnalysis::Class());
   SetPersonFirstNameSource([](TClientSpouse aCS) -> std::string {
