@@ -9,6 +9,7 @@
 #include "gap/input/pages/setup_page.h"
 #include "gap/results/pages/pension_overview.h"
 #include "gap/results/pages/savings_analysis.h"
+#include "gap/results/pages/savings_print_data.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_analysis_window.h"
 #include "reports/engine/pipeline_catalogue.h"
@@ -35,6 +36,7 @@ void RegisterGapWindows() {
   });
   // The gap report templates read the report data module's pipelines.
   report::RegisterPipelineDeclarations(TdmDBCalcs::Declarations());
+  report::RegisterPipelineDeclarations(TdmDBCalcSavingsAnalysis::Declarations());
 }
 
 }  // namespace kivu

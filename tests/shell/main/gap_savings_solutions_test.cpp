@@ -46,5 +46,38 @@ TEST_F(GapSavingsSolutions, TheCalculationsPageListsRetirementSolutionsWhichOpen
                                                 "Waiting 1 Year, 6 Months", "Waiting 2 Years"}));
 }
 
+// Printed through the report centre: the report is offered for the
+// defined-benefit client and its PDF holds each printed factor's question,
+// its paragraph with the variables filled in, and the chart's captions.
+TEST_F(GapSavingsSolutions, TheReportCentrePrintsTheSolutionCharts) {
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  EnterJane(*gap, true);
+  TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> listed = ListedReports(*centre);
+  ASSERT_NE(std::find(listed.begin(), listed.end(), "1340"), listed.end());
+  for (TReportTreeNode* row : centre->Tree().LeafReportRows()) row->SetChecked(row->ReportID() == "1340");
+  auto* calcs = gap->ActiveCalcsPage();
+  ASSERT_NE(calcs, nullptr);
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf).simplified();
+  for (const char* phrase :
+       {"Retirement Solutions", "What if I wait to increase my contribution amount?",
+        "The contribution recommendation in this report assumes that you begin saving",
+        "How do the various options affect additional savings?", "pension plan provides various options",
+        "prior to retirement. The estimated monthly savings required by each option is shown in the chart below.",
+        "What if I change my retirement income goal?", "Start Today"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\n" << text.toStdString();
+  for (const char* left : {"%PlanName%", "%PreROR%", "%Position%", "%position%", "<SavingsFreq", "<!"})
+    EXPECT_FALSE(text.contains(left)) << left << " left unresolved";
+  EXPECT_TRUE(text.contains(QRegularExpression("\\(earning \\d+(\\.\\d+)?%\\)"))) << text.toStdString();
+  // The page shows the comparison it showed before the print.
+  auto* page = dynamic_cast<TfrmDBCalcSavingsAnalysis*>(calcs->GetCalcPageByCaption("Retirement Solutions"));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ActiveComparison(), cvWaiting);
+}
+
 }  // namespace
 }  // namespace kivu

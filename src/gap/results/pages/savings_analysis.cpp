@@ -10,11 +10,19 @@
 #include "engine/retire_calcs.h"
 #include "gap/results/overview_values.h"
 #include "gap/results/pages/mark_separation.h"
+#include "gap/results/pages/savings_print_data.h"
+#include "gap/results/solution_descriptions.h"
+#include "gap/results/variable_parameters.h"
+#include "reports/engine/pipeline.h"
+#include "reports/records/report_variables.h"
+#include "shared/amount_texts.h"
+#include "shared/text_utils.h"
 #include "gap/settings/gap_chart_config.h"
 #include "gap/settings/pension_config.h"
 #include "model/accounts/pension/db_account.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/person/retire_person/retire_person.h"
+#include "engine/solver_restore.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/dock_site.h"
 
@@ -28,6 +36,21 @@ QColor ToQColor(TColor aColor) { return QColor(aColor & 0xff, (aColor >> 8) & 0x
 
 QColor HalfTowardsWhite(const QColor& aColor) {
   return QColor((aColor.red() + 255) / 2, (aColor.green() + 255) / 2, (aColor.blue() + 255) / 2);
+}
+
+std::string ReplaceAllText(std::string aText, const std::string& aFrom, const std::string& aTo) {
+  for (std::size_t at = aText.find(aFrom); at != std::string::npos; at = aText.find(aFrom, at + aTo.size()))
+    aText.replace(at, aFrom.size(), aTo);
+  return aText;
+}
+
+// The savings-frequency phrases of a chart text: as they stand (mode 0) or
+// in lower case (mode 1); "<lf>" a line break in print, a blank on screen.
+std::string ReplaceSavingsFreqTags(std::string aText, int aMode, bool aPrinting) {
+  const std::string phrase = aMode == 1 ? "monthly savings" : "Monthly Savings";
+  aText = ReplaceAllText(aText, "<SavingsFreq2>", phrase);
+  aText = ReplaceAllText(aText, "<SavingsFreq>", phrase);
+  return ReplaceAllText(aText, "<lf>", aPrinting ? "\n" : " ");
 }
 
 QString MarkAmount(Currency aAmount) {
@@ -103,6 +126,14 @@ TfrmDBCalcSavingsAnalysis::TfrmDBCalcSavingsAnalysis(QWidget* aOwner, bool aAdva
   connect(FEachBarColor, &QCheckBox::toggled, this, [this](bool) {
     if (FLoading == 0) UpdateSavingsChart(false);
   });
+  FdmCalcSA = std::make_unique<TdmDBCalcSavingsAnalysis>(aPenCalcs, aRetireCalcs && aRetireCalcs->HasSpouse());
+  FdmCalcSA->FirstName = [this](TClientSpouse aCS) { return GetPersonsFirstName(aCS); };
+  FdmCalcSA->ReportVariable = [](const std::string& aName) -> std::optional<std::string> {
+    TKIVUReportVariables& vars = GetKIVUReportVariables();
+    const int i = vars.IndexOfName(aName);
+    if (i < 0 || vars.Items(i)->Value().IsNull()) return std::nullopt;
+    return vars.Items(i)->Value().ToString();
+  };
   FillComparisonList();
 }
 
@@ -221,7 +252,7 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting) {
     if (!tax) return QString::fromStdString(b.Caption) + "\r" + MarkAmount(b.Total);
     return MarkAmount(aSeries.Title == "Pre-Tax Savings" ? b.PreTax : b.AfterTax);
   };
-  std::string foot = SolutionChartFoot(factor, PersonPlan().RiskProfileActive);
+  std::string foot = ReplaceSavingsFreqTags(SolutionChartFoot(factor, PersonPlan().RiskProfileActive), 0, aPrinting);
   chart.Style().Foot.Text = QString::fromStdString(foot);
   chart.Style().Foot.Visible = true;
   if (RetireDatesDiffer()) {
@@ -259,5 +290,96 @@ bool TfrmDBCalcSavingsAnalysis::SeparateMarks() {
 }
 
 bool TfrmDBCalcSavingsAnalysis::GetReportGraphic(TKIVUReportGraphic&) { return false; }
+
+std::string TfrmDBCalcSavingsAnalysis::SolutionDescriptionFor(TRetireSavingsSolution aFactor, TClientSpouse aCS,
+                                                              bool aForPrinting) const {
+  std::string text = ResolveDescriptionVariables(
+      SolutionDescription(aFactor), [&](const std::string& aName, TVariableParameters& aParams) -> std::string {
+        if (SameText(aName, "Position")) return aForPrinting ? "below" : "above";
+        if (SameText(aName, "PreROR"))
+          return FRetireCalcs ? aParams.FormattedPercent(4, FRetireCalcs->RetireValues().PreRetireROR()) : "";
+        return GetTextTagValue(aCS, aName, aParams);
+      });
+  return ReplaceSavingsFreqTags(text, 1, aForPrinting);
+}
+
+void TfrmDBCalcSavingsAnalysis::BeforePrint(QObject* aSender, TKIVUReportInfoProc aGetReportInfo) {
+  TdmDBCalcSavingsAnalysis& data = *FdmCalcSA;
+  data.PrintingOptions().clear();
+  data.SetCurrDescrip(csClient, "");
+  data.SetCurrDescrip(csSpouse, "");
+  data.InitPrint(WithTaxMethod());
+  if (!FRetireCalcs) return TfrmDBCalcBaseFrame::BeforePrint(aSender, aGetReportInfo);
+  const TRetireSavingsSolution before = ActiveComparison();
+  for (int cs = 0; cs <= FRetireCalcs->HighCS(); ++cs)
+    data.SetCurrDescrip(static_cast<TClientSpouse>(cs),
+                        SolutionDescriptionFor(before, static_cast<TClientSpouse>(cs), false));
+  {
+    TSolverRestore restore([&] {
+      FPrinting = false;
+      FillComparisonList();
+      ++FLoading;
+      SetActiveComparison(before);
+      --FLoading;
+      UpdateSavingsChart(false);
+    });
+    FPrinting = true;
+    const QSize pictureSize(720, static_cast<int>(96 * data.ChartHeight()));
+    const bool risk = FRetireCalcs->RiskProfile() != nullptr;
+    const int maxOptions = FDBMaxOptions->value();
+    for (int i = 0; i <= FRetireCalcs->HighCS(); ++i) {
+      const auto cs = static_cast<TClientSpouse>(i);
+      FcsPrinting = cs;
+      FillComparisonList();
+      const TRetireSavingsSolutionSet offered = GetConfigurableControls(vsfComparison);
+      for (TRetireSavingsSolution f : SolutionPrintOrder()) {
+        if (!offered.Contains(f) || (cs == csSpouse && IsHouseholdSolution(f))) continue;
+        if (FPensionConfig && !FPensionConfig->RetireSolutions().GetPrintConfigOption(f)) continue;
+        if (risk && IsRiskExcludedSolution(f)) continue;
+        if (f == cvDBOption && maxOptions > 0) {
+          auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(cs));
+          TDBAccount* db = person ? person->DBAct() : nullptr;
+          if (db && db->VisibleCount() > maxOptions) continue;
+        }
+        ++FLoading;
+        SetActiveComparison(f);
+        --FLoading;
+        TRetirementScenario record;
+        record.CS = cs;
+        record.Scenario = f;
+        record.Title = SolutionTitle(f);
+        record.Descrip = SolutionDescriptionFor(f, cs, true);
+        UpdateSavingsChart(true);
+        SavingsChart().Layout(pictureSize);
+        SeparateMarks();
+        const QPicture picture = SavingsChart().ToMetafile(pictureSize);
+        record.Picture.Kind = report::FieldPicture::TKind::Metafile;
+        record.Picture.Data.assign(picture.data(), picture.size());
+        data.PrintingOptions().push_back(std::move(record));
+      }
+    }
+    restore.Finish();
+  }
+  data.SetHasSpouse(FRetireCalcs->HasSpouse());
+  data.BeforePrint();
+  FRetireCalcs->Invalidate();
+  TfrmDBCalcBaseFrame::BeforePrint(aSender, aGetReportInfo);
+}
+
+void TfrmDBCalcSavingsAnalysis::AfterPrint(QObject* aSender) {
+  TfrmDBCalcBaseFrame::AfterPrint(aSender);
+  FdmCalcSA->PrintingOptions().clear();
+}
+
+void TfrmDBCalcSavingsAnalysis::AddReportPipelines(report::PipelineSet& aPipelines) {
+  for (report::Pipeline* pipeline : FdmCalcSA->Pipelines()) aPipelines.Add(*pipeline);
+}
+
+bool TfrmDBCalcSavingsAnalysis::ShowReport(const std::vector<std::string>& aProperties) {
+  for (std::size_t i = 1; i < aProperties.size(); ++i)
+    if (SameText(aProperties[i], "GAP_SAVINGSANALYSIS_ONECHART"))
+      return FPensionConfig && FPensionConfig->AllowSavingsSolutionsOneChartReport();
+  return true;
+}
 
 }  // namespace kivu

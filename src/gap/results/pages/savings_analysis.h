@@ -3,6 +3,7 @@
 // the additional savings each alternative value of that factor would need;
 // clicking a bar keeps that alternative in the client's data.
 #include <QPointer>
+#include <memory>
 #include <vector>
 
 #include "gap/results/frame/db_calc_base_frame.h"
@@ -19,6 +20,8 @@ namespace kui::charts {
 class Chart;
 class ChartView;
 }  // namespace kui::charts
+
+class TdmDBCalcSavingsAnalysis;
 
 class TfrmDBCalcSavingsAnalysis : public TfrmDBCalcBaseFrame {
   Q_OBJECT
@@ -44,6 +47,16 @@ public:
   TRetireSavingsSolution FocusedComparison() const override { return ActiveComparison(); }
   void UpdateDisplay(TPensionActionState aState) override;
   bool GetReportGraphic(TKIVUReportGraphic& aRG) override;
+  // Prepares one chart per person and printed factor, then puts the page
+  // back on the comparison it showed.
+  void BeforePrint(QObject* aSender, TKIVUReportInfoProc aGetReportInfo) override;
+  void AfterPrint(QObject* aSender) override;
+  void AddReportPipelines(report::PipelineSet& aPipelines) override;
+  bool ShowReport(const std::vector<std::string>& aProperties) override;
+  TdmDBCalcSavingsAnalysis& PrintData() const { return *FdmCalcSA; }
+  // A factor's paragraph for the person, variables resolved and the
+  // savings-frequency phrases in lower case.
+  std::string SolutionDescriptionFor(TRetireSavingsSolution aFactor, TClientSpouse aCS, bool aForPrinting) const;
 
   // The person the chart is for: the printed one during a print pass.
   TClientSpouse CurrentPerson() const { return FPrinting ? FcsPrinting : WorkingWith(); }
@@ -76,6 +89,7 @@ private:
   bool FPrinting = false;
   TClientSpouse FcsPrinting = csClient;
   int FLoading = 0;
+  std::unique_ptr<TdmDBCalcSavingsAnalysis> FdmCalcSA;
 };
 
 void RegisterSavingsAnalysisPage();
