@@ -367,6 +367,19 @@ std::vector<TRetireSavingsSolution> OfferedSolutions(TSolutionValueSetFor aFor, 
   return out;
 }
 
+std::vector<TRetireSavingsSolution> PrintedSolutions(const TSolutionPrintChoice& aChoice) {
+  std::vector<TRetireSavingsSolution> out;
+  for (TRetireSavingsSolution f : SolutionPrintOrder()) {
+    if (std::find(aChoice.Offered.begin(), aChoice.Offered.end(), f) == aChoice.Offered.end()) continue;
+    if (aChoice.CS == csSpouse && IsHouseholdSolution(f)) continue;
+    if (aChoice.Checked && !aChoice.Checked(f)) continue;
+    if (aChoice.RiskProfileActive && IsRiskExcludedSolution(f)) continue;
+    if (f == cvDBOption && aChoice.MaxOptions > 0 && aChoice.DBVisibleOptions > aChoice.MaxOptions) continue;
+    out.push_back(f);
+  }
+  return out;
+}
+
 TRetireSavingsSolution ActiveSolutionFor(TRetireSavingsSolution aSelected, TPensionPlanType aPlanType) {
   if (aSelected == cvDBOption && aPlanType != pptDB) return cvWaiting;
   if ((aSelected == cvDCAccumROR || aSelected == cvDCPayoutROR) && aPlanType != pptDC) return cvWaiting;

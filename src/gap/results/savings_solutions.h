@@ -45,6 +45,21 @@ std::vector<TRetireSavingsSolution> OfferedSolutions(TSolutionValueSetFor aFor, 
 // cvWaiting.
 TRetireSavingsSolution ActiveSolutionFor(TRetireSavingsSolution aSelected, TPensionPlanType aPlanType);
 
+// The factors printed for one person, in print order: those offered, less
+// the household ones in the spouse's pass, those not checked for printing,
+// the risk-excluded ones while the risk profile is active, and the
+// options chart when the plan shows more options than aMaxOptions (0: no
+// limit; aDBVisibleOptions < 0 without a defined-benefit plan).
+struct TSolutionPrintChoice {
+  TClientSpouse CS = csClient;
+  std::vector<TRetireSavingsSolution> Offered;
+  std::function<bool(TRetireSavingsSolution)> Checked;  // empty: all checked
+  bool RiskProfileActive = false;
+  int DBVisibleOptions = -1;
+  int MaxOptions = 0;
+};
+std::vector<TRetireSavingsSolution> PrintedSolutions(const TSolutionPrintChoice& aChoice);
+
 // ---- The alternative values of each factor ----
 // Waits shorter than the years until retirement, in steps of one year above
 // ten years, else half a year.

@@ -96,6 +96,37 @@ TEST(SavingsSolutionTexts, PrintOrderHouseholdAndCorrectedDescriptions) {
   EXPECT_STREQ(SolutionComparisonName(cvDBOption), "Retirement Plan Options");
 }
 
+TEST(SavingsSolutionPrinting, PrintedFactorsPerPerson) {
+  using V = std::vector<TRetireSavingsSolution>;
+  auto onlyAgesAndWaiting = [](TRetireSavingsSolution f) { return f == cvRetireAge || f == cvWaiting; };
+  TSolutionPrintChoice client;
+  client.Offered = OfferedSolutions(ssfComparison, {pptDB, false, false});
+  client.Checked = onlyAgesAndWaiting;
+  TSolutionPrintChoice spouse = client;
+  spouse.CS = csSpouse;
+  spouse.Offered = OfferedSolutions(ssfComparison, {pptNone, false, false});
+  // A couple: client ages, client waiting, then spouse ages (waiting is the household's).
+  EXPECT_EQ(PrintedSolutions(client), (V{cvRetireAge, cvWaiting}));
+  EXPECT_EQ(PrintedSolutions(spouse), (V{cvRetireAge}));
+
+  TSolutionPrintChoice options;
+  options.Offered = {cvDBOption, cvInflation};
+  options.MaxOptions = 5;
+  const struct {
+    int Visible;
+    V Expected;
+  } cases[] = {{6, {cvInflation}}, {5, {cvInflation, cvDBOption}}, {-1, {cvInflation, cvDBOption}}};
+  for (const auto& c : cases) {
+    options.DBVisibleOptions = c.Visible;
+    EXPECT_EQ(PrintedSolutions(options), c.Expected) << c.Visible;
+  }
+  options.MaxOptions = 0;
+  options.DBVisibleOptions = 20;
+  EXPECT_EQ(PrintedSolutions(options), (V{cvInflation, cvDBOption}));
+  options.RiskProfileActive = true;
+  EXPECT_EQ(PrintedSolutions(options), (V{cvInflation}));
+}
+
 class SavingsSolutionsProjection : public ::testing::Test {
 protected:
   DBOptionHousehold H;

@@ -29,10 +29,10 @@ TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdf) {
   EnterJane(*gap, true);
   TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
   ASSERT_NE(centre, nullptr);
-  // The store's table of contents is listed first; the window's defaults leave it unchecked.
+  // The store's table of contents is listed first; the window's defaults
+  // leave it and Retirement Solutions (1340) unchecked.
   const std::vector<std::string> defaults{"1175", "1178", "1182", "1327", "1362"};
-  std::vector<std::string> listed{"1170"};
-  listed.insert(listed.end(), defaults.begin(), defaults.end());
+  const std::vector<std::string> listed{"1170", "1175", "1178", "1182", "1340", "1327", "1362"};
   EXPECT_EQ(ListedReports(*centre), listed);
   EXPECT_EQ(CheckedReports(*centre), defaults);
   // The preview a new user's centre makes on opening, with its page count.
@@ -108,7 +108,7 @@ TEST_F(GapReportPrint, ADefinedContributionClientGetsTheOtherFourReports) {
   TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
   ASSERT_NE(centre, nullptr);
   const std::vector<std::string> four{"1175", "1182", "1327", "1362"};
-  EXPECT_EQ(ListedReports(*centre), (std::vector<std::string>{"1170", "1175", "1182", "1327", "1362"}));
+  EXPECT_EQ(ListedReports(*centre), (std::vector<std::string>{"1170", "1175", "1182", "1340", "1327", "1362"}));
   EXPECT_EQ(CheckedReports(*centre), four);
   const int centrePages = WaitForPreview(*centre);
   const QString pdf = PrintToPdf(*centre);

@@ -331,16 +331,18 @@ void TfrmDBCalcSavingsAnalysis::BeforePrint(QObject* aSender, TKIVUReportInfoPro
       const auto cs = static_cast<TClientSpouse>(i);
       FcsPrinting = cs;
       FillComparisonList();
-      const TRetireSavingsSolutionSet offered = GetConfigurableControls(vsfComparison);
-      for (TRetireSavingsSolution f : SolutionPrintOrder()) {
-        if (!offered.Contains(f) || (cs == csSpouse && IsHouseholdSolution(f))) continue;
-        if (FPensionConfig && !FPensionConfig->RetireSolutions().GetPrintConfigOption(f)) continue;
-        if (risk && IsRiskExcludedSolution(f)) continue;
-        if (f == cvDBOption && maxOptions > 0) {
-          auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(cs));
-          TDBAccount* db = person ? person->DBAct() : nullptr;
-          if (db && db->VisibleCount() > maxOptions) continue;
-        }
+      TSolutionPrintChoice choice;
+      choice.CS = cs;
+      choice.Offered = OfferedSolutions(ssfComparison, PersonPlan());
+      if (FPensionConfig)
+        choice.Checked = [this](TRetireSavingsSolution f) {
+          return FPensionConfig->RetireSolutions().GetPrintConfigOption(f);
+        };
+      choice.RiskProfileActive = risk;
+      auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(cs));
+      if (TDBAccount* db = person ? person->DBAct() : nullptr) choice.DBVisibleOptions = db->VisibleCount();
+      choice.MaxOptions = maxOptions;
+      for (TRetireSavingsSolution f : PrintedSolutions(choice)) {
         ++FLoading;
         SetActiveComparison(f);
         --FLoading;

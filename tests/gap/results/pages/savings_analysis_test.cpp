@@ -13,6 +13,7 @@
 #include "engine/retire_calcs.h"
 #include "gap/results/db_option_household.h"
 #include "gap/results/pages/mark_separation.h"
+#include "gap/results/pages/savings_print_data.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "shared/ini_file.h"
 #include "ui/charts/chart.h"
@@ -113,6 +114,39 @@ TEST_F(SavingsAnalysisTest, APersonWithoutThePlanFallsBackToCostOfWaiting) {
   EXPECT_EQ(Page->ActiveComparison(), cvWaiting);
   Page->UpdateDisplay(pasDisplay);
   EXPECT_EQ(Selector().currentText().toStdString(), "Cost of Waiting");
+}
+
+TEST_F(SavingsAnalysisTest, PrintingPreparesEachPersonsChartsAndShowsThePreviousComparisonAgain) {
+  Page->SetActiveComparison(cvInflation);
+  const TProjectionInputSnapshot before = TakeProjectionInputSnapshot(*H.Calcs);
+  Page->BeforePrint(nullptr, {});
+  std::vector<std::pair<TClientSpouse, TRetireSavingsSolution>> charts;
+  for (const TRetirementScenario& s : Page->PrintData().PrintingOptions()) {
+    charts.emplace_back(s.CS, s.Scenario);
+    EXPECT_FALSE(s.Picture.Empty()) << s.Title;
+    EXPECT_EQ(s.Descrip.find('%'), std::string::npos) << s.Descrip;
+  }
+  // The client's plan shows more than five options: no options chart. The
+  // spouse's pass leaves the household factors out.
+  const std::vector<std::pair<TClientSpouse, TRetireSavingsSolution>> expected = {
+      {csClient, cvRetireIncomeNeeded}, {csClient, cvWaiting},     {csClient, cvInflation},
+      {csClient, cvLifeExpect},         {csClient, cvAddSavingsPreRetireROR}, {csClient, cvAddSavingsRetireROR},
+      {csSpouse, cvRetireAge},          {csSpouse, cvLifeExpect}};
+  ASSERT_GT(H.DBAct()->VisibleCount(), 5);
+  EXPECT_EQ(charts, expected);
+  EXPECT_EQ(Page->ActiveComparison(), cvInflation);
+  EXPECT_EQ(Page->WorkingWith(), csClient);
+  EXPECT_EQ(TakeProjectionInputSnapshot(*H.Calcs), before);
+  EXPECT_EQ(Page->PrintData().plSavingsAnalysis.RecordCount(), static_cast<int>(expected.size()));
+  EXPECT_EQ(Page->PrintData().plGASavingsAnalysisCurrent.RecordCount(), 2);
+  Page->AfterPrint(nullptr);
+  EXPECT_TRUE(Page->PrintData().PrintingOptions().empty());
+}
+
+TEST_F(SavingsAnalysisTest, TheOneChartVariantNeedsTheSettingUnlessItIsTheFirstPropertyLine) {
+  EXPECT_TRUE(Page->ShowReport({"Gap_SavingsAnalysis"}));
+  EXPECT_TRUE(Page->ShowReport({"GAP_SAVINGSANALYSIS_ONECHART"}));
+  EXPECT_FALSE(Page->ShowReport({"Gap_SavingsAnalysis", "GAP_SAVINGSANALYSIS_ONECHART"}));
 }
 
 TEST(MarkSeparation, EndsWithinTenMovesAndSeparatesTwoMarks) {
