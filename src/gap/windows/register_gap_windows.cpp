@@ -9,6 +9,8 @@
 #include "gap/input/pages/setup_page.h"
 #include "gap/results/pages/general_overview.h"
 #include "gap/results/pages/pension_overview.h"
+#include "gap/results/pages/savings_analysis.h"
+#include "gap/results/pages/savings_print_data.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_analysis_window.h"
 #include "reports/engine/pipeline_catalogue.h"
@@ -28,6 +30,7 @@ void RegisterGapWindows() {
   RegisterFederalFrame(TframeFederalCalcs::Class());
   RegisterOverviewPage();
   RegisterGeneralOverviewPage();
+  RegisterSavingsAnalysisPage();
   TCalculateFormClassList& calculators = CalculateFormClasses();
   if (calculators.IndexOf(&TfrmGapAnalysis::Class()) < 0) calculators.Add(TfrmGapAnalysis::Class());
   SetPersonFirstNameSource([](TClientSpouse aCS) -> std::string {
@@ -37,6 +40,7 @@ void RegisterGapWindows() {
   // The gap report templates read the report data module's pipelines.
   report::RegisterPipelineDeclarations(TdmDBCalcs::Declarations());
   report::RegisterPipelineDeclarations(TdmRetireGeneralOverview::Declarations());
+  report::RegisterPipelineDeclarations(TdmDBCalcSavingsAnalysis::Declarations());
 }
 
 }  // namespace kivu

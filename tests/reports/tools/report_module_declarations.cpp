@@ -9,6 +9,7 @@
 #include "calculators/seventy2t/record/seventy2t_report_data.h"
 #include "calculators/rmd/model/rmd_dm.h"
 #include "db/modules/master_report_pipelines.h"
+#include "gap/results/pages/savings_print_data.h"
 #include "plans/report/db_act_reporting.h"
 #include "reports/engine/pipeline_catalogue.h"
 #include "reports/gap_data/db_calcs_dm.h"
@@ -29,6 +30,7 @@ public:
     kivu::report::RegisterPipelineDeclarations(kivu::TCollegeReportData::Declarations());
     kivu::report::RegisterPipelineDeclarations(kivu::T72tReportData::Declarations());
     kivu::report::RegisterPipelineDeclarations(kivu::TdmRMD::Declarations());
+    kivu::report::RegisterPipelineDeclarations(kivu::TdmDBCalcSavingsAnalysis::Declarations());
   }
 };
 

@@ -35,9 +35,10 @@ TEST_F(GapReportPrint, TheDefaultReportsPrintToOnePdf) {
   TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
   ASSERT_NE(centre, nullptr);
   // The store's table of contents is listed first; the window's defaults
-  // leave it unchecked, and so the General Overview page's report.
+  // leave it unchecked, and so the General Overview (1190) and Retirement
+  // Solutions (1340) pages' reports.
   const std::vector<std::string> defaults{"1175", "1178", "1182", "1327", "1362"};
-  const std::vector<std::string> listed{"1170", "1175", "1178", "1182", "1190", "1327", "1362"};
+  const std::vector<std::string> listed{"1170", "1175", "1178", "1182", "1190", "1340", "1327", "1362"};
   EXPECT_EQ(ListedReports(*centre), listed);
   EXPECT_EQ(CheckedReports(*centre), defaults);
   // The preview a new user's centre makes on opening, with its page count.
@@ -113,7 +114,7 @@ TEST_F(GapReportPrint, ADefinedContributionClientGetsTheOtherFourReports) {
   TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
   ASSERT_NE(centre, nullptr);
   const std::vector<std::string> four{"1175", "1182", "1327", "1362"};
-  EXPECT_EQ(ListedReports(*centre), (std::vector<std::string>{"1170", "1175", "1182", "1190", "1327", "1362"}));
+  EXPECT_EQ(ListedReports(*centre), (std::vector<std::string>{"1170", "1175", "1182", "1190", "1340", "1327", "1362"}));
   EXPECT_EQ(CheckedReports(*centre), four);
   const int centrePages = WaitForPreview(*centre);
   const QString pdf = PrintToPdf(*centre);

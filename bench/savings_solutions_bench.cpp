@@ -1,0 +1,42 @@
+// The Retirement Solutions charts of the benchmark couple, whose spouse is a
+// member of the example survivor options plan: the bars of all ten factors
+// for both persons, each bar one projection run with the alternative in
+// place. Target: under 100 ms on one core for a plan of six options (the
+// example plan shows more, so this run is a harder case).
+#include <benchmark/benchmark.h>
+
+#include "gap/results/savings_solutions.h"
+#include "projection_couple.h"
+
+namespace {
+
+using kivu::bench::TProjectionCouple;
+
+void BM_SavingsSolutionsAllFactors(benchmark::State& aState) {
+  TProjectionCouple couple;
+  kivu::TRetirePersonBase& spouse = couple.Calcs->Spouse();
+  spouse.SetDOE(kivu::EncodeDate(2000, 2, 1));
+  spouse.SetPlanID(903);
+  kivu::TDBAccount* act = static_cast<kivu::TRetirePerson&>(spouse).DBAct();
+  if (!act) {
+    aState.SkipWithError("the example survivor options plan gave no defined-benefit account");
+    return;
+  }
+  act->SetFASMethod(kivu::fasmManual);
+  act->SetFASManual(kivu::Currency(70000));
+  int bars = 0;
+  for (auto _ : aState) {
+    bars = 0;
+    for (int cs = 0; cs <= 1; ++cs)
+      for (int f = 0; f < 10; ++f) {
+        kivu::TSolutionRequest request;
+        request.Factor = static_cast<kivu::TRetireSavingsSolution>(f);
+        request.CS = static_cast<kivu::TClientSpouse>(cs);
+        bars += static_cast<int>(kivu::BuildSolutionAlternatives(*couple.Calcs, request).size());
+      }
+  }
+  aState.counters["bars"] = bars;
+}
+BENCHMARK(BM_SavingsSolutionsAllFactors)->Unit(benchmark::kMillisecond);
+
+}  // namespace

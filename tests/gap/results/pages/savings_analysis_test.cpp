@@ -1,0 +1,170 @@
+// The Retirement Solutions page offscreen: its factor list by the person's
+// plan, one series with caption-and-amount marks without a tax method,
+// clicking bars (the present age does nothing, another age is kept and
+// reported), the fallback to "Cost of Waiting", and mark separation that
+// always ends.
+#include "gap/results/pages/savings_analysis.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+
+#include "engine/retire_calcs.h"
+#include "gap/results/db_option_household.h"
+#include "gap/results/pages/mark_separation.h"
+#include "gap/results/pages/savings_print_data.h"
+#include "model/calc_settings/retire_calc_settings.h"
+#include "shared/ini_file.h"
+#include "ui/charts/chart.h"
+
+namespace kivu {
+namespace {
+
+using test::DBOptionHousehold;
+
+class SavingsAnalysisTest : public ::testing::Test {
+protected:
+  DBOptionHousehold H;
+  TMemIniFile Ini;
+  std::unique_ptr<TfrmDBCalcBaseFrame> Owned;
+  TfrmDBCalcSavingsAnalysis* Page = nullptr;
+  std::vector<std::pair<TPensionCalcValuesAction, TRetireSavingsSolutionSet>> Changes;
+
+  void SetUp() override {
+    Owned = TfrmDBCalcSavingsAnalysis::Class().Create(nullptr, false, nullptr, H.Calcs.get(), nullptr);
+    Owned->SetSettingsIni(&Ini);
+    Page = static_cast<TfrmDBCalcSavingsAnalysis*>(Owned.get());
+    Page->OnCalcValueChanged = [this](TfrmDBCalcBaseFrame*, TPensionCalcValuesAction aAction,
+                                      TRetireSavingsSolutionSet aSet, const std::string&) {
+      Changes.emplace_back(aAction, aSet);
+    };
+    QCoreApplication::processEvents();
+    Page->UpdateDisplay(pasDisplay);
+  }
+  QComboBox& Selector() const { return *Page->findChild<QComboBox*>("icbComparison"); }
+  std::vector<std::string> Listed() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < Selector().count(); ++i) out.push_back(Selector().itemText(i).toStdString());
+    return out;
+  }
+};
+
+TEST_F(SavingsAnalysisTest, OpensOnCostOfWaitingWithThePlansFactors) {
+  EXPECT_EQ(Selector().currentText().toStdString(), "Cost of Waiting");
+  // The client's plan has a customized primary option: no retirement ages.
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Cost of Waiting", "Retirement Plan Options", "Income Levels",
+                                                "Life Expectancies", "Inflation",
+                                                "Additional Savings Pre-Retire Interest Rates",
+                                                "Additional Savings Retirement Interest Rates"}));
+  Page->SetWorkingWith(csSpouse);
+  Page->UpdateDisplay(pasDisplay);
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"Cost of Waiting", "Retirement Ages", "Income Levels",
+                                                "Life Expectancies", "Inflation",
+                                                "Additional Savings Pre-Retire Interest Rates",
+                                                "Additional Savings Retirement Interest Rates"}));
+  EXPECT_FALSE(Page->GetConfigurableControls(vsfComparison).Contains(cvDBOption));
+  EXPECT_TRUE(Page->GetConfigurableControls(vsfComparison).Contains(cvRetireAge));
+  EXPECT_TRUE(Page->GetConfigurableControls(vsfControls).Contains(cvDBOption));
+  EXPECT_FALSE(Page->GetConfigurableControls(vsfComparison).Contains(cvDCAccumROR));
+}
+
+TEST_F(SavingsAnalysisTest, WithoutATaxMethodOneSeriesNoLegendAndMarksWithCaptionAndAmount) {
+  ASSERT_EQ(H.Calcs->Settings().TaxMethod(), rtmNone);
+  kui::charts::Chart& chart = Page->SavingsChart();
+  ASSERT_EQ(chart.SeriesCount(), 1);
+  EXPECT_FALSE(chart.Style().Legend.Visible);
+  ASSERT_FALSE(Page->Bars().empty());
+  const kui::charts::Series& s = chart.SeriesAt(0);
+  ASSERT_TRUE(chart.OnGetMarkText);
+  const QString mark = chart.OnGetMarkText(s, 0, {});
+  EXPECT_TRUE(mark.startsWith("Start Today\r<b>$")) << mark.toStdString();
+}
+
+TEST_F(SavingsAnalysisTest, ClickingTheCurrentAgeDoesNothingAndAnotherAgeIsKept) {
+  Page->SetWorkingWith(csSpouse);
+  Page->UpdateDisplay(pasDisplay);
+  Page->SetActiveComparison(cvRetireAge);
+  ASSERT_EQ(Page->ActiveComparison(), cvRetireAge);
+  ASSERT_EQ(Page->Bars().size(), 5u);
+  const TProjectionInputSnapshot before = TakeProjectionInputSnapshot(*H.Calcs);
+  Page->SavingsBarClick(2);
+  EXPECT_TRUE(Changes.empty());
+  EXPECT_EQ(TakeProjectionInputSnapshot(*H.Calcs), before);
+
+  Page->SavingsBarClick(4);
+  ASSERT_EQ(Changes.size(), 1u);
+  EXPECT_EQ(Changes[0].first, pcvaAssignFromClass);
+  EXPECT_EQ(Changes[0].second, TRetireSavingsSolutionSet{cvRetireAge});
+  EXPECT_EQ(H.Calcs->Spouse().RetireAgeInt(), 64);
+  EXPECT_EQ(H.Calcs->Client().RetireAgeInt(), 62);
+}
+
+TEST_F(SavingsAnalysisTest, WaitingBarsAreNotClickable) {
+  const TProjectionInputSnapshot before = TakeProjectionInputSnapshot(*H.Calcs);
+  Page->SavingsBarClick(1);
+  EXPECT_TRUE(Changes.empty());
+  EXPECT_EQ(TakeProjectionInputSnapshot(*H.Calcs), before);
+}
+
+TEST_F(SavingsAnalysisTest, APersonWithoutThePlanFallsBackToCostOfWaiting) {
+  Page->SetActiveComparison(cvDBOption);
+  ASSERT_EQ(Page->ActiveComparison(), cvDBOption);
+  Page->SetWorkingWith(csSpouse);  // the spouse has no defined-benefit plan
+  EXPECT_EQ(Page->ActiveComparison(), cvWaiting);
+  Page->UpdateDisplay(pasDisplay);
+  EXPECT_EQ(Selector().currentText().toStdString(), "Cost of Waiting");
+}
+
+TEST_F(SavingsAnalysisTest, PrintingPreparesEachPersonsChartsAndShowsThePreviousComparisonAgain) {
+  Page->SetActiveComparison(cvInflation);
+  const TProjectionInputSnapshot before = TakeProjectionInputSnapshot(*H.Calcs);
+  Page->BeforePrint(nullptr, {});
+  std::vector<std::pair<TClientSpouse, TRetireSavingsSolution>> charts;
+  for (const TRetirementScenario& s : Page->PrintData().PrintingOptions()) {
+    charts.emplace_back(s.CS, s.Scenario);
+    EXPECT_FALSE(s.Picture.Empty()) << s.Title;
+    EXPECT_EQ(s.Descrip.find('%'), std::string::npos) << s.Descrip;
+  }
+  // The client's plan shows more than five options: no options chart. The
+  // spouse's pass leaves the household factors out.
+  const std::vector<std::pair<TClientSpouse, TRetireSavingsSolution>> expected = {
+      {csClient, cvRetireIncomeNeeded}, {csClient, cvWaiting},     {csClient, cvInflation},
+      {csClient, cvLifeExpect},         {csClient, cvAddSavingsPreRetireROR}, {csClient, cvAddSavingsRetireROR},
+      {csSpouse, cvRetireAge},          {csSpouse, cvLifeExpect}};
+  ASSERT_GT(H.DBAct()->VisibleCount(), 5);
+  EXPECT_EQ(charts, expected);
+  EXPECT_EQ(Page->ActiveComparison(), cvInflation);
+  EXPECT_EQ(Page->WorkingWith(), csClient);
+  EXPECT_EQ(TakeProjectionInputSnapshot(*H.Calcs), before);
+  EXPECT_EQ(Page->PrintData().plSavingsAnalysis.RecordCount(), static_cast<int>(expected.size()));
+  EXPECT_EQ(Page->PrintData().plGASavingsAnalysisCurrent.RecordCount(), 2);
+  Page->AfterPrint(nullptr);
+  EXPECT_TRUE(Page->PrintData().PrintingOptions().empty());
+}
+
+TEST_F(SavingsAnalysisTest, TheOneChartVariantNeedsTheSettingUnlessItIsTheFirstPropertyLine) {
+  EXPECT_TRUE(Page->ShowReport({"Gap_SavingsAnalysis"}));
+  EXPECT_TRUE(Page->ShowReport({"GAP_SAVINGSANALYSIS_ONECHART"}));
+  EXPECT_FALSE(Page->ShowReport({"Gap_SavingsAnalysis", "GAP_SAVINGSANALYSIS_ONECHART"}));
+}
+
+TEST(MarkSeparation, EndsWithinTenMovesAndSeparatesTwoMarks) {
+  std::vector<QRectF> two = {QRectF(0, 0, 40, 10), QRectF(10, 2, 40, 10)};
+  EXPECT_TRUE(SeparateMarkRects(two));
+  EXPECT_FALSE(two[0].intersects(two[1]));
+
+  // Marks piled on one spot: every mark stops after ten moves at most.
+  std::vector<QRectF> pile(8, QRectF(0, 0, 30, 10));
+  const std::vector<QRectF> start = pile;
+  EXPECT_TRUE(SeparateMarkRects(pile));
+  for (std::size_t i = 0; i < pile.size(); ++i) {
+    const QPointF moved = pile[i].topLeft() - start[i].topLeft();
+    EXPECT_LE(std::abs(moved.y()), 10 * 10.0 + 1e-9) << i;
+  }
+  std::vector<QRectF> apart = {QRectF(0, 0, 10, 10), QRectF(20, 0, 10, 10)};
+  EXPECT_FALSE(SeparateMarkRects(apart));
+}
+
+}  // namespace
+}  // namespace kivu

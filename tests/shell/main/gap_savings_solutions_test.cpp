@@ -1,0 +1,83 @@
+// The Retirement Solutions page as a user reaches it: the program's own
+// start-up on the embedded database, Jane entered with a defined-benefit
+// plan, Gap Analysis opened from the main window, the Calculations page
+// listing the page, which opens on "Cost of Waiting" with its bars.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
+#include "gap/results/pages/savings_analysis.h"
+#include "shell/main/gap_window_session.h"
+#include "ui/framework/nav_bar.h"
+
+namespace kivu {
+namespace {
+
+using namespace kivu::test;
+using GapSavingsSolutions = GapWindowSession;
+
+TEST_F(GapSavingsSolutions, TheCalculationsPageListsRetirementSolutionsWhichOpensOnItsFirstFactor) {
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  EnterJane(*gap, true);
+  kui::PageControl& tabs = *gap->pgCtrl();
+  for (int i = 0; i < tabs.count(); ++i)
+    if (tabs.pageCaption(i) == "Calculations") ASSERT_TRUE(tabs.setCurrentIndex(i));
+  Pump();
+  TframeFederalCalcs* calcs = gap->ActiveCalcsPage();
+  ASSERT_NE(calcs, nullptr);
+  std::vector<std::string> links;
+  for (int i = 0; i < calcs->CalcPagesGroup()->linkCount(); ++i)
+    links.push_back(calcs->CalcPagesGroup()->link(i)->caption().toStdString());
+  EXPECT_NE(std::find(links.begin(), links.end(), "Retirement Solutions"), links.end());
+
+  calcs->SelectLinkByCaption("Retirement Solutions");
+  Pump();
+  auto* page = dynamic_cast<TfrmDBCalcSavingsAnalysis*>(calcs->ActiveCalculator());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ActiveComparison(), cvWaiting);
+  EXPECT_EQ(page->findChild<QComboBox*>("icbComparison")->currentText(), "Cost of Waiting");
+  ASSERT_FALSE(page->Bars().empty());
+  EXPECT_EQ(page->Bars().front().Caption, "Start Today");
+  std::vector<std::string> captions;
+  for (const TSolutionAlternative& b : page->Bars()) captions.push_back(b.Caption);
+  // Jane retires within ten years: the waits go in half years.
+  EXPECT_EQ(captions, (std::vector<std::string>{"Start Today", "Waiting 0 Year, 6 Months", "Waiting 1 Year",
+                                                "Waiting 1 Year, 6 Months", "Waiting 2 Years"}));
+}
+
+// Printed through the report centre: the report is offered for the
+// defined-benefit client and its PDF holds each printed factor's question,
+// its paragraph with the variables filled in, and the chart's captions.
+TEST_F(GapSavingsSolutions, TheReportCentrePrintsTheSolutionCharts) {
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  EnterJane(*gap, true);
+  TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
+  ASSERT_NE(centre, nullptr);
+  const std::vector<std::string> listed = ListedReports(*centre);
+  ASSERT_NE(std::find(listed.begin(), listed.end(), "1340"), listed.end());
+  for (TReportTreeNode* row : centre->Tree().LeafReportRows()) row->SetChecked(row->ReportID() == "1340");
+  auto* calcs = gap->ActiveCalcsPage();
+  ASSERT_NE(calcs, nullptr);
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf).simplified();
+  for (const char* phrase :
+       {"Retirement Solutions", "What if I wait to increase my contribution amount?",
+        "The contribution recommendation in this report assumes that you begin saving",
+        "How do the various options affect additional savings?", "pension plan provides various options",
+        "prior to retirement. The estimated monthly savings required by each option is shown in the chart below.",
+        "What if I change my retirement income goal?", "Start Today"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\n" << text.toStdString();
+  for (const char* left : {"%PlanName%", "%PreROR%", "%Position%", "%position%", "<SavingsFreq", "<!"})
+    EXPECT_FALSE(text.contains(left)) << left << " left unresolved";
+  EXPECT_TRUE(text.contains(QRegularExpression("\\(earning \\d+(\\.\\d+)?%\\)"))) << text.toStdString();
+  // The page shows the comparison it showed before the print.
+  auto* page = dynamic_cast<TfrmDBCalcSavingsAnalysis*>(calcs->GetCalcPageByCaption("Retirement Solutions"));
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->ActiveComparison(), cvWaiting);
+}
+
+}  // namespace
+}  // namespace kivu
