@@ -40,7 +40,14 @@ TKIVUBaseForm::TKIVUBaseForm(QWidget* aOwner, Qt::WindowFlags aFlags) : QWidget(
       this);
 }
 
-TKIVUBaseForm::~TKIVUBaseForm() { async::cancelFor(this); }
+TKIVUBaseForm::~TKIVUBaseForm() {
+  async::cancelFor(this);
+  DisconnectChildSignals();
+}
+
+void TKIVUBaseForm::DisconnectChildSignals() {
+  for (QObject* child : findChildren<QObject*>()) QObject::disconnect(child, nullptr, this, nullptr);
+}
 
 TSystemSetup* TKIVUBaseForm::SystemSetup() const {
   TConfig* config = GetConfig();

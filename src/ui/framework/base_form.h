@@ -31,6 +31,11 @@ class TKIVUBaseForm : public QWidget {
 public:
   explicit TKIVUBaseForm(QWidget* aOwner = nullptr, Qt::WindowFlags aFlags = {});
   ~TKIVUBaseForm() override;
+  // Cuts every connection from the window's children to the window. Called
+  // as a window is destroyed: a focused editor still says editingFinished
+  // while Qt deletes it, and a handler of the half-destroyed window must not
+  // answer it.
+  void DisconnectChildSignals();
 
   // Once, after construction, on the UI thread. Overrides call the base first.
   virtual void AfterCreate();

@@ -172,7 +172,12 @@ TCalculateForm::TCalculateForm(const TCalculateFormClass& aClass, QWidget* aOwne
   SetCloseActionDefault(caFree);
 }
 
-TCalculateForm::~TCalculateForm() { LogCalcForm("Destroying Calc Form: " + FClass.ClassName()); }
+TCalculateForm::~TCalculateForm() {
+  // The first base every calculator shares: its editors are cut off here,
+  // before the other bases go.
+  DisconnectChildSignals();
+  LogCalcForm("Destroying Calc Form: " + FClass.ClassName());
+}
 
 void TCalculateForm::AfterCreate() {
   TfrmKIVUPrintable::AfterCreate();
