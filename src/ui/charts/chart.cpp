@@ -216,7 +216,10 @@ QString Chart::LabelShown(AxisId aAxis, int aIndex, const QString& aText) const 
   return shown;
 }
 
-QStringList Chart::AxisLabels(AxisId aAxis) const { return FAxisLabels[Idx(aAxis)]; }
+QStringList Chart::AxisLabels(AxisId aAxis) const {
+  EnsureLaidOut();
+  return FAxisLabels[Idx(aAxis)];
+}
 
 int Chart::PixelsPerInch() const {
   if (ChartView* view = View()) return view->logicalDpiX();
@@ -665,8 +668,9 @@ void Chart::ApplyStyle() {
     axis->setVisible(style.Visible);
     axis->setLabelsFont(FontOf(style.LabelsFont));
     axis->setLabelsColor(style.LabelFormat.Font.Color);
-    axis->setLabelsVisible(settings.Labels);
-    axis->setTitleText(LabelMarkup(settings.TitleText));
+    // A hidden axis still measures its labels and title: leave them out.
+    axis->setLabelsVisible(style.Visible && settings.Labels);
+    axis->setTitleText(style.Visible ? LabelMarkup(settings.TitleText) : QString());
     axis->setTitleFont(FontOf(style.Title.Font));
     axis->setTitleBrush(style.Title.Font.Color);
     axis->setLineVisible(style.AxisPen.Visible);
@@ -680,6 +684,7 @@ void Chart::ApplyStyle() {
 }
 
 void Chart::Layout(const QSizeF& aSize) {
+  FLayoutDeferred = false;
   FLaidOutSize = aSize.isValid() && !aSize.isEmpty() ? aSize : QSizeF(400, 300);
   FMarks.clear();
   Rebuild();
@@ -804,6 +809,7 @@ void Chart::Layout(const QSizeF& aSize) {
 }
 
 double Chart::AxisToPixel(AxisId aAxis, double aValue) const {
+  EnsureLaidOut();
   const Range& r = FRanges[Idx(aAxis)];
   if (!r.Used || r.Max == r.Min) return 0;
   double share = (aValue - r.Min) / (r.Max - r.Min);
@@ -813,6 +819,7 @@ double Chart::AxisToPixel(AxisId aAxis, double aValue) const {
 }
 
 std::optional<QRectF> Chart::BarRect(const Series& aSeries, int aIndex) const {
+  EnsureLaidOut();
   for (const BarPlace& p : FBarPlaces) {
     if (p.Owner != &aSeries) continue;
     if (aIndex < 0 || aIndex >= static_cast<int>(p.Spans.size())) return std::nullopt;

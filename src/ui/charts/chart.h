@@ -99,8 +99,15 @@ public:
   explicit Chart(QObject* aParent = nullptr);
   ~Chart() override;
 
-  QChart* qchart() const { return FChart; }
-  QGraphicsScene* scene() const { return FScene.get(); }
+  // The drawing library's objects, laid out (a deferred layout is done now).
+  QChart* qchart() const {
+    EnsureLaidOut();
+    return FChart;
+  }
+  QGraphicsScene* scene() const {
+    EnsureLaidOut();
+    return FScene.get();
+  }
   // The view showing this chart, when it has one.
   ChartView* View() const;
 
@@ -151,11 +158,15 @@ public:
   void Layout(const QSizeF& aSize);
   // Shows a change of style or data: lays out again at the current size.
   void Invalidate();
-  QSizeF LaidOutSize() const { return FLaidOutSize; }
-  QRectF PlotArea() const { return FPlotArea; }
+  // Forgets the current layout without doing a new one: the chart is laid
+  // out at aSize when it is next shown or asked for a place. A hidden chart
+  // drawn into a picture saves the second layout that way.
+  void DeferLayout(const QSizeF& aSize);
+  QSizeF LaidOutSize() const;
+  QRectF PlotArea() const;
   double AxisToPixel(AxisId aAxis, double aValue) const;
   std::optional<QRectF> BarRect(const Series& aSeries, int aIndex) const;
-  const std::vector<MarkInfo>& Marks() const { return FMarks; }
+  const std::vector<MarkInfo>& Marks() const;
   // The labels an axis shows after the label event, in axis order.
   QStringList AxisLabels(AxisId aAxis) const;
   // The main legend's item at a point of the chart (-1: none).
@@ -184,6 +195,9 @@ public:
 
 private:
   friend class ChartView;
+  // Lays out a deferred layout now. The layout is a cache of the chart's
+  // settings, so the const places ask for it too.
+  void EnsureLaidOut() const;
   void Rebuild();
   void ApplyStyle();
   void PlaceOverlays();
@@ -208,6 +222,7 @@ private:
 
   // Layout results.
   QSizeF FLaidOutSize;
+  bool FLayoutDeferred = false;
   QRectF FPlotArea;
   struct Range {
     double Min = 0, Max = 1;
@@ -245,6 +260,7 @@ public:
 protected:
   void resizeEvent(QResizeEvent* aEvent) override;
   void showEvent(QShowEvent* aEvent) override;
+  void paintEvent(QPaintEvent* aEvent) override;
   void mouseMoveEvent(QMouseEvent* aEvent) override;
   void leaveEvent(QEvent* aEvent) override;
 

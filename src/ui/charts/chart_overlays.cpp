@@ -261,6 +261,7 @@ void Chart::PlaceOverlays() {
 }
 
 int Chart::LegendItemAt(const QPointF& aPoint) const {
+  EnsureLaidOut();
   for (std::size_t i = 0; i < FLegendRects.size(); ++i)
     if (FLegendRects[i].contains(aPoint)) return static_cast<int>(i);
   return -1;
@@ -274,6 +275,7 @@ Series* Chart::LegendSeriesAt(const QPointF& aPoint) const {
 }
 
 QRectF Chart::LegendItemRect(int aItem) const {
+  EnsureLaidOut();
   if (aItem < 0 || aItem >= static_cast<int>(FLegendRects.size())) return {};
   return FLegendRects[static_cast<std::size_t>(aItem)];
 }

@@ -22,7 +22,10 @@ ChartStateGuard::~ChartStateGuard() {
   for (auto& [series, style] : FSeries)
     if (FChart.IndexOf(*series) >= 0) series->Style = style;
   try {
-    if (ChartView* view = FChart.View())
+    ChartView* view = FChart.View();
+    if (view && !view->isVisible())
+      FChart.DeferLayout(view->viewport()->size());  // shown later: laid out then
+    else if (view)
       view->Refresh();
     else if (FSize.isValid() && !FSize.isEmpty())
       FChart.Layout(FSize);
@@ -77,8 +80,32 @@ QPicture Chart::ToMetafile(const QSize& aSize, bool aTransparent, const std::fun
   return picture;
 }
 
+void Chart::DeferLayout(const QSizeF& aSize) {
+  FLaidOutSize = aSize.isValid() && !aSize.isEmpty() ? aSize : QSizeF(400, 300);
+  FLayoutDeferred = true;
+}
+
+void Chart::EnsureLaidOut() const {
+  if (FLayoutDeferred) const_cast<Chart*>(this)->Layout(FLaidOutSize);
+}
+
+QSizeF Chart::LaidOutSize() const { return FLaidOutSize; }
+
+QRectF Chart::PlotArea() const {
+  EnsureLaidOut();
+  return FPlotArea;
+}
+
+const std::vector<MarkInfo>& Chart::Marks() const {
+  EnsureLaidOut();
+  return FMarks;
+}
+
 void Chart::Invalidate() {
-  if (ChartView* view = View())
+  ChartView* view = View();
+  if (view && !view->isVisible())
+    DeferLayout(view->viewport()->size());  // shown later: laid out then
+  else if (view)
     view->Refresh();
   else if (FLaidOutSize.isValid() && !FLaidOutSize.isEmpty())
     Layout(FLaidOutSize);
@@ -108,6 +135,13 @@ void ChartView::resizeEvent(QResizeEvent* aEvent) {
 void ChartView::showEvent(QShowEvent* aEvent) {
   QGraphicsView::showEvent(aEvent);
   Refresh();
+}
+
+void ChartView::paintEvent(QPaintEvent* aEvent) {
+  // A hidden view drawn without being shown (grabbed into a picture) has
+  // its layout still deferred.
+  FChart->EnsureLaidOut();
+  QGraphicsView::paintEvent(aEvent);
 }
 
 void ChartView::mouseMoveEvent(QMouseEvent* aEvent) {

@@ -319,5 +319,31 @@ TEST(ChartRender, LayingOutAgainLeavesNoOldAxesBehind) {
   }
 }
 
+// A chart on a hidden page drawn into a thumbnail is not laid out again for
+// its view at once (that doubled the cost of every thumbnail): asked for a
+// place, drawn or shown, it has its view's layout, not the thumbnail's.
+TEST(ChartRender, AHiddenViewDrawnIntoAPictureHasItsOwnLayoutWhenAskedOrDrawn) {
+  ChartView reference, drawn;
+  for (ChartView* view : {&reference, &drawn}) {
+    view->resize(420, 300);
+    BarsWithBand(view->chart());
+    view->Refresh();
+  }
+  Chart& chart = drawn.chart();
+  const Series& bars = chart.SeriesAt(0);
+  const QRectF plot = reference.chart().PlotArea();
+  const std::optional<QRectF> bar = reference.chart().BarRect(reference.chart().SeriesAt(0), 1);
+  ASSERT_TRUE(bar.has_value());
+
+  EXPECT_FALSE(chart.ToBitmap(QSize(128, 128)).isNull());
+  EXPECT_EQ(chart.PlotArea(), plot);
+  EXPECT_EQ(chart.BarRect(bars, 1), bar);
+
+  chart.ToBitmap(QSize(128, 128));
+  chart.Style().Title.Text = "Savings Needed";  // a change shown while hidden
+  chart.Invalidate();
+  EXPECT_EQ(drawn.grab().toImage(), reference.grab().toImage());
+}
+
 }  // namespace
 }  // namespace kivu::kui::charts
