@@ -175,7 +175,8 @@ TEST_F(DBDesignPlansTest, TheCOLARulesGrowTheBenefitAsTheirDesignsSay) {
   };
   EXPECT_EQ(grow(kStepRate, 2), (std::vector<double>{1020, 1040}));       // flat 2% of the first benefit
   EXPECT_EQ(grow(kBasePlus, 2), (std::vector<double>{1020, 1040.40}));    // compounded 2%
-  EXPECT_EQ(grow(kMultiplier, 3), (std::vector<double>{1030, 1050.60, 1061.11}));  // 3%, 2%, 1% of the schedule
+  // 3%, 2%, 1% of the schedule, then the schedule again
+  EXPECT_EQ(grow(kMultiplier, 5), (std::vector<double>{1030, 1050.60, 1061.11, 1092.94, 1114.80}));
 }
 
 TEST_F(DBDesignPlansTest, TheRequirementAndCOLASentencesDescribeEachPlan) {
