@@ -69,6 +69,30 @@ TEST_F(DBDesignLibraryTest, EachDesignIsListedOnceAndLoadsAndStartsWithoutAScrip
   EXPECT_EQ(FManager.DefaultPlanForState(101), 900);
 }
 
+// Every plan the shell lists loads through the plan service and starts
+// without a script error.
+TEST_F(DBDesignLibraryTest, EveryListedPlanLoadsAndStartsWithoutAScriptError) {
+  TPensionPlanAbstracts listed;
+  FManager.GetPensionPlans(listed, {ppcUS}, false, false, {}, {});
+  ASSERT_GT(listed.Count(), 20);
+  for (int i = 0; i < listed.Count(); ++i) {
+    const int id = listed.Items(i)->PlanID();
+    SCOPED_TRACE(id);
+    std::unique_ptr<TPensionPlan> plan = PensionPlanData().LoadPensionPlanData(id);
+    ASSERT_NE(plan, nullptr);
+    EXPECT_EQ(plan->PlanID(), id);
+    EXPECT_EQ(plan->PlanType(), listed.Items(i)->PlanType());  // the library's plan, not the base plan
+    std::string errors;
+    plan->SetOnScriptError([&errors](TKIVUObject*, const std::string& aText, bool& aShow) {
+      errors += aText;
+      aShow = false;
+    });
+    plan->InitializePlan();
+    EXPECT_EQ(errors, "");
+    EXPECT_FALSE(plan->CustomPensionCalcs().ErrorOccurred());
+  }
+}
+
 // The plan that allows deferred retirement takes the DROP months prompt's
 // scenario settings from the library's template; the plans that do not
 // allow it say so.

@@ -184,5 +184,45 @@ TEST_F(PlanScriptCheckTest, AScriptFileIsCheckedAsTheLibraryStoresIt) {
   std::filesystem::remove_all(folder);
 }
 
+
+// A copy of the library's service-points plan: its crediting script broken
+// fails the check at the script's line and column, its script file missing
+// fails it naming the definition and the section.
+TEST_F(PlanScriptCheckTest, ALibraryPlansScriptFileBrokenOrMissingFailsTheCheck) {
+  const auto folder = std::filesystem::temp_directory_path() / ("kivu_library_copy_check_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path source = KIVU_PLAN_DATA_DIR "/generic/db_designs";
+  std::filesystem::copy_file(source / "service_points.ini", folder / "service_points.ini");
+  std::ofstream(folder / "library.ini") << "[Plans]\nCount=1\nFile0=service_points.ini\n";
+  std::ifstream in(source / "service_points_crediting.pas");
+  std::string script, line;
+  int brokenLine = 0;
+  for (int n = 1; std::getline(in, line); ++n) {
+    const auto at = line.find("CreditingValue := Percent;");
+    if (at != std::string::npos) {
+      line.replace(line.find("Percent;", at), 8, ";");  // nothing assigned
+      brokenLine = n;
+    }
+    script += line + "\n";
+  }
+  ASSERT_GT(brokenLine, 0);
+  std::ofstream(folder / "service_points_crediting.pas") << script;
+  const std::string where = (folder / "service_points.ini").string() + " [CustomCalcs0]";
+  try {
+    CheckPlanScriptsCompile((folder / "library.ini").string());
+    ADD_FAILURE() << "accepted";
+  } catch (const EKIVUException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(where + ":" + std::to_string(brokenLine) + ":", 0), 0u) << e.what();
+  }
+  std::filesystem::remove(folder / "service_points_crediting.pas");
+  try {
+    CheckPlanScriptsCompile((folder / "library.ini").string());
+    ADD_FAILURE() << "accepted";
+  } catch (const EKIVUException& e) {
+    EXPECT_EQ(std::string(e.what()), where + ": the script file \"service_points_crediting.pas\" cannot be read");
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace kivu
