@@ -84,6 +84,11 @@ TEST_F(DBDesignPlansTest, TheTieredPlansCreditAsTheirDesignsSay) {
       {kFlatService, EncodeDate(1965, 7, 15), 62, 19.5, 36.0},
       // whole quarters: 20.75 x 2
       {kQuarterly, EncodeDate(1965, 7, 15), 62, 20.8, 41.5},
+      // hired 1 July 1995, leaving 31 July 2027: 4.5 years to 1999 at 2.5, 12 years
+      // of 2000 to 2011 at 2, 15 years and 7 months from 2012 at 1.75
+      {kServiceDate, EncodeDate(1965, 7, 15), 62, 32, 62.5208},
+      // hired in 1995: 2.5 for each year
+      {kHireDateMultiplier, EncodeDate(1965, 7, 15), 62, 25, 62.5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Plan);
