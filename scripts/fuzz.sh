@@ -32,6 +32,7 @@ all=(ini_text text_encoding url_escape cmdline zlib_stream format model_ini plan
 all+=(web_reply phrase_book ss_scenarios agent_password jpeg_picture quick_access_ini gap_need_settings_ini)
 all+=(script_log_message pmax_data_rows)
 all+=(life_ins_need_record)
+all+=(plan_script_files)
 all+=(college_record)
 all+=(seventy2t_rates)
 all+=(tsp_annuity_rate_reply)
@@ -73,7 +74,7 @@ seed_files() {
     plan_container) ls "$root"/tests/plans/data/*.dat "$root"/tests/plans/data/*.rec ;;
     schema_description) ls "$root"/src/db/schema/expected_schema.txt "$root"/src/db/schema/base_schema.sql ;;
     phrase_book) find "$root/data/phrases" -name '*.txt' ;;
-    prompt_form) find "$root/data/plans" -name '*.ini' ;;
+    prompt_form|plan_script_files) find "$root/data/plans" -name '*.ini' ;;
     zlib_stream) ;;  # made below
     report_template|custom_plan_text|tax_table) ;;  # made below, behind their chooser byte
     custom_report_list) find "$root/data" "$root/tests" -iname 'WQHReports*.INI' ;;

@@ -14,6 +14,7 @@
 #include "plans/pension_plan_abstract.h"
 #include "plans/pension_plan_group.h"
 #include "plans/plan_container_layout.h"
+#include "plans/plan_script_files.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"
 
@@ -36,7 +37,8 @@ std::string ReadSourceFile(const std::filesystem::path& aPath) {
 }
 
 std::string PlanRecord(const std::filesystem::path& aFile, int& aPlanID) {
-  std::string text = ReadSourceFile(aFile);
+  // Scripts kept in files beside the definition go into it as stored scripts.
+  std::string text = ReadPlanDefinitionWithScripts(aFile);
   TMemIniFile ini;
   ini.LoadFromText(text);
   aPlanID = ini.ReadInteger("Main", "FileBasedID", 0);

@@ -65,6 +65,18 @@ TEST_F(SeedLibraryTest, HoldsTheFederalAndGenericPlans) {
       {9103, "Generic Plan with Shared Terminology", pptDB, 101, ppcGeneric},
       {9104, "Generic Age-Difference Survivor Options", pptDB, 101, ppcGeneric},
       {9105, "Generic Signed Age-Difference Survivor Options", pptDB, 101, ppcGeneric},
+      {9001, "Generic Step-Rate Service Plan", pptDB, 101, ppcGeneric},
+      {9002, "Generic Base-Plus Service Plan", pptDB, 101, ppcGeneric},
+      {9003, "Generic Age-Plus-Service Multiplier Plan", pptDB, 101, ppcGeneric},
+      {9004, "Generic Hire-Date Tier Plan", pptDB, 101, ppcGeneric},
+      {9005, "Generic Social Security Integrated Plan", pptDB, 101, ppcGeneric},
+      {9006, "Generic Age-Based Crediting Plan", pptDB, 101, ppcGeneric},
+      {9007, "Generic Service-Points Plan", pptDB, 101, ppcGeneric},
+      {9008, "Generic Age and Service Grid Plan", pptDB, 101, ppcGeneric},
+      {9009, "Generic Flat Service Plan", pptDB, 101, ppcGeneric},
+      {9010, "Generic Quarterly Service Plan", pptDB, 101, ppcGeneric},
+      {9011, "Generic Service-Date Accrual Plan", pptDB, 101, ppcGeneric},
+      {9012, "Generic Hire-Date Multiplier Plan", pptDB, 101, ppcGeneric},
   };
   TPensionPlanAbstracts listed;
   FManager.GetPensionPlans(listed, {ppcUS}, false, false, {}, {});

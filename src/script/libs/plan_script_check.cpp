@@ -10,6 +10,7 @@
 #include "plans/plan/db_option_table.h"
 #include "plans/plan/db_options.h"
 #include "plans/plan/pension_plan.h"
+#include "plans/plan_script_files.h"
 #include "script/engine/script_errors.h"
 #include "script/engine/script_libraries.h"
 #include "script/engine/scripter.h"
@@ -112,7 +113,10 @@ void CheckPlanScriptsCompile(const std::string& aManifestPath) {
   for (int i = 0; i < planCount; ++i) {
     const std::string file = (manifestPath.parent_path() / manifest.ReadString("Plans", "File" + std::to_string(i), ""))
                                  .string();
-    TMemIniFile plan(file);
+    // The scripts are checked as the library stores them, files beside the
+    // definition read in.
+    TMemIniFile plan;
+    plan.LoadFromText(ReadPlanDefinitionWithScripts(file));
     TCustomCalctIncludces includes("CustomCalcIncludes");
     includes.LoadFromINIFile(plan);
     ForEachNumberedItem(plan, "CustomCalcs", [&](const std::string& aSection, int) {

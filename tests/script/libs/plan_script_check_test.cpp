@@ -147,5 +147,82 @@ TEST_F(PlanScriptCheckTest, APromptFormScriptCompilesAsAFormScript) {
   std::filesystem::remove_all(folder);
 }
 
+
+// A script kept in a file beside the definition is checked as the library
+// stores it: a broken one is refused with the definition, the section and
+// the position in the script, a missing one with the definition and the
+// section.
+TEST_F(PlanScriptCheckTest, AScriptFileIsCheckedAsTheLibraryStoresIt) {
+  const auto folder = std::filesystem::temp_directory_path() / ("kivu_script_file_check_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "library.ini") << "[Plans]\nCount=1\nFile0=plan.ini\n";
+  std::ofstream(folder / "plan.ini")
+      << "[Main]\nFileBasedID=5\nPlanName=A\nPlanType=1\nUpdatedDateTime=46000\n[CustomCalcs]\nCount=2\n"
+         "[CustomCalcs0]\nOverride=1\nCalcType=13\nTMSScript=procedure+InitializePlan%3B%0D%0Abegin%0D%0Aend%3B\n"
+         "[CustomCalcs1]\nOverride=1\nCalcType=0\nScriptFile=crediting.pas\n";
+  const std::string good = "var aMonthsAdj;\n\nprocedure Calculate;\nbegin\n  Person.DBAct.CreditingValue := 2 * aMonthsAdj;\nend;\n";
+  std::ofstream(folder / "crediting.pas") << good;
+  EXPECT_NO_THROW(CheckPlanScriptsCompile((folder / "library.ini").string()));
+
+  const std::string where = (folder / "plan.ini").string() + " [CustomCalcs1]";
+  std::ofstream(folder / "crediting.pas", std::ios::trunc)
+      << "var aMonthsAdj;\n\nprocedure Calculate;\nbegin\n  Person.DBAct.CreditingValue := ;\nend;\n";
+  try {
+    CheckPlanScriptsCompile((folder / "library.ini").string());
+    ADD_FAILURE() << "accepted";
+  } catch (const EKIVUException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(where + ":5:", 0), 0u) << e.what();
+  }
+
+  std::filesystem::remove(folder / "crediting.pas");
+  try {
+    CheckPlanScriptsCompile((folder / "library.ini").string());
+    ADD_FAILURE() << "accepted";
+  } catch (const EKIVUException& e) {
+    EXPECT_EQ(std::string(e.what()), where + ": the script file \"crediting.pas\" cannot be read");
+  }
+  std::filesystem::remove_all(folder);
+}
+
+
+// A copy of the library's service-points plan: its crediting script broken
+// fails the check at the script's line and column, its script file missing
+// fails it naming the definition and the section.
+TEST_F(PlanScriptCheckTest, ALibraryPlansScriptFileBrokenOrMissingFailsTheCheck) {
+  const auto folder = std::filesystem::temp_directory_path() / ("kivu_library_copy_check_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path source = KIVU_PLAN_DATA_DIR "/generic/db_designs";
+  std::filesystem::copy_file(source / "service_points.ini", folder / "service_points.ini");
+  std::ofstream(folder / "library.ini") << "[Plans]\nCount=1\nFile0=service_points.ini\n";
+  std::ifstream in(source / "service_points_crediting.pas");
+  std::string script, line;
+  int brokenLine = 0;
+  for (int n = 1; std::getline(in, line); ++n) {
+    const auto at = line.find("CreditingValue := Percent;");
+    if (at != std::string::npos) {
+      line.replace(line.find("Percent;", at), 8, ";");  // nothing assigned
+      brokenLine = n;
+    }
+    script += line + "\n";
+  }
+  ASSERT_GT(brokenLine, 0);
+  std::ofstream(folder / "service_points_crediting.pas") << script;
+  const std::string where = (folder / "service_points.ini").string() + " [CustomCalcs0]";
+  try {
+    CheckPlanScriptsCompile((folder / "library.ini").string());
+    ADD_FAILURE() << "accepted";
+  } catch (const EKIVUException& e) {
+    EXPECT_EQ(std::string(e.what()).rfind(where + ":" + std::to_string(brokenLine) + ":", 0), 0u) << e.what();
+  }
+  std::filesystem::remove(folder / "service_points_crediting.pas");
+  try {
+    CheckPlanScriptsCompile((folder / "library.ini").string());
+    ADD_FAILURE() << "accepted";
+  } catch (const EKIVUException& e) {
+    EXPECT_EQ(std::string(e.what()), where + ": the script file \"service_points_crediting.pas\" cannot be read");
+  }
+  std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace kivu

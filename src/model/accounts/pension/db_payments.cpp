@@ -131,7 +131,9 @@ Currency TDBAccount::ApplyCOLA(int aYear, int aMonth, TDateTime aDate, double aP
   step.PaidPercent = f * 100;
   step.WithinFirstYear = false;
   step.Qualified = true;
-  if (method == comCOLArray) step.IncreaseIndex = FCOLAArrayPos < rule.COLAArrayCount() ? FCOLAArrayPos++ : -1;
+  // The array's rates are read in turn, one for each increase, and start
+  // again with the first once all are used (the array wraps the index).
+  if (method == comCOLArray) step.IncreaseIndex = rule.COLAArrayCount() > 0 ? FCOLAArrayPos++ : -1;
   step.COLADateCount = colaDates;
   const TRetireCalcSettings* settings = ActMgr() ? ActMgr()->CalcSettings() : nullptr;
   step.GrowthFactor = settings ? settings->EffectiveRetireCOLA() : 1;
