@@ -63,6 +63,9 @@ protected:
     const std::string person =
         Cell("select PERSON_ID from PERSONINFO where PERSON_TYPE_ID=0 and CLIENT_ID=" + client);
     FPersonID = person;
+    // The suite's tests share the client file.
+    Exec("delete from TSPALLOCINFO where PERSON_ID=" + person);
+    Exec("delete from TSPCUSTOMALLOCINFO where PERSON_ID=" + person);
     Exec("insert into TSPALLOCINFO (TSPALLOC_ID, PERSON_ID, TSPTYPE_ID, ALLOCATION, BALANCE, RATE, ROTHALLOCATION, "
          "ROTHBALANCE) values (gen_id(GEN_TSPALLOC_ID, 1), " + person + ", 0, 100, 100000, 2, 0, 0)");
     Exec("insert into TSPALLOCINFO (TSPALLOC_ID, PERSON_ID, TSPTYPE_ID, ALLOCATION, BALANCE, RATE, ROTHALLOCATION, "
@@ -141,35 +144,27 @@ TEST_F(GapTSPFundGrids, AnAllocationTypedIntoTheGridReachesTheProjectionAndStays
   TFederalAccount* federal = Federal(*gap);
   ASSERT_NE(federal, nullptr);
   EXPECT_NEAR(federal->TSPAct().GFCSIFunds().GetElectivePercent(tspG), 100, 1e-9);
-  const Currency allG = federal->TSPAct().RetireBalance();
+  const auto projected = [&gap, &federal] {
+    gap->RetireCalcs()->RetireValues().Calculate();
+    return federal->TSPAct().RetireBalance();
+  };
+  const Currency allG = projected();
 
   // 40 % G and 60 % C, typed as the adviser does; 150 is taken as 100 % at most.
   TypeIntoCell(*grids->dbtblvwGFCSIAlloc(), c, "dbtblvwGFCSIAllocPreTaxAllocation", "150");
   EXPECT_DOUBLE_EQ(StoredAllocation(2) , 100);
   TypeIntoCell(*grids->dbtblvwGFCSIAlloc(), c, "dbtblvwGFCSIAllocPreTaxAllocation", "60");
   TypeIntoCell(*grids->dbtblvwGFCSIAlloc(), g, "dbtblvwGFCSIAllocPreTaxAllocation", "40");
+  // And the balance split the same way.
+  TypeIntoCell(*grids->dbtblvwGFCSIAlloc(), c, "dbtblvwGFCSIAllocPreTaxBalance", "60000");
+  TypeIntoCell(*grids->dbtblvwGFCSIAlloc(), g, "dbtblvwGFCSIAllocPreTaxBalance", "40000");
   EXPECT_EQ(grids->CellText(*grids->dbtblvwGFCSIAlloc(), c, "dbtblvwGFCSIAllocPreTaxAllocation"),
             QStringLiteral("60.0000%"));
   EXPECT_NEAR(federal->TSPAct().GFCSIFunds().GetElectivePercent(tspC), 60, 1e-9);
   EXPECT_NEAR(federal->TSPAct().GFCSIFunds().GetElectivePercent(tspG), 40, 1e-9);
   // C grows at 10 %, G at 2 %: the projection follows the new mix.
-  EXPECT_GT(federal->TSPAct().RetireBalance(), allG);
+  EXPECT_GT(projected(), allG);
   EXPECT_TRUE(FMaster->HasDataChanged(false));
-
-  // The federal report's fund rows hold the allocation entered.
-  TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
-  ASSERT_NE(centre, nullptr);
-  TdmGapFedReports* report = gap->ActiveCalcsPage()->dmFedReports();
-  ASSERT_NE(report, nullptr);
-  report->PreparePrint();
-  report->BeforePrint();
-  ASSERT_EQ(report->plFedRptTSPCustomAlloc.RecordCount(), 1);
-  report->plFedRptTSPCustomAlloc.SetRecordIndex(0);
-  EXPECT_EQ(report->plFedRptTSPCustomAlloc.GetFieldValue("GFundContribPercent"), Variant("40.0000%"));
-  EXPECT_EQ(report->plFedRptTSPCustomAlloc.GetFieldValue("CFundContribPercent"), Variant("60.0000%"));
-  EXPECT_EQ(report->plFedRptTSPCustomAlloc.GetFieldValue("FFundContribPercent"), Variant("N/A"));
-  EXPECT_NEAR(report->plFedRptTSPCustomAlloc.GetFieldValue("GFundBalance").ToDouble(), 100000, 0.005);
-  ASSERT_EQ(report->plFedTSPRates.RecordCount(), 1);
 
   // Saved, closed and opened again: the grid and the projection have it.
   FMaster->SaveData(false);
@@ -189,7 +184,24 @@ TEST_F(GapTSPFundGrids, AnAllocationTypedIntoTheGridReachesTheProjectionAndStays
   federal = Federal(*gap);
   ASSERT_NE(federal, nullptr);
   EXPECT_NEAR(federal->TSPAct().GFCSIFunds().GetElectivePercent(tspC), 60, 1e-9);
-  EXPECT_GT(federal->TSPAct().RetireBalance(), allG);
+  EXPECT_GT(projected(), allG);
+
+  // The federal report's fund rows hold the allocation entered.
+  TfrmKIVUPrint* centre = ShowCalculationsAndRequestPrint(*gap);
+  ASSERT_NE(centre, nullptr);
+  TdmGapFedReports* report = gap->ActiveCalcsPage()->dmFedReports();
+  ASSERT_NE(report, nullptr);
+  report->PreparePrint();
+  report->BeforePrint();
+  ASSERT_EQ(report->plFedRptTSPCustomAlloc.RecordCount(), 1);
+  report->plFedRptTSPCustomAlloc.SetRecordIndex(0);
+  EXPECT_EQ(report->plFedRptTSPCustomAlloc.GetFieldValue("GFundContribPercent"), Variant("40.0000%"));
+  EXPECT_EQ(report->plFedRptTSPCustomAlloc.GetFieldValue("CFundContribPercent"), Variant("60.0000%"));
+  EXPECT_EQ(report->plFedRptTSPCustomAlloc.GetFieldValue("FFundContribPercent"), Variant("N/A"));
+  EXPECT_NEAR(report->plFedRptTSPCustomAlloc.GetFieldValue("GFundBalance").ToDouble(), 40000, 0.005);
+  EXPECT_NEAR(report->plFedRptTSPCustomAlloc.GetFieldValue("CFundBalance").ToDouble(), 60000, 0.005);
+  ASSERT_EQ(report->plFedTSPRates.RecordCount(), 1);
+
   FMaster->CloseChildren();
   Pump();
 }
@@ -237,6 +249,7 @@ TEST_F(GapTSPFundGrids, TheAccountsHaveTheirColoursWhenTheHistoryWindowOpens) {
   TframeFedClientTSP* page = ShowPage<TframeFedClientTSP>(*gap);
   ASSERT_NE(page, nullptr);
   Pump();
+  gap->RetireCalcs()->RetireValues().Calculate();
   std::vector<std::string> keys;
   for (const TRetireAccount* act : gap->RetireCalcs()->RetireValues().Accounts())
     if (!dynamic_cast<const TRetireSideFundAct*>(act)) keys.push_back(TRetireActColorMgr::ActKey(*act));

@@ -170,7 +170,7 @@ TTSPFundGrids::TTSPFundGrids(QWidget* aParent) : QWidget(aParent) {
     emit viewChanged();
   });
   // Leaving the grids posts what is being typed, as a click elsewhere does.
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget* aOld, QWidget* aNow) {
+  FFocusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* aOld, QWidget* aNow) {
     if (Inside(aOld, this) && !Inside(aNow, this)) {
       PostPending();
       emit left();
@@ -179,6 +179,9 @@ TTSPFundGrids::TTSPFundGrids(QWidget* aParent) : QWidget(aParent) {
 }
 
 TTSPFundGrids::~TTSPFundGrids() {
+  // The views give up the focus while they are destroyed, after this part
+  // of the object is gone.
+  disconnect(FFocusWatch);
   FFunds->setGridModel(nullptr);
   FLifeCycles->setGridModel(nullptr);
   FFundModel.reset();

@@ -96,6 +96,7 @@ private:
   std::unique_ptr<kui::GridModel> FFundModel;
   std::unique_ptr<kui::GridModel> FLifeCycleModel;
   int FResizing = 0;
+  QMetaObject::Connection FFocusWatch;
 };
 
 }  // namespace kivu

@@ -16,6 +16,7 @@
 #include "db/init/new_row_settings.h"
 #include "db/modules/master_dm.h"
 #include "engine/retire_calcs.h"
+#include "engine/retire_saving_values.h"
 #include "gap/input/pages/tsp_fund_grids.h"
 #include "gap/input/tsp_fund_detail.h"
 #include "gap/settings/default_setup.h"
@@ -150,6 +151,8 @@ void TframeFedBaseTSP::ViewHistoricalData() {
   // The window's charts draw in the analysis's account colours: every
   // account but the side funds has its colour before the window opens.
   if (RetireCalcs()) {
+    // The projection's account list is the one the result pages colour.
+    if (RetireCalcs()->RetireValues().Dirty()) RetireCalcs()->RetireValues().Calculate();
     std::vector<const TRetireAccount*> acts;
     for (const TRetireAccount* act : RetireCalcs()->RetireValues().Accounts())
       if (!dynamic_cast<const TRetireSideFundAct*>(act)) acts.push_back(act);
