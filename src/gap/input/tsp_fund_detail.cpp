@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include <algorithm>
+#include <exception>
+
 #include "model/accounts/pension/federal_account.h"
+#include "shared/rtl/format.h"
 #include "model/tsp/accounts/tsp_accounts.h"
 #include "model/tsp/tsp_fund_rates.h"
 #include "model/tsp/tsp_lifecycle_funds.h"
@@ -140,5 +144,31 @@ bool AssignTSPFundDetail(const TTSPFundDetail& aDetail, const TTSPPageValues& aV
   preTax.Invalidate();
   return true;
 }
+
+double TSPLifeCycleShare(const TBaseTSPLifeCycleFund* aModel, int aFundType, TDateTime aDate) {
+  if (!aModel || aModel->IsCustom() || aFundType < tspG || aFundType > tspI) return -1;
+  try {
+    return aModel->GetGFCSIValueForDate(aDate, static_cast<TGFCSIFundType>(aFundType));
+  } catch (const std::exception&) {
+    // A fund without allocation quarters holds no share.
+    return -1;
+  }
+}
+
+std::string TSPFundAllocationText(double aShare) {
+  if (aShare < 0) return "N/A";
+  return Format("%.2f%%", {aShare * 100});
+}
+
+std::string TSPFundBalanceText(double aBalance, double aShare) {
+  if (aShare < 0) return "N/A";
+  return Format("%m", {std::round(aBalance * aShare * 100) / 100});
+}
+
+bool TSPGFundNoteVisible(bool aAgencyContributes, bool aCustom, double aTotalContribution) {
+  return aAgencyContributes && aCustom && aTotalContribution == 0;
+}
+
+int TSPFundGridRowsHeight(int aRowHeight, int aRows) { return std::max(50, (aRowHeight + 1) * std::max(0, aRows)); }
 
 }  // namespace kivu

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "gap/input/tsp_page_values.h"
+#include "shared/rtl/datetime.h"
 
 namespace kivu {
 
+class TBaseTSPLifeCycleFund;
 class TFederalAccount;
 
 // One G/F/C/S/I row (percents as entered, money in dollars).
@@ -70,5 +72,21 @@ TTSPFundCheck CheckTSPFundDetail(const TTSPFundDetail& aDetail, const TTSPPageVa
 // fund leaves the pair without a fund and without fund lists, so nothing of
 // an earlier hand-over is projected; the result is false then.
 bool AssignTSPFundDetail(const TTSPFundDetail& aDetail, const TTSPPageValues& aValues, TFederalAccount& aAccount);
+
+// What the G/F/C/S/I grid shows for a lifecycle model: the model's share of
+// the fund type on the date, as a fraction (negative: none, also for a
+// custom model or a type outside G to I), and its texts.
+double TSPLifeCycleShare(const TBaseTSPLifeCycleFund* aModel, int aFundType, TDateTime aDate);
+// The share in percent with two decimals ("40.00%"), or "N/A" without one.
+std::string TSPFundAllocationText(double aShare);
+// The account's balance times the share, to the cent ("$40,000.00"), or
+// "N/A" without a share.
+std::string TSPFundBalanceText(double aBalance, double aShare);
+// The note that the employer's money goes to the G fund: the agency pays
+// into the pre-tax account, the model is custom and nothing is contributed.
+bool TSPGFundNoteVisible(bool aAgencyContributes, bool aCustom, double aTotalContribution);
+// The height of the fund grid's rows: all rows of the view, each with its
+// grid line, and never below 50 pixels.
+int TSPFundGridRowsHeight(int aRowHeight, int aRows);
 
 }  // namespace kivu

@@ -222,5 +222,49 @@ TEST(TSPFundCheck, AContributionWithoutAnyAllocationIsReported) {
   EXPECT_TRUE(CheckTSPFundDetail(Shares(0, 0), values, false, 5000).WeightNote.empty());
 }
 
+// What the G/F/C/S/I grid shows for a lifecycle model: the share of today
+// and the balance it gives to the cent, "N/A" where there is no share (a
+// custom model, a row without a fund type).
+TEST(TSPFundGridTexts, SharesAndBalancesOfALifeCycleModel) {
+  RegisterTSPLifeCycleFunds();
+  const TBaseTSPLifeCycleFund* income = TSPLifeCycleFunds().ByID(TTSPIncome().ID());
+  ASSERT_NE(income, nullptr);
+  const TDateTime day = EncodeDate(2026, 11, 16);
+  double total = 0;
+  for (int f = tspG; f <= tspI; ++f) {
+    const double share = TSPLifeCycleShare(income, f, day);
+    EXPECT_GE(share, 0) << f;
+    total += share;
+  }
+  EXPECT_NEAR(total, 1, 1e-6);
+  EXPECT_LT(TSPLifeCycleShare(income, -1, day), 0);
+  EXPECT_LT(TSPLifeCycleShare(income, 5, day), 0);
+  EXPECT_LT(TSPLifeCycleShare(TSPLifeCycleFunds().ByID(TTSPCustom().ID()), tspG, day), 0);
+  EXPECT_LT(TSPLifeCycleShare(nullptr, tspG, day), 0);
+
+  struct Case {
+    double Share;
+    const char* Allocation;
+    const char* Balance;  // of 100,000.01
+  };
+  for (const Case& c : {Case{-1, "N/A", "N/A"}, Case{0, "0.00%", "$0.00"}, Case{0.6638, "66.38%", "$66,380.01"},
+                        Case{1, "100.00%", "$100,000.01"}}) {
+    EXPECT_EQ(TSPFundAllocationText(c.Share), c.Allocation) << c.Share;
+    EXPECT_EQ(TSPFundBalanceText(100000.01, c.Share), c.Balance) << c.Share;
+  }
+}
+
+// The note that the employer's money goes to the G fund, and the rows'
+// height of the fund grid.
+TEST(TSPFundGridTexts, TheGFundNoteAndTheRowsHeight) {
+  EXPECT_TRUE(TSPGFundNoteVisible(true, true, 0));
+  EXPECT_FALSE(TSPGFundNoteVisible(false, true, 0));
+  EXPECT_FALSE(TSPGFundNoteVisible(true, false, 0));
+  EXPECT_FALSE(TSPGFundNoteVisible(true, true, 5));
+  EXPECT_EQ(TSPFundGridRowsHeight(20, 5), 105);
+  EXPECT_EQ(TSPFundGridRowsHeight(20, 1), 50);
+  EXPECT_EQ(TSPFundGridRowsHeight(20, 0), 50);
+}
+
 }  // namespace
 }  // namespace kivu

@@ -9,9 +9,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "model/tsp/settings/tsp_historical_data.h"
+#include "platform/sheet/workbook_reader.h"
+#include "ui/framework/dialogs.h"
 #include "shared/rtl/datetime.h"
 #include "ui/charts/chart.h"
 #include "ui/grid/grid_model.h"
@@ -155,6 +158,44 @@ TEST(TSPHistoricalValues, AnEmptyHistoryShowsNoRowsAndZeroAverages) {
   ASSERT_EQ(window.AverageChart().SeriesAt(0).Count(), 4);
   EXPECT_EQ(window.AverageChart().SeriesAt(0).Point(0).Label, QStringLiteral("All years"));
   EXPECT_DOUBLE_EQ(window.AverageChart().SeriesAt(0).Point(3).Y, 0);
+}
+
+// "Export to File..." as a workbook: read back with the program's own
+// spreadsheet reader, every row shown holds the same year and rates, and
+// the empty S and I months stay empty.
+TEST(TSPHistoricalValues, TheSpreadsheetExportReadsBackWithTheSameValues) {
+  TTSPHistoricalData data = History(18, 1.25);
+  TfrmTSPHistoricalValues window(nullptr, &data);
+  window.show();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  {
+    kui::ScriptedDialogs dialogs;
+    dialogs.expect({kui::ScriptedDialogs::Kind::Save, mrOk, dir.filePath("History.xlsx"), 0});
+    window.ExportToFile();
+    EXPECT_TRUE(dialogs.allAnswered());
+  }
+  const sheet::TWorkbookData book = sheet::ReadWorkbook(dir.filePath("History.xlsx").toStdString());
+  // The rows that start with a year, in the grid's order.
+  std::vector<const sheet::TSheetRow*> rows;
+  for (const sheet::TSheetRow& row : book.Rows)
+    if (!row.Cells.empty() && row.Cells[0].Kind() != Variant::vkString && !row.Cells[0].IsEmpty() &&
+        !row.Cells[0].IsNull())
+      rows.push_back(&row);
+  ASSERT_EQ(rows.size(), 18u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TTSPValues& month = data.MonthlyData()[static_cast<int>(i)];
+    const std::vector<Variant>& cells = rows[i]->Cells;
+    ASSERT_GE(cells.size(), 5u) << i;
+    EXPECT_EQ(cells[0].ToDouble(), month.FYear) << i;
+    // Year, date, then G, F and C.
+    EXPECT_NEAR(cells[2].ToDouble(), month.FGRate, 1e-9) << i;
+    EXPECT_NEAR(cells[3].ToDouble(), month.FFRate, 1e-9) << i;
+    EXPECT_NEAR(cells[4].ToDouble(), month.FCRate, 1e-9) << i;
+    const bool s = cells.size() > 5 && !cells[5].IsEmpty() && !cells[5].IsNull();
+    EXPECT_EQ(s, month.FHasSRate) << i;
+    if (s) EXPECT_NEAR(cells[5].ToDouble(), month.FSRate, 1e-9) << i;
+  }
 }
 
 }  // namespace

@@ -16,9 +16,14 @@
 #include "db/init/new_row_settings.h"
 #include "db/modules/master_dm.h"
 #include "engine/retire_calcs.h"
+#include "engine/retire_saving_values.h"
+#include "gap/input/pages/tsp_fund_grids.h"
 #include "gap/input/tsp_fund_detail.h"
 #include "gap/settings/default_setup.h"
 #include "gap/settings/pension_config.h"
+#include "gap/settings/retire_act_color_mgr.h"
+#include "model/accounts/retire_account.h"
+#include "model/accum/side_fund.h"
 #include "model/accounts/pension/federal_account.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/tsp/accounts/tsp_accounts.h"
@@ -143,6 +148,16 @@ void TframeFedBaseTSP::MoveExpiredLifeCycleFunds() {
 }
 
 void TframeFedBaseTSP::ViewHistoricalData() {
+  // The window's charts draw in the analysis's account colours: every
+  // account but the side funds has its colour before the window opens.
+  if (RetireCalcs()) {
+    // The projection's account list is the one the result pages colour.
+    if (RetireCalcs()->RetireValues().Dirty()) RetireCalcs()->RetireValues().Calculate();
+    std::vector<const TRetireAccount*> acts;
+    for (const TRetireAccount* act : RetireCalcs()->RetireValues().Accounts())
+      if (!dynamic_cast<const TRetireSideFundAct*>(act)) acts.push_back(act);
+    GetRetireActColorMgr().InitActColors(acts);
+  }
   if (HistoryWindow()) HistoryWindow()(*this);
 }
 
@@ -263,11 +278,11 @@ void TframeFedBaseTSP::BuildLayout() {
     for (QAction* a : {tenYears, allYears, view}) a->setEnabled(history);
   });
   FRatesOfReturn->setMenu(FRatesMenu);
-  item(settings, "", FRatesOfReturn);
+  FRatesOfReturn->setFixedWidth(ScaleValue(120));
   FMoveExpired = new QPushButton("Move the expired Life\nCycle Fund(s) to the\n\"L Income\" Fund", this);
   FMoveExpired->setObjectName("btnMoveExpiredLifeCycleFunds");
+  FMoveExpired->setFixedWidth(ScaleValue(130));
   connect(FMoveExpired, &QPushButton::clicked, this, [this] { MoveExpiredLifeCycleFunds(); });
-  item(settings, "", FMoveExpired);
   FContribMethod = list("dbicbContribMethod", tspcol::kContribMethod);
   Fill(FContribMethod, kContribMethods);
   item(settings, "Contribution Method", FContribMethod);
@@ -304,9 +319,37 @@ void TframeFedBaseTSP::BuildLayout() {
   accounts->setShowBorder(false);
   BuildSide(kPreTax, *accounts->addGroup("lgPreTaxContrib", "Pre-Tax", Orientation::Vertical));
   BuildSide(kRoth, *accounts->addGroup("lgRothContrib", "Roth", Orientation::Vertical));
+  // The fund detail mode: the buttons beside the allocation grids, and the
+  // note on the employer's money below them.
   LayoutGroup* details = contrib->addGroup("lgTSPDetails", "", Orientation::Vertical);
   details->setShowBorder(false);
   details->setVisible(false);
+  LayoutGroup* fundRow = details->addGroup("lgTSPFundGrids", "", Orientation::Horizontal);
+  fundRow->setShowBorder(false);
+  LayoutGroup* buttons = fundRow->addGroup("lgTSPFundButtons", "", Orientation::Vertical);
+  buttons->setShowBorder(false);
+  item(buttons, "", FRatesOfReturn);
+  item(buttons, "", FMoveExpired);
+  FGrids = new TTSPFundGrids(this);
+  item(fundRow, "", FGrids);
+  if (PenData()) FGrids->SetDataSets(&PenData()->TSPAllocDataset(FCS), &PenData()->TSPCustomAllocDataset(FCS));
+  connect(FGrids, &TTSPFundGrids::dataChanged, this, [this] { FundGridEdited(); });
+  connect(FGrids, &TTSPFundGrids::left, this, [this] {
+    if (!Loading()) ClearDataErrors();
+  });
+  connect(FGrids, &TTSPFundGrids::viewChanged, this, [this] {
+    if (Loading() || !PenData()) return;
+    PenData()->CheckTSPGFCSIAlloc(FCS);
+    if (Account() && Account()->TSPAct().LifeCycleFund() && Account()->TSPAct().LifeCycleFund()->IsMixed())
+      PenData()->CheckTSPCustomAlloc(FCS);
+    FGrids->Resize();
+  });
+  LayoutGroup* note = details->addGroup("lgTSPAllocNote", "", Orientation::Horizontal);
+  note->setShowBorder(false);
+  note->addLabel("lliTSPAllocNoteCaption", "[B]Note[/B]");
+  note->addLabel("lliTSPAllocNote",
+                 "If there are no allocations for the Pre-Tax account, Employer contributions will be invested in the "
+                 "G Fund.");
   contrib->addLabel("lcAllocationWeightedProblem", "")->setVisible(false);
   contrib->addLabel("lliTSPMatching", kMatchingNote);
   // The distribution panels sit in their own group in the detail mode only.
@@ -897,10 +940,16 @@ void TframeFedBaseTSP::UpdateControls() {
   Show(FRatesOfReturn, detail);
   Show(FMoveExpired, detail && HasExpiredLifeCycleFunds());
   Element("lgTSPDistributions")->setVisible(false);
-  Element("lgTSPDetails")->setVisible(false);
+  Element("lgTSPDetails")->setVisible(detail);
   Show(FContribMethod, true);
   UpdateSide(kPreTax, values);
   UpdateSide(kRoth, values);
+  if (detail) {
+    UpdateFundDetail(values);
+  } else {
+    Show(FSides[kPreTax].Balance, true);
+    Show(FSides[kRoth].Balance, true);
+  }
   TFederalAccount* account = Account();
   Element("lliTSPMatching")->setVisible(account && account->IsFERS());
   UpdatePayout(kPreTax, values.PreTax.Payout);
@@ -912,6 +961,7 @@ void TframeFedBaseTSP::UpdateControls() {
   BeginLoad();
   if (FRORMethod->currentIndex() < 0) FRORMethod->setCurrentIndex(FRORMethod->findData(values.RORMethod));
   EndLoad();
+  if (detail) FGrids->Resize();
   FLayout->endUpdate();
   --FUpdating;
   ClearDataErrors();
@@ -959,6 +1009,36 @@ void TframeFedBaseTSP::ClearDataErrors() {
       AddDataError(control, bdtWarning, k.Message);
     }
   }
+}
+
+void TframeFedBaseTSP::UpdateFundDetail(const TTSPPageValues& aValues) {
+  // The rates of return are the funds' own in this mode.
+  for (int side = kPreTax; side <= kRoth; ++side) {
+    Show(FSides[side].AccumROR, false);
+    Element(side == kRoth ? "lgRothAccumROR" : "lgPreTaxAccumROR")->setVisible(false);
+  }
+  TFederalAccount* account = Account();
+  const TBaseTSPLifeCycleFund* model = account ? account->TSPAct().LifeCycleFund() : nullptr;
+  const bool custom = model && model->IsCustom();
+  // A custom model takes its balances fund by fund.
+  Show(FSides[kPreTax].Balance, !custom);
+  Show(FSides[kRoth].Balance, !custom);
+  Element("lgTSPAllocNote")
+      ->setVisible(account && TSPGFundNoteVisible(account->TSPAct().HasERContrib(), custom,
+                                                  TSPTotalContribution(aValues)));
+  TTSPFundGridMode mode;
+  mode.Model = model;
+  mode.RothIncluded = aValues.RothIncluded;
+  mode.PreTaxBalance = aValues.PreTax.Balance;
+  mode.RothBalance = aValues.Roth.Balance;
+  FGrids->SetMode(mode);
+}
+
+void TframeFedBaseTSP::FundGridEdited() {
+  if (Loading()) return;
+  // The accounts take the posted rows, and the check reads them.
+  DoDataChanged(false);
+  UpdateControls();
 }
 
 void TframeFedBaseTSP::FillFundMethods() {

@@ -40,6 +40,7 @@ class ValueEdit;
 
 class TDBDataSet;
 class TDefaultSetup;
+class TTSPFundGrids;
 class TFederalAccount;
 class TframeFedBaseTSP;
 
@@ -88,6 +89,8 @@ public:
   bool HasExpiredLifeCycleFunds() const;
   void MoveExpiredLifeCycleFunds();
   QPushButton* btnMoveExpiredLifeCycleFunds() const { return FMoveExpired; }
+  // The G/F/C/S/I and lifecycle allocation grids of the fund detail mode.
+  TTSPFundGrids* grdFedTSP() const { return FGrids; }
   // "Update Historical Rates of Return": the whole history from the server.
   void UpdateHistoricalData();
   // The corrections waiting to be written to the row.
@@ -177,6 +180,10 @@ private:
   void Show(const QWidget* aControl, bool aVisible);
   void UpdateSide(int aSide, const TTSPPageValues& aValues);
   void UpdatePayout(int aSide, const TTSPPayoutRule& aRule);
+  // The fund part of the refresh in the fund detail mode.
+  void UpdateFundDetail(const TTSPPageValues& aValues);
+  // A value typed into a fund grid was posted.
+  void FundGridEdited();
 
   TClientSpouse FCS;
   TDefaultSetup* FDefaults = nullptr;
@@ -187,6 +194,7 @@ private:
   QToolButton* FRatesOfReturn = nullptr;
   QMenu* FRatesMenu = nullptr;
   QPushButton* FMoveExpired = nullptr;
+  TTSPFundGrids* FGrids = nullptr;
   // The last hand-over in the fund detail mode found the allocation model.
   bool FFundFound = true;
   QComboBox* FContribMethod = nullptr;
