@@ -196,6 +196,20 @@ LayoutGroup::LayoutGroup(LayoutControl* aOwner, const QString& aName, const QStr
   UpdateHeader();
 }
 
+void LayoutGroup::setOrientation(Orientation aOrientation) {
+  if (FTabs || aOrientation == Orientation::Tabbed || aOrientation == FOrientation) return;
+  // A vertical group keeps its items at the top with a closing stretch; a
+  // horizontal one has none.
+  if (FOrientation == Orientation::Vertical) {
+    const int last = FBodyLayout->count() - 1;
+    if (last >= 0 && FBodyLayout->itemAt(last)->spacerItem()) delete FBodyLayout->takeAt(last);
+  }
+  FOrientation = aOrientation;
+  FBodyLayout->setDirection(aOrientation == Orientation::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+  if (aOrientation == Orientation::Vertical) FBodyLayout->addStretch(1);
+  if (FOwner) FOwner->Changed();
+}
+
 void LayoutGroup::setCaption(const QString& aCaption) {
   if (aCaption == FCaption) return;
   FCaption = aCaption;

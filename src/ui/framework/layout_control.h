@@ -116,6 +116,8 @@ public:
 
   bool isGroup() const override { return true; }
   Orientation orientation() const { return FOrientation; }
+  // Turns a vertical group horizontal or back; a tabbed group stays tabbed.
+  void setOrientation(Orientation aOrientation);
   void setCaption(const QString& aCaption) override;
 
   LayoutItem* addItem(const QString& aName, const QString& aCaption, QWidget* aControl);

@@ -61,6 +61,25 @@ TEST(LayoutControl, HidingAnItemMovesTheNextOneUpAndShowingItPutsItBack) {
   EXPECT_TRUE(page.Control.root().hasVisibleItems());
 }
 
+// A group turned horizontal puts its items side by side on one line, and
+// turned back it stacks them again where they were.
+TEST(LayoutControl, AGroupTurnedHorizontalAndBackLaysItsItemsOutAnew) {
+  Page page;
+  const int ageY = page.Frame("liAge")->y();
+  const int retireY = page.Frame("liRetirementAge")->y();
+  page.Values->setOrientation(Orientation::Horizontal);
+  DrainQueuedCalls();
+  EXPECT_EQ(page.Values->orientation(), Orientation::Horizontal);
+  EXPECT_EQ(page.Frame("liRetirementAge")->y(), page.Frame("liAge")->y());
+  EXPECT_GT(page.Frame("liRetirementAge")->x(), page.Frame("liAge")->x());
+  EXPECT_GT(page.Frame("liSalary")->x(), page.Frame("liRetirementAge")->x());
+  page.Values->setOrientation(Orientation::Vertical);
+  DrainQueuedCalls();
+  EXPECT_EQ(page.Frame("liAge")->y(), ageY);
+  EXPECT_EQ(page.Frame("liRetirementAge")->y(), retireY);
+  EXPECT_EQ(page.Frame("liRetirementAge")->x(), page.Frame("liAge")->x());
+}
+
 TEST(LayoutControl, CaptionsLineUpInAGroupAndAcrossGroupsThroughAConstraint) {
   Page page;
   auto width = [&](const char* aName) { return page.Control.item(aName)->captionLabel()->width(); };

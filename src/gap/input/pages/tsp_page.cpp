@@ -667,6 +667,21 @@ void TframeFedBaseTSP::FillAnnuityOptions(bool aSpousesDOBValid) {
 
 kui::LayoutElement* TframeFedBaseTSP::Element(const char* aName) const { return FLayout->findElement(aName); }
 
+void TframeFedBaseTSP::PlaceDistributionPanels(bool aDetail) {
+  using Orientation = kui::LayoutGroup::Orientation;
+  FLayout->group("lgTSPConfig")->setOrientation(aDetail ? Orientation::Horizontal : Orientation::Vertical);
+  kui::LayoutGroup* panels = FLayout->group("lgTSPDistributions");
+  const std::pair<const char*, const char*> sides[] = {{"lgPreTaxDist", "lgPreTaxContrib"},
+                                                       {"lgRothDist", "lgRothContrib"}};
+  for (const auto& [panelName, accountName] : sides) {
+    kui::LayoutGroup* panel = FLayout->group(panelName);
+    kui::LayoutGroup* target = aDetail ? panels : FLayout->group(accountName);
+    if (panel->parentGroup() != target)
+      FLayout->moveItem(panel, target, static_cast<int>(target->children().size()));
+  }
+  panels->setVisible(aDetail);
+}
+
 bool TframeFedBaseTSP::Shown(const QWidget* aControl) const {
   for (const QWidget* w = aControl; w; w = w->parentWidget())
     if (kui::LayoutItem* i = FLayout->itemForControl(w)) return i->isShownInLayout();
@@ -939,7 +954,7 @@ void TframeFedBaseTSP::UpdateControls() {
   Show(FFundMethods, detail);
   Show(FRatesOfReturn, detail);
   Show(FMoveExpired, detail && HasExpiredLifeCycleFunds());
-  Element("lgTSPDistributions")->setVisible(false);
+  PlaceDistributionPanels(detail);
   Element("lgTSPDetails")->setVisible(detail);
   Show(FContribMethod, true);
   UpdateSide(kPreTax, values);

@@ -182,6 +182,10 @@ private:
   void UpdatePayout(int aSide, const TTSPPayoutRule& aRule);
   // The fund part of the refresh in the fund detail mode.
   void UpdateFundDetail(const TTSPPageValues& aValues);
+  // The fund detail mode lays the settings out side by side and gathers both
+  // distribution panels in their own group; otherwise each panel sits in its
+  // account's group.
+  void PlaceDistributionPanels(bool aDetail);
   // A value typed into a fund grid was posted.
   void FundGridEdited();
 

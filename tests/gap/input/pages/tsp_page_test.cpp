@@ -196,6 +196,23 @@ TEST_F(TSPPageTest, InTheFundDetailModeTheStoredAllocationReachesTheAccount) {
   EXPECT_TRUE(HasMessage("TSP allocation model not selected."));
 }
 
+// The fund detail mode puts the settings side by side and both distribution
+// panels into "TSP Distribution Options"; the simple mode puts each panel back
+// into its account's group.
+TEST_F(TSPPageTest, TheFundDetailModeGathersTheDistributionPanels) {
+  using Orientation = kui::LayoutGroup::Orientation;
+  for (const bool detail : {true, false, true}) {
+    Open(440, detail);
+    kui::LayoutControl& layout = *Page->lcTSP();
+    SCOPED_TRACE(detail);
+    EXPECT_EQ(layout.group("lgTSPConfig")->orientation(), detail ? Orientation::Horizontal : Orientation::Vertical);
+    EXPECT_EQ(layout.group("lgTSPDistributions")->isVisible(), detail);
+    EXPECT_EQ(layout.group("lgPreTaxDist")->parentGroup()->name(), detail ? "lgTSPDistributions" : "lgPreTaxContrib");
+    EXPECT_EQ(layout.group("lgRothDist")->parentGroup()->name(), detail ? "lgTSPDistributions" : "lgRothContrib");
+    Close();
+  }
+}
+
 // A mix holding L 2025, expired as L 2010 and L 2020 are: the move button and
 // the error show, and the move sums the expired funds into "L Income", also
 // when that row did not exist; a chosen L 2025 becomes "L Income".
