@@ -1,7 +1,11 @@
 // Make Current Scenario in the Gap Analysis window for the values a scenario
 // keeps outside the editors' single values: a special expense's active flag,
 // a plan prompt, the defined-benefit option and the income need's percent.
-// Each is written into the client's data and is there after reopening.
+// Each is written into the client's data and is there after reopening. A
+// federal client's TSP amounts are written by each account's own method, and
+// a client on the IRS tables gets no life-expectancy column.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QToolButton>
