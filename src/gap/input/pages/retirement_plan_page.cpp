@@ -567,6 +567,13 @@ void TframeFedBasePension::SaveData() {
   FContribDataChanged = false;
 }
 
+void TframeFedBasePension::UpdateCurrScenario() {
+  // The page stores its prompt values from its editors: they show the values
+  // the scenario put into the account, so a later save keeps them. (The
+  // projection already holds them; nothing is recalculated from the page.)
+  if (FfrmCustomPrompts) FfrmCustomPrompts->UpdateControls();
+}
+
 // ---- the custom-data blob ----
 
 // The blob is read and written only for a plan with prompts whose prompts

@@ -56,6 +56,8 @@ public:
   void LoadData() override;
   void LoadFinished() override;
   void SaveData() override;
+  // A scenario made the client's data: the prompt editors show the account's values again.
+  void UpdateCurrScenario() override;
   void AssignCalcValues() override;
   void UpdateControls() override;
   void ClearDataErrors() override;

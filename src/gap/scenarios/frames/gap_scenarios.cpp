@@ -17,6 +17,7 @@
 #include "db/modules/master_dm.h"
 #include "gap/scenarios/frames/fed_calc_scenario_mgr.h"
 #include "gap/scenarios/frames/scenario_records.h"
+#include "gap/scenarios/scenario_list_items.h"
 #include "gap/scenarios/frames/scenario_custom_gui.h"
 #include "gap/scenarios/gap_scenario_config.h"
 #include "gap/scenarios/gap_scenario_list.h"
@@ -28,7 +29,16 @@
 #include "gap/settings/default_setup.h"
 #include "gap/settings/pension_config.h"
 #include "platform/async/ui_queue.h"
+#include "model/accounts/pension/dc_account.h"
+#include "model/accounts/pension/dc_roth_account.h"
+#include "model/accounts/pension/federal_account.h"
+#include "model/accounts/pension/pension_account.h"
+#include "model/tsp/accounts/tsp_accounts.h"
+#include "model/model_exceptions.h"
+#include "model/person/retire_person/retire_person.h"
+#include "plans/custom/custom_prompt_data.h"
 #include "plans/custom/custom_prompt_defs.h"
+#include "plans/plan/pension_plan.h"
 #include "reports/gap_data/scenario_compare_print_dm.h"
 #include "shared/amount_texts.h"
 #include "settings/config.h"
@@ -129,6 +139,7 @@ TfrmGapScenarios::TfrmGapScenarios(QWidget* aOwner, TRetireCalcs* aRetireCalcs, 
     box->insertWidget(0, scroll, 1);
   }
   BuildConfigMenu();
+  BuildContribMethodMenu();
   AssignRepositoryItems();
   ScaleCaptionWidths();
   FlgPagesTabs->setCurrentTab(0);
@@ -189,6 +200,78 @@ void TfrmGapScenarios::ScaleCaptionWidths() {
     if (QWidget* method = Control("icb" + p + "SSStartMethod")) method->setFixedWidth(PPIScaled(100));
     if (QWidget* age = Control("cur" + p + "SSStartAge")) age->setFixedWidth(PPIScaled(40));
   }
+}
+
+void TfrmGapScenarios::BuildContribMethodMenu() {
+  FbpumContribMethod = new QMenu(this);
+  FbpumContribMethod->setObjectName(QStringLiteral("bpumContribMethod"));
+  auto* methods = new QActionGroup(FbpumContribMethod);
+  FactContribPercent = FbpumContribMethod->addAction(QStringLiteral("&Percent of Income"));
+  FactContribDollar = FbpumContribMethod->addAction(QStringLiteral("&Dollars per Paycheck"));
+  FactContribMax = FbpumContribMethod->addAction(QStringLiteral("&Maximum Contribution"));
+  int method = 0;
+  for (QAction* a : {FactContribPercent, FactContribDollar, FactContribMax}) {
+    a->setCheckable(true);
+    methods->addAction(a);
+    connect(a, &QAction::triggered, this, [this, method] {
+      if (SetContribMethodOf(FPopupCS, FPopupAct, method)) DoDataChanged();
+    });
+    ++method;
+  }
+  for (TClientSpouse cs : {csClient, csSpouse})
+    for (TSceanrioRetireActType act : {sratPreTax, sratRoth}) {
+      const std::string r = std::string(ScenarioPersonName(cs)) + ScenarioActName(act);
+      if (auto* button = qobject_cast<QToolButton*>(Control("btn" + r + "ContribMaxMethod")))
+        connect(button, &QToolButton::clicked, this, [this, button] { PopupContribMethod(button); });
+    }
+}
+
+std::optional<int> TfrmGapScenarios::ContribMethodOf(TClientSpouse aCS, TSceanrioRetireActType aAct) const {
+  if (!FScenarioConfig) return std::nullopt;
+  if (TFederalAccount* fed = FScenarioConfig->GetFedAct(aCS))
+    return static_cast<int>(aAct == sratPreTax ? fed->TSPAct().ContribMethod() : fed->TSPRothAct().ContribMethod());
+  if (TDCAccount* dc = FScenarioConfig->GetDCAct(aCS)) {
+    if (aAct == sratPreTax) return static_cast<int>(dc->ContribMethod());
+    if (dc->DCPlan() && dc->DCPlan()->HasRothAct()) return static_cast<int>(dc->RothAct().ContribMethod());
+  }
+  return std::nullopt;
+}
+
+bool TfrmGapScenarios::SetContribMethodOf(TClientSpouse aCS, TSceanrioRetireActType aAct, int aMethod) {
+  const std::optional<int> current = ContribMethodOf(aCS, aAct);
+  if (!current || *current == aMethod) return false;
+  const auto method = static_cast<TRetireActDepMethod>(aMethod);
+  if (TFederalAccount* fed = FScenarioConfig->GetFedAct(aCS)) {
+    if (aAct == sratPreTax) fed->TSPAct().SetContribMethod(method);
+    else fed->TSPRothAct().SetContribMethod(method);
+  } else if (TDCAccount* dc = FScenarioConfig->GetDCAct(aCS)) {
+    if (aAct == sratPreTax) dc->SetContribMethod(method);
+    else dc->RothAct().SetContribMethod(method);
+  }
+  return true;
+}
+
+bool TfrmGapScenarios::PopupContribMethod(QWidget* aControl) {
+  if (!aControl || !FbpumContribMethod) return false;
+  for (TClientSpouse cs : {csClient, csSpouse})
+    for (TSceanrioRetireActType act : {sratPreTax, sratRoth}) {
+      const std::string r = std::string(ScenarioPersonName(cs)) + ScenarioActName(act);
+      if (aControl != Control("btn" + r + "ContribMaxMethod") && aControl != Control("cur" + r + "ContribDollar") &&
+          aControl != Control("cur" + r + "ContribPercent"))
+        continue;
+      const std::optional<int> method = ContribMethodOf(cs, act);
+      if (!method) return false;
+      FPopupCS = cs;
+      FPopupAct = act;
+      FactContribDollar->setText(QStringLiteral("Dollar per Paycheck"));
+      FactContribPercent->setChecked(*method == 0);
+      FactContribDollar->setChecked(*method == 1);
+      FactContribMax->setVisible(true);
+      FactContribMax->setChecked(*method == 2);
+      FbpumContribMethod->popup(aControl->mapToGlobal(QPoint(0, aControl->height())));
+      return true;
+    }
+  return false;
 }
 
 void TfrmGapScenarios::BuildConfigMenu() {
@@ -499,6 +582,8 @@ void TfrmGapScenarios::RestartDelayTimer() {
 bool TfrmGapScenarios::eventFilter(QObject* aWatched, QEvent* aEvent) {
   if (aEvent->type() != QEvent::KeyPress || FLoading != 0) return TfrmCustomPromptBaseForm::eventFilter(aWatched, aEvent);
   auto* key = static_cast<QKeyEvent*>(aEvent);
+  if (key->key() == Qt::Key_Down && key->modifiers() == Qt::ControlModifier)
+    if (auto* control = qobject_cast<QWidget*>(aWatched); control && PopupContribMethod(control)) return true;
   if ((key->key() != Qt::Key_Up && key->key() != Qt::Key_Down) || key->modifiers() != Qt::NoModifier)
     return TfrmCustomPromptBaseForm::eventFilter(aWatched, aEvent);
   const bool up = key->key() == Qt::Key_Up;
@@ -545,22 +630,38 @@ TdmFedPrintScenarios* TfrmGapScenarios::PrintScenarios() {
     };
     FdmPrintScenarios->PlanPrompts = [this](TClientSpouse aCS) {
       std::vector<TScenarioPrintPrompt> prompts;
+      TRetirePerson* person = FScenarioConfig->Person(aCS);
+      const TPensionPlan* plan = person && person->Pension() ? person->Pension()->Plan() : nullptr;
       for (int i = 0; i < FCustomPrompts.GetPersonPromptCount(aCS); ++i) {
         const TCustomPromptDef& def = FCustomPrompts.GetPersonPrompts(aCS, i)->PromptDef();
-        prompts.push_back({def.Name(), def.HasCustomScenarioPrompt() ? def.CustomScenarioPrompt() : def.Caption(), {}});
+        // The prompt's group heads its rows, as the plan page shows it.
+        const std::string group = plan ? plan->Custom().Groups().GetGroupCaption(def.GroupID()) : "";
+        prompts.push_back(
+            {def.Name(), def.HasCustomScenarioPrompt() ? def.CustomScenarioPrompt() : def.Caption(), group});
       }
       return prompts;
     };
     FdmPrintScenarios->PromptValueText = [this](TClientSpouse aCS,
                                                 const TScenarioDataItem& aItem) -> std::optional<std::string> {
-      for (int i = 0; i < FCustomPrompts.GetPersonPromptCount(aCS); ++i) {
-        if (!SameText(FCustomPrompts.GetPersonPrompts(aCS, i)->Name(), aItem.PromptName())) continue;
-        if (aItem.StoreContribInfo())
-          return aItem.ContribMethod() == ccmDollar ? TrimmedDollar(aItem.ContribDollar())
-                                                    : TrimmedPercent(aItem.ContribPercent(), 4);
+      TRetirePerson* person = FScenarioConfig->Person(aCS);
+      TPensionAccount* pension = person ? person->Pension() : nullptr;
+      const TCustomPromptData* data = pension ? pension->Custom().Prompts().GetByName(aItem.PromptName()) : nullptr;
+      if (!data) return std::nullopt;
+      // Formatted by a copy: printing never changes the client's prompt values.
+      TCustomPromptData shown(data->PromptDef());
+      shown.AssignValues(*data);
+      ScriptValue value = ScenarioPromptScriptValue(aItem.Value());
+      if (aItem.StoreContribInfo()) {
+        shown.SetContribMethod(aItem.ContribMethod());
+        value = aItem.ContribMethod() == ccmDollar ? ScriptValue(aItem.ContribDollar())
+                                                   : ScriptValue(aItem.ContribPercent());
+      }
+      try {
+        return shown.GetCaptionValue(value);
+      } catch (const ERetirePlanException&) {
+        // A prompt kind that shows no value of its own prints the stored text.
         return AssignVarStr(aItem.Value());
       }
-      return std::nullopt;
     };
   }
   return FdmPrintScenarios.get();
@@ -634,6 +735,7 @@ void TfrmGapScenarios::ApplyScenario(const TScenarioDataItems& aItems, bool aEdi
   const TScenarioEditorValues values = ScenarioEditorValuesFromItems(FFacts, aItems, FDefaultValues);
   if (aEditors) SetEditorValues(values);
   ApplyScenarioEditorValues(*FScenarioConfig, values);
+  ApplyScenarioListItems(*FScenarioConfig, aItems);
   RefreshFacts();
 }
 
@@ -662,7 +764,12 @@ void TfrmGapScenarios::SaveActiveScenarioData() {
   TScenarioDataItems* items = FScenarioList->ByID(id);
   if (!items) return;
   RefreshFacts();
+  // The special expenses' flags and the plan prompts are no editor's values:
+  // the capture would drop them from the scenario.
+  TScenarioDataItems kept;
+  CopyScenarioListItems(*items, kept);
   CaptureScenarioItems(FFacts, ChangedEditorValues(), false, &FDefaultData, *items);
+  CopyScenarioListItems(kept, *items);
 }
 
 // The editors keep showing the scenario: the save stores it from them.
@@ -693,7 +800,10 @@ bool TfrmGapScenarios::MakeActiveScenarioCurrent(bool aAsk) {
   SaveActiveScenarioData();
   ApplyScenario(*items);
   TScenarioRecordRows rows;
-  if (FdmData) rows.Pension = &FdmData->dsqPension();
+  if (FdmData) {
+    rows.Pension = &FdmData->dsqPension();
+    rows.SpecialExpenses = &FdmData->dsqRetireDistInfo();
+  }
   if (MasterDMCreated()) {
     rows.Client = &GetMasterDM().GetCSDataset(csClient);
     rows.Spouse = &GetMasterDM().GetCSDataset(csSpouse);
@@ -704,6 +814,7 @@ bool TfrmGapScenarios::MakeActiveScenarioCurrent(bool aAsk) {
   RefreshFacts();
   FDefaultValues = ScenarioEditorValuesFromFacts(FFacts);
   CaptureScenarioItems(FFacts, FDefaultValues, true, nullptr, FDefaultData);
+  CaptureScenarioListItems(*FScenarioConfig, FDefaultData);
   DeleteActiveScenario(false);
   AssignCalcsToEditors(false);
   AssignDefaultToDisplay();
@@ -722,6 +833,7 @@ void TfrmGapScenarios::AssignCalcsToEditors(bool aOverwrite) {
   FDefaultValues = values;
   FDefaultShown = EditorValues();
   CaptureScenarioItems(FFacts, values, true, nullptr, FDefaultData);
+  CaptureScenarioListItems(*FScenarioConfig, FDefaultData);
 }
 
 TScenarioEditorValues TfrmGapScenarios::EditorValues() const {

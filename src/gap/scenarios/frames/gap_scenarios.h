@@ -148,6 +148,8 @@ public:
   kui::ImageComboBox* ScenarioSelector() const { return FicbScenario; }
   kui::ImageComboBox* CalcPagesCombo() const { return FicbCalcPages; }
   QMenu* ConfigMenu() const { return FbpumConfig; }
+  // The contribution-method popup of the four plan accounts' contribution controls.
+  QMenu* ContribMethodMenu() const { return FbpumContribMethod; }
   // The editor of a data type (the start-method combo has its own name), or null.
   QWidget* Editor(TRetireScenarioDataType aType) const;
   QWidget* Control(const std::string& aName) const;
@@ -161,6 +163,10 @@ public:
   // The reset marker's click: its types' changes leave the active scenario.
   void ResetMarker(const std::string& aMarkerName);
   void ClearScenarioChanges(int aActID, const std::string& aPromptName, const TRetireScenarioDataTypeSet& aTypes);
+  // Opens the contribution-method popup below a contribution control (the
+  // maximum button or an amount editor of an account). A control of no
+  // account, or an account without contribution settings, opens nothing.
+  bool PopupContribMethod(QWidget* aControl);
   // Makes the scenario of that name (case ignored) the active one, as the
   // comparison print steps through the scenarios; raises EKIVUException when
   // the chooser has no such entry.
@@ -186,6 +192,12 @@ private:
   void BuildGeneralPage(kui::LayoutGroup& aPage);
   void BuildPersonPage(kui::LayoutGroup& aPage, TClientSpouse aCS);
   void BuildConfigMenu();
+  void BuildContribMethodMenu();
+  // The account's contribution method (0 percent, 1 dollars, 2 maximum), or
+  // none without an account with contribution settings; SetContribMethodOf
+  // sets it and says whether it changed.
+  std::optional<int> ContribMethodOf(TClientSpouse aCS, TSceanrioRetireActType aAct) const;
+  bool SetContribMethodOf(TClientSpouse aCS, TSceanrioRetireActType aAct, int aMethod);
   // Caption and editor widths at the screen's pixel scale.
   void ScaleCaptionWidths();
   // A reset marker's button: flat, never focused, hinted "Reset Changed Value".
@@ -251,6 +263,13 @@ private:
   kui::ImageComboBox* FicbScenario = nullptr;
   QToolButton* FbtnConfig = nullptr;
   QMenu* FbpumConfig = nullptr;
+  QMenu* FbpumContribMethod = nullptr;
+  QAction* FactContribPercent = nullptr;
+  QAction* FactContribDollar = nullptr;
+  QAction* FactContribMax = nullptr;
+  // The account the open contribution-method popup belongs to.
+  TClientSpouse FPopupCS = csClient;
+  TSceanrioRetireActType FPopupAct = sratPreTax;
   QAction* FactCategory = nullptr;
   QAction* FactVertically = nullptr;
   QAction* FactAccumROR = nullptr;

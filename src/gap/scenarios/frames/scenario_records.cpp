@@ -7,6 +7,7 @@
 #include "engine/retire_act_dist_mgr.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_dollar_model.h"
+#include "engine/retire_income_percent_model.h"
 #include "engine/retire_saving_values.h"
 #include "gap/scenarios/gap_scenario_config.h"
 #include "model/accounts/pension/dc_account.h"
@@ -14,9 +15,16 @@
 #include "model/accounts/pension/federal_account.h"
 #include "model/accounts/pension/social_security_act.h"
 #include "model/calc_settings/retire_calc_settings.h"
+#include "model/income_need/custom_expenses.h"
+#include "model/income_need/retire_need_base.h"
 #include "model/person/retire_person/retire_person.h"
 #include "model/tsp/accounts/tsp_accounts.h"
+#include "model/accounts/pension/pension_account.h"
+#include "plans/custom/custom_prompt_data.h"
+#include "plans/custom/custom_prompt_storage.h"
+#include "plans/custom/prompt_value_texts.h"
 #include "plans/plan/pension_plan.h"
+#include "shared/ini_file.h"
 
 namespace kivu {
 namespace {
@@ -147,6 +155,61 @@ void WritePerson(TRowWriter& aRow, const TGapScenarioConfig& aConfig, TClientSpo
   }
 }
 
+// The person's plan prompts the scenario editor offers, in the stored form of
+// the plan page ("PensionCustomData", one section per plan): only the keys of
+// these prompts change, the plan's other values and answers stay.
+void WritePlanPrompts(TDBDataSet* aRow, TRetirePerson* aPerson, int& aWritten) {
+  TPensionAccount* pension = aPerson ? aPerson->Pension() : nullptr;
+  if (!pension || !pension->Plan() || !aRow || !aRow->Active() || aRow->IsEmpty()) return;
+  TDataSetField* field = aRow->FindField("PensionCustomData");
+  if (!field) return;
+  TMemIniFile ini;
+  ini.LoadFromText(field->AsString());
+  const std::string section = CustomPromptDataSection(pension->PlanID());
+  bool changed = false;
+  const auto write = [&](const std::string& aKey, const std::string& aText) {
+    if (ini.ValueExists(section, aKey) && ini.ReadString(section, aKey, "") == aText) return;
+    ini.WriteString(section, aKey, aText);
+    changed = true;
+  };
+  for (const TCustomPromptData* data : pension->Custom().Prompts()) {
+    const TCustomPromptDef* def = data->PromptDef();
+    if (!def || def->PromptType() == cetPrintNotation || !def->ShowInScenarioEditor()) continue;
+    if (def->PromptType() == cetContrib) {
+      write(data->Name() + "_Method", std::to_string(static_cast<int>(data->ContribMethod())));
+      write(data->Name() + "_Percent", FixedFloatText(data->ContribPercent()));
+      write(data->Name() + "_Dollar", FixedFloatText(data->ContribDollar().ToDouble()));
+    } else {
+      write(data->Name(), PromptValueToText(*def, data->Value()));
+    }
+  }
+  if (!changed) return;
+  if (aRow->State() != dsEdit && aRow->State() != dsInsert) aRow->Edit();
+  field->SetAsString(ini.SaveToText());
+  ++aWritten;
+}
+
+// Each expense's row takes the flag of the expense of its ID; rows of
+// expenses the projection does not have are left alone.
+int WriteSpecialExpenses(TDBDataSet* aRows, const TRetireNeedBase* aNeed) {
+  if (!aRows || !aRows->Active() || !aNeed) return 0;
+  if (aRows->State() != dsBrowse) aRows->Post();
+  int written = 0;
+  for (int row = 0; row < aRows->RecordCount(); ++row) {
+    aRows->MoveTo(row);
+    const TRetireCustomExpense* expense =
+        aNeed->CustomExpenses().ByID(static_cast<int>(aRows->FieldByName("RetireDist_Id").AsInteger()));
+    if (!expense) continue;
+    TDataSetField& active = aRows->FieldByName("IS_ACTIVE");
+    if (!active.IsNull() && active.AsBoolean() == expense->Active()) continue;
+    aRows->Edit();
+    active.SetAsBoolean(expense->Active());
+    aRows->Post();
+    ++written;
+  }
+  return written;
+}
+
 }  // namespace
 
 int WriteScenarioToRecords(const TGapScenarioConfig& aConfig, const TScenarioRecordRows& aRows) {
@@ -163,6 +226,19 @@ int WriteScenarioToRecords(const TGapScenarioConfig& aConfig, const TScenarioRec
     }
   pension.Float("PreRetireInflation", s.PreRetireCOLA());
   pension.Float("INFLATION", s.RetireCOLA());
+  if (aConfig.ShowIncomePercentMethod()) {
+    // The income page keeps the need of a single client and the three stages
+    // of a couple in their own columns.
+    if (auto* percent = dynamic_cast<TRetireIncomePercentModel*>(model)) {
+      if (rc.HasSpouse()) {
+        pension.Float("FirstRetireNeed", percent->FirstRetired());
+        pension.Float("BothRetireNeed", percent->BothRetired());
+        pension.Float("LastSurvivorNeed", percent->Survivor());
+      } else {
+        pension.Float("CLIENT_NEED", percent->FirstRetired());
+      }
+    }
+  }
   if (model) pension.Float("INCOMEADJPERCENT", model->PercentOffset());
   pension.Float("PRERETSIDEFUNDINT", rc.RetireValues().PreRetireROR());
   pension.Float("POSTRETSIDEFUNDINT", rc.RetireValues().RetireROR());
@@ -185,12 +261,15 @@ int WriteScenarioToRecords(const TGapScenarioConfig& aConfig, const TScenarioRec
   }
   if (rc.GetTaxWiseDistMode() == 1)
     pension.Float("TaxWiseBracketThresh", rc.RetireValues().DistMgr().TaxWise.ActType.BracketThreshold());
+  int written = WriteSpecialExpenses(aRows.SpecialExpenses, model);
   TRowWriter client(aRows.Client);
   WritePerson(client, aConfig, csClient);
-  int written = pension.Written() + client.Written();
+  WritePlanPrompts(aRows.Client, aConfig.Person(csClient), written);
+  written += pension.Written() + client.Written();
   if (rc.HasSpouse()) {
     TRowWriter spouse(aRows.Spouse);
     WritePerson(spouse, aConfig, csSpouse);
+    WritePlanPrompts(aRows.Spouse, aConfig.Person(csSpouse), written);
     written += spouse.Written();
   }
   return written;
