@@ -59,7 +59,8 @@ void ReadConfirmation(const pugi::xml_node& aProcess, const std::vector<std::str
     aResult.ErrorMessage = "In verifying upload, the list of file names was not found in the returned XML document.";
     return;
   }
-  std::vector<bool> confirmed(aUploadedFiles.size(), false);
+  // An uploaded file the reply names, with whatever status.
+  std::vector<bool> listed(aUploadedFiles.size(), false);
   std::string lines;
   auto report = [&](const std::string& aName, const std::string& aStatus) {
     if (!lines.empty()) lines += "\r";
@@ -70,17 +71,15 @@ void ReadConfirmation(const pugi::xml_node& aProcess, const std::vector<std::str
     if (item.type() != pugi::node_element) continue;
     const std::string name = Text(item);
     std::string status = item.attribute("Status").value();
-    if (SameText(status, "accepted")) {
-      for (std::size_t i = 0; i < aUploadedFiles.size(); ++i)
-        if (SameText(Trim(name), aUploadedFiles[i])) confirmed[i] = true;
-      continue;
-    }
+    for (std::size_t i = 0; i < aUploadedFiles.size(); ++i)
+      if (SameText(Trim(name), aUploadedFiles[i])) listed[i] = true;
+    if (SameText(status, "accepted")) continue;
     const std::size_t dash = status.find('-');
     if (dash != std::string::npos && dash >= 1) status = Trim(status.substr(dash + 1));
     report(name, status);
   }
   for (std::size_t i = 0; i < aUploadedFiles.size(); ++i)
-    if (!confirmed[i]) report(aUploadedFiles[i], "not confirmed");
+    if (!listed[i]) report(aUploadedFiles[i], "not confirmed");
   aResult.Value = lines;
   aResult.Success = aResult.ReportedFiles == 0;
 }

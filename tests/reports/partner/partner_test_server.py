@@ -41,7 +41,8 @@ def run(args):
 
 def make_certs(folder):
     ca_key, ca_crt = os.path.join(folder, "ca.key"), os.path.join(folder, "ca.pem")
-    run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", ca_key, "-out", ca_crt,
+    # Elliptic-curve keys: made in milliseconds, where RSA keys take a while.
+    run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", ca_key, "-out", ca_crt,
          "-days", "2", "-subj", "/CN=KIVU Test CA", "-addext", "basicConstraints=critical,CA:TRUE",
          "-addext", "keyUsage=critical,keyCertSign,cRLSign"])
     made = {}
@@ -50,7 +51,7 @@ def make_certs(folder):
         ext = os.path.join(folder, name + ".ext")
         with open(ext, "w") as f:
             f.write("subjectAltName=%s\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n" % san)
-        run(["openssl", "req", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", csr, "-subj", "/CN=" + name])
+        run(["openssl", "req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout", key, "-out", csr, "-subj", "/CN=" + name])
         run(["openssl", "x509", "-req", "-in", csr, "-CA", ca_crt, "-CAkey", ca_key, "-CAcreateserial", "-out", crt,
              "-days", "2", "-extfile", ext])
         made[name] = (crt, key)
@@ -218,7 +219,9 @@ def main():
     parser.add_argument("--ftp-password", required=True)
     args = parser.parse_args()
     import logging
-    logging.getLogger("pyftpdlib").setLevel(logging.CRITICAL)
+    # A handler of its own keeps pyftpdlib from logging to the terminal.
+    logging.getLogger("pyftpdlib").addHandler(logging.NullHandler())
+    logging.getLogger("pyftpdlib").propagate = False
     ca, certs = make_certs(args.dir)
     site = Site(args.dir, args.user, args.password)
     https = https_server(site, certs["server"])
