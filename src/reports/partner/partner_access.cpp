@@ -230,8 +230,8 @@ bool TdmPartnerAccess::UploadPDFs(const std::vector<std::string>& aFileNames) {
 
   Log("FTP: Connecting");
   if (ftp.PlainFTP) Log("FTP: Uploading without encryption: the partner's FTP server offers no TLS");
-  progress.SetStatus("Connecting...");
   progress.SetUnencrypted(ftp.PlainFTP);
+  progress.SetStatus("Connecting...");
 
   TTransferOutcome outcome;
   bool& uploading = FFTPUploading;

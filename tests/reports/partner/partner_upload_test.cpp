@@ -2,11 +2,13 @@
 // form POST, the FTPS transfer, the confirmation, and every way they fail.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <filesystem>
 
 #include "partner_site_fixture.h"
 #include "reports/partner/partner_progress.h"
+#include "shared/diag_logger.h"
 
 namespace kivu::test {
 namespace {
@@ -162,6 +164,35 @@ TEST_F(UploadPDFs, AnUnsafeUploadDirectoryIsRefusedBeforeAnyFTPCommand) {
     EXPECT_EQ(FDialogs.Shown[0].Caption, "Unable to Upload File(s) to FTP Site");
     EXPECT_EQ(FSite->FTPLog(), "");
   }
+}
+
+TEST_F(UploadPDFs, PlainFTPIsAnnouncedInTheProgressWindowAndTheLog) {
+  // The test site requires TLS, so the unencrypted login is refused.
+  FSetup.PlainFTP = true;
+  const std::string log = FFolder / "diagnostics.log";
+  const std::string oldLog = DiagLogger().LogFileName();
+  const bool wasEnabled = DiagLogger().Enabled();
+  DiagLogger().SetLogFileName(log);
+  DiagLogger().SetEnabled(true);
+  TdmPartnerAccess access = Access();
+  std::vector<bool> announced;
+  TLoginAnswer answer = GoodLogin();
+  answer.Look = [&](TfrmKIVULogin&) {
+    TfrmPartnerUploadProgress* progress = access.ProgressWindow();
+    QObject::connect(progress, &TfrmPartnerUploadProgress::statusChanged, progress, [&, progress](const QString&) {
+      announced.push_back(progress->lblUnencrypted()->isVisibleTo(progress) &&
+                          progress->lblUnencrypted()->text() == "Uploading without encryption");
+    });
+  };
+  TLoginAnswerer login({answer});
+  EXPECT_FALSE(access.UploadPDFs({File("a.pdf")}));
+  DiagLogger().SetEnabled(wasEnabled);
+  DiagLogger().SetLogFileName(oldLog);
+  EXPECT_EQ(announced, (std::vector<bool>{true}));
+  ASSERT_EQ(FDialogs.Shown.size(), 1u);
+  EXPECT_EQ(FDialogs.Shown[0].Caption, "Unable to Connect to FTP Site");
+  EXPECT_FALSE(Contains(FSite->FTPLog(), "AUTH"));
+  EXPECT_TRUE(Contains(testing::ReadWholeFile(log), "FTP: Uploading without encryption")) << testing::ReadWholeFile(log);
 }
 
 TEST_F(UploadPDFs, WithoutAPartnerHostNothingIsSent) {

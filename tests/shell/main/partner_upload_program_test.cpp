@@ -7,12 +7,14 @@
 
 #include <QApplication>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "db/modules/master_dm.h"
 #include "db/schema/current_schema_template.h"
-#include "partner_dialogs.h"
-#include "partner_test_site.h"
 #include "reports/centre_ui/kivu_print.h"
+#include "reports/partner/partner_dialogs.h"
+#include "reports/partner/partner_test_site.h"
 #include "reports/centre_ui/report_generation.h"
 #include "reports/partner/partner_access.h"
 #include "settings/config.h"
@@ -63,6 +65,11 @@ void Pump() {
   }
 }
 
+std::string ReadFile(const std::string& aName) {
+  std::ifstream in(aName, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 std::vector<std::string> FilesIn(const std::string& aFolder) {
   std::vector<std::string> names;
   if (!std::filesystem::exists(aFolder)) return names;
@@ -97,10 +104,6 @@ protected:
                     true);
     ASSERT_TRUE(GetMasterDM().LoginAgent(true, false, "adviser", ""));
     GetMasterDM().LoadFile(5);
-    ASSERT_NE(GetConfig(), nullptr);
-    FPartner = GetConfig()->Get<TPartnerSiteSetup>("PartnerSite");
-    ASSERT_NE(FPartner, nullptr);
-    FSite->FillSetup(*FPartner);
     GetConfig()->Get<TReportsSetup>("Reports")->AutoGeneratePreview = false;
     FMaster->resize(1000, 700);
     FMaster->show();
@@ -138,6 +141,11 @@ protected:
     };
     centre->SelectAll();
     centre->SelectOutput(rcoUpload);
+    // The partner site as the "Agent" page sets it up (the adviser's
+    // settings are loaded by now).
+    FPartner = GetConfig() ? GetConfig()->Get<TPartnerSiteSetup>("PartnerSite") : nullptr;
+    if (!FPartner) return nullptr;
+    FSite->FillSetup(*FPartner);
     return centre;
   }
 
@@ -162,7 +170,7 @@ TEST_F(PartnerUploadProgram, UploadToWQHServerSendsTheClientsReportAndSaysSoOnce
   EXPECT_EQ(messages.Shown[0].Caption, "File Upload Successful");
   const std::string incoming = FSite->FTPRoot() + "/incoming";
   ASSERT_EQ(FilesIn(incoming), (std::vector<std::string>{"Jane Sample_Retirement Summary.pdf"}));
-  const std::string pdf = testing::ReadWholeFile(incoming + "/Jane Sample_Retirement Summary.pdf");
+  const std::string pdf = ReadFile(incoming + "/Jane Sample_Retirement Summary.pdf");
   EXPECT_EQ(pdf, centre->Generation().PdfStream());
   EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
   const std::string requests = FSite->RequestLog();
@@ -174,9 +182,9 @@ TEST_F(PartnerUploadProgram, UploadToWQHServerSendsTheClientsReportAndSaysSoOnce
 }
 
 TEST_F(PartnerUploadProgram, WithoutAPartnerHostTheUploadSaysSoAndSendsNothing) {
-  FPartner->HTTPSHost.clear();
   TfrmKIVUPrint* centre = OpenReportCentre();
   ASSERT_NE(centre, nullptr);
+  FPartner->HTTPSHost.clear();
   test::TRecordingDialogs messages;
   test::TLoginAnswerer login({});
   centre->ExecutePrint();
