@@ -67,8 +67,9 @@ void TfrmPartnerUploadProgress::SetFileSize(std::int64_t aSize) {
   } else {
     FFileSize = 100.0 / static_cast<double>(aSize);
     FFileProgress = 0;
-    UpdateDisplay();
   }
+  // An empty file shows "N/A" rather than the bar of the file before it.
+  UpdateDisplay();
   repaint();
 }
 

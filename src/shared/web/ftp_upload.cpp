@@ -105,7 +105,11 @@ void TFTPUploadSession::Connect() {
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(FOptions.PlainFTP ? CURLUSESSL_NONE : CURLUSESSL_ALL));
   curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-  curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+  // TLS 1.2 exactly: under TLS 1.3 a server may send session tickets on the
+  // data connection after the handshake; an upload never reads them, so the
+  // close resets the connection and the server loses the file's tail while
+  // the transfer looks complete (seen with libcurl 7.88 against OpenSSL).
+  curl_easy_setopt(h, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2));
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!FOptions.CABundleFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, FOptions.CABundleFile.c_str());

@@ -29,6 +29,7 @@ import urllib.parse
 from xml.sax.saxutils import escape
 
 from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.filesystems import AbstractedFS
 from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import ThreadedFTPServer
 
@@ -182,6 +183,14 @@ def ftps_server(site, cert, ftp_user, ftp_password):
     authorizer = DummyAuthorizer()
     authorizer.add_user(ftp_user, ftp_password, site.ftp_root, perm="elrw")
 
+    class UnbufferedFS(AbstractedFS):
+        # The server answers "226" before it closes the stored file; without a
+        # buffer every byte is in the file by then.
+        def open(self, filename, mode):
+            if "w" in mode or "a" in mode:
+                return open(filename, mode, buffering=0)
+            return super().open(filename, mode)
+
     class DataHandler(TLS_DTPHandler):
         # libcurl starts the data connection's TLS handshake as soon as it
         # connects, before the transfer command; the stock handler would
@@ -200,6 +209,7 @@ def ftps_server(site, cert, ftp_user, ftp_password):
             return super().pre_process_command(line, cmd, arg)
 
     Handler.dtp_handler = DataHandler
+    Handler.abstracted_fs = UnbufferedFS
     Handler.authorizer = authorizer
     Handler.certfile, Handler.keyfile = cert
     Handler.tls_control_required = True

@@ -27,6 +27,7 @@ TEST_F(UploadPDFs, ThreeFilesGoUpAreConfirmedAndGiveOneSuccessMessage) {
   EXPECT_EQ(FDialogs.Shown[0].Text, "Files were uploaded to the partner server.");
   EXPECT_EQ(FDialogs.Shown[0].Caption, "File Upload Successful");
   EXPECT_EQ(FDialogs.Shown[0].Icon, kui::MsgIcon::Information);
+  // Whole files: a TLS 1.3 data connection lost the tail of the larger one.
   for (const std::string& file : files)
     EXPECT_EQ(Uploaded(std::filesystem::path(file).filename()), testing::ReadWholeFile(file)) << file;
   // The login went in a form body; no request line or header carries it.
