@@ -3,8 +3,8 @@
 // with TLS 1.2 required on the control and the data connection (not 1.3,
 // see Connect), the server's chain and host name checked as for HTTPS.
 // Plain FTP only when the caller says the server offers nothing else. The
-// credentials go in the login commands, never into an address. One connection serves the login,
-// the directory change and every file.
+// credentials go in the login commands, never into an address. One
+// connection serves the login, the directory change and every file.
 #include <cstdint>
 #include <functional>
 #include <string>
