@@ -60,6 +60,7 @@ all+=(mea_457_history)
 all+=(paycheck_data_text)
 all+=(bug_report_log)
 all+=(gap_settings_merge)
+all+=(partner_reply)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
 [ "$jobs" -le 0 ] && jobs=${#targets[@]}
 

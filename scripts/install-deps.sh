@@ -16,7 +16,7 @@ PACKAGES=(
   libdw-dev
   liblua5.4-dev
   poppler-utils unzip zip 7zip
-  adwaita-icon-theme python3-pil python3-xlwt
+  adwaita-icon-theme python3-pil python3-xlwt python3-pyftpdlib python3-openssl openssl
   libegl-dev libgl-dev libglu1-mesa-dev libegl-mesa0 libgl1-mesa-dri
   zlib1g-dev
 )

@@ -4,6 +4,7 @@
 #include "settings/config.h"
 #include "settings/employer_setup.h"
 #include "settings/mru_clients_setup.h"
+#include "settings/partner_site_setup.h"
 #include "settings/report_archive_setup.h"
 #include "settings/reports_setup.h"
 #include "settings/support_links_setup.h"
@@ -26,6 +27,7 @@ void RegisterSharedSettingsClasses() {
   RegisterSetupClass<TReportArchiveSetup>("ReportArchives");
   RegisterSetupClass<TAgentSetup>("Agents");
   RegisterSetupClass<TToolsSetup>("Tools");
+  RegisterSetupClass<TPartnerSiteSetup>("PartnerSite");
 }
 
 }  // namespace kivu

@@ -65,6 +65,7 @@
 #include "reports/engine/report_text_measure.h"
 #include "reports/functions/report_script_functions.h"
 #include "reports/functions/report_text_functions.h"
+#include "reports/partner/partner_access.h"
 #include "script/functions/scripted_functions.h"
 #include "script/libs/program_script_libraries.h"
 #include "script/stdlib/script_stdlib.h"
@@ -199,6 +200,9 @@ void RegisterStartupServices() {
   RegisterReportCentrePage();
   // The backstage's "Report Archives" tab lists and shows the archived reports.
   RegisterArchiveViewerPage();
+  // The report centre's "Upload to WQH Server" and the adviser page's photo
+  // download reach the partner site set up in the "PartnerSite" settings.
+  InstallPartnerSiteAccess();
   // Report templates call the program's report functions; their phrases
   // come from the active report language.
   RegisterReportScriptFunctions();

@@ -4,6 +4,9 @@
 
 #include <mutex>
 
+#include "shared/web/curl_handle.h"
+#include "shared/web/web_errors.h"
+
 namespace kivu {
 
 void InitCurlOnce() {
@@ -21,6 +24,21 @@ void ApplyHTTPSRules(CURL* aHandle, const std::string& aCABundleFile) {
   curl_easy_setopt(aHandle, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(aHandle, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!aCABundleFile.empty()) curl_easy_setopt(aHandle, CURLOPT_CAINFO, aCABundleFile.c_str());
+}
+
+TCurlHandle NewCurlHandle() {
+  InitCurlOnce();
+  TCurlHandle handle(curl_easy_init());
+  if (!handle) throw EROTransportError("No connection could be made: the transfer library could not start.");
+  return handle;
+}
+
+void ApplyTransferLimits(CURL* aHandle, int aConnectTimeoutMs, int aLowSpeedTimeMs, int aExchangeTimeoutMs) {
+  curl_easy_setopt(aHandle, CURLOPT_VERBOSE, 0L);
+  curl_easy_setopt(aHandle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(aConnectTimeoutMs));
+  curl_easy_setopt(aHandle, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  curl_easy_setopt(aHandle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(aLowSpeedTimeMs + 999) / 1000);
+  curl_easy_setopt(aHandle, CURLOPT_TIMEOUT_MS, static_cast<long>(aExchangeTimeoutMs));
 }
 
 }  // namespace kivu

@@ -14,6 +14,7 @@
 
 #include "settings/agent_setup.h"
 #include "settings/config.h"
+#include "settings/partner_site_setup.h"
 #include "settings/rep_image_download.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/layout_laf.h"
@@ -105,6 +106,30 @@ TfrmSetupAgent::TfrmSetupAgent(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   assignRow->addWidget(FAssignDefault);
   customLayout->addLayout(assignRow);
   leftColumn->addWidget(custom, 1);
+
+  // Where "Upload to WQH Server" and the photo download go.
+  FPartnerGroup = new QGroupBox("Dorvalia Partner Site");
+  FPartnerGroup->setObjectName("grpPartnerSite");
+  auto* partner = new QFormLayout(FPartnerGroup);
+  FPartnerHost = NewEdit("edtPartnerHost", 255);
+  FPartnerHost->setPlaceholderText("partner web site host name");
+  FFTPHost = NewEdit("edtFTPHost", 255);
+  FFTPUser = NewEdit("edtFTPUser", 100);
+  FFTPPassword = NewEdit("edtFTPPassword", 255);
+  FFTPPassword->setEchoMode(QLineEdit::Password);
+  partner->addRow("Web Site (HTTPS)", FPartnerHost);
+  partner->addRow("FTP Server", FFTPHost);
+  partner->addRow("FTP User Name", FFTPUser);
+  partner->addRow("FTP Password", FFTPPassword);
+  FPlainFTP = new QCheckBox("The FTP server offers no encryption: upload without it");
+  FPlainFTP->setObjectName("chkPlainFTP");
+  partner->addRow(FPlainFTP);
+  FPlainFTPWarning = new QLabel("Uploading without encryption: the reports and the FTP password travel as clear "
+                                "text that anyone on the way can read.");
+  FPlainFTPWarning->setObjectName("lblPlainFTPWarning");
+  FPlainFTPWarning->setWordWrap(true);
+  partner->addRow(FPlainFTPWarning);
+  leftColumn->addWidget(FPartnerGroup);
   outer->addLayout(leftColumn, 3);
 
   auto* right = new QVBoxLayout;
@@ -133,11 +158,16 @@ TfrmSetupAgent::TfrmSetupAgent(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   right->addStretch(1);
   outer->addLayout(right, 1);
 
-  for (QLineEdit* edit : {FCompany, FDesignations, FCity, FState, FZip, FEMail, FPhone, FFax})
+  for (QLineEdit* edit : {FCompany, FDesignations, FCity, FState, FZip, FEMail, FPhone, FFax, FPartnerHost, FFTPHost,
+                          FFTPUser, FFTPPassword})
     connect(edit, &QLineEdit::textChanged, this, [this] { MarkChanged(); });
   for (QPlainTextEdit* memo : {FAddress, FCustom})
     connect(memo, &QPlainTextEdit::textChanged, this, [this] { MarkChanged(); });
   connect(FPhoto, &TPhotoEditor::pictureChanged, this, [this] { MarkChanged(); });
+  connect(FPlainFTP, &QCheckBox::toggled, this, [this] {
+    MarkChanged();
+    UpdateEnabling();
+  });
   connect(FUseCustom, &QCheckBox::toggled, this, [this] {
     MarkChanged();
     UpdateEnabling();
@@ -157,6 +187,12 @@ TAgentSetup& TfrmSetupAgent::Setup() const {
   return *setup;
 }
 
+TPartnerSiteSetup* TfrmSetupAgent::PartnerSetup() const {
+  if (FPartnerSetup) return FPartnerSetup;
+  TConfig* config = GetConfig();
+  return config ? config->Get<TPartnerSiteSetup>("PartnerSite") : nullptr;
+}
+
 void TfrmSetupAgent::MarkChanged() {
   if (FTracking) FChanged = true;
 }
@@ -165,6 +201,7 @@ void TfrmSetupAgent::UpdateEnabling() {
   const bool custom = FUseCustom->isChecked();
   FCustom->setEnabled(custom);
   FAssignDefault->setEnabled(custom);
+  FPlainFTPWarning->setVisible(FPlainFTP->isChecked());
   // The download needs the partner-site access, which may not be installed.
   FDownload->setEnabled(static_cast<bool>(RepImageDownload()));
 }
@@ -186,6 +223,17 @@ void TfrmSetupAgent::LoadSettings() {
   FPhoto->SetPicture(setup.AdvisorsPic());
   FUseCustom->setChecked(setup.WQHUseCustomAdvisorDescrip);
   FCustom->setPlainText(QString::fromStdString(setup.WQHCustomAdvisorDescrip));
+  const TPartnerSiteSetup* partner = PartnerSetup();
+  FPartnerGroup->setVisible(partner != nullptr);
+  if (partner) {
+    FPartnerHost->setText(QString::fromStdString(partner->HTTPSHost));
+    FFTPHost->setText(QString::fromStdString(partner->FTPHost));
+    FFTPUser->setText(QString::fromStdString(partner->FTPUser));
+    // The password is never shown: a new one replaces it, an empty editor keeps it.
+    FFTPPassword->clear();
+    FFTPPassword->setPlaceholderText(partner->HasFTPPassword() ? "(stored; type to replace)" : "");
+    FPlainFTP->setChecked(partner->PlainFTP);
+  }
   FChanged = false;
   FTracking = true;
   UpdateEnabling();
@@ -216,6 +264,22 @@ void TfrmSetupAgent::SaveSettings() {
   }
   setup.WQHUseCustomAdvisorDescrip = FUseCustom->isChecked();
   setup.WQHCustomAdvisorDescrip = Text(FCustom);
+  if (TPartnerSiteSetup* partner = PartnerSetup()) SavePartnerSettings(*partner);
+}
+
+void TfrmSetupAgent::SavePartnerSettings(TPartnerSiteSetup& aSetup) {
+  aSetup.HTTPSHost = FPartnerHost->text().trimmed().toStdString();
+  aSetup.FTPHost = FFTPHost->text().trimmed().toStdString();
+  aSetup.FTPUser = FFTPUser->text().trimmed().toStdString();
+  aSetup.PlainFTP = FPlainFTP->isChecked();
+  const std::string password = Text(FFTPPassword);
+  if (password.empty()) return;
+  try {
+    aSetup.SetFTPPassword(password);
+  } catch (const std::exception& e) {
+    kui::Dialogs::current().message(QString::fromStdString(e.what()) + "\n\nThe FTP password was not changed.",
+                                    "Dorvalia Partner Site", kui::MsgIcon::Warning, kui::mbOK, kui::mbOK);
+  }
 }
 
 void TfrmSetupAgent::btnLoadClick() {

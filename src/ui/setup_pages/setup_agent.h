@@ -15,6 +15,7 @@ class QToolButton;
 namespace kivu {
 
 class TAgentSetup;
+class TPartnerSiteSetup;
 class TPhotoEditor;
 
 class TfrmSetupAgent : public TfrmSetupBase {
@@ -31,6 +32,9 @@ public:
 
   // The profile the page edits; the registered one unless set.
   void SetSetup(TAgentSetup* aSetup) { FSetup = aSetup; }
+  // The partner site's settings the page edits; the registered ones unless
+  // set. Without them the partner site's group is hidden.
+  void SetPartnerSetup(TPartnerSiteSetup* aSetup) { FPartnerSetup = aSetup; }
   void LoadSettings() override;
   void SaveSettings() override;
   bool Changed() const { return FChanged; }
@@ -56,13 +60,23 @@ public:
   QCheckBox* chkUseCustomDescrip() const { return FUseCustom; }
   QPlainTextEdit* memCustomDescrip() const { return FCustom; }
   QPushButton* btnAssignDefault() const { return FAssignDefault; }
+  QGroupBox* grpPartnerSite() const { return FPartnerGroup; }
+  QLineEdit* edtPartnerHost() const { return FPartnerHost; }
+  QLineEdit* edtFTPHost() const { return FFTPHost; }
+  QLineEdit* edtFTPUser() const { return FFTPUser; }
+  QLineEdit* edtFTPPassword() const { return FFTPPassword; }
+  QCheckBox* chkPlainFTP() const { return FPlainFTP; }
+  QLabel* lblPlainFTPWarning() const { return FPlainFTPWarning; }
 
 private:
   TAgentSetup& Setup() const;
+  TPartnerSiteSetup* PartnerSetup() const;
+  void SavePartnerSettings(TPartnerSiteSetup& aSetup);
   void MarkChanged();
   void UpdateEnabling();
 
   TAgentSetup* FSetup = nullptr;
+  TPartnerSiteSetup* FPartnerSetup = nullptr;
   bool FTracking = false;
   bool FChanged = false;
   bool FSaving = false;
@@ -74,6 +88,10 @@ private:
   QToolButton *FLoad = nullptr, *FDownload = nullptr;
   QCheckBox* FUseCustom = nullptr;
   QPushButton* FAssignDefault = nullptr;
+  QGroupBox* FPartnerGroup = nullptr;
+  QLineEdit *FPartnerHost = nullptr, *FFTPHost = nullptr, *FFTPUser = nullptr, *FFTPPassword = nullptr;
+  QCheckBox* FPlainFTP = nullptr;
+  QLabel* FPlainFTPWarning = nullptr;
 };
 
 void RegisterAgentSetupForm();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -15,6 +17,8 @@
 #include <fstream>
 
 #include "settings/agent_setup.h"
+#include "settings/partner_site_setup.h"
+#include "settings/stored_password.h"
 #include "settings/rep_image_download.h"
 #include "settings/settings_env.h"
 #include "shared/ini_file.h"
@@ -160,6 +164,39 @@ TEST_F(SetupAgent, TheDefaultParagraphIsOfferedWhileTheBoxIsTicked) {
   EXPECT_EQ(Setup.WQHCustomAdvisorDescrip, TfrmSetupAgent::kDefaultDescription);
   Page.chkUseCustomDescrip()->setChecked(false);
   EXPECT_FALSE(Page.btnAssignDefault()->isEnabled());
+}
+
+TEST_F(SetupAgent, ThePartnerSiteIsSetUpHereAndItsPasswordNeverShown) {
+  EXPECT_FALSE(Page.grpPartnerSite()->isVisibleTo(&Page));  // no partner settings: no group
+  TPartnerSiteSetup partner;
+  partner.HTTPSHost = "partner.example";
+  partner.SetFTPPassword("Old Secret");
+  Page.SetPartnerSetup(&partner);
+  Page.LoadSettings();
+  ASSERT_TRUE(Page.grpPartnerSite()->isVisibleTo(&Page));
+  EXPECT_EQ(Page.edtPartnerHost()->text(), "partner.example");
+  EXPECT_EQ(Page.edtFTPUser()->text(), "WQHFileUpload");
+  EXPECT_EQ(Page.edtFTPPassword()->text(), "");
+  EXPECT_EQ(Page.edtFTPPassword()->echoMode(), QLineEdit::Password);
+  EXPECT_FALSE(Page.lblPlainFTPWarning()->isVisibleTo(&Page));
+
+  // An empty password editor keeps the stored password.
+  Page.edtFTPHost()->setText(" ftp.partner.example ");
+  Page.SaveSettings();
+  EXPECT_EQ(partner.FTPHost, "ftp.partner.example");
+  EXPECT_EQ(partner.FTPPassword(), "Old Secret");
+
+  // Plain FTP is said plainly on the page.
+  Page.chkPlainFTP()->setChecked(true);
+  EXPECT_TRUE(Page.lblPlainFTPWarning()->isVisibleTo(&Page));
+  EXPECT_TRUE(Page.lblPlainFTPWarning()->text().contains("without encryption"));
+  Page.edtFTPPassword()->setText("New Secret");
+  Page.SaveSettings();
+  EXPECT_TRUE(partner.PlainFTP);
+  EXPECT_EQ(partner.FTPPassword(), "New Secret");
+  TMemIniFile ini;
+  partner.SaveSettings(ini);
+  EXPECT_EQ(ini.SaveToText().find("Secret"), std::string::npos);
 }
 
 }  // namespace
