@@ -16,6 +16,7 @@ PACKAGES=(
   libdw-dev
   liblua5.4-dev
   poppler-utils unzip zip 7zip
+  locales
   adwaita-icon-theme python3-pil python3-xlwt python3-pyftpdlib python3-openssl openssl
   libegl-dev libgl-dev libglu1-mesa-dev libegl-mesa0 libgl1-mesa-dri
   zlib1g-dev
@@ -28,13 +29,18 @@ for p in "${PACKAGES[@]}"; do
   fi
 done
 
-if [ ${#missing[@]} -eq 0 ]; then
-  exit 0
-fi
-
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The tests of texts that must not follow the regional number format run
+# under a decimal-comma locale; Debian generates none by itself.
+if ! locale -a 2>/dev/null | grep -qix 'de_DE\.utf8'; then
+  $SUDO localedef -i de_DE -c -f UTF-8 de_DE.UTF-8
+fi

@@ -1,6 +1,7 @@
 #include "shared/rtl/format.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -462,7 +463,11 @@ bool ParseFloat(const std::string& aText, long double& aValue) {
     if (expDigits == 0) return false;
   }
   if (i != s.size()) return false;
-  aValue = std::strtold(s.c_str(), nullptr);
+  // The text has a period whatever the process's regional number format:
+  // strtold would follow LC_NUMERIC (a decimal comma stops it at the period).
+  const char* first = s.data() + (s[0] == '+' ? 1 : 0);
+  const auto [end, error] = std::from_chars(first, s.data() + s.size(), aValue);
+  if (error != std::errc() || end != s.data() + s.size()) return false;
   return std::isfinite(aValue);
 }
 

@@ -35,6 +35,10 @@ TEST(RetireGridPlan, BandsAndColumnsFollowTheHouseholdAndTheTaxMethod) {
     test::DBOptionHousehold h;
     h.Calcs->SetHasSpouse(c.Spouse);
     h.Calcs->Settings().SetTaxMethod(c.Method);
+    // A second savings account, empty: it never pays.
+    TSavingsAct* idle = h.Calcs->SavingsActs().AddAccount(2);
+    idle->SetClientSpouseID(csClient);
+    idle->SetBalance(Currency());
     TRetireGridPlanOptions options;
     const TRetireGridPlan plan = BuildRetireGridPlan(*h.Calcs, options);
     const auto& cols = plan.Columns;
@@ -63,6 +67,12 @@ TEST(RetireGridPlan, BandsAndColumnsFollowTheHouseholdAndTheTaxMethod) {
     // The age column by the client's first name.
     EXPECT_EQ(cols[static_cast<size_t>(plan.IndexOf(rgckClientAge))].Caption, "Ann's Age");
 
+    // The empty account's income column is planned, and hidden in every mode.
+    const auto idleIncome = std::find_if(cols.begin(), cols.end(), [idle](auto& x) {
+      return x.Kind == rgckActIncome && x.Act == idle;
+    });
+    ASSERT_NE(idleIncome, cols.end());
+    EXPECT_TRUE(idleIncome->NoDist);
     // Column mode "Balances" shows no income or total column.
     for (const TRetireGridPlanColumn& x : cols) {
       if (x.BandPath == std::vector<std::string>{""}) continue;

@@ -7,6 +7,8 @@
 #include <clocale>
 
 #include "reports/engine/pipeline_catalogue.h"
+#include "model/accounts/income_acts/known_income_acts.h"
+#include "reports/functions/report_columns.h"
 #include "reports/functions/truncated_names.h"
 #include "reports/gap_data/retire_years_worked_example.h"
 #include "shared/cmdline.h"
@@ -117,16 +119,57 @@ TEST_F(RetireYearsPrint, ANarrowPageNeverMovesAColumnIntoAnEarlierBand) {
   EXPECT_EQ(Print.plPMVRecords.RecordCount(), 9 * R);
 }
 
+// The build's dependency script generates de_DE.UTF-8 for this test.
 TEST_F(RetireYearsPrint, PositionTextsKeepAPeriodUnderADecimalCommaLocale) {
-  const std::string old = std::setlocale(LC_NUMERIC, nullptr);
-  const bool german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || std::setlocale(LC_NUMERIC, "de_DE");
-  if (!german) std::setlocale(LC_NUMERIC, "C");  // the text must not depend on it either way
+  struct TRestore {
+    std::string Old = std::setlocale(LC_NUMERIC, nullptr);
+    ~TRestore() { std::setlocale(LC_NUMERIC, Old.c_str()); }
+  } restore;
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "run scripts/install-deps.sh";
+  ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
   EXPECT_EQ(PositionText({0, 0.8}), "0.0000,0.8000");
   TReirtActGroupHeaderInfoList line;
   line.Add(0, "x", 0.8f, 0, false);
   line.UpdateColumnWidths();
   EXPECT_EQ(line.FGroupColumnWidths, (std::vector<std::string>{"0,0.800000011920929"}));
-  std::setlocale(LC_NUMERIC, old.c_str());
+  // Read back as the templates read them, under the same locale.
+  TReportColumns read;
+  AssignReportColumns(read, 0.8, PositionText({0, 0.8, 1.6}));
+  const std::vector<double> positions = read.Positions();
+  ASSERT_EQ(positions.size(), 3u);
+  EXPECT_NEAR(positions[1], 0.8, 1e-9);
+  EXPECT_NEAR(positions[2], 1.6, 1e-9);
+}
+
+// Templates and custom reports saved with positions in the older general
+// form (single-precision digits, no fixed decimals) place their columns
+// where the four-decimal form does.
+TEST_F(RetireYearsPrint, PositionsInTheOlderGeneralFormReadAsTheFixedForm) {
+  struct Case {
+    const char* Old;
+    const char* Fixed;
+  };
+  for (const Case& c : {Case{"0,0.800000011920929,1.60000002384186", "0.0000,0.8000,1.6000"},
+                        Case{"2,2.79999995231628", "2.0000,2.8000"}, Case{"0", "0.0000"}}) {
+    SCOPED_TRACE(c.Old);
+    TReportColumns old, fixed;
+    AssignReportColumns(old, 0.8, c.Old);
+    AssignReportColumns(fixed, 0.8, c.Fixed);
+    ASSERT_EQ(old.ColumnCount, fixed.ColumnCount);
+    const std::vector<double> a = old.Positions(), b = fixed.Positions();
+    for (size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], b[i], 1e-6) << i;
+  }
+  // A header line's cell edges, in the older form, read back as the positions written for its band.
+  TReirtActGroupHeaderInfoList line;
+  line.Add(0, "x", 0.8f, 0, false);
+  line.Add(0, "y", 0.8f, 0, false);
+  line.UpdateColumnWidths();
+  ASSERT_EQ(line.FGroupColumnWidths.size(), 1u);
+  TReportColumns read;
+  AssignReportColumns(read, 0.8, line.FGroupColumnWidths[0]);
+  const std::vector<double> edges = read.Positions();
+  ASSERT_EQ(edges.size(), 3u);
+  EXPECT_EQ(PositionText(edges), "0.0000,0.8000,1.6000");
 }
 
 TEST_F(RetireYearsPrint, ListsOfCellsAndColumnsGiveTheirEdges) {
@@ -259,6 +302,23 @@ TEST_F(RetireYearsPrintRun, AClientAloneWithTheOneColumnAgeGetsAClientAgeWithARi
   const TRetireRecordReportBaseColumn& age = *Print.FRecordDescripClms[1];
   EXPECT_EQ(age.ClassName(), "TRetireReportRecordClientAge");
   EXPECT_TRUE(age.FRightLine);
+}
+
+// The known incomes print side by side under one heading: the line that
+// closes the group is on the right of the last one only.
+TEST_F(RetireYearsPrintRun, ThreeKnownIncomesPutARightLineOnTheThirdOnly) {
+  for (int id = 1; id <= 3; ++id) Calcs->KnownIncomeActs().AddAccount(id);
+  ASSERT_EQ(Calcs->KnownIncomeActs().Count(), 3);
+  Chosen = {"1364"};
+  Print.PreparePrint(Info());
+  std::vector<const TRetireRecordBaseActColumn*> known;
+  for (const auto& c : Print.FAccountValueItems)
+    if (c->FActType == rgratKnownIncome) known.push_back(c.get());
+  ASSERT_EQ(known.size(), 3u);
+  for (const TRetireRecordBaseActColumn* c : known) EXPECT_EQ(c->ClassName(), "TRetireReportRecordActIncome");
+  EXPECT_FALSE(known[0]->FRightLine);
+  EXPECT_FALSE(known[1]->FRightLine);
+  EXPECT_TRUE(known[2]->FRightLine);
 }
 
 // A run after one that printed, with nothing chosen: every list is empty and

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "reports/records/report_catalogue.h"
@@ -47,6 +48,40 @@ TEST_F(BuiltStore, CoversDisclosuresAndRequiredReportsLast) {
     }
   }
   EXPECT_EQ(covers, 2);  // each cover listed once, with its own orientation
+}
+
+// The paycheck calculator's reports as the built store lists them: the
+// window's defaults, every report the window enables by its property words,
+// and the category's disclosure, offered in every state and printed last.
+TEST_F(BuiltStore, ThePaycheckReportsWithTheirDefaultsAndTheDisclosureLast) {
+  UseStore(KIVU_REPORT_STORE, {"/debug"});
+  TdmKIVUPrint dm;
+  TKIVUCalculatorReport entry(nullptr, "Paycheck Reports", "PAYCHECK");
+  dm.LoadDBReports(entry, {}, true, "PAYCHECK");
+  ASSERT_EQ(entry.Categories().Count(), 1);
+  const TKIVUReportCategory& category = *entry.Categories().Items(0);
+  EXPECT_EQ(category.Name(), "Paycheck Reports");
+  std::vector<std::string> ids;
+  for (const TCalculatorReport* report : category.Reports()) ids.push_back(report->ReportID);
+  for (const char* id : {"1335", "1341", "1359", "1358", "1470", "1471", "1472", "1473", "1474", "1475", "1476",
+                         "1477", "1478", "1479"})
+    EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+  // The defaults are the paycheck editor's.
+  for (const char* id : {"1335", "1341", "1359", "1358"}) {
+    const TCalculatorReport* report = entry.GetReportByID(id);
+    ASSERT_NE(report, nullptr) << id;
+    std::string words = report->Properties;
+    while (!words.empty() && (words.back() == '\r' || words.back() == '\n')) words.pop_back();
+    EXPECT_EQ(words, "NOT1040") << id;
+  }
+  ASSERT_FALSE(category.Reports().Count() == 0);
+  const TCalculatorReport& last = *category.Reports().Items(category.Reports().Count() - 1);
+  EXPECT_EQ(last.ReportID, "1479");
+  EXPECT_EQ(last.Caption(), "Paycheck Reports Disclosure");
+  EXPECT_TRUE(last.Properties.empty());
+  int disclosures = 0;
+  for (const TCalculatorReport* report : category.Reports()) disclosures += NamesADisclosure(report->Caption()) ? 1 : 0;
+  EXPECT_EQ(disclosures, 1);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
+#include "shared/rtl/currency.h"
 #include "shared/rtl/exceptions.h"
 
 namespace kivu {
@@ -108,6 +112,28 @@ TEST(FormatBounds, WidthsAndPrecisionsBeyondAnyTextAreMalformed) {
   EXPECT_THROW(Format("%*d", {100000, 1}), EConvertError);
   const FormatArg args[] = {FormatArg(2), FormatArg("x")};
   EXPECT_EQ(Format("%d%s", std::span<const FormatArg>(args)), "2x");
+}
+
+}  // namespace
+}  // namespace kivu
+
+namespace kivu {
+namespace {
+
+// Numbers stored as text carry a period; reading them must not follow the
+// process's regional format (the GUI takes the user's at start-up).
+TEST(StrToFloat, APeriodReadsUnderADecimalCommaLocale) {
+  struct TRestore {
+    std::string Old = std::setlocale(LC_NUMERIC, nullptr);
+    ~TRestore() { std::setlocale(LC_NUMERIC, Old.c_str()); }
+  } restore;
+  ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "run scripts/install-deps.sh";
+  EXPECT_DOUBLE_EQ(StrToFloat("0.8"), 0.8);
+  EXPECT_DOUBLE_EQ(StrToFloat("+1.25E2"), 125.0);
+  EXPECT_DOUBLE_EQ(StrToFloatDef("-2.5", 0), -2.5);
+  EXPECT_EQ(StrToFloatDef("0,8", -1), -1);
+  EXPECT_EQ(StrToCurr("1234.5678"), Currency(1234.5678));
+  EXPECT_EQ(FloatToStr(0.8L), "0.8");
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ TEST_F(PaycheckChartsReportsProgram, TheWindowsReportsAreThePaycheckReportsForTh
   window->GetReportInfo(reports);
   ASSERT_EQ(reports.Count(), 1);
   EXPECT_EQ(reports.Items(0)->Calculator(), window);
+  EXPECT_EQ(reports.Items(0)->Description(), "Paycheck Reports");
+  EXPECT_EQ(reports.Items(0)->ReportType(), "PAYCHECK");
   EXPECT_EQ(window->DefaultReportIds(), "1335, 1341, 1359, 1358");
   EXPECT_EQ(window->CoverTitle(), "Paycheck Analysis Report");
   std::string name = "Paycheck for %FOCUSED%";

@@ -5,17 +5,21 @@
 // withholding, with the disclaimer and the adviser stamp.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <set>
 
+#include "calculators/paycheck/calcs/pay_calcs_frame.h"
 #include "calculators/paycheck/calcs/pay_calcs_rules.h"
+#include "calculators/paycheck/projection/pay_proj_window.h"
 #include "db/modules/pay_calc_dm.h"
 #include "model/contrib/retire_fund_types.h"
 #include "paycheck/fed_1040_return.h"
 #include "plans/tax/tax_tables.h"
 #include "shared/rtl/clock.h"
 #include "shell/main/paycheck_program_session.h"
+#include "ui/framework/choice_controls.h"
 
 namespace kivu {
 namespace {
@@ -105,6 +109,14 @@ TEST_F(PaycheckReportsPrint, TheDefaultReportsPrintTheComparisonOfTheClientsPayc
   const std::vector<std::string> checked = CheckedReports(*centre);
   for (const char* id : {"1335", "1341", "1359", "1358"})
     EXPECT_NE(std::find(checked.begin(), checked.end(), id), checked.end()) << id;
+  // The window's one category hangs its reports under the window's row.
+  for (TReportTreeNode* row : centre->Tree().LeafReportRows()) {
+    if (row->ReportType() != "PAYCHECK") continue;
+    EXPECT_EQ(row->Category(), "Paycheck Reports") << row->ReportID();
+    ASSERT_NE(row->Parent(), nullptr) << row->ReportID();
+    EXPECT_TRUE(row->Parent()->IsCalculatorRow()) << row->ReportID();
+    EXPECT_EQ(row->Parent()->Caption(), "Paycheck Reports") << row->ReportID();
+  }
   // A report name carries the proposal column's name in place of its placeholder.
   const std::string proposal = IllustrationName(window->SecondScenario());
   std::map<std::string, std::string> captions;
@@ -150,6 +162,124 @@ TEST_F(PaycheckReportsPrint, TheProjectionReportsPrintTheGrowthChartAndTheCostOf
                              "Today", "\u00bd"})  // the half-year wait
     EXPECT_TRUE(text.contains(QString::fromUtf8(phrase)))
         << phrase << "\n" << text.toStdString();
+}
+
+// Each paycheck of the fixture, by hand from the 2025 tables: Section 125
+// comes out of every tax, the 403(b)'s 10 % only out of the income tax.
+// Social security 6.2 % and Medicare 1.45 % of 1,900 are 117.80 and 27.55.
+// Taxable pay is 2,000 less 100 and 200: 1,700.
+// Withholding (Pub. 15-T 2025, Worksheet 1A and the annual percentage
+// table for a 2020 or later Form W-4, single): 1,700 of wages a period times
+// 26 is 44,200, less 8,600 is 35,600; 1,192.50 plus 12 % of the 17,275 over
+// 18,325 is 3,265.50 a year, 125.60 a paycheck. Take-home pay is 2,000 less
+// 100, 200, 125.60, 117.80 and 27.55: 1,429.05.
+const std::vector<std::string> kFixturePaycheckFigures = {"$1,700.00", "$117.80", "$27.55", "$125.60", "$1,429.05"};
+
+int Occurrences(const QString& aText, const std::string& aPhrase) {
+  return static_cast<int>(aText.count(QString::fromStdString(aPhrase)));
+}
+
+TEST_F(PaycheckReportsPrint, TheThreePaycheckComparisonPrintsEachColumnOfTheComparisonPage) {
+  TfrmPayCalc* window = OpenFixtureClient();
+  ASSERT_NE(window, nullptr);
+  {
+    // With two columns the three-paycheck comparison is not offered.
+    TfrmKIVUPrint* centre = RequestPrint();
+    ASSERT_NE(centre, nullptr);
+    const std::vector<std::string> listed = ListedReports(*centre);
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), "1473"), listed.end());
+  }
+  TframePayCalcs& calcs = window->CalcsFrame();
+  if (calcs.VisiblePaycheckCount() < 2) calcs.AddPaycheck(1);
+  calcs.AddPaycheck(2);
+  // Proposed #1 in place of Quick Max: every column is the fixture's paycheck.
+  Choose(*calcs.icbProp1Scenario(), static_cast<int>(pitProposed1));
+  Pump();
+  ASSERT_EQ(calcs.VisiblePaycheckCount(), 3);
+  const std::string focused = IllustrationName(window->ActiveScenario());
+  const std::string second = IllustrationName(window->SecondScenario());
+  const std::string third = IllustrationName(window->ThirdScenario());
+  ASSERT_NE(second, third);
+  TfrmKIVUPrint* centre = RequestPrint();
+  ASSERT_NE(centre, nullptr);
+  std::map<std::string, std::string> captions;
+  for (TReportTreeNode* row : centre->Tree().LeafReportRows()) captions[row->ReportID()] = row->Caption();
+  ASSERT_EQ(captions.count("1473"), 1u);
+  EXPECT_EQ(captions["1473"], "Paycheck Comparison: Current, " + second + " and " + third);
+  CheckOnly(*centre, {"1473"});
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf);
+  for (const std::string& phrase : {std::string("Paycheck Comparison"), focused, second, third,
+                                    std::string("Total Taxable"), std::string("Net Pay"),
+                                    std::string("For illustrative purposes only.")})
+    EXPECT_TRUE(text.contains(QString::fromStdString(phrase))) << phrase << "\n" << text.toStdString();
+  // The three columns hold the same paycheck.
+  for (const std::string& figure : kFixturePaycheckFigures)
+    EXPECT_GE(Occurrences(text, figure), 3) << figure << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains("Paycheck Input Summary"));
+}
+
+// The summary of the column in focus; the proposals are the fixture's
+// paycheck, the second one has the focus once it is added.
+TEST_F(PaycheckReportsPrint, ThePaycheckSummaryPrintsTheFocusedPaycheckAlone) {
+  TfrmPayCalc* window = OpenFixtureClient();
+  ASSERT_NE(window, nullptr);
+  TframePayCalcs& calcs = window->CalcsFrame();
+  if (calcs.VisiblePaycheckCount() < 2) calcs.AddPaycheck(1);
+  calcs.AddPaycheck(2);
+  Choose(*calcs.icbProp1Scenario(), static_cast<int>(pitProposed1));
+  Pump();
+  const std::string focused = IllustrationName(window->ActiveScenario());
+  ASSERT_NE(window->ActiveScenario(), pitMaximum);
+  TfrmKIVUPrint* centre = RequestPrint();
+  ASSERT_NE(centre, nullptr);
+  std::map<std::string, std::string> captions;
+  for (TReportTreeNode* row : centre->Tree().LeafReportRows()) captions[row->ReportID()] = row->Caption();
+  ASSERT_EQ(captions.count("1474"), 1u);
+  EXPECT_EQ(captions["1474"], "Paycheck Summary: " + focused);
+  CheckOnly(*centre, {"1474"});
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf);
+  for (const std::string& phrase : {std::string("Paycheck Summary"), focused, std::string("$2,000.00"),
+                                    std::string("For illustrative purposes only.")})
+    EXPECT_TRUE(text.contains(QString::fromStdString(phrase))) << phrase << "\n" << text.toStdString();
+  // One column: each figure once (take-home pay may stand again as its change).
+  for (const std::string& figure : kFixturePaycheckFigures)
+    if (figure == "$1,429.05")
+      EXPECT_GE(Occurrences(text, figure), 1) << text.toStdString();
+    else
+      EXPECT_EQ(Occurrences(text, figure), 1) << figure << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains("Paycheck Comparison"));
+}
+
+// The projection's distribution and its summary: their pages, headings,
+// prompts and the disclaimer.
+TEST_F(PaycheckReportsPrint, TheProjectionDistributionAndSummaryPrintTheirPagesAndThePaycheck) {
+  TfrmPayCalc* window = OpenFixtureClient();
+  ASSERT_NE(window, nullptr);
+  window->actProjection()->trigger();
+  Pump();
+  ASSERT_TRUE(window->ShowingProjections());
+  TfrmKIVUPrint* centre = RequestPrint();
+  ASSERT_NE(centre, nullptr);
+  std::map<std::string, std::string> captions;
+  for (TReportTreeNode* row : centre->Tree().LeafReportRows()) captions[row->ReportID()] = row->Caption();
+  EXPECT_EQ(captions["1476"], "Paycheck Projection: Distribution");
+  EXPECT_EQ(captions["1477"], "Paycheck Projection Summary");
+  CheckOnly(*centre, {"1476", "1477"});
+  const QString pdf = PrintToPdf(*centre);
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = PdfText(pdf);
+  for (const char* phrase :
+       {"Paycheck Projection: Distribution", "Monthly Distribution", "Accumulated Distributions",
+        "End of Year Balance", "Paycheck Projection Summary", "Paycheck Summary", "Income per Paycheck",
+        "Taxable Income", "Taxation", "Net Pay", "Contributions per Year",
+        "Accumulation Rate of Return", "Years Until Retirement", "Estimated Balance(s) at Retirement",
+        "Illustrated rates of return are compounded annually."})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\n" << text.toStdString();
+  EXPECT_FALSE(text.contains("Paycheck Projection: Accumulation"));
 }
 
 // 2024 joint return: 129,200 less the 29,200 standard deduction is 100,000 of

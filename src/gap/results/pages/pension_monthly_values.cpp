@@ -458,8 +458,10 @@ void TfrmPensionMonthlyValues::BuildView() {
 }
 
 void TfrmPensionMonthlyValues::AddDetailLevels() {
-  const std::string money = MoneyFormat();
-  FView->addDetailLevel("Budget Items", *FdsGridBudgetData, [money](kui::GridView& v) {
+  // A detail's grid is made when its row opens: it takes the money format of
+  // that moment, so "Show Pennies" reaches details opened after it changed.
+  FView->addDetailLevel("Budget Items", *FdsGridBudgetData, [this](kui::GridView& v) {
+    const std::string money = MoneyFormat();
     kui::GridBand* band = v.rootBand().addBand("Budget Items");
     kui::GridColumn& category = TextColumn(v, "clmCategory", "Category", 0);
     category.Visible = false;
@@ -474,7 +476,8 @@ void TfrmPensionMonthlyValues::AddDetailLevels() {
     band->addColumn(MoneyColumn(v, "clmImportant", "Important", 3, money, false));
     band->addColumn(MoneyColumn(v, "clmDiscretionary", "Discretionary", 4, money, false));
   }, 0);
-  FView->addDetailLevel("Taxation by Account", *FdsActTaxes, [money](kui::GridView& v) {
+  FView->addDetailLevel("Taxation by Account", *FdsActTaxes, [this](kui::GridView& v) {
+    const std::string money = MoneyFormat();
     kui::GridColumn& bracket = TextColumn(v, "clmTaxBracket", "Tax Bracket", 0);
     bracket.Kind = kui::CellKind::Percent;
     v.rootBand().addColumn(bracket);
@@ -487,7 +490,8 @@ void TfrmPensionMonthlyValues::AddDetailLevels() {
     }
     v.setFooterVisible(true);
   });
-  FView->addDetailLevel("Income Needed Tax Brackets", *FdsTaxBrackets, [money](kui::GridView& v) {
+  FView->addDetailLevel("Income Needed Tax Brackets", *FdsTaxBrackets, [this](kui::GridView& v) {
+    const std::string money = MoneyFormat();
     kui::GridBand* bracket = v.rootBand().addBand("Bracket");
     kui::GridBand* taxation = v.rootBand().addBand("Taxation");
     kui::GridColumn& type = TextColumn(v, "clmTypeID", "Type", 0);
@@ -504,7 +508,8 @@ void TfrmPensionMonthlyValues::AddDetailLevels() {
     taxation->addColumn(MoneyColumn(v, "clmAfterTax", "After-Tax", 7, money, true));
     v.setFooterVisible(true);
   });
-  FView->addDetailLevel("Transfers", *FdsActTransfers, [money](kui::GridView& v) {
+  FView->addDetailLevel("Transfers", *FdsActTransfers, [this](kui::GridView& v) {
+    const std::string money = MoneyFormat();
     kui::GridColumn& date = TextColumn(v, "clmDate", "Date", 0);
     date.Kind = kui::CellKind::Date;
     v.rootBand().addColumn(date);
@@ -556,6 +561,21 @@ void TfrmPensionMonthlyValues::ApplyShowPennies() {
     if (FPlan.Columns[i].Money && FPlan.Columns[i].Kind != rgckActAltBalance) c.DisplayFormat = money;
     if (c.Footer) c.Footer->Format = footer;
   }
+  // The details already open: their money columns, footers and group summaries.
+  if (FView->openDetailCount() > 0)
+    for (int r = 0; r < FView->gridModel()->recordCount(); ++r)
+      for (kui::GridView* detail : FView->detailViews(r)) {
+        if (!detail) continue;
+        for (int i = 0; i < detail->columns().count(); ++i) {
+          kui::GridColumn& c = detail->columns()[i];
+          if (c.Kind != kui::CellKind::Currency) continue;
+          c.DisplayFormat = money;
+          if (c.Footer) c.Footer->Format = footer;
+          if (c.GroupFooter) c.GroupFooter->Format = footer;
+        }
+        detail->applyLayout();
+        detail->viewport()->update();
+      }
   FView->applyLayout();
   FView->bestFit();
   FView->viewport()->update();

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <set>
 
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
@@ -118,7 +120,9 @@ TEST_F(PensionMonthlyValuesWindow, ShowPenniesAndTheDetailMenu) {
   // A picture of the couple's grid over their retirement years.
   Grid->lrbAnnualTotals()->click();
   Grid->show();
-  const QString file = QDir::temp().filePath("pension_monthly_values_couple.png");
+  const QString dir = QStringLiteral(KIVU_ARTIFACT_DIR);
+  QDir().mkpath(dir);
+  const QString file = dir + "/pension_monthly_values_couple.png";
   EXPECT_TRUE(View().grab().save(file)) << file.toStdString();
 
   const int shortfall = ColumnOf(rgckShortfall);
@@ -136,6 +140,55 @@ TEST_F(PensionMonthlyValuesWindow, ShowPenniesAndTheDetailMenu) {
   EXPECT_GT(View().openDetailCount(), 0);
   menu->actions()[1]->trigger();
   EXPECT_EQ(View().openDetailCount(), 0);
+}
+
+// "Show Pennies" reaches the money columns of the details too, with the
+// footers of "Taxation by Account" (and its group summaries, though the view
+// is not grouped) and of "Income Needed Tax Brackets": in details open when
+// it changes and in those opened after.
+TEST_F(PensionMonthlyValuesWindow, ShowPenniesFormatsTheDetailsAndTheirFooters) {
+  Create(true, rtmTaxWise);
+  Grid->lrbAnnualTotals()->click();
+  Grid->show();
+  auto check = [this](const std::string& aMoney) {
+    const std::string sum = aMoney.substr(0, aMoney.find(';'));
+    int record = -1;
+    for (int r = 0; r < View().gridModel()->recordCount() && record < 0; ++r)
+      if (View().detailViews(r).size() == 2) record = r;
+    ASSERT_GE(record, 0) << "no period shows both tax details";
+    QTabWidget* tabs = View().detailTabs(record);
+    ASSERT_NE(tabs, nullptr);
+    std::set<QString> seen;
+    for (kui::GridView* detail : View().detailViews(record)) {
+      const QString caption = tabs->tabText(tabs->indexOf(detail));
+      seen.insert(caption);
+      SCOPED_TRACE(caption.toStdString() + " " + aMoney);
+      int footers = 0;
+      for (int i = 0; i < detail->columns().count(); ++i) {
+        const kui::GridColumn& c = detail->columns()[i];
+        if (c.Kind != kui::CellKind::Currency) continue;
+        EXPECT_EQ(c.DisplayFormat, aMoney) << c.Caption.toStdString();
+        if (!c.Footer) continue;
+        ++footers;
+        EXPECT_EQ(c.Footer->Format, sum) << c.Caption.toStdString();
+        if (caption == "Taxation by Account") {
+          ASSERT_TRUE(c.GroupFooter.has_value()) << c.Caption.toStdString();
+          EXPECT_EQ(c.GroupFooter->Format, sum) << c.Caption.toStdString();
+        }
+      }
+      EXPECT_EQ(footers, 3);
+    }
+    EXPECT_EQ(seen, (std::set<QString>{"Taxation by Account", "Income Needed Tax Brackets"}));
+  };
+  View().expandAllDetails();
+  check("$,0;($,0)");
+  Grid->lcbShowPennies()->setChecked(true);
+  check("$,0.00;($,0.00)");
+  View().collapseAllDetails();
+  View().expandAllDetails();
+  check("$,0.00;($,0.00)");
+  Grid->lcbShowPennies()->setChecked(false);
+  check("$,0;($,0)");
 }
 
 // "Change on Mouse Over": the footer grows by the offset while the mouse is
