@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <sstream>
 
+#include "db/modules/custom_dc_plan_values.h"
+#include "db/modules/custom_pension_plans_dm.h"
 #include "gap/windows/qg_client_data.h"
 #include "gap/windows/ss_update_value_dlg.h"
 #include "plans/plan_utilities.h"
@@ -284,6 +286,34 @@ TEST_F(QuickGapClientData, ChangedCustomPlansLeaveALibraryPlanAlone) {
   EXPECT_FALSE(quick->DataChanged());
   EXPECT_EQ(quick->RetireCalcs()->Persons(csClient).PlanID(), 156);
   CloseQuickGap(quick);
+}
+
+TEST_F(QuickGapClientData, AChangedCustomPlanIsReadAgain) {
+  std::istringstream text(CustomDCPlanText({}));
+  const int custom = GetCustomPensionPlansModule().CreatePlan("Quick Gap Custom Plan", true, text);
+  ASSERT_TRUE(IsCustomPlanID(custom)) << custom;
+  GetMasterDM().UpdatePensionPlanList();
+  StorePersons(false, custom);
+  TfrmQuickGap* quick = OpenQuickGap();
+  ASSERT_NE(quick, nullptr);
+  ASSERT_EQ(quick->RetireCalcs()->Persons(csClient).PlanID(), custom);
+  EXPECT_FALSE(quick->DataChanged());
+  bool changed = false;
+  quick->ClientData()->ResetCustomPlan(changed);
+  EXPECT_TRUE(changed) << "a person on a custom plan";
+  Pump();
+
+  // What the main window does once the custom plans editor saved a change.
+  quick->ClearDataChangeFlag();
+  GetMasterDM().UpdatePensionPlanList();
+  quick->CustomPlansChanged();
+  Pump();
+  EXPECT_TRUE(quick->DataChanged());
+  EXPECT_EQ(quick->RetireCalcs()->Persons(csClient).PlanID(), custom);
+  EXPECT_EQ(quick->ClientData()->PensionPlanID(), custom);
+  CloseQuickGap(quick);
+  GetCustomPensionPlansModule().DeletePlan(custom);
+  GetMasterDM().UpdatePensionPlanList();
 }
 
 // Answers the Social Security question once the window's check puts it up.
