@@ -270,6 +270,13 @@ TEST_F(QuickGapClientData, ThePickersHintShowsOnlyForACutName) {
   picker.setCurrentIndex(picker.currentIndex() == 0 ? 1 : 0);
   Pump();
   EXPECT_TRUE(picker.toolTip().isEmpty()) << picker.toolTip().toStdString();
+  // Made narrower or wider with the same plan, the hint follows.
+  picker.setFixedWidth(40);
+  Pump();
+  EXPECT_EQ(picker.toolTip(), "Retirement Plan Name|" + picker.currentText());
+  picker.setFixedWidth(4000);
+  Pump();
+  EXPECT_TRUE(picker.toolTip().isEmpty()) << picker.toolTip().toStdString();
   CloseQuickGap(quick);
 }
 
