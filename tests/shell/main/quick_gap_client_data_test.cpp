@@ -79,13 +79,9 @@ TEST_F(QuickGapClientData, OpeningAndClosingWithoutAnEditWritesNothing) {
   // Walter's row is made as the user makes it, in the Gap Analysis.
   ASSERT_NE(OpenJaneAndWalter(), nullptr);
   StorePersons(true);
-  // The first opening may complete the client's gap rows; from then on they stand.
-  TfrmQuickGap* quick = OpenQuickGap();
-  ASSERT_NE(quick, nullptr);
-  CloseQuickGap(quick);
   const std::string before = RowVersions();
 
-  quick = OpenQuickGap();
+  TfrmQuickGap* quick = OpenQuickGap();
   ASSERT_NE(quick, nullptr);
   EXPECT_FALSE(quick->DataChanged());
   quick->ClientData()->ShowClientSpouse(csSpouse);
@@ -107,6 +103,22 @@ TEST_F(QuickGapClientData, OpeningAndClosingWithoutAnEditWritesNothing) {
   CloseQuickGap(quick);
   EXPECT_NE(RowVersions(), before);
   EXPECT_EQ(StoredPersonValue(csClient, "PAYCHECKVALUE"), 6600);
+}
+
+TEST_F(QuickGapClientData, AfterTheFirstOpeningMadeTheGapRowTheNextWritesNothing) {
+  // A client the Gap Analysis never saw: the first opening makes her gap row.
+  StorePersons(false);
+  TfrmQuickGap* quick = OpenQuickGap();
+  ASSERT_NE(quick, nullptr);
+  CloseQuickGap(quick);
+  const std::string before = RowVersions();
+  for (int round = 0; round < 2; ++round) {
+    quick = OpenQuickGap();
+    ASSERT_NE(quick, nullptr);
+    EXPECT_FALSE(quick->DataChanged());
+    CloseQuickGap(quick);
+    EXPECT_EQ(RowVersions(), before) << "opening " << round + 2;
+  }
 }
 
 // An editor of a person's page, the text typed into it and the stored value.
