@@ -44,6 +44,15 @@ void SetFloatIfChanged(TDBDataSet& aDS, const char* aField, double aValue) {
   EditIfBrowsing(aDS);
   f.SetAsFloat(aValue);
 }
+// The same sections holding the same lines, in whatever order the sections
+// stand: the savers of the text rewrite some sections at its end.
+bool SameSections(const TMemIniFile& aA, const TMemIniFile& aB) {
+  const std::vector<std::string> sections = aA.ReadSections();
+  if (sections.size() != aB.ReadSections().size()) return false;
+  for (const std::string& section : sections)
+    if (!aB.SectionExists(section) || aA.ReadSectionValues(section) != aB.ReadSectionValues(section)) return false;
+  return true;
+}
 double MoneyValue(const TDataSetField& aField) {
   return aField.IsNull() ? 0.0 : Currency(aField.AsFloat()).ToDouble();
 }
@@ -273,21 +282,30 @@ std::string TdmFedPenData::MergedSettingsText() {
 
 void TdmFedPenData::SaveClient() {
   TMemIniFile custom;
-  std::istringstream customText(FPension->FieldByName("CUSTOMVALUES").AsString());
+  TDataSetField& customField = FPension->FieldByName("CUSTOMVALUES");
+  std::istringstream customText(customField.AsString());
   LoadINIFromStream(custom, customText);
+  const TMemIniFile stored(custom);
   custom.WriteString("Questionnaire", "Data", URLEncodeStr(FQuestionnaireData));
   custom.WriteInteger("Questionnaire", "Score", FQuestionnaireScore);
   if (FRetireCalcs) FRetireCalcs->SaveDistPriorityToINIFile(custom);
-  // Written in the form LoadINIFromStream reads back (Windows-1252, or
-  // UTF-8 with a byte-order mark when a character needs it).
-  std::ostringstream customOut;
-  SaveINIToStream(custom, customOut);
-  EditIfBrowsing(*FPension);
-  FPension->FieldByName("CUSTOMVALUES").SetAsString(customOut.str());
+  // Values not changed are not written, also when the savers put the
+  // sections in another order.
+  if (customField.IsNull() || !SameSections(stored, custom)) {
+    // Written in the form LoadINIFromStream reads back (Windows-1252, or
+    // UTF-8 with a byte-order mark when a character needs it).
+    std::ostringstream customOut;
+    SaveINIToStream(custom, customOut);
+    EditIfBrowsing(*FPension);
+    customField.SetAsString(customOut.str());
+  }
   {
     const std::string merged = MergedSettingsText();
     TDataSetField& settingsField = FPension->FieldByName("SETTINGS");
-    if (settingsField.IsNull() || settingsField.AsString() != merged) settingsField.SetAsString(merged);
+    if (settingsField.IsNull() || settingsField.AsString() != merged) {
+      EditIfBrowsing(*FPension);
+      settingsField.SetAsString(merged);
+    }
   }
 
   for (TDBDataSet* ds : {FPension.get(), FClientBIS.get(), FSpouseBIS.get(), FClientTSPAlloc.get(),

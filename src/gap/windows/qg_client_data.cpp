@@ -1,6 +1,7 @@
 #include "gap/windows/qg_client_data.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -46,6 +47,20 @@ private:
   int& FCount;
 };
 }  // namespace
+
+void TframeQGClientData::UpdatePlanPickerHint(QComboBox& aPicker) {
+  // The plan's name as a hint only when the picker cuts it off.
+  const bool cut = QFontMetrics(aPicker.font()).horizontalAdvance(aPicker.currentText()) > aPicker.width();
+  const QString hint = cut ? QStringLiteral("Retirement Plan Name|") + aPicker.currentText() : QString();
+  if (aPicker.toolTip() != hint) aPicker.setToolTip(hint);
+}
+
+bool TframeQGClientData::eventFilter(QObject* aWatched, QEvent* aEvent) {
+  if (aEvent->type() == QEvent::Resize)
+    for (TframeFedBasePension* plan : FPlans)
+      if (plan && aWatched == plan->dbicbPensionPlans()) UpdatePlanPickerHint(*plan->dbicbPensionPlans());
+  return TKIVUBaseFrame::eventFilter(aWatched, aEvent);
+}
 
 void TframeQGClientData::SetRiskProfileLoader(TQGRiskProfileLoader aLoader) {
   RiskProfileLoader() = std::move(aLoader);
@@ -97,12 +112,10 @@ TframeQGClientData::TframeQGClientData(QWidget* aOwner, TRetireCalcs* aRetireCal
     FPlans[cs] = plan;
     FTabs->addTab(scroll, QString::fromStdString(TframeBaseAdvPension::GetPersonsFirstName(cs)));
     if (cs == csSpouse) FSpouseSheet = scroll;
-    connect(plan->dbicbPensionPlans(), &QComboBox::currentIndexChanged, this, [plan] {
-      // The plan's name as a hint only when the picker cuts it off.
-      QComboBox* picker = plan->dbicbPensionPlans();
-      const bool cut = QFontMetrics(picker->font()).horizontalAdvance(picker->currentText()) > picker->width();
-      picker->setToolTip(cut ? QStringLiteral("Retirement Plan Name|") + picker->currentText() : QString());
-    });
+    QComboBox* picker = plan->dbicbPensionPlans();
+    connect(picker, &QComboBox::currentIndexChanged, this, [picker] { UpdatePlanPickerHint(*picker); });
+    // A narrower or wider picker may cut the name off or show it whole.
+    picker->installEventFilter(this);
   }
   FRetireIncomes = keep(TframeFedRetireIncomes::Class());
   FPages = {FSetup, FTaxation, FPersons[csClient], FPlans[csClient], FPersons[csSpouse], FPlans[csSpouse],

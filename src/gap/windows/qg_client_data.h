@@ -14,6 +14,7 @@
 #include "shared/program_constants.h"
 #include "ui/framework/base_form.h"
 
+class QComboBox;
 class QScrollArea;
 class QTabWidget;
 
@@ -98,7 +99,11 @@ public:
   std::function<void(TframeQGClientData*)> OnRetirePlanChanged;
   std::function<void(TframeQGClientData*)> OnPlanVisibiiltyChanged;
 
+protected:
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+
 private:
+  static void UpdatePlanPickerHint(QComboBox& aPicker);
   void WirePage(TframeBaseAdvPension& aPage);
   void ScrollPensionPlan(int aStep);
   void UpdateSpouseTab();

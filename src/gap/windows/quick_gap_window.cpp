@@ -365,6 +365,13 @@ TfrmQuickGap::~TfrmQuickGap() {
   FRetireCalcs.reset();
 }
 
+void TfrmQuickGap::DoClose(TCloseAction& aAction) {
+  TCalculateForm::DoClose(aAction);
+  // Closed while a print is prepared: the window may live on until it is
+  // deleted, and the settings may be saved before then.
+  if (FPrintColors) FPrintColors->Restore();
+}
+
 void TfrmQuickGap::AfterCreate() {
   TCalculateForm::AfterCreate();
   if (!FbtnShowHideInput) {

@@ -199,6 +199,7 @@ public:
 
 protected:
   bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
+  void DoClose(TCloseAction& aAction) override;
 
 private:
   void BuildLayout();

@@ -8,13 +8,14 @@
 #include <QTabWidget>
 
 #include "engine/projection_seams.h"
+#include "gap/results/db_calc_form_registry.h"
 #include "gap/settings/gap_chart_config.h"
 #include "gap/settings/pension_analysis_windows.h"
 #include "gap/settings/pension_config.h"
 #include "gap/windows/qg_client_data.h"
 #include "gap/windows/quick_gap_window.h"
 #include "settings/config.h"
-#include "shell/main/gap_window_session.h"
+#include "shell/main/quick_gap_session.h"
 #include "shared/highlight_colors.h"
 #include "ui/framework/ribbon.h"
 
@@ -38,46 +39,7 @@ private:
   TRiskPortfolio FPortfolio;
 };
 
-class QuickGapWindow : public GapWindowSession {
-protected:
-  TfrmQuickGap* OpenQuickGap() {
-    // The Gap Analysis belongs to the same group: the Quick Gap takes its place.
-    for (QWidget* child : FMaster->Mdi().Children())
-      if (auto* gap = qobject_cast<TfrmGapAnalysis*>(child)) {
-        gap->close();
-        Pump();
-      }
-    for (int i = 0; i < 20 && FMaster->Mdi().ChildCount() > 0; ++i) Pump(1);
-    FMaster->activateWindow();
-    QApplication::setActiveWindow(FMaster.get());
-    QTest::keyClick(FMaster.get(), Qt::Key_Q, Qt::ControlModifier);
-    for (int i = 0; i < 20 && FMaster->Mdi().ChildCount() == 0; ++i) Pump(1);
-    for (QWidget* child : FMaster->Mdi().Children())
-      if (auto* quick = qobject_cast<TfrmQuickGap*>(child)) {
-        // The first result page is made right after the window.
-        for (int i = 0; i < 20 && quick->CalcPages().Count() == 0; ++i) {
-          QTest::qWait(10);
-          Pump(1);
-        }
-        return quick;
-      }
-    return nullptr;
-  }
-  TfrmKIVUPrint* RequestPrint() {
-    kui::PostMessage(FMaster.get(), UM_REQUESTPRINT);
-    Pump();
-    return FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
-  }
-  void ClosePrintView() {
-    FMaster->BackstageView().hide();
-    Pump();
-  }
-  static QStringList TabCaptions(const QTabWidget& aTabs) {
-    QStringList captions;
-    for (int i = 0; i < aTabs.count(); ++i) captions << aTabs.tabText(i);
-    return captions;
-  }
-};
+class QuickGapWindow : public QuickGapSession {};
 
 TEST_F(QuickGapWindow, OpensWithCtrlQAndPrintsTheDefaultGapReports) {
   QAction* program = FMaster->ProgramAction(TfrmQuickGap::Class());
@@ -316,6 +278,63 @@ TEST_F(QuickGapWindow, ThePlanAndSavingsModeNeedsARiskProfileAndPrintsItsReport)
   FMaster->SaveData(false);
   Pump();
   TframeQGClientData::SetRiskProfileLoader({});
+}
+
+TEST_F(QuickGapWindow, EveryRegisteredResultPageHasItsStoredSettingsAtStart) {
+  // The settings are read after the pages registered, so no page is left to
+  // the window's defaults and a hidden or moved page stays so next time.
+  TPensionConfig& config = *GetConfig()->Get<TPensionConfig>("PENSION_CONFIG");
+  std::vector<std::string> missing;
+  for (const TDBCalcFormClass* c : DBCalcFormClasses())
+    if (!config.AnalysisWindows().GetByName(c->ClassPageName())) missing.push_back(c->ClassPageName());
+  EXPECT_TRUE(missing.empty()) << missing.size() << " missing, first " << (missing.empty() ? "" : missing[0]);
+}
+
+TEST_F(QuickGapWindow, HiddenAndMovedResultTabsStaySoInTheNextSession) {
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  EnterJane(*gap, true);
+  TfrmQuickGap* quick = OpenQuickGap();
+  ASSERT_NE(quick, nullptr);
+  QTabWidget& tabs = *quick->pgcCalcPages();
+  ASSERT_GE(tabs.count(), 4) << TabCaptions(tabs).join(", ").toStdString();
+  // The last tab moves to second place; the third is hidden.
+  const int last = tabs.count() - 1;
+  tabs.setCurrentIndex(last);
+  Pump();
+  ASSERT_TRUE(quick->MoveCalcTab(last, 1));
+  const QString hidden = tabs.tabText(2);
+  QAction* hide = nullptr;
+  for (QAction* action : quick->ShowHideMenu()->actions())
+    if (action->text() == hidden) hide = action;
+  ASSERT_NE(hide, nullptr);
+  emit quick->ShowHideMenu()->aboutToShow();
+  hide->trigger();
+  Pump();
+  const QStringList kept = TabCaptions(tabs);
+  ASSERT_FALSE(kept.contains(hidden));
+  FMaster->SaveData(false);
+  Pump();
+
+  // The program ends, its settings stored with the adviser, and starts again.
+  GetMasterDM().SaveConfig();
+  FMaster.reset();
+  Pump();
+  FreeConfig();
+  RegisterStartupServices();
+  FMaster = std::make_unique<TfrmMaster>();
+  FMaster->ConnectionDialog = [](std::string&, std::string&) { return false; };
+  FMaster->resize(1200, 800);
+  FMaster->DoShow();
+  for (int i = 0; i < 50 && !FMaster->AfterShowDone(); ++i) Pump(1);
+  ASSERT_TRUE(FMaster->AfterShowDone());
+  TfrmQuickGap* again = OpenQuickGap();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(TabCaptions(*again->pgcCalcPages()), kept);
+  TPensionAnalysisWindow* item =
+      GetConfig()->Get<TPensionConfig>("PENSION_CONFIG")->AnalysisWindows().GetByName(hidden.toStdString());
+  ASSERT_NE(item, nullptr);
+  EXPECT_FALSE(item->ShowInQuickGap());
 }
 
 TEST(QuickGapPrintColors, TheAdvisersColoursComeBackOnEveryWayOut) {

@@ -582,6 +582,8 @@ void TfrmPensionOverview::UpdateDBAct() {
   auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(WorkingWith()));
   TDBAccount* act = person ? person->DBAct() : nullptr;
   ClearDBLines();
+  // The option rows never read an account the person no longer has.
+  if (!act && FDBOptionsData) FDBOptionsData->SetDBAct(nullptr);
   if (!act) return;
   act->Calculate();
   TDBPlan* plan = act->DBPlan();

@@ -99,6 +99,9 @@ void TfrmPensionOverview::OptionCellClicked(int aRecord, int aItem) {
 }
 
 void TfrmPensionOverview::RefreshOptionRows() {
+  // Queued: since then the person may have changed plans and freed the account.
+  auto* person = dynamic_cast<TRetirePerson*>(&FRetireCalcs->Persons(WorkingWith()));
+  FDBOptionsData->SetDBAct(person ? person->DBAct() : nullptr);
   const int rows = FDBOptionsData->RecordCount();
   // Runs after the triggering event: a failing projection is told to the
   // user here, the account's active option already put back.

@@ -125,6 +125,26 @@ TEST_F(PensionOverviewTest, DefinedBenefitLinesAndOptionRows) {
   EXPECT_EQ(Page->OptionData()->DBAct(), H.DBAct());
 }
 
+TEST_F(PensionOverviewTest, OptionRowsQueuedBeforeAPlanChangeReadTheCurrentAccount) {
+  Create();
+  Display();
+  ASSERT_EQ(Page->OptionData()->DBAct(), H.DBAct());
+  // The display queues the rows again; before they are made the client
+  // moves to a defined-contribution plan, which frees the account.
+  Page->UpdateDisplay(pasDisplay);
+  H.Calcs->Client().SetPlanID(901);
+  ASSERT_EQ(H.DBAct(), nullptr);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Page->OptionData()->DBAct(), nullptr);
+  EXPECT_EQ(Page->OptionData()->RecordCount(), 0);
+  // And back on a defined-benefit plan the rows are the new account's.
+  H.Calcs->Client().SetPlanID(test::kSurvivorOptionsPlan);
+  ASSERT_NE(H.DBAct(), nullptr);
+  Display();
+  EXPECT_EQ(Page->OptionData()->DBAct(), H.DBAct());
+  EXPECT_EQ(Page->OptionData()->RecordCount(), 21);
+}
+
 TEST_F(PensionOverviewTest, AMemberPercentAboveTheLimitIsCorrectedWithAnErrorBox) {
   Create();
   Display();
