@@ -24,24 +24,42 @@ double OwnBenefitEntered(const TSSScenarioIncomeTypes& aEntries) {
 
 // The same figure either way: a COLA step on a grown amount gives the
 // amount grown by one year more, and the table's years are such steps.
-double TSSGrowthCache::Worked(double aIncome, int aExponent, double aCOLA, const double* aPrevGrown) const {
-  if (FTable) return TSSGrowthTable::Year(FTable->Table(aIncome), aIncome, aExponent, aCOLA).Grown;
+double TSSGrowthCache::Worked(TGrowth& aGrowth, double aIncome, int aExponent, double aCOLA,
+                              const double* aPrevGrown) const {
+  if (FTable) {
+    if (!aGrowth.Table) aGrowth.Table = &FTable->Table(aIncome);
+    return TSSGrowthTable::Year(*aGrowth.Table, aIncome, aExponent, aCOLA).Grown;
+  }
   if (aPrevGrown) return COLAIncome(1, aCOLA, *aPrevGrown);
   return COLAIncome(aExponent, aCOLA, aIncome);
 }
 
 double TSSGrowthCache::Grown(const TSSAction& aAction, int aExponent, double aCOLA) {
+  const double income = aAction.Income();
   for (TGrowth& g : FItems) {
     if (g.Action != &aAction) continue;
-    if (g.Income == aAction.Income() && g.Exponent == aExponent) return g.Grown;
-    const bool nextYear = g.Income == aAction.Income() && g.Exponent + 1 == aExponent && aExponent >= 1;
-    g.Grown = Worked(aAction.Income(), aExponent, aCOLA, nextYear ? &g.Grown : nullptr);
-    g.Income = aAction.Income();
+    if (g.Income == income && g.Exponent == aExponent) return g.Grown;
+    const bool nextYear = g.Income == income && g.Exponent + 1 == aExponent && aExponent >= 1;
+    // The table kept is that of the amount's very bits.
+    if (std::bit_cast<std::uint64_t>(g.Income) != std::bit_cast<std::uint64_t>(income)) g.Table = nullptr;
+    g.Grown = Worked(g, income, aExponent, aCOLA, nextYear ? &g.Grown : nullptr);
+    g.Income = income;
     g.Exponent = aExponent;
     return g.Grown;
   }
-  FItems.push_back({&aAction, aAction.Income(), aExponent, Worked(aAction.Income(), aExponent, aCOLA, nullptr)});
-  return FItems.back().Grown;
+  FItems.push_back({&aAction, income, aExponent, 0.0});
+  TGrowth& added = FItems.back();
+  added.Grown = Worked(added, income, aExponent, aCOLA, nullptr);
+  return added.Grown;
+}
+
+const TSSGrowthTable::TYear* TSSGrowthCache::TableYear(const TSSAction& aAction) const {
+  for (const TGrowth& g : FItems) {
+    if (g.Action != &aAction) continue;
+    const std::size_t year = static_cast<std::size_t>(g.Exponent > 0 ? g.Exponent : 0);
+    return g.Table && year < g.Table->size() ? &(*g.Table)[year] : nullptr;
+  }
+  return nullptr;
 }
 
 void TSSGrowthTable::Begin(double aCOLA) {

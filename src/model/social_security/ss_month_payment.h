@@ -23,32 +23,6 @@ inline bool SSWholeBelowExactLimit(double aValue) {
   return std::fabs(aValue) < kSSExactSumLimit && aValue == static_cast<double>(static_cast<std::int64_t>(aValue));
 }
 
-class TSSGrowthTable;
-
-// The grown amount of each action paid, carried from year to year so that a
-// month costs one COLA step a year, not one per year since today. With a
-// thread's growth table, a step is read from the table (thousands of
-// scenarios pay the same benefits) in place of being worked out.
-class TSSGrowthCache {
-public:
-  TSSGrowthCache() { FItems.reserve(8); }
-  void Clear() { FItems.clear(); }
-  // The table steps are read from; nil: each is worked out.
-  void UseTable(TSSGrowthTable* aTable) { FTable = aTable; }
-  double Grown(const TSSAction& aAction, int aExponent, double aCOLA);
-
-private:
-  double Worked(double aIncome, int aExponent, double aCOLA, const double* aPrevGrown) const;
-  struct TGrowth {
-    const TSSAction* Action;
-    double Income;
-    int Exponent;
-    double Grown;
-  };
-  std::vector<TGrowth> FItems;
-  TSSGrowthTable* FTable = nullptr;
-};
-
 // The grown amounts of the benefits a thread's scenarios pay, by the
 // benefit's amount and the years of COLA, each with the month's payment when
 // it is the month's only benefit: thousands of scenarios pay the same few
@@ -82,6 +56,38 @@ private:
   static void Grow(std::vector<TYear>& aTable, double aIncome, std::size_t aWanted, double aCOLA);
   double FCOLA = 0;
   std::unordered_map<std::uint64_t, std::vector<TYear>> FTables;
+};
+
+
+// The grown amount of each action paid, carried from year to year so that a
+// month costs one COLA step a year, not one per year since today. With a
+// thread's growth table, a step is read from the table (thousands of
+// scenarios pay the same benefits) in place of being worked out.
+class TSSGrowthCache {
+public:
+  TSSGrowthCache() { FItems.reserve(8); }
+  void Clear() { FItems.clear(); }
+  // The table steps are read from; nil: each is worked out.
+  void UseTable(TSSGrowthTable* aTable) { FTable = aTable; }
+  double Grown(const TSSAction& aAction, int aExponent, double aCOLA);
+  // The year of the thread's table that aAction's last grown amount was
+  // read from; nil when it was worked out.
+  const TSSGrowthTable::TYear* TableYear(const TSSAction& aAction) const;
+
+private:
+  struct TGrowth {
+    const TSSAction* Action;
+    double Income;
+    int Exponent;
+    double Grown;
+    // The thread's table of this amount, once asked for: it stays valid for
+    // the scenario (the tables start afresh only between scenarios), and a
+    // benefit's new year is read from it without a search.
+    std::vector<TSSGrowthTable::TYear>* Table = nullptr;
+  };
+  double Worked(TGrowth& aGrowth, double aIncome, int aExponent, double aCOLA, const double* aPrevGrown) const;
+  std::vector<TGrowth> FItems;
+  TSSGrowthTable* FTable = nullptr;
 };
 
 // Adds the entry of aAction (after aPrev) at aGrown: a survivor benefit, or

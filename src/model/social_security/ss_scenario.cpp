@@ -1,6 +1,7 @@
 #include "model/social_security/ss_scenario.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <vector>
@@ -35,6 +36,22 @@ void KeepPayment(TSSCalcPerson& aPerson, const TSSScenarioIncomeTypes& aEntries,
   for (int k = 0; k < aEntries.Count(); ++k) aPerson.FPaidFor[static_cast<std::size_t>(k)] = aEntries.Items(k);
   aPerson.FPaidForCount = aEntries.Count();
   aPerson.FPaidPastEnd = aPastEnd;
+}
+
+// A month of one benefit, not a spousal one, before the person's end pays
+// that benefit whole but for its cents: what the thread's growth table
+// worked out for the benefit alone at the year of the amount entered. A
+// claiming month fixes its benefit, and every scenario claiming it reads
+// the year's payment there in place of splitting the month again.
+bool SoleBenefitPayment(const TSSCalcPerson& aPerson, const TSSScenarioIncomeTypes& aEntries, bool aPastEnd,
+                        double& aPaid) {
+  if (aEntries.Count() != 1 || aPastEnd) return false;
+  const TSSScenarioIncomeType& e = aEntries.Items(0);
+  if (e.FAction->ActionType() == ssaSpousal || !(e.FIncome > 0)) return false;
+  const TSSGrowthTable::TYear* year = aPerson.FGrowth.TableYear(*e.FAction);
+  if (!year || std::bit_cast<std::uint64_t>(year->Grown) != std::bit_cast<std::uint64_t>(e.FIncome)) return false;
+  aPaid = year->SolePayment;
+  return true;
 }
 
 int FRAMonths(const TSSPerson& aPerson) { return static_cast<int>(std::lround(aPerson.FFRA * 12)); }
@@ -582,7 +599,11 @@ void TSSScenario::PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth) {
   std::vector<double>& paid = aPerson.FPaid;
   const bool pastEnd = aMonth > aPerson.FEndDate;
   if (!SamePayment(aPerson, entries, pastEnd)) {
-    SSThreadSplits().Split(entries, pastEnd, paid);
+    double sole = 0;
+    if (SoleBenefitPayment(aPerson, entries, pastEnd, sole))
+      paid.assign(1, sole);
+    else
+      SSThreadSplits().Split(entries, pastEnd, paid);
     KeepPayment(aPerson, entries, pastEnd);
   }
   for (int k = 0; k < entries.Count(); ++k) {

@@ -3,7 +3,7 @@
 // the results they gave before the month engine was made faster: the digest
 // of every scenario's lifetime income, present value, start and description,
 // and the highest-income choice, quarterly and annually, on one thread and
-// on a pool.
+// on a pool; and a benefit paid alone pays its growth table's payment.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -199,6 +199,46 @@ TEST(SSSweepDigest, AKeptSplitIsTheSplitWorkedOut) {
       kept.Split(entries, cases[i].PastEnd, read);
       EXPECT_EQ(read, worked) << "case " << i << ", pass " << pass;
     }
+}
+
+}  // namespace
+}  // namespace kivu
+
+namespace kivu {
+namespace {
+
+// A month of one benefit (not a spousal one) before the end pays what the
+// growth table worked out for that benefit alone, in the year the grown
+// amount was read: the month engine pays it without splitting the month,
+// for amounts with and without cents, for every kind of own or survivor
+// benefit and over decades of COLAs.
+TEST(SSSweepDigest, AGrowthTableYearPaysWhatTheSplitPays) {
+  TSSGrowthTable table;
+  const double cola = 0.025;
+  table.Begin(cola);
+  for (TSSActionType type : {ssaFile, ssaSurvivor, ssaEaringIncomePIAAdj, ssaCurrBenefits})
+    for (double income : {1642.3, 1216.6, 2892.0, 1924.15, 0.7}) {
+      TSSAction action(type, 0, income, 0);
+      TSSGrowthCache growth;
+      growth.UseTable(&table);
+      for (int exponent : {0, 1, 2, 7, 30}) {
+        const double grown = growth.Grown(action, exponent, cola);
+        const TSSGrowthTable::TYear* year = growth.TableYear(action);
+        ASSERT_NE(year, nullptr);
+        EXPECT_EQ(year->Grown, grown);
+        TSSScenarioIncomeTypes entries;
+        entries.AddIncome(false, &action, grown);
+        std::vector<double> paid;
+        SSSplitMonthPayment(entries, false, paid);
+        ASSERT_EQ(paid.size(), 1u);
+        EXPECT_EQ(year->SolePayment, paid[0]) << type << " " << income << " " << exponent;
+      }
+    }
+  // Worked out without a table, no table year is told.
+  TSSAction action(ssaFile, 0, 1500, 0);
+  TSSGrowthCache alone;
+  alone.Grown(action, 3, cola);
+  EXPECT_EQ(alone.TableYear(action), nullptr);
 }
 
 }  // namespace
