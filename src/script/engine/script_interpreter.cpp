@@ -92,8 +92,14 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
   ScriptValue** refs = inlineRefs;
   if (r.FrameSize > kInlineSlots) slots = (heapSlots = std::make_unique<ScriptValue[]>(r.FrameSize)).get();
   if (r.RefCount > kInlineArgs) refs = (heapRefs = std::make_unique<ScriptValue*[]>(r.RefCount)).get();
-  for (int i = 0; i < r.FrameSize; ++i)
-    if (r.SlotTypes[i] != ScriptVarType::svtVariant) slots[i] = ScriptInitialValue(r.SlotTypes[i]);
+  for (int i = 0; i < r.FrameSize; ++i) {
+    switch (r.SlotTypes[i]) {
+      case ScriptVarType::svtVariant: break;
+      case ScriptVarType::svtInteger: slots[i] = ScriptValue(0); break;
+      case ScriptVarType::svtDouble: slots[i] = ScriptValue(0.0); break;
+      default: slots[i] = ScriptInitialValue(r.SlotTypes[i]); break;
+    }
+  }
 
   Frame f{slots, refs};
   for (std::size_t i = 0; i < r.Params.size(); ++i) {
@@ -353,12 +359,32 @@ ScriptValue ScriptInterpreter::Eval(const ScriptExpr& e, Frame& f) {
   RaiseText("Exception", "Internal error: unbound expression", e.Pos);
 }
 
+// A variable or a literal as it stands, without a copy; null for any other
+// expression, which has to be evaluated.
+static const ScriptValue* LeafValue(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue* const* aRefs,
+                                    const std::vector<ScriptValue>& aGlobals) {
+  switch (e.Kind) {
+    case ScriptExprKind::sekLiteral: return &e.Value;
+    case ScriptExprKind::sekLocal: return &aSlots[e.Slot];
+    case ScriptExprKind::sekRefParam: return aRefs[e.Slot];
+    case ScriptExprKind::sekGlobal: return &aGlobals[e.Slot];
+    default: return nullptr;
+  }
+}
+
 ScriptValue ScriptInterpreter::EvalBinary(const ScriptExpr& e, Frame& f) {
-  ScriptValue a = Eval(*e.Left, f);
+  // Operands that are variables or literals are read where they are. The
+  // left one only when the right one cannot run code that changes it.
+  const ScriptValue* rightLeaf = LeafValue(*e.Right, f.Slots, f.Refs, *FEnv.Globals);
+  const ScriptValue* leftLeaf = rightLeaf ? LeafValue(*e.Left, f.Slots, f.Refs, *FEnv.Globals) : nullptr;
+  ScriptValue leftHeld, rightHeld;
+  if (!leftLeaf) leftHeld = Eval(*e.Left, f);
+  const ScriptValue& a = leftLeaf ? *leftLeaf : leftHeld;
   if ((e.Op == ScriptOp::sopAnd || e.Op == ScriptOp::sopOr) && a.Kind() == ScriptValueKind::svkBoolean) {
     // Booleans short-circuit.
     if (e.Op == ScriptOp::sopAnd ? !a.RawBool() : a.RawBool()) return a;
-    ScriptValue b = Eval(*e.Right, f);
+    if (!rightLeaf) rightHeld = Eval(*e.Right, f);
+    const ScriptValue& b = rightLeaf ? *rightLeaf : rightHeld;
     if (b.Kind() == ScriptValueKind::svkBoolean) return b;
     try {
       return ScriptBinaryOp(e.Op, a, b, FEnv.Limits->MaxStringLength);
@@ -366,7 +392,8 @@ ScriptValue ScriptInterpreter::EvalBinary(const ScriptExpr& e, Frame& f) {
       RaiseFrom(ex, e.Pos);
     }
   }
-  ScriptValue b = Eval(*e.Right, f);
+  if (!rightLeaf) rightHeld = Eval(*e.Right, f);
+  const ScriptValue& b = rightLeaf ? *rightLeaf : rightHeld;
   if (a.Kind() == ScriptValueKind::svkInteger && b.Kind() == ScriptValueKind::svkInteger) {
     const std::int64_t x = a.RawInt(), y = b.RawInt();
     std::int64_t r;
