@@ -22,15 +22,28 @@ const char*& ScriptStackBase() {
   return base;
 }
 
-void ScriptInterpreter::Step(SourcePos aPos) {
-  if (++FEnv.Counters->Steps > FEnv.Limits->MaxSteps)
-    throw ScriptLimitReached{"The script ran too long (more than " + std::to_string(FEnv.Limits->MaxSteps) +
-                                 " steps)",
-                             aPos};
-  if (FEnv.Counters->Memory && FEnv.Counters->Memory->Held() > static_cast<std::int64_t>(FEnv.Limits->MaxHeldBytes))
-    throw ScriptLimitReached{"The script ran out of memory (its values hold more than " +
-                                 std::to_string(FEnv.Limits->MaxHeldBytes >> 20) + " MB)",
-                             aPos};
+namespace {
+
+// The limit errors, out of the way of the statement loop.
+[[noreturn, gnu::cold, gnu::noinline]] void RanTooLong(std::int64_t aMaxSteps, SourcePos aPos) {
+  throw ScriptLimitReached{"The script ran too long (more than " + std::to_string(aMaxSteps) + " steps)", aPos};
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void RanOutOfMemory(std::size_t aMaxHeldBytes, SourcePos aPos) {
+  throw ScriptLimitReached{"The script ran out of memory (its values hold more than " +
+                               std::to_string(aMaxHeldBytes >> 20) + " MB)",
+                           aPos};
+}
+
+}  // namespace
+
+// Runs before every statement, so it is two comparisons and nothing else;
+// only this file calls it, and here it is inlined.
+inline void ScriptInterpreter::Step(SourcePos aPos) {
+  ScriptRunCounters& counters = *FEnv.Counters;
+  if (++counters.Steps > FEnv.Limits->MaxSteps) RanTooLong(FEnv.Limits->MaxSteps, aPos);
+  if (counters.Memory && counters.Memory->Held() > static_cast<std::int64_t>(FEnv.Limits->MaxHeldBytes))
+    RanOutOfMemory(FEnv.Limits->MaxHeldBytes, aPos);
 }
 
 void ScriptInterpreter::ChargeText(std::size_t aBytes, SourcePos aPos) {
