@@ -135,6 +135,70 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
   return r.ResultSlot >= 0 ? std::move(slots[r.ResultSlot]) : ScriptValue();
 }
 
+namespace {
+
+// An integer or a double as arithmetic yields it, outside a ScriptValue.
+struct PlainNumber {
+  bool IsInt;
+  std::int64_t Int;
+  double Double;
+  double AsDouble() const { return IsInt ? static_cast<double>(Int) : Double; }
+};
+
+bool EvalPlainNumber(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue* const* aRefs,
+                     const std::vector<ScriptValue>& aGlobals, PlainNumber& aOut);
+
+// An integer or double variable or literal, or arithmetic on them.
+inline bool PlainOperand(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue* const* aRefs,
+                         const std::vector<ScriptValue>& aGlobals, PlainNumber& aOut) {
+  const ScriptValue* leaf;
+  switch (e.Kind) {
+    case ScriptExprKind::sekLiteral: leaf = &e.Value; break;
+    case ScriptExprKind::sekLocal: leaf = &aSlots[e.Slot]; break;
+    case ScriptExprKind::sekRefParam: leaf = aRefs[e.Slot]; break;
+    case ScriptExprKind::sekGlobal: leaf = &aGlobals[e.Slot]; break;
+    case ScriptExprKind::sekBinary: return EvalPlainNumber(e, aSlots, aRefs, aGlobals, aOut);
+    default: return false;
+  }
+  switch (leaf->Kind()) {
+    case ScriptValueKind::svkInteger: aOut.IsInt = true; aOut.Int = leaf->RawInt(); return true;
+    case ScriptValueKind::svkDouble: aOut.IsInt = false; aOut.Double = leaf->RawDouble(); return true;
+    default: return false;
+  }
+}
+
+// Evaluates arithmetic (+, -, *, /) on integer and double variables and
+// literals without making a value for each operation, with the results of
+// EvalBinary's number cases. False when the tree holds anything else or an
+// operation that the full operators decide (an integer overflow, a division
+// by zero): such a tree has no effects, so the caller evaluates it again the
+// full way.
+bool EvalPlainNumber(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue* const* aRefs,
+                     const std::vector<ScriptValue>& aGlobals, PlainNumber& aOut) {
+  PlainNumber a, b;
+  if (e.Op > ScriptOp::sopDivide || !PlainOperand(*e.Left, aSlots, aRefs, aGlobals, a) ||
+      !PlainOperand(*e.Right, aSlots, aRefs, aGlobals, b))
+    return false;
+  if (a.IsInt && b.IsInt && e.Op != ScriptOp::sopDivide) {
+    aOut.IsInt = true;
+    switch (e.Op) {
+      case ScriptOp::sopAdd: return !__builtin_add_overflow(a.Int, b.Int, &aOut.Int);
+      case ScriptOp::sopSub: return !__builtin_sub_overflow(a.Int, b.Int, &aOut.Int);
+      default: return !__builtin_mul_overflow(a.Int, b.Int, &aOut.Int);
+    }
+  }
+  const double x = a.AsDouble(), y = b.AsDouble();
+  aOut.IsInt = false;
+  switch (e.Op) {
+    case ScriptOp::sopAdd: aOut.Double = x + y; return true;
+    case ScriptOp::sopSub: aOut.Double = x - y; return true;
+    case ScriptOp::sopMul: aOut.Double = x * y; return true;
+    default: aOut.Double = x / y; return y != 0;
+  }
+}
+
+}  // namespace
+
 // ---- statements ----
 
 ScriptInterpreter::Flow ScriptInterpreter::ExecList(const std::vector<std::unique_ptr<ScriptStmt>>& aList,
@@ -149,6 +213,30 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecList(const std::vector<std::uniqu
 ScriptInterpreter::Flow ScriptInterpreter::Exec(const ScriptStmt& s, Frame& f) {
   Step(s.Pos);
   try {
+    if (s.Kind == ScriptStmtKind::sskAssign && s.Target->Kind == ScriptExprKind::sekLocal) {
+      // The commonest statement, kept out of the general one: a local takes
+      // a value of its own type as it stands, and arithmetic on numbers is
+      // worked out without a value per operation.
+      ScriptValue& local = f.Slots[s.Target->Slot];
+      PlainNumber n;
+      if (s.Value->Kind == ScriptExprKind::sekBinary && EvalPlainNumber(*s.Value, f.Slots, f.Refs, *FEnv.Globals, n)) {
+        const bool asItStands = s.StoreType == ScriptVarType::svtVariant ||
+                                s.StoreType == (n.IsInt ? ScriptVarType::svtInteger : ScriptVarType::svtDouble);
+        if (asItStands && n.IsInt) local = ScriptValue(n.Int);
+        else if (asItStands) local = ScriptValue(n.Double);
+        else local = ScriptConvertForStore(s.StoreType, n.IsInt ? ScriptValue(n.Int) : ScriptValue(n.Double));
+        return Flow::Normal;
+      }
+      ScriptValue v = Eval(*s.Value, f);
+      const ScriptValueKind kind = v.Kind();
+      if (s.StoreType == ScriptVarType::svtVariant ||
+          (s.StoreType == ScriptVarType::svtDouble && kind == ScriptValueKind::svkDouble) ||
+          (s.StoreType == ScriptVarType::svtInteger && kind == ScriptValueKind::svkInteger))
+        local = std::move(v);
+      else
+        local = ScriptConvertForStore(s.StoreType, v);
+      return Flow::Normal;
+    }
     return ExecStmt(s, f);
   } catch (const std::exception& ex) {
     RaiseFrom(ex, s.Pos);
@@ -161,18 +249,6 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecStmt(const ScriptStmt& s, Frame& 
     case ScriptStmtKind::sskCompound: return ExecList(s.Body, f);
     case ScriptStmtKind::sskAssign: {
       const ScriptExpr& t = *s.Target;
-      if (t.Kind == ScriptExprKind::sekLocal) {
-        // A local takes a value of its own type as it stands.
-        ScriptValue v = Eval(*s.Value, f);
-        const ScriptValueKind kind = v.Kind();
-        if (s.StoreType == ScriptVarType::svtVariant ||
-            (s.StoreType == ScriptVarType::svtDouble && kind == ScriptValueKind::svkDouble) ||
-            (s.StoreType == ScriptVarType::svtInteger && kind == ScriptValueKind::svkInteger))
-          f.Slots[t.Slot] = std::move(v);
-        else
-          f.Slots[t.Slot] = ScriptConvertForStore(s.StoreType, v);
-        return Flow::Normal;
-      }
       ScriptValue v = Eval(*s.Value, f);
       if (t.Kind == ScriptExprKind::sekMember) {
         EvalMember(t, f, &v);
