@@ -151,20 +151,19 @@ bool EvalPlainNumber(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue
 // An integer or double variable or literal, or arithmetic on them.
 inline bool PlainOperand(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue* const* aRefs,
                          const std::vector<ScriptValue>& aGlobals, PlainNumber& aOut) {
+  // Tested in the order of how often each kind comes.
   const ScriptValue* leaf;
-  switch (e.Kind) {
-    case ScriptExprKind::sekLiteral: leaf = &e.Value; break;
-    case ScriptExprKind::sekLocal: leaf = &aSlots[e.Slot]; break;
-    case ScriptExprKind::sekRefParam: leaf = aRefs[e.Slot]; break;
-    case ScriptExprKind::sekGlobal: leaf = &aGlobals[e.Slot]; break;
-    case ScriptExprKind::sekBinary: return EvalPlainNumber(e, aSlots, aRefs, aGlobals, aOut);
-    default: return false;
-  }
-  switch (leaf->Kind()) {
-    case ScriptValueKind::svkInteger: aOut.IsInt = true; aOut.Int = leaf->RawInt(); return true;
-    case ScriptValueKind::svkDouble: aOut.IsInt = false; aOut.Double = leaf->RawDouble(); return true;
-    default: return false;
-  }
+  if (e.Kind == ScriptExprKind::sekLocal) leaf = &aSlots[e.Slot];
+  else if (e.Kind == ScriptExprKind::sekLiteral) leaf = &e.Value;
+  else if (e.Kind == ScriptExprKind::sekBinary) return EvalPlainNumber(e, aSlots, aRefs, aGlobals, aOut);
+  else if (e.Kind == ScriptExprKind::sekGlobal) leaf = &aGlobals[e.Slot];
+  else if (e.Kind == ScriptExprKind::sekRefParam) leaf = aRefs[e.Slot];
+  else return false;
+  aOut.IsInt = leaf->Kind() == ScriptValueKind::svkInteger;
+  if (aOut.IsInt) aOut.Int = leaf->RawInt();
+  else if (leaf->Kind() == ScriptValueKind::svkDouble) aOut.Double = leaf->RawDouble();
+  else return false;
+  return true;
 }
 
 // Evaluates arithmetic (+, -, *, /) on integer and double variables and
