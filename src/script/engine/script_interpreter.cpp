@@ -22,15 +22,28 @@ const char*& ScriptStackBase() {
   return base;
 }
 
-void ScriptInterpreter::Step(SourcePos aPos) {
-  if (++FEnv.Counters->Steps > FEnv.Limits->MaxSteps)
-    throw ScriptLimitReached{"The script ran too long (more than " + std::to_string(FEnv.Limits->MaxSteps) +
-                                 " steps)",
-                             aPos};
-  if (FEnv.Counters->Memory && FEnv.Counters->Memory->Held() > static_cast<std::int64_t>(FEnv.Limits->MaxHeldBytes))
-    throw ScriptLimitReached{"The script ran out of memory (its values hold more than " +
-                                 std::to_string(FEnv.Limits->MaxHeldBytes >> 20) + " MB)",
-                             aPos};
+namespace {
+
+// The limit errors, out of the way of the statement loop.
+[[noreturn, gnu::cold, gnu::noinline]] void RanTooLong(std::int64_t aMaxSteps, SourcePos aPos) {
+  throw ScriptLimitReached{"The script ran too long (more than " + std::to_string(aMaxSteps) + " steps)", aPos};
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void RanOutOfMemory(std::size_t aMaxHeldBytes, SourcePos aPos) {
+  throw ScriptLimitReached{"The script ran out of memory (its values hold more than " +
+                               std::to_string(aMaxHeldBytes >> 20) + " MB)",
+                           aPos};
+}
+
+}  // namespace
+
+// Runs before every statement, so it is two comparisons and nothing else;
+// only this file calls it, and here it is inlined.
+inline void ScriptInterpreter::Step(SourcePos aPos) {
+  ScriptRunCounters& counters = *FEnv.Counters;
+  if (++counters.Steps > FEnv.Limits->MaxSteps) RanTooLong(FEnv.Limits->MaxSteps, aPos);
+  if (counters.Memory && counters.Memory->Held() > static_cast<std::int64_t>(FEnv.Limits->MaxHeldBytes))
+    RanOutOfMemory(FEnv.Limits->MaxHeldBytes, aPos);
 }
 
 void ScriptInterpreter::ChargeText(std::size_t aBytes, SourcePos aPos) {
@@ -92,8 +105,14 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
   ScriptValue** refs = inlineRefs;
   if (r.FrameSize > kInlineSlots) slots = (heapSlots = std::make_unique<ScriptValue[]>(r.FrameSize)).get();
   if (r.RefCount > kInlineArgs) refs = (heapRefs = std::make_unique<ScriptValue*[]>(r.RefCount)).get();
-  for (int i = 0; i < r.FrameSize; ++i)
-    if (r.SlotTypes[i] != ScriptVarType::svtVariant) slots[i] = ScriptInitialValue(r.SlotTypes[i]);
+  for (int i = 0; i < r.FrameSize; ++i) {
+    switch (r.SlotTypes[i]) {
+      case ScriptVarType::svtVariant: break;
+      case ScriptVarType::svtInteger: slots[i] = ScriptValue(0); break;
+      case ScriptVarType::svtDouble: slots[i] = ScriptValue(0.0); break;
+      default: slots[i] = ScriptInitialValue(r.SlotTypes[i]); break;
+    }
+  }
 
   Frame f{slots, refs};
   for (std::size_t i = 0; i < r.Params.size(); ++i) {
@@ -116,6 +135,69 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
   return r.ResultSlot >= 0 ? std::move(slots[r.ResultSlot]) : ScriptValue();
 }
 
+namespace {
+
+// An integer or a double as arithmetic yields it, outside a ScriptValue.
+struct PlainNumber {
+  bool IsInt;
+  std::int64_t Int;
+  double Double;
+  double AsDouble() const { return IsInt ? static_cast<double>(Int) : Double; }
+};
+
+bool EvalPlainNumber(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue* const* aRefs,
+                     const std::vector<ScriptValue>& aGlobals, PlainNumber& aOut);
+
+// An integer or double variable or literal, or arithmetic on them.
+inline bool PlainOperand(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue* const* aRefs,
+                         const std::vector<ScriptValue>& aGlobals, PlainNumber& aOut) {
+  // Tested in the order of how often each kind comes.
+  const ScriptValue* leaf;
+  if (e.Kind == ScriptExprKind::sekLocal) leaf = &aSlots[e.Slot];
+  else if (e.Kind == ScriptExprKind::sekLiteral) leaf = &e.Value;
+  else if (e.Kind == ScriptExprKind::sekBinary) return EvalPlainNumber(e, aSlots, aRefs, aGlobals, aOut);
+  else if (e.Kind == ScriptExprKind::sekGlobal) leaf = &aGlobals[e.Slot];
+  else if (e.Kind == ScriptExprKind::sekRefParam) leaf = aRefs[e.Slot];
+  else return false;
+  aOut.IsInt = leaf->Kind() == ScriptValueKind::svkInteger;
+  if (aOut.IsInt) aOut.Int = leaf->RawInt();
+  else if (leaf->Kind() == ScriptValueKind::svkDouble) aOut.Double = leaf->RawDouble();
+  else return false;
+  return true;
+}
+
+// Evaluates arithmetic (+, -, *, /) on integer and double variables and
+// literals without making a value for each operation, with the results of
+// EvalBinary's number cases. False when the tree holds anything else or an
+// operation that the full operators decide (an integer overflow, a division
+// by zero): such a tree has no effects, so the caller evaluates it again the
+// full way.
+bool EvalPlainNumber(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue* const* aRefs,
+                     const std::vector<ScriptValue>& aGlobals, PlainNumber& aOut) {
+  PlainNumber a, b;
+  if (e.Op > ScriptOp::sopDivide || !PlainOperand(*e.Left, aSlots, aRefs, aGlobals, a) ||
+      !PlainOperand(*e.Right, aSlots, aRefs, aGlobals, b))
+    return false;
+  if (a.IsInt && b.IsInt && e.Op != ScriptOp::sopDivide) {
+    aOut.IsInt = true;
+    switch (e.Op) {
+      case ScriptOp::sopAdd: return !__builtin_add_overflow(a.Int, b.Int, &aOut.Int);
+      case ScriptOp::sopSub: return !__builtin_sub_overflow(a.Int, b.Int, &aOut.Int);
+      default: return !__builtin_mul_overflow(a.Int, b.Int, &aOut.Int);
+    }
+  }
+  const double x = a.AsDouble(), y = b.AsDouble();
+  aOut.IsInt = false;
+  switch (e.Op) {
+    case ScriptOp::sopAdd: aOut.Double = x + y; return true;
+    case ScriptOp::sopSub: aOut.Double = x - y; return true;
+    case ScriptOp::sopMul: aOut.Double = x * y; return true;
+    default: aOut.Double = x / y; return y != 0;
+  }
+}
+
+}  // namespace
+
 // ---- statements ----
 
 ScriptInterpreter::Flow ScriptInterpreter::ExecList(const std::vector<std::unique_ptr<ScriptStmt>>& aList,
@@ -130,6 +212,30 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecList(const std::vector<std::uniqu
 ScriptInterpreter::Flow ScriptInterpreter::Exec(const ScriptStmt& s, Frame& f) {
   Step(s.Pos);
   try {
+    if (s.Kind == ScriptStmtKind::sskAssign && s.Target->Kind == ScriptExprKind::sekLocal) {
+      // The commonest statement, kept out of the general one: a local takes
+      // a value of its own type as it stands, and arithmetic on numbers is
+      // worked out without a value per operation.
+      ScriptValue& local = f.Slots[s.Target->Slot];
+      PlainNumber n;
+      if (s.Value->Kind == ScriptExprKind::sekBinary && EvalPlainNumber(*s.Value, f.Slots, f.Refs, *FEnv.Globals, n)) {
+        const bool asItStands = s.StoreType == ScriptVarType::svtVariant ||
+                                s.StoreType == (n.IsInt ? ScriptVarType::svtInteger : ScriptVarType::svtDouble);
+        if (asItStands && n.IsInt) local = ScriptValue(n.Int);
+        else if (asItStands) local = ScriptValue(n.Double);
+        else local = ScriptConvertForStore(s.StoreType, n.IsInt ? ScriptValue(n.Int) : ScriptValue(n.Double));
+        return Flow::Normal;
+      }
+      ScriptValue v = Eval(*s.Value, f);
+      const ScriptValueKind kind = v.Kind();
+      if (s.StoreType == ScriptVarType::svtVariant ||
+          (s.StoreType == ScriptVarType::svtDouble && kind == ScriptValueKind::svkDouble) ||
+          (s.StoreType == ScriptVarType::svtInteger && kind == ScriptValueKind::svkInteger))
+        local = std::move(v);
+      else
+        local = ScriptConvertForStore(s.StoreType, v);
+      return Flow::Normal;
+    }
     return ExecStmt(s, f);
   } catch (const std::exception& ex) {
     RaiseFrom(ex, s.Pos);
@@ -142,18 +248,6 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecStmt(const ScriptStmt& s, Frame& 
     case ScriptStmtKind::sskCompound: return ExecList(s.Body, f);
     case ScriptStmtKind::sskAssign: {
       const ScriptExpr& t = *s.Target;
-      if (t.Kind == ScriptExprKind::sekLocal) {
-        // A local takes a value of its own type as it stands.
-        ScriptValue v = Eval(*s.Value, f);
-        const ScriptValueKind kind = v.Kind();
-        if (s.StoreType == ScriptVarType::svtVariant ||
-            (s.StoreType == ScriptVarType::svtDouble && kind == ScriptValueKind::svkDouble) ||
-            (s.StoreType == ScriptVarType::svtInteger && kind == ScriptValueKind::svkInteger))
-          f.Slots[t.Slot] = std::move(v);
-        else
-          f.Slots[t.Slot] = ScriptConvertForStore(s.StoreType, v);
-        return Flow::Normal;
-      }
       ScriptValue v = Eval(*s.Value, f);
       if (t.Kind == ScriptExprKind::sekMember) {
         EvalMember(t, f, &v);
@@ -353,12 +447,32 @@ ScriptValue ScriptInterpreter::Eval(const ScriptExpr& e, Frame& f) {
   RaiseText("Exception", "Internal error: unbound expression", e.Pos);
 }
 
+// A variable or a literal as it stands, without a copy; null for any other
+// expression, which has to be evaluated.
+static const ScriptValue* LeafValue(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue* const* aRefs,
+                                    const std::vector<ScriptValue>& aGlobals) {
+  switch (e.Kind) {
+    case ScriptExprKind::sekLiteral: return &e.Value;
+    case ScriptExprKind::sekLocal: return &aSlots[e.Slot];
+    case ScriptExprKind::sekRefParam: return aRefs[e.Slot];
+    case ScriptExprKind::sekGlobal: return &aGlobals[e.Slot];
+    default: return nullptr;
+  }
+}
+
 ScriptValue ScriptInterpreter::EvalBinary(const ScriptExpr& e, Frame& f) {
-  ScriptValue a = Eval(*e.Left, f);
+  // Operands that are variables or literals are read where they are. The
+  // left one only when the right one cannot run code that changes it.
+  const ScriptValue* rightLeaf = LeafValue(*e.Right, f.Slots, f.Refs, *FEnv.Globals);
+  const ScriptValue* leftLeaf = rightLeaf ? LeafValue(*e.Left, f.Slots, f.Refs, *FEnv.Globals) : nullptr;
+  ScriptValue leftHeld, rightHeld;
+  if (!leftLeaf) leftHeld = Eval(*e.Left, f);
+  const ScriptValue& a = leftLeaf ? *leftLeaf : leftHeld;
   if ((e.Op == ScriptOp::sopAnd || e.Op == ScriptOp::sopOr) && a.Kind() == ScriptValueKind::svkBoolean) {
     // Booleans short-circuit.
     if (e.Op == ScriptOp::sopAnd ? !a.RawBool() : a.RawBool()) return a;
-    ScriptValue b = Eval(*e.Right, f);
+    if (!rightLeaf) rightHeld = Eval(*e.Right, f);
+    const ScriptValue& b = rightLeaf ? *rightLeaf : rightHeld;
     if (b.Kind() == ScriptValueKind::svkBoolean) return b;
     try {
       return ScriptBinaryOp(e.Op, a, b, FEnv.Limits->MaxStringLength);
@@ -366,7 +480,8 @@ ScriptValue ScriptInterpreter::EvalBinary(const ScriptExpr& e, Frame& f) {
       RaiseFrom(ex, e.Pos);
     }
   }
-  ScriptValue b = Eval(*e.Right, f);
+  if (!rightLeaf) rightHeld = Eval(*e.Right, f);
+  const ScriptValue& b = rightLeaf ? *rightLeaf : rightHeld;
   if (a.Kind() == ScriptValueKind::svkInteger && b.Kind() == ScriptValueKind::svkInteger) {
     const std::int64_t x = a.RawInt(), y = b.RawInt();
     std::int64_t r;

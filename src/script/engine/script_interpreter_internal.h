@@ -1,6 +1,7 @@
 #pragma once
 // Definitions shared by the interpreter's source files.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <span>
@@ -28,7 +29,8 @@ struct ScriptInterpreter::Frame {
 namespace script_detail {
 
 // The argument values of one call: inline for the usual few, on the heap
-// beyond them, so that a call allocates nothing for its arguments.
+// beyond them, so that a call allocates nothing for its arguments. Only the
+// values the call passes are made (a property read passes none).
 class ArgBuffer {
 public:
   explicit ArgBuffer(std::size_t aCount) {
@@ -36,8 +38,12 @@ public:
       FHeap.resize(aCount);
       FSpan = std::span<ScriptValue>(FHeap);
     } else {
-      FSpan = std::span<ScriptValue>(FInline, aCount);
+      std::uninitialized_value_construct_n(FInline.Values, aCount);
+      FSpan = std::span<ScriptValue>(FInline.Values, aCount);
     }
+  }
+  ~ArgBuffer() {
+    if (FHeap.empty()) std::destroy(FSpan.begin(), FSpan.end());
   }
   ArgBuffer(const ArgBuffer&) = delete;
   ArgBuffer& operator=(const ArgBuffer&) = delete;
@@ -46,7 +52,12 @@ public:
 
 private:
   static constexpr std::size_t kInline = 6;
-  ScriptValue FInline[kInline];
+  // Storage whose values are made and destroyed by the buffer itself.
+  union InlineValues {
+    InlineValues() {}
+    ~InlineValues() {}
+    ScriptValue Values[kInline];
+  } FInline;
   std::vector<ScriptValue> FHeap;
   std::span<ScriptValue> FSpan;
 };

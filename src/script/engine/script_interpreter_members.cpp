@@ -99,6 +99,23 @@ ScriptValue ScriptInterpreter::EvalNamedObject(const ScriptExpr& e) {
 }
 
 ScriptValue ScriptInterpreter::EvalMember(const ScriptExpr& e, Frame& f, const ScriptValue* aAssign) {
+  if (e.Args.empty()) {
+    // A member without arguments of a variable or named object: the object
+    // value is read where it is, since nothing runs before the member is
+    // found.
+    const ScriptExpr& left = *e.Left;
+    const ScriptValue* base = nullptr;
+    switch (left.Kind) {
+      case ScriptExprKind::sekLocal: base = &f.Slots[left.Slot]; break;
+      case ScriptExprKind::sekRefParam: base = f.Refs[left.Slot]; break;
+      case ScriptExprKind::sekGlobal: base = &(*FEnv.Globals)[left.Slot]; break;
+      case ScriptExprKind::sekNamedObject:
+        if ((*FEnv.Objects)[left.Slot].Added) base = &(*FEnv.Objects)[left.Slot].Value;
+        break;
+      default: break;
+    }
+    if (base) return InvokeMember(*base, e, {}, f, aAssign, false);
+  }
   const ScriptValue base = Eval(*e.Left, f);
   ArgBuffer args(e.Args.size());
   for (std::size_t i = 0; i < e.Args.size(); ++i) args[i] = Eval(*e.Args[i], f);

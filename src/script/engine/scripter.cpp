@@ -205,7 +205,9 @@ ScriptValue TatPascalScripter::Run(const ScriptRoutine& aRoutine, std::vector<Sc
     explicit RunGuard(TatPascalScripter& s) : S(s), C(s.FCounters) {
       if (C.Runs++ == 0) {  // the budgets are per outermost run
         C.Steps = 0;
-        C.Memory = std::make_shared<ScriptMemoryAccount>();
+        // An account that nothing charged to it holds any more is empty and
+        // is taken again; values kept from earlier runs keep theirs.
+        if (!C.Memory || C.Memory.use_count() != 1) C.Memory = std::make_shared<ScriptMemoryAccount>();
       }
       if (gNestedRuns++ == 0) ScriptStackBase() = reinterpret_cast<const char*>(this);
     }

@@ -323,9 +323,16 @@ TEST(Scripter, TypedLocalsKeepTheirTypeThroughMixedArithmetic) {
       {"i := 9; v := i - 0.5;", "v", ScriptValueKind::svkDouble, 8.5},
       {"i := 9223372036854775807; v := i + 1;", "v", ScriptValueKind::svkDouble, 9223372036854775808.0},
       {"r := 1.5; v := r - 3;", "v", ScriptValueKind::svkDouble, -1.5},
+      // Arithmetic trees of several operations, and results that the
+      // variable's type converts.
+      {"i := 3; r := 0.5; v := (i + r) * i - i / 2;", "v", ScriptValueKind::svkDouble, 9},
+      {"i := 9223372036854775807; r := i * 2 - 1;", "r", ScriptValueKind::svkDouble, 18446744073709551615.0},
+      {"i := 7; c := i / 4 + 0.00004;", "c", ScriptValueKind::svkCurrency, 1.75},
+      {"r := 2.46913; c := r / 2;", "c", ScriptValueKind::svkCurrency, 1.2346},
+      {"i := 7; i := i * 3 - 2;", "i", ScriptValueKind::svkInteger, 19},
   };
   for (const Case& c : cases) {
-    auto s = Make(std::string("function F: variant;\nvar r: double; i: integer; v: variant;\nbegin\n  ") + c.Body +
+    auto s = Make(std::string("function F: variant;\nvar r: double; i: integer; v: variant; c: currency;\nbegin\n  ") + c.Body +
                   "\n  Result := " + c.Result + ";\nend;");
     const ScriptValue v = s->ExecuteFunction("F");
     EXPECT_EQ(v.Kind(), c.Kind) << c.Body;
