@@ -54,10 +54,17 @@ bool TSSDatabaseDataProvider::LoadClientData(int aClientID, TSocialSecurityData&
 
 bool TSSDatabaseDataProvider::LoadStoredScenario(int aClientID, TSocialSecurityData& aData,
                                                  TSSScenario& aScenario) const {
+  return LoadScenarioByID(aClientID, -2, aData, aScenario);
+}
+
+bool TSSDatabaseDataProvider::LoadScenarioByID(int aClientID, int aScenarioID, TSocialSecurityData& aData,
+                                               TSSScenario& aScenario) const {
   TLoaded loaded;
   if (!Load(aClientID, aData, loaded)) return false;
+  // -2 (from LoadStoredScenario): the client's own choice.
+  const int id = aScenarioID == -2 ? loaded.ChosenID : aScenarioID;
   std::unique_ptr<TSSScenario> chosen =
-      loaded.ChosenID < 0 ? nullptr : FindSSStoredScenario(loaded.Storage, loaded.ChosenID, aData, aScenario.NowDate());
+      id < 0 ? nullptr : FindSSStoredScenario(loaded.Storage, id, aData, aScenario.NowDate());
   if (chosen) aScenario.Assign(*chosen);  // same data: nothing else is copied
   else aScenario.SetID(-1);
   return true;

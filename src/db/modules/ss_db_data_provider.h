@@ -19,6 +19,8 @@ public:
 
   // The chosen scenario is the client person's SSModelID.
   bool LoadStoredScenario(int aClientID, TSocialSecurityData& aData, TSSScenario& aScenario) const override;
+  bool LoadScenarioByID(int aClientID, int aScenarioID, TSocialSecurityData& aData,
+                        TSSScenario& aScenario) const override;
   // The client's inputs into aData and, when given, its listed stored
   // scenarios (over aData) into aScenarios. False when the client has no row.
   bool LoadClientData(int aClientID, TSocialSecurityData& aData, TSSScenarios* aScenarios) const;

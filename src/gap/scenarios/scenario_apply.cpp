@@ -15,6 +15,7 @@
 #include "model/accounts/pension/social_security_act.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/person/retire_person/retire_person.h"
+#include "model/social_security/ss_scenario.h"
 #include "model/tsp/accounts/tsp_accounts.h"
 #include "shared/money_routines.h"
 
@@ -184,6 +185,21 @@ void ApplyCashDefaults(TRetireCalcs& aRC, const TScenarioEditorValues& v) {
   if (changed) aRC.Invalidate();
 }
 
+// The client's claiming scenario, while the client claims through one: a
+// chosen scenario other than the one held takes its place; none chosen
+// drops the one held.
+void ApplyClaimingScenario(TGapScenarioConfig& aConfig, const TScenarioEditorValues& v) {
+  if (!aConfig.ShowSSScenarios()) return;
+  TRetirePerson* client = aConfig.Person(csClient);
+  if (!client) return;
+  TSocialSecurityAct& ss = client->SocialSecurity();
+  const TSSScenario* held = ss.StoredScenario();
+  const int heldID = held ? held->ID() : -1;
+  const std::optional<double> chosen = v.Get(rsdtClientSSScenario);
+  const int chosenID = chosen && *chosen > 0 ? static_cast<int>(std::lround(*chosen)) : -1;
+  if (chosenID != heldID) ss.SetChosenScenarioID(chosenID);
+}
+
 }  // namespace
 
 void ApplyScenarioEditorValues(TGapScenarioConfig& aConfig, const TScenarioEditorValues& v) {
@@ -224,6 +240,7 @@ void ApplyScenarioEditorValues(TGapScenarioConfig& aConfig, const TScenarioEdito
         [&](double d) { values.SetPreRetireROR(d); });
   SetIf(v.Get(rsdtRORSideFundRetire), [&] { return values.RetireROR(); }, [&](double d) { values.SetRetireROR(d); });
   ApplyCashDefaults(rc, v);
+  ApplyClaimingScenario(aConfig, v);
   ApplyPerson(aConfig, v, csClient);
   if (rc.HasSpouse()) ApplyPerson(aConfig, v, csSpouse);
 }

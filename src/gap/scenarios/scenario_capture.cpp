@@ -108,6 +108,7 @@ TScenarioEditorValues ScenarioEditorValuesFromFacts(const TScenarioEditorFacts& 
              f.DefaultPayoutMethod == rpmAnnuitize ? f.DefaultAnnuityRate : f.DefaultPayoutPercent);
   values.Set(radtDefaultCashActAnnuityReduceMethod, f.DefaultAnnuityReduceMethod);
   values.Set(radtDefaultCashActAnnuityReduceValue, f.DefaultAnnuityReduceValue);
+  if (f.ShowSSScenarios && f.SSScenarioID) values.Set(rsdtClientSSScenario, *f.SSScenarioID);
   for (TClientSpouse cs : f.PersonsShown()) {
     const TScenarioPersonFacts& p = f.Person(cs);
     const int i = Idx(cs);

@@ -20,6 +20,7 @@
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/contrib/ee_contrib.h"
 #include "model/person/retire_person/retire_person.h"
+#include "model/social_security/ss_scenario.h"
 #include "model/tsp/accounts/tsp_accounts.h"
 #include "plans/plan/pension_plan.h"
 #include "shared/rtl/exceptions.h"
@@ -146,6 +147,12 @@ TScenarioEditorFacts BuildScenarioEditorFacts(const TGapScenarioConfig& aConfig,
   f.PreRetireCOLA = s.PreRetireCOLA();
   f.RetireCOLA = s.RetireCOLA();
   f.ShowSSScenarios = aConfig.ShowSSScenarios();
+  if (f.ShowSSScenarios)
+    if (TRetirePerson* client = aConfig.Person(csClient))
+      if (const TSSScenario* held = client->SocialSecurity().StoredScenario(); held && held->ID() != -1) {
+        f.SSScenarioID = held->ID();
+        f.SSScenarioText = held->GetDescription(ssdtShort);
+      }
   f.IncludeAccumROR = aConfig.IncludeAccumROR();
   f.IncludeDistOptions = aConfig.IncludeDistOptions();
   f.DisableNonRelevant = aConfig.DisableNonRelevantEditors();

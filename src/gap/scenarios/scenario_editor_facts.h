@@ -3,6 +3,7 @@
 // as plain values: the facts are read from the projection context and the
 // editor configuration once (BuildScenarioEditorFacts), and the relevance
 // rules and the current-value labels are pure functions of them.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,9 @@ struct TScenarioEditorFacts {
   double SideFundPreRetire = 0, SideFundRetire = 0;
   bool ShowSSScenarios = false;
   std::string SSScenarioText;  // the chosen claiming scenario ("" for none)
+  // The ID of the claiming scenario the client's account holds; empty when
+  // the client does not claim through one or none is set.
+  std::optional<int> SSScenarioID;
   // The editor's options.
   bool IncludeAccumROR = false;
   bool IncludeDistOptions = false;

@@ -16,6 +16,10 @@ public:
   // over aData) with the chosen stored scenario, its ID -1 when none is
   // chosen. False when the client has no stored Social Security data.
   virtual bool LoadStoredScenario(int aClientID, TSocialSecurityData& aData, TSSScenario& aScenario) const = 0;
+  // The same with the stored scenario of an ID in place of the chosen one
+  // (-1: none); a what-if claims through it.
+  virtual bool LoadScenarioByID(int aClientID, int aScenarioID, TSocialSecurityData& aData,
+                                TSSScenario& aScenario) const = 0;
 };
 
 }  // namespace kivu

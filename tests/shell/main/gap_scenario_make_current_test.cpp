@@ -11,6 +11,12 @@
 #include <QToolButton>
 
 #include "db/modules/fed_pen_data_dm.h"
+#include "db/modules/social_sec_data_dm.h"
+#include "shared/rtl/datetime.h"
+#include "gap/input/pages/person_page.h"
+#include "model/accounts/pension/social_security_act.h"
+#include "model/social_security/ss_scenario.h"
+#include "ui/framework/choice_controls.h"
 #include "engine/retire_income_percent_model.h"
 #include "engine/retire_saving_values.h"
 #include "gap/scenarios/frames/gap_scenarios.h"
@@ -228,6 +234,92 @@ TEST_F(GapScenarioMakeCurrent, AFederalClientGetsEachTSPAmountInItsOwnMethod) {
   TDBDataSet& client = master.GetCSDataset(csClient);
   EXPECT_DOUBLE_EQ(client.FieldByName("FedTSPPercent").AsFloat(), 8);
   EXPECT_DOUBLE_EQ(client.FieldByName("FedTSPRothDollar").AsFloat(), 250);
+  FMaster->CloseChildren();
+  Pump();
+}
+
+// A client claiming through a stored claiming scenario: the editor lists the
+// client's stored scenarios, a what-if paying from another one claims
+// through it, going back to the current data claims through the client's
+// own again, and Make Current stores the what-if's choice.
+TEST_F(GapScenarioMakeCurrent, AClaimingScenarioChosenInAScenarioIsPaidAndMadeCurrent) {
+  {
+    TfrmGapAnalysis* gap = OpenGapAnalysis();
+    ASSERT_NE(gap, nullptr);
+    EnterJane(*gap, true);
+    FMaster->CloseChildren();
+    Pump();
+  }
+  // Born 15 March 1966: a retirement claim at 65 and 3 months, or at 70.
+  TdmSocialSecData& ss = GetSocialSecDataDM();
+  ss.LoadClient(GetMasterDM().ClientID(), nullptr);
+  ss.dsqSocialSect().Edit();
+  ss.dsqSocialSect().FieldByName("ClientSSFRA").SetAsFloat(2345);
+  ss.dsqSocialSect().FieldByName("Storage").SetAsString(
+      "[Scenario1]\nScenarioID=1\nScenarioTagName=Claim at 65\nClientActionCount=1\nClientAction0=0|2031-06-01|0\n"
+      "[Scenario2]\nScenarioID=2\nScenarioTagName=Claim at 70\nClientActionCount=1\nClientAction0=0|2036-03-01|0\n");
+  ss.SaveClient(GetMasterDM().ClientID(), nullptr);
+  {
+    TfrmGapAnalysis* gap = OpenGapAnalysis();
+    ASSERT_NE(gap, nullptr);
+    TframeFedClient* person = ShowPage<TframeFedClient>(*gap);
+    ASSERT_NE(person, nullptr);
+    Choose(*person->dbicbSSStartMethod(), static_cast<int>(sssmScenario));
+    Choose(*person->dbicbSocialSecurityModels(), 1);
+    SaveAndClose();
+  }
+  const auto heldID = [](TfrmGapAnalysis& aGap) {
+    const TSSScenario* held = Jane(aGap).SocialSecurity().StoredScenario();
+    return held ? held->ID() : -1;
+  };
+  {
+    TfrmGapAnalysis* gap = OpenGapAnalysis();
+    ASSERT_NE(gap, nullptr);
+    ASSERT_EQ(Jane(*gap).SocialSecurity().StartMethod(), sssmScenario);
+    ASSERT_EQ(heldID(*gap), 1);
+    TframeFederalCalcs* calcs = ShowCalculations(*gap);
+    ASSERT_NE(calcs, nullptr);
+    TfrmGapScenarios* editor = calcs->Scenarios();
+    ASSERT_NE(editor, nullptr);
+    auto* chooser = qobject_cast<kui::ChoiceEdit*>(editor->Control("icbClientSSScenario"));
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->count(), 3);
+    EXPECT_EQ(chooser->itemText(0), "None");
+    EXPECT_EQ(chooser->itemData(2).toInt(), 2);
+    EXPECT_EQ(chooser->Value().toInt(), 1);
+    {
+      kui::ScriptedDialogs dialogs;
+      dialogs.expect({kui::ScriptedDialogs::Kind::Input, mrOk, QStringLiteral("Claim at 70")});
+      editor->AddScenario();
+      ASSERT_TRUE(dialogs.allAnswered());
+    }
+    const int id = editor->ActiveScenarioID();
+    editor->GetActiveScenarioData()->Add(rsdtClientSSScenario, Variant(2));
+    editor->SetActiveScenarioID(0);
+    EXPECT_EQ(heldID(*gap), 1);
+    editor->SetActiveScenarioID(id);
+    EXPECT_EQ(heldID(*gap), 2);
+    EXPECT_EQ(chooser->Value().toInt(), 2);
+    // The projection claims through the what-if's scenario: its claim in March 2036.
+    const TSSScenario* held = Jane(*gap).SocialSecurity().StoredScenario();
+    ASSERT_NE(held, nullptr);
+    ASSERT_EQ(held->Client().Actions().Count(), 1);
+    EXPECT_EQ(DateOf(held->Client().Actions().First()->Date()), EncodeDate(2036, 3, 1));
+
+    kui::ScriptedDialogs ask;
+    ask.expect({kui::ScriptedDialogs::Kind::Message, mrYes});
+    qobject_cast<QToolButton*>(editor->Control("btnSaveAsCurrent"))->click();
+    Pump();
+    EXPECT_TRUE(ask.allAnswered());
+    EXPECT_EQ(GetMasterDM().GetCSDataset(csClient).FieldByName("SSModelID").AsInteger(), 2);
+    SaveAndClose();
+  }
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  EXPECT_EQ(heldID(*gap), 2);
+  TframeFedClient* person = ShowPage<TframeFedClient>(*gap);
+  ASSERT_NE(person, nullptr);
+  EXPECT_EQ(person->dbicbSocialSecurityModels()->currentData().toInt(), 2);
   FMaster->CloseChildren();
   Pump();
 }

@@ -15,6 +15,13 @@
 #include "gap/results/db_calc_form_registry.h"
 #include "db/modules/fed_pen_data_dm.h"
 #include "db/modules/master_dm.h"
+#include "db/modules/social_sec_data_dm.h"
+#include "db/modules/ss_db_data_provider.h"
+#include "engine/retire_calcs.h"
+#include "model/person/retire_person/retire_person.h"
+#include "model/social_security/ss_input_data.h"
+#include "model/social_security/ss_scenario.h"
+#include "model/social_security/ss_scenarios.h"
 #include "gap/scenarios/frames/fed_calc_scenario_mgr.h"
 #include "gap/scenarios/frames/scenario_records.h"
 #include "gap/scenarios/scenario_list_items.h"
@@ -625,6 +632,11 @@ TdmFedPrintScenarios* TfrmGapScenarios::PrintScenarios() {
     FdmPrintScenarios->OnAssignScenario = [this](TdmFedPrintScenarios*, const std::string& aName) {
       SelectScenarioByName(aName);
     };
+    FdmPrintScenarios->SSScenarioDescription = [this](int aID) -> std::optional<std::string> {
+      for (const auto& [id, text] : FClaimingScenarios)
+        if (id == aID) return text;
+      return std::nullopt;
+    };
     FdmPrintScenarios->PersonName = [](TClientSpouse aCS) {
       return MasterDMCreated() ? GetMasterDM().GetPersonName(aCS) : std::string();
     };
@@ -822,6 +834,21 @@ bool TfrmGapScenarios::MakeActiveScenarioCurrent(bool aAsk) {
   return true;
 }
 
+void TfrmGapScenarios::LoadClaimingScenarios() {
+  FClaimingScenarios.clear();
+  if (!FRetireCalcs || !MasterDMCreated() || GetMasterDM().ClientID() <= 0) return;
+  // Dated as the projection dates the persons, as the person page lists them.
+  TSocialSecurityData data;
+  if (FRetireCalcs->HasSpouse()) {
+    data.Client().SetSpouseLifeExpectDate(FRetireCalcs->Spouse().RetireLifeExpectDate());
+    data.Spouse().SetSpouseLifeExpectDate(FRetireCalcs->Client().RetireLifeExpectDate());
+  }
+  TSSScenarios scenarios;
+  const TSSDatabaseDataProvider provider(GetMasterDM().DBAccess(), &GetSocialSecDataDM());
+  provider.LoadClientData(static_cast<int>(GetMasterDM().ClientID()), data, &scenarios);
+  for (const TSSScenario* s : scenarios) FClaimingScenarios.emplace_back(s->ID(), s->GetDescription(ssdtShort));
+}
+
 void TfrmGapScenarios::AssignCalcsToEditors(bool aOverwrite) {
   if (!aOverwrite && ActiveScenarioID() > 0) return;
   if (!FScenarioConfig) return;
@@ -953,6 +980,8 @@ void TfrmGapScenarios::InitDefaultValues() {
       const QVariant selected = list->Value();
       list->clear();
       list->addItem(QStringLiteral("None"), -1);
+      LoadClaimingScenarios();
+      for (const auto& [id, text] : FClaimingScenarios) list->addItem(QString::fromStdString(text), id);
       list->SetValue(selected.isValid() ? selected : QVariant(-1));
     }
   AssignCalcsToEditors(false);

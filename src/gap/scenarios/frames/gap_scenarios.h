@@ -187,6 +187,7 @@ protected:
   void ControlExit(TScriptControl& aControl) override;
 
 private:
+  void LoadClaimingScenarios();
   struct TRowSpec;
   void BuildLayout();
   void BuildGeneralPage(kui::LayoutGroup& aPage);
@@ -233,6 +234,9 @@ private:
   TPensionConfig* FPensionConfig = nullptr;
   TDefaultSetup* FDefaultSetup = nullptr;
   std::unique_ptr<TGapScenarioConfig> FScenarioConfig;
+  // The client's stored claiming scenarios (ID, short description), for the
+  // chooser and the comparison report.
+  std::vector<std::pair<int, std::string>> FClaimingScenarios;
   TScenarioDataItems FDefaultData{STR_CURRENT_SCENARIO};
   TScenarioEditorValues FDefaultValues;
   // What the editors showed of the default values.

@@ -18,6 +18,7 @@
 #include "model/income_need/custom_expenses.h"
 #include "model/income_need/retire_need_base.h"
 #include "model/person/retire_person/retire_person.h"
+#include "model/social_security/ss_scenario.h"
 #include "model/tsp/accounts/tsp_accounts.h"
 #include "model/accounts/pension/pension_account.h"
 #include "plans/custom/custom_prompt_data.h"
@@ -263,6 +264,10 @@ int WriteScenarioToRecords(const TGapScenarioConfig& aConfig, const TScenarioRec
     pension.Float("TaxWiseBracketThresh", rc.RetireValues().DistMgr().TaxWise.ActType.BracketThreshold());
   int written = WriteSpecialExpenses(aRows.SpecialExpenses, model);
   TRowWriter client(aRows.Client);
+  if (aConfig.ShowSSScenarios())
+    if (TRetirePerson* person = aConfig.Person(csClient))
+      if (const TSSScenario* held = person->SocialSecurity().StoredScenario(); held && held->ID() != -1)
+        client.Int("SSModelID", held->ID());
   WritePerson(client, aConfig, csClient);
   WritePlanPrompts(aRows.Client, aConfig.Person(csClient), written);
   written += pension.Written() + client.Written();

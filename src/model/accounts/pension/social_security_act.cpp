@@ -85,6 +85,7 @@ void TSocialSecurityAct::AssignSettings(const TSocialSecurityAct& aSource) {
   FEstimator->Assign(*aSource.FEstimator);
   FProvider = aSource.FProvider;
   FClientID = aSource.FClientID;
+  FChosenScenarioID = aSource.FChosenScenarioID;
   FScenarioLoaded = false;
   Changed();
 }
@@ -93,6 +94,14 @@ void TSocialSecurityAct::SetDataProvider(const ISSDataProvider* aProvider, int a
   if (aProvider == FProvider && aClientID == FClientID) return;
   FProvider = aProvider;
   FClientID = aClientID;
+  FScenarioLoaded = false;
+  Changed();
+}
+
+void TSocialSecurityAct::SetChosenScenarioID(std::optional<int> aID) {
+  if (aID && *aID < 0) aID = -1;
+  if (aID == FChosenScenarioID) return;
+  FChosenScenarioID = aID;
   FScenarioLoaded = false;
   Changed();
 }
@@ -180,7 +189,9 @@ void TSocialSecurityAct::LoadScenario() const {
   FScenario->Client().Actions().Clear();
   FScenario->Spouse().Actions().Clear();
   FScenario->SetNow(Now());
-  FHasStoredScenario = FProvider->LoadStoredScenario(FClientID, *FSSData, *FScenario);
+  FHasStoredScenario = FChosenScenarioID
+                           ? FProvider->LoadScenarioByID(FClientID, *FChosenScenarioID, *FSSData, *FScenario)
+                           : FProvider->LoadStoredScenario(FClientID, *FSSData, *FScenario);
   if (!FHasStoredScenario) return;
   FSSData->CalcPersons();
   FScenario->Invalidate();

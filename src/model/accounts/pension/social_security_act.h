@@ -4,6 +4,7 @@
 // life-expectancy date, each with the benefit paid that month, from the
 // estimator or from the claiming scenario the adviser stored. When the spouse
 // dies first the account may switch to a survivor benefit.
+#include <optional>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -41,6 +42,11 @@ public:
   int ClientID() const { return FClientID; }
   // The stored scenario the client's account pays from; nil when none.
   TSSScenario* StoredScenario() const { return Scenario(); }
+  // A what-if's claiming scenario in place of the client's stored choice
+  // (-1: none); nullopt goes back to the stored choice. Set on the client's
+  // account, which holds the scenario for both.
+  void SetChosenScenarioID(std::optional<int> aID);
+  std::optional<int> ChosenScenarioID() const { return FChosenScenarioID; }
 
   // ---- Settings ----
   TSSStartMethod StartMethod() const { return FStartMethod; }
@@ -206,6 +212,7 @@ private:
   mutable std::unique_ptr<TSSScenario> FScenario;
   mutable bool FScenarioLoaded = false;
   mutable bool FHasStoredScenario = false;
+  std::optional<int> FChosenScenarioID;
 };
 
 }  // namespace kivu

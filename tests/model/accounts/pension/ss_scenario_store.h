@@ -24,6 +24,12 @@ struct TScenarioStore : ISSDataProvider {
     aScenario.Assign(it->second->Scenario);  // brings its data along
     return true;
   }
+  bool LoadScenarioByID(int aClientID, int aScenarioID, TSocialSecurityData& aData,
+                        TSSScenario& aScenario) const override {
+    if (!LoadStoredScenario(aClientID, aData, aScenario)) return false;
+    if (aScenario.ID() != aScenarioID) aScenario.SetID(-1);
+    return true;
+  }
   // A client with a PIA of 2,000 who files once for aIncome; no COLA.
   TStored& Add(int aClientID, TDateTime aDOB, TDateTime aFiling, double aIncome) {
     auto stored = std::make_unique<TStored>();
