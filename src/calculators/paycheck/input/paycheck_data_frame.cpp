@@ -315,7 +315,11 @@ void TframePaycheckData::LoadClient() {
   UpdateDOERange();
 }
 
-void TframePaycheckData::SaveClient() { AssignFromEditors(); }
+// Every edit reaches the paycheck as it is made (DataChanged), so saving
+// reads nothing back from the editors: the current paycheck may have been
+// changed since they were filled (the comparison page, the solvers), and
+// their older values would overwrite it just before a save or a print.
+void TframePaycheckData::SaveClient() {}
 
 int TframePaycheckData::EmployerID() const {
   const QVariant value = icbEmployer->Value();
