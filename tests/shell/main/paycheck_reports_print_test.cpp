@@ -266,7 +266,21 @@ TEST_F(PaycheckReportsPrint, TheThreePaycheckComparisonPrintsEachColumnOfTheComp
   // The three columns hold the same paycheck.
   for (const std::string& figure : kFixturePaycheckFigures)
     EXPECT_GE(Occurrences(text, figure), 3) << figure << "\n" << text.toStdString();
+  // The columns stand in the order of the report's name: the current
+  // paycheck, then the two proposal columns.
   const QString layout = PdfLayoutText(pdf);
+  bool headerFound = false;
+  for (const QString& line : layout.split('\n')) {
+    const qsizetype at2 = line.indexOf(QString::fromStdString(second));
+    const qsizetype at3 = line.indexOf(QString::fromStdString(third), at2 + 1);
+    if (at2 < 0 || at3 < 0 || line.contains("Paycheck Comparison")) continue;
+    headerFound = true;
+    const qsizetype at1 = line.indexOf("Current");
+    EXPECT_GE(at1, 0) << line.toStdString();
+    EXPECT_LT(at1, at2) << line.toStdString();
+    break;
+  }
+  EXPECT_TRUE(headerFound) << layout.toStdString();
   const QStringList netPay = RowCells(layout, "Net Pay");
   EXPECT_EQ(netPay, QStringList({"$1,429.05", "$1,429.05", "$1,429.05"})) << layout.toStdString();
   EXPECT_FALSE(text.contains("Paycheck Input Summary"));
