@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <set>
 
 #include "calculators/paycheck/calcs/pay_calcs_frame.h"
@@ -88,6 +89,42 @@ protected:
   }
 };
 
+// Each paycheck of the fixture, by hand from the 2025 tables: Section 125
+// comes out of every tax, the 403(b)'s 10 % only out of the income tax.
+// Social security 6.2 % and Medicare 1.45 % of 1,900 are 117.80 and 27.55.
+// Taxable pay is 2,000 less 100 and 200: 1,700.
+// Withholding (Pub. 15-T 2025, Worksheet 1A and the annual percentage
+// table for a 2020 or later Form W-4, single): 1,700 of wages a period times
+// 26 is 44,200, less 8,600 is 35,600; 1,192.50 plus 12 % of the 17,275 over
+// 18,325 is 3,265.50 a year, 125.60 a paycheck. Take-home pay is 2,000 less
+// 100, 200, 125.60, 117.80 and 27.55: 1,429.05.
+const std::vector<std::string> kFixturePaycheckFigures = {"$1,700.00", "$117.80", "$27.55", "$125.60", "$1,429.05"};
+
+int Occurrences(const QString& aText, const std::string& aPhrase) {
+  return static_cast<int>(aText.count(QString::fromStdString(aPhrase)));
+}
+
+// The PDF's text with each printed row on a line of its own.
+QString PdfLayoutText(const QString& aFile) { return RunTool("pdftotext", {"-layout", aFile, "-"}); }
+
+// The money cells, left to right, of the first printed row that begins
+// with the prompt (the prompt followed by at least two blanks).
+QStringList RowCells(const QString& aLayout, const QString& aPrompt) {
+  static const QRegularExpression money(QStringLiteral("\\(?\\$[0-9,]+(\\.[0-9]{2})?\\)?"));
+  for (const QString& line : aLayout.split('\n')) {
+    const QString row = line.trimmed();
+    if (!row.startsWith(aPrompt + "  ")) continue;
+    QStringList cells;
+    for (auto m = money.globalMatch(row.mid(aPrompt.size())); m.hasNext();) cells << m.next().captured(0);
+    return cells;
+  }
+  return {};
+}
+
+// The W-4 note of the value table for the fixture's 2020-and-later Form W-4.
+constexpr const char* kLaterW4Note =
+    "The federal withholding taxes are calculated using the tables for the Form W-4 filed after 2019.";
+
 TEST_F(PaycheckReportsPrint, TheDefaultReportsPrintTheComparisonOfTheClientsPaychecks) {
   TfrmPayCalc* window = OpenFixtureClient();
   ASSERT_NE(window, nullptr);
@@ -136,6 +173,32 @@ TEST_F(PaycheckReportsPrint, TheDefaultReportsPrintTheComparisonOfTheClientsPayc
         std::string("Paycheck Input Summary"), std::string("Gross Income per Paycheck"), stamp})
     EXPECT_TRUE(text.contains(QString::fromStdString(phrase))) << phrase << "\n" << text.toStdString();
 
+  // The comparison's first column is the current paycheck (the proposals
+  // hold the same figures, so a check of the text alone misses it).
+  EXPECT_TRUE(text.contains(kLaterW4Note)) << text.toStdString();
+  EXPECT_FALSE(text.contains("prior to 2020")) << text.toStdString();
+  const QString layout = PdfLayoutText(pdf);
+  struct TRow {
+    const char* Prompt;
+    const char* Figure;
+  };
+  std::vector<TRow> rows = {{"Total Taxable", "$1,700.00"}, {"Federal Taxes", "$125.60"}, {"Net Pay", "$1,429.05"}};
+  // FICA and Medicare on one row or two, as the settings show them.
+  if (RowCells(layout, "FICA & Medicare").isEmpty()) {
+    rows.push_back({"FICA", "$117.80"});
+    rows.push_back({"Medicare", "$27.55"});
+  } else {
+    rows.push_back({"FICA & Medicare", "$145.35"});  // 117.80 + 27.55
+  }
+  for (const TRow& row : rows) {
+    const QStringList cells = RowCells(layout, row.Prompt);
+    // Current, Quick Max, Proposed #1, Proposed #2.
+    ASSERT_EQ(cells.size(), 4) << row.Prompt << "\n" << layout.toStdString();
+    EXPECT_EQ(cells[0].toStdString(), row.Figure) << row.Prompt;
+    EXPECT_EQ(cells[2].toStdString(), row.Figure) << row.Prompt;
+    EXPECT_EQ(cells[3].toStdString(), row.Figure) << row.Prompt;
+  }
+
   // Page 1 of the comparison, for a person to look at.
   const QString dir = QStringLiteral(KIVU_ARTIFACT_DIR);
   QDir().mkpath(dir);
@@ -164,20 +227,6 @@ TEST_F(PaycheckReportsPrint, TheProjectionReportsPrintTheGrowthChartAndTheCostOf
         << phrase << "\n" << text.toStdString();
 }
 
-// Each paycheck of the fixture, by hand from the 2025 tables: Section 125
-// comes out of every tax, the 403(b)'s 10 % only out of the income tax.
-// Social security 6.2 % and Medicare 1.45 % of 1,900 are 117.80 and 27.55.
-// Taxable pay is 2,000 less 100 and 200: 1,700.
-// Withholding (Pub. 15-T 2025, Worksheet 1A and the annual percentage
-// table for a 2020 or later Form W-4, single): 1,700 of wages a period times
-// 26 is 44,200, less 8,600 is 35,600; 1,192.50 plus 12 % of the 17,275 over
-// 18,325 is 3,265.50 a year, 125.60 a paycheck. Take-home pay is 2,000 less
-// 100, 200, 125.60, 117.80 and 27.55: 1,429.05.
-const std::vector<std::string> kFixturePaycheckFigures = {"$1,700.00", "$117.80", "$27.55", "$125.60", "$1,429.05"};
-
-int Occurrences(const QString& aText, const std::string& aPhrase) {
-  return static_cast<int>(aText.count(QString::fromStdString(aPhrase)));
-}
 
 TEST_F(PaycheckReportsPrint, TheThreePaycheckComparisonPrintsEachColumnOfTheComparisonPage) {
   TfrmPayCalc* window = OpenFixtureClient();
@@ -217,6 +266,23 @@ TEST_F(PaycheckReportsPrint, TheThreePaycheckComparisonPrintsEachColumnOfTheComp
   // The three columns hold the same paycheck.
   for (const std::string& figure : kFixturePaycheckFigures)
     EXPECT_GE(Occurrences(text, figure), 3) << figure << "\n" << text.toStdString();
+  // The columns stand in the order of the report's name: the current
+  // paycheck, then the two proposal columns.
+  const QString layout = PdfLayoutText(pdf);
+  bool headerFound = false;
+  for (const QString& line : layout.split('\n')) {
+    const qsizetype at2 = line.indexOf(QString::fromStdString(second));
+    const qsizetype at3 = line.indexOf(QString::fromStdString(third), at2 + 1);
+    if (at2 < 0 || at3 < 0 || line.contains("Paycheck Comparison")) continue;
+    headerFound = true;
+    const qsizetype at1 = line.indexOf("Current");
+    EXPECT_GE(at1, 0) << line.toStdString();
+    EXPECT_LT(at1, at2) << line.toStdString();
+    break;
+  }
+  EXPECT_TRUE(headerFound) << layout.toStdString();
+  const QStringList netPay = RowCells(layout, "Net Pay");
+  EXPECT_EQ(netPay, QStringList({"$1,429.05", "$1,429.05", "$1,429.05"})) << layout.toStdString();
   EXPECT_FALSE(text.contains("Paycheck Input Summary"));
 }
 
@@ -245,12 +311,13 @@ TEST_F(PaycheckReportsPrint, ThePaycheckSummaryPrintsTheFocusedPaycheckAlone) {
   for (const std::string& phrase : {std::string("Paycheck Summary"), focused, std::string("$2,000.00"),
                                     std::string("For illustrative purposes only.")})
     EXPECT_TRUE(text.contains(QString::fromStdString(phrase))) << phrase << "\n" << text.toStdString();
-  // One column: each figure once (take-home pay may stand again as its change).
+  // One column: each figure once; the proposal's take-home pay is the
+  // current paycheck's, so its change is nothing.
   for (const std::string& figure : kFixturePaycheckFigures)
-    if (figure == "$1,429.05")
-      EXPECT_GE(Occurrences(text, figure), 1) << text.toStdString();
-    else
-      EXPECT_EQ(Occurrences(text, figure), 1) << figure << "\n" << text.toStdString();
+    EXPECT_EQ(Occurrences(text, figure), 1) << figure << "\n" << text.toStdString();
+  const QString layout = PdfLayoutText(pdf);
+  EXPECT_EQ(RowCells(layout, "Change in Take Home Pay"), QStringList({"$0.00"})) << layout.toStdString();
+  EXPECT_TRUE(text.contains(kLaterW4Note)) << text.toStdString();
   EXPECT_FALSE(text.contains("Paycheck Comparison"));
 }
 
@@ -280,6 +347,17 @@ TEST_F(PaycheckReportsPrint, TheProjectionDistributionAndSummaryPrintTheirPagesA
         "Illustrated rates of return are compounded annually."})
     EXPECT_TRUE(text.contains(QString::fromUtf8(phrase))) << phrase << "\n" << text.toStdString();
   EXPECT_FALSE(text.contains("Paycheck Projection: Accumulation"));
+  // The projected paycheck is the fixture's, in whole dollars: taxation is
+  // 125.60 + 117.80 + 27.55 = 270.95.
+  const QString layout = PdfLayoutText(pdf);
+  for (const auto& [prompt, figure] : std::vector<std::pair<const char*, const char*>>{
+           {"Income per Paycheck", "$2,000"}, {"Taxable Income", "$1,700"}, {"Taxation", "$271"}, {"Net Pay", "$1,429"}})
+    EXPECT_EQ(RowCells(layout, prompt).value(0).toStdString(), figure) << prompt << "\n" << layout.toStdString();
+  // The 403(b) takes its 10 %, and the charts draw their axes.
+  EXPECT_TRUE(text.contains("403(b) Pre-Tax: Contributes 10% of gross pay.")) << text.toStdString();
+  EXPECT_FALSE(text.contains("403(b) Pre-Tax: No contributions are made")) << text.toStdString();
+  for (const char* title : {"Account Value", "Account Balance"})
+    EXPECT_TRUE(text.contains(title)) << title << "\n" << text.toStdString();
 }
 
 // 2024 joint return: 129,200 less the 29,200 standard deduction is 100,000 of

@@ -1,5 +1,6 @@
 #include "calculators/paycheck/input/paycheck_data_frame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -315,7 +316,15 @@ void TframePaycheckData::LoadClient() {
   UpdateDOERange();
 }
 
-void TframePaycheckData::SaveClient() { AssignFromEditors(); }
+// Every edit reaches the paycheck as its editor is left (DataChanged), so
+// saving reads nothing else back from the editors: the current paycheck may
+// have been changed since they were filled, and their older values would
+// overwrite it just before a save or a print. Only an entry still being
+// typed is committed, as leaving its editor would.
+void TframePaycheckData::SaveClient() {
+  auto* editor = qobject_cast<kui::ValueEdit*>(QApplication::focusWidget());
+  if (editor && isAncestorOf(editor) && editor->Modified() && editor->PostEditValue()) EditorExited(editor);
+}
 
 int TframePaycheckData::EmployerID() const {
   const QVariant value = icbEmployer->Value();
