@@ -205,7 +205,12 @@ ScriptValue TatPascalScripter::Run(const ScriptRoutine& aRoutine, std::vector<Sc
     explicit RunGuard(TatPascalScripter& s) : S(s), C(s.FCounters) {
       if (C.Runs++ == 0) {  // the budgets are per outermost run
         C.Steps = 0;
-        C.Memory = std::make_shared<ScriptMemoryAccount>();
+        // A fresh account for each outermost run; the last one serves again
+        // when nothing it was charged for is left (no one else holds it and
+        // it holds nothing), which spares a hook run at every paycheck or
+        // COLA date an allocation.
+        if (!C.Memory || C.Memory.use_count() != 1 || C.Memory->Held() != 0)
+          C.Memory = std::make_shared<ScriptMemoryAccount>();
       }
       if (gNestedRuns++ == 0) ScriptStackBase() = reinterpret_cast<const char*>(this);
     }
