@@ -297,8 +297,12 @@ TEST_F(GapScenarioMakeCurrent, AClaimingScenarioChosenInAScenarioIsPaidAndMadeCu
     editor->GetActiveScenarioData()->Add(rsdtClientSSScenario, Variant(2));
     editor->SetActiveScenarioID(0);
     EXPECT_EQ(heldID(*gap), 1);
+    // The current data's choice is the client's own: no what-if holds it,
+    // so a change on the person page would be seen.
+    EXPECT_FALSE(Jane(*gap).SocialSecurity().ChosenScenarioID().has_value());
     editor->SetActiveScenarioID(id);
     EXPECT_EQ(heldID(*gap), 2);
+    EXPECT_EQ(Jane(*gap).SocialSecurity().ChosenScenarioID(), std::optional<int>(2));
     EXPECT_EQ(chooser->Value().toInt(), 2);
     // The projection claims through the what-if's scenario: its claim in March 2036.
     const TSSScenario* held = Jane(*gap).SocialSecurity().StoredScenario();

@@ -100,6 +100,13 @@ void TSocialSecurityAct::SetDataProvider(const ISSDataProvider* aProvider, int a
 
 void TSocialSecurityAct::SetChosenScenarioID(std::optional<int> aID) {
   if (aID && *aID < 0) aID = -1;
+  // The client's own stored choice needs no override: left in place, it
+  // would hide a later change of that choice.
+  if (aID && FProvider) {
+    TSocialSecurityData data;
+    TSSScenario stored(&data, 0, 0);
+    if (FProvider->LoadStoredScenario(FClientID, data, stored) && stored.ID() == *aID) aID.reset();
+  }
   if (aID == FChosenScenarioID) return;
   FChosenScenarioID = aID;
   FScenarioLoaded = false;

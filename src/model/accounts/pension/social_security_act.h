@@ -43,8 +43,9 @@ public:
   // The stored scenario the client's account pays from; nil when none.
   TSSScenario* StoredScenario() const { return Scenario(); }
   // A what-if's claiming scenario in place of the client's stored choice
-  // (-1: none); nullopt goes back to the stored choice. Set on the client's
-  // account, which holds the scenario for both.
+  // (-1: none); nullopt, or the stored choice itself, goes back to the
+  // stored choice. Set on the client's account, which holds the scenario
+  // for both.
   void SetChosenScenarioID(std::optional<int> aID);
   std::optional<int> ChosenScenarioID() const { return FChosenScenarioID; }
 
