@@ -157,8 +157,13 @@ void TSpecialExpenseItems::LoadFromINIFile(bool aCreateDefault, const std::strin
     throw EKIVUException(Format("The special expense list in section \"%s\" is damaged: it claims %d items.",
                                 {aSection, count}));
   TSpecialExpenseItems loaded(FClient, FSpouse);
-  for (int k = 1; k <= count; ++k)
-    loaded.Add()->LoadFromINIFile(Format("%s_%d", {aSection, k}), aIF, TSpecialExpenseSections{});
+  for (int k = 1; k <= count; ++k) {
+    // The IDs Add gives an empty list in turn (-1, -2, ...), given at once:
+    // Add's search for the first free ID made a long list quadratic.
+    TSpecialExpenseItem* item = loaded.AddNew(&loaded);
+    item->SetID(-k);
+    item->LoadFromINIFile(Format("%s_%d", {aSection, k}), aIF, TSpecialExpenseSections{});
+  }
   if (loaded.IsEmpty() && aCreateDefault && !r.Boolean("Initialized", false)) loaded.AddBuiltInItems();
 
   Assign(loaded);
