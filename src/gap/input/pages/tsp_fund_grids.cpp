@@ -122,6 +122,24 @@ bool Inside(const QWidget* aWidget, const QWidget* aOuter) {
   return false;
 }
 
+// A grid column of the fund grids: read-only unless it has an editor, fixed
+// in place (neither sorted, filtered nor hidden), numbers on the right.
+kui::GridColumn& AddFundColumn(kui::GridColumns& aColumns, kui::GridBand& aBand, const std::string& aName,
+                               const char* aCaption, const char* aField, kui::CellKind aKind, const char* aItem,
+                               int aWidth) {
+  kui::GridColumn& c = aColumns.add(QString::fromStdString(aName), QString::fromUtf8(aCaption));
+  if (aField) c.FieldName = aField;
+  c.Kind = aKind;
+  if (aItem) c.RepositoryItem = QString::fromUtf8(aItem);
+  c.ReadOnly = aItem == nullptr;
+  c.Sortable = c.Filterable = false;
+  c.Hideable = false;
+  c.Width = aWidth;
+  if (aKind != kui::CellKind::Text) c.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+  aBand.addColumn(c);
+  return c;
+}
+
 }  // namespace
 
 TTSPFundGrids::TTSPFundGrids(QWidget* aParent) : QWidget(aParent) {
@@ -196,19 +214,9 @@ void TTSPFundGrids::BuildFundColumns() {
   kui::GridBand* fund = FFunds->rootBand().addBand(QString());
   kui::GridBand* preTax = FFunds->rootBand().addBand(QStringLiteral("Pre-Tax"));
   kui::GridBand* roth = FFunds->rootBand().addBand(QStringLiteral("Roth"));
-  const auto add = [&columns](kui::GridBand* aBand, const char* aName, const char* aCaption, const char* aField,
-                              kui::CellKind aKind, const char* aItem) -> kui::GridColumn& {
-    kui::GridColumn& c = columns.add(QString::fromUtf8(aName), QString::fromUtf8(aCaption));
-    if (aField) c.FieldName = aField;
-    c.Kind = aKind;
-    if (aItem) c.RepositoryItem = QString::fromUtf8(aItem);
-    c.ReadOnly = aItem == nullptr;
-    c.Sortable = c.Filterable = false;
-    c.Hideable = false;
-    c.Width = 100;
-    if (aKind != kui::CellKind::Text) c.Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    aBand->addColumn(c);
-    return c;
+  const auto add = [&columns](kui::GridBand* aBand, const std::string& aName, const char* aCaption,
+                              const char* aField, kui::CellKind aKind, const char* aItem) -> kui::GridColumn& {
+    return AddFundColumn(columns, *aBand, aName, aCaption, aField, aKind, aItem, 100);
   };
   kui::GridColumn& type = add(fund, "dbtblvwGFCSIAllocFund", "Fund", "TSPTYPE_ID", kui::CellKind::Text, nullptr);
   type.Width = 50;
@@ -260,17 +268,7 @@ void TTSPFundGrids::BuildLifeCycleColumns() {
   kui::GridBand* roth = FLifeCycles->rootBand().addBand(QStringLiteral("Roth"));
   const auto add = [&columns](kui::GridBand* aBand, const std::string& aName, const char* aCaption,
                               const char* aField, kui::CellKind aKind, const char* aItem) -> kui::GridColumn& {
-    kui::GridColumn& c = columns.add(QString::fromStdString(aName), QString::fromUtf8(aCaption));
-    c.FieldName = aField;
-    c.Kind = aKind;
-    if (aItem) c.RepositoryItem = QString::fromUtf8(aItem);
-    c.ReadOnly = aItem == nullptr;
-    c.Sortable = c.Filterable = false;
-    c.Hideable = false;
-    c.Width = 110;
-    if (aKind != kui::CellKind::Text) c.Alignment = Qt::AlignRight | Qt::AlignVCenter;
-    aBand->addColumn(c);
-    return c;
+    return AddFundColumn(columns, *aBand, aName, aCaption, aField, aKind, aItem, 110);
   };
   kui::GridColumn& name = add(fund, "dbtblvwLCFAllocName", "Fund", "LIFECYCLE_ID", kui::CellKind::Text, nullptr);
   name.DisplayText = [](const kui::GridCell& aCell) -> std::optional<QString> {
