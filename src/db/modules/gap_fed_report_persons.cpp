@@ -29,8 +29,8 @@ void ReadOptions(const TDBAccount& aAccount, std::vector<TFedReportOption>& aOpt
 }
 
 // The summary values of the person's TSP pair, as the accounts hold them
-// after their own calculation; the pre-tax account speaks for the pair's
-// contribution method.
+// after their own calculation; a Roth account may contribute by a method of
+// its own, except under the pre-tax account's maximum.
 void ReadTSPAccount(TTSPBaseAccount& aAccount, bool aActive, TFedReportTSP& aValues) {
   aValues.Active = aActive;
   aValues.ContribMethod = aAccount.ContribMethod();

@@ -30,8 +30,7 @@ void AddMemo(TGrid4ColumnItems& aRows, const std::string& aText) {
   aRows.Add(g4tMemo, aText, std::string(), std::string(), std::string(), std::string());
 }
 
-// The person's contribution under the pre-tax account's method, as the
-// person pipeline shows it.
+// The account's contribution under a method, as the person pipeline shows it.
 std::string PipelineContribution(const TFedReportTSP& aAccount, int aMethod) {
   if (aMethod == 0) return Percent(aAccount.Percent) + " of income";
   return Money(aAccount.Dollars) + " per paycheck";
@@ -318,7 +317,7 @@ void TdmGapFedReports::AddSummaryRows(const TFedReportPerson& p) {
     if (kind == tspattRoth && p.PreTax.ContribMethod == 2)
       text = Percent(100 - p.PreTax.PreTaxShareOfMax) + " of Maximum";
     else if (kind == tspattRoth)
-      text = FedTSPContributionText(p.PreTax.ContribMethod, p.Roth.Percent, p.Roth.Dollars, true, 0);
+      text = FedTSPContributionText(p.Roth.ContribMethod, p.Roth.Percent, p.Roth.Dollars, true, 0);
     AddRow(rows, "Contribution", text);
     AddRow(rows, "Current Balance", Money(account->CurrentBalance));
   }
@@ -396,7 +395,8 @@ Variant TdmGapFedReports::ClientSpouseValue(int aIndex, std::string_view f) cons
   if (Is(f, "TSPPreTaxCurrBalance")) return p.PreTax.CurrentBalance;
   if (Is(f, "TSPRothCurrBalance")) return p.Roth.CurrentBalance;
   if (Is(f, "TSPPreTaxContrib")) return PipelineContribution(p.PreTax, p.PreTax.ContribMethod);
-  if (Is(f, "TSPRothContrib")) return PipelineContribution(p.Roth, p.PreTax.ContribMethod);
+  if (Is(f, "TSPRothContrib"))
+    return PipelineContribution(p.Roth, p.PreTax.ContribMethod == 2 ? 2 : p.Roth.ContribMethod);
   if (Is(f, "TSPActName")) return FSources.TSPActName ? FSources.TSPActName() : std::string();
   if (Is(f, "HasFERSSupplement")) return p.SupplementActive;
   if (Is(f, "FERSSupplementDescrip")) return p.SupplementDescrip;

@@ -44,7 +44,7 @@ struct TFedReportOption {
 
 struct TFedReportTSP {
   bool Active = false;  // for the Roth account: it is switched on
-  int ContribMethod = 0;  // the pre-tax account's: 0 percent, 1 dollars, 2 maximum
+  int ContribMethod = 0;  // 0 percent, 1 dollars, 2 maximum (the pre-tax account's governs a maximum)
   double Percent = 0;
   Currency Dollars;
   double PreTaxShareOfMax = 0;

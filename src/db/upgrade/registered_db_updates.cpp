@@ -25,6 +25,7 @@ void TRegisteredDBUpdates::GetDBUpdates(TBaseKIVUDBUpgradeClasses& aUpdates) {
   AddDBUpdates1239(all);
   AddDBUpdates1240(all);
   AddDBUpdates1241(all);
+  AddDBUpdates1242(all);
   aUpdates.AddUpdates(all);
 }
 

@@ -68,6 +68,10 @@ const TTSPSideColumns& TSPSideColumns(bool aRoth);
 namespace tspcol {
 inline constexpr const char* kFundModel = "FEDTSPMODEL_ID";
 inline constexpr const char* kContribMethod = "TSPContribMethod_ID";
+// The Roth account's own method; empty when it follows kContribMethod. Only
+// a what-if made the client's data parts the two; choosing the page's
+// method joins them again.
+inline constexpr const char* kRothContribMethod = "TSPRothContribMethod_ID";
 inline constexpr const char* kUseRoth = "FedTSPUseRothAct";
 inline constexpr const char* kRORMethod = "TSPGlidePathMethod_ID";
 inline constexpr const char* kPercentOfMax = "DCMaxContribPercentPerTax";

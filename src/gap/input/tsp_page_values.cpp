@@ -215,6 +215,7 @@ TTSPPageValues ReadTSPPageValues(const TTSPRowReader& aRow, const TTSPPageContex
   v.RothIncluded = Flag(aRow, tspcol::kUseRoth);
   v.RORMethod = TSPEffectiveRORMethod(OptInt(aRow, tspcol::kRORMethod), aContext.UseDefaultAccumROR);
   v.ContribMethod = Int(aRow, tspcol::kContribMethod);
+  v.RothContribMethod = OptInt(aRow, tspcol::kRothContribMethod);
   v.PreTaxPercentOfMax = v.RothIncluded ? Float(aRow, tspcol::kPercentOfMax) : 100;
   v.HasLoanChecked = Flag(aRow, tspcol::kHasLoan);
   v.LoanNumPayments = Int(aRow, tspcol::kLoanNumPayments);
@@ -225,6 +226,19 @@ TTSPPageValues ReadTSPPageValues(const TTSPRowReader& aRow, const TTSPPageContex
   v.PreTax = ReadSide(aRow, aContext, false);
   v.Roth = ReadSide(aRow, aContext, true);
   return v;
+}
+
+namespace {
+bool ValidMethod(int aMethod) { return aMethod >= kTSPPercentOfPay && aMethod <= kTSPMaximum; }
+}  // namespace
+
+int TSPPreTaxMethod(const TTSPPageValues& aValues) {
+  return ValidMethod(aValues.ContribMethod) ? aValues.ContribMethod : kTSPPercentOfPay;
+}
+
+int TSPRothMethod(const TTSPPageValues& aValues) {
+  return aValues.RothContribMethod && ValidMethod(*aValues.RothContribMethod) ? *aValues.RothContribMethod
+                                                                               : TSPPreTaxMethod(aValues);
 }
 
 void AssignTSPPageValues(const TTSPPageValues& aValues, TFederalAccount& aAccount) {
@@ -244,27 +258,23 @@ void AssignTSPPageValues(const TTSPPageValues& aValues, TFederalAccount& aAccoun
   // 4: the simple mode holds no life-cycle fund.
   preTax.SetLifeCycleFund(nullptr);
   // 5-9: the pre-tax account.
-  const int method = aValues.ContribMethod >= kTSPPercentOfPay && aValues.ContribMethod <= kTSPMaximum
-                         ? aValues.ContribMethod
-                         : kTSPPercentOfPay;
+  const int method = TSPPreTaxMethod(aValues);
+  const int rothMethod = TSPRothMethod(aValues);
   preTax.SetContribMethod(method);
-  roth.SetContribMethod(method);
+  roth.SetContribMethod(rothMethod);
   preTax.SetCurrBalance(Currency(aValues.PreTax.Balance));
   preTax.SetPreTaxPercentOfMax(aValues.RothIncluded ? aValues.PreTaxPercentOfMax : 100);
   preTax.SetAccumROR(aValues.PreTax.AccumROR);
   AssignContribChanges(aValues.PreTax, method, preTax);
   // 10-11: the Roth balance and both accounts' contributions.
   roth.SetCurrBalance(Currency(aValues.Roth.Balance));
-  if (method == kTSPDollarsPerDeposit) {
-    preTax.SetContribDollar(Currency(aValues.PreTax.Dollar));
-    roth.SetContribDollar(Currency(aValues.Roth.Dollar));
-  } else if (method == kTSPPercentOfPay) {
-    preTax.SetContribPercent(aValues.PreTax.Percent);
-    roth.SetContribPercent(aValues.Roth.Percent);
-  }
-  // 12: the Roth rate and changes; the Roth account follows the pre-tax method.
+  if (method == kTSPDollarsPerDeposit) preTax.SetContribDollar(Currency(aValues.PreTax.Dollar));
+  else if (method == kTSPPercentOfPay) preTax.SetContribPercent(aValues.PreTax.Percent);
+  if (rothMethod == kTSPDollarsPerDeposit) roth.SetContribDollar(Currency(aValues.Roth.Dollar));
+  else if (rothMethod == kTSPPercentOfPay) roth.SetContribPercent(aValues.Roth.Percent);
+  // 12: the Roth rate and changes, by the Roth account's method.
   roth.SetAccumROR(aValues.Roth.AccumROR);
-  AssignContribChanges(aValues.Roth, method, roth);
+  AssignContribChanges(aValues.Roth, rothMethod, roth);
   roth.SetRORMethod(preTax.RORMethod());
   // 13: the distributions (the fund steps belong to the detail mode).
   AssignPayout(aValues, aValues.PreTax, preTax);

@@ -51,6 +51,8 @@ struct TTSPPageValues {
   bool RothIncluded = false;
   int RORMethod = kTSPCustomROR;
   int ContribMethod = kTSPPercentOfPay;
+  // The Roth account's own method when the row holds one (see RothMethod).
+  std::optional<int> RothContribMethod;
   double PreTaxPercentOfMax = 100;
   bool HasLoanChecked = false;
   int LoanNumPayments = 0;
@@ -94,6 +96,12 @@ TTSPPageContext TSPPageContext(TRetireCalcs& aCalcs, TClientSpouse aCS, TPension
 // The distribution panel's input for one side from the row.
 TTSPPayoutInput TSPPayoutInput(const TTSPRowReader& aRow, const TTSPPageContext& aContext, bool aRoth);
 TTSPPageValues ReadTSPPageValues(const TTSPRowReader& aRow, const TTSPPageContext& aContext);
+
+// The contribution methods the accounts get: the page's method (a value
+// outside the three read as percent of pay), and for the Roth account its
+// own method when it has a valid one, else the page's.
+int TSPPreTaxMethod(const TTSPPageValues& aValues);
+int TSPRothMethod(const TTSPPageValues& aValues);
 
 // Page values -> the federal account's TSP pair. Outside the detail mode
 // the pre-tax account has no life-cycle fund.

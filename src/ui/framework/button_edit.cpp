@@ -25,6 +25,12 @@ QIcon EllipsisIcon(const QFont& aFont) {
 
 }  // namespace
 
+QAction* AddEllipsisAction(QLineEdit& aEditor) {
+  auto* action = new QAction(EllipsisIcon(aEditor.font()), QStringLiteral("..."), &aEditor);
+  aEditor.addAction(action, QLineEdit::TrailingPosition);
+  return action;
+}
+
 ButtonEdit::ButtonEdit(QWidget* aParent) : QLineEdit(aParent) {}
 
 int ButtonEdit::Add(QAction* aAction, QMenu* aMenu) {

@@ -10,6 +10,10 @@ class QMenu;
 
 namespace kivu::kui {
 
+// A "..." button inside any line editor, on its right; the caller connects
+// its triggered signal.
+QAction* AddEllipsisAction(QLineEdit& aEditor);
+
 class ButtonEdit : public QLineEdit {
   Q_OBJECT
 public:

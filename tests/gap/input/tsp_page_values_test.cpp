@@ -57,6 +57,40 @@ TEST_F(TSPPageValuesTest, TheStoredBalanceAndPercentReachTheAccountAndGrowIt) {
   EXPECT_GT(Act->TSPAct().RetireBalance(), Currency(100000));
 }
 
+// The Roth account contributes by its own stored method when it has a valid
+// one, else by the page's; each account takes the amount of its method.
+TEST_F(TSPPageValuesTest, TheRothAccountKeepsAMethodOfItsOwn) {
+  struct TCase {
+    const char* Name;
+    int PageMethod;
+    std::optional<double> RothMethod;
+    int PreTax, Roth;
+  };
+  const TCase cases[] = {
+      {"none of its own", 1, std::nullopt, 1, 1},
+      {"dollars beside a percent", 0, 1, 0, 1},
+      {"a percent beside dollars", 1, 0, 1, 0},
+      {"the same as the page's", 0, 0, 0, 0},
+      {"outside the three", 1, 7, 1, 1},
+  };
+  for (const TCase& c : cases) {
+    Row = {{"TSPContribMethod_ID", c.PageMethod}, {"FedTSPUseRothAct", 1}, {"FedTSPPercent", 5},
+           {"FedTSPDollar", 300},                 {"FedTSPRothPercent", 2}, {"FedTSPRothDollar", 250}};
+    if (c.RothMethod) Row["TSPRothContribMethod_ID"] = *c.RothMethod;
+    const TTSPPageValues values = ReadTSPPageValues(Reader(), Context);
+    EXPECT_EQ(TSPRothMethod(values), c.Roth) << c.Name;
+    AssignTSPPageValues(values, *Act);
+    const TTSPAccount& preTax = Act->TSPAct();
+    const TTSPRothAccount& roth = Act->TSPRothAct();
+    EXPECT_EQ(preTax.ContribMethod(), c.PreTax) << c.Name;
+    EXPECT_EQ(roth.ContribMethod(), c.Roth) << c.Name;
+    if (c.PreTax == 1) EXPECT_EQ(preTax.ContribDollar(), Currency(300)) << c.Name;
+    else EXPECT_DOUBLE_EQ(preTax.ContribPercent(), 5) << c.Name;
+    if (c.Roth == 1) EXPECT_EQ(roth.ContribDollar(), Currency(250)) << c.Name;
+    else EXPECT_DOUBLE_EQ(roth.ContribPercent(), 2) << c.Name;
+  }
+}
+
 TEST_F(TSPPageValuesTest, LoanRothShareAndPercentOfMaximumAsOneTable) {
   struct Case {
     const char* What;

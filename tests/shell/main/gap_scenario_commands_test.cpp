@@ -2,10 +2,15 @@
 // adjustment of a stored scenario takes the change out of the scenario only
 // (the client's own adjustment in the database stays as it was); the
 // contribution-method popup opens only for an account with contribution
-// settings and sets the account's method.
+// settings, from each of its controls, and sets the account's method: in a
+// scenario for the scenario, under the current data for the client.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QMenu>
+#include <QTest>
 #include <QToolButton>
 
 #include "db/modules/fed_pen_data_dm.h"
@@ -40,6 +45,18 @@ protected:
   static double Adjustment(TfrmGapAnalysis& aGap) {
     TRetireNeedBase* need = aGap.RetireCalcs()->RetireValues().ActiveIncomeModel();
     return need ? need->PercentOffset() : -1;
+  }
+  // A FERS client whose TSP takes a percent of pay.
+  static void MakeFERSClient() {
+    GetMasterDM().DBAccess().ExecuteSQL(
+        "update PERSONINFO set DOB='1975-03-15', PAYCHECKVALUE=3000, PAYPERYEAR=26, PENSIONPLAN_ID=440, "
+        "ENTEREDPLANDATE='2000-09-01', FEDTSPBALANCE=100000, FEDTSPPERCENT=5, TSPCONTRIBMETHOD_ID=0 where CLIENT_ID=" +
+            std::to_string(GetMasterDM().ClientID()) + " and PERSON_TYPE_ID=0",
+        true);
+    GetMasterDM().RefreshData();
+  }
+  static TFederalAccount* Federal(TfrmGapAnalysis& aGap) {
+    return dynamic_cast<TFederalAccount*>(static_cast<TRetirePerson&>(aGap.RetireCalcs()->Client()).Pension());
   }
   static std::string StoredAdjustment() {
     TDBAccess& db = GetMasterDM().DBAccess();
@@ -127,18 +144,12 @@ TEST_F(GapScenarioCommands, TheContributionPopupOpensOnlyForAnAccountWithContrib
     FMaster->CloseChildren();
     Pump();
   }
-  // A FERS client whose TSP takes a percent of pay.
-  GetMasterDM().DBAccess().ExecuteSQL(
-      "update PERSONINFO set DOB='1975-03-15', PAYCHECKVALUE=3000, PAYPERYEAR=26, PENSIONPLAN_ID=440, "
-      "ENTEREDPLANDATE='2000-09-01', FEDTSPBALANCE=100000, FEDTSPPERCENT=5, TSPCONTRIBMETHOD_ID=0 where CLIENT_ID=" +
-          std::to_string(GetMasterDM().ClientID()) + " and PERSON_TYPE_ID=0",
-      true);
-  GetMasterDM().RefreshData();
+  MakeFERSClient();
   TfrmGapAnalysis* gap = OpenGapAnalysis();
   ASSERT_NE(gap, nullptr);
   TfrmGapScenarios* editor = ShowEditor(*gap);
   ASSERT_NE(editor, nullptr);
-  auto* federal = dynamic_cast<TFederalAccount*>(static_cast<TRetirePerson&>(gap->RetireCalcs()->Client()).Pension());
+  TFederalAccount* federal = Federal(*gap);
   ASSERT_NE(federal, nullptr);
   {
     kui::ScriptedDialogs dialogs;
@@ -165,6 +176,107 @@ TEST_F(GapScenarioCommands, TheContributionPopupOpensOnlyForAnAccountWithContrib
   EXPECT_EQ(method->Value().ToDouble(), 1);
   editor->SetActiveScenarioID(0);
   EXPECT_EQ(federal->TSPAct().ContribMethod(), 0);
+  FMaster->CloseChildren();
+  Pump();
+}
+
+// The maximum button, the "..." of either amount editor and Ctrl+Down in
+// an amount editor each open the popup under their control, for the
+// control's account.
+TEST_F(GapScenarioCommands, EachContributionControlOpensThePopupForItsAccount) {
+  MakeFERSClient();
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  TfrmGapScenarios* editor = ShowEditor(*gap);
+  ASSERT_NE(editor, nullptr);
+  {
+    kui::ScriptedDialogs dialogs;
+    dialogs.expect({kui::ScriptedDialogs::Kind::Input, mrOk, QStringLiteral("Routes")});
+    editor->AddScenario();
+    ASSERT_TRUE(dialogs.allAnswered());
+  }
+  const auto ellipsis = [editor](const char* aEditor) {
+    QWidget* amount = editor->Control(aEditor);
+    EXPECT_NE(amount, nullptr);
+    QAction* button = amount ? amount->findChild<QAction*>(QString(aEditor) + "Ellipsis") : nullptr;
+    EXPECT_NE(button, nullptr) << aEditor;
+    if (button) button->trigger();
+  };
+  const auto ctrlDown = [editor](const char* aEditor) {
+    QWidget* amount = editor->Control(aEditor);
+    EXPECT_NE(amount, nullptr);
+    if (amount) QTest::keyClick(amount, Qt::Key_Down, Qt::ControlModifier);
+  };
+  struct TRoute {
+    const char* Name;
+    std::function<void()> Open;
+  };
+  const std::vector<TRoute> routes = {
+      {"maximum button",
+       [editor] { qobject_cast<QToolButton*>(editor->Control("btnClientDCPreTaxContribMaxMethod"))->click(); }},
+      {"dollar editor's ellipsis", [&] { ellipsis("curClientDCPreTaxContribDollar"); }},
+      {"percent editor's ellipsis", [&] { ellipsis("curClientDCPreTaxContribPercent"); }},
+      {"Ctrl+Down in the percent editor", [&] { ctrlDown("curClientDCPreTaxContribPercent"); }},
+  };
+  QMenu& menu = *editor->ContribMethodMenu();
+  for (const TRoute& route : routes) {
+    menu.hide();
+    Pump();
+    route.Open();
+    Pump();
+    EXPECT_TRUE(menu.isVisible()) << route.Name;
+    const QList<QAction*> actions = menu.actions();
+    ASSERT_EQ(actions.size(), 3) << route.Name;
+    EXPECT_TRUE(actions[0]->isChecked()) << route.Name;
+    EXPECT_FALSE(actions[1]->isChecked()) << route.Name;
+  }
+  // The last route's choice is the pre-tax account's.
+  menu.actions()[1]->trigger();
+  Pump();
+  menu.hide();
+  EXPECT_EQ(Federal(*gap)->TSPAct().ContribMethod(), 1);
+  FMaster->CloseChildren();
+  Pump();
+}
+
+// Under "Current Scenario" a method chosen in the popup is the client's own:
+// it stays in the projection, becomes the current data, is in the client's
+// record and is there after reopening.
+TEST_F(GapScenarioCommands, AMethodChosenUnderTheCurrentDataBecomesTheClients) {
+  MakeFERSClient();
+  {
+    TfrmGapAnalysis* gap = OpenGapAnalysis();
+    ASSERT_NE(gap, nullptr);
+    TfrmGapScenarios* editor = ShowEditor(*gap);
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->ActiveScenarioID(), 0);
+    ASSERT_EQ(Federal(*gap)->TSPAct().ContribMethod(), 0);
+    ASSERT_TRUE(editor->PopupContribMethod(editor->Control("btnClientDCPreTaxContribMaxMethod")));
+    QMenu& menu = *editor->ContribMethodMenu();
+    menu.actions()[1]->trigger();
+    Pump();
+    menu.hide();
+    EXPECT_EQ(Federal(*gap)->TSPAct().ContribMethod(), 1);
+    const TScenarioDataItem* method = editor->GetActiveScenarioData()->ByType(rsdtClientDCPreTaxContribMethod, false);
+    ASSERT_NE(method, nullptr);
+    EXPECT_EQ(method->Value().ToDouble(), 1);
+    EXPECT_EQ(GetMasterDM().GetCSDataset(csClient).FieldByName("TSPContribMethod_ID").AsInteger(), 1);
+    // A scenario added now starts from it, and leaving it keeps it.
+    {
+      kui::ScriptedDialogs dialogs;
+      dialogs.expect({kui::ScriptedDialogs::Kind::Input, mrOk, QStringLiteral("After")});
+      editor->AddScenario();
+      ASSERT_TRUE(dialogs.allAnswered());
+    }
+    EXPECT_EQ(Federal(*gap)->TSPAct().ContribMethod(), 1);
+    editor->SetActiveScenarioID(0);
+    EXPECT_EQ(Federal(*gap)->TSPAct().ContribMethod(), 1);
+    SaveAndClose();
+  }
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  ASSERT_NE(Federal(*gap), nullptr);
+  EXPECT_EQ(Federal(*gap)->TSPAct().ContribMethod(), 1);
   FMaster->CloseChildren();
   Pump();
 }

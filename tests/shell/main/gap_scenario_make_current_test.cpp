@@ -14,6 +14,7 @@
 #include "db/modules/social_sec_data_dm.h"
 #include "shared/rtl/datetime.h"
 #include "gap/input/pages/person_page.h"
+#include "gap/input/pages/tsp_page.h"
 #include "model/accounts/pension/social_security_act.h"
 #include "model/social_security/ss_scenario.h"
 #include "ui/framework/choice_controls.h"
@@ -68,6 +69,14 @@ protected:
     return pension ? pension->Custom().Prompts().GetByName(kSickLeave) : nullptr;
   }
 };
+
+// The claim the account pays: from the age the held scenario claims at
+// (its first payment comes within that month), with a benefit.
+void ExpectPaidFrom(TSocialSecurityAct& aAct, double aAge) {
+  EXPECT_GT(aAct.StartDate(), 0);
+  EXPECT_NEAR(aAct.SSStartAge(), aAge, 1.0 / 12);
+  EXPECT_GT(aAct.InitialValue(), Currency());
+}
 
 // What one scenario item changes, read off the projection.
 struct TMadeCurrentValue {
@@ -212,7 +221,10 @@ TEST_F(GapScenarioMakeCurrent, AFederalClientGetsEachTSPAmountInItsOwnMethod) {
     EXPECT_TRUE(ask.allAnswered());
     EXPECT_DOUBLE_EQ(client.FieldByName("FedTSPPercent").AsFloat(), 8);
     EXPECT_DOUBLE_EQ(client.FieldByName("FedTSPRothDollar").AsFloat(), 250);
-    EXPECT_EQ(client.FieldByName("DCEERothContribMethod_ID").AsInteger(), 1);
+    // The Roth TSP keeps its own method; the plan account's Roth column is not the TSP's.
+    EXPECT_EQ(client.FieldByName("TSPRothContribMethod_ID").AsInteger(), 1);
+    EXPECT_EQ(client.FieldByName("TSPContribMethod_ID").AsInteger(), 0);
+    EXPECT_EQ(client.FieldByName("DCEERothContribMethod_ID").AsInteger(), 0);
     // The amounts of the methods not chosen are left as they were.
     EXPECT_DOUBLE_EQ(client.FieldByName("FedTSPDollar").AsFloat(), 0);
     EXPECT_DOUBLE_EQ(client.FieldByName("FedTSPRothPercent").AsFloat(), 2);
@@ -225,11 +237,28 @@ TEST_F(GapScenarioMakeCurrent, AFederalClientGetsEachTSPAmountInItsOwnMethod) {
   }
   TfrmGapAnalysis* gap = OpenGapAnalysis();
   ASSERT_NE(gap, nullptr);
-  // Reopened, the TSP page gives both accounts the pre-tax account's method.
+  // Reopened, each TSP account contributes by its own method, and the TSP
+  // page shows each account's amount in it.
   auto* federal = dynamic_cast<TFederalAccount*>(Jane(*gap).Pension());
   ASSERT_NE(federal, nullptr);
   EXPECT_EQ(federal->TSPAct().ContribMethod(), 0);
   EXPECT_DOUBLE_EQ(federal->TSPAct().ContribPercent(), 8);
+  EXPECT_EQ(federal->TSPRothAct().ContribMethod(), 1);
+  EXPECT_EQ(federal->TSPRothAct().ContribDollar(), Currency(250));
+  TframeFedClientTSP* tsp = ShowPage<TframeFedClientTSP>(*gap);
+  ASSERT_NE(tsp, nullptr);
+  EXPECT_TRUE(tsp->Shown(tsp->PreTax().Percent));
+  EXPECT_FALSE(tsp->Shown(tsp->PreTax().Dollar));
+  EXPECT_TRUE(tsp->Shown(tsp->Roth().Dollar));
+  EXPECT_FALSE(tsp->Shown(tsp->Roth().Percent));
+  EXPECT_EQ(federal->TSPRothAct().ContribMethod(), 1);
+  // Choosing the page's method gives it to both accounts again.
+  Choose(*tsp->dbicbContribMethod(), 1);
+  EXPECT_EQ(federal->TSPAct().ContribMethod(), 1);
+  EXPECT_EQ(federal->TSPRothAct().ContribMethod(), 1);
+  Choose(*tsp->dbicbContribMethod(), 0);
+  EXPECT_EQ(federal->TSPRothAct().ContribMethod(), 0);
+  EXPECT_TRUE(master.GetCSDataset(csClient).FieldByName("TSPRothContribMethod_ID").IsNull());
   EXPECT_EQ(Jane(*gap).RetireLifeExpectMethod(), lemIRSTables);
   TDBDataSet& client = master.GetCSDataset(csClient);
   EXPECT_DOUBLE_EQ(client.FieldByName("FedTSPPercent").AsFloat(), 8);
@@ -250,14 +279,18 @@ TEST_F(GapScenarioMakeCurrent, AClaimingScenarioChosenInAScenarioIsPaidAndMadeCu
     FMaster->CloseChildren();
     Pump();
   }
-  // Born 15 March 1966: a retirement claim at 65 and 3 months, or at 70.
+  // Born 15 March 1966 (full retirement age 67): a retirement claim at 65
+  // and 3 months, 21 months early, or at 70, 36 months late. Each stored
+  // claim carries the monthly benefit it pays (a PIA of $2,345 less 5/9 % a
+  // month early, or plus 2/3 % a month late), as the claiming calculator
+  // stores it: a claim stored with none pays nothing.
   TdmSocialSecData& ss = GetSocialSecDataDM();
   ss.LoadClient(GetMasterDM().ClientID(), nullptr);
   ss.dsqSocialSect().Edit();
   ss.dsqSocialSect().FieldByName("ClientSSFRA").SetAsFloat(2345);
   ss.dsqSocialSect().FieldByName("Storage").SetAsString(
-      "[Scenario1]\nScenarioID=1\nScenarioTagName=Claim at 65\nClientActionCount=1\nClientAction0=0|2031-06-01|0\n"
-      "[Scenario2]\nScenarioID=2\nScenarioTagName=Claim at 70\nClientActionCount=1\nClientAction0=0|2036-03-01|0\n");
+      "[Scenario1]\nScenarioID=1\nScenarioTagName=Claim at 65\nClientActionCount=1\nClientAction0=0|2031-06-01|2071.40\n"
+      "[Scenario2]\nScenarioID=2\nScenarioTagName=Claim at 70\nClientActionCount=1\nClientAction0=0|2036-03-01|2907.80\n");
   ss.SaveClient(GetMasterDM().ClientID(), nullptr);
   {
     TfrmGapAnalysis* gap = OpenGapAnalysis();
@@ -297,6 +330,7 @@ TEST_F(GapScenarioMakeCurrent, AClaimingScenarioChosenInAScenarioIsPaidAndMadeCu
     editor->GetActiveScenarioData()->Add(rsdtClientSSScenario, Variant(2));
     editor->SetActiveScenarioID(0);
     EXPECT_EQ(heldID(*gap), 1);
+    ExpectPaidFrom(Jane(*gap).SocialSecurity(), 65.25);
     // The current data's choice is the client's own: no what-if holds it,
     // so a change on the person page would be seen.
     EXPECT_FALSE(Jane(*gap).SocialSecurity().ChosenScenarioID().has_value());
@@ -309,6 +343,7 @@ TEST_F(GapScenarioMakeCurrent, AClaimingScenarioChosenInAScenarioIsPaidAndMadeCu
     ASSERT_NE(held, nullptr);
     ASSERT_EQ(held->Client().Actions().Count(), 1);
     EXPECT_EQ(DateOf(held->Client().Actions().First()->Date()), EncodeDate(2036, 3, 1));
+    ExpectPaidFrom(Jane(*gap).SocialSecurity(), 70);
 
     kui::ScriptedDialogs ask;
     ask.expect({kui::ScriptedDialogs::Kind::Message, mrYes});
@@ -321,6 +356,7 @@ TEST_F(GapScenarioMakeCurrent, AClaimingScenarioChosenInAScenarioIsPaidAndMadeCu
   TfrmGapAnalysis* gap = OpenGapAnalysis();
   ASSERT_NE(gap, nullptr);
   EXPECT_EQ(heldID(*gap), 2);
+  ExpectPaidFrom(Jane(*gap).SocialSecurity(), 70);
   TframeFedClient* person = ShowPage<TframeFedClient>(*gap);
   ASSERT_NE(person, nullptr);
   EXPECT_EQ(person->dbicbSocialSecurityModels()->currentData().toInt(), 2);

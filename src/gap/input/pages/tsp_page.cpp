@@ -762,6 +762,8 @@ void TframeFedBaseTSP::UserEdited(QWidget* aEditor) {
     else if (link->Field)
       link->Field->store();
   }
+  // The page's method is both accounts' method: a Roth method of its own ends here.
+  if (aEditor == FContribMethod) kui::WriteIfDiffers(*FPerson, tspcol::kRothContribMethod, QVariant());
   if (aEditor == FSides[kPreTax].StartMethod && RetireCalcs()) {
     TRetirePersonBase& person = RetireCalcs()->Persons(FCS);
     if (const std::optional<double> start =
@@ -835,7 +837,7 @@ void TframeFedBaseTSP::UpdateSide(int aSide, const TTSPPageValues& aValues) {
   const TSide& s = FSides[aSide];
   const TTSPSideValues& v = aSide == kRoth ? aValues.Roth : aValues.PreTax;
   TTSPSideInput in;
-  in.ContribMethod = aValues.ContribMethod;
+  in.ContribMethod = aSide == kRoth ? TSPRothMethod(aValues) : aValues.ContribMethod;
   in.ChangeFuture = v.ChangeFuture;
   in.FutureMethod = v.FutureMethod;
   in.IncMethod = v.IncMethod;

@@ -52,6 +52,7 @@
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/text_utils.h"
+#include "ui/framework/button_edit.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/editors.h"
@@ -128,6 +129,7 @@ TfrmGapScenarios::TfrmGapScenarios(QWidget* aOwner, TRetireCalcs* aRetireCalcs, 
   FMgr->OnDataChanged = [this](TFedCalcScenarioMgr*) {
     if (FLoading == 0) DoDataChanged();
   };
+  FMgr->OnPopupContribMethod = [this](QWidget* aControl) { PopupContribMethod(aControl); };
 
   // The prompt base keeps its own prompt panel; this window lays out its own editors.
   if (QWidget* panel = findChild<QWidget*>(QStringLiteral("pnlCustomPrompts"), Qt::FindDirectChildrenOnly))
@@ -221,7 +223,7 @@ void TfrmGapScenarios::BuildContribMethodMenu() {
     a->setCheckable(true);
     methods->addAction(a);
     connect(a, &QAction::triggered, this, [this, method] {
-      if (SetContribMethodOf(FPopupCS, FPopupAct, method)) DoDataChanged();
+      if (SetContribMethodOf(FPopupCS, FPopupAct, method)) ContribMethodChosen();
     });
     ++method;
   }
@@ -256,6 +258,35 @@ bool TfrmGapScenarios::SetContribMethodOf(TClientSpouse aCS, TSceanrioRetireActT
     else dc->RothAct().SetContribMethod(method);
   }
   return true;
+}
+
+void TfrmGapScenarios::ContribMethodChosen() {
+  if (ActiveScenarioID() > 0) {
+    DoDataChanged();
+    return;
+  }
+  // Under the current data the method chosen is the client's own: it becomes
+  // the current data, goes into the client's records and shows on the input
+  // pages. Applying the current data as it was before would undo it.
+  AssignCalcsToEditors(true);
+  WriteCurrentToRecords();
+  if (OnUpdateCurrScenario) OnUpdateCurrScenario(this);
+  AssignDefaultToDisplay();
+  DoDataChanged();
+}
+
+void TfrmGapScenarios::WriteCurrentToRecords() {
+  if (!FScenarioConfig) return;
+  TScenarioRecordRows rows;
+  if (FdmData) {
+    rows.Pension = &FdmData->dsqPension();
+    rows.SpecialExpenses = &FdmData->dsqRetireDistInfo();
+  }
+  if (MasterDMCreated()) {
+    rows.Client = &GetMasterDM().GetCSDataset(csClient);
+    rows.Spouse = &GetMasterDM().GetCSDataset(csSpouse);
+  }
+  WriteScenarioToRecords(*FScenarioConfig, rows);
 }
 
 bool TfrmGapScenarios::PopupContribMethod(QWidget* aControl) {
@@ -324,6 +355,12 @@ void TfrmGapScenarios::AssignRepositoryItems() {
     if (auto* e = qobject_cast<kui::CurrencyEdit*>(Control(aName))) {
       e->SetRepositoryItem(FMgr->CurrencyItem(aKind));
       e->SetNullable(!ScenarioEditorItemDef(aKind).NotNullable);
+      // The amount editors' "..." opens the contribution-method menu under the editor.
+      if (ScenarioEditorItemDef(aKind).Ellipsis) {
+        QAction* ellipsis = kui::AddEllipsisAction(*e);
+        ellipsis->setObjectName(QString::fromStdString(aName) + QStringLiteral("Ellipsis"));
+        connect(ellipsis, &QAction::triggered, this, [this, e] { FMgr->PopupContribMethod(e); });
+      }
     }
   };
   const auto spin = [&](const std::string& aName, TScenarioEditorItemKind aKind) {
@@ -811,16 +848,7 @@ bool TfrmGapScenarios::MakeActiveScenarioCurrent(bool aAsk) {
   // The editors' last changes are in the scenario and the scenario in the projection.
   SaveActiveScenarioData();
   ApplyScenario(*items);
-  TScenarioRecordRows rows;
-  if (FdmData) {
-    rows.Pension = &FdmData->dsqPension();
-    rows.SpecialExpenses = &FdmData->dsqRetireDistInfo();
-  }
-  if (MasterDMCreated()) {
-    rows.Client = &GetMasterDM().GetCSDataset(csClient);
-    rows.Spouse = &GetMasterDM().GetCSDataset(csSpouse);
-  }
-  WriteScenarioToRecords(*FScenarioConfig, rows);
+  WriteCurrentToRecords();
   if (OnUpdateCurrScenario) OnUpdateCurrScenario(this);
   // What the projection now holds is the client's data.
   RefreshFacts();

@@ -199,6 +199,11 @@ private:
   // sets it and says whether it changed.
   std::optional<int> ContribMethodOf(TClientSpouse aCS, TSceanrioRetireActType aAct) const;
   bool SetContribMethodOf(TClientSpouse aCS, TSceanrioRetireActType aAct, int aMethod);
+  // A method set from the popup: a scenario keeps it; under the current data
+  // it becomes the client's own.
+  void ContribMethodChosen();
+  // What the projection holds into the client's person, pension and special-expense rows.
+  void WriteCurrentToRecords();
   // Caption and editor widths at the screen's pixel scale.
   void ScaleCaptionWidths();
   // A reset marker's button: flat, never focused, hinted "Reset Changed Value".

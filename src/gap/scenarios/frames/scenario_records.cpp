@@ -45,6 +45,12 @@ public:
     BeginEdit();
     field->SetAsInteger(aValue);
   }
+  void Null(const std::string& aColumn) {
+    TDataSetField* field = Field(aColumn);
+    if (!field || field->IsNull()) return;
+    BeginEdit();
+    field->Clear();
+  }
   int Written() const { return FWritten; }
 
 private:
@@ -77,7 +83,8 @@ struct TActColumns {
 constexpr TActColumns kTSPPreTax{"TSPContribMethod_ID", "FedTSPPercent", "FedTSPDollar", "DCRate",
                                  "DCPayoutMethod_ID", "DCPayoutRate", "DCPayoutPercent", "DCPreTaxPayoutDollar",
                                  "DCPreTaxAnnuityReduceMethod", "DCPreTaxAnnuityReduceValue", "TSPPreTaxAnnity_ID"};
-constexpr TActColumns kTSPRoth{"DCEERothContribMethod_ID", "FedTSPRothPercent", "FedTSPRothDollar",
+// The Roth TSP's method is written apart (WriteTSPRothMethod).
+constexpr TActColumns kTSPRoth{nullptr, "FedTSPRothPercent", "FedTSPRothDollar",
                                "DCRothPreRetireRate", "DCRothPayoutMethod_ID", "DCRothPayoutRate",
                                "DCRothPayoutPercent", "DCRothPayoutDollar", "DCRothAnnuityReduceMethod",
                                "DCRothAnnuityReduceValue", "TSPRothAnnity_ID"};
@@ -94,7 +101,7 @@ void WriteAccount(TRowWriter& aRow, const TAct& aAct, const TActColumns& aColumn
                   double aDollars) {
   const int method = static_cast<int>(aAct.ContribMethod());
   // The method too: a scenario that switches it keeps its amounts' meaning.
-  aRow.Int(aColumns.Method, method);
+  if (aColumns.Method) aRow.Int(aColumns.Method, method);
   if (method == 0) aRow.Float(aColumns.Percent, aAct.ContribPercent());
   else if (method == 1) aRow.Float(aColumns.Dollar, aDollars);
   if (!aSettings.UseDefaultAccumROR()) aRow.Float(aColumns.AccumRate, aAct.AccumROR());
@@ -147,8 +154,14 @@ void WritePerson(TRowWriter& aRow, const TGapScenarioConfig& aConfig, TClientSpo
   }
   if (TFederalAccount* fed = aConfig.GetFedAct(aCS)) {
     WriteAccount(aRow, fed->TSPAct(), kTSPPreTax, settings, fed->TSPAct().ContribDollar().ToDouble());
-    if (fed->TSPRothAct().Active())
+    if (fed->TSPRothAct().Active()) {
       WriteAccount(aRow, fed->TSPRothAct(), kTSPRoth, settings, fed->TSPRothAct().ContribDollar().ToDouble());
+      // The TSP page gives the Roth account the TSP's method unless it has
+      // one of its own: it is stored only when the two differ.
+      const int rothMethod = static_cast<int>(fed->TSPRothAct().ContribMethod());
+      if (rothMethod == static_cast<int>(fed->TSPAct().ContribMethod())) aRow.Null("TSPRothContribMethod_ID");
+      else aRow.Int("TSPRothContribMethod_ID", rothMethod);
+    }
   } else if (TDCAccount* dc = aConfig.GetDCAct(aCS)) {
     WriteAccount(aRow, *dc, kDCPreTax, settings, dc->ElectiveDollar().ToDouble());
     if (dc->DCPlan() && dc->DCPlan()->HasRothAct())
