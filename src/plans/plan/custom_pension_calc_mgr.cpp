@@ -98,12 +98,22 @@ TCustomPensionCalc::TCustomPensionCalc(TCustomPensionCalcTypes aCalcType, TScrip
   // Objects the plan and its accounts add later, some only just before the
   // hook that uses them runs: known by name now, so scripts that use them
   // compile whenever they are first compiled.
-  for (const char* name : {"Plan", "Person", "AccumDate", "Accumulator", "CashAct"}) FScripter.DeclareObjectName(name);
+  for (const char* name : {"Plan", "Person"}) FScripter.DeclareObjectName(name);
+  // A cash account sets these three before each of thousands of runs.
+  const char* const cashActNames[] = {"AccumDate", "Accumulator", "CashAct"};
+  for (std::size_t i = 0; i < FCashActSlots.size(); ++i) FCashActSlots[i] = FScripter.ObjectSlot(cashActNames[i]);
   LogScript(aCalcType, FScripter.SourceCode());
 }
 
 bool TCustomPensionCalc::ScriptContains(std::string_view aSearchStr) const {
   return FoldCase(FScripter.SourceCode()).find(FoldCase(aSearchStr)) != std::string::npos;
+}
+
+void TCustomPensionCalc::SetCashActObjects(TKIVUObject* aAccumDate, TKIVUObject* aAccumulator,
+                                           TKIVUObject* aCashAct) {
+  FScripter.SetObjectAt(FCashActSlots[0], aAccumDate);
+  FScripter.SetObjectAt(FCashActSlots[1], aAccumulator);
+  FScripter.SetObjectAt(FCashActSlots[2], aCashAct);
 }
 
 bool TCustomPensionCalc::EnsureCompiled() {
@@ -211,6 +221,11 @@ void TCustomPensionCalcMgr::EnableAll() {
 
 void TCustomPensionCalcMgr::AddObjectToScript(const std::string& aName, TKIVUObject* aObj) {
   for (TCustomPensionCalc* calc : FCalcs) calc->AddObject(aName, aObj);
+}
+
+void TCustomPensionCalcMgr::AddCashActObjectsToScript(TKIVUObject* aAccumDate, TKIVUObject* aAccumulator,
+                                                      TKIVUObject* aCashAct) {
+  for (TCustomPensionCalc* calc : FCalcs) calc->SetCashActObjects(aAccumDate, aAccumulator, aCashAct);
 }
 
 bool TCustomPensionCalcMgr::HasRetirementScripting() const {

@@ -81,6 +81,7 @@ public:
   std::unique_ptr<Wrapper> Wrap(const Rec& aRecord, ScriptCallContext& aCtx,
                                 std::shared_ptr<const ScriptRecordDef> aSelf) const {
     auto w = std::make_unique<Wrapper>(std::move(aSelf));
+    w->Values().reserve(FFields.size());
     for (const FieldDef& f : FFields) w->Values().push_back(f.Read(aRecord, aCtx));
     return w;
   }

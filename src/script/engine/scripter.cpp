@@ -238,8 +238,11 @@ ScriptValue TatPascalScripter::Run(const ScriptRoutine& aRoutine, std::vector<Sc
 }
 
 void TatPascalScripter::AddObject(const std::string& aName, TKIVUObject* aObject) {
-  const int slot = NamedObjectSlot(aName, true);
-  ScriptNamedObject& o = FObjects[slot];
+  SetObjectAt(NamedObjectSlot(aName, true), aObject);
+}
+
+void TatPascalScripter::SetObjectAt(int aSlot, TKIVUObject* aObject) {
+  ScriptNamedObject& o = FObjects.at(static_cast<std::size_t>(aSlot));
   o.Added = true;
   if (!aObject) {
     o.Value = ScriptValue::Nil();

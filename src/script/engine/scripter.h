@@ -91,6 +91,12 @@ public:
   // A script compiled before the object is added still reaches it by name
   // when it uses a member of it ("Taxes.Income").
   void AddObject(const std::string& aName, TKIVUObject* aObject);
+  // The place of a named object, made when the name is new. It stays that
+  // name's for the scripter's life, so a host that sets the same names run
+  // after run looks them up once and then sets them with SetObjectAt.
+  int ObjectSlot(const std::string& aName) { return NamedObjectSlot(aName, true); }
+  // AddObject for the name at aSlot (one ObjectSlot gave).
+  void SetObjectAt(int aSlot, TKIVUObject* aObject);
   // Makes a name known as a named object before the object exists, so that
   // any use of it compiles (until added it reads as an undeclared name).
   void DeclareObjectName(const std::string& aName) { NamedObjectSlot(aName, true); }
