@@ -40,6 +40,17 @@ void ReplaceAll(std::string& aText, std::string_view aWhat, std::string_view aWi
     aText.replace(at, aWhat.size(), aWith);
 }
 
+// The entry routine's name, made once per hook rather than on every run.
+const std::string& RoutineOf(TCustomPensionCalcTypes aCalcType) {
+  static const auto kRoutines = [] {
+    std::array<std::string, kCustomPensionCalcTypeCount> names;
+    for (int t = 0; t < kCustomPensionCalcTypeCount; ++t)
+      names[t] = CustomCalcRoutine(static_cast<TCustomPensionCalcTypes>(t));
+    return names;
+  }();
+  return kRoutines[aCalcType];
+}
+
 void LogScript(TCustomPensionCalcTypes aCalcType, const std::string& aSource) {
   if (IsLoggingOn()) DiagLogger().SendMsgValue("Script for " + std::string(EnumName(aCalcType)), aSource);
 }
@@ -283,7 +294,7 @@ void TCustomPensionCalcMgr::RunScript(TCustomPensionCalc& aCPC) {
   if (!aCPC.EnsureCompiled()) return;
   const bool hasGlobals = !aCPC.GlobalNames().empty();
   if (hasGlobals) LoadPlanGlobals(aCPC);
-  aCPC.Scripter().ExecuteSubroutine(CustomCalcRoutine(type));
+  aCPC.Scripter().ExecuteSubroutine(RoutineOf(type));
   if (hasGlobals) StorePlanGlobals(aCPC);
 }
 
