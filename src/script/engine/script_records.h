@@ -40,8 +40,10 @@ public:
     FValues[aIndex] = std::move(aValue);
   }
 
-protected:
+  // Fields past this many are read as the record is wrapped.
   static constexpr std::size_t kLazyFields = 64;
+
+protected:
   // Copies field aIndex from the record the wrapper keeps into its value.
   virtual void ReadField(std::size_t /*aIndex*/, ScriptValue& /*aValue*/) const {}
 
@@ -158,8 +160,6 @@ public:
   }
 
 private:
-  static constexpr std::size_t kLazyFieldCount = 64;  // the bits of TatRecordWrapper's unread mask
-
   // Types whose script value needs no run's services and holds nothing on
   // the heap, made as ValueOf makes it.
   template <class T>
@@ -184,7 +184,7 @@ private:
 
   void Add(FieldDef aField) {
     const std::size_t i = FFields.size();
-    if (aField.ReadPlain && i < kLazyFieldCount) FLazyFields |= std::uint64_t{1} << i;
+    if (aField.ReadPlain && i < TatRecordWrapper::kLazyFields) FLazyFields |= std::uint64_t{1} << i;
     else FEagerFields.push_back(i);
     FFields.push_back(std::move(aField));
   }
