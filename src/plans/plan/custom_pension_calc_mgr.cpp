@@ -40,6 +40,17 @@ void ReplaceAll(std::string& aText, std::string_view aWhat, std::string_view aWi
     aText.replace(at, aWhat.size(), aWith);
 }
 
+// The entry routine's name, made once per hook rather than on every run.
+const std::string& RoutineOf(TCustomPensionCalcTypes aCalcType) {
+  static const auto kRoutines = [] {
+    std::array<std::string, kCustomPensionCalcTypeCount> names;
+    for (int t = 0; t < kCustomPensionCalcTypeCount; ++t)
+      names[t] = CustomCalcRoutine(static_cast<TCustomPensionCalcTypes>(t));
+    return names;
+  }();
+  return kRoutines[aCalcType];
+}
+
 void LogScript(TCustomPensionCalcTypes aCalcType, const std::string& aSource) {
   if (IsLoggingOn()) DiagLogger().SendMsgValue("Script for " + std::string(EnumName(aCalcType)), aSource);
 }
@@ -98,12 +109,22 @@ TCustomPensionCalc::TCustomPensionCalc(TCustomPensionCalcTypes aCalcType, TScrip
   // Objects the plan and its accounts add later, some only just before the
   // hook that uses them runs: known by name now, so scripts that use them
   // compile whenever they are first compiled.
-  for (const char* name : {"Plan", "Person", "AccumDate", "Accumulator", "CashAct"}) FScripter.DeclareObjectName(name);
+  for (const char* name : {"Plan", "Person"}) FScripter.DeclareObjectName(name);
+  // A cash account sets these three before each of thousands of runs.
+  const char* const cashActNames[] = {"AccumDate", "Accumulator", "CashAct"};
+  for (std::size_t i = 0; i < FCashActSlots.size(); ++i) FCashActSlots[i] = FScripter.ObjectSlot(cashActNames[i]);
   LogScript(aCalcType, FScripter.SourceCode());
 }
 
 bool TCustomPensionCalc::ScriptContains(std::string_view aSearchStr) const {
   return FoldCase(FScripter.SourceCode()).find(FoldCase(aSearchStr)) != std::string::npos;
+}
+
+void TCustomPensionCalc::SetCashActObjects(TKIVUObject* aAccumDate, TKIVUObject* aAccumulator,
+                                           TKIVUObject* aCashAct) {
+  FScripter.SetObjectAt(FCashActSlots[0], aAccumDate);
+  FScripter.SetObjectAt(FCashActSlots[1], aAccumulator);
+  FScripter.SetObjectAt(FCashActSlots[2], aCashAct);
 }
 
 bool TCustomPensionCalc::EnsureCompiled() {
@@ -213,6 +234,11 @@ void TCustomPensionCalcMgr::AddObjectToScript(const std::string& aName, TKIVUObj
   for (TCustomPensionCalc* calc : FCalcs) calc->AddObject(aName, aObj);
 }
 
+void TCustomPensionCalcMgr::AddCashActObjectsToScript(TKIVUObject* aAccumDate, TKIVUObject* aAccumulator,
+                                                      TKIVUObject* aCashAct) {
+  for (TCustomPensionCalc* calc : FCalcs) calc->SetCashActObjects(aAccumDate, aAccumulator, aCashAct);
+}
+
 bool TCustomPensionCalcMgr::HasRetirementScripting() const {
   for (const TCustomPensionCalc* calc : FCalcs)
     if (calc->Active() && RETIREMENT_SCRIPTING_CALCS.Contains(calc->CalcType())) return true;
@@ -268,7 +294,7 @@ void TCustomPensionCalcMgr::RunScript(TCustomPensionCalc& aCPC) {
   if (!aCPC.EnsureCompiled()) return;
   const bool hasGlobals = !aCPC.GlobalNames().empty();
   if (hasGlobals) LoadPlanGlobals(aCPC);
-  aCPC.Scripter().ExecuteSubroutine(CustomCalcRoutine(type));
+  aCPC.Scripter().ExecuteSubroutine(RoutineOf(type));
   if (hasGlobals) StorePlanGlobals(aCPC);
 }
 

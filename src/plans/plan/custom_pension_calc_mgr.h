@@ -71,6 +71,9 @@ public:
   bool ScriptContains(std::string_view aSearchStr) const;
   void PrepareScript() {}
   void AddObject(const std::string& aName, TKIVUObject* aObj) { FScripter.AddObject(aName, aObj); }
+  // "AccumDate", "Accumulator" and "CashAct", which a defined-benefit cash
+  // account sets before every run of its hook and clears after it.
+  void SetCashActObjects(TKIVUObject* aAccumDate, TKIVUObject* aAccumulator, TKIVUObject* aCashAct);
   TatPascalScripter& Scripter() { return FScripter; }
   TScriptLineAdjs& ScriptLineAdjs() { return FScriptLineAdjs; }
   const TScriptLineAdjs& ScriptLineAdjs() const { return FScriptLineAdjs; }
@@ -89,6 +92,7 @@ private:
   TScriptLineAdjs FScriptLineAdjs;
   std::vector<std::string> FGlobalNames;
   bool FGlobalNamesListed = false;
+  std::array<int, 3> FCashActSlots{};  // the scripter's places of the cash account's three names
 };
 
 // The calculation of the cost-of-living increase of a DB benefit: the account
@@ -145,6 +149,8 @@ public:
   bool HasCustomCalcs() const { return Count() > 0; }
   void EnableAll();
   void AddObjectToScript(const std::string& aName, TKIVUObject* aObj);
+  // AddObjectToScript of "AccumDate", "Accumulator" and "CashAct" at once.
+  void AddCashActObjectsToScript(TKIVUObject* aAccumDate, TKIVUObject* aAccumulator, TKIVUObject* aCashAct);
 
   void RunScript(TCustomPensionCalc& aCPC);
   void RunCalc(TCustomPensionCalcTypes aCalcType);

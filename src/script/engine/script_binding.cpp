@@ -142,7 +142,7 @@ const ScriptValue& ScriptCallContext::Index(int aIndex) const {
 }
 
 void ScriptCallContext::SetObjectResult(TKIVUObject* aObject) {
-  FResult = aObject ? ScriptValue::Object(aObject, FServices.ClassOf(*aObject)) : ScriptValue::Nil();
+  FResult = aObject ? FServices.ObjectValue(*aObject) : ScriptValue::Nil();
 }
 
 void ScriptCallContext::SetVarArg(int aIndex, ScriptValue aValue) {

@@ -4,12 +4,15 @@
 // constants, and the adapter calling context. A library is registered once by
 // name at start-up (explicitly, see RegisterScriptLibrary); each scripter that
 // adds it receives its own declarations.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "script/engine/script_value.h"
@@ -134,6 +137,8 @@ public:
   virtual ~ScriptRuntimeServices() = default;
   // The declared class through which the script sees an object.
   virtual std::shared_ptr<const ScriptClassDef> ClassOf(const TKIVUObject& aObject) = 0;
+  // The script's value of a program object, seen through its class.
+  virtual ScriptValue ObjectValue(TKIVUObject& aObject) { return ScriptValue::Object(&aObject, ClassOf(aObject)); }
   virtual std::shared_ptr<const ScriptClassDef> ClassByName(std::string_view aName) = 0;
   // Hands a new object to the script, which owns it until it frees it or an
   // adapter adopts it.
@@ -195,7 +200,7 @@ public:
   // another class.
   template <class T>
   T& Self() const {
-    T* typed = dynamic_cast<T*>(FObject);
+    T* typed = SeenCast<T>(FObject);
     if (!typed) WrongSelf();
     return *typed;
   }
@@ -223,6 +228,25 @@ public:
   ScriptRuntimeServices& Services() const { return FServices; }
 
 private:
+  // dynamic_cast<T*>. A member called again and again is called on objects
+  // of the same few types: the offset of the T in an object of the type the
+  // last cast on this thread met is taken again for that type.
+  template <class T>
+  static T* SeenCast(TKIVUObject* aObject) {
+    if (!aObject) return nullptr;
+    struct TSeen {
+      const std::type_info* Type = nullptr;
+      std::ptrdiff_t Offset = 0;
+    };
+    thread_local TSeen seen;
+    const std::type_info* type = &typeid(*aObject);
+    char* whole = static_cast<char*>(dynamic_cast<void*>(aObject));
+    if (type == seen.Type) return std::launder(reinterpret_cast<T*>(whole + seen.Offset));
+    T* typed = dynamic_cast<T*>(aObject);
+    if (typed) seen = TSeen{type, reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(typed)) - whole};
+    return typed;
+  }
+
   [[noreturn]] void WrongClass(int aIndex, const TKIVUObject& aObject) const;
   [[noreturn]] void NotOwned(int aIndex) const;
   [[noreturn]] void WrongSelf() const;

@@ -238,8 +238,11 @@ ScriptValue TatPascalScripter::Run(const ScriptRoutine& aRoutine, std::vector<Sc
 }
 
 void TatPascalScripter::AddObject(const std::string& aName, TKIVUObject* aObject) {
-  const int slot = NamedObjectSlot(aName, true);
-  ScriptNamedObject& o = FObjects[slot];
+  SetObjectAt(NamedObjectSlot(aName, true), aObject);
+}
+
+void TatPascalScripter::SetObjectAt(int aSlot, TKIVUObject* aObject) {
+  ScriptNamedObject& o = FObjects.at(static_cast<std::size_t>(aSlot));
   o.Added = true;
   if (!aObject) {
     o.Value = ScriptValue::Nil();
@@ -271,6 +274,7 @@ void TatPascalScripter::AddDeclarations(const std::string& aName, bool aStandard
   FClassByType.clear();
   FRecentTypes.clear();
   for (ScriptNamedObject& o : FObjects) o.Recent = ScriptValue();
+  FRecentValues.fill(ScriptValue());
 }
 
 bool TatPascalScripter::AddLibrary(std::string_view aName) {
@@ -409,6 +413,17 @@ std::shared_ptr<const ScriptClassDef> TatPascalScripter::ClassOf(const TKIVUObje
   FClassByType.emplace(type, best);
   RememberType(typeInfo, best);
   return best;
+}
+
+ScriptValue TatPascalScripter::ObjectValue(TKIVUObject& aObject) {
+  // A freed object's handle reads null, so a value kept for it never
+  // matches an object made since at the same address.
+  for (const ScriptValue& v : FRecentValues)
+    if (v.IsObject() && !v.IsNil() && v.RawObject().Handle.Get() == &aObject) return v;
+  ScriptValue v = ScriptValue::Object(&aObject, ClassOf(aObject));
+  FRecentValues[FNextRecentValue] = v;
+  FNextRecentValue = (FNextRecentValue + 1) % FRecentValues.size();
+  return v;
 }
 
 void TatPascalScripter::RememberType(const std::type_info* aType, const std::shared_ptr<const ScriptClassDef>& aClass) {

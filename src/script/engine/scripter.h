@@ -7,6 +7,7 @@
 // adds. Runs may nest and re-enter. Nothing here reaches files, processes,
 // the network or the environment: a script sees only what libraries and
 // named objects give it.
+#include <array>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -91,6 +92,12 @@ public:
   // A script compiled before the object is added still reaches it by name
   // when it uses a member of it ("Taxes.Income").
   void AddObject(const std::string& aName, TKIVUObject* aObject);
+  // The place of a named object, made when the name is new. It stays that
+  // name's for the scripter's life, so a host that sets the same names run
+  // after run looks them up once and then sets them with SetObjectAt.
+  int ObjectSlot(const std::string& aName) { return NamedObjectSlot(aName, true); }
+  // AddObject for the name at aSlot (one ObjectSlot gave).
+  void SetObjectAt(int aSlot, TKIVUObject* aObject);
   // Makes a name known as a named object before the object exists, so that
   // any use of it compiles (until added it reads as an undeclared name).
   void DeclareObjectName(const std::string& aName) { NamedObjectSlot(aName, true); }
@@ -137,6 +144,7 @@ private:
 
   // ScriptRuntimeServices
   std::shared_ptr<const ScriptClassDef> ClassOf(const TKIVUObject& aObject) override;
+  ScriptValue ObjectValue(TKIVUObject& aObject) override;
   std::shared_ptr<const ScriptClassDef> ClassByName(std::string_view aName) override;
   ScriptValue OwnObject(std::unique_ptr<TKIVUObject> aObject) override;
   std::unique_ptr<TKIVUObject> AdoptObject(TKIVUObject* aObject) override;
@@ -166,6 +174,10 @@ private:
   std::unordered_map<std::type_index, std::shared_ptr<const ScriptClassDef>> FClassByType;
   std::vector<std::pair<const std::type_info*, std::shared_ptr<const ScriptClassDef>>> FRecentTypes;
   void RememberType(const std::type_info* aType, const std::shared_ptr<const ScriptClassDef>& aClass);
+  // The last object values adapters handed out, taken again for the same
+  // live object (a hook reads an accumulator's employer rule on every run).
+  std::array<ScriptValue, 4> FRecentValues;
+  std::size_t FNextRecentValue = 0;
   struct ClassEntry {
     std::shared_ptr<const ScriptClassDef> Class;
     bool IsStandard = false;

@@ -21,6 +21,8 @@ std::unordered_map<const TKIVUObject*, TInherited>& Inherited() {
   static std::unordered_map<const TKIVUObject*, TInherited> map;
   return map;
 }
+// The size of Inherited(), written under the lock and read without it.
+std::atomic<std::size_t> gInheritedCount{0};
 
 // Under the lock.
 const std::vector<TObjectHandle>* HandlesOf(const TKIVUObject& aObject) {
@@ -30,6 +32,7 @@ const std::vector<TObjectHandle>* HandlesOf(const TKIVUObject& aObject) {
   if (it == map.end()) return nullptr;
   if (it->second.Self.Get() != &aObject) {
     map.erase(it);
+    gInheritedCount.store(map.size());
     return nullptr;
   }
   return &it->second.Bound;
@@ -37,16 +40,21 @@ const std::vector<TObjectHandle>* HandlesOf(const TKIVUObject& aObject) {
 
 }  // namespace
 
+bool AnyBinding() { return TScriptBinding::Alive().load() != 0 || gInheritedCount.load() != 0; }
+
 void InheritBinding(const TKIVUObject& aOwner, const TKIVUObject* aPart) {
-  if (!aPart || aPart == &aOwner) return;
+  if (!aPart || aPart == &aOwner || !AnyBinding()) return;
   std::lock_guard<std::mutex> guard(InheritedLock());
   const std::vector<TObjectHandle>* handles = HandlesOf(aOwner);
   if (!handles || handles->empty()) return;
   std::vector<TObjectHandle> bound = *handles;
-  Inherited()[aPart] = TInherited{aPart->Handle(), std::move(bound)};
+  auto& map = Inherited();
+  map[aPart] = TInherited{aPart->Handle(), std::move(bound)};
+  gInheritedCount.store(map.size());
 }
 
 bool BindingFreed(const TKIVUObject& aObject) {
+  if (!AnyBinding()) return false;
   std::lock_guard<std::mutex> guard(InheritedLock());
   const std::vector<TObjectHandle>* handles = HandlesOf(aObject);
   return handles && std::any_of(handles->begin(), handles->end(), [](const TObjectHandle& h) { return h.IsFreed(); });

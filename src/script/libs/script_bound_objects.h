@@ -6,6 +6,7 @@
 // call on it is a run-time error instead of a read of freed memory. Parts
 // such an object hands out (a tier's own list, the tiers a bound list adds)
 // point to the same program objects and inherit its handles.
+#include <atomic>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,14 +18,31 @@ namespace kivu::script_rows {
 
 class TScriptBinding {
 public:
+  TScriptBinding() { Alive().fetch_add(1); }
+  TScriptBinding(const TScriptBinding& aOther) : FHandles(aOther.FHandles) { Alive().fetch_add(1); }
+  TScriptBinding& operator=(const TScriptBinding&) = default;
+  ~TScriptBinding() { Alive().fetch_sub(1); }
+
   void Bind(const TKIVUObject* aObject) {
     if (aObject) FHandles.push_back(aObject->Handle());
   }
   const std::vector<TObjectHandle>& BoundHandles() const { return FHandles; }
 
+  // How many bound objects exist, on any thread.
+  static std::atomic<long>& Alive() {
+    static std::atomic<long> count{0};
+    return count;
+  }
+
 private:
   std::vector<TObjectHandle> FHandles;
 };
+
+// Whether any object is bound at all, by itself or through its owner. The
+// program's own objects never are, and a hook asks this on every member call
+// of them: while nothing is bound the answer needs neither the lock nor a
+// look at the object's type.
+bool AnyBinding();
 
 // Base made by a script, bound to the program objects passed to Bind.
 template <class Base>

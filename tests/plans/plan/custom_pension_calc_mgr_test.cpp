@@ -217,6 +217,36 @@ TEST_F(CustomCalcMgrTest, NestedRunsRestoreTheCurrentCalculationAndClonesStartId
   EXPECT_FALSE(mgr().Calculating());
 }
 
+// A cash account hands its three objects to every calculation of the plan
+// before its hook runs and takes them back after it.
+TEST_F(CustomCalcMgrTest, TheCashAccountsObjectsReachEveryCalculationThenReadAsNil) {
+  const char* const kKeeps = "var D, A, C;\nprocedure Calculate;\nbegin\n  D := AccumDate;\n  A := Accumulator;\n"
+                             "  C := CashAct;\nend;";
+  TCustomPensionCalc* first = Add(cpcAfterFAS, kKeeps);
+  TCustomPensionCalc* second = Add(cpcBeginCalculate, kKeeps);
+  TKIVUObject date, accumulator, cashAct;
+  mgr().AddCashActObjectsToScript(&date, &accumulator, &cashAct);
+  TCustomPensionCalc* later = Add(cpcAfterCrediting, kKeeps);
+  for (const auto [type, calc] : {std::pair{cpcAfterFAS, first}, std::pair{cpcBeginCalculate, second}}) {
+    mgr().RunCalc(type);
+    EXPECT_EQ(calc->Scripter().GetGlobal("D").AsObject(), &date);
+    EXPECT_EQ(calc->Scripter().GetGlobal("A").AsObject(), &accumulator);
+    EXPECT_EQ(calc->Scripter().GetGlobal("C").AsObject(), &cashAct);
+  }
+  // Added after the objects were handed out, it never received them.
+  EXPECT_THROW(mgr().RunCalc(cpcAfterCrediting), EScriptRuntimeError);
+  mgr().AddCashActObjectsToScript(nullptr, nullptr, nullptr);
+  for (const auto [type, calc] : {std::pair{cpcAfterFAS, first}, std::pair{cpcBeginCalculate, second}}) {
+    mgr().RunCalc(type);
+    for (const char* name : {"D", "A", "C"}) {
+      const ScriptValue v = calc->Scripter().GetGlobal(name);
+      EXPECT_TRUE(v.IsObject() && v.IsNil()) << name;
+    }
+  }
+  mgr().RunCalc(cpcAfterCrediting);
+  EXPECT_TRUE(later->Scripter().GetGlobal("D").IsNil());
+}
+
 TEST_F(CustomCalcMgrTest, TheInitializationHookSeesThePlan) {
   Add(cpcInitPensionPlan, "var gv_Ready;\nprocedure InitializePlan;\nbegin\n  gv_Ready := Plan <> nil;\nend;");
   plan.InitializePlan();

@@ -334,6 +334,55 @@ TEST(ScriptNamedObjects, ADeclaredNameCompilesInAnyUse) {
   EXPECT_EQ(s.GetGlobal("Kept").AsObject(), &plan);
 }
 
+// Objects of two types that a member declared on their common base is
+// called on in turn; in the second the base does not start the object.
+class TProbeBase : public TKIVUObject {
+public:
+  int Value = 0;
+};
+class TProbeFirst : public TProbeBase {};
+class TProbePadding {
+public:
+  virtual ~TProbePadding() = default;
+  double Pad = 0;
+};
+class TProbeSecond : public TProbePadding, public TProbeBase {};
+
+TEST(ScriptCallContexts, AMemberCalledOnObjectsOfTypesInTurnReachesEachObject) {
+  RegisterScriptLibrary({"ProbeLibrary", false, [](ScriptDeclarations& d) {
+                           ScriptClassDef& c = d.DeclareClass<TProbeBase>("TProbeBase", "TObject");
+                           ScriptPropertyDef value;
+                           value.Name = "Value";
+                           value.Getter = [](ScriptCallContext& ctx) {
+                             ctx.SetResult(ScriptValue(ctx.Self<TProbeBase>().Value));
+                           };
+                           value.Setter = [](ScriptCallContext& ctx) {
+                             ctx.Self<TProbeBase>().Value = ctx.Arg(0).AsInteger();
+                           };
+                           c.DefineProperty(std::move(value));
+                         }});
+  TatPascalScripter s;
+  s.SetOptionExplicit(true);
+  ASSERT_TRUE(s.AddLibrary("ProbeLibrary"));
+  TProbeFirst first;
+  TProbeSecond second;
+  TProbeFirst third;
+  first.Value = 1;
+  second.Value = 2;
+  third.Value = 3;
+  s.AddObject("A", &first);
+  s.AddObject("B", &second);
+  s.AddObject("C", &third);
+  s.SetSourceCode("function F: integer; begin Result := A.Value * 1000 + B.Value * 100 + C.Value * 10 + B.Value; end;\n"
+                  "procedure G; begin B.Value := B.Value + 5; A.Value := B.Value + 1; end;");
+  EXPECT_EQ(s.ExecuteFunction("F").AsInt64(), 1232);
+  s.ExecuteSubroutine("G");
+  EXPECT_EQ(second.Value, 7);
+  EXPECT_EQ(first.Value, 8);
+  EXPECT_EQ(second.Pad, 0);
+  EXPECT_EQ(s.ExecuteFunction("F").AsInt64(), 8737);
+}
+
 TEST(ScriptLibraryAncestors, AnAncestorFromALibraryAddedLaterIsLinkedToo) {
   RegisterScriptLibrary({"DerivedFirst", false, [](ScriptDeclarations& d) {
                            d.DeclareClass<TTestAccount>("TTestAccount", "TBaseProbe");

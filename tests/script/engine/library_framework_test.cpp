@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "script/engine/script_adapters.h"
 #include "script/engine/script_errors.h"
 #include "script/engine/script_events.h"
@@ -76,6 +78,9 @@ std::shared_ptr<const ScriptRecordDef<TTestRecord>> TestRecordDef() {
 }
 
 TTestRecord gProgramRecord;
+// A program object an adapter hands out, which the test frees and makes
+// again in the same place.
+std::optional<TTestItem> gSpareItem;
 
 void InitFundLibrary(ScriptDeclarations& d) {
   using F = TTestFund;
@@ -131,6 +136,11 @@ void InitFundLibrary(ScriptDeclarations& d) {
     ScriptRecordDef<TTestRecord>::WriteVar(TestRecordDef(), ctx, 0, r);
   };
   d.DeclareFunction(std::move(update));
+  ScriptFunctionDef spare;
+  spare.Name = "Spare";
+  spare.ResultKind = ScriptResultKind::srkClass;
+  spare.Adapter = [](ScriptCallContext& ctx) { ctx.SetObjectResult(gSpareItem ? &*gSpareItem : nullptr); };
+  d.DeclareFunction(std::move(spare));
 }
 
 class LibraryFramework : public ::testing::Test {
@@ -310,6 +320,56 @@ TEST_F(LibraryFramework, RecordWrappersChangeTheProgramOnlyThroughVarParameters)
   EXPECT_EQ(gProgramRecord.Balance.Raw(), 621235);
   // Anything else in the var position starts an empty record.
   EXPECT_EQ(Run("function F: integer; var r: variant; begin r := 5; AgeRecord(r); Result := r.Age; end;").AsInt64(), 1);
+}
+
+// A wrapper is the record as it was when wrapped, whichever fields the
+// script reads or writes first and whatever the program changes afterwards.
+TEST_F(LibraryFramework, AWrapperHoldsTheRecordAsWrappedInWhateverOrderItsFieldsAreUsed) {
+  struct TCase {
+    const char* Body;  // r and s are wrappers of the record {40, 62.1234, 'Ann'}
+    const char* Result;
+    int AgeAfter;  // the program's Age after the run
+  };
+  const TCase cases[] = {
+      {"r.Balance := 1; Result := T(r.Age) + '/' + T(r.Balance) + '/' + r.Name;", "40/1/Ann", 40},
+      {"r.Age := 7; Result := T(r.Age) + '/' + T(r.Balance);", "7/62.1234", 40},
+      // The program's record changes after both were wrapped: r keeps the
+      // values it was made with, also for fields it had not read yet.
+      {"AgeRecord(s); Result := T(r.Age) + '/' + T(s.Age) + '/' + r.Name;", "40/41/Ann", 41},
+      // Handed back after one field was written, the record takes the
+      // others as they were wrapped.
+      {"r.Name := 'Bob'; AgeRecord(r); Result := T(r.Age) + '/' + T(r.Balance) + '/' + r.Name;",
+       "41/62.1234/Bob", 41},
+  };
+  for (const TCase& c : cases) {
+    gProgramRecord = {40, Currency::FromRaw(621234), "Ann"};
+    const std::string source = std::string("function F: string; var r, s: TObject; begin r := GetRecord; ") +
+                               "s := GetRecord; " + c.Body + " end;\r\n" +
+                               "function T(v: variant): string; begin Result := v; end;";
+    EXPECT_EQ(Run(source).AsString(), c.Result) << c.Body;
+    EXPECT_EQ(gProgramRecord.Age, c.AgeAfter) << c.Body;
+  }
+}
+
+// The value made for an object an adapter hands out is taken again while
+// that object lives; a new object in the freed one's place is not the old one.
+TEST_F(LibraryFramework, AnObjectMadeWhereAFreedOneWasIsANewObjectToTheScript) {
+  gSpareItem.emplace();
+  gSpareItem->ID = 1;
+  S.SetSourceCode("var gv_Kept: TObject;\r\nprocedure Keep; begin gv_Kept := Spare; end;\r\n"
+                  "function KeptAlive: boolean; begin Result := Assigned(gv_Kept); end;\r\n"
+                  "function F: integer; begin Result := Spare.ID * 10 + Spare.ID; end;");
+  S.ExecuteSubroutine("Keep");
+  EXPECT_EQ(S.ExecuteFunction("F").AsInt64(), 11);
+  const TTestItem* before = &*gSpareItem;
+  gSpareItem.reset();
+  gSpareItem.emplace();
+  gSpareItem->ID = 2;
+  ASSERT_EQ(&*gSpareItem, before);
+  EXPECT_FALSE(S.ExecuteFunction("KeptAlive").AsBoolean());
+  EXPECT_EQ(S.ExecuteFunction("F").AsInt64(), 22);
+  gSpareItem.reset();
+  EXPECT_THROW(S.ExecuteFunction("F"), EScriptRuntimeError);
 }
 
 TEST_F(LibraryFramework, EventsDispatchToScriptRoutines) {

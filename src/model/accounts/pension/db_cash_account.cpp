@@ -338,13 +338,9 @@ void TDBCashAccount::ScriptEventHandler(TAccumDate& aAccumDate) {
   const std::unique_ptr<TKIVUObject> date = MakeAccumDateScriptObject(aAccumDate);
   struct TClearRunObjects {
     TCustomPensionCalcMgr& Calcs;
-    ~TClearRunObjects() {
-      for (const char* name : {"AccumDate", "Accumulator", "CashAct"}) Calcs.AddObjectToScript(name, nullptr);
-    }
+    ~TClearRunObjects() { Calcs.AddCashActObjectsToScript(nullptr, nullptr, nullptr); }
   } clear{calcs};
-  calcs.AddObjectToScript("AccumDate", date.get());
-  calcs.AddObjectToScript("Accumulator", FAccum.get());
-  calcs.AddObjectToScript("CashAct", this);
+  calcs.AddCashActObjectsToScript(date.get(), FAccum.get(), this);
   FDBAct->RunHook(cpcDBCashActAdjContrib);
 }
 
