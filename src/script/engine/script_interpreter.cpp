@@ -7,6 +7,7 @@
 #include "script/engine/script_exceptions.h"
 #include "script/engine/script_interpreter_internal.h"
 #include "script/engine/script_operators.h"
+#include "script/engine/script_routine_code.h"
 
 namespace kivu {
 
@@ -131,7 +132,8 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
   }
   for (const ScriptVarDecl& d : r.Locals)
     if (d.Init) slots[d.Slot] = ScriptConvertForStore(d.Type, Eval(*d.Init, f));
-  Exec(*r.Body, f);
+  if (r.Code) ExecCode(*r.Code, f);
+  else Exec(*r.Body, f);
   return r.ResultSlot >= 0 ? std::move(slots[r.ResultSlot]) : ScriptValue();
 }
 
@@ -196,9 +198,195 @@ bool EvalPlainNumber(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue
   }
 }
 
+// A number operand of a laid-out statement.
+inline bool CodeOperand(const ScriptCodeOperand& o, const ScriptValue* aSlots, ScriptValue* const* aRefs,
+                        const std::vector<ScriptValue>& aGlobals, const PlainNumber* aTemps, PlainNumber& aOut) {
+  const ScriptValue* v;
+  switch (o.Where) {
+    case ScriptCodeWhere::scwLocal: v = &aSlots[o.Slot]; break;
+    case ScriptCodeWhere::scwTemp: aOut = aTemps[o.Slot]; return true;
+    case ScriptCodeWhere::scwLiteral:
+      aOut.IsInt = o.IsInt;
+      aOut.Int = o.Int;
+      aOut.Double = o.Double;
+      return true;
+    case ScriptCodeWhere::scwGlobal: v = &aGlobals[o.Slot]; break;
+    default: v = aRefs[o.Slot]; break;
+  }
+  aOut.IsInt = v->Kind() == ScriptValueKind::svkInteger;
+  if (aOut.IsInt) aOut.Int = v->RawInt();
+  else if (v->Kind() == ScriptValueKind::svkDouble) aOut.Double = v->RawDouble();
+  else return false;
+  return true;
+}
+
+// Runs a laid-out number statement: EvalPlainNumber's arithmetic, then the
+// store as the statement's tree makes it. False, with nothing changed, when
+// the statement's tree has to decide.
+inline bool CodeNumber(const ScriptCodeStep& aStep, const ScriptCodeArith* aAriths, ScriptValue* aSlots,
+                       ScriptValue* const* aRefs, std::vector<ScriptValue>& aGlobals) {
+  PlainNumber temps[kScriptCodeMaxTemps];
+  const ScriptCodeArith* arith = aAriths + aStep.FirstArith;
+  for (std::uint32_t i = 0; i < aStep.ArithCount; ++i, ++arith) {
+    PlainNumber a, b;
+    if (!CodeOperand(arith->Left, aSlots, aRefs, aGlobals, temps, a) ||
+        !CodeOperand(arith->Right, aSlots, aRefs, aGlobals, temps, b))
+      return false;
+    PlainNumber& r = temps[i];
+    if (a.IsInt && b.IsInt && arith->Op != ScriptOp::sopDivide) {
+      r.IsInt = true;
+      bool overflow;
+      switch (arith->Op) {
+        case ScriptOp::sopAdd: overflow = __builtin_add_overflow(a.Int, b.Int, &r.Int); break;
+        case ScriptOp::sopSub: overflow = __builtin_sub_overflow(a.Int, b.Int, &r.Int); break;
+        default: overflow = __builtin_mul_overflow(a.Int, b.Int, &r.Int); break;
+      }
+      if (overflow) return false;
+      continue;
+    }
+    const double x = a.AsDouble(), y = b.AsDouble();
+    r.IsInt = false;
+    switch (arith->Op) {
+      case ScriptOp::sopAdd: r.Double = x + y; break;
+      case ScriptOp::sopSub: r.Double = x - y; break;
+      case ScriptOp::sopMul: r.Double = x * y; break;
+      default:
+        if (y == 0) return false;
+        r.Double = x / y;
+        break;
+    }
+  }
+  PlainNumber n;
+  if (!CodeOperand(aStep.Source, aSlots, aRefs, aGlobals, temps, n)) return false;
+  ScriptValue* target;
+  switch (aStep.TargetWhere) {
+    case ScriptCodeWhere::scwLocal: target = &aSlots[aStep.TargetSlot]; break;
+    case ScriptCodeWhere::scwGlobal: target = &aGlobals[aStep.TargetSlot]; break;
+    default: target = aRefs[aStep.TargetSlot]; break;
+  }
+  switch (aStep.StoreType) {
+    case ScriptVarType::svtVariant: *target = n.IsInt ? ScriptValue(n.Int) : ScriptValue(n.Double); return true;
+    case ScriptVarType::svtDouble: *target = ScriptValue(n.AsDouble()); return true;
+    case ScriptVarType::svtInteger:
+      if (!n.IsInt) return false;
+      *target = ScriptValue(n.Int);
+      return true;
+    default: return false;
+  }
+}
+
+// Stores an integer result in a local as the statement's tree would; false
+// when the tree has to convert it.
+inline bool StoreIntLocal(ScriptValue& aLocal, ScriptVarType aType, std::int64_t aValue) {
+  if (aType == ScriptVarType::svtVariant || aType == ScriptVarType::svtInteger) aLocal = ScriptValue(aValue);
+  else if (aType == ScriptVarType::svtDouble) aLocal = ScriptValue(static_cast<double>(aValue));
+  else return false;
+  return true;
+}
+
+inline bool StoreDoubleLocal(ScriptValue& aLocal, ScriptVarType aType, double aValue) {
+  if (aType != ScriptVarType::svtVariant && aType != ScriptVarType::svtDouble) return false;
+  aLocal = ScriptValue(aValue);
+  return true;
+}
+
+inline const ScriptValue& PairLeaf(const ScriptCodeOperand& o, const ScriptValue* aSlots) {
+  return o.Literal ? *o.Literal : aSlots[o.Slot];
+}
+
+// local := local or literal, when it holds a number.
+inline bool CodeLocalCopy(const ScriptCodeStep& aStep, ScriptValue* aSlots) {
+  const ScriptValue& v = PairLeaf(aStep.Source, aSlots);
+  if (v.Kind() == ScriptValueKind::svkDouble) return StoreDoubleLocal(aSlots[aStep.TargetSlot], aStep.StoreType, v.RawDouble());
+  if (v.Kind() == ScriptValueKind::svkInteger) return StoreIntLocal(aSlots[aStep.TargetSlot], aStep.StoreType, v.RawInt());
+  return false;
+}
+
+// local := a op b on locals and literals, with EvalPlainNumber's results.
+inline bool CodeLocalPair(const ScriptCodeStep& aStep, ScriptValue* aSlots) {
+  const ScriptValue& a = PairLeaf(aStep.Pair.Left, aSlots);
+  const ScriptValue& b = PairLeaf(aStep.Pair.Right, aSlots);
+  const ScriptOp op = aStep.Pair.Op;
+  double x, y;
+  if (a.Kind() == ScriptValueKind::svkDouble) {
+    x = a.RawDouble();
+    if (b.Kind() == ScriptValueKind::svkDouble) y = b.RawDouble();
+    else if (b.Kind() == ScriptValueKind::svkInteger) y = static_cast<double>(b.RawInt());
+    else return false;
+  } else if (a.Kind() == ScriptValueKind::svkInteger) {
+    if (b.Kind() == ScriptValueKind::svkInteger) {
+      if (op != ScriptOp::sopDivide) {
+        std::int64_t r;
+        bool overflow;
+        switch (op) {
+          case ScriptOp::sopAdd: overflow = __builtin_add_overflow(a.RawInt(), b.RawInt(), &r); break;
+          case ScriptOp::sopSub: overflow = __builtin_sub_overflow(a.RawInt(), b.RawInt(), &r); break;
+          default: overflow = __builtin_mul_overflow(a.RawInt(), b.RawInt(), &r); break;
+        }
+        return !overflow && StoreIntLocal(aSlots[aStep.TargetSlot], aStep.StoreType, r);
+      }
+      y = static_cast<double>(b.RawInt());
+    } else if (b.Kind() == ScriptValueKind::svkDouble) {
+      y = b.RawDouble();
+    } else {
+      return false;
+    }
+    x = static_cast<double>(a.RawInt());
+  } else {
+    return false;
+  }
+  double r;
+  switch (op) {
+    case ScriptOp::sopAdd: r = x + y; break;
+    case ScriptOp::sopSub: r = x - y; break;
+    case ScriptOp::sopMul: r = x * y; break;
+    default:
+      if (y == 0) return false;
+      r = x / y;
+      break;
+  }
+  return StoreDoubleLocal(aSlots[aStep.TargetSlot], aStep.StoreType, r);
+}
+
 }  // namespace
 
 // ---- statements ----
+
+ScriptInterpreter::Flow ScriptInterpreter::ExecCode(const ScriptRoutineCode& aCode, Frame& f) {
+  const ScriptCodeStep* step = aCode.Steps.data();
+  const ScriptCodeStep* const end = step + aCode.Steps.size();
+  const ScriptCodeArith* const ariths = aCode.Ariths.data();
+  std::vector<ScriptValue>& globals = *FEnv.Globals;
+  try {
+    for (; step != end; ++step) {
+      if (step->Kind == ScriptCodeKind::sckStatement) {
+        const Flow flow = Exec(*step->Stmt, f);
+        if (flow != Flow::Normal) return flow;
+        continue;
+      }
+      Step(step->Stmt->Pos);
+      switch (step->Kind) {
+        case ScriptCodeKind::sckLocalPair:
+          if (CodeLocalPair(*step, f.Slots)) continue;
+          break;
+        case ScriptCodeKind::sckLocalCopy:
+          if (CodeLocalCopy(*step, f.Slots)) continue;
+          break;
+        case ScriptCodeKind::sckNumber:
+          if (CodeNumber(*step, ariths, f.Slots, f.Refs, globals)) continue;
+          break;
+        default: continue;
+      }
+      // The tree decides; an assignment ends normally, whichever way it runs.
+      ExecUncounted(*step->Stmt, f);
+    }
+  } catch (const std::exception& ex) {
+    // What a block's own statement loop would have reported.
+    if (!step->HasOuter) throw;
+    RaiseFrom(ex, step->OuterPos);
+  }
+  return Flow::Normal;
+}
 
 ScriptInterpreter::Flow ScriptInterpreter::ExecList(const std::vector<std::unique_ptr<ScriptStmt>>& aList,
                                                      Frame& f) {
@@ -211,6 +399,10 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecList(const std::vector<std::uniqu
 
 ScriptInterpreter::Flow ScriptInterpreter::Exec(const ScriptStmt& s, Frame& f) {
   Step(s.Pos);
+  return ExecUncounted(s, f);
+}
+
+ScriptInterpreter::Flow ScriptInterpreter::ExecUncounted(const ScriptStmt& s, Frame& f) {
   try {
     if (s.Kind == ScriptStmtKind::sskAssign && s.Target->Kind == ScriptExprKind::sekLocal) {
       // The commonest statement, kept out of the general one: a local takes

@@ -88,6 +88,9 @@ private:
 
   ScriptValue Invoke(const ScriptRoutine& r, int aArgc, ScriptValue* aValues, ScriptValue** aRefs, SourcePos aPos);
   Flow Exec(const ScriptStmt& s, Frame& f);
+  // A statement whose step is already counted.
+  Flow ExecUncounted(const ScriptStmt& s, Frame& f);
+  Flow ExecCode(const ScriptRoutineCode& aCode, Frame& f);
   Flow ExecStmt(const ScriptStmt& s, Frame& f);
   Flow ExecList(const std::vector<std::unique_ptr<ScriptStmt>>& aList, Frame& f);
   Flow ExecFor(const ScriptStmt& s, Frame& f);

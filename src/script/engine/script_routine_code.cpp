@@ -1,0 +1,130 @@
+#include "script/engine/script_routine_code.h"
+
+namespace kivu {
+
+namespace {
+
+class CodeBuilder {
+public:
+  explicit CodeBuilder(ScriptRoutineCode& aCode) : FCode(aCode) {}
+
+  void Block(const ScriptStmt& aBlock, bool aHasOuter, SourcePos aOuterPos) {
+    ScriptCodeStep step;
+    step.Kind = ScriptCodeKind::sckCount;
+    step.Stmt = &aBlock;
+    step.HasOuter = aHasOuter;
+    step.OuterPos = aOuterPos;
+    FCode.Steps.push_back(step);
+    for (const auto& s : aBlock.Body) Statement(*s, aBlock.Pos);
+  }
+
+private:
+  void Statement(const ScriptStmt& s, SourcePos aOuterPos) {
+    if (s.Kind == ScriptStmtKind::sskCompound) {
+      Block(s, true, aOuterPos);
+      return;
+    }
+    ScriptCodeStep step;
+    step.Stmt = &s;
+    step.HasOuter = true;
+    step.OuterPos = aOuterPos;
+    if (s.Kind == ScriptStmtKind::sskEmpty) step.Kind = ScriptCodeKind::sckCount;
+    else if (s.Kind == ScriptStmtKind::sskAssign) NumberAssignment(s, step);
+    FCode.Steps.push_back(step);
+  }
+
+  // Fills aStep as a number statement when its target is a variable and its
+  // value arithmetic on variables and number literals; else leaves it a tree.
+  void NumberAssignment(const ScriptStmt& s, ScriptCodeStep& aStep) {
+    ScriptCodeWhere where;
+    if (!Variable(*s.Target, where)) return;
+    const std::size_t first = FCode.Ariths.size();
+    ScriptCodeOperand source;
+    if (!Operand(*s.Value, first, source) || FCode.Ariths.size() - first > kScriptCodeMaxTemps) {
+      FCode.Ariths.resize(first);
+      return;
+    }
+    aStep.Kind = ScriptCodeKind::sckNumber;
+    aStep.StoreType = s.StoreType;
+    aStep.TargetWhere = where;
+    aStep.TargetSlot = s.Target->Slot;
+    aStep.FirstArith = static_cast<std::uint32_t>(first);
+    aStep.ArithCount = static_cast<std::uint32_t>(FCode.Ariths.size() - first);
+    aStep.Source = source;
+    if (where != ScriptCodeWhere::scwLocal) return;
+    // The two commonest shapes, with a local target and leaves that are
+    // locals or literals, get steps of their own.
+    if (aStep.ArithCount == 0 && LocalOrLiteral(source)) {
+      aStep.Kind = ScriptCodeKind::sckLocalCopy;
+    } else if (aStep.ArithCount == 1 && LocalOrLiteral(FCode.Ariths[first].Left) &&
+               LocalOrLiteral(FCode.Ariths[first].Right)) {
+      aStep.Kind = ScriptCodeKind::sckLocalPair;
+      aStep.Pair = FCode.Ariths[first];
+      FCode.Ariths.resize(first);
+      aStep.ArithCount = 0;
+    }
+  }
+
+  static bool LocalOrLiteral(const ScriptCodeOperand& o) {
+    return o.Where == ScriptCodeWhere::scwLocal || o.Where == ScriptCodeWhere::scwLiteral;
+  }
+
+  static bool Variable(const ScriptExpr& e, ScriptCodeWhere& aWhere) {
+    switch (e.Kind) {
+      case ScriptExprKind::sekLocal: aWhere = ScriptCodeWhere::scwLocal; return true;
+      case ScriptExprKind::sekGlobal: aWhere = ScriptCodeWhere::scwGlobal; return true;
+      case ScriptExprKind::sekRefParam: aWhere = ScriptCodeWhere::scwRef; return true;
+      default: return false;
+    }
+  }
+
+  bool Operand(const ScriptExpr& e, std::size_t aFirst, ScriptCodeOperand& aOut) {
+    if (Variable(e, aOut.Where)) {
+      aOut.Slot = e.Slot;
+      return true;
+    }
+    if (e.Kind == ScriptExprKind::sekLiteral) {
+      aOut.Where = ScriptCodeWhere::scwLiteral;
+      aOut.Literal = &e.Value;
+      if (e.Value.Kind() == ScriptValueKind::svkInteger) {
+        aOut.IsInt = true;
+        aOut.Int = e.Value.RawInt();
+        return true;
+      }
+      if (e.Value.Kind() == ScriptValueKind::svkDouble) {
+        aOut.Double = e.Value.RawDouble();
+        return true;
+      }
+      return false;
+    }
+    if (e.Kind != ScriptExprKind::sekBinary || e.Op > ScriptOp::sopDivide) return false;
+    ScriptCodeArith arith;
+    arith.Op = e.Op;
+    if (!Operand(*e.Left, aFirst, arith.Left) || !Operand(*e.Right, aFirst, arith.Right)) return false;
+    aOut.Where = ScriptCodeWhere::scwTemp;
+    aOut.Slot = static_cast<int>(FCode.Ariths.size() - aFirst);
+    FCode.Ariths.push_back(arith);
+    return true;
+  }
+
+  ScriptRoutineCode& FCode;
+};
+
+}  // namespace
+
+std::shared_ptr<const ScriptRoutineCode> BuildScriptRoutineCode(const ScriptRoutine& aRoutine) {
+  auto code = std::make_shared<ScriptRoutineCode>();
+  if (aRoutine.Body) {
+    CodeBuilder builder(*code);
+    if (aRoutine.Body->Kind == ScriptStmtKind::sskCompound) {
+      builder.Block(*aRoutine.Body, false, aRoutine.Body->Pos);
+    } else {
+      ScriptCodeStep step;
+      step.Stmt = aRoutine.Body.get();
+      code->Steps.push_back(step);
+    }
+  }
+  return code;
+}
+
+}  // namespace kivu
