@@ -1,5 +1,6 @@
 #include "script/engine/script_interpreter.h"
 
+#include <memory>
 #include <new>
 
 #include "script/engine/script_binding.h"
@@ -132,7 +133,7 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
   }
   for (const ScriptVarDecl& d : r.Locals)
     if (d.Init) slots[d.Slot] = ScriptConvertForStore(d.Type, Eval(*d.Init, f));
-  if (r.Code) ExecCode(*r.Code, f);
+  if (r.Code) ExecSteps(*r.Code, 0, static_cast<std::uint32_t>(r.Code->Steps.size()), f);
   else Exec(*r.Body, f);
   return r.ResultSlot >= 0 ? std::move(slots[r.ResultSlot]) : ScriptValue();
 }
@@ -277,16 +278,24 @@ inline bool CodeNumber(const ScriptCodeStep& aStep, const ScriptCodeArith* aArit
 
 // Stores an integer result in a local as the statement's tree would; false
 // when the tree has to convert it.
+// A number put in place of a variable's value: what assigning it does,
+// without a temporary value to move from.
+template <typename T>
+inline void PutNumber(ScriptValue& aVariable, T aValue) {
+  std::destroy_at(&aVariable);
+  std::construct_at(&aVariable, aValue);
+}
+
 inline bool StoreIntLocal(ScriptValue& aLocal, ScriptVarType aType, std::int64_t aValue) {
-  if (aType == ScriptVarType::svtVariant || aType == ScriptVarType::svtInteger) aLocal = ScriptValue(aValue);
-  else if (aType == ScriptVarType::svtDouble) aLocal = ScriptValue(static_cast<double>(aValue));
+  if (aType == ScriptVarType::svtVariant || aType == ScriptVarType::svtInteger) PutNumber(aLocal, aValue);
+  else if (aType == ScriptVarType::svtDouble) PutNumber(aLocal, static_cast<double>(aValue));
   else return false;
   return true;
 }
 
 inline bool StoreDoubleLocal(ScriptValue& aLocal, ScriptVarType aType, double aValue) {
   if (aType != ScriptVarType::svtVariant && aType != ScriptVarType::svtDouble) return false;
-  aLocal = ScriptValue(aValue);
+  PutNumber(aLocal, aValue);
   return true;
 }
 
@@ -352,40 +361,115 @@ inline bool CodeLocalPair(const ScriptCodeStep& aStep, ScriptValue* aSlots) {
 
 // ---- statements ----
 
-ScriptInterpreter::Flow ScriptInterpreter::ExecCode(const ScriptRoutineCode& aCode, Frame& f) {
-  const ScriptCodeStep* step = aCode.Steps.data();
-  const ScriptCodeStep* const end = step + aCode.Steps.size();
-  const ScriptCodeArith* const ariths = aCode.Ariths.data();
-  std::vector<ScriptValue>& globals = *FEnv.Globals;
-  try {
-    for (; step != end; ++step) {
-      if (step->Kind == ScriptCodeKind::sckStatement) {
-        const Flow flow = Exec(*step->Stmt, f);
-        if (flow != Flow::Normal) return flow;
-        continue;
-      }
-      Step(step->Stmt->Pos);
-      switch (step->Kind) {
-        case ScriptCodeKind::sckLocalPair:
-          if (CodeLocalPair(*step, f.Slots)) continue;
-          break;
-        case ScriptCodeKind::sckLocalCopy:
-          if (CodeLocalCopy(*step, f.Slots)) continue;
-          break;
-        case ScriptCodeKind::sckNumber:
-          if (CodeNumber(*step, ariths, f.Slots, f.Refs, globals)) continue;
-          break;
-        default: continue;
-      }
-      // The tree decides; an assignment ends normally, whichever way it runs.
-      ExecUncounted(*step->Stmt, f);
+ScriptInterpreter::Flow ScriptInterpreter::ExecSteps(const ScriptRoutineCode& aCode, std::uint32_t aBegin,
+                                                      std::uint32_t aEnd, Frame& f) {
+  const ScriptCodeStep* const steps = aCode.Steps.data();
+  const ScriptCodeStep* const end = steps + aEnd;
+  for (const ScriptCodeStep* next = steps + aBegin; next < end;) {
+    const ScriptCodeStep& step = *next;
+    next = steps + step.Next;
+    if (step.Kind == ScriptCodeKind::sckStatement) {
+      const Flow flow = Exec(*step.Stmt, f);
+      if (flow != Flow::Normal) return flow;
+      continue;
     }
-  } catch (const std::exception& ex) {
-    // What a block's own statement loop would have reported.
-    if (!step->HasOuter) throw;
-    RaiseFrom(ex, step->OuterPos);
+    Step(step.Stmt->Pos);
+    switch (step.Kind) {
+      case ScriptCodeKind::sckLocalPair:
+        // The tree decides what plain numbers cannot; an assignment ends
+        // normally, whichever way it runs.
+        if (!CodeLocalPair(step, f.Slots)) ExecUncounted(*step.Stmt, f);
+        break;
+      case ScriptCodeKind::sckLocalCopy:
+        if (!CodeLocalCopy(step, f.Slots)) ExecUncounted(*step.Stmt, f);
+        break;
+      case ScriptCodeKind::sckNumber:
+        if (!CodeNumber(step, aCode.Ariths.data(), f.Slots, f.Refs, *FEnv.Globals)) ExecUncounted(*step.Stmt, f);
+        break;
+      case ScriptCodeKind::sckEmpty: break;
+      default: {
+        const Flow flow = ExecCompound(aCode, static_cast<std::uint32_t>(&step - steps), f);
+        if (flow != Flow::Normal) return flow;
+        break;
+      }
+    }
   }
   return Flow::Normal;
+}
+
+ScriptInterpreter::Flow ScriptInterpreter::ExecCompound(const ScriptRoutineCode& aCode, std::uint32_t aIndex,
+                                                         Frame& f) {
+  const ScriptCodeStep& step = aCode.Steps[aIndex];
+  const ScriptStmt& s = *step.Stmt;
+  const std::uint32_t first = aIndex + 1;
+  // A condition of two numbers is decided here when the tree's own fast
+  // cases would decide it: any comparison of integers, < and > of doubles.
+  const auto condition = [&]() {
+    if (step.PlainCondition) {
+      const ScriptValue& a = PairLeaf(step.Pair.Left, f.Slots);
+      const ScriptValue& b = PairLeaf(step.Pair.Right, f.Slots);
+      if (a.Kind() == ScriptValueKind::svkInteger && b.Kind() == ScriptValueKind::svkInteger) {
+        const std::int64_t x = a.RawInt(), y = b.RawInt();
+        switch (step.Pair.Op) {
+          case ScriptOp::sopEq: return x == y;
+          case ScriptOp::sopNe: return x != y;
+          case ScriptOp::sopLt: return x < y;
+          case ScriptOp::sopLe: return x <= y;
+          case ScriptOp::sopGt: return x > y;
+          default: return x >= y;
+        }
+      }
+      if (a.Kind() == ScriptValueKind::svkDouble && b.Kind() == ScriptValueKind::svkDouble) {
+        if (step.Pair.Op == ScriptOp::sopLt) return a.RawDouble() < b.RawDouble();
+        if (step.Pair.Op == ScriptOp::sopGt) return a.RawDouble() > b.RawDouble();
+      }
+    }
+    return Eval(*s.Value, f).AsBoolean();
+  };
+  try {
+    switch (step.Kind) {
+      case ScriptCodeKind::sckBlock: return ExecSteps(aCode, first, step.Next, f);
+      case ScriptCodeKind::sckIf:
+        if (condition()) return ExecSteps(aCode, first, step.ElseStart, f);
+        return ExecSteps(aCode, step.ElseStart, step.Next, f);
+      case ScriptCodeKind::sckWhile:
+        while (condition()) {
+          const Flow flow = ExecSteps(aCode, first, step.Next, f);
+          if (flow == Flow::Break) break;
+          if (flow == Flow::Exit) return flow;
+          Step(s.Pos);
+        }
+        return Flow::Normal;
+      case ScriptCodeKind::sckRepeat:
+        for (;;) {
+          const Flow flow = ExecSteps(aCode, first, step.Next, f);
+          if (flow == Flow::Break) break;
+          if (flow == Flow::Exit) return flow;
+          if (condition()) break;
+          Step(s.Pos);
+        }
+        return Flow::Normal;
+      case ScriptCodeKind::sckFor: {
+        const std::int64_t from = Eval(*s.Value, f).AsInt64();
+        const std::int64_t to = Eval(*s.Limit, f).AsInt64();
+        ScriptValue* var = VariableRef(*s.Target, f);
+        if (s.Downto ? from < to : from > to) return Flow::Normal;
+        const bool asItStands = s.StoreType == ScriptVarType::svtInteger || s.StoreType == ScriptVarType::svtVariant;
+        for (std::int64_t i = from;; s.Downto ? --i : ++i) {
+          if (asItStands) *var = ScriptValue(i);
+          else *var = ScriptConvertForStore(s.StoreType, ScriptValue(i));
+          const Flow flow = ExecSteps(aCode, first, step.Next, f);
+          if (flow == Flow::Break) break;
+          if (flow == Flow::Exit) return flow;
+          if (i == to) break;
+        }
+        return Flow::Normal;
+      }
+      default: return ExecUncounted(s, f);
+    }
+  } catch (const std::exception& ex) {
+    RaiseFrom(ex, s.Pos);
+  }
 }
 
 ScriptInterpreter::Flow ScriptInterpreter::ExecList(const std::vector<std::unique_ptr<ScriptStmt>>& aList,

@@ -8,29 +8,59 @@ class CodeBuilder {
 public:
   explicit CodeBuilder(ScriptRoutineCode& aCode) : FCode(aCode) {}
 
-  void Block(const ScriptStmt& aBlock, bool aHasOuter, SourcePos aOuterPos) {
-    ScriptCodeStep step;
-    step.Kind = ScriptCodeKind::sckCount;
-    step.Stmt = &aBlock;
-    step.HasOuter = aHasOuter;
-    step.OuterPos = aOuterPos;
-    FCode.Steps.push_back(step);
-    for (const auto& s : aBlock.Body) Statement(*s, aBlock.Pos);
+  void Statement(const ScriptStmt& s) {
+    const std::size_t k = FCode.Steps.size();
+    FCode.Steps.emplace_back();
+    FCode.Steps[k].Stmt = &s;
+    ScriptCodeKind kind = ScriptCodeKind::sckStatement;
+    switch (s.Kind) {
+      case ScriptStmtKind::sskEmpty: kind = ScriptCodeKind::sckEmpty; break;
+      case ScriptStmtKind::sskAssign: NumberAssignment(s, FCode.Steps[k]); kind = FCode.Steps[k].Kind; break;
+      case ScriptStmtKind::sskCompound:
+        kind = ScriptCodeKind::sckBlock;
+        for (const auto& c : s.Body) Statement(*c);
+        break;
+      case ScriptStmtKind::sskIf:
+        kind = ScriptCodeKind::sckIf;
+        Condition(s, FCode.Steps[k]);
+        Statement(*s.Then);
+        FCode.Steps[k].ElseStart = static_cast<std::uint32_t>(FCode.Steps.size());
+        if (s.Else) Statement(*s.Else);
+        break;
+      case ScriptStmtKind::sskWhile:
+        kind = ScriptCodeKind::sckWhile;
+        Condition(s, FCode.Steps[k]);
+        Statement(*s.Then);
+        break;
+      case ScriptStmtKind::sskRepeat:
+        kind = ScriptCodeKind::sckRepeat;
+        Condition(s, FCode.Steps[k]);
+        for (const auto& c : s.Body) Statement(*c);
+        break;
+      case ScriptStmtKind::sskFor:
+        kind = ScriptCodeKind::sckFor;
+        Statement(*s.Then);
+        break;
+      default: break;
+    }
+    FCode.Steps[k].Kind = kind;
+    FCode.Steps[k].Next = static_cast<std::uint32_t>(FCode.Steps.size());
   }
 
 private:
-  void Statement(const ScriptStmt& s, SourcePos aOuterPos) {
-    if (s.Kind == ScriptStmtKind::sskCompound) {
-      Block(s, true, aOuterPos);
-      return;
+  // A comparison of two locals or literals as the condition.
+  void Condition(const ScriptStmt& s, ScriptCodeStep& aStep) {
+    const ScriptExpr& e = *s.Value;
+    if (e.Kind != ScriptExprKind::sekBinary || e.Op < ScriptOp::sopEq || e.Op > ScriptOp::sopGe) return;
+    const std::size_t first = FCode.Ariths.size();
+    ScriptCodeArith pair;
+    pair.Op = e.Op;
+    if (Operand(*e.Left, first, pair.Left) && Operand(*e.Right, first, pair.Right) && LocalOrLiteral(pair.Left) &&
+        LocalOrLiteral(pair.Right)) {
+      aStep.PlainCondition = true;
+      aStep.Pair = pair;
     }
-    ScriptCodeStep step;
-    step.Stmt = &s;
-    step.HasOuter = true;
-    step.OuterPos = aOuterPos;
-    if (s.Kind == ScriptStmtKind::sskEmpty) step.Kind = ScriptCodeKind::sckCount;
-    else if (s.Kind == ScriptStmtKind::sskAssign) NumberAssignment(s, step);
-    FCode.Steps.push_back(step);
+    FCode.Ariths.resize(first);
   }
 
   // Fills aStep as a number statement when its target is a variable and its
@@ -114,16 +144,7 @@ private:
 
 std::shared_ptr<const ScriptRoutineCode> BuildScriptRoutineCode(const ScriptRoutine& aRoutine) {
   auto code = std::make_shared<ScriptRoutineCode>();
-  if (aRoutine.Body) {
-    CodeBuilder builder(*code);
-    if (aRoutine.Body->Kind == ScriptStmtKind::sskCompound) {
-      builder.Block(*aRoutine.Body, false, aRoutine.Body->Pos);
-    } else {
-      ScriptCodeStep step;
-      step.Stmt = aRoutine.Body.get();
-      code->Steps.push_back(step);
-    }
-  }
+  if (aRoutine.Body) CodeBuilder(*code).Statement(*aRoutine.Body);
   return code;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A routine's statements laid out flat, made once when the script is
 // compiled, so that a run steps through a list instead of walking the tree
-// for its commonest statements. The routine's block and the blocks inside it
-// become one list; an assignment of integer and double arithmetic (+, -, *,
+// for its commonest statements. Blocks, ifs and loops are followed by their
+// parts in the same list, in the order of the text; an assignment of integer and double arithmetic (+, -, *,
 // /) on variables and literals becomes a few operations on plain numbers with
 // the variables' slots resolved; every other statement stays a reference to
 // its tree, which the interpreter runs as before. A number operation that
@@ -46,27 +46,34 @@ struct ScriptCodeArith {
 };
 
 enum class ScriptCodeKind : std::uint8_t {
-  sckCount,      // a begin..end or an empty statement: counts its step, nothing else
+  sckEmpty,      // an empty statement: counts its step, nothing else
   sckNumber,     // target := number arithmetic (or a number variable or literal)
   sckLocalCopy,  // local := a number local or literal (Source)
   sckLocalPair,  // local := Pair.Left Pair.Op Pair.Right, each a local or a literal
   sckStatement,  // any other statement, run from its tree
+  // Statements whose parts follow them in the list.
+  sckBlock,   // begin..end: its statements up to Next
+  sckIf,      // the then part up to ElseStart, the else part from there up to Next
+  sckWhile,   // the body up to Next
+  sckRepeat,  // the statements up to Next
+  sckFor,     // the body up to Next
 };
 
 struct ScriptCodeStep {
   ScriptCodeKind Kind = ScriptCodeKind::sckStatement;
   ScriptVarType StoreType = ScriptVarType::svtVariant;
   ScriptCodeWhere TargetWhere = ScriptCodeWhere::scwLocal;
-  // An error outside any statement of the block (one the step check itself
-  // meets) is reported at the innermost block around it, if any.
-  bool HasOuter = false;
+  // An if, while or repeat condition that compares two locals or literals
+  // (Pair), tried on plain numbers before its tree.
+  bool PlainCondition = false;
   int TargetSlot = 0;
   std::uint32_t FirstArith = 0;
   std::uint32_t ArithCount = 0;  // none: Source is assigned as it stands
+  std::uint32_t ElseStart = 0;
+  std::uint32_t Next = 0;  // the step after this one and its parts
   ScriptCodeOperand Source;
   ScriptCodeArith Pair;
   const ScriptStmt* Stmt = nullptr;
-  SourcePos OuterPos;
 };
 
 // The most operations one number statement is laid out with; a longer

@@ -81,6 +81,22 @@ TEST(RoutineCode, NumberStatementsGiveTheTreesResultsAndErrors) {
       {"i := 0; while True do begin i := i + 1; if i > 3 then break; end; Result := i;", "Integer 4"},
       {"i := 0; try i := i + 1; r := i / 0; except i := i * 10; end; Result := i;", "Integer 10"},
       {"i := 2; try i := i * 3; finally i := i + 1; end; Result := i;", "Integer 7"},
+      // Loops and ifs, with their conditions and bounds.
+      {"i := 0; r := 0; while i < 5 do begin i := i + 1; if i = 2 then continue; r := r + i; end; Result := r;", "Double 13"},
+      {"i := 10; repeat i := i - 3; until i < 0; Result := i;", "Integer -2"},
+      {"r := 0; for i := 5 downto 1 do r := r * 2 + i; Result := r;", "Double 129"},
+      {"v := 0; for i := 1 to 3 do for w := i to 3 do v := v + w; Result := v;", "Integer 14"},
+      {"i := 1; while i < 100.5 do i := i * 3; Result := i;", "Integer 243"},
+      {"r := 0.5; while r < 10 do r := r * 2; Result := r;", "Double 16"},
+      {"r := 0.5; while r <= 4 do r := r * 2; Result := r;", "Double 8"},
+      {"r := 0; for i := 1 to 3 do begin if i = 3 then exit; r := r + i; end; Result := r;", "Empty "},
+      {"r := 7; for i := 1 to 0 do r := 1; Result := r;", "Double 7"},
+      {"r := 0; i := 3; if i >= 3 then r := 1 else r := 2; if i <> 3 then r := r + 10; Result := r;", "Double 1"},
+      {"i := 0; repeat i := i + 1; if i < 3 then continue; break; until False; Result := i;", "Integer 3"},
+      {"v := 'x'; while v > 1 do v := v - 1; Result := v;", "error 'Cannot convert 'x' to Double' at 17:21"},
+      {"v := 'x'; for i := 1 to v do r := i; Result := r;", "error 'Cannot convert 'x' to Integer' at 17:13"},
+      {"v := 2; if v then r := 1; Result := r;", "Double 1"},
+      {"b := True; i := 0; while b do begin i := i + 1; b := i < 4; end; Result := i;", "Integer 4"},
       {"r := 3; SetText(r); r := r + 1; Result := r;", "error 'Cannot convert 'text' to Double' at 17:30"},
   };
   for (const Case& c : cases) {
@@ -91,7 +107,6 @@ TEST(RoutineCode, NumberStatementsGiveTheTreesResultsAndErrors) {
     EXPECT_EQ(Outcome(s, "F"), c.Expected);
   }
 }
-
 
 // Every statement, block and empty statement counts one step, in the order
 // of the text, so a step budget ends a run at the same place as before.
@@ -110,10 +125,12 @@ TEST(RoutineCode, TheStepBudgetEndsTheRunAtTheSameStatement) {
       "  end;\n"
       "  for i := 1 to 2 do begin a := a + i; end;\n"
       "  if a > 0 then a := -a;\n"
+      "  while i < 4 do i := i + 1;\n"
+      "  repeat i := i - 2; until i < 1;\n"
       "  a := a - 1\n"
       "end;\n";
   std::vector<std::string> outcomes;
-  for (int steps = 0; steps <= 18; ++steps) {
+  for (int steps = 0; steps < 30; ++steps) {
     TatPascalScripter s;
     s.SetOptionExplicit(true);
     s.SetSourceCode(source);
@@ -143,7 +160,18 @@ TEST(RoutineCode, TheStepBudgetEndsTheRunAtTheSameStatement) {
       "12:40 The script ran too long (more than 14 steps)",
       "13:3 The script ran too long (more than 15 steps)",
       "13:19 The script ran too long (more than 16 steps)",
-      "14:5 The script ran too long (more than 17 steps)",
+      "14:3 The script ran too long (more than 17 steps)",
+      "14:20 The script ran too long (more than 18 steps)",
+      "14:3 The script ran too long (more than 19 steps)",
+      "14:20 The script ran too long (more than 20 steps)",
+      "14:3 The script ran too long (more than 21 steps)",
+      "15:3 The script ran too long (more than 22 steps)",
+      "15:12 The script ran too long (more than 23 steps)",
+      "15:22 The script ran too long (more than 24 steps)",
+      "15:3 The script ran too long (more than 25 steps)",
+      "15:12 The script ran too long (more than 26 steps)",
+      "15:22 The script ran too long (more than 27 steps)",
+      "16:5 The script ran too long (more than 28 steps)",
       "ran, gv = 6",
   };
   EXPECT_EQ(outcomes, expected);
