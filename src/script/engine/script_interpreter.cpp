@@ -306,8 +306,9 @@ inline const ScriptValue& PairLeaf(const ScriptCodeOperand& o, const ScriptValue
 // local := local or literal, when it holds a number.
 inline bool CodeLocalCopy(const ScriptCodeStep& aStep, ScriptValue* aSlots) {
   const ScriptValue& v = PairLeaf(aStep.Source, aSlots);
-  if (v.Kind() == ScriptValueKind::svkDouble) return StoreDoubleLocal(aSlots[aStep.TargetSlot], aStep.StoreType, v.RawDouble());
-  if (v.Kind() == ScriptValueKind::svkInteger) return StoreIntLocal(aSlots[aStep.TargetSlot], aStep.StoreType, v.RawInt());
+  ScriptValue& target = aSlots[aStep.TargetSlot];
+  if (v.Kind() == ScriptValueKind::svkDouble) return StoreDoubleLocal(target, aStep.StoreType, v.RawDouble());
+  if (v.Kind() == ScriptValueKind::svkInteger) return StoreIntLocal(target, aStep.StoreType, v.RawInt());
   return false;
 }
 
@@ -357,6 +358,56 @@ inline bool CodeLocalPair(const ScriptCodeStep& aStep, ScriptValue* aSlots) {
   return StoreDoubleLocal(aSlots[aStep.TargetSlot], aStep.StoreType, r);
 }
 
+// acc := acc op b for a chain, with EvalPlainNumber's results; false when
+// the tree has to decide.
+inline bool ChainLink(ScriptOp aOp, PlainNumber& aAcc, const ScriptValue& b) {
+  double y;
+  if (b.Kind() == ScriptValueKind::svkInteger) {
+    if (aAcc.IsInt && aOp != ScriptOp::sopDivide) {
+      switch (aOp) {
+        case ScriptOp::sopAdd: return !__builtin_add_overflow(aAcc.Int, b.RawInt(), &aAcc.Int);
+        case ScriptOp::sopSub: return !__builtin_sub_overflow(aAcc.Int, b.RawInt(), &aAcc.Int);
+        default: return !__builtin_mul_overflow(aAcc.Int, b.RawInt(), &aAcc.Int);
+      }
+    }
+    y = static_cast<double>(b.RawInt());
+  } else if (b.Kind() == ScriptValueKind::svkDouble) {
+    y = b.RawDouble();
+  } else {
+    return false;
+  }
+  const double x = aAcc.AsDouble();
+  aAcc.IsInt = false;
+  switch (aOp) {
+    case ScriptOp::sopAdd: aAcc.Double = x + y; return true;
+    case ScriptOp::sopSub: aAcc.Double = x - y; return true;
+    case ScriptOp::sopMul: aAcc.Double = x * y; return true;
+    default: aAcc.Double = x / y; return y != 0;
+  }
+}
+
+inline bool CodeChain(const ScriptCodeStep& aStep, const ScriptCodeArith* aAriths, ScriptValue* aSlots,
+                      ScriptValue* const* aRefs, std::vector<ScriptValue>& aGlobals) {
+  const ScriptCodeArith* arith = aAriths + aStep.FirstArith;
+  const ScriptCodeArith* const end = arith + aStep.ArithCount;
+  const ScriptValue& first = PairLeaf(arith->Left, aSlots);
+  PlainNumber acc;
+  acc.IsInt = first.Kind() == ScriptValueKind::svkInteger;
+  if (acc.IsInt) acc.Int = first.RawInt();
+  else if (first.Kind() == ScriptValueKind::svkDouble) acc.Double = first.RawDouble();
+  else return false;
+  for (; arith != end; ++arith)
+    if (!ChainLink(arith->Op, acc, PairLeaf(arith->Right, aSlots))) return false;
+  ScriptValue* target;
+  switch (aStep.TargetWhere) {
+    case ScriptCodeWhere::scwLocal: target = &aSlots[aStep.TargetSlot]; break;
+    case ScriptCodeWhere::scwGlobal: target = &aGlobals[aStep.TargetSlot]; break;
+    default: target = aRefs[aStep.TargetSlot]; break;
+  }
+  return acc.IsInt ? StoreIntLocal(*target, aStep.StoreType, acc.Int)
+                   : StoreDoubleLocal(*target, aStep.StoreType, acc.Double);
+}
+
 }  // namespace
 
 // ---- statements ----
@@ -364,35 +415,53 @@ inline bool CodeLocalPair(const ScriptCodeStep& aStep, ScriptValue* aSlots) {
 ScriptInterpreter::Flow ScriptInterpreter::ExecSteps(const ScriptRoutineCode& aCode, std::uint32_t aBegin,
                                                       std::uint32_t aEnd, Frame& f) {
   const ScriptCodeStep* const steps = aCode.Steps.data();
+  const ScriptCodeArith* const ariths = aCode.Ariths.data();
   const ScriptCodeStep* const end = steps + aEnd;
+  // Step(), with the counters and limits kept at hand. The memory a run
+  // holds grows only by values made on its thread: after a check passed and
+  // then only number statements on plain numbers (which make nothing), it
+  // would pass again, so it is left out until something else runs.
+  ScriptRunCounters& counters = *FEnv.Counters;
+  const ScriptLimits& limits = *FEnv.Limits;
+  bool nothingMade = false;
+  const auto count = [&](SourcePos aPos) {
+    if (++counters.Steps > limits.MaxSteps) RanTooLong(limits.MaxSteps, aPos);
+    if (!nothingMade && counters.Memory &&
+        counters.Memory->Held() > static_cast<std::int64_t>(limits.MaxHeldBytes))
+      RanOutOfMemory(limits.MaxHeldBytes, aPos);
+  };
   for (const ScriptCodeStep* next = steps + aBegin; next < end;) {
     const ScriptCodeStep& step = *next;
-    next = steps + step.Next;
-    if (step.Kind == ScriptCodeKind::sckStatement) {
-      const Flow flow = Exec(*step.Stmt, f);
-      if (flow != Flow::Normal) return flow;
+    if (step.Kind < ScriptCodeKind::sckStatement) {
+      // A step without parts: the next one follows it.
+      ++next;
+      count(step.Stmt->Pos);
+      // The tree decides what plain numbers cannot; an assignment ends
+      // normally, whichever way it runs.
+      switch (step.Kind) {
+        case ScriptCodeKind::sckLocalPair: nothingMade = CodeLocalPair(step, f.Slots); break;
+        case ScriptCodeKind::sckLocalCopy: nothingMade = CodeLocalCopy(step, f.Slots); break;
+        case ScriptCodeKind::sckChain:
+          nothingMade = CodeChain(step, ariths, f.Slots, f.Refs, *FEnv.Globals);
+          break;
+        case ScriptCodeKind::sckNumber:
+          nothingMade = CodeNumber(step, ariths, f.Slots, f.Refs, *FEnv.Globals);
+          break;
+        default: nothingMade = true; break;  // an empty statement
+      }
+      if (!nothingMade) ExecUncounted(*step.Stmt, f);
       continue;
     }
-    Step(step.Stmt->Pos);
-    switch (step.Kind) {
-      case ScriptCodeKind::sckLocalPair:
-        // The tree decides what plain numbers cannot; an assignment ends
-        // normally, whichever way it runs.
-        if (!CodeLocalPair(step, f.Slots)) ExecUncounted(*step.Stmt, f);
-        break;
-      case ScriptCodeKind::sckLocalCopy:
-        if (!CodeLocalCopy(step, f.Slots)) ExecUncounted(*step.Stmt, f);
-        break;
-      case ScriptCodeKind::sckNumber:
-        if (!CodeNumber(step, aCode.Ariths.data(), f.Slots, f.Refs, *FEnv.Globals)) ExecUncounted(*step.Stmt, f);
-        break;
-      case ScriptCodeKind::sckEmpty: break;
-      default: {
-        const Flow flow = ExecCompound(aCode, static_cast<std::uint32_t>(&step - steps), f);
-        if (flow != Flow::Normal) return flow;
-        break;
-      }
+    nothingMade = false;
+    next = steps + step.Next;
+    Flow flow;
+    if (step.Kind == ScriptCodeKind::sckStatement) {
+      flow = Exec(*step.Stmt, f);
+    } else {
+      count(step.Stmt->Pos);
+      flow = ExecCompound(aCode, static_cast<std::uint32_t>(&step - steps), f);
     }
+    if (flow != Flow::Normal) return flow;
   }
   return Flow::Normal;
 }

@@ -81,9 +81,11 @@ private:
     aStep.FirstArith = static_cast<std::uint32_t>(first);
     aStep.ArithCount = static_cast<std::uint32_t>(FCode.Ariths.size() - first);
     aStep.Source = source;
+    // The commonest shapes, on leaves that are locals or literals, get steps
+    // of their own: a local target with one operation or none, and a chain of
+    // operations from the left (a + b - c) into any variable.
+    if (aStep.ArithCount > 0 && IsChain(first)) aStep.Kind = ScriptCodeKind::sckChain;
     if (where != ScriptCodeWhere::scwLocal) return;
-    // The two commonest shapes, with a local target and leaves that are
-    // locals or literals, get steps of their own.
     if (aStep.ArithCount == 0 && LocalOrLiteral(source)) {
       aStep.Kind = ScriptCodeKind::sckLocalCopy;
     } else if (aStep.ArithCount == 1 && LocalOrLiteral(FCode.Ariths[first].Left) &&
@@ -93,6 +95,19 @@ private:
       FCode.Ariths.resize(first);
       aStep.ArithCount = 0;
     }
+  }
+
+  // Each operation after the first takes the one before it on its left.
+  bool IsChain(std::size_t aFirst) const {
+    const auto& ariths = FCode.Ariths;
+    if (!LocalOrLiteral(ariths[aFirst].Left)) return false;
+    for (std::size_t j = aFirst; j < ariths.size(); ++j) {
+      if (!LocalOrLiteral(ariths[j].Right)) return false;
+      if (j > aFirst && (ariths[j].Left.Where != ScriptCodeWhere::scwTemp ||
+                         ariths[j].Left.Slot != static_cast<int>(j - aFirst - 1)))
+        return false;
+    }
+    return true;
   }
 
   static bool LocalOrLiteral(const ScriptCodeOperand& o) {

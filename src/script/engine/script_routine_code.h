@@ -45,11 +45,13 @@ struct ScriptCodeArith {
   ScriptCodeOperand Right;
 };
 
+// The kinds before sckStatement have no parts.
 enum class ScriptCodeKind : std::uint8_t {
   sckEmpty,      // an empty statement: counts its step, nothing else
   sckNumber,     // target := number arithmetic (or a number variable or literal)
   sckLocalCopy,  // local := a number local or literal (Source)
   sckLocalPair,  // local := Pair.Left Pair.Op Pair.Right, each a local or a literal
+  sckChain,      // variable := ((a op b) op c) ..., the leaves locals or literals
   sckStatement,  // any other statement, run from its tree
   // Statements whose parts follow them in the list.
   sckBlock,   // begin..end: its statements up to Next

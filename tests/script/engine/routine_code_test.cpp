@@ -33,7 +33,7 @@ const char* const kDeclarations =
     "var r: double; i: integer; v, w: variant; c: currency; b: boolean; s: string; d: TDateTime;\n"
     "begin\n";  // the body is line 17
 
-TEST(RoutineCode, NumberStatementsGiveTheTreesResultsAndErrors) {
+TEST(ScriptRoutineCode, NumberStatementsGiveTheTreesResultsAndErrors) {
   struct Case {
     const char* Body;  // one line; Result := the value asked for
     const char* Expected;
@@ -50,7 +50,8 @@ TEST(RoutineCode, NumberStatementsGiveTheTreesResultsAndErrors) {
       {"i := 9223372036854775807; v := i + 1; Result := v;", "Double 9.22337203685478E18"},
       {"i := 9223372036854775807; i := i - 1 + 1; Result := i;", "Integer 9223372036854775807"},
       {"i := 4611686018427387904; v := i * 2 - 1; Result := v;", "Double 9.22337203685478E18"},
-      {"i := -9223372036854775807; i := i - 2; Result := i;", "error 'Cannot convert a value of type Double to Integer' at 17:32"},
+      {"i := -9223372036854775807; i := i - 2; Result := i;",
+       "error 'Cannot convert a value of type Double to Integer' at 17:32"},
       // Values of other kinds in the operands.
       {"v := '2'; w := v + 1; Result := w;", "Double 3"},
       {"v := 'ab'; w := v * 2; Result := w;", "error 'Cannot convert 'ab' to Double' at 17:21"},
@@ -82,7 +83,8 @@ TEST(RoutineCode, NumberStatementsGiveTheTreesResultsAndErrors) {
       {"i := 0; try i := i + 1; r := i / 0; except i := i * 10; end; Result := i;", "Integer 10"},
       {"i := 2; try i := i * 3; finally i := i + 1; end; Result := i;", "Integer 7"},
       // Loops and ifs, with their conditions and bounds.
-      {"i := 0; r := 0; while i < 5 do begin i := i + 1; if i = 2 then continue; r := r + i; end; Result := r;", "Double 13"},
+      {"i := 0; r := 0; while i < 5 do begin i := i + 1; if i = 2 then continue; r := r + i; end; Result := r;",
+       "Double 13"},
       {"i := 10; repeat i := i - 3; until i < 0; Result := i;", "Integer -2"},
       {"r := 0; for i := 5 downto 1 do r := r * 2 + i; Result := r;", "Double 129"},
       {"v := 0; for i := 1 to 3 do for w := i to 3 do v := v + w; Result := v;", "Integer 14"},
@@ -110,7 +112,7 @@ TEST(RoutineCode, NumberStatementsGiveTheTreesResultsAndErrors) {
 
 // Every statement, block and empty statement counts one step, in the order
 // of the text, so a step budget ends a run at the same place as before.
-TEST(RoutineCode, TheStepBudgetEndsTheRunAtTheSameStatement) {
+TEST(ScriptRoutineCode, TheStepBudgetEndsTheRunAtTheSameStatement) {
   const char* const source =
       "var gv;\n"
       "procedure Calculate;\n"
@@ -175,6 +177,49 @@ TEST(RoutineCode, TheStepBudgetEndsTheRunAtTheSameStatement) {
       "ran, gv = 6",
   };
   EXPECT_EQ(outcomes, expected);
+}
+
+// The memory budget is checked before each statement as before: the first
+// statement after the one that made the values ends the run, also when it is
+// a number statement and when number statements made them on their trees.
+// (Texts of 256 bytes and more are checked as they are made.)
+TEST(ScriptRoutineCode, TheMemoryBudgetEndsTheRunAtTheNextStatement) {
+  struct Case {
+    const char* Making;  // line 5, with s an 80-character text
+    const char* Expected;
+  } cases[] = {
+      {"  v := s + s; w := v + s;", "6:5 The script ran out of memory (its values hold more than 0 MB)"},
+      {"  v := s + s; w := s + s + s;", "6:5 The script ran out of memory (its values hold more than 0 MB)"},
+      {"  for i := 1 to 1 do begin v := s + s; w := v + s; end;",
+       "5:52 The script ran out of memory (its values hold more than 0 MB)"},
+      {"  v := s + s; if True then w := v + s;", "6:5 The script ran out of memory (its values hold more than 0 MB)"},
+      {"  v := s + s; a := 2; w := v + s; a := a + 1;",
+       "5:37 The script ran out of memory (its values hold more than 0 MB)"},
+      {"  v := s + s; a := 2;", "ran"},
+  };
+  const std::string text(80, 'x');
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Making);
+    TatPascalScripter s;
+    s.SetOptionExplicit(true);
+    s.Limits().MaxHeldBytes = 400;
+    s.SetSourceCode("procedure Calculate;\n"
+                    "var s, v, w; a: double; i: integer;\n"
+                    "begin\n"
+                    "  s := '" + text + "';\n" +
+                    c.Making +
+                    "\n"
+                    "  a := 1.5;\n"
+                    "  a := a * 2;\n"
+                    "end;\n");
+    std::string outcome = "ran";
+    try {
+      s.ExecuteSubroutine("Calculate");
+    } catch (const EScriptRuntimeError& e) {
+      outcome = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+    }
+    EXPECT_EQ(outcome, c.Expected);
+  }
 }
 
 }  // namespace
