@@ -99,20 +99,36 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
     ~DepthGuard() { --Depth; }
   } guard(counters.CallDepth);
 
-  ScriptValue inlineSlots[kInlineSlots];
+  // Inline frames make only the routine's own slots, each at its type's zero.
+  union InlineSlots {
+    InlineSlots() {}
+    ~InlineSlots() {}
+    ScriptValue Values[kInlineSlots];
+  } inlineSlots;
+  struct MadeSlots {
+    ScriptValue* Values;
+    int Count = 0;
+    ~MadeSlots() { std::destroy_n(Values, Count); }
+  } made{inlineSlots.Values};
   ScriptValue* inlineRefs[kInlineArgs];
   std::unique_ptr<ScriptValue[]> heapSlots;
   std::unique_ptr<ScriptValue*[]> heapRefs;
-  ScriptValue* slots = inlineSlots;
+  ScriptValue* slots = inlineSlots.Values;
   ScriptValue** refs = inlineRefs;
-  if (r.FrameSize > kInlineSlots) slots = (heapSlots = std::make_unique<ScriptValue[]>(r.FrameSize)).get();
   if (r.RefCount > kInlineArgs) refs = (heapRefs = std::make_unique<ScriptValue*[]>(r.RefCount)).get();
-  for (int i = 0; i < r.FrameSize; ++i) {
-    switch (r.SlotTypes[i]) {
-      case ScriptVarType::svtVariant: break;
-      case ScriptVarType::svtInteger: slots[i] = ScriptValue(0); break;
-      case ScriptVarType::svtDouble: slots[i] = ScriptValue(0.0); break;
-      default: slots[i] = ScriptInitialValue(r.SlotTypes[i]); break;
+  if (r.FrameSize > kInlineSlots) {
+    slots = (heapSlots = std::make_unique<ScriptValue[]>(r.FrameSize)).get();
+    for (int i = 0; i < r.FrameSize; ++i)
+      if (r.SlotTypes[i] != ScriptVarType::svtVariant) slots[i] = ScriptInitialValue(r.SlotTypes[i]);
+  } else {
+    for (; made.Count < r.FrameSize; ++made.Count) {
+      ScriptValue* slot = slots + made.Count;
+      switch (r.SlotTypes[made.Count]) {
+        case ScriptVarType::svtVariant: std::construct_at(slot); break;
+        case ScriptVarType::svtInteger: std::construct_at(slot, 0); break;
+        case ScriptVarType::svtDouble: std::construct_at(slot, 0.0); break;
+        default: std::construct_at(slot, ScriptInitialValue(r.SlotTypes[made.Count])); break;
+      }
     }
   }
 
@@ -131,8 +147,13 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
                          aPos};
     }
   }
-  for (const ScriptVarDecl& d : r.Locals)
-    if (d.Init) slots[d.Slot] = ScriptConvertForStore(d.Type, Eval(*d.Init, f));
+  if (r.Code) {
+    for (const ScriptVarDecl* d : r.Code->InitialisedLocals)
+      slots[d->Slot] = ScriptConvertForStore(d->Type, Eval(*d->Init, f));
+  } else {
+    for (const ScriptVarDecl& d : r.Locals)
+      if (d.Init) slots[d.Slot] = ScriptConvertForStore(d.Type, Eval(*d.Init, f));
+  }
   if (r.Code) ExecSteps(*r.Code, 0, static_cast<std::uint32_t>(r.Code->Steps.size()), f);
   else Exec(*r.Body, f);
   return r.ResultSlot >= 0 ? std::move(slots[r.ResultSlot]) : ScriptValue();

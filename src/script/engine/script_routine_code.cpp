@@ -159,6 +159,8 @@ private:
 
 std::shared_ptr<const ScriptRoutineCode> BuildScriptRoutineCode(const ScriptRoutine& aRoutine) {
   auto code = std::make_shared<ScriptRoutineCode>();
+  for (const ScriptVarDecl& d : aRoutine.Locals)
+    if (d.Init) code->InitialisedLocals.push_back(&d);
   if (aRoutine.Body) CodeBuilder(*code).Statement(*aRoutine.Body);
   return code;
 }

@@ -85,6 +85,7 @@ inline constexpr std::uint32_t kScriptCodeMaxTemps = 16;
 struct ScriptRoutineCode {
   std::vector<ScriptCodeStep> Steps;
   std::vector<ScriptCodeArith> Ariths;
+  std::vector<const ScriptVarDecl*> InitialisedLocals;  // locals with an initial value, in order
 };
 
 // Lays out a bound routine.
