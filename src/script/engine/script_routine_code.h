@@ -2,13 +2,14 @@
 // A routine's statements laid out flat, made once when the script is
 // compiled, so that a run steps through a list instead of walking the tree
 // for its commonest statements. Blocks, ifs and loops are followed by their
-// parts in the same list, in the order of the text; an assignment of integer and double arithmetic (+, -, *,
-// /) on variables and literals becomes a few operations on plain numbers with
-// the variables' slots resolved; every other statement stays a reference to
-// its tree, which the interpreter runs as before. A number operation that
-// meets anything else (a value of another kind, an integer overflow, a
-// division by zero, a store that needs a conversion) runs its statement's
-// tree instead, with the same result or error.
+// parts in the same list, in the order of the text. An assignment of integer
+// and double arithmetic (+, -, *, /) on variables and literals becomes a few
+// operations on plain numbers with the variables' slots resolved; every other
+// statement stays a reference to its tree, which the interpreter runs as
+// before. A number operation that meets anything else (a value of another
+// kind, an integer overflow, a division by zero, a store that needs a
+// conversion) runs its statement's tree instead, with the same result or
+// error; step counts and error positions are those of the tree.
 //
 // Only the interpreter and the compiler include this header.
 #include <cstdint>
