@@ -14,6 +14,7 @@ namespace kivu {
 
 struct ScriptFunctionDef;
 struct ScriptMemberCache;
+struct ScriptRoutineCode;
 
 // What a declared type makes of the values assigned to a variable.
 enum class ScriptVarType : std::uint8_t {
@@ -152,6 +153,8 @@ struct ScriptRoutine {
   int ResultSlot = -1;
   std::vector<ScriptVarType> SlotTypes;
   int Index = -1;
+  // The body laid out flat for the interpreter, once it is bound.
+  std::shared_ptr<const ScriptRoutineCode> Code;
 };
 
 struct ScriptUnit {

@@ -5,6 +5,7 @@
 
 #include "script/engine/script_binding.h"
 #include "script/engine/script_errors.h"
+#include "script/engine/script_routine_code.h"
 
 namespace kivu {
 
@@ -607,6 +608,8 @@ std::unique_ptr<CompiledScript> CompileScriptUnit(std::unique_ptr<ScriptUnit> aU
   auto script = std::make_unique<CompiledScript>();
   script->Unit = std::move(aUnit);
   Binder(*script, aEnv, aOptionExplicit).Run();
+  if (script->Unit->Main) script->Unit->Main->Code = BuildScriptRoutineCode(*script->Unit->Main);
+  for (auto& r : script->Unit->Routines) r->Code = BuildScriptRoutineCode(*r);
   return script;
 }
 

@@ -1,5 +1,6 @@
 #include "script/engine/script_interpreter.h"
 
+#include <memory>
 #include <new>
 
 #include "script/engine/script_binding.h"
@@ -7,6 +8,7 @@
 #include "script/engine/script_exceptions.h"
 #include "script/engine/script_interpreter_internal.h"
 #include "script/engine/script_operators.h"
+#include "script/engine/script_routine_code.h"
 
 namespace kivu {
 
@@ -97,20 +99,36 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
     ~DepthGuard() { --Depth; }
   } guard(counters.CallDepth);
 
-  ScriptValue inlineSlots[kInlineSlots];
+  // Inline frames make only the routine's own slots, each at its type's zero.
+  union InlineSlots {
+    InlineSlots() {}
+    ~InlineSlots() {}
+    ScriptValue Values[kInlineSlots];
+  } inlineSlots;
+  struct MadeSlots {
+    ScriptValue* Values;
+    int Count = 0;
+    ~MadeSlots() { std::destroy_n(Values, Count); }
+  } made{inlineSlots.Values};
   ScriptValue* inlineRefs[kInlineArgs];
   std::unique_ptr<ScriptValue[]> heapSlots;
   std::unique_ptr<ScriptValue*[]> heapRefs;
-  ScriptValue* slots = inlineSlots;
+  ScriptValue* slots = inlineSlots.Values;
   ScriptValue** refs = inlineRefs;
-  if (r.FrameSize > kInlineSlots) slots = (heapSlots = std::make_unique<ScriptValue[]>(r.FrameSize)).get();
   if (r.RefCount > kInlineArgs) refs = (heapRefs = std::make_unique<ScriptValue*[]>(r.RefCount)).get();
-  for (int i = 0; i < r.FrameSize; ++i) {
-    switch (r.SlotTypes[i]) {
-      case ScriptVarType::svtVariant: break;
-      case ScriptVarType::svtInteger: slots[i] = ScriptValue(0); break;
-      case ScriptVarType::svtDouble: slots[i] = ScriptValue(0.0); break;
-      default: slots[i] = ScriptInitialValue(r.SlotTypes[i]); break;
+  if (r.FrameSize > kInlineSlots) {
+    slots = (heapSlots = std::make_unique<ScriptValue[]>(r.FrameSize)).get();
+    for (int i = 0; i < r.FrameSize; ++i)
+      if (r.SlotTypes[i] != ScriptVarType::svtVariant) slots[i] = ScriptInitialValue(r.SlotTypes[i]);
+  } else {
+    for (; made.Count < r.FrameSize; ++made.Count) {
+      ScriptValue* slot = slots + made.Count;
+      switch (r.SlotTypes[made.Count]) {
+        case ScriptVarType::svtVariant: std::construct_at(slot); break;
+        case ScriptVarType::svtInteger: std::construct_at(slot, 0); break;
+        case ScriptVarType::svtDouble: std::construct_at(slot, 0.0); break;
+        default: std::construct_at(slot, ScriptInitialValue(r.SlotTypes[made.Count])); break;
+      }
     }
   }
 
@@ -129,9 +147,15 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
                          aPos};
     }
   }
-  for (const ScriptVarDecl& d : r.Locals)
-    if (d.Init) slots[d.Slot] = ScriptConvertForStore(d.Type, Eval(*d.Init, f));
-  Exec(*r.Body, f);
+  if (r.Code) {
+    for (const ScriptVarDecl* d : r.Code->InitialisedLocals)
+      slots[d->Slot] = ScriptConvertForStore(d->Type, Eval(*d->Init, f));
+  } else {
+    for (const ScriptVarDecl& d : r.Locals)
+      if (d.Init) slots[d.Slot] = ScriptConvertForStore(d.Type, Eval(*d.Init, f));
+  }
+  if (r.Code) ExecSteps(*r.Code, 0, static_cast<std::uint32_t>(r.Code->Steps.size()), f);
+  else Exec(*r.Body, f);
   return r.ResultSlot >= 0 ? std::move(slots[r.ResultSlot]) : ScriptValue();
 }
 
@@ -196,9 +220,347 @@ bool EvalPlainNumber(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue
   }
 }
 
+// A number operand of a laid-out statement.
+inline bool CodeOperand(const ScriptCodeOperand& o, const ScriptValue* aSlots, ScriptValue* const* aRefs,
+                        const std::vector<ScriptValue>& aGlobals, const PlainNumber* aTemps, PlainNumber& aOut) {
+  const ScriptValue* v;
+  switch (o.Where) {
+    case ScriptCodeWhere::scwLocal: v = &aSlots[o.Slot]; break;
+    case ScriptCodeWhere::scwTemp: aOut = aTemps[o.Slot]; return true;
+    case ScriptCodeWhere::scwLiteral:
+      aOut.IsInt = o.IsInt;
+      aOut.Int = o.Int;
+      aOut.Double = o.Double;
+      return true;
+    case ScriptCodeWhere::scwGlobal: v = &aGlobals[o.Slot]; break;
+    default: v = aRefs[o.Slot]; break;
+  }
+  aOut.IsInt = v->Kind() == ScriptValueKind::svkInteger;
+  if (aOut.IsInt) aOut.Int = v->RawInt();
+  else if (v->Kind() == ScriptValueKind::svkDouble) aOut.Double = v->RawDouble();
+  else return false;
+  return true;
+}
+
+// Runs a laid-out number statement: EvalPlainNumber's arithmetic, then the
+// store as the statement's tree makes it. False, with nothing changed, when
+// the statement's tree has to decide.
+inline bool CodeNumber(const ScriptCodeStep& aStep, const ScriptCodeArith* aAriths, ScriptValue* aSlots,
+                       ScriptValue* const* aRefs, std::vector<ScriptValue>& aGlobals) {
+  PlainNumber temps[kScriptCodeMaxTemps];
+  const ScriptCodeArith* arith = aAriths + aStep.FirstArith;
+  for (std::uint32_t i = 0; i < aStep.ArithCount; ++i, ++arith) {
+    PlainNumber a, b;
+    if (!CodeOperand(arith->Left, aSlots, aRefs, aGlobals, temps, a) ||
+        !CodeOperand(arith->Right, aSlots, aRefs, aGlobals, temps, b))
+      return false;
+    PlainNumber& r = temps[i];
+    if (a.IsInt && b.IsInt && arith->Op != ScriptOp::sopDivide) {
+      r.IsInt = true;
+      bool overflow;
+      switch (arith->Op) {
+        case ScriptOp::sopAdd: overflow = __builtin_add_overflow(a.Int, b.Int, &r.Int); break;
+        case ScriptOp::sopSub: overflow = __builtin_sub_overflow(a.Int, b.Int, &r.Int); break;
+        default: overflow = __builtin_mul_overflow(a.Int, b.Int, &r.Int); break;
+      }
+      if (overflow) return false;
+      continue;
+    }
+    const double x = a.AsDouble(), y = b.AsDouble();
+    r.IsInt = false;
+    switch (arith->Op) {
+      case ScriptOp::sopAdd: r.Double = x + y; break;
+      case ScriptOp::sopSub: r.Double = x - y; break;
+      case ScriptOp::sopMul: r.Double = x * y; break;
+      default:
+        if (y == 0) return false;
+        r.Double = x / y;
+        break;
+    }
+  }
+  PlainNumber n;
+  if (!CodeOperand(aStep.Source, aSlots, aRefs, aGlobals, temps, n)) return false;
+  ScriptValue* target;
+  switch (aStep.TargetWhere) {
+    case ScriptCodeWhere::scwLocal: target = &aSlots[aStep.TargetSlot]; break;
+    case ScriptCodeWhere::scwGlobal: target = &aGlobals[aStep.TargetSlot]; break;
+    default: target = aRefs[aStep.TargetSlot]; break;
+  }
+  switch (aStep.StoreType) {
+    case ScriptVarType::svtVariant: *target = n.IsInt ? ScriptValue(n.Int) : ScriptValue(n.Double); return true;
+    case ScriptVarType::svtDouble: *target = ScriptValue(n.AsDouble()); return true;
+    case ScriptVarType::svtInteger:
+      if (!n.IsInt) return false;
+      *target = ScriptValue(n.Int);
+      return true;
+    default: return false;
+  }
+}
+
+// Stores an integer result in a local as the statement's tree would; false
+// when the tree has to convert it.
+// A number put in place of a variable's value: what assigning it does,
+// without a temporary value to move from.
+template <typename T>
+inline void PutNumber(ScriptValue& aVariable, T aValue) {
+  std::destroy_at(&aVariable);
+  std::construct_at(&aVariable, aValue);
+}
+
+inline bool StoreIntLocal(ScriptValue& aLocal, ScriptVarType aType, std::int64_t aValue) {
+  if (aType == ScriptVarType::svtVariant || aType == ScriptVarType::svtInteger) PutNumber(aLocal, aValue);
+  else if (aType == ScriptVarType::svtDouble) PutNumber(aLocal, static_cast<double>(aValue));
+  else return false;
+  return true;
+}
+
+inline bool StoreDoubleLocal(ScriptValue& aLocal, ScriptVarType aType, double aValue) {
+  if (aType != ScriptVarType::svtVariant && aType != ScriptVarType::svtDouble) return false;
+  PutNumber(aLocal, aValue);
+  return true;
+}
+
+inline const ScriptValue& PairLeaf(const ScriptCodeOperand& o, const ScriptValue* aSlots) {
+  return o.Literal ? *o.Literal : aSlots[o.Slot];
+}
+
+// local := local or literal, when it holds a number.
+inline bool CodeLocalCopy(const ScriptCodeStep& aStep, ScriptValue* aSlots) {
+  const ScriptValue& v = PairLeaf(aStep.Source, aSlots);
+  ScriptValue& target = aSlots[aStep.TargetSlot];
+  if (v.Kind() == ScriptValueKind::svkDouble) return StoreDoubleLocal(target, aStep.StoreType, v.RawDouble());
+  if (v.Kind() == ScriptValueKind::svkInteger) return StoreIntLocal(target, aStep.StoreType, v.RawInt());
+  return false;
+}
+
+// local := a op b on locals and literals, with EvalPlainNumber's results.
+inline bool CodeLocalPair(const ScriptCodeStep& aStep, ScriptValue* aSlots) {
+  const ScriptValue& a = PairLeaf(aStep.Pair.Left, aSlots);
+  const ScriptValue& b = PairLeaf(aStep.Pair.Right, aSlots);
+  const ScriptOp op = aStep.Pair.Op;
+  double x, y;
+  if (a.Kind() == ScriptValueKind::svkDouble) {
+    x = a.RawDouble();
+    if (b.Kind() == ScriptValueKind::svkDouble) y = b.RawDouble();
+    else if (b.Kind() == ScriptValueKind::svkInteger) y = static_cast<double>(b.RawInt());
+    else return false;
+  } else if (a.Kind() == ScriptValueKind::svkInteger) {
+    if (b.Kind() == ScriptValueKind::svkInteger) {
+      if (op != ScriptOp::sopDivide) {
+        std::int64_t r;
+        bool overflow;
+        switch (op) {
+          case ScriptOp::sopAdd: overflow = __builtin_add_overflow(a.RawInt(), b.RawInt(), &r); break;
+          case ScriptOp::sopSub: overflow = __builtin_sub_overflow(a.RawInt(), b.RawInt(), &r); break;
+          default: overflow = __builtin_mul_overflow(a.RawInt(), b.RawInt(), &r); break;
+        }
+        return !overflow && StoreIntLocal(aSlots[aStep.TargetSlot], aStep.StoreType, r);
+      }
+      y = static_cast<double>(b.RawInt());
+    } else if (b.Kind() == ScriptValueKind::svkDouble) {
+      y = b.RawDouble();
+    } else {
+      return false;
+    }
+    x = static_cast<double>(a.RawInt());
+  } else {
+    return false;
+  }
+  double r;
+  switch (op) {
+    case ScriptOp::sopAdd: r = x + y; break;
+    case ScriptOp::sopSub: r = x - y; break;
+    case ScriptOp::sopMul: r = x * y; break;
+    default:
+      if (y == 0) return false;
+      r = x / y;
+      break;
+  }
+  return StoreDoubleLocal(aSlots[aStep.TargetSlot], aStep.StoreType, r);
+}
+
+// acc := acc op b for a chain, with EvalPlainNumber's results; false when
+// the tree has to decide.
+inline bool ChainLink(ScriptOp aOp, PlainNumber& aAcc, const ScriptValue& b) {
+  double y;
+  if (b.Kind() == ScriptValueKind::svkInteger) {
+    if (aAcc.IsInt && aOp != ScriptOp::sopDivide) {
+      switch (aOp) {
+        case ScriptOp::sopAdd: return !__builtin_add_overflow(aAcc.Int, b.RawInt(), &aAcc.Int);
+        case ScriptOp::sopSub: return !__builtin_sub_overflow(aAcc.Int, b.RawInt(), &aAcc.Int);
+        default: return !__builtin_mul_overflow(aAcc.Int, b.RawInt(), &aAcc.Int);
+      }
+    }
+    y = static_cast<double>(b.RawInt());
+  } else if (b.Kind() == ScriptValueKind::svkDouble) {
+    y = b.RawDouble();
+  } else {
+    return false;
+  }
+  const double x = aAcc.AsDouble();
+  aAcc.IsInt = false;
+  switch (aOp) {
+    case ScriptOp::sopAdd: aAcc.Double = x + y; return true;
+    case ScriptOp::sopSub: aAcc.Double = x - y; return true;
+    case ScriptOp::sopMul: aAcc.Double = x * y; return true;
+    default: aAcc.Double = x / y; return y != 0;
+  }
+}
+
+inline bool CodeChain(const ScriptCodeStep& aStep, const ScriptCodeArith* aAriths, ScriptValue* aSlots,
+                      ScriptValue* const* aRefs, std::vector<ScriptValue>& aGlobals) {
+  const ScriptCodeArith* arith = aAriths + aStep.FirstArith;
+  const ScriptCodeArith* const end = arith + aStep.ArithCount;
+  const ScriptValue& first = PairLeaf(arith->Left, aSlots);
+  PlainNumber acc;
+  acc.IsInt = first.Kind() == ScriptValueKind::svkInteger;
+  if (acc.IsInt) acc.Int = first.RawInt();
+  else if (first.Kind() == ScriptValueKind::svkDouble) acc.Double = first.RawDouble();
+  else return false;
+  for (; arith != end; ++arith)
+    if (!ChainLink(arith->Op, acc, PairLeaf(arith->Right, aSlots))) return false;
+  ScriptValue* target;
+  switch (aStep.TargetWhere) {
+    case ScriptCodeWhere::scwLocal: target = &aSlots[aStep.TargetSlot]; break;
+    case ScriptCodeWhere::scwGlobal: target = &aGlobals[aStep.TargetSlot]; break;
+    default: target = aRefs[aStep.TargetSlot]; break;
+  }
+  return acc.IsInt ? StoreIntLocal(*target, aStep.StoreType, acc.Int)
+                   : StoreDoubleLocal(*target, aStep.StoreType, acc.Double);
+}
+
 }  // namespace
 
 // ---- statements ----
+
+ScriptInterpreter::Flow ScriptInterpreter::ExecSteps(const ScriptRoutineCode& aCode, std::uint32_t aBegin,
+                                                      std::uint32_t aEnd, Frame& f) {
+  const ScriptCodeStep* const steps = aCode.Steps.data();
+  const ScriptCodeArith* const ariths = aCode.Ariths.data();
+  const ScriptCodeStep* const end = steps + aEnd;
+  // Step(), with the counters and limits kept at hand. The memory a run
+  // holds grows only by values made on its thread: after a check passed and
+  // then only number statements on plain numbers (which make nothing), it
+  // would pass again, so it is left out until something else runs.
+  ScriptRunCounters& counters = *FEnv.Counters;
+  const ScriptLimits& limits = *FEnv.Limits;
+  bool nothingMade = false;
+  const auto count = [&](SourcePos aPos) {
+    if (++counters.Steps > limits.MaxSteps) RanTooLong(limits.MaxSteps, aPos);
+    if (!nothingMade && counters.Memory &&
+        counters.Memory->Held() > static_cast<std::int64_t>(limits.MaxHeldBytes))
+      RanOutOfMemory(limits.MaxHeldBytes, aPos);
+  };
+  for (const ScriptCodeStep* next = steps + aBegin; next < end;) {
+    const ScriptCodeStep& step = *next;
+    if (step.Kind < ScriptCodeKind::sckStatement) {
+      // A step without parts: the next one follows it.
+      ++next;
+      count(step.Stmt->Pos);
+      // The tree decides what plain numbers cannot; an assignment ends
+      // normally, whichever way it runs.
+      switch (step.Kind) {
+        case ScriptCodeKind::sckLocalPair: nothingMade = CodeLocalPair(step, f.Slots); break;
+        case ScriptCodeKind::sckLocalCopy: nothingMade = CodeLocalCopy(step, f.Slots); break;
+        case ScriptCodeKind::sckChain:
+          nothingMade = CodeChain(step, ariths, f.Slots, f.Refs, *FEnv.Globals);
+          break;
+        case ScriptCodeKind::sckNumber:
+          nothingMade = CodeNumber(step, ariths, f.Slots, f.Refs, *FEnv.Globals);
+          break;
+        default: nothingMade = true; break;  // an empty statement
+      }
+      if (!nothingMade) ExecUncounted(*step.Stmt, f);
+      continue;
+    }
+    nothingMade = false;
+    next = steps + step.Next;
+    Flow flow;
+    if (step.Kind == ScriptCodeKind::sckStatement) {
+      flow = Exec(*step.Stmt, f);
+    } else {
+      count(step.Stmt->Pos);
+      flow = ExecCompound(aCode, static_cast<std::uint32_t>(&step - steps), f);
+    }
+    if (flow != Flow::Normal) return flow;
+  }
+  return Flow::Normal;
+}
+
+ScriptInterpreter::Flow ScriptInterpreter::ExecCompound(const ScriptRoutineCode& aCode, std::uint32_t aIndex,
+                                                         Frame& f) {
+  const ScriptCodeStep& step = aCode.Steps[aIndex];
+  const ScriptStmt& s = *step.Stmt;
+  const std::uint32_t first = aIndex + 1;
+  // A condition of two numbers is decided here when the tree's own fast
+  // cases would decide it: any comparison of integers, < and > of doubles.
+  const auto condition = [&]() {
+    if (step.PlainCondition) {
+      const ScriptValue& a = PairLeaf(step.Pair.Left, f.Slots);
+      const ScriptValue& b = PairLeaf(step.Pair.Right, f.Slots);
+      if (a.Kind() == ScriptValueKind::svkInteger && b.Kind() == ScriptValueKind::svkInteger) {
+        const std::int64_t x = a.RawInt(), y = b.RawInt();
+        switch (step.Pair.Op) {
+          case ScriptOp::sopEq: return x == y;
+          case ScriptOp::sopNe: return x != y;
+          case ScriptOp::sopLt: return x < y;
+          case ScriptOp::sopLe: return x <= y;
+          case ScriptOp::sopGt: return x > y;
+          default: return x >= y;
+        }
+      }
+      if (a.Kind() == ScriptValueKind::svkDouble && b.Kind() == ScriptValueKind::svkDouble) {
+        if (step.Pair.Op == ScriptOp::sopLt) return a.RawDouble() < b.RawDouble();
+        if (step.Pair.Op == ScriptOp::sopGt) return a.RawDouble() > b.RawDouble();
+      }
+    }
+    return Eval(*s.Value, f).AsBoolean();
+  };
+  try {
+    switch (step.Kind) {
+      case ScriptCodeKind::sckBlock: return ExecSteps(aCode, first, step.Next, f);
+      case ScriptCodeKind::sckIf:
+        if (condition()) return ExecSteps(aCode, first, step.ElseStart, f);
+        return ExecSteps(aCode, step.ElseStart, step.Next, f);
+      case ScriptCodeKind::sckWhile:
+        while (condition()) {
+          const Flow flow = ExecSteps(aCode, first, step.Next, f);
+          if (flow == Flow::Break) break;
+          if (flow == Flow::Exit) return flow;
+          Step(s.Pos);
+        }
+        return Flow::Normal;
+      case ScriptCodeKind::sckRepeat:
+        for (;;) {
+          const Flow flow = ExecSteps(aCode, first, step.Next, f);
+          if (flow == Flow::Break) break;
+          if (flow == Flow::Exit) return flow;
+          if (condition()) break;
+          Step(s.Pos);
+        }
+        return Flow::Normal;
+      case ScriptCodeKind::sckFor: {
+        const std::int64_t from = Eval(*s.Value, f).AsInt64();
+        const std::int64_t to = Eval(*s.Limit, f).AsInt64();
+        ScriptValue* var = VariableRef(*s.Target, f);
+        if (s.Downto ? from < to : from > to) return Flow::Normal;
+        const bool asItStands = s.StoreType == ScriptVarType::svtInteger || s.StoreType == ScriptVarType::svtVariant;
+        for (std::int64_t i = from;; s.Downto ? --i : ++i) {
+          if (asItStands) *var = ScriptValue(i);
+          else *var = ScriptConvertForStore(s.StoreType, ScriptValue(i));
+          const Flow flow = ExecSteps(aCode, first, step.Next, f);
+          if (flow == Flow::Break) break;
+          if (flow == Flow::Exit) return flow;
+          if (i == to) break;
+        }
+        return Flow::Normal;
+      }
+      default: return ExecUncounted(s, f);
+    }
+  } catch (const std::exception& ex) {
+    RaiseFrom(ex, s.Pos);
+  }
+}
 
 ScriptInterpreter::Flow ScriptInterpreter::ExecList(const std::vector<std::unique_ptr<ScriptStmt>>& aList,
                                                      Frame& f) {
@@ -211,6 +573,10 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecList(const std::vector<std::uniqu
 
 ScriptInterpreter::Flow ScriptInterpreter::Exec(const ScriptStmt& s, Frame& f) {
   Step(s.Pos);
+  return ExecUncounted(s, f);
+}
+
+ScriptInterpreter::Flow ScriptInterpreter::ExecUncounted(const ScriptStmt& s, Frame& f) {
   try {
     if (s.Kind == ScriptStmtKind::sskAssign && s.Target->Kind == ScriptExprKind::sekLocal) {
       // The commonest statement, kept out of the general one: a local takes

@@ -88,6 +88,12 @@ private:
 
   ScriptValue Invoke(const ScriptRoutine& r, int aArgc, ScriptValue* aValues, ScriptValue** aRefs, SourcePos aPos);
   Flow Exec(const ScriptStmt& s, Frame& f);
+  // A statement whose step is already counted.
+  Flow ExecUncounted(const ScriptStmt& s, Frame& f);
+  // The laid-out steps [aBegin, aEnd) of a routine, as ExecList runs statements.
+  Flow ExecSteps(const ScriptRoutineCode& aCode, std::uint32_t aBegin, std::uint32_t aEnd, Frame& f);
+  // A block, if or loop whose step is counted, with its parts.
+  Flow ExecCompound(const ScriptRoutineCode& aCode, std::uint32_t aIndex, Frame& f);
   Flow ExecStmt(const ScriptStmt& s, Frame& f);
   Flow ExecList(const std::vector<std::unique_ptr<ScriptStmt>>& aList, Frame& f);
   Flow ExecFor(const ScriptStmt& s, Frame& f);
