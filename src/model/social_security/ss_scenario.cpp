@@ -10,6 +10,7 @@
 #include "model/social_security/ss_descriptions.h"
 #include "model/social_security/ss_month_calendar.h"
 #include "model/social_security/ss_month_payment.h"
+#include "model/social_security/ss_person_streams.h"
 #include "shared/date_routines.h"
 #include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
@@ -305,7 +306,116 @@ TSSMonthlyIncomes& ScratchMonths(TClientSpouse aCS) {
   return scratch[aCS == csSpouse ? 1 : 0];
 }
 
+// A person's actions as they stood before the walk, and their notes' count.
+struct TActionsBefore {
+  std::vector<TSSAction*> Actions;
+  std::vector<std::size_t> Notes;
+  void Note(const TSSActions& aActions) {
+    Actions.clear();
+    Notes.clear();
+    for (int k = 0; k < aActions.Count(); ++k) {
+      Actions.push_back(aActions.Items(k));
+      Notes.push_back(aActions.Items(k)->Notes().size());
+    }
+  }
+};
+
+int AdjMonthsOf(const TSSAction& aAction) {
+  const auto* adj = dynamic_cast<const TSSPIAAdjAction*>(&aAction);
+  return adj ? adj->EarnedIncomeAdjMonths() : -1;
+}
+
+std::unique_ptr<TSSAction> CopyOfAction(const TSSAction& aAction) {
+  if (dynamic_cast<const TSSPIAAdjAction*>(&aAction)) return std::make_unique<TSSPIAAdjAction>(aAction);
+  return std::make_unique<TSSAction>(aAction);
+}
+
+// What the walk of a person's months left: the totals, and what it did to
+// the actions (the amount first paid, the earnings-test note, the
+// recalculation action it added and the months it counted there).
+TSSPersonStreams::TStream RecordStream(const std::vector<std::uint64_t>& aKey, const TActionsBefore& aBefore,
+                                       const TSSActions& aActions, const TSSPersonTotals& aTotals) {
+  TSSPersonStreams::TStream stream;
+  stream.Key = aKey;
+  stream.Totals = aTotals;
+  stream.Actions.resize(aBefore.Actions.size());
+  for (std::size_t k = 0; k < aBefore.Actions.size(); ++k) {
+    const TSSAction& a = *aBefore.Actions[k];
+    TSSPersonStreams::TActionAfter& after = stream.Actions[k];
+    after.Income = a.Income();
+    after.IncomeFV = a.IncomeFV();
+    after.AdjMonths = AdjMonthsOf(a);
+    for (std::size_t n = aBefore.Notes[k]; n < a.Notes().size(); ++n) after.AddedNotes.push_back(a.Notes().Handle(n));
+  }
+  for (int k = 0; k < aActions.Count(); ++k) {
+    const TSSAction* a = aActions.Items(k);
+    if (std::find(aBefore.Actions.begin(), aBefore.Actions.end(), a) == aBefore.Actions.end())
+      stream.Added.push_back(CopyOfAction(*a));
+  }
+  return stream;
+}
+
+// Leaves the actions as the walk of the stream left its own.
+void ReplayStream(const TSSPersonStreams::TStream& aStream, TSSActions& aActions) {
+  for (std::size_t k = 0; k < aStream.Actions.size(); ++k) {
+    TSSAction& a = *aActions.Items(static_cast<int>(k));
+    const TSSPersonStreams::TActionAfter& after = aStream.Actions[k];
+    a.SetIncome(after.Income);
+    a.SetIncomeFV(after.IncomeFV);
+    if (after.AdjMonths >= 0) {
+      auto& adj = static_cast<TSSPIAAdjAction&>(a);
+      adj.ResetEarnedIncomeAdjMonths();
+      for (int n = 0; n < after.AdjMonths; ++n) adj.IncEarnedIncomeAdjMonths();
+    }
+    for (const TSSNoteText& note : after.AddedNotes) a.AddNote(note);
+  }
+  for (const std::unique_ptr<TSSAction>& added : aStream.Added) aActions.Add(CopyOfAction(*added));
+}
+
 }  // namespace
+
+bool TSSScenario::StreamsApart(TSScalcPersons& aPersons) const {
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    const TSSCalcPerson& p = aPersons.Items(cs);
+    if (!p.FActive) continue;
+    const TSSActions& actions = p.FScenario->Actions();
+    for (int k = 0; k < actions.Count(); ++k) {
+      const TSSActionType type = actions.Items(k)->ActionType();
+      if (type == ssaSpousal || type == ssaEarnedIncomePIASpousalAdj) return false;
+    }
+  }
+  return true;
+}
+
+void TSSScenario::StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int aLastYear,
+                            std::vector<std::uint64_t>& aKey) const {
+  const auto bits = [](double aValue) { return std::bit_cast<std::uint64_t>(aValue); };
+  const TSSActions& actions = aPerson.FScenario->Actions();
+  aKey.clear();
+  aKey.push_back(aPerson.FScenario->CS() == csSpouse ? 1 : 0);
+  aKey.push_back(reinterpret_cast<std::uintptr_t>(FData));
+  aKey.push_back(bits(FNow));
+  aKey.push_back(bits(FTimeValueRate));
+  aKey.push_back(static_cast<std::uint64_t>(aLastYear));
+  aKey.push_back(HasSpouse() ? 1 : 0);
+  // The year the calculation starts in sets the person's yearly
+  // earnings-test reductions; its day does so for the year of the
+  // person's first action only.
+  const int startYear = YearOf(aStart);
+  aKey.push_back(static_cast<std::uint64_t>(startYear));
+  aKey.push_back(startYear >= YearOf(actions.First()->Date()) ? bits(aStart) : 0);
+  for (int k = 0; k < actions.Count(); ++k) {
+    const TSSAction& a = *actions.Items(k);
+    aKey.push_back(static_cast<std::uint64_t>(a.ActionType()) | (a.SubjectToGPO() ? 1u << 8 : 0) |
+                   (a.HasEarningsTestNote() ? 1u << 9 : 0) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(AdjMonthsOf(a))) << 32));
+    aKey.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.DateInt())) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.MonthsEarly())) << 32));
+    aKey.push_back(bits(a.Income()));
+    aKey.push_back(bits(a.IncomeFV()));
+    aKey.push_back(bits(a.Date()));
+  }
+}
 
 void TSSScenario::BeginMonthTotals(TSSPersonScenario& aPart, TSSMonthFold& aFold) const {
   TSSPersonTotals& t = aPart.FTotals;
@@ -378,7 +488,35 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
     p.FHasErrors = p.FScenario->HasErrors(FNow);
   }
   const bool inError = persons.Client().FHasErrors || (HasSpouse() && persons.Spouse().FHasErrors);
-  if (!inError) {
+  // A person whose months depend on that person's own actions only takes
+  // them from the stream this thread kept for the same actions, if any;
+  // else the walk's are kept for the scenarios after.
+  struct TStreamUse {
+    bool Keep = false;
+    const TSSPersonStreams::TStream* Found = nullptr;
+    std::uint64_t Hash = 0;
+  } uses[2];
+  thread_local std::vector<std::uint64_t> keys[2];
+  thread_local TActionsBefore before[2];
+  TSSPersonStreams* streams = aKeepMonths || inError ? nullptr : TSSPersonStreams::Current();
+  if (streams && StreamsApart(persons))
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      const int i = cs == csSpouse ? 1 : 0;
+      TSSCalcPerson& p = persons.Items(cs);
+      if (!p.FActive || p.FScenario->Actions().Count() == 0) continue;
+      StreamKey(p, start, lastYear, keys[i]);
+      uses[i].Hash = TSSPersonStreams::Hash(keys[i]);
+      uses[i].Found = streams->Find(keys[i], uses[i].Hash);
+      p.FShared = uses[i].Found != nullptr;
+      uses[i].Keep = !p.FShared;
+      if (uses[i].Keep) before[i].Note(p.FScenario->Actions());
+    }
+  bool walk = false;
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    const TSSCalcPerson& p = persons.Items(cs);
+    walk = walk || (p.FActive && !p.FShared && p.FScenario->Actions().Count() > 0);
+  }
+  if (!inError && walk) {
     const int lastIndex = HasSpouse() ? 1 : 0;
     // The grown benefits of this thread's scenarios, kept from one to the next.
     thread_local TSSGrowthTable growth;
@@ -423,6 +561,16 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
       KeepMonthTotals(*p.FScenario, folds[cs == csSpouse ? 1 : 0]);
     }
   }
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    const int i = cs == csSpouse ? 1 : 0;
+    TSSPersonScenario& part = *persons.Items(cs).FScenario;
+    if (uses[i].Found) {
+      part.FTotals = uses[i].Found->Totals;
+      ReplayStream(*uses[i].Found, part.Actions());
+    } else if (uses[i].Keep) {
+      streams->Keep(uses[i].Hash, RecordStream(keys[i], before[i], part.Actions(), part.FTotals));
+    }
+  }
   FIsDirty1 = false;
   if (!inError) FCalcTimeValue = true;
 }
@@ -436,7 +584,8 @@ void TSSScenario::CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPe
   for (int i = 0; i < count; ++i) {
     TSSCalcPerson& p = *list[i];
     const TSSActions& actions = p.FScenario->Actions();
-    p.FTakesPart = p.FActive && actions.Count() > 0 && p.FEndDate >= actions.First()->Date() && !p.FHasErrors;
+    p.FTakesPart =
+        p.FActive && !p.FShared && actions.Count() > 0 && p.FEndDate >= actions.First()->Date() && !p.FHasErrors;
     p.FInEffect.clear();
     p.FNextActionDate = kSSNoNextActionDate;
     yearLast = std::max(yearLast, p.FEndDate);

@@ -155,6 +155,9 @@ struct TSSCalcPerson {
   double FEarningsTestOverwithheld = 0;
   // This year's share of the calculation.
   bool FTakesPart = false;
+  // The person's months were taken from a stream the thread kept: the
+  // walk leaves them out.
+  bool FShared = false;
   bool FHasErrors = false;
   int FNextActionDate = kSSNoNextActionDate;
   TDateTime FPaymentDate = 0;
@@ -287,6 +290,12 @@ private:
   // its months are summed into; then the totals kept from that fold.
   void BeginMonthTotals(TSSPersonScenario& aPart, TSSMonthFold& aFold) const;
   void KeepMonthTotals(TSSPersonScenario& aPart, const TSSMonthFold& aFold) const;
+  // Whether each person's months depend on that person's own actions only
+  // (neither draws a spousal benefit, whose withholding and recalculation
+  // read the other's months), so that a stream kept may stand for them.
+  bool StreamsApart(TSScalcPersons& aPersons) const;
+  // The key of a person's stream: all the walk of that person's months reads.
+  void StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int aLastYear, std::vector<std::uint64_t>& aKey) const;
   void CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPersonIndex);
   void BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent);
   void PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth);
