@@ -44,6 +44,8 @@ public:
     std::vector<TActionAfter> Actions;  // by place in the list before the walk
     std::vector<std::unique_ptr<TSSAction>> Added;  // actions the walk added, in list order
     TSSPersonTotals Totals;
+    // For the months before a survivor benefit: the fold's state at its month.
+    TSSMonthFold AtCut;
     int Next = -1;
   };
   // The streams of the thread's live scope; nil outside one.

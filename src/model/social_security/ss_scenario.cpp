@@ -306,6 +306,12 @@ TSSMonthlyIncomes& ScratchMonths(TClientSpouse aCS) {
   return scratch[aCS == csSpouse ? 1 : 0];
 }
 
+// The grown benefits of this thread's scenarios, kept from one to the next.
+TSSGrowthTable& ThreadGrowthTable() {
+  thread_local TSSGrowthTable growth;
+  return growth;
+}
+
 // A person's actions as they stood before the walk, and their notes' count.
 struct TActionsBefore {
   std::vector<TSSAction*> Actions;
@@ -387,7 +393,66 @@ bool TSSScenario::StreamsApart(TSScalcPersons& aPersons) const {
   return true;
 }
 
-void TSSScenario::StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int aLastYear,
+TSSAction* TSSScenario::SurvivorAfterOwnMonths(const TSSCalcPerson& aPerson, int aLastYear) const {
+  if (!HasSpouse()) return nullptr;
+  const TSSActions& actions = aPerson.FScenario->Actions();
+  TSSAction* survivor = actions.Last();
+  if (!survivor || survivor->ActionType() != ssaSurvivor || !(survivor->Income() > 0)) return nullptr;
+  for (int k = 0; k + 1 < actions.Count(); ++k)
+    if (actions.Items(k)->DateInt() >= survivor->DateInt()) return nullptr;
+  // No earnings test reaches the survivor benefit's months: none withholds
+  // in its year or after, and none gives back in its month.
+  const TSSPerson& who = *aPerson.FData;
+  const int year = YearOf(survivor->Date());
+  if (who.FEarningsTestActive &&
+      (year <= who.FEarningsTestLastYear || (year == who.FEarningsTestLastYear + 1 && MonthOf(survivor->Date()) == 1)))
+    return nullptr;
+  if (year > aLastYear || year > who.FLifeExpectYear) return nullptr;
+  return survivor;
+}
+
+double TSSScenario::FoldSurvivorMonths(TSSCalcPerson& aPerson, TSSAction& aSurvivor, int aLastYear,
+                                       TSSMonthFold& aFold) const {
+  const TSSPerson& who = *aPerson.FData;
+  TSSMonthCalendar& months = SSThreadCalendar(aPerson.FScenario->CS());
+  months.Prepare(aPerson.FMonths->Person(), who.FSSDayOfMonth, DateOf(FNow), aLastYear);
+  TSSGrowthTable& growth = ThreadGrowthTable();
+  const double cola = FData->EffectiveCOLA();
+  growth.Begin(cola);
+  thread_local TSSGrowthCache grown;
+  grown.Clear();
+  grown.UseTable(&growth);
+  thread_local TSSScenarioIncomeTypes entries;
+  thread_local std::vector<double> paid;
+  double first = 0;
+  bool any = false;
+  int m = months.IndexOf(FirstDayOfMonth(aSurvivor.Date()));
+  for (int year = YearOf(aSurvivor.Date()); year <= aLastYear && year <= who.FLifeExpectYear; ++year) {
+    // The other person no longer lives: the year ends with this person's end.
+    const TDateTime end =
+        year < who.FLifeExpectYear ? months[months.IndexOfMonth(year + 1, 1)].First - 1 : who.FLifeExpectDate;
+    // The month's only entry is the survivor benefit, paid as a month of it alone pays.
+    const double income = grown.Grown(aSurvivor, std::max(0, year - FCurrYear), cola);
+    double payment = 0;
+    const TSSGrowthTable::TYear* table = grown.TableYear(aSurvivor);
+    if (income > 0 && table && std::bit_cast<std::uint64_t>(table->Grown) == std::bit_cast<std::uint64_t>(income)) {
+      payment = table->SolePayment;
+    } else {
+      entries.Clear();
+      SSAddMonthEntry(entries, nullptr, aSurvivor, income);
+      SSThreadSplits().Split(entries, false, paid);
+      payment = paid[0];
+    }
+    for (; months[m].First <= end; ++m) {
+      if (!any) first = payment;
+      any = true;
+      aFold.Add(months[m].Pay, payment);
+    }
+  }
+  return first;
+}
+
+void TSSScenario::StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int aLastYear, bool aBeforeSurvivor,
                             std::vector<std::uint64_t>& aKey) const {
   const auto bits = [](double aValue) { return std::bit_cast<std::uint64_t>(aValue); };
   const TSSActions& actions = aPerson.FScenario->Actions();
@@ -404,7 +469,11 @@ void TSSScenario::StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int 
   const int startYear = YearOf(aStart);
   aKey.push_back(static_cast<std::uint64_t>(startYear));
   aKey.push_back(startYear >= YearOf(actions.First()->Date()) ? bits(aStart) : 0);
-  for (int k = 0; k < actions.Count(); ++k) {
+  // Before a survivor benefit, only its month counts of it.
+  const int count = aBeforeSurvivor ? actions.Count() - 1 : actions.Count();
+  aKey.push_back(aBeforeSurvivor ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(actions.Last()->DateInt())) << 1 | 1
+                                 : 0);
+  for (int k = 0; k < count; ++k) {
     const TSSAction& a = *actions.Items(k);
     aKey.push_back(static_cast<std::uint64_t>(a.ActionType()) | (a.SubjectToGPO() ? 1u << 8 : 0) |
                    (a.HasEarningsTestNote() ? 1u << 9 : 0) |
@@ -495,6 +564,12 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
     bool Keep = false;
     const TSSPersonStreams::TStream* Found = nullptr;
     std::uint64_t Hash = 0;
+    // The stream is that of the months before the person's survivor
+    // benefit (the only part of them that does not depend on the other's
+    // claim), and the months from the survivor benefit on are folded after
+    // it; the state of the fold at the survivor benefit's month.
+    TSSAction* Survivor = nullptr;
+    TSSMonthFold AtCut;
   } uses[2];
   thread_local std::vector<std::uint64_t> keys[2];
   thread_local TActionsBefore before[2];
@@ -504,12 +579,18 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
       const int i = cs == csSpouse ? 1 : 0;
       TSSCalcPerson& p = persons.Items(cs);
       if (!p.FActive || p.FScenario->Actions().Count() == 0) continue;
-      StreamKey(p, start, lastYear, keys[i]);
+      uses[i].Survivor = SurvivorAfterOwnMonths(p, lastYear);
+      StreamKey(p, start, lastYear, uses[i].Survivor != nullptr, keys[i]);
       uses[i].Hash = TSSPersonStreams::Hash(keys[i]);
       uses[i].Found = streams->Find(keys[i], uses[i].Hash);
       p.FShared = uses[i].Found != nullptr;
       uses[i].Keep = !p.FShared;
       if (uses[i].Keep) before[i].Note(p.FScenario->Actions());
+      if (uses[i].Keep && uses[i].Survivor) {
+        TSSMonthFold& fold = folds[i];
+        fold.CutDay = uses[i].Survivor->DateInt();
+        fold.AtCut = &uses[i].AtCut;
+      }
     }
   bool walk = false;
   for (TClientSpouse cs : {csClient, csSpouse}) {
@@ -518,8 +599,7 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   }
   if (!inError && walk) {
     const int lastIndex = HasSpouse() ? 1 : 0;
-    // The grown benefits of this thread's scenarios, kept from one to the next.
-    thread_local TSSGrowthTable growth;
+    TSSGrowthTable& growth = ThreadGrowthTable();
     growth.Begin(FData->EffectiveCOLA());
     for (TClientSpouse cs : {csClient, csSpouse}) {
       TSSCalcPerson& p = persons.Items(cs);
@@ -563,12 +643,35 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   }
   for (TClientSpouse cs : {csClient, csSpouse}) {
     const int i = cs == csSpouse ? 1 : 0;
-    TSSPersonScenario& part = *persons.Items(cs).FScenario;
-    if (uses[i].Found) {
-      part.FTotals = uses[i].Found->Totals;
-      ReplayStream(*uses[i].Found, part.Actions());
-    } else if (uses[i].Keep) {
-      streams->Keep(uses[i].Hash, RecordStream(keys[i], before[i], part.Actions(), part.FTotals));
+    TSSCalcPerson& p = persons.Items(cs);
+    TSSPersonScenario& part = *p.FScenario;
+    TStreamUse& use = uses[i];
+    if (use.Found && use.Survivor) {
+      // The months before the survivor benefit as kept, then the survivor
+      // benefit's own months.
+      ReplayStream(*use.Found, part.Actions());
+      TSSMonthFold fold = use.Found->AtCut;
+      fold.Factors = folds[i].Factors;
+      const double first = FoldSurvivorMonths(p, *use.Survivor, lastYear, fold);
+      if (use.Survivor->IncomeFV() == 0) use.Survivor->SetIncomeFV(first);
+      KeepMonthTotals(part, fold);
+    } else if (use.Found) {
+      part.FTotals = use.Found->Totals;
+      ReplayStream(*use.Found, part.Actions());
+    } else if (use.Keep) {
+      TSSPersonStreams::TStream stream = RecordStream(keys[i], before[i], part.Actions(), part.FTotals);
+      if (use.Survivor) {
+        // Months that all lie before the survivor benefit leave the cut at the end.
+        if (folds[i].AtCut) folds[i].CutHere();
+        stream.AtCut = use.AtCut;
+        stream.AtCut.Factors = nullptr;
+        // The survivor benefit's own changes are not the stream's, and a
+        // recalculation the walk added on or after it would be paid beside it.
+        stream.Actions.pop_back();
+        for (const std::unique_ptr<TSSAction>& added : stream.Added)
+          if (added->DateInt() >= use.Survivor->DateInt()) use.Keep = false;
+      }
+      if (use.Keep) streams->Keep(use.Hash, std::move(stream));
     }
   }
   FIsDirty1 = false;

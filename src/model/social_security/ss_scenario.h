@@ -295,7 +295,16 @@ private:
   // read the other's months), so that a stream kept may stand for them.
   bool StreamsApart(TSScalcPersons& aPersons) const;
   // The key of a person's stream: all the walk of that person's months reads.
-  void StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int aLastYear, std::vector<std::uint64_t>& aKey) const;
+  // With aBeforeSurvivor, of the months before the person's survivor benefit.
+  void StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int aLastYear, bool aBeforeSurvivor,
+                 std::vector<std::uint64_t>& aKey) const;
+  // The person's last action when it is a survivor benefit whose months
+  // pay it alone (every other action before it, no earnings test at work
+  // from its year on); nil otherwise.
+  TSSAction* SurvivorAfterOwnMonths(const TSSCalcPerson& aPerson, int aLastYear) const;
+  // Folds the months of aSurvivor, from its month to the person's end, into
+  // aFold; the first month's payment.
+  double FoldSurvivorMonths(TSSCalcPerson& aPerson, TSSAction& aSurvivor, int aLastYear, TSSMonthFold& aFold) const;
   void CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPersonIndex);
   void BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent);
   void PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth);
