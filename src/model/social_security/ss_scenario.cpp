@@ -464,11 +464,15 @@ void TSSScenario::StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int 
   aKey.push_back(static_cast<std::uint64_t>(aLastYear));
   aKey.push_back(HasSpouse() ? 1 : 0);
   // The year the calculation starts in sets the person's yearly
-  // earnings-test reductions; its day does so for the year of the
-  // person's first action only.
+  // earnings-test reductions; its day sets the part-year earnings counted
+  // when it lies in the last year the test counts (the year of full
+  // retirement age or of retiring, whichever is earlier) and that is not a
+  // year before the person's first action, and nothing else.
+  const TSSPerson& who = *aPerson.FData;
   const int startYear = YearOf(aStart);
+  const int lastCounted = std::min(who.FFRAYear, YearOf(who.RetireDate()));
   aKey.push_back(static_cast<std::uint64_t>(startYear));
-  aKey.push_back(startYear >= YearOf(actions.First()->Date()) ? bits(aStart) : 0);
+  aKey.push_back(startYear == lastCounted && startYear >= YearOf(actions.First()->Date()) ? bits(aStart) : 0);
   // Before a survivor benefit, only its month counts of it.
   const int count = aBeforeSurvivor ? actions.Count() - 1 : actions.Count();
   aKey.push_back(aBeforeSurvivor ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(actions.Last()->DateInt())) << 1 | 1
