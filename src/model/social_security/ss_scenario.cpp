@@ -183,9 +183,44 @@ bool TSSPersonScenario::HasErrors(TDateTime aNow) const { return ActionInError(a
 
 // ---- Working persons ----
 
-TSSCalcPerson::TSSCalcPerson(TClientSpouse aCS)
-    : FData(aCS == csClient ? std::unique_ptr<TSSPerson>(std::make_unique<TSSClient>())
-                            : std::make_unique<TSSPerson>(csSpouse)) {
+namespace {
+
+std::unique_ptr<TSSPerson> NewCalcPerson(TClientSpouse aCS) {
+  if (aCS == csClient) return std::make_unique<TSSClient>();
+  return std::make_unique<TSSPerson>(csSpouse);
+}
+
+void AssignCalcPerson(TClientSpouse aCS, TSSPerson& aInto, TSocialSecurityData& aData) {
+  if (aCS == csClient)
+    static_cast<TSSClient&>(aInto).Assign(aData.Client());
+  else
+    aInto.Assign(aData.Spouse());
+}
+
+// The thread's copy of a person for the scenarios of one calculation: their
+// data stays as it is while they calculate, and a walk changes nothing of
+// the copy that it does not work out afresh each time (the earnings test's
+// years, the earnings record's indexing), so it is copied once.
+TSSPerson& ThreadCalcPerson(TClientSpouse aCS, TSocialSecurityData& aData, std::uint64_t aCalculation) {
+  struct TCopy {
+    std::unique_ptr<TSSPerson> Person;
+    const TSocialSecurityData* From = nullptr;
+    std::uint64_t Calculation = 0;
+  };
+  thread_local TCopy copies[2];
+  TCopy& copy = copies[aCS == csSpouse ? 1 : 0];
+  if (!copy.Person) copy.Person = NewCalcPerson(aCS);
+  if (copy.From != &aData || copy.Calculation != aCalculation) {
+    AssignCalcPerson(aCS, *copy.Person, aData);
+    copy.From = &aData;
+    copy.Calculation = aCalculation;
+  }
+  return *copy.Person;
+}
+
+}  // namespace
+
+TSSCalcPerson::TSSCalcPerson(TClientSpouse) {
   FInEffect.reserve(8);
   FEntries.Reserve(8);
 }
@@ -529,16 +564,21 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   RunSpan(start, lastYear);
 
   TSScalcPersons persons;
+  // The scenarios of one calculation for their totals share the thread's copies of the persons.
+  TSSPersonStreams* shared = aKeepMonths ? nullptr : TSSPersonStreams::Current();
   // Without the months kept, each month is summed into its person's totals
   // and present values as soon as the next begins.
   TSSMonthFold folds[2];
   const int reserve = lastYear > 0 ? std::max(0, lastYear - YearOf(start) + 1) * 12 + 2 : 0;
   for (TClientSpouse cs : {csClient, csSpouse}) {
     TSSCalcPerson& p = persons.Items(cs);
-    if (cs == csClient)
-      static_cast<TSSClient&>(*p.FData).Assign(FData->Client());
-    else
-      p.FData->Assign(FData->Spouse());
+    if (shared) {
+      p.FData = &ThreadCalcPerson(cs, *FData, shared->Calculation());
+    } else {
+      p.FOwnData = NewCalcPerson(cs);
+      p.FData = p.FOwnData.get();
+      AssignCalcPerson(cs, *p.FData, *FData);
+    }
     p.FScenario = &GetPerson(cs);
     TSSMonthlyIncomes& own = p.FScenario->FMonthlyIncomes;
     own.Clear();

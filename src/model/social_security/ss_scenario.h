@@ -150,7 +150,10 @@ struct TSSCalcPerson {
   TDateTime FStartDate = -1;
   TSSPersonScenario* FScenario = nullptr;
   bool FActive = false;
-  std::unique_ptr<TSSPerson> FData;
+  // The calculation's private copy of the person: the thread's own, kept
+  // from scenario to scenario of one calculation, or this one's.
+  TSSPerson* FData = nullptr;
+  std::unique_ptr<TSSPerson> FOwnData;
   double FEarningsTestReduce = 0;
   double FEarningsTestOverwithheld = 0;
   // This year's share of the calculation.
