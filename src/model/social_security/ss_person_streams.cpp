@@ -1,39 +1,39 @@
 #include "model/social_security/ss_person_streams.h"
 
-#include <atomic>
+#include <algorithm>
+#include <bit>
 
 namespace kivu {
 
 namespace {
 
-// A sweep keeps a stream or two per claiming month of each person; a list
-// far larger than any sweep's starts afresh rather than grow without end.
-constexpr std::size_t kMostStreams = 65536;
+// Places looked at for one stream before the table counts as full.
+constexpr std::size_t kMostProbes = 64;
+// A sweep keeps a stream or two for a scenario; room for four, and never
+// more than this many places.
+constexpr std::size_t kMostPlaces = std::size_t{1} << 20;
 
 thread_local TSSPersonStreams* tCurrent = nullptr;
 
-TSSPersonStreams& ThreadStreams() {
-  thread_local TSSPersonStreams streams;
-  return streams;
-}
-
 }  // namespace
 
-std::uint64_t TSSStreamScope::NewCalculation() {
+TSSPersonStreams::TSSPersonStreams(int aScenarios) {
   static std::atomic<std::uint64_t> last{0};
-  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+  FNumber = last.fetch_add(1, std::memory_order_relaxed) + 1;
+  const std::size_t wanted = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(aScenarios, 0)) * 4, 64, kMostPlaces);
+  const std::size_t places = std::bit_ceil(wanted);
+  FMask = places - 1;
+  FPlaces = std::make_unique<std::atomic<const TStream*>[]>(places);
+  for (std::size_t i = 0; i < places; ++i) FPlaces[i].store(nullptr, std::memory_order_relaxed);
 }
 
-TSSStreamScope::TSSStreamScope(std::uint64_t aCalculation) {
-  TSSPersonStreams& streams = ThreadStreams();
-  if (streams.Calculation() != aCalculation) {
-    streams.Clear();
-    streams.SetCalculation(aCalculation);
+TSSPersonStreams::~TSSPersonStreams() {
+  for (TNode* node = FNodes.load(std::memory_order_acquire); node;) {
+    TNode* next = node->Next;
+    delete node;
+    node = next;
   }
-  tCurrent = &streams;
 }
-
-TSSStreamScope::~TSSStreamScope() { tCurrent = nullptr; }
 
 TSSPersonStreams* TSSPersonStreams::Current() { return tCurrent; }
 
@@ -49,29 +49,40 @@ std::uint64_t TSSPersonStreams::Hash(const std::vector<std::uint64_t>& aKey) {
 
 const TSSPersonStreams::TStream* TSSPersonStreams::Find(const std::vector<std::uint64_t>& aKey,
                                                         std::uint64_t aHash) const {
-  const auto head = FHeads.find(aHash);
-  if (head == FHeads.end()) return nullptr;
-  for (int i = head->second; i >= 0; i = FStreams[static_cast<std::size_t>(i)].Next)
-    if (FStreams[static_cast<std::size_t>(i)].Key == aKey) return &FStreams[static_cast<std::size_t>(i)];
+  for (std::size_t i = 0; i < kMostProbes; ++i) {
+    const TStream* s = FPlaces[(aHash + i) & FMask].load(std::memory_order_acquire);
+    if (!s) return nullptr;
+    if (s->Hash == aHash && s->Key == aKey) return s;
+  }
   return nullptr;
 }
 
-void TSSPersonStreams::Keep(std::uint64_t aHash, TStream aStream) {
-  if (FStreams.size() >= kMostStreams) {
-    const std::uint64_t calculation = FCalculation;
-    Clear();
-    FCalculation = calculation;
+const TSSPersonStreams::TStream* TSSPersonStreams::Keep(TStream aStream) {
+  auto node = std::make_unique<TNode>();
+  node->Stream = std::move(aStream);
+  const TStream* own = &node->Stream;
+  const std::uint64_t hash = own->Hash;
+  for (std::size_t i = 0; i < kMostProbes; ++i) {
+    std::atomic<const TStream*>& place = FPlaces[(hash + i) & FMask];
+    const TStream* s = place.load(std::memory_order_acquire);
+    if (!s) {
+      if (place.compare_exchange_strong(s, own, std::memory_order_acq_rel, std::memory_order_acquire)) {
+        TNode* kept = node.release();
+        kept->Next = FNodes.load(std::memory_order_relaxed);
+        while (!FNodes.compare_exchange_weak(kept->Next, kept, std::memory_order_release, std::memory_order_relaxed)) {
+        }
+        return own;
+      }
+      // Another thread took the place first: s is its stream.
+    }
+    // The same stream kept by another thread meanwhile is the same.
+    if (s->Hash == hash && s->Key == own->Key) return s;
   }
-  auto [head, added] = FHeads.try_emplace(aHash, -1);
-  aStream.Next = head->second;
-  head->second = static_cast<int>(FStreams.size());
-  FStreams.push_back(std::move(aStream));
+  return nullptr;
 }
 
-void TSSPersonStreams::Clear() {
-  FStreams.clear();
-  FHeads.clear();
-  FCalculation = 0;
-}
+TSSStreamScope::TSSStreamScope(TSSPersonStreams& aStreams) { tCurrent = &aStreams; }
+
+TSSStreamScope::~TSSStreamScope() { tCurrent = nullptr; }
 
 }  // namespace kivu

@@ -573,7 +573,7 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   for (TClientSpouse cs : {csClient, csSpouse}) {
     TSSCalcPerson& p = persons.Items(cs);
     if (shared) {
-      p.FData = &ThreadCalcPerson(cs, *FData, shared->Calculation());
+      p.FData = &ThreadCalcPerson(cs, *FData, shared->Number());
     } else {
       p.FOwnData = NewCalcPerson(cs);
       p.FData = p.FOwnData.get();
@@ -715,7 +715,8 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
         for (const std::unique_ptr<TSSAction>& added : stream.Added)
           if (added->DateInt() >= use.Survivor->DateInt()) use.Keep = false;
       }
-      if (use.Keep) streams->Keep(use.Hash, std::move(stream));
+      stream.Hash = use.Hash;
+      if (use.Keep) streams->Keep(std::move(stream));
     }
   }
   FIsDirty1 = false;

@@ -102,11 +102,11 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
     bool Failed = false;
     TNotedBest Best;
   } notes;
-  // The persons' streams each thread keeps are this calculation's alone.
-  const std::uint64_t calculation = TSSStreamScope::NewCalculation();
+  // The persons' months kept for this calculation's scenarios.
+  TSSPersonStreams streams(count);
   // Calculates the scenarios [aFirst, aLast) from the last to the first.
-  auto calculate = [this, now, calculation, &notes](int aFirst, int aLast) {
-    const TSSStreamScope streams(calculation);
+  auto calculate = [this, now, &streams, &notes](int aFirst, int aLast) {
+    const TSSStreamScope scope(streams);
     int done = 0;
     bool anyFailed = false;
     TNotedBest best;
