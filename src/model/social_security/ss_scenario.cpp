@@ -487,7 +487,7 @@ double TSSScenario::FoldSurvivorMonths(TSSCalcPerson& aPerson, TSSAction& aSurvi
   return first;
 }
 
-void TSSScenario::StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int aLastYear, bool aBeforeSurvivor,
+void TSSScenario::StreamKey(const TSSCalcPerson& aPerson, int aLastYear, bool aBeforeSurvivor,
                             std::vector<std::uint64_t>& aKey) const {
   const auto bits = [](double aValue) { return std::bit_cast<std::uint64_t>(aValue); };
   const TSSActions& actions = aPerson.FScenario->Actions();
@@ -498,16 +498,14 @@ void TSSScenario::StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int 
   aKey.push_back(bits(FTimeValueRate));
   aKey.push_back(static_cast<std::uint64_t>(aLastYear));
   aKey.push_back(HasSpouse() ? 1 : 0);
-  // The year the calculation starts in sets the person's yearly
-  // earnings-test reductions; its day sets the part-year earnings counted
-  // when it lies in the last year the test counts (the year of full
-  // retirement age or of retiring, whichever is earlier) and that is not a
-  // year before the person's first action, and nothing else.
+  // The day the calculation starts sets the person's yearly earnings-test
+  // reductions, and the walk reads nothing else of it: those of the years
+  // from the person's first action on (before it the person takes no part).
   const TSSPerson& who = *aPerson.FData;
-  const int startYear = YearOf(aStart);
-  const int lastCounted = std::min(who.FFRAYear, YearOf(who.RetireDate()));
-  aKey.push_back(static_cast<std::uint64_t>(startYear));
-  aKey.push_back(startYear == lastCounted && startYear >= YearOf(actions.First()->Date()) ? bits(aStart) : 0);
+  aKey.push_back(who.FEarningsTestActive ? static_cast<std::uint64_t>(who.FEarningsTestLastYear) << 1 | 1 : 0);
+  if (who.FEarningsTestActive)
+    for (int year = YearOf(actions.First()->Date()); year <= who.FEarningsTestLastYear; ++year)
+      aKey.push_back(static_cast<std::uint64_t>(who.EarningsTestReductionForYear(year).Raw()));
   // Before a survivor benefit, only its month counts of it.
   const int count = aBeforeSurvivor ? actions.Count() - 1 : actions.Count();
   aKey.push_back(aBeforeSurvivor ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(actions.Last()->DateInt())) << 1 | 1
@@ -624,7 +622,7 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
       TSSCalcPerson& p = persons.Items(cs);
       if (!p.FActive || p.FScenario->Actions().Count() == 0) continue;
       uses[i].Survivor = SurvivorAfterOwnMonths(p, lastYear);
-      StreamKey(p, start, lastYear, uses[i].Survivor != nullptr, keys[i]);
+      StreamKey(p, lastYear, uses[i].Survivor != nullptr, keys[i]);
       uses[i].Hash = TSSPersonStreams::Hash(keys[i]);
       uses[i].Found = streams->Find(keys[i], uses[i].Hash);
       p.FShared = uses[i].Found != nullptr;

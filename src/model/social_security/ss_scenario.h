@@ -299,8 +299,7 @@ private:
   bool StreamsApart(TSScalcPersons& aPersons) const;
   // The key of a person's stream: all the walk of that person's months reads.
   // With aBeforeSurvivor, of the months before the person's survivor benefit.
-  void StreamKey(const TSSCalcPerson& aPerson, TDateTime aStart, int aLastYear, bool aBeforeSurvivor,
-                 std::vector<std::uint64_t>& aKey) const;
+  void StreamKey(const TSSCalcPerson& aPerson, int aLastYear, bool aBeforeSurvivor, std::vector<std::uint64_t>& aKey) const;
   // The person's last action when it is a survivor benefit whose months
   // pay it alone (every other action before it, no earnings test at work
   // from its year on); nil otherwise.
