@@ -478,11 +478,44 @@ double TSSScenario::FoldSurvivorMonths(TSSCalcPerson& aPerson, TSSAction& aSurvi
       SSThreadSplits().Split(entries, false, paid);
       payment = paid[0];
     }
-    for (; months[m].First <= end; ++m) {
-      if (!any) first = payment;
+    // The months of the year, summed in date order as one by one, each
+    // month's factor read by its place in the calendar.
+    int last = m;
+    while (months[last].First <= end) ++last;
+    if (last == m) continue;
+    if (!any) {
+      first = payment;
       any = true;
       aFold.Add(months[m].Pay, payment);
+      ++m;
     }
+    double total = aFold.Total, value0 = aFold.Values[0], value1 = aFold.Values[1];
+    if (aFold.Rates == 0) {
+      for (int k = m; k < last; ++k) total += payment;
+    } else if (aFold.Rates == 1) {
+      const double* factors = aFold.Factors[0].ByCalendar(months);
+      for (int k = m; k < last; ++k) {
+        total += payment;
+        value0 += payment / factors[k];
+      }
+    } else {
+      const double* factors0 = aFold.Factors[0].ByCalendar(months);
+      const double* factors1 = aFold.Factors[1].ByCalendar(months);
+      for (int k = m; k < last; ++k) {
+        total += payment;
+        value0 += payment / factors0[k];
+        value1 += payment / factors1[k];
+      }
+    }
+    if (last > m) {
+      aFold.Months += last - m;
+      aFold.LastDate = months[last - 1].Pay.Date;
+      aFold.LastYear = months[last - 1].Pay.Year;
+      aFold.Total = total;
+      aFold.Values[0] = value0;
+      aFold.Values[1] = value1;
+    }
+    m = last;
   }
   return first;
 }
