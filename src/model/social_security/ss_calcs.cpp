@@ -305,7 +305,8 @@ void TSocialSecurityCalcs::AddPersonActions(TSSPerson& aWorker, TSSPerson& aPers
 std::size_t TSocialSecurityCalcs::TOwnFilingKeyHash::operator()(const TOwnFilingKey& aKey) const {
   const std::hash<std::uint64_t> h;
   std::size_t seed = h(aKey.Date);
-  for (std::uint64_t part : {aKey.DOB, aKey.COLA, static_cast<std::uint64_t>(aKey.PIA), static_cast<std::uint64_t>(aKey.Year)})
+  for (std::uint64_t part : {aKey.DOB, aKey.COLA, static_cast<std::uint64_t>(aKey.PIA), static_cast<std::uint64_t>(aKey.Year),
+                             static_cast<std::uint64_t>(aKey.Method)})
     seed ^= h(part) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
   return seed;
 }
@@ -313,29 +314,35 @@ std::size_t TSocialSecurityCalcs::TOwnFilingKeyHash::operator()(const TOwnFiling
 std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(TSSPerson& aPerson, TDateTime aDate) {
   int monthsAdj = 0;
   double amount = 0;
-  switch (aPerson.FBenefitMethod) {
-    case ssbmProjectedValue: {
-      const TOwnFilingKey key{std::bit_cast<std::uint64_t>(aDate), std::bit_cast<std::uint64_t>(aPerson.DOB()),
-                              std::bit_cast<std::uint64_t>(FData->EffectiveCOLA()), aPerson.FPIA.Raw(),
-                              FCurrentYear};
-      TLastOwnFiling& last = FLastOwnFiling[aPerson.Owner() == csSpouse ? 1 : 0];
-      if (!last.Filing || !(last.Key == key)) {
-        auto found = FOwnFilings.find(key);
-        if (found == FOwnFilings.end()) {
-          amount = aPerson.CalcMonthlyBenefitAtDate(aPerson.FPIA, aDate, monthsAdj).ToDouble();
-          const TDateTime month = aDate != 0 ? FirstDayOfMonth(aDate) : 0;
-          const double pia = aPerson.FPIA.ToDouble();
-          const TSSNoteText* note =
-              pia > amount ? &Note(kReducedNote, Grown(month, pia), Grown(month, amount)) : nullptr;
-          found = FOwnFilings.emplace(key, TOwnFiling{amount, monthsAdj < 0 ? -monthsAdj : 0, note}).first;
-        }
-        last = {key, &found->second};
+  // A projected benefit depends on nothing but the key's figures, and one
+  // from the earnings history on the earnings too, which stay as they are
+  // while the run shares each person's claims.
+  const bool projected = aPerson.FBenefitMethod == ssbmProjectedValue;
+  if (projected || (aPerson.FBenefitMethod == ssbmHistoricalIncome && aPerson.SharingClaims())) {
+    const TOwnFilingKey key{std::bit_cast<std::uint64_t>(aDate), std::bit_cast<std::uint64_t>(aPerson.DOB()),
+                            std::bit_cast<std::uint64_t>(FData->EffectiveCOLA()), aPerson.FPIA.Raw(), FCurrentYear,
+                            static_cast<std::uint8_t>(aPerson.FBenefitMethod)};
+    TLastOwnFiling& last = FLastOwnFiling[aPerson.Owner() == csSpouse ? 1 : 0];
+    if (!last.Filing || !(last.Key == key)) {
+      auto found = FOwnFilings.find(key);
+      if (found == FOwnFilings.end()) {
+        amount = projected ? aPerson.CalcMonthlyBenefitAtDate(aPerson.FPIA, aDate, monthsAdj).ToDouble()
+                           : aPerson.CalcFromHistoricalIncome(aDate, aDate, monthsAdj).ToDouble();
+        const TDateTime month = aDate != 0 ? FirstDayOfMonth(aDate) : 0;
+        const double pia = aPerson.FPIA.ToDouble();
+        const TSSNoteText* note =
+            pia > amount ? &Note(kReducedNote, Grown(month, pia), Grown(month, amount)) : nullptr;
+        found = FOwnFilings.emplace(key, TOwnFiling{amount, monthsAdj < 0 ? -monthsAdj : 0, note}).first;
       }
-      const TOwnFiling& filing = *last.Filing;
-      std::unique_ptr<TSSAction> action = NewAction(ssaFile, aDate, filing.Amount, filing.MonthsEarly);
-      if (filing.Note) action->AddNote(*filing.Note);
-      return action;
+      last = {key, &found->second};
     }
+    const TOwnFiling& filing = *last.Filing;
+    std::unique_ptr<TSSAction> action = NewAction(ssaFile, aDate, filing.Amount, filing.MonthsEarly);
+    if (filing.Note) action->AddNote(*filing.Note);
+    return action;
+  }
+  switch (aPerson.FBenefitMethod) {
+    case ssbmProjectedValue: break;  // above
     case ssbmHistoricalIncome: amount = aPerson.CalcFromHistoricalIncome(aDate, aDate, monthsAdj).ToDouble(); break;
     case ssbmMonthlyIncome:
       return NewAction(ssaCurrBenefits, aPerson.FEarliestStartDate, aPerson.FCurrentBenefit.ToDouble(), 0);

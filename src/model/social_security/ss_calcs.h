@@ -153,12 +153,14 @@ private:
   std::unique_ptr<TSSScenario> FSpare;
   const TSSScenario* FIssued = nullptr;
   std::vector<std::unique_ptr<TSSAction>> FSpareActions;
-  // The own filing of a projected benefit by everything it depends on:
+  // The own filing of a projected benefit by everything it depends on (and
+  // of one from the earnings history while the run shares the claims):
   // thousands of candidates share the few hundred of a run.
   struct TOwnFilingKey {
     std::uint64_t Date, DOB, COLA;
     std::int64_t PIA;
     int Year;
+    std::uint8_t Method;  // a TSSBenefitMethod
     bool operator==(const TOwnFilingKey&) const = default;
   };
   struct TOwnFilingKeyHash {

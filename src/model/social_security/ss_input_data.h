@@ -152,6 +152,7 @@ public:
   // once per claiming month and shared by every scenario and thread.
   void BeginSharedClaims();
   void EndSharedClaims() { FSharedClaims.reset(); }
+  bool SharingClaims() const { return FSharedClaims != nullptr; }
   // Half this worker's PIA, less the spouse's own PIA once the spouse has filed.
   Currency GetSpousalBenefit(const TSSPerson& aSpouse, bool aSpouseHasFiled) const;
   double GetSpousalBenefitPenalty(TDateTime aDate, int& aMonthsEarly) const;

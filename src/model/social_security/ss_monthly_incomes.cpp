@@ -115,7 +115,9 @@ bool TSSMonthlyIncomes::RepeatLast(const TSSMonthStamp& aStamp) {
 bool TSSMonthlyIncomes::RepeatLast(const TSSMonthCalendar& aMonths, int aFirst, int aCount) {
   if (aCount <= 0) return true;
   if (!RepeatLast(aMonths[aFirst].Pay)) return false;
-  if (!FFold) {
+  // A run that folds a month on or after the fold's cut is folded month by
+  // month, so that the state at the cut is copied where it falls.
+  if (!FFold || (FFold->AtCut && aMonths[aFirst + aCount - 1].Pay.DateInt > FFold->CutDay)) {
     for (int k = aFirst + 1; k < aFirst + aCount; ++k) RepeatLast(aMonths[k].Pay);
     return true;
   }

@@ -150,18 +150,39 @@ struct TSSMonthFold {
   int Rates = 0;
   double Values[2] = {0, 0};
   TSSDiscountFactors* Factors = nullptr;
+  // Where the fold's state is copied once, just before the first month paid
+  // on or after CutDay is folded in (nil: nowhere): the totals of the
+  // months before a day.
+  int CutDay = 0;
+  TSSMonthFold* AtCut = nullptr;
   void Add(const TSSMonthlyIncome& aMonth) {
+    Add(aMonth.Date(), aMonth.DateInt(), aMonth.Year(), aMonth.Month(), aMonth.Age(), aMonth.Income());
+  }
+  // A month paid on aStamp's day whose total is aIncome.
+  void Add(const TSSMonthStamp& aStamp, double aIncome) {
+    Add(aStamp.Date, aStamp.DateInt, aStamp.Year, aStamp.Month, aStamp.Age, aIncome);
+  }
+  // Copies the state at the cut now, when not copied yet.
+  void CutHere() {
+    if (!AtCut) return;
+    *AtCut = *this;
+    AtCut->AtCut = nullptr;
+    AtCut = nullptr;
+  }
+
+private:
+  void Add(TDateTime aDate, int aDateInt, int aYear, int aMonth, double aAge, double aIncome) {
+    if (AtCut && aDateInt >= CutDay) CutHere();
     if (Months == 0) {
-      FirstDate = aMonth.Date();
-      FirstYear = aMonth.Year();
-      FirstAge = aMonth.Age();
+      FirstDate = aDate;
+      FirstYear = aYear;
+      FirstAge = aAge;
     }
-    LastDate = aMonth.Date();
-    LastYear = aMonth.Year();
+    LastDate = aDate;
+    LastYear = aYear;
     ++Months;
-    const double income = aMonth.Income();
-    Total += income;
-    for (int k = 0; k < Rates; ++k) Values[k] += income / Factors[k].Factor(aMonth);
+    Total += aIncome;
+    for (int k = 0; k < Rates; ++k) Values[k] += aIncome / Factors[k].Factor(aYear, aMonth, aAge);
   }
 };
 

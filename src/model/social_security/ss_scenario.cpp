@@ -10,6 +10,7 @@
 #include "model/social_security/ss_descriptions.h"
 #include "model/social_security/ss_month_calendar.h"
 #include "model/social_security/ss_month_payment.h"
+#include "model/social_security/ss_person_streams.h"
 #include "shared/date_routines.h"
 #include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
@@ -182,9 +183,44 @@ bool TSSPersonScenario::HasErrors(TDateTime aNow) const { return ActionInError(a
 
 // ---- Working persons ----
 
-TSSCalcPerson::TSSCalcPerson(TClientSpouse aCS)
-    : FData(aCS == csClient ? std::unique_ptr<TSSPerson>(std::make_unique<TSSClient>())
-                            : std::make_unique<TSSPerson>(csSpouse)) {
+namespace {
+
+std::unique_ptr<TSSPerson> NewCalcPerson(TClientSpouse aCS) {
+  if (aCS == csClient) return std::make_unique<TSSClient>();
+  return std::make_unique<TSSPerson>(csSpouse);
+}
+
+void AssignCalcPerson(TClientSpouse aCS, TSSPerson& aInto, TSocialSecurityData& aData) {
+  if (aCS == csClient)
+    static_cast<TSSClient&>(aInto).Assign(aData.Client());
+  else
+    aInto.Assign(aData.Spouse());
+}
+
+// The thread's copy of a person for the scenarios of one calculation: their
+// data stays as it is while they calculate, and a walk changes nothing of
+// the copy that it does not work out afresh each time (the earnings test's
+// years, the earnings record's indexing), so it is copied once.
+TSSPerson& ThreadCalcPerson(TClientSpouse aCS, TSocialSecurityData& aData, std::uint64_t aCalculation) {
+  struct TCopy {
+    std::unique_ptr<TSSPerson> Person;
+    const TSocialSecurityData* From = nullptr;
+    std::uint64_t Calculation = 0;
+  };
+  thread_local TCopy copies[2];
+  TCopy& copy = copies[aCS == csSpouse ? 1 : 0];
+  if (!copy.Person) copy.Person = NewCalcPerson(aCS);
+  if (copy.From != &aData || copy.Calculation != aCalculation) {
+    AssignCalcPerson(aCS, *copy.Person, aData);
+    copy.From = &aData;
+    copy.Calculation = aCalculation;
+  }
+  return *copy.Person;
+}
+
+}  // namespace
+
+TSSCalcPerson::TSSCalcPerson(TClientSpouse) {
   FInEffect.reserve(8);
   FEntries.Reserve(8);
 }
@@ -305,7 +341,220 @@ TSSMonthlyIncomes& ScratchMonths(TClientSpouse aCS) {
   return scratch[aCS == csSpouse ? 1 : 0];
 }
 
+// The grown benefits of this thread's scenarios, kept from one to the next.
+TSSGrowthTable& ThreadGrowthTable() {
+  thread_local TSSGrowthTable growth;
+  return growth;
+}
+
+// A person's actions as they stood before the walk, and their notes' count.
+struct TActionsBefore {
+  std::vector<TSSAction*> Actions;
+  std::vector<std::size_t> Notes;
+  void Note(const TSSActions& aActions) {
+    Actions.clear();
+    Notes.clear();
+    for (int k = 0; k < aActions.Count(); ++k) {
+      Actions.push_back(aActions.Items(k));
+      Notes.push_back(aActions.Items(k)->Notes().size());
+    }
+  }
+};
+
+int AdjMonthsOf(const TSSAction& aAction) {
+  const auto* adj = dynamic_cast<const TSSPIAAdjAction*>(&aAction);
+  return adj ? adj->EarnedIncomeAdjMonths() : -1;
+}
+
+std::unique_ptr<TSSAction> CopyOfAction(const TSSAction& aAction) {
+  if (dynamic_cast<const TSSPIAAdjAction*>(&aAction)) return std::make_unique<TSSPIAAdjAction>(aAction);
+  return std::make_unique<TSSAction>(aAction);
+}
+
+// What the walk of a person's months left: the totals, and what it did to
+// the actions (the amount first paid, the earnings-test note, the
+// recalculation action it added and the months it counted there).
+TSSPersonStreams::TStream RecordStream(const std::vector<std::uint64_t>& aKey, const TActionsBefore& aBefore,
+                                       const TSSActions& aActions, const TSSPersonTotals& aTotals) {
+  TSSPersonStreams::TStream stream;
+  stream.Key = aKey;
+  stream.Totals = aTotals;
+  stream.Actions.resize(aBefore.Actions.size());
+  for (std::size_t k = 0; k < aBefore.Actions.size(); ++k) {
+    const TSSAction& a = *aBefore.Actions[k];
+    TSSPersonStreams::TActionAfter& after = stream.Actions[k];
+    after.Income = a.Income();
+    after.IncomeFV = a.IncomeFV();
+    after.AdjMonths = AdjMonthsOf(a);
+    for (std::size_t n = aBefore.Notes[k]; n < a.Notes().size(); ++n) after.AddedNotes.push_back(a.Notes().Handle(n));
+  }
+  for (int k = 0; k < aActions.Count(); ++k) {
+    const TSSAction* a = aActions.Items(k);
+    if (std::find(aBefore.Actions.begin(), aBefore.Actions.end(), a) == aBefore.Actions.end())
+      stream.Added.push_back(CopyOfAction(*a));
+  }
+  return stream;
+}
+
+// Leaves the actions as the walk of the stream left its own.
+void ReplayStream(const TSSPersonStreams::TStream& aStream, TSSActions& aActions) {
+  for (std::size_t k = 0; k < aStream.Actions.size(); ++k) {
+    TSSAction& a = *aActions.Items(static_cast<int>(k));
+    const TSSPersonStreams::TActionAfter& after = aStream.Actions[k];
+    a.SetIncome(after.Income);
+    a.SetIncomeFV(after.IncomeFV);
+    if (after.AdjMonths >= 0) {
+      auto& adj = static_cast<TSSPIAAdjAction&>(a);
+      adj.ResetEarnedIncomeAdjMonths();
+      for (int n = 0; n < after.AdjMonths; ++n) adj.IncEarnedIncomeAdjMonths();
+    }
+    for (const TSSNoteText& note : after.AddedNotes) a.AddNote(note);
+  }
+  for (const std::unique_ptr<TSSAction>& added : aStream.Added) aActions.Add(CopyOfAction(*added));
+}
+
 }  // namespace
+
+bool TSSScenario::StreamsApart(TSScalcPersons& aPersons) const {
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    const TSSCalcPerson& p = aPersons.Items(cs);
+    if (!p.FActive) continue;
+    const TSSActions& actions = p.FScenario->Actions();
+    for (int k = 0; k < actions.Count(); ++k) {
+      const TSSActionType type = actions.Items(k)->ActionType();
+      if (type == ssaSpousal || type == ssaEarnedIncomePIASpousalAdj) return false;
+    }
+  }
+  return true;
+}
+
+TSSAction* TSSScenario::SurvivorAfterOwnMonths(const TSSCalcPerson& aPerson, int aLastYear) const {
+  if (!HasSpouse()) return nullptr;
+  const TSSActions& actions = aPerson.FScenario->Actions();
+  TSSAction* survivor = actions.Last();
+  if (!survivor || survivor->ActionType() != ssaSurvivor || !(survivor->Income() > 0)) return nullptr;
+  for (int k = 0; k + 1 < actions.Count(); ++k)
+    if (actions.Items(k)->DateInt() >= survivor->DateInt()) return nullptr;
+  // No earnings test reaches the survivor benefit's months: none withholds
+  // in its year or after, and none gives back in its month.
+  const TSSPerson& who = *aPerson.FData;
+  const int year = YearOf(survivor->Date());
+  if (who.FEarningsTestActive &&
+      (year <= who.FEarningsTestLastYear || (year == who.FEarningsTestLastYear + 1 && MonthOf(survivor->Date()) == 1)))
+    return nullptr;
+  if (year > aLastYear || year > who.FLifeExpectYear) return nullptr;
+  return survivor;
+}
+
+double TSSScenario::FoldSurvivorMonths(TSSCalcPerson& aPerson, TSSAction& aSurvivor, int aLastYear,
+                                       TSSMonthFold& aFold) const {
+  const TSSPerson& who = *aPerson.FData;
+  TSSMonthCalendar& months = SSThreadCalendar(aPerson.FScenario->CS());
+  months.Prepare(aPerson.FMonths->Person(), who.FSSDayOfMonth, DateOf(FNow), aLastYear);
+  TSSGrowthTable& growth = ThreadGrowthTable();
+  const double cola = FData->EffectiveCOLA();
+  growth.Begin(cola);
+  thread_local TSSGrowthCache grown;
+  grown.Clear();
+  grown.UseTable(&growth);
+  thread_local TSSScenarioIncomeTypes entries;
+  thread_local std::vector<double> paid;
+  double first = 0;
+  bool any = false;
+  int m = months.IndexOf(FirstDayOfMonth(aSurvivor.Date()));
+  for (int year = YearOf(aSurvivor.Date()); year <= aLastYear && year <= who.FLifeExpectYear; ++year) {
+    // The other person no longer lives: the year ends with this person's end.
+    const TDateTime end =
+        year < who.FLifeExpectYear ? months[months.IndexOfMonth(year + 1, 1)].First - 1 : who.FLifeExpectDate;
+    // The month's only entry is the survivor benefit, paid as a month of it alone pays.
+    const double income = grown.Grown(aSurvivor, std::max(0, year - FCurrYear), cola);
+    double payment = 0;
+    const TSSGrowthTable::TYear* table = grown.TableYear(aSurvivor);
+    if (income > 0 && table && std::bit_cast<std::uint64_t>(table->Grown) == std::bit_cast<std::uint64_t>(income)) {
+      payment = table->SolePayment;
+    } else {
+      entries.Clear();
+      SSAddMonthEntry(entries, nullptr, aSurvivor, income);
+      SSThreadSplits().Split(entries, false, paid);
+      payment = paid[0];
+    }
+    // The months of the year, summed in date order as one by one, each
+    // month's factor read by its place in the calendar.
+    int last = m;
+    while (months[last].First <= end) ++last;
+    if (last == m) continue;
+    if (!any) {
+      first = payment;
+      any = true;
+      aFold.Add(months[m].Pay, payment);
+      ++m;
+    }
+    double total = aFold.Total, value0 = aFold.Values[0], value1 = aFold.Values[1];
+    if (aFold.Rates == 0) {
+      for (int k = m; k < last; ++k) total += payment;
+    } else if (aFold.Rates == 1) {
+      const double* factors = aFold.Factors[0].ByCalendar(months);
+      for (int k = m; k < last; ++k) {
+        total += payment;
+        value0 += payment / factors[k];
+      }
+    } else {
+      const double* factors0 = aFold.Factors[0].ByCalendar(months);
+      const double* factors1 = aFold.Factors[1].ByCalendar(months);
+      for (int k = m; k < last; ++k) {
+        total += payment;
+        value0 += payment / factors0[k];
+        value1 += payment / factors1[k];
+      }
+    }
+    if (last > m) {
+      aFold.Months += last - m;
+      aFold.LastDate = months[last - 1].Pay.Date;
+      aFold.LastYear = months[last - 1].Pay.Year;
+      aFold.Total = total;
+      aFold.Values[0] = value0;
+      aFold.Values[1] = value1;
+    }
+    m = last;
+  }
+  return first;
+}
+
+void TSSScenario::StreamKey(const TSSCalcPerson& aPerson, int aLastYear, bool aBeforeSurvivor,
+                            std::vector<std::uint64_t>& aKey) const {
+  const auto bits = [](double aValue) { return std::bit_cast<std::uint64_t>(aValue); };
+  const TSSActions& actions = aPerson.FScenario->Actions();
+  aKey.clear();
+  aKey.push_back(aPerson.FScenario->CS() == csSpouse ? 1 : 0);
+  aKey.push_back(reinterpret_cast<std::uintptr_t>(FData));
+  aKey.push_back(bits(FNow));
+  aKey.push_back(bits(FTimeValueRate));
+  aKey.push_back(static_cast<std::uint64_t>(aLastYear));
+  aKey.push_back(HasSpouse() ? 1 : 0);
+  // The day the calculation starts sets the person's yearly earnings-test
+  // reductions, and the walk reads nothing else of it: those of the years
+  // from the person's first action on (before it the person takes no part).
+  const TSSPerson& who = *aPerson.FData;
+  aKey.push_back(who.FEarningsTestActive ? static_cast<std::uint64_t>(who.FEarningsTestLastYear) << 1 | 1 : 0);
+  if (who.FEarningsTestActive)
+    for (int year = YearOf(actions.First()->Date()); year <= who.FEarningsTestLastYear; ++year)
+      aKey.push_back(static_cast<std::uint64_t>(who.EarningsTestReductionForYear(year).Raw()));
+  // Before a survivor benefit, only its month counts of it.
+  const int count = aBeforeSurvivor ? actions.Count() - 1 : actions.Count();
+  aKey.push_back(aBeforeSurvivor ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(actions.Last()->DateInt())) << 1 | 1
+                                 : 0);
+  for (int k = 0; k < count; ++k) {
+    const TSSAction& a = *actions.Items(k);
+    aKey.push_back(static_cast<std::uint64_t>(a.ActionType()) | (a.SubjectToGPO() ? 1u << 8 : 0) |
+                   (a.HasEarningsTestNote() ? 1u << 9 : 0) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(AdjMonthsOf(a))) << 32));
+    aKey.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.DateInt())) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.MonthsEarly())) << 32));
+    aKey.push_back(bits(a.Income()));
+    aKey.push_back(bits(a.IncomeFV()));
+    aKey.push_back(bits(a.Date()));
+  }
+}
 
 void TSSScenario::BeginMonthTotals(TSSPersonScenario& aPart, TSSMonthFold& aFold) const {
   TSSPersonTotals& t = aPart.FTotals;
@@ -346,16 +595,21 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   RunSpan(start, lastYear);
 
   TSScalcPersons persons;
+  // The scenarios of one calculation for their totals share the thread's copies of the persons.
+  TSSPersonStreams* shared = aKeepMonths ? nullptr : TSSPersonStreams::Current();
   // Without the months kept, each month is summed into its person's totals
   // and present values as soon as the next begins.
   TSSMonthFold folds[2];
   const int reserve = lastYear > 0 ? std::max(0, lastYear - YearOf(start) + 1) * 12 + 2 : 0;
   for (TClientSpouse cs : {csClient, csSpouse}) {
     TSSCalcPerson& p = persons.Items(cs);
-    if (cs == csClient)
-      static_cast<TSSClient&>(*p.FData).Assign(FData->Client());
-    else
-      p.FData->Assign(FData->Spouse());
+    if (shared) {
+      p.FData = &ThreadCalcPerson(cs, *FData, shared->Number());
+    } else {
+      p.FOwnData = NewCalcPerson(cs);
+      p.FData = p.FOwnData.get();
+      AssignCalcPerson(cs, *p.FData, *FData);
+    }
     p.FScenario = &GetPerson(cs);
     TSSMonthlyIncomes& own = p.FScenario->FMonthlyIncomes;
     own.Clear();
@@ -378,10 +632,49 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
     p.FHasErrors = p.FScenario->HasErrors(FNow);
   }
   const bool inError = persons.Client().FHasErrors || (HasSpouse() && persons.Spouse().FHasErrors);
-  if (!inError) {
+  // A person whose months depend on that person's own actions only takes
+  // them from the stream this thread kept for the same actions, if any;
+  // else the walk's are kept for the scenarios after.
+  struct TStreamUse {
+    bool Keep = false;
+    const TSSPersonStreams::TStream* Found = nullptr;
+    std::uint64_t Hash = 0;
+    // The stream is that of the months before the person's survivor
+    // benefit (the only part of them that does not depend on the other's
+    // claim), and the months from the survivor benefit on are folded after
+    // it; the state of the fold at the survivor benefit's month.
+    TSSAction* Survivor = nullptr;
+    TSSMonthFold AtCut;
+  } uses[2];
+  thread_local std::vector<std::uint64_t> keys[2];
+  thread_local TActionsBefore before[2];
+  TSSPersonStreams* streams = aKeepMonths || inError ? nullptr : TSSPersonStreams::Current();
+  if (streams && StreamsApart(persons))
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      const int i = cs == csSpouse ? 1 : 0;
+      TSSCalcPerson& p = persons.Items(cs);
+      if (!p.FActive || p.FScenario->Actions().Count() == 0) continue;
+      uses[i].Survivor = SurvivorAfterOwnMonths(p, lastYear);
+      StreamKey(p, lastYear, uses[i].Survivor != nullptr, keys[i]);
+      uses[i].Hash = TSSPersonStreams::Hash(keys[i]);
+      uses[i].Found = streams->Find(keys[i], uses[i].Hash);
+      p.FShared = uses[i].Found != nullptr;
+      uses[i].Keep = !p.FShared;
+      if (uses[i].Keep) before[i].Note(p.FScenario->Actions());
+      if (uses[i].Keep && uses[i].Survivor) {
+        TSSMonthFold& fold = folds[i];
+        fold.CutDay = uses[i].Survivor->DateInt();
+        fold.AtCut = &uses[i].AtCut;
+      }
+    }
+  bool walk = false;
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    const TSSCalcPerson& p = persons.Items(cs);
+    walk = walk || (p.FActive && !p.FShared && p.FScenario->Actions().Count() > 0);
+  }
+  if (!inError && walk) {
     const int lastIndex = HasSpouse() ? 1 : 0;
-    // The grown benefits of this thread's scenarios, kept from one to the next.
-    thread_local TSSGrowthTable growth;
+    TSSGrowthTable& growth = ThreadGrowthTable();
     growth.Begin(FData->EffectiveCOLA());
     for (TClientSpouse cs : {csClient, csSpouse}) {
       TSSCalcPerson& p = persons.Items(cs);
@@ -423,6 +716,40 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
       KeepMonthTotals(*p.FScenario, folds[cs == csSpouse ? 1 : 0]);
     }
   }
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    const int i = cs == csSpouse ? 1 : 0;
+    TSSCalcPerson& p = persons.Items(cs);
+    TSSPersonScenario& part = *p.FScenario;
+    TStreamUse& use = uses[i];
+    if (use.Found && use.Survivor) {
+      // The months before the survivor benefit as kept, then the survivor
+      // benefit's own months.
+      ReplayStream(*use.Found, part.Actions());
+      TSSMonthFold fold = use.Found->AtCut;
+      fold.Factors = folds[i].Factors;
+      const double first = FoldSurvivorMonths(p, *use.Survivor, lastYear, fold);
+      if (use.Survivor->IncomeFV() == 0) use.Survivor->SetIncomeFV(first);
+      KeepMonthTotals(part, fold);
+    } else if (use.Found) {
+      part.FTotals = use.Found->Totals;
+      ReplayStream(*use.Found, part.Actions());
+    } else if (use.Keep) {
+      TSSPersonStreams::TStream stream = RecordStream(keys[i], before[i], part.Actions(), part.FTotals);
+      if (use.Survivor) {
+        // Months that all lie before the survivor benefit leave the cut at the end.
+        if (folds[i].AtCut) folds[i].CutHere();
+        stream.AtCut = use.AtCut;
+        stream.AtCut.Factors = nullptr;
+        // The survivor benefit's own changes are not the stream's, and a
+        // recalculation the walk added on or after it would be paid beside it.
+        stream.Actions.pop_back();
+        for (const std::unique_ptr<TSSAction>& added : stream.Added)
+          if (added->DateInt() >= use.Survivor->DateInt()) use.Keep = false;
+      }
+      stream.Hash = use.Hash;
+      if (use.Keep) streams->Keep(std::move(stream));
+    }
+  }
   FIsDirty1 = false;
   if (!inError) FCalcTimeValue = true;
 }
@@ -436,7 +763,8 @@ void TSSScenario::CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPe
   for (int i = 0; i < count; ++i) {
     TSSCalcPerson& p = *list[i];
     const TSSActions& actions = p.FScenario->Actions();
-    p.FTakesPart = p.FActive && actions.Count() > 0 && p.FEndDate >= actions.First()->Date() && !p.FHasErrors;
+    p.FTakesPart =
+        p.FActive && !p.FShared && actions.Count() > 0 && p.FEndDate >= actions.First()->Date() && !p.FHasErrors;
     p.FInEffect.clear();
     p.FNextActionDate = kSSNoNextActionDate;
     yearLast = std::max(yearLast, p.FEndDate);

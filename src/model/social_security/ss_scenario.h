@@ -150,11 +150,17 @@ struct TSSCalcPerson {
   TDateTime FStartDate = -1;
   TSSPersonScenario* FScenario = nullptr;
   bool FActive = false;
-  std::unique_ptr<TSSPerson> FData;
+  // The calculation's private copy of the person: the thread's own, kept
+  // from scenario to scenario of one calculation, or this one's.
+  TSSPerson* FData = nullptr;
+  std::unique_ptr<TSSPerson> FOwnData;
   double FEarningsTestReduce = 0;
   double FEarningsTestOverwithheld = 0;
   // This year's share of the calculation.
   bool FTakesPart = false;
+  // The person's months were taken from a stream the thread kept: the
+  // walk leaves them out.
+  bool FShared = false;
   bool FHasErrors = false;
   int FNextActionDate = kSSNoNextActionDate;
   TDateTime FPaymentDate = 0;
@@ -287,6 +293,20 @@ private:
   // its months are summed into; then the totals kept from that fold.
   void BeginMonthTotals(TSSPersonScenario& aPart, TSSMonthFold& aFold) const;
   void KeepMonthTotals(TSSPersonScenario& aPart, const TSSMonthFold& aFold) const;
+  // Whether each person's months depend on that person's own actions only
+  // (neither draws a spousal benefit, whose withholding and recalculation
+  // read the other's months), so that a stream kept may stand for them.
+  bool StreamsApart(TSScalcPersons& aPersons) const;
+  // The key of a person's stream: all the walk of that person's months reads.
+  // With aBeforeSurvivor, of the months before the person's survivor benefit.
+  void StreamKey(const TSSCalcPerson& aPerson, int aLastYear, bool aBeforeSurvivor, std::vector<std::uint64_t>& aKey) const;
+  // The person's last action when it is a survivor benefit whose months
+  // pay it alone (every other action before it, no earnings test at work
+  // from its year on); nil otherwise.
+  TSSAction* SurvivorAfterOwnMonths(const TSSCalcPerson& aPerson, int aLastYear) const;
+  // Folds the months of aSurvivor, from its month to the person's end, into
+  // aFold; the first month's payment.
+  double FoldSurvivorMonths(TSSCalcPerson& aPerson, TSSAction& aSurvivor, int aLastYear, TSSMonthFold& aFold) const;
   void CalculateYear(TSScalcPersons& aPersons, int aYear, int aLastPersonIndex);
   void BuildEntries(TSSCalcPerson& aPerson, TSSCalcPerson& aOther, int aExponent);
   void PayEntries(TSSCalcPerson& aPerson, TDateTime aMonth);

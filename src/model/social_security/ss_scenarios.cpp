@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "model/social_security/ss_person_streams.h"
 #include "platform/async/parallel_runs.h"
 #include "platform/async/task.h"
 #include "shared/rtl/clock.h"
@@ -101,8 +102,11 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
     bool Failed = false;
     TNotedBest Best;
   } notes;
+  // The persons' months kept for this calculation's scenarios.
+  TSSPersonStreams streams(count);
   // Calculates the scenarios [aFirst, aLast) from the last to the first.
-  auto calculate = [this, now, &notes](int aFirst, int aLast) {
+  auto calculate = [this, now, &streams, &notes](int aFirst, int aLast) {
+    const TSSStreamScope scope(streams);
     int done = 0;
     bool anyFailed = false;
     TNotedBest best;

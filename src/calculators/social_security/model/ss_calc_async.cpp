@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calculators/social_security/model/ss_calc_timer.h"
+#include "model/social_security/ss_person_streams.h"
 #include "platform/async/process.h"
 #include "platform/async/ui_queue.h"
 #include "shared/diag_logger.h"
@@ -97,9 +98,15 @@ void TSSGenScenariosAsync::CalculateAll(async::ThreadPool* aPool, TDateTime aNow
   const TDateTime now = aNow != 0 ? aNow : Now();
   std::vector<async::TaskPtr> tasks;
   tasks.reserve(static_cast<std::size_t>(Count()));
+  // The persons' months kept for these scenarios, for as long as any of
+  // their tasks runs.
+  auto streams = std::make_shared<TSSPersonStreams>(Count());
   for (int i = 0; i < Count(); ++i) {
     TSSScenarioAsync* scenario = Scenario(i);
-    tasks.push_back(scenario->PrepareAsync([this, scenario, now] { CalculateScenario(*scenario, now); }));
+    tasks.push_back(scenario->PrepareAsync([this, scenario, now, streams] {
+      const TSSStreamScope scope(*streams);
+      CalculateScenario(*scenario, now);
+    }));
   }
   async::Task::StartAll(tasks, aPool);
 }
