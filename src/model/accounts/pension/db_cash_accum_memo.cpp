@@ -56,6 +56,49 @@ struct TPlainInputs {
   bool operator==(const TPlainInputs&) const = default;
 };
 
+// A contribution rule's settings. The rules notify no one of an edit.
+struct TContribValues {
+  double Percent = 0, AnnualDollarContribInc = 0;
+  Currency Dollar, Balance, PercentDollarOffset;
+  int CheckNo = 0, Tiers = 0, YOSIncomeTiers = 0;
+  TCashActContribMethod Method = cacmNone;
+
+  TContribValues() = default;
+  explicit TContribValues(TDBCashActContrib& c)
+      : Percent(c.Percent()), AnnualDollarContribInc(c.AnnualDollarContribInc()), Dollar(c.Dollar()),
+        Balance(c.Balance()), PercentDollarOffset(c.PercentDollarOffset()), CheckNo(c.AnnualDollarContribIncCheckNo()),
+        Tiers(c.Tiers().Count()), YOSIncomeTiers(c.YOSIncomeTiers().Count()), Method(c.ContribMethod()) {}
+  bool operator==(const TContribValues&) const = default;
+};
+
+// The accumulator's settings as a run leaves them (the plan's hook writes
+// the contribution rules on the way), which are those the next run starts
+// from. The accumulator notifies no one of an edit either.
+struct TAccumulatorValues {
+  TContribValues EE, ER;
+  bool RateChanges = false, UsePaycheckValues = false, PayPerYearSet = false, HasLoan = false;
+  double ERMatchPercent = 0, ERMaxMatchPercent = 0, ROR = 0, AnnualFeePercent = 0;
+  int PayPerYear = 0, StartMonthsBeforeRetire = 0, StartYearsBeforeRetire = 0, StartMonthsFromNow = 0;
+  int FundClassID = 0, InterestAccrueMonth = 0, InterestAccrueMethod = 0, InterestCredit = 0;
+  TDateTime StartDate = 0, CustomContribStopDate = 0, InitialDate = 0;
+  TDBCashActContribStopMethod StopMethod = cacsmRetirement;
+  Currency Balance;
+
+  TAccumulatorValues() = default;
+  explicit TAccumulatorValues(TDBCashActAccumulator& a)
+      : EE(a.EEContrib()), ER(a.ERContrib()), RateChanges(a.EEContrib().RateChanges()),
+        UsePaycheckValues(a.UsePaycheckValues()), PayPerYearSet(a.PayPerYearSet()), HasLoan(a.HasLoan()),
+        ERMatchPercent(a.ERContrib().ERMatchPercent()), ERMaxMatchPercent(a.ERContrib().ERMaxMatchPercent()),
+        ROR(a.ROR()), AnnualFeePercent(a.AnnualFeePercent()), PayPerYear(a.PayPerYear()),
+        StartMonthsBeforeRetire(a.StartMonthsBeforeRetire()), StartYearsBeforeRetire(a.StartYearsBeforeRetire()),
+        StartMonthsFromNow(a.StartMonthsFromNow()), FundClassID(a.FundClassID()),
+        InterestAccrueMonth(a.InterestAccrueMonth()), InterestAccrueMethod(a.InterestAccrueMethod()),
+        InterestCredit(static_cast<int>(a.InterestCredit())), StartDate(a.StartDate()),
+        CustomContribStopDate(a.CustomContribStopDate()), InitialDate(a.InitialDate()),
+        StopMethod(a.ContribsStopMethod()), Balance(a.Balance()) {}
+  bool operator==(const TAccumulatorValues&) const = default;
+};
+
 // The scripted events, side by side.
 struct TEventValue {
   TCashActScriptFreq Freq = casfNever;
@@ -89,6 +132,7 @@ struct TDBCashAccumMemo::TInputs {
   std::vector<int> AddIncomeChecks;
   // The DB account's script errors before the accumulation.
   std::size_t ScriptErrors = 0;
+  TAccumulatorValues Accumulator;
 };
 
 struct TDBCashAccumMemo::TOutputs {
@@ -116,7 +160,8 @@ bool TDBCashAccumMemo::TakeKept(TDBCashAccount& aAct) {
   const TPlainInputs now(aAct, *mgr, *owner, *db);
   if (!FInputs) FInputs = std::make_unique<TInputs>();
   TInputs& in = *FInputs;
-  if (FValid && in.Plain == now && SameEvents(aAct, in.Events) && SameChecks(owner->AddIncomeChecks(), in.AddIncomeChecks)) {
+  if (FValid && in.Plain == now && SameEvents(aAct, in.Events) &&
+      SameChecks(owner->AddIncomeChecks(), in.AddIncomeChecks) && in.Accumulator == TAccumulatorValues(aAct.Accum())) {
     const TOutputs& out = *FOutputs;
     out.Rows.PutInto(aAct.PreRetireValues(), aAct.RetireCalc().PayPerYear());
     aAct.ContribLimits().Assign(out.Limits);
@@ -147,6 +192,7 @@ void TDBCashAccumMemo::Keep(TDBCashAccount& aAct) {
   out.AnnualRMD = aAct.RetireCalc().AnnualRMD();
   out.NormalPayoutStartDate = aAct.NormalPayoutStartDate();
   out.CustomPayoutROR = aAct.CustomPayoutROR();
+  FInputs->Accumulator = TAccumulatorValues(aAct.Accum());
   // An edit the run made itself (the hook writing a setting that notifies)
   // leaves the count noted before it behind, so the next run goes the
   // full way: it would start from what that edit left.
