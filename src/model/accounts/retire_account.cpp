@@ -189,6 +189,7 @@ void TRetireAccount::ResetRequests() {
 }
 
 void TRetireAccount::Changed() {
+  if (TRetireActMgr* mgr = ActMgr()) mgr->NoteEdit();
   SetDirty(true);
   FMonthlyValues->Clear();
   if (FPerson) FPerson->DoAccountChanged();

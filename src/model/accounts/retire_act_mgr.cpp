@@ -100,6 +100,7 @@ TDateTime TRetireActMgr::RetireEndDate() const {
 }
 
 void TRetireActMgr::InvalidateCalcs() {
+  ++FEditCount;
   for (TRetireAccount* act : *FAccounts) act->Invalidate();
   FOnChange(this);
 }

@@ -5,6 +5,7 @@
 // the per-kind lists own them). It answers the household's dates, who is
 // retired at a date, carries the edit and projection counters, and spreads
 // invalidation to every account when a calculation-wide setting changes.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -92,6 +93,10 @@ public:
 
   // Invalidate of every account, then OnChange.
   void InvalidateCalcs();
+  // Counts the household's edits: every account's change, every person's
+  // change and every calculation-wide setting. A result kept from one run
+  // to the next is good only while the count is the one it was kept at.
+  std::uint64_t EditCount() const { return FEditCount; }
   bool IsValidAct(const TRetireAccount* aAct) const { return FAccounts->Contains(aAct); }
   // Appends without a duplicate check (the account's constructor calls it).
   void RegisterAct(TRetireAccount* aAct);
@@ -106,6 +111,7 @@ public:
   TRetirePersonBase* Person(TClientSpouse aClientSpouse) const override { return GetPerson(aClientSpouse); }
   void PersonsDestroying() override { FRemoveFromPersons = false; }
   const TRetireCalcSettings* CalcSettings() const override { return FSettings.get(); }
+  void NoteEdit() override { ++FEditCount; }
 
 private:
   void SettingsChanged(TKIVUObject* aSender);
@@ -126,6 +132,7 @@ private:
   int FUpdateCount = 0;
   TDateTime FCurrentMonthEnd = 0;
   TDateTime FAccumStartDate = 0;
+  std::uint64_t FEditCount = 0;
 };
 
 }  // namespace kivu

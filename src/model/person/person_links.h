@@ -26,6 +26,8 @@ public:
   virtual void PersonsDestroying() = 0;
   // The calculation-wide settings, or null.
   virtual const TRetireCalcSettings* CalcSettings() const = 0;
+  // A person's data changed (results kept across runs are no longer good).
+  virtual void NoteEdit() {}
 };
 
 class IRetirePersonAccount {

@@ -133,12 +133,14 @@ void TRetirePersonBase::DatesChanged() {
 
 void TRetirePersonBase::MarkChanged() {
   FValuesDirty = true;
+  if (FActMgr) FActMgr->NoteEdit();
   for (IRetirePersonAccount* act : FAccounts) act->Changed();
   if (!(FActMgr && FActMgr->Updating())) FOnChange(this);
 }
 
 void TRetirePersonBase::HistoryChanged(TKIVUObject* /*aSender*/) {
   FValuesDirty = true;
+  if (FActMgr) FActMgr->NoteEdit();
   FOnChange(this);
 }
 

@@ -158,6 +158,7 @@ double TDBAccount::CreditingYOS() { return TPensionAccount::CreditingYOS() + FAd
 void TDBAccount::Changed() {
   TPensionAccount::Changed();
   if (FDeferredRetire) FDeferredRetire->MarkChanged();
+  ForgetKeptAccums();
 }
 
 void TDBAccount::Invalidate() {
@@ -165,6 +166,14 @@ void TDBAccount::Invalidate() {
   if (FCashAct) FCashAct->Invalidate();
   if (FCashActs)
     for (TDBCashAccount* act : *FCashActs) act->Invalidate();
+  // Every input change of the projection invalidates every account; the
+  // kept accumulations hold their own inputs and the household's edit count.
+}
+
+void TDBAccount::ForgetKeptAccums() {
+  if (FCashAct) FCashAct->ForgetKeptAccum();
+  if (FCashActs)
+    for (TDBCashAccount* act : *FCashActs) act->ForgetKeptAccum();
 }
 
 // ---- dates ----

@@ -324,6 +324,8 @@ private:
   void CalcPrePenalty();
   void SetupCOLA();
   void FindReducedCashAccount();
+  // The cash accounts' kept accumulations are not to be taken again.
+  void ForgetKeptAccums();
   Currency SalaryFor(int aMethod, TDateTime aRetireDate, int aAdjMonths);
   void LogTimer(const std::string& aText) const;
   // The script-only setters' guard.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/accounts/pension/db_account.h"
+#include "model/accounts/pension/db_cash_accum_memo.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accum/act_accumulators.h"
@@ -24,6 +25,11 @@ namespace {
 TDBCashAccount::TAdjContribHandler& AdjContribHandler() {
   static TDBCashAccount::TAdjContribHandler handler;
   return handler;
+}
+
+std::uint64_t& AdjContribHandlerChanges() {
+  static std::uint64_t changes = 0;
+  return changes;
 }
 
 }  // namespace
@@ -278,6 +284,10 @@ void TDBCashAccount::SetCustomPayoutROR(double aValue) {
   FCustomMonthlyFactor = std::pow(1 + aValue / 100, 1.0 / 12);
 }
 
+void TDBCashAccount::ForgetKeptAccum() {
+  if (FAccumMemo) FAccumMemo->Forget();
+}
+
 void TDBCashAccount::Invalidate() {
   TDBBaseCashAccount::Invalidate();
   FNormalPayoutStartDate = 0;
@@ -319,7 +329,12 @@ bool TDBCashAccount::PlanHookActive() const {
   return FDBAct && FDBAct->HookActive(cpcDBCashActAdjContrib);
 }
 
-void TDBCashAccount::SetAdjContribHandler(TAdjContribHandler aHandler) { AdjContribHandler() = std::move(aHandler); }
+void TDBCashAccount::SetAdjContribHandler(TAdjContribHandler aHandler) {
+  AdjContribHandler() = std::move(aHandler);
+  ++AdjContribHandlerChanges();
+}
+
+std::uint64_t TDBCashAccount::AdjContribHandlerCount() { return AdjContribHandlerChanges(); }
 
 void TDBCashAccount::ScriptEventHandler(TAccumDate& aAccumDate) {
   bool fires = CashActScriptFires(FScriptFreq, FScriptFreqValue, aAccumDate);
@@ -370,7 +385,13 @@ void TDBCashAccount::Calculate() {
         FAccum->SetBeforeDateHandler([this](TAccumDate& aDate) { ScriptEventHandler(aDate); });
       else FAccum->SetBeforeDateHandler(nullptr);
       list.Add(FAccum.get());
-      FRetireCalc->Calculate(list);
+      // The hook before every paycheck makes this the costly part of the
+      // DB account's calculation, which every projection run repeats.
+      if (!FAccumMemo) FAccumMemo = std::make_unique<TDBCashAccumMemo>();
+      if (!FAccumMemo->TakeKept(*this)) {
+        FRetireCalc->Calculate(list);
+        FAccumMemo->Keep(*this);
+      }
       FRetireEEBalance = FAccum->AccumEEBalance();
       FRetireERBalance = FAccum->AccumERBalance();
       SetRetireBalance(MoneyRoundCurrency(FAccum->TotalAccumBalance()));

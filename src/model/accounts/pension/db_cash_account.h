@@ -6,6 +6,7 @@
 // The DB account keeps its default one from the plan's definition and the
 // further ones plan scripts add; all are calculated inside the DB
 // account's calculation, never on their own.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@
 #include "shared/owned_list.h"
 
 namespace kivu {
+
+class TDBCashAccumMemo;
 
 class TActAccumulators;
 class TCashCalcRetireBalance;
@@ -223,6 +226,12 @@ public:
   using TAdjContribHandler =
       std::function<void(TDBCashAccount& aCashAct, TAccumDate& aAccumDate, TDBCashActAccumulator& aAccumulator)>;
   static void SetAdjContribHandler(TAdjContribHandler aHandler);
+  // Counts the handlers set, so that a kept accumulation is not taken for
+  // one made with another handler.
+  static std::uint64_t AdjContribHandlerCount();
+  // The next calculation runs the accumulation again rather than take the
+  // kept one.
+  void ForgetKeptAccum();
 
 private:
   template <class T>
@@ -259,6 +268,7 @@ private:
   std::unique_ptr<TAnnualContribInfo> FOwnLimits;
   std::unique_ptr<TDBCashActAccumulator> FAccum;
   std::unique_ptr<TCashCalcRetireBalance> FRetireCalc;
+  std::unique_ptr<TDBCashAccumMemo> FAccumMemo;
   int FCalcCounter = 0;
 };
 
