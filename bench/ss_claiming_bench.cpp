@@ -169,8 +169,12 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
 void PoolArgs(benchmark::internal::Benchmark* aBench) {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   for (unsigned n = 1; n <= cores; ++n) aBench->Args({1, n, 0});
-  // The working couple's quarterly sweep (1,090 scenarios through the month engine).
+  // The working couple's quarterly sweep (1,090 scenarios through the month engine)
+  // and its monthly one: since a person's months are kept for the calculation
+  // the quarterly sweep takes little more than a pool's wake-up, so the
+  // monthly sweep is the one that shows how the pool scales.
   for (unsigned n : {1u, 2u, 4u, 8u}) aBench->Args({3, n, 1});
+  for (unsigned n : {1u, 2u, 4u, 8u}) aBench->Args({1, n, 1});
 }
 BENCHMARK(BM_SSCalculateAllPool)->Apply(PoolArgs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
