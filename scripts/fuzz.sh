@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang (only they and what they link, in
 # build-fuzz) and runs each one on its seed corpus.
-#   fuzz.sh                       every target for 30 s, all at once (CI)
+#   fuzz.sh                       every target for 30 s, one per core at a time (CI)
 #   fuzz.sh --seconds 600         longer runs
 #   fuzz.sh --runs 10000000 --jobs 2 [target...]
 #                                 a fixed number of inputs, two at a time
@@ -62,7 +62,10 @@ all+=(bug_report_log)
 all+=(gap_settings_merge)
 all+=(partner_reply)
 [ ${#targets[@]} -eq 0 ] && targets=("${all[@]}")
-[ "$jobs" -le 0 ] && jobs=${#targets[@]}
+# One target per core: the 2 s limit on an input means something only while
+# its fuzzer has a core of its own (all at once, a slow but legitimate input
+# passed the limit on a loaded machine).
+[ "$jobs" -le 0 ] && jobs=$(nproc)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DKIVU_FUZZ=ON -DCMAKE_BUILD_TYPE=Fuzz >/dev/null
 ninja -C "$build" -j "$(nproc)" "${targets[@]/#/kivu_fuzz_}"
