@@ -344,6 +344,27 @@ TRetireAccountIncome* TRetireAccountIncomes::NewEntryWithBalances(TRetireAccount
   return entry;
 }
 
+TRetireAccountIncome* TRetireAccountIncomes::NewEntryWithFlow(TRetireAccount* aAccount, int aType,
+                                                              const TRetireAccountIncome::TFlowSums& aAmounts,
+                                                              Currency aBalance, Currency aAltBalance) {
+  // The account's slot is noted already: the entry is the next one made.
+  TRetireAccountIncome* entry = PlaceEntry(aAccount, aBalance, aAltBalance);
+  entry->AddFlow(aType, aAmounts, aBalance, aAltBalance);
+  return entry;
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::DropTiers(TRetireAccountIncome* aEntry) {
+  aEntry->FTaxTiers.Clear();
+  return aEntry;
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::AddUntaxedElse(TRetireAccount* aAccount, int aType, Currency aPreTax,
+                                                            Currency aAfterTax, Currency aBalance,
+                                                            Currency aAltBalance) {
+  return Add(aAccount, static_cast<TRetireAccountRequestType>(aType), aPreTax, Currency(), aAfterTax, Currency(),
+             aBalance, aAltBalance);
+}
+
 TRetireAccountIncome* TRetireAccountIncomes::AddBalancesElse(TRetireAccount* aAccount, int aType, Currency aBalance,
                                                              Currency aAltBalance) {
   bool fresh;

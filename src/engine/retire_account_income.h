@@ -221,6 +221,12 @@ public:
                                    Currency aPreTaxIncome, Currency aTaxableIncome, Currency aAfterTaxIncome,
                                    Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance,
                                    std::span<const TTaxBracketTier> aTaxTiers);
+  // Add of a payment with no taxable part, no tax-free part and no tiers,
+  // as the tax-neutral month loop books every payment: inline, as that
+  // loop books each paying account every month.
+  TRetireAccountIncome* AddUntaxed(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
+                                   Currency aPreTaxIncome, Currency aAfterTaxIncome, Currency aBalance,
+                                   Currency aAltBalance);
   // Add of a payment of nothing: the request type's flow with no amounts,
   // and the balances.
   TRetireAccountIncome* AddBalances(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
@@ -322,6 +328,15 @@ private:
   // for an account just noted, and the rest (no account, or an index to grow).
   [[gnu::noinline]] TRetireAccountIncome* NewEntryWithBalances(TRetireAccount* aAccount, int aType, Currency aBalance,
                                                               Currency aAltBalance);
+  // AddUntaxed past its common paths: a new entry beyond the kept ones, a
+  // kept entry with tiers to drop, and the rest (no account, or an index
+  // to grow).
+  [[gnu::noinline]] TRetireAccountIncome* NewEntryWithFlow(TRetireAccount* aAccount, int aType,
+                                                          const TRetireAccountIncome::TFlowSums& aAmounts,
+                                                          Currency aBalance, Currency aAltBalance);
+  [[gnu::noinline]] static TRetireAccountIncome* DropTiers(TRetireAccountIncome* aEntry);
+  [[gnu::noinline]] TRetireAccountIncome* AddUntaxedElse(TRetireAccount* aAccount, int aType, Currency aPreTax,
+                                                        Currency aAfterTax, Currency aBalance, Currency aAltBalance);
   [[gnu::noinline]] TRetireAccountIncome* AddBalancesElse(TRetireAccount* aAccount, int aType, Currency aBalance,
                                                          Currency aAltBalance);
   // Records where the entry at aSlot sits, by its account.
@@ -364,6 +379,30 @@ private:
   TActSlotIndex FSlots;
   TRetireActMgr* FActMgr;
 };
+
+[[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::AddUntaxed(
+    TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTaxIncome, Currency aAfterTaxIncome,
+    Currency aBalance, Currency aAltBalance) {
+  const int type = static_cast<int>(aRequestType);
+  if (!aAccount || !FSlots.HasRoom())
+    return AddUntaxedElse(aAccount, type, aPreTaxIncome, aAfterTaxIncome, aBalance, aAltBalance);
+  NoteAmounts(type, aPreTaxIncome, aAfterTaxIncome);
+  const int slot = FSlots.FindOrNoteInRoom(aAccount, FCount);
+  if (slot >= 0) {
+    TRetireAccountIncome* entry = FItems[static_cast<size_t>(slot)].get();
+    entry->AddFlow(type, {aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()}, aBalance, aAltBalance);
+    return entry;
+  }
+  if (FCount >= static_cast<int>(FItems.size()))
+    return NewEntryWithFlow(aAccount, type, {aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()}, aBalance,
+                            aAltBalance);
+  // The account's first booking of the period, into a kept entry.
+  TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
+  ++FCount;
+  entry->StartWith(aAccount, type, aPreTaxIncome, Currency(), aAfterTaxIncome, Currency(), aBalance, aAltBalance);
+  // A new entry starts without the tiers it kept.
+  return entry->FTaxTiers.IsEmpty() ? entry : DropTiers(entry);
+}
 
 class TActIgnoredIncome {
 public:

@@ -142,6 +142,26 @@ void TTaxNeutralIncome::FillMonthRecords(TRetireSavingValues& aValues, int aInde
   FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
 }
 
+// Inline in the month loop, which books every paying account every month.
+[[gnu::always_inline]] inline void TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType,
+                                                                 TRetireAccount& aAct, Currency aAmount,
+                                                                 Currency& aNeed, TRetireValuesTimePeriod& aPeriod) {
+  const TDateTime date = aPeriod.Date();
+  const Currency afterTax = std::min(aAmount, std::max(aNeed, Currency()));
+  const Currency before = aNeed;
+  aNeed -= aAmount;
+  if (aNeed < Currency() && FExcess == rheiIgnore) {
+    aPeriod.AddIgnoredIncome(&aAct, -aNeed);
+    aNeed = Currency();
+  }
+  const Currency balance = aAct.BalanceForDate(true, date);
+  const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
+  aPeriod.Accounts().AddUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
+  // The part of this payment beyond the need that was left before it.
+  const Currency excess = -aNeed - std::max(-before, Currency());
+  if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);
+}
+
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
   TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
   const TDateTime date = period.Date();
@@ -278,24 +298,6 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
       }
     } while (even);
   }
-}
-
-void TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount,
-                                   Currency& aNeed, TRetireValuesTimePeriod& aPeriod) {
-  const TDateTime date = aPeriod.Date();
-  const Currency afterTax = std::min(aAmount, std::max(aNeed, Currency()));
-  const Currency before = aNeed;
-  aNeed -= aAmount;
-  if (aNeed < Currency() && FExcess == rheiIgnore) {
-    aPeriod.AddIgnoredIncome(&aAct, -aNeed);
-    aNeed = Currency();
-  }
-  const Currency balance = aAct.BalanceForDate(true, date);
-  const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
-  aPeriod.AddAccount(&aAct, aRequestType, aAmount, Currency(), afterTax, Currency(), balance, altBalance);
-  // The part of this payment beyond the need that was left before it.
-  const Currency excess = -aNeed - std::max(-before, Currency());
-  if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);
 }
 
 }  // namespace kivu
