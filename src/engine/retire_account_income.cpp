@@ -277,77 +277,35 @@ TRetireAccountIncome* TRetireAccountIncomes::Add(TRetireAccount* aAccount, TReti
   return entry;
 }
 
-TRetireAccountIncome* TRetireAccountIncomes::AddPayment(TRetireAccount* aAccount,
-                                                        TRetireAccountRequestType aRequestType,
-                                                        Currency aPreTaxIncome, Currency aTaxableIncome,
-                                                        Currency aAfterTaxIncome, Currency aNonTaxableIncome,
-                                                        Currency aBalance, Currency aAltBalance,
-                                                        std::span<const TTaxBracketTier> aTaxTiers) {
+TRetireAccountIncome* TRetireAccountIncomes::AddPaymentElse(TRetireAccount* aAccount, int aType,
+                                                            const TRetireAccountIncome::TFlowSums& aAmounts,
+                                                            Currency aBalance, Currency aAltBalance,
+                                                            std::span<const TTaxBracketTier> aTaxTiers) {
   bool fresh;
-  TRetireAccountIncome* entry =
-      BookFlow(aAccount, static_cast<int>(aRequestType),
-               {aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome}, aBalance, aAltBalance, fresh);
-  NoteAmounts(static_cast<int>(aRequestType), aPreTaxIncome, aAfterTaxIncome + aNonTaxableIncome);
+  TRetireAccountIncome* entry = BookFlow(aAccount, aType, aAmounts, aBalance, aAltBalance, fresh);
+  NoteAmounts(aType, aAmounts.PreTax, aAmounts.TotalAfterTax());
   if (aTaxTiers.empty()) {
     // A payment without a taxed part: a new entry only drops the tiers it kept.
     if (fresh && !entry->FTaxTiers.IsEmpty()) entry->FTaxTiers.Clear();
     return entry;
   }
+  return TakeTiers(entry, fresh, aTaxTiers);
+}
+
+TRetireAccountIncome* TRetireAccountIncomes::TakeTiers(TRetireAccountIncome* aEntry, bool aFresh,
+                                                       std::span<const TTaxBracketTier> aTaxTiers) {
   // A new entry takes the payment's tiers in place of the ones it kept.
-  if (fresh)
-    entry->FTaxTiers.ReplaceLines(aTaxTiers);
+  if (aFresh)
+    aEntry->FTaxTiers.ReplaceLines(aTaxTiers);
   else
-    entry->FTaxTiers.AddLines(aTaxTiers);
+    aEntry->FTaxTiers.AddLines(aTaxTiers);
   AddRates(aTaxTiers);
-  return entry;
-}
-
-namespace {
-
-// Out of line, so the common paths of a booking stay free of calls.
-[[gnu::noinline]] TRetireAccountIncome* WithoutTiers(TRetireAccountIncome* aEntry) {
-  aEntry->TaxTiers().Clear();
   return aEntry;
-}
-
-}  // namespace
-
-TRetireAccountIncome* TRetireAccountIncomes::AddBalances(TRetireAccount* aAccount,
-                                                         TRetireAccountRequestType aRequestType, Currency aBalance,
-                                                         Currency aAltBalance) {
-  const int type = static_cast<int>(aRequestType);
-  // The type's totals take nothing; only their bit is set, as adding zero sets it.
-  FTotalTypes |= 1u << type;
-  // Nearly every payment of nothing is the account's first booking of the
-  // month, into a kept entry, or a later one into its entry: both are made
-  // here without a call, and the rest is left to AddBalancesElse.
-  if (!aAccount || !FSlots.HasRoom()) return AddBalancesElse(aAccount, type, aBalance, aAltBalance);
-  const int slot = FSlots.FindOrNoteInRoom(aAccount, FCount);
-  if (slot >= 0) {
-    TRetireAccountIncome* entry = FItems[static_cast<size_t>(slot)].get();
-    entry->AddNothing(type, aBalance, aAltBalance);
-    return entry;
-  }
-  if (FCount >= static_cast<int>(FItems.size())) return NewEntryWithBalances(aAccount, type, aBalance, aAltBalance);
-  TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
-  ++FCount;
-  entry->StartWithNothing(aAccount, type, aBalance, aAltBalance);
-  // A new entry starts without the tiers it kept.
-  return entry->FTaxTiers.IsEmpty() ? entry : WithoutTiers(entry);
-}
-
-TRetireAccountIncome* TRetireAccountIncomes::NewEntryWithBalances(TRetireAccount* aAccount, int aType,
-                                                                  Currency aBalance, Currency aAltBalance) {
-  // The account's slot is noted already: the entry is the next one made.
-  TRetireAccountIncome* entry = PlaceEntry(aAccount, aBalance, aAltBalance);
-  entry->AddNothing(aType, aBalance, aAltBalance);
-  return entry;
 }
 
 TRetireAccountIncome* TRetireAccountIncomes::NewEntryWithFlow(TRetireAccount* aAccount, int aType,
                                                               const TRetireAccountIncome::TFlowSums& aAmounts,
                                                               Currency aBalance, Currency aAltBalance) {
-  // The account's slot is noted already: the entry is the next one made.
   TRetireAccountIncome* entry = PlaceEntry(aAccount, aBalance, aAltBalance);
   entry->AddFlow(aType, aAmounts, aBalance, aAltBalance);
   return entry;
@@ -356,13 +314,6 @@ TRetireAccountIncome* TRetireAccountIncomes::NewEntryWithFlow(TRetireAccount* aA
 TRetireAccountIncome* TRetireAccountIncomes::DropTiers(TRetireAccountIncome* aEntry) {
   aEntry->FTaxTiers.Clear();
   return aEntry;
-}
-
-TRetireAccountIncome* TRetireAccountIncomes::AddUntaxedElse(TRetireAccount* aAccount, int aType, Currency aPreTax,
-                                                            Currency aAfterTax, Currency aBalance,
-                                                            Currency aAltBalance) {
-  return Add(aAccount, static_cast<TRetireAccountRequestType>(aType), aPreTax, Currency(), aAfterTax, Currency(),
-             aBalance, aAltBalance);
 }
 
 TRetireAccountIncome* TRetireAccountIncomes::AddBalancesElse(TRetireAccount* aAccount, int aType, Currency aBalance,

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/act_slot_index.h"
@@ -116,14 +117,6 @@ private:
       FLoaded = FPresent;
     }
   }
-  // StartWith for a flow of nothing: the flows' memory is not touched.
-  void StartWithNothing(TRetireAccount* aAccount, int aType, Currency aBalance, Currency aAltBalance) {
-    FAccount = aAccount;
-    FBalance = aBalance;
-    FAltBalance = aAltBalance;
-    FPresent = 1u << aType;
-    FLoaded = 0;
-  }
   // The sum of aAmountOf over the flows present that pass the filter.
   template <class F>
   Currency SumFlows(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude, F aAmountOf) const;
@@ -163,13 +156,6 @@ private:
     FBalance = aBalance;
     FAltBalance = aAltBalance;
   }
-  // AddFlow of nothing: the type is noted and the balances set.
-  void AddNothing(int aType, Currency aBalance, Currency aAltBalance) {
-    FPresent |= 1u << aType;
-    FBalance = aBalance;
-    FAltBalance = aAltBalance;
-  }
-
   // What every booking and roll-up reads comes first, so that an entry with
   // one or two flows mostly lies in two cache lines: a run keeps thousands
   // of entries (one per account and month), far more than the cache holds.
@@ -216,19 +202,20 @@ public:
                             Currency aTaxableIncome, Currency aAfterTaxIncome, Currency aNonTaxableIncome,
                             Currency aBalance, Currency aAltBalance, const TTaxBracketTiers* aTaxTiers = nullptr);
   // Add for a payment whose tiers are plain lines, as the tax-wise loop
-  // books them.
+  // books them; inline, as that loop books each paying account every month.
   TRetireAccountIncome* AddPayment(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
                                    Currency aPreTaxIncome, Currency aTaxableIncome, Currency aAfterTaxIncome,
                                    Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance,
                                    std::span<const TTaxBracketTier> aTaxTiers);
   // Add of a payment with no taxable part, no tax-free part and no tiers,
-  // as the tax-neutral month loop books every payment: inline, as that
+  // as the tax-neutral month loop books every payment; inline, as that
   // loop books each paying account every month.
   TRetireAccountIncome* AddUntaxed(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
                                    Currency aPreTaxIncome, Currency aAfterTaxIncome, Currency aBalance,
                                    Currency aAltBalance);
   // Add of a payment of nothing: the request type's flow with no amounts,
-  // and the balances.
+  // and the balances; inline, as both month loops book one for most
+  // accounts in most months.
   TRetireAccountIncome* AddBalances(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
                                     Currency aBalance, Currency aAltBalance);
   // A new entry for the account with zero balances.
@@ -324,19 +311,31 @@ private:
   // entry or a new one.
   TRetireAccountIncome* BookFlow(TRetireAccount* aAccount, int aType, const TRetireAccountIncome::TFlowSums& aAmounts,
                                  Currency aBalance, Currency aAltBalance, bool& aFresh);
-  // AddBalances past its common paths: a new entry beyond the kept ones
-  // for an account just noted, and the rest (no account, or an index to grow).
-  [[gnu::noinline]] TRetireAccountIncome* NewEntryWithBalances(TRetireAccount* aAccount, int aType, Currency aBalance,
-                                                              Currency aAltBalance);
-  // AddUntaxed past its common paths: a new entry beyond the kept ones, a
-  // kept entry with tiers to drop, and the rest (no account, or an index
-  // to grow).
+  // The common path of a booking, for an account while the index has
+  // room: the flow added to the account's entry or to a new one (answered
+  // by aFound), or the next kept entry made new with it (by aFresh, its
+  // tiers as they were). The amounts come by value or by reference
+  // (Amounts), whichever leaves the caller's common path the shorter.
+  template <class Amounts, class Fresh, class Found>
+  TRetireAccountIncome* BookInRoom(TRetireAccount* aAccount, int aType, Amounts aAmounts, Currency aBalance,
+                                   Currency aAltBalance, Fresh aFresh, Found aFound);
+  // A new entry starts without the tiers it kept.
+  static TRetireAccountIncome* WithoutKeptTiers(TRetireAccountIncome* aEntry) {
+    return aEntry->FTaxTiers.IsEmpty() ? aEntry : DropTiers(aEntry);
+  }
+  // The bookings past their common paths, out of line so that those stay
+  // free of calls: a new entry beyond the kept ones, a kept entry with
+  // tiers to drop or take, and the rest (no account, or an index to grow).
   [[gnu::noinline]] TRetireAccountIncome* NewEntryWithFlow(TRetireAccount* aAccount, int aType,
                                                           const TRetireAccountIncome::TFlowSums& aAmounts,
                                                           Currency aBalance, Currency aAltBalance);
   [[gnu::noinline]] static TRetireAccountIncome* DropTiers(TRetireAccountIncome* aEntry);
-  [[gnu::noinline]] TRetireAccountIncome* AddUntaxedElse(TRetireAccount* aAccount, int aType, Currency aPreTax,
-                                                        Currency aAfterTax, Currency aBalance, Currency aAltBalance);
+  [[gnu::noinline]] TRetireAccountIncome* TakeTiers(TRetireAccountIncome* aEntry, bool aFresh,
+                                                   std::span<const TTaxBracketTier> aTaxTiers);
+  [[gnu::noinline]] TRetireAccountIncome* AddPaymentElse(TRetireAccount* aAccount, int aType,
+                                                        const TRetireAccountIncome::TFlowSums& aAmounts,
+                                                        Currency aBalance, Currency aAltBalance,
+                                                        std::span<const TTaxBracketTier> aTaxTiers);
   [[gnu::noinline]] TRetireAccountIncome* AddBalancesElse(TRetireAccount* aAccount, int aType, Currency aBalance,
                                                          Currency aAltBalance);
   // Records where the entry at aSlot sits, by its account.
@@ -380,28 +379,76 @@ private:
   TRetireActMgr* FActMgr;
 };
 
+template <class Amounts, class Fresh, class Found>
+[[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::BookInRoom(
+    TRetireAccount* aAccount, int aType, Amounts aAmounts, Currency aBalance, Currency aAltBalance, Fresh aFresh,
+    Found aFound) {
+  const int slot = FSlots.FindOrNoteInRoom(aAccount, FCount);
+  if (slot >= 0) {
+    TRetireAccountIncome* entry = FItems[static_cast<size_t>(slot)].get();
+    entry->AddFlow(aType, aAmounts, aBalance, aAltBalance);
+    return aFound(entry);
+  }
+  // The account's slot is noted already: its entry is the next one. Amounts
+  // by value are copied for it, so that only this path keeps them in memory.
+  if (FCount >= static_cast<int>(FItems.size())) {
+    if constexpr (std::is_reference_v<Amounts>)
+      return aFound(NewEntryWithFlow(aAccount, aType, aAmounts, aBalance, aAltBalance));
+    else
+      return aFound(NewEntryWithFlow(aAccount, aType, TRetireAccountIncome::TFlowSums(aAmounts), aBalance,
+                                     aAltBalance));
+  }
+  // The account's first booking of the period, into a kept entry.
+  TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
+  ++FCount;
+  entry->StartWith(aAccount, aType, aAmounts.PreTax, aAmounts.Taxable, aAmounts.TaxableAfterTax, aAmounts.NonTaxable,
+                   aBalance, aAltBalance);
+  return aFresh(entry);
+}
+
+[[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::AddPayment(
+    TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTaxIncome, Currency aTaxableIncome,
+    Currency aAfterTaxIncome, Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance,
+    std::span<const TTaxBracketTier> aTaxTiers) {
+  const int type = static_cast<int>(aRequestType);
+  const TRetireAccountIncome::TFlowSums amounts{aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome};
+  if (!aAccount || !FSlots.HasRoom()) return AddPaymentElse(aAccount, type, amounts, aBalance, aAltBalance, aTaxTiers);
+  NoteAmounts(type, aPreTaxIncome, aAfterTaxIncome + aNonTaxableIncome);
+  // A payment without a taxed part has no tiers to take: a new entry only
+  // drops the ones it kept.
+  using TAmountsRef = const TRetireAccountIncome::TFlowSums&;
+  if (aTaxTiers.empty())
+    return BookInRoom<TAmountsRef>(aAccount, type, amounts, aBalance, aAltBalance, WithoutKeptTiers,
+                                   [](TRetireAccountIncome* aEntry) { return aEntry; });
+  return BookInRoom<TAmountsRef>(
+      aAccount, type, amounts, aBalance, aAltBalance,
+      [&](TRetireAccountIncome* aEntry) { return TakeTiers(aEntry, true, aTaxTiers); },
+      [&](TRetireAccountIncome* aEntry) { return TakeTiers(aEntry, false, aTaxTiers); });
+}
+
 [[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::AddUntaxed(
     TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTaxIncome, Currency aAfterTaxIncome,
     Currency aBalance, Currency aAltBalance) {
   const int type = static_cast<int>(aRequestType);
+  // The amounts are made where each path needs them, so that the common
+  // one keeps them in registers.
   if (!aAccount || !FSlots.HasRoom())
-    return AddUntaxedElse(aAccount, type, aPreTaxIncome, aAfterTaxIncome, aBalance, aAltBalance);
+    return AddPaymentElse(aAccount, type, {aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()}, aBalance,
+                          aAltBalance, {});
   NoteAmounts(type, aPreTaxIncome, aAfterTaxIncome);
-  const int slot = FSlots.FindOrNoteInRoom(aAccount, FCount);
-  if (slot >= 0) {
-    TRetireAccountIncome* entry = FItems[static_cast<size_t>(slot)].get();
-    entry->AddFlow(type, {aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()}, aBalance, aAltBalance);
-    return entry;
-  }
-  if (FCount >= static_cast<int>(FItems.size()))
-    return NewEntryWithFlow(aAccount, type, {aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()}, aBalance,
-                            aAltBalance);
-  // The account's first booking of the period, into a kept entry.
-  TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
-  ++FCount;
-  entry->StartWith(aAccount, type, aPreTaxIncome, Currency(), aAfterTaxIncome, Currency(), aBalance, aAltBalance);
-  // A new entry starts without the tiers it kept.
-  return entry->FTaxTiers.IsEmpty() ? entry : DropTiers(entry);
+  return BookInRoom(aAccount, type, TRetireAccountIncome::TFlowSums{aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()},
+                    aBalance, aAltBalance, WithoutKeptTiers, [](TRetireAccountIncome* aEntry) { return aEntry; });
+}
+
+[[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::AddBalances(
+    TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aBalance, Currency aAltBalance) {
+  const int type = static_cast<int>(aRequestType);
+  // The type's totals take nothing; only their bit is set, as adding zero sets it.
+  FTotalTypes |= 1u << type;
+  if (!aAccount || !FSlots.HasRoom()) return AddBalancesElse(aAccount, type, aBalance, aAltBalance);
+  return BookInRoom<const TRetireAccountIncome::TFlowSums&>(aAccount, type, {}, aBalance, aAltBalance,
+                                                           WithoutKeptTiers,
+                                                           [](TRetireAccountIncome* aEntry) { return aEntry; });
 }
 
 class TActIgnoredIncome {
