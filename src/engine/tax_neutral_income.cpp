@@ -31,6 +31,7 @@ int AccountOwnerIndex(const TRetireAccount& aAct) {
 
 void TTaxNeutralIncome::EmptyLists() {
   FDistActs.Clear();
+  FDistSlots.clear();
   FReRequestActs.Clear();
   FProportional.clear();
   FUpdatedBalances.Clear();
@@ -55,12 +56,11 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
   FOwners.Build(FDistActs);
   for (TRetireAccount* act : FDistActs)
     if (act->Dirty()) act->Calculate();
-  FDistRecords.clear();
-  for (const TRetireAccount* act : FDistActs)
-    FDistRecords.push_back(&FMonths[static_cast<size_t>(std::min(FOwners.Of(*act), FHighCS))]);
   FStarts.Build(FDistActs);
-  FDistStarts.clear();
-  for (TRetireAccount* act : FDistActs) FDistStarts.push_back(FStarts.Of(*act));
+  FDistSlots.clear();
+  for (TRetireAccount* act : FDistActs)
+    FDistSlots.push_back({act, &FMonths[static_cast<size_t>(std::min(FOwners.Of(*act), FHighCS))], FStarts.Of(*act),
+                          std::numeric_limits<TDateTime>::quiet_NaN()});
 
   aValues.GetAccounts(FReRequestActs, [](const TRetireAccount& aAct) {
     return aAct.ActHasDist() && const_cast<TRetireAccount&>(aAct).AllowReRequest();
@@ -76,7 +76,6 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
   if (IsLoggingOn()) DiagLogger().Send("CalcTaxNeutralIncome");
   try {
     Prepare(aValues);
-    FDistEnds.assign(FDistActs.Count(), std::numeric_limits<TDateTime>::quiet_NaN());
     NoteReRequestStarts();
     TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
     bool first = true;
@@ -169,31 +168,22 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (FHasExpenses)
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
-  const TRetireMonthPersonInfo* const* records = FDistRecords.data();
-  const TDateTime* starts = FDistStarts.data();
-  for (TRetireAccount* act : FDistActs) {
-    const TRetireMonthPersonInfo& record = **records++;
-    if (*starts++ <= date) act->InitMonth(record);
-  }
+  for (const TDistSlot& slot : FDistSlots)
+    if (slot.Start <= date) slot.Act->InitMonth(*slot.Record);
 
   // Scheduled incomes, 0 included: every paying account has an entry with
   // its balance in every month it pays in.
   const Currency totalNeed = period.TotalNeed();
   Currency need = totalNeed;
-  records = FDistRecords.data();
-  starts = FDistStarts.data();
-  TDateTime* ends = FDistEnds.data();
-  for (TRetireAccount* act : FDistActs) {
-    const TRetireMonthPersonInfo& record = **records++;
-    const TDateTime start = *starts++;
-    TDateTime& end = *ends++;
+  for (TDistSlot& slot : FDistSlots) {
+    TRetireAccount* act = slot.Act;
     if (act != FSideFund) {
-      if (!(start <= date)) continue;
-      if (std::isnan(end)) end = act->DistRequestEndDate();
-      if (!(date <= end)) continue;
+      if (!(slot.Start <= date)) continue;
+      if (std::isnan(slot.End)) slot.End = act->DistRequestEndDate();
+      if (!(date <= slot.End)) continue;
     }
     double percentTaxable = 0;
-    const Currency amount = act->RequestFunds(record, percentTaxable);
+    const Currency amount = act->RequestFunds(*slot.Record, percentTaxable);
     BookIncome(rartRequired, *act, amount, need, period);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
@@ -209,9 +199,9 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (shortfall > Currency()) ReRequestPasses(aValues, aIndex, need);
 
   if (period.Month() == 12) {
-    starts = FDistStarts.data();
-    for (TRetireAccount* act : FDistActs) {
-      if (!(*starts++ < date) || !act->HasRMDMoney()) continue;
+    for (const TDistSlot& slot : FDistSlots) {
+      TRetireAccount* act = slot.Act;
+      if (!(slot.Start < date) || !act->HasRMDMoney()) continue;
       const Currency amount = act->GetEOYRMDDist(date);
       if (amount > Currency()) BookIncome(rartRMDRequirements, *act, amount, need, period);
     }

@@ -83,18 +83,21 @@ private:
   TSideFundActAdjBalances FAdjBalances;
   std::array<TRetireMonthPersonInfo, 2> FMonths{};
   TActOwnerIndexes FOwners;
-  // The owner's month record of each paying account, by its place in
-  // FDistActs: the month loop hands it to every account twice a month.
-  std::vector<const TRetireMonthPersonInfo*> FDistRecords;
-  // The start date of each paying account, by its place in FDistActs, and
-  // of every paying account by its run number (for the re-request list,
-  // whose order changes).
-  std::vector<TDateTime> FDistStarts;
+  // What the month loop reads of each paying account, in the order of
+  // FDistActs and side by side: the account, its owner's month record (the
+  // loop hands it to every account twice a month), its start date, and the
+  // last date it is asked for income, noted the first time the run asks
+  // (not a number before): it holds for the run as the start date does.
+  struct TDistSlot {
+    TRetireAccount* Act;
+    const TRetireMonthPersonInfo* Record;
+    TDateTime Start;
+    TDateTime End;
+  };
+  std::vector<TDistSlot> FDistSlots;
+  // The start date of every paying account by its run number (for the
+  // re-request list, whose order changes).
   TActStartDates FStarts;
-  // The last date each paying account is asked for income, by its place in
-  // FDistActs, noted the first time the run asks (not a number before): it
-  // holds for the run as the start date does.
-  std::vector<TDateTime> FDistEnds;
   // The start date of each re-requested account, by its place in
   // FReRequestActs, noted again whenever that list is sorted.
   std::vector<TDateTime> FReStarts;

@@ -196,6 +196,58 @@ TEST_F(AccountIncomesTest, PaymentsAndBalancesBookAsAddBooksTheSameAmounts) {
   }
 }
 
+TEST_F(AccountIncomesTest, UntaxedPaymentsBookAsAddBooksTheSameAmounts) {
+  // Rounds into the same lists, emptied between them: payments into new
+  // entries, into entries kept with the tiers of a taxed booking before,
+  // into an account's entry again, without an account (Act -1), and past
+  // the entries and the index room the rounds before left (twenty
+  // accounts, each booked twice).
+  std::vector<TRecordingAct*> acts(Acts.begin(), Acts.end());
+  for (int i = 3; i < 20; ++i) acts.push_back(&AddIncome(Currency(), "U" + std::to_string(i)));
+  struct TPaid {
+    int Act;
+    TRetireAccountRequestType Type;
+    double Amount;
+    double AfterTax;
+    // Booked with a tier line through Add into both lists.
+    bool Taxed;
+  };
+  std::vector<std::vector<TPaid>> rounds = {
+      {{0, rartRequired, 100, 100, true}, {1, rartRequired, 0, 0, true}, {2, rartRequired, 40, 30, false}},
+      {{1, rartRequired, 50, 50, false}, {0, rartRequired, 0, 0, false}, {2, rartRestrictedNeed, 20, 0, false},
+       {1, rartRestrictedNeed, 10, 10, false}, {-1, rartRequired, 5, 5, false}, {-1, rartRequired, 0, 0, false}},
+      {},
+  };
+  for (int i = 0; i < 20; ++i) rounds.back().push_back({i, rartRequired, 10.0 * i, 5.0 * i, i % 7 == 3});
+  for (int i = 19; i >= 0; --i) rounds.back().push_back({i, rartRestrictedNeed, 1.0 * i, 1.0 * i, false});
+  TRetireAccountIncomes byAdd;
+  TRetireAccountIncomes byUntaxed;
+  for (const std::vector<TPaid>& payments : rounds) {
+    byAdd.Clear();
+    byUntaxed.Clear();
+    for (const TPaid& p : payments) {
+      TRecordingAct* act = p.Act < 0 ? nullptr : acts[static_cast<size_t>(p.Act)];
+      const Currency amount(p.Amount);
+      const Currency afterTax(p.AfterTax);
+      const Currency balance(1000 - p.Amount);
+      if (p.Taxed) {
+        TTaxBracketTiers tiers;
+        tiers.Add(12, 12, Currency(p.Amount * 0.8), Currency(p.Amount * 0.2));
+        for (TRetireAccountIncomes* list : {&byAdd, &byUntaxed})
+          list->Add(act, p.Type, amount, amount, afterTax, Currency(), balance, Currency(3), &tiers);
+        continue;
+      }
+      byAdd.Add(act, p.Type, amount, Currency(), afterTax, Currency(), balance, Currency(7));
+      byUntaxed.AddUntaxed(act, p.Type, amount, afterTax, balance, Currency(7));
+    }
+    EXPECT_EQ(Shown(byUntaxed), Shown(byAdd));
+    for (TRetireIncomeTaxType kind : {rittPreTax, rittAfterTax})
+      EXPECT_EQ(byUntaxed.GetTotalIncome({}, {rartRestrictedNeed}, kind, {}),
+                byAdd.GetTotalIncome({}, {rartRestrictedNeed}, kind, {}));
+    for (TRecordingAct* act : acts) EXPECT_EQ(byUntaxed.IndexOfAct(act), byAdd.IndexOfAct(act)) << act->Name();
+  }
+}
+
 TEST_F(AccountIncomesTest, AFlowOfNothingShowsNoSumsAnEntryKeptFromBefore) {
   // Sums booked, emptied, then a balances-only booking into the kept entry:
   // the old sums must not come back in it, nor in what copies or adds it.
