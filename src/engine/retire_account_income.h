@@ -436,8 +436,9 @@ template <class Amounts, class Fresh, class Found>
     return AddPaymentElse(aAccount, type, {aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()}, aBalance,
                           aAltBalance, {});
   NoteAmounts(type, aPreTaxIncome, aAfterTaxIncome);
-  return BookInRoom(aAccount, type, TRetireAccountIncome::TFlowSums{aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()},
-                    aBalance, aAltBalance, WithoutKeptTiers, [](TRetireAccountIncome* aEntry) { return aEntry; });
+  using TAmounts = TRetireAccountIncome::TFlowSums;
+  return BookInRoom(aAccount, type, TAmounts{aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()}, aBalance,
+                    aAltBalance, WithoutKeptTiers, [](TRetireAccountIncome* aEntry) { return aEntry; });
 }
 
 [[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::AddBalances(
