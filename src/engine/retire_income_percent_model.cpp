@@ -367,7 +367,17 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
     if (offset != 1) percent *= offset;
     return percent;
   };
-  for (int i = 0; i < aMonths.Count(); ++i) {
+  // The pay moves once a year and the percent at its events, so most
+  // months' need is the month before's: it is worked out again only when
+  // the pay or the percent moved.
+  struct TLastNeed {
+    Currency Pay;
+    double Percent = std::numeric_limits<double>::quiet_NaN();
+    Currency Need;
+  };
+  TLastNeed last[2];
+  const int count = aMonths.Count();
+  for (int i = 0; i < count; ++i) {
     TRetireIncomeNeed* month = aMonths.Record(i);
     const TDateTime d = month->Date();
     const double p = percentFor(d) / 100;
@@ -375,11 +385,14 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
     for (int cs = csClient; cs <= csSpouse; ++cs) {
       TRetirePersonBase* person = persons[cs];
       if (!person) continue;
-      if (needFrom[cs] < d && d <= needTo[cs])
-        month->SetNeed(static_cast<TClientSpouse>(cs),
-                       MoneyRoundCurrency(pay[cs]->ForMonth(i, d) * p));
-      else if (cs == csClient)
+      if (needFrom[cs] < d && d <= needTo[cs]) {
+        const Currency monthPay = pay[cs]->ForMonth(i, d);
+        TLastNeed& kept = last[cs];
+        if (monthPay != kept.Pay || p != kept.Percent) kept = {monthPay, p, MoneyRoundCurrency(monthPay * p)};
+        month->SetNeed(static_cast<TClientSpouse>(cs), kept.Need);
+      } else if (cs == csClient) {
         month->SetNeed(csClient, Currency());
+      }
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "model/income_need/income_need_list.h"
 
+#include "model/income_need/need_month_builder.h"
 #include "shared/datetime_list.h"
 #include "shared/rtl/datetime.h"
 
@@ -12,6 +13,11 @@ TRetireIncomeNeedList::TRetireIncomeNeedList(TRetireMoneyType aMoneyType, TRetir
       FAnnualIndexes(std::make_unique<TRetireYearIndexes>()) {}
 
 TRetireIncomeNeedList::~TRetireIncomeNeedList() = default;
+
+TKeptNeedMonths& TRetireIncomeNeedList::KeptNeedMonths() {
+  if (!FKeptNeedMonths) FKeptNeedMonths = std::make_unique<TKeptNeedMonths>();
+  return *FKeptNeedMonths;
+}
 
 std::unique_ptr<TRetireIncomeNeed> TRetireIncomeNeedList::CreateItem() const {
   return std::make_unique<TRetireIncomeNeed>(FActMgr);

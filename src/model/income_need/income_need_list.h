@@ -13,6 +13,8 @@
 
 namespace kivu {
 
+struct TKeptNeedMonths;
+
 class TRetireYearIndex {
 public:
   TRetireYearIndex(int aYear, int aStartIdx, int aEndIdx) : FEndIdx(aEndIdx), FStartIdx(aStartIdx), FYear(aYear) {}
@@ -71,6 +73,8 @@ public:
   // itself first). Kept for the last pair of dates asked for, so a list
   // rebuilt for the same household generates them once.
   const std::vector<TDateTime>& MonthDates(TDateTime aFirst, TDateTime aLast);
+  // The month states the month builder keeps with the list.
+  TKeptNeedMonths& KeptNeedMonths();
   // -1 until a record with that person retired is added.
   TDateTime ClientRetiredDate() const { return FClientRetiredDate; }
   TDateTime SpouseRetiredDate() const { return FSpouseRetiredDate; }
@@ -133,6 +137,7 @@ private:
   TDateTime FMonthDatesLast = -1;
   // The class name of the records, asked for once.
   mutable std::string FItemClassName;
+  std::unique_ptr<TKeptNeedMonths> FKeptNeedMonths;
 };
 
 template <class T>

@@ -29,11 +29,66 @@ TIncomeTimePeriods NeedIncomeTimePeriod(bool aHasSpouse, TDateTime aBothRetiredD
   return itpBothRetired;
 }
 
+namespace {
+
+void WriteStates(TRetireIncomeNeed& aMonth, const TNeedMonthStates& aStates, int aPersonCount) {
+  aMonth.SetEOYDate(aStates.EOYDate);
+  for (int p = 0; p < aPersonCount; ++p) {
+    const auto cs = static_cast<TClientSpouse>(p);
+    const TNeedMonthStates::TPerson& person = aStates.Persons[p];
+    aMonth.SetLivingStatus(cs, person.Living);
+    aMonth.SetAlive(cs, person.Alive);
+    aMonth.SetEOYAge(cs, person.EOYAge);
+    if (person.Retired) {
+      aMonth.SetAge(cs, person.Age);
+      aMonth.SetRMDRequired(cs, person.RMDRequired);
+    }
+    if (person.RetiredBefore) aMonth.SetYearsRetired(cs, person.YearsRetired);
+  }
+}
+
+// The kept states written into the records, as the build below would
+// write them.
+void BuildKeptMonths(const TNeedTimeline& aTimeline, const TKeptNeedMonths& aKept, TRetireIncomeNeedList& aMonths) {
+  const int personCount = aTimeline.HasSpouse ? 2 : 1;
+  const int dateCount = static_cast<int>(aKept.Months.size());
+  aMonths.ClearAnnualIndexes();
+  int runStart = 0;
+  int runYear = 0;
+  for (int i = 0; i < dateCount; ++i) {
+    const TNeedMonthStates& states = aKept.Months[static_cast<size_t>(i)];
+    TRetireIncomeNeed& month = *aMonths.AddMonthRecord(i, states.RetireStatus, states.IncomeStatus);
+    if (i == 0) {
+      runYear = month.Year();
+    } else if (month.Year() > runYear) {
+      aMonths.AddAnnualIndex(runYear, runStart, i - 1);
+      runStart = i;
+      runYear = month.Year();
+    }
+    WriteStates(month, states, personCount);
+  }
+  if (aTimeline.DesireLifeExpectBalance > 0)
+    aMonths.Record(dateCount - 1)->CustomExpenses().Add(CUSTOM_EXPENSE_LIFE_EXPECT_BALANCE_ID, cettNotTaxed,
+                                                        Currency(aTimeline.DesireLifeExpectBalance));
+  aMonths.AddAnnualIndex(runYear, runStart, dateCount - 1);
+}
+
+}  // namespace
+
 void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList& aMonths) {
   if (aMonths.ItemClassName().empty()) return;
   const std::vector<TDateTime>& dates = aMonths.MonthDates(aTimeline.FirstRetireDate, aTimeline.LastLifeExpectDate);
   if (dates.empty()) return;
   const int dateCount = static_cast<int>(dates.size());
+  // Into an empty list the months depend on the timeline alone (their
+  // dates come from it too): the states of the last such build are taken
+  // while it is the same.
+  TKeptNeedMonths& kept = aMonths.KeptNeedMonths();
+  if (aMonths.IsEmpty() && kept.Valid && kept.Timeline == aTimeline &&
+      kept.Months.size() == static_cast<size_t>(dateCount)) {
+    BuildKeptMonths(aTimeline, kept, aMonths);
+    return;
+  }
 
   const int personCount = aTimeline.HasSpouse ? 2 : 1;
   struct TRunning {
@@ -61,6 +116,9 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
   // (as UpdateAnnualIndexes would find them).
   const bool indexAsAdded = aMonths.IsEmpty();
   if (indexAsAdded) aMonths.ClearAnnualIndexes();
+  // Kept only from a build into an empty list, whose months nothing else shapes.
+  kept.Valid = false;
+  kept.Months.clear();
   int runStart = 0;
   int runYear = 0;
   for (int i = 0; i < dateCount; ++i) {
@@ -89,31 +147,43 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
     const double f = i == 0 ? 0.0 : month.Days() / (month.LeapYear() ? 366.0 : 365.0);
     for (int p = 0; p < personCount; ++p) run[p].Alive = aTimeline.Persons[p].LifeExpectDate >= d;
 
+    TNeedMonthStates states;
+    states.RetireStatus = month.RetireStatus();
+    states.IncomeStatus = month.IncomeStatus();
+    states.EOYDate = yearEnd;
     for (int p = 0; p < personCount; ++p) {
       const auto cs = static_cast<TClientSpouse>(p);
       const TNeedPersonDates& person = aTimeline.Persons[p];
+      TNeedMonthStates::TPerson& state = states.Persons[p];
       run[p].Age += f;
-      month.SetLivingStatus(cs, aTimeline.HasSpouse
-                                    ? CalcNeedLivingStatus(cs, run[csClient].Alive, run[csSpouse].Alive)
-                                    : rlsBothAlive);
-      month.SetAlive(cs, run[p].Alive);
-      month.SetEOYAge(cs, run[p].EOYAge);
-      month.SetEOYDate(yearEnd);
+      state.Living = aTimeline.HasSpouse ? CalcNeedLivingStatus(cs, run[csClient].Alive, run[csSpouse].Alive)
+                                         : rlsBothAlive;
+      state.Alive = run[p].Alive;
+      state.EOYAge = run[p].EOYAge;
       if (person.RetireDate <= d) {
-        month.SetAge(cs, run[p].Age);
-        month.SetRMDRequired(cs, run[p].RMDAge);
+        state.Retired = true;
+        state.Age = run[p].Age;
+        state.RMDRequired = run[p].RMDAge;
         if (person.RetireDate < d) {
           ++run[p].MonthsRetired;
-          month.SetYearsRetired(cs, run[p].MonthsRetired / 12.0);
+          state.RetiredBefore = true;
+          state.YearsRetired = run[p].MonthsRetired / 12.0;
         }
       }
     }
+    WriteStates(month, states, personCount);
+    if (indexAsAdded) kept.Months.push_back(states);
     if (i == dateCount - 1 && aTimeline.DesireLifeExpectBalance > 0)
       month.CustomExpenses().Add(CUSTOM_EXPENSE_LIFE_EXPECT_BALANCE_ID, cettNotTaxed,
                                  Currency(aTimeline.DesireLifeExpectBalance));
   }
-  if (indexAsAdded) aMonths.AddAnnualIndex(runYear, runStart, dateCount - 1);
-  else aMonths.UpdateAnnualIndexes();
+  if (indexAsAdded) {
+    aMonths.AddAnnualIndex(runYear, runStart, dateCount - 1);
+    kept.Timeline = aTimeline;
+    kept.Valid = true;
+  } else {
+    aMonths.UpdateAnnualIndexes();
+  }
 }
 
 }  // namespace kivu

@@ -4,6 +4,8 @@
 // life expectancy, with each covered person's ages, living, retirement and
 // required-distribution states per month. The dates are gathered first, so
 // the rule works on any retirement day, not only on month ends.
+#include <vector>
+
 #include "model/income_need/income_need_enums.h"
 #include "model/income_need/income_need_record.h"
 #include "model/model_enums.h"
@@ -18,6 +20,8 @@ struct TNeedPersonDates {
   int BirthYear = 0;
   TDateTime RetireDate = 0;
   TDateTime LifeExpectDate = 0;
+
+  bool operator==(const TNeedPersonDates&) const = default;
 };
 
 struct TNeedTimeline {
@@ -34,6 +38,37 @@ struct TNeedTimeline {
   double DesireLifeExpectBalance = 0;
 
   TRetirementStatusSet RetirementStatus(TDateTime aDate) const;
+  bool operator==(const TNeedTimeline&) const = default;
+};
+
+// What the builder wrote into one month besides its date and days.
+struct TNeedMonthStates {
+  struct TPerson {
+    TRetireLivingStatus Living = rlsBothAlive;
+    bool Alive = false;
+    // Retired on or before the month's date: the age and distribution
+    // state are set.
+    bool Retired = false;
+    bool RMDRequired = false;
+    // Retired before the month's date: the years retired are set.
+    bool RetiredBefore = false;
+    double EOYAge = 0;
+    double Age = 0;
+    double YearsRetired = 0;
+  };
+  TRetirementStatusSet RetireStatus;
+  TIncomeTimePeriods IncomeStatus = itpFirstRetired;
+  TDateTime EOYDate = 0;
+  TPerPerson<TPerson> Persons{};
+};
+
+// The months' states of the last build into an emptied list, with the
+// timeline they came from: every recompute builds the months again, and
+// while the household's dates stay the same only their amounts move.
+struct TKeptNeedMonths {
+  bool Valid = false;
+  TNeedTimeline Timeline;
+  std::vector<TNeedMonthStates> Months;
 };
 
 // Who is left, from aPerson's point of view.

@@ -1,0 +1,141 @@
+// A list rebuilt for the same household takes the month states of its last
+// build; every change of the household's dates must still give the months a
+// fresh list builds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/accounts/account_fixture.h"
+#include "model/income_need/custom_expense_items.h"
+#include "model/income_need/income_need_list.h"
+#include "model/income_need/need_month_builder.h"
+
+namespace kivu {
+namespace {
+
+using test::D;
+
+// A couple: the client retires mid-month, the spouse two years later.
+TNeedTimeline Couple() {
+  TNeedTimeline t;
+  t.HasSpouse = t.HouseholdHasSpouse = true;
+  t.Persons[csClient] = {D(1965, 5, 20), 1965, D(2030, 3, 15), D(2050, 12, 31)};
+  t.Persons[csSpouse] = {D(1968, 1, 10), 1968, D(2032, 1, 31), D(2055, 12, 31)};
+  t.FirstRetireDate = D(2030, 3, 15);
+  t.BothRetiredDate = D(2032, 1, 31);
+  t.FirstLifeExpectDate = D(2050, 12, 31);
+  t.LastLifeExpectDate = D(2055, 12, 31);
+  return t;
+}
+
+void ExpectSameMonths(const TRetireIncomeNeeds& aBuilt, const TRetireIncomeNeeds& aFresh, const std::string& aCase) {
+  ASSERT_EQ(aBuilt.Count(), aFresh.Count()) << aCase;
+  for (int i = 0; i < aFresh.Count(); ++i) {
+    const TRetireIncomeNeed& a = *aBuilt[i];
+    const TRetireIncomeNeed& b = *aFresh[i];
+    SCOPED_TRACE(aCase + ", month " + std::to_string(i));
+    EXPECT_EQ(a.Date(), b.Date());
+    EXPECT_EQ(a.Days(), b.Days());
+    EXPECT_EQ(a.EOYDate(), b.EOYDate());
+    EXPECT_EQ(a.RetireStatus(), b.RetireStatus());
+    EXPECT_EQ(a.IncomeStatus(), b.IncomeStatus());
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      EXPECT_EQ(a.GetAge(cs), b.GetAge(cs));
+      EXPECT_EQ(a.GetEOYAge(cs), b.GetEOYAge(cs));
+      EXPECT_EQ(a.GetYearsRetired(cs), b.GetYearsRetired(cs));
+      EXPECT_EQ(a.GetRMDRequired(cs), b.GetRMDRequired(cs));
+      EXPECT_EQ(a.GetAlive(cs), b.GetAlive(cs));
+      EXPECT_EQ(a.GetLivingStatus(cs), b.GetLivingStatus(cs));
+    }
+    EXPECT_EQ(a.CustomExpenses().Count(), b.CustomExpenses().Count());
+    EXPECT_EQ(a.CustomExpenses().TotalExpense(), b.CustomExpenses().TotalExpense());
+  }
+  ASSERT_EQ(aBuilt.AnnualIndexes().Count(), aFresh.AnnualIndexes().Count()) << aCase;
+  for (int k = 0; k < aFresh.AnnualIndexes().Count(); ++k) {
+    EXPECT_EQ(aBuilt.AnnualIndexes()[k]->Year(), aFresh.AnnualIndexes()[k]->Year()) << aCase;
+    EXPECT_EQ(aBuilt.AnnualIndexes()[k]->StartIdx(), aFresh.AnnualIndexes()[k]->StartIdx()) << aCase;
+    EXPECT_EQ(aBuilt.AnnualIndexes()[k]->EndIdx(), aFresh.AnnualIndexes()[k]->EndIdx()) << aCase;
+  }
+  EXPECT_EQ(aBuilt.ClientRetiredDate(), aFresh.ClientRetiredDate()) << aCase;
+  EXPECT_EQ(aBuilt.SpouseRetiredDate(), aFresh.SpouseRetiredDate()) << aCase;
+}
+
+// Each edit after a kept build, and the household back as it was after it:
+// the list that kept the months builds what a fresh list builds.
+TEST(NeedMonthKeptTest, EveryTimelineEditIsSeen) {
+  struct TEdit {
+    const char* Name;
+    std::function<void(TNeedTimeline&)> Apply;
+  };
+  const std::vector<TEdit> edits = {
+      {"the same household", [](TNeedTimeline&) {}},
+      {"spouse retires later", [](TNeedTimeline& t) {
+         t.Persons[csSpouse].RetireDate = D(2033, 6, 30);
+         t.BothRetiredDate = D(2033, 6, 30);
+       }},
+      {"client born a month earlier", [](TNeedTimeline& t) { t.Persons[csClient].DOB = D(1965, 4, 20); }},
+      {"client's birth year for distributions", [](TNeedTimeline& t) { t.Persons[csClient].BirthYear = 1950; }},
+      {"client lives longer", [](TNeedTimeline& t) {
+         t.Persons[csClient].LifeExpectDate = D(2052, 12, 31);
+         t.FirstLifeExpectDate = D(2052, 12, 31);
+       }},
+      {"spouse lives longer", [](TNeedTimeline& t) {
+         t.Persons[csSpouse].LifeExpectDate = D(2058, 12, 31);
+         t.LastLifeExpectDate = D(2058, 12, 31);
+       }},
+      {"first retirement earlier", [](TNeedTimeline& t) {
+         t.Persons[csClient].RetireDate = D(2029, 11, 30);
+         t.FirstRetireDate = D(2029, 11, 30);
+       }},
+      {"first death only", [](TNeedTimeline& t) { t.FirstLifeExpectDate = D(2049, 6, 30); }},
+      {"both retired only", [](TNeedTimeline& t) { t.BothRetiredDate = D(2031, 6, 30); }},
+      {"desired balance", [](TNeedTimeline& t) { t.DesireLifeExpectBalance = 250000; }},
+      {"model without the spouse", [](TNeedTimeline& t) { t.HasSpouse = false; }},
+      {"household without a spouse", [](TNeedTimeline& t) { t.HasSpouse = t.HouseholdHasSpouse = false; }},
+  };
+  for (const TEdit& edit : edits) {
+    TNeedTimeline edited = Couple();
+    edit.Apply(edited);
+    TRetireIncomeNeeds kept(rmtMonthly, nullptr, nullptr);
+    BuildIncomeNeedMonths(Couple(), kept);
+    kept.Clear();
+    BuildIncomeNeedMonths(edited, kept);
+    TRetireIncomeNeeds fresh(rmtMonthly, nullptr, nullptr);
+    BuildIncomeNeedMonths(edited, fresh);
+    ExpectSameMonths(kept, fresh, edit.Name);
+    // A second build of the edit, now from its own kept states.
+    kept.Clear();
+    BuildIncomeNeedMonths(edited, kept);
+    ExpectSameMonths(kept, fresh, std::string(edit.Name) + " again");
+    // And back.
+    kept.Clear();
+    BuildIncomeNeedMonths(Couple(), kept);
+    TRetireIncomeNeeds base(rmtMonthly, nullptr, nullptr);
+    BuildIncomeNeedMonths(Couple(), base);
+    ExpectSameMonths(kept, base, std::string(edit.Name) + " undone");
+  }
+}
+
+// A build into a list that holds records already follows them, so its
+// months are not kept; the next build into the emptied list is whole.
+TEST(NeedMonthKeptTest, BuildIntoAHeldListIsNotKept) {
+  TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
+  BuildIncomeNeedMonths(Couple(), months);
+  months.Clear();
+  months.AddRecord(D(2029, 12, 1), TRetirementStatusSet{}, itpFirstRetired);
+  BuildIncomeNeedMonths(Couple(), months);
+  EXPECT_FALSE(months.KeptNeedMonths().Valid);
+  // The first built month's days count from the held record.
+  EXPECT_EQ(months[1]->Days(), static_cast<int>(D(2030, 3, 15) - D(2029, 12, 1)));
+  months.Clear();
+  BuildIncomeNeedMonths(Couple(), months);
+  TRetireIncomeNeeds fresh(rmtMonthly, nullptr, nullptr);
+  BuildIncomeNeedMonths(Couple(), fresh);
+  ExpectSameMonths(months, fresh, "after a held list");
+  EXPECT_TRUE(months.KeptNeedMonths().Valid);
+}
+
+}  // namespace
+}  // namespace kivu
