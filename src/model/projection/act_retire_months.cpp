@@ -1,4 +1,5 @@
 #include "model/projection/act_retire_months.h"
+#include "model/projection/act_retire_month_grow.h"
 
 #include <algorithm>
 #include <bit>
@@ -63,28 +64,6 @@ TActRetireMonth::TCalendarMonth TActRetireMonth::CalendarMonthOf(TDateTime aDate
 void TActRetireMonth::Reset(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
                             double aMonthlyRate) {
   Reset(aDate, CalendarMonthOf(aDate), aAge, aBalance, aInterest, aMonthlyRate);
-}
-
-void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth, double aAge, Currency aBalance,
-                            Currency aInterest, double aMonthlyRate) {
-  FDate = aDate;
-  // The month was decoded from the date, so the date is one that exists and
-  // its whole days convert as Trunc would, unchecked.
-  FDateInt = static_cast<int>(aDate);
-  FYear = aMonth.Year;
-  FMonth = aMonth.Month;
-  FLeapYear = aMonth.LeapYear;
-  FDays = 0;
-  FAge = aAge;
-  SetMonthlyRate(aMonthlyRate);
-  FDistSet = 0;
-  FDistTotal = Currency();
-  FBalance = aBalance;
-  FIncomeBase = Currency();
-  FPercentTaxable = -1;
-  FFee = Currency();
-  FInterest = aInterest;
-  FDeposit = {};
 }
 
 void TActRetireMonth::Assign(const TActRetireMonth& aItem) {
@@ -184,15 +163,6 @@ int TActRetireMonths::Joined(TActRetireMonth& aRow) {
   aRow.FOwner = this;
   if (FCount == 0) FFirstRowDate = aRow.FDate;
   aRow.FDays = FCount == 0 ? 0 : aRow.FDateInt - Row(FCount - 1).FDateInt;
-  aRow.FPosition = FCount;
-  ++FCount;
-  FTotalsUpdated = false;
-  return aRow.FPosition;
-}
-
-int TActRetireMonths::JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast) {
-  aRow.FOwner = this;
-  aRow.FDays = aRow.FDateInt - aLast.FDateInt;
   aRow.FPosition = FCount;
   ++FCount;
   FTotalsUpdated = false;
@@ -346,31 +316,16 @@ int TActRetireMonths::AddMonthInCents(TDateTime aDate, const TCalendarMonthSpan&
 }
 
 int TActRetireMonths::AddGrownMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor) {
-  const TActRetireMonth& lastRow = Row(FCount - 1);
-  const Currency last = lastRow.FBalance;
-  const double grown = (aFactor - 1) * last.ToDouble();
-  // As the other AddGrownMonth. The other amounts go out of line (members'
-  // lambdas share the members' access), so that the common row needs no
-  // stack frame.
-  const long double cents = std::rint(static_cast<long double>(grown) * 100.0L);
-  if (std::fabs(cents) < 1e12L) {
-    const Currency interest = Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
-    // AddMonthRowIn's common case, after the last row just read.
-    const auto slot = static_cast<size_t>(FCount);
-    if (slot < FRows.size() && aDate >= -693593.0 && aDate < 2958466.0 && aMonth.Holds(static_cast<int>(aDate))) {
-      FLastRowMonth = aMonth;
-      TActRetireMonth& row = *FRows[slot];
-      row.Reset(aDate, aMonth, aAge, last + interest, interest, aFactor);
-      return JoinedAfter(row, lastRow);
-    }
-    return AddMonthInCents(aDate, aAge, last + interest, interest, aFactor);
-  }
+  if (GrowInPlace(aDate, aMonth, aAge, aFactor)) return FCount - 1;
+  // The other rows go out of line (members' lambdas share the members'
+  // access), so that the common row needs no stack frame.
   const auto other = [](TActRetireMonths& aSelf, TDateTime aDate2, const TCalendarMonthSpan& aMonth2, double aAge2,
-                        double aFactor2, Currency aLast, double aGrown) __attribute__((noinline)) {
-    const Currency interest = Cents(aGrown);
-    return aSelf.AddMonthInCents(aDate2, aMonth2, aAge2, aLast + interest, interest, aFactor2);
+                        double aFactor2) __attribute__((noinline)) {
+    const Currency last = aSelf.Row(aSelf.FCount - 1).FBalance;
+    const Currency interest = Cents((aFactor2 - 1) * last.ToDouble());
+    return aSelf.AddMonthInCents(aDate2, aMonth2, aAge2, last + interest, interest, aFactor2);
   };
-  return other(*this, aDate, aMonth, aAge, aFactor, last, grown);
+  return other(*this, aDate, aMonth, aAge, aFactor);
 }
 
 int TActRetireMonths::AddGrownMonth(TDateTime aDate, double aAge, double aFactor) {

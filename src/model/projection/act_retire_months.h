@@ -134,9 +134,10 @@ private:
 
   // Every value as a new row of the date has them; owner and position stay.
   void Reset(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
-  // As Reset, with the date's calendar month already known.
-  void Reset(TDateTime aDate, const TCalendarMonth& aMonth, double aAge, Currency aBalance, Currency aInterest,
-             double aMonthlyRate);
+  // As Reset, with the date's calendar month already known (inline, in
+  // act_retire_month_grow.h).
+  inline void Reset(TDateTime aDate, const TCalendarMonth& aMonth, double aAge, Currency aBalance,
+                    Currency aInterest, double aMonthlyRate);
 
   TActRetireMonths* FOwner;
   // The first line: the date, the kept total and the balance, which the
@@ -242,6 +243,12 @@ public:
   int AddMonthInCents(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aBalance,
                       Currency aInterest, double aMonthlyRate);
   int AddGrownMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor);
+  // The common case of that AddGrownMonth, inline (act_retire_month_grow.h)
+  // for the accounts that grow a row each month: a list that is not empty,
+  // a spare row to make new, a month that holds the date and interest in
+  // whole cents below 10^12. True when the row was added, as AddGrownMonth
+  // adds it; false, with nothing done, for the caller to call AddGrownMonth.
+  inline bool GrowInPlace(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor);
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;
@@ -341,7 +348,7 @@ private:
   // Days and position of the row just placed at Count(), which it joins.
   int Joined(TActRetireMonth& aRow);
   // Joined for a row that follows aLast, the last row: the first date stays.
-  int JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast);
+  inline int JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast);
   // The month row of AddMonth with its interest already in cents.
   int AddMonthRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
   // AddMonthRow with the date's calendar month known, when it holds the date.

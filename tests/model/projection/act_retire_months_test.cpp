@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/projection/act_retire_month_grow.h"
+#include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
 #include "shared/rtl/exceptions.h"
 
@@ -125,6 +127,91 @@ TEST_F(MonthsFixture, RowsGivenAMonthTakeItOnlyWhenItHoldsTheDate) {
   EXPECT_EQ(Months.Items(1)->Interest(), plain.Items(1)->Interest());
   EXPECT_EQ(Months.Items(1)->Days(), plain.Items(1)->Days());
   EXPECT_EQ(Months.Items(1)->MonthlyRate(), plain.Items(1)->MonthlyRate());
+}
+
+// A row grown in place over a spare row is the row a fresh list makes of
+// the interest rounded to the cent, whatever the spare row held before; a
+// row it cannot make (no spare row, a month that does not hold the date,
+// interest too large for whole cents in integers) is left to AddGrownMonth
+// and the list is as it was.
+TEST_F(MonthsFixture, GrowInPlaceMakesTheRowAFreshListMakesOrNothing) {
+  const auto spanOf = [](int y, int m) {
+    const int first = static_cast<int>(Trunc(EncodeDate(y, m, 1)));
+    return TCalendarMonthSpan{y, m, IsLeapYear(y), first, first + DaysInAMonth(y, m)};
+  };
+  struct TCase {
+    Currency Opening;
+    double Factor;
+    bool Grown;
+  };
+  const TCase cases[] = {
+      {Currency(1000), 1.0123, true},          {Currency(1000), 1.0, true},
+      {Currency(1234.56), 0.9871, true},       {Currency::FromRaw(10050), 1.05, true},  // a half cent
+      {Currency(0), 1.004, true},              {Currency(-250.25), 1.004, true},
+      {Currency(9e11), 1.5, false},             // 4.5e13 cents of interest
+  };
+  for (const TCase& c : cases) {
+    // A longer run leaves spare rows holding every kind of value.
+    Months.Clear();
+    Fill(4, 1.01);
+    for (int i = 0; i < Months.Count(); ++i) {
+      TActRetireMonth& row = *Months.Items(i);
+      row.SetDistNoBalanceAdj(rartRequired, Currency(7));
+      row.DepositFunds(radtTransfer, Currency(3));
+      row.SetPercentTaxable(0.5);
+      row.SetFee(Currency(2));
+      row.SetIncomeBase(Currency(9));
+    }
+    Months.Clear();
+    Months.AddMonthInCents(D(2030, 3, 31), spanOf(2030, 3), 65, c.Opening, Currency(), 1);
+    const bool grown = Months.GrowInPlace(D(2030, 4, 30), spanOf(2030, 4), 65.1, c.Factor);
+    EXPECT_EQ(grown, c.Grown) << c.Factor;
+    if (!grown) {
+      EXPECT_EQ(Months.Count(), 1);
+      Months.AddGrownMonth(D(2030, 4, 30), spanOf(2030, 4), 65.1, c.Factor);
+    }
+    TActRetireMonths fresh;
+    fresh.AddMonthInCents(D(2030, 3, 31), 65, c.Opening, Currency(), 1);
+    const Currency interest(MoneyRound((c.Factor - 1) * c.Opening.ToDouble()));
+    fresh.AddMonth(D(2030, 4, 30), 65.1, c.Opening + interest, interest.ToDouble(), c.Factor);
+    ASSERT_EQ(Months.Count(), 2);
+    const TActRetireMonth& got = *Months.Items(1);
+    const TActRetireMonth& want = *fresh.Items(1);
+    EXPECT_EQ(got.Balance(), want.Balance()) << c.Factor;
+    EXPECT_EQ(got.Interest(), want.Interest()) << c.Factor;
+    EXPECT_EQ(got.Date(), want.Date());
+    EXPECT_EQ(got.Days(), 30);
+    EXPECT_EQ(got.Position(), 1);
+    EXPECT_EQ(got.Owner(), &Months);
+    EXPECT_EQ(got.Year(), 2030);
+    EXPECT_EQ(got.Month(), 4);
+    EXPECT_EQ(got.Age(), 65.1);
+    EXPECT_EQ(got.MonthlyRate(), c.Factor);
+    EXPECT_EQ(got.HasMonthlyRate(), want.HasMonthlyRate());
+    EXPECT_EQ(got.TotalDist(), Currency());
+    EXPECT_EQ(got.Dist(rartRequired), Currency());
+    EXPECT_EQ(got.TotalDeposits(), Currency());
+    EXPECT_EQ(got.Fee(), Currency());
+    EXPECT_EQ(got.IncomeBase(), Currency());
+    EXPECT_EQ(got.PercentTaxable(), -1);
+  }
+  // No spare row, or a month that does not hold the date: nothing done.
+  TActRetireMonths first;
+  first.AddMonthInCents(D(2030, 3, 31), spanOf(2030, 3), 65, Currency(1000), Currency(), 1);
+  EXPECT_FALSE(first.GrowInPlace(D(2030, 4, 30), spanOf(2030, 4), 65, 1.01));
+  EXPECT_EQ(first.Count(), 1);
+  Months.Clear();
+  Fill(3);
+  Months.Clear();
+  Months.AddMonthInCents(D(2030, 3, 31), spanOf(2030, 3), 65, Currency(1000), Currency(), 1);
+  EXPECT_FALSE(Months.GrowInPlace(D(2030, 4, 30), spanOf(2030, 5), 65, 1.01));
+  EXPECT_FALSE(Months.GrowInPlace(D(2030, 4, 30), TCalendarMonthSpan{}, 65, 1.01));
+  EXPECT_EQ(Months.Count(), 1);
+  EXPECT_TRUE(Months.GrowInPlace(D(2030, 4, 30), spanOf(2030, 4), 65, 1.01));
+  // The month it took is the one a plain row after it starts from.
+  Months.AddMonth(D(2030, 5, 31), 65, 1000, 0, 1);
+  EXPECT_EQ(Months.Items(2)->Month(), 5);
+  EXPECT_EQ(Months.Items(2)->Days(), 31);
 }
 
 // Rows kept from a longer run wait to be made new: walking, counting and

@@ -67,6 +67,7 @@ void TCashValueAccount::Assign(const TPersistent& aSource) {
     FFirstMonthDone = src->FFirstMonthDone;
     FRunMonth = src->FRunMonth;
     FMonthOwner = nullptr;
+    NotePlainMonths();
     FStartBalance = src->FStartBalance;
     FPayoutMethod = src->FPayoutMethod;
     FPayoutROR = src->FPayoutROR;
@@ -151,6 +152,7 @@ void TCashValueAccount::TakeRunMonthState() {
   const bool tenYearRule = !FRunMonth.Annuitizing && FRunMonth.InheritedSince2020 && RMDMethod() == 2;
   const TRetirePayoutMethod m = FRunMonth.Method;
   FRunMonth.PaysNothingItself = !tenYearRule && (m == rpmInterest || m == rpmAsNeeded || m == rpmOnlyRMD);
+  NotePlainMonths();
 }
 
 // ---- Setters ----
@@ -254,6 +256,7 @@ void TCashValueAccount::SetAnnuityReduceValue(double aValue) {
 void TCashValueAccount::SetDistRateFunc(TRateForPeriodFunc aFunc) {
   FDistRateFunc = std::move(aFunc);
   FHasDistRateFunc = static_cast<bool>(FDistRateFunc);
+  NotePlainMonths();
   MonthlyValues().SetUsesFixedDistROR(!FDistRateFunc);
 }
 
@@ -303,6 +306,7 @@ void TCashValueAccount::Calculate() {
 void TCashValueAccount::ClearPerson() {
   TRetireAccount::ClearPerson();
   FMonthOwner = nullptr;
+  NotePlainMonths();
 }
 
 void TCashValueAccount::UpdateValues() {

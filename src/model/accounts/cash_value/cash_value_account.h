@@ -227,6 +227,7 @@ private:
   void RestartMonths() {
     FFirstMonthDone = false;
     FMonthOwner = nullptr;
+    NotePlainMonths();
   }
   // What the months ask for on every month and what stays as it is while
   // they run (nothing edits the settings or the account in a run, and an
@@ -243,6 +244,13 @@ private:
     bool PaysNothingItself = false;
   };
   void TakeRunMonthState();
+  // FPlainMonths again from what it sums up; after every change of one of them.
+  // FQuietMonths likewise.
+  void NotePlainMonths() {
+    FPlainMonths = FFirstMonthDone && !FRunMonth.Annuitizing && !FHasDistRateFunc && !FRunMonth.RiskProfileGrowth &&
+                   FMonthOwner != nullptr;
+    FQuietMonths = FFirstMonthDone && FRunMonth.PaysNothingItself && FMonthOwner != nullptr;
+  }
   // The payout method and whether it annuitizes: as taken at the opening
   // row once the months have begun, else as the settings say now.
   TRetirePayoutMethod MonthPayoutMethod() const { return FFirstMonthDone ? FRunMonth.Method : PayoutMethod(); }
@@ -294,6 +302,12 @@ private:
   // costs a miss. The cost-basis transfers come last, so that what their
   // emptiness reads (the list's first words) falls on the line too.
   alignas(64) bool FFirstMonthDone = false;
+  // The months have begun with an owner, no annuity, no rate function and
+  // no risk profile: what InitMonth asks of every month in one question.
+  bool FPlainMonths = false;
+  // The months have begun with an owner and the method pays nothing of
+  // itself: what RequestFunds asks of every month in one question.
+  bool FQuietMonths = false;
   bool FRORTablesReady = false;
   // FDistRateFunc is set.
   bool FHasDistRateFunc = false;

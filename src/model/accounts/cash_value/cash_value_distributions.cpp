@@ -15,6 +15,7 @@
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/model_exceptions.h"
 #include "model/person/retire_person_base.h"
+#include "model/projection/act_retire_month_grow.h"
 #include "model/projection/act_retire_months.h"
 #include "shared/date_routines.h"
 #include "shared/money_routines.h"
@@ -97,23 +98,30 @@ void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   // annuity, no January distribution to work out and growth by the tables.
   // Such a month grows the last row here, with little of a stack frame;
   // every other month takes the full step, which comes to the same row.
-  if (!FFirstMonthDone || FRunMonth.Annuitizing || aMonth.Month == 1 || FHasDistRateFunc ||
-      FRunMonth.RiskProfileGrowth || !FMonthOwner || !KnownCleanInRun())
-    return InitMonthInFull(aMonth);
+  if (!FPlainMonths || aMonth.Month == 1 || !KnownCleanInRun()) return InitMonthInFull(aMonth);
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) return InitMonthInFull(aMonth);
   double factor = 1;
   if (UseStandardGrowth(aMonth, factor)) factor = LongMonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
-  rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
+  // The row made here, without a call, when it is the common one.
+  if (!rows.GrowInPlace(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor))
+    rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
 }
 
 void TCashValueAccount::InitMonthInFull(const TRetireMonthPersonInfo& aMonth) {
   if (!KnownCleanInRun() && Dirty()) Calculate();
   TActRetireMonths& rows = MonthlyValues();
-  if (rows.IsEmpty()) FMonthOwner = nullptr;  // no opening row, no owner of it
+  if (rows.IsEmpty()) {
+    // No opening row, no owner of it.
+    FMonthOwner = nullptr;
+    NotePlainMonths();
+  }
   TRetirePersonBase* owner = MonthOwner();
   if (!owner) return;
-  if (rows.IsEmpty()) FFirstMonthDone = false;
+  if (rows.IsEmpty()) {
+    FFirstMonthDone = false;
+    NotePlainMonths();
+  }
 
   if (!FFirstMonthDone) {
     if (!aMonth.RetirementStatus.Contains(owner->ClientSpouse())) return;
@@ -125,6 +133,7 @@ void TCashValueAccount::InitMonthInFull(const TRetireMonthPersonInfo& aMonth) {
     FStartBalance = balance;
     FFirstMonthDone = true;
     FMonthOwner = owner;
+    NotePlainMonths();
     return;
   }
 
@@ -264,14 +273,13 @@ Currency TCashValueAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, d
   // other month takes the full request, asked the same questions in the
   // same order (the payout check is asked once either way).
   TActRetireMonths& rows = MonthlyValues();
-  if (!FFirstMonthDone || !FRunMonth.PaysNothingItself || !FCostBasisTransfers.IsEmpty() || rows.IsEmpty() ||
-      (aMonth.Month == 12 && FDistAnnualFeeFunc))
+  if (!FQuietMonths || !FCostBasisTransfers.IsEmpty() || rows.IsEmpty() || (aMonth.Month == 12 && FDistAnnualFeeFunc))
     return RequestFundsInFull(aMonth, aPercentTaxable);
-  TRetirePersonBase* owner = MonthOwner();
+  // The months' owner, as MonthOwner finds it once the months have begun.
+  TRetirePersonBase* owner = FMonthOwner;
   const TDateTime start = StoredDistStartDate();
   // A later month: two days or more after a start that exists (see RequestFundsInFull).
-  if (!owner || !(aMonth.Date - start >= 2 && std::fabs(start) < 9.2e18))
-    return RequestFundsInFull(aMonth, aPercentTaxable);
+  if (!(aMonth.Date - start >= 2 && std::fabs(start) < 9.2e18)) return RequestFundsInFull(aMonth, aPercentTaxable);
   aPercentTaxable = 0;
   if (!aMonth.RetirementStatus.Contains(owner->ClientSpouse()) || !AllowPayout(aMonth)) return Currency();
   rows.Last().SetPercentTaxable(0);
@@ -361,8 +369,11 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
     throw EPensionRangeException(Format("%s cannot pay a negative request of %m", {Name(), aRequested}));
   aBalance = Currency();
   TActRetireMonths& rows = MonthlyValues();
-  // The row is looked for only when the account can pay at all.
-  const int g = StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() ? -1 : rows.IndexOfDate(aDate);
+  // The row is looked for only when the account can pay at all; most
+  // requests are for the month just laid out, the last row.
+  const int g = StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() ? -1
+                : rows.Last().Date() == aDate                                             ? rows.Count() - 1
+                                                                                          : rows.IndexOfDate(aDate);
   if (g < 0) {
     if (!rows.IsEmpty()) aBalance = rows.Last().Balance();
     return Currency();

@@ -3,6 +3,7 @@
 // requests and the required distribution left at a year's end.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/accounts/account_rule_links.h"
 #include "model/accounts/cash_value/cash_value_account.h"
@@ -14,6 +15,7 @@
 #include "model/model_exceptions.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/person/retire_person_base.h"
+#include "model/projection/act_retire_month_grow.h"
 #include "model/projection/act_retire_months.h"
 #include "plans/plan/pension_plan.h"
 #include "shared/date_routines.h"
@@ -31,6 +33,12 @@ Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
 TActRetireMonth& LastRow(TActRetireMonths& aRows) { return *aRows.Items(aRows.Count() - 1); }
 
 bool WithinADay(TDateTime a, TDateTime b) { return std::fabs(Trunc(a) - Trunc(b)) <= 1; }
+
+// Trunc, inline for the dates that exist; Trunc itself raises for the rest.
+std::int64_t WholeDays(TDateTime aDate) {
+  if (!(std::fabs(aDate) < 9.2e18)) return Trunc(aDate);
+  return static_cast<std::int64_t>(aDate);
+}
 
 }  // namespace
 
@@ -109,28 +117,27 @@ void TDCAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     return;
   }
   const TActRetireMonth& last = LastRow(rows);
-  Currency balance = last.Balance();
+  const Currency balance = last.Balance();
   if (aMonth.IsRMDAge && FRunMethod != rpmAnnuitize && last.Year() != aMonth.Year)
     FRMDRemaining = RMDCalc().QuickCalcRMD(aMonth.SurvivorBirthYear, balance, aMonth.SurvivorEOYAge);
-  double factor = 1;
-  Currency interest;
-  if (FRunMethod != rpmAnnuitize) {
-    factor = MonthFactor(aMonth, last.Date());
-    interest = Cents((factor - 1) * balance.ToDouble());
-    balance += interest;
-  } else {
-    balance = Currency();
+  if (FRunMethod == rpmAnnuitize) {
+    rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
+    return;
   }
-  // The interest is in whole cents, which the row takes without a round trip.
-  rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, balance, interest, factor);
+  // The last balance grown by the month's factor, its interest rounded to
+  // the cent; the common row is made here without a call.
+  const double factor = MonthFactor(aMonth, last.Date());
+  if (!rows.GrowInPlace(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor))
+    rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
 }
 
 Currency TDCAccount::MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance) {
-  TRetirePersonBase& owner = *Person();
-  const TRetireCalcSettings* s = Settings();
+  // The owner and the settings are looked up by the methods that read them:
+  // most months of most accounts pay by a method that reads neither.
   const TDateTime start = StoredDistStartDate();
   switch (FRunMethod) {
     case rpmAnnuitize: {
+      const TRetireCalcSettings* s = Settings();
       Currency amount = FMonthlyPayment;
       const TRetireActMgr* mgr = ActMgr();
       const TAnnuitySurvivorReduceMethod reduce =
@@ -142,6 +149,7 @@ Currency TDCAccount::MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency
     }
     case rpmAmortizeNoInflation:
     case rpmAmortizeWithInflation: {
+      TRetirePersonBase& owner = *Person();
       if (aMonth.Date > owner.RetireDate() && WithinADay(aMonth.Date, start))
         FMonthlyPayment = CalcAmortizedPayment(FRunMethod == rpmAmortizeWithInflation, aBalance, RetireROR(),
                                                FAmortizeEndingBalance,
@@ -163,6 +171,7 @@ Currency TDCAccount::MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency
     case rpmPercentOfAct: return std::max(Cents(aBalance.ToDouble() * FMonthlyPayoutFraction), Currency());
     case rpmDollarFlat: return std::max(std::min(FPayoutDollar, aBalance), Currency());
     case rpmDollarCOLA: {
+      const TRetireCalcSettings* s = Settings();
       Currency amount = FPayoutDollar;
       const int n = CountDOYBetween(start, aMonth.Date, static_cast<std::uint16_t>(MonthOf(start + 1)), 1);
       if (n >= 2) amount = Cents(amount.ToDouble() * std::pow(s ? s->EffectiveRetireCOLA() : 1.0, n - 1));
@@ -181,7 +190,7 @@ Currency TDCAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
   aPercentTaxable = 1.0;
   TRetirePersonBase* owner = Person();
   TActRetireMonths& rows = MonthlyValues();
-  if (!owner || rows.IsEmpty() || aMonth.Date < Trunc(StoredDistStartDate()) ||
+  if (!owner || rows.IsEmpty() || aMonth.Date < WholeDays(StoredDistStartDate()) ||
       !aMonth.RetirementStatus.Contains(owner->ClientSpouse()))
     return Currency();
   TActRetireMonth& row = LastRow(rows);

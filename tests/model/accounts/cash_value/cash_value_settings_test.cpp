@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "model/accounts/cash_value/cash_act_fixture.h"
 #include "model/accounts/retire_act_mgr.h"
@@ -61,6 +63,57 @@ TEST_F(CashSettingsTest, MonthsAfterARateChangeGrowAsAtThatRateAlone) {
   }
   EXPECT_NEAR(Row(*Act, 2040, 12)->MonthlyRate(), std::pow(1.06, 31.0 / 366), 1e-13);
   EXPECT_NEAR(Row(*Act, 2041, 1)->MonthlyRate(), std::pow(1.06, 31.0 / 365), 1e-13);
+}
+
+// What decides how a month grows may change between runs (a rate function
+// set or taken away, another rate, an annuity for the payout): each run after such an edit grows every month as an account
+// that was set up that way from the start.
+TEST_F(CashSettingsTest, EditsOfHowMonthsGrowAreSeenByTheNextRun) {
+  const auto twoPercent = [](TDateTime, TDateTime, TDateTime) { return 1.02; };
+  struct TEdit {
+    const char* What;
+    std::function<void(TTestCashAct&)> Apply;
+  };
+  const TEdit edits[] = {
+      {"a rate function", [&](TTestCashAct& a) { a.SetDistRateFunc(twoPercent); }},
+      {"no rate function", [](TTestCashAct& a) { a.SetDistRateFunc(nullptr); }},
+      {"another rate of return", [](TTestCashAct& a) { a.SetPayoutROR(7); }},
+      {"an annuity", [](TTestCashAct& a) { a.SetPayoutMethod(rpmAnnuitize); }},
+      {"as needed again", [](TTestCashAct& a) { a.SetPayoutMethod(rpmAsNeeded); }},
+  };
+  Harness.Add(*Act);
+  Harness.Run(D(2035, 7, 1), D(2038, 3, 1));
+  const auto balances = [this] {
+    std::vector<Currency> result;
+    for (const TActRetireMonth* row : Act->MonthlyValues()) result.push_back(row->Balance());
+    return result;
+  };
+  std::vector<Currency> before = balances();
+  std::vector<const TEdit*> applied;
+  for (const TEdit& edit : edits) {
+    edit.Apply(*Act);
+    applied.push_back(&edit);
+    Harness.Run(D(2035, 7, 1), D(2038, 3, 1));
+    // Each edit changes the months, so that the comparison below says something.
+    EXPECT_NE(balances(), before) << edit.What;
+    before = balances();
+    // A fresh account with every edit so far, run on its own.
+    auto fresh = NewAct(rpmAsNeeded, 5);
+    for (const TEdit* e : applied) e->Apply(*fresh);
+    TMonthHarness alone{H.Mgr};
+    alone.Add(*fresh);
+    alone.Run(D(2035, 7, 1), D(2038, 3, 1));
+    const TActRetireMonths& rows = Act->MonthlyValues();
+    const TActRetireMonths& expected = fresh->MonthlyValues();
+    ASSERT_EQ(rows.Count(), expected.Count()) << edit.What;
+    ASSERT_GT(rows.Count(), 24) << edit.What;
+    for (int i = 0; i < rows.Count(); ++i) {
+      EXPECT_EQ(rows.Items(i)->Balance(), expected.Items(i)->Balance()) << edit.What << " row " << i;
+      EXPECT_EQ(rows.Items(i)->Interest(), expected.Items(i)->Interest()) << edit.What << " row " << i;
+      EXPECT_EQ(rows.Items(i)->MonthlyRate(), expected.Items(i)->MonthlyRate()) << edit.What << " row " << i;
+      EXPECT_EQ(rows.Items(i)->TotalDist(), expected.Items(i)->TotalDist()) << edit.What << " row " << i;
+    }
+  }
 }
 
 TEST_F(CashSettingsTest, DefaultsOfTheCalculationAndTheRiskProfile) {

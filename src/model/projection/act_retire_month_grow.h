@@ -1,0 +1,69 @@
+#pragma once
+// The month row made new and the common case of AddGrownMonth, inline for
+// the accounts that grow one row a month: each account-month of a run makes
+// a row, and a call and the checks repeated across it cost about as much as
+// the row itself. Kept out of act_retire_months.h, which many files include
+// that append no rows.
+#include <cmath>
+#include <cstdint>
+
+#include "model/projection/act_retire_months.h"
+
+namespace kivu {
+
+inline void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth, double aAge, Currency aBalance,
+                                   Currency aInterest, double aMonthlyRate) {
+  FDate = aDate;
+  // The month was decoded from the date, so the date is one that exists and
+  // its whole days convert as Trunc would, unchecked.
+  FDateInt = static_cast<int>(aDate);
+  FYear = aMonth.Year;
+  FMonth = aMonth.Month;
+  FLeapYear = aMonth.LeapYear;
+  FDays = 0;
+  FAge = aAge;
+  // As SetMonthlyRate, which is out of line.
+  FMonthlyRate = aMonthlyRate;
+  FHasMonthlyRate = aMonthlyRate != 1.0;
+  FDistSet = 0;
+  FDistTotal = Currency();
+  FBalance = aBalance;
+  FIncomeBase = Currency();
+  FPercentTaxable = -1;
+  FFee = Currency();
+  FInterest = aInterest;
+  FDeposit = {};
+}
+
+inline int TActRetireMonths::JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast) {
+  aRow.FOwner = this;
+  aRow.FDays = aRow.FDateInt - aLast.FDateInt;
+  aRow.FPosition = FCount;
+  ++FCount;
+  FTotalsUpdated = false;
+  return aRow.FPosition;
+}
+
+inline bool TActRetireMonths::GrowInPlace(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge,
+                                          double aFactor) {
+  const auto slot = static_cast<size_t>(FCount);
+  if (slot == 0 || slot >= FRows.size() || !(aDate >= -693593.0 && aDate < 2958466.0)) return false;
+  if (!aMonth.Holds(static_cast<int>(aDate))) return false;
+  const TActRetireMonth& lastRow = *FRows[slot - 1];
+  const Currency last = lastRow.FBalance;
+  const double grown = (aFactor - 1) * last.ToDouble();
+  // MoneyRound's rounding; whole cents below 10^12 come back unchanged
+  // from its round trip through double, so they are made in integers (by
+  // way of double, which holds them exactly and converts more cheaply).
+  const long double cents = std::rint(static_cast<long double>(grown) * 100.0L);
+  if (!(std::fabs(cents) < 1e12L)) return false;
+  const Currency interest = Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
+  // The month of the row appended last, as AddMonthRow keeps it.
+  FLastRowMonth = aMonth;
+  TActRetireMonth& row = *FRows[slot];
+  row.Reset(aDate, aMonth, aAge, last + interest, interest, aFactor);
+  JoinedAfter(row, lastRow);
+  return true;
+}
+
+}  // namespace kivu
