@@ -1,6 +1,7 @@
 #include "engine/annual_taxation_items.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/retire_account_income.h"
 #include "engine/retire_values_time_period.h"
@@ -31,6 +32,7 @@ void TAnnualTaxationItem::Reset() {
   FPreTaxNeed = Currency();
   FCustomExpenses.Clear();
   FTaxCalc.TaxTableTiers().Clear();
+  FBoundsKnown = false;
   FBracketIncomes.Clear();
   FNeedTiers.Clear();
   FShortfallBrackets.Clear();
@@ -88,10 +90,16 @@ void TAnnualTaxationItem::CalcNeedTiers() {
   FShortfallBrackets.Assign(FNeedTiers);
 }
 
-void TAnnualTaxationItem::RecordBracketIncome(double aRate, Currency aTaxable, Currency aTaxes, Currency aNet) {
-  Currency low, high;
-  FTaxCalc.GetBracketIncomeByRate(aRate, low, high);
-  FBracketIncomes.AddTaxBracket(aRate, low, high, aTaxable, aTaxes, aNet);
+// Inline in BookTax, which records a bracket for nearly every taxed payment.
+[[gnu::always_inline]] inline void TAnnualTaxationItem::RecordBracketIncome(double aRate, Currency aTaxable,
+                                                                            Currency aTaxes, Currency aNet) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(aRate);
+  if (!FBoundsKnown || bits != FBoundsRateBits) {
+    FTaxCalc.GetBracketIncomeByRate(aRate, FBoundsLow, FBoundsHigh);
+    FBoundsRateBits = bits;
+    FBoundsKnown = true;
+  }
+  FBracketIncomes.AddTaxBracket(aRate, FBoundsLow, FBoundsHigh, aTaxable, aTaxes, aNet);
 }
 
 void TAnnualTaxationItem::BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers,

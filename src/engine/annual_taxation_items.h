@@ -68,7 +68,11 @@ public:
   void SetNeed(Currency aValue) { FNeed = aValue; }
   Currency PreTaxNeed() const { return FPreTaxNeed; }
   TRetireCustomExpenseItems& CustomExpenses() { return FCustomExpenses; }
-  TRetireTaxCalc& TaxCalc() { return FTaxCalc; }
+  // Handed out for changes: the bounds noted from the table are forgotten.
+  TRetireTaxCalc& TaxCalc() {
+    FBoundsKnown = false;
+    return FTaxCalc;
+  }
   const TRetireTaxCalc& TaxCalc() const { return FTaxCalc; }
   TRetireTaxBracketIncomes& BracketIncomes() { return FBracketIncomes; }
   const TRetireTaxBracketIncomes& BracketIncomes() const { return FBracketIncomes; }
@@ -108,6 +112,13 @@ private:
   // The tiers of a payment's part above every open bracket, kept with
   // their lines for the next such part: filled anew each time.
   TTaxBracketTiers FAbove;
+  // The bounds of the table's tier of the rate last recorded (to the bit):
+  // a year's payments are taxed in the same few brackets, and the table
+  // stays while they are booked. Forgotten whenever the table may change.
+  std::uint64_t FBoundsRateBits = 0;
+  Currency FBoundsLow;
+  Currency FBoundsHigh;
+  bool FBoundsKnown = false;
   int FStartIdx = 0;
   int FEndIdx = -1;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <typeinfo>
+#include <utility>
 
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
@@ -639,7 +640,8 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
               rate = aBracket->EffectiveBracket();
               room = aBracket->PreTaxShortfall();
             } else {
-              rate = aItem.TaxCalc().GetEffecitveMarginalTaxBracket(aItem.GrossBracketIncome(), room).ToDouble();
+              const TRetireTaxCalc& calc = std::as_const(aItem).TaxCalc();
+              rate = calc.GetEffecitveMarginalTaxBracket(aItem.GrossBracketIncome(), room).ToDouble();
             }
             gross = GrossUp(*act, p, need, rate, date);
             if (aBracket) {
@@ -808,7 +810,7 @@ void TTaxWiseIncome::SetShortfallTiers(TRetireSavingValues& aValues, TAnnualTaxa
     const TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - aItem.StartIdx())];
     const Currency shortfall = known.Changed ? period.ShortfallOfNeed(known.Need) : known.Shortfall;
     if (shortfall <= Currency()) continue;
-    income += aItem.TaxCalc().GetMarginalIncomeTaxTiers(shortfall, income, period.ShortfallBrackets());
+    income += std::as_const(aItem).TaxCalc().GetMarginalIncomeTaxTiers(shortfall, income, period.ShortfallBrackets());
   }
 }
 

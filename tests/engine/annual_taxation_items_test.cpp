@@ -86,6 +86,69 @@ TEST_F(TaxationItemTest, ARemainderBelowACentIsNotTaxed) {
   EXPECT_EQ(Item.GetTotalTaxation(), Currency());
 }
 
+const TRetireTaxBracketIncome* BracketIncomeAt(const TAnnualTaxationItem& aItem, double aRate) {
+  for (const TRetireTaxBracketIncome* income : aItem.BracketIncomes())
+    if (income->BracketType() == tbicBracketIncome && income->TaxRate() == aRate) return income;
+  return nullptr;
+}
+
+TEST_F(TaxationItemTest, ATableChangedBetweenPaymentsGivesTheBracketsNewBounds) {
+  // The 12 % bracket's bounds are recorded with every payment taxed in it;
+  // a change of the year's table between two payments is seen by the
+  // second, as by a year that had the changed table from the start.
+  struct TEdit {
+    const char* Name;
+    void (*Apply)(TTaxTableTiers&);
+  };
+  const TEdit edits[] = {
+      {"deduction", [](TTaxTableTiers& t) { t.AddDeduction(Currency(10000)); }},
+      {"inflated", [](TTaxTableTiers& t) { t.InflateBrackets(1.1); }},
+      {"replaced", [](TTaxTableTiers& t) {
+         t.Clear();
+         t.Add(Currency(30000), 12);
+         t.Add(Currency(-1), 30);
+         t.Configure();
+       }},
+  };
+  for (const TEdit& edit : edits) {
+    SCOPED_TRACE(edit.Name);
+    TAnnualTaxationItem kept{2026, 1};
+    TAnnualTaxationItem fresh{2026, 1};
+    kept.TaxCalc().TaxTableTiers().Assign(Item.TaxCalc().TaxTableTiers());
+    fresh.TaxCalc().TaxTableTiers().Assign(Item.TaxCalc().TaxTableTiers());
+    edit.Apply(fresh.TaxCalc().TaxTableTiers());
+    for (TAnnualTaxationItem* item : {&kept, &fresh}) {
+      item->SetNeed(Currency(200000));
+      item->CalcNeedTiers();
+    }
+    // The first payment fills the 10 % bracket and part of the 12 % one.
+    Currency net;
+    kept.BookTax(Act, net, Tiers, 0, Currency(), Currency(26000), nullptr);
+    ASSERT_NE(BracketIncomeAt(kept, 12), nullptr);
+    EXPECT_EQ(BracketIncomeAt(kept, 12)->BracketHi(), Currency(100800));
+    edit.Apply(kept.TaxCalc().TaxTableTiers());
+    // The same payment in the 12 % bracket of both.
+    TShortfallBracket* keptTwelve = kept.ShortfallBrackets().FindBracket(12);
+    TShortfallBracket* freshTwelve = fresh.ShortfallBrackets().FindBracket(12);
+    ASSERT_NE(keptTwelve, nullptr);
+    ASSERT_NE(freshTwelve, nullptr);
+    for (TShortfallBracket* b : kept.ShortfallBrackets())
+      if (b != keptTwelve) b->SetPreTaxShortfall(Currency());
+    for (TShortfallBracket* b : fresh.ShortfallBrackets())
+      if (b != freshTwelve) b->SetPreTaxShortfall(Currency());
+    Tiers.Clear();
+    kept.BookTax(Act, net, Tiers, 0, Currency(), Currency(1000), nullptr);
+    Tiers.Clear();
+    fresh.BookTax(Act, net, Tiers, 0, Currency(), Currency(1000), nullptr);
+    const TRetireTaxBracketIncome* keptIncome = BracketIncomeAt(kept, 12);
+    const TRetireTaxBracketIncome* freshIncome = BracketIncomeAt(fresh, 12);
+    ASSERT_NE(freshIncome, nullptr);
+    EXPECT_NE(freshIncome->BracketHi(), Currency(100800));
+    EXPECT_EQ(keptIncome->BracketLo(), freshIncome->BracketLo());
+    EXPECT_EQ(keptIncome->BracketHi(), freshIncome->BracketHi());
+  }
+}
+
 TEST(TaxationItems, RebuildNumbersTheYearsAndFindsThem) {
   TAnnualTaxationItems items(nullptr);
   items.Rebuild(2027, 2030);
