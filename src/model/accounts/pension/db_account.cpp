@@ -171,6 +171,7 @@ void TDBAccount::Invalidate() {
 }
 
 void TDBAccount::ForgetKeptAccums() {
+  FCOLAScriptMemo.Forget();
   if (FCashAct) FCashAct->ForgetKeptAccum();
   if (FCashActs)
     for (TDBCashAccount* act : *FCashActs) act->ForgetKeptAccum();

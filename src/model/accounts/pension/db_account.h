@@ -15,6 +15,7 @@
 
 #include "model/accounts/pension/db_act_options.h"
 #include "model/accounts/pension/db_cola_config.h"
+#include "model/accounts/pension/db_cola_script_memo.h"
 #include "model/accounts/pension/db_early_retire_act.h"
 #include "model/accounts/pension/db_iss_crediting.h"
 #include "model/accounts/pension/db_option_values.h"
@@ -140,6 +141,10 @@ public:
   void SetActiveOptionVisibleIdx(int aPosition);
   // The options' names with their IDs, in list order.
   std::vector<std::pair<std::string, int>> GetOptionList(bool aOnlyVisible) const;
+  // The plan COLA script's raises kept from earlier runs; forgotten, every
+  // raise runs the script again.
+  const TDBCOLAScriptMemo& KeptCOLARaises() const { return FCOLAScriptMemo; }
+  void ForgetKeptCOLARaises() { FCOLAScriptMemo.Forget(); }
   // The option's payments of the last projection, one row a month.
   TActRetireMonths& OptionMonthlyValues(int aIndex) { return FOptions->Items(aIndex)->MonthlyValues(); }
   // -1 without an option.
@@ -377,6 +382,8 @@ private:
   double FBenefitStartAge = 0;
   TDateTime FEndOfProjection = 0;
   TCustomPensionInflationCalc* FInflationCalc = nullptr;
+  // The COLA script's raises of earlier runs (see TDBCOLAScriptMemo).
+  TDBCOLAScriptMemo FCOLAScriptMemo;
   int FCOLAArrayPos = 0;
   bool FCOLAStarted = false;
   int FCOLAMonth = 0;

@@ -110,7 +110,10 @@ Currency TDBAccount::ApplyCOLA(int aYear, int aMonth, TDateTime aDate, double aP
     FInflationCalc->PreviousValue = FInflationCalc->Value = c * 12;
     FInflationCalc->COLARate = FRetireCOLARate;
     FInflationCalc->COLAEventCount = colaDates;
-    RunHook(cpcOverrideInflation);
+    if (!FCOLAScriptMemo.TakeKept(*this, *FInflationCalc)) {
+      RunHook(cpcOverrideInflation);
+      FCOLAScriptMemo.Keep(*this, *FInflationCalc);
+    }
     return Cents(FInflationCalc->Value / 12);
   }
 
