@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -103,7 +104,8 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
     TNotedBest Best;
   } notes;
   // The persons' months kept for this calculation's scenarios.
-  TSSPersonStreams streams(count);
+  auto kept = std::make_unique<TSSPersonStreams>(count);
+  TSSPersonStreams& streams = *kept;
   // Calculates the scenarios [aFirst, aLast) from the last to the first.
   // On a pool, threads that start together meet the same new persons'
   // months at once: a scenario whose months another thread is walking is
@@ -160,6 +162,10 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   FNotedValid = notes.Calculated == count && !notes.Failed;
   AfterCalculate();
   FNotedValid = false;
+  // Freeing the kept months, written by every thread, took the caller a
+  // tenth of a millisecond and more after a pool's calculation of a couple
+  // of milliseconds: one of the pool's threads frees them after it.
+  if (aPool) async::Task::Create([streams = std::shared_ptr<TSSPersonStreams>(std::move(kept))] {})->Start(aPool);
 }
 
 void TSSGenScenarios::CalculateScenario(TSSScenario& aScenario, TDateTime aNow) {
