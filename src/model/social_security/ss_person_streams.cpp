@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
 namespace kivu {
 
@@ -14,6 +15,10 @@ constexpr std::size_t kFirstPlaces = 1024;
 // A sweep keeps a stream or two for a scenario; room for four, and never
 // more than this many places.
 constexpr std::size_t kMostPlaces = std::size_t{1} << 20;
+
+// The longest wait for another thread's walk: a few walks' time, past
+// which the thread that walks is likely not running.
+constexpr auto kMostWait = std::chrono::microseconds(50);
 
 enum : int { kWalking, kKept, kDropped };
 
@@ -95,6 +100,20 @@ const TSSPersonStreams::TStream* TSSPersonStreams::Find(const std::vector<std::u
     }
   }
   return nullptr;
+}
+
+const TSSPersonStreams::TStream* TSSPersonStreams::Await(const std::vector<std::uint64_t>& aKey,
+                                                         std::uint64_t aHash) const {
+  const auto until = std::chrono::steady_clock::now() + kMostWait;
+  for (unsigned i = 1;; ++i) {
+    bool walking = false;
+    if (const TStream* s = Find(aKey, aHash, &walking)) return s;
+    if (!walking) return nullptr;
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+    if (i % 64 == 0 && std::chrono::steady_clock::now() >= until) return nullptr;
+  }
 }
 
 TSSPersonStreams::TClaim* TSSPersonStreams::Claim(const std::vector<std::uint64_t>& aKey, std::uint64_t aHash) {

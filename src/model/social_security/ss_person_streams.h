@@ -57,6 +57,10 @@ public:
   // The stream kept for aKey, or nil; aWalking, when given, tells whether
   // another thread has claimed the key and is walking its months.
   const TStream* Find(const std::vector<std::uint64_t>& aKey, std::uint64_t aHash, bool* aWalking = nullptr) const;
+  // Find, waiting while another thread walks aKey's months, up to a moment
+  // (about as long as a walk takes): a walk under way ends sooner than the
+  // same walk done again here.
+  const TStream* Await(const std::vector<std::uint64_t>& aKey, std::uint64_t aHash) const;
   // The calling thread's claim on the walk of aKey; nil when the key was
   // claimed already (kept, dropped or under way) or there is no more room.
   TClaim* Claim(const std::vector<std::uint64_t>& aKey, std::uint64_t aHash);

@@ -650,7 +650,7 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   thread_local TActionsBefore before[2];
   TSSPersonStreams* streams = aKeepMonths || inError ? nullptr : TSSPersonStreams::Current();
   if (streams && StreamsApart(persons)) {
-    bool walking = false;
+    bool walking = false, others[2] = {false, false};
     for (TClientSpouse cs : {csClient, csSpouse}) {
       const int i = cs == csSpouse ? 1 : 0;
       TSSCalcPerson& p = persons.Items(cs);
@@ -658,10 +658,14 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
       uses[i].Survivor = SurvivorAfterOwnMonths(p, lastYear);
       StreamKey(p, lastYear, uses[i].Survivor != nullptr, keys[i]);
       uses[i].Hash = TSSPersonStreams::Hash(keys[i]);
-      bool other = false;
-      uses[i].Found = streams->Find(keys[i], uses[i].Hash, &other);
-      walking = walking || other;
+      uses[i].Found = streams->Find(keys[i], uses[i].Hash, &others[i]);
+      walking = walking || others[i];
     }
+    // Not put off (or put off once already): a walk under way is waited
+    // for a moment, holding no claim, rather than walked again.
+    if (walking && !TSSStreamScope::Defers())
+      for (int i : {0, 1})
+        if (others[i]) uses[i].Found = streams->Await(keys[i], uses[i].Hash);
     if (walking && TSSStreamScope::Defers()) {
       // Another thread is walking one of these persons' months: the
       // scenario is left as it was, to be calculated once they are kept.

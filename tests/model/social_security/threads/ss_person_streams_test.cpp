@@ -1,7 +1,8 @@
 // The kept persons' months of one calculation: a key is claimed by one
 // thread only, found as being walked until it is kept, found kept after,
-// and a dropped key is never claimed again; room grows past the first table
-// as keys are kept; threads claiming the same keys at once get one claim a key.
+// and a dropped key is never claimed again; a walk under way is waited for
+// a moment only; room grows past the first table as keys are kept; threads
+// claiming the same keys at once get one claim a key.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -90,6 +91,36 @@ TEST(SSPersonStreams, RoomGrowsAsKeysAreKeptUpToItsLimit) {
     }
     EXPECT_EQ(found, claimed) << c.Scenarios << " scenarios";
   }
+}
+
+// A thread that meets a key being walked waits a moment for it: the
+// stream kept meanwhile by the walking thread is found; a walk that never
+// ends, or a dropped key, leaves it to walk the months itself.
+TEST(SSPersonStreams, AWalkUnderWayIsAwaitedForAMomentOnly) {
+  TSSPersonStreams streams(100);
+  const auto key = KeyOf(5), stuck = KeyOf(6), dropped = KeyOf(7), never = KeyOf(8);
+  const std::uint64_t hash = TSSPersonStreams::Hash(key);
+  TSSPersonStreams::TClaim* claim = streams.Claim(key, hash);
+  ASSERT_NE(claim, nullptr);
+  std::atomic<bool> waiting{false};
+  std::thread walker([&] {
+    while (!waiting.load()) std::this_thread::yield();
+    streams.Keep(claim, StreamOf(77));
+  });
+  waiting = true;
+  // The walker keeps the stream at once; a slow start of its thread is
+  // waited for again rather than failing the test.
+  const TSSPersonStreams::TStream* found = nullptr;
+  for (int tries = 0; !found && tries < 100000; ++tries) found = streams.Await(key, hash);
+  walker.join();
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->Totals.Income, 77);
+
+  ASSERT_NE(streams.Claim(stuck, TSSPersonStreams::Hash(stuck)), nullptr);  // never kept
+  EXPECT_EQ(streams.Await(stuck, TSSPersonStreams::Hash(stuck)), nullptr);
+  streams.Drop(streams.Claim(dropped, TSSPersonStreams::Hash(dropped)));
+  EXPECT_EQ(streams.Await(dropped, TSSPersonStreams::Hash(dropped)), nullptr);
+  EXPECT_EQ(streams.Await(never, TSSPersonStreams::Hash(never)), nullptr);
 }
 
 TEST(SSPersonStreams, ThreadsClaimingTheSameKeysGetOneClaimAKey) {
