@@ -2,36 +2,58 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 
 namespace kivu {
 
 namespace {
 
-// Places looked at for one stream before the table counts as full.
+// Places looked at for one stream in a table before the next is made.
 constexpr std::size_t kMostProbes = 64;
+// The first table's places: room for a sweep's streams at half full.
+constexpr std::size_t kFirstPlaces = 1024;
 // A sweep keeps a stream or two for a scenario; room for four, and never
 // more than this many places.
 constexpr std::size_t kMostPlaces = std::size_t{1} << 20;
 
+// The longest wait for another thread's walk: a few walks' time, past
+// which the thread that walks is likely not running.
+constexpr auto kMostWait = std::chrono::microseconds(50);
+
+enum : int { kWalking, kKept, kDropped };
+
 thread_local TSSPersonStreams* tCurrent = nullptr;
+thread_local bool tDefer = false;
+thread_local bool tDeferred = false;
 
 }  // namespace
+
+class TSSPersonStreams::TClaim {
+public:
+  // The key and its hash are written before the claim is placed and never
+  // after; the rest when the stream is kept.
+  TStream Stream;
+  std::atomic<int> State{kWalking};
+  TClaim* Next = nullptr;
+
+  bool Holds(const std::vector<std::uint64_t>& aKey, std::uint64_t aHash) const {
+    return Stream.Hash == aHash && Stream.Key == aKey;
+  }
+};
 
 TSSPersonStreams::TSSPersonStreams(int aScenarios) {
   static std::atomic<std::uint64_t> last{0};
   FNumber = last.fetch_add(1, std::memory_order_relaxed) + 1;
-  const std::size_t wanted = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(aScenarios, 0)) * 4, 64, kMostPlaces);
-  const std::size_t places = std::bit_ceil(wanted);
-  FMask = places - 1;
-  FPlaces = std::make_unique<std::atomic<const TStream*>[]>(places);
-  for (std::size_t i = 0; i < places; ++i) FPlaces[i].store(nullptr, std::memory_order_relaxed);
+  const std::size_t wanted = static_cast<std::size_t>(std::max(aScenarios, 0)) * 4;
+  FMostPlaces = std::clamp<std::size_t>(std::bit_ceil(std::max<std::size_t>(wanted, 1)), kFirstPlaces, kMostPlaces);
+  Grow(0);
 }
 
 TSSPersonStreams::~TSSPersonStreams() {
-  for (TNode* node = FNodes.load(std::memory_order_acquire); node;) {
-    TNode* next = node->Next;
-    delete node;
-    node = next;
+  for (TClaim* claim = FClaims; claim;) {
+    TClaim* next = claim->Next;
+    delete claim;
+    claim = next;
   }
 }
 
@@ -47,42 +69,123 @@ std::uint64_t TSSPersonStreams::Hash(const std::vector<std::uint64_t>& aKey) {
   return h;
 }
 
-const TSSPersonStreams::TStream* TSSPersonStreams::Find(const std::vector<std::uint64_t>& aKey,
-                                                        std::uint64_t aHash) const {
-  for (std::size_t i = 0; i < kMostProbes; ++i) {
-    const TStream* s = FPlaces[(aHash + i) & FMask].load(std::memory_order_acquire);
-    if (!s) return nullptr;
-    if (s->Hash == aHash && s->Key == aKey) return s;
-  }
-  return nullptr;
+bool TSSPersonStreams::Grow(int aTables) {
+  if (aTables == kMostTables) return false;
+  std::size_t places = kFirstPlaces << aTables, before = 0;
+  for (int t = 0; t < aTables; ++t) before += FTables[t].Mask + 1;
+  if (aTables > 0 && before + places > FMostPlaces) return false;
+  TTable& table = FTables[aTables];
+  table.Places = std::make_unique<std::atomic<TClaim*>[]>(places);
+  for (std::size_t i = 0; i < places; ++i) table.Places[i].store(nullptr, std::memory_order_relaxed);
+  table.Mask = places - 1;
+  FInLastTable = 0;
+  FTableCount.store(aTables + 1, std::memory_order_release);
+  return true;
 }
 
-const TSSPersonStreams::TStream* TSSPersonStreams::Keep(TStream aStream) {
-  auto node = std::make_unique<TNode>();
-  node->Stream = std::move(aStream);
-  const TStream* own = &node->Stream;
-  const std::uint64_t hash = own->Hash;
-  for (std::size_t i = 0; i < kMostProbes; ++i) {
-    std::atomic<const TStream*>& place = FPlaces[(hash + i) & FMask];
-    const TStream* s = place.load(std::memory_order_acquire);
-    if (!s) {
-      if (place.compare_exchange_strong(s, own, std::memory_order_acq_rel, std::memory_order_acquire)) {
-        TNode* kept = node.release();
-        kept->Next = FNodes.load(std::memory_order_relaxed);
-        while (!FNodes.compare_exchange_weak(kept->Next, kept, std::memory_order_release, std::memory_order_relaxed)) {
-        }
-        return own;
-      }
-      // Another thread took the place first: s is its stream.
+const TSSPersonStreams::TStream* TSSPersonStreams::Find(const std::vector<std::uint64_t>& aKey, std::uint64_t aHash,
+                                                        bool* aWalking) const {
+  if (aWalking) *aWalking = false;
+  const int tables = FTableCount.load(std::memory_order_acquire);
+  for (int t = 0; t < tables; ++t) {
+    const TTable& table = FTables[t];
+    for (std::size_t i = 0; i < kMostProbes; ++i) {
+      const TClaim* c = table.Places[(aHash + i) & table.Mask].load(std::memory_order_acquire);
+      if (!c) break;
+      if (!c->Holds(aKey, aHash)) continue;
+      const int state = c->State.load(std::memory_order_acquire);
+      if (state == kKept) return &c->Stream;
+      if (aWalking) *aWalking = state == kWalking;
+      return nullptr;
     }
-    // The same stream kept by another thread meanwhile is the same.
-    if (s->Hash == hash && s->Key == own->Key) return s;
   }
   return nullptr;
 }
 
-TSSStreamScope::TSSStreamScope(TSSPersonStreams& aStreams) { tCurrent = &aStreams; }
+const TSSPersonStreams::TStream* TSSPersonStreams::Await(const std::vector<std::uint64_t>& aKey,
+                                                         std::uint64_t aHash) const {
+  const auto until = std::chrono::steady_clock::now() + kMostWait;
+  for (unsigned i = 1;; ++i) {
+    bool walking = false;
+    if (const TStream* s = Find(aKey, aHash, &walking)) return s;
+    if (!walking) return nullptr;
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+    if (i % 64 == 0 && std::chrono::steady_clock::now() >= until) return nullptr;
+  }
+}
 
-TSSStreamScope::~TSSStreamScope() { tCurrent = nullptr; }
+TSSPersonStreams::TClaim* TSSPersonStreams::Claim(const std::vector<std::uint64_t>& aKey, std::uint64_t aHash) {
+  // Claims are few (one a key) beside the lookups, and under the lock a key
+  // is never claimed twice, not even in two tables while one is made.
+  const std::lock_guard lock(FClaimLock);
+  for (;;) {
+    const int tables = FTableCount.load(std::memory_order_relaxed);
+    for (int t = 0; t + 1 < tables; ++t) {
+      const TTable& table = FTables[t];
+      for (std::size_t i = 0; i < kMostProbes; ++i) {
+        const TClaim* c = table.Places[(aHash + i) & table.Mask].load(std::memory_order_relaxed);
+        if (!c) break;
+        if (c->Holds(aKey, aHash)) return nullptr;
+      }
+    }
+    const TTable& table = FTables[tables - 1];
+    for (std::size_t i = 0; i < kMostProbes; ++i) {
+      std::atomic<TClaim*>& place = table.Places[(aHash + i) & table.Mask];
+      const TClaim* c = place.load(std::memory_order_relaxed);
+      if (c) {
+        if (c->Holds(aKey, aHash)) return nullptr;
+        continue;
+      }
+      // A table more than half full is followed by one twice as large.
+      if (2 * (FInLastTable + 1) > table.Mask + 1 && Grow(tables)) break;
+      auto claim = std::make_unique<TClaim>();
+      claim->Stream.Key = aKey;
+      claim->Stream.Hash = aHash;
+      claim->Next = FClaims;
+      FClaims = claim.get();
+      ++FInLastTable;
+      place.store(claim.get(), std::memory_order_release);
+      return claim.release();
+    }
+    if (FTableCount.load(std::memory_order_relaxed) == tables && !Grow(tables)) return nullptr;
+  }
+}
+
+void TSSPersonStreams::Keep(TClaim* aClaim, TStream aStream) {
+  TStream& kept = aClaim->Stream;
+  kept.Actions = std::move(aStream.Actions);
+  kept.Added = std::move(aStream.Added);
+  kept.Totals = aStream.Totals;
+  kept.AtCut = aStream.AtCut;
+  aClaim->State.store(kKept, std::memory_order_release);
+}
+
+void TSSPersonStreams::Drop(TClaim* aClaim) { aClaim->State.store(kDropped, std::memory_order_release); }
+
+TSSStreamScope::TSSStreamScope(TSSPersonStreams& aStreams, bool aDefer) {
+  tCurrent = &aStreams;
+  tDefer = aDefer;
+  tDeferred = false;
+}
+
+TSSStreamScope::~TSSStreamScope() {
+  tCurrent = nullptr;
+  tDefer = false;
+  tDeferred = false;
+}
+
+void TSSStreamScope::SetDefer(bool aDefer) { tDefer = aDefer; }
+
+bool TSSStreamScope::TakeDeferred() {
+  const bool deferred = tDeferred;
+  tDeferred = false;
+  return deferred;
+}
+
+bool TSSStreamScope::Defers() { return tDefer; }
+
+void TSSStreamScope::NoteDeferred() { tDeferred = true; }
 
 }  // namespace kivu

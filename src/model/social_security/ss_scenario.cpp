@@ -374,10 +374,9 @@ std::unique_ptr<TSSAction> CopyOfAction(const TSSAction& aAction) {
 // What the walk of a person's months left: the totals, and what it did to
 // the actions (the amount first paid, the earnings-test note, the
 // recalculation action it added and the months it counted there).
-TSSPersonStreams::TStream RecordStream(const std::vector<std::uint64_t>& aKey, const TActionsBefore& aBefore,
-                                       const TSSActions& aActions, const TSSPersonTotals& aTotals) {
+TSSPersonStreams::TStream RecordStream(const TActionsBefore& aBefore, const TSSActions& aActions,
+                                       const TSSPersonTotals& aTotals) {
   TSSPersonStreams::TStream stream;
-  stream.Key = aKey;
   stream.Totals = aTotals;
   stream.Actions.resize(aBefore.Actions.size());
   for (std::size_t k = 0; k < aBefore.Actions.size(); ++k) {
@@ -633,11 +632,12 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   }
   const bool inError = persons.Client().FHasErrors || (HasSpouse() && persons.Spouse().FHasErrors);
   // A person whose months depend on that person's own actions only takes
-  // them from the stream this thread kept for the same actions, if any;
-  // else the walk's are kept for the scenarios after.
+  // them from the stream kept for the same actions, if any; else the walk's
+  // are kept for the scenarios after, by the thread that claimed them first.
   struct TStreamUse {
     bool Keep = false;
     const TSSPersonStreams::TStream* Found = nullptr;
+    TSSPersonStreams::TClaim* Claim = nullptr;
     std::uint64_t Hash = 0;
     // The stream is that of the months before the person's survivor
     // benefit (the only part of them that does not depend on the other's
@@ -649,7 +649,8 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   thread_local std::vector<std::uint64_t> keys[2];
   thread_local TActionsBefore before[2];
   TSSPersonStreams* streams = aKeepMonths || inError ? nullptr : TSSPersonStreams::Current();
-  if (streams && StreamsApart(persons))
+  if (streams && StreamsApart(persons)) {
+    bool walking = false, others[2] = {false, false};
     for (TClientSpouse cs : {csClient, csSpouse}) {
       const int i = cs == csSpouse ? 1 : 0;
       TSSCalcPerson& p = persons.Items(cs);
@@ -657,9 +658,33 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
       uses[i].Survivor = SurvivorAfterOwnMonths(p, lastYear);
       StreamKey(p, lastYear, uses[i].Survivor != nullptr, keys[i]);
       uses[i].Hash = TSSPersonStreams::Hash(keys[i]);
-      uses[i].Found = streams->Find(keys[i], uses[i].Hash);
+      uses[i].Found = streams->Find(keys[i], uses[i].Hash, &others[i]);
+      walking = walking || others[i];
+    }
+    // Not put off (or put off once already): a walk under way is waited
+    // for a moment, holding no claim, rather than walked again.
+    if (walking && !TSSStreamScope::Defers())
+      for (int i : {0, 1})
+        if (others[i]) uses[i].Found = streams->Await(keys[i], uses[i].Hash);
+    if (walking && TSSStreamScope::Defers()) {
+      // Another thread is walking one of these persons' months: the
+      // scenario is left as it was, to be calculated once they are kept.
+      for (TClientSpouse cs : {csClient, csSpouse}) {
+        TSSMonthlyIncomes& months = *persons.Items(cs).FMonths;
+        months.EndUpdate();
+        months.FoldMonths(nullptr);
+      }
+      TSSStreamScope::NoteDeferred();
+      return;
+    }
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      const int i = cs == csSpouse ? 1 : 0;
+      TSSCalcPerson& p = persons.Items(cs);
+      if (!p.FActive || p.FScenario->Actions().Count() == 0) continue;
       p.FShared = uses[i].Found != nullptr;
-      uses[i].Keep = !p.FShared;
+      // Walked here and kept when no other thread claimed them first.
+      if (!p.FShared) uses[i].Claim = streams->Claim(keys[i], uses[i].Hash);
+      uses[i].Keep = uses[i].Claim != nullptr;
       if (uses[i].Keep) before[i].Note(p.FScenario->Actions());
       if (uses[i].Keep && uses[i].Survivor) {
         TSSMonthFold& fold = folds[i];
@@ -667,6 +692,7 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
         fold.AtCut = &uses[i].AtCut;
       }
     }
+  }
   bool walk = false;
   for (TClientSpouse cs : {csClient, csSpouse}) {
     const TSSCalcPerson& p = persons.Items(cs);
@@ -734,7 +760,7 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
       part.FTotals = use.Found->Totals;
       ReplayStream(*use.Found, part.Actions());
     } else if (use.Keep) {
-      TSSPersonStreams::TStream stream = RecordStream(keys[i], before[i], part.Actions(), part.FTotals);
+      TSSPersonStreams::TStream stream = RecordStream(before[i], part.Actions(), part.FTotals);
       if (use.Survivor) {
         // Months that all lie before the survivor benefit leave the cut at the end.
         if (folds[i].AtCut) folds[i].CutHere();
@@ -746,8 +772,10 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
         for (const std::unique_ptr<TSSAction>& added : stream.Added)
           if (added->DateInt() >= use.Survivor->DateInt()) use.Keep = false;
       }
-      stream.Hash = use.Hash;
-      if (use.Keep) streams->Keep(std::move(stream));
+      if (use.Keep)
+        streams->Keep(use.Claim, std::move(stream));
+      else
+        streams->Drop(use.Claim);
     }
   }
   FIsDirty1 = false;

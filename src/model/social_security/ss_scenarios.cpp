@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -103,13 +104,29 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
     TNotedBest Best;
   } notes;
   // The persons' months kept for this calculation's scenarios.
-  TSSPersonStreams streams(count);
+  auto kept = std::make_unique<TSSPersonStreams>(count);
+  TSSPersonStreams& streams = *kept;
   // Calculates the scenarios [aFirst, aLast) from the last to the first.
-  auto calculate = [this, now, &streams, &notes](int aFirst, int aLast) {
-    const TSSStreamScope scope(streams);
+  // On a pool, threads that start together meet the same new persons'
+  // months at once: a scenario whose months another thread is walking is
+  // put off to the end of the run (by then they are kept) rather than
+  // walked twice.
+  const bool defer = aPool != nullptr;
+  auto calculate = [this, now, defer, &streams, &notes](int aFirst, int aLast) {
+    TSSStreamScope scope(streams, defer);
     int done = 0;
     bool anyFailed = false;
     TNotedBest best;
+    auto note = [&](int aIndex) {
+      const TSSScenario& scenario = *Items(aIndex);
+      const double income = scenario.LifetimeIncome();
+      if (best.Beaten(income, aIndex)) best = {aIndex, income, &scenario};
+      anyFailed = anyFailed || scenario.HasCalcErrors();
+      ++done;
+    };
+    constexpr int kMostPutOff = 64;
+    int putOff[kMostPutOff];
+    int putOffCount = 0;
     // The memory of the scenarios ahead is fetched while this one is
     // calculated (on a pool it was mostly written by another processor):
     // two ahead the scenario itself, one ahead, that having arrived, its
@@ -121,10 +138,18 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
       if (i - 2 >= aFirst) Items(i - 2)->Prefetch();
       if (i - 1 >= aFirst) Items(i - 1)->PrefetchActions();
       CalculateScenario(scenario, now);
-      const double income = scenario.LifetimeIncome();
-      if (best.Beaten(income, i)) best = {i, income, &scenario};
-      anyFailed = anyFailed || scenario.HasCalcErrors();
-      ++done;
+      if (scope.TakeDeferred()) {
+        putOff[putOffCount++] = i;
+        if (putOffCount == kMostPutOff) scope.SetDefer(false);
+        continue;
+      }
+      note(i);
+    }
+    // Put off only once: a walk still under way is walked here too.
+    scope.SetDefer(false);
+    for (int k = 0; k < putOffCount && !Stopping(); ++k) {
+      CalculateScenario(*Items(putOff[k]), now);
+      note(putOff[k]);
     }
     const std::lock_guard lock(notes.Lock);
     notes.Calculated += done;
@@ -137,6 +162,10 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   FNotedValid = notes.Calculated == count && !notes.Failed;
   AfterCalculate();
   FNotedValid = false;
+  // Freeing the kept months, written by every thread, took the caller a
+  // tenth of a millisecond and more after a pool's calculation of a couple
+  // of milliseconds: one of the pool's threads frees them after it.
+  if (aPool) async::Task::Create([streams = std::shared_ptr<TSSPersonStreams>(std::move(kept))] {})->Start(aPool);
 }
 
 void TSSGenScenarios::CalculateScenario(TSSScenario& aScenario, TDateTime aNow) {

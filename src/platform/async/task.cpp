@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <thread>
 
@@ -59,12 +60,39 @@ void CancelToken::ThrowIfCancelled() const {
 
 struct ThreadPool::Impl {
   std::mutex Lock;
-  std::condition_variable Work;
   std::deque<TaskPtr> Queue;
   bool Stopping = false;
   // Mirrors of Queue.size() and Stopping that idle workers poll without the lock.
   std::atomic<std::size_t> Queued{0};
   std::atomic<bool> StopSeen{false};
+  // Idle workers sleep on Signal, which every queuing steps, and not on a
+  // condition variable: woken together from one, each worker takes the
+  // queue's lock again before it returns, and those that find it held sleep
+  // again until the one holding it lets go, so a burst's workers start one
+  // after another, each a wake-up later than the one before.
+  std::atomic<std::uint32_t> Signal{0};
+  std::atomic<int> Sleepers{0};
+
+  // After work was queued (or the pool began to stop): the sleeping workers
+  // are woken, all of them or one.
+  void Wake(bool aAll) {
+    Signal.fetch_add(1, std::memory_order_seq_cst);
+    if (Sleepers.load(std::memory_order_seq_cst) == 0) return;
+    if (aAll)
+      Signal.notify_all();
+    else
+      Signal.notify_one();
+  }
+
+  // Sleeps until work is queued or the pool stops (or, now and then, for
+  // no reason: the caller looks again).
+  void Sleep() {
+    const std::uint32_t seen = Signal.load(std::memory_order_seq_cst);
+    Sleepers.fetch_add(1, std::memory_order_seq_cst);
+    if (Queued.load(std::memory_order_seq_cst) == 0 && !StopSeen.load(std::memory_order_seq_cst))
+      Signal.wait(seen, std::memory_order_seq_cst);
+    Sleepers.fetch_sub(1, std::memory_order_seq_cst);
+  }
 
   // Spins until work is queued, the pool stops or kWorkerSpin has passed.
   void AwaitWorkBriefly() const {
@@ -219,7 +247,7 @@ ThreadPool::~ThreadPool() {
     left.swap(FImpl->Queue);
     FImpl->Queued = 0;
   }
-  FImpl->Work.notify_all();
+  FImpl->Wake(true);
   for (TaskPtr& task : left) task->Cancel();
   for (std::thread& t : FThreads) t.join();
 }
@@ -234,12 +262,12 @@ void ThreadPool::Enqueue(TaskPtr aTask) {
     std::lock_guard lock(FImpl->Lock);
     if (!FImpl->Stopping) {
       FImpl->Queue.push_back(std::move(aTask));
-      FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_relaxed);
+      FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_seq_cst);
       aTask = nullptr;
     }
   }
   if (aTask) aTask->Cancel();  // the pool is shutting down
-  else FImpl->Work.notify_one();
+  else FImpl->Wake(false);
 }
 
 void ThreadPool::EnqueueAll(std::vector<TaskPtr> aTasks) {
@@ -248,16 +276,14 @@ void ThreadPool::EnqueueAll(std::vector<TaskPtr> aTasks) {
     const std::unique_lock lock = LockQueue(FImpl->Lock);
     if (!FImpl->Stopping) {
       for (TaskPtr& task : aTasks) FImpl->Queue.push_back(std::move(task));
-      FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_relaxed);
+      FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_seq_cst);
       queued = true;
     }
   }
   if (!queued) {
     for (TaskPtr& task : aTasks) task->Cancel();  // the pool is shutting down
-  } else if (aTasks.size() == 1) {
-    FImpl->Work.notify_one();
   } else {
-    FImpl->Work.notify_all();
+    FImpl->Wake(aTasks.size() > 1);
   }
 }
 
@@ -266,14 +292,18 @@ void ThreadPool::WorkerLoop() {
     TaskPtr task;
     FImpl->AwaitWorkBriefly();
     {
-      std::unique_lock lock = LockQueue(FImpl->Lock);
-      FImpl->Work.wait(lock, [&] { return FImpl->Stopping || !FImpl->Queue.empty(); });
-      if (FImpl->Queue.empty()) return;  // stopping
-      task = std::move(FImpl->Queue.front());
-      FImpl->Queue.pop_front();
-      FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_relaxed);
+      const std::unique_lock lock = LockQueue(FImpl->Lock);
+      if (FImpl->Stopping && FImpl->Queue.empty()) return;
+      if (!FImpl->Queue.empty()) {
+        task = std::move(FImpl->Queue.front());
+        FImpl->Queue.pop_front();
+        FImpl->Queued.store(FImpl->Queue.size(), std::memory_order_seq_cst);
+      }
     }
-    task->TryRun();  // skipped when cancelled or run by a waiter already
+    if (task)
+      task->TryRun();  // skipped when cancelled or run by a waiter already
+    else
+      FImpl->Sleep();
   }
 }
 

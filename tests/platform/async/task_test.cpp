@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "platform/async/process.h"
@@ -127,6 +128,47 @@ TEST(Task, PoolShutdownCancelsWhatNeverStarted) {
   }
   EXPECT_TRUE(queued->IsFinished());
   EXPECT_EQ(runs.load() == 1, queued->Status() == TaskStatus::Completed);
+}
+
+// Idle workers poll a moment and then sleep: work queued while they poll,
+// as they go to sleep and long after wakes them, every one of them for a
+// burst (each task of the burst holds until all run at once) and one for a
+// single task; none is lost between a worker's last look and its sleep.
+// The tasks are waited for by looking, not by Wait, which would run a task
+// still queued on this thread.
+TEST(Task, SleepingWorkersWakeForEveryBurstAndEveryTask) {
+  constexpr int kThreads = 4;
+  ThreadPool pool(kThreads);
+  auto finished = [](const std::vector<TaskPtr>& aTasks) {
+    const auto until = std::chrono::steady_clock::now() + kLimit;
+    for (const TaskPtr& task : aTasks)
+      while (!task->IsFinished())
+        if (std::chrono::steady_clock::now() > until) return false;
+        else std::this_thread::sleep_for(100us);
+    return true;
+  };
+  for (const auto idle : {0ms, 1ms, 2ms, 3ms, 20ms, 1ms, 0ms, 20ms}) {
+    std::this_thread::sleep_for(idle);
+    std::atomic<int> inside{0};
+    std::atomic<int> alone{0};
+    std::vector<TaskPtr> burst;
+    for (int i = 0; i < kThreads; ++i)
+      burst.push_back(Task::Create([&] {
+        ++inside;
+        // A worker left asleep keeps the count short until the limit.
+        const auto until = std::chrono::steady_clock::now() + 5s;
+        while (inside.load() < kThreads && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+        if (inside.load() < kThreads) ++alone;
+      }));
+    Task::StartAll(burst, &pool);
+    ASSERT_TRUE(finished(burst)) << "after " << idle.count() << " ms idle";
+    EXPECT_EQ(alone.load(), 0) << "after " << idle.count() << " ms idle";
+    std::this_thread::sleep_for(idle);
+    std::atomic<bool> ran{false};
+    const std::vector<TaskPtr> single = {Task::Create([&] { ran = true; })->Start(&pool)};
+    ASSERT_TRUE(finished(single)) << "after " << idle.count() << " ms idle";
+    EXPECT_TRUE(ran.load());
+  }
 }
 
 TEST(Task, ManyTasksFromManyThreadsOnTheDefaultPool) {

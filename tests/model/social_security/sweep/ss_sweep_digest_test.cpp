@@ -3,7 +3,8 @@
 // the results they gave before the month engine was made faster: the digest
 // of every scenario's lifetime income, present value, start and description,
 // and the highest-income choice, quarterly and annually, on one thread and
-// on a pool; and a benefit paid alone pays its growth table's payment.
+// on a pool, monthly on pools of several sizes; and a benefit paid alone
+// pays its growth table's payment.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -42,6 +43,21 @@ TEST(SSSweepDigest, WorkingCoupleSweepsGiveTheirKnownResults) {
     EXPECT_EQ(bench::ScenarioDigest(calcs.GeneratedScenarios()), c.Digest) << c.Freq;
     async::ThreadPool pool(3);
     EXPECT_EQ(SweepDigest(c.Freq, &pool), c.Digest) << c.Freq << " on a pool";
+  }
+}
+
+// The monthly sweep on pools of every size the calculator meets: threads
+// that start together meet the same new persons' months, and whichever
+// walks them, or puts its scenario off while another does, each scenario's
+// results are those of one thread.
+TEST(SSSweepDigest, MonthlySweepGivesItsKnownResultsOnEveryPool) {
+  const std::uint32_t known = 3551778577u;
+  EXPECT_EQ(SweepDigest(sfMonthly, nullptr), known) << "one thread";
+  for (unsigned threads : {1u, 2u, 4u, 8u}) {
+    async::ThreadPool pool(threads);
+    // Twice on the same pool: the second time its threads are awake and
+    // meet the persons' months closer together.
+    for (int run = 0; run < 2; ++run) EXPECT_EQ(SweepDigest(sfMonthly, &pool), known) << threads << " threads";
   }
 }
 
