@@ -31,6 +31,28 @@ TIncomeTimePeriods NeedIncomeTimePeriod(bool aHasSpouse, TDateTime aBothRetiredD
 
 namespace {
 
+// Each year's run of records noted as the records come, as
+// UpdateAnnualIndexes would find them.
+class TYearRuns {
+public:
+  void Note(TRetireIncomeNeedList& aMonths, int aIndex, int aYear) {
+    if (aIndex == 0) {
+      FYear = aYear;
+    } else if (aYear > FYear) {
+      aMonths.AddAnnualIndex(FYear, FStart, aIndex - 1);
+      FStart = aIndex;
+      FYear = aYear;
+    }
+  }
+  void Close(TRetireIncomeNeedList& aMonths, int aLastIndex) const {
+    aMonths.AddAnnualIndex(FYear, FStart, aLastIndex);
+  }
+
+private:
+  int FStart = 0;
+  int FYear = 0;
+};
+
 void WriteStates(TRetireIncomeNeed& aMonth, const TNeedMonthStates& aStates, int aPersonCount) {
   aMonth.SetEOYDate(aStates.EOYDate);
   for (int p = 0; p < aPersonCount; ++p) {
@@ -53,24 +75,17 @@ void BuildKeptMonths(const TNeedTimeline& aTimeline, const TKeptNeedMonths& aKep
   const int personCount = aTimeline.HasSpouse ? 2 : 1;
   const int dateCount = static_cast<int>(aKept.Months.size());
   aMonths.ClearAnnualIndexes();
-  int runStart = 0;
-  int runYear = 0;
+  TYearRuns runs;
   for (int i = 0; i < dateCount; ++i) {
     const TNeedMonthStates& states = aKept.Months[static_cast<size_t>(i)];
     TRetireIncomeNeed& month = *aMonths.AddMonthRecord(i, states.RetireStatus, states.IncomeStatus);
-    if (i == 0) {
-      runYear = month.Year();
-    } else if (month.Year() > runYear) {
-      aMonths.AddAnnualIndex(runYear, runStart, i - 1);
-      runStart = i;
-      runYear = month.Year();
-    }
+    runs.Note(aMonths, i, month.Year());
     WriteStates(month, states, personCount);
   }
   if (aTimeline.DesireLifeExpectBalance > 0)
     aMonths.Record(dateCount - 1)->CustomExpenses().Add(CUSTOM_EXPENSE_LIFE_EXPECT_BALANCE_ID, cettNotTaxed,
                                                         Currency(aTimeline.DesireLifeExpectBalance));
-  aMonths.AddAnnualIndex(runYear, runStart, dateCount - 1);
+  runs.Close(aMonths, dateCount - 1);
 }
 
 }  // namespace
@@ -119,23 +134,14 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
   // Kept only from a build into an empty list, whose months nothing else shapes.
   kept.Valid = false;
   kept.Months.clear();
-  int runStart = 0;
-  int runYear = 0;
+  TYearRuns runs;
   for (int i = 0; i < dateCount; ++i) {
     const TDateTime d = dates[i];
     TRetireIncomeNeed& month =
         *aMonths.AddMonthRecord(i, aTimeline.RetirementStatus(d),
                                 NeedIncomeTimePeriod(aTimeline.HasSpouse, aTimeline.BothRetiredDate,
                                                      aTimeline.FirstLifeExpectDate, d));
-    if (indexAsAdded) {
-      if (i == 0) {
-        runYear = month.Year();
-      } else if (month.Year() > runYear) {
-        aMonths.AddAnnualIndex(runYear, runStart, i - 1);
-        runStart = i;
-        runYear = month.Year();
-      }
-    }
+    if (indexAsAdded) runs.Note(aMonths, i, month.Year());
     if (month.Year() != currentYear) {
       currentYear = month.Year();
       for (int p = 0; p < personCount; ++p) {
@@ -178,7 +184,7 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
                                  Currency(aTimeline.DesireLifeExpectBalance));
   }
   if (indexAsAdded) {
-    aMonths.AddAnnualIndex(runYear, runStart, dateCount - 1);
+    runs.Close(aMonths, dateCount - 1);
     kept.Timeline = aTimeline;
     kept.Valid = true;
   } else {
