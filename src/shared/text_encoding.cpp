@@ -131,6 +131,15 @@ std::string Windows1252ToUtf8(std::string_view aBytes) {
   return out;
 }
 
+std::string Utf8TextValue(std::string_view aBytes, std::size_t aMaxBytes) {
+  std::string text = IsValidUtf8(aBytes) ? std::string(aBytes) : Windows1252ToUtf8(aBytes);
+  if (text.size() <= aMaxBytes) return text;
+  std::size_t end = aMaxBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
 bool Utf8ToWindows1252(std::string_view aText, std::string& aTarget) {
   aTarget.clear();
   aTarget.reserve(aText.size());

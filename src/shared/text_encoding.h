@@ -18,6 +18,10 @@ std::string CodePointsToUtf8(const std::vector<std::uint32_t>& aCodePoints);
 bool IsValidUtf8(std::string_view aBytes);
 
 std::string Windows1252ToUtf8(std::string_view aBytes);
+// A stored text value as UTF-8 of at most aMaxBytes: bytes that are not
+// valid UTF-8 are taken as Windows-1252, and the cut falls between
+// characters, so reading the result again gives the same text.
+std::string Utf8TextValue(std::string_view aBytes, std::size_t aMaxBytes);
 // False when some character has no Windows-1252 form (aTarget then holds "?"
 // in its place).
 bool Utf8ToWindows1252(std::string_view aText, std::string& aTarget);

@@ -22,6 +22,28 @@ TEST(TextEncoding, WritesWindows1252UnlessACharacterHasNoForm) {
   EXPECT_EQ(DecodeTextBytes(EncodeTextFileBytes("\xE2\x88\x9A")), "\xE2\x88\x9A");
 }
 
+TEST(TextEncoding, StoredValuesAreUtf8CutBetweenCharacters) {
+  struct Case {
+    std::string Bytes;
+    std::size_t Max;
+    std::string Expected;
+  };
+  const Case cases[] = {
+      {"caf\xC3\xA9", 10, "caf\xC3\xA9"},
+      {"caf\xC3\xA9", 4, "caf"},   // the cut would split the e acute
+      {"caf\xC3\xA9", 5, "caf\xC3\xA9"},
+      {"caf\xE9", 10, "caf\xC3\xA9"},  // Windows-1252
+      {"\xF8\xFF", 3, "\xC3\xB8"},
+      {"\xE2\x82\xAC", 2, ""},
+      {"", 0, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string value = Utf8TextValue(c.Bytes, c.Max);
+    EXPECT_EQ(value, c.Expected) << c.Bytes;
+    EXPECT_EQ(Utf8TextValue(value, c.Max), value) << c.Bytes;
+  }
+}
+
 TEST(TextEncoding, SplitsEveryLineBreak) {
   EXPECT_EQ(SplitLines("a\r\nb\nc\rd\r\n"), (std::vector<std::string>{"a", "b", "c", "d"}));
   EXPECT_EQ(SplitLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));

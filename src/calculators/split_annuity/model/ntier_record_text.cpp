@@ -53,8 +53,7 @@ TEnum ReadChoice(const TMemIniFile& aIni, const std::string& aSection, const cha
 
 std::string ReadText(const TMemIniFile& aIni, const std::string& aSection, const char* aKey,
                      const std::string& aDefault) {
-  std::string value = aIni.ReadString(aSection, aKey, aDefault).substr(0, 200);
-  return IsValidUtf8(value) ? value : Windows1252ToUtf8(value);
+  return Utf8TextValue(aIni.ReadString(aSection, aKey, aDefault), 200);
 }
 
 // A name as one line of the text.
@@ -78,7 +77,7 @@ void ReadSurrender(const TMemIniFile& aIni, const std::string& aSection, TNTierS
   } catch (const std::exception&) {
     // A damaged list keeps the default one.
   }
-  aSchedule.SetCommaText(list.substr(0, 1000));
+  aSchedule.SetCommaText(Utf8TextValue(list, 1000));
   aSchedule.InitalSurrenderFee = ReadNumber(aIni, aSection, "AccumSurrenderFeeInitialFee", 15, 0, 100);
   aSchedule.AnnualDecrease = ReadNumber(aIni, aSection, "AccumSurrenderFeeAnnualDec", 1, 0, 100);
   aSchedule.MaxAnnualDistWithoutFee = ReadNumber(aIni, aSection, "AccumMaxAnnualDist", 0, 0, 100);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "calculators/split_annuity/model/ntier_calc.h"
 #include "calculators/split_annuity/model/ntier_record_text.h"
@@ -155,8 +158,15 @@ TEST_F(SplitAnnuityRecordText, DamagedValuesReadWithinBoundsAndWriteBackStable) 
       "[Tier2]\nAccumSurrenderFeeCSVs=1%2C2%2C3%2C4%2C5%2C6%2C7%2C8%2C9%2C10%2C11%2C12\nAccumAnnuityType=77\n"
       "[NTierConfig]\nSolveFor=-1\nInlfationMethod=5\n[AnnuityStart]\nMethod=1\nStartAge=999\nStartMonth=40\n",
       "[FinalTier]\nFinalTierPayoutRate=0.0000001\nPremiumBonus=-300\n[Main]\nNumberTiers=5\n[Tier5]\nTierName=\xff\xfe\n",
+      // A text marked UTF-8 whose values are not: a surrender list that
+      // decodes to Windows-1252 bytes, and a name whose cut falls inside a
+      // character.
+      "\xEF\xBB\xBF[Tier1]\nAccumSurrenderFeeCSVs=12%2E5%2C%3E%F8%FF%FF%7F\n",
+      "\xEF\xBB\xBF[Tier1]\nAccumSurrenderFeeCSVs=1%2C\xF8\xFF\n",
   };
-  for (const char* text : texts) {
+  std::vector<std::string> all(std::begin(texts), std::end(texts));
+  all.push_back("[Tier2]\nTierName=" + std::string(199, 'a') + "\xC3\xA9\n");
+  for (const std::string& text : all) {
     TNTierCalcClass calc;
     ASSERT_NO_THROW(Load(text, calc)) << text;
     EXPECT_GE(calc.TierCount(), 2);
