@@ -297,6 +297,7 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
   FNoRMDMoneyLeft = false;
+  NoteFillRules(aValues, aItem);
   BracketPasses(aValues, aItem);
   RemainingShortfall(aValues, aItem);
   SetShortfallTiers(aValues, aItem);
@@ -384,6 +385,12 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
       dist.TaxWise.ActBracket.SortRetireActs(aItem.Year(), FReRequestActs, rate);
     else
       SortForBracket(aValues, aItem.Year(), rate);
+    // A bracket the year's scheduled income (or an earlier pass) closed
+    // leaves nothing to ask for: the pass's first month would ask one
+    // account for no money, which pays and changes nothing, and end the
+    // pass there. Its sort above still counts, as the next pass starts
+    // from the order it left.
+    if (bracket && bracket->PreTaxShortfall() <= Currency()) continue;
     for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
       TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - aItem.StartIdx())];
       const Currency shortfall = KnownShortfall(*months[i], known);
@@ -572,26 +579,36 @@ TRetireAccountRequestType TTaxWiseIncome::FirstFillType(TRetireSavingValues& aVa
   return rartRestrictedNeed;
 }
 
+void TTaxWiseIncome::NoteFillRules(TRetireSavingValues& aValues, const TAnnualTaxationItem& aItem) {
+  // The settings a fill reads hold for the run, the tax factor's start for
+  // the year: noted once a year rather than at every month each pass fills.
+  const TRetireActDistMgr& dist = aValues.DistMgr();
+  FFill.Months = &aValues.MonthlyValues();
+  FFill.High = dist.HighRequestType();
+  FFill.Mode = aValues.RetireCalcs().GetTaxWiseDistMode();
+  FFill.Passes = dist.AllowAccessToRestricedTaxFunds() ? 2 : 1;
+  FFill.UseFactor = aItem.YearNo() >= FModel->TaxFactorYear() && FModel->TaxFactorRate() != rtfr100 &&
+                    FModel->AdjustDistThresholdWithFactor();
+  FFill.Factor = FFill.UseFactor ? FModel->TaxFactorRatePercentInverse() : 1;
+}
+
 void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
                                    TShortfallBracket* aBracket, int aIndex, Currency aShortfall) {
-  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  TRetireValuesMonthlyMonies& months = *FFill.Months;
   TRetireValuesTimePeriod& period = *months[aIndex];
   const TDateTime date = period.Date();
   Currency need = aShortfall;
   if (aBracket) need = std::min(aBracket->AfterTaxShortfall(), need);
-  TRetireCalcs& calcs = aValues.RetireCalcs();
-  TRetireActDistMgr& dist = aValues.DistMgr();
   const TRetireAccountRequestType first = FirstFillType(aValues, period);
-  const TRetireAccountRequestType high = dist.HighRequestType();
-  const int mode = calcs.GetTaxWiseDistMode();
-  const int passes = dist.AllowAccessToRestricedTaxFunds() ? 2 : 1;
-  double factor = 1;
-  bool useFactor = false;
-  if (aItem.YearNo() >= FModel->TaxFactorYear() && FModel->TaxFactorRate() != rtfr100 &&
-      FModel->AdjustDistThresholdWithFactor()) {
-    factor = FModel->TaxFactorRatePercentInverse();
-    useFactor = true;
-  }
+  const TRetireAccountRequestType high = FFill.High;
+  const int mode = FFill.Mode;
+  const int passes = FFill.Passes;
+  // The rate a bracket's test is asked at is the bracket's for the whole
+  // fill; without a bracket it is the year's marginal one, which moves as
+  // the fill books.
+  const double bracketTested = !aBracket         ? 0
+                               : FFill.UseFactor ? RoundToDecimals(aBracket->Bracket() * FFill.Factor, 2)
+                                                 : aBracket->Bracket();
   for (int t = first; t <= high; ++t) {
     const auto type = static_cast<TRetireAccountRequestType>(t);
     for (int pass = 0; pass < passes; ++pass) {
@@ -616,9 +633,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
           continue;
         if (date < FStarts.Of(*act) || !act->MonthlyValues().DateInRange(date)) continue;
         if (pass == 0 && (mode != 2 || (act->TaxDistModel() != rtdmAllTiers && act->PayoutAsNeeded()))) {
-          const double tested = !aBracket  ? aItem.MarginalBracket()
-                                : useFactor ? RoundToDecimals(aBracket->Bracket() * factor, 2)
-                                            : aBracket->Bracket();
+          const double tested = aBracket ? bracketTested : aItem.MarginalBracket();
           if (!AllowsInBracket(aValues, aItem.Year(), *act, tested)) continue;
         }
         if (type == rartRMDRequirements &&

@@ -228,6 +228,18 @@ private:
   // No re-request account held required money when the year's passes last
   // asked.
   bool FNoRMDMoneyLeft = false;
+  // What every fill of the year reads of the settings, noted as the year
+  // starts its passes.
+  struct TFillRules {
+    TRetireValuesMonthlyMonies* Months = nullptr;
+    TRetireAccountRequestType High = rartRestrictedNeed;
+    int Mode = 0;
+    int Passes = 1;
+    double Factor = 1;
+    bool UseFactor = false;
+  };
+  TFillRules FFill;
+  void NoteFillRules(TRetireSavingValues& aValues, const TAnnualTaxationItem& aItem);
 };
 
 }  // namespace kivu

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/register_engine_classes.h"
 #include "engine/retire_income_dollar_model.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/tax/federal_tax_tables.h"
+#include "shared/rtl/datetime.h"
 #include "tax_wise_test_support.h"
 
 namespace kivu::test {
@@ -64,6 +68,24 @@ public:
     return aRequested;
   }
   Currency Paid;
+};
+
+// A taxable pot that notes what it is asked for, and when.
+class TAskedPot : public TTaxablePot {
+public:
+  using TTaxablePot::TTaxablePot;
+  Currency ReRequestFunds(TRetireAccountRequestType aType, TDateTime aDate, Currency aRequested, double aPercent,
+                          Currency& aBalance, TRetireUpdatedBalances& aUpdated) override {
+    Asks.push_back({aDate, aRequested});
+    return TTaxablePot::ReRequestFunds(aType, aDate, aRequested, aPercent, aBalance, aUpdated);
+  }
+  // The first amount asked in aYear.
+  Currency FirstAskIn(int aYear) const {
+    for (const auto& [date, asked] : Asks)
+      if (YearOf(date) == aYear) return asked;
+    return Currency(-1);
+  }
+  std::vector<std::pair<TDateTime, Currency>> Asks;
 };
 
 // Client retiring 2027-06-30 under the tax-wise method, the need flat at
@@ -140,6 +162,42 @@ TEST_F(TaxWiseIncomeTest, ShortfallsAreDrawnBracketByBracketGrossedUpForTax) {
   EXPECT_NEAR(year->GetTotalTaxation().ToDouble(), 2480 + 3501.82, 1.2);
   EXPECT_LE(year->ShortfallBrackets().TotalPreTaxShortfall(), Currency(1.2));
   EXPECT_FALSE(Loop().ShortfallBracketRates().empty());
+}
+
+TEST_F(TaxWiseIncomeTest, ABracketTheScheduledIncomeClosedIsPassedOverAndOneLeftOpenIsFilledFirst) {
+  // The need is 48,000 after tax: 24,800 at 10 % and 29,181.82 at 12 %
+  // before it. A scheduled taxable income of 2,500 a month takes all of the
+  // 10 % bracket, and the pot is first asked at 12 % for January's 1,750
+  // (4,000 less 2,500 taxed at 10 %) grossed up. One of 2,000 leaves 800 of
+  // the 10 % bracket, which the pot is first asked for whole.
+  struct TCase {
+    Currency Scheduled;
+    Currency FirstAsk;
+    Currency PotPreTax;
+  } cases[] = {{Currency(2500), Currency(1988.64), Currency(24800 + 29181.82 - 30000)},
+               {Currency(2000), Currency(800), Currency(24800 + 29181.82 - 24000)}};
+  for (const TCase& c : cases) {
+    Owned.clear();
+    Add(c.Scheduled, 1);
+    TAskedPot& pot = Add<TAskedPot>(Currency(), 1);
+    Values().Changed();
+    Values().MonthlyValues();
+    TAnnualTaxationItem* year = Loop().TaxationItems().ItemByYear(2028);
+    ASSERT_NE(year, nullptr);
+    ASSERT_EQ(year->NeedTiers().Count(), 2);
+    EXPECT_EQ(pot.FirstAskIn(2028), c.FirstAsk) << c.Scheduled.ToDouble();
+    for (const auto& [date, asked] : pot.Asks) EXPECT_GT(asked, Currency()) << c.Scheduled.ToDouble();
+    for (int i = year->StartIdx(); i <= year->EndIdx(); ++i)
+      EXPECT_EQ(Values().MonthlyValues()[i]->Shortfall(), Currency()) << c.Scheduled.ToDouble() << " " << i;
+    // Both brackets are used up, by the scheduled income and by the pot.
+    EXPECT_LE(year->ShortfallBrackets().TotalPreTaxShortfall(), Currency(1.2)) << c.Scheduled.ToDouble();
+    EXPECT_NEAR(year->GetNetIncome().ToDouble(), 48000, 1.2) << c.Scheduled.ToDouble();
+    Currency potPreTax;
+    for (int i = year->StartIdx(); i <= year->EndIdx(); ++i)
+      if (const TRetireAccountIncome* e = Values().MonthlyValues()[i]->Accounts().ByAccount(&pot))
+        potPreTax += e->GetTotalIncomeByType(rittPreTax);
+    EXPECT_NEAR(potPreTax.ToDouble(), c.PotPreTax.ToDouble(), 1.2) << c.Scheduled.ToDouble();
+  }
 }
 
 TEST_F(TaxWiseIncomeTest, AYearWithoutShortfallVisitsOnlyItsLastMonth) {
