@@ -279,5 +279,59 @@ TEST_F(AccountIncomesTest, AFlowOfNothingShowsNoSumsAnEntryKeptFromBefore) {
   EXPECT_EQ(flowOf(year, rartRequired), Raw(Currency(15)) + " " + Raw(Currency(12.5)));
 }
 
+TEST_F(AccountIncomesTest, AMonthsTierLineGoesIntoTheSumsLineTheGeneralMergeFinds) {
+  // Lines as (bracket, rate); a line merges into the first line within the
+  // tolerance of both its rates, or is appended in bracket order.
+  using TLines = std::vector<std::pair<double, double>>;
+  struct TCase {
+    const char* Name;
+    TLines Sum;
+    TLines Month;
+  };
+  const std::vector<TCase> cases = {
+      {"exact first", {{12, 12}, {22, 22}}, {{12, 12}}},
+      {"exact third", {{10, 10}, {12, 12}, {22, 22}}, {{22, 22}}},
+      {"near line before the exact one", {{22.0001, 22}, {22, 22}}, {{22, 22}}},
+      {"same bracket, other rate first", {{22, 10}, {22, 22}}, {{22, 22}}},
+      {"only a near line", {{12, 12}, {22.0001, 22}}, {{22, 22}}},
+      {"rates not held", {{12, 12}, {22, 22}}, {{15, 15}}},
+      {"rate near, bracket far", {{12, 22}, {22, 22.00005}}, {{22, 22}}},
+      {"sum without lines", {}, {{12, 12}}},
+      {"month of two lines", {{12, 12}, {22, 22}}, {{12, 12}, {22, 22}}},
+  };
+  const auto tiersOf = [](const TLines& aLines, double aAmount) {
+    TTaxBracketTiers tiers;
+    for (const auto& [bracket, rate] : aLines) tiers.AppendNew(bracket, rate, Currency(aAmount), Currency(aAmount / 4));
+    return tiers;
+  };
+  const auto linesShown = [](const TTaxBracketTiers& aTiers) {
+    std::string text;
+    for (const TTaxBracketTier* tier : aTiers)
+      text += "<" + std::to_string(tier->IncomeTaxBracket()) + "@" + std::to_string(tier->TaxRate()) + " " +
+              Raw(tier->AfterTaxIncome()) + " " + Raw(tier->TaxesPaid()) + ">";
+    return text;
+  };
+  for (const TCase& c : cases) {
+    // The month's entry lines up with the sum's, or comes after another
+    // account's the sum lacks.
+    for (const bool lined : {true, false}) {
+      SCOPED_TRACE(std::string(c.Name) + (lined ? ", lined up" : ", after another account"));
+      TTaxBracketTiers expected = tiersOf(c.Sum, 100);
+      const bool exact = expected.AddTiers(tiersOf(c.Month, 8));
+      TRetireAccountIncomes sum;
+      TRetireAccountIncome& entry = *sum.Add(Acts[0]);
+      for (const auto& [bracket, rate] : c.Sum) entry.TaxTiers().AppendNew(bracket, rate, Currency(100), Currency(25));
+      TRetireAccountIncomes month;
+      if (!lined) month.Add(Acts[1]);
+      const TTaxBracketTiers monthTiers = tiersOf(c.Month, 8);
+      month.Add(Acts[0], rartRequired, Currency(10), Currency(10), Currency(8), Currency(), Currency(1), Currency(),
+                &monthTiers);
+      sum.AddActValues(month);
+      EXPECT_EQ(linesShown(sum.ByAccount(Acts[0])->TaxTiers()), linesShown(expected));
+      EXPECT_EQ(sum.NearRatesMerged(), !exact);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kivu::test
