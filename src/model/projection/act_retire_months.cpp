@@ -133,7 +133,7 @@ void TActRetireMonth::ChangeBalance(Currency aChange) {
 
 void TActRetireMonth::AssessFee(double aPercent) {
   if (!(aPercent > 0)) return;
-  FFee = Cents(aPercent / 100.0 * FBalance.ToDouble());
+  SetFee(Cents(aPercent / 100.0 * FBalance.ToDouble()));
   FBalance -= FFee;
 }
 
@@ -673,7 +673,7 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
     annual->FDist = end.FDist;
     annual->FDistSet = end.FDistSet;
     annual->FDeposit = end.FDeposit;
-    annual->FFee = end.FFee;
+    Currency fee = end.Fee();
     int days = end.FDays;
     double rate = end.FMonthlyRate;
     for (int i = first; i < last; ++i) {
@@ -683,12 +683,13 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
         const auto t = static_cast<TRetireAccountRequestType>(std::countr_zero(bits));
         annual->PutDistOnly(t, annual->Dist(t) + row.FDist[t]);
       }
-      annual->FFee += row.FFee;
+      fee += row.Fee();
       for (int t = 0; t < kDepositTypeCount; ++t) annual->FDeposit[t] += row.FDeposit[t];
       rate *= row.FMonthlyRate;
       days += row.FDays;
     }
     annual->SumDistTotal();
+    if (fee != Currency()) annual->SetFee(fee);
     annual->SetMonthlyRate(rate);
     annual->FDays = days;
     first = last + 1;
