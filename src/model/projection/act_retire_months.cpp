@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <typeinfo>
 
 #include "shared/money_routines.h"
@@ -46,6 +47,14 @@ bool LeapYearInline(int aYear) { return aYear % 4 == 0 && (aYear % 100 != 0 || a
 TActRetireMonth::TActRetireMonth(TActRetireMonths* aOwner, TDateTime aDate, double aAge, Currency aBalance,
                                  Currency aInterest, double aMonthlyRate)
     : FOwner(aOwner) {
+  // A new row writes its first two cache lines alone: every field Reset
+  // and Joined set lies there, the distributions, fee and income base past it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(TActRetireMonth, FRareSet) < 128 && offsetof(TActRetireMonth, FDist) == 128 &&
+                    offsetof(TActRetireMonth, FIncomeBase) >= 128 && offsetof(TActRetireMonth, FFee) >= 128,
+                "a new row's fields fit the first two cache lines");
+#pragma GCC diagnostic pop
   Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
 }
 

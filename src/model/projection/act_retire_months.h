@@ -119,11 +119,15 @@ private:
   static bool InDistTotal(TRetireAccountRequestType aRequestType) {
     return aRequestType >= rartRequired && aRequestType <= rartFinalDist;
   }
-  // Sets the request type's distribution and keeps the total.
+  // Sets the request type's distribution and keeps the total. Nothing
+  // booked where there was none leaves the row as it is: the months that
+  // book a payout of nothing then write no line of the distributions.
   void PutDist(TRetireAccountRequestType aRequestType, Currency aValue) {
+    const auto bit = static_cast<std::uint8_t>(1u << aRequestType);
+    if (!(FDistSet & bit) && aValue == Currency()) return;
     if (InDistTotal(aRequestType)) FDistTotal += aValue - Dist(aRequestType);
     FDist[aRequestType] = aValue;
-    FDistSet |= static_cast<std::uint8_t>(1u << aRequestType);
+    FDistSet |= bit;
   }
   // Sets the request type's distribution alone, for a caller that sums the
   // total again afterwards.
