@@ -28,9 +28,8 @@ inline void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth
   FDistSet = 0;
   FDistTotal = Currency();
   FBalance = aBalance;
-  FIncomeBase = Currency();
+  FRareSet = 0;
   FPercentTaxable = -1;
-  FFee = Currency();
   FInterest = aInterest;
   FDeposit = {};
 }

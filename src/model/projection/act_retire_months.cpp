@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <typeinfo>
 
 #include "shared/money_routines.h"
@@ -46,6 +47,14 @@ bool LeapYearInline(int aYear) { return aYear % 4 == 0 && (aYear % 100 != 0 || a
 TActRetireMonth::TActRetireMonth(TActRetireMonths* aOwner, TDateTime aDate, double aAge, Currency aBalance,
                                  Currency aInterest, double aMonthlyRate)
     : FOwner(aOwner) {
+  // A new row writes its first two cache lines alone: every field Reset
+  // and Joined set lies there, the distributions, fee and income base past it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+  static_assert(offsetof(TActRetireMonth, FRareSet) < 128 && offsetof(TActRetireMonth, FDist) == 128 &&
+                    offsetof(TActRetireMonth, FIncomeBase) >= 128 && offsetof(TActRetireMonth, FFee) >= 128,
+                "a new row's fields fit the first two cache lines");
+#pragma GCC diagnostic pop
   Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
 }
 
@@ -133,7 +142,7 @@ void TActRetireMonth::ChangeBalance(Currency aChange) {
 
 void TActRetireMonth::AssessFee(double aPercent) {
   if (!(aPercent > 0)) return;
-  FFee = Cents(aPercent / 100.0 * FBalance.ToDouble());
+  SetFee(Cents(aPercent / 100.0 * FBalance.ToDouble()));
   FBalance -= FFee;
 }
 
@@ -673,7 +682,7 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
     annual->FDist = end.FDist;
     annual->FDistSet = end.FDistSet;
     annual->FDeposit = end.FDeposit;
-    annual->FFee = end.FFee;
+    Currency fee = end.Fee();
     int days = end.FDays;
     double rate = end.FMonthlyRate;
     for (int i = first; i < last; ++i) {
@@ -683,12 +692,13 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
         const auto t = static_cast<TRetireAccountRequestType>(std::countr_zero(bits));
         annual->PutDistOnly(t, annual->Dist(t) + row.FDist[t]);
       }
-      annual->FFee += row.FFee;
+      fee += row.Fee();
       for (int t = 0; t < kDepositTypeCount; ++t) annual->FDeposit[t] += row.FDeposit[t];
       rate *= row.FMonthlyRate;
       days += row.FDays;
     }
     annual->SumDistTotal();
+    if (fee != Currency()) annual->SetFee(fee);
     annual->SetMonthlyRate(rate);
     annual->FDays = days;
     first = last + 1;

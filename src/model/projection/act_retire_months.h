@@ -69,12 +69,15 @@ public:
   }
   Currency Deposit(TRetireActDepositType aDepositType) const { return FDeposit[aDepositType]; }
   Currency Balance() const { return FBalance; }
-  Currency IncomeBase() const { return FIncomeBase; }
-  void SetIncomeBase(Currency aValue) { FIncomeBase = aValue; }
+  Currency IncomeBase() const { return FRareSet & kIncomeBaseSet ? FIncomeBase : Currency(); }
+  void SetIncomeBase(Currency aValue) {
+    FIncomeBase = aValue;
+    FRareSet |= kIncomeBaseSet;
+  }
   // -1 until an account sets it.
   double PercentTaxable() const { return FPercentTaxable; }
   void SetPercentTaxable(double aValue) { FPercentTaxable = aValue; }
-  Currency Fee() const { return FFee; }
+  Currency Fee() const { return FRareSet & kFeeSet ? FFee : Currency(); }
   Currency Interest() const { return FInterest; }
 
   // Distributions of the first seven request types; the guaranteed-income
@@ -93,7 +96,10 @@ public:
   void SetDistAndBalance(TRetireAccountRequestType aRequestType, Currency aDist, Currency aBalance);
   void SetBalance(Currency aValue) { FBalance = aValue; }
   void SetInterest(Currency aValue) { FInterest = aValue; }
-  void SetFee(Currency aValue) { FFee = aValue; }
+  void SetFee(Currency aValue) {
+    FFee = aValue;
+    FRareSet |= kFeeSet;
+  }
   void SetDeposit(TRetireActDepositType aDepositType, Currency aValue) { FDeposit[aDepositType] = aValue; }
   // The deposit and the balance both grow by aValue.
   void DepositFunds(TRetireActDepositType aDepositType, Currency aValue);
@@ -113,11 +119,15 @@ private:
   static bool InDistTotal(TRetireAccountRequestType aRequestType) {
     return aRequestType >= rartRequired && aRequestType <= rartFinalDist;
   }
-  // Sets the request type's distribution and keeps the total.
+  // Sets the request type's distribution and keeps the total. Nothing
+  // booked where there was none leaves the row as it is: the months that
+  // book a payout of nothing then write no line of the distributions.
   void PutDist(TRetireAccountRequestType aRequestType, Currency aValue) {
+    const auto bit = static_cast<std::uint8_t>(1u << aRequestType);
+    if (!(FDistSet & bit) && aValue == Currency()) return;
     if (InDistTotal(aRequestType)) FDistTotal += aValue - Dist(aRequestType);
     FDist[aRequestType] = aValue;
-    FDistSet |= static_cast<std::uint8_t>(1u << aRequestType);
+    FDistSet |= bit;
   }
   // Sets the request type's distribution alone, for a caller that sums the
   // total again afterwards.
@@ -139,6 +149,11 @@ private:
   inline void Reset(TDateTime aDate, const TCalendarMonth& aMonth, double aAge, Currency aBalance,
                     Currency aInterest, double aMonthlyRate);
 
+  // The bits of FRareSet: the fee and the income base are set in few rows,
+  // so a new row clears a bit rather than writing the line they lie on.
+  static constexpr std::uint8_t kFeeSet = 1;
+  static constexpr std::uint8_t kIncomeBaseSet = 2;
+
   TActRetireMonths* FOwner;
   // The first line: the date, the kept total and the balance, which the
   // walks over the rows read of every row (a new row reads the whole days
@@ -149,26 +164,30 @@ private:
   Currency FBalance;
   int FDateInt = 0;
   int FYear = 0;
-  // The second line: the rest of what carrying a balance through the later
-  // rows reads and writes, and the taxed share each month's request sets.
+  // The second line: the rest of what a new row writes, what carrying a
+  // balance through the later rows reads and writes, and the taxed share
+  // each month's request sets. A new row so writes two lines of the four.
   double FMonthlyRate = 1;
   Currency FInterest;
   std::array<Currency, kDepositTypeCount> FDeposit{};
+  double FPercentTaxable = -1;
+  double FAge = 0;
+  int FMonth = 0;
+  int FDays = 0;
+  int FPosition = -1;
   // A bit per request type whose slot of FDist holds its distribution; the
   // others are none. Most rows have none, and a new row then writes no
   // line of them.
   std::uint8_t FDistSet = 0;
   bool FHasMonthlyRate = false;
   bool FLeapYear = false;
-  int FMonth = 0;
-  int FDays = 0;
-  double FPercentTaxable = -1;
-  double FAge = 0;
-  int FPosition = -1;
-  Currency FIncomeBase;
-  Currency FFee;
+  // kFeeSet and kIncomeBaseSet, for FFee and FIncomeBase; unset they are none.
+  std::uint8_t FRareSet = 0;
   // A line of their own, read only for the types of FDistSet.
   alignas(64) std::array<Currency, kRequestTypeCount> FDist{};
+  // Read only for the bits of FRareSet.
+  Currency FIncomeBase;
+  Currency FFee;
 };
 
 class TActRetireMonths : public TKIVUObject {

@@ -521,6 +521,84 @@ TEST_F(MonthsFixture, AnnualizeAndAssign) {
   EXPECT_EQ(copy.Items(5)->Days(), Months.Items(5)->Days());
 }
 
+// Booking nothing where a row has no distribution leaves it as it was;
+// booking nothing over a distribution clears it, on a fresh row as on one
+// made new from an earlier run that held one of that type.
+TEST_F(MonthsFixture, BookingNothingReadsAsNothingWhateverTheRowHeld) {
+  struct TCase {
+    std::vector<Currency> Booked;  // in turn, each replacing the last
+    Currency Dist;
+  };
+  const TCase cases[] = {
+      {{Currency()}, Currency()},
+      {{Currency(5), Currency()}, Currency()},
+      {{Currency(), Currency(5)}, Currency(5)},
+      {{Currency(5), Currency(), Currency()}, Currency()},
+      {{Currency(-3), Currency()}, Currency()},
+  };
+  for (bool reused : {false, true}) {
+    for (const TCase& c : cases) {
+      Months.Clear();
+      if (reused) {
+        Fill(3);
+        for (TActRetireMonth* row : Months) {
+          row->SetDistNoBalanceAdj(rartRequired, Currency(7));
+          row->SetDistNoBalanceAdj(rartGuaranteedAdj, Currency(7));
+        }
+        Months.Clear();
+      }
+      Fill(3);
+      TActRetireMonth& row = *Months.Items(1);
+      for (Currency v : c.Booked) row.SetDistAndBalance(rartRequired, v, Currency(900));
+      for (Currency v : c.Booked) row.SetDistNoBalanceAdj(rartGuaranteedAdj, v);
+      EXPECT_EQ(row.Dist(rartRequired), c.Dist) << reused << " " << c.Booked.size();
+      EXPECT_EQ(row.TotalDist(), c.Dist) << reused << " " << c.Booked.size();
+      EXPECT_EQ(row.DistsExcept({}), c.Dist + c.Dist) << reused << " " << c.Booked.size();
+      EXPECT_EQ(row.Balance(), Currency(900));
+      // The year's row sums what the months hold.
+      TActRetireMonths annual;
+      Months.AnnualizeValues(annual);
+      EXPECT_EQ(annual.Items(0)->Dist(rartRequired), c.Dist) << reused << " " << c.Booked.size();
+      EXPECT_EQ(annual.Items(0)->TotalDist(), c.Dist);
+    }
+  }
+}
+
+// A fee charged in any month of a year shows in the year's row, summed;
+// a row's income base is its own and a year's row has none. Both are kept
+// apart from a row's other values, so a copy must carry them as well.
+TEST_F(MonthsFixture, FeesSumIntoTheYearAndCopiesKeepFeeAndIncomeBase) {
+  struct TCase {
+    std::vector<int> FeeRows;  // rows charged 2.50 each (rows 0..9 are 2030, 10..13 2031)
+    Currency Fee2030, Fee2031;
+  };
+  const TCase cases[] = {
+      {{}, Currency(), Currency()},
+      {{9}, Currency(2.5), Currency()},               // the year's last row
+      {{0, 4}, Currency(5), Currency()},              // earlier rows only
+      {{3, 9, 10, 13}, Currency(5), Currency(5)},     // both years, both ends
+  };
+  for (const TCase& c : cases) {
+    Months.Clear();
+    Fill(14, 1.01);
+    for (int i : c.FeeRows) Months.Items(i)->SetFee(Currency(2.5));
+    Months.Items(2)->SetIncomeBase(Currency(400));
+    TActRetireMonths annual;
+    Months.AnnualizeValues(annual);
+    ASSERT_EQ(annual.Count(), 2);
+    EXPECT_EQ(annual.Items(0)->Fee(), c.Fee2030) << c.FeeRows.size();
+    EXPECT_EQ(annual.Items(1)->Fee(), c.Fee2031) << c.FeeRows.size();
+    EXPECT_EQ(annual.Items(0)->IncomeBase(), Currency());
+    TActRetireMonths copy;
+    copy.Assign(Months);
+    for (int i = 0; i < 14; ++i) {
+      const bool charged = std::find(c.FeeRows.begin(), c.FeeRows.end(), i) != c.FeeRows.end();
+      EXPECT_EQ(copy.Items(i)->Fee(), charged ? Currency(2.5) : Currency()) << i;
+      EXPECT_EQ(copy.Items(i)->IncomeBase(), i == 2 ? Currency(400) : Currency()) << i;
+    }
+  }
+}
+
 // Rows reused from an earlier fill must come out as freshly made ones:
 // nothing of what they held before may show through.
 TEST_F(MonthsFixture, AnnualizeAndAssignOverReusedRowsMatchFreshLists) {
