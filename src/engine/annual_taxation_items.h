@@ -59,8 +59,8 @@ public:
   // aAfterTax grows by the net and aTiers takes the tiers used.
   void BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers, double aCapGainsRate,
                Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket);
-  // BookTax inline where the tax-wise loop books its scheduled payments
-  // (defined in engine/annual_taxation_book.h), without a call a payment.
+  // BookTax inline where the tax-wise loop books its payments (defined in
+  // engine/annual_taxation_book.h): a call per payment cost a tenth of it.
   inline void BookTaxInline(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers,
                             double aCapGainsRate, Currency aNonTaxable, Currency aTaxable,
                             TShortfallBracket* aBracket);

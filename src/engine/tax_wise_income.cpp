@@ -304,9 +304,9 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FItems.CollectYear(aItem);
 }
 
-// Inline in the scheduled pass, which books a few payments every month, all
-// outside the bracket passes: without the two calls a payment, and with the
-// bracket and the request type known where it is inlined.
+// Inline in the scheduled pass, which books a few payments every month and
+// always outside the bracket passes: the calls and the questions about the
+// bracket and the request type cost as much as a tenth of the booking.
 [[gnu::always_inline]] inline void TTaxWiseIncome::BookTaxedIncomeInline(
     TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem, Currency& aExcess, Currency& aNeed,
     TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
