@@ -59,11 +59,6 @@ public:
   // aAfterTax grows by the net and aTiers takes the tiers used.
   void BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers, double aCapGainsRate,
                Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket);
-  // BookTax inline where the tax-wise loop books its payments (defined in
-  // engine/annual_taxation_book.h): a call per payment cost a tenth of it.
-  inline void BookTaxInline(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers,
-                            double aCapGainsRate, Currency aNonTaxable, Currency aTaxable,
-                            TShortfallBracket* aBracket);
 
   TDateTime FirstMonthDate() const { return FFirstMonthDate; }
   TDateTime LastMonthDate() const { return FLastMonthDate; }
@@ -99,7 +94,7 @@ public:
   }
 
 private:
-  inline void RecordBracketIncome(double aRate, Currency aTaxable, Currency aTaxes, Currency aNet);
+  void RecordBracketIncome(double aRate, Currency aTaxable, Currency aTaxes, Currency aNet);
 
   TDateTime FFirstMonthDate;
   TDateTime FLastMonthDate;

@@ -6,7 +6,6 @@
 #include <typeinfo>
 #include <utility>
 
-#include "engine/annual_taxation_book.h"
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_dollar_model.h"
@@ -304,55 +303,6 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FItems.CollectYear(aItem);
 }
 
-// Inline in the scheduled pass, which books a few payments every month and
-// always outside the bracket passes: the calls and the questions about the
-// bracket and the request type cost as much as a tenth of the booking.
-[[gnu::always_inline]] inline void TTaxWiseIncome::BookTaxedIncomeInline(
-    TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem, Currency& aExcess, Currency& aNeed,
-    TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
-    TRetireAccount& aAccount) {
-  aExcess = Currency();
-  if (aAmount == Currency()) {
-    BookNothing(aRequestType, aNeed, aPeriod, aAccount);
-    return;
-  }
-  const TDateTime date = aPeriod.Date();
-  const Currency taxable = aPercentTaxable <= 0   ? Currency()
-                          : aPercentTaxable >= 1 ? aAmount
-                                                 : Cents(aPercentTaxable * aAmount.ToDouble());
-  const Currency nonTaxable = aAmount - taxable;
-  Currency afterTax, afterTaxUsed, nonTaxUsed;
-  FTiers.Clear();
-  // Something paid has a taxed or an untaxed part (their sum is the amount).
-  aItem.BookTaxInline(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
-  if (aRequestType == rartTransfer) {
-    aExcess = afterTax + nonTaxable;
-    afterTaxUsed = afterTax;
-    nonTaxUsed = nonTaxable;
-  } else {
-    afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
-    aNeed -= afterTax;
-    nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
-    aNeed -= nonTaxable;
-    aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
-    aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
-    if (FExcess == rheiIgnore && aExcess > Currency()) {
-      aPeriod.AddIgnoredIncome(&aAccount, aExcess);
-      aExcess = Currency();
-    }
-    aNeed = tax_detail::WholeCents(aNeed);
-  }
-  // Without a taxed part there are no tiers, and no tiers add nothing.
-  const std::span<const TTaxBracketTier> tiers = FTiers.Lines();
-  const Currency balance = aAccount.BalanceForDate(true, date);
-  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
-                                altBalance, tiers);
-  aPeriod.ActTaxes().AddPayment(&aAccount, tiers, nonTaxable);
-  aItem.Payments().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
-                       tiers);
-}
-
 void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex,
                                      TDateTime& aFirstDeposit) {
   TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
@@ -404,7 +354,7 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
       continue;
     }
     Currency excess;
-    BookTaxedIncomeInline(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
+    BookTaxedIncome(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
     needInCents = false;
     DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
   }
@@ -728,7 +678,46 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                      Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
                                      TRetireAccount& aAccount) {
-  BookTaxedIncomeInline(aRequestType, aItem, aExcess, aNeed, aBracket, aPeriod, aPercentTaxable, aAmount, aAccount);
+  aExcess = Currency();
+  if (aAmount == Currency()) {
+    BookNothing(aRequestType, aNeed, aPeriod, aAccount);
+    return;
+  }
+  const TDateTime date = aPeriod.Date();
+  const Currency taxable = aPercentTaxable <= 0   ? Currency()
+                          : aPercentTaxable >= 1 ? aAmount
+                                                 : Cents(aPercentTaxable * aAmount.ToDouble());
+  const Currency nonTaxable = aAmount - taxable;
+  Currency afterTax, afterTaxUsed, nonTaxUsed;
+  FTiers.Clear();
+  // Something paid has a taxed or an untaxed part (their sum is the amount).
+  aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+  if (aRequestType == rartTransfer) {
+    aExcess = afterTax + nonTaxable;
+    afterTaxUsed = afterTax;
+    nonTaxUsed = nonTaxable;
+  } else {
+    afterTaxUsed = std::min(afterTax, std::max(aNeed, Currency()));
+    aNeed -= afterTax;
+    nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
+    aNeed -= nonTaxable;
+    aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
+    aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
+    if (FExcess == rheiIgnore && aExcess > Currency()) {
+      aPeriod.AddIgnoredIncome(&aAccount, aExcess);
+      aExcess = Currency();
+    }
+    aNeed = tax_detail::WholeCents(aNeed);
+  }
+  // Without a taxed part there are no tiers, and no tiers add nothing.
+  const std::span<const TTaxBracketTier> tiers = FTiers.Lines();
+  const Currency balance = aAccount.BalanceForDate(true, date);
+  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
+  aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
+                                altBalance, tiers);
+  aPeriod.ActTaxes().AddPayment(&aAccount, tiers, nonTaxable);
+  aItem.Payments().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
+                       tiers);
 }
 
 void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods,

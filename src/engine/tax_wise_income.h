@@ -77,11 +77,6 @@ private:
   void BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem, Currency& aExcess,
                        Currency& aNeed, TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod,
                        double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount);
-  // BookTaxedIncome inline, where the scheduled pass books its payments.
-  inline void BookTaxedIncomeInline(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
-                                    Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
-                                    TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
-                                    TRetireAccount& aAccount);
   Currency GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
                    TDateTime aDate) const;
   void TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods, TAnnualTaxationItem& aItem,
