@@ -66,13 +66,22 @@ public:
   // when a line went into one whose rates are only within the tolerance of
   // its own: a sum of such lists can then merge otherwise than its parts.
   bool AddTiers(const TTaxBracketTiers& aTiers);
-  // AddTiers, with a single line of exactly the rates of the first line
-  // merged inline: a roll-up merges every month's lines of every taxed
-  // entry, mostly one line into the line of its rates, found first.
+  // AddTiers, with a single line merged inline into the first line within
+  // the tolerance of its rates when that line has exactly its rates: a
+  // roll-up merges every month's lines of every taxed entry, mostly one line
+  // into the line of its rates. An account's bracket moves up over a year,
+  // so that line is often not the first of the year's list.
   bool MergeTiers(const TTaxBracketTiers& aTiers) {
-    if (aTiers.FItems.size() == 1 && !FItems.empty() && FItems.front()->SameRatesAs(*aTiers.FItems.front())) {
-      FItems.front()->AddValues(*aTiers.FItems.front());
-      return true;
+    if (aTiers.FItems.size() == 1) {
+      const TTaxBracketTier& line = *aTiers.FItems.front();
+      for (const auto& into : FItems) {
+        if (into->SameRatesAs(line)) {
+          into->AddValues(line);
+          return true;
+        }
+        // A line only near its rates comes first: AddTiers merges into it.
+        if (into->HasRates(line.IncomeTaxBracket(), line.TaxRate())) break;
+      }
     }
     return AddTiers(aTiers);
   }

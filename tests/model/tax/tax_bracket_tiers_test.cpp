@@ -1,0 +1,78 @@
+#include "model/tax/tax_bracket_tiers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace kivu::test {
+namespace {
+
+struct TLine {
+  double Bracket;
+  double Rate;
+  double AfterTax;
+  double Taxes;
+};
+
+TTaxBracketTiers Tiers(const std::vector<TLine>& aLines) {
+  TTaxBracketTiers tiers;
+  // Appended as given, so that a list can start out of order or with lines
+  // near each other, as a sum of lists may hold them.
+  for (const TLine& l : aLines)
+    tiers.Add(std::make_unique<TTaxBracketTier>(l.Bracket, l.Rate, Currency(l.AfterTax), Currency(l.Taxes)));
+  return tiers;
+}
+
+std::string Shown(const TTaxBracketTiers& aTiers) {
+  std::string text;
+  for (const TTaxBracketTier* t : aTiers)
+    text += std::to_string(t->IncomeTaxBracket()) + " " + std::to_string(t->TaxRate()) + " " +
+            std::to_string(t->AfterTaxIncome().Raw()) + " " + std::to_string(t->TaxesPaid().Raw()) + "\n";
+  return text;
+}
+
+// A merge of one line takes it into the line of exactly its rates wherever
+// that line is, and otherwise does what the general merge does: into the
+// first line near its rates, or appended in order of bracket.
+TEST(TaxBracketTiers, MergeTiersMergesAsAddTiers) {
+  struct TCase {
+    const char* Name;
+    std::vector<TLine> Into;
+    std::vector<TLine> Added;
+  };
+  const std::vector<TCase> cases = {
+      {"exact rates first", {{12, 12, 100, 10}, {22, 22, 50, 5}}, {{12, 12, 8, 1}}},
+      {"exact rates second", {{12, 12, 100, 10}, {22, 22, 50, 5}}, {{22, 22, 8, 1}}},
+      {"exact rates last of three", {{0, 0, 1, 0}, {12, 12, 100, 10}, {22, 22, 50, 5}}, {{22, 22, 8, 1}}},
+      {"near line before the exact one", {{22.00005, 22, 50, 5}, {22, 22, 9, 1}}, {{22, 22, 8, 1}}},
+      {"near line only", {{12, 12, 100, 10}, {22.00005, 22, 50, 5}}, {{22, 22, 8, 1}}},
+      {"same bracket, another rate", {{22, 24, 50, 5}}, {{22, 22, 8, 1}}},
+      {"no line of its rates", {{12, 12, 100, 10}, {32, 32, 50, 5}}, {{22, 22, 8, 1}}},
+      {"into an empty list", {}, {{22, 22, 8, 1}}},
+      {"nothing added", {{12, 12, 100, 10}}, {}},
+      {"two lines added", {{12, 12, 100, 10}, {22, 22, 50, 5}}, {{22, 22, 8, 1}, {12, 12, 3, 1}}},
+      {"negative zero rate", {{0, 0, 5, 0}}, {{0, -0.0, 5, 0}}},
+  };
+  for (const TCase& c : cases) {
+    TTaxBracketTiers merged = Tiers(c.Into);
+    TTaxBracketTiers added = Tiers(c.Into);
+    const TTaxBracketTiers lines = Tiers(c.Added);
+    const bool mergedExactly = merged.MergeTiers(lines);
+    const bool addedExactly = added.AddTiers(lines);
+    EXPECT_EQ(Shown(merged), Shown(added)) << c.Name;
+    EXPECT_EQ(mergedExactly, addedExactly) << c.Name;
+  }
+}
+
+// A list merged into itself doubles, as the general merge doubles it.
+TEST(TaxBracketTiers, MergeTiersOfItselfDoubles) {
+  TTaxBracketTiers tiers = Tiers({{22, 22, 50, 5}});
+  EXPECT_TRUE(tiers.MergeTiers(tiers));
+  ASSERT_EQ(tiers.Count(), 1);
+  EXPECT_EQ(tiers.Items(0)->AfterTaxIncome(), Currency(100));
+  EXPECT_EQ(tiers.Items(0)->TaxesPaid(), Currency(10));
+}
+
+}  // namespace
+}  // namespace kivu::test
