@@ -372,38 +372,6 @@ void TRetireAccountIncomes::NoteTiersCopied(const TRetireAccountIncome& aCopy, c
   if (aCopy.FTaxTiers.Count() != aSource.FTaxTiers.Count()) FNearRatesMerged = true;
 }
 
-namespace {
-
-// Farther apart than the tolerance of a rate, with room for the rounding
-// of a difference: such rates never match.
-constexpr double kRatesApart = 1.5 * tax_detail::kRateTolerance;
-
-// The merge of a month's tier lines into a sum's (MergeTiers), with the
-// roll-up's common case inline: a single line into the sum's line of
-// exactly its rates, wherever that line sits (a year's taxed entry mostly
-// holds a line for each bracket its months reached, a month one of them).
-// A line goes into the first line within the tolerance of both its rates,
-// so each line before the exact one must be outside it: most are told so
-// by their bracket alone; one near the line, or none exactly at it, takes
-// the general merge.
-inline bool MergeTierLines(TTaxBracketTiers& aInto, const TTaxBracketTiers& aFrom) {
-  if (aFrom.Count() == 1) {
-    const TTaxBracketTier& line = **aFrom.begin();
-    const double bracket = line.IncomeTaxBracket();
-    for (TTaxBracketTier* held : aInto) {
-      if (held->SameRatesAs(line)) {
-        held->AddValues(line);
-        return true;
-      }
-      const double apart = held->IncomeTaxBracket() - bracket;
-      if (!(apart > kRatesApart || apart < -kRatesApart)) break;
-    }
-  }
-  return aInto.MergeTiers(aFrom);
-}
-
-}  // namespace
-
 void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts) {
   if (&aAccounts == this) return;
   const int count = aAccounts.FCount;
@@ -425,7 +393,7 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
       if (src.FAccount != entry.FAccount || !src.FAccount) break;
       if (src.FLoaded != 0) entry.AddFlows(src);
       else entry.FPresent |= src.FPresent;
-      if (!src.FTaxTiers.IsEmpty() && !MergeTierLines(entry.FTaxTiers, src.FTaxTiers)) near = true;
+      if (!src.FTaxTiers.IsEmpty() && !entry.FTaxTiers.MergeTiers(src.FTaxTiers)) near = true;
     }
     if (near) FNearRatesMerged = true;
   }
@@ -453,7 +421,7 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
       guess = slot;
     }
     entry->AddFlows(src);
-    if (!src.FTaxTiers.IsEmpty() && !MergeTierLines(entry->FTaxTiers, src.FTaxTiers)) FNearRatesMerged = true;
+    if (!src.FTaxTiers.IsEmpty() && !entry->FTaxTiers.MergeTiers(src.FTaxTiers)) FNearRatesMerged = true;
     ++guess;
   }
   // Every flow of the other list went into an entry here.
