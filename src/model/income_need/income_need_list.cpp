@@ -34,7 +34,7 @@ void TRetireIncomeNeedList::Clear() {
   FAnnualIndexes->Clear();
 }
 
-std::unique_ptr<TRetireIncomeNeed> TRetireIncomeNeedList::TakeRecord() {
+inline std::unique_ptr<TRetireIncomeNeed> TRetireIncomeNeedList::TakeRecord() {
   if (FSpare.empty()) return CreateItem();
   std::unique_ptr<TRetireIncomeNeed> item = std::move(FSpare.back());
   FSpare.pop_back();

@@ -27,17 +27,6 @@ void TRetireIncomeNeed::Initialize(TDateTime aDate, TRetirementStatusSet aRetire
   FIncomeStatus = aIncomeStatus;
 }
 
-void TRetireIncomeNeed::InitializeMonth(TDateTime aDate, int aYear, int aMonth, TRetirementStatusSet aRetireStatus,
-                                        TIncomeTimePeriods aIncomeStatus) {
-  FDate = aDate;
-  FYear = aYear;
-  FMonth = aMonth;
-  FCalendarMonth = static_cast<TMonth>(aMonth - 1);
-  FLeapYear = IsLeapYear(aYear);
-  FRetireStatus = aRetireStatus;
-  FIncomeStatus = aIncomeStatus;
-}
-
 void TRetireIncomeNeed::Assign(const TRetireIncomeNeed& aValues) {
   if (&aValues == this) return;
   FDate = aValues.FDate;

@@ -63,8 +63,17 @@ public:
   // A date above 0 also sets year, month, calendar month and leap year.
   virtual void Initialize(TDateTime aDate, TRetirementStatusSet aRetireStatus, TIncomeTimePeriods aIncomeStatus);
   // Initialize for a date above 0 whose year and month are known already.
+  // Inline: every record of every recompute starts here.
   void InitializeMonth(TDateTime aDate, int aYear, int aMonth, TRetirementStatusSet aRetireStatus,
-                       TIncomeTimePeriods aIncomeStatus);
+                       TIncomeTimePeriods aIncomeStatus) {
+    FDate = aDate;
+    FYear = aYear;
+    FMonth = aMonth;
+    FCalendarMonth = static_cast<TMonth>(aMonth - 1);
+    FLeapYear = IsLeapYear(aYear);
+    FRetireStatus = aRetireStatus;
+    FIncomeStatus = aIncomeStatus;
+  }
   // Copies the dated values, states and needs and the three lists; Days
   // becomes 0. End-of-year date, years retired, income status and calendar
   // month stay as they are.

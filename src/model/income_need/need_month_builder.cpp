@@ -53,7 +53,7 @@ private:
   int FYear = 0;
 };
 
-void WriteStates(TRetireIncomeNeed& aMonth, const TNeedMonthStates& aStates, int aPersonCount) {
+inline void WriteStates(TRetireIncomeNeed& aMonth, const TNeedMonthStates& aStates, int aPersonCount) {
   aMonth.SetEOYDate(aStates.EOYDate);
   for (int p = 0; p < aPersonCount; ++p) {
     const auto cs = static_cast<TClientSpouse>(p);

@@ -162,6 +162,7 @@ TCustomPensionCalc* TCustomPensionCalcMgr::Keep(std::unique_ptr<TCustomPensionCa
     if (FCurrentCalc == aCalc.get()) FCurrentCalc = nullptr;
     return nullptr;
   }
+  FTypes.Include(aCalc->CalcType());
   return FCalcs.Add(std::move(aCalc));
 }
 
@@ -208,6 +209,7 @@ void TCustomPensionCalcMgr::Clear() {
   EnsureNotCalculating();
   FCurrentCalc = nullptr;
   FCalcs.Clear();
+  FTypes = {};
   FGlobalVars.Clear();
   FChecked.fill(false);
 }
@@ -216,7 +218,7 @@ void TCustomPensionCalcMgr::Assign(const TCustomPensionCalcMgr& aCalcMgr) {
   FErrorOccurred = aCalcMgr.FErrorOccurred;
 }
 
-TCustomPensionCalc* TCustomPensionCalcMgr::ByType(TCustomPensionCalcTypes aCalcType, bool aMustBeActive) const {
+TCustomPensionCalc* TCustomPensionCalcMgr::FindByType(TCustomPensionCalcTypes aCalcType, bool aMustBeActive) const {
   for (TCustomPensionCalc* calc : FCalcs)
     if (calc->CalcType() == aCalcType && (!aMustBeActive || calc->Active())) return calc;
   return nullptr;

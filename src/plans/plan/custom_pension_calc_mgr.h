@@ -137,7 +137,12 @@ public:
   // Copies the error flag only: a copy starts with no run in progress.
   void Assign(const TCustomPensionCalcMgr& aCalcMgr);
 
-  TCustomPensionCalc* ByType(TCustomPensionCalcTypes aCalcType, bool aMustBeActive) const;
+  // Inline for the answer "none of that type", which the projection's
+  // hooks get every month from most plans.
+  TCustomPensionCalc* ByType(TCustomPensionCalcTypes aCalcType, bool aMustBeActive) const {
+    if (aCalcType >= 0 && aCalcType < kCustomPensionCalcTypeCount && !FTypes.Contains(aCalcType)) return nullptr;
+    return FindByType(aCalcType, aMustBeActive);
+  }
   bool Active(TCustomPensionCalcTypes aCalcType) const { return ByType(aCalcType, true) != nullptr; }
   TCustomPensionCalc* Items(TCustomPensionCalcTypes aCalcType) const { return ByType(aCalcType, false); }
   TCustomPensionCalc* ByIndex(int aIndex) const { return FCalcs.Items(aIndex); }
@@ -177,6 +182,7 @@ private:
   TCustomPensionCalc* NewCalc(TCustomPensionCalcTypes aCalcType, bool aActive, std::istream* aScript);
   TCustomPensionCalc* Keep(std::unique_ptr<TCustomPensionCalc> aCalc);
   void CheckRequiredGlobals(TCustomPensionCalc& aCalc, const TScriptedVariables& aVariables);
+  TCustomPensionCalc* FindByType(TCustomPensionCalcTypes aCalcType, bool aMustBeActive) const;
   void LoadPlanGlobals(TCustomPensionCalc& aCalc);
   void StorePlanGlobals(TCustomPensionCalc& aCalc);
   void ScriptError(bool aCompileTime, std::string& aText, int aLine, int aColumn, bool& aRaise);
@@ -186,6 +192,11 @@ private:
   bool FErrorOccurred = false;
   TCustomPensionCalc* FCurrentCalc = nullptr;
   TOwnedList<TCustomPensionCalc> FCalcs;
+  // Every type a calculation of FCalcs has (perhaps more, after a removal):
+  // asking for a type the plan has no calculation of, as the projection
+  // does for its hooks every month, is answered without reading the
+  // calculations.
+  TCustomPensionCalcTypesSet FTypes;
   TCustomCalcLookupTables FLookupTables;
   TCustomPensionCalcTypesSet FRunning;
   TPensoinPlanScriptErrorEvent FOnScriptError;

@@ -194,6 +194,48 @@ TEST_F(CustomCalcMgrTest, RunawayScriptsAndSelfIncludingIncludesEndWithFramedErr
   EXPECT_EQ(mgr().Items(cpcAfterCrediting), nullptr);
 }
 
+// The lookup by type answers as a walk of the calculations would after
+// every change the list and its calculations go through: a type with no
+// calculation is answered without one, so it must never hide one.
+TEST_F(CustomCalcMgrTest, TheLookupByTypeMatchesTheCalculationsAfterEveryChange) {
+  const auto walk = [](TCustomPensionCalcMgr& aMgr, int aType, bool aMustBeActive) -> TCustomPensionCalc* {
+    for (int i = 0; i < aMgr.CalcCount(); ++i) {
+      TCustomPensionCalc* calc = aMgr.ByIndex(i);
+      if (calc->CalcType() == aType && (!aMustBeActive || calc->Active())) return calc;
+    }
+    return nullptr;
+  };
+  const auto same = [&](TCustomPensionCalcMgr& aMgr, const char* aStep) {
+    for (int type = -1; type <= kCustomPensionCalcTypeCount; ++type)
+      for (const bool active : {false, true})
+        EXPECT_EQ(aMgr.ByType(static_cast<TCustomPensionCalcTypes>(type), active), walk(aMgr, type, active))
+            << aStep << ": type " << type << (active ? ", active" : "");
+  };
+  const std::string empty = "procedure Calculate;\nbegin\nend;";
+  TCustomCalctIncludces includes("CustomCalcIncludes");
+  includes.Add("Loop", "{#Loop}");
+  onError = [](bool& aShow) { aShow = false; };
+  TCustomPensionCalc* inactive = nullptr;
+  const std::pair<const char*, std::function<void()>> steps[] = {
+      {"no calculations", [] {}},
+      {"an inactive one", [&] { inactive = Add(cpcAfterRequestFunds, empty, false); }},
+      {"an active one of another type", [&] { Add(cpcOverrideInflation, empty); }},
+      {"the inactive one made active, as a script may", [&] { inactive->SetActive(true); }},
+      {"and inactive again", [&] { inactive->SetActive(false); }},
+      {"one not kept for its include", [&] { EXPECT_EQ(Add(cpcAfterCrediting, "{#Loop}", true, &includes), nullptr); }},
+      {"a second of the same type, active", [&] { Add(cpcAfterRequestFunds, empty); }},
+      {"all enabled", [&] { mgr().EnableAll(); }},
+      {"emptied", [&] { mgr().Clear(); }},
+      {"one after emptying", [&] { Add(cpcDBCashActAdjContrib, empty); }},
+  };
+  for (const auto& [step, change] : steps) {
+    change();
+    same(mgr(), step);
+  }
+  std::unique_ptr<TPensionPlan> clone = plan.CreateClone();
+  same(clone->CustomPensionCalcs(), "a clone");
+}
+
 TEST_F(CustomCalcMgrTest, NestedRunsRestoreTheCurrentCalculationAndClonesStartIdle) {
   TCustomPensionCalc* outer = Add(cpcAfterFAS, "var Zero;\nprocedure Calculate;\nbegin\n  Zero := 1 div Zero;\nend;");
   Add(cpcBeginCalculate, "var Zero;\nprocedure Calculate;\nbegin\n  Zero := 1 div Zero;\nend;");

@@ -303,6 +303,10 @@ protected:
   void CheckCalc() {
     if (Dirty() && !Calculating()) Calculate();
   }
+  // For a derived class whose ApplyCOLA raises nothing outside one calendar
+  // month, that month: the payments then leave the call out in the other
+  // eleven. 0 for this class's own rule (the plan's COLA month).
+  void SetOwnCOLAMonth(int aMonth) { FOwnCOLAMonth = aMonth; }
 
 private:
   // Holds the person's life expectancy at a valuation's date while options
@@ -387,6 +391,7 @@ private:
   int FCOLAArrayPos = 0;
   bool FCOLAStarted = false;
   int FCOLAMonth = 0;
+  int FOwnCOLAMonth = 0;
   TDateTime FFirstFullCOLADate = 0;
   int FCOLAYearOffset = 0;
   double FRetireCOLARate = 0;

@@ -226,7 +226,10 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
         const double percent = s == rlsClientAlone   ? option.ClientPercent()
                                : s == rlsSpouseAlone ? option.SpousePercent()
                                                      : 100;
-        c = ApplyCOLA(aMonth.Year, aMonth.Month, date, percent, aMonth.PersonAge, c, FBaseMonthlyValue);
+        // Every ApplyCOLA leaves the value as it is outside its COLA month,
+        // most months of a run.
+        if (aMonth.Month == (FOwnCOLAMonth != 0 ? FOwnCOLAMonth : FCOLAMonth))
+          c = ApplyCOLA(aMonth.Year, aMonth.Month, date, percent, aMonth.PersonAge, c, FBaseMonthlyValue);
         TActRetireMonth* row = nullptr;
         if (!FPreRun) {
           row = rows.Items(rows.AddMonthInCents(date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1));

@@ -32,6 +32,8 @@ TDateTime TFederalAccount::CBPOChangeDate() { return EncodeDate(2008, 7, 6); }
 
 TFederalAccount::TFederalAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson) : TDBAccount(aActMgr, aPerson) {
   RecreateEarlyRetire();
+  // The federal COLAs are paid from January (see ApplyCOLA).
+  SetOwnCOLAMonth(1);
   TFedSickLeaveBalance::TContext context{[this] { return Person() ? Person()->RetireDate() : 0.0; },
                                          [this] { return IsFERS(); }};
   FSickLeave = std::make_unique<TFedSickLeaveBalance>(context, [this] {

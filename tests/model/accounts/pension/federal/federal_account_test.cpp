@@ -368,6 +368,37 @@ Currency PaidIn(const std::vector<std::pair<TDateTime, Currency>>& aPaid, int aY
   throw std::out_of_range("no payment in that month");
 }
 
+// Paid month by month, a member's benefit moves in January only, and there by
+// the January COLA rule (FERS and CSRS alike, the first raise prorated),
+// whatever COLA month the plan's data names.
+TEST(FederalAccountTest, PaymentsRiseInJanuaryOnly) {
+  FedHousehold h(EncodeDate(2015, 1, 1));
+  h.Mgr.Settings().SetRetireCOLA(3);
+  for (const auto& [plan, planCOLAMonth] : {std::pair{439, 0}, std::pair{440, 0}, std::pair{439, 7}}) {
+    TFederalAccount& act = h.Member(plan, k1960, EncodeDate(1985, 8, 1), 57);
+    act.SetEEType(fetLawEnforecement);
+    act.SetFAS(Currency(60000));
+    if (planCOLAMonth != 0) {
+      act.DBPlan()->COLA().SetMonth(planCOLAMonth);
+      act.Calculate();
+    }
+    const auto paid = Payments(h, act, EncodeDate(2021, 12, 31));
+    int raises = 0;
+    for (size_t i = 2; i < paid.size(); ++i) {
+      const auto& [date, amount] = paid[i];
+      const Currency before = paid[i - 1].second;
+      ASSERT_GT(before, Currency()) << plan;
+      const int month = MonthOf(date);
+      const Currency expected =
+          month == 1 ? act.ApplyCOLA(YearOf(date), 1, date, 100, 0, before, before) : before;
+      EXPECT_EQ(amount, expected) << plan << " " << planCOLAMonth << " " << YearOf(date) << "-" << month;
+      if (amount != before) ++raises;
+    }
+    // Retired in July 2017: raises in January 2018 to 2021.
+    EXPECT_EQ(raises, 4) << plan;
+  }
+}
+
 TEST(FederalAccountTest, TheCSRSOffsetFrom62) {
   FedHousehold h(EncodeDate(2015, 1, 1));
   h.Mgr.Settings().SetRetireCOLA(2);
