@@ -210,6 +210,14 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 }
 
+bool TTaxNeutralIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const {
+  // The side fund's rows start with the projection's months, so the
+  // month's index is the first guess at its row.
+  const TActRetireMonths& rows = FSideFund->MonthlyValues();
+  const int idx = rows.IndexOfDate(aDate, aIndex);
+  return idx < 0 || rows.Items(idx)->Balance() <= Currency();
+}
+
 void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed) {
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
   TRetireValuesTimePeriod& period = *months[aIndex];
@@ -256,6 +264,13 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
       const TDateTime* starts = FReStarts.data();
       for (TRetireAccount* act : FReRequestActs) {
         const TDateTime start = *starts++;
+        // Once the early accounts run dry most of those asked are spent: an
+        // account that provably pays nothing and changes nothing is passed
+        // over, as is the side fund on a date it holds nothing on (it would
+        // answer with no more than nothing, which books nothing). The
+        // proportional pass keeps its walk, which counts down its shares.
+        if (!even && (!act->MayPayOnReRequest() || (act == FSideFund && SideFundHoldsNothing(date, aIndex))))
+          continue;
         if (!even && pass == rartRMDRequirements && !act->HasRMDMoney()) continue;
         if (!(start <= date && date <= act->DistRequestEndDate())) continue;
         if (!act->MonthlyValues().DateInRange(date)) continue;

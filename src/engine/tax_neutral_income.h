@@ -74,6 +74,8 @@ private:
   void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
                   TRetireValuesTimePeriod& aPeriod);
   void EmptyLists();
+  // Whether the side fund's row of the date holds nothing (or there is none).
+  bool SideFundHoldsNothing(TDateTime aDate, int aIndex) const;
 
   // Kept across runs.
   TRetireAccounts FDistActs;
