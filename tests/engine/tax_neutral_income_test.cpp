@@ -60,6 +60,9 @@ public:
   TDateTime DistRequestEndDate() override { return EndDate; }
 
   TDateTime EndDate = MAX_DIST_REQUEST_DATE;
+  // What it answers when asked whether a request could pay anything.
+  bool MayPay = true;
+  bool MayPayOnReRequest() override { return MayPay; }
   Currency Scheduled;
   int Scheduleds = 0;
   std::vector<TRetireAccountRequestType> Asked;
@@ -161,6 +164,72 @@ TEST_F(TaxNeutralTest, PassesStopAtTheHighestRequestTypeAllowed) {
     EXPECT_EQ(ended->Scheduleds, 0);
     EXPECT_TRUE(ended->Asked.empty());
   }
+}
+
+TEST_F(TaxNeutralTest, AccountsThatCannotPayAreNotAskedAndTheNextOnePays) {
+  // A small account runs dry in its second month; the large one pays the
+  // rest of that month and the whole need after it, and an account that
+  // says it can pay nothing is never asked again.
+  Model().Amount = Currency(4000);
+  auto small = Cash(Currency(6000));
+  small->SetActID(2);
+  auto large = Cash(Currency(500000));
+  large->SetActID(3);
+  auto refusing = Spy();
+  refusing->MayPay = false;
+  auto willing = Spy();
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  Currency fromSmall, fromLarge;
+  for (int i = 1; i <= 24; ++i) {
+    TRetireValuesTimePeriod& month = *months[i];
+    EXPECT_EQ(month.Shortfall(), Currency()) << i;
+    EXPECT_EQ(Paid(month, small.get()) + Paid(month, large.get()), Currency(4000)) << i;
+    fromSmall += Paid(month, small.get());
+    fromLarge += Paid(month, large.get());
+  }
+  // Whichever the order asks first, each pays what it holds or the rest.
+  EXPECT_TRUE(fromSmall == Currency(6000) || fromSmall == Currency()) << fromSmall.ToDouble();
+  EXPECT_EQ(fromSmall + fromLarge, Currency(96000));
+  EXPECT_TRUE(refusing->Asked.empty());
+  EXPECT_FALSE(willing->Asked.empty());
+}
+
+TEST_F(TaxNeutralTest, TheSideFundPaysWhatItHoldsOnceTheIncomeStopsThenNothing) {
+  // 1,000 a month beyond the need is held while the income pays (its three
+  // years count 37 months here); after them the fund pays the whole need
+  // until it is spent, then the need is short.
+  Model().Amount = Currency(4000);
+  Calcs->Settings().SetHandleExcessIncome(rheiDepositSideFund);
+  TKnownIncomeAct* bonus = Calcs->KnownIncomeActs().AddAccount(7, "Bonus", raoClient, Currency(5000), 12, 0, 0, true,
+                                                               kisOwnerRetire, 0, kieYears, 3, kiprIgnore, 0);
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  TRetireSideFundAct& fund = Values().SideFundAct();
+  int incomeMonths = 0, paidInFull = 0, partly = 0, shortInFull = 0;
+  for (int i = 1; i < months.Count(); ++i) {
+    TRetireValuesTimePeriod& month = *months[i];
+    if (Paid(month, bonus) > Currency()) {
+      EXPECT_EQ(incomeMonths, i - 1) << "the income months come first";
+      EXPECT_EQ(Paid(month, &fund), Currency()) << i;
+      ++incomeMonths;
+      continue;
+    }
+    const Currency fromFund = Paid(month, &fund);
+    EXPECT_EQ(fromFund + month.Shortfall(), Currency(4000)) << i;
+    if (fromFund == Currency(4000)) {
+      EXPECT_EQ(partly + shortInFull, 0) << "the fund paid in full after running short, month " << i;
+      ++paidInFull;
+    } else if (fromFund > Currency()) {
+      ++partly;
+    } else {
+      ++shortInFull;
+      EXPECT_LE(month.SideFundBalance(), Currency()) << i;
+    }
+  }
+  // 37,000 held (and grown) lasts nine months of 4,000.
+  EXPECT_EQ(incomeMonths, 37);
+  EXPECT_EQ(paidInFull, 9);
+  EXPECT_LE(partly, 1);
+  EXPECT_GT(shortInFull, 0);
 }
 
 TEST_F(TaxNeutralTest, ScheduledOrderIsByKindThenTheReverseOfTheInput) {
