@@ -85,6 +85,7 @@ public:
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;
+  bool MayPayOnReRequest() override;
   bool AllowReRequest() override { return PayoutMethodForMonth() != rpmAnnuitize; }
   void Invalidate() override;
   void Changed() override;

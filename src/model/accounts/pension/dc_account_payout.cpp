@@ -257,6 +257,14 @@ Currency TDCAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, TDat
   return taken;
 }
 
+bool TDCAccount::MayPayOnReRequest() {
+  // A request pays only from two rows or more, and no more than the last
+  // row's balance allows at any row: once that is spent every request,
+  // required distributions included, takes nothing and changes nothing.
+  const TActRetireMonths& rows = MonthlyValues();
+  return rows.Count() >= 2 && rows.Last().Balance() > Currency();
+}
+
 Currency TDCAccount::GetEOYRMDDist(TDateTime /*aDate*/) {
   if (Dirty() && !Calculating()) Calculate();
   TActRetireMonths& rows = MonthlyValues();

@@ -65,6 +65,32 @@ TEST_F(DCAccountTest, RestrictedNeedUnderInterestLeavesTheRetirementBalance) {
   for (int i = 0; i < rows.Count(); ++i) EXPECT_GE(rows.Items(i)->Balance(), Act->RetireActBalance());
 }
 
+// The re-request passes pass over an account that says no request can pay.
+TEST_F(DCAccountTest, ASpentAccountSaysNoRequestCanPay) {
+  Act->SetPayoutMethod(rpmAsNeeded);
+  EXPECT_FALSE(Act->MayPayOnReRequest());  // no months yet
+  Run(4);
+  const TActRetireMonths& rows = Act->MonthlyValues();
+  ASSERT_GE(rows.Count(), 4);
+  EXPECT_TRUE(Act->MayPayOnReRequest());
+  Currency balance;
+  TRetireUpdatedBalances updated;
+  // Everything is taken in the second month, and the later months keep nothing.
+  EXPECT_GT(Act->ReRequestFunds(rartUnrestrictedNeed, rows.Items(1)->Date(), Currency(500000), 1, balance, updated),
+            Currency());
+  EXPECT_FALSE(Act->MayPayOnReRequest());
+  // A required distribution still owed asks for no balance of its own.
+  Act->SetRemainingRMD(Currency(1000));
+  for (TRetireAccountRequestType type : {rartRMDRequirements, rartRestrictedNeed, rartUnrestrictedNeed, rartTransfer})
+    for (int i = 1; i < rows.Count(); ++i) {
+      updated.Clear();
+      EXPECT_EQ(Act->ReRequestFunds(type, rows.Items(i)->Date(), Currency(10), 1, balance, updated), Currency())
+          << type << " row " << i;
+      EXPECT_EQ(updated.Count(), 0);
+    }
+  EXPECT_EQ(Act->RemainingRMD(), Currency(1000));
+}
+
 TEST_F(DCAccountTest, MarketResponsiveOutsideItsTablePaysNothing) {
   Act->SetPayoutMethod(rpmMarketResponsive);
   Act->SetPayoutPercent(4);
