@@ -51,6 +51,19 @@ constexpr int kMaxRequestRounds = 64;
   aPeriod.Accounts().AddBalances(&aAccount, aRequestType, balance, altBalance);
 }
 
+// BookBalances in the scheduled pass, where an account's last row is the
+// month's once it has stepped into the month: the balance BalanceForDate
+// gives is then that row's, read inline. The pass books the balances of
+// every account that pays nothing, thousands a run.
+[[gnu::always_inline]] inline void BookScheduledBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
+  const TDateTime date = aPeriod.Date();
+  const TActRetireMonths& rows = aAccount.MonthlyValues();
+  const bool lastIsMonth = !rows.IsEmpty() && rows.Last().Date() == date && rows.FirstRowDate() <= date;
+  const Currency balance = lastIsMonth ? rows.Last().Balance() : aAccount.BalanceForDate(true, date);
+  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
+  aPeriod.Accounts().AddBalances(&aAccount, rartRequired, balance, altBalance);
+}
+
 // The booking of a payment of nothing, which also leaves the need in whole
 // cents (as any booking does).
 [[gnu::always_inline]] inline void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed,
@@ -366,7 +379,7 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
         need = tax_detail::WholeCents(need);
         needInCents = tax_detail::IsWholeCents(need);
       }
-      BookBalances(rartRequired, period, *act);
+      BookScheduledBalances(period, *act);
       continue;
     }
     Currency excess;

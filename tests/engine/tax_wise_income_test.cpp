@@ -110,6 +110,25 @@ public:
   std::vector<TDateTime> Asked;
 };
 
+// A tax-free income that pays nothing and keeps a row of its own, a larger
+// balance each time: every month, or only each January (its last row is
+// then an earlier month's for most of the year). It notes the balance the
+// month's booking should take, as the account gives it once stepped in.
+class TRowedIncome : public TTaxedIncome {
+public:
+  using TTaxedIncome::TTaxedIncome;
+  void InitMonth(const TRetireMonthPersonInfo& aMonth) override {
+    if (EveryMonth || aMonth.Month == 1 || MonthlyValues().IsEmpty()) {
+      Rows += 1;
+      MonthlyValues().AddMonth(aMonth.Date, aMonth.PersonAge, Currency(1000 * Rows), 0, 1);
+    }
+    Expected.push_back(BalanceForDate(true, aMonth.Date));
+  }
+  bool EveryMonth = true;
+  int Rows = 0;
+  std::vector<Currency> Expected;
+};
+
 // Client retiring 2027-06-30 under the tax-wise method, the need flat at
 // 4,000 a month, taxed by the built-in default table (the 2026 joint
 // brackets) without inflation.
@@ -361,6 +380,30 @@ TEST_F(TaxWiseIncomeTest, AnAccountIsSteppedAndAskedFromTheMonthItStartsAndNever
           << months[i]->Date();
     }
   }
+}
+
+
+TEST_F(TaxWiseIncomeTest, AMonthOfNothingPaidBooksTheAccountsBalanceForTheMonth) {
+  TRowedIncome& monthly = Add<TRowedIncome>(Currency(), 0);
+  TRowedIncome& yearly = Add<TRowedIncome>(Currency(), 0);
+  yearly.EveryMonth = false;
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_GT(months.Count(), 24);
+  for (TRowedIncome* act : {&monthly, &yearly}) {
+    SCOPED_TRACE(act->EveryMonth ? "every month" : "each January");
+    ASSERT_GT(act->Rows, 1);
+    ASSERT_EQ(act->Expected.size(), static_cast<size_t>(months.Count()));
+    for (int i = 0; i < months.Count(); ++i) {
+      const TRetireAccountIncome* entry = months[i]->Accounts().ByAccount(act);
+      ASSERT_NE(entry, nullptr) << months[i]->Date();
+      EXPECT_EQ(entry->Balance(), act->Expected[static_cast<size_t>(i)]) << months[i]->Date();
+    }
+  }
+  // A row a month: each month books its own row's balance.
+  const TActRetireMonths& rows = monthly.MonthlyValues();
+  ASSERT_EQ(rows.Count(), months.Count());
+  for (int i = 0; i < months.Count(); ++i)
+    EXPECT_EQ(months[i]->Accounts().ByAccount(&monthly)->Balance(), Currency(1000 * (i + 1)));
 }
 
 }  // namespace
