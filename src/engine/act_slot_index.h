@@ -75,9 +75,11 @@ private:
   };
 
   std::size_t BucketOf(const TRetireAccount* aAct) const {
-    // Fibonacci hashing of the address; the top bits spread best.
+    // Fibonacci hashing of the address; the top bits spread best. The shift
+    // leaves as many bits as the bucket count has, so no mask is needed
+    // (the buckets are never empty here: both callers see to that).
     const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(aAct)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<std::size_t>(h >> FShift) & FMask;
+    return static_cast<std::size_t>(h >> FShift);
   }
 
   void Grow() {

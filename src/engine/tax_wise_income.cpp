@@ -51,6 +51,19 @@ constexpr int kMaxRequestRounds = 64;
   aPeriod.Accounts().AddBalances(&aAccount, aRequestType, balance, altBalance);
 }
 
+// BookBalances in the scheduled pass, where an account's last row is the
+// month's once it has stepped into the month: the balance BalanceForDate
+// gives is then that row's, read inline. The pass books the balances of
+// every account that pays nothing, thousands a run.
+[[gnu::always_inline]] inline void BookScheduledBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
+  const TDateTime date = aPeriod.Date();
+  const TActRetireMonths& rows = aAccount.MonthlyValues();
+  const bool lastIsMonth = !rows.IsEmpty() && rows.Last().Date() == date && rows.FirstRowDate() <= date;
+  const Currency balance = lastIsMonth ? rows.Last().Balance() : aAccount.BalanceForDate(true, date);
+  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
+  aPeriod.Accounts().AddBalances(&aAccount, rartRequired, balance, altBalance);
+}
+
 // The booking of a payment of nothing, which also leaves the need in whole
 // cents (as any booking does).
 [[gnu::always_inline]] inline void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed,
@@ -75,6 +88,7 @@ std::vector<double> TTaxWiseIncome::ShortfallBracketRates() const {
 void TTaxWiseIncome::EmptyLists() {
   FDistActs.Clear();
   FDistSlots.clear();
+  FYearSlotCount = 0;
   FPayers.clear();
   FReRequestActs.Clear();
   FSortedBy = nullptr;
@@ -102,6 +116,18 @@ void TTaxWiseIncome::BuildDistSlots() {
     slot.RequestEndNoted = slot.SideFund;
   }
   FPayers.resize(FDistSlots.size());
+  FYearSlots.resize(FDistSlots.size());
+  FYearSlotCount = 0;
+}
+
+void TTaxWiseIncome::NoteYearSlots(TDateTime aLastDate) {
+  // Whether an account is active is settled by its calculation, so it is
+  // asked once a year rather than every month; an account that starts
+  // after the year is not walked in it at all.
+  TDistSlot** next = FYearSlots.data();
+  for (TDistSlot& slot : FDistSlots)
+    if (slot.Act->Active() && (slot.Start <= aLastDate || slot.SideFund)) *next++ = &slot;
+  FYearSlotCount = static_cast<int>(next - FYearSlots.data());
 }
 
 Currency TTaxWiseIncome::GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
@@ -294,6 +320,7 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FSideFund->ClearCurrYearDeposits();
   TDateTime firstDeposit = -1;
   FYearShortfalls.clear();
+  NoteYearSlots(aValues.MonthlyValues()[aItem.EndIdx()]->Date());
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
   FNoRMDMoneyLeft = false;
@@ -317,20 +344,21 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
   // rounding a payment of nothing books it with leaves it as it is.
   bool needInCents = false;
   FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
-  // Whether an account is active and has started is asked once a month:
-  // starting the month of one account changes neither for another. The
-  // accounts that may pay this month are noted on the way, so the request
-  // pass walks them alone: one whose request end has passed never pays
-  // again, and one not active or not started pays nothing this month.
+  // Whether an account has started is asked once a month (the year's
+  // slots are the active ones): starting the month of one account does not
+  // change it for another. The accounts that may pay this month are noted
+  // on the way, so the request pass walks them alone: one whose request end
+  // has passed never pays again, and one not started pays nothing this month.
   TDistSlot** payers = FPayers.data();
-  for (TDistSlot& slot : FDistSlots) {
-    const bool active = slot.Act->Active();
-    if (active && slot.Start <= date) {
+  TDistSlot* const* const yearEnd = FYearSlots.data() + FYearSlotCount;
+  for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
+    TDistSlot& slot = **it;
+    if (slot.Start <= date) {
       slot.Act->InitMonth(*slot.Record);
       // An end not yet noted is no end.
       *payers = &slot;
       payers += date <= slot.RequestEnd;
-    } else if (active && slot.SideFund) {
+    } else if (slot.SideFund) {
       *payers++ = &slot;
     }
   }
@@ -351,7 +379,7 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
         need = tax_detail::WholeCents(need);
         needInCents = tax_detail::IsWholeCents(need);
       }
-      BookBalances(rartRequired, period, *act);
+      BookScheduledBalances(period, *act);
       continue;
     }
     Currency excess;

@@ -146,6 +146,12 @@ private:
   // The slots that may pay in the month the scheduled pass is in, in list
   // order (room for them all).
   std::vector<TDistSlot*> FPayers;
+  // The slots the scheduled pass walks in the year it is in, in list
+  // order: the active accounts started by the year's last month, and the
+  // side fund (room for them all).
+  std::vector<TDistSlot*> FYearSlots;
+  int FYearSlotCount = 0;
+  void NoteYearSlots(TDateTime aLastDate);
   // The account classes met so far, and whether each is a savings-type one.
   struct TKindNote {
     const std::type_info* Type = nullptr;

@@ -88,6 +88,47 @@ public:
   std::vector<std::pair<TDateTime, Currency>> Asks;
 };
 
+// A tax-free income driven from a date of its own, noting the months it is
+// stepped through and asked to pay; it may be switched off.
+class TDatedIncome : public TTaxedIncome {
+public:
+  using TTaxedIncome::TTaxedIncome;
+  bool Active() const override { return On; }
+  void Calculate() override {
+    TTaxedIncome::Calculate();
+    SetCalcedRetireDate(Start);
+    SetDirty(false);
+  }
+  void InitMonth(const TRetireMonthPersonInfo& aMonth) override { Stepped.push_back(aMonth.Date); }
+  Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override {
+    Asked.push_back(aMonth.Date);
+    return TTaxedIncome::RequestFunds(aMonth, aPercentTaxable);
+  }
+  TDateTime Start = 0;
+  bool On = true;
+  std::vector<TDateTime> Stepped;
+  std::vector<TDateTime> Asked;
+};
+
+// A tax-free income that pays nothing and keeps a row of its own, a larger
+// balance each time: every month, or only each January (its last row is
+// then an earlier month's for most of the year). It notes the balance the
+// month's booking should take, as the account gives it once stepped in.
+class TRowedIncome : public TTaxedIncome {
+public:
+  using TTaxedIncome::TTaxedIncome;
+  void InitMonth(const TRetireMonthPersonInfo& aMonth) override {
+    if (EveryMonth || aMonth.Month == 1 || MonthlyValues().IsEmpty()) {
+      Rows += 1;
+      MonthlyValues().AddMonth(aMonth.Date, aMonth.PersonAge, Currency(1000 * Rows), 0, 1);
+    }
+    Expected.push_back(BalanceForDate(true, aMonth.Date));
+  }
+  bool EveryMonth = true;
+  int Rows = 0;
+  std::vector<Currency> Expected;
+};
+
 // Client retiring 2027-06-30 under the tax-wise method, the need flat at
 // 4,000 a month, taxed by the built-in default table (the 2026 joint
 // brackets) without inflation.
@@ -300,6 +341,69 @@ TEST_F(TaxWiseIncomeTest, TheYearsAndTheRunsPaymentListsHoldWhatTheMonthsBooked)
   const TDoubleList& rates = items.AccountIncomes().TaxRates();
   ASSERT_GT(rates.Count(), 0);
   for (int i = 1; i < rates.Count(); ++i) EXPECT_LT(rates[i - 1], rates[i]);
+}
+
+TEST_F(TaxWiseIncomeTest, AnAccountIsSteppedAndAskedFromTheMonthItStartsAndNeverWhenOff) {
+  // Starts in the run's first year, in the middle of a later one, in a
+  // January, after the run's end, and one switched off: each is stepped
+  // and asked every month from its start to the end, and a month's income
+  // is booked only from then on.
+  struct TCase {
+    TDateTime Start;
+    bool On;
+  };
+  const TCase cases[] = {{EncodeDate(2027, 6, 30), true},
+                         {EncodeDate(2031, 6, 30), true},
+                         {EncodeDate(2034, 1, 31), true},
+                         {EncodeDate(2099, 12, 31), true},
+                         {EncodeDate(2031, 6, 30), false}};
+  std::vector<TDatedIncome*> acts;
+  for (const TCase& c : cases) {
+    TDatedIncome& act = Add<TDatedIncome>(Currency(100), 0);
+    act.Start = c.Start;
+    act.On = c.On;
+    acts.push_back(&act);
+  }
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_GT(months.Count(), 24);
+  for (size_t k = 0; k < acts.size(); ++k) {
+    SCOPED_TRACE(k);
+    std::vector<TDateTime> expected;
+    for (int i = 0; i < months.Count(); ++i)
+      if (cases[k].On && cases[k].Start <= months[i]->Date()) expected.push_back(months[i]->Date());
+    EXPECT_EQ(acts[k]->Stepped, expected);
+    EXPECT_EQ(acts[k]->Asked, expected);
+    for (int i = 0; i < months.Count(); ++i) {
+      const TRetireAccountIncome* entry = months[i]->Accounts().ByAccount(acts[k]);
+      const Currency booked = entry ? entry->GetTotalIncomeByType(rittPreTax) : Currency();
+      EXPECT_EQ(booked, cases[k].On && cases[k].Start <= months[i]->Date() ? Currency(100) : Currency())
+          << months[i]->Date();
+    }
+  }
+}
+
+
+TEST_F(TaxWiseIncomeTest, AMonthOfNothingPaidBooksTheAccountsBalanceForTheMonth) {
+  TRowedIncome& monthly = Add<TRowedIncome>(Currency(), 0);
+  TRowedIncome& yearly = Add<TRowedIncome>(Currency(), 0);
+  yearly.EveryMonth = false;
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_GT(months.Count(), 24);
+  for (TRowedIncome* act : {&monthly, &yearly}) {
+    SCOPED_TRACE(act->EveryMonth ? "every month" : "each January");
+    ASSERT_GT(act->Rows, 1);
+    ASSERT_EQ(act->Expected.size(), static_cast<size_t>(months.Count()));
+    for (int i = 0; i < months.Count(); ++i) {
+      const TRetireAccountIncome* entry = months[i]->Accounts().ByAccount(act);
+      ASSERT_NE(entry, nullptr) << months[i]->Date();
+      EXPECT_EQ(entry->Balance(), act->Expected[static_cast<size_t>(i)]) << months[i]->Date();
+    }
+  }
+  // A row a month: each month books its own row's balance.
+  const TActRetireMonths& rows = monthly.MonthlyValues();
+  ASSERT_EQ(rows.Count(), months.Count());
+  for (int i = 0; i < months.Count(); ++i)
+    EXPECT_EQ(months[i]->Accounts().ByAccount(&monthly)->Balance(), Currency(1000 * (i + 1)));
 }
 
 }  // namespace
