@@ -5,8 +5,9 @@
 // together for the monthly, quarterly and annual frequencies (argument 1, 3
 // and 12 months); the quick-select update on its own; and the calculation on
 // pools of 1 to the machine's cores against a single thread (counters
-// speedup and per_thread, cold_per_thread; the working couple's quarterly
-// sweep too, argument 3 set). Target: the monthly sweep
+// speedup and per_thread, cold_per_thread, and fast_per_thread and
+// fast_cold_per_thread from the faster iterations; the working couple's
+// quarterly sweep too, argument 3 set). Target: the monthly sweep
 // (9,216 scenarios) under 20 ms on one core, and a pool of N threads at
 // least 0.7 × N as fast as one thread. Allocations per scenario and the peak
 // resident memory are reported.
