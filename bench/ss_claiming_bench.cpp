@@ -5,8 +5,9 @@
 // together for the monthly, quarterly and annual frequencies (argument 1, 3
 // and 12 months); the quick-select update on its own; and the calculation on
 // pools of 1 to the machine's cores against a single thread (counters
-// speedup and per_thread, cold_per_thread; the working couple's quarterly
-// sweep too, argument 3 set). Target: the monthly sweep
+// speedup and per_thread, cold_per_thread, and fast_per_thread and
+// fast_cold_per_thread from the faster iterations; the working couple's
+// quarterly sweep too, argument 3 set). Target: the monthly sweep
 // (9,216 scenarios) under 20 ms on one core, and a pool of N threads at
 // least 0.7 × N as fast as one thread. Allocations per scenario and the peak
 // resident memory are reported.
@@ -27,6 +28,7 @@
 #include <ctime>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "calculators/social_security/model/ss_calc_async.h"
@@ -121,6 +123,14 @@ double AloneSeconds(TSSGenScenarios& aList, TDateTime aNow) {
   return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
 }
 
+// The tenth fastest in a hundred of aSeconds (the fastest of fewer than ten).
+double Fast(std::vector<double> aSeconds) {
+  if (aSeconds.empty()) return 0;
+  const std::size_t k = aSeconds.size() / 10;
+  std::nth_element(aSeconds.begin(), aSeconds.begin() + static_cast<std::ptrdiff_t>(k), aSeconds.end());
+  return aSeconds[k];
+}
+
 // The calculation on a pool of aState.range(1) threads against this thread
 // alone (the machine's load drifts, so each iteration measures both). Each
 // iteration times one calculation on this thread alone, one on the pool
@@ -128,7 +138,11 @@ double AloneSeconds(TSSGenScenarios& aList, TDateTime aNow) {
 // straight after on the pool still awake (warm: as the calculator's runs
 // follow one another while its inputs are edited). The warm runs are the
 // benchmark's time; speedup and per_thread (target at least 0.7) compare
-// them with the single-thread runs, cold_per_thread the cold ones.
+// them with the single-thread runs, cold_per_thread the cold ones. On a
+// host shared with other work the means swing by half from one run to the
+// next (a thread of the pool taken off its processor holds up the whole
+// calculation): fast_per_thread and fast_cold_per_thread compare the tenth
+// fastest in a hundred iterations of each, as a quiet host gives them.
 void BM_SSCalculateAllPool(benchmark::State& aState) {
   // Argument 2: the working couple (every scenario through the month engine).
   std::unique_ptr<TClaimingCouple> ownedCouple;
@@ -146,15 +160,19 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
   if (threads > 1) owned = std::make_unique<async::ThreadPool>(threads - 1);
   async::ThreadPool* pool = owned.get();
   double alone = 0, cold = 0, warm = 0;
+  std::vector<double> alones, colds, warms;
   std::uint64_t allocations = 0;
   for (auto _ : aState) {
-    alone += AloneSeconds(list, calcs.RunNow());
-    cold += CalculationSeconds(list, pool, calcs.RunNow());
+    alones.push_back(AloneSeconds(list, calcs.RunNow()));
+    colds.push_back(CalculationSeconds(list, pool, calcs.RunNow()));
+    alone += alones.back();
+    cold += colds.back();
     const std::uint64_t before = bench::AllocationCount();
     const double seconds = CalculationSeconds(list, pool, calcs.RunNow());
     allocations += bench::AllocationCount() - before;
     aState.SetIterationTime(seconds);
     warm += seconds;
+    warms.push_back(seconds);
     benchmark::DoNotOptimize(list.HighestIncome());
   }
   Report(aState, list.Count(), allocations);
@@ -164,6 +182,10 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
   aState.counters["speedup"] = warm > 0 ? alone / warm : 0;
   aState.counters["per_thread"] = warm > 0 ? alone / warm / threads : 0;
   aState.counters["cold_per_thread"] = cold > 0 ? alone / cold / threads : 0;
+  const double fastAlone = Fast(alones), fastCold = Fast(colds), fastWarm = Fast(warms);
+  aState.counters["fast_ms"] = fastWarm * 1000;
+  aState.counters["fast_per_thread"] = fastWarm > 0 ? fastAlone / fastWarm / threads : 0;
+  aState.counters["fast_cold_per_thread"] = fastCold > 0 ? fastAlone / fastCold / threads : 0;
 }
 
 void PoolArgs(benchmark::internal::Benchmark* aBench) {

@@ -225,6 +225,74 @@ TSSCalcPerson::TSSCalcPerson(TClientSpouse) {
   FEntries.Reserve(8);
 }
 
+void TSSCalcPerson::Renew() {
+  FEndDate = -1;
+  FStartDate = -1;
+  FScenario = nullptr;
+  FActive = false;
+  FData = nullptr;
+  FOwnData.reset();
+  FEarningsTestReduce = 0;
+  FEarningsTestOverwithheld = 0;
+  FTakesPart = false;
+  FShared = false;
+  FHasErrors = false;
+  FNextActionDate = kSSNoNextActionDate;
+  FPaymentDate = 0;
+  FInEffect.clear();
+  FEntries.Clear();
+  FMonths = nullptr;
+  FPaid.clear();
+  FPaidFor = {};
+  FPaidForCount = -1;
+  FPaidPastEnd = false;
+  FCalendar = nullptr;
+  FPayStamp = nullptr;
+  FGrowth.Clear();
+  FGrowth.UseTable(nullptr);
+}
+
+namespace {
+
+// The working persons of a scenario's calculation: the thread's pair,
+// renewed, so that their lists keep their room from scenario to scenario.
+// A pair made for each scenario allocated six lists and freed them again,
+// a tenth of a scenario calculated for its totals, and on a pool the
+// heap's lines beside them went from processor to processor. A calculation
+// begun while the thread's pair is in use (none is) gets a pair of its own.
+class TWorkingPersons {
+public:
+  TWorkingPersons() {
+    if (tInUse) {
+      FOwn = std::make_unique<TSScalcPersons>();
+      FPersons = FOwn.get();
+      return;
+    }
+    tInUse = true;
+    thread_local TSScalcPersons pair;
+    FPersons = &pair;
+  }
+  ~TWorkingPersons() {
+    if (FOwn) return;
+    // What a scenario's months pointed to is not kept past it.
+    FPersons->Client().Renew();
+    FPersons->Spouse().Renew();
+    tInUse = false;
+  }
+  TWorkingPersons(const TWorkingPersons&) = delete;
+  TWorkingPersons& operator=(const TWorkingPersons&) = delete;
+  TSScalcPersons& operator*() { return *FPersons; }
+
+private:
+  static thread_local bool tInUse;
+  std::unique_ptr<TSScalcPersons> FOwn;
+  TSScalcPersons* FPersons = nullptr;
+};
+
+thread_local bool TWorkingPersons::tInUse = false;
+
+}  // namespace
+
 // ---- The scenario ----
 
 TSSScenario::TSSScenario(TSocialSecurityData* aData, TDateTime aOrigClientDate, TDateTime aOrigSpouseDate)
@@ -593,7 +661,8 @@ void TSSScenario::RunMonthEngine(bool aKeepMonths) {
   int lastYear;
   RunSpan(start, lastYear);
 
-  TSScalcPersons persons;
+  TWorkingPersons working;
+  TSScalcPersons& persons = *working;
   // The scenarios of one calculation for their totals share the thread's copies of the persons.
   TSSPersonStreams* shared = aKeepMonths ? nullptr : TSSPersonStreams::Current();
   // Without the months kept, each month is summed into its person's totals

@@ -146,6 +146,8 @@ class TSSMonthCalendar;
 // The working state of one person during one calculation.
 struct TSSCalcPerson {
   explicit TSSCalcPerson(TClientSpouse aCS);
+  // As constructed, the lists keeping the room they have.
+  void Renew();
   TDateTime FEndDate = -1;
   TDateTime FStartDate = -1;
   TSSPersonScenario* FScenario = nullptr;

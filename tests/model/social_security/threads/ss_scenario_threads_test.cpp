@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/social_security/ss_person_streams.h"
 #include "model/social_security/ss_scenario.h"
 #include "shared/rtl/clock.h"
 
@@ -112,6 +113,65 @@ TEST(SSScenarioThreads, EarningsHistoryIsOnlyReadWhileCopiedAndAskedOnManyThread
   for (std::thread& th : threads) th.join();
   EXPECT_EQ(wrong, std::vector<int>(4, 0));
   EXPECT_EQ(shared.FEarnings.Count(), years);
+}
+
+// A thread calculates scenario after scenario with one pair of working
+// persons, renewed in between: whatever one scenario left in them (a
+// person's months taken from a kept stream, its copy of the person, its
+// growth steps and payment splits) must not reach the next. Each of a mixed
+// run of scenarios (months built, or totals only sharing one calculation's
+// kept streams; with and without the earnings test; a client's months kept
+// by one scenario and found by the next), in either order on one thread,
+// gives what it gives first on a thread of its own.
+TEST(SSScenarioThreads, AScenarioAfterOthersOnOneThreadGivesWhatItGivesAlone) {
+  ScopedFixedClock clock(D(2025, 12, 16));
+  TSocialSecurityData working, retired;
+  PrepareData(working);
+  PrepareData(retired);
+  retired.Client().FIncome.FIncome = Currency(0);  // no earnings test
+  retired.CalcPersons();
+  const TDateTime now = Now();
+  struct TCase {
+    TSocialSecurityData* Data;
+    int Client, Spouse;  // claiming months after the first of each
+    bool Totals;  // for the totals only, the months built when read
+  };
+  const std::vector<TCase> cases = {{&working, 0, 0, false}, {&working, 0, 1, true}, {&working, 0, 2, true},
+                                    {&retired, 3, 3, true},  {&working, 5, 1, true}, {&retired, 3, 0, false},
+                                    {&retired, 3, 5, true},  {&working, 2, 2, true}, {&working, 5, 4, true}};
+  auto calculate = [now](const TCase& aCase) {
+    TSSScenario s(aCase.Data, 0, 0, now);
+    s.Client().Actions().Add(
+        std::make_unique<TSSAction>(ssaFile, IncMonth(D(2026, 2, 1), aCase.Client), 1550, 59 - aCase.Client));
+    s.Spouse().Actions().Add(std::make_unique<TSSAction>(ssaFile, IncMonth(D(2027, 10, 1), aCase.Spouse * 2), 500, 20));
+    s.SetTimeValueRate(0.03);
+    if (aCase.Totals)
+      s.CalculateTotals();
+    else
+      s.Calculate();
+    return TResult{s.LifetimeIncome(), s.TimeValueOfMoney(),
+                   s.Client().Incomes().Count() + s.Spouse().Incomes().Count(), s.GetDescription(ssdtCSTogether)};
+  };
+  std::vector<TResult> alone(cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    std::thread([&, i] {
+      TSSPersonStreams streams(1);
+      TSSStreamScope scope(streams);
+      alone[i] = calculate(cases[i]);
+    }).join();
+  ASSERT_NE(alone[1], alone[2]);
+  ASSERT_NE(alone[3], alone[6]);
+  std::vector<TResult> forward(cases.size()), backward(cases.size());
+  std::thread([&] {
+    TSSPersonStreams streams(static_cast<int>(cases.size()));
+    TSSStreamScope scope(streams);
+    for (std::size_t i = 0; i < cases.size(); ++i) forward[i] = calculate(cases[i]);
+    for (std::size_t i = cases.size(); i-- > 0;) backward[i] = calculate(cases[i]);
+  }).join();
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(forward[i], alone[i]) << "case " << i << " after the ones before it";
+    EXPECT_EQ(backward[i], alone[i]) << "case " << i << " after the ones after it";
+  }
 }
 
 }  // namespace
