@@ -399,7 +399,8 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
       default: break;
     }
   }
-  if (wanted != Currency()) wanted = MoneyRoundCurrency(wanted);
+  // Whole cents, as the balances and most requests are, round to themselves.
+  if (wanted != Currency() && wanted.Raw() % 100 != 0) wanted = MoneyRoundCurrency(wanted);
   if (wanted > Currency()) wanted = std::min(wanted, rows.GetMaximumWithdrawal(g));
   Currency taken;
   if (wanted > Currency()) {
