@@ -4,10 +4,10 @@
 // a row, and a call and the checks repeated across it cost about as much as
 // the row itself. Kept out of act_retire_months.h, which many files include
 // that append no rows.
-#include <cmath>
 #include <cstdint>
 
 #include "model/projection/act_retire_months.h"
+#include "model/projection/whole_cents.h"
 
 namespace kivu {
 
@@ -52,11 +52,10 @@ inline bool TActRetireMonths::GrowInPlace(TDateTime aDate, const TCalendarMonthS
   const Currency last = lastRow.FBalance;
   const double grown = (aFactor - 1) * last.ToDouble();
   // MoneyRound's rounding; whole cents below 10^12 come back unchanged
-  // from its round trip through double, so they are made in integers (by
-  // way of double, which holds them exactly and converts more cheaply).
-  const long double cents = std::rint(static_cast<long double>(grown) * 100.0L);
-  if (!(std::fabs(cents) < 1e12L)) return false;
-  const Currency interest = Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
+  // from its round trip through double, so they are made in integers.
+  std::int64_t cents = 0;
+  if (!WholeCentsBelow1e12(grown, cents)) return false;
+  const Currency interest = Currency::FromRaw(cents * 100);
   // The month of the row appended last, as AddMonthRow keeps it.
   FLastRowMonth = aMonth;
   TActRetireMonth& row = *FRows[slot];

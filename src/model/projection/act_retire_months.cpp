@@ -1,5 +1,6 @@
 #include "model/projection/act_retire_months.h"
 #include "model/projection/act_retire_month_grow.h"
+#include "model/projection/whole_cents.h"
 
 #include <algorithm>
 #include <bit>
@@ -16,12 +17,10 @@ namespace {
 // MoneyRound and the conversion to Currency after it. Whole cents of less
 // than 10^12 come back unchanged from the round trip through double and the
 // conversion, so they are made in integers; only other amounts (and values
-// that are not numbers, which raise) take the round trip. Such whole cents
-// are exact as a double, whose conversion to an integer is the cheaper one.
+// that are not numbers, which raise) take the round trip.
 Currency Cents(double aValue) {
-  const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
-  if (std::fabs(cents) < 1e12L)
-    return Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
+  std::int64_t cents = 0;
+  if (WholeCentsBelow1e12(aValue, cents)) return Currency::FromRaw(cents * 100);
   return Currency(MoneyRound(aValue));
 }
 
@@ -342,9 +341,9 @@ int TActRetireMonths::AddGrownMonth(TDateTime aDate, double aAge, double aFactor
   const double grown = (aFactor - 1) * last.ToDouble();
   // Interest in whole cents below 10^12 is exact, as AddMonthInCents would
   // find it: the row goes in directly. Other amounts take its checks.
-  const long double cents = std::rint(static_cast<long double>(grown) * 100.0L);
-  if (std::fabs(cents) < 1e12L) {
-    const Currency interest = Currency::FromRaw(static_cast<std::int64_t>(static_cast<double>(cents)) * 100);
+  std::int64_t cents = 0;
+  if (WholeCentsBelow1e12(grown, cents)) {
+    const Currency interest = Currency::FromRaw(cents * 100);
     return AddMonthRow(aDate, aAge, last + interest, interest, aFactor);
   }
   const Currency interest = Cents(grown);

@@ -95,12 +95,23 @@ void TCashValueAccount::UpdateRMDForJanuary(const TRetireMonthPersonInfo& aMonth
 
 void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   // Most months of a run: the opening row made, nothing to calculate, no
-  // annuity, no January distribution to work out and growth by the tables.
-  // Such a month grows the last row here, with little of a stack frame;
-  // every other month takes the full step, which comes to the same row.
-  if (!FPlainMonths || aMonth.Month == 1 || !KnownCleanInRun()) return InitMonthInFull(aMonth);
+  // annuity and growth by the tables. Such a month grows the last row here,
+  // with little of a stack frame; every other month takes the full step,
+  // which comes to the same row.
+  if (!FPlainMonths || !KnownCleanInRun()) return InitMonthInFull(aMonth);
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) return InitMonthInFull(aMonth);
+  if (aMonth.Month == 1) {
+    // January's required distribution first, as the full step works it
+    // out: out of line (members' lambdas share the members' access), so
+    // that the other months keep their small frame.
+    const auto january = [](TCashValueAccount& aSelf, const TRetireMonthPersonInfo& aMonth2, Currency aLastBalance)
+                             __attribute__((noinline)) {
+      if (aLastBalance > Currency() && aSelf.RMDMethod() != 0 && aSelf.AllowRMDCalc(aMonth2))
+        aSelf.UpdateRMDForJanuary(aMonth2, aLastBalance);
+    };
+    january(*this, aMonth, rows.Last().Balance());
+  }
   double factor = 1;
   if (UseStandardGrowth(aMonth, factor)) factor = LongMonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
   // The row made here, without a call, when it is the common one.
@@ -399,7 +410,8 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
       default: break;
     }
   }
-  if (wanted != Currency()) wanted = MoneyRoundCurrency(wanted);
+  // Whole cents, as the balances and most requests are, round to themselves.
+  if (wanted != Currency() && wanted.Raw() % 100 != 0) wanted = MoneyRoundCurrency(wanted);
   if (wanted > Currency()) wanted = std::min(wanted, rows.GetMaximumWithdrawal(g));
   Currency taken;
   if (wanted > Currency()) {

@@ -50,11 +50,12 @@ TRetirePayoutMethod TDCAccount::PayoutMethodForMonth() {
 }
 
 double TDCAccount::MonthFactor(const TRetireMonthPersonInfo& aMonth, TDateTime aLastDate) {
-  TRetirePersonBase& owner = *Person();
-  if (FDistRateFunc) return FDistRateFunc(aLastDate, aMonth.Date, owner.RetireDate());
+  // The owner (asked for before every month) and its retirement date are
+  // read only by the growth that needs them: most months grow by the tables.
+  if (FDistRateFunc) return FDistRateFunc(aLastDate, aMonth.Date, Person()->RetireDate());
   TRetireActMgr* mgr = ActMgr();
   if (mgr && mgr->RiskProfile().Active())
-    return mgr->RiskProfile().GetRORFactor(this, owner.RetireDate(), aMonth.Date, aLastDate);
+    return mgr->RiskProfile().GetRORFactor(this, Person()->RetireDate(), aMonth.Date, aLastDate);
   return FGrowth.Factor(aMonth.DaysFromStart, aMonth.LeapYear);
 }
 
@@ -116,7 +117,8 @@ void TDCAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     rows.AddMonth(aMonth.Date, aMonth.PersonAge, balance, 0, 1.0);
     return;
   }
-  const TActRetireMonth& last = LastRow(rows);
+  // The list is not empty here.
+  const TActRetireMonth& last = rows.Last();
   const Currency balance = last.Balance();
   if (aMonth.IsRMDAge && FRunMethod != rpmAnnuitize && last.Year() != aMonth.Year)
     FRMDRemaining = RMDCalc().QuickCalcRMD(aMonth.SurvivorBirthYear, balance, aMonth.SurvivorEOYAge);
