@@ -131,6 +131,9 @@ TDBRetireElgibilitySet TDBRetireElgibilitySet::FromAccount(TDBAccount& aAccount)
   s.DelayStartAge = d.DelayStartAge();
   s.DelayStartMonth = d.DelayStartMonth();
   s.DelayStartDate = d.DelayStartDate();
+  // Read for every eligibility question of every calculation: one
+  // allocation for the list, however many prompts count.
+  s.Prompts.reserve(static_cast<std::size_t>(aAccount.Custom().Prompts().Count()));
   for (const TCustomPromptData* prompt : aAccount.Custom().Prompts())
     if (prompt->PromptDef() && prompt->PromptDef()->EffectsRetireElgibility())
       s.Prompts.emplace_back(prompt->Name(), prompt->Value().IsEmptyOrNull() ? std::string() : prompt->Value().AsString());
@@ -145,7 +148,11 @@ bool TDBRetireElgibilitySet::SameInputs(const TDBRetireElgibilitySet& o) const {
     return false;
   if (Prompts.size() != o.Prompts.size()) return false;
   for (std::size_t i = 0; i < Prompts.size(); ++i)
-    if (!SameText(Prompts[i].first, o.Prompts[i].first) || Prompts[i].second != o.Prompts[i].second) return false;
+    // The names are mostly the very same text; the case-blind comparison
+    // is dear and only needed when they differ.
+    if ((Prompts[i].first != o.Prompts[i].first && !SameText(Prompts[i].first, o.Prompts[i].first)) ||
+        Prompts[i].second != o.Prompts[i].second)
+      return false;
   if (Election != o.Election || Method != o.Method) return false;
   if (Election == 1) {
     if (Method == 1 ? SeparationStartDate != o.SeparationStartDate
