@@ -173,7 +173,9 @@ Currency TDBAccount::BringForwardByCOLA(Currency aValue) {
 // supplement or one-time adjustment still to come, no payment hook, no
 // scripted option with a last word, no cash account reduced by the
 // payments, and not the run before retirement.
-bool TDBAccount::SteadyMonth(const TRetireMonthPersonInfo& aMonth, const TDBActBaseOption& aOption) const {
+// Asked every month: inline in the payment.
+[[gnu::always_inline]] inline bool TDBAccount::SteadyMonth(const TRetireMonthPersonInfo& aMonth,
+                                                           const TDBActBaseOption& aOption) const {
   if (FLastRequestDate <= 0 || FPreRun || FHasSupplement || FAdjustmentPending || FReducedCashAct) return false;
   if (aMonth.LivingStatus != FLastLivingStatus && !AlwaysConsiderSpouseAlive) return false;
   if (aMonth.Month == (FOwnCOLAMonth != 0 ? FOwnCOLAMonth : FCOLAMonth)) return false;
