@@ -30,7 +30,13 @@ constexpr int kSurvivorLossNotation = 1001;
 constexpr int kBenefitStartNotation = 1007;
 
 Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
-bool SameDay(TDateTime a, TDateTime b) { return std::trunc(a) == std::trunc(b); }
+// Asked every month, mostly of dates a month or more apart: two dates two
+// days or more apart are never on one day (no day's dates, the one around
+// zero included, span two), so the truncation is left for near dates.
+bool SameDay(TDateTime a, TDateTime b) {
+  if (a == b) return true;
+  return std::fabs(a - b) < 2 && std::trunc(a) == std::trunc(b);
+}
 
 // The 27th of the COLA month in each year, after aFrom and not after aTo.
 int COLADatesBetween(TDateTime aFrom, TDateTime aTo, int aCOLAMonth) {
