@@ -324,6 +324,8 @@ private:
   // A value brought forward with every COLA from the retirement to the last
   // request.
   Currency BringForwardByCOLA(Currency aValue);
+  // Whether the month's payment is the last one and nothing else happens.
+  bool SteadyMonth(const TRetireMonthPersonInfo& aMonth, const TDBActBaseOption& aOption) const;
   void DeferredPreRun();
   void RunEligibilitySearch(bool aEarly, TDBRetireAgeElgibilityOptions& aOptions);
   void RunEarliestSeparationScript();

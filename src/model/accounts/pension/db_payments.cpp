@@ -30,7 +30,13 @@ constexpr int kSurvivorLossNotation = 1001;
 constexpr int kBenefitStartNotation = 1007;
 
 Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
-bool SameDay(TDateTime a, TDateTime b) { return std::trunc(a) == std::trunc(b); }
+// Asked every month, mostly of dates a month or more apart: two dates two
+// days or more apart are never on one day (no day's dates, the one around
+// zero included, span two), so the truncation is left for near dates.
+bool SameDay(TDateTime a, TDateTime b) {
+  if (a == b) return true;
+  return std::fabs(a - b) < 2 && std::trunc(a) == std::trunc(b);
+}
 
 // The 27th of the COLA month in each year, after aFrom and not after aTo.
 int COLADatesBetween(TDateTime aFrom, TDateTime aTo, int aCOLAMonth) {
@@ -167,16 +173,48 @@ Currency TDBAccount::BringForwardByCOLA(Currency aValue) {
 
 // ---- the month's payment ----
 
+// A month the general path would only pay at the last payment: the payments
+// have begun and this is not their first month, the living status is the
+// last one (or the spouse is taken as alive), not the COLA month, no
+// supplement or one-time adjustment still to come, no payment hook, no
+// scripted option with a last word, no cash account reduced by the
+// payments, and not the run before retirement.
+// Asked every month: inline in the payment.
+[[gnu::always_inline]] inline bool TDBAccount::SteadyMonth(const TRetireMonthPersonInfo& aMonth,
+                                                           const TDBActBaseOption& aOption) const {
+  if (FLastRequestDate <= 0 || FPreRun || FHasSupplement || FAdjustmentPending || FReducedCashAct) return false;
+  if (aMonth.LivingStatus != FLastLivingStatus && !AlwaysConsiderSpouseAlive) return false;
+  if (aMonth.Month == (FOwnCOLAMonth != 0 ? FOwnCOLAMonth : FCOLAMonth)) return false;
+  if (FBenefitStartDate > 0 && FBenefitStartDate > aMonth.Date) return false;
+  if (SameDay(aMonth.Date, StoredDistStartDate())) return false;
+  const TDBPlanBaseOption* scripted = aOption.PlanOption();
+  if (scripted && scripted->Scripted()) return false;
+  return !HookActive(cpcAfterRequestFunds);
+}
+
 Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
   CheckCalc();
   aPercentTaxable = 1;
   if (FOptions->IsEmpty()) return Currency();
   TDBActBaseOption& option = *ActiveOption();
-  const TDBActBaseOption& primary = *FOptions->Items(0);
   TActRetireMonths& rows = option.MonthlyValues();
-  const TDBPlanOption* planOption = option.IsPrimary() ? nullptr : static_cast<TDBActOption&>(option).PlanOption();
   const TRetireLivingStatus s = aMonth.LivingStatus;
   const TDateTime date = aMonth.Date;
+  if (SteadyMonth(aMonth, option)) {
+    // Nothing but the month changes: the payment is the last one, the
+    // minimum applied, and every step of the general path below would
+    // leave it so.
+    TActRetireMonth* row =
+        rows.Items(rows.AddMonthInCents(date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1));
+    Currency paid = std::max(Currency(), FCurrentMonthlyValue);
+    if (MinMonthlyValue > Currency() && MinMonthlyValue > paid) paid = MinMonthlyValue;
+    row->SetDistNoBalanceAdj(rartRequired, paid);
+    FLastLivingStatus = s;
+    FLastRequestDate = date;
+    return paid;
+  }
+  const TDBActBaseOption& primary = *FOptions->Items(0);
+  const TDBPlanOption* planOption = option.IsPrimary() ? nullptr : static_cast<TDBActOption&>(option).PlanOption();
   bool guarantee = false;
 
   Currency c;

@@ -118,23 +118,50 @@ int THoldQualifiedHistoryItems::ByEndDate(TDateTime aEndDate) const {
 
 TDBRetireElgibilitySet TDBRetireElgibilitySet::FromAccount(TDBAccount& aAccount) {
   TDBRetireElgibilitySet s;
-  s.PlanID = aAccount.PlanID();
-  s.AddQualifyingYOS = aAccount.AddQualifyingYOS();
-  if (TRetirePersonBase* p = aAccount.Person()) s.ReadPerson(*p);
-  const TDBActDeferredRetireData& d = aAccount.DeferredRetire().Data();
-  s.Election = d.Election();
-  s.Method = d.Method();
-  s.SeparationStartAge = d.SeparationStartAge();
-  s.SeparationStartMonth = d.SeparationStartMonth();
-  s.SeparationStartDate = d.SeparationStartDate();
-  s.SeparationStartBenefitStart = d.SeparationStartBenefitStart();
-  s.DelayStartAge = d.DelayStartAge();
-  s.DelayStartMonth = d.DelayStartMonth();
-  s.DelayStartDate = d.DelayStartDate();
-  for (const TCustomPromptData* prompt : aAccount.Custom().Prompts())
-    if (prompt->PromptDef() && prompt->PromptDef()->EffectsRetireElgibility())
-      s.Prompts.emplace_back(prompt->Name(), prompt->Value().IsEmptyOrNull() ? std::string() : prompt->Value().AsString());
+  s.ReadAccount(aAccount);
   return s;
+}
+
+void TDBRetireElgibilitySet::ReadAccount(TDBAccount& aAccount) {
+  PlanID = aAccount.PlanID();
+  AddQualifyingYOS = aAccount.AddQualifyingYOS();
+  if (TRetirePersonBase* p = aAccount.Person()) {
+    ReadPerson(*p);
+  } else {
+    const TDBRetireElgibilitySet none;
+    DOB = none.DOB;
+    DOE = none.DOE;
+    RetireDate = none.RetireDate;
+    YOSMethod = none.YOSMethod;
+    YOSDate = none.YOSDate;
+    YOSThroughDate = none.YOSThroughDate;
+    History.clear();
+  }
+  const TDBActDeferredRetireData& d = aAccount.DeferredRetire().Data();
+  Election = d.Election();
+  Method = d.Method();
+  SeparationStartAge = d.SeparationStartAge();
+  SeparationStartMonth = d.SeparationStartMonth();
+  SeparationStartDate = d.SeparationStartDate();
+  SeparationStartBenefitStart = d.SeparationStartBenefitStart();
+  DelayStartAge = d.DelayStartAge();
+  DelayStartMonth = d.DelayStartMonth();
+  DelayStartDate = d.DelayStartDate();
+  // Read for every eligibility question of every calculation: the texts go
+  // into the places the last reading left, so a reading the same as the
+  // last takes no new memory for them.
+  std::size_t n = 0;
+  for (const TCustomPromptData* prompt : aAccount.Custom().Prompts()) {
+    if (!prompt->PromptDef() || !prompt->PromptDef()->EffectsRetireElgibility()) continue;
+    if (n == Prompts.size()) Prompts.emplace_back();
+    Prompts[n].first = prompt->Name();
+    if (prompt->Value().IsEmptyOrNull())
+      Prompts[n].second.clear();
+    else
+      Prompts[n].second = prompt->Value().AsString();
+    ++n;
+  }
+  Prompts.resize(n);
 }
 
 bool TDBRetireElgibilitySet::SameInputs(const TDBRetireElgibilitySet& o) const {
@@ -145,7 +172,11 @@ bool TDBRetireElgibilitySet::SameInputs(const TDBRetireElgibilitySet& o) const {
     return false;
   if (Prompts.size() != o.Prompts.size()) return false;
   for (std::size_t i = 0; i < Prompts.size(); ++i)
-    if (!SameText(Prompts[i].first, o.Prompts[i].first) || Prompts[i].second != o.Prompts[i].second) return false;
+    // The names are mostly the very same text; the case-blind comparison
+    // is dear and only needed when they differ.
+    if ((Prompts[i].first != o.Prompts[i].first && !SameText(Prompts[i].first, o.Prompts[i].first)) ||
+        Prompts[i].second != o.Prompts[i].second)
+      return false;
   if (Election != o.Election || Method != o.Method) return false;
   if (Election == 1) {
     if (Method == 1 ? SeparationStartDate != o.SeparationStartDate
@@ -201,7 +232,10 @@ bool TDBRetireElgibility::FindValues(TDBAccount& aAccount, TDBRetireAgeElgibilit
     FSets.clear();
     return false;
   }
-  const TDBRetireElgibilitySet now = TDBRetireElgibilitySet::FromAccount(aAccount);
+  // Asked several times a calculation: the account's inputs are read into
+  // the set kept for it rather than a new one each time.
+  TDBRetireElgibilitySet& now = FNow;
+  now.ReadAccount(aAccount);
   for (auto it = FSets.rbegin(); it != FSets.rend(); ++it)
     if (it->SameInputs(now)) {
       aOptions = it->Options;

@@ -146,6 +146,8 @@ struct TDBRetireElgibilitySet {
 
   // The inputs of the account as they are now.
   static TDBRetireElgibilitySet FromAccount(TDBAccount& aAccount);
+  // The same read into this set, its lists and texts reused.
+  void ReadAccount(TDBAccount& aAccount);
   bool SameInputs(const TDBRetireElgibilitySet& aOther) const;
   // The person's part: dates, service method and employment history.
   void ReadPerson(TRetirePersonBase& aPerson);
@@ -167,6 +169,8 @@ public:
 
 private:
   std::vector<TDBRetireElgibilitySet> FSets;
+  // The inputs as last read by FindValues.
+  TDBRetireElgibilitySet FNow;
 };
 
 }  // namespace kivu

@@ -338,7 +338,15 @@ bool TSocialSecurityAct::Dirty() const {
   if (FCleanNoted && InRun()) return false;
   // Asked for on every projection month: the stored link is looked at
   // before the spouse is, and the spouse's date is read once.
-  if (!FSpouseSSAct) return false;
+  // Without a survivor's link the answer holds until the account
+  // calculates again (which sets the link and forgets the note), so it is
+  // noted for the run and the payment asks none of this again.
+  if (!FSpouseSSAct) {
+    if (!Calculating() && InRun()) FCleanNoted = true;
+    return false;
+  }
+  // The spouse's own benefit may be switched on between runs without this
+  // account calculating: that answer is worked out each time.
   TRetirePerson* spouse = SpousePerson();
   if (!spouse || spouse->SocialSecurity().FStartMethod == sssmNone) return false;
   TRetirePersonBase* p = Person();
@@ -662,7 +670,10 @@ Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, 
   // directly; each date is decoded once (as SSMonthsBetween counts).
   TSSBenefitRow* row = nullptr;
   const size_t next = FNextPaidRow;
-  if (next < FRows.size() && std::trunc(FRows[next].Date) == std::trunc(aMonth.Date) &&
+  // The row's date is mostly the very month end asked for: the day
+  // comparison only when it is not.
+  if (next < FRows.size() &&
+      (FRows[next].Date == aMonth.Date || std::trunc(FRows[next].Date) == std::trunc(aMonth.Date)) &&
       FRowMonths[next] - FRowMonths.front() == static_cast<int>(next)) {
     // The same day is the same month, and the row sits where its month puts it.
     row = &FRows[next];

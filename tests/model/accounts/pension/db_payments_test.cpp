@@ -121,6 +121,70 @@ TEST_F(DBPaymentsTest, MonthByMonth) {
 
 }
 
+// Most months only repeat the last payment; each thing that moves a payment
+// between such months must still be seen in its month, and every month's
+// row must carry what the month paid.
+TEST_F(DBPaymentsTest, EachMonthsRowCarriesWhatThePaymentRulesGaveIt) {
+  struct Case {
+    const char* Name;
+    std::function<void(TDBPlan&)> Shape;
+    std::function<void(TDBAccount&)> Scripted;
+    int Year, Month;
+    Currency Expected;
+  } cases[] = {
+      {"a payment hook raising every month", [](TDBPlan& p) {
+         p.CustomPensionCalcs().AddCalc(cpcAfterRequestFunds, true,
+                                        "var Date, Requested, Granted, Balance, Status, YearsRetired, aCurrAge;\n"
+                                        "procedure Calculate;\nbegin\n  Granted := Granted + 10;\nend;",
+                                        nullptr);
+       },
+       {}, 2028, 12, M(1000 + 10 * 17)},
+      {"the minimum over a COLA raise", [](TDBPlan& p) {
+         p.COLA().SetMethod(comCompound);
+         p.COLA().SetRate(10);
+         p.COLA().SetMonth(3);
+       },
+       [](TDBAccount& a) { a.MinMonthlyValue = Currency(1050); }, 2028, 2, M(1050)},
+      {"the COLA raise past the minimum", [](TDBPlan& p) {
+         p.COLA().SetMethod(comCompound);
+         p.COLA().SetRate(10);
+         p.COLA().SetMonth(3);
+       },
+       [](TDBAccount& a) { a.MinMonthlyValue = Currency(1050); }, 2028, 4, M(1100)},
+      {"the supplement's last month", {},
+       [](TDBAccount& a) {
+         a.SetSSOffsetValue(Currency(300));
+         a.SSOffsetAge = 63;
+       },
+       2028, 6, M(1300)},
+      {"after the supplement", {},
+       [](TDBAccount& a) {
+         a.SetSSOffsetValue(Currency(300));
+         a.SSOffsetAge = 63;
+       },
+       2028, 8, M(1000)},
+      {"the month after the one-time adjustment", {},
+       [](TDBAccount& a) {
+         a.SetPensionAdjValue(Currency(-100));
+         a.PensionAdjAge = 63;
+       },
+       2028, 9, M(900)},
+  };
+  for (const Case& c : cases) {
+    TDBAccount& act = Account(1000, c.Shape, c.Scripted);
+    TMonthHarness harness(H.Mgr);
+    harness.Add(act);
+    harness.Run(act.CalcedRetireDate(), EncodeDate(2029, 1, 1));
+    ASSERT_NE(harness.Step(act, c.Year, c.Month), nullptr) << c.Name;
+    EXPECT_EQ(harness.Step(act, c.Year, c.Month)->Paid, c.Expected) << c.Name;
+    const TActRetireMonths& rows = act.OptionMonthlyValues(act.ActiveOptionIdx());
+    const std::vector<test::TMonthStep> steps = harness.Steps(act);
+    ASSERT_EQ(static_cast<size_t>(rows.Count()), steps.size()) << c.Name;
+    for (size_t i = 0; i < steps.size(); ++i)
+      EXPECT_EQ(rows.Items(static_cast<int>(i))->Dist(rartRequired), steps[i].Paid) << c.Name << " month " << i;
+  }
+}
+
 TEST_F(DBPaymentsTest, TheAccountsOwnCOLAReplacesThePlans) {
   H.Mgr.Settings().SetRetireCOLA(4);
   TDBAccount& act = Account(1000, [](TDBPlan& p) {

@@ -244,6 +244,59 @@ TEST_F(DBRetireAgesTest, EligibilityDates) {
   EXPECT_EQ(r.CurrentBenefitDate, 0);
 }
 
+// An account keeps its eligibility answers by what they were worked out
+// from: after each edit it answers as a fresh account with the edit does.
+TEST_F(DBRetireAgesTest, KeptEligibilityAnswersFollowEachEdit) {
+  const auto rules = [](TDBPlanEarlyRetire& r) {
+    r.AddNormalRetireRequirements(false, 30, 60, 0);
+    r.AddEarlyRetireRequirements(20, 55, 0, 0);
+    r.SetAllowed(true);
+  };
+  struct TAnswer {
+    TDBRetireAgeElgibilityOptions Normal, Early;
+  };
+  const auto ask = [](TDBAccount& aAct) {
+    TAnswer a;
+    aAct.CalcNormalRetireOptions(a.Normal);
+    aAct.CalcEarlyRetireOptions(a.Early);
+    return a;
+  };
+  const auto same = [](const TDBRetireAgeElgibilityOptions& a, const TDBRetireAgeElgibilityOptions& b) {
+    return a.EarliestLeaveDate == b.EarliestLeaveDate && a.EarliestLeaveYOS == b.EarliestLeaveYOS &&
+           a.DeferredStartDate == b.DeferredStartDate && a.SameLeaveAndBenefitDate == b.SameLeaveAndBenefitDate &&
+           a.CurrentBenefitDate == b.CurrentBenefitDate && a.CurrentBenefitYOS == b.CurrentBenefitYOS;
+  };
+  struct Case {
+    const char* Name;
+    std::function<void(TDBAccount*)> Edit;
+  } cases[] = {
+      {"a later employment", [this](TDBAccount*) { P.SetDOE(EncodeDate(2005, 1, 1)); }},
+      {"service fixed by date", [this](TDBAccount*) { FixService(25); }},
+      {"another retirement month", [this](TDBAccount*) { P.SetRetireMonth(2); }},
+      {"added qualifying service",
+       [](TDBAccount* aAct) {
+         if (aAct) aAct->SetAddQualifyingYOS(12);
+       }},
+  };
+  for (const Case& c : cases) {
+    P.SetDOE(EncodeDate(2000, 1, 1));
+    P.SetYOSMethod(rymDOE);
+    P.SetRetireMonth(7);
+    TDBAccount& kept = Account(rules);
+    const TAnswer first = ask(kept);
+    c.Edit(&kept);
+    const TAnswer edited = ask(kept);
+    const double added = kept.AddQualifyingYOS();
+    TDBAccount& fresh = Account(rules);
+    c.Edit(nullptr);
+    if (added != 0) fresh.SetAddQualifyingYOS(added);
+    const TAnswer expected = ask(fresh);
+    EXPECT_TRUE(same(edited.Normal, expected.Normal)) << c.Name;
+    EXPECT_TRUE(same(edited.Early, expected.Early)) << c.Name;
+    EXPECT_FALSE(same(first.Normal, edited.Normal) && same(first.Early, edited.Early)) << c.Name << ": no change";
+  }
+}
+
 TEST_F(DBRetireAgesTest, SeparationBeforeRetirementIsNeverLaterThanIt) {
   FixService(20);
   TDBAccount& act = Account([](TDBPlanEarlyRetire& r) { r.AddNormalRetireRequirements(false, 0, 55, 0); },

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/accounts/month_harness.h"
 #include "model/accounts/pension/pension_fixture.h"
 #include "model/accounts/pension/ss_scenario_store.h"
 #include "model/accounts/pension/ss_calc_details.h"
@@ -155,6 +156,36 @@ TEST_F(SSActTest, SurvivorPaysTheLargerBenefitFromTheMonthAfterTheSpouseDies) {
   EXPECT_EQ(Pay(Act, D(2042, 1, 31)), Currency(SSFloorToDollar(last.ToDouble() * 1.02)));
   // Below 60 on the date the switch waits.
   EXPECT_EQ(Pay(Act, after, 59), RowOf(Act, YearOf(after), MonthOf(after)).Benefit);
+}
+
+// A run notes an account without a survivor's link clean for its months;
+// what comes after the run must still be seen in the next: an edit of the
+// account and a spouse's benefit that gives it the link.
+TEST_F(SSActTest, ARunsCleanNoteDoesNotHideTheEditsBeforeTheNext) {
+  TRetirePerson& spouse = H.AddSpouse();
+  spouse.SetRetireLifeExpectAgeData(75);  // to March 2041
+  Entered(Act, 800);
+  H.Mgr.Settings().SetRetireCOLA(2);
+  const TDateTime after = LastDayOfMonth(IncMonth(LastDayOfMonth(spouse.RetireLifeExpectDate()), 1));
+  const auto run = [&] {
+    test::TMonthHarness harness(H.Mgr);
+    harness.Add(Act);
+    harness.Run(D(2041, 1, 31), D(2041, 8, 31));
+    return harness.Step(Act, YearOf(after), MonthOf(after))->Paid;
+  };
+  EXPECT_FALSE(Act.HasSurvivorBenefit());
+  EXPECT_EQ(run(), RowOf(Act, YearOf(after), MonthOf(after)).Benefit);
+
+  Entered(Act, 900);
+  const Currency edited = run();
+  EXPECT_EQ(edited, RowOf(Act, YearOf(after), MonthOf(after)).Benefit);
+
+  Entered(spouse.SocialSecurity(), 2000);
+  spouse.SocialSecurity().SetIncludeSurvivorBenes(true);
+  const Currency survivor = run();
+  EXPECT_TRUE(Act.HasSurvivorBenefit());
+  EXPECT_EQ(survivor, spouse.SocialSecurity().Rows().back().Benefit);
+  EXPECT_GT(survivor, edited);
 }
 
 TEST(SSActSurvivorFactor, WholeMonthsBeforeTheSurvivorFRA) {
