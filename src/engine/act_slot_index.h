@@ -54,6 +54,13 @@ public:
     }
   }
 
+  // Emptied, and answering HasRoom false until the next Clear: for an owner
+  // that notes its entries again before asking.
+  void Block() {
+    Clear();
+    FUsed = FLimit;
+  }
+
   // A bucket counts only with the current stamp, so emptying is a new
   // stamp: a period's list is emptied on every recompute and holds far
   // fewer accounts than it has buckets.
@@ -89,7 +96,7 @@ private:
     FMask = size - 1;
     FShift = 64 - std::countr_zero(size);
     // At most half the buckets are ever in use.
-    FLimit = size / 2;
+    FLimit = size * 3 / 4;
     FUsed = 0;
     FStamp = 1;
     // Re-noted in bucket order; each account appears once, so the order
