@@ -3,7 +3,7 @@
 // the account's address: the monthly loops ask for an account's entry many
 // times a month, and for an account without one every month it first pays,
 // so both the hit and the miss are answered without walking the list.
-// Open addressing, kept at most half full; emptied in one step.
+// Open addressing, at most three quarters full; emptied in one step.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -95,7 +95,7 @@ private:
     FBuckets.assign(size, TBucket{});
     FMask = size - 1;
     FShift = 64 - std::countr_zero(size);
-    // At most half the buckets are ever in use.
+    // At most three quarters in use: a month's index then takes half the bytes, for a few more probes.
     FLimit = size * 3 / 4;
     FUsed = 0;
     FStamp = 1;

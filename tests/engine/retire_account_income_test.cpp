@@ -360,8 +360,8 @@ TEST_F(AccountIncomesTest, ACopyFindsAndTakesEveryChangeAsTheListItCopies) {
        [](TRetireAccountIncomes& aList, const std::vector<TRecordingAct*>& aActs, TRecordingAct*) {
          TPaymentTiers lines;
          lines.Add(12, 12, Currency(8), Currency(2));
-         aList.AddPayment(aActs[3], rartRestrictedNeed, Currency(10), Currency(10), Currency(8), Currency(), Currency(1),
-                          Currency(), lines.Lines());
+         aList.AddPayment(aActs[3], rartRestrictedNeed, Currency(10), Currency(10), Currency(8), Currency(),
+                          Currency(1), Currency(), lines.Lines());
        }},
       {"balances of an account without an entry",
        [](TRetireAccountIncomes& aList, const std::vector<TRecordingAct*>&, TRecordingAct* aAbsent) {
@@ -383,8 +383,9 @@ TEST_F(AccountIncomesTest, ACopyFindsAndTakesEveryChangeAsTheListItCopies) {
       {"another list's entries out of order",
        [](TRetireAccountIncomes& aList, const std::vector<TRecordingAct*>& aActs, TRecordingAct* aAbsent) {
          TRetireAccountIncomes other;
-         for (int i : {5, 4, 29}) other.AddUntaxed(aActs[static_cast<size_t>(i)], rartRequired, Currency(i), Currency(i),
-                                                   Currency(1), Currency());
+         for (int i : {5, 4, 29})
+           other.AddUntaxed(aActs[static_cast<size_t>(i)], rartRequired, Currency(i), Currency(i), Currency(1),
+                            Currency());
          other.AddBalances(aAbsent, rartRequired, Currency(6), Currency());
          aList.AddActValues(other);
        }},
