@@ -3,7 +3,7 @@
 // the account's address: the monthly loops ask for an account's entry many
 // times a month, and for an account without one every month it first pays,
 // so both the hit and the miss are answered without walking the list.
-// Open addressing, kept at most half full; emptied in one step.
+// Open addressing, at most three quarters full; emptied in one step.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
@@ -54,6 +54,13 @@ public:
     }
   }
 
+  // Emptied, and answering HasRoom false until the next Clear: for an owner
+  // that notes its entries again before asking.
+  void Block() {
+    Clear();
+    FUsed = FLimit;
+  }
+
   // A bucket counts only with the current stamp, so emptying is a new
   // stamp: a period's list is emptied on every recompute and holds far
   // fewer accounts than it has buckets.
@@ -90,8 +97,8 @@ private:
     FBuckets.assign(size, TBucket{});
     FMask = size - 1;
     FShift = 64 - std::countr_zero(size);
-    // At most half the buckets are ever in use.
-    FLimit = size / 2;
+    // At most three quarters in use: a month's index then takes half the bytes, for a few more probes.
+    FLimit = size * 3 / 4;
     FUsed = 0;
     FStamp = 1;
     // Re-noted in bucket order; each account appears once, so the order

@@ -196,6 +196,7 @@ TRetireAccountIncome* TRetireAccountIncomes::PlaceEntry(TRetireAccount* aAccount
 
 TRetireAccountIncome* TRetireAccountIncomes::NewEntry(TRetireAccount* aAccount, Currency aBalance,
                                                       Currency aAltBalance) {
+  EnsureSlots();
   TRetireAccountIncome* entry = PlaceEntry(aAccount, aBalance, aAltBalance);
   NoteSlot(FCount - 1);
   return entry;
@@ -213,6 +214,7 @@ void TRetireAccountIncomes::NoteSlot(int aSlot) {
 
 void TRetireAccountIncomes::NoteAllSlots() {
   FSlots.Clear();
+  FSlotsStale = false;
   FRepeats = false;
   for (int i = 0; i < FCount; ++i) NoteSlot(i);
 }
@@ -241,6 +243,7 @@ void TRetireAccountIncomes::AddRates(std::span<const TTaxBracketTier> aTiers) {
 [[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::BookFlow(
     TRetireAccount* aAccount, int aType, const TRetireAccountIncome::TFlowSums& aAmounts, Currency aBalance,
     Currency aAltBalance, bool& aFresh) {
+  EnsureSlots();
   const int slot = aAccount ? FSlots.FindOrNote(aAccount, FCount) : IndexOfAct(nullptr);
   if (slot < 0 && FCount < static_cast<int>(FItems.size())) {
     // The account's first booking of the period, into a kept entry.
@@ -399,6 +402,7 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   }
   // Past them the entry after the last one is tried first (AddActValuesAt
   // made plain here).
+  if (i < count) EnsureSlots();
   int guess = i;
   for (; i < count; ++i) {
     const TRetireAccountIncome& src = *from[i];
@@ -486,9 +490,10 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
   for (int i = 0; i < reused; ++i) copy(*into[i], *from[i]);
   FCount = reused;
   for (int i = reused; i < count; ++i) copy(*PlaceEntry(nullptr, Currency(), Currency()), *from[i]);
-  // The entries sit where they sit there, so the other list's index finds
-  // them here too.
-  FSlots = aAccounts.FSlots;
+  // The same accounts in the same places: the same repeats, and the index
+  // filled when first needed.
+  FSlots.Block();
+  FSlotsStale = true;
   FRepeats = aAccounts.FRepeats;
   NoteTotals(aAccounts);
   if (aAccounts.FTransfers->Count() > 0) FTransfers->Assign(*aAccounts.FTransfers);
@@ -500,6 +505,7 @@ void TRetireAccountIncomes::Clear() {
   FTotalTypes = 0;
   FCount = 0;
   FSlots.Clear();
+  FSlotsStale = false;
   FRepeats = false;
   FNearRatesMerged = false;
   FTaxRates.Clear();
@@ -526,9 +532,10 @@ void TRetireAccountIncomes::UpdateBalance(TRetireAccount* aAccount, Currency aBa
 }
 
 int TRetireAccountIncomes::IndexOfAct(const TRetireAccount* aItem) const {
-  if (aItem) return FSlots.SlotOf(aItem);
+  if (aItem && !FSlotsStale) return FSlots.SlotOf(aItem);
+  // The first entry of the account (or without one) is the one it is found by.
   for (int i = 0; i < FCount; ++i)
-    if (!FItems[static_cast<size_t>(i)]->Account()) return i;
+    if (FItems[static_cast<size_t>(i)]->Account() == aItem) return i;
   return -1;
 }
 

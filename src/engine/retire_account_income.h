@@ -340,6 +340,10 @@ private:
                                                          Currency aAltBalance);
   // Records where the entry at aSlot sits, by its account.
   void NoteSlot(int aSlot);
+  // The index made to hold every entry again after a copy left it out.
+  void EnsureSlots() {
+    if (FSlotsStale) NoteAllSlots();
+  }
   // ByAccount's slot for aItem, tried first at aGuess: lists of the same
   // accounts mostly hold them in the same order, so the entry after the one
   // last found is usually the next one asked for.
@@ -376,6 +380,12 @@ private:
   TDoubleList FWithdrawalRates;
   // Entry position by account (entries without one are searched for).
   TActSlotIndex FSlots;
+  // A copy of another list left the index empty (and full, so that the
+  // inline bookings take the path that fills it first): most copies are a
+  // roll-up's years and averages, which seldom ask for an account, and the
+  // other list's index would be read from memory to copy it. Until it is
+  // filled the entries are searched for.
+  bool FSlotsStale = false;
   TRetireActMgr* FActMgr;
 };
 

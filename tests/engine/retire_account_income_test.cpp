@@ -333,5 +333,86 @@ TEST_F(AccountIncomesTest, AMonthsTierLineGoesIntoTheSumsLineTheGeneralMergeFind
   }
 }
 
+TEST_F(AccountIncomesTest, ACopyFindsAndTakesEveryChangeAsTheListItCopies) {
+  // A copy's index is filled only when first needed: whatever comes first
+  // after the copy, the copy finds each account where the list it copied
+  // does and takes the change as that list does. The lists hold more
+  // accounts than a first index takes, one account twice (the first entry
+  // is the one it is found by) and an entry without an account.
+  std::vector<TRecordingAct*> acts;
+  for (int i = 0; i < 30; ++i) acts.push_back(&AddIncome(Currency(), "Y" + std::to_string(i)));
+  TRecordingAct* absent = &AddIncome(Currency(), "Z");
+  const auto fill = [&](TRetireAccountIncomes& aList) {
+    for (int i = 0; i < 30; ++i)
+      aList.AddUntaxed(acts[static_cast<size_t>((i * 7) % 30)], rartRequired, Currency(i + 1), Currency(i),
+                       Currency(100 + i), Currency(i));
+    aList.Add(nullptr);
+    aList.Add(acts[7])->SetBalance(Currency(5));
+  };
+  using TEdit = void (*)(TRetireAccountIncomes&, const std::vector<TRecordingAct*>&, TRecordingAct*);
+  struct TCase {
+    const char* Name;
+    TEdit Edit;
+  };
+  const std::vector<TCase> cases = {
+      {"nothing", [](TRetireAccountIncomes&, const std::vector<TRecordingAct*>&, TRecordingAct*) {}},
+      {"a payment into an entry",
+       [](TRetireAccountIncomes& aList, const std::vector<TRecordingAct*>& aActs, TRecordingAct*) {
+         TPaymentTiers lines;
+         lines.Add(12, 12, Currency(8), Currency(2));
+         aList.AddPayment(aActs[3], rartRestrictedNeed, Currency(10), Currency(10), Currency(8), Currency(),
+                          Currency(1), Currency(), lines.Lines());
+       }},
+      {"balances of an account without an entry",
+       [](TRetireAccountIncomes& aList, const std::vector<TRecordingAct*>&, TRecordingAct* aAbsent) {
+         aList.AddBalances(aAbsent, rartRequired, Currency(9), Currency(4));
+       }},
+      {"an untaxed payment into the repeated account",
+       [](TRetireAccountIncomes& aList, const std::vector<TRecordingAct*>& aActs, TRecordingAct*) {
+         aList.AddUntaxed(aActs[7], rartRequired, Currency(3), Currency(3), Currency(2), Currency(1));
+       }},
+      {"a booking by Add without an account",
+       [](TRetireAccountIncomes& aList, const std::vector<TRecordingAct*>&, TRecordingAct*) {
+         aList.Add(nullptr, rartRequired, Currency(4), Currency(4), Currency(3), Currency(), Currency(2), Currency());
+       }},
+      {"a new entry and a balance",
+       [](TRetireAccountIncomes& aList, const std::vector<TRecordingAct*>& aActs, TRecordingAct* aAbsent) {
+         aList.Add(aAbsent);
+         aList.UpdateBalance(aActs[11], Currency(77));
+       }},
+      {"another list's entries out of order",
+       [](TRetireAccountIncomes& aList, const std::vector<TRecordingAct*>& aActs, TRecordingAct* aAbsent) {
+         TRetireAccountIncomes other;
+         for (int i : {5, 4, 29})
+           other.AddUntaxed(aActs[static_cast<size_t>(i)], rartRequired, Currency(i), Currency(i), Currency(1),
+                            Currency());
+         other.AddBalances(aAbsent, rartRequired, Currency(6), Currency());
+         aList.AddActValues(other);
+       }},
+      {"an account taken out",
+       [](TRetireAccountIncomes& aList, const std::vector<TRecordingAct*>& aActs, TRecordingAct*) {
+         aList.RemoveAccount(aActs[14]);
+       }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRetireAccountIncomes source;
+    fill(source);
+    TRetireAccountIncomes copy;
+    // A copy made over a list of its own entries and index.
+    copy.AddUntaxed(acts[0], rartRequired, Currency(1), Currency(1), Currency(1), Currency(1));
+    copy.Assign(source);
+    ASSERT_EQ(Shown(copy), Shown(source));
+    c.Edit(source, acts, absent);
+    c.Edit(copy, acts, absent);
+    EXPECT_EQ(Shown(copy), Shown(source));
+    EXPECT_EQ(copy.HasRepeats(), source.HasRepeats());
+    for (TRecordingAct* act : acts) EXPECT_EQ(copy.IndexOfAct(act), source.IndexOfAct(act)) << act->Name();
+    EXPECT_EQ(copy.IndexOfAct(absent), source.IndexOfAct(absent));
+    EXPECT_EQ(copy.IndexOfAct(nullptr), source.IndexOfAct(nullptr));
+    EXPECT_EQ(copy.GetTotalIncome({}, {}, rittPreTax, {}), source.GetTotalIncome({}, {}, rittPreTax, {}));
+  }
+}
+
 }  // namespace
 }  // namespace kivu::test
