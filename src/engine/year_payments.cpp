@@ -8,15 +8,18 @@ namespace kivu {
 
 void TYearPayments::TiersOf(const TPayment& aPayment, TTaxBracketTiers& aTiers) const {
   aTiers.Clear();
-  for (int i = 0; i < aPayment.TierCount; ++i)
-    aTiers.Add(std::make_unique<TTaxBracketTier>(FTiers[static_cast<size_t>(aPayment.FirstTier + i)]));
+  for (int i = 0; i < aPayment.TierCount; ++i) {
+    const TTierNote& note = FTiers[static_cast<size_t>(aPayment.FirstTier + i)];
+    aTiers.Add(std::make_unique<TTaxBracketTier>(
+        TTaxBracketTier::FromParts(note.IncomeTaxBracket, note.TaxRate, note.AfterTaxIncome, note.TaxesPaid)));
+  }
 }
 
 void TYearPayments::BookInto(TRetireAccountIncomes& aList) const {
   TTaxBracketTiers tiers;
   for (const TPayment& p : FPayments) {
     TiersOf(p, tiers);
-    aList.Add(p.Account, p.RequestType, p.PreTax, p.Taxable, p.AfterTax, p.NonTaxable, p.Balance, p.AltBalance,
+    aList.Add(p.Account, static_cast<TRetireAccountRequestType>(p.RequestType), p.PreTax, p.Taxable, p.AfterTax, p.NonTaxable, p.Balance, p.AltBalance,
               p.TierCount > 0 ? &tiers : nullptr);
   }
 }
