@@ -28,14 +28,13 @@ public:
   [[gnu::always_inline]] void Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax,
                                   Currency aTaxable, Currency aAfterTax, Currency aNonTaxable, Currency aBalance,
                                   Currency aAltBalance, std::span<const TTaxBracketTier> aTiers) {
-    const int first = static_cast<int>(FTiers.size());
     // Mostly one tier or none: taken one by one, without the range insert's set-up.
     for (const TTaxBracketTier& tier : aTiers)
-      FTiers.push_back(TTierNote{tier.TaxRate(), tier.IncomeTaxBracketAmount(), tier.AfterTaxIncome(), tier.TaxesPaid()});
+      FTiers.push_back(
+          TTierNote{tier.TaxRate(), tier.IncomeTaxBracketAmount(), tier.AfterTaxIncome(), tier.TaxesPaid()});
     // Braces: clang 14 (the fuzzing build) makes no aggregate from parentheses.
-    FPayments.push_back(TPayment{aAccount, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance, first,
-                                 static_cast<std::uint16_t>(aTiers.size()),
-                                 static_cast<std::uint8_t>(aRequestType)});
+    FPayments.push_back(TPayment{aAccount, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
+                                 static_cast<int>(FTiers.size()), static_cast<std::uint8_t>(aRequestType)});
   }
   // Books every payment into aList in the order they were made, as booking
   // each of them there at the time would have.
@@ -47,8 +46,8 @@ public:
 
 private:
   // Nothing in a recompute reads the notes, and every year's are written
-  // again in each: one cache line a payment, and a tier's derived rates
-  // left out (they follow from its rate), keep the bytes written down.
+  // again in each: 64 bytes a payment, and a tier's derived rates left out
+  // (they follow from its rate), keep the bytes written down.
   struct TPayment {
     TRetireAccount* Account;
     Currency PreTax;
@@ -57,10 +56,9 @@ private:
     Currency NonTaxable;
     Currency Balance;
     Currency AltBalance;
-    // The payment's tiers: FTiers[FirstTier] onwards, TierCount of them (a
-    // payment has a line for each bracket of the year's table at most).
-    int FirstTier;
-    std::uint16_t TierCount;
+    // The payment's tiers end before FTiers[TiersEnd]; they start where the
+    // payment's before it end (at the first for the first payment).
+    int TiersEnd;
     std::uint8_t RequestType;
   };
   static_assert(sizeof(TPayment) <= 64);
@@ -70,8 +68,8 @@ private:
     Currency AfterTaxIncome;
     Currency TaxesPaid;
   };
-  // The tiers of one payment as a list of their own.
-  void TiersOf(const TPayment& aPayment, TTaxBracketTiers& aTiers) const;
+  // The tiers from FTiers[aFirst] up to the payment's end as a list of their own.
+  void TiersOf(int aFirst, const TPayment& aPayment, TTaxBracketTiers& aTiers) const;
 
   std::vector<TPayment> FPayments;
   std::vector<TTierNote> FTiers;
