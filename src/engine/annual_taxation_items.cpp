@@ -163,6 +163,8 @@ void TAnnualTaxationItem::BookTax(const TRetireAccount& aAccount, Currency& aAft
       Currency left = aNonTaxable;
       for (int k = FShortfallBrackets.Count() - 1; k >= 0 && left >= kCent; --k) {
         TShortfallBracket& b = *FShortfallBrackets[k];
+        // A closed bracket nets nothing; its after-tax figure is not worked out.
+        if (b.PreTaxShortfall() <= Currency()) continue;
         const Currency take = std::min(left, b.AfterTaxShortfall());
         if (take <= Currency()) continue;
         b.ReduceAfterTaxShortfall(take);

@@ -6,27 +6,35 @@
 
 namespace kivu {
 
-void TYearPayments::TiersOf(const TPayment& aPayment, TTaxBracketTiers& aTiers) const {
+void TYearPayments::TiersOf(int aFirst, const TPayment& aPayment, TTaxBracketTiers& aTiers) const {
   aTiers.Clear();
-  for (int i = 0; i < aPayment.TierCount; ++i)
-    aTiers.Add(std::make_unique<TTaxBracketTier>(FTiers[static_cast<size_t>(aPayment.FirstTier + i)]));
+  for (int i = aFirst; i < aPayment.TiersEnd; ++i) {
+    const TTierNote& note = FTiers[static_cast<size_t>(i)];
+    aTiers.Add(std::make_unique<TTaxBracketTier>(
+        TTaxBracketTier::FromParts(note.IncomeTaxBracket, note.TaxRate, note.AfterTaxIncome, note.TaxesPaid)));
+  }
 }
 
 void TYearPayments::BookInto(TRetireAccountIncomes& aList) const {
   TTaxBracketTiers tiers;
+  int first = 0;
   for (const TPayment& p : FPayments) {
-    TiersOf(p, tiers);
-    aList.Add(p.Account, p.RequestType, p.PreTax, p.Taxable, p.AfterTax, p.NonTaxable, p.Balance, p.AltBalance,
-              p.TierCount > 0 ? &tiers : nullptr);
+    TiersOf(first, p, tiers);
+    aList.Add(p.Account, static_cast<TRetireAccountRequestType>(p.RequestType), p.PreTax, p.Taxable, p.AfterTax,
+              p.NonTaxable, p.Balance, p.AltBalance, p.TiersEnd > first ? &tiers : nullptr);
+    first = p.TiersEnd;
   }
 }
 
 void TYearPayments::AddTiersTo(TTaxBracketTiers& aTiers) const {
   TTaxBracketTiers tiers;
+  int first = 0;
   for (const TPayment& p : FPayments) {
-    if (p.TierCount == 0) continue;
-    TiersOf(p, tiers);
-    aTiers.AddTiers(tiers);
+    if (p.TiersEnd > first) {
+      TiersOf(first, p, tiers);
+      aTiers.AddTiers(tiers);
+    }
+    first = p.TiersEnd;
   }
 }
 

@@ -20,10 +20,12 @@ public:
   double InverseBracket() const { return FInverseBracket; }
   double EffectiveBracket() const { return FEffectiveBarcket; }
   Currency PreTaxShortfall() const { return FPreTaxShortfall; }
-  // Stores the amount and recomputes the after-tax value; below 0.01 both
-  // become 0.
+  // Stores the amount; below 0.01 it becomes 0.
   void SetPreTaxShortfall(Currency aValue);
-  Currency AfterTaxShortfall() const { return FAfterTaxShortfall; }
+  // The pre-tax shortfall after the bracket's tax, to the cent. Worked out
+  // when asked: the shortfall is reduced for nearly every payment the
+  // tax-wise loop books, and asked after tax far less often.
+  Currency AfterTaxShortfall() const { return tax_detail::CentsOf(FPreTaxShortfall, FAfterTaxFactor); }
 
   // Never below 0. Both reductions are inline: the tax-wise loop reduces a
   // bracket for nearly every payment it books.
@@ -37,23 +39,15 @@ public:
 
 private:
   void PlacePreTaxShortfall(Currency aValue) {
-    if (aValue < Currency::FromRaw(Currency::kScale / 100)) {
-      FPreTaxShortfall = Currency();
-      FAfterTaxShortfall = Currency();
-      return;
-    }
-    FPreTaxShortfall = aValue;
-    FAfterTaxShortfall = tax_detail::CentsOf(aValue, FAfterTaxFactor);
+    FPreTaxShortfall = aValue < Currency::FromRaw(Currency::kScale / 100) ? Currency() : aValue;
   }
 
   double FBracket = 0;
   double FInverseBracket = 1;
   double FEffectiveBarcket = 0;
-  // What is left of a pre-tax dollar after the bracket's tax, made once:
-  // every change of the shortfall works out the after-tax one with it.
+  // What is left of a pre-tax dollar after the bracket's tax, made once.
   double FAfterTaxFactor = 1;
   Currency FPreTaxShortfall;
-  Currency FAfterTaxShortfall;
 };
 
 // Emptied and refilled every month and year of a projection: its items are

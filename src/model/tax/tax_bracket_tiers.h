@@ -13,6 +13,15 @@ namespace kivu {
 class TTaxBracketTier {
 public:
   TTaxBracketTier(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid);
+  // A line of the bracket as it stands (four decimals) and the rate: the
+  // same line as the one these were read from, as the derived rates follow
+  // from the rate alone.
+  static TTaxBracketTier FromParts(Currency aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome,
+                                   Currency aTaxesPaid) {
+    TTaxBracketTier line(0, aTaxRate, aAfterTaxIncome, aTaxesPaid);
+    line.FIncomeTaxBracket = aIncomeTaxBracket;
+    return line;
+  }
 
   double TaxRate() const { return FTaxRate1; }
   void SetTaxRate(double aValue);
@@ -24,6 +33,7 @@ public:
   void SetTaxesPaid(Currency aValue) { FTaxesPaid = aValue; }
   // The bracket being filled when the income was drawn (four decimals).
   double IncomeTaxBracket() const { return FIncomeTaxBracket.ToDouble(); }
+  Currency IncomeTaxBracketAmount() const { return FIncomeTaxBracket; }
   Currency PreTaxIncome() const { return FAfterTaxIncome + FTaxesPaid; }
 
   // True when both rates match within 0.0001.

@@ -111,6 +111,35 @@ TEST(ShortfallBracket, AfterTaxValueAndReductions) {
   EXPECT_DOUBLE_EQ(bracket.EffectiveBracket(), 0.24);
 }
 
+TEST(ShortfallBracket, TheAfterTaxShortfallFollowsEveryChangeOfThePreTaxOne) {
+  // A reduction of each kind, or none, then both shortfalls as they stand.
+  struct TCase {
+    double Bracket;
+    double Start;
+    double PreTaxCut;
+    double AfterTaxCut;
+    double PreTax;
+    double AfterTax;
+  };
+  const TCase cases[] = {
+      {22, 1000.01, 0, 0, 1000.01, 780.01},     // 780.0078 to the cent
+      {37, 0.01, 0, 0, 0.01, 0.01},             // a cent nets 0.0063, a cent again
+      {12.5, 100, 99.995, 0, 0, 0},             // half a cent left is nothing
+      {10, 500, 0.0049, 0, 499.9951, 450},      // 449.99559 to the cent
+      {24, 1000, 0, 380, 500, 380},             // 380 nets from 500 pre-tax
+      {35, 200, 0, 200, 0, 0},                  // more than the bracket holds closes it
+      {22, 300, 300, 0, 0, 0},                  // closed exactly
+      {0, 250.55, 0, 0.55, 250, 250},           // untaxed: the same either side
+  };
+  for (const TCase& c : cases) {
+    TShortfallBracket bracket(c.Bracket, Money(c.Start));
+    if (c.PreTaxCut > 0) bracket.ReducePreTaxShortfall(Money(c.PreTaxCut));
+    if (c.AfterTaxCut > 0) bracket.ReduceAfterTaxShortfall(Money(c.AfterTaxCut));
+    EXPECT_EQ(bracket.PreTaxShortfall(), Money(c.PreTax)) << c.Bracket << " " << c.Start;
+    EXPECT_EQ(bracket.AfterTaxShortfall(), Money(c.AfterTax)) << c.Bracket << " " << c.Start;
+  }
+}
+
 TEST(ShortfallBrackets, MergeAssignAndTotals) {
   TShortfallBrackets list;
   EXPECT_EQ(list.Add(Money(22), Money(1000)), 0);
