@@ -25,17 +25,15 @@ inline void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth
   // As SetMonthlyRate, which is out of line.
   FMonthlyRate = aMonthlyRate;
   FHasMonthlyRate = aMonthlyRate != 1.0;
+  // The distributions' total, the taxed share and the deposits are none
+  // by their bits, their slots left as they were.
   FDistSet = 0;
-  FDistTotal = Currency();
   FBalance = aBalance;
   FRareSet = 0;
-  FPercentTaxable = -1;
   FInterest = aInterest;
-  FDeposit = {};
 }
 
 inline int TActRetireMonths::JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast) {
-  aRow.FOwner = this;
   aRow.FDays = aRow.FDateInt - aLast.FDateInt;
   aRow.FPosition = FCount;
   ++FCount;

@@ -46,13 +46,16 @@ bool LeapYearInline(int aYear) { return aYear % 4 == 0 && (aYear % 100 != 0 || a
 TActRetireMonth::TActRetireMonth(TActRetireMonths* aOwner, TDateTime aDate, double aAge, Currency aBalance,
                                  Currency aInterest, double aMonthlyRate)
     : FOwner(aOwner) {
-  // A new row writes its first two cache lines alone: every field Reset
-  // and Joined set lies there, the distributions, fee and income base past it.
+  // A spare row made new writes its second cache line alone: every field
+  // Reset and JoinedSpare set lies there; the owner and the fields behind
+  // the bits lie on the others.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
-  static_assert(offsetof(TActRetireMonth, FRareSet) < 128 && offsetof(TActRetireMonth, FDist) == 128 &&
-                    offsetof(TActRetireMonth, FIncomeBase) >= 128 && offsetof(TActRetireMonth, FFee) >= 128,
-                "a new row's fields fit the first two cache lines");
+  static_assert(offsetof(TActRetireMonth, FDeposit) + sizeof(FDeposit) <= 64 &&
+                    offsetof(TActRetireMonth, FDate) == 64 && offsetof(TActRetireMonth, FRareSet) < 128 &&
+                    offsetof(TActRetireMonth, FDist) == 128 && offsetof(TActRetireMonth, FIncomeBase) >= 128 &&
+                    offsetof(TActRetireMonth, FFee) >= 128,
+                "a new row's fields fit the second cache line");
 #pragma GCC diagnostic pop
   Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
 }
@@ -90,7 +93,7 @@ void TActRetireMonth::SetMonthlyRate(double aValue) {
   FHasMonthlyRate = aValue != 1.0;
 }
 
-Currency TActRetireMonth::TotalDist() const { return FDistTotal; }
+Currency TActRetireMonth::TotalDist() const { return DistTotal(); }
 
 void TActRetireMonth::SumDistTotal() {
   Currency total;
@@ -98,7 +101,9 @@ void TActRetireMonth::SumDistTotal() {
   FDistTotal = total;
 }
 
-Currency TActRetireMonth::TotalDeposits() const { return FDeposit[radtExcessFunds] + FDeposit[radtTransfer]; }
+Currency TActRetireMonth::TotalDeposits() const {
+  return FRareSet & kDepositSet ? FDeposit[radtExcessFunds] + FDeposit[radtTransfer] : Currency();
+}
 
 Currency TActRetireMonth::DistsExcept(TRetireAccountRequestTypeSet aSet) const {
   Currency total;
@@ -130,6 +135,7 @@ void TActRetireMonth::SetDistAndBalance(TRetireAccountRequestType aRequestType, 
 }
 
 void TActRetireMonth::DepositFunds(TRetireActDepositType aDepositType, Currency aValue) {
+  TakeDeposits();
   FDeposit[aDepositType] += aValue;
   FBalance += aValue;
 }
@@ -169,6 +175,15 @@ void TActRetireMonths::Clear() {
 
 int TActRetireMonths::Joined(TActRetireMonth& aRow) {
   aRow.FOwner = this;
+  if (FCount == 0) FFirstRowDate = aRow.FDate;
+  aRow.FDays = FCount == 0 ? 0 : aRow.FDateInt - Row(FCount - 1).FDateInt;
+  aRow.FPosition = FCount;
+  ++FCount;
+  FTotalsUpdated = false;
+  return aRow.FPosition;
+}
+
+int TActRetireMonths::JoinedSpare(TActRetireMonth& aRow) {
   if (FCount == 0) FFirstRowDate = aRow.FDate;
   aRow.FDays = FCount == 0 ? 0 : aRow.FDateInt - Row(FCount - 1).FDateInt;
   aRow.FPosition = FCount;
@@ -258,7 +273,7 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
     if (known) {
       TActRetireMonth& row = *FRows[slot];
       row.Reset(aDate, last, aAge, aBalance, aInterest, aMonthlyRate);
-      return Joined(row);
+      return JoinedSpare(row);
     }
   }
   // Members' lambdas share the members' access.
@@ -269,7 +284,7 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
     if (slot2 < aSelf.FRows.size()) {
       TActRetireMonth& row = *aSelf.FRows[slot2];
       row.Reset(aDate2, month, aAge2, aBalance2, aInterest2, aRate2);
-      return aSelf.Joined(row);
+      return aSelf.JoinedSpare(row);
     }
     aSelf.FRows.push_back(std::make_unique<TActRetireMonth>(&aSelf, aDate2, aAge2, aBalance2, aInterest2, aRate2));
     return aSelf.Joined(*aSelf.FRows.back());
@@ -289,7 +304,7 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
     FLastRowMonth = aMonth;
     TActRetireMonth& row = *FRows[slot];
     row.Reset(aDate, aMonth, aAge, aBalance, aInterest, aMonthlyRate);
-    return Joined(row);
+    return JoinedSpare(row);
   }
   // Whole cents, which the general way takes as they are.
   return AddMonthInCents(aDate, aAge, aBalance, aInterest, aMonthlyRate);
@@ -356,7 +371,7 @@ TActRetireMonth& TActRetireMonths::AppendRow(TDateTime aDate, double aAge, Curre
   if (slot < FRows.size()) {
     TActRetireMonth& row = *FRows[slot];
     row.Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
-    Joined(row);
+    JoinedSpare(row);
     return row;
   }
   FRows.push_back(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, aInterest, aMonthlyRate));
@@ -451,7 +466,7 @@ void TActRetireMonths::UpdateTotals() const {
     if (FHasDerivedRows)
       walk([](const TActRetireMonth& aRow) { return aRow.TotalDist(); });
     else
-      walk([](const TActRetireMonth& aRow) { return aRow.FDistTotal; });
+      walk([](const TActRetireMonth& aRow) { return aRow.DistTotal(); });
     if (firstBalance) {
       FHasBalance = true;
       FBalanceStartDate = firstBalance->FDate;
@@ -616,9 +631,12 @@ void TActRetireMonths::CarryBalancesAfter(int aStartIdx, bool aExcludeRequired, 
     }
     // Every distribution (the kept seven and the guaranteed-income
     // adjustment), less the required one when it is excluded.
-    Currency dists = row.FDistTotal + row.Dist(rartGuaranteedAdj);
-    if (aExcludeRequired) dists -= row.Dist(rartRequired);
-    balance = balance - dists + row.TotalDeposits();
+    if (row.FDistSet) {
+      Currency dists = row.FDistTotal + row.Dist(rartGuaranteedAdj);
+      if (aExcludeRequired) dists -= row.Dist(rartRequired);
+      balance -= dists;
+    }
+    if (row.FRareSet & TActRetireMonth::kDepositSet) balance += row.FDeposit[radtExcessFunds] + row.FDeposit[radtTransfer];
     row.FBalance = balance;
     aOnRow(row);
   }
@@ -680,7 +698,10 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
         &aAnnualValues.AppendRow(end.FDate, end.FAge, end.FBalance, end.FInterest, end.FMonthlyRate);
     annual->FDist = end.FDist;
     annual->FDistSet = end.FDistSet;
-    annual->FDeposit = end.FDeposit;
+    if (end.FRareSet & TActRetireMonth::kDepositSet) {
+      annual->TakeDeposits();
+      annual->FDeposit = end.FDeposit;
+    }
     Currency fee = end.Fee();
     int days = end.FDays;
     double rate = end.FMonthlyRate;
@@ -692,7 +713,10 @@ void TActRetireMonths::AnnualizeValues(TActRetireMonths& aAnnualValues) const {
         annual->PutDistOnly(t, annual->Dist(t) + row.FDist[t]);
       }
       fee += row.Fee();
-      for (int t = 0; t < kDepositTypeCount; ++t) annual->FDeposit[t] += row.FDeposit[t];
+      if (row.FRareSet & TActRetireMonth::kDepositSet) {
+        annual->TakeDeposits();
+        for (int t = 0; t < kDepositTypeCount; ++t) annual->FDeposit[t] += row.FDeposit[t];
+      }
       rate *= row.FMonthlyRate;
       days += row.FDays;
     }

@@ -5,6 +5,7 @@
 // change distributions and deposits in place and carry the balance forward;
 // result pages, reports and scripts read the rows and the list's totals.
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -33,7 +34,9 @@ inline constexpr int kDepositTypeCount = 2;
 
 // The rows come from a pool of their own: each month of a run appends one
 // row to every account, and the rows of a month then lie side by side, each
-// on cache lines of its own.
+// on cache lines of its own. A new row writes one line of its four: a run
+// appends more rows than the second-level cache holds, so each further line
+// a row writes is a miss.
 class alignas(64) TActRetireMonth : public TKIVUObject, public TPooled<TActRetireMonth> {
 public:
   TActRetireMonth(TActRetireMonths* aOwner, TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
@@ -67,7 +70,9 @@ public:
   Currency Dist(TRetireAccountRequestType aRequestType) const {
     return FDistSet & (1u << aRequestType) ? FDist[aRequestType] : Currency();
   }
-  Currency Deposit(TRetireActDepositType aDepositType) const { return FDeposit[aDepositType]; }
+  Currency Deposit(TRetireActDepositType aDepositType) const {
+    return FRareSet & kDepositSet ? FDeposit[aDepositType] : Currency();
+  }
   Currency Balance() const { return FBalance; }
   Currency IncomeBase() const { return FRareSet & kIncomeBaseSet ? FIncomeBase : Currency(); }
   void SetIncomeBase(Currency aValue) {
@@ -75,8 +80,21 @@ public:
     FRareSet |= kIncomeBaseSet;
   }
   // -1 until an account sets it.
-  double PercentTaxable() const { return FPercentTaxable; }
-  void SetPercentTaxable(double aValue) { FPercentTaxable = aValue; }
+  double PercentTaxable() const {
+    return FRareSet & kPercentSet ? FPercentTaxable : FRareSet & kPercentZero ? 0.0 : -1.0;
+  }
+  // A share of (positive) zero, which most months set, is a bit on the
+  // row's line; only another share is written beside the distributions'
+  // total.
+  void SetPercentTaxable(double aValue) {
+    FRareSet &= static_cast<std::uint8_t>(~(kPercentSet | kPercentZero));
+    if (std::bit_cast<std::uint64_t>(aValue) == 0) {
+      FRareSet |= kPercentZero;
+    } else {
+      FPercentTaxable = aValue;
+      FRareSet |= kPercentSet;
+    }
+  }
   Currency Fee() const { return FRareSet & kFeeSet ? FFee : Currency(); }
   Currency Interest() const { return FInterest; }
 
@@ -100,7 +118,10 @@ public:
     FFee = aValue;
     FRareSet |= kFeeSet;
   }
-  void SetDeposit(TRetireActDepositType aDepositType, Currency aValue) { FDeposit[aDepositType] = aValue; }
+  void SetDeposit(TRetireActDepositType aDepositType, Currency aValue) {
+    TakeDeposits();
+    FDeposit[aDepositType] = aValue;
+  }
   // The deposit and the balance both grow by aValue.
   void DepositFunds(TRetireActDepositType aDepositType, Currency aValue);
   // Balance + aChange to the cent, never below 0.
@@ -119,12 +140,22 @@ private:
   static bool InDistTotal(TRetireAccountRequestType aRequestType) {
     return aRequestType >= rartRequired && aRequestType <= rartFinalDist;
   }
+  // The kept total, none while no distribution is set: a new row leaves it
+  // as the row's last use left it.
+  Currency DistTotal() const { return FDistSet ? FDistTotal : Currency(); }
+  // The deposits' slots become the row's, both none, on the first write.
+  void TakeDeposits() {
+    if (FRareSet & kDepositSet) return;
+    FDeposit = {};
+    FRareSet |= kDepositSet;
+  }
   // Sets the request type's distribution and keeps the total. Nothing
   // booked where there was none leaves the row as it is: the months that
   // book a payout of nothing then write no line of the distributions.
   void PutDist(TRetireAccountRequestType aRequestType, Currency aValue) {
     const auto bit = static_cast<std::uint8_t>(1u << aRequestType);
     if (!(FDistSet & bit) && aValue == Currency()) return;
+    if (FDistSet == 0) FDistTotal = Currency();
     if (InDistTotal(aRequestType)) FDistTotal += aValue - Dist(aRequestType);
     FDist[aRequestType] = aValue;
     FDistSet |= bit;
@@ -132,6 +163,7 @@ private:
   // Sets the request type's distribution alone, for a caller that sums the
   // total again afterwards.
   void PutDistOnly(TRetireAccountRequestType aRequestType, Currency aValue) {
+    if (FDistSet == 0) FDistTotal = Currency();
     FDist[aRequestType] = aValue;
     FDistSet |= static_cast<std::uint8_t>(1u << aRequestType);
   }
@@ -149,29 +181,37 @@ private:
   inline void Reset(TDateTime aDate, const TCalendarMonth& aMonth, double aAge, Currency aBalance,
                     Currency aInterest, double aMonthlyRate);
 
-  // The bits of FRareSet: the fee and the income base are set in few rows,
-  // so a new row clears a bit rather than writing the line they lie on.
+  // The bits of FRareSet: the fee, the income base, the deposits and a
+  // taxed share other than 0 are set in few rows, so a new row clears a bit
+  // rather than writing the line they lie on.
   static constexpr std::uint8_t kFeeSet = 1;
   static constexpr std::uint8_t kIncomeBaseSet = 2;
+  static constexpr std::uint8_t kDepositSet = 4;
+  // FPercentTaxable holds the share.
+  static constexpr std::uint8_t kPercentSet = 8;
+  // The share is 0, held by the bit alone.
+  static constexpr std::uint8_t kPercentZero = 16;
 
+  // The first line, after the object's own header: what few rows set or
+  // change (the owner is set once, when the row first joins a list).
   TActRetireMonths* FOwner;
-  // The first line: the date, the kept total and the balance, which the
-  // walks over the rows read of every row (a new row reads the whole days
-  // of the one before).
-  TDateTime FDate = 0;
-  // The sum of the first seven distributions (TotalDist), kept as they change.
+  // The sum of the first seven distributions (TotalDist), kept as they
+  // change; read only while FDistSet has a bit.
   Currency FDistTotal;
+  // Read only for kPercentSet.
+  double FPercentTaxable = -1;
+  // Read only for kDepositSet.
+  std::array<Currency, kDepositTypeCount> FDeposit{};
+  // The second line, all that a new row writes: the date, the balance and
+  // what carrying a balance through the later rows reads and writes, and
+  // the bits of the rest. The walks over the rows read this line alone.
+  alignas(64) TDateTime FDate = 0;
   Currency FBalance;
+  Currency FInterest;
+  double FMonthlyRate = 1;
+  double FAge = 0;
   int FDateInt = 0;
   int FYear = 0;
-  // The second line: the rest of what a new row writes, what carrying a
-  // balance through the later rows reads and writes, and the taxed share
-  // each month's request sets. A new row so writes two lines of the four.
-  double FMonthlyRate = 1;
-  Currency FInterest;
-  std::array<Currency, kDepositTypeCount> FDeposit{};
-  double FPercentTaxable = -1;
-  double FAge = 0;
   int FMonth = 0;
   int FDays = 0;
   int FPosition = -1;
@@ -181,7 +221,7 @@ private:
   std::uint8_t FDistSet = 0;
   bool FHasMonthlyRate = false;
   bool FLeapYear = false;
-  // kFeeSet and kIncomeBaseSet, for FFee and FIncomeBase; unset they are none.
+  // The kFeeSet... bits; unset, their values are none (the share -1).
   std::uint8_t FRareSet = 0;
   // A line of their own, read only for the types of FDistSet.
   alignas(64) std::array<Currency, kRequestTypeCount> FDist{};
@@ -351,7 +391,7 @@ private:
   // The row's TotalDist, without the virtual call while every row is of
   // the list's own class.
   Currency RowTotalDist(const TActRetireMonth& aRow) const {
-    return FHasDerivedRows ? aRow.TotalDist() : aRow.FDistTotal;
+    return FHasDerivedRows ? aRow.TotalDist() : aRow.DistTotal();
   }
   // The list, its totals up to date.
   const TActRetireMonths& Totals() const {
@@ -366,8 +406,12 @@ private:
                              double aMonthlyRate);
   // Days and position of the row just placed at Count(), which it joins.
   int Joined(TActRetireMonth& aRow);
-  // Joined for a row that follows aLast, the last row: the first date stays.
+  // Joined for a spare row of the list (its owner already) that follows
+  // aLast, the last row: the first date stays.
   inline int JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast);
+  // Joined for a spare row of the list, which owns it already: the row's
+  // first line, which holds the owner, is not written.
+  int JoinedSpare(TActRetireMonth& aRow);
   // The month row of AddMonth with its interest already in cents.
   int AddMonthRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest, double aMonthlyRate);
   // AddMonthRow with the date's calendar month known, when it holds the date.

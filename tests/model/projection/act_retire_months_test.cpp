@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -645,6 +646,69 @@ TEST_F(MonthsFixture, AnnualizeAndAssignOverReusedRowsMatchFreshLists) {
   freshCopy.Assign(Months);
   sameRows(annual, freshAnnual);
   sameRows(copy, freshCopy);
+}
+
+// A row made new keeps its taxed share, deposits and distributions' total
+// apart from the line it writes: each must read as set, and as none on a
+// row made new from an earlier run that held them, and carrying a balance
+// through later rows must take in what they hold and nothing stale.
+TEST_F(MonthsFixture, RowsMadeNewReadOnlyWhatTheRunSets) {
+  struct TCase {
+    double Share;  // set on row 2; NAN for none
+    Currency Deposit, Guaranteed, Required;  // booked on row 1 in that order
+  };
+  const TCase cases[] = {
+      {NAN, Currency(), Currency(), Currency()},
+      {0.0, Currency(), Currency(), Currency()},
+      {-0.0, Currency(), Currency(), Currency()},
+      {0.25, Currency(40), Currency(), Currency()},
+      {1.0, Currency(), Currency(6), Currency()},
+      {0.0, Currency(), Currency(6), Currency(50)},
+      {NAN, Currency(25), Currency(), Currency(50)},
+  };
+  for (bool reused : {false, true}) {
+    for (const TCase& c : cases) {
+      Months.Clear();
+      if (reused) {
+        Fill(4, 1.01);
+        for (TActRetireMonth* row : Months) {
+          row->SetPercentTaxable(0.75);
+          row->DepositFunds(radtExcessFunds, Currency(11));
+          row->SetDeposit(radtTransfer, Currency(13));
+          row->SetDistNoBalanceAdj(rartUnrestrictedNeed, Currency(17));
+        }
+        Months.Clear();
+      }
+      Fill(4, 1.01);
+      TActRetireMonth& row1 = *Months.Items(1);
+      if (c.Deposit != Currency()) row1.DepositFunds(radtTransfer, c.Deposit);
+      if (c.Guaranteed != Currency()) row1.SetDistNoBalanceAdj(rartGuaranteedAdj, c.Guaranteed);
+      if (c.Required != Currency()) row1.SetDistNoBalanceAdj(rartRequired, c.Required);
+      if (!std::isnan(c.Share)) Months.Items(2)->SetPercentTaxable(c.Share);
+      const auto label = [&] { return ::testing::Message() << reused << " share " << c.Share; };
+      for (int i = 0; i < 4; ++i) {
+        const TActRetireMonth& row = *Months.Items(i);
+        const double share = i == 2 && !std::isnan(c.Share) ? c.Share : -1.0;
+        EXPECT_EQ(row.PercentTaxable(), share) << label() << " row " << i;
+        EXPECT_EQ(std::signbit(row.PercentTaxable()), std::signbit(share)) << label() << " row " << i;
+        EXPECT_EQ(row.Deposit(radtExcessFunds), Currency()) << label() << " row " << i;
+        EXPECT_EQ(row.TotalDeposits(), i == 1 ? c.Deposit : Currency()) << label() << " row " << i;
+        EXPECT_EQ(row.TotalDist(), i == 1 ? c.Required : Currency()) << label() << " row " << i;
+        EXPECT_EQ(row.DistsExcept({}), i == 1 ? c.Required + c.Guaranteed : Currency()) << label() << " row " << i;
+      }
+      EXPECT_EQ(Months.SumTotalDist(), c.Required) << label();
+      // Row 0's balance carried on: 1,000.00 grows 1 % a month, row 1
+      // giving and taking what it holds.
+      Months.ChangeBalanceByIdx(0, false, Currency());
+      Currency expected(1000);
+      for (int i = 1; i < 4; ++i) {
+        const Currency interest = Currency(MoneyRound((1.01 - 1.0) * expected.ToDouble()));
+        expected += interest;
+        if (i == 1) expected = expected + c.Deposit - c.Guaranteed - c.Required;
+        EXPECT_EQ(Months.Items(i)->Balance(), expected) << label() << " row " << i;
+      }
+    }
+  }
 }
 
 }  // namespace
