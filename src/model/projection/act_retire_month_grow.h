@@ -54,8 +54,6 @@ inline bool TActRetireMonths::GrowInPlace(TDateTime aDate, const TCalendarMonthS
   std::int64_t cents = 0;
   if (!WholeCentsBelow1e12(grown, cents)) return false;
   const Currency interest = Currency::FromRaw(cents * 100);
-  // The month of the row appended last, as AddMonthRow keeps it.
-  FLastRowMonth = aMonth;
   TActRetireMonth& row = *FRows[slot];
   row.Reset(aDate, aMonth, aAge, last + interest, interest, aFactor);
   JoinedAfter(row, lastRow);

@@ -300,8 +300,6 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
                                                                   double aMonthlyRate) {
   const auto slot = static_cast<size_t>(FCount);
   if (slot < FRows.size() && aDate >= -693593.0 && aDate < 2958466.0 && aMonth.Holds(static_cast<int>(aDate))) {
-    // The month of the row appended last, as AddMonthRow keeps it.
-    FLastRowMonth = aMonth;
     TActRetireMonth& row = *FRows[slot];
     row.Reset(aDate, aMonth, aAge, aBalance, aInterest, aMonthlyRate);
     return JoinedSpare(row);
@@ -657,8 +655,9 @@ Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aReque
   const Currency taken = std::min(aValue, row.FBalance);
   row.PutDist(aRequestType, before + taken);
   row.FBalance -= taken;
+  TRetireUpdatedBalance* updated = aUpdated.Extend(FCount - 1 - aIndex);
   CarryBalancesAfter(aIndex, false,
-                     [&aUpdated](const TActRetireMonth& aLater) { aUpdated.Add(aLater.FDate, aLater.FBalance); });
+                     [&updated](const TActRetireMonth& aLater) { *updated++ = {aLater.FDate, aLater.FBalance}; });
   return row.Dist(aRequestType) - before;
 }
 

@@ -81,15 +81,21 @@ public:
   }
   // -1 until an account sets it.
   double PercentTaxable() const {
-    return FRareSet & kPercentSet ? FPercentTaxable : FRareSet & kPercentZero ? 0.0 : -1.0;
+    return FRareSet & kPercentSet    ? FPercentTaxable
+           : FRareSet & kPercentZero ? 0.0
+           : FRareSet & kPercentOne  ? 1.0
+                                     : -1.0;
   }
-  // A share of (positive) zero, which most months set, is a bit on the
-  // row's line; only another share is written beside the distributions'
-  // total.
+  // A share of (positive) zero or of one, which most months set, is a bit
+  // on the row's line; only another share is written beside the
+  // distributions' total.
   void SetPercentTaxable(double aValue) {
-    FRareSet &= static_cast<std::uint8_t>(~(kPercentSet | kPercentZero));
-    if (std::bit_cast<std::uint64_t>(aValue) == 0) {
+    FRareSet &= static_cast<std::uint8_t>(~(kPercentSet | kPercentZero | kPercentOne));
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(aValue);
+    if (bits == 0) {
       FRareSet |= kPercentZero;
+    } else if (bits == std::bit_cast<std::uint64_t>(1.0)) {
+      FRareSet |= kPercentOne;
     } else {
       FPercentTaxable = aValue;
       FRareSet |= kPercentSet;
@@ -189,8 +195,9 @@ private:
   static constexpr std::uint8_t kDepositSet = 4;
   // FPercentTaxable holds the share.
   static constexpr std::uint8_t kPercentSet = 8;
-  // The share is 0, held by the bit alone.
+  // The share is 0, or 1, held by the bit alone.
   static constexpr std::uint8_t kPercentZero = 16;
+  static constexpr std::uint8_t kPercentOne = 32;
 
   // The first line, after the object's own header: what few rows set or
   // change (the owner is set once, when the row first joins a list).
@@ -433,8 +440,10 @@ private:
   // A row of a derived class was added: Clear frees such rows rather than
   // keeping them to be made new.
   bool FHasDerivedRows = false;
-  // The month of the row AddMonth appended last; it depends on the date
-  // alone, so it stays right across Clear.
+  // The month of a row AddMonth appended, most often the last one; it
+  // depends on the date alone, so it stays right across Clear and for the
+  // rows appended since with their month given (which do not write it): a
+  // later date outside it and the month after it is decoded.
   TActRetireMonth::TCalendarMonth FLastRowMonth;
   // The totals, a cache of the rows: none of the run's own steps asks for
   // them, so they are worked out when a report or a sort first does.
@@ -469,6 +478,14 @@ public:
   }
   // Keeps the storage for the next month.
   void Clear() { FItems.clear(); }
+  // aCount more balances, for the caller to write in turn through the
+  // pointer handed back (a carry reports every later row, and knows how
+  // many there are before it starts).
+  TRetireUpdatedBalance* Extend(int aCount) {
+    const size_t old = FItems.size();
+    FItems.resize(old + static_cast<size_t>(aCount));
+    return FItems.data() + old;
+  }
   // The balances in order, for a caller that walks them all.
   const TRetireUpdatedBalance* Data() const { return FItems.data(); }
 

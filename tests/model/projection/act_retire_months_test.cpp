@@ -711,5 +711,42 @@ TEST_F(MonthsFixture, RowsMadeNewReadOnlyWhatTheRunSets) {
   }
 }
 
+// A distribution taken from a row carries every later row forward and
+// reports each later row's date and new balance after what the list held;
+// the row gives no more than it holds.
+TEST_F(MonthsFixture, TakeDistReportsEveryLaterRowAfterWhatTheListHeld) {
+  struct TCase {
+    int Row;
+    Currency Asked, Taken;
+  };
+  const TCase cases[] = {
+      {2, Currency(100), Currency(100)},
+      {0, Currency(250.55), Currency(250.55)},
+      {5, Currency(100), Currency(100)},   // the last row: nothing to report
+      {3, Currency(5000), Currency(1000)},  // more than the row holds
+  };
+  for (const TCase& c : cases) {
+    Months.Clear();
+    Fill(6, 1.005);
+    Months.ChangeBalanceByIdx(0, false, Currency());
+    TActRetireMonths fresh;
+    fresh.Assign(Months);
+    TRetireUpdatedBalances updated;
+    updated.Add(D(2020, 1, 1), Currency(1));
+    const Currency taken = Months.TakeDist(c.Row, rartUnrestrictedNeed, c.Asked, updated);
+    EXPECT_EQ(taken, c.Taken) << c.Row;
+    // The same booking the general way: IncDist2 carries the rows forward.
+    fresh.Items(c.Row)->IncDist2(rartUnrestrictedNeed, c.Asked, true, false);
+    ASSERT_EQ(updated.Count(), 1 + 5 - c.Row) << c.Row;
+    EXPECT_EQ(updated.Items(0).Balance, Currency(1));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Months.Items(i)->Balance(), fresh.Items(i)->Balance()) << c.Row << " " << i;
+    for (int k = 1; k < updated.Count(); ++k) {
+      const TActRetireMonth& row = *Months.Items(c.Row + k);
+      EXPECT_EQ(updated.Items(k).Date, row.Date()) << c.Row << " " << k;
+      EXPECT_EQ(updated.Items(k).Balance, row.Balance()) << c.Row << " " << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kivu
