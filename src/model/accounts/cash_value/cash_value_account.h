@@ -284,6 +284,8 @@ private:
   Currency TenYearRulePayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance);
   // InitMonth for every month but the common one grown by the tables.
   [[gnu::noinline]] void InitMonthInFull(const TRetireMonthPersonInfo& aMonth);
+  // InitMonth for a plain month but the commonest.
+  [[gnu::noinline]] void InitPlainMonth(const TRetireMonthPersonInfo& aMonth);
   // RequestFunds for every month but the common one that pays nothing.
   [[gnu::noinline]] Currency RequestFundsInFull(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable);
   // aAmount capped to aBalance, never below 0, booked as the month's required
@@ -321,6 +323,10 @@ protected:
   // A savings account's own switch (see TSavingsAct::Active), kept on this
   // line: the engine asks every account whether it is active every month.
   bool FActActive = true;
+  // Set by a derived account that replaces UseStandardGrowth: every month
+  // asks it then, rather than the commonest growing by the account's own
+  // rates without a call.
+  bool FOwnMonthGrowth = false;
 
 private:
   TRetirePersonBase* FMonthOwner = nullptr;

@@ -95,10 +95,24 @@ void TCashValueAccount::UpdateRMDForJanuary(const TRetireMonthPersonInfo& aMonth
 
 void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   // Most months of a run: the opening row made, nothing to calculate, no
-  // annuity and growth by the tables. Such a month grows the last row here,
-  // with little of a stack frame; every other month takes the full step,
-  // which comes to the same row.
+  // annuity and growth by the tables. Such a month grows the last row; the
+  // commonest of them (not January, 30 or 31 days in the kind of year of
+  // the month before, the account's own growth) here, with no call and no
+  // stack frame. Every other month takes the longer steps, which come to
+  // the same row.
   if (!FPlainMonths || !KnownCleanInRun()) return InitMonthInFull(aMonth);
+  const auto longMonth = static_cast<unsigned>(aMonth.DaysFromStart - (kFirstMonthDays + 2));
+  if (!FOwnMonthGrowth && aMonth.Month != 1 && longMonth < 2 &&
+      FLongMonthsLeap == static_cast<std::int8_t>(aMonth.LeapYear)) {
+    TActRetireMonths& rows = MonthlyValues();
+    if (!rows.IsEmpty() &&
+        rows.GrowInPlace(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, FLongMonthFactors[longMonth]))
+      return;
+  }
+  InitPlainMonth(aMonth);
+}
+
+void TCashValueAccount::InitPlainMonth(const TRetireMonthPersonInfo& aMonth) {
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) return InitMonthInFull(aMonth);
   if (aMonth.Month == 1) {

@@ -148,6 +148,8 @@ Currency TDBCashActFixedIncome::IncomeFor(TDateTime aDate, double aAge, double a
 TDBCashAccount::TDBCashAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson, TDBAccount* aOwnerAct)
     : TDBBaseCashAccount(aActMgr, aPerson) {
   FDBAct = aOwnerAct;
+  // Its months grow by its own rule until payouts begin (UseStandardGrowth).
+  FOwnMonthGrowth = true;
   if (auto* record = dynamic_cast<TAccountContribInfo*>(&ContribInfo())) {
     FLimits = &record->Info();
   } else {

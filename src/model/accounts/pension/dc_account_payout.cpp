@@ -198,7 +198,9 @@ Currency TDCAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
   TActRetireMonth& row = LastRow(rows);
   row.SetPercentTaxable(1.0);
   const Currency balance = row.Balance();
-  const Currency paid = MethodPayout(aMonth, balance);
+  // The methods that pay only when asked pay nothing here, without the call.
+  const bool paysItself = FRunMethod != rpmInterest && FRunMethod != rpmAsNeeded && FRunMethod != rpmOnlyRMD;
+  const Currency paid = paysItself ? MethodPayout(aMonth, balance) : Currency();
   if (FRunMethod == rpmAnnuitize) row.SetDistNoBalanceAdj(rartRequired, paid);
   else row.SetDistAndBalance(rartRequired, paid, balance - paid);
   if (FRMDRemaining > Currency()) FRMDRemaining = MoneyRoundCurrency(std::max(FRMDRemaining - paid, Currency()));
