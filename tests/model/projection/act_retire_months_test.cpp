@@ -717,13 +717,14 @@ TEST_F(MonthsFixture, RowsMadeNewReadOnlyWhatTheRunSets) {
 TEST_F(MonthsFixture, TakeDistReportsEveryLaterRowAfterWhatTheListHeld) {
   struct TCase {
     int Row;
-    Currency Asked, Taken;
+    Currency Asked;
+    bool All;  // more than the row holds: it gives its balance
   };
   const TCase cases[] = {
-      {2, Currency(100), Currency(100)},
-      {0, Currency(250.55), Currency(250.55)},
-      {5, Currency(100), Currency(100)},   // the last row: nothing to report
-      {3, Currency(5000), Currency(1000)},  // more than the row holds
+      {2, Currency(100), false},
+      {0, Currency(250.55), false},
+      {5, Currency(100), false},  // the last row: nothing to report
+      {3, Currency(5000), true},
   };
   for (const TCase& c : cases) {
     Months.Clear();
@@ -733,8 +734,10 @@ TEST_F(MonthsFixture, TakeDistReportsEveryLaterRowAfterWhatTheListHeld) {
     fresh.Assign(Months);
     TRetireUpdatedBalances updated;
     updated.Add(D(2020, 1, 1), Currency(1));
+    const Currency held = Months.Items(c.Row)->Balance();
     const Currency taken = Months.TakeDist(c.Row, rartUnrestrictedNeed, c.Asked, updated);
-    EXPECT_EQ(taken, c.Taken) << c.Row;
+    EXPECT_EQ(taken, c.All ? held : c.Asked) << c.Row;
+    EXPECT_EQ(Months.Items(c.Row)->Balance(), held - taken) << c.Row;
     // The same booking the general way: IncDist2 carries the rows forward.
     fresh.Items(c.Row)->IncDist2(rartUnrestrictedNeed, c.Asked, true, false);
     ASSERT_EQ(updated.Count(), 1 + 5 - c.Row) << c.Row;

@@ -12,6 +12,7 @@
 #include "model/accounts/risk_profile.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/model_exceptions.h"
+#include "shared/money_routines.h"
 
 namespace kivu::test {
 namespace {
@@ -63,6 +64,32 @@ TEST_F(CashSettingsTest, MonthsAfterARateChangeGrowAsAtThatRateAlone) {
   }
   EXPECT_NEAR(Row(*Act, 2040, 12)->MonthlyRate(), std::pow(1.06, 31.0 / 366), 1e-13);
   EXPECT_NEAR(Row(*Act, 2041, 1)->MonthlyRate(), std::pow(1.06, 31.0 / 365), 1e-13);
+}
+
+// An account that grows by a rule of its own says so, and every month of
+// it then grows by that rule, the 30- and 31-day months as well as the
+// others, never by the tables of its rate.
+TEST_F(CashSettingsTest, AnAccountWithAGrowthOfItsOwnGrowsEveryMonthByIt) {
+  struct TOwnGrowthAct : TTestCashAct {
+    TOwnGrowthAct(TRetireActMgr* aMgr, TRetirePersonBase* aPerson) : TTestCashAct(aMgr, aPerson, 5, rpmAsNeeded) {
+      FOwnMonthGrowth = true;
+    }
+    bool UseStandardGrowth(const TRetireMonthPersonInfo& aMonth, double& aFactor) override {
+      aFactor = aMonth.Month % 2 ? 1.01 : 1.002;
+      return false;
+    }
+  };
+  TOwnGrowthAct act(&H.Mgr, H.Client.get());
+  Harness.Run(D(2035, 7, 1), D(2037, 1, 1));
+  const TActRetireMonths& rows = act.MonthlyValues();
+  ASSERT_GT(rows.Count(), 12);
+  for (int i = 1; i < rows.Count(); ++i) {
+    const TActRetireMonth& row = *rows.Items(i);
+    const double factor = row.Month() % 2 ? 1.01 : 1.002;
+    const Currency last = rows.Items(i - 1)->Balance();
+    EXPECT_EQ(row.MonthlyRate(), factor) << i;
+    EXPECT_EQ(row.Balance(), last + Currency(MoneyRound((factor - 1) * last.ToDouble()))) << i;
+  }
 }
 
 // What decides how a month grows may change between runs (a rate function
