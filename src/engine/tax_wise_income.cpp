@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/annual_taxation_items_book.h"
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_dollar_model.h"
@@ -734,7 +735,7 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
   Currency afterTax, afterTaxUsed, nonTaxUsed;
   FTiers.Clear();
   // Something paid has a taxed or an untaxed part (their sum is the amount).
-  aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+  aItem.BookTaxInline(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
   if (aRequestType == rartTransfer) {
     aExcess = afterTax + nonTaxable;
     afterTaxUsed = afterTax;
@@ -754,7 +755,11 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
   }
   // Without a taxed part there are no tiers, and no tiers add nothing.
   const std::span<const TTaxBracketTier> tiers = FTiers.Lines();
-  const Currency balance = aAccount.BalanceForDate(true, date);
+  // The account has mostly just paid from its row of the month, its last:
+  // that row's balance is the one BalanceForDate gives.
+  const TActRetireMonths& rows = aAccount.MonthlyValues();
+  const bool lastIsMonth = !rows.IsEmpty() && rows.Last().Date() == date && rows.FirstRowDate() <= date;
+  const Currency balance = lastIsMonth ? rows.Last().Balance() : aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                                 altBalance, tiers);
