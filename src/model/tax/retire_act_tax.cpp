@@ -88,27 +88,10 @@ Currency TRetireActTaxInfos::GetTotalIncome(TRetireAccountRequestTypeSet aInclud
 
 std::string TRetireActTaxPaid::ActName() const { return FAct ? FAct->ActName(false) : std::string(); }
 
-TRetireActTaxPaid::TRetireActTaxPaid(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
-                                     Currency aTaxableAfterTax, Currency aTaxesPaid, Currency aNonTaxable,
-                                     double aTaxBracket)
-    : FAct(aAct),
-      FPreTax1(aPreTax),
-      FTaxable(aTaxable),
-      FTaxableAfterTax(aTaxableAfterTax),
-      FNonTaxable(aNonTaxable),
-      FTaxBracket(aTaxBracket),
-      FTaxesPaid(aTaxesPaid) {}
-
 void TRetireActTaxPaid::AvgTaxes(double aMultiplier) { FTaxesPaid = CentsOf(FTaxesPaid, aMultiplier); }
 
 // ---- TRetireActTaxes --------------------------------------------------------
 
-
-void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
-  std::int8_t& slot = FSlotChains[SlotOf(aAct)];
-  if (slot == 0 && aChain < INT8_MAX) slot = static_cast<std::int8_t>(aChain + 1);
-  else FSlotsShared = true;
-}
 
 void TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
                           Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket) {

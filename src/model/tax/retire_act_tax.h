@@ -70,8 +70,16 @@ public:
 // Taxes of one account in one bracket.
 class TRetireActTaxPaid {
 public:
+  // Inline: the tax-wise booking makes an item for nearly every payment.
   TRetireActTaxPaid(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aTaxableAfterTax,
-                    Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
+                    Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket)
+      : FAct(aAct),
+        FPreTax1(aPreTax),
+        FTaxable(aTaxable),
+        FTaxableAfterTax(aTaxableAfterTax),
+        FNonTaxable(aNonTaxable),
+        FTaxBracket(aTaxBracket),
+        FTaxesPaid(aTaxesPaid) {}
 
   const TRetireAccount* Act() const { return FAct; }
   // The account's display name; empty without an account.
@@ -240,6 +248,12 @@ inline int TRetireActTaxes::ChainOf(const TRetireAccount* aAct) const {
   for (int c = 0; c < chains; ++c)
     if (FChains[static_cast<size_t>(c)].Act == aAct) return c;
   return -1;
+}
+
+inline void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
+  std::int8_t& slot = FSlotChains[SlotOf(aAct)];
+  if (slot == 0 && aChain < INT8_MAX) slot = static_cast<std::int8_t>(aChain + 1);
+  else FSlotsShared = true;
 }
 
 inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
