@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/annual_taxation_items_book.h"
 #include "engine/retire_account_income.h"
 #include "engine/retire_values_time_period.h"
 #include "engine/retire_values_time_periods.h"
@@ -15,7 +16,6 @@
 namespace kivu {
 
 namespace {
-const Currency kCent = Currency(0.01);
 Currency Cents(double aValue) { return tax_detail::RoundToCents(aValue); }
 }  // namespace
 
@@ -90,88 +90,55 @@ void TAnnualTaxationItem::CalcNeedTiers() {
   FShortfallBrackets.Assign(FNeedTiers);
 }
 
-// Inline in BookTax, which records a bracket for nearly every taxed payment.
-[[gnu::always_inline]] inline void TAnnualTaxationItem::RecordBracketIncome(double aRate, Currency aTaxable,
-                                                                            Currency aTaxes, Currency aNet) {
-  const std::uint64_t bits = std::bit_cast<std::uint64_t>(aRate);
-  if (!FBoundsKnown || bits != FBoundsRateBits) {
-    FTaxCalc.GetBracketIncomeByRate(aRate, FBoundsLow, FBoundsHigh);
-    FBoundsRateBits = bits;
-    FBoundsKnown = true;
-  }
-  FBracketIncomes.AddTaxBracket(aRate, FBoundsLow, FBoundsHigh, aTaxable, aTaxes, aNet);
-}
-
 void TAnnualTaxationItem::BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers,
                                   double aCapGainsRate, Currency aNonTaxable, Currency aTaxable,
                                   TShortfallBracket* aBracket) {
+  BookTaxInline(aAccount, aAfterTax, aTiers, aCapGainsRate, aNonTaxable, aTaxable, aBracket);
+}
+
+void TAnnualTaxationItem::NoteBounds(double aRate) {
+  FTaxCalc.GetBracketIncomeByRate(aRate, FBoundsLow, FBoundsHigh);
+  FBoundsRateBits = std::bit_cast<std::uint64_t>(aRate);
+  FBoundsKnown = true;
+}
+
+void TAnnualTaxationItem::BookCapitalGains(Currency& aAfterTax, TPaymentTiers& aTiers, double aCapGainsRate,
+                                           Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket) {
   if (aNonTaxable > Currency()) FBracketIncomes.AddNonTaxableIncome(aNonTaxable);
-  if (aAccount.TaxModel() == aitmCapitalGains) {
-    if (aTaxable > Currency()) {
-      const Currency taxes = Cents(aTaxable.ToDouble() * aCapGainsRate);
-      const Currency net = aTaxable - taxes;
-      aAfterTax += net;
-      FBracketIncomes.AddCapitalGainsIncome(aCapGainsRate * 100, aTaxable, taxes, net);
-      aTiers.Add(0, aCapGainsRate * 100, net, taxes);
-      if (aBracket) aBracket->ReduceAfterTaxShortfall(net);
-    }
-    if (aNonTaxable > Currency() && aBracket) aBracket->ReduceAfterTaxShortfall(aNonTaxable);
-    return;
-  }
   if (aTaxable > Currency()) {
-    if (aBracket) {
-      const Currency taxes = Cents(aTaxable.ToDouble() * aBracket->EffectiveBracket());
-      const Currency net = aTaxable - taxes;
-      RecordBracketIncome(aBracket->Bracket(), aTaxable, taxes, net);
-      aAfterTax += net;
-      aTiers.Add(aBracket->Bracket(), aBracket->Bracket(), net, taxes);
-      aBracket->ReducePreTaxShortfall(aTaxable);
-    } else {
-      Currency left = aTaxable;
-      const int n = FShortfallBrackets.Count();
-      const bool high = aAccount.UsesHighTaxTiers();
-      for (int k = 0; k < n && left >= kCent; ++k) {
-        TShortfallBracket& b = *FShortfallBrackets[high ? n - 1 - k : k];
-        if (b.PreTaxShortfall() <= Currency()) continue;
-        const Currency take = std::min(left, b.PreTaxShortfall());
-        b.ReducePreTaxShortfall(take);
-        const Currency taxes = Cents(take.ToDouble() * b.EffectiveBracket());
-        const Currency net = take - taxes;
-        RecordBracketIncome(b.Bracket(), take, taxes, net);
-        aAfterTax += net;
-        aTiers.Add(b.Bracket(), b.Bracket(), net, taxes);
-        left = tax_detail::WholeCents(left - take);
-      }
-      if (left >= kCent) {
-        // What no open bracket holds is taxed above the year's income.
-        const Currency base = GrossBracketIncome();
-        TTaxBracketTiers& above = FAbove;
-        const Currency net = FTaxCalc.CalcIncrementalAfterTaxIncome(base + left, base, above);
-        for (const TTaxBracketTier* t : above)
-          RecordBracketIncome(t->TaxRate(), t->PreTaxIncome(), t->TaxesPaid(), t->AfterTaxIncome());
-        aAfterTax += net;
-        aTiers.AddTiers(above);
-      }
-    }
+    const Currency taxes = Cents(aTaxable.ToDouble() * aCapGainsRate);
+    const Currency net = aTaxable - taxes;
+    aAfterTax += net;
+    FBracketIncomes.AddCapitalGainsIncome(aCapGainsRate * 100, aTaxable, taxes, net);
+    aTiers.Add(0, aCapGainsRate * 100, net, taxes);
+    if (aBracket) aBracket->ReduceAfterTaxShortfall(net);
   }
-  // Non-taxable money covers need too, so it closes the open brackets
-  // whether or not the payment had a taxable part.
-  if (aNonTaxable > Currency()) {
-    if (aBracket) {
-      aBracket->ReduceAfterTaxShortfall(aNonTaxable);
-    } else {
-      Currency left = aNonTaxable;
-      for (int k = FShortfallBrackets.Count() - 1; k >= 0 && left >= kCent; --k) {
-        TShortfallBracket& b = *FShortfallBrackets[k];
-        // A closed bracket nets nothing; its after-tax figure is not worked out.
-        if (b.PreTaxShortfall() <= Currency()) continue;
-        const Currency take = std::min(left, b.AfterTaxShortfall());
-        if (take <= Currency()) continue;
-        b.ReduceAfterTaxShortfall(take);
-        left -= take;
-      }
-    }
+  if (aNonTaxable > Currency() && aBracket) aBracket->ReduceAfterTaxShortfall(aNonTaxable);
+}
+
+void TAnnualTaxationItem::BookInBracket(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aNonTaxable,
+                                        Currency aTaxable, TShortfallBracket& aBracket) {
+  if (aNonTaxable > Currency()) FBracketIncomes.AddNonTaxableIncome(aNonTaxable);
+  if (aTaxable > Currency()) {
+    const Currency taxes = Cents(aTaxable.ToDouble() * aBracket.EffectiveBracket());
+    const Currency net = aTaxable - taxes;
+    RecordBracketIncome(aBracket.Bracket(), aTaxable, taxes, net);
+    aAfterTax += net;
+    aTiers.Add(aBracket.Bracket(), aBracket.Bracket(), net, taxes);
+    aBracket.ReducePreTaxShortfall(aTaxable);
   }
+  if (aNonTaxable > Currency()) aBracket.ReduceAfterTaxShortfall(aNonTaxable);
+}
+
+void TAnnualTaxationItem::BookAboveBrackets(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aLeft) {
+  // What no open bracket holds is taxed above the year's income.
+  const Currency base = GrossBracketIncome();
+  TTaxBracketTiers& above = FAbove;
+  const Currency net = FTaxCalc.CalcIncrementalAfterTaxIncome(base + aLeft, base, above);
+  for (const TTaxBracketTier* t : above)
+    RecordBracketIncome(t->TaxRate(), t->PreTaxIncome(), t->TaxesPaid(), t->AfterTaxIncome());
+  aAfterTax += net;
+  aTiers.AddTiers(above);
 }
 
 // ---- The years ----

@@ -59,6 +59,10 @@ public:
   // aAfterTax grows by the net and aTiers takes the tiers used.
   void BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers, double aCapGainsRate,
                Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket);
+  // BookTax inline, for the tax-wise loop's booking, which taxes every
+  // payment (annual_taxation_items_book.h).
+  void BookTaxInline(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers,
+                     double aCapGainsRate, Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket);
 
   TDateTime FirstMonthDate() const { return FFirstMonthDate; }
   TDateTime LastMonthDate() const { return FLastMonthDate; }
@@ -95,6 +99,15 @@ public:
 
 private:
   void RecordBracketIncome(double aRate, Currency aTaxable, Currency aTaxes, Currency aNet);
+  // The table's bounds of the rate's tier, noted for the rate.
+  void NoteBounds(double aRate);
+  // BookTax's rarer cases, out of line: a capital-gains account, a payment
+  // into a bracket, and the part of a payment above every open bracket.
+  void BookCapitalGains(Currency& aAfterTax, TPaymentTiers& aTiers, double aCapGainsRate, Currency aNonTaxable,
+                        Currency aTaxable, TShortfallBracket* aBracket);
+  void BookInBracket(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aNonTaxable, Currency aTaxable,
+                     TShortfallBracket& aBracket);
+  void BookAboveBrackets(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aLeft);
 
   TDateTime FFirstMonthDate;
   TDateTime FLastMonthDate;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/annual_taxation_items_book.h"
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_dollar_model.h"
@@ -15,6 +16,7 @@
 #include "model/accounts/act_transfers.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/cash_value/cash_value_account.h"
+#include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
@@ -734,7 +736,7 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
   Currency afterTax, afterTaxUsed, nonTaxUsed;
   FTiers.Clear();
   // Something paid has a taxed or an untaxed part (their sum is the amount).
-  aItem.BookTax(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+  aItem.BookTaxInline(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
   if (aRequestType == rartTransfer) {
     aExcess = afterTax + nonTaxable;
     afterTaxUsed = afterTax;
@@ -754,7 +756,18 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
   }
   // Without a taxed part there are no tiers, and no tiers add nothing.
   const std::span<const TTaxBracketTier> tiers = FTiers.Lines();
-  const Currency balance = aAccount.BalanceForDate(true, date);
+  // The account has mostly just paid from its row of the month, its last:
+  // that row's balance is the one BalanceForDate gives. An income with no
+  // rows of either kind (a pension, Social Security) holds no balance.
+  const TActRetireMonths& rows = aAccount.MonthlyValues();
+  Currency balance;
+  if (rows.IsEmpty()) {
+    if (!aAccount.PreRetireValues().ItemizedValues().IsEmpty()) balance = aAccount.BalanceForDate(true, date);
+  } else if (rows.Last().Date() == date && rows.FirstRowDate() <= date) {
+    balance = rows.Last().Balance();
+  } else {
+    balance = aAccount.BalanceForDate(true, date);
+  }
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                                 altBalance, tiers);

@@ -149,6 +149,42 @@ TEST_F(TaxationItemTest, ATableChangedBetweenPaymentsGivesTheBracketsNewBounds) 
   }
 }
 
+TEST_F(TaxationItemTest, APaymentOfBothPartsNotesItsTaxFreeIncomeFirstWhicheverWayItIsTaxed) {
+  // The year's incomes keep their kinds in the order they first came, and
+  // the result pages list them so: a payment with a tax-free part notes
+  // that part first, spread over the open brackets, into one bracket, above
+  // every bracket or as capital gains alike.
+  enum TWay { Spread, InBracket, Above, CapitalGains };
+  struct TCase {
+    const char* Name;
+    TWay Way;
+    TTaxBracetIncomeType Taxed;
+  };
+  const TCase cases[] = {{"spread", Spread, tbicBracketIncome},
+                         {"in a bracket", InBracket, tbicBracketIncome},
+                         {"above the brackets", Above, tbicBracketIncome},
+                         {"capital gains", CapitalGains, tbicCapGains}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTaxedAct act{&Calcs->ActMgr(), &Calcs->Client()};
+    if (c.Way == CapitalGains) act.SetTaxModel(aitmCapitalGains);
+    TAnnualTaxationItem item{2026, 1};
+    item.TaxCalc().TaxTableTiers().Assign(Item.TaxCalc().TaxTableTiers());
+    item.SetNeed(c.Way == Above ? Currency() : Currency(60000));
+    item.CalcNeedTiers();
+    TShortfallBracket* bracket = c.Way == InBracket ? item.ShortfallBrackets().FindBracket(12) : nullptr;
+    TPaymentTiers tiers;
+    Currency net;
+    item.BookTax(act, net, tiers, 0.15, Currency(3000), Currency(5000), bracket);
+    ASSERT_EQ(item.BracketIncomes().Count(), 2);
+    EXPECT_EQ(item.BracketIncomes()[0]->BracketType(), tbicNonTaxable);
+    EXPECT_EQ(item.BracketIncomes()[0]->AfterTaxIncome(), Currency(3000));
+    EXPECT_EQ(item.BracketIncomes()[1]->BracketType(), c.Taxed);
+    EXPECT_EQ(item.BracketIncomes()[1]->TaxableIncome(), Currency(5000));
+    EXPECT_EQ(tiers.Count(), 1);
+  }
+}
+
 TEST(TaxationItems, RebuildNumbersTheYearsAndFindsThem) {
   TAnnualTaxationItems items(nullptr);
   items.Rebuild(2027, 2030);

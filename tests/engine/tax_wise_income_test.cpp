@@ -8,6 +8,7 @@
 #include "engine/register_engine_classes.h"
 #include "engine/retire_income_dollar_model.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
+#include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/tax/federal_tax_tables.h"
 #include "shared/rtl/datetime.h"
@@ -126,6 +127,23 @@ public:
   }
   bool EveryMonth = true;
   int Rows = 0;
+  std::vector<Currency> Expected;
+};
+
+// An income that pays and keeps no monthly rows, only two rows from before
+// retirement spanning the run (its balance falls between them) or none.
+class TPreRetireRowedIncome : public TTaxedIncome {
+public:
+  using TTaxedIncome::TTaxedIncome;
+  void InitMonth(const TRetireMonthPersonInfo& aMonth) override {
+    TPreRetireBalances& rows = PreRetireValues().ItemizedValues();
+    if (WithRows && rows.IsEmpty()) {
+      rows.Add(aMonth.Date, Currency(50000));
+      rows.Add(aMonth.Date + 365.25 * 60, Currency(10000));
+    }
+    Expected.push_back(BalanceForDate(true, aMonth.Date));
+  }
+  bool WithRows = true;
   std::vector<Currency> Expected;
 };
 
@@ -404,6 +422,43 @@ TEST_F(TaxWiseIncomeTest, AMonthOfNothingPaidBooksTheAccountsBalanceForTheMonth)
   ASSERT_EQ(rows.Count(), months.Count());
   for (int i = 0; i < months.Count(); ++i)
     EXPECT_EQ(months[i]->Accounts().ByAccount(&monthly)->Balance(), Currency(1000 * (i + 1)));
+}
+
+TEST_F(TaxWiseIncomeTest, APaymentBooksTheAccountsBalanceForTheMonthWhateverRowsItKeeps) {
+  // A paying account's month takes the balance BalanceForDate gives it once
+  // stepped in: its own row's with a row a month, the January row's through
+  // the year with a row each January, the rows from before retirement with
+  // no monthly rows, and nothing with no rows at all.
+  TRowedIncome& monthly = Add<TRowedIncome>(Currency(300), 1);
+  TRowedIncome& yearly = Add<TRowedIncome>(Currency(200), 1);
+  yearly.EveryMonth = false;
+  TPreRetireRowedIncome& preRetire = Add<TPreRetireRowedIncome>(Currency(100), 1);
+  TPreRetireRowedIncome& none = Add<TPreRetireRowedIncome>(Currency(50), 0);
+  none.WithRows = false;
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_GT(months.Count(), 24);
+  struct TCase {
+    const char* Name;
+    const TRetireAccount* Act;
+    const std::vector<Currency>& Expected;
+  };
+  const TCase cases[] = {{"a row a month", &monthly, monthly.Expected},
+                         {"a row each January", &yearly, yearly.Expected},
+                         {"rows from before retirement", &preRetire, preRetire.Expected},
+                         {"no rows", &none, none.Expected}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_EQ(c.Expected.size(), static_cast<size_t>(months.Count()));
+    for (int i = 0; i < months.Count(); ++i) {
+      const TRetireAccountIncome* entry = months[i]->Accounts().ByAccount(c.Act);
+      ASSERT_NE(entry, nullptr) << months[i]->Date();
+      EXPECT_EQ(entry->Balance(), c.Expected[static_cast<size_t>(i)]) << months[i]->Date();
+    }
+  }
+  // The rows from before retirement give a balance that falls month by month.
+  EXPECT_GT(preRetire.Expected.front(), preRetire.Expected.back());
+  EXPECT_GT(preRetire.Expected.back(), Currency());
+  EXPECT_EQ(none.Expected.back(), Currency());
 }
 
 }  // namespace

@@ -88,81 +88,10 @@ Currency TRetireActTaxInfos::GetTotalIncome(TRetireAccountRequestTypeSet aInclud
 
 std::string TRetireActTaxPaid::ActName() const { return FAct ? FAct->ActName(false) : std::string(); }
 
-TRetireActTaxPaid::TRetireActTaxPaid(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable,
-                                     Currency aTaxableAfterTax, Currency aTaxesPaid, Currency aNonTaxable,
-                                     double aTaxBracket)
-    : FAct(aAct),
-      FPreTax1(aPreTax),
-      FTaxable(aTaxable),
-      FTaxableAfterTax(aTaxableAfterTax),
-      FNonTaxable(aNonTaxable),
-      FTaxBracket(aTaxBracket),
-      FTaxesPaid(aTaxesPaid) {}
-
-void TRetireActTaxPaid::AddValues(Currency aPreTax, Currency aTaxable, Currency aTaxableAfterTax,
-                                  Currency aTaxesPaid, Currency aNonTaxable) {
-  FPreTax1 += aPreTax;
-  FTaxable += aTaxable;
-  FTaxableAfterTax += aTaxableAfterTax;
-  FTaxesPaid += aTaxesPaid;
-  FNonTaxable += aNonTaxable;
-}
-
 void TRetireActTaxPaid::AvgTaxes(double aMultiplier) { FTaxesPaid = CentsOf(FTaxesPaid, aMultiplier); }
 
 // ---- TRetireActTaxes --------------------------------------------------------
 
-
-inline std::size_t TRetireActTaxes::SlotOf(const TRetireAccount* aAct) {
-  // Fibonacci hashing of the address; the top bits spread best.
-  const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(aAct)) * 0x9E3779B97F4A7C15ull;
-  return static_cast<std::size_t>(h >> 59);
-}
-
-inline int TRetireActTaxes::ChainOf(const TRetireAccount* aAct) const {
-  const int slot = FSlotChains[SlotOf(aAct)] - 1;
-  if (slot >= 0 && FChains[static_cast<size_t>(slot)].Act == aAct) return slot;
-  if (!FSlotsShared) return -1;
-  const int chains = static_cast<int>(FChains.size());
-  for (int c = 0; c < chains; ++c)
-    if (FChains[static_cast<size_t>(c)].Act == aAct) return c;
-  return -1;
-}
-
-inline void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
-  std::int8_t& slot = FSlotChains[SlotOf(aAct)];
-  if (slot == 0 && aChain < INT8_MAX) slot = static_cast<std::int8_t>(aChain + 1);
-  else FSlotsShared = true;
-}
-
-inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
-  // The first item of the account whose bracket matches: items of other
-  // accounts never do, so walking the account's own items in list order
-  // finds the same one as walking them all.
-  if (aChain < 0) return -1;
-  for (int i = FChains[static_cast<size_t>(aChain)].First; i >= 0;) {
-    const TEntry& entry = FEntries[static_cast<size_t>(i)];
-    if (SameRate(entry.Item.TaxBracket(), aTaxBracket)) return i;
-    i = entry.Next;
-  }
-  return -1;
-}
-
-// Inlined into both callers: the call would cost as much as the append.
-[[gnu::always_inline]] inline void TRetireActTaxes::Append(int aChain, const TRetireAccount* aAct, Currency aPreTax,
-                                                           Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
-                                                           Currency aNonTaxable, double aTaxBracket) {
-  const int index = Count();
-  FEntries.emplace_back(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
-  if (aChain >= 0) {
-    TActChain& chain = FChains[static_cast<size_t>(aChain)];
-    FEntries[static_cast<size_t>(chain.Last)].Next = index;
-    chain.Last = index;
-  } else {
-    NoteChain(aAct, static_cast<int>(FChains.size()));
-    FChains.push_back({aAct, index, index});
-  }
-}
 
 void TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
                           Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket) {
@@ -173,32 +102,6 @@ void TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency
     return;
   }
   Append(chain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
-}
-
-// Add with the account's chain known (-1 for none yet), kept up to date:
-// only that chain can take the item, and the item starts it when there
-// was none.
-[[gnu::always_inline]] inline void TRetireActTaxes::AddInChain(int& aChain, const TRetireAccount* aAct,
-                                                               Currency aPreTax, Currency aTaxable,
-                                                               Currency aAfterTax, Currency aTaxesPaid,
-                                                               Currency aNonTaxable, double aTaxBracket) {
-  const int i = MatchIn(aChain, aTaxBracket);
-  if (i >= 0) {
-    FEntries[static_cast<size_t>(i)].Item.AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
-    return;
-  }
-  Append(aChain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
-  if (aChain < 0) aChain = static_cast<int>(FChains.size()) - 1;
-}
-
-void TRetireActTaxes::AddPayment(const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers,
-                                 Currency aNonTaxable) {
-  int chain = ChainOf(aAct);
-  for (const TTaxBracketTier& tier : aTiers)
-    AddInChain(chain, aAct, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(), tier.TaxesPaid(),
-               Currency(), tier.TaxRate());
-  if (aNonTaxable > Currency())
-    AddInChain(chain, aAct, aNonTaxable, Currency(), aNonTaxable, Currency(), aNonTaxable, 0);
 }
 
 void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {

@@ -13,6 +13,7 @@
 
 #include "model/model_enums.h"
 #include "model/tax/tax_bracket_tiers.h"
+#include "model/tax/tax_rounding.h"
 #include "shared/owned_list.h"
 #include "shared/rtl/currency.h"
 
@@ -69,8 +70,16 @@ public:
 // Taxes of one account in one bracket.
 class TRetireActTaxPaid {
 public:
+  // Inline: the tax-wise booking makes an item for nearly every payment.
   TRetireActTaxPaid(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aTaxableAfterTax,
-                    Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
+                    Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket)
+      : FAct(aAct),
+        FPreTax1(aPreTax),
+        FTaxable(aTaxable),
+        FTaxableAfterTax(aTaxableAfterTax),
+        FNonTaxable(aNonTaxable),
+        FTaxBracket(aTaxBracket),
+        FTaxesPaid(aTaxesPaid) {}
 
   const TRetireAccount* Act() const { return FAct; }
   // The account's display name; empty without an account.
@@ -84,7 +93,13 @@ public:
   Currency TotalAfterTaxIncome() const { return FTaxableAfterTax + FNonTaxable; }
 
   void AddValues(Currency aPreTax, Currency aTaxable, Currency aTaxableAfterTax, Currency aTaxesPaid,
-                 Currency aNonTaxable);
+                 Currency aNonTaxable) {
+    FPreTax1 += aPreTax;
+    FTaxable += aTaxable;
+    FTaxableAfterTax += aTaxableAfterTax;
+    FTaxesPaid += aTaxesPaid;
+    FNonTaxable += aNonTaxable;
+  }
   // Adds every amount of aItem, inline: a roll-up adds every month's items.
   void AddValues(const TRetireActTaxPaid& aItem) {
     FPreTax1 += aItem.FPreTax1;
@@ -218,5 +233,84 @@ private:
   static constexpr std::size_t kMatchMemo = 6;
   std::array<std::uint8_t, kMatchMemo> FLastMatch{};
 };
+
+inline std::size_t TRetireActTaxes::SlotOf(const TRetireAccount* aAct) {
+  // Fibonacci hashing of the address; the top bits spread best.
+  const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(aAct)) * 0x9E3779B97F4A7C15ull;
+  return static_cast<std::size_t>(h >> 59);
+}
+
+inline int TRetireActTaxes::ChainOf(const TRetireAccount* aAct) const {
+  const int slot = FSlotChains[SlotOf(aAct)] - 1;
+  if (slot >= 0 && FChains[static_cast<size_t>(slot)].Act == aAct) return slot;
+  if (!FSlotsShared) return -1;
+  const int chains = static_cast<int>(FChains.size());
+  for (int c = 0; c < chains; ++c)
+    if (FChains[static_cast<size_t>(c)].Act == aAct) return c;
+  return -1;
+}
+
+inline void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
+  std::int8_t& slot = FSlotChains[SlotOf(aAct)];
+  if (slot == 0 && aChain < INT8_MAX) slot = static_cast<std::int8_t>(aChain + 1);
+  else FSlotsShared = true;
+}
+
+inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
+  // The first item of the account whose bracket matches: items of other
+  // accounts never do, so walking the account's own items in list order
+  // finds the same one as walking them all.
+  if (aChain < 0) return -1;
+  for (int i = FChains[static_cast<size_t>(aChain)].First; i >= 0;) {
+    const TEntry& entry = FEntries[static_cast<size_t>(i)];
+    if (tax_detail::SameRate(entry.Item.TaxBracket(), aTaxBracket)) return i;
+    i = entry.Next;
+  }
+  return -1;
+}
+
+// Inline: the call would cost as much as the append.
+[[gnu::always_inline]] inline void TRetireActTaxes::Append(int aChain, const TRetireAccount* aAct, Currency aPreTax,
+                                                           Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
+                                                           Currency aNonTaxable, double aTaxBracket) {
+  const int index = Count();
+  FEntries.emplace_back(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+  if (aChain >= 0) {
+    TActChain& chain = FChains[static_cast<size_t>(aChain)];
+    FEntries[static_cast<size_t>(chain.Last)].Next = index;
+    chain.Last = index;
+  } else {
+    NoteChain(aAct, static_cast<int>(FChains.size()));
+    FChains.push_back({aAct, index, index});
+  }
+}
+
+// Add with the account's chain known (-1 for none yet), kept up to date:
+// only that chain can take the item, and the item starts it when there
+// was none.
+[[gnu::always_inline]] inline void TRetireActTaxes::AddInChain(int& aChain, const TRetireAccount* aAct,
+                                                               Currency aPreTax, Currency aTaxable,
+                                                               Currency aAfterTax, Currency aTaxesPaid,
+                                                               Currency aNonTaxable, double aTaxBracket) {
+  const int i = MatchIn(aChain, aTaxBracket);
+  if (i >= 0) {
+    FEntries[static_cast<size_t>(i)].Item.AddValues(aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable);
+    return;
+  }
+  Append(aChain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+  if (aChain < 0) aChain = static_cast<int>(FChains.size()) - 1;
+}
+
+// Inline: the tax-wise loop books every payment here, mostly one item.
+[[gnu::always_inline]] inline void TRetireActTaxes::AddPayment(const TRetireAccount* aAct,
+                                                               std::span<const TTaxBracketTier> aTiers,
+                                                               Currency aNonTaxable) {
+  int chain = ChainOf(aAct);
+  for (const TTaxBracketTier& tier : aTiers)
+    AddInChain(chain, aAct, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(), tier.TaxesPaid(),
+               Currency(), tier.TaxRate());
+  if (aNonTaxable > Currency())
+    AddInChain(chain, aAct, aNonTaxable, Currency(), aNonTaxable, Currency(), aNonTaxable, 0);
+}
 
 }  // namespace kivu
