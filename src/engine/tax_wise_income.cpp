@@ -529,10 +529,27 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
                 *act, aIndex);
 }
 
+TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aAct) {
+  // Few accounts pay in a year.
+  for (TCarryNote& note : FCarryNotes)
+    if (note.Act == &aAct) return note;
+  TCarryNote& note = FCarryNotes.emplace_back();
+  note.Act = &aAct;
+  return note;
+}
+
 void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
   const int count = std::min(FUpdatedBalances.Count(), aMonths.Count() - aIndex - 1);
   if (count > 0) {
-    TCarryNote& note = CarryNoteOf(aAct);
+    // The account's note found inline: every take of the fills carries,
+    // and only an account's first take in the year adds its note.
+    TCarryNote* found = nullptr;
+    for (TCarryNote& known : FCarryNotes)
+      if (known.Act == &aAct) {
+        found = &known;
+        break;
+      }
+    TCarryNote& note = found ? *found : CarryNoteOf(aAct);
     const TRetireUpdatedBalance* updated = FUpdatedBalances.Data();
     // The months of the year come first and have their entries noted; a
     // carry past the year's end finds each entry as it goes.
@@ -562,14 +579,6 @@ void TTaxWiseIncome::StartCarries(const TAnnualTaxationItem& aItem) {
   FCarryNotes.clear();
 }
 
-TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aAct) {
-  // Few accounts pay in a year.
-  for (TCarryNote& note : FCarryNotes)
-    if (note.Act == &aAct) return note;
-  TCarryNote& note = FCarryNotes.emplace_back();
-  note.Act = &aAct;
-  return note;
-}
 
 bool TTaxWiseIncome::AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
                                      double aBracket) {
