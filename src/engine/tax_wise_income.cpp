@@ -225,6 +225,8 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
       act->SetTaxTransferDisabled(false);
     }
 
+  // The persons' dates hold for the run: the year both are retired is read once for every year.
+  FBothRetiredYear = YearOf(calcs.BothRetiredDate());
   for (TAnnualTaxationItem* item : FItems) SetupYear(aValues, *item);
   FIncomeNeedBrackets.Update();
   TRetireActDistMgr& dist = aValues.DistMgr();
@@ -282,6 +284,15 @@ bool TTaxWiseIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const {
   // As HoldsNothingOn: the side fund's rows start with the projection's
   // months, so the month's index is the first guess at its row.
   const TActRetireMonths& rows = FSideFund->MonthlyValues();
+  // The month's row as the guess is read inline: a row of the month's date
+  // whose next row falls on another day is the one IndexOfDate gives. The
+  // fills ask for it on nearly every month they fill.
+  const int count = rows.Count();
+  if (aIndex >= 0 && aIndex < count) {
+    const TActRetireMonth& row = *rows.Items(aIndex);
+    if (row.Date() == aDate && (aIndex == count - 1 || rows.Items(aIndex + 1)->DateInt() != row.DateInt()))
+      return row.Balance() <= Currency();
+  }
   const int idx = rows.IndexOfDate(aDate, aIndex);
   return idx < 0 || rows.Items(idx)->Balance() <= Currency();
 }
@@ -302,7 +313,7 @@ void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem
   const Currency untaxed = aItem.CustomExpenses().GetExpense(cettNotTaxed);
   if (untaxed > Currency()) aItem.TaxCalc().TaxTableTiers().AddDeduction(untaxed);
   TRetireCalcs& calcs = aValues.RetireCalcs();
-  if (aItem.Year() <= YearOf(calcs.BothRetiredDate())) {
+  if (aItem.Year() <= FBothRetiredYear) {
     aItem.SetSalary(csClient, calcs.Client().AnnualIncomeForYear(aItem.Year()));
     if (calcs.HasSpouse()) aItem.SetSalary(csSpouse, calcs.Spouse().AnnualIncomeForYear(aItem.Year()));
   }
@@ -323,7 +334,8 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   TDateTime firstDeposit = -1;
   FYearShortfalls.clear();
   NoteYearSlots(aValues.MonthlyValues()[aItem.EndIdx()]->Date());
-  for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, i, firstDeposit);
+  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, *months[i], i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
   FNoRMDMoneyLeft = false;
   NoteFillRules(aValues, aItem);
@@ -333,9 +345,9 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FItems.CollectYear(aItem);
 }
 
-void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex,
-                                     TDateTime& aFirstDeposit) {
-  TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
+void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
+                                     TRetireValuesTimePeriod& aPeriod, int aIndex, TDateTime& aFirstDeposit) {
+  TRetireValuesTimePeriod& period = aPeriod;
   const TDateTime date = period.Date();
   if (IsLoggingOn()) DiagLogger().Send(Format("Requesting funds for month %d", {period.Month()}));
   Currency need = period.TotalNeed();
@@ -519,10 +531,27 @@ void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem&
                 *act, aIndex);
 }
 
+TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aAct) {
+  // Few accounts pay in a year.
+  for (TCarryNote& note : FCarryNotes)
+    if (note.Act == &aAct) return note;
+  TCarryNote& note = FCarryNotes.emplace_back();
+  note.Act = &aAct;
+  return note;
+}
+
 void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
   const int count = std::min(FUpdatedBalances.Count(), aMonths.Count() - aIndex - 1);
   if (count > 0) {
-    TCarryNote& note = CarryNoteOf(aAct);
+    // The account's note found inline: every take of the fills carries,
+    // and only an account's first take in the year adds its note.
+    TCarryNote* found = nullptr;
+    for (TCarryNote& known : FCarryNotes)
+      if (known.Act == &aAct) {
+        found = &known;
+        break;
+      }
+    TCarryNote& note = found ? *found : CarryNoteOf(aAct);
     const TRetireUpdatedBalance* updated = FUpdatedBalances.Data();
     // The months of the year come first and have their entries noted; a
     // carry past the year's end finds each entry as it goes.
@@ -552,14 +581,6 @@ void TTaxWiseIncome::StartCarries(const TAnnualTaxationItem& aItem) {
   FCarryNotes.clear();
 }
 
-TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aAct) {
-  // Few accounts pay in a year.
-  for (TCarryNote& note : FCarryNotes)
-    if (note.Act == &aAct) return note;
-  TCarryNote& note = FCarryNotes.emplace_back();
-  note.Act = &aAct;
-  return note;
-}
 
 bool TTaxWiseIncome::AllowsInBracket(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
                                      double aBracket) {
@@ -661,7 +682,10 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         if (need > kTenCents &&
             (paysNothing || (act == FSideFund && SideFundHoldsNothing(date, aIndex))) && !act->IsTaxable())
           continue;
-        if (date < FStarts.Of(*act) || !act->MonthlyValues().DateInRange(date)) continue;
+        // DateInRange, read inline from the rows' bounds.
+        const TActRetireMonths& rows = act->MonthlyValues();
+        if (date < FStarts.Of(*act) || rows.IsEmpty() || !(rows.FirstRowDate() <= date && date <= rows.Last().Date()))
+          continue;
         if (pass == 0 && (mode != 2 || (act->TaxDistModel() != rtdmAllTiers && act->PayoutAsNeeded()))) {
           const double tested = aBracket ? bracketTested : aItem.MarginalBracket();
           if (!AllowsInBracket(aValues, aItem.Year(), *act, tested)) continue;

@@ -63,14 +63,17 @@ private:
   void Setup(TRetireSavingValues& aValues);
   void SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
-  void ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, TDateTime& aFirstDeposit);
+  void ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TRetireValuesTimePeriod& aPeriod,
+                       int aIndex, TDateTime& aFirstDeposit);
   void BracketPasses(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void RemainingShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void December(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, Currency aNeed,
                 TDateTime& aFirstDeposit);
 
   // FirstReRequestType of a month the year's passes fill.
-  TRetireAccountRequestType FirstFillType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod);
+  // Inline in the fill, which asks it once a month it fills.
+  [[gnu::always_inline]] inline TRetireAccountRequestType FirstFillType(TRetireSavingValues& aValues,
+                                                                        const TRetireValuesTimePeriod& aPeriod);
   // Fills the month's aShortfall (its shortfall as just read).
   void FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TShortfallBracket* aBracket,
                      int aIndex, Currency aShortfall);
@@ -230,6 +233,8 @@ private:
   bool FInheritedActs = false;
   bool FHasExpenses = false;
   int FHighCS = 0;
+  // The year both persons are retired by, noted as the years are set up.
+  int FBothRetiredYear = 0;
   int FRemainingVisits = 0;
   // No re-request account held required money when the year's passes last
   // asked.
