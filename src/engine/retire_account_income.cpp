@@ -173,8 +173,9 @@ Currency TRetireAccountIncome::GetNonTaxableIncome(TRetireAccountRequestTypeSet 
 
 // ---- TRetireAccountIncomes ----
 
-TRetireAccountIncomes::TRetireAccountIncomes(TRetireActMgr* aActMgr)
-    : FTransfers(std::make_unique<TRetireActTransfers>()), FActMgr(aActMgr) {
+// The account manager is not needed: every entry reaches its account.
+TRetireAccountIncomes::TRetireAccountIncomes(TRetireActMgr* /*aActMgr*/)
+    : FTransfers(std::make_unique<TRetireActTransfers>()) {
   FTaxRates.SetDuplicates(dupIgnore);
   FWithdrawalRates.SetDuplicates(dupIgnore);
 }

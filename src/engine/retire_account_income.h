@@ -383,26 +383,27 @@ private:
   // Some account has more than one entry (only its first is found by it).
   bool FRepeats = false;
   bool FNearRatesMerged = false;
-  std::unique_ptr<TRetireActTransfers> FTransfers;
-  std::array<TTypeTotals, kRequestTypeCount> FTotals{};
-  TDoubleList FTaxRates;
-  TDoubleList FWithdrawalRates;
-  // The rates of the tier line last taken into both lists, which hold them
-  // since: most payments of a month are taxed at the rates of the one
-  // before, which neither list need then look for again. Forgotten when the
-  // lists are emptied or handed out for writing.
-  bool FRatesNoted = false;
-  double FNotedRate = 0;
-  Currency FNotedBracket;
-  // Entry position by account (entries without one are searched for).
-  TActSlotIndex FSlots;
   // A copy of another list left the index empty (and full, so that the
   // inline bookings take the path that fills it first): most copies are a
   // roll-up's years and averages, which seldom ask for an account, and the
   // other list's index would be read from memory to copy it. Until it is
   // filled the entries are searched for.
   bool FSlotsStale = false;
-  TRetireActMgr* FActMgr;
+  // FNotedRate and FNotedBracket hold the rates of the tier line last taken
+  // into both rate lists, which hold them since: most payments of a month
+  // are taxed at the rates of the one before, which neither list need then
+  // look for again. Forgotten when the lists are emptied or handed out for
+  // writing.
+  bool FRatesNoted = false;
+  std::unique_ptr<TRetireActTransfers> FTransfers;
+  std::array<TTypeTotals, kRequestTypeCount> FTotals{};
+  TDoubleList FTaxRates;
+  TDoubleList FWithdrawalRates;
+  // Entry position by account (entries without one are searched for).
+  TActSlotIndex FSlots;
+  // Last, where they leave the fields the bookings read where they were.
+  double FNotedRate = 0;
+  Currency FNotedBracket;
 };
 
 template <class Amounts, class Fresh, class Found>
