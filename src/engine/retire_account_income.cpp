@@ -173,8 +173,9 @@ Currency TRetireAccountIncome::GetNonTaxableIncome(TRetireAccountRequestTypeSet 
 
 // ---- TRetireAccountIncomes ----
 
-TRetireAccountIncomes::TRetireAccountIncomes(TRetireActMgr* aActMgr)
-    : FTransfers(std::make_unique<TRetireActTransfers>()), FActMgr(aActMgr) {
+// The account manager is not needed: every entry reaches its account.
+TRetireAccountIncomes::TRetireAccountIncomes(TRetireActMgr* /*aActMgr*/)
+    : FTransfers(std::make_unique<TRetireActTransfers>()) {
   FTaxRates.SetDuplicates(dupIgnore);
   FWithdrawalRates.SetDuplicates(dupIgnore);
 }
@@ -225,18 +226,23 @@ int TRetireAccountIncomes::SlotFrom(const TRetireAccount* aItem, int aGuess) con
   return IndexOfAct(aItem);
 }
 
+void TRetireAccountIncomes::IncludeRates(const TTaxBracketTier& aTier) {
+  // Listed already when they are the rates noted last (each list ignores
+  // an exact repeat, so including them again changes nothing).
+  if (FRatesNoted && aTier.IncomeTaxBracketAmount() == FNotedBracket && aTier.TaxRate() == FNotedRate) return;
+  FWithdrawalRates.Include(aTier.TaxRate());
+  FTaxRates.Include(aTier.IncomeTaxBracket());
+  FNotedRate = aTier.TaxRate();
+  FNotedBracket = aTier.IncomeTaxBracketAmount();
+  FRatesNoted = true;
+}
+
 void TRetireAccountIncomes::AddRates(const TTaxBracketTiers& aTiers) {
-  for (const TTaxBracketTier* tier : aTiers) {
-    FWithdrawalRates.Include(tier->TaxRate());
-    FTaxRates.Include(tier->IncomeTaxBracket());
-  }
+  for (const TTaxBracketTier* tier : aTiers) IncludeRates(*tier);
 }
 
 void TRetireAccountIncomes::AddRates(std::span<const TTaxBracketTier> aTiers) {
-  for (const TTaxBracketTier& tier : aTiers) {
-    FWithdrawalRates.Include(tier.TaxRate());
-    FTaxRates.Include(tier.IncomeTaxBracket());
-  }
+  for (const TTaxBracketTier& tier : aTiers) IncludeRates(tier);
 }
 
 // Inline in each booking: the monthly loops book thousands of times a run.
@@ -510,6 +516,7 @@ void TRetireAccountIncomes::Clear() {
   FNearRatesMerged = false;
   FTaxRates.Clear();
   FWithdrawalRates.Clear();
+  FRatesNoted = false;
   FTransfers->Clear();
 }
 

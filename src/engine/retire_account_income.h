@@ -191,8 +191,15 @@ public:
     return FItems[static_cast<size_t>(aIndex)].get();
   }
   TRetireAccountIncome* operator[](int aIndex) const { return Items(aIndex); }
-  TDoubleList& TaxRates() { return FTaxRates; }
-  TDoubleList& WithdrawalRates() { return FWithdrawalRates; }
+  // A list handed out for writing may lose the rates last noted in it.
+  TDoubleList& TaxRates() {
+    FRatesNoted = false;
+    return FTaxRates;
+  }
+  TDoubleList& WithdrawalRates() {
+    FRatesNoted = false;
+    return FWithdrawalRates;
+  }
   const TDoubleList& TaxRates() const { return FTaxRates; }
   const TDoubleList& WithdrawalRates() const { return FWithdrawalRates; }
   TRetireActTransfers& Transfers() { return *FTransfers; }
@@ -306,6 +313,8 @@ private:
   TRetireAccountIncome* NewEntry(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
   void AddRates(const TTaxBracketTiers& aTiers);
   void AddRates(std::span<const TTaxBracketTier> aTiers);
+  // Includes the line's withdrawal rate and bracket in the two rate lists.
+  inline void IncludeRates(const TTaxBracketTier& aTier);
   // The entry a booking of aAccount adds the flow to: the next kept entry
   // made new with it (aFresh, its tiers as they were), or the account's
   // entry or a new one.
@@ -374,19 +383,27 @@ private:
   // Some account has more than one entry (only its first is found by it).
   bool FRepeats = false;
   bool FNearRatesMerged = false;
-  std::unique_ptr<TRetireActTransfers> FTransfers;
-  std::array<TTypeTotals, kRequestTypeCount> FTotals{};
-  TDoubleList FTaxRates;
-  TDoubleList FWithdrawalRates;
-  // Entry position by account (entries without one are searched for).
-  TActSlotIndex FSlots;
   // A copy of another list left the index empty (and full, so that the
   // inline bookings take the path that fills it first): most copies are a
   // roll-up's years and averages, which seldom ask for an account, and the
   // other list's index would be read from memory to copy it. Until it is
   // filled the entries are searched for.
   bool FSlotsStale = false;
-  TRetireActMgr* FActMgr;
+  // FNotedRate and FNotedBracket hold the rates of the tier line last taken
+  // into both rate lists, which hold them since: most payments of a month
+  // are taxed at the rates of the one before, which neither list need then
+  // look for again. Forgotten when the lists are emptied or handed out for
+  // writing.
+  bool FRatesNoted = false;
+  std::unique_ptr<TRetireActTransfers> FTransfers;
+  std::array<TTypeTotals, kRequestTypeCount> FTotals{};
+  TDoubleList FTaxRates;
+  TDoubleList FWithdrawalRates;
+  // Entry position by account (entries without one are searched for).
+  TActSlotIndex FSlots;
+  // Last, where they leave the fields the bookings read where they were.
+  double FNotedRate = 0;
+  Currency FNotedBracket;
 };
 
 template <class Amounts, class Fresh, class Found>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,6 +194,66 @@ TEST_F(AccountIncomesTest, PaymentsAndBalancesBookAsAddBooksTheSameAmounts) {
     for (TRetireIncomeTaxType kind : {rittPreTax, rittAfterTax})
       EXPECT_EQ(byPayment.GetTotalIncome({}, {rartRestrictedNeed}, kind, {}),
                 byAdd.GetTotalIncome({}, {rartRestrictedNeed}, kind, {}));
+  }
+}
+
+TEST_F(AccountIncomesTest, RateListsHoldEveryRateBookedSinceTheyWereLastEmptied) {
+  // Payments' tier lines as the tax-wise loop books them, repeating the
+  // rates before them or not, with the lists emptied in between: by the
+  // list, or one of them through its writable form. Each list must hold
+  // every rate booked since it was last emptied, in the order first met.
+  enum TStep { Book, ClearAll, ClearBrackets, ClearWithdrawals };
+  struct TCase {
+    TStep Step;
+    double Bracket = 0;
+    double Rate = 0;
+  };
+  const std::vector<TCase> steps = {
+      {Book, 12, 12},       {Book, 12, 12},      {Book, 22, 22},    {Book, 22, 22}, {Book, 12, 12},
+      {ClearBrackets},      {Book, 12, 12},      {Book, 12, 15},    {Book, 12, 15}, {ClearWithdrawals},
+      {Book, 12, 15},       {Book, 22, 22},      {ClearAll},        {Book, 22, 22}, {Book, 22, 22},
+      {ClearBrackets},      {ClearWithdrawals},  {Book, 22, 22},
+  };
+  TRetireAccountIncomes list;
+  std::vector<double> brackets;
+  std::vector<double> withdrawals;
+  const auto include = [](std::vector<double>& aList, double aValue) {
+    if (std::find(aList.begin(), aList.end(), aValue) == aList.end()) aList.push_back(aValue);
+  };
+  const auto held = [](const TDoubleList& aList) {
+    std::vector<double> values;
+    for (int i = 0; i < aList.Count(); ++i) values.push_back(aList[i]);
+    return values;
+  };
+  for (size_t i = 0; i < steps.size(); ++i) {
+    const TCase& c = steps[i];
+    switch (c.Step) {
+      case Book: {
+        TPaymentTiers lines;
+        lines.Add(c.Bracket, c.Rate, Currency(80), Currency(20));
+        list.AddPayment(Acts[i % Acts.size()], rartRequired, Currency(100), Currency(100), Currency(80), Currency(),
+                        Currency(500), Currency(), lines.Lines());
+        include(brackets, lines.Lines().front().IncomeTaxBracket());
+        include(withdrawals, lines.Lines().front().TaxRate());
+        break;
+      }
+      case ClearAll:
+        list.Clear();
+        brackets.clear();
+        withdrawals.clear();
+        break;
+      case ClearBrackets:
+        list.TaxRates().Clear();
+        brackets.clear();
+        break;
+      case ClearWithdrawals:
+        list.WithdrawalRates().Clear();
+        withdrawals.clear();
+        break;
+    }
+    const TRetireAccountIncomes& shown = list;
+    EXPECT_EQ(held(shown.TaxRates()), brackets) << "after step " << i;
+    EXPECT_EQ(held(shown.WithdrawalRates()), withdrawals) << "after step " << i;
   }
 }
 
