@@ -1,7 +1,9 @@
 #include "model/social_security/ss_scenarios.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -28,6 +30,110 @@ bool ActionMatchedIn(const TSSAction& aAction, const TSSActions& aIn) {
   }
   return false;
 }
+
+// The scenarios of one calculation on a pool, split into one contiguous
+// share a thread. A share's scenarios are calculated by its own thread from
+// the top down in runs; a thread whose share is done takes the lower half
+// of the largest share left and calculates it as its own.
+//  - Neighbouring scenarios share a person's months: a thread that walks a
+//    share straight through finds most of them kept by itself, where runs
+//    dealt out in turn to every thread had each new person's months met by
+//    all threads at once (put off, waited for or walked twice).
+//  - A thread sits at the seat it had in the calculation before, so on the
+//    same pool it mostly calculates the scenarios it wrote last time, whose
+//    lines no other processor has written since.
+//  - A thread the host takes off its processor holds up only the run it is
+//    in: the rest of its share goes to the others.
+// Each share's claims and its seat are on a cache line of their own, so a
+// thread's runs are claimed without touching the others' lines.
+class TSSShares {
+public:
+  TSSShares(int aSeats, int aCount) : FSeats(aSeats), FShares(new TShare[static_cast<std::size_t>(aSeats)]) {
+    for (int k = 0; k < aSeats; ++k) {
+      const auto first = static_cast<int>(static_cast<std::int64_t>(aCount) * k / aSeats);
+      const auto last = static_cast<int>(static_cast<std::int64_t>(aCount) * (k + 1) / aSeats);
+      FShares[k].Span.store(Pack(first, last), std::memory_order_relaxed);
+    }
+  }
+  int Seats() const { return FSeats; }
+
+  // The calling thread's seat: the one it had before when free, else the
+  // first free one. ParallelRuns calls no more bodies than there are seats.
+  int Sit() {
+    thread_local int tSeat = -1;
+    if (tSeat >= 0 && tSeat < FSeats && !FShares[tSeat].Taken.exchange(true, std::memory_order_relaxed)) return tSeat;
+    for (int k = 0; k < FSeats; ++k)
+      if (!FShares[k].Taken.exchange(true, std::memory_order_relaxed)) {
+        if (tSeat < 0) tSeat = k;
+        return k;
+      }
+    return 0;  // not reached: a seat for each body
+  }
+
+  // The next run of at most aLength of aSeat's share, from its top; false
+  // when the share is empty.
+  bool TakeOwn(int aSeat, int aLength, int& aFirst, int& aLast) {
+    std::atomic<std::uint64_t>& span = FShares[aSeat].Span;
+    std::uint64_t seen = span.load(std::memory_order_relaxed);
+    for (;;) {
+      const int first = First(seen), last = Last(seen);
+      if (first >= last) return false;
+      const int from = std::max(first, last - aLength);
+      if (span.compare_exchange_weak(seen, Pack(first, from), std::memory_order_relaxed)) {
+        aFirst = from;
+        aLast = last;
+        return true;
+      }
+    }
+  }
+
+  // Moves the lower half of the largest share left into aSeat's (empty)
+  // share and takes its first run as TakeOwn does; false when every
+  // share is empty.
+  bool Steal(int aSeat, int& aFirst, int& aLast) {
+    for (;;) {
+      int victim = -1, most = 0;
+      std::uint64_t seen = 0;
+      for (int k = 0; k < FSeats; ++k) {
+        const std::uint64_t span = FShares[k].Span.load(std::memory_order_relaxed);
+        if (Last(span) - First(span) > most) {
+          victim = k;
+          most = Last(span) - First(span);
+          seen = span;
+        }
+      }
+      if (victim < 0) return false;
+      const int first = First(seen), taken = most >= 2 ? most / 2 : 1;
+      if (!FShares[victim].Span.compare_exchange_strong(seen, Pack(first + taken, Last(seen)),
+                                                         std::memory_order_relaxed))
+        continue;
+      // Only this thread makes its own share longer; others at most
+      // shorten what they saw of it before, and a share never holds the
+      // same scenarios twice, so a stale view of the empty share fails.
+      FShares[aSeat].Span.store(Pack(first, first + taken), std::memory_order_relaxed);
+      if (TakeOwn(aSeat, taken, aFirst, aLast)) return true;
+    }
+  }
+
+  // After a failed run: nobody starts another.
+  void Abandon() {
+    for (int k = 0; k < FSeats; ++k) FShares[k].Span.store(0, std::memory_order_relaxed);
+  }
+
+private:
+  struct alignas(64) TShare {
+    std::atomic<std::uint64_t> Span{0};  // the scenarios not yet taken: first << 32 | last
+    std::atomic<bool> Taken{false};
+  };
+  static std::uint64_t Pack(int aFirst, int aLast) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(aFirst)) << 32 | static_cast<std::uint32_t>(aLast);
+  }
+  static int First(std::uint64_t aSpan) { return static_cast<int>(aSpan >> 32); }
+  static int Last(std::uint64_t aSpan) { return static_cast<int>(aSpan & 0xffffffffu); }
+
+  int FSeats;
+  std::unique_ptr<TShare[]> FShares;
+};
 
 }  // namespace
 
@@ -156,8 +262,27 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
     notes.Failed = notes.Failed || anyFailed;
     if (best.Index >= 0 && notes.Best.Beaten(best.Income, best.Index)) notes.Best = best;
   };
-  const unsigned threads = aPool ? aPool->ThreadCount() + 1 : 1;  // the caller works too
-  async::ParallelRuns(aPool, count, async::ParallelRunLength(count, threads), calculate);
+  if (!aPool || count < 2) {
+    calculate(0, count);
+  } else {
+    const unsigned threads = aPool->ThreadCount() + 1;  // the caller works too
+    TSSShares shares(std::min(static_cast<int>(threads), count), count);
+    const int chunk = async::ParallelRunLength(count, threads);
+    // Each seat is one thread's: its share of the list first, then halves
+    // of what the others have left.
+    async::ParallelRuns(aPool, shares.Seats(), 1, [&](int, int) {
+      const int seat = shares.Sit();
+      int first = 0, last = 0;
+      while (!Stopping() && (shares.TakeOwn(seat, chunk, first, last) || shares.Steal(seat, first, last))) {
+        try {
+          calculate(first, last);
+        } catch (...) {
+          shares.Abandon();
+          throw;
+        }
+      }
+    });
+  }
   FNotedBest = notes.Best;
   FNotedValid = notes.Calculated == count && !notes.Failed;
   AfterCalculate();
