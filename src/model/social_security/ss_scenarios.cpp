@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "model/social_security/ss_person_streams.h"
@@ -199,16 +198,20 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   FNotedValid = false;
   FNotedBest = {};
   FNotedCount = count;
-  // What the runs report as each ends, on a cache line of its own: the
-  // list's own fields beside FNotedBest are read for every scenario by
-  // every thread, and a write among them would send that line back and
-  // forth between the processors.
+  // What the runs of one thread report as each ends, each thread's on a
+  // cache line of its own: the list's own fields beside FNotedBest are read
+  // for every scenario by every thread, and a write among them would send
+  // that line back and forth between the processors. Not under a lock: a
+  // thread that found one held slept, and on a busy host it could wait
+  // milliseconds for a processor after being woken, with its share idle.
   struct alignas(64) TRunsNotes {
-    std::mutex Lock;
     int Calculated = 0;
     bool Failed = false;
     TNotedBest Best;
-  } notes;
+  };
+  const unsigned threads = aPool && count >= 2 ? aPool->ThreadCount() + 1 : 1;  // the caller works too
+  const int seats = std::min(static_cast<int>(threads), std::max(count, 1));
+  std::vector<TRunsNotes> notes(static_cast<std::size_t>(seats));
   // The persons' months kept for this calculation's scenarios.
   auto kept = std::make_unique<TSSPersonStreams>(count);
   TSSPersonStreams& streams = *kept;
@@ -218,7 +221,7 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   // put off to the end of the run (by then they are kept) rather than
   // walked twice.
   const bool defer = aPool != nullptr;
-  auto calculate = [this, now, defer, &streams, &notes](int aFirst, int aLast) {
+  auto calculate = [this, now, defer, &streams](int aFirst, int aLast, TRunsNotes& aNotes) {
     TSSStreamScope scope(streams, defer);
     int done = 0;
     bool anyFailed = false;
@@ -257,25 +260,23 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
       CalculateScenario(*Items(putOff[k]), now);
       note(putOff[k]);
     }
-    const std::lock_guard lock(notes.Lock);
-    notes.Calculated += done;
-    notes.Failed = notes.Failed || anyFailed;
-    if (best.Index >= 0 && notes.Best.Beaten(best.Income, best.Index)) notes.Best = best;
+    aNotes.Calculated += done;
+    aNotes.Failed = aNotes.Failed || anyFailed;
+    if (best.Index >= 0 && aNotes.Best.Beaten(best.Income, best.Index)) aNotes.Best = best;
   };
-  if (!aPool || count < 2) {
-    calculate(0, count);
+  if (seats == 1) {
+    calculate(0, count, notes[0]);
   } else {
-    const unsigned threads = aPool->ThreadCount() + 1;  // the caller works too
-    TSSShares shares(std::min(static_cast<int>(threads), count), count);
+    TSSShares shares(seats, count);
     const int chunk = async::ParallelRunLength(count, threads);
     // Each seat is one thread's: its share of the list first, then halves
     // of what the others have left.
-    async::ParallelRuns(aPool, shares.Seats(), 1, [&](int, int) {
+    async::ParallelRuns(aPool, seats, 1, [&](int, int) {
       const int seat = shares.Sit();
       int first = 0, last = 0;
       while (!Stopping() && (shares.TakeOwn(seat, chunk, first, last) || shares.Steal(seat, first, last))) {
         try {
-          calculate(first, last);
+          calculate(first, last, notes[static_cast<std::size_t>(seat)]);
         } catch (...) {
           shares.Abandon();
           throw;
@@ -283,8 +284,14 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
       }
     });
   }
-  FNotedBest = notes.Best;
-  FNotedValid = notes.Calculated == count && !notes.Failed;
+  TRunsNotes all;
+  for (const TRunsNotes& n : notes) {
+    all.Calculated += n.Calculated;
+    all.Failed = all.Failed || n.Failed;
+    if (n.Best.Index >= 0 && all.Best.Beaten(n.Best.Income, n.Best.Index)) all.Best = n.Best;
+  }
+  FNotedBest = all.Best;
+  FNotedValid = all.Calculated == count && !all.Failed;
   AfterCalculate();
   FNotedValid = false;
   // Freeing the kept months, written by every thread, took the caller a
