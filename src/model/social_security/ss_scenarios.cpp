@@ -56,14 +56,21 @@ public:
   }
   int Seats() const { return FSeats; }
 
-  // The calling thread's seat: the one it had before when free, else the
-  // first free one. ParallelRuns calls no more bodies than there are seats.
+  // The calling thread's seat: the one it had before (in a calculation of
+  // as many seats) when free, else the free one highest in the list.
+  // ParallelRuns calls no more bodies than there are seats. The list is
+  // calculated from the top down, as on one thread, and the first thread to
+  // arrive (the caller, as a rule) takes the top share: its first scenarios
+  // walk the most new persons' months.
   int Sit() {
-    thread_local int tSeat = -1;
-    if (tSeat >= 0 && tSeat < FSeats && !FShares[tSeat].Taken.exchange(true, std::memory_order_relaxed)) return tSeat;
-    for (int k = 0; k < FSeats; ++k)
+    struct TSeat {
+      int Seat = -1, Of = 0;
+    };
+    thread_local TSeat tSeat;
+    if (tSeat.Of == FSeats && !FShares[tSeat.Seat].Taken.exchange(true, std::memory_order_relaxed)) return tSeat.Seat;
+    for (int k = FSeats - 1; k >= 0; --k)
       if (!FShares[k].Taken.exchange(true, std::memory_order_relaxed)) {
-        if (tSeat < 0) tSeat = k;
+        if (tSeat.Of != FSeats) tSeat = {k, FSeats};
         return k;
       }
     return 0;  // not reached: a seat for each body
