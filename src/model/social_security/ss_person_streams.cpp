@@ -22,6 +22,22 @@ constexpr auto kMostWait = std::chrono::microseconds(50);
 
 enum : int { kWalking, kKept, kDropped };
 
+// The claims' lock is held for a few probes and a small allocation, and
+// threads that start together claim their first keys at once: it is spun
+// for a while before the thread blocks, since a thread put to sleep on a
+// busy host can wait milliseconds for a processor again once woken.
+constexpr int kClaimLockSpins = 1024;
+
+std::unique_lock<std::mutex> LockClaims(std::mutex& aLock) {
+  for (int i = 0; i < kClaimLockSpins; ++i) {
+    if (aLock.try_lock()) return std::unique_lock<std::mutex>(aLock, std::adopt_lock);
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+  }
+  return std::unique_lock<std::mutex>(aLock);
+}
+
 thread_local TSSPersonStreams* tCurrent = nullptr;
 thread_local bool tDefer = false;
 thread_local bool tDeferred = false;
@@ -119,7 +135,7 @@ const TSSPersonStreams::TStream* TSSPersonStreams::Await(const std::vector<std::
 TSSPersonStreams::TClaim* TSSPersonStreams::Claim(const std::vector<std::uint64_t>& aKey, std::uint64_t aHash) {
   // Claims are few (one a key) beside the lookups, and under the lock a key
   // is never claimed twice, not even in two tables while one is made.
-  const std::lock_guard lock(FClaimLock);
+  const std::unique_lock lock = LockClaims(FClaimLock);
   for (;;) {
     const int tables = FTableCount.load(std::memory_order_relaxed);
     for (int t = 0; t + 1 < tables; ++t) {

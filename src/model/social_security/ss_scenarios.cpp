@@ -1,9 +1,10 @@
 #include "model/social_security/ss_scenarios.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "model/social_security/ss_person_streams.h"
@@ -28,6 +29,117 @@ bool ActionMatchedIn(const TSSAction& aAction, const TSSActions& aIn) {
   }
   return false;
 }
+
+// The scenarios of one calculation on a pool, split into one contiguous
+// share a thread. A share's scenarios are calculated by its own thread from
+// the top down in runs; a thread whose share is done takes the lower half
+// of the largest share left and calculates it as its own.
+//  - Neighbouring scenarios share a person's months: a thread that walks a
+//    share straight through finds most of them kept by itself, where runs
+//    dealt out in turn to every thread had each new person's months met by
+//    all threads at once (put off, waited for or walked twice).
+//  - A thread sits at the seat it had in the calculation before, so on the
+//    same pool it mostly calculates the scenarios it wrote last time, whose
+//    lines no other processor has written since.
+//  - A thread the host takes off its processor holds up only the run it is
+//    in: the rest of its share goes to the others.
+// Each share's claims and its seat are on a cache line of their own, so a
+// thread's runs are claimed without touching the others' lines.
+class TSSShares {
+public:
+  TSSShares(int aSeats, int aCount) : FSeats(aSeats), FShares(new TShare[static_cast<std::size_t>(aSeats)]) {
+    for (int k = 0; k < aSeats; ++k) {
+      const auto first = static_cast<int>(static_cast<std::int64_t>(aCount) * k / aSeats);
+      const auto last = static_cast<int>(static_cast<std::int64_t>(aCount) * (k + 1) / aSeats);
+      FShares[k].Span.store(Pack(first, last), std::memory_order_relaxed);
+    }
+  }
+  int Seats() const { return FSeats; }
+
+  // The calling thread's seat: the one it had before (in a calculation of
+  // as many seats) when free, else the free one highest in the list.
+  // ParallelRuns calls no more bodies than there are seats. The list is
+  // calculated from the top down, as on one thread, and the first thread to
+  // arrive (the caller, as a rule) takes the top share: its first scenarios
+  // walk the most new persons' months.
+  int Sit() {
+    struct TSeat {
+      int Seat = -1, Of = 0;
+    };
+    thread_local TSeat tSeat;
+    if (tSeat.Of == FSeats && !FShares[tSeat.Seat].Taken.exchange(true, std::memory_order_relaxed)) return tSeat.Seat;
+    for (int k = FSeats - 1; k >= 0; --k)
+      if (!FShares[k].Taken.exchange(true, std::memory_order_relaxed)) {
+        if (tSeat.Of != FSeats) tSeat = {k, FSeats};
+        return k;
+      }
+    return 0;  // not reached: a seat for each body
+  }
+
+  // The next run of at most aLength of aSeat's share, from its top; false
+  // when the share is empty.
+  bool TakeOwn(int aSeat, int aLength, int& aFirst, int& aLast) {
+    std::atomic<std::uint64_t>& span = FShares[aSeat].Span;
+    std::uint64_t seen = span.load(std::memory_order_relaxed);
+    for (;;) {
+      const int first = First(seen), last = Last(seen);
+      if (first >= last) return false;
+      const int from = std::max(first, last - aLength);
+      if (span.compare_exchange_weak(seen, Pack(first, from), std::memory_order_relaxed)) {
+        aFirst = from;
+        aLast = last;
+        return true;
+      }
+    }
+  }
+
+  // Moves the lower half of the largest share left into aSeat's (empty)
+  // share and takes its first run as TakeOwn does; false when every
+  // share is empty.
+  bool Steal(int aSeat, int& aFirst, int& aLast) {
+    for (;;) {
+      int victim = -1, most = 0;
+      std::uint64_t seen = 0;
+      for (int k = 0; k < FSeats; ++k) {
+        const std::uint64_t span = FShares[k].Span.load(std::memory_order_relaxed);
+        if (Last(span) - First(span) > most) {
+          victim = k;
+          most = Last(span) - First(span);
+          seen = span;
+        }
+      }
+      if (victim < 0) return false;
+      const int first = First(seen), taken = most >= 2 ? most / 2 : 1;
+      if (!FShares[victim].Span.compare_exchange_strong(seen, Pack(first + taken, Last(seen)),
+                                                         std::memory_order_relaxed))
+        continue;
+      // Only this thread makes its own share longer; others at most
+      // shorten what they saw of it before, and a share never holds the
+      // same scenarios twice, so a stale view of the empty share fails.
+      FShares[aSeat].Span.store(Pack(first, first + taken), std::memory_order_relaxed);
+      if (TakeOwn(aSeat, taken, aFirst, aLast)) return true;
+    }
+  }
+
+  // After a failed run: nobody starts another.
+  void Abandon() {
+    for (int k = 0; k < FSeats; ++k) FShares[k].Span.store(0, std::memory_order_relaxed);
+  }
+
+private:
+  struct alignas(64) TShare {
+    std::atomic<std::uint64_t> Span{0};  // the scenarios not yet taken: first << 32 | last
+    std::atomic<bool> Taken{false};
+  };
+  static std::uint64_t Pack(int aFirst, int aLast) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(aFirst)) << 32 | static_cast<std::uint32_t>(aLast);
+  }
+  static int First(std::uint64_t aSpan) { return static_cast<int>(aSpan >> 32); }
+  static int Last(std::uint64_t aSpan) { return static_cast<int>(aSpan & 0xffffffffu); }
+
+  int FSeats;
+  std::unique_ptr<TShare[]> FShares;
+};
 
 }  // namespace
 
@@ -93,16 +205,20 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   FNotedValid = false;
   FNotedBest = {};
   FNotedCount = count;
-  // What the runs report as each ends, on a cache line of its own: the
-  // list's own fields beside FNotedBest are read for every scenario by
-  // every thread, and a write among them would send that line back and
-  // forth between the processors.
+  // What the runs of one thread report as each ends, each thread's on a
+  // cache line of its own: the list's own fields beside FNotedBest are read
+  // for every scenario by every thread, and a write among them would send
+  // that line back and forth between the processors. Not under a lock: a
+  // thread that found one held slept, and on a busy host it could wait
+  // milliseconds for a processor after being woken, with its share idle.
   struct alignas(64) TRunsNotes {
-    std::mutex Lock;
     int Calculated = 0;
     bool Failed = false;
     TNotedBest Best;
-  } notes;
+  };
+  const unsigned threads = aPool && count >= 2 ? aPool->ThreadCount() + 1 : 1;  // the caller works too
+  const int seats = std::min(static_cast<int>(threads), std::max(count, 1));
+  std::vector<TRunsNotes> notes(static_cast<std::size_t>(seats));
   // The persons' months kept for this calculation's scenarios.
   auto kept = std::make_unique<TSSPersonStreams>(count);
   TSSPersonStreams& streams = *kept;
@@ -112,7 +228,7 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   // put off to the end of the run (by then they are kept) rather than
   // walked twice.
   const bool defer = aPool != nullptr;
-  auto calculate = [this, now, defer, &streams, &notes](int aFirst, int aLast) {
+  auto calculate = [this, now, defer, &streams](int aFirst, int aLast, TRunsNotes& aNotes) {
     TSSStreamScope scope(streams, defer);
     int done = 0;
     bool anyFailed = false;
@@ -151,15 +267,38 @@ void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
       CalculateScenario(*Items(putOff[k]), now);
       note(putOff[k]);
     }
-    const std::lock_guard lock(notes.Lock);
-    notes.Calculated += done;
-    notes.Failed = notes.Failed || anyFailed;
-    if (best.Index >= 0 && notes.Best.Beaten(best.Income, best.Index)) notes.Best = best;
+    aNotes.Calculated += done;
+    aNotes.Failed = aNotes.Failed || anyFailed;
+    if (best.Index >= 0 && aNotes.Best.Beaten(best.Income, best.Index)) aNotes.Best = best;
   };
-  const unsigned threads = aPool ? aPool->ThreadCount() + 1 : 1;  // the caller works too
-  async::ParallelRuns(aPool, count, async::ParallelRunLength(count, threads), calculate);
-  FNotedBest = notes.Best;
-  FNotedValid = notes.Calculated == count && !notes.Failed;
+  if (seats == 1) {
+    calculate(0, count, notes[0]);
+  } else {
+    TSSShares shares(seats, count);
+    const int chunk = async::ParallelRunLength(count, threads);
+    // Each seat is one thread's: its share of the list first, then halves
+    // of what the others have left.
+    async::ParallelRuns(aPool, seats, 1, [&](int, int) {
+      const int seat = shares.Sit();
+      int first = 0, last = 0;
+      while (!Stopping() && (shares.TakeOwn(seat, chunk, first, last) || shares.Steal(seat, first, last))) {
+        try {
+          calculate(first, last, notes[static_cast<std::size_t>(seat)]);
+        } catch (...) {
+          shares.Abandon();
+          throw;
+        }
+      }
+    });
+  }
+  TRunsNotes all;
+  for (const TRunsNotes& n : notes) {
+    all.Calculated += n.Calculated;
+    all.Failed = all.Failed || n.Failed;
+    if (n.Best.Index >= 0 && all.Best.Beaten(n.Best.Income, n.Best.Index)) all.Best = n.Best;
+  }
+  FNotedBest = all.Best;
+  FNotedValid = all.Calculated == count && !all.Failed;
   AfterCalculate();
   FNotedValid = false;
   // Freeing the kept months, written by every thread, took the caller a

@@ -4,7 +4,11 @@
 // this too.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -222,6 +226,117 @@ TEST(SSCalcsPool, StopDuringTheCalculationEndsBeforeTheNextScenario) {
   ASSERT_EQ(list.Count(), 10);
   // From the last to the first: the last three are calculated.
   for (int i = 0; i < 10; ++i) EXPECT_EQ(list.Items(i)->IsDirty(), i < 7) << i;
+}
+
+// Counts each scenario's calculations (by its ID) and the threads that made
+// them; throws, when asked, in place of calculating one scenario.
+class TCountingList : public TSSGenScenarios {
+public:
+  explicit TCountingList(int aCount) : FCalls(static_cast<std::size_t>(aCount)) {}
+  int Calls(int aID) const { return FCalls[static_cast<std::size_t>(aID)].load(); }
+  void ThrowAt(int aID) { FThrowAt = aID; }
+
+protected:
+  void CalculateScenario(TSSScenario& aScenario, TDateTime aNow) override {
+    ++FCalls[static_cast<std::size_t>(aScenario.ID())];
+    if (aScenario.ID() == FThrowAt) throw std::runtime_error("scenario failed");
+    TSSGenScenarios::CalculateScenario(aScenario, aNow);
+  }
+
+private:
+  std::vector<std::atomic<int>> FCalls;
+  int FThrowAt = -1;
+};
+
+// aCount scenarios of the client filing in successive months (their totals
+// need no month engine, so none is put off and calculated again).
+void FillFilings(TSSGenScenarios& aList, TSocialSecurityData& aData, int aCount) {
+  for (int i = 0; i < aCount; ++i) {
+    auto s = std::make_unique<TSSScenario>(&aData, 0, 0);
+    s->SetID(i);
+    s->Client().Actions().Add(std::make_unique<TSSAction>(ssaFile, IncMonth(D(2028, 1, 1), i % 96), 1800 + i, 0));
+    aList.Add(std::move(s));
+  }
+}
+
+// However the list divides among a pool's threads (fewer scenarios than
+// threads, shares of one, uneven shares, halves taken from the others),
+// each scenario is calculated once and gives what it gives on one thread.
+TEST(SSCalcsPool, EveryScenarioIsCalculatedOnceOnEveryPool) {
+  ScopedFixedClock clock(D(2026, 12, 16));
+  TSocialSecurityData data;
+  PrepareCouple(data);
+  data.FCalcAnalysis = sscaNone;
+  data.Client().FIncome.FIncome = Currency();
+  data.CalcPersons();
+  for (unsigned threads : {1u, 2u, 3u, 7u}) {
+    async::ThreadPool pool(threads);
+    for (int count : {1, 2, 3, 5, 8, 9, 17, 250, 1001}) {
+      TCountingList alone(count), pooled(count);
+      FillFilings(alone, data, count);
+      FillFilings(pooled, data, count);
+      alone.CalculateAll(nullptr, D(2026, 12, 16));
+      // Twice on the same pool: the second time each thread takes the seat it had.
+      for (int run = 1; run <= 2; ++run) {
+        for (TSSScenario* s : pooled) s->Invalidate();
+        pooled.CalculateAll(&pool, D(2026, 12, 16));
+        ASSERT_EQ(pooled.Count(), count);
+        for (int i = 0; i < count; ++i) {
+          ASSERT_EQ(pooled.Calls(i), run) << threads << " threads, " << count << " scenarios, scenario " << i;
+          ASSERT_FALSE(pooled.Items(i)->IsDirty());
+          ASSERT_EQ(pooled.Items(i)->LifetimeIncome(), alone.Items(i)->LifetimeIncome()) << i;
+          ASSERT_EQ(pooled.Items(i)->IncomeStartDate(), alone.Items(i)->IncomeStartDate()) << i;
+        }
+        ASSERT_EQ(pooled.IndexOf(pooled.HighestIncome()), alone.IndexOf(alone.HighestIncome()));
+      }
+    }
+  }
+}
+
+// Pool threads held by other work never take their seats: the threads that
+// run take the scenarios of those seats, and the calculation does not wait
+// for the held threads.
+TEST(SSCalcsPool, SharesOfThreadsHeldByOtherWorkAreTakenByTheOthers) {
+  ScopedFixedClock clock(D(2026, 12, 16));
+  TSocialSecurityData data;
+  PrepareCouple(data);
+  async::ThreadPool pool(4);
+  std::atomic<int> holding{0};
+  std::atomic<bool> release{false};
+  std::vector<async::TaskPtr> held;
+  for (int i = 0; i < 3; ++i)
+    held.push_back(async::Task::Create([&] {
+      ++holding;
+      while (!release.load()) std::this_thread::yield();
+    }));
+  for (async::TaskPtr& t : held) t->Start(&pool);
+  while (holding.load() < 3) std::this_thread::yield();
+  const int count = 400;
+  TCountingList list(count);
+  FillFilings(list, data, count);
+  list.CalculateAll(&pool, D(2026, 12, 16));
+  release.store(true);
+  for (int i = 0; i < count; ++i) ASSERT_EQ(list.Calls(i), 1) << i;
+  for (TSSScenario* s : list) EXPECT_FALSE(s->IsDirty());
+  async::WaitAll(held);
+}
+
+// A scenario whose calculation throws ends the calculation with that error
+// on the caller, and the pool calculates the next list in full.
+TEST(SSCalcsPool, AFailedScenarioIsRaisedToTheCallerAndThePoolCarriesOn) {
+  ScopedFixedClock clock(D(2026, 12, 16));
+  TSocialSecurityData data;
+  PrepareCouple(data);
+  async::ThreadPool pool(3);
+  const int count = 300;
+  TCountingList failing(count);
+  FillFilings(failing, data, count);
+  failing.ThrowAt(150);
+  EXPECT_THROW(failing.CalculateAll(&pool, D(2026, 12, 16)), std::runtime_error);
+  TCountingList next(count);
+  FillFilings(next, data, count);
+  next.CalculateAll(&pool, D(2026, 12, 16));
+  for (int i = 0; i < count; ++i) ASSERT_EQ(next.Calls(i), 1) << i;
 }
 
 }  // namespace
