@@ -81,7 +81,9 @@ public:
   // The settings' defaults when the settings say to use the default rate.
   TAnnuitySurvivorReduceMethod AnnuityReduceMethod() const override;
   double AnnuityReduceValue() const override;
-  // True: the month grows by the account's own rates.
+  // True: the month grows by the account's own rates. An account that
+  // replaces this sets FOwnMonthGrowth in its constructor: without it the
+  // commonest months grow by the rates without asking.
   virtual bool UseStandardGrowth(const TRetireMonthPersonInfo& /*aMonth*/, double& /*aFactor*/) { return true; }
   // True: January's required distribution is computed for this month.
   virtual bool AllowRMDCalc(const TRetireMonthPersonInfo& /*aMonth*/) { return true; }
