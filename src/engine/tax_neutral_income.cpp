@@ -161,6 +161,13 @@ void TTaxNeutralIncome::FillMonthRecords(TRetireSavingValues& aValues, int aInde
   if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);
 }
 
+[[gnu::always_inline]] inline void TTaxNeutralIncome::BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod) {
+  const TDateTime date = aPeriod.Date();
+  const Currency balance = aAct.BalanceForDate(true, date);
+  const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
+  aPeriod.Accounts().AddBalances(&aAct, rartRequired, balance, altBalance);
+}
+
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
   TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
   const TDateTime date = period.Date();
@@ -184,7 +191,13 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     }
     double percentTaxable = 0;
     const Currency amount = act->RequestFunds(*slot.Record, percentTaxable);
-    BookIncome(rartRequired, *act, amount, need, period);
+    // Most accounts pay nothing in most months: such a payment only books
+    // the account's balances (it moves no need and leaves no excess),
+    // unless an ignored excess is still to be noted against it.
+    if (amount == Currency() && !(need < Currency() && FExcess == rheiIgnore))
+      BookNothing(*act, period);
+    else
+      BookIncome(rartRequired, *act, amount, need, period);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 

@@ -73,6 +73,9 @@ private:
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
   void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
                   TRetireValuesTimePeriod& aPeriod);
+  // BookIncome of a scheduled payment of nothing, with no ignored excess
+  // to note: the account's entry takes its balances alone.
+  void BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod);
   void EmptyLists();
   // Whether the side fund's row of the date holds nothing (or there is none).
   bool SideFundHoldsNothing(TDateTime aDate, int aIndex) const;
