@@ -78,6 +78,9 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
     Prepare(aValues);
     NoteReRequestStarts();
     TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+    FPeriods = &months;
+    for (int cs = 0; cs <= FHighCS; ++cs)
+      FPersons[static_cast<size_t>(cs)] = &aValues.RetireCalcs().Persons(cs);
     bool first = true;
     for (const TRetireYearIndex& year : months.AnnualIndexes()) {
       FSideFund->ClearCurrYearDeposits();
@@ -99,20 +102,33 @@ void TTaxNeutralIncome::NoteReRequestStarts() {
   for (TRetireAccount* act : FReRequestActs) FReStarts.push_back(FStarts.Of(*act));
 }
 
-void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
-                      std::array<TRetireMonthPersonInfo, 2>& aMonths) {
-  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
-  const TDateTime date = months[aIndex]->Date();
-  const TDateTime previous = aIndex > 0 ? months[aIndex - 1]->Date() : date;
+namespace {
+
+// FillPersonMonths with the run's month list and persons at hand: every
+// month of a run fills its records.
+inline void FillPersonMonthsOf(const TRetireValuesMonthlyMonies& aPeriods,
+                               const std::array<TRetirePersonBase*, 2>& aPersons, int aIndex, int aHighCS,
+                               std::array<TRetireMonthPersonInfo, 2>& aMonths) {
+  const TDateTime date = aPeriods[aIndex]->Date();
+  const TDateTime previous = aIndex > 0 ? aPeriods[aIndex - 1]->Date() : date;
   for (int cs = 0; cs <= aHighCS; ++cs) {
     // Update fills every field of the month; what the record keeps from the
     // months before stays. The run's first month reads the person again,
     // the later ones take the person's dates from it.
     TRetireMonthPersonInfo& month = aMonths[static_cast<size_t>(cs)];
-    month.Person = &aValues.RetireCalcs().Persons(cs);
+    month.Person = aPersons[static_cast<size_t>(cs)];
     month.Date = date;
     month.UpdateForRun(previous, aIndex);
   }
+}
+
+}  // namespace
+
+void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
+                      std::array<TRetireMonthPersonInfo, 2>& aMonths) {
+  std::array<TRetirePersonBase*, 2> persons{};
+  for (int cs = 0; cs <= aHighCS; ++cs) persons[static_cast<size_t>(cs)] = &aValues.RetireCalcs().Persons(cs);
+  FillPersonMonthsOf(aValues.MonthlyValues(), persons, aIndex, aHighCS, aMonths);
 }
 
 TRetireAccountRequestType FirstReRequestType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod,
@@ -137,8 +153,8 @@ void ReturnYearsSideFundDeposits(TRetireSideFundAct& aSideFund, TRetireValuesTim
   for (const TSideFundActAdjBalance* back : aAdjBalances) aPeriod.AddIgnoredIncome(back->Act(), back->Balance());
 }
 
-void TTaxNeutralIncome::FillMonthRecords(TRetireSavingValues& aValues, int aIndex) {
-  FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
+void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
+  FillPersonMonthsOf(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
 }
 
 // Inline in the month loop, which books every paying account every month.
@@ -169,9 +185,9 @@ void TTaxNeutralIncome::FillMonthRecords(TRetireSavingValues& aValues, int aInde
 }
 
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
-  TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
+  TRetireValuesTimePeriod& period = *(*FPeriods)[aIndex];
   const TDateTime date = period.Date();
-  FillMonthRecords(aValues, aIndex);
+  FillMonthRecords(aIndex);
   if (FHasExpenses)
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
@@ -232,7 +248,7 @@ bool TTaxNeutralIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const 
 }
 
 void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed) {
-  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  TRetireValuesMonthlyMonies& months = *FPeriods;
   TRetireValuesTimePeriod& period = *months[aIndex];
   const TDateTime date = period.Date();
 

@@ -23,6 +23,8 @@
 
 namespace kivu {
 
+class TRetirePersonBase;
+class TRetireValuesMonthlyMonies;
 class TRetireValuesTimePeriod;
 class TRetireSideFundAct;
 
@@ -68,7 +70,7 @@ private:
   };
 
   void Prepare(TRetireSavingValues& aValues);
-  void FillMonthRecords(TRetireSavingValues& aValues, int aIndex);
+  void FillMonthRecords(int aIndex);
   void RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun);
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
   void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
@@ -108,6 +110,8 @@ private:
   std::vector<TDateTime> FReStarts;
   void NoteReRequestStarts();
   // Set for the run.
+  TRetireValuesMonthlyMonies* FPeriods = nullptr;
+  std::array<TRetirePersonBase*, 2> FPersons{};
   TRetireSideFundAct* FSideFund = nullptr;
   TRetireHandleExcessIncome FExcess = rheiDepositSideFund;
   TRetireAccountRequestType FHighType = rartRestrictedNeed;
