@@ -188,6 +188,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   TRetireValuesTimePeriod& period = *(*FPeriods)[aIndex];
   const TDateTime date = period.Date();
   FillMonthRecords(aIndex);
+  NoteRMDMoneyMayCome(aFirstOfRun, period.Month(), date);
   if (FHasExpenses)
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
@@ -239,6 +240,41 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 }
 
+void TTaxNeutralIncome::NoteRMDMoneyMayCome(bool aFirstOfRun, int aMonth, TDateTime aDate) {
+  // An account's required money for a year is set as it calculates, in
+  // the first month it pays in (its start, or its owner's retirement), in
+  // January, and where the owner's household changes; in every other month
+  // it only goes down.
+  bool mayCome = aFirstOfRun || aMonth == 1 || aDate >= FNextStart;
+  for (int cs = 0; cs <= FHighCS; ++cs) {
+    const TRetireMonthPersonInfo& month = FMonths[static_cast<size_t>(cs)];
+    TMonthStates& last = FLastStates[static_cast<size_t>(cs)];
+    if (aFirstOfRun || !(month.RetirementStatus == last.Retirement) || month.LivingStatus != last.Living) {
+      mayCome = true;
+      last = {month.RetirementStatus, month.LivingStatus};
+    }
+  }
+  if (!mayCome) return;
+  FNoRMDMoneyLeft = false;
+  if (aFirstOfRun || aDate >= FNextStart) {
+    // The next start of a paying account after this month.
+    FNextStart = std::numeric_limits<TDateTime>::infinity();
+    for (const TDistSlot& slot : FDistSlots)
+      if (slot.Start > aDate && slot.Start < FNextStart) FNextStart = slot.Start;
+  }
+}
+
+TRetireAccountRequestType TTaxNeutralIncome::FirstType(TRetireSavingValues& aValues,
+                                                       const TRetireValuesTimePeriod& aPeriod) {
+  // FirstReRequestType, which walks the accounts for their required money:
+  // once none holds any, none does until NoteRMDMoneyMayCome says it may.
+  if (FInheritedActs) return rartRMDRequirements;
+  if (FNoRMDMoneyLeft || !RMDRequiredIn(aValues, aPeriod)) return rartRestrictedNeed;
+  if (FReRequestActs.AnyHasRMDMoney()) return rartRMDRequirements;
+  FNoRMDMoneyLeft = true;
+  return rartRestrictedNeed;
+}
+
 bool TTaxNeutralIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const {
   // The side fund's rows start with the projection's months, so the
   // month's index is the first guess at its row.
@@ -252,7 +288,7 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
   TRetireValuesTimePeriod& period = *months[aIndex];
   const TDateTime date = period.Date();
 
-  const TRetireAccountRequestType first = FirstReRequestType(aValues, period, FInheritedActs, FReRequestActs);
+  const TRetireAccountRequestType first = FirstType(aValues, period);
 
   for (int t = first; t <= FHighType && aNeed > Currency(); ++t) {
     const auto type = static_cast<TRetireAccountRequestType>(t);

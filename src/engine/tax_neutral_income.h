@@ -79,6 +79,11 @@ private:
   // to note: the account's entry takes its balances alone.
   void BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod);
   void EmptyLists();
+  // FirstReRequestType of the month, with what the months before found.
+  TRetireAccountRequestType FirstType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod);
+  // At the start of a month, after its records are filled: forgets that no
+  // account held required money when some may have come by this month.
+  void NoteRMDMoneyMayCome(bool aFirstOfRun, int aMonth, TDateTime aDate);
   // Whether the side fund's row of the date holds nothing (or there is none).
   bool SideFundHoldsNothing(TDateTime aDate, int aIndex) const;
 
@@ -120,6 +125,17 @@ private:
   bool FEven = false;
   bool FInheritedActs = false;
   int FHighCS = 0;
+  // No re-requested account held required money in a month since it last
+  // may have come (see NoteRMDMoneyMayCome).
+  bool FNoRMDMoneyLeft = false;
+  // The next start date of a paying account after the month, and the
+  // states of each person's record in the month before.
+  TDateTime FNextStart = 0;
+  struct TMonthStates {
+    TRetirementStatusSet Retirement;
+    TRetireLivingStatus Living = rlsBothAlive;
+  };
+  std::array<TMonthStates, 2> FLastStates{};
 };
 
 }  // namespace kivu
