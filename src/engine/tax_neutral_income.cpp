@@ -78,6 +78,9 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
     Prepare(aValues);
     NoteReRequestStarts();
     TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+    FPeriods = &months;
+    for (int cs = 0; cs <= FHighCS; ++cs)
+      FPersons[static_cast<size_t>(cs)] = &aValues.RetireCalcs().Persons(cs);
     bool first = true;
     for (const TRetireYearIndex& year : months.AnnualIndexes()) {
       FSideFund->ClearCurrYearDeposits();
@@ -99,20 +102,33 @@ void TTaxNeutralIncome::NoteReRequestStarts() {
   for (TRetireAccount* act : FReRequestActs) FReStarts.push_back(FStarts.Of(*act));
 }
 
-void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
-                      std::array<TRetireMonthPersonInfo, 2>& aMonths) {
-  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
-  const TDateTime date = months[aIndex]->Date();
-  const TDateTime previous = aIndex > 0 ? months[aIndex - 1]->Date() : date;
+namespace {
+
+// FillPersonMonths with the run's month list and persons at hand: every
+// month of a run fills its records.
+inline void FillPersonMonthsOf(const TRetireValuesMonthlyMonies& aPeriods,
+                               const std::array<TRetirePersonBase*, 2>& aPersons, int aIndex, int aHighCS,
+                               std::array<TRetireMonthPersonInfo, 2>& aMonths) {
+  const TDateTime date = aPeriods[aIndex]->Date();
+  const TDateTime previous = aIndex > 0 ? aPeriods[aIndex - 1]->Date() : date;
   for (int cs = 0; cs <= aHighCS; ++cs) {
     // Update fills every field of the month; what the record keeps from the
     // months before stays. The run's first month reads the person again,
     // the later ones take the person's dates from it.
     TRetireMonthPersonInfo& month = aMonths[static_cast<size_t>(cs)];
-    month.Person = &aValues.RetireCalcs().Persons(cs);
+    month.Person = aPersons[static_cast<size_t>(cs)];
     month.Date = date;
     month.UpdateForRun(previous, aIndex);
   }
+}
+
+}  // namespace
+
+void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
+                      std::array<TRetireMonthPersonInfo, 2>& aMonths) {
+  std::array<TRetirePersonBase*, 2> persons{};
+  for (int cs = 0; cs <= aHighCS; ++cs) persons[static_cast<size_t>(cs)] = &aValues.RetireCalcs().Persons(cs);
+  FillPersonMonthsOf(aValues.MonthlyValues(), persons, aIndex, aHighCS, aMonths);
 }
 
 TRetireAccountRequestType FirstReRequestType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod,
@@ -137,8 +153,8 @@ void ReturnYearsSideFundDeposits(TRetireSideFundAct& aSideFund, TRetireValuesTim
   for (const TSideFundActAdjBalance* back : aAdjBalances) aPeriod.AddIgnoredIncome(back->Act(), back->Balance());
 }
 
-void TTaxNeutralIncome::FillMonthRecords(TRetireSavingValues& aValues, int aIndex) {
-  FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
+void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
+  FillPersonMonthsOf(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
 }
 
 // Inline in the month loop, which books every paying account every month.
@@ -161,10 +177,18 @@ void TTaxNeutralIncome::FillMonthRecords(TRetireSavingValues& aValues, int aInde
   if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);
 }
 
+[[gnu::always_inline]] inline void TTaxNeutralIncome::BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod) {
+  const TDateTime date = aPeriod.Date();
+  const Currency balance = aAct.BalanceForDate(true, date);
+  const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
+  aPeriod.Accounts().AddBalances(&aAct, rartRequired, balance, altBalance);
+}
+
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
-  TRetireValuesTimePeriod& period = *aValues.MonthlyValues()[aIndex];
+  TRetireValuesTimePeriod& period = *(*FPeriods)[aIndex];
   const TDateTime date = period.Date();
-  FillMonthRecords(aValues, aIndex);
+  FillMonthRecords(aIndex);
+  NoteRMDMoneyMayCome(aFirstOfRun, period.Month(), date);
   if (FHasExpenses)
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
@@ -184,7 +208,13 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     }
     double percentTaxable = 0;
     const Currency amount = act->RequestFunds(*slot.Record, percentTaxable);
-    BookIncome(rartRequired, *act, amount, need, period);
+    // Most accounts pay nothing in most months: such a payment only books
+    // the account's balances (it moves no need and leaves no excess),
+    // unless an ignored excess is still to be noted against it.
+    if (amount == Currency() && !(need < Currency() && FExcess == rheiIgnore))
+      BookNothing(*act, period);
+    else
+      BookIncome(rartRequired, *act, amount, need, period);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 
@@ -210,6 +240,41 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 }
 
+void TTaxNeutralIncome::NoteRMDMoneyMayCome(bool aFirstOfRun, int aMonth, TDateTime aDate) {
+  // An account's required money for a year is set as it calculates, in
+  // the first month it pays in (its start, or its owner's retirement), in
+  // January, and where the owner's household changes; in every other month
+  // it only goes down.
+  bool mayCome = aFirstOfRun || aMonth == 1 || aDate >= FNextStart;
+  for (int cs = 0; cs <= FHighCS; ++cs) {
+    const TRetireMonthPersonInfo& month = FMonths[static_cast<size_t>(cs)];
+    TMonthStates& last = FLastStates[static_cast<size_t>(cs)];
+    if (aFirstOfRun || !(month.RetirementStatus == last.Retirement) || month.LivingStatus != last.Living) {
+      mayCome = true;
+      last = {month.RetirementStatus, month.LivingStatus};
+    }
+  }
+  if (!mayCome) return;
+  FNoRMDMoneyLeft = false;
+  if (aFirstOfRun || aDate >= FNextStart) {
+    // The next start of a paying account after this month.
+    FNextStart = std::numeric_limits<TDateTime>::infinity();
+    for (const TDistSlot& slot : FDistSlots)
+      if (slot.Start > aDate && slot.Start < FNextStart) FNextStart = slot.Start;
+  }
+}
+
+TRetireAccountRequestType TTaxNeutralIncome::FirstType(TRetireSavingValues& aValues,
+                                                       const TRetireValuesTimePeriod& aPeriod) {
+  // FirstReRequestType, which walks the accounts for their required money:
+  // once none holds any, none does until NoteRMDMoneyMayCome says it may.
+  if (FInheritedActs) return rartRMDRequirements;
+  if (FNoRMDMoneyLeft || !RMDRequiredIn(aValues, aPeriod)) return rartRestrictedNeed;
+  if (FReRequestActs.AnyHasRMDMoney()) return rartRMDRequirements;
+  FNoRMDMoneyLeft = true;
+  return rartRestrictedNeed;
+}
+
 bool TTaxNeutralIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const {
   // The side fund's rows start with the projection's months, so the
   // month's index is the first guess at its row.
@@ -219,11 +284,11 @@ bool TTaxNeutralIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const 
 }
 
 void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed) {
-  TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  TRetireValuesMonthlyMonies& months = *FPeriods;
   TRetireValuesTimePeriod& period = *months[aIndex];
   const TDateTime date = period.Date();
 
-  const TRetireAccountRequestType first = FirstReRequestType(aValues, period, FInheritedActs, FReRequestActs);
+  const TRetireAccountRequestType first = FirstType(aValues, period);
 
   for (int t = first; t <= FHighType && aNeed > Currency(); ++t) {
     const auto type = static_cast<TRetireAccountRequestType>(t);

@@ -23,6 +23,8 @@
 
 namespace kivu {
 
+class TRetirePersonBase;
+class TRetireValuesMonthlyMonies;
 class TRetireValuesTimePeriod;
 class TRetireSideFundAct;
 
@@ -68,12 +70,20 @@ private:
   };
 
   void Prepare(TRetireSavingValues& aValues);
-  void FillMonthRecords(TRetireSavingValues& aValues, int aIndex);
+  void FillMonthRecords(int aIndex);
   void RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun);
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
   void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
                   TRetireValuesTimePeriod& aPeriod);
+  // BookIncome of a scheduled payment of nothing, with no ignored excess
+  // to note: the account's entry takes its balances alone.
+  void BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod);
   void EmptyLists();
+  // FirstReRequestType of the month, with what the months before found.
+  TRetireAccountRequestType FirstType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod);
+  // At the start of a month, after its records are filled: forgets that no
+  // account held required money when some may have come by this month.
+  void NoteRMDMoneyMayCome(bool aFirstOfRun, int aMonth, TDateTime aDate);
   // Whether the side fund's row of the date holds nothing (or there is none).
   bool SideFundHoldsNothing(TDateTime aDate, int aIndex) const;
 
@@ -105,6 +115,8 @@ private:
   std::vector<TDateTime> FReStarts;
   void NoteReRequestStarts();
   // Set for the run.
+  TRetireValuesMonthlyMonies* FPeriods = nullptr;
+  std::array<TRetirePersonBase*, 2> FPersons{};
   TRetireSideFundAct* FSideFund = nullptr;
   TRetireHandleExcessIncome FExcess = rheiDepositSideFund;
   TRetireAccountRequestType FHighType = rartRestrictedNeed;
@@ -113,6 +125,17 @@ private:
   bool FEven = false;
   bool FInheritedActs = false;
   int FHighCS = 0;
+  // No re-requested account held required money in a month since it last
+  // may have come (see NoteRMDMoneyMayCome).
+  bool FNoRMDMoneyLeft = false;
+  // The next start date of a paying account after the month, and the
+  // states of each person's record in the month before.
+  TDateTime FNextStart = 0;
+  struct TMonthStates {
+    TRetirementStatusSet Retirement;
+    TRetireLivingStatus Living = rlsBothAlive;
+  };
+  std::array<TMonthStates, 2> FLastStates{};
 };
 
 }  // namespace kivu

@@ -232,6 +232,50 @@ TEST_F(TaxNeutralTest, TheSideFundPaysWhatItHoldsOnceTheIncomeStopsThenNothing) 
   EXPECT_GT(shortInFull, 0);
 }
 
+TEST_F(TaxNeutralTest, AnAccountPayingNothingHasItsBalanceEntryAndTakesNoExcess) {
+  // Beside an income 1,000 above the need, an account that pays nothing
+  // still shows its balance every month, and whatever the excess setting
+  // the excess stays the income's, never the silent account's.
+  TKnownIncomeAct* rent = Known(Currency(5000));
+  auto silent = Spy();
+  TRetireSideFundAct& fund = Values().SideFundAct();
+  struct TCase {
+    TRetireHandleExcessIncome Excess;
+    Currency Held, Ignored;
+  };
+  for (const TCase& c : {TCase{rheiDepositSideFund, Currency(1000), Currency()},
+                         TCase{rheiIgnore, Currency(), Currency(1000)},
+                         TCase{rheiSideFundForYear, Currency(1000), Currency()}}) {
+    Calcs->Settings().SetHandleExcessIncome(c.Excess);
+    TRetireValuesTimePeriod& july = Month(2027, 7);
+    SCOPED_TRACE(static_cast<int>(c.Excess));
+    const TRetireAccountIncome* entry = july.Accounts().ByAccount(silent.get());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->Balance(), Currency(50000));
+    EXPECT_EQ(Paid(july, silent.get()), Currency());
+    EXPECT_EQ(Paid(july, rent), Currency(5000));
+    EXPECT_EQ(july.Shortfall(), Currency());
+    EXPECT_EQ(fund.SumDeposits(rent, 0, {}, {}, july.Date()), c.Held);
+    EXPECT_EQ(fund.SumDeposits(silent.get(), 0, {}, {}, july.Date()), Currency());
+    EXPECT_EQ(july.IgnoredIncomes().IncomeFromAct(rent), c.Ignored);
+    EXPECT_EQ(july.IgnoredIncomes().IncomeFromAct(silent.get()), Currency());
+  }
+  EXPECT_GT(silent->Scheduleds, 0);
+}
+
+TEST_F(TaxNeutralTest, ANeedBelowNothingIsIgnoredIncomeEvenWhenNothingIsPaid) {
+  // A month whose need is below nothing has that much income beyond it
+  // before any account pays: under rheiIgnore it is noted as ignored
+  // income though every account pays nothing.
+  Model().Need = [](int aIndex) { return aIndex == 0 ? Currency() : Currency(-300); };
+  auto silent = Spy();
+  Calcs->Settings().SetHandleExcessIncome(rheiIgnore);
+  TRetireValuesTimePeriod& july = Month(2027, 7);
+  EXPECT_EQ(july.IgnoredIncome(), Currency(300));
+  EXPECT_EQ(july.Accounts().ByAccount(silent.get())->Balance(), Currency(50000));
+  EXPECT_LE(july.Shortfall(), Currency());
+}
+
 TEST_F(TaxNeutralTest, ScheduledOrderIsByKindThenTheReverseOfTheInput) {
   auto savingsA = Cash(Currency(100));
   TKnownIncomeAct* known = Known(Currency(100));
@@ -270,6 +314,26 @@ TEST_F(TaxNeutralTest, DecemberBooksTheRequiredDistributionEvenWhenTheNeedIsMet)
   EXPECT_EQ(Values().SideFundAct().SumDeposits(ira.get(), 0, {}, {}, december.Date()), rmd);
   EXPECT_EQ(Paid(Month(2027, 11), ira.get(), {rartRMDRequirements}), Currency());
   EXPECT_EQ(Paid(Month(2028, 12), ira.get(), {rartRMDRequirements}), Currency(MoneyRound((100000 - rmd.ToDouble()) / 22.9)));
+}
+
+TEST_F(TaxNeutralTest, EachYearsRequiredMoneyIsDrawnFirstAfterAYearThatHadNoneLeft) {
+  // Born 1951, the need drawn from one account: its required money of 2027
+  // is spent by August and no account holds any for the rest of the year,
+  // yet January 2028 sets the year's anew and it pays the need first.
+  TEngineHousehold::SetUp(Calcs->Client(), "Ann", D(1951, 3, 15), 76, 6, 90);
+  auto ira = Cash(Currency(100000));
+  ira->Method = 1;
+  EXPECT_EQ(Paid(Month(2027, 7), ira.get(), {rartRMDRequirements}), Currency(4000));
+  EXPECT_GT(Paid(Month(2027, 8), ira.get(), {rartRMDRequirements}), Currency());
+  for (int m = 9; m <= 12; ++m) {
+    EXPECT_EQ(Paid(Month(2027, m), ira.get(), {rartRMDRequirements}), Currency()) << m;
+    EXPECT_EQ(Paid(Month(2027, m), ira.get()), Currency(4000)) << m;
+  }
+  // Six months of 4,000 drawn in 2027 leave 76,000; 22.9 at 77.
+  TRetireValuesTimePeriod& january = Month(2028, 1);
+  EXPECT_EQ(Paid(january, ira.get(), {rartRMDRequirements}), Currency(MoneyRound(76000 / 22.9)));
+  EXPECT_EQ(Paid(january, ira.get()), Currency(4000));
+  EXPECT_EQ(Paid(Month(2028, 2), ira.get(), {rartRMDRequirements}), Currency());
 }
 
 TEST_F(TaxNeutralTest, WithoutANeedAccountsPayWhatTheyPayAlone) {

@@ -117,8 +117,10 @@ const std::vector<TDateTime>& TRetireIncomeNeedList::MonthDates(TDateTime aFirst
     dates.GenerateDateList(12, aFirst, aLast, false);
     FMonthDates.clear();
     FMonthParts.clear();
+    FMonthDatesPositive = true;
     for (int i = 0; i < dates.Count(); ++i) {
       FMonthDates.push_back(dates[i]);
+      if (!(dates[i] > 0)) FMonthDatesPositive = false;
       int day;
       TMonthParts& parts = FMonthParts.emplace_back();
       DecodeDate(dates[i], parts.Year, parts.Month, day);

@@ -3,6 +3,7 @@
 // the records of each calendar year. The list makes its records through
 // CreateItem, so the projection's period list holds records of its own kind;
 // TRetireIncomeBaseNeeds<T> gives typed access to them.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,16 @@ public:
   // month were worked out with the dates.
   TRetireIncomeNeed* AddMonthRecord(int aIndex, TRetirementStatusSet aRetireStatus,
                                     TIncomeTimePeriods aIncomeStatus);
+  // AddMonthRecord of every date of the last MonthDates into this empty
+  // list, in order, each with the states aStatesOf(i) gives (a retirement
+  // and an income state), handing each record to aEach(i, record) as it is
+  // added. The records come from those Clear set aside, which must be
+  // there in their former order, as many as the dates, and are made new in
+  // place of being taken one by one; false, adding nothing, when they are
+  // not or a date is not above 0 (a builder that adds the last build's
+  // months again then adds them one by one).
+  template <class StatesOf, class Each>
+  bool AddMonthRecordsAside(StatesOf aStatesOf, Each aEach);
   // Appends the record: its Days from the last record's date, this list's
   // configuration, and the first retired dates. Its index.
   int Add(std::unique_ptr<TRetireIncomeNeed> aItem);
@@ -133,12 +144,41 @@ private:
     int Days = 0;
   };
   std::vector<TMonthParts> FMonthParts;
+  // Every date of FMonthDates is above 0 (each sets its date fields).
+  bool FMonthDatesPositive = false;
   TDateTime FMonthDatesFirst = -1;
   TDateTime FMonthDatesLast = -1;
   // The class name of the records, asked for once.
   mutable std::string FItemClassName;
   std::unique_ptr<TKeptNeedMonths> FKeptNeedMonths;
 };
+
+template <class StatesOf, class Each>
+bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach) {
+  const std::size_t count = FMonthDates.size();
+  if (!IsEmpty() || count == 0 || FSpare.size() < count || !FMonthDatesPositive) return false;
+  FClientRetiredDate = -1;
+  FSpouseRetiredDate = -1;
+  TRetireIncomeNeedConfig* const config = FConfig.get();
+  for (std::size_t i = 0; i < count; ++i) {
+    // The last record set aside is the next one, as TakeRecord takes it.
+    std::unique_ptr<TRetireIncomeNeed> taken = std::move(FSpare.back());
+    FSpare.pop_back();
+    TRetireIncomeNeed& item = *taken;
+    item.ResetToNew();
+    const TMonthParts& parts = FMonthParts[i];
+    const auto [retireStatus, incomeStatus] = aStatesOf(static_cast<int>(i));
+    item.InitializeMonth(FMonthDates[i], parts.Year, parts.Month, retireStatus, incomeStatus);
+    // Each record follows the one of the date before, as AddMonthRecord finds.
+    item.SetDays(i == 0 ? 0 : parts.Days);
+    item.SetConfig(config);
+    if (FClientRetiredDate == -1 && retireStatus.Contains(csClient)) FClientRetiredDate = FMonthDates[i];
+    if (FSpouseRetiredDate == -1 && retireStatus.Contains(csSpouse)) FSpouseRetiredDate = FMonthDates[i];
+    FItems.Add(std::move(taken));
+    aEach(static_cast<int>(i), item);
+  }
+  return true;
+}
 
 template <class T>
 class TRetireIncomeBaseNeeds : public TRetireIncomeNeedList {

@@ -1,5 +1,7 @@
 #include "model/income_need/need_month_builder.h"
 
+#include <utility>
+
 #include "model/accounts/account_rule_links.h"
 #include "model/income_need/custom_expense_items.h"
 #include "model/income_need/income_need_list.h"
@@ -76,11 +78,22 @@ void BuildKeptMonths(const TNeedTimeline& aTimeline, const TKeptNeedMonths& aKep
   const int dateCount = static_cast<int>(aKept.Months.size());
   aMonths.ClearAnnualIndexes();
   TYearRuns runs;
-  for (int i = 0; i < dateCount; ++i) {
-    const TNeedMonthStates& states = aKept.Months[static_cast<size_t>(i)];
-    TRetireIncomeNeed& month = *aMonths.AddMonthRecord(i, states.RetireStatus, states.IncomeStatus);
-    runs.Note(aMonths, i, month.Year());
-    WriteStates(month, states, personCount);
+  const TNeedMonthStates* const kept = aKept.Months.data();
+  // The records of the last build are mostly there to be made new in one
+  // walk; else they are added one by one.
+  const bool aside = aMonths.AddMonthRecordsAside(
+      [kept](int aIndex) { return std::pair(kept[aIndex].RetireStatus, kept[aIndex].IncomeStatus); },
+      [&](int aIndex, TRetireIncomeNeed& aMonth) {
+        runs.Note(aMonths, aIndex, aMonth.Year());
+        WriteStates(aMonth, kept[aIndex], personCount);
+      });
+  if (!aside) {
+    for (int i = 0; i < dateCount; ++i) {
+      const TNeedMonthStates& states = kept[i];
+      TRetireIncomeNeed& month = *aMonths.AddMonthRecord(i, states.RetireStatus, states.IncomeStatus);
+      runs.Note(aMonths, i, month.Year());
+      WriteStates(month, states, personCount);
+    }
   }
   if (aTimeline.DesireLifeExpectBalance > 0)
     aMonths.Record(dateCount - 1)->CustomExpenses().Add(CUSTOM_EXPENSE_LIFE_EXPECT_BALANCE_ID, cettNotTaxed,

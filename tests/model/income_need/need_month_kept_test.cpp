@@ -118,6 +118,47 @@ TEST(NeedMonthKeptTest, EveryTimelineEditIsSeen) {
   }
 }
 
+// The records of a kept build come back made new whatever the run wrote
+// into them, whether they were all set aside, or fewer than the months
+// (the rest are made new) since the kept build.
+TEST(NeedMonthKeptTest, KeptRecordsComeBackNewWhateverTheRunWroteIntoThem) {
+  struct TCase {
+    const char* Name;
+    std::function<void(TRetireIncomeNeeds&)> AfterClear;
+  };
+  const std::vector<TCase> cases = {
+      {"all set aside", [](TRetireIncomeNeeds&) {}},
+      {"none set aside", [](TRetireIncomeNeeds& aMonths) { aMonths.ReleaseSpare(); }},
+  };
+  for (const TCase& c : cases) {
+    TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
+    BuildIncomeNeedMonths(Couple(), months);
+    // What a run leaves in its months.
+    for (int i = 0; i < months.Count(); ++i) {
+      TRetireIncomeNeed& m = *months[i];
+      m.SetNeed(csClient, Currency(1234));
+      m.SetNeed(csSpouse, Currency(56));
+      m.SetAge(csSpouse, 99);
+      m.SetYearsRetired(csClient, 42);
+      m.SetRMDRequired(csSpouse, true);
+      m.SetDays(7);
+      m.SetEOYDate(D(2099, 1, 1));
+      m.CustomExpenses().Add(77, cettNotTaxed, Currency(10));
+    }
+    months.Clear();
+    c.AfterClear(months);
+    BuildIncomeNeedMonths(Couple(), months);
+    TRetireIncomeNeeds fresh(rmtMonthly, nullptr, nullptr);
+    BuildIncomeNeedMonths(Couple(), fresh);
+    ExpectSameMonths(months, fresh, c.Name);
+    for (int i = 0; i < months.Count(); ++i) {
+      EXPECT_EQ(months[i]->GetNeed(csClient), Currency()) << c.Name << " " << i;
+      EXPECT_EQ(months[i]->GetNeed(csSpouse), Currency()) << c.Name << " " << i;
+      EXPECT_EQ(months[i]->TotalNeed(), fresh[i]->TotalNeed()) << c.Name << " " << i;
+    }
+  }
+}
+
 // A build into a list that holds records already follows them, so its
 // months are not kept; the next build into the emptied list is whole.
 TEST(NeedMonthKeptTest, BuildIntoAHeldListIsNotKept) {
