@@ -268,11 +268,7 @@ TRetireAccountRequestType TTaxNeutralIncome::FirstType(TRetireSavingValues& aVal
                                                        const TRetireValuesTimePeriod& aPeriod) {
   // FirstReRequestType, which walks the accounts for their required money:
   // once none holds any, none does until NoteRMDMoneyMayCome says it may.
-  if (FInheritedActs) return rartRMDRequirements;
-  if (FNoRMDMoneyLeft || !RMDRequiredIn(aValues, aPeriod)) return rartRestrictedNeed;
-  if (FReRequestActs.AnyHasRMDMoney()) return rartRMDRequirements;
-  FNoRMDMoneyLeft = true;
-  return rartRestrictedNeed;
+  return FirstReRequestTypeNoting(aValues, aPeriod, FInheritedActs, FReRequestActs, FNoRMDMoneyLeft);
 }
 
 bool TTaxNeutralIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const {

@@ -53,6 +53,18 @@ TRetireAccountRequestType FirstReRequestType(TRetireSavingValues& aValues, const
                                              bool aInheritedActs, const TRetireAccounts& aReRequestActs);
 // Whether a person must draw required distributions in the month.
 bool RMDRequiredIn(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod);
+// FirstReRequestType for a loop that notes in aNoneLeft that no account
+// holds required money any more: while it stays set, the accounts are not
+// walked for it again.
+inline TRetireAccountRequestType FirstReRequestTypeNoting(TRetireSavingValues& aValues,
+                                                          const TRetireValuesTimePeriod& aPeriod, bool aInheritedActs,
+                                                          const TRetireAccounts& aReRequestActs, bool& aNoneLeft) {
+  if (aInheritedActs) return rartRMDRequirements;
+  if (aNoneLeft || !RMDRequiredIn(aValues, aPeriod)) return rartRestrictedNeed;
+  if (aReRequestActs.AnyHasRMDMoney()) return rartRMDRequirements;
+  aNoneLeft = true;
+  return rartRestrictedNeed;
+}
 
 class TTaxNeutralIncome : public IRetireDistributionLoop {
 public:

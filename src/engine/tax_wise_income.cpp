@@ -623,11 +623,7 @@ TRetireAccountRequestType TTaxWiseIncome::FirstFillType(TRetireSavingValues& aVa
   // required money (the year's amounts are set as they calculate and in
   // their first month of the year), so once no account holds any, none does
   // for the rest of the year's passes.
-  if (FInheritedActs) return rartRMDRequirements;
-  if (FNoRMDMoneyLeft || !RMDRequiredIn(aValues, aPeriod)) return rartRestrictedNeed;
-  if (FReRequestActs.AnyHasRMDMoney()) return rartRMDRequirements;
-  FNoRMDMoneyLeft = true;
-  return rartRestrictedNeed;
+  return FirstReRequestTypeNoting(aValues, aPeriod, FInheritedActs, FReRequestActs, FNoRMDMoneyLeft);
 }
 
 void TTaxWiseIncome::NoteFillRules(TRetireSavingValues& aValues, const TAnnualTaxationItem& aItem) {

@@ -175,12 +175,7 @@ void TActRetireMonths::Clear() {
 
 int TActRetireMonths::Joined(TActRetireMonth& aRow) {
   aRow.FOwner = this;
-  if (FCount == 0) FFirstRowDate = aRow.FDate;
-  aRow.FDays = FCount == 0 ? 0 : aRow.FDateInt - Row(FCount - 1).FDateInt;
-  aRow.FPosition = FCount;
-  ++FCount;
-  FTotalsUpdated = false;
-  return aRow.FPosition;
+  return JoinedSpare(aRow);
 }
 
 int TActRetireMonths::JoinedSpare(TActRetireMonth& aRow) {
