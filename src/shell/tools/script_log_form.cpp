@@ -249,13 +249,19 @@ void TfrmScriptLog::UpdateDetailRecord() {
     }
   }
   if (details.empty()) {
+    // New rows refill the log's grid, which loses its focused row for a
+    // moment: the table shown before stays the one to come back to.
     FDetailPages->setCurrentWidget(FNoDetails);
   } else if (type == dtString) {
+    FShownTable.clear();
     FMemo->setPlainText(Q(details));
     FDetailPages->setCurrentWidget(FMemo);
   } else {
     FDetailPages->setCurrentWidget(FTablePage);
-    RebuildTable(details);
+    if (!FTableView || details != FShownTable) {
+      FShownTable = details;
+      RebuildTable(details);
+    }
   }
 }
 

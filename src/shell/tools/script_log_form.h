@@ -96,6 +96,10 @@ private:
   QWidget* FTablePage = nullptr;
   QVBoxLayout* FTableLayout = nullptr;
   kui::GridView* FTableView = nullptr;
+  // The details the table page shows: a refresh of the same record (a
+  // timer's new rows, a tab change) keeps its table rather than parsing it
+  // again and showing its conversion messages once more.
+  std::string FShownTable;
   std::unique_ptr<kui::GridModel> FTableModel;
   TLogTable FTable;
   QPushButton* FCopy = nullptr;
