@@ -124,6 +124,12 @@ inline void FillPersonMonthsOf(const TRetireValuesMonthlyMonies& aPeriods,
 
 }  // namespace
 
+void FillPersonMonthsOfRun(const TRetireValuesMonthlyMonies& aPeriods,
+                           const std::array<TRetirePersonBase*, 2>& aPersons, int aIndex, int aHighCS,
+                           std::array<TRetireMonthPersonInfo, 2>& aMonths) {
+  FillPersonMonthsOf(aPeriods, aPersons, aIndex, aHighCS, aMonths);
+}
+
 void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
                       std::array<TRetireMonthPersonInfo, 2>& aMonths) {
   std::array<TRetirePersonBase*, 2> persons{};

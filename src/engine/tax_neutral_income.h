@@ -40,6 +40,11 @@ void SortRetireActs(TRetireAccounts& aActs);
 // starts a run: the persons are read again there, not in its later months.
 void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
                       std::array<TRetireMonthPersonInfo, 2>& aMonths);
+// FillPersonMonths with the run's month list and persons noted once for the
+// run, for a loop that fills every month of it.
+void FillPersonMonthsOfRun(const TRetireValuesMonthlyMonies& aPeriods,
+                           const std::array<TRetirePersonBase*, 2>& aPersons, int aIndex, int aHighCS,
+                           std::array<TRetireMonthPersonInfo, 2>& aMonths);
 
 // Under rheiSideFundForYear, at the year's end: the side fund's deposits of
 // the year go back to their accounts as income the household did not use.

@@ -143,6 +143,9 @@ void TTaxWiseIncome::CalcTaxWiseIncome(TRetireSavingValues& aValues) {
     Setup(aValues);
     if (FItems.IsEmpty()) return;
     NoteStartDates();
+    FPeriods = &aValues.MonthlyValues();
+    FPersons = {};
+    for (int cs = 0; cs <= FHighCS; ++cs) FPersons[static_cast<size_t>(cs)] = &aValues.RetireCalcs().Persons(cs);
     for (TAnnualTaxationItem* item : FItems) RunYear(aValues, *item);
     FItems.SortRates();
     FItems.ShortfallBrackets().Sort(
@@ -357,7 +360,7 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
   // Whether the need is known to be in whole cents already, so that the
   // rounding a payment of nothing books it with leaves it as it is.
   bool needInCents = false;
-  FillPersonMonths(aValues, aIndex, FHighCS, FMonths);
+  FillPersonMonthsOfRun(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
   // Whether an account has started is asked once a month (the year's
   // slots are the active ones): starting the month of one account does not
   // change it for another. The accounts that may pay this month are noted

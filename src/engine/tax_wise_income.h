@@ -33,6 +33,7 @@ class TRetireSideFundAct;
 class TRetireAccountIncome;
 class TRetireValuesTimePeriod;
 class TRetireValuesMonthlyMonies;
+class TRetirePersonBase;
 
 // The methods a tax transfer may run with, as a bit set of
 // TRetireTaxTransferMethod ordinals.
@@ -143,6 +144,9 @@ private:
   TSideFundActAdjBalances FAdjBalances;
   TPaymentTiers FTiers;
   std::array<TRetireMonthPersonInfo, 2> FMonths{};
+  // The run's month list and persons, which every month fills its records from.
+  const TRetireValuesMonthlyMonies* FPeriods = nullptr;
+  std::array<TRetirePersonBase*, 2> FPersons{};
   TActOwnerIndexes FOwners;
   TActStartDates FStarts;
   std::vector<TDistSlot> FDistSlots;
