@@ -272,7 +272,8 @@ void TTaxWiseIncome::NoteTaxShares() {
   // accounts may work theirs out from the month, unless their class fixes it.
   for (TDistSlot& slot : FDistSlots) {
     int share = slot.Act->FixedTaxShare();
-    if (IsCashValueKind(*slot.Act)) {
+    slot.CashKind = IsCashValueKind(*slot.Act);
+    if (slot.CashKind) {
       if (slot.Act->IsFullyTaxable())
         share = 1;
       else if (slot.Act->IsTaxFree())
@@ -338,7 +339,7 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FYearShortfalls.clear();
   NoteYearSlots(aValues.MonthlyValues()[aItem.EndIdx()]->Date());
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
-  for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aValues, aItem, *months[i], i, firstDeposit);
+  for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aItem, *months[i], i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
   FNoRMDMoneyLeft = false;
   NoteFillRules(aValues, aItem);
@@ -348,8 +349,8 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FItems.CollectYear(aItem);
 }
 
-void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
-                                     TRetireValuesTimePeriod& aPeriod, int aIndex, TDateTime& aFirstDeposit) {
+void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTimePeriod& aPeriod, int aIndex,
+                                     TDateTime& aFirstDeposit) {
   TRetireValuesTimePeriod& period = aPeriod;
   const TDateTime date = period.Date();
   if (IsLoggingOn()) DiagLogger().Send(Format("Requesting funds for month %d", {period.Month()}));
@@ -390,7 +391,7 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
     }
     double p = slot.AskShare ? TaxableShareOn(*act, date) : slot.Share;
     const Currency amount = act->RequestFunds(*slot.Record, p);
-    if (amount <= Currency() && !act->HasBalance()) continue;
+    if (amount <= Currency() && !HoldsBalance(slot)) continue;
     if (amount == Currency()) {
       if (!needInCents) {
         need = tax_detail::WholeCents(need);
@@ -404,6 +405,16 @@ void TTaxWiseIncome::ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxati
     needInCents = false;
     DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
   }
+}
+
+bool TTaxWiseIncome::HoldsBalance(const TDistSlot& aSlot) {
+  // HasBalance, which a savings-type account answers from its last row once
+  // it has rows: most accounts of most months pay nothing and are asked it.
+  if (aSlot.CashKind) {
+    const TActRetireMonths& rows = aSlot.Act->MonthlyValues();
+    if (!rows.IsEmpty()) return rows.Last().Balance() > Currency();
+  }
+  return aSlot.Act->HasBalance();
 }
 
 void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {

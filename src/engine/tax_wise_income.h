@@ -64,8 +64,8 @@ private:
   void Setup(TRetireSavingValues& aValues);
   void SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
-  void ScheduledIncome(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TRetireValuesTimePeriod& aPeriod,
-                       int aIndex, TDateTime& aFirstDeposit);
+  void ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTimePeriod& aPeriod, int aIndex,
+                       TDateTime& aFirstDeposit);
   void BracketPasses(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void RemainingShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem);
   void December(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, Currency aNeed,
@@ -129,6 +129,9 @@ private:
     bool AskShare = false;
     bool RequestEndNoted = false;
     bool SideFund = false;
+    // A savings-type account, whose HasBalance is its last row's balance
+    // once it has rows: the scheduled pass reads that row inline.
+    bool CashKind = false;
   };
 
   TAnnualTaxationItems FItems;
@@ -254,6 +257,8 @@ private:
     bool UseFactor = false;
   };
   TFillRules FFill;
+  // aSlot's account's HasBalance, read inline where its class allows.
+  [[gnu::always_inline]] static inline bool HoldsBalance(const TDistSlot& aSlot);
   void NoteFillRules(TRetireSavingValues& aValues, const TAnnualTaxationItem& aItem);
 };
 
