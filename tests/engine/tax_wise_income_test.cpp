@@ -10,6 +10,7 @@
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_act_msgs.h"
+#include "model/accum/savings_acts.h"
 #include "model/tax/federal_tax_tables.h"
 #include "shared/rtl/datetime.h"
 #include "tax_wise_test_support.h"
@@ -459,6 +460,43 @@ TEST_F(TaxWiseIncomeTest, APaymentBooksTheAccountsBalanceForTheMonthWhateverRows
   EXPECT_GT(preRetire.Expected.front(), preRetire.Expected.back());
   EXPECT_GT(preRetire.Expected.back(), Currency());
   EXPECT_EQ(none.Expected.back(), Currency());
+}
+
+TEST_F(TaxWiseIncomeTest, ASavingsAccountSpentInTheRunIsBookedOnlyWhileItHoldsMoney) {
+  // The need draws the account down within a year or so: a month books its
+  // balance while the account still holds money as the month opens (its
+  // last row, grown into the month). Once it is spent a month books nothing
+  // of it; only the later months of the year it was spent in keep the
+  // balance its last payment carried into them, which is nothing.
+  TSavingsAct* savings = Calcs->SavingsActs().AddAccount(1);
+  savings->SetBalance(Currency(30000));
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_GT(months.Count(), 36);
+  const TActRetireMonths& rows = savings->MonthlyValues();
+  int held = 0, spentUnbooked = 0;
+  int spentYear = 0;
+  for (int i = 0; i < months.Count(); ++i) {
+    const TDateTime date = months[i]->Date();
+    const int row = rows.IndexOfDate(date);
+    ASSERT_GE(row, 0) << date;
+    const TRetireAccountIncome* entry = months[i]->Accounts().ByAccount(savings);
+    if (row == 0 || rows.Items(row - 1)->Balance() > Currency()) {
+      ++held;
+      ASSERT_NE(entry, nullptr) << date;
+      EXPECT_EQ(entry->Balance(), rows.Items(row)->Balance()) << date;
+      continue;
+    }
+    if (spentYear == 0) spentYear = months[i]->Year();
+    if (!entry) {
+      ++spentUnbooked;
+      continue;
+    }
+    EXPECT_EQ(months[i]->Year(), spentYear) << date;
+    EXPECT_EQ(entry->Balance(), Currency()) << date;
+    EXPECT_EQ(entry->GetTotalIncomeByType(rittPreTax), Currency()) << date;
+  }
+  EXPECT_GT(held, 1);
+  EXPECT_GT(spentUnbooked, 12);
 }
 
 }  // namespace
