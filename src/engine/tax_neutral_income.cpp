@@ -124,17 +124,9 @@ inline void FillPersonMonthsOf(const TRetireValuesMonthlyMonies& aPeriods,
 
 }  // namespace
 
-void FillPersonMonthsOfRun(const TRetireValuesMonthlyMonies& aPeriods,
-                           const std::array<TRetirePersonBase*, 2>& aPersons, int aIndex, int aHighCS,
-                           std::array<TRetireMonthPersonInfo, 2>& aMonths) {
+void FillPersonMonths(const TRetireValuesMonthlyMonies& aPeriods, const std::array<TRetirePersonBase*, 2>& aPersons,
+                      int aIndex, int aHighCS, std::array<TRetireMonthPersonInfo, 2>& aMonths) {
   FillPersonMonthsOf(aPeriods, aPersons, aIndex, aHighCS, aMonths);
-}
-
-void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
-                      std::array<TRetireMonthPersonInfo, 2>& aMonths) {
-  std::array<TRetirePersonBase*, 2> persons{};
-  for (int cs = 0; cs <= aHighCS; ++cs) persons[static_cast<size_t>(cs)] = &aValues.RetireCalcs().Persons(cs);
-  FillPersonMonthsOf(aValues.MonthlyValues(), persons, aIndex, aHighCS, aMonths);
 }
 
 TRetireAccountRequestType FirstReRequestType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod,

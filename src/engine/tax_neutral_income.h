@@ -36,15 +36,12 @@ class TRetireSideFundAct;
 void SortRetireActs(TRetireAccounts& aActs);
 
 // Fills the month record of each person up to aHighCS for the monthly
-// period aIndex, filled in place so a recompute allocates nothing. Index 0
-// starts a run: the persons are read again there, not in its later months.
-void FillPersonMonths(TRetireSavingValues& aValues, int aIndex, int aHighCS,
-                      std::array<TRetireMonthPersonInfo, 2>& aMonths);
-// FillPersonMonths with the run's month list and persons noted once for the
-// run, for a loop that fills every month of it.
-void FillPersonMonthsOfRun(const TRetireValuesMonthlyMonies& aPeriods,
-                           const std::array<TRetirePersonBase*, 2>& aPersons, int aIndex, int aHighCS,
-                           std::array<TRetireMonthPersonInfo, 2>& aMonths);
+// period aIndex of the run's aPeriods, filled in place so a recompute
+// allocates nothing. Index 0 starts a run: the persons are read again
+// there, not in its later months. The run's persons are noted once by the
+// caller, which fills every month of the run.
+void FillPersonMonths(const TRetireValuesMonthlyMonies& aPeriods, const std::array<TRetirePersonBase*, 2>& aPersons,
+                      int aIndex, int aHighCS, std::array<TRetireMonthPersonInfo, 2>& aMonths);
 
 // Under rheiSideFundForYear, at the year's end: the side fund's deposits of
 // the year go back to their accounts as income the household did not use.

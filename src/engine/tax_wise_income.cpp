@@ -361,7 +361,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   // Whether the need is known to be in whole cents already, so that the
   // rounding a payment of nothing books it with leaves it as it is.
   bool needInCents = false;
-  FillPersonMonthsOfRun(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
+  FillPersonMonths(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
   // Whether an account has started is asked once a month (the year's
   // slots are the active ones): starting the month of one account does not
   // change it for another. The accounts that may pay this month are noted
