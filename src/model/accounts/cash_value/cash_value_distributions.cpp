@@ -95,23 +95,23 @@ void TCashValueAccount::UpdateRMDForJanuary(const TRetireMonthPersonInfo& aMonth
 
 void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   // Most months of a run: the opening row made, nothing to calculate, no
-  // annuity and growth by the tables. Such a month grows the last row; every
-  // month of 28 to 31 days in the kind of year of the month before, by the
-  // account's own growth, here with no call (January's required distribution
-  // worked out first, out of line). Every other month takes the longer
-  // steps, which come to the same row.
+  // annuity and growth by the tables. Such a month grows the last row; the
+  // commonest of them (not January, 28 to 31 days in the kind of year of the
+  // month before, the account's own growth) here, with no call and no stack
+  // frame. Every other month takes the longer steps, which come to the same
+  // row.
   if (!FPlainMonths || !KnownCleanInRun()) return InitMonthInFull(aMonth);
   const auto slot = static_cast<unsigned>(aMonth.DaysFromStart - kFirstMonthDays);
-  TActRetireMonths& rows = MonthlyValues();
   const auto leap = static_cast<std::int8_t>(aMonth.LeapYear);
-  if (FOwnMonthGrowth || slot >= kMonthLengths || FLongMonthsLeap != leap || rows.IsEmpty())
-    return InitPlainMonth(aMonth);
-  if (aMonth.Month == 1) JanuaryRequired(aMonth, rows.Last().Balance());
-  // The factors of the kind of year are noted, so the tables are built: a
-  // month of 30 or 31 days reads the month line, February the tables.
-  const double factor = slot >= 2 ? FLongMonthFactors[slot - 2] : FMonthFactors[slot * 2 + static_cast<unsigned>(leap)];
-  if (!rows.GrowInPlace(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor))
-    rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
+  if (!FOwnMonthGrowth && aMonth.Month != 1 && slot < kMonthLengths && FLongMonthsLeap == leap) {
+    // The factors of the kind of year are noted, so the tables are built: a
+    // month of 30 or 31 days reads the month line, February the tables.
+    const double factor =
+        slot >= 2 ? FLongMonthFactors[slot - 2] : FMonthFactors[slot * 2 + static_cast<unsigned>(leap)];
+    TActRetireMonths& rows = MonthlyValues();
+    if (!rows.IsEmpty() && rows.GrowInPlace(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor)) return;
+  }
+  InitPlainMonth(aMonth);
 }
 
 void TCashValueAccount::JanuaryRequired(const TRetireMonthPersonInfo& aMonth, Currency aLastBalance) {
