@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/model_enums.h"
@@ -469,28 +470,40 @@ struct TRetireUpdatedBalance {
 class TRetireUpdatedBalances : public TKIVUObject {
 public:
   std::string ClassName() const override { return "TRetireUpdatedBalances"; }
-  void Add(TDateTime aDate, Currency aBalance) { FItems.push_back(TRetireUpdatedBalance{aDate, aBalance}); }
+  void Add(TDateTime aDate, Currency aBalance) { FItems.emplace_back().Item = TRetireUpdatedBalance{aDate, aBalance}; }
   int Count() const { return static_cast<int>(FItems.size()); }
   // Raises EListError outside the list.
   const TRetireUpdatedBalance& Items(int aIndex) const {
     if (aIndex < 0 || aIndex >= Count()) RaiseListIndexError(aIndex);
-    return FItems[static_cast<size_t>(aIndex)];
+    return FItems[static_cast<size_t>(aIndex)].Item;
   }
   // Keeps the storage for the next month.
   void Clear() { FItems.clear(); }
   // aCount more balances, for the caller to write in turn through the
   // pointer handed back (a carry reports every later row, and knows how
-  // many there are before it starts).
+  // many there are before it starts). They are left unset, as the caller
+  // writes each of them.
   TRetireUpdatedBalance* Extend(int aCount) {
     const size_t old = FItems.size();
     FItems.resize(old + static_cast<size_t>(aCount));
-    return FItems.data() + old;
+    return &FItems[old].Item;
   }
   // The balances in order, for a caller that walks them all.
-  const TRetireUpdatedBalance* Data() const { return FItems.data(); }
+  const TRetireUpdatedBalance* Data() const { return FItems.empty() ? nullptr : &FItems.front().Item; }
 
 private:
-  std::vector<TRetireUpdatedBalance> FItems;
+  // A balance whose slot a resize leaves as it is: a carry writes every
+  // slot it asks for, and zeroing them first cost as much as the writes.
+  struct TSlot {
+    union {
+      TRetireUpdatedBalance Item;
+    };
+    TSlot() {}
+  };
+  static_assert(sizeof(TSlot) == sizeof(TRetireUpdatedBalance) && std::is_trivially_copyable_v<TSlot> &&
+                    std::is_trivially_destructible_v<TSlot>,
+                "the slots must lie as the balances do, so that Data walks them as an array");
+  std::vector<TSlot> FItems;
 };
 
 }  // namespace kivu

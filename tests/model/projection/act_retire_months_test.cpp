@@ -751,5 +751,31 @@ TEST_F(MonthsFixture, TakeDistReportsEveryLaterRowAfterWhatTheListHeld) {
   }
 }
 
+// The reported balances are kept for the next month: a shorter carry after
+// a longer one reports its own rows alone, read in order through Data as
+// through Items, whatever the slots held before.
+TEST_F(MonthsFixture, ReportedBalancesKeptForTheNextMonthHoldOnlyTheLatestCarry) {
+  Fill(8, 1.004);
+  Months.ChangeBalanceByIdx(0, false, Currency());
+  TRetireUpdatedBalances updated;
+  EXPECT_EQ(updated.Count(), 0);
+  Months.TakeDist(1, rartTransfer, Currency(10), updated);
+  ASSERT_EQ(updated.Count(), 6);
+  updated.Clear();
+  EXPECT_EQ(updated.Count(), 0);
+  updated.Add(D(2021, 6, 30), Currency(7));
+  Months.TakeDist(5, rartTransfer, Currency(20), updated);
+  ASSERT_EQ(updated.Count(), 3);
+  const TRetireUpdatedBalance* walked = updated.Data();
+  EXPECT_EQ(walked[0].Date, D(2021, 6, 30));
+  EXPECT_EQ(walked[0].Balance, Currency(7));
+  for (int k = 1; k < 3; ++k) {
+    const TActRetireMonth& row = *Months.Items(5 + k);
+    EXPECT_EQ(walked[k].Date, row.Date()) << k;
+    EXPECT_EQ(walked[k].Balance, row.Balance()) << k;
+    EXPECT_EQ(updated.Items(k).Balance, row.Balance()) << k;
+  }
+}
+
 }  // namespace
 }  // namespace kivu

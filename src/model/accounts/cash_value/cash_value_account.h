@@ -288,6 +288,9 @@ private:
   [[gnu::noinline]] void InitMonthInFull(const TRetireMonthPersonInfo& aMonth);
   // InitMonth for a plain month but the commonest.
   [[gnu::noinline]] void InitPlainMonth(const TRetireMonthPersonInfo& aMonth);
+  // January's required distribution from last year's closing balance, when
+  // the account has one to work out: before the month's row is grown.
+  [[gnu::noinline]] void JanuaryRequired(const TRetireMonthPersonInfo& aMonth, Currency aLastBalance);
   // RequestFunds for every month but the common one that pays nothing.
   [[gnu::noinline]] Currency RequestFundsInFull(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable);
   // aAmount capped to aBalance, never below 0, booked as the month's required

@@ -96,36 +96,33 @@ void TCashValueAccount::UpdateRMDForJanuary(const TRetireMonthPersonInfo& aMonth
 void TCashValueAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   // Most months of a run: the opening row made, nothing to calculate, no
   // annuity and growth by the tables. Such a month grows the last row; the
-  // commonest of them (not January, 30 or 31 days in the kind of year of
-  // the month before, the account's own growth) here, with no call and no
-  // stack frame. Every other month takes the longer steps, which come to
-  // the same row.
+  // commonest of them (not January, 28 to 31 days in the kind of year of the
+  // month before, the account's own growth) here, with no call and no stack
+  // frame. Every other month takes the longer steps, which come to the same
+  // row.
   if (!FPlainMonths || !KnownCleanInRun()) return InitMonthInFull(aMonth);
-  const auto longMonth = static_cast<unsigned>(aMonth.DaysFromStart - (kFirstMonthDays + 2));
-  if (!FOwnMonthGrowth && aMonth.Month != 1 && longMonth < 2 &&
-      FLongMonthsLeap == static_cast<std::int8_t>(aMonth.LeapYear)) {
+  const auto slot = static_cast<unsigned>(aMonth.DaysFromStart - kFirstMonthDays);
+  const auto leap = static_cast<std::int8_t>(aMonth.LeapYear);
+  if (!FOwnMonthGrowth && aMonth.Month != 1 && slot < kMonthLengths && FLongMonthsLeap == leap) {
+    // The factors of the kind of year are noted, so the tables are built: a
+    // month of 30 or 31 days reads the month line, February the tables.
+    const double factor =
+        slot >= 2 ? FLongMonthFactors[slot - 2] : FMonthFactors[slot * 2 + static_cast<unsigned>(leap)];
     TActRetireMonths& rows = MonthlyValues();
-    if (!rows.IsEmpty() &&
-        rows.GrowInPlace(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, FLongMonthFactors[longMonth]))
-      return;
+    if (!rows.IsEmpty() && rows.GrowInPlace(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor)) return;
   }
   InitPlainMonth(aMonth);
+}
+
+void TCashValueAccount::JanuaryRequired(const TRetireMonthPersonInfo& aMonth, Currency aLastBalance) {
+  if (aLastBalance > Currency() && RMDMethod() != 0 && AllowRMDCalc(aMonth)) UpdateRMDForJanuary(aMonth, aLastBalance);
 }
 
 void TCashValueAccount::InitPlainMonth(const TRetireMonthPersonInfo& aMonth) {
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) return InitMonthInFull(aMonth);
-  if (aMonth.Month == 1) {
-    // January's required distribution first, as the full step works it
-    // out: out of line (members' lambdas share the members' access), so
-    // that the other months keep their small frame.
-    const auto january = [](TCashValueAccount& aSelf, const TRetireMonthPersonInfo& aMonth2, Currency aLastBalance)
-                             __attribute__((noinline)) {
-      if (aLastBalance > Currency() && aSelf.RMDMethod() != 0 && aSelf.AllowRMDCalc(aMonth2))
-        aSelf.UpdateRMDForJanuary(aMonth2, aLastBalance);
-    };
-    january(*this, aMonth, rows.Last().Balance());
-  }
+  // January's required distribution first, as the full step works it out.
+  if (aMonth.Month == 1) JanuaryRequired(aMonth, rows.Last().Balance());
   double factor = 1;
   if (UseStandardGrowth(aMonth, factor)) factor = LongMonthGrowthFactor(aMonth.DaysFromStart, aMonth.LeapYear);
   // The row made here, without a call, when it is the common one.
