@@ -18,7 +18,8 @@ void TYearPayments::TiersOf(int aFirst, const TPayment& aPayment, TTaxBracketTie
 void TYearPayments::BookInto(TRetireAccountIncomes& aList) const {
   TTaxBracketTiers tiers;
   int first = 0;
-  for (const TPayment& p : FPayments) {
+  for (int n = 0; n < FCount; ++n) {
+    const TPayment& p = FPayments[static_cast<size_t>(n)];
     TiersOf(first, p, tiers);
     aList.Add(p.Account, static_cast<TRetireAccountRequestType>(p.RequestType), p.PreTax, p.Taxable, p.AfterTax,
               p.NonTaxable, p.Balance, p.AltBalance, p.TiersEnd > first ? &tiers : nullptr);
@@ -29,7 +30,8 @@ void TYearPayments::BookInto(TRetireAccountIncomes& aList) const {
 void TYearPayments::AddTiersTo(TTaxBracketTiers& aTiers) const {
   TTaxBracketTiers tiers;
   int first = 0;
-  for (const TPayment& p : FPayments) {
+  for (int n = 0; n < FCount; ++n) {
+    const TPayment& p = FPayments[static_cast<size_t>(n)];
     if (p.TiersEnd > first) {
       TiersOf(first, p, tiers);
       aTiers.AddTiers(tiers);
@@ -40,8 +42,10 @@ void TYearPayments::AddTiersTo(TTaxBracketTiers& aTiers) const {
 
 Currency TYearPayments::PreTaxPaidBy(const TRetireAccount* aAccount) const {
   Currency total;
-  for (const TPayment& p : FPayments)
+  for (int n = 0; n < FCount; ++n) {
+    const TPayment& p = FPayments[static_cast<size_t>(n)];
     if (p.Account == aAccount) total += p.PreTax;
+  }
   return total;
 }
 

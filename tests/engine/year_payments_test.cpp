@@ -122,6 +122,72 @@ TEST_F(YearPaymentsTest, TheNotesBookAsEachPaymentBookedThenWould) {
   }
 }
 
+// Every entry of two lists the same, in the same order: account, balances,
+// each request type's flow and the tier lines to the bit.
+void ExpectSameIncomes(const TRetireAccountIncomes& aGot, const TRetireAccountIncomes& aWant) {
+  ASSERT_EQ(aGot.Count(), aWant.Count());
+  for (int i = 0; i < aWant.Count(); ++i) {
+    const TRetireAccountIncome& want = *aWant[i];
+    const TRetireAccountIncome& got = *aGot[i];
+    ASSERT_EQ(got.Account(), want.Account()) << i;
+    EXPECT_EQ(got.Balance(), want.Balance()) << i;
+    EXPECT_EQ(got.AltBalance(), want.AltBalance()) << i;
+    for (int t = 0; t < kRequestTypeCount; ++t) {
+      const auto type = static_cast<TRetireAccountRequestType>(t);
+      const auto wantFlow = want.CashFlow(type);
+      const auto gotFlow = got.CashFlow(type);
+      ASSERT_EQ(gotFlow.has_value(), wantFlow.has_value()) << i << " " << t;
+      if (!wantFlow) continue;
+      EXPECT_EQ(gotFlow->PreTaxIncome(), wantFlow->PreTaxIncome()) << i << " " << t;
+      EXPECT_EQ(gotFlow->TaxableIncome(), wantFlow->TaxableIncome()) << i << " " << t;
+      EXPECT_EQ(gotFlow->TaxableAfterTaxIncome(), wantFlow->TaxableAfterTaxIncome()) << i << " " << t;
+      EXPECT_EQ(gotFlow->NonTaxableIncome(), wantFlow->NonTaxableIncome()) << i << " " << t;
+    }
+    ExpectSameLines(got.TaxTiers(), want.TaxTiers());
+  }
+}
+
+// The notes are written over the room a year's notes left: a year noted
+// again, with fewer payments, more or none, books only its own, exactly as
+// booking them at the time would have.
+TEST_F(YearPaymentsTest, AYearNotedAgainBooksOnlyItsOwnPayments) {
+  const int n = static_cast<int>(Payments.size());
+  const int counts[][2] = {{n, 2}, {n, 0}, {2, n}, {0, n}, {n, n}, {3, 3}};
+  for (const auto& c : counts) {
+    SCOPED_TRACE(testing::Message() << c[0] << " then " << c[1]);
+    TYearPayments notes;
+    for (int round = 0; round < 2; ++round) {
+      notes.Clear();
+      // The second round takes the payments from the other end, so that
+      // what it writes differs from what it writes over.
+      std::vector<TNotedPayment> year;
+      for (int i = 0; i < c[round]; ++i) year.push_back(Payments[static_cast<size_t>(round == 0 ? i : n - 1 - i)]);
+      TRetireAccountIncomes direct;
+      TTaxBracketTiers directTiers;
+      Currency firstPaid;
+      for (const TNotedPayment& p : year) {
+        const std::vector<TTaxBracketTier> lines = LinesOf(p);
+        notes.Add(Acts[p.Act], p.Type, Currency(p.PreTax), Currency(p.Taxable), Currency(p.AfterTax),
+                  Currency(p.NonTaxable), Currency(p.Balance), Currency(p.AltBalance), lines);
+        const TTaxBracketTiers list = ListOf(lines);
+        direct.Add(Acts[p.Act], p.Type, Currency(p.PreTax), Currency(p.Taxable), Currency(p.AfterTax),
+                   Currency(p.NonTaxable), Currency(p.Balance), Currency(p.AltBalance),
+                   lines.empty() ? nullptr : &list);
+        if (!lines.empty()) directTiers.AddTiers(list);
+        if (p.Act == 0) firstPaid += Currency(p.PreTax);
+      }
+      EXPECT_EQ(notes.Count(), c[round]);
+      TRetireAccountIncomes replayed;
+      notes.BookInto(replayed);
+      ExpectSameIncomes(replayed, direct);
+      TTaxBracketTiers noted;
+      notes.AddTiersTo(noted);
+      ExpectSameLines(noted, directTiers);
+      EXPECT_EQ(notes.PreTaxPaidBy(&First), firstPaid);
+    }
+  }
+}
+
 TEST_F(YearPaymentsTest, TheNotedTiersMergeAsThePaymentsTiers) {
   TTaxBracketTiers direct;
   for (const TNotedPayment& p : Payments)
