@@ -18,8 +18,7 @@ void TYearPayments::TiersOf(int aFirst, const TPayment& aPayment, TTaxBracketTie
 void TYearPayments::BookInto(TRetireAccountIncomes& aList) const {
   TTaxBracketTiers tiers;
   int first = 0;
-  for (int n = 0; n < FCount; ++n) {
-    const TPayment& p = FPayments[static_cast<size_t>(n)];
+  for (const TPayment& p : FPayments) {
     TiersOf(first, p, tiers);
     aList.Add(p.Account, static_cast<TRetireAccountRequestType>(p.RequestType), p.PreTax, p.Taxable, p.AfterTax,
               p.NonTaxable, p.Balance, p.AltBalance, p.TiersEnd > first ? &tiers : nullptr);
@@ -30,8 +29,7 @@ void TYearPayments::BookInto(TRetireAccountIncomes& aList) const {
 void TYearPayments::AddTiersTo(TTaxBracketTiers& aTiers) const {
   TTaxBracketTiers tiers;
   int first = 0;
-  for (int n = 0; n < FCount; ++n) {
-    const TPayment& p = FPayments[static_cast<size_t>(n)];
+  for (const TPayment& p : FPayments) {
     if (p.TiersEnd > first) {
       TiersOf(first, p, tiers);
       aTiers.AddTiers(tiers);
@@ -42,10 +40,8 @@ void TYearPayments::AddTiersTo(TTaxBracketTiers& aTiers) const {
 
 Currency TYearPayments::PreTaxPaidBy(const TRetireAccount* aAccount) const {
   Currency total;
-  for (int n = 0; n < FCount; ++n) {
-    const TPayment& p = FPayments[static_cast<size_t>(n)];
+  for (const TPayment& p : FPayments)
     if (p.Account == aAccount) total += p.PreTax;
-  }
   return total;
 }
 

@@ -4,7 +4,6 @@
 // run's tier list are made from them when asked for: nothing in a
 // recompute reads those lists, and booking every payment into them as it
 // was made cost the loop a good part of its time.
-#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,36 +19,22 @@ class TRetireAccountIncomes;
 
 class TYearPayments {
 public:
-  // The notes' room is kept, written over by the next year's notes.
   void Clear() {
-    FCount = 0;
-    FTierCount = 0;
+    FPayments.clear();
+    FTiers.clear();
   }
-  int Count() const { return FCount; }
-  // Inline: every payment of the tax-wise loop is noted here. The fields
-  // are written into the kept room one by one, with no note made first
-  // and copied in.
+  int Count() const { return static_cast<int>(FPayments.size()); }
+  // Inline: every payment of the tax-wise loop is noted here.
   [[gnu::always_inline]] void Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax,
                                   Currency aTaxable, Currency aAfterTax, Currency aNonTaxable, Currency aBalance,
                                   Currency aAltBalance, std::span<const TTaxBracketTier> aTiers) {
-    // Mostly one tier or none.
-    for (const TTaxBracketTier& tier : aTiers) {
-      TTierNote& note = NextOf(FTiers, FTierCount);
-      note.TaxRate = tier.TaxRate();
-      note.IncomeTaxBracket = tier.IncomeTaxBracketAmount();
-      note.AfterTaxIncome = tier.AfterTaxIncome();
-      note.TaxesPaid = tier.TaxesPaid();
-    }
-    TPayment& p = NextOf(FPayments, FCount);
-    p.Account = aAccount;
-    p.PreTax = aPreTax;
-    p.Taxable = aTaxable;
-    p.AfterTax = aAfterTax;
-    p.NonTaxable = aNonTaxable;
-    p.Balance = aBalance;
-    p.AltBalance = aAltBalance;
-    p.TiersEnd = FTierCount;
-    p.RequestType = static_cast<std::uint8_t>(aRequestType);
+    // Mostly one tier or none: taken one by one, without the range insert's set-up.
+    for (const TTaxBracketTier& tier : aTiers)
+      FTiers.push_back(
+          TTierNote{tier.TaxRate(), tier.IncomeTaxBracketAmount(), tier.AfterTaxIncome(), tier.TaxesPaid()});
+    // Braces: clang 14 (the fuzzing build) makes no aggregate from parentheses.
+    FPayments.push_back(TPayment{aAccount, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
+                                 static_cast<int>(FTiers.size()), static_cast<std::uint8_t>(aRequestType)});
   }
   // Books every payment into aList in the order they were made, as booking
   // each of them there at the time would have.
@@ -83,21 +68,11 @@ private:
     Currency AfterTaxIncome;
     Currency TaxesPaid;
   };
-  // The next note of aNotes, the first aCount of which are in use: the
-  // room grows by one only past every note made before.
-  template <class T>
-  static T& NextOf(std::vector<T>& aNotes, int& aCount) {
-    if (static_cast<std::size_t>(aCount) == aNotes.size()) aNotes.emplace_back();
-    return aNotes[static_cast<std::size_t>(aCount++)];
-  }
   // The tiers from FTiers[aFirst] up to the payment's end as a list of their own.
   void TiersOf(int aFirst, const TPayment& aPayment, TTaxBracketTiers& aTiers) const;
 
-  // The first FCount payments and FTierCount tiers are the year's.
   std::vector<TPayment> FPayments;
   std::vector<TTierNote> FTiers;
-  int FCount = 0;
-  int FTierCount = 0;
 };
 
 }  // namespace kivu

@@ -216,10 +216,9 @@ private:
 
   std::vector<TEntry> FEntries;
   std::vector<TActChain> FChains;
-  // One more than a chain, by its account's address hashed (0 for none),
-  // an account whose slot is taken in the next free one: the chain found in
-  // a look or two instead of a walk over them all. Until the slots run out
-  // (FSlotsShared), a free slot met first also tells that the account has
+  // One more than a chain, by its account's address hashed (0 for none):
+  // the chain found in one look instead of a walk over them all. Until two
+  // accounts share a slot, an empty slot also tells that the account has
   // no chain.
   static constexpr std::size_t kSlotCount = 32;
   std::array<std::int8_t, kSlotCount> FSlotChains{};
@@ -242,17 +241,8 @@ inline std::size_t TRetireActTaxes::SlotOf(const TRetireAccount* aAct) {
 }
 
 inline int TRetireActTaxes::ChainOf(const TRetireAccount* aAct) const {
-  // The account's slot, or the first after it (wrapping) that is free or
-  // holds it: accounts sharing a slot take the next ones, so a period's few
-  // accounts are each found in a look or two. An account seen at no slot
-  // before a free one has no chain, unless the slots ran out.
-  std::size_t s = SlotOf(aAct);
-  for (std::size_t probe = 0; probe < kSlotCount; ++probe) {
-    const int chain = FSlotChains[s] - 1;
-    if (chain < 0) break;
-    if (FChains[static_cast<size_t>(chain)].Act == aAct) return chain;
-    s = (s + 1) % kSlotCount;
-  }
+  const int slot = FSlotChains[SlotOf(aAct)] - 1;
+  if (slot >= 0 && FChains[static_cast<size_t>(slot)].Act == aAct) return slot;
   if (!FSlotsShared) return -1;
   const int chains = static_cast<int>(FChains.size());
   for (int c = 0; c < chains; ++c)
@@ -261,19 +251,9 @@ inline int TRetireActTaxes::ChainOf(const TRetireAccount* aAct) const {
 }
 
 inline void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
-  if (aChain < INT8_MAX) {
-    std::size_t s = SlotOf(aAct);
-    for (std::size_t probe = 0; probe < kSlotCount; ++probe) {
-      std::int8_t& slot = FSlotChains[s];
-      if (slot == 0) {
-        slot = static_cast<std::int8_t>(aChain + 1);
-        return;
-      }
-      s = (s + 1) % kSlotCount;
-    }
-  }
-  // Beyond the slots: ChainOf walks the chains for an account it missed.
-  FSlotsShared = true;
+  std::int8_t& slot = FSlotChains[SlotOf(aAct)];
+  if (slot == 0 && aChain < INT8_MAX) slot = static_cast<std::int8_t>(aChain + 1);
+  else FSlotsShared = true;
 }
 
 inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
