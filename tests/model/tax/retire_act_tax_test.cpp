@@ -128,6 +128,49 @@ TEST(RetireActTaxes, AnAmountGoesToItsAccountsFirstItemWithinTheBracketTolerance
   EXPECT_THROW(copy.Items(-1), EListError);
 }
 
+// Accounts whose addresses share a slot, more accounts than there are
+// slots, and more than a slot can number: each booking still finds its own
+// account's item, in a list made by Add, a copy of it and a sum into it.
+TEST(RetireActTaxes, EveryAccountFindsItsOwnItemsHoweverManyShareTheirSlots) {
+  for (const int accounts : {2, 5, 31, 32, 33, 126, 127, 128, 300}) {
+    SCOPED_TRACE(accounts);
+    std::vector<int> tags(static_cast<size_t>(accounts));
+    TRetireActTaxes taxes;
+    // Twice round, then once more in the other order and another bracket.
+    for (int round = 0; round < 2; ++round)
+      for (int i = 0; i < accounts; ++i)
+        taxes.Add(FakeAccount(tags[static_cast<size_t>(i)]), Money(i + 1), Money(i + 1), Money(1), Money(1),
+                  Money(0), 12);
+    for (int i = accounts - 1; i >= 0; --i)
+      taxes.AddPayment(FakeAccount(tags[static_cast<size_t>(i)]), {}, Money(i + 1));
+    const auto expectItems = [&](const TRetireActTaxes& aList, int aScale) {
+      ASSERT_EQ(aList.Count(), 2 * accounts);
+      for (int i = 0; i < accounts; ++i) {
+        const TRetireActTaxPaid& taxed = *aList[i];
+        EXPECT_EQ(taxed.Act(), FakeAccount(tags[static_cast<size_t>(i)])) << i;
+        EXPECT_EQ(taxed.PreTax(), Money(2 * (i + 1) * aScale)) << i;
+        const TRetireActTaxPaid& untaxed = *aList[2 * accounts - 1 - i];
+        EXPECT_EQ(untaxed.Act(), FakeAccount(tags[static_cast<size_t>(i)])) << i;
+        EXPECT_EQ(untaxed.TaxBracket(), 0) << i;
+        EXPECT_EQ(untaxed.NonTaxable(), Money((i + 1) * aScale)) << i;
+        EXPECT_EQ(aList.MatchOf(taxed), i) << i;
+      }
+    };
+    expectItems(taxes, 1);
+    TRetireActTaxes copy;
+    copy.Assign(taxes);
+    expectItems(copy, 1);
+    copy.AddValues(taxes);
+    expectItems(copy, 2);
+    for (int i = 0; i < accounts; ++i) {
+      copy.Add(FakeAccount(tags[static_cast<size_t>(i)]), Money(2 * (i + 1)), Money(0), Money(0), Money(0),
+               Money(0), 12);
+      copy.AddPayment(FakeAccount(tags[static_cast<size_t>(i)]), {}, Money(i + 1));
+    }
+    expectItems(copy, 3);
+  }
+}
+
 TEST(RetireActTaxes, APaymentAddsAsItsTiersAndUntaxedPartOneByOne) {
   // Forty accounts, more than the list has slots, so that accounts share
   // slots; payments with no, one and two tiers, with and without an untaxed
