@@ -21,6 +21,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -199,6 +200,97 @@ void PoolArgs(benchmark::internal::Benchmark* aBench) {
   for (unsigned n : {1u, 2u, 4u, 8u}) aBench->Args({1, n, 1});
 }
 BENCHMARK(BM_SSCalculateAllPool)->Apply(PoolArgs)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The control for the pool's figures: aState.range(0) threads of this
+// process each calculate a list of their own (the working couple's monthly
+// sweep, each its couple, scenarios, persons' months and thread copies) at
+// once, against one of them calculating alone in the same iteration. What
+// they share is only what the process shares (the heap, the statics, the
+// processors' caches and clocks): apart_per_thread near 1 puts a pool's loss
+// in what one calculation's threads share, well under 1 in the process or
+// the host (compare the same count of single-thread processes run at once).
+// Each thread's list is made dirty by that thread, so its memory stays on its
+// processor as on one thread.
+void BM_SSCalculateApart(benchmark::State& aState) {
+  const int threads = static_cast<int>(aState.range(0));
+  std::vector<std::unique_ptr<TWorkingCouple>> couples;
+  std::vector<std::unique_ptr<TSocialSecurityCalcs>> calcs;
+  for (int k = 0; k < threads; ++k) {
+    couples.push_back(std::make_unique<TWorkingCouple>(sfMonthly));
+    calcs.push_back(std::make_unique<TSocialSecurityCalcs>(&couples.back()->Data));
+    calcs.back()->GenerateScenarios();
+  }
+  const TDateTime now = calcs.front()->RunNow();
+  std::vector<double> seconds(static_cast<std::size_t>(threads)), processor(static_cast<std::size_t>(threads));
+  std::atomic<int> round{0}, done{0};
+  std::atomic<bool> quit{false};
+  const auto sleepy = [] { std::this_thread::sleep_for(std::chrono::microseconds(20)); };
+  std::vector<std::thread> workers;
+  for (int k = 0; k < threads; ++k)
+    workers.emplace_back([&, k] {
+      TSSGenScenarios& list = calcs[static_cast<std::size_t>(k)]->GeneratedScenarios();
+      for (TSSScenario* s : list) s->Invalidate();
+      done.fetch_add(1);
+      for (int seen = 0;;) {
+        // Idle threads sleep, leaving the processors to the one alone.
+        while (round.load() == seen && !quit.load()) sleepy();
+        if (quit.load()) return;
+        seen = round.load();
+        // Odd rounds: this thread only.
+        if (seen % 2 == 1 && k != 0) continue;
+        timespec start{}, end{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+        const auto from = std::chrono::steady_clock::now();
+        list.CalculateAll(nullptr, now);
+        seconds[static_cast<std::size_t>(k)] = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+        processor[static_cast<std::size_t>(k)] = static_cast<double>(end.tv_sec - start.tv_sec) +
+                                                 static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
+        for (TSSScenario* s : list) s->Invalidate();
+        done.fetch_add(1);
+      }
+    });
+  const auto runRound = [&](int aThreads) {
+    while (done.load() < threads) sleepy();
+    done.store(threads - aThreads);
+    round.fetch_add(1);
+    while (done.load() < threads) sleepy();
+  };
+  double alone = 0, aloneCPU = 0, apart = 0, apartCPU = 0;
+  std::vector<double> alones, aparts;
+  for (auto _ : aState) {
+    runRound(1);
+    alone += seconds[0];
+    aloneCPU += processor[0];
+    alones.push_back(seconds[0]);
+    runRound(threads);
+    double sum = 0, sumCPU = 0;
+    for (int k = 0; k < threads; ++k) {
+      sum += seconds[static_cast<std::size_t>(k)];
+      sumCPU += processor[static_cast<std::size_t>(k)];
+    }
+    apart += sum / threads;
+    apartCPU += sumCPU / threads;
+    aparts.push_back(sum / threads);
+    aState.SetIterationTime(sum / threads);
+  }
+  quit.store(true);
+  for (std::thread& w : workers) w.join();
+  // The couples' fixed clocks are undone in the reverse order of their making.
+  while (!couples.empty()) {
+    calcs.pop_back();
+    couples.pop_back();
+  }
+  const double iterations = static_cast<double>(aState.iterations());
+  aState.counters["one_thread_ms"] = alone * 1000 / iterations;
+  aState.counters["one_thread_cpu_ms"] = aloneCPU * 1000 / iterations;
+  aState.counters["apart_cpu_ms"] = apartCPU * 1000 / iterations;
+  aState.counters["apart_per_thread"] = apart > 0 ? alone / apart : 0;
+  aState.counters["apart_cpu_per_thread"] = apartCPU > 0 ? aloneCPU / apartCPU : 0;
+  const double fastApart = Fast(aparts);
+  aState.counters["fast_apart_per_thread"] = fastApart > 0 ? Fast(alones) / fastApart : 0;
+}
+BENCHMARK(BM_SSCalculateApart)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Generation and calculation together, as the calculator runs them.
 void BM_SSSweep(benchmark::State& aState) {
