@@ -1,24 +1,128 @@
 #pragma once
-// Where an account's entry sits in a period's list of account entries, by
-// the account's address: the monthly loops ask for an account's entry many
-// times a month, and for an account without one every month it first pays,
-// so both the hit and the miss are answered without walking the list.
-// Open addressing, at most three quarters full; emptied in one step.
+// Where an account's entry sits in a period's list of account entries: the
+// monthly loops ask for an account's entry many times a month, and for an
+// account without one every month it first pays, so both the hit and the
+// miss are answered without walking the list.
+//
+// Every account of a run has a run number, dense from 0, so the slot is
+// mostly read from a small table by that number: one load, no probe, and
+// the same instructions whatever the heap addresses. An account without a
+// number, with one past the table's reach, or whose number another account
+// of the list took first (numbers are unique within a run, but a list may
+// hold accounts numbered by another run) is kept in an open-addressing
+// table by address instead. A slot read by number is checked against the
+// entry's account by the caller, which reads that entry next anyway.
+//
+// Numbers may change between runs while a period's entries live (a
+// household edit renumbers): the table by number is then out of date, and
+// Current() tells the owner to note its entries again before asking.
 #include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-namespace kivu {
+#include "model/accounts/retire_account.h"
 
-class TRetireAccount;
+namespace kivu {
 
 class TActSlotIndex {
 public:
-  // The slot noted for aAct, or -1.
-  int SlotOf(const TRetireAccount* aAct) const {
-    if (FBuckets.empty()) return -1;
+  // Whether the notes hold for the accounts' numbers as they are: false
+  // after Block, or once any account was numbered anew since the last Clear.
+  bool Current() const { return FRound == TRetireAccount::NumberingRound(); }
+
+  // The slot noted for aAct, or -1. aAccountAt(slot) is the account of the
+  // entry at slot.
+  template <class AccountAt>
+  [[gnu::always_inline]] int SlotOf(const TRetireAccount* aAct, AccountAt aAccountAt) const {
+    const auto number = static_cast<std::uint32_t>(aAct->ActIndex());
+    if (number < FNumbers) {
+      const int slot = FByNumber[number];
+      if (slot < 0) return -1;
+      if (aAccountAt(slot) == aAct) return slot;
+    } else if (number < kMaxNumbers) {
+      // Never noted by number, so never noted at all.
+      return -1;
+    }
+    return ByAddressSlotOf(aAct);
+  }
+
+  // The slot noted for aAct; without one, notes aSlot and answers -1. A
+  // booking into a month mostly makes the account's entry, so the search
+  // and the noting share one step.
+  template <class AccountAt>
+  [[gnu::always_inline]] int FindOrNote(const TRetireAccount* aAct, int aSlot, AccountAt aAccountAt) {
+    const auto number = static_cast<std::uint32_t>(aAct->ActIndex());
+    if (number < FNumbers) {
+      int& noted = FByNumber[number];
+      if (noted < 0) {
+        noted = aSlot;
+        return -1;
+      }
+      if (aAccountAt(noted) == aAct) return noted;
+      return ByAddressFindOrNote(aAct, aSlot);
+    }
+    return FindOrNoteElse(aAct, aSlot, aAccountAt);
+  }
+
+  // Notes aSlot for aAct unless aAct already has a slot: the first entry of
+  // an account is the one it is found by. False when it already had one.
+  template <class AccountAt>
+  bool Note(const TRetireAccount* aAct, int aSlot, AccountAt aAccountAt) {
+    return FindOrNote(aAct, aSlot, aAccountAt) < 0;
+  }
+
+  // Emptied and not Current until the next Clear: for an owner that notes
+  // its entries again before asking.
+  void Block() {
+    Clear();
+    FRound = TRetireAccount::NumberingRound() - 1;
+  }
+
+  // Emptied for the accounts' numbers as they are now. The table by number
+  // takes four bytes an account; the one by address counts a bucket only
+  // with the current stamp, so emptying it is a new stamp.
+  void Clear() {
+    std::fill(FByNumber.begin(), FByNumber.end(), -1);
+    FRound = TRetireAccount::NumberingRound();
+    if (FUsed == 0) return;
+    FUsed = 0;
+    if (++FStamp == 0) {
+      // The stamps came round: every old bucket is made empty for good.
+      for (TBucket& bucket : FBuckets) bucket = TBucket{};
+      FStamp = 1;
+    }
+  }
+
+private:
+  // Numbers past this are kept by address, so that one stray large number
+  // does not make every period's table large.
+  static constexpr std::uint32_t kMaxNumbers = 1024;
+
+  struct TBucket {
+    const TRetireAccount* Act = nullptr;
+    int Slot = -1;
+    // The Clear round the bucket was filled in; 0 for never.
+    std::uint32_t Stamp = 0;
+  };
+
+  // FindOrNote for a number past the table: the table grows to take it,
+  // or the account is kept by address.
+  template <class AccountAt>
+  [[gnu::noinline]] int FindOrNoteElse(const TRetireAccount* aAct, int aSlot, AccountAt aAccountAt) {
+    const int number = aAct->ActIndex();
+    if (number < 0 || static_cast<std::uint32_t>(number) >= kMaxNumbers) return ByAddressFindOrNote(aAct, aSlot);
+    // A few numbers of room, as a run's accounts are numbered one after
+    // another; never past the reach, where an account is kept by address
+    // for good.
+    FByNumber.resize(std::min<std::size_t>(kMaxNumbers, std::max<std::size_t>(number + 1, FByNumber.size() + 8)), -1);
+    FNumbers = static_cast<std::uint32_t>(FByNumber.size());
+    return FindOrNote(aAct, aSlot, aAccountAt);
+  }
+
+  [[gnu::noinline]] int ByAddressSlotOf(const TRetireAccount* aAct) const {
+    if (FUsed == 0) return -1;
     for (std::size_t b = BucketOf(aAct);; b = (b + 1) & FMask) {
       const TBucket& bucket = FBuckets[b];
       if (bucket.Stamp != FStamp) return -1;
@@ -26,23 +130,8 @@ public:
     }
   }
 
-  // Notes aSlot for aAct unless aAct already has a slot: the first entry of
-  // an account is the one it is found by. False when it already had one.
-  bool Note(const TRetireAccount* aAct, int aSlot) { return FindOrNote(aAct, aSlot) < 0; }
-
-  // The slot noted for aAct; without one, notes aSlot and answers -1. A
-  // booking into a month mostly makes the account's entry, so the search
-  // and the noting share one walk of the buckets.
-  int FindOrNote(const TRetireAccount* aAct, int aSlot) {
-    if (!HasRoom()) Grow();
-    return FindOrNoteInRoom(aAct, aSlot);
-  }
-
-  // Whether one more account can be noted without growing the buckets.
-  bool HasRoom() const { return FUsed < FLimit; }
-
-  // FindOrNote while HasRoom.
-  int FindOrNoteInRoom(const TRetireAccount* aAct, int aSlot) {
+  [[gnu::noinline]] int ByAddressFindOrNote(const TRetireAccount* aAct, int aSlot) {
+    if (FUsed >= FLimit) Grow();
     for (std::size_t b = BucketOf(aAct);; b = (b + 1) & FMask) {
       TBucket& bucket = FBuckets[b];
       if (bucket.Stamp != FStamp) {
@@ -54,66 +143,43 @@ public:
     }
   }
 
-  // Emptied, and answering HasRoom false until the next Clear: for an owner
-  // that notes its entries again before asking.
-  void Block() {
-    Clear();
-    FUsed = FLimit;
-  }
-
-  // A bucket counts only with the current stamp, so emptying is a new
-  // stamp: a period's list is emptied on every recompute and holds far
-  // fewer accounts than it has buckets.
-  void Clear() {
-    FUsed = 0;
-    if (++FStamp == 0) {
-      // The stamps came round: every old bucket is made empty for good.
-      for (TBucket& bucket : FBuckets) bucket = TBucket{};
-      FStamp = 1;
-    }
-  }
-
-private:
-  struct TBucket {
-    const TRetireAccount* Act = nullptr;
-    int Slot = -1;
-    // The Clear round the bucket was filled in; 0 for never.
-    std::uint32_t Stamp = 0;
-  };
-
   std::size_t BucketOf(const TRetireAccount* aAct) const {
     // Fibonacci hashing of the address; the top bits spread best. The shift
-    // leaves as many bits as the bucket count has, so no mask is needed
-    // (the buckets are never empty here: both callers see to that).
+    // leaves as many bits as the bucket count has, so no mask is needed.
     const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(aAct)) * 0x9E3779B97F4A7C15ull;
     return static_cast<std::size_t>(h >> FShift);
   }
 
-  void Grow() {
+  [[gnu::noinline]] void Grow() {
     std::vector<TBucket> old;
     old.swap(FBuckets);
     const std::uint32_t stamp = FStamp;
-    const std::size_t size = std::max<std::size_t>(32, old.size() * 2);
+    const std::size_t size = std::max<std::size_t>(16, old.size() * 2);
     FBuckets.assign(size, TBucket{});
     FMask = size - 1;
     FShift = 64 - std::countr_zero(size);
-    // At most three quarters in use: a month's index then takes half the bytes, for a few more probes.
+    // At most three quarters in use.
     FLimit = size * 3 / 4;
     FUsed = 0;
     FStamp = 1;
     // Re-noted in bucket order; each account appears once, so the order
     // does not change which slot it keeps.
     for (const TBucket& bucket : old)
-      if (bucket.Stamp == stamp) Note(bucket.Act, bucket.Slot);
+      if (bucket.Stamp == stamp) ByAddressFindOrNote(bucket.Act, bucket.Slot);
   }
 
+  // Slot by run number, -1 for none, and how many numbers it takes.
+  std::vector<int> FByNumber;
+  std::uint32_t FNumbers = 0;
+  // The numbering the notes were made under.
+  std::uint32_t FRound = 0;
+  std::uint32_t FStamp = 1;
   std::vector<TBucket> FBuckets;
   std::size_t FMask = 0;
   int FShift = 64;
-  // Accounts noted since the last Clear, and how many the buckets take.
+  // Accounts noted by address since the last Clear, and how many the buckets take.
   std::size_t FUsed = 0;
   std::size_t FLimit = 0;
-  std::uint32_t FStamp = 1;
 };
 
 }  // namespace kivu

@@ -210,7 +210,7 @@ TRetireAccountIncome* TRetireAccountIncomes::EntryAt(int aSlot, TRetireAccount* 
 
 void TRetireAccountIncomes::NoteSlot(int aSlot) {
   if (const TRetireAccount* act = FItems[static_cast<size_t>(aSlot)]->Account())
-    if (!FSlots.Note(act, aSlot)) FRepeats = true;
+    if (!FSlots.Note(act, aSlot, AccountAt())) FRepeats = true;
 }
 
 void TRetireAccountIncomes::NoteAllSlots() {
@@ -250,7 +250,7 @@ void TRetireAccountIncomes::AddRates(std::span<const TTaxBracketTier> aTiers) {
     TRetireAccount* aAccount, int aType, const TRetireAccountIncome::TFlowSums& aAmounts, Currency aBalance,
     Currency aAltBalance, bool& aFresh) {
   EnsureSlots();
-  const int slot = aAccount ? FSlots.FindOrNote(aAccount, FCount) : IndexOfAct(nullptr);
+  const int slot = aAccount ? FSlots.FindOrNote(aAccount, FCount, AccountAt()) : IndexOfAct(nullptr);
   if (slot < 0 && FCount < static_cast<int>(FItems.size())) {
     // The account's first booking of the period, into a kept entry.
     TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
@@ -419,7 +419,7 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
       if (placed->FAccount == act) entry = placed;
     }
     if (!entry) {
-      const int slot = act ? FSlots.SlotOf(act) : IndexOfAct(nullptr);
+      const int slot = act ? FSlots.SlotOf(act, AccountAt()) : IndexOfAct(nullptr);
       if (slot < 0) {
         TRetireAccountIncome& made = *NewEntry(src.Account(), Currency(), Currency());
         made.AssignUncounted(src);
@@ -539,7 +539,8 @@ void TRetireAccountIncomes::UpdateBalance(TRetireAccount* aAccount, Currency aBa
 }
 
 int TRetireAccountIncomes::IndexOfAct(const TRetireAccount* aItem) const {
-  if (aItem && !FSlotsStale) return FSlots.SlotOf(aItem);
+  // Notes made before the accounts were numbered anew are not trusted.
+  if (aItem && !FSlotsStale && FSlots.Current()) return FSlots.SlotOf(aItem, AccountAt());
   // The first entry of the account (or without one) is the one it is found by.
   for (int i = 0; i < FCount; ++i)
     if (FItems[static_cast<size_t>(i)]->Account() == aItem) return i;

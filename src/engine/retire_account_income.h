@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/act_slot_index.h"
+#include "model/accounts/retire_account.h"
 #include "model/accounts/act_transfers.h"
 #include "model/model_enums.h"
 #include "model/projection/act_retire_months.h"
@@ -351,7 +352,12 @@ private:
   void NoteSlot(int aSlot);
   // The index made to hold every entry again after a copy left it out.
   void EnsureSlots() {
-    if (FSlotsStale) NoteAllSlots();
+    if (FSlotsStale || !FSlots.Current()) NoteAllSlots();
+  }
+  // The account of the entry at a slot, for the index's check of a slot
+  // noted by number.
+  auto AccountAt() const {
+    return [this](int aSlot) -> const TRetireAccount* { return FItems[static_cast<size_t>(aSlot)]->FAccount; };
   }
   // ByAccount's slot for aItem, tried first at aGuess: lists of the same
   // accounts mostly hold them in the same order, so the entry after the one
@@ -383,7 +389,7 @@ private:
   // Some account has more than one entry (only its first is found by it).
   bool FRepeats = false;
   bool FNearRatesMerged = false;
-  // A copy of another list left the index empty (and full, so that the
+  // A copy of another list left the index empty (and blocked, so that the
   // inline bookings take the path that fills it first): most copies are a
   // roll-up's years and averages, which seldom ask for an account, and the
   // other list's index would be read from memory to copy it. Until it is
@@ -410,7 +416,7 @@ template <class Amounts, class Fresh, class Found>
 [[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::BookInRoom(
     TRetireAccount* aAccount, int aType, Amounts aAmounts, Currency aBalance, Currency aAltBalance, Fresh aFresh,
     Found aFound) {
-  const int slot = FSlots.FindOrNoteInRoom(aAccount, FCount);
+  const int slot = FSlots.FindOrNote(aAccount, FCount, AccountAt());
   if (slot >= 0) {
     TRetireAccountIncome* entry = FItems[static_cast<size_t>(slot)].get();
     entry->AddFlow(aType, aAmounts, aBalance, aAltBalance);
@@ -439,7 +445,7 @@ template <class Amounts, class Fresh, class Found>
     std::span<const TTaxBracketTier> aTaxTiers) {
   const int type = static_cast<int>(aRequestType);
   const TRetireAccountIncome::TFlowSums amounts{aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome};
-  if (!aAccount || !FSlots.HasRoom()) return AddPaymentElse(aAccount, type, amounts, aBalance, aAltBalance, aTaxTiers);
+  if (!aAccount || !FSlots.Current()) return AddPaymentElse(aAccount, type, amounts, aBalance, aAltBalance, aTaxTiers);
   NoteAmounts(type, aPreTaxIncome, aAfterTaxIncome + aNonTaxableIncome);
   // A payment without a taxed part has no tiers to take: a new entry only
   // drops the ones it kept.
@@ -459,7 +465,7 @@ template <class Amounts, class Fresh, class Found>
   const int type = static_cast<int>(aRequestType);
   // The amounts are made where each path needs them, so that the common
   // one keeps them in registers.
-  if (!aAccount || !FSlots.HasRoom())
+  if (!aAccount || !FSlots.Current())
     return AddPaymentElse(aAccount, type, {aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()}, aBalance,
                           aAltBalance, {});
   NoteAmounts(type, aPreTaxIncome, aAfterTaxIncome);
@@ -473,10 +479,12 @@ template <class Amounts, class Fresh, class Found>
   const int type = static_cast<int>(aRequestType);
   // The type's totals take nothing; only their bit is set, as adding zero sets it.
   FTotalTypes |= 1u << type;
-  if (!aAccount || !FSlots.HasRoom()) return AddBalancesElse(aAccount, type, aBalance, aAltBalance);
-  return BookInRoom<const TRetireAccountIncome::TFlowSums&>(aAccount, type, {}, aBalance, aAltBalance,
-                                                           WithoutKeptTiers,
-                                                           [](TRetireAccountIncome* aEntry) { return aEntry; });
+  if (!aAccount || !FSlots.Current()) return AddBalancesElse(aAccount, type, aBalance, aAltBalance);
+  // The amounts by value, known to be zero where they are used: a new
+  // entry's flow is a type bit alone and a found entry's sums take nothing,
+  // without a test of the amounts.
+  return BookInRoom(aAccount, type, TRetireAccountIncome::TFlowSums{}, aBalance, aAltBalance, WithoutKeptTiers,
+                    [](TRetireAccountIncome* aEntry) { return aEntry; });
 }
 
 class TActIgnoredIncome {

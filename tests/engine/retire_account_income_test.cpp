@@ -475,5 +475,100 @@ TEST_F(AccountIncomesTest, ACopyFindsAndTakesEveryChangeAsTheListItCopies) {
   }
 }
 
+
+TEST_F(AccountIncomesTest, EntriesAreFoundByRunNumberAsByAddressWhateverTheNumbers) {
+  // The accounts' run numbers pick where an entry is noted, never which
+  // entry a booking goes to: every numbering books and finds as accounts
+  // without numbers do. Numbers may repeat (accounts of two runs in one
+  // list), lie past the table's reach, be missing, or change while the
+  // entries live (a household edit renumbers between two runs).
+  std::vector<TRecordingAct*> acts;
+  for (int i = 0; i < 12; ++i) acts.push_back(&AddIncome(Currency(), "N" + std::to_string(i)));
+  const auto numberAll = [&](const std::vector<int>& aNumbers) {
+    for (size_t i = 0; i < acts.size(); ++i) acts[i]->SetActIndex(aNumbers[i % aNumbers.size()]);
+  };
+  // A month's bookings of every kind, in an order of its own each round,
+  // one account twice by a new entry and one without an account.
+  const auto book = [&](TRetireAccountIncomes& aList, int aRound) {
+    for (size_t k = 0; k < acts.size(); ++k) {
+      TRecordingAct* act = acts[(k * 5 + static_cast<size_t>(aRound)) % acts.size()];
+      const Currency amount(static_cast<double>(k + 1));
+      switch ((k + static_cast<size_t>(aRound)) % 4) {
+        case 0:
+          aList.AddBalances(act, rartRequired, amount, Currency(1));
+          break;
+        case 1:
+          aList.AddUntaxed(act, rartRequired, amount, amount, Currency(2), Currency());
+          break;
+        case 2: {
+          TPaymentTiers lines;
+          lines.Add(12, 12, amount, Currency(1));
+          aList.AddPayment(act, rartRestrictedNeed, amount, amount, amount, Currency(), Currency(3), Currency(),
+                           lines.Lines());
+          break;
+        }
+        default:
+          aList.UpdateBalance(act, amount);
+      }
+      aList.AddBalances(act, rartRestrictedNeed, Currency(4), Currency());
+    }
+    aList.Add(acts[3]);
+    aList.Add(nullptr);
+    aList.AddUntaxed(acts[3], rartRequired, Currency(5), Currency(5), Currency(), Currency());
+  };
+  // What a list of the same bookings shows, and where it finds each account.
+  const auto shown = [&](const TRetireAccountIncomes& aList) {
+    std::string text = Shown(aList);
+    for (TRecordingAct* act : acts) text += std::to_string(aList.IndexOfAct(act)) + " ";
+    return text + (aList.HasRepeats() ? "repeats" : "");
+  };
+  numberAll({-1});
+  // And what a copy of it shows (a copy lists no rates of its own).
+  std::vector<std::string> expected;
+  std::vector<std::string> expectedCopy;
+  TRetireAccountIncomes unnumbered;
+  TRetireAccountIncomes unnumberedCopy;
+  for (int round = 0; round < 3; ++round) {
+    unnumbered.Clear();
+    book(unnumbered, round);
+    book(unnumbered, round + 1);
+    expected.push_back(shown(unnumbered));
+    unnumberedCopy.Assign(unnumbered);
+    expectedCopy.push_back(shown(unnumberedCopy));
+  }
+  const struct {
+    const char* Name;
+    std::vector<int> Numbers;
+    // Numbers given after the first month's bookings of each round, or none.
+    std::vector<int> Renumbered;
+  } cases[] = {
+      {"one run's numbers", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}},
+      {"numbers of two runs", {0, 1, 2, 3}, {}},
+      {"numbers past the table and none", {5000, 2, -1, 1023, 1024, 7}, {}},
+      {"numbers about the table's reach", {1026, 1019, 1021, 1500}, {}},
+      {"renumbered while the entries live", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+       {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
+      {"numbered while the entries live", {-1}, {3, 0, 2, 1}},
+      {"numbers taken away while the entries live", {4, 5, 6}, {-1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRetireAccountIncomes numbered;
+    TRetireAccountIncomes copy;
+    for (int round = 0; round < 3; ++round) {
+      numberAll(c.Numbers);
+      numbered.Clear();
+      book(numbered, round);
+      if (!c.Renumbered.empty()) numberAll(c.Renumbered);
+      book(numbered, round + 1);
+      EXPECT_EQ(shown(numbered), expected[static_cast<size_t>(round)]) << round;
+      // A copy notes the entries by the numbers as they are when first asked.
+      copy.Assign(numbered);
+      EXPECT_EQ(shown(copy), expectedCopy[static_cast<size_t>(round)]) << round;
+    }
+  }
+  numberAll({-1});
+}
+
 }  // namespace
 }  // namespace kivu::test

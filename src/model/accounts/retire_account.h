@@ -14,6 +14,8 @@
 // owner that goes first is forgotten (the manager through its weak handle,
 // the owner by telling its accounts), so an account never reaches either
 // after it is freed.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -173,7 +175,15 @@ public:
   void SetActID(int aValue) { FActID = aValue; }
   // The account's number in a projection run (-1 until the run numbers it).
   int ActIndex() const { return FActIndex; }
-  void SetActIndex(int aValue) { FActIndex = aValue; }
+  void SetActIndex(int aValue) {
+    if (aValue == FActIndex) return;
+    FActIndex = aValue;
+    sNumberingRound.fetch_add(1, std::memory_order_relaxed);
+  }
+  // Moves on whenever any account's run number changes: what was noted by
+  // number before then (a period's entries) is out of date. A run numbers
+  // its accounts the same way every time, so a steady recompute keeps it.
+  static std::uint32_t NumberingRound() { return sNumberingRound.load(std::memory_order_relaxed); }
   // The key of the last bracket ordering (see SortByBracket).
   double BracketSortValue() const { return FBracketSortValue; }
   void SetBracketSortValue(double aValue) { FBracketSortValue = aValue; }
@@ -317,6 +327,7 @@ private:
   TObjectHandle FActMgr;
   TRetirePersonBase* FPerson;
   int FActIndex = -1;
+  static inline std::atomic<std::uint32_t> sNumberingRound{0};
   TDistTaxTierPriority FTaxTierPriority = ttdpLowestTiers;
   TAccountIncomeTaxedMethod FTaxModel = aitmIncome;
   TRetireTaxTierInclusion FTaxDistModel = rtdmAllTiers;
