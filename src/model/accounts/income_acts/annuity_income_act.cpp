@@ -511,9 +511,30 @@ void TRetireAnnuityIncomeAct::BeforeProjection() {
   ResetProjectionState();
 }
 
-bool TRetireAnnuityIncomeAct::ColaDue(TDateTime aDate) const {
+namespace {
+
+// The month of a filled record is the month of its date; a record handed in
+// with its date alone is decoded. Asked twice a month of every run.
+inline int MonthOfRecord(const TRetireMonthPersonInfo& aMonth) {
+  return aMonth.Year != 0 && aMonth.Month >= 1 && aMonth.Month <= 12 ? aMonth.Month : MonthOf(aMonth.Date);
+}
+
+// Trunc(a) == Trunc(b), without truncating two ordinary dates that are the
+// same or two days or more apart; any other pair is truncated, as Trunc
+// refuses what it refuses.
+inline bool SameDayOf(TDateTime a, TDateTime b) {
+  if (std::fabs(a) < 1e15 && std::fabs(b) < 1e15) {
+    if (a == b) return true;
+    if (std::fabs(a - b) >= 2) return false;
+  }
+  return Trunc(a) == Trunc(b);
+}
+
+}  // namespace
+
+bool TRetireAnnuityIncomeAct::ColaDue(TDateTime aDate, int aMonth) const {
   if (!FCOLAActive || FCOLALag >= 12) return false;
-  if (MonthOf(aDate) != (FCOLAMonth - 1 + FCOLALag) % 12 + 1) return false;
+  if (aMonth != (FCOLAMonth - 1 + FCOLALag) % 12 + 1) return false;
   const TDateTime anniversary = LastDayOfMonth(IncMonth(LastDayOfMonth(aDate), -FCOLALag));
   return anniversary > const_cast<TRetireAnnuityIncomeAct*>(this)->CalcedRetireDate();
 }
@@ -524,7 +545,7 @@ void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   Currency b = rows.IsEmpty() ? FPayoutBalance : rows.Last().Balance();
   Currency income = FPayoutIncomeBase;
   bool creditedYear = false;
-  const int month = MonthOf(aMonth.Date);
+  const int month = MonthOfRecord(aMonth);
   if (aMonth.Date < DistStartDate()) {
     // Between the payout person's retirement and the first payment.
     const int act = RateIndex(CalcedInitROREndDate(), aMonth.Date);
@@ -559,7 +580,7 @@ Currency TRetireAnnuityIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMo
   TActRetireMonth* last = rows.IsEmpty() ? nullptr : &rows.Last();
   if (!FPayoutStarted && rows.Count() > 1) FPayoutStarted = true;
   const TDateTime start = DistStartDate();
-  if (FPayoutStarted && Trunc(aMonth.Date) == Trunc(start)) {
+  if (FPayoutStarted && SameDayOf(aMonth.Date, start)) {
     FDeposits->Clear();
     if (FPayoutMethod == rapmDollar)
       FPayoutPayment = FPayoutDollarMonthly;
@@ -568,9 +589,10 @@ Currency TRetireAnnuityIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMo
     FPayoutValue = FPayoutPayment * static_cast<double>(AnnuityPaymentsPerYear(FPayoutFreq));
   }
   aPercentTaxable = FTaxableFraction;
-  if (!FPayoutStarted || aMonth.Date < start || aMonth.Date > FEndDate || !FPaymentMonths[MonthOf(aMonth.Date) - 1])
-    return Currency();
-  if (ColaDue(aMonth.Date)) FPayoutPayment = RoundedTimes(FPayoutPayment, FCOLAFactor);
+  if (!FPayoutStarted || aMonth.Date < start || aMonth.Date > FEndDate) return Currency();
+  const int month = MonthOfRecord(aMonth);
+  if (!FPaymentMonths[month - 1]) return Currency();
+  if (ColaDue(aMonth.Date, month)) FPayoutPayment = RoundedTimes(FPayoutPayment, FCOLAFactor);
   Currency amount = FPayoutPayment;
   if (FPayoutTerm == raptJointLife && aMonth.LivingStatus != rlsBothAlive && FSurvivorReduction > 0)
     amount = RoundedTimes(amount, FSurvivorFactor);

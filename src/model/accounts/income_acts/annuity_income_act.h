@@ -182,7 +182,8 @@ private:
   void ComputeGrowthFactors();
   Currency PercentPayment(Currency aBase) const;
   void ResetProjectionState();
-  bool ColaDue(TDateTime aDate) const;
+  // aMonth is aDate's month.
+  bool ColaDue(TDateTime aDate, int aMonth) const;
 
   int FLoadCount = 0;
   std::unique_ptr<TAnnuityActIncomeBase> FIncomeBase;

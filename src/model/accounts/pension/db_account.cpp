@@ -284,6 +284,7 @@ void TDBAccount::Calculate() {
   FCurrentMonthlyValue = FOptions->IsEmpty() ? Currency() : FOptions->Items(FActiveOptionIdx)->Values().MonthlyValue;
   FBaseMonthlyValue = FCurrentMonthlyValue;
   FLastRequestDate = -1;
+  ForgetLane();
   SetCalcedRetireDate(StoredDistStartDate());
   AfterBenefitCalculated();
   FReducedCashAct = nullptr;

@@ -326,6 +326,17 @@ private:
   Currency BringForwardByCOLA(Currency aValue);
   // Whether the month's payment is the last one and nothing else happens.
   bool SteadyMonth(const TRetireMonthPersonInfo& aMonth, const TDBActBaseOption& aOption) const;
+  // What a steady month asks that stays for a run: that the option pays
+  // without a script's last word and the plan has no payment hook. Noted by
+  // a paying month of the general path, forgotten with the run's requests
+  // and by every calculation.
+  bool LaneSteady(const TDBActBaseOption& aOption) const;
+  void NoteLane(const TDBActBaseOption& aOption);
+  void ForgetLane() {
+    FLaneOption = nullptr;
+    FLanePlan = nullptr;
+    FLaneSteady = false;
+  }
   void DeferredPreRun();
   void RunEligibilitySearch(bool aEarly, TDBRetireAgeElgibilityOptions& aOptions);
   void RunEarliestSeparationScript();
@@ -404,6 +415,9 @@ private:
   Currency FBaseMonthlyValue;
   TDateTime FLastRequestDate = -1;
   TDBCashAccount* FReducedCashAct = nullptr;
+  const TDBActBaseOption* FLaneOption = nullptr;
+  const TPensionPlan* FLanePlan = nullptr;
+  bool FLaneSteady = false;
   bool FLoading = false;
   bool FPreRun = false;
 };

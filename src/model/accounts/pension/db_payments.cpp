@@ -56,6 +56,7 @@ int COLADatesBetween(TDateTime aFrom, TDateTime aTo, int aCOLAMonth) {
 }  // namespace
 
 void TDBAccount::ResetRequests() {
+  ForgetLane();
   TPensionAccount::ResetRequests();
   FOptions->ResetRequests();
 }
@@ -187,9 +188,22 @@ Currency TDBAccount::BringForwardByCOLA(Currency aValue) {
   if (aMonth.Month == (FOwnCOLAMonth != 0 ? FOwnCOLAMonth : FCOLAMonth)) return false;
   if (FBenefitStartDate > 0 && FBenefitStartDate > aMonth.Date) return false;
   if (SameDay(aMonth.Date, StoredDistStartDate())) return false;
+  // The option's script and the plan's hook were asked by a month before
+  // of this run, for this option of this plan.
+  if (&aOption == FLaneOption && Plan() == FLanePlan) return FLaneSteady;
+  return LaneSteady(aOption);
+}
+
+bool TDBAccount::LaneSteady(const TDBActBaseOption& aOption) const {
   const TDBPlanBaseOption* scripted = aOption.PlanOption();
   if (scripted && scripted->Scripted()) return false;
   return !HookActive(cpcAfterRequestFunds);
+}
+
+void TDBAccount::NoteLane(const TDBActBaseOption& aOption) {
+  FLaneOption = &aOption;
+  FLanePlan = Plan();
+  FLaneSteady = LaneSteady(aOption);
 }
 
 Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
@@ -312,6 +326,7 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
       if (!guarantee) FLastLivingStatus = s;
       FCurrentMonthlyValue = c;
       amount = std::max(c + a, Currency());
+      if (!FPreRun && (&option != FLaneOption || Plan() != FLanePlan)) NoteLane(option);
     }
   } else if (!FPreRun) {
     rows.AddMonthInCents(date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);

@@ -9,6 +9,7 @@
 #include "model/accounts/pension/db_account.h"
 #include "model/accounts/pension/pension_fixture.h"
 #include "model/accounts/pension/scripted_db_account.h"
+#include "plans/plan/custom_pension_calc_mgr.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/model_exceptions.h"
 #include "shared/month_boundaries.h"
@@ -183,6 +184,58 @@ TEST_F(DBPaymentsTest, EachMonthsRowCarriesWhatThePaymentRulesGaveIt) {
     for (size_t i = 0; i < steps.size(); ++i)
       EXPECT_EQ(rows.Items(static_cast<int>(i))->Dist(rartRequired), steps[i].Paid) << c.Name << " month " << i;
   }
+}
+
+// A steady month takes the option's script and the plan's hook as an earlier
+// month of the run found them: a hook switched on or off between two runs,
+// with nothing else told, is seen in every month of the next run.
+TEST_F(DBPaymentsTest, AHookSwitchedBetweenRunsIsSeenInTheNextRun) {
+  const std::string raise =
+      "var Date, Requested, Granted, Balance, Status, YearsRetired, aCurrAge;\n"
+      "procedure Calculate;\nbegin\n  Granted := Granted + 10;\nend;";
+  struct Case {
+    const char* Name;
+    bool HookFirst;
+    bool HookThen;
+  } cases[] = {
+      {"switched on", false, true},
+      {"switched off", true, false},
+      {"left on", true, true},
+      {"left off", false, false},
+  };
+  const auto FreshPaid = [&](bool aHook) {
+    TDBAccount& fresh = Account(1000, [&raise, aHook](TDBPlan& p) {
+      p.CustomPensionCalcs().AddCalc(cpcAfterRequestFunds, aHook, raise, nullptr);
+    });
+    TMonthHarness harness(H.Mgr);
+    harness.Add(fresh);
+    harness.Run(fresh.CalcedRetireDate(), EncodeDate(2029, 1, 1));
+    return Paid(harness, fresh);
+  };
+  for (const Case& c : cases) {
+    TDBAccount& act = Account(1000, [&raise](TDBPlan& p) {
+      p.CustomPensionCalcs().AddCalc(cpcAfterRequestFunds, true, raise, nullptr);
+    });
+    TCustomPensionCalc* hook = act.Plan()->CustomPensionCalcs().ByType(cpcAfterRequestFunds, false);
+    ASSERT_NE(hook, nullptr) << c.Name;
+    const auto run = [&] {
+      TMonthHarness harness(H.Mgr);
+      harness.Add(act);
+      harness.Run(act.CalcedRetireDate(), EncodeDate(2029, 1, 1));
+      return Paid(harness, act);
+    };
+    hook->SetActive(c.HookFirst);
+    const std::vector<Currency> first = run();
+    hook->SetActive(c.HookThen);
+    const std::vector<Currency> then = run();
+
+    // Each run month by month as an account that ran only with the hook as
+    // it was then.
+    EXPECT_EQ(first, FreshPaid(c.HookFirst)) << c.Name;
+    EXPECT_EQ(then, FreshPaid(c.HookThen)) << c.Name;
+  }
+  // The hook moves the payments, so the runs above tell the two apart.
+  EXPECT_NE(FreshPaid(true), FreshPaid(false));
 }
 
 TEST_F(DBPaymentsTest, TheAccountsOwnCOLAReplacesThePlans) {
