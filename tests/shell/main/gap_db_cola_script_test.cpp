@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/accounts/pension/db_account.h"
+#include "shell/main/gap_db_payments_after_run.h"
 #include "shell/main/gap_window_session.h"
 
 namespace kivu {
@@ -16,19 +17,7 @@ namespace {
 
 using namespace kivu::test;
 
-class GapDBCOLAScript : public GapWindowSession {
-protected:
-  // One projection run of the window's calculation, then the DB account's
-  // payments month by month.
-  static std::vector<Currency> PaymentsAfterRun(TfrmGapAnalysis& aGap, TDBAccount& aDB) {
-    TRetireSavingValues& values = aGap.RetireCalcs()->RetireValues();
-    values.Invalidate();
-    values.RetireSavingsNeeded();
-    std::vector<Currency> paid;
-    for (const TActRetireMonth* row : aDB.OptionMonthlyValues(aDB.ActiveOptionIdx())) paid.push_back(row->TotalDist());
-    return paid;
-  }
-};
+class GapDBCOLAScript : public GapWindowSession {};
 
 TEST_F(GapDBCOLAScript, AServiceChangeAfterKeptRunsReachesThePayments) {
   TfrmGapAnalysis* gap = OpenGapAnalysis();
@@ -37,20 +26,20 @@ TEST_F(GapDBCOLAScript, AServiceChangeAfterKeptRunsReachesThePayments) {
   auto& jane = dynamic_cast<TRetirePerson&>(gap->RetireCalcs()->Client());
   ASSERT_NE(jane.DBAct(), nullptr);
   TDBAccount& db = *jane.DBAct();
-  const std::vector<Currency> before = PaymentsAfterRun(*gap, db);
+  const std::vector<Currency> before = DBPaymentsAfterRun(*gap, db);
   ASSERT_GT(before.size(), 120u);
   ASSERT_GT(before.back(), before[before.size() - 120]);  // raised over the years
-  EXPECT_EQ(PaymentsAfterRun(*gap, db), before);
+  EXPECT_EQ(DBPaymentsAfterRun(*gap, db), before);
   ASSERT_GT(db.KeptCOLARaises().KeptCount(), 0u);
 
   TframeFedClientPension* plan = ShowPage<TframeFedClientPension>(*gap);
   ASSERT_NE(plan, nullptr);
   Type(*plan->dbdteDB_DOE(), "9/1/2012");
   ASSERT_LT(jane.RetireYOS(), 20);
-  const std::vector<Currency> after = PaymentsAfterRun(*gap, db);
+  const std::vector<Currency> after = DBPaymentsAfterRun(*gap, db);
   EXPECT_NE(after, before);
   db.ForgetKeptCOLARaises();
-  EXPECT_EQ(PaymentsAfterRun(*gap, db), after);
+  EXPECT_EQ(DBPaymentsAfterRun(*gap, db), after);
 }
 
 }  // namespace

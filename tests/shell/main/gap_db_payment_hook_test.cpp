@@ -11,6 +11,7 @@
 #include "model/accounts/pension/db_account.h"
 #include "plans/plan/custom_pension_calc_mgr.h"
 #include "plans/plan/pension_plan.h"
+#include "shell/main/gap_db_payments_after_run.h"
 #include "shell/main/gap_window_session.h"
 
 namespace kivu {
@@ -18,19 +19,7 @@ namespace {
 
 using namespace kivu::test;
 
-class GapDBPaymentHook : public GapWindowSession {
-protected:
-  // One projection run of the window's calculation, then the DB account's
-  // payments month by month.
-  static std::vector<Currency> PaymentsAfterRun(TfrmGapAnalysis& aGap, TDBAccount& aDB) {
-    TRetireSavingValues& values = aGap.RetireCalcs()->RetireValues();
-    values.Invalidate();
-    values.RetireSavingsNeeded();
-    std::vector<Currency> paid;
-    for (const TActRetireMonth* row : aDB.OptionMonthlyValues(aDB.ActiveOptionIdx())) paid.push_back(row->TotalDist());
-    return paid;
-  }
-};
+class GapDBPaymentHook : public GapWindowSession {};
 
 TEST_F(GapDBPaymentHook, AHookSwitchedAfterRunsReachesEveryMonthOfTheNext) {
   TfrmGapAnalysis* gap = OpenGapAnalysis();
@@ -40,9 +29,9 @@ TEST_F(GapDBPaymentHook, AHookSwitchedAfterRunsReachesEveryMonthOfTheNext) {
   ASSERT_NE(jane.DBAct(), nullptr);
   TDBAccount& db = *jane.DBAct();
   ASSERT_NE(db.Plan(), nullptr);
-  const std::vector<Currency> before = PaymentsAfterRun(*gap, db);
+  const std::vector<Currency> before = DBPaymentsAfterRun(*gap, db);
   ASSERT_GT(before.size(), 120u);
-  EXPECT_EQ(PaymentsAfterRun(*gap, db), before);
+  EXPECT_EQ(DBPaymentsAfterRun(*gap, db), before);
 
   // Ten more every month, carried into the months after.
   TCustomPensionCalcMgr& calcs = db.Plan()->CustomPensionCalcs();
@@ -55,7 +44,7 @@ TEST_F(GapDBPaymentHook, AHookSwitchedAfterRunsReachesEveryMonthOfTheNext) {
                          nullptr);
   ASSERT_NE(hook, nullptr);
   hook->SetActive(true);
-  const std::vector<Currency> hooked = PaymentsAfterRun(*gap, db);
+  const std::vector<Currency> hooked = DBPaymentsAfterRun(*gap, db);
   ASSERT_EQ(hooked.size(), before.size());
   EXPECT_NE(hooked, before);
   // A month that paid what the month before paid now pays ten more than the
@@ -69,10 +58,10 @@ TEST_F(GapDBPaymentHook, AHookSwitchedAfterRunsReachesEveryMonthOfTheNext) {
   }
   EXPECT_GT(repeating, 100u);
   db.Changed();
-  EXPECT_EQ(PaymentsAfterRun(*gap, db), hooked);
+  EXPECT_EQ(DBPaymentsAfterRun(*gap, db), hooked);
 
   hook->SetActive(false);
-  EXPECT_EQ(PaymentsAfterRun(*gap, db), before);
+  EXPECT_EQ(DBPaymentsAfterRun(*gap, db), before);
 }
 
 }  // namespace
