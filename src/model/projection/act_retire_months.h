@@ -486,7 +486,10 @@ public:
   TRetireUpdatedBalance* Extend(int aCount) {
     const size_t old = FItems.size();
     FItems.resize(old + static_cast<size_t>(aCount));
-    return &FItems[old].Item;
+    // By pointer alone: a carry of no rows asks for none, and the slot past
+    // the end (or of an empty list) must not be named. A slot lies as its
+    // balance does (checked below).
+    return reinterpret_cast<TRetireUpdatedBalance*>(FItems.data() + old);
   }
   // The balances in order, for a caller that walks them all.
   const TRetireUpdatedBalance* Data() const { return FItems.empty() ? nullptr : &FItems.front().Item; }
@@ -500,7 +503,8 @@ private:
     };
     TSlot() {}
   };
-  static_assert(sizeof(TSlot) == sizeof(TRetireUpdatedBalance) && std::is_trivially_copyable_v<TSlot> &&
+  static_assert(sizeof(TSlot) == sizeof(TRetireUpdatedBalance) && std::is_standard_layout_v<TSlot> &&
+                    std::is_trivially_copyable_v<TSlot> &&
                     std::is_trivially_destructible_v<TSlot>,
                 "the slots must lie as the balances do, so that Data walks them as an array");
   std::vector<TSlot> FItems;

@@ -777,5 +777,18 @@ TEST_F(MonthsFixture, ReportedBalancesKeptForTheNextMonthHoldOnlyTheLatestCarry)
   }
 }
 
+// A take from the last row has no later row to carry into: nothing is
+// reported, whether or not the list already holds balances.
+TEST_F(MonthsFixture, ATakeFromTheLastRowCarriesNothing) {
+  Fill(8, 1.004);
+  TRetireUpdatedBalances updated;
+  Months.TakeDist(7, rartTransfer, Currency(10), updated);
+  EXPECT_EQ(updated.Count(), 0);
+  updated.Add(D(2021, 6, 30), Currency(7));
+  Months.TakeDist(7, rartTransfer, Currency(10), updated);
+  ASSERT_EQ(updated.Count(), 1);
+  EXPECT_EQ(updated.Data()[0].Balance, Currency(7));
+}
+
 }  // namespace
 }  // namespace kivu
