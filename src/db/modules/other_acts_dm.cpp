@@ -55,6 +55,19 @@ E ReadEnum(const TDBField& aField) {
   return static_cast<E>(aField.AsInteger());
 }
 
+// A new row is given its horizon as the years it spans (40); an account
+// saved from the program writes the horizon's ordinal. Both read as the
+// same horizon, so a row stored in the short form only loads in full.
+TRetirePayoutTimeHorizons ReadTimeHorizon(const TDBField& aField) {
+  switch (aField.AsInteger()) {
+    case 20: return rpth20Years;
+    case 25: return rpth25Years;
+    case 30: return rpth30Years;
+    case 40: return rpth40Years;
+    default: return ReadEnum<TRetirePayoutTimeHorizons>(aField);
+  }
+}
+
 void SetMoney(TDBStatement& aS, const char* aName, Currency aValue) { aS.ParamByName(aName).SetAsDouble(aValue.ToDouble()); }
 void SetInt(TDBStatement& aS, const char* aName, std::int64_t aValue) { aS.ParamByName(aName).SetAsInteger(aValue); }
 void SetFloat(TDBStatement& aS, const char* aName, double aValue) { aS.ParamByName(aName).SetAsDouble(aValue); }
@@ -287,7 +300,7 @@ void TdmOtherActs::ReadFullSavings(TDBTransaction& aTx, TSavingsAct& aAct) {
   aAct.SetAnnuityReduceMethod(ReadEnum<TAnnuitySurvivorReduceMethod>(f("AnnuityReduceMethod")));
   aAct.SetAnnuityReduceValue(f("AnnuityReduceValue").AsDouble());
   aAct.SetPayoutAssetAlloc(ReadEnum<TRetirePayoutAssetAlloc>(f("AssetAlloc_Id")));
-  aAct.SetPayoutTimeHorz(ReadEnum<TRetirePayoutTimeHorizons>(f("TimeHorizon_Id")));
+  aAct.SetPayoutTimeHorz(ReadTimeHorizon(f("TimeHorizon_Id")));
   aAct.SetDistStartMethod(ReadEnum<TSavingsDistStartMethods>(f("DistStartMethod_Id")));
   aAct.SetDistStartValue(f("DistStartValue").AsDouble());
   aAct.SetPayoutPercent(f("PayoutPercent").AsDouble());

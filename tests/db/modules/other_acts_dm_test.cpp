@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "db/modules/master_dm.h"
 #include "db/init/small_plan_library.h"
@@ -182,6 +184,31 @@ TEST_F(OtherActsDMTest, FullLoadReadsStoredFormsAsTheAccountExpects) {
   TSavingsActs advanced(&FMgr);
   TdmOtherActs(nullptr, true, FDB.get()).LoadFullSavingsActs(1, advanced);
   EXPECT_FALSE(advanced.ByActID(1)->ActActive());
+}
+
+// A row added in the short form keeps the new-row horizon, written as its
+// years; an account saved in full writes the ordinal. Both load in full.
+TEST_F(OtherActsDMTest, TheHorizonLoadsFromItsOrdinalOrItsYears) {
+  const std::vector<std::pair<int, TRetirePayoutTimeHorizons>> stored{
+      {0, rpth20Years}, {2, rpth30Years}, {3, rpth40Years},
+      {20, rpth20Years}, {25, rpth25Years}, {30, rpth30Years}, {40, rpth40Years}};
+  for (std::size_t i = 0; i < stored.size(); ++i)
+    InsertSavings(static_cast<int>(i) + 101, 0, ", TIMEHORIZON_ID", ", " + std::to_string(stored[i].first));
+  TdmOtherActs module(nullptr, false, FDB.get());
+  TSavingsActs short_form(&FMgr);
+  TSavingsAct* added = short_form.AddAccount(0);
+  added->SetName("Short form");
+  module.AddLiteSavingsAct(*added, true);
+
+  TSavingsActs loaded(&FMgr);
+  module.LoadFullSavingsActs(1, loaded);
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    SCOPED_TRACE(stored[i].first);
+    ASSERT_NE(loaded.ByActID(static_cast<int>(i) + 101), nullptr);
+    EXPECT_EQ(loaded.ByActID(static_cast<int>(i) + 101)->PayoutTimeHorz(), stored[i].second);
+  }
+  ASSERT_NE(loaded.ByActID(added->ActID()), nullptr);
+  EXPECT_EQ(loaded.ByActID(added->ActID())->PayoutTimeHorz(), rpth40Years);
 }
 
 TEST_F(OtherActsDMTest, ShortFormSynchronisesOnePersonsRowsAndRoundTrips) {

@@ -130,6 +130,19 @@ TEST_F(GapQuickTools, ToolPanelsUnderTheResultPageFollowTheClientsDataAndASaving
   EXPECT_FALSE(page->Dirty());
   EXPECT_GT(gap->RetireCalcs()->RetireValues().CalculateCount(), runs);
   EXPECT_EQ(tools.QuickTools().Count(), 1);
+
+  // The account, stored in the short form only, opens and calculates again:
+  // the horizon a new row is given reads back as a horizon.
+  const int actID = act->ActID();
+  FMaster->CloseChildren();
+  Pump();
+  gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  ASSERT_NE(ShowCalculations(*gap), nullptr);
+  const TSavingsAct* back = gap->RetireCalcs()->SavingsActs().ByActID(actID);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->PayoutTimeHorz(), rpth40Years);
+  EXPECT_DOUBLE_EQ(back->PreRetireInt(), 7);
 }
 
 TEST_F(GapQuickTools, ASpouseIncludedLaterGetsTheSpousesPanelInPlace) {

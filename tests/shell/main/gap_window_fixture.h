@@ -14,6 +14,7 @@
 #include <string>
 
 #include "db/upgrade/client_db_builder.h"
+#include "shell/main/fresh_program_home.h"
 #include "gap/windows/gap_analysis_window.h"
 #include "settings/data_folders.h"
 #include "shell/main/master_form.h"
@@ -32,14 +33,8 @@ inline void Pump(int aRounds = 5) {
 
 class GapWindowFixture : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    FHome = new QTemporaryDir;
-    const char* old = std::getenv("XDG_DATA_HOME");
-    FOldDataHome = old ? old : "";
-    setenv("XDG_DATA_HOME", FHome->path().toUtf8().constData(), 1);
-  }
+  static void SetUpTestSuite() { FHome = new FreshProgramHome; }
   static void TearDownTestSuite() {
-    setenv("XDG_DATA_HOME", FOldDataHome.c_str(), 1);
     delete FHome;
     FHome = nullptr;
   }
@@ -87,8 +82,7 @@ protected:
     Pump();
   }
 
-  static inline QTemporaryDir* FHome = nullptr;
-  static inline std::string FOldDataHome;
+  static inline FreshProgramHome* FHome = nullptr;
   std::unique_ptr<TfrmMaster> FMaster;
 };
 

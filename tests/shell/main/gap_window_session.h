@@ -5,7 +5,6 @@
 // the steps a user takes in it (typing, choosing, printing to PDF).
 
 #include <algorithm>
-#include <array>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -25,7 +24,7 @@
 #include "db/modules/master_dm.h"
 #include "db/init/new_row_settings.h"
 #include "db/upgrade/client_db_builder.h"
-#include "settings/ini_file_config.h"
+#include "shell/main/fresh_program_home.h"
 #include "engine/retire_calcs.h"
 #include "model/person/retire_person/retire_person.h"
 #include "gap/results/db_option_data.h"
@@ -81,25 +80,8 @@ inline bool ResultPageListed(TframeFederalCalcs& aCalcs, const QString& aCaption
 
 class GapWindowSession : public ::testing::Test {
 protected:
-  // A fresh data folder, as a new user's first start meets it.
-  // The settings start over as well, in a fresh folder: they name the client
-  // database's folder, and a suite run after another in one process must not
-  // look for it in the earlier suite's deleted data folder.
-  static void SetUpTestSuite() {
-    FreeINIFileConfig();
-    FHome = new QTemporaryDir;
-    const std::string home = FHome->path().toStdString();
-    for (std::size_t i = 0; i < kHomeVariables.size(); ++i) {
-      const char* old = std::getenv(kHomeVariables[i]);
-      FOldHomes[i] = old ? old : "";
-      const std::string dir = home + "/" + kHomeVariables[i];
-      QDir().mkpath(QString::fromStdString(dir));
-      setenv(kHomeVariables[i], dir.c_str(), 1);
-    }
-  }
+  static void SetUpTestSuite() { FHome = new FreshProgramHome; }
   static void TearDownTestSuite() {
-    FreeINIFileConfig();
-    for (std::size_t i = 0; i < kHomeVariables.size(); ++i) setenv(kHomeVariables[i], FOldHomes[i].c_str(), 1);
     delete FHome;
     FHome = nullptr;
   }
@@ -312,9 +294,7 @@ protected:
     return pdf;
   }
 
-  static constexpr std::array<const char*, 2> kHomeVariables{"XDG_DATA_HOME", "XDG_CONFIG_HOME"};
-  static inline QTemporaryDir* FHome = nullptr;
-  static inline std::array<std::string, 2> FOldHomes;
+  static inline FreshProgramHome* FHome = nullptr;
   std::unique_ptr<TfrmMaster> FMaster;
 };
 
