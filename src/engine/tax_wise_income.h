@@ -257,8 +257,6 @@ private:
     bool UseFactor = false;
   };
   TFillRules FFill;
-  // aSlot's account's HasBalance, read inline where its class allows.
-  [[gnu::always_inline]] static inline bool HoldsBalance(const TDistSlot& aSlot);
   void NoteFillRules(TRetireSavingValues& aValues, const TAnnualTaxationItem& aItem);
 };
 
