@@ -413,8 +413,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
         continue;
       }
     }
-    Currency excess;
-    BookTaxedIncome(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
+    const Currency excess = BookScheduledIncome(aItem, need, period, p, amount, *act);
     needInCents = false;
     DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
   }
@@ -760,6 +759,21 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                      Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
                                      TRetireAccount& aAccount) {
+  BookPayment(aRequestType, aItem, aExcess, aNeed, aBracket, aPeriod, aPercentTaxable, aAmount, aAccount);
+}
+
+Currency TTaxWiseIncome::BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed,
+                                             TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
+                                             Currency aAmount, TRetireAccount& aAccount) {
+  Currency excess;
+  BookPayment(rartRequired, aItem, excess, aNeed, nullptr, aPeriod, aPercentTaxable, aAmount, aAccount);
+  return excess;
+}
+
+void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
+                                 Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
+                                 TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
+                                 TRetireAccount& aAccount) {
   aExcess = Currency();
   if (aAmount == Currency()) {
     BookNothing(aRequestType, aNeed, aPeriod, aAccount);
