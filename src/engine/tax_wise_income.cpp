@@ -57,11 +57,14 @@ constexpr int kMaxRequestRounds = 64;
 // month's once it has stepped into the month: the balance BalanceForDate
 // gives is then that row's, read inline. The pass books the balances of
 // every account that pays nothing, thousands a run.
-[[gnu::always_inline]] inline void BookScheduledBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
+// aLast is the account's last row when the caller read it already, else null.
+[[gnu::always_inline]] inline void BookScheduledBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
+                                                         const TActRetireMonth* aLast) {
   const TDateTime date = aPeriod.Date();
   const TActRetireMonths& rows = aAccount.MonthlyValues();
-  const bool lastIsMonth = !rows.IsEmpty() && rows.Last().Date() == date && rows.FirstRowDate() <= date;
-  const Currency balance = lastIsMonth ? rows.Last().Balance() : aAccount.BalanceForDate(true, date);
+  if (!aLast && !rows.IsEmpty()) aLast = &rows.Last();
+  const bool lastIsMonth = aLast && aLast->Date() == date && rows.FirstRowDate() <= date;
+  const Currency balance = lastIsMonth ? aLast->Balance() : aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddBalances(&aAccount, rartRequired, balance, altBalance);
 }
@@ -391,30 +394,29 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     }
     double p = slot.AskShare ? TaxableShareOn(*act, date) : slot.Share;
     const Currency amount = act->RequestFunds(*slot.Record, p);
-    if (amount <= Currency() && !HoldsBalance(slot)) continue;
-    if (amount == Currency()) {
-      if (!needInCents) {
-        need = tax_detail::WholeCents(need);
-        needInCents = tax_detail::IsWholeCents(need);
+    if (amount <= Currency()) {
+      // A savings-type account's last row answers both whether it holds a
+      // balance and, mostly, what the balance is: read once for both.
+      const TActRetireMonth* last = nullptr;
+      if (slot.CashKind && !act->MonthlyValues().IsEmpty()) {
+        last = &act->MonthlyValues().Last();
+        if (!(last->Balance() > Currency())) continue;
+      } else if (!act->HasBalance()) {
+        continue;
       }
-      BookScheduledBalances(period, *act);
-      continue;
+      if (amount == Currency()) {
+        if (!needInCents) {
+          need = tax_detail::WholeCents(need);
+          needInCents = tax_detail::IsWholeCents(need);
+        }
+        BookScheduledBalances(period, *act, last);
+        continue;
+      }
     }
-    Currency excess;
-    BookTaxedIncome(rartRequired, aItem, excess, need, nullptr, period, p, amount, *act);
+    const Currency excess = BookScheduledIncome(aItem, need, period, p, amount, *act);
     needInCents = false;
     DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
   }
-}
-
-bool TTaxWiseIncome::HoldsBalance(const TDistSlot& aSlot) {
-  // HasBalance, which a savings-type account answers from its last row once
-  // it has rows: most accounts of most months pay nothing and are asked it.
-  if (aSlot.CashKind) {
-    const TActRetireMonths& rows = aSlot.Act->MonthlyValues();
-    if (!rows.IsEmpty()) return rows.Last().Balance() > Currency();
-  }
-  return aSlot.Act->HasBalance();
 }
 
 void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
@@ -757,6 +759,21 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                      Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
                                      TRetireAccount& aAccount) {
+  BookPayment(aRequestType, aItem, aExcess, aNeed, aBracket, aPeriod, aPercentTaxable, aAmount, aAccount);
+}
+
+Currency TTaxWiseIncome::BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed,
+                                             TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
+                                             Currency aAmount, TRetireAccount& aAccount) {
+  Currency excess;
+  BookPayment(rartRequired, aItem, excess, aNeed, nullptr, aPeriod, aPercentTaxable, aAmount, aAccount);
+  return excess;
+}
+
+void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
+                                 Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
+                                 TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
+                                 TRetireAccount& aAccount) {
   aExcess = Currency();
   if (aAmount == Currency()) {
     BookNothing(aRequestType, aNeed, aPeriod, aAccount);

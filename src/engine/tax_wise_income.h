@@ -81,6 +81,16 @@ private:
   void BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem, Currency& aExcess,
                        Currency& aNeed, TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod,
                        double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount);
+  // BookTaxedIncome of the scheduled pass, which books most payments of a
+  // run, all of them required and outside any bracket: the booking made
+  // for those, without the tests for the other kinds. Gives the excess.
+  Currency BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
+                               double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount);
+  // The booking both share.
+  [[gnu::always_inline]] inline void BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
+                                                 Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
+                                                 TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
+                                                 Currency aAmount, TRetireAccount& aAccount);
   Currency GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
                    TDateTime aDate) const;
   void TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods, TAnnualTaxationItem& aItem,
@@ -257,8 +267,6 @@ private:
     bool UseFactor = false;
   };
   TFillRules FFill;
-  // aSlot's account's HasBalance, read inline where its class allows.
-  [[gnu::always_inline]] static inline bool HoldsBalance(const TDistSlot& aSlot);
   void NoteFillRules(TRetireSavingValues& aValues, const TAnnualTaxationItem& aItem);
 };
 

@@ -501,3 +501,49 @@ TEST_F(TaxWiseIncomeTest, ASavingsAccountSpentInTheRunIsBookedOnlyWhileItHoldsMo
 
 }  // namespace
 }  // namespace kivu::test
+
+namespace kivu::test {
+namespace {
+
+TEST_F(TaxWiseIncomeTest, AScheduledPaymentAboveTheNeedHandsItsAfterTaxExcessOnAsTheSettingSays) {
+  // The need is 48,000 a year; what the income nets above it, after the
+  // year's tax, goes to the side fund or is noted as ignored income, to the
+  // cent, whatever part of the payment is taxed.
+  TTaxedIncome& income = Add(Currency(5000), 0);
+  struct TCase {
+    const char* Name;
+    Currency Monthly;
+    double Fraction;
+    TRetireHandleExcessIncome Excess;
+  };
+  const TCase cases[] = {{"tax free, to the side fund", Currency(5000), 0, rheiDepositSideFund},
+                         {"fully taxed, to the side fund", Currency(6000), 1, rheiDepositSideFund},
+                         {"half taxed, to the side fund", Currency(5500.37), 0.5, rheiDepositSideFund},
+                         {"half taxed, ignored", Currency(5500.37), 0.5, rheiIgnore}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    income.Monthly = c.Monthly;
+    income.Fraction = c.Fraction;
+    Calcs->Settings().SetHandleExcessIncome(c.Excess);
+    Values().Changed();
+    const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+    const TAnnualTaxationItem* year = Loop().TaxationItems().ItemByYear(2028);
+    ASSERT_NE(year, nullptr);
+    ASSERT_EQ(year->EndIdx() - year->StartIdx(), 11);
+    const Currency excess = year->GetNetIncome() - Currency(48000);
+    ASSERT_GT(excess, Currency());
+    if (c.Fraction > 0) EXPECT_GT(year->GetTotalTaxation(), Currency());
+    Currency ignored;
+    for (int i = year->StartIdx(); i <= year->EndIdx(); ++i) {
+      ignored += months[i]->IgnoredIncome();
+      EXPECT_LE(months[i]->ShortfallOfNeed(months[i]->TotalNeed()), Currency()) << months[i]->Date();
+    }
+    const Currency deposited =
+        Values().SideFundAct().SumDeposits(&income, 1, {}, {}, months[year->StartIdx()]->Date());
+    EXPECT_EQ(c.Excess == rheiIgnore ? ignored : deposited, excess);
+    EXPECT_EQ(c.Excess == rheiIgnore ? deposited : ignored, Currency());
+  }
+}
+
+}  // namespace
+}  // namespace kivu::test
