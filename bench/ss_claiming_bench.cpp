@@ -124,6 +124,52 @@ double AloneSeconds(TSSGenScenarios& aList, TDateTime aNow) {
   return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
 }
 
+// A generated list that counts the threads taking part in each of its
+// calculations. On a busy host a pool thread woken for a calculation may get
+// no processor before the others have taken its share (the shares are
+// stolen, so nothing waits for it): the per-thread speed-up counts it all the
+// same, and this count tells the host's share of the loss from the cost of
+// the threads that worked.
+class TJoinCountingScenarios : public TSSGenScenarios {
+public:
+  // Before each calculation counted.
+  void BeginCount() {
+    ++FCalculation;
+    FJoined.Count.store(0, std::memory_order_relaxed);
+  }
+  int Joined() const { return FJoined.Count.load(std::memory_order_relaxed); }
+
+protected:
+  void CalculateScenario(TSSScenario& aScenario, TDateTime aNow) override {
+    // Once per thread and calculation: the count's line is written by each
+    // thread once, and the calculation's number (written between
+    // calculations only) is read beside what every scenario reads.
+    thread_local const TJoinCountingScenarios* tList = nullptr;
+    thread_local std::uint64_t tCalculation = 0;
+    if (tList != this || tCalculation != FCalculation) {
+      tList = this;
+      tCalculation = FCalculation;
+      FJoined.Count.fetch_add(1, std::memory_order_relaxed);
+    }
+    TSSGenScenarios::CalculateScenario(aScenario, aNow);
+  }
+
+private:
+  std::uint64_t FCalculation = 0;
+  struct alignas(64) TCount {
+    std::atomic<int> Count{0};
+  } FJoined;
+};
+
+class TJoinCountingCalcs : public TSocialSecurityCalcs {
+public:
+  explicit TJoinCountingCalcs(TSocialSecurityData* aData) : TSocialSecurityCalcs(aData) { UseGenScenarios(); }
+  TJoinCountingScenarios& Counted() { return static_cast<TJoinCountingScenarios&>(GeneratedScenarios()); }
+
+protected:
+  std::unique_ptr<TSSGenScenarios> CreateGenScenarios() override { return std::make_unique<TJoinCountingScenarios>(); }
+};
+
 // The tenth fastest in a hundred of aSeconds (the fastest of fewer than ten).
 double Fast(std::vector<double> aSeconds) {
   if (aSeconds.empty()) return 0;
@@ -152,9 +198,9 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
   else
     ownedCouple = std::make_unique<TClaimingCouple>(Frequency(aState.range(0)));
   TClaimingCouple& couple = *ownedCouple;
-  TSocialSecurityCalcs calcs(&couple.Data);
+  TJoinCountingCalcs calcs(&couple.Data);
   calcs.GenerateScenarios();
-  TSSGenScenarios& list = calcs.GeneratedScenarios();
+  TJoinCountingScenarios& list = calcs.Counted();
   const unsigned threads = static_cast<unsigned>(aState.range(1));
   // N threads at work: the caller and a pool of N - 1.
   std::unique_ptr<async::ThreadPool> owned;
@@ -163,13 +209,18 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
   double alone = 0, cold = 0, warm = 0;
   std::vector<double> alones, colds, warms;
   std::uint64_t allocations = 0;
+  double coldJoined = 0, warmJoined = 0;
   for (auto _ : aState) {
     alones.push_back(AloneSeconds(list, calcs.RunNow()));
+    list.BeginCount();
     colds.push_back(CalculationSeconds(list, pool, calcs.RunNow()));
+    coldJoined += list.Joined();
     alone += alones.back();
     cold += colds.back();
     const std::uint64_t before = bench::AllocationCount();
+    list.BeginCount();
     const double seconds = CalculationSeconds(list, pool, calcs.RunNow());
+    warmJoined += list.Joined();
     allocations += bench::AllocationCount() - before;
     aState.SetIterationTime(seconds);
     warm += seconds;
@@ -183,6 +234,14 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
   aState.counters["speedup"] = warm > 0 ? alone / warm : 0;
   aState.counters["per_thread"] = warm > 0 ? alone / warm / threads : 0;
   aState.counters["cold_per_thread"] = cold > 0 ? alone / cold / threads : 0;
+  // The threads that calculated at least one scenario, and the speed-up per
+  // such thread: what the host's other work left of the pool, and what the
+  // threads that worked made of it.
+  aState.counters["joined"] = warmJoined / iterations;
+  aState.counters["cold_joined"] = coldJoined / iterations;
+  aState.counters["per_joined_thread"] = warm > 0 && warmJoined > 0 ? alone / warm / (warmJoined / iterations) : 0;
+  aState.counters["cold_per_joined_thread"] =
+      cold > 0 && coldJoined > 0 ? alone / cold / (coldJoined / iterations) : 0;
   const double fastAlone = Fast(alones), fastCold = Fast(colds), fastWarm = Fast(warms);
   aState.counters["fast_ms"] = fastWarm * 1000;
   aState.counters["fast_per_thread"] = fastWarm > 0 ? fastAlone / fastWarm / threads : 0;
