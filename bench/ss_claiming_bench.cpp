@@ -269,9 +269,16 @@ BENCHMARK(BM_SSCalculateAllPool)->Apply(PoolArgs)->UseManualTime()->Unit(benchma
 // in what one calculation's threads share, well under 1 in the process or
 // the host (compare the same count of single-thread processes run at once).
 // Each thread's list is made dirty by that thread, so its memory stays on its
-// processor as on one thread.
+// processor as on one thread; with the second argument 1 the lists are passed
+// round instead, so that each thread reads scenarios another processor
+// wrote last (near 1 either way puts a pool's loss in what its threads share
+// of one calculation rather than in the scenarios' memory moving).
 void BM_SSCalculateApart(benchmark::State& aState) {
   const int threads = static_cast<int>(aState.range(0));
+  // Argument 2: each round every thread takes the list another thread
+  // calculated last, so that each reads memory another processor wrote, as
+  // a pool's threads read the scenarios the caller made or made dirty.
+  const bool passed = aState.range(1) != 0;
   std::vector<std::unique_ptr<TWorkingCouple>> couples;
   std::vector<std::unique_ptr<TSocialSecurityCalcs>> calcs;
   for (int k = 0; k < threads; ++k) {
@@ -287,8 +294,7 @@ void BM_SSCalculateApart(benchmark::State& aState) {
   std::vector<std::thread> workers;
   for (int k = 0; k < threads; ++k)
     workers.emplace_back([&, k] {
-      TSSGenScenarios& list = calcs[static_cast<std::size_t>(k)]->GeneratedScenarios();
-      for (TSSScenario* s : list) s->Invalidate();
+      for (TSSScenario* s : calcs[static_cast<std::size_t>(k)]->GeneratedScenarios()) s->Invalidate();
       done.fetch_add(1);
       for (int seen = 0;;) {
         // Idle threads sleep, leaving the processors to the one alone.
@@ -297,6 +303,8 @@ void BM_SSCalculateApart(benchmark::State& aState) {
         seen = round.load();
         // Odd rounds: this thread only.
         if (seen % 2 == 1 && k != 0) continue;
+        TSSGenScenarios& list =
+            calcs[static_cast<std::size_t>(passed ? (k + seen) % threads : k)]->GeneratedScenarios();
         timespec start{}, end{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
         const auto from = std::chrono::steady_clock::now();
@@ -349,7 +357,10 @@ void BM_SSCalculateApart(benchmark::State& aState) {
   const double fastApart = Fast(aparts);
   aState.counters["fast_apart_per_thread"] = fastApart > 0 ? Fast(alones) / fastApart : 0;
 }
-BENCHMARK(BM_SSCalculateApart)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SSCalculateApart)
+    ->ArgsProduct({{1, 2, 4, 8}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Generation and calculation together, as the calculator runs them.
 void BM_SSSweep(benchmark::State& aState) {
