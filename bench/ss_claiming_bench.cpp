@@ -271,19 +271,24 @@ BENCHMARK(BM_SSCalculateAllPool)->Apply(PoolArgs)->UseManualTime()->Unit(benchma
 // Each thread's list is made dirty by that thread, so its memory stays on its
 // processor as on one thread; with the second argument 1 the lists are passed
 // round instead, so that each thread reads scenarios another processor
-// wrote last (near 1 either way puts a pool's loss in what its threads share
-// of one calculation rather than in the scenarios' memory moving).
+// wrote last, and with 2 every list is of one couple, whose persons' data and
+// settings all threads read (near 1 each way puts a pool's loss in what its
+// threads share of one calculation rather than in the scenarios' memory
+// moving or the shared inputs).
 void BM_SSCalculateApart(benchmark::State& aState) {
   const int threads = static_cast<int>(aState.range(0));
   // Argument 2: each round every thread takes the list another thread
   // calculated last, so that each reads memory another processor wrote, as
   // a pool's threads read the scenarios the caller made or made dirty.
-  const bool passed = aState.range(1) != 0;
+  const bool passed = aState.range(1) == 1;
+  // Argument 2 at 2: every list is of the one couple (the persons' data and
+  // the settings the scenarios read shared by all threads, as on a pool).
+  const bool oneCouple = aState.range(1) == 2;
   std::vector<std::unique_ptr<TWorkingCouple>> couples;
   std::vector<std::unique_ptr<TSocialSecurityCalcs>> calcs;
   for (int k = 0; k < threads; ++k) {
     couples.push_back(std::make_unique<TWorkingCouple>(sfMonthly));
-    calcs.push_back(std::make_unique<TSocialSecurityCalcs>(&couples.back()->Data));
+    calcs.push_back(std::make_unique<TSocialSecurityCalcs>(&(oneCouple ? couples.front() : couples.back())->Data));
     calcs.back()->GenerateScenarios();
   }
   const TDateTime now = calcs.front()->RunNow();
@@ -358,7 +363,7 @@ void BM_SSCalculateApart(benchmark::State& aState) {
   aState.counters["fast_apart_per_thread"] = fastApart > 0 ? Fast(alones) / fastApart : 0;
 }
 BENCHMARK(BM_SSCalculateApart)
-    ->ArgsProduct({{1, 2, 4, 8}, {0, 1}})
+    ->ArgsProduct({{1, 2, 4, 8}, {0, 1, 2}})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
