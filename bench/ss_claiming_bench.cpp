@@ -124,6 +124,52 @@ double AloneSeconds(TSSGenScenarios& aList, TDateTime aNow) {
   return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
 }
 
+// A generated list that counts the threads taking part in each of its
+// calculations. On a busy host a pool thread woken for a calculation may get
+// no processor before the others have taken its share (the shares are
+// stolen, so nothing waits for it): the per-thread speed-up counts it all the
+// same, and this count tells the host's share of the loss from the cost of
+// the threads that worked.
+class TJoinCountingScenarios : public TSSGenScenarios {
+public:
+  // Before each calculation counted.
+  void BeginCount() {
+    ++FCalculation;
+    FJoined.Count.store(0, std::memory_order_relaxed);
+  }
+  int Joined() const { return FJoined.Count.load(std::memory_order_relaxed); }
+
+protected:
+  void CalculateScenario(TSSScenario& aScenario, TDateTime aNow) override {
+    // Once per thread and calculation: the count's line is written by each
+    // thread once, and the calculation's number (written between
+    // calculations only) is read beside what every scenario reads.
+    thread_local const TJoinCountingScenarios* tList = nullptr;
+    thread_local std::uint64_t tCalculation = 0;
+    if (tList != this || tCalculation != FCalculation) {
+      tList = this;
+      tCalculation = FCalculation;
+      FJoined.Count.fetch_add(1, std::memory_order_relaxed);
+    }
+    TSSGenScenarios::CalculateScenario(aScenario, aNow);
+  }
+
+private:
+  std::uint64_t FCalculation = 0;
+  struct alignas(64) TCount {
+    std::atomic<int> Count{0};
+  } FJoined;
+};
+
+class TJoinCountingCalcs : public TSocialSecurityCalcs {
+public:
+  explicit TJoinCountingCalcs(TSocialSecurityData* aData) : TSocialSecurityCalcs(aData) { UseGenScenarios(); }
+  TJoinCountingScenarios& Counted() { return static_cast<TJoinCountingScenarios&>(GeneratedScenarios()); }
+
+protected:
+  std::unique_ptr<TSSGenScenarios> CreateGenScenarios() override { return std::make_unique<TJoinCountingScenarios>(); }
+};
+
 // The tenth fastest in a hundred of aSeconds (the fastest of fewer than ten).
 double Fast(std::vector<double> aSeconds) {
   if (aSeconds.empty()) return 0;
@@ -152,9 +198,9 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
   else
     ownedCouple = std::make_unique<TClaimingCouple>(Frequency(aState.range(0)));
   TClaimingCouple& couple = *ownedCouple;
-  TSocialSecurityCalcs calcs(&couple.Data);
+  TJoinCountingCalcs calcs(&couple.Data);
   calcs.GenerateScenarios();
-  TSSGenScenarios& list = calcs.GeneratedScenarios();
+  TJoinCountingScenarios& list = calcs.Counted();
   const unsigned threads = static_cast<unsigned>(aState.range(1));
   // N threads at work: the caller and a pool of N - 1.
   std::unique_ptr<async::ThreadPool> owned;
@@ -163,13 +209,18 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
   double alone = 0, cold = 0, warm = 0;
   std::vector<double> alones, colds, warms;
   std::uint64_t allocations = 0;
+  double coldJoined = 0, warmJoined = 0;
   for (auto _ : aState) {
     alones.push_back(AloneSeconds(list, calcs.RunNow()));
+    list.BeginCount();
     colds.push_back(CalculationSeconds(list, pool, calcs.RunNow()));
+    coldJoined += list.Joined();
     alone += alones.back();
     cold += colds.back();
     const std::uint64_t before = bench::AllocationCount();
+    list.BeginCount();
     const double seconds = CalculationSeconds(list, pool, calcs.RunNow());
+    warmJoined += list.Joined();
     allocations += bench::AllocationCount() - before;
     aState.SetIterationTime(seconds);
     warm += seconds;
@@ -183,6 +234,14 @@ void BM_SSCalculateAllPool(benchmark::State& aState) {
   aState.counters["speedup"] = warm > 0 ? alone / warm : 0;
   aState.counters["per_thread"] = warm > 0 ? alone / warm / threads : 0;
   aState.counters["cold_per_thread"] = cold > 0 ? alone / cold / threads : 0;
+  // The threads that calculated at least one scenario, and the speed-up per
+  // such thread: what the host's other work left of the pool, and what the
+  // threads that worked made of it.
+  aState.counters["joined"] = warmJoined / iterations;
+  aState.counters["cold_joined"] = coldJoined / iterations;
+  aState.counters["per_joined_thread"] = warm > 0 && warmJoined > 0 ? alone / warm / (warmJoined / iterations) : 0;
+  aState.counters["cold_per_joined_thread"] =
+      cold > 0 && coldJoined > 0 ? alone / cold / (coldJoined / iterations) : 0;
   const double fastAlone = Fast(alones), fastCold = Fast(colds), fastWarm = Fast(warms);
   aState.counters["fast_ms"] = fastWarm * 1000;
   aState.counters["fast_per_thread"] = fastWarm > 0 ? fastAlone / fastWarm / threads : 0;
@@ -210,14 +269,26 @@ BENCHMARK(BM_SSCalculateAllPool)->Apply(PoolArgs)->UseManualTime()->Unit(benchma
 // in what one calculation's threads share, well under 1 in the process or
 // the host (compare the same count of single-thread processes run at once).
 // Each thread's list is made dirty by that thread, so its memory stays on its
-// processor as on one thread.
+// processor as on one thread; with the second argument 1 the lists are passed
+// round instead, so that each thread reads scenarios another processor
+// wrote last, and with 2 every list is of one couple, whose persons' data and
+// settings all threads read (near 1 each way puts a pool's loss in what its
+// threads share of one calculation rather than in the scenarios' memory
+// moving or the shared inputs).
 void BM_SSCalculateApart(benchmark::State& aState) {
   const int threads = static_cast<int>(aState.range(0));
+  // Argument 2: each round every thread takes the list another thread
+  // calculated last, so that each reads memory another processor wrote, as
+  // a pool's threads read the scenarios the caller made or made dirty.
+  const bool passed = aState.range(1) == 1;
+  // Argument 2 at 2: every list is of the one couple (the persons' data and
+  // the settings the scenarios read shared by all threads, as on a pool).
+  const bool oneCouple = aState.range(1) == 2;
   std::vector<std::unique_ptr<TWorkingCouple>> couples;
   std::vector<std::unique_ptr<TSocialSecurityCalcs>> calcs;
   for (int k = 0; k < threads; ++k) {
     couples.push_back(std::make_unique<TWorkingCouple>(sfMonthly));
-    calcs.push_back(std::make_unique<TSocialSecurityCalcs>(&couples.back()->Data));
+    calcs.push_back(std::make_unique<TSocialSecurityCalcs>(&(oneCouple ? couples.front() : couples.back())->Data));
     calcs.back()->GenerateScenarios();
   }
   const TDateTime now = calcs.front()->RunNow();
@@ -228,8 +299,7 @@ void BM_SSCalculateApart(benchmark::State& aState) {
   std::vector<std::thread> workers;
   for (int k = 0; k < threads; ++k)
     workers.emplace_back([&, k] {
-      TSSGenScenarios& list = calcs[static_cast<std::size_t>(k)]->GeneratedScenarios();
-      for (TSSScenario* s : list) s->Invalidate();
+      for (TSSScenario* s : calcs[static_cast<std::size_t>(k)]->GeneratedScenarios()) s->Invalidate();
       done.fetch_add(1);
       for (int seen = 0;;) {
         // Idle threads sleep, leaving the processors to the one alone.
@@ -238,6 +308,8 @@ void BM_SSCalculateApart(benchmark::State& aState) {
         seen = round.load();
         // Odd rounds: this thread only.
         if (seen % 2 == 1 && k != 0) continue;
+        TSSGenScenarios& list =
+            calcs[static_cast<std::size_t>(passed ? (k + seen) % threads : k)]->GeneratedScenarios();
         timespec start{}, end{};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
         const auto from = std::chrono::steady_clock::now();
@@ -290,7 +362,10 @@ void BM_SSCalculateApart(benchmark::State& aState) {
   const double fastApart = Fast(aparts);
   aState.counters["fast_apart_per_thread"] = fastApart > 0 ? Fast(alones) / fastApart : 0;
 }
-BENCHMARK(BM_SSCalculateApart)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SSCalculateApart)
+    ->ArgsProduct({{1, 2, 4, 8}, {0, 1, 2}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Generation and calculation together, as the calculator runs them.
 void BM_SSSweep(benchmark::State& aState) {
