@@ -140,6 +140,13 @@ struct TMonthsBack {
       for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
         if (std::find(Rates.begin(), Rates.end(), rate->Value()) == Rates.end()) Rates.push_back(rate->Value());
   }
+  // Takes in what aLater took from later months than any taken here: the
+  // same lists as taking in those months.
+  void TakeLater(const TMonthsBack& aLater) {
+    if (!aLater.Ignored.IsEmpty()) Ignored.AddActs(aLater.Ignored);
+    for (double rate : aLater.Rates)
+      if (std::find(Rates.begin(), Rates.end(), rate) == Rates.end()) Rates.push_back(rate);
+  }
 };
 
 // Builds year k of aSpans into aAnnual and its average month into
@@ -182,11 +189,11 @@ int LayOutYears(const TRetireValuesMonthlyMonies& aMonths, std::vector<TYearSpan
 // that sums the same; answers whether the retirement-start period's
 // transfers came along with the first year. Each year is built just before
 // the totals take it in, from the last year back, so the months a year
-// reads are still at hand when the totals read them again; with aBuilt the
-// years were built already.
+// reads are still at hand when the totals read them again. With aBuilt the
+// years were built already, each with what it took in from its months.
 bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                     TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans,
-                    TRetireValuesTimePeriod& aTotals, bool aBuilt) {
+                    TRetireValuesTimePeriod& aTotals, const std::vector<TMonthsBack>* aBuilt) {
   const int n = aMonths.Count();
   const int years = static_cast<int>(aSpans.size());
   bool startTransfers = false;
@@ -195,9 +202,14 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   bool ratesByYear = false;
   thread_local TMonthsBack back;
   back.Clear();
+  auto take = [&](int k) {
+    const TYearSpan& span = aSpans[static_cast<size_t>(k)];
+    if (aBuilt) back.TakeLater((*aBuilt)[static_cast<size_t>(k)]);
+    else back.Take(aMonths, span.First, span.Last, span.HasRates);
+  };
   if (!aBuilt) BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1);
   const TYearSpan& lastYear = aSpans.back();
-  back.Take(aMonths, lastYear.First, lastYear.Last, lastYear.HasRates);
+  take(years - 1);
   const TRetireValuesTimePeriod& last = *aAnnual.Items(years - 1);
   const TRetireValuesTimePeriod& lastMonth = *aMonths[n - 1];
   // The last year stands for the last month and the months before it when
@@ -215,7 +227,7 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   for (int k = years - 2; k >= 0; --k) {
     if (!aBuilt) BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k);
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
-    back.Take(aMonths, span.First, span.Last, span.HasRates);
+    take(k);
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
     if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, span, aMonths, aTotals)) {
       aTotals.AddValues(year);
@@ -247,10 +259,12 @@ TRetireAverageValuesTimePeriod::TRetireAverageValuesTimePeriod(TRetireActMgr* aA
 namespace {
 
 // The totals and their average month from the months and aSpans, the years
-// of aAnnual and aMonthlyAvgs built already when aBuilt.
+// of aAnnual and aMonthlyAvgs built already when aBuilt (what each year
+// took in from its months).
 void RollUpTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                   TRetireValuesTimePeriod* aTotals, TRetireValuesTimePeriod* aAverages,
-                  TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, bool aBuilt) {
+                  TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans,
+                  const std::vector<TMonthsBack>* aBuilt) {
   const int n = aMonths.Count();
   const int years = static_cast<int>(aSpans.size());
   const bool totals = aTotals && aAverages;
@@ -293,11 +307,14 @@ void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimeP
   const int years = static_cast<int>(spans.size());
   aAnnual->SetCount(years);
   aMonthlyAvgs.SetCount(years);
-  RollUpTotals(aMonths, *aAnnual, aTotals, aAverages, aMonthlyAvgs, spans, false);
+  RollUpTotals(aMonths, *aAnnual, aTotals, aAverages, aMonthlyAvgs, spans, nullptr);
 }
 
 struct TRollUpInRun::TSpans {
   std::vector<TYearSpan> Items;
+  // What each year built took in from its months for the totals, while
+  // they were at hand.
+  std::vector<TMonthsBack> Backs;
 };
 
 TRollUpInRun::TRollUpInRun() : FSpans(std::make_unique<TSpans>()) {}
@@ -313,6 +330,8 @@ void TRollUpInRun::Begin(const TRetireValuesMonthlyMonies& aMonths, TRetireValue
   FLastDate = FCount > 0 ? aMonths[FCount - 1]->Date() : 0;
   LayOutYears(aMonths, FSpans->Items);
   const int years = static_cast<int>(FSpans->Items.size());
+  // Kept from run to run: grown only.
+  if (FSpans->Backs.size() < FSpans->Items.size()) FSpans->Backs.resize(FSpans->Items.size());
   aAnnual.SetCount(years);
   aMonthlyAvgs.SetCount(years);
   FBuilt = 0;
@@ -323,6 +342,10 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
   const int years = static_cast<int>(spans.size());
   while (FBuilt < years && spans[static_cast<size_t>(FBuilt)].Last <= aLastIndex) {
     BuildYear(*FMonths, *FAnnual, *FMonthlyAvgs, spans, FBuilt);
+    const TYearSpan& span = spans[static_cast<size_t>(FBuilt)];
+    TMonthsBack& back = FSpans->Backs[static_cast<size_t>(FBuilt)];
+    back.Clear();
+    back.Take(*FMonths, span.First, span.Last, span.HasRates);
     ++FBuilt;
   }
 }
@@ -366,7 +389,7 @@ bool TRollUpInRun::Finish(TRetireValuesTimePeriod* aTotals, TRetireValuesTimePer
       FAnnual->Count() != static_cast<int>(FSpans->Items.size()) || FMonthlyAvgs->Count() != FAnnual->Count())
     return false;
   MonthsDone(n - 1);
-  RollUpTotals(months, *FAnnual, aTotals, aAverages, *FMonthlyAvgs, FSpans->Items, true);
+  RollUpTotals(months, *FAnnual, aTotals, aAverages, *FMonthlyAvgs, FSpans->Items, &FSpans->Backs);
   return true;
 }
 
