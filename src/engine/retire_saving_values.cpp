@@ -429,7 +429,7 @@ void TRetireSavingValues::RunProjection() {
     ~TFree() {
       if (Held) Held->Busy = false;
     }
-  } free{byRun ? &inRun : nullptr};
+  } release{byRun ? &inRun : nullptr};
   if (byRun) {
     inRun.Busy = true;
     inRun.RollUp.Begin(*FMonthlyValues, *FAnnualValues, *FMonthlyAvgs);
@@ -441,9 +441,11 @@ void TRetireSavingValues::RunProjection() {
   // Accounts whose rows stand for their period balances hand them over; the
   // years built follow what they can.
   bool followed = byRun;
+  TRollUpInRun* follow = byRun ? &inRun.RollUp : nullptr;
   for (TRetireAccount* act : *FAccounts)
-    if (act->ReportsOwnBalance()) HandOverRowBalances(*FMonthlyValues, *act, byRun ? &inRun.RollUp : nullptr, followed);
-  // These change no month's figures.
+    if (act->ReportsOwnBalance()) HandOverRowBalances(*FMonthlyValues, *act, follow, followed);
+  // The accounts' closing and the need model's change no month's figures:
+  // the years built stand.
   for (TRetireAccount* act : registered)
     if (mgr.IsValidAct(act)) act->AfterProjection();
   if (TRetireNeedBase* model = ActiveIncomeModel()) model->AfterCalculate();

@@ -30,6 +30,8 @@ struct TRunCase {
   // Income above the need the side fund holds, and for how many years.
   Currency Income;
   int Years;
+  // The retirement rate of return, which the side fund earns.
+  double ROR = 0;
 };
 
 // Client retiring 2027-06-30, the need flat at 4,000 a month, an income
@@ -83,6 +85,7 @@ TEST_P(RollUpInRunTest, YearsBuiltAsTheRunGoesEqualThoseBuiltAfterIt) {
   const TRunCase& c = GetParam();
   Calcs->Settings().SetTaxMethod(c.Method);
   Calcs->Settings().SetHandleExcessIncome(c.Excess);
+  Values().SetRetireROR(c.ROR);
   Calcs->KnownIncomeActs().AddAccount(7, "Bonus", raoClient, c.Income, 12, 0, 0, true, kisOwnerRetire, 0, kieYears,
                                       c.Years, kiprIgnore, 0);
   const std::string inRun = Results();
@@ -108,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TRunCase{"NeutralFundKeeps", rtmNone, rheiDepositSideFund, Currency(5000), 3},
                       TRunCase{"NeutralFundForTheYear", rtmNone, rheiSideFundForYear, Currency(5000), 3},
                       TRunCase{"TaxWiseFundKeeps", rtmTaxWise, rheiDepositSideFund, Currency(9000), 4},
-                      TRunCase{"TaxWiseFundForTheYear", rtmTaxWise, rheiSideFundForYear, Currency(9000), 4}),
+                      TRunCase{"TaxWiseFundForTheYear", rtmTaxWise, rheiSideFundForYear, Currency(9000), 4},
+                      TRunCase{"NeutralFundEarning", rtmNone, rheiDepositSideFund, Currency(5000), 3, 5},
+                      TRunCase{"TaxWiseFundEarning", rtmTaxWise, rheiDepositSideFund, Currency(9000), 4, 5}),
     [](const ::testing::TestParamInfo<TRunCase>& aInfo) { return std::string(aInfo.param.Name); });
 
 }  // namespace
