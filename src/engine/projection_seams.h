@@ -28,6 +28,17 @@ public:
   virtual void Run(TRetireSavingValues& aValues) = 0;
 };
 
+// Told by a distribution loop, as it goes, the last month it will change no
+// more: every month up to that one is final, and can be read while the run
+// has it in cache.
+class IRunMonthsDone {
+public:
+  virtual void MonthsDone(int aLastIndex) = 0;
+
+protected:
+  ~IRunMonthsDone() = default;
+};
+
 // One fund of a portfolio and its share of it.
 struct TRiskFund {
   std::string Name;

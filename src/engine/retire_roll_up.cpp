@@ -140,13 +140,19 @@ struct TMonthsBack {
       for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
         if (std::find(Rates.begin(), Rates.end(), rate->Value()) == Rates.end()) Rates.push_back(rate->Value());
   }
+  // Takes in what aLater took from later months than any taken here: the
+  // same lists as taking in those months.
+  void TakeLater(const TMonthsBack& aLater) {
+    if (!aLater.Ignored.IsEmpty()) Ignored.AddActs(aLater.Ignored);
+    for (double rate : aLater.Rates)
+      if (std::find(Rates.begin(), Rates.end(), rate) == Rates.end()) Rates.push_back(rate);
+  }
 };
 
 // Builds year k of aSpans into aAnnual and its average month into
-// aMonthlyAvgs; aBack, when given, takes in the year's months.
+// aMonthlyAvgs.
 void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
-               TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k,
-               TMonthsBack* aBack = nullptr) {
+               TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k) {
   TYearSpan& span = aSpans[static_cast<size_t>(k)];
   const int s = span.First;
   const int e = span.Last;
@@ -157,10 +163,25 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   span.SumsLikeMonths = YearKeepsMonthLines(year) && MonthsHoldNoNeedItems(aMonths, s, e);
   span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
   if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
-  if (aBack) aBack->Take(aMonths, s, e, span.HasRates);
   TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
   average.Assign(year);
   average.AverageValues(e - s + 1);
+}
+
+// The calendar years after the retirement-start period; answers the index
+// of the last month a year ends on.
+int LayOutYears(const TRetireValuesMonthlyMonies& aMonths, std::vector<TYearSpan>& aSpans) {
+  const int n = aMonths.Count();
+  const int years = n < 2 ? 0 : aMonths[n - 1]->Year() - aMonths[1]->Year() + 1;
+  aSpans.clear();
+  int b = 0;
+  for (int k = 0; k < years; ++k) {
+    const int s = b + 1;
+    const int e = aMonths.GetYearEndIndex(s, aMonths[s]->Year());
+    aSpans.push_back({s, e, false, false});
+    b = e;
+  }
+  return b;
 }
 
 // The totals as the last month and then every month before it down to the
@@ -168,10 +189,11 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
 // that sums the same; answers whether the retirement-start period's
 // transfers came along with the first year. Each year is built just before
 // the totals take it in, from the last year back, so the months a year
-// reads are still at hand when the totals read them again.
+// reads are still at hand when the totals read them again. With aBuilt the
+// years were built already, each with what it took in from its months.
 bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                     TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans,
-                    TRetireValuesTimePeriod& aTotals) {
+                    TRetireValuesTimePeriod& aTotals, const std::vector<TMonthsBack>* aBuilt) {
   const int n = aMonths.Count();
   const int years = static_cast<int>(aSpans.size());
   bool startTransfers = false;
@@ -180,8 +202,14 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   bool ratesByYear = false;
   thread_local TMonthsBack back;
   back.Clear();
-  BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1, &back);
+  auto take = [&](int k) {
+    const TYearSpan& span = aSpans[static_cast<size_t>(k)];
+    if (aBuilt) back.TakeLater((*aBuilt)[static_cast<size_t>(k)]);
+    else back.Take(aMonths, span.First, span.Last, span.HasRates);
+  };
+  if (!aBuilt) BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1);
   const TYearSpan& lastYear = aSpans.back();
+  take(years - 1);
   const TRetireValuesTimePeriod& last = *aAnnual.Items(years - 1);
   const TRetireValuesTimePeriod& lastMonth = *aMonths[n - 1];
   // The last year stands for the last month and the months before it when
@@ -197,8 +225,9 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
     AddMonthsBackwards(aTotals, aMonths, n - 2, lastYear.First);
   }
   for (int k = years - 2; k >= 0; --k) {
-    BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k, &back);
+    if (!aBuilt) BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k);
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
+    take(k);
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
     if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, span, aMonths, aTotals)) {
       aTotals.AddValues(year);
@@ -227,39 +256,29 @@ TRetireAverageValuesTimePeriod::TRetireAverageValuesTimePeriod(TRetireActMgr* aA
   SetConfig(&FAverageConfig);
 }
 
-void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods* aAnnual,
-                   TRetireValuesTimePeriod* aTotals, TRetireValuesTimePeriod* aAverages,
-                   TRetireValuesTimePeriods& aMonthlyAvgs) {
+namespace {
+
+// The totals and their average month from the months and aSpans, the years
+// of aAnnual and aMonthlyAvgs built already when aBuilt (what each year
+// took in from its months).
+void RollUpTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
+                  TRetireValuesTimePeriod* aTotals, TRetireValuesTimePeriod* aAverages,
+                  TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans,
+                  const std::vector<TMonthsBack>* aBuilt) {
   const int n = aMonths.Count();
-  const int years = n < 2 ? 0 : aMonths[n - 1]->Year() - aMonths[1]->Year() + 1;
-  std::unique_ptr<TRetireValuesTimePeriods> scratch;
-  if (!aAnnual) {
-    scratch = std::make_unique<TRetireValuesTimePeriods>(rmtAnnualTotal, aMonths.ActMgr(), nullptr);
-    aAnnual = scratch.get();
-  }
-  aAnnual->SetCount(years);
-  aMonthlyAvgs.SetCount(years);
-  thread_local std::vector<TYearSpan> spans;
-  spans.clear();
-  int b = 0;
-  for (int k = 0; k < years; ++k) {
-    const int s = b + 1;
-    const int e = aMonths.GetYearEndIndex(s, aMonths[s]->Year());
-    spans.push_back({s, e, false, false});
-    b = e;
-  }
+  const int years = static_cast<int>(aSpans.size());
   const bool totals = aTotals && aAverages;
   // Every year ends on a month of the list: the totals can take the years in.
-  const bool byYears = totals && n > 0 && years > 0 && b == n - 1;
-  if (!byYears)
-    for (int k = 0; k < years; ++k) BuildYear(aMonths, *aAnnual, aMonthlyAvgs, spans, k);
+  const bool byYears = totals && n > 0 && years > 0 && aSpans.back().Last == n - 1;
+  if (!byYears && !aBuilt)
+    for (int k = 0; k < years; ++k) BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k);
   if (!totals) return;
   aTotals->Clear();
   aAverages->Clear();
   if (n > 0) {
     bool startTransfers = false;
     if (byYears) {
-      startTransfers = YearsAndTotals(aMonths, *aAnnual, aMonthlyAvgs, spans, *aTotals);
+      startTransfers = YearsAndTotals(aMonths, aAnnual, aMonthlyAvgs, aSpans, *aTotals, aBuilt);
     } else {
       aTotals->Assign(*aMonths[n - 1]);
       AddMonthsBackwards(*aTotals, aMonths, n - 2, 1);
@@ -271,6 +290,107 @@ void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimeP
   aAverages->Assign(*aTotals);
   // A projection of the retirement-start period alone has no month to average over.
   if (n > 1) aAverages->AverageValues(n - 1);
+}
+
+}  // namespace
+
+void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods* aAnnual,
+                   TRetireValuesTimePeriod* aTotals, TRetireValuesTimePeriod* aAverages,
+                   TRetireValuesTimePeriods& aMonthlyAvgs) {
+  std::unique_ptr<TRetireValuesTimePeriods> scratch;
+  if (!aAnnual) {
+    scratch = std::make_unique<TRetireValuesTimePeriods>(rmtAnnualTotal, aMonths.ActMgr(), nullptr);
+    aAnnual = scratch.get();
+  }
+  thread_local std::vector<TYearSpan> spans;
+  LayOutYears(aMonths, spans);
+  const int years = static_cast<int>(spans.size());
+  aAnnual->SetCount(years);
+  aMonthlyAvgs.SetCount(years);
+  RollUpTotals(aMonths, *aAnnual, aTotals, aAverages, aMonthlyAvgs, spans, nullptr);
+}
+
+struct TRollUpInRun::TSpans {
+  std::vector<TYearSpan> Items;
+  // What each year built took in from its months for the totals, while
+  // they were at hand.
+  std::vector<TMonthsBack> Backs;
+};
+
+TRollUpInRun::TRollUpInRun() : FSpans(std::make_unique<TSpans>()) {}
+TRollUpInRun::~TRollUpInRun() = default;
+
+void TRollUpInRun::Begin(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
+                         TRetireValuesTimePeriods& aMonthlyAvgs) {
+  FMonths = &aMonths;
+  FAnnual = &aAnnual;
+  FMonthlyAvgs = &aMonthlyAvgs;
+  FCount = aMonths.Count();
+  FFirstDate = FCount > 0 ? aMonths[0]->Date() : 0;
+  FLastDate = FCount > 0 ? aMonths[FCount - 1]->Date() : 0;
+  LayOutYears(aMonths, FSpans->Items);
+  const int years = static_cast<int>(FSpans->Items.size());
+  // Kept from run to run: grown only.
+  if (FSpans->Backs.size() < FSpans->Items.size()) FSpans->Backs.resize(FSpans->Items.size());
+  aAnnual.SetCount(years);
+  aMonthlyAvgs.SetCount(years);
+  FBuilt = 0;
+}
+
+void TRollUpInRun::MonthsDone(int aLastIndex) {
+  std::vector<TYearSpan>& spans = FSpans->Items;
+  const int years = static_cast<int>(spans.size());
+  while (FBuilt < years && spans[static_cast<size_t>(FBuilt)].Last <= aLastIndex) {
+    BuildYear(*FMonths, *FAnnual, *FMonthlyAvgs, spans, FBuilt);
+    const TYearSpan& span = spans[static_cast<size_t>(FBuilt)];
+    TMonthsBack& back = FSpans->Backs[static_cast<size_t>(FBuilt)];
+    back.Clear();
+    back.Take(*FMonths, span.First, span.Last, span.HasRates);
+    ++FBuilt;
+  }
+}
+
+bool TRollUpInRun::BalanceChanged(int aIndex, const TRetireAccount* aAct, Currency aBalance) {
+  const std::vector<TYearSpan>& spans = FSpans->Items;
+  // The first built year ending on or after the month.
+  const auto end = spans.begin() + FBuilt;
+  const auto at = std::lower_bound(spans.begin(), end, aIndex,
+                                   [](const TYearSpan& aSpan, int aMonth) { return aSpan.Last < aMonth; });
+  // Months before the years or in a year not built yet are read when it is.
+  if (at == end || aIndex < at->First) return true;
+  const TRetireValuesMonthlyMonies& months = *FMonths;
+  if (aIndex < at->Last) {
+    // The year's balance of the account comes from its last month when that
+    // month holds the account.
+    return months[at->Last]->Accounts().IndexOfAct(aAct) >= 0;
+  }
+  // A year copies its last month's entries in their order, and its average
+  // month the year's: the account's first entry in each is the month's.
+  const int k = static_cast<int>(at - spans.begin());
+  TRetireAccountIncome* entry = FAnnual->Items(k)->Accounts().ByAccount(aAct);
+  TRetireAccountIncome* average = FMonthlyAvgs->Items(k)->Accounts().ByAccount(aAct);
+  if (!entry || !average) return false;
+  entry->SetBalance(aBalance);
+  average->SetBalance(aBalance);
+  return true;
+}
+
+bool TRollUpInRun::EntryAdded(int aIndex) const {
+  const std::vector<TYearSpan>& spans = FSpans->Items;
+  // Only the months before the years or of a year not built yet may gain one.
+  return FBuilt == 0 || aIndex < spans.front().First || aIndex > spans[static_cast<size_t>(FBuilt - 1)].Last;
+}
+
+bool TRollUpInRun::Finish(TRetireValuesTimePeriod* aTotals, TRetireValuesTimePeriod* aAverages) {
+  const TRetireValuesMonthlyMonies& months = *FMonths;
+  // The run kept the months it was given: the years laid out still fit.
+  const int n = months.Count();
+  if (n != FCount || (n > 0 && (months[0]->Date() != FFirstDate || months[n - 1]->Date() != FLastDate)) ||
+      FAnnual->Count() != static_cast<int>(FSpans->Items.size()) || FMonthlyAvgs->Count() != FAnnual->Count())
+    return false;
+  MonthsDone(n - 1);
+  RollUpTotals(months, *FAnnual, aTotals, aAverages, *FMonthlyAvgs, FSpans->Items, &FSpans->Backs);
+  return true;
 }
 
 }  // namespace kivu

@@ -2,6 +2,9 @@
 // The monthly periods of a projection rolled up into calendar years, the
 // years' average months, the totals over the whole retirement and its
 // average month.
+#include <memory>
+
+#include "engine/projection_seams.h"
 #include "engine/retire_values_time_periods.h"
 #include "model/income_need/income_need_record.h"
 
@@ -27,5 +30,45 @@ private:
 void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods* aAnnual,
                    TRetireValuesTimePeriod* aTotals, TRetireValuesTimePeriod* aAverages,
                    TRetireValuesTimePeriods& aMonthlyAvgs);
+
+// RollUpPeriods with each year built as soon as the run is done with its
+// months, while they are still in cache, and the totals after the run.
+// Begin before the run (its months laid out), MonthsDone from the run,
+// BalanceChanged and EntryAdded for what changes the months after the
+// run, then Finish; the periods come out as RollUpPeriods makes them from
+// the finished months.
+class TRollUpInRun final : public IRunMonthsDone {
+public:
+  TRollUpInRun();
+  ~TRollUpInRun();
+  TRollUpInRun(const TRollUpInRun&) = delete;
+  TRollUpInRun& operator=(const TRollUpInRun&) = delete;
+
+  void Begin(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
+             TRetireValuesTimePeriods& aMonthlyAvgs);
+  // Builds every year ending on or before month aLastIndex not built yet.
+  void MonthsDone(int aLastIndex) override;
+  // Month aIndex's entry of aAct took aBalance after the run: the years
+  // built follow it; false when they cannot.
+  bool BalanceChanged(int aIndex, const TRetireAccount* aAct, Currency aBalance);
+  // Month aIndex gained an entry after the run: false when a year built
+  // from it is out of date.
+  bool EntryAdded(int aIndex) const;
+  // Builds the years left and the totals (either may be null, as for
+  // RollUpPeriods); false when the months no longer fit the years laid out,
+  // and nothing is made.
+  bool Finish(TRetireValuesTimePeriod* aTotals, TRetireValuesTimePeriod* aAverages);
+
+private:
+  struct TSpans;
+  std::unique_ptr<TSpans> FSpans;
+  const TRetireValuesMonthlyMonies* FMonths = nullptr;
+  TRetireValuesTimePeriods* FAnnual = nullptr;
+  TRetireValuesTimePeriods* FMonthlyAvgs = nullptr;
+  int FCount = 0;
+  TDateTime FFirstDate = 0;
+  TDateTime FLastDate = 0;
+  int FBuilt = 0;
+};
 
 }  // namespace kivu

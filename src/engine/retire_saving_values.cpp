@@ -336,10 +336,25 @@ namespace {
 // Each period takes the balance of the account's row of its day (the last
 // row of that day, as ItemByDate finds it). The periods and the rows both
 // run in date order, so one walk over the rows finds them all; a period out
-// of that order is looked up.
-void HandOverRowBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct) {
+// of that order is looked up. aFollow, when given, hears of every balance
+// that changes and every entry made; aFollowed goes false once it cannot
+// follow one.
+void HandOverRowBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, TRollUpInRun* aFollow,
+                         bool& aFollowed) {
   const TActRetireMonths& rows = aAct.MonthlyValues();
   const int rowCount = rows.Count();
+  // UpdateBalance, with what it changes told.
+  auto hand = [&](int aIndex, TRetireValuesTimePeriod& aPeriod, Currency aBalance) {
+    TRetireAccountIncomes& entries = aPeriod.Accounts();
+    TRetireAccountIncome* entry = entries.ByAccount(&aAct);
+    if (!entry) {
+      if (aFollow && aFollowed) aFollowed = aFollow->EntryAdded(aIndex);
+      entry = entries.Add(&aAct);
+    } else if (aFollow && aFollowed && entry->Balance() != aBalance) {
+      aFollowed = aFollow->BalanceChanged(aIndex, &aAct, aBalance);
+    }
+    entry->SetBalance(aBalance);
+  };
   int at = -1;  // the last row on or before the day of the period before
   int lastDay = std::numeric_limits<int>::min();
   for (int i = 0; i < aMonths.Count(); ++i) {
@@ -349,14 +364,43 @@ void HandOverRowBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aA
     const bool plain = std::fabs(date) < 9.2e18;
     const int day = plain ? static_cast<int>(static_cast<std::int64_t>(date)) : 0;
     if (!plain || day < lastDay) {
-      if (TActRetireMonth* row = rows.ItemByDate(date)) period.Accounts().UpdateBalance(&aAct, row->Balance());
+      if (TActRetireMonth* row = rows.ItemByDate(date)) hand(i, period, row->Balance());
       continue;
     }
     lastDay = day;
     while (at + 1 < rowCount && rows.Items(at + 1)->DateInt() <= day) ++at;
-    if (at >= 0 && rows.Items(at)->DateInt() == day) period.Accounts().UpdateBalance(&aAct, rows.Items(at)->Balance());
+    if (at >= 0 && rows.Items(at)->DateInt() == day) hand(i, period, rows.Items(at)->Balance());
   }
 }
+
+// The roll-up built as the run goes, for one projection at a time on a
+// thread (kept, so that its layout is not made again every run).
+struct TRunRollUp {
+  TRollUpInRun RollUp;
+  bool Busy = false;
+};
+thread_local TRunRollUp RunRollUp;
+
+// Both built-in loops tell aDone of the years they finish while the scope
+// lasts, and the roll-up is free again after it.
+class TRollUpScope {
+public:
+  TRollUpScope(TTaxNeutralIncome& aNeutral, TTaxWiseIncome& aTaxWise, IRunMonthsDone* aDone)
+      : FNeutral(aNeutral), FTaxWise(aTaxWise) {
+    FNeutral.SetMonthsDone(aDone);
+    FTaxWise.SetMonthsDone(aDone);
+  }
+  ~TRollUpScope() {
+    FNeutral.SetMonthsDone(nullptr);
+    FTaxWise.SetMonthsDone(nullptr);
+  }
+  TRollUpScope(const TRollUpScope&) = delete;
+  TRollUpScope& operator=(const TRollUpScope&) = delete;
+
+private:
+  TTaxNeutralIncome& FNeutral;
+  TTaxWiseIncome& FTaxWise;
+};
 
 }  // namespace
 
@@ -373,17 +417,49 @@ void TRetireSavingValues::RunProjection() {
   for (TRetireAccount* act : registered) act->BeforeProjection();
   // The projection's own loop follows the tax method; a loop set from
   // outside runs whatever the method.
-  const bool taxWise = FDistributionLoop == FTaxNeutralIncome.get() && Settings().TaxMethod() == rtmTaxWise;
-  (taxWise ? static_cast<IRetireDistributionLoop&>(*FTaxWiseIncome) : *FDistributionLoop).Run(*this);
-  // Accounts whose rows stand for their period balances hand them over.
+  const bool builtIn = FDistributionLoop == FTaxNeutralIncome.get();
+  const bool taxWise = builtIn && Settings().TaxMethod() == rtmTaxWise;
+  // The built-in loops have each year built as soon as they are done with
+  // its months, which are then still in cache; a loop set from outside
+  // leaves the roll-up until after it.
+  TRunRollUp& inRun = RunRollUp;
+  const bool byRun = FRollUpPeriods && builtIn && !inRun.Busy;
+  struct TFree {
+    TRunRollUp* Held;
+    ~TFree() {
+      if (Held) Held->Busy = false;
+    }
+  } release{byRun ? &inRun : nullptr};
+  if (byRun) {
+    inRun.Busy = true;
+    inRun.RollUp.Begin(*FMonthlyValues, *FAnnualValues, *FMonthlyAvgs);
+  }
+  {
+    TRollUpScope scope(*FTaxNeutralIncome, *FTaxWiseIncome, byRun ? &inRun.RollUp : nullptr);
+    (taxWise ? static_cast<IRetireDistributionLoop&>(*FTaxWiseIncome) : *FDistributionLoop).Run(*this);
+  }
+  // Accounts whose rows stand for their period balances hand them over; the
+  // years built follow what they can.
+  bool followed = byRun;
+  TRollUpInRun* follow = byRun ? &inRun.RollUp : nullptr;
   for (TRetireAccount* act : *FAccounts)
-    if (act->ReportsOwnBalance()) HandOverRowBalances(*FMonthlyValues, *act);
+    if (act->ReportsOwnBalance()) HandOverRowBalances(*FMonthlyValues, *act, follow, followed);
+  // The accounts' closing and the need model's change no month's figures:
+  // the years built stand.
   for (TRetireAccount* act : registered)
     if (mgr.IsValidAct(act)) act->AfterProjection();
   if (TRetireNeedBase* model = ActiveIncomeModel()) model->AfterCalculate();
   FPeriodsMissing = !FRollUpPeriods;
   if (FPeriodsMissing) return;
-  RollUpPeriods();
+  if (!followed || !inRun.RollUp.Finish(FTotals.get(), FAverages.get())) {
+    // What the years built cannot follow: they are all built again from the
+    // finished months.
+    if (byRun) {
+      FAnnualValues->Clear();
+      FMonthlyAvgs->Clear();
+    }
+    RollUpPeriods();
+  }
   // Each year's result period shows the tax table it was taxed by.
   if (taxWise) FTaxWiseIncome->TaxationItems().CopyTaxTiersToPeriods(*FAnnualValues);
 }

@@ -88,6 +88,8 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
         RunMonth(aValues, i, first);
         first = false;
       }
+      // A month's run changes only itself and the months after it.
+      if (FMonthsDone) FMonthsDone->MonthsDone(year.EndIdx());
     }
     // The run changed rows in place; their totals are worked out when asked.
     for (TRetireAccount* act : FDistActs) act->MonthlyValues().ForgetTotals();

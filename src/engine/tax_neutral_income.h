@@ -72,6 +72,8 @@ class TTaxNeutralIncome : public IRetireDistributionLoop {
 public:
   void Run(TRetireSavingValues& aValues) override { CalcTaxNeutralIncome(aValues); }
   void CalcTaxNeutralIncome(TRetireSavingValues& aValues);
+  // Told the end of each year as the run leaves it; none when null.
+  void SetMonthsDone(IRunMonthsDone* aDone) { FMonthsDone = aDone; }
 
   // The lists of the last run (for tests and diagnostics).
   const TRetireAccounts& DistActs() const { return FDistActs; }
@@ -130,6 +132,7 @@ private:
   void NoteReRequestStarts();
   // Set for the run.
   TRetireValuesMonthlyMonies* FPeriods = nullptr;
+  IRunMonthsDone* FMonthsDone = nullptr;
   std::array<TRetirePersonBase*, 2> FPersons{};
   TRetireSideFundAct* FSideFund = nullptr;
   TRetireHandleExcessIncome FExcess = rheiDepositSideFund;

@@ -149,7 +149,11 @@ void TTaxWiseIncome::CalcTaxWiseIncome(TRetireSavingValues& aValues) {
     FPeriods = &aValues.MonthlyValues();
     FPersons = {};
     for (int cs = 0; cs <= FHighCS; ++cs) FPersons[static_cast<size_t>(cs)] = &aValues.RetireCalcs().Persons(cs);
-    for (TAnnualTaxationItem* item : FItems) RunYear(aValues, *item);
+    for (TAnnualTaxationItem* item : FItems) {
+      RunYear(aValues, *item);
+      // A year's run changes only its own months and the ones after them.
+      if (FMonthsDone && item->StartIdx() >= 0) FMonthsDone->MonthsDone(item->EndIdx());
+    }
     FItems.SortRates();
     FItems.ShortfallBrackets().Sort(
         [](const TShortfallBracket& a, const TShortfallBracket& b) { return a.Bracket() < b.Bracket(); });

@@ -52,6 +52,8 @@ public:
   std::vector<double> ShortfallBracketRates() const override;
 
   void CalcTaxWiseIncome(TRetireSavingValues& aValues);
+  // Told the end of each year as the run leaves it; none when null.
+  void SetMonthsDone(IRunMonthsDone* aDone) { FMonthsDone = aDone; }
 
   TAnnualTaxationItems& TaxationItems() { return FItems; }
   const TRetireIncomeTaxTiers& IncomeNeedBrackets() const { return FIncomeNeedBrackets; }
@@ -159,6 +161,7 @@ private:
   std::array<TRetireMonthPersonInfo, 2> FMonths{};
   // The run's month list and persons, which every month fills its records from.
   const TRetireValuesMonthlyMonies* FPeriods = nullptr;
+  IRunMonthsDone* FMonthsDone = nullptr;
   std::array<TRetirePersonBase*, 2> FPersons{};
   TActOwnerIndexes FOwners;
   TActStartDates FStarts;

@@ -207,5 +207,81 @@ TEST_F(RollUpTest, TotalsAreTheMonthsAddedFromTheLastOneBackWhateverTheRatesMet)
   }
 }
 
+// A balance handed over to month aIndex after the run, as the projection
+// hands over the rows of an account that reports its own balance: told to
+// aRun, which answers whether its years follow.
+bool HandOver(TRetireValuesMonthlyMonies& aMonths, int aIndex, TRetireAccount& aAct, Currency aBalance,
+              TRollUpInRun& aRun) {
+  TRetireAccountIncomes& entries = aMonths[aIndex]->Accounts();
+  const TRetireAccountIncome* entry = entries.ByAccount(&aAct);
+  const bool followed =
+      entry ? entry->Balance() == aBalance || aRun.BalanceChanged(aIndex, &aAct, aBalance) : aRun.EntryAdded(aIndex);
+  entries.UpdateBalance(&aAct, aBalance);
+  return followed;
+}
+
+struct THandOverCase {
+  const char* Name;
+  int Month;
+  // Whether the years built before the hand-over can follow it.
+  bool Followed;
+};
+
+TEST_F(RollUpTest, YearsBuiltAsTheRunGoesFollowTheBalancesHandedOverOrAreBuiltAgain) {
+  // Month 6 is December 2027, 7 to 18 are 2028, 19 to 30 are 2029. A pays
+  // every month; B pays in 2028 up to November only, so that its 2028
+  // entry is made from January's; E pays from 2029 on.
+  const THandOverCase cases[] = {
+      {"A in a year's last month", 18, true},
+      {"A in the first month of the last year", 19, true},
+      {"A in the retirement-start period", 0, true},
+      {"B in the month its year's entry is made from", 7, false},
+      {"B, new in a year's last month", 18, false},
+      {"E, new in a month of a year built", 12, false},
+  };
+  for (const THandOverCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fill();
+    for (int i = 1; i < Months.Count(); ++i) {
+      Months[i]->SetNeed(csClient, Currency(50 * i));
+      Pay(i, A, {{12, 12}});
+      if (i >= 7 && i < 18) Pay(i, B, {{22, 22}});
+      if (i >= 19) Pay(i, E, {});
+    }
+    // As the projection starts a run: its years made anew.
+    Years.Clear();
+    Avgs.Clear();
+    TRollUpInRun run;
+    run.Begin(Months, Years, Avgs);
+    // The run tells the end of each of its years.
+    for (int end : {6, 18, 30}) run.MonthsDone(end);
+    TRetireAccount& act = std::string(c.Name).starts_with("A") ? static_cast<TRetireAccount&>(A)
+                          : std::string(c.Name).starts_with("B") ? static_cast<TRetireAccount&>(B)
+                                                                  : static_cast<TRetireAccount&>(E);
+    bool followed = HandOver(Months, c.Month, act, Currency(777), run);
+    EXPECT_EQ(followed, c.Followed);
+    if (followed) followed = run.Finish(&Totals, &Averages);
+    if (!followed) {
+      Years.Clear();
+      Avgs.Clear();
+      RollUpPeriods(Months, &Years, &Totals, &Averages, Avgs);
+    }
+    // What a roll-up of the finished months makes.
+    TRetireValuesTimePeriods years{rmtAnnualTotal, &Calcs->ActMgr(), nullptr};
+    TRetireValuesTimePeriods avgs{rmtMonthlyAverage, &Calcs->ActMgr(), nullptr};
+    TRetireValuesTimePeriod totals{&Calcs->ActMgr()};
+    TRetireValuesTimePeriod averages{&Calcs->ActMgr()};
+    RollUpPeriods(Months, &years, &totals, &averages, avgs);
+    ASSERT_EQ(Years.Count(), 3);
+    ASSERT_EQ(years.Count(), 3);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(Text(*Years.Items(k)), Text(*years.Items(k))) << k;
+      EXPECT_EQ(Text(*Avgs.Items(k)), Text(*avgs.Items(k))) << k;
+    }
+    EXPECT_EQ(Text(Totals), Text(totals));
+    EXPECT_EQ(Text(Averages), Text(averages));
+  }
+}
+
 }  // namespace
 }  // namespace kivu::test

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/tax_neutral_income.h"
+#include "engine/tax_wise_income.h"
+#include "engine_fixture.h"
+#include "model/accounts/income_acts/known_income_acts.h"
+#include "model/accum/side_fund.h"
+#include "model/tax/retire_act_tax.h"
+#include "shared/rtl/format.h"
+
+namespace kivu::test {
+namespace {
+
+// The projection's own loop, run as a loop set from outside: the months
+// come out the same, and the projection rolls them up only after the run.
+class TLoopFromOutside : public IRetireDistributionLoop {
+public:
+  void Run(TRetireSavingValues& aValues) override {
+    if (aValues.RetireCalcs().Settings().TaxMethod() == rtmTaxWise) aValues.TaxWiseIncome().CalcTaxWiseIncome(aValues);
+    else aValues.TaxNeutralIncome().CalcTaxNeutralIncome(aValues);
+  }
+};
+
+struct TRunCase {
+  const char* Name;
+  TRetireTaxMethod Method;
+  TRetireHandleExcessIncome Excess;
+  // Income above the need the side fund holds, and for how many years.
+  Currency Income;
+  int Years;
+  // The retirement rate of return, which the side fund earns.
+  double ROR = 0;
+};
+
+// Client retiring 2027-06-30, the need flat at 4,000 a month, an income
+// above it for some years whose excess the side fund takes: the fund's rows
+// stand for its balances, which it hands over to the months after the run.
+class RollUpInRunTest : public ::testing::TestWithParam<TRunCase>, public TEngineHousehold {
+protected:
+  RollUpInRunTest() {
+    Values().SetDistributionLoop(nullptr);
+    Calcs->Settings().SetRetireCOLA(0);
+    Calcs->Settings().SetPreRetireCOLA(0);
+    Model().Amount = Currency(4000);
+  }
+
+  static std::string Text(const TRetireValuesTimePeriod& aPeriod) {
+    std::string text = Format("date %.1f months %d need %m short %m taxes %m ignored %m\n",
+                              {aPeriod.Date(), aPeriod.NumberOfMonths(), aPeriod.TotalNeed(), aPeriod.Shortfall(),
+                               aPeriod.TaxesPaid(), aPeriod.IgnoredIncome()});
+    const TRetireAccountIncomes& entries = aPeriod.Accounts();
+    for (int i = 0; i < entries.Count(); ++i) {
+      const TRetireAccountIncome& e = *entries[i];
+      text += Format("act %s bal %m alt %m pre %m after %m\n",
+                     {e.Account() ? e.Account()->Name() : std::string("-"), e.Balance(), e.AltBalance(),
+                      e.GetTotalIncomeByType(rittPreTax), e.GetTotalIncomeByType(rittAfterTax)});
+      for (const TTaxBracketTier* tier : e.TaxTiers())
+        text += Format(" tier %.6f %.6f %m %m\n",
+                       {tier->IncomeTaxBracket(), tier->TaxRate(), tier->AfterTaxIncome(), tier->TaxesPaid()});
+    }
+    for (int i = 0; i < entries.TaxRates().Count(); ++i) text += Format("rate %.6f\n", {entries.TaxRates()[i]});
+    for (const TRetireActTaxPaid* tax : aPeriod.ActTaxes())
+      text += Format("acttax %.6f %m %m\n", {tax->TaxBracket(), tax->PreTax(), tax->TaxesPaid()});
+    for (int i = 0; i < aPeriod.IgnoredIncomes().Count(); ++i)
+      text += Format("unused %m\n", {aPeriod.IgnoredIncomes().Items(i).IgnoredIncome()});
+    return text;
+  }
+
+  // Every year, average month and the totals of the last run.
+  std::string Results() {
+    std::string text;
+    TRetireValuesTimePeriods& years = Values().AnnualValues();
+    for (int i = 0; i < years.Count(); ++i) text += "year\n" + Text(*years.Items(i));
+    TRetireValuesTimePeriods& avgs = Values().MonthlyAvgs();
+    for (int i = 0; i < avgs.Count(); ++i) text += "avg\n" + Text(*avgs.Items(i));
+    text += "totals\n" + Text(Values().GetTotals());
+    text += "averages\n" + Text(Values().Averages());
+    return text;
+  }
+};
+
+TEST_P(RollUpInRunTest, YearsBuiltAsTheRunGoesEqualThoseBuiltAfterIt) {
+  const TRunCase& c = GetParam();
+  Calcs->Settings().SetTaxMethod(c.Method);
+  Calcs->Settings().SetHandleExcessIncome(c.Excess);
+  Values().SetRetireROR(c.ROR);
+  Calcs->KnownIncomeActs().AddAccount(7, "Bonus", raoClient, c.Income, 12, 0, 0, true, kisOwnerRetire, 0, kieYears,
+                                      c.Years, kiprIgnore, 0);
+  const std::string inRun = Results();
+  // The fund held money at some year's end, which the years must show.
+  const TRetireSideFundAct& fund = Values().SideFundAct();
+  bool heldAtYearEnd = false;
+  TRetireValuesTimePeriods& years = Values().AnnualValues();
+  for (int i = 0; i < years.Count(); ++i)
+    if (years.Items(i)->Accounts().BalanceByAccount(&fund) > Currency()) heldAtYearEnd = true;
+  EXPECT_EQ(heldAtYearEnd, c.Excess == rheiDepositSideFund);
+  ASSERT_GT(years.Count(), 20);
+
+  TLoopFromOutside outside;
+  Values().SetDistributionLoop(&outside);
+  Values().Invalidate();
+  const std::string afterRun = Results();
+  EXPECT_EQ(Values().CalculateCount(), 2);
+  EXPECT_EQ(inRun, afterRun);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RollUpInRunTest,
+    ::testing::Values(TRunCase{"NeutralFundKeeps", rtmNone, rheiDepositSideFund, Currency(5000), 3},
+                      TRunCase{"NeutralFundForTheYear", rtmNone, rheiSideFundForYear, Currency(5000), 3},
+                      TRunCase{"TaxWiseFundKeeps", rtmTaxWise, rheiDepositSideFund, Currency(9000), 4},
+                      TRunCase{"TaxWiseFundForTheYear", rtmTaxWise, rheiSideFundForYear, Currency(9000), 4},
+                      TRunCase{"NeutralFundEarning", rtmNone, rheiDepositSideFund, Currency(5000), 3, 5},
+                      TRunCase{"TaxWiseFundEarning", rtmTaxWise, rheiDepositSideFund, Currency(9000), 4, 5}),
+    [](const ::testing::TestParamInfo<TRunCase>& aInfo) { return std::string(aInfo.param.Name); });
+
+}  // namespace
+}  // namespace kivu::test
