@@ -316,6 +316,18 @@ public:
   // whole cents below 10^12. True when the row was added, as AddGrownMonth
   // adds it; false, with nothing done, for the caller to call AddGrownMonth.
   inline bool GrowInPlace(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor);
+  // That AddMonthInCents, inline (act_retire_month_grow.h) for the accounts
+  // that append a row each month: the same row, made new in place when
+  // the list is not empty, a spare row is there, the month holds the date
+  // and the interest is whole cents AddMonthInCents takes as they are; any
+  // other row the general way.
+  inline int AppendMonthInCents(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aBalance,
+                                Currency aInterest, double aMonthlyRate);
+  // The month of an income without a balance: a row of no balance, no
+  // interest and no growth with aPaid as its required distribution (as
+  // AddMonthInCents and SetDistNoBalanceAdj make it), inline for the
+  // payments booked every month.
+  inline TActRetireMonth& AddPaidMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aPaid);
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;
