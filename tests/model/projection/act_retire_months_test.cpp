@@ -867,6 +867,28 @@ TEST_F(MonthsFixture, ReportedBalancesKeptForTheNextMonthHoldOnlyTheLatestCarry)
   }
 }
 
+// A carry that needs more room than the list has keeps the balances the
+// list already holds ahead of its own, one at a time or many at once.
+TEST_F(MonthsFixture, ReportedBalancesOutgrowingTheirRoomKeepTheEarlierOnes) {
+  Fill(40, 1.004);
+  TRetireUpdatedBalances updated;
+  for (int k = 0; k < 3; ++k) updated.Add(D(2021, 1 + k, 28), Currency(100 + k));
+  Months.TakeDist(0, rartTransfer, Currency(10), updated);
+  ASSERT_EQ(updated.Count(), 3 + 39);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(updated.Items(k).Date, D(2021, 1 + k, 28)) << k;
+    EXPECT_EQ(updated.Items(k).Balance, Currency(100 + k)) << k;
+  }
+  for (int k = 0; k < 39; ++k) {
+    EXPECT_EQ(updated.Items(3 + k).Date, Months.Items(1 + k)->Date()) << k;
+    EXPECT_EQ(updated.Items(3 + k).Balance, Months.Items(1 + k)->Balance()) << k;
+  }
+  EXPECT_EQ(updated.Data(), &updated.Items(0));
+  EXPECT_THROW(updated.Items(42), EListError);
+  updated.Clear();
+  EXPECT_EQ(updated.Data(), nullptr);
+}
+
 // A take from the last row has no later row to carry into: nothing is
 // reported, whether or not the list already holds balances.
 TEST_F(MonthsFixture, ATakeFromTheLastRowCarriesNothing) {
