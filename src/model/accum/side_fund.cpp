@@ -6,6 +6,7 @@
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/model_exceptions.h"
+#include "model/projection/act_retire_month_grow.h"
 #include "model/projection/act_retire_months.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/format.h"
@@ -122,7 +123,7 @@ void TRetireSideFundAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
     }
   }
   // The interest is in whole cents, which the row takes without a round trip.
-  rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, balance, interest, static_cast<double>(f));
+  rows.AppendMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, balance, interest, static_cast<double>(f));
 }
 
 Currency TRetireSideFundAct::RequestFunds(const TRetireMonthPersonInfo&, double& aPercentTaxable) {

@@ -640,6 +640,17 @@ void TActRetireMonths::ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, 
   CarryBalancesAfter(aStartIdx, aExcludeRequired, [](const TActRetireMonth&) {});
 }
 
+void TRetireUpdatedBalances::MakeRoom(int aCount) {
+  // Twice the room at least, so that the lists of a run settle after a few
+  // months and the later ones allocate nothing.
+  if (aCount < 0) RaiseListIndexError(aCount);
+  const int room = std::max(aCount, FRoom * 2);
+  auto items = std::make_unique_for_overwrite<TRetireUpdatedBalance[]>(static_cast<size_t>(room));
+  std::copy(FItems.get(), FItems.get() + FCount, items.get());
+  FItems = std::move(items);
+  FRoom = room;
+}
+
 Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aRequestType, Currency aValue,
                                     TRetireUpdatedBalances& aUpdated) {
   TActRetireMonth& row = *Items(aIndex);

@@ -316,6 +316,18 @@ public:
   // whole cents below 10^12. True when the row was added, as AddGrownMonth
   // adds it; false, with nothing done, for the caller to call AddGrownMonth.
   inline bool GrowInPlace(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor);
+  // That AddMonthInCents, inline (act_retire_month_grow.h) for the accounts
+  // that append a row each month: the same row, made new in place when
+  // the list is not empty, a spare row is there, the month holds the date
+  // and the interest is whole cents AddMonthInCents takes as they are; any
+  // other row the general way.
+  inline int AppendMonthInCents(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aBalance,
+                                Currency aInterest, double aMonthlyRate);
+  // The month of an income without a balance: a row of no balance, no
+  // interest and no growth with aPaid as its required distribution (as
+  // AddMonthInCents and SetDistNoBalanceAdj make it), inline for the
+  // payments booked every month.
+  inline TActRetireMonth& AddPaidMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aPaid);
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;
@@ -470,44 +482,35 @@ struct TRetireUpdatedBalance {
 class TRetireUpdatedBalances : public TKIVUObject {
 public:
   std::string ClassName() const override { return "TRetireUpdatedBalances"; }
-  void Add(TDateTime aDate, Currency aBalance) { FItems.emplace_back().Item = TRetireUpdatedBalance{aDate, aBalance}; }
-  int Count() const { return static_cast<int>(FItems.size()); }
+  void Add(TDateTime aDate, Currency aBalance) { *Extend(1) = TRetireUpdatedBalance{aDate, aBalance}; }
+  int Count() const { return FCount; }
   // Raises EListError outside the list.
   const TRetireUpdatedBalance& Items(int aIndex) const {
     if (aIndex < 0 || aIndex >= Count()) RaiseListIndexError(aIndex);
-    return FItems[static_cast<size_t>(aIndex)].Item;
+    return FItems[static_cast<size_t>(aIndex)];
   }
   // Keeps the storage for the next month.
-  void Clear() { FItems.clear(); }
+  void Clear() { FCount = 0; }
   // aCount more balances, for the caller to write in turn through the
   // pointer handed back (a carry reports every later row, and knows how
   // many there are before it starts). They are left unset, as the caller
-  // writes each of them.
+  // writes each of them: the room is kept from month to month, and a carry
+  // with room enough only moves the count.
   TRetireUpdatedBalance* Extend(int aCount) {
-    const size_t old = FItems.size();
-    FItems.resize(old + static_cast<size_t>(aCount));
-    // By pointer alone: a carry of no rows asks for none, and the slot past
-    // the end (or of an empty list) must not be named. A slot lies as its
-    // balance does (checked below).
-    return reinterpret_cast<TRetireUpdatedBalance*>(FItems.data() + old);
+    const int old = FCount;
+    if (aCount > FRoom - old) MakeRoom(old + aCount);
+    FCount = old + aCount;
+    return FItems.get() + old;
   }
   // The balances in order, for a caller that walks them all.
-  const TRetireUpdatedBalance* Data() const { return FItems.empty() ? nullptr : &FItems.front().Item; }
+  const TRetireUpdatedBalance* Data() const { return FCount == 0 ? nullptr : FItems.get(); }
 
 private:
-  // A balance whose slot a resize leaves as it is: a carry writes every
-  // slot it asks for, and zeroing them first cost as much as the writes.
-  struct TSlot {
-    union {
-      TRetireUpdatedBalance Item;
-    };
-    TSlot() {}
-  };
-  static_assert(sizeof(TSlot) == sizeof(TRetireUpdatedBalance) && std::is_standard_layout_v<TSlot> &&
-                    std::is_trivially_copyable_v<TSlot> &&
-                    std::is_trivially_destructible_v<TSlot>,
-                "the slots must lie as the balances do, so that Data walks them as an array");
-  std::vector<TSlot> FItems;
+  // Room for aCount balances or more, the ones held kept.
+  void MakeRoom(int aCount);
+  std::unique_ptr<TRetireUpdatedBalance[]> FItems;
+  int FCount = 0;
+  int FRoom = 0;
 };
 
 }  // namespace kivu

@@ -215,6 +215,96 @@ TEST_F(MonthsFixture, GrowInPlaceMakesTheRowAFreshListMakesOrNothing) {
   EXPECT_EQ(Months.Items(2)->Days(), 31);
 }
 
+// The inline appends make the row AddMonthInCents (and, for a paid month,
+// SetDistNoBalanceAdj) makes, whether the row is made new in place or goes
+// the general way: on an empty list, without a spare row, for a month that
+// does not hold the date, or for interest AddMonthInCents rounds itself.
+TEST_F(MonthsFixture, InlineAppendsMakeTheRowsTheGeneralWayMakes) {
+  const auto spanOf = [](int y, int m) {
+    const int first = static_cast<int>(Trunc(EncodeDate(y, m, 1)));
+    return TCalendarMonthSpan{y, m, IsLeapYear(y), first, first + DaysInAMonth(y, m)};
+  };
+  struct TCase {
+    const char* Name;
+    int Opening;  // rows before the new one
+    bool Spare;   // rows of a longer run wait to be made new
+    TCalendarMonthSpan Span;
+    Currency Interest;
+    Currency Paid;
+  };
+  const TCase cases[] = {
+      {"in place", 1, true, spanOf(2030, 4), Currency(12.34), Currency(850)},
+      {"nothing paid", 1, true, spanOf(2030, 4), Currency(), Currency()},
+      {"negative interest", 1, true, spanOf(2030, 4), Currency(-3.5), Currency(1)},
+      {"empty list", 0, true, spanOf(2030, 4), Currency(12.34), Currency(850)},
+      {"no spare row", 1, false, spanOf(2030, 4), Currency(12.34), Currency(850)},
+      {"month without the date", 1, true, spanOf(2030, 5), Currency(12.34), Currency(850)},
+      {"empty month", 1, true, TCalendarMonthSpan{}, Currency(12.34), Currency(850)},
+      {"part of a cent", 1, true, spanOf(2030, 4), Currency::FromRaw(123456), Currency(850)},
+      {"beyond 2^46 cents", 1, true, spanOf(2030, 4), Currency::FromRaw((std::int64_t{1} << 46) * 100),
+       Currency(850)},
+  };
+  const TDateTime date = D(2030, 4, 30);
+  const auto prepare = [&](TActRetireMonths& aRows, const TCase& aCase) {
+    if (aCase.Spare) {
+      // Spare rows holding every kind of value.
+      for (int i = 0; i < 4; ++i) {
+        TActRetireMonth& row = *aRows.Items(aRows.AddMonth(D(2031, 1 + i, 28), 70, 4000, 0, 1.02));
+        row.SetDistNoBalanceAdj(rartRequired, Currency(7));
+        row.SetDistNoBalanceAdj(rartUnrestrictedNeed, Currency(5));
+        row.DepositFunds(radtTransfer, Currency(3));
+        row.SetPercentTaxable(0.5);
+        row.SetFee(Currency(2));
+        row.SetIncomeBase(Currency(9));
+      }
+      aRows.Clear();
+    }
+    if (aCase.Opening > 0) aRows.AddMonthInCents(D(2030, 3, 31), spanOf(2030, 3), 65, Currency(1000), Currency(), 1);
+  };
+  const auto expectSame = [](const TActRetireMonth& aGot, const TActRetireMonth& aWant, const char* aName) {
+    EXPECT_EQ(aGot.Date(), aWant.Date()) << aName;
+    EXPECT_EQ(aGot.Balance(), aWant.Balance()) << aName;
+    EXPECT_EQ(aGot.Interest(), aWant.Interest()) << aName;
+    EXPECT_EQ(aGot.Days(), aWant.Days()) << aName;
+    EXPECT_EQ(aGot.Position(), aWant.Position()) << aName;
+    EXPECT_EQ(aGot.Year(), aWant.Year()) << aName;
+    EXPECT_EQ(aGot.Month(), aWant.Month()) << aName;
+    EXPECT_EQ(aGot.Age(), aWant.Age()) << aName;
+    EXPECT_EQ(aGot.MonthlyRate(), aWant.MonthlyRate()) << aName;
+    EXPECT_EQ(aGot.HasMonthlyRate(), aWant.HasMonthlyRate()) << aName;
+    EXPECT_EQ(aGot.TotalDist(), aWant.TotalDist()) << aName;
+    EXPECT_EQ(aGot.Dist(rartRequired), aWant.Dist(rartRequired)) << aName;
+    EXPECT_EQ(aGot.Dist(rartUnrestrictedNeed), Currency()) << aName;
+    EXPECT_EQ(aGot.TotalDeposits(), Currency()) << aName;
+    EXPECT_EQ(aGot.Fee(), Currency()) << aName;
+    EXPECT_EQ(aGot.IncomeBase(), Currency()) << aName;
+    EXPECT_EQ(aGot.PercentTaxable(), aWant.PercentTaxable()) << aName;
+  };
+  for (const TCase& c : cases) {
+    const Currency balance = Currency(1000) + c.Interest;
+    TActRetireMonths appended, want;
+    prepare(appended, c);
+    prepare(want, c);
+    const int i = appended.AppendMonthInCents(date, c.Span, 65.1, balance, c.Interest, 1.01);
+    const int j = want.AddMonthInCents(date, c.Span, 65.1, balance, c.Interest, 1.01);
+    ASSERT_EQ(i, j) << c.Name;
+    ASSERT_EQ(appended.Count(), want.Count()) << c.Name;
+    expectSame(*appended.Items(i), *want.Items(j), c.Name);
+    EXPECT_EQ(appended.FirstRowDate(), want.FirstRowDate()) << c.Name;
+
+    TActRetireMonths paid, wantPaid;
+    prepare(paid, c);
+    prepare(wantPaid, c);
+    const TActRetireMonth& row = paid.AddPaidMonth(date, c.Span, 65.1, c.Paid);
+    TActRetireMonth& wantRow = *wantPaid.Items(wantPaid.AddMonthInCents(date, c.Span, 65.1, Currency(), Currency(), 1));
+    wantRow.SetDistNoBalanceAdj(rartRequired, c.Paid);
+    ASSERT_EQ(paid.Count(), wantPaid.Count()) << c.Name;
+    EXPECT_EQ(&row, paid.Items(paid.Count() - 1)) << c.Name;
+    expectSame(row, wantRow, c.Name);
+    EXPECT_EQ(row.Dist(rartRequired), c.Paid) << c.Name;
+  }
+}
+
 // Rows kept from a longer run wait to be made new: walking, counting and
 // look-ups see only the rows of the run, and a row added from outside takes
 // the next place.
@@ -775,6 +865,28 @@ TEST_F(MonthsFixture, ReportedBalancesKeptForTheNextMonthHoldOnlyTheLatestCarry)
     EXPECT_EQ(walked[k].Balance, row.Balance()) << k;
     EXPECT_EQ(updated.Items(k).Balance, row.Balance()) << k;
   }
+}
+
+// A carry that needs more room than the list has keeps the balances the
+// list already holds ahead of its own, one at a time or many at once.
+TEST_F(MonthsFixture, ReportedBalancesOutgrowingTheirRoomKeepTheEarlierOnes) {
+  Fill(40, 1.004);
+  TRetireUpdatedBalances updated;
+  for (int k = 0; k < 3; ++k) updated.Add(D(2021, 1 + k, 28), Currency(100 + k));
+  Months.TakeDist(0, rartTransfer, Currency(10), updated);
+  ASSERT_EQ(updated.Count(), 3 + 39);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(updated.Items(k).Date, D(2021, 1 + k, 28)) << k;
+    EXPECT_EQ(updated.Items(k).Balance, Currency(100 + k)) << k;
+  }
+  for (int k = 0; k < 39; ++k) {
+    EXPECT_EQ(updated.Items(3 + k).Date, Months.Items(1 + k)->Date()) << k;
+    EXPECT_EQ(updated.Items(3 + k).Balance, Months.Items(1 + k)->Balance()) << k;
+  }
+  EXPECT_EQ(updated.Data(), &updated.Items(0));
+  EXPECT_THROW(updated.Items(42), EListError);
+  updated.Clear();
+  EXPECT_EQ(updated.Data(), nullptr);
 }
 
 // A take from the last row has no later row to carry into: nothing is

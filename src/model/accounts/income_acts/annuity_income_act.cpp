@@ -9,6 +9,7 @@
 #include "model/checked_enum.h"
 #include "model/model_exceptions.h"
 #include "model/person/retire_person_base.h"
+#include "model/projection/act_retire_month_grow.h"
 #include "model/projection/act_retire_months.h"
 #include "shared/date_routines.h"
 #include "shared/diag_logger.h"
@@ -566,7 +567,7 @@ void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
       }
     }
   }
-  const int i = rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, b, Currency(), 1);
+  const int i = rows.AppendMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, b, Currency(), 1);
   if (FHasIncomeBaseBalance) {
     rows.Items(i)->SetIncomeBase(income);
     FPayoutIncomeBase = income;

@@ -12,6 +12,7 @@
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/checked_enum.h"
 #include "model/person/retire_person_base.h"
+#include "model/projection/act_retire_month_grow.h"
 #include "model/projection/act_retire_months.h"
 #include "shared/amount_texts.h"
 #include "shared/date_routines.h"
@@ -555,8 +556,7 @@ Currency TKnownIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, dou
   if (FSavedAmount > Currency() && FFirstPaymentDate != 0 && LastDayOfMonth(aMonth.Date) == FFirstPaymentDate)
     amount += FSavedAmount;
   TActRetireMonths& rows = MonthlyValues();
-  const int i = rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
-  rows.Items(i)->SetDistNoBalanceAdj(rartRequired, amount);
+  rows.AddPaidMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, amount);
   return amount;
 }
 

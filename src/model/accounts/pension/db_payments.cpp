@@ -14,6 +14,7 @@
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/model_exceptions.h"
 #include "model/person/retire_person_base.h"
+#include "model/projection/act_retire_month_grow.h"
 #include "plans/plan/db_cola_apply.h"
 #include "plans/plan/db_options.h"
 #include "plans/plan/pension_plan.h"
@@ -218,11 +219,9 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
     // Nothing but the month changes: the payment is the last one, the
     // minimum applied, and every step of the general path below would
     // leave it so.
-    TActRetireMonth* row =
-        rows.Items(rows.AddMonthInCents(date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1));
     Currency paid = std::max(Currency(), FCurrentMonthlyValue);
     if (MinMonthlyValue > Currency() && MinMonthlyValue > paid) paid = MinMonthlyValue;
-    row->SetDistNoBalanceAdj(rartRequired, paid);
+    rows.AddPaidMonth(date, aMonth.MonthSpan, aMonth.PersonAge, paid);
     FLastLivingStatus = s;
     FLastRequestDate = date;
     return paid;
