@@ -156,13 +156,26 @@ void TTaxBracketTiers::Assign(Currency aDeduct, const TTaxBracketTiers& aTiers) 
     Assign(aDeduct, copy);
     return;
   }
-  Clear();
   if (BracketsRiseApart(aTiers)) {
     // No line has the rates of one before it: each is appended as
-    // MergeLine would append it, without the search.
+    // MergeLine would append it, without the search. A list holding as
+    // many lines as the copy (a period copied every recompute mostly does)
+    // has each written over in place, without their trip to the spares.
+    const std::size_t count = aTiers.FItems.size();
+    if (FItems.size() == count) {
+      for (std::size_t i = 0; i < count; ++i) {
+        TTaxBracketTier& into = *FItems[i];
+        const TTaxBracketTier& line = *aTiers.FItems[i];
+        into = line;
+        into.SetAfterTaxIncome(line.AfterTaxIncome() + aDeduct);
+      }
+      return;
+    }
+    Clear();
     for (const auto& line : aTiers.FItems) AppendNew(*line)->SetAfterTaxIncome(line->AfterTaxIncome() + aDeduct);
     return;
   }
+  Clear();
   for (const auto& line : aTiers.FItems) MergeLine(*line, line->AfterTaxIncome() + aDeduct);
 }
 
