@@ -65,10 +65,18 @@ inline TTaxBracketTier* FirstWithRates(const Lines& aLines, double aIncomeTaxBra
   return nullptr;
 }
 
+// FirstWithRates of a line's own rates.
+template <class Lines>
+inline TTaxBracketTier* FirstWithRatesOf(const Lines& aLines, const TTaxBracketTier& aLine) {
+  for (const auto& line : aLines)
+    if (line->HasRatesOf(aLine)) return line.get();
+  return nullptr;
+}
+
 }  // namespace
 
 TTaxBracketTiers::TMerged TTaxBracketTiers::MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome) {
-  if (TTaxBracketTier* line = FirstWithRates(FItems, aLine.IncomeTaxBracket(), aLine.TaxRate())) {
+  if (TTaxBracketTier* line = FirstWithRatesOf(FItems, aLine)) {
     line->SetAfterTaxIncome(line->AfterTaxIncome() + aAfterTaxIncome);
     line->SetTaxesPaid(line->TaxesPaid() + aLine.TaxesPaid());
     return line->SameRatesAs(aLine) ? TMerged::SameRates : TMerged::NearRates;
@@ -108,7 +116,7 @@ bool TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers) {
   bool appended = false;
   bool near = false;
   for (const auto& line : aTiers.FItems) {
-    TTaxBracketTier* into = FirstWithRates(FItems, line->IncomeTaxBracket(), line->TaxRate());
+    TTaxBracketTier* into = FirstWithRatesOf(FItems, *line);
     if (!into) {
       AppendNew(*line);
       appended = true;

@@ -107,5 +107,22 @@ TEST(TaxBracketTiers, AssignOverHeldLinesIsAFreshCopy) {
   }
 }
 
+// The brackets' quick test before the tolerance never turns a line away
+// that the tolerance takes: brackets up to a few units of the last decimal
+// apart, either way, with rates the same, near and apart.
+TEST(TaxBracketTiers, HasRatesOfAgreesWithHasRates) {
+  for (const double bracket : {0.0, 12.0, 22.0, 37.0}) {
+    for (int units = -4; units <= 4; ++units) {
+      for (const double rateApart : {0.0, 0.00005, 0.0001, 0.00011, -0.0001, 0.01}) {
+        const double other = bracket + units / 10000.0;
+        const TTaxBracketTier held(bracket, 22, Currency(1), Currency(1));
+        const TTaxBracketTier line(other, 22 + rateApart, Currency(1), Currency(1));
+        EXPECT_EQ(held.HasRatesOf(line), held.HasRates(line.IncomeTaxBracket(), line.TaxRate()))
+            << bracket << " " << units << " " << rateApart;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kivu::test
