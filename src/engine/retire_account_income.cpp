@@ -517,9 +517,8 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
 }
 
 void TRetireAccountIncomes::Clear() {
-  // Every type's totals zeroed in a few wide stores, cheaper than a walk
-  // over the types met (a month meets most of them).
-  FTotals = {};
+  for (std::uint32_t bits = FTotalTypes; bits != 0; bits &= bits - 1)
+    FTotals[static_cast<size_t>(std::countr_zero(bits))] = TTypeTotals{};
   FTotalTypes = 0;
   FCount = 0;
   FSlots.Clear();
