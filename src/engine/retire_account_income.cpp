@@ -64,9 +64,13 @@ void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, 
 }
 
 inline void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
+  FPresent |= aAct.FPresent;
+  AddLoadedFlows(aAct);
+}
+
+inline void TRetireAccountIncome::AddLoadedFlows(const TRetireAccountIncome& aAct) {
   // Only the sums aAct holds: a period's roll-up adds every month's
   // entries, and an entry mostly holds one flow with amounts, if any.
-  FPresent |= aAct.FPresent;
   for (std::uint32_t bits = aAct.FLoaded; bits != 0; bits &= bits - 1) {
     const int i = std::countr_zero(bits);
     const TFlowSums& added = aAct.FFlows[static_cast<size_t>(i)];
@@ -226,7 +230,7 @@ int TRetireAccountIncomes::SlotFrom(const TRetireAccount* aItem, int aGuess) con
   return IndexOfAct(aItem);
 }
 
-void TRetireAccountIncomes::IncludeRates(const TTaxBracketTier& aTier) {
+[[gnu::always_inline]] inline void TRetireAccountIncomes::IncludeRates(const TTaxBracketTier& aTier) {
   // Listed already when they are the rates noted last (each list ignores
   // an exact repeat, so including them again changes nothing).
   if (FRatesNoted && aTier.IncomeTaxBracketAmount() == FNotedBracket && aTier.TaxRate() == FNotedRate) return;
@@ -308,7 +312,9 @@ TRetireAccountIncome* TRetireAccountIncomes::TakeTiers(TRetireAccountIncome* aEn
     aEntry->FTaxTiers.ReplaceLines(aTaxTiers);
   else
     aEntry->FTaxTiers.AddLines(aTaxTiers);
-  AddRates(aTaxTiers);
+  // The rates taken in here, without a call: every taxed payment of the
+  // tax-wise months comes this way.
+  for (const TTaxBracketTier& tier : aTaxTiers) IncludeRates(tier);
   return aEntry;
 }
 
@@ -393,17 +399,22 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
     // most of their entries hold balances only: while the entries line up,
     // each is added to its place without a look-up. The list's length and
     // entries are read once, as nothing is appended on the way.
+    // Walked by pointer pairs, so that an entry holding balances only (most
+    // of them) costs its account check, its type bits and two tests.
     const std::unique_ptr<TRetireAccountIncome>* into = FItems.data();
-    const int lined = std::min(count, FCount);
+    const std::unique_ptr<TRetireAccountIncome>* const end = from + std::min(count, FCount);
+    const std::unique_ptr<TRetireAccountIncome>* at = from;
     bool near = false;
-    for (; i < lined; ++i) {
-      const TRetireAccountIncome& src = *from[i];
-      TRetireAccountIncome& entry = *into[i];
-      if (src.FAccount != entry.FAccount || !src.FAccount) break;
-      if (src.FLoaded != 0) entry.AddFlows(src);
-      else entry.FPresent |= src.FPresent;
-      if (!src.FTaxTiers.IsEmpty() && !entry.FTaxTiers.MergeTiers(src.FTaxTiers)) near = true;
+    for (; at != end; ++at, ++into) {
+      const TRetireAccountIncome& src = **at;
+      TRetireAccountIncome& entry = **into;
+      const TRetireAccount* act = src.FAccount;
+      if (act != entry.FAccount || !act) break;
+      entry.FPresent |= src.FPresent;
+      if (src.FLoaded != 0) [[unlikely]] entry.AddLoadedFlows(src);
+      if (!src.FTaxTiers.IsEmpty()) [[unlikely]] near |= !entry.FTaxTiers.MergeTiers(src.FTaxTiers);
     }
+    i = static_cast<int>(at - from);
     if (near) FNearRatesMerged = true;
   }
   // Past them the entry after the last one is tried first (AddActValuesAt

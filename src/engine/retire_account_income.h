@@ -95,6 +95,8 @@ private:
   Currency IncomeOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const;
   // Adds each cash flow of aAct to this entry's one of its type.
   void AddFlows(const TRetireAccountIncome& aAct);
+  // AddFlows of the sums alone, for a caller that takes in aAct's type bits.
+  void AddLoadedFlows(const TRetireAccountIncome& aAct);
   // AddFlows with aAct's tiers merged in, as the list adds an entry it
   // counts itself.
   void AddFlowsAndTiers(const TRetireAccountIncome& aAct);

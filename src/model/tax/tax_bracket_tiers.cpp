@@ -65,10 +65,18 @@ inline TTaxBracketTier* FirstWithRates(const Lines& aLines, double aIncomeTaxBra
   return nullptr;
 }
 
+// FirstWithRates of a line's own rates.
+template <class Lines>
+inline TTaxBracketTier* FirstWithRatesOf(const Lines& aLines, const TTaxBracketTier& aLine) {
+  for (const auto& line : aLines)
+    if (line->HasRatesOf(aLine)) return line.get();
+  return nullptr;
+}
+
 }  // namespace
 
 TTaxBracketTiers::TMerged TTaxBracketTiers::MergeLine(const TTaxBracketTier& aLine, Currency aAfterTaxIncome) {
-  if (TTaxBracketTier* line = FirstWithRates(FItems, aLine.IncomeTaxBracket(), aLine.TaxRate())) {
+  if (TTaxBracketTier* line = FirstWithRatesOf(FItems, aLine)) {
     line->SetAfterTaxIncome(line->AfterTaxIncome() + aAfterTaxIncome);
     line->SetTaxesPaid(line->TaxesPaid() + aLine.TaxesPaid());
     return line->SameRatesAs(aLine) ? TMerged::SameRates : TMerged::NearRates;
@@ -108,7 +116,7 @@ bool TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers) {
   bool appended = false;
   bool near = false;
   for (const auto& line : aTiers.FItems) {
-    TTaxBracketTier* into = FirstWithRates(FItems, line->IncomeTaxBracket(), line->TaxRate());
+    TTaxBracketTier* into = FirstWithRatesOf(FItems, *line);
     if (!into) {
       AppendNew(*line);
       appended = true;
@@ -156,13 +164,26 @@ void TTaxBracketTiers::Assign(Currency aDeduct, const TTaxBracketTiers& aTiers) 
     Assign(aDeduct, copy);
     return;
   }
-  Clear();
   if (BracketsRiseApart(aTiers)) {
     // No line has the rates of one before it: each is appended as
-    // MergeLine would append it, without the search.
+    // MergeLine would append it, without the search. A list holding as
+    // many lines as the copy (a period copied every recompute mostly does)
+    // has each written over in place, without their trip to the spares.
+    const std::size_t count = aTiers.FItems.size();
+    if (FItems.size() == count) {
+      for (std::size_t i = 0; i < count; ++i) {
+        TTaxBracketTier& into = *FItems[i];
+        const TTaxBracketTier& line = *aTiers.FItems[i];
+        into = line;
+        into.SetAfterTaxIncome(line.AfterTaxIncome() + aDeduct);
+      }
+      return;
+    }
+    Clear();
     for (const auto& line : aTiers.FItems) AppendNew(*line)->SetAfterTaxIncome(line->AfterTaxIncome() + aDeduct);
     return;
   }
+  Clear();
   for (const auto& line : aTiers.FItems) MergeLine(*line, line->AfterTaxIncome() + aDeduct);
 }
 

@@ -2,6 +2,7 @@
 // A bracket breakdown: per (withdrawal bracket, tax rate) pair, the after-tax
 // income and the tax of the income drawn. The projection sums these lists
 // over months and accounts; the taxation result pages show them.
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -38,6 +39,13 @@ public:
 
   // True when both rates match within 0.0001.
   bool HasRates(double aIncomeTaxBracket, double aTaxRate) const;
+  // HasRates of aItem's rates, told apart first by the brackets in their
+  // four-decimal form: two more than a unit of the last decimal apart, they
+  // are beyond the tolerance, and most lines a merge passes over are.
+  bool HasRatesOf(const TTaxBracketTier& aItem) const {
+    const std::int64_t apart = FIncomeTaxBracket.Raw() - aItem.FIncomeTaxBracket.Raw();
+    return apart >= -2 && apart <= 2 && HasRates(aItem.IncomeTaxBracket(), aItem.TaxRate());
+  }
   // True when both rates are exactly aItem's.
   bool SameRatesAs(const TTaxBracketTier& aItem) const {
     return FIncomeTaxBracket == aItem.FIncomeTaxBracket && FTaxRate1 == aItem.FTaxRate1;
@@ -90,7 +98,7 @@ public:
           return true;
         }
         // A line only near its rates comes first: AddTiers merges into it.
-        if (into->HasRates(line.IncomeTaxBracket(), line.TaxRate())) break;
+        if (into->HasRatesOf(line)) break;
       }
     }
     return AddTiers(aTiers);

@@ -74,5 +74,55 @@ TEST(TaxBracketTiers, MergeTiersOfItselfDoubles) {
   EXPECT_EQ(tiers.Items(0)->TaxesPaid(), Currency(10));
 }
 
+// A copy over a list that already holds lines (as many as the copy, fewer
+// or more, in another order or near each other) is what a copy into an
+// empty list is, the deduction taken off every line's after-tax income.
+TEST(TaxBracketTiers, AssignOverHeldLinesIsAFreshCopy) {
+  struct TCase {
+    const char* Name;
+    std::vector<TLine> Held;
+    std::vector<TLine> Copied;
+  };
+  const std::vector<TCase> cases = {
+      {"as many lines", {{10, 10, 1, 1}, {12, 12, 2, 2}}, {{12, 12, 100, 10}, {22, 22, 50, 5}}},
+      {"as many, held out of order", {{32, 32, 1, 1}, {12, 12, 2, 2}}, {{12, 12, 100, 10}, {22, 22, 50, 5}}},
+      {"fewer held", {{12, 12, 2, 2}}, {{12, 12, 100, 10}, {22, 22, 50, 5}, {32, 32, 7, 3}}},
+      {"more held", {{10, 10, 1, 1}, {12, 12, 2, 2}, {22, 22, 3, 3}}, {{24, 24, 100, 10}}},
+      {"copied lines near each other", {{10, 10, 1, 1}, {12, 12, 2, 2}}, {{22, 22, 50, 5}, {22.00005, 22, 8, 1}}},
+      {"copied lines out of order", {{10, 10, 1, 1}, {12, 12, 2, 2}}, {{22, 22, 50, 5}, {12, 12, 8, 1}}},
+      {"nothing copied", {{10, 10, 1, 1}}, {}},
+  };
+  for (const Currency deduct : {Currency(), Currency(-25)}) {
+    for (const TCase& c : cases) {
+      const TTaxBracketTiers source = Tiers(c.Copied);
+      TTaxBracketTiers fresh;
+      fresh.Assign(deduct, source);
+      TTaxBracketTiers over = Tiers(c.Held);
+      over.Assign(deduct, source);
+      EXPECT_EQ(Shown(over), Shown(fresh)) << c.Name;
+      // The same again over what the first copy left.
+      over.Assign(deduct, source);
+      EXPECT_EQ(Shown(over), Shown(fresh)) << c.Name << ", copied twice";
+    }
+  }
+}
+
+// The brackets' quick test before the tolerance never turns a line away
+// that the tolerance takes: brackets up to a few units of the last decimal
+// apart, either way, with rates the same, near and apart.
+TEST(TaxBracketTiers, HasRatesOfAgreesWithHasRates) {
+  for (const double bracket : {0.0, 12.0, 22.0, 37.0}) {
+    for (int units = -4; units <= 4; ++units) {
+      for (const double rateApart : {0.0, 0.00005, 0.0001, 0.00011, -0.0001, 0.01}) {
+        const double other = bracket + units / 10000.0;
+        const TTaxBracketTier held(bracket, 22, Currency(1), Currency(1));
+        const TTaxBracketTier line(other, 22 + rateApart, Currency(1), Currency(1));
+        EXPECT_EQ(held.HasRatesOf(line), held.HasRates(line.IncomeTaxBracket(), line.TaxRate()))
+            << bracket << " " << units << " " << rateApart;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kivu::test
