@@ -4,8 +4,15 @@
 // and the years. Target: at most 1 ms per full monthly recompute on one
 // core (0.8 ms tax-neutral with the spouse's scripted plan). The allocations per recompute are reported; after the first run
 // they must not grow with the number of months (compare the two household
-// lengths).
+// lengths). Besides the mean, median_ms is the median of the single
+// recomputes' wall times: a burst of the host's other work moves the mean of
+// a repetition, and so the median of repetitions, by a third and more, while
+// it takes only the recomputes it falls on out of the middle.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "alloc_counter.h"
 #include "projection_couple.h"
@@ -29,13 +36,25 @@ void RunRecomputes(benchmark::State& aState, kivu::TRetireSavingValues& aValues,
   const int months = aValues.MonthlyValues().Count();
   bool flip = false;
   std::uint64_t allocations = 0;
+  // Room for every time up front, so that no allocation of the timing falls
+  // among the recomputes'.
+  std::vector<double> times;
+  times.reserve(static_cast<std::size_t>(aState.max_iterations));
   for (auto _ : aState) {
     flip = !flip;
+    const auto start = std::chrono::steady_clock::now();
     const std::uint64_t before = kivu::bench::AllocationCount();
     aChange(flip);
     benchmark::DoNotOptimize(aValues.RetireSavingsNeeded());
     benchmark::DoNotOptimize(aValues.AnnualValues().Count());
     allocations += kivu::bench::AllocationCount() - before;
+    if (times.size() < times.capacity())
+      times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  if (!times.empty()) {
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    aState.counters["median_ms"] = *middle;
   }
   aState.counters["months"] = months;
   aState.counters["allocs_per_recompute"] =

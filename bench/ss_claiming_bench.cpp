@@ -24,10 +24,12 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -295,15 +297,29 @@ void BM_SSCalculateApart(benchmark::State& aState) {
   std::vector<double> seconds(static_cast<std::size_t>(threads)), processor(static_cast<std::size_t>(threads));
   std::atomic<int> round{0}, done{0};
   std::atomic<bool> quit{false};
-  const auto sleepy = [] { std::this_thread::sleep_for(std::chrono::microseconds(20)); };
+  // Idle threads block rather than poll: processors woken every few
+  // microseconds slow the one calculating alone beside them on this kind of
+  // virtual machine (its cores share more than they show), and the
+  // one-thread time of this control ran 9.6 ms against a pool's 6.2.
+  std::mutex lock;
+  std::condition_variable changed;
+  const auto awaitUntil = [&](auto aReady) {
+    std::unique_lock guard(lock);
+    changed.wait(guard, aReady);
+  };
+  const auto notifyAll = [&] {
+    { std::lock_guard guard(lock); }
+    changed.notify_all();
+  };
   std::vector<std::thread> workers;
   for (int k = 0; k < threads; ++k)
     workers.emplace_back([&, k] {
       for (TSSScenario* s : calcs[static_cast<std::size_t>(k)]->GeneratedScenarios()) s->Invalidate();
       done.fetch_add(1);
+      notifyAll();
       for (int seen = 0;;) {
         // Idle threads sleep, leaving the processors to the one alone.
-        while (round.load() == seen && !quit.load()) sleepy();
+        awaitUntil([&] { return round.load() != seen || quit.load(); });
         if (quit.load()) return;
         seen = round.load();
         // Odd rounds: this thread only.
@@ -320,13 +336,15 @@ void BM_SSCalculateApart(benchmark::State& aState) {
                                                  static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
         for (TSSScenario* s : list) s->Invalidate();
         done.fetch_add(1);
+        notifyAll();
       }
     });
   const auto runRound = [&](int aThreads) {
-    while (done.load() < threads) sleepy();
+    awaitUntil([&] { return done.load() >= threads; });
     done.store(threads - aThreads);
     round.fetch_add(1);
-    while (done.load() < threads) sleepy();
+    notifyAll();
+    awaitUntil([&] { return done.load() >= threads; });
   };
   double alone = 0, aloneCPU = 0, apart = 0, apartCPU = 0;
   std::vector<double> alones, aparts;
@@ -347,6 +365,7 @@ void BM_SSCalculateApart(benchmark::State& aState) {
     aState.SetIterationTime(sum / threads);
   }
   quit.store(true);
+  notifyAll();
   for (std::thread& w : workers) w.join();
   // The couples' fixed clocks are undone in the reverse order of their making.
   while (!couples.empty()) {
