@@ -72,7 +72,11 @@ void Indent(AttributedText& aRichEdit, const TParams& aParams) {
 void LineSpacing(AttributedText& aRichEdit, const TParams& aParams) {
   double lines = 1;
   const std::optional<std::string> text = ParamValue(aParams, "Value");
-  if (!text || !TryStrToFloat(Trim(*text), lines) || lines < 0) lines = 1;
+  // A spacing no word processor offers (past 132 lines, negative, or not a
+  // number at all) is single spacing, as a missing one is; a huge one would
+  // not fit the paragraph's twentieths.
+  constexpr double kMostLines = 132;
+  if (!text || !TryStrToFloat(Trim(*text), lines) || !(lines >= 0 && lines <= kMostLines)) lines = 1;
   ParaPatch patch;
   patch.LineSpacing = static_cast<int>(std::nearbyint(lines * 20));
   aRichEdit.ApplyPara(patch);

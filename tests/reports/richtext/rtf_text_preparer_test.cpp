@@ -109,10 +109,11 @@ TEST(TRTFTextPreparrer, TextWithoutCompleteTagComesBackUnchanged) {
 TEST(TRTFTextPreparrer, ParagraphTags) {
   TFixture f;
   f.Preparer.Process("<LineSpacing Value=1.5>a\n<LineSpacing>b\n<LineSpacing Value=-2>c\n"
-                     "<Indent Left=10 FirstLine=-5 Right=200>d\n<Bullet>e\nf</Bullet>\ng",
+                     "<Indent Left=10 FirstLine=-5 Right=200>d\n<Bullet>e\nf</Bullet>\ng\n"
+                     "<LineSpacing Value=132>h\n<LineSpacing Value=4e70>i\n<LineSpacing Value=nan>j",
                      true);
   const auto paras = f.Preparer.RichEdit().Paragraphs();
-  ASSERT_EQ(paras.size(), 7u);
+  ASSERT_EQ(paras.size(), 10u);
   EXPECT_EQ(paras[0].Attr.LineSpacing, 30);
   EXPECT_EQ(paras[1].Attr.LineSpacing, 20);
   EXPECT_EQ(paras[2].Attr.LineSpacing, 20);
@@ -123,6 +124,10 @@ TEST(TRTFTextPreparrer, ParagraphTags) {
   EXPECT_TRUE(paras[4].Attr.Bullet);
   EXPECT_TRUE(paras[5].Attr.Bullet);
   EXPECT_FALSE(paras[6].Attr.Bullet);
+  // The most a word processor offers is kept; past it, or not a number, is single spacing.
+  EXPECT_EQ(paras[7].Attr.LineSpacing, 2640);
+  EXPECT_EQ(paras[8].Attr.LineSpacing, 20);
+  EXPECT_EQ(paras[9].Attr.LineSpacing, 20);
 }
 
 TEST(TRTFTextPreparrer, VariablesAreReplacedBeforeTags) {
