@@ -297,10 +297,9 @@ void BM_SSCalculateApart(benchmark::State& aState) {
   std::vector<double> seconds(static_cast<std::size_t>(threads)), processor(static_cast<std::size_t>(threads));
   std::atomic<int> round{0}, done{0};
   std::atomic<bool> quit{false};
-  // Idle threads block rather than poll: processors woken every few
-  // microseconds slow the one calculating alone beside them on this kind of
-  // virtual machine (its cores share more than they show), and the
-  // one-thread time of this control ran 9.6 ms against a pool's 6.2.
+  // Idle threads block rather than poll, so that the one calculating alone
+  // runs beside idle processors, as a pool's one-thread run does: on a
+  // virtual machine the cores may share more than they show.
   std::mutex lock;
   std::condition_variable changed;
   const auto awaitUntil = [&](auto aReady) {
