@@ -274,16 +274,16 @@ BENCHMARK(BM_SSCalculateAllPool)->Apply(PoolArgs)->UseManualTime()->Unit(benchma
 // processor as on one thread; with the second argument 1 the lists are passed
 // round instead, so that each thread reads scenarios another processor
 // wrote last, and with 2 every list is of one couple, whose persons' data and
-// settings all threads read (near 1 each way puts a pool's loss in what its
-// threads share of one calculation rather than in the scenarios' memory
-// moving or the shared inputs).
+// settings all threads read. On a host whose one-thread time swings by a
+// half from run to run these readings tell apart only what moves more than
+// that; separate processes run at once are the steadier ceiling.
 void BM_SSCalculateApart(benchmark::State& aState) {
   const int threads = static_cast<int>(aState.range(0));
-  // Argument 2: each round every thread takes the list another thread
+  // Second argument 1: each round every thread takes the list another thread
   // calculated last, so that each reads memory another processor wrote, as
   // a pool's threads read the scenarios the caller made or made dirty.
   const bool passed = aState.range(1) == 1;
-  // Argument 2 at 2: every list is of the one couple (the persons' data and
+  // Second argument 2: every list is of the one couple (the persons' data and
   // the settings the scenarios read shared by all threads, as on a pool).
   const bool oneCouple = aState.range(1) == 2;
   std::vector<std::unique_ptr<TWorkingCouple>> couples;
