@@ -1,0 +1,126 @@
+#pragma once
+// TdmBatchPaycheck: the engine behind the Batch Processing window. For one
+// run it reads the paychecks, persons and clients once, keeps what the
+// selection asks for, joins them into one row per paycheck, drops retired
+// clients, then loads, calculates and prints one client at a time through
+// the report centre; a participant benchmark run collects one summary row
+// per client and finishes the group summary after the last. UI thread only.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "calculators/batch/model/bp_batch_calc.h"
+#include "calculators/batch/model/bp_layout_config.h"
+#include "calculators/batch/run/bp_batch_rows.h"
+
+namespace kivu {
+
+class IKIVUReportCentre;
+class TBatchGapReportLayout;
+class TBPClient;
+class TBPGapSummary;
+class TBPReportLayout;
+class TdmBPGapSumPrint;
+class TdmBPPrinting;
+class TEmployer;
+class TKIVUReportGraphics;
+class TPaycheck;
+
+// An employer file: its name and id, as the window's lists show them.
+struct TBPEmployerItem {
+  int ID = 0;
+  std::string Name;
+};
+using TBPEmployerItems = std::vector<TBPEmployerItem>;
+
+class TdmBatchPaycheck {
+public:
+  TdmBatchPaycheck();
+  ~TdmBatchPaycheck();
+  TdmBatchPaycheck(const TdmBatchPaycheck&) = delete;
+  TdmBatchPaycheck& operator=(const TdmBatchPaycheck&) = delete;
+
+  // ---- run settings, set by the window before a run ----
+  TBatchProcessType ProcessType() const { return FProcessType; }
+  void SetProcessType(TBatchProcessType aValue);  // also the report data module's
+  bool IncludeBatchGapBackground() const;
+  void SetIncludeBatchGapBackground(bool aValue);
+  bool CancelPrinting() const { return FCancelPrinting; }
+  void SetCancelPrinting(bool aValue);  // also the report data module's
+  const std::vector<int>& ID() const { return FID; }
+  void SetID(const std::vector<int>& aIDs) { FID = aIDs; }
+  TBatchImportListType ListType = biltAll;
+  bool ShowSpouse = false;
+  bool ExcludeZeroValue = false;
+  bool ExcludeClientsWithSpouse = false;
+  bool ExcludeClientsWithAccounts = false;
+  int ExcludeClientsWithGapReportMonths = 0;
+  TBPSortOrder SortOrder = bpsoNone;
+  TBPReportOutputConfig ClientsPerFileMethod = bprocManyPerFile;
+  int ReportsPerFile = 100;
+  bool PreviewingReports = false;
+  int DefaultStateID = 78;
+  int DefaultEmployerID = 0;
+  TBPCalcProgress OnCalcProgress;
+
+  // ---- owned objects ----
+  TBPReportLayout& BatchPayReportLayout() const { return *FBatchPayReportLayout; }
+  TBatchGapReportLayout& BatchGapReportLayout() const { return *FBatchGapReportLayout; }
+  TdmBPPrinting& BPPrinting() const { return *FdmBPPrinting; }
+  TBPGapSummary& GapSummary() const { return *FBpGapSummary; }
+  TdmBPGapSumPrint& dmBPGapSumPrint() const { return *FdmBPGapSumPrint; }
+  const std::vector<std::string>& GenerationLog() const { return FGenerationLog; }
+  const std::vector<std::string>& ErrorLog() const { return FErrorLogError; }
+  const std::vector<std::string>& WarningLog() const { return FWarningLog; }
+
+  // ---- run state ----
+  // The row being processed; null outside a run.
+  const TClientPersonPay* ActiveClient() const { return FActiveClient; }
+  int RecordNumber() const { return FRecordNumber; }
+  int RecordCount() const { return FRecordCount; }
+  // Test hook: the per-client projection and solver counts of the last client.
+  const TBatchCalcCounters& CalcCounters() const { return FCalcContext.Counters; }
+
+  // ---- operations for the window ----
+  void OpenTables();
+  TBPEmployerItems EmployerList() const;
+  int GetPaycheckCount(const TBatchParameters& aParams);
+  // The employer files the selection uses whose raise is not configured.
+  TBPEmployerItems GetERsWithProblems(const TBatchParameters& aParams);
+  TBPEmployerItems GetActiveEmployers();
+  std::string GetEmployerName(int aID);
+  // Runs the whole batch into the report centre that asked to print.
+  void PreparePrint(IKIVUReportCentre& aSender);
+  void AfterPrint();
+  void GetGraphics(TKIVUReportGraphics& aGraphics);
+
+  // The report file name of a client (null: the run's own name).
+  std::string GetReportFileName(const TBPClient* aClient) const;
+  std::string GetReportTitle(const std::string& aName) const;
+  static std::string GetClientIDText(const TClientPersonPay& aRow);
+
+  // ---- one client (loading and calculating) ----
+  // False when the client has no usable employer file; the row is skipped.
+  bool LoadBatchClient(TBPClient& aClient, TPaycheck& aPaycheck, const TClientPersonPay& aRow);
+  void CalculateBatchClient(TBPClient& aClient, TPaycheck& aPaycheck);
+
+private:
+  void LoadData(IKIVUReportCentre& aSender);
+
+  TBatchProcessType FProcessType = bptPaycheck;
+  bool FCancelPrinting = false;
+  std::vector<int> FID;
+  std::unique_ptr<TBPReportLayout> FBatchPayReportLayout;
+  std::unique_ptr<TBatchGapReportLayout> FBatchGapReportLayout;
+  std::unique_ptr<TdmBPPrinting> FdmBPPrinting;
+  std::unique_ptr<TBPGapSummary> FBpGapSummary;
+  std::unique_ptr<TdmBPGapSumPrint> FdmBPGapSumPrint;
+  std::vector<std::string> FGenerationLog, FErrorLogError, FWarningLog;
+  const TClientPersonPay* FActiveClient = nullptr;
+  int FRecordNumber = 0;
+  int FRecordCount = 0;
+  TBatchCalcContext FCalcContext;
+};
+
+}  // namespace kivu
