@@ -45,8 +45,7 @@ void AddPersons(std::string& aOut, TRetireCalcs& aCalcs) {
 void AddYear(std::string& aOut, int aIndex, const TRetireValuesTimePeriod& aYear) {
   AddLine(aOut, "year " + std::to_string(aIndex + 1) + " from " + Day(aYear.Date()) + " (" +
                     std::to_string(aYear.NumberOfMonths()) + " months): need " + Money(aYear.TotalNeed()) +
-                    ", shortfall " + Money(aYear.Shortfall()) + ", taxes " + Money(aYear.TaxesPaid()) +
-                    ", new savings balance " + Money(aYear.NewSavingsBalance()));
+                    ", shortfall " + Money(aYear.Shortfall()) + ", taxes " + Money(aYear.TaxesPaid()));
   const TRetireAccountIncomes& entries = aYear.Accounts();
   for (int i = 0; i < entries.Count(); ++i) {
     const TRetireAccountIncome& e = *entries[i];
@@ -57,6 +56,34 @@ void AddYear(std::string& aOut, int aIndex, const TRetireValuesTimePeriod& aYear
   for (const TRetireActTaxPaid* tax : aYear.ActTaxes())
     AddLine(aOut, "  tax on " + AccountName(tax->Act()) + ": taxable " + Money(tax->Taxable()) + ", paid " +
                       Money(tax->TaxesPaid()));
+}
+
+// The new-savings fund the savings needed would buy: its balance at the
+// start of retirement, at each year's end and what it pays that year, and
+// what is left after it has paid the last shortfall. A savings-needed figure
+// that does not match the shortfalls leaves a residue here, not a cent. Only
+// the run without a tax method walks the fund through the months.
+void AddNewSavingsFund(std::string& aOut, const TRetireValuesMonthlyMonies& aMonths) {
+  int last = -1;
+  for (int i = 0; i < aMonths.Count(); ++i)
+    if (aMonths.Items(i)->Shortfall() > Currency()) last = i;
+  if (last < 1) {
+    AddLine(aOut, "no shortfall to fund");
+    return;
+  }
+  AddLine(aOut, "start " + Day(aMonths.Items(0)->Date()) + ": balance " + Money(aMonths.Items(0)->NewSavingsBalance()));
+  Currency paidInYear;
+  for (int i = 1; i <= last; ++i) {
+    const TRetireValuesTimePeriod& month = *aMonths.Items(i);
+    paidInYear += month.NewSavingsIncome();
+    const bool yearEnds = i == last || YearOf(aMonths.Items(i + 1)->Date()) != YearOf(month.Date());
+    if (!yearEnds) continue;
+    AddLine(aOut, std::to_string(YearOf(month.Date())) + ": balance " + Money(month.NewSavingsBalance()) +
+                      ", paid " + Money(paidInYear));
+    paidInYear = Currency();
+  }
+  const TRetireValuesTimePeriod& lastMonth = *aMonths.Items(last);
+  AddLine(aOut, "left after the last shortfall " + Money(lastMonth.NewSavingsBalance() - lastMonth.NewSavingsIncome()));
 }
 
 void AddOptions(std::string& aOut, const TDBOptionData* aOptions) {
@@ -98,6 +125,11 @@ std::string GapDigest(const TGapDigestInput& aInput) {
   TRetireValuesTimePeriods& years = values.AnnualValues();
   for (int i = 0; i < years.Count(); ++i) AddYear(out, i, *years.Items(i));
   AddLine(out, "");
+  if (calcs.Settings().TaxMethod() == rtmNone) {
+    AddLine(out, "== New savings fund");
+    AddNewSavingsFund(out, values.MonthlyValues());
+    AddLine(out, "");
+  }
   AddLine(out, "== Payout options");
   AddOptions(out, aInput.Options);
   AddLine(out, "");
