@@ -5,6 +5,8 @@
 // as 3.2 and 3.75 as 3.8.
 #include <cmath>
 
+#include "shared/money_routines.h"
+
 namespace kivu::bp {
 
 inline double RoundToTenths(double aValue) {
@@ -22,6 +24,33 @@ inline int CeilSteps(double aQuotient, int aMaxSteps) {
   if (!(aQuotient > 0)) return 0;
   const double steps = std::ceil(aQuotient - 1e-9);
   return steps >= aMaxSteps ? aMaxSteps : static_cast<int>(steps);
+}
+
+// ---- contribution values ----
+// Both the contribution-analysis columns and the participant gap run round
+// contribution values here, so that a percent the one shows is the percent
+// the other proposes.
+
+// Products of percents carry binary noise (6 + 2.5 * 0.5 ...): a value this
+// close above a step is taken as the step before the ceiling is applied.
+inline constexpr double kContribCeilNoise = 1e-9;
+
+// aValue rounded up at aDecimals decimals, noise above a step ignored.
+inline double CeilContrib(double aValue, int aDecimals) {
+  const double scale = std::pow(10.0, aDecimals);
+  return std::ceil(aValue * scale - kContribCeilNoise) / scale;
+}
+
+// aValue at aDecimals decimals, halves to even.
+inline double RoundContrib(double aValue, int aDecimals) { return RoundToDecimals(aValue, aDecimals); }
+
+// A contribution percent the gap run proposes: the next whole percent when
+// the layout rounds up (never for the current paycheck, which shows what the
+// participant gives today), else rounded up at the layout's decimals.
+inline double RoundProposedContribPercent(double aPercent, int aDecimalCount, bool aRoundContribUp,
+                                          bool aIsCurrent) {
+  if (aRoundContribUp && !aIsCurrent) return CeilContrib(aPercent, 0);
+  return CeilContrib(aPercent, aDecimalCount);
 }
 
 }  // namespace kivu::bp
