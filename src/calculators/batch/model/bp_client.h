@@ -91,6 +91,9 @@ public:
   std::string ID;
   std::string SSN;
   int KIVU_ID = 0;
+  // 0 the client, 1 the spouse: a spouse participant shares the client's
+  // KIVU_ID, so whatever is kept per participant keys on both.
+  int PersonType = 0;
   TDateTime DOE = 0;
   std::string StateName;
   int FederalAllow = 0;

@@ -8,9 +8,18 @@
 #include "calculators/batch/model/bp_printing_config.h"
 #include "reports/richtext/rtf_text_preparer.h"
 #include "settings/config.h"
+#include "settings/reports_setup.h"
 
 namespace kivu {
 namespace {
+
+// The bar colours of the adviser's report colour scheme ("Reports"); the
+// picture source takes the default scheme without one.
+const TReportDefs* ReportsColourScheme() {
+  TConfig* config = GetConfig();
+  TReportsSetup* reports = config ? config->Get<TReportsSetup>("Reports") : nullptr;
+  return reports ? &reports->ReportDefs() : nullptr;
+}
 
 // The component names; two differ from the names templates use.
 const char* const kComponentNames[kBPPipelineCount] = {
@@ -223,6 +232,8 @@ void TdmBPPrinting::GetGraphics(TKIVUReportGraphics& aGraphics) {
   if (!FActiveClient) return;
   TBPChartRequest request;
   request.Client = FActiveClient;
+  request.Person = FActiveClient->PersonType == 1 ? bppSpouse : bppClient;
+  request.ReportDefs = ReportsColourScheme();
   request.ProcessType = FProcessType;
   request.PaycheckLayout = FBPLayout;
   request.GapLayout = FBGConfig;

@@ -6,6 +6,8 @@
 #include "calculators/batch/images/bp_chart_images.h"
 #include "calculators/batch/record/bp_printing_fixture.h"
 #include "reports/engine/report_graphics.h"
+#include "settings/config.h"
+#include "settings/reports_setup.h"
 
 namespace kivu {
 namespace {
@@ -39,6 +41,40 @@ TEST(BPPrintingGraphics, TheModuleDrawsThroughTheInstalledSourceOncePerJob) {
   ask();
   EXPECT_EQ(f.DM.ChartImages().DrawCount(), 4);
   f.DM.SetActiveClient(nullptr);
+}
+
+// A spouse participant shares the client's id; the request names the person
+// so the spouse gets charts of its own, in the adviser's colour scheme.
+TEST(BPPrintingGraphics, TheRequestNamesThePersonAndTheAdvisersColourScheme) {
+  TConfig* config = GetConfig();
+  ASSERT_NE(config, nullptr);
+  if (!config->Get<TReportsSetup>("Reports")) RegisterSetupClass<TReportsSetup>("Reports");
+  TReportsSetup* reports = config->Get<TReportsSetup>("Reports");
+  ASSERT_NE(reports, nullptr);
+  std::vector<TBPChartRequest> asked;
+  SetDefaultBPPictureSource([&](const TBPChartRequest& aRequest, TKIVUReportGraphic&) {
+    asked.push_back(aRequest);
+    return false;
+  });
+  test::BPPrintingFixture f;
+  auto client = f.NewParticipant("Ann", "Lee", 3);
+  auto spouse = f.NewParticipant("Bob", "Lee", 3);
+  spouse->PersonType = 1;
+  f.DM.SetProcessType(bptGap);
+  f.DM.PreparePrint();
+  for (TBPClient* who : {client.get(), spouse.get()}) {
+    f.DM.SetActiveClient(who);
+    f.DM.PrepareClientData();
+    TKIVUReportGraphics graphics;
+    graphics.Add("imgLiveGap", QRect(0, 0, 300, 150));
+    f.DM.GetGraphics(graphics);
+  }
+  f.DM.SetActiveClient(nullptr);
+  RegisterBPChartPictures();
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(asked[0].Person, bppClient);
+  EXPECT_EQ(asked[1].Person, bppSpouse);
+  EXPECT_EQ(asked[0].ReportDefs, &reports->ReportDefs());
 }
 
 }  // namespace
