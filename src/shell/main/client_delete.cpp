@@ -22,7 +22,7 @@
 #include "settings/config.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/format.h"
-#include "shell/main/client_list_controls.h"
+#include "ui/grid/grid_name_filter.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/image_resources.h"
 #include "ui/framework/kui_timer.h"

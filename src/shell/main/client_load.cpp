@@ -27,7 +27,7 @@
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
-#include "shell/main/client_list_controls.h"
+#include "ui/grid/grid_name_filter.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/image_resources.h"
 #include "ui/grid/grid_model.h"
@@ -72,11 +72,6 @@ TMemIniFile* SettingsINI() {
 }
 
 QString Q(const std::string& aText) { return QString::fromStdString(aText); }
-
-std::string ConditionText(const griddata::FilterNode& aFilter, const char* aColumn) {
-  const griddata::FilterNode* condition = griddata::FindColumnCondition(aFilter, aColumn);
-  return condition ? AssignVarStr(condition->Value) : std::string();
-}
 
 QIcon Glyph(const char* aName) {
   QPixmap picture;
@@ -270,8 +265,8 @@ void TfrmLoadClient::RestoreSettings(TMemIniFile& aIni) {
   if ((sorting || filtering) && kui::LoadViewStateSetting(*tvwClients, aIni, kSection, kViewName)) {
     if (filtering) {
       const griddata::FilterNode& filter = tvwClients->filter();
-      edtFirstName->setText(Q(ConditionText(filter, kColumns[clmFirstName].Name)));
-      edtLastName->setText(Q(ConditionText(filter, kColumns[clmLastName].Name)));
+      edtFirstName->setText(Q(BeginsWithText(filter, kColumns[clmFirstName].Name)));
+      edtLastName->setText(Q(BeginsWithText(filter, kColumns[clmLastName].Name)));
     } else {
       tvwClients->setFilter(griddata::FilterNode{});
     }

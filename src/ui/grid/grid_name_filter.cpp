@@ -1,4 +1,4 @@
-#include "shell/main/client_list_controls.h"
+#include "ui/grid/grid_name_filter.h"
 
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -19,13 +19,20 @@ griddata::FilterNode BeginsWithFilter(const std::vector<std::pair<std::string, s
   return griddata::FilterNode::List(griddata::FilterJoin::And, std::move(conditions));
 }
 
+std::string BeginsWithText(const griddata::FilterNode& aFilter, const std::string& aColumn) {
+  const griddata::FilterNode* condition = griddata::FindColumnCondition(aFilter, aColumn);
+  return condition ? AssignVarStr(condition->Value) : std::string();
+}
+
 void FocusGridRow(kui::GridView& aGrid, int aRow) {
   QAbstractItemModel* model = aGrid.model();
   if (!model) return;
   const int rows = model->rowCount();
   if (rows == 0) return;
   if (aRow < 0 || aRow >= rows) aRow = 0;
-  const QModelIndex index = model->index(aRow, std::max(0, aGrid.firstVisibleColumn()));
+  const QModelIndex current = aGrid.currentIndex();
+  const int column = current.isValid() ? current.column() : std::max(0, aGrid.firstVisibleColumn());
+  const QModelIndex index = model->index(aRow, column);
   aGrid.setCurrentIndex(index);
   aGrid.scrollTo(index);
 }
