@@ -172,7 +172,9 @@ TBGFundingLoopResult RunFundingLoop(const TBGFundingChangeOptions& aOptions, TBa
       AdjustUnderFunded(aOptions, aTarget, aValues.DataChanges());
       aSolveFor = bgfsUnderFunded;
     } else {
-      if (state == 2) aValues.ErrorType = rsetUnableToFund;
+      // A data error of the solver is never left standing as a success.
+      if (code == rsetDataError) fail(code, message);
+      else if (state == 2) aValues.ErrorType = rsetUnableToFund;
       return result;
     }
   }

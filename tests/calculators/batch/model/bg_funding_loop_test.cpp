@@ -202,6 +202,18 @@ TEST_F(BGFundingLoopTest, WithoutAdjustingAnUnderFundedClientIsUnableToFund) {
   EXPECT_EQ(Values().Errors()[0], "Insufficient time for additional savings. Unable to resolve shortfall.");
 }
 
+TEST_F(BGFundingLoopTest, ASolverDataErrorWhileAdjustingIsRecorded) {
+  Options().AllowAdjScenario = true;
+  Options().HasThresholds = true;
+  Options().MinRelativeValue = 3;
+  Options().OverFundedChanges().Add(bgffcRetireAge, 1, 60);
+  Run([] { return TBGSolveOutcome{{rsetDataError, "The client has no pay from which to take additional contributions."}, 0}; });
+  EXPECT_EQ(Values().ErrorType, rsetDataError);
+  ASSERT_EQ(Values().Errors().size(), 1u);
+  EXPECT_EQ(Values().Errors()[0], "The client has no pay from which to take additional contributions.");
+  EXPECT_EQ(FSolveFor, bgfsUnassigned);
+}
+
 TEST_F(BGFundingLoopTest, ThresholdsThatCanNeverBeMetEndWithinTheRoundBound) {
   Options().AllowAdjScenario = true;
   Options().HasThresholds = true;
