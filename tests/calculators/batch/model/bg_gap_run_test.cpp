@@ -11,6 +11,7 @@
 
 #include "calculators/batch/model/bg_auto_inc_search.h"
 #include "calculators/batch/model/bg_funding_loop.h"
+#include "calculators/batch/model/bg_gap_paycheck_values.h"
 #include "calculators/batch/model/bg_report_layout.h"
 #include "calculators/batch/model/bp_batch_calc.h"
 #include "calculators/batch/model/bp_client.h"
@@ -20,6 +21,7 @@
 #include "engine/retire_saving_values.h"
 #include "model/accounts/cash_value/cash_act_contribs.h"
 #include "model/accounts/pension/dc_account.h"
+#include "model/accounts/pension/dc_roth_account.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/contrib/cash_contrib_deposit_inc.h"
 #include "model/contrib/retire_fund_types.h"
@@ -29,6 +31,7 @@
 #include "plans/employer/employer.h"
 #include "plans/plan/pension_plan.h"
 #include "shared/ini_file.h"
+#include "shared/money_routines.h"
 #include "shared/rtl/clock.h"
 
 namespace kivu {
@@ -120,6 +123,21 @@ protected:
   TBatchGapValues& Values() { return FClient.GapValues(); }
   TBGFundingChangeOptions& Funding() { return FLayout.FundingChangeOptions(); }
   void Run() { RunGapForClient(FContext, FClient, FPaycheck, *FCalcs); }
+  // The plan's Roth side in the projection, with aRothPercent of pay.
+  TDCRothAccount& UseRoth(double aRothPercent) {
+    DC().DCPlan()->SetHasRothAct(true);
+    DC().SetAllowRothAct(true);
+    TDCRothAccount& roth = DC().RothAct();
+    roth.SetPayoutMethod(rpmAsNeeded);
+    roth.SetAccumROR(6);
+    roth.SetPayoutROR(5);
+    roth.SetElectivePercent(aRothPercent);
+    FClient.RothIncludeProj = true;
+    Values().HasRothAct = true;
+    FPaycheck.SetRothTSAContribConfig(pccPercent);
+    FPaycheck.SetRothTSAPercent(aRothPercent);
+    return roth;
+  }
   // Enough saved that retiring at 60 is still funded.
   void MakeOverFunded() { DC().SetActBalance(Currency(3000000)); }
 
@@ -197,6 +215,77 @@ TEST_F(BGGapRunTest, RoundingTakesTheProposalUpToAWholePercent) {
   Run();
   EXPECT_DOUBLE_EQ(Values().Paychecks().Proposed().PreTaxPercent, std::ceil(proposed - 1e-9));
   EXPECT_DOUBLE_EQ(Values().Paychecks().Current().PreTaxPercent, 6);
+}
+
+TEST_F(BGGapRunTest, AnAdditionalPercentIsSharedByTheFundingOptionAtTheLayoutsDecimals) {
+  TDCRothAccount& roth = UseRoth(2);
+  struct Case {
+    TBGShortfallIncFundingOption Option;
+    int Decimals;
+    double Add;
+    double PreTax, Roth;
+  };
+  // Pre-tax 6 % and Roth 2 % today.
+  const Case cases[] = {
+      {rsifoBothProportionally, 2, 3, 8.25, 2.75}, {rsifoBothSameValue, 2, 3, 7.5, 3.5},
+      {rsifoRothOnly, 2, 3, 6, 5},                 {rsifoPreTaxOnly, 2, 3, 9, 2},
+      {rsifoBothProportionally, 0, 3.3, 8, 3},     {rsifoBothSameValue, 1, 0.25, 6.1, 2.1},
+      {rsifoBothSameValue, 2, 0, 6, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.Option << " " << c.Decimals << " " << c.Add);
+    FLayout.ContribPercentDecimalCount = c.Decimals;
+    TBatchGapPaycheck paycheck(ptProposed);
+    GapPaycheckValues(FLayout, Person(), FPaycheck, DC(), &roth, c.Add, c.Option, paycheck);
+    EXPECT_NEAR(paycheck.PreTaxPercent, c.PreTax, 1e-9);
+    EXPECT_NEAR(paycheck.RothPercent, c.Roth, 1e-9);
+    EXPECT_EQ(paycheck.RothDollar, Currency(MoneyRound(2000 * c.Roth / 100)));
+    EXPECT_NEAR(FPaycheck.RothTSAPercent(), c.Roth, 1e-9);
+  }
+  // Up to whole percents, but never today's paycheck.
+  FLayout.ContribPercentDecimalCount = 2;
+  FLayout.RoundContribUp = true;
+  TBatchGapPaycheck proposed(ptProposed), current(ptCurrent);
+  GapPaycheckValues(FLayout, Person(), FPaycheck, DC(), &roth, 3, rsifoBothProportionally, proposed);
+  GapPaycheckValues(FLayout, Person(), FPaycheck, DC(), &roth, 0.25, rsifoBothSameValue, current);
+  EXPECT_DOUBLE_EQ(proposed.PreTaxPercent, 9);
+  EXPECT_DOUBLE_EQ(proposed.RothPercent, 3);
+  // 0.125 to two decimals is 0.12 (halves to even), leaving 0.13.
+  EXPECT_DOUBLE_EQ(current.PreTaxPercent, 6.13);
+  EXPECT_DOUBLE_EQ(current.RothPercent, 2.12);
+}
+
+TEST_F(BGGapRunTest, AProportionalIncreaseWithoutARothContributionGoesWhereTheLayoutSays) {
+  UseRoth(0);
+  FLayout.RothAct().IncFundOption = rsifoBothProportionally;
+  // A pre-tax contribution takes it all.
+  Run();
+  ASSERT_EQ(Values().ErrorType, rsetNone);
+  EXPECT_GT(Values().Paychecks().Proposed().PreTaxPercent, 6);
+  EXPECT_DOUBLE_EQ(Values().Paychecks().Proposed().RothPercent, 0);
+
+  // Without either, the proportional option decides: here the Roth side.
+  DC().SetElectivePercent(0);
+  FLayout.RothAct().ProportionalIncOption = bppioRoth;
+  Run();
+  ASSERT_EQ(Values().ErrorType, rsetNone);
+  EXPECT_DOUBLE_EQ(Values().Paychecks().Proposed().PreTaxPercent, 0);
+  EXPECT_GT(Values().Paychecks().Proposed().RothPercent, 0);
+
+  // An income tier overrides the layout's own choice.
+  FLayout.RothAct().ContribChangeBasis = bgrciIncome;
+  FLayout.RothAct().ContribChangeIncomes.InitDefaults(bgrciIncome);
+  for (TBGRothChangeContribTier* tier : FLayout.RothAct().ContribChangeIncomes) {
+    tier->SetIncFundOption(rsifoBothSameValue);
+    tier->SetProportionalIncOption(bppioRoth);
+  }
+  Run();
+  ASSERT_EQ(Values().ErrorType, rsetNone);
+  // Halves, each at the layout's decimals.
+  const double step = std::pow(10.0, -FLayout.ContribPercentDecimalCount);
+  EXPECT_GT(Values().Paychecks().Proposed().PreTaxPercent, 0);
+  EXPECT_NEAR(Values().Paychecks().Proposed().PreTaxPercent, Values().Paychecks().Proposed().RothPercent,
+              step + 1e-9);
 }
 
 TEST_F(BGGapRunTest, AnOverFundedClientRetiresEarlierOneYearARoundKeepingTheLifeExpectancy) {
