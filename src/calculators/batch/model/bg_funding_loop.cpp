@@ -17,7 +17,8 @@ double WholeAge(const IBGFundingTarget& aTarget) { return std::trunc(aTarget.Fie
 
 bool OverFundedApplies(const TBGOverFundedChange& aChange, const IBGFundingTarget& aTarget) {
   switch (aChange.ChangeField) {
-    case bgffcSocialSecurity: return aTarget.FieldValue(bgffcSocialSecurity) > aChange.ChangeLimit;
+    case bgffcSocialSecurity:
+      return aTarget.HasSocialSecurity() && aTarget.FieldValue(bgffcSocialSecurity) > aChange.ChangeLimit;
     case bgffcRetireAge: {
       const double age = WholeAge(aTarget);
       return age > aChange.ChangeLimit && aTarget.CurrentAge() < age - 1;
@@ -29,7 +30,8 @@ bool OverFundedApplies(const TBGOverFundedChange& aChange, const IBGFundingTarge
 
 bool UnderFundedApplies(const TBGUnderFundedChange& aChange, const IBGFundingTarget& aTarget) {
   switch (aChange.ChangeField) {
-    case bgufcSocialSecurity: return aTarget.FieldValue(bgffcSocialSecurity) < aChange.ChangeLimit;
+    case bgufcSocialSecurity:
+      return aTarget.HasSocialSecurity() && aTarget.FieldValue(bgffcSocialSecurity) < aChange.ChangeLimit;
     case bgufcRetireAge: return WholeAge(aTarget) < aChange.ChangeLimit;
     case bgufcPercentOfIncome: return aTarget.FieldValue(bgffcPercentOfIncome) > aChange.ChangeLimit;
   }

@@ -31,6 +31,9 @@ public:
   // The retirement age takes the whole part of aValue.
   virtual void SetFieldValue(TBGOverFundedChangeField aField, double aValue) = 0;
   virtual double CurrentAge() const = 0;
+  // A Social Security share changes nothing when the projection has no
+  // Social Security; its changes then never apply.
+  virtual bool HasSocialSecurity() const = 0;
   // The share an over-funded Social Security change is recorded against.
   virtual double LayoutSSPercent() const = 0;
 };

@@ -62,6 +62,7 @@ public:
     }
   }
   double CurrentAge() const override { return FClient.Age(); }
+  bool HasSocialSecurity() const override { return FPerson.SocialSecurity().Active(); }
   double LayoutSSPercent() const override { return FLayout.SocialSecurity().CalcPercent; }
 
 private:

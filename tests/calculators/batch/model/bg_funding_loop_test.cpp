@@ -20,9 +20,11 @@ public:
   double FieldValue(TBGOverFundedChangeField aField) const override { return Values[aField]; }
   void SetFieldValue(TBGOverFundedChangeField aField, double aValue) override { Values[aField] = aValue; }
   double CurrentAge() const override { return Age; }
+  bool HasSocialSecurity() const override { return SocialSecurity; }
   double LayoutSSPercent() const override { return 100; }
   double Values[3] = {100, 65, 80};
   double Age = 50;
+  bool SocialSecurity = true;
 };
 
 class BGFundingLoopTest : public ::testing::Test {
@@ -246,6 +248,20 @@ TEST_F(BGFundingLoopTest, SocialSecurityAndIncomeStepsStopAtTheirLimits) {
   EXPECT_DOUBLE_EQ(Values().DataChanges().Items(0)->OriginalValue, 100);
   EXPECT_DOUBLE_EQ(Values().DataChanges().Items(1)->OriginalValue, 80);
   EXPECT_DOUBLE_EQ(Values().DataChanges().Items(1)->NewValue, 100);
+}
+
+TEST_F(BGFundingLoopTest, ASocialSecurityChangeNeedsSocialSecurityInTheProjection) {
+  Options().AllowAdjScenario = true;
+  Options().HasThresholds = true;
+  Options().MinRelativeValue = 3;
+  Options().OverFundedChanges().Add(bgffcSocialSecurity, 25, 50);
+  Options().OverFundedChanges().Add(bgffcRetireAge, 1, 63);
+  FTarget.SocialSecurity = false;
+  Run(ByRetireAge(-5, 0.1));
+  EXPECT_DOUBLE_EQ(FTarget.Values[bgffcSocialSecurity], 100);
+  EXPECT_EQ(FAgesSolved, (std::vector<int>{65, 64, 63}));
+  ASSERT_EQ(Values().DataChanges().Count(), 1);
+  EXPECT_EQ(Values().DataChanges().Items(0)->ChangeField, bgffcRetireAge);
 }
 
 }  // namespace

@@ -316,8 +316,8 @@ TEST_F(BGGapRunTest, ThresholdsThatCanNeverBeMetEndTheClientAndTheNextRunsOn) {
   Funding().AllowAdjScenario = true;
   Funding().HasThresholds = true;
   Funding().MinRelativeValue = 1;
-  // A step of 0: the share never reaches its limit.
-  Funding().OverFundedChanges().Add(bgffcSocialSecurity, 0, 50);
+  // A step of 0: the age never reaches its limit.
+  Funding().OverFundedChanges().Add(bgffcRetireAge, 0, 60);
   Run();
   EXPECT_EQ(Values().ErrorType, rsetUnableToFund);
   ASSERT_FALSE(Values().Errors().empty());
