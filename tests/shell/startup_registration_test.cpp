@@ -12,6 +12,8 @@
 #include "engine/retire_income_dollar_model.h"
 #include "engine/retire_income_percent_model.h"
 #include "plans/employer/employer_services.h"
+#include "calculators/batch/images/bp_gap_sum_chart_source.h"
+#include "calculators/batch/record/bp_gap_sum_declarations.h"
 #include "calculators/batch/record/bp_printing_declarations.h"
 #include "reports/engine/pipeline_catalogue.h"
 #include "reports/pay_proj_data/pay_proj_print_dm.h"
@@ -224,6 +226,22 @@ TEST(StartupRegistration, TheBatchReportPipelinesAreKnownToTheTemplateChecks) {
     EXPECT_NE(std::find_if(decls.begin(), decls.end(), [&](const report::PipelineDecl& d) { return d.Name == name; }),
               decls.end())
         << name;
+}
+
+// The participant benchmark's templates bind to its report data's pipelines,
+// the chart pipeline among them, and its charts draw through the source
+// start-up installs.
+TEST(StartupRegistration, TheParticipantBenchmarkPipelinesAndChartsAreInstalled) {
+  RegisterStartupServices();
+  const auto& decls = report::RegisteredPipelineDeclarations();
+  for (const char* name : {"plPartBenchGapSumCharts", "plClientGroup", "plQClientAge", "plHist", "plVals",
+                           "plBatchSummaryInfo", "plBSClients", "plBSFundedAge"}) {
+    const auto found =
+        std::find_if(decls.begin(), decls.end(), [&](const report::PipelineDecl& d) { return d.Name == name; });
+    ASSERT_NE(found, decls.end()) << name;
+    EXPECT_FALSE(found->Fields.empty()) << name;
+  }
+  EXPECT_TRUE(static_cast<bool>(DefaultBPGapSumChartSource()));
 }
 
 // The paycheck projection templates bind to the projection data's eleven

@@ -1,8 +1,10 @@
 #include "calculators/batch/register_batch_processing.h"
 
 #include "calculators/batch/charts/bp_chart_picture.h"
+#include "calculators/batch/charts/bp_gap_sum_chart_builder.h"
 #include "calculators/batch/model/bp_layout_config.h"
 #include "calculators/batch/model/bp_printing_config.h"
+#include "calculators/batch/record/bp_gap_sum_declarations.h"
 #include "calculators/batch/record/bp_printing_declarations.h"
 #include "calculators/batch/ui/register_batch_windows.h"
 #include "reports/engine/pipeline_catalogue.h"
@@ -16,8 +18,11 @@ void RegisterBatchProcessing() {
   RegisterBatchSetupForms();
   // The batch report templates bind to the batch report data's pipelines.
   report::RegisterPipelineDeclarations(BPPrintingDeclarations());
+  report::RegisterPipelineDeclarations(BPGapSumPrintDeclarations());
   // The report data module draws its live pictures through this source.
   RegisterBPChartPictures();
+  // The participant benchmark's summary charts likewise.
+  RegisterGapSumChartPictures();
 }
 
 }  // namespace kivu

@@ -4,6 +4,7 @@
 
 #include "calculators/annuity_comparison/model/annuity_comp_report_data.h"
 #include "calculators/asset_allocation/print/aa_print_data.h"
+#include "calculators/batch/record/bp_gap_sum_declarations.h"
 #include "calculators/batch/record/bp_printing_declarations.h"
 #include "calculators/debt_analyzer/debt_minimizer_report_data.h"
 #include "calculators/interest_calculator/record/interest_calc_dm.h"
@@ -77,6 +78,7 @@ public:
     kivu::report::RegisterPipelineDeclarations(kivu::TdmPensionMonthlyValuesPrint::Declarations());
     kivu::report::RegisterPipelineDeclarations(kivu::TdmFedPrintScenarios::Declarations());
     kivu::report::RegisterPipelineDeclarations(kivu::BPPrintingDeclarations());
+    kivu::report::RegisterPipelineDeclarations(kivu::BPGapSumPrintDeclarations());
   }
 };
 

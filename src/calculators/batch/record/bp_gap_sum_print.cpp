@@ -1,5 +1,6 @@
 #include "calculators/batch/record/bp_gap_sum_print.h"
 
+#include <QPicture>
 #include <cmath>
 
 #include "calculators/batch/model/bg_report_layout.h"
@@ -53,7 +54,10 @@ std::string ParagraphText(const std::vector<std::string>& aLines) {
 
 }  // namespace
 
-TdmBPGapSumPrint::TdmBPGapSumPrint(const TBatchGapReportLayout* aLayout) : FReportLayout(aLayout) { DefineTables(); }
+TdmBPGapSumPrint::TdmBPGapSumPrint(const TBatchGapReportLayout* aLayout) : FReportLayout(aLayout) {
+  DefineTables();
+  DefineChartPipeline();
+}
 
 TdmBPGapSumPrint::~TdmBPGapSumPrint() = default;
 

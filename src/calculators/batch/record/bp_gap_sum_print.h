@@ -3,6 +3,7 @@
 // turned into the summary, range and cross tables, the history rows, the
 // option row and the assumption text that the group report templates read
 // through the module's pipelines (named like the data sets, "pl" for "md").
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,9 +15,14 @@
 #include "reports/engine/mem_data_set.h"
 #include "reports/engine/pipeline.h"
 
+class QPicture;
+class QRect;
+
 namespace kivu {
 
 class TBatchGapReportLayout;
+class TBPPrintingConfig;
+class TKIVUReportGraphics;
 class TGapSummaryOptions;
 class TGapSummaryRange;
 
@@ -151,7 +157,58 @@ public:
   report::MemDataSet mdRetireIncomeTiers{"mdRetireIncomeTiers"};
   report::MemDataSet mdRetireIncomeReplacement{"mdRetireIncomeReplacement"};
 
+  // ---- charts: the catalogue of 29, which are shown and in what order ----
+  struct TChartItem {
+    std::string Name;
+    bool Visible = false;
+    int Order = 0;
+  };
+  static constexpr int ChartCount() { return 29; }
+  TChartItem GetChartItem(int aIndex) const;
+  TChartItem Chart(int aIndex) const { return GetChartItem(aIndex); }
+  // Visible only when the chart is available; the order as MoveChartOrder.
+  void SetChartItem(int aIndex, const TChartItem& aValue);
+  // The chart that held display position aOrder takes aIndex's old one.
+  void MoveChartOrder(int aIndex, int aOrder);
+  bool ChartVisible(int aIndex) const;
+  int ChartOrder(int aIndex) const;
+  // The catalogue position shown at display position aRecord (aRecord when
+  // none is).
+  int ChartIndexOfRecord(int aRecord) const;
+  // Catalogue position of a chart name (case ignored); -1 when unknown.
+  static int IndexOfChartName(std::string_view aName);
+  // What follows "imgLive" (case ignored) in a placeholder's name, else "".
+  static std::string ChartNameOfImage(std::string_view aImageName);
+  // Title and description with "%Qualified%" in the layout's wording.
+  std::string ChartTitle(int aIndex) const;
+  std::string ChartDescription(int aIndex) const;
+  // The layout's wording of qualified employees ("Eligible" or "Qualified").
+  std::string QualifiedTitle() const;
+
+  // Colours the charts' series take in turn; empty: the chart defaults.
+  void ClearColorPalette() { FColorPalette.clear(); }
+  void SetColorPalette(const std::vector<std::int32_t>& aColors) { FColorPalette = aColors; }
+  const std::vector<std::int32_t>& ColorPalette() const { return FColorPalette; }
+
+  // Fills the metafile of every placeholder that names a visible chart.
+  void GetGraphics(TKIVUReportGraphics& aGraphics) const;
+  // Draws catalogue chart aIndex at aRect's size; nothing outside 0 to 28.
+  void GetChartGraphic(int aIndex, QPicture& aPicture, const QRect& aRect) const;
+  // The chart pipeline plPartBenchGapSumCharts: one record per display
+  // position.
+  Variant plPartBenchGapSumChartsGetFieldValue(int aRecord, std::string_view aFieldName) const;
+  report::FieldPicture plPartBenchGapSumChartsGetFieldAsPicture(int aRecord, std::string_view aFieldName);
+  // The batch printing settings the scatter chart reads (defaults when
+  // the settings are not loaded).
+  const TBPPrintingConfig& PrintingSettings() const;
+
 private:
+  void DefineChartPipeline();
+  std::array<bool, 29> FChartVisible{};
+  std::array<int, 29> FChartOrder{};
+  std::vector<std::int32_t> FColorPalette;
+  std::unique_ptr<QPicture> FPicture;
+
   void DefineTables();
   // A single-value grouping: participants and qualified clients by the
   // range of one value.
