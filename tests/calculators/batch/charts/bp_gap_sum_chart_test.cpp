@@ -9,6 +9,7 @@
 #include "calculators/batch/charts/bp_gap_sum_chart_builder.h"
 #include "calculators/batch/model/bp_printing_config.h"
 #include "calculators/batch/record/bp_gap_sum_fixture.h"
+#include "settings/config.h"
 #include "ui/framework/color_convert.h"
 
 namespace kivu {
@@ -118,6 +119,27 @@ TEST_F(GapSumChartBuild, TheScatterChartsAxesFollowThePrintingSettings) {
   EXPECT_DOUBLE_EQ(bottom.Increment, 5);
   EXPECT_EQ(bottom.TitleText, "Age");
   EXPECT_EQ(bottom.LabelsFormat, "#0");
+}
+
+TEST_F(GapSumChartBuild, WithPercentFundedAlongTheBottomTheAxesSwap) {
+  TConfig* config = GetConfig();
+  ASSERT_NE(config, nullptr);
+  if (!config->Get<TBPPrintingConfig>("BP_PRINTING")) RegisterSetupClass<TBPPrintingConfig>("BP_PRINTING");
+  TBPPrintingConfig* settings = config->Get<TBPPrintingConfig>("BP_PRINTING");
+  ASSERT_NE(settings, nullptr);
+  const TBPScatterChartXAxis saved = settings->ScatterChartXAxis;
+  settings->ScatterChartXAxis = bpscxaPercentFunded;
+  FillGroup();
+  auto chart = Build(28);
+  settings->ScatterChartXAxis = saved;
+  const TBPGapSumClient& first = *Summary.Clients()[0];
+  ASSERT_GT(chart->SeriesAt(0).Count(), 0);
+  EXPECT_DOUBLE_EQ(chart->SeriesAt(0).Point(0).X, first.PercentFunded);
+  EXPECT_DOUBLE_EQ(chart->SeriesAt(0).Point(0).Y, first.Age);
+  EXPECT_EQ(chart->Axis(AxisId::Bottom).TitleText, "Percent Funded");
+  EXPECT_DOUBLE_EQ(chart->Axis(AxisId::Bottom).Maximum, 100);
+  EXPECT_EQ(chart->Axis(AxisId::Left).TitleText, "Age");
+  EXPECT_TRUE(chart->Axis(AxisId::Left).Automatic);
 }
 
 TEST_F(GapSumChartBuild, CrossChartsHaveOneSeriesPerContributionLevel) {
