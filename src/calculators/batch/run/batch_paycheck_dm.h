@@ -5,6 +5,8 @@
 // clients, then loads, calculates and prints one client at a time through
 // the report centre; a participant benchmark run collects one summary row
 // per client and finishes the group summary after the last. UI thread only.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +28,9 @@ class TdmBPPrinting;
 class TEmployer;
 class TKIVUReportGraphics;
 class TPaycheck;
+class TBPClientLoadState;
+class TDBAccess;
+class TRetireCalcs;
 
 // An employer file: its name and id, as the window's lists show them.
 struct TBPEmployerItem {
@@ -105,6 +110,27 @@ public:
   bool LoadBatchClient(TBPClient& aClient, TPaycheck& aPaycheck, const TClientPersonPay& aRow);
   void CalculateBatchClient(TBPClient& aClient, TPaycheck& aPaycheck);
 
+  // ---- loading one client ----
+  // The employer file of the ID from the run's cache, read on first use;
+  // null when no employer file has it.
+  TEmployer* FindEmployer(int aEmployerID);
+  bool IncludeRothInProjection(const TBPClient& aClient, bool aHasRothContrib, const TEmployer& aEmployer,
+                               bool aHasRothBalance) const;
+  bool GapHasRothAct(const TPaycheck& aPaycheck, TRetireCalcs& aCalcs) const;
+  // Forgets the employer files read and the prepared client select; a run
+  // calls it before its first client, so that edited employer files count.
+  // The paycheck must not keep an employer of the cache past it.
+  void ResetClientLoading();
+  // Test hook: the client database loading reads (the program's open
+  // database when none is set).
+  void SetClientDatabase(TDBAccess* aDB);
+  // The colour of the "Employer Contribution" caption: the tertiary font
+  // colour of the report definition the run prints with.
+  std::uint32_t ERContribCaptionColor = 0;
+  // Test hook: told of each step CalculateBatchClient takes ("gap",
+  // "summary", "rows") with the client's projection, before the step runs.
+  std::function<void(const std::string& aStep, TBPClient& aClient, TRetireCalcs& aCalcs)> OnCalcStep;
+
 private:
   void LoadData(IKIVUReportCentre& aSender);
 
@@ -121,6 +147,14 @@ private:
   int FRecordNumber = 0;
   int FRecordCount = 0;
   TBatchCalcContext FCalcContext;
+
+  // ---- loading one client ----
+  TBPClientLoadState& LoadState();
+  void ConfigBatchRetireCalcs(TBPClient& aClient, TPaycheck& aPaycheck, TRetireCalcs& aCalcs);
+  void AddGapSummaryRow(TBPClient& aClient, TRetireCalcs& aCalcs);
+  // Shared ownership only so that the engine's own source need not see the type.
+  std::shared_ptr<TBPClientLoadState> FClientLoadState;
+  TDBAccess* FClientDB = nullptr;
 };
 
 }  // namespace kivu
