@@ -11,6 +11,7 @@
 namespace kivu {
 
 class TBPClient;
+class TBPPrintingConfig;
 class TBPReportLayout;
 class TBatchGapReportLayout;
 class TPaycheck;
@@ -33,6 +34,10 @@ struct TBatchCalcContext {
   std::vector<std::string>* GenerationLog = nullptr;
   std::vector<std::string>* ErrorLog = nullptr;
   TBatchCalcCounters Counters;
+
+  // ---- contribution-analysis rows ----
+  // The batch printing settings ("BP_PRINTING"); none: the adviser's.
+  const TBPPrintingConfig* Printing = nullptr;
 };
 
 // The participant gap run of one loaded client: solvability, the funding
