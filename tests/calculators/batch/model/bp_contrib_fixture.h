@@ -24,6 +24,7 @@
 #include "plans/plan/pension_plan.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"
+#include "shared/rtl/format.h"
 
 namespace kivu::test {
 
