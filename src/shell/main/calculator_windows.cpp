@@ -1,6 +1,8 @@
 // The main window's calculator windows: opening one by message 1031 with the
 // rules that close others first, the events a calculator talks back with,
 // the save and close rules, and the merge of a calculator's own ribbon.
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QToolButton>
@@ -9,6 +11,7 @@
 #include "platform/async/process.h"
 #include "platform/async/ui_queue.h"
 #include "shared/diag_logger.h"
+
 #include "shell/main/master_backstage.h"
 #include "shell/main/master_form.h"
 #include "shell/print/print_pages.h"
@@ -276,8 +279,17 @@ TModalResult TfrmMaster::CheckForChangesToSave(bool aOnlyActive) {
     if (!aOnlyActive) SaveClientData(false);
     else if (ActiveCalculator()) SaveClientData(true);
   } else if (answer == mrNo) {
-    for (TCalculateForm* form : GetCalculatorWindows(aOnlyActive))
+    const std::vector<TCalculateForm*> asked = GetCalculatorWindows(aOnlyActive);
+    for (TCalculateForm* form : asked)
       if (!aOnlyActive ? form->DataChanged() : true) form->CancelDataChanges();
+    // The calculators write the client's shared rows as the adviser types:
+    // No drops those edits too, or the next save would write them. A window
+    // that was not asked keeps its changes, and with them the shared edits.
+    const std::vector<TCalculateForm*> all = GetCalculatorWindows(false);
+    const bool othersChanged = std::any_of(all.begin(), all.end(), [&](TCalculateForm* aForm) {
+      return aForm->DataChanged() && std::find(asked.begin(), asked.end(), aForm) == asked.end();
+    });
+    if (!othersChanged && MasterDMCreated()) GetMasterDM().CancelEdits();
   }
   return answer;
 }

@@ -214,6 +214,29 @@ TEST_F(ClientChangedSession, ModifyAsksAChangedCalculatorAndCancelKeepsItOpenAnd
   EXPECT_EQ(StripName(), "Jane Doe-Smith");
 }
 
+// No to the all-windows question drops what the calculators typed into the
+// client's shared rows as well: a later save of the same client must not
+// write the income the adviser chose not to keep.
+TEST_F(ClientChangedSession, NoBeforeLoadingDropsTheSharedRowsEditsSoALaterSaveKeepsTheStoredIncome) {
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  EnterJane(*gap, true);
+  TframeFedClient* person = ShowPage<TframeFedClient>(*gap);
+  ASSERT_NE(person, nullptr);
+  Type(*person->dbcurPayrollIncome(), "7100");
+  ASSERT_TRUE(gap->DataChanged());
+  {
+    kui::ScriptedDialogs dialogs;
+    dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrNo, {}});
+    // The load window opens and is cancelled: the same client stays open.
+    EXPECT_TRUE(RunModal<TfrmLoadClient>(FMaster.get(), [this] { FMaster->LoadClient(); }, [](TfrmLoadClient&) {}));
+    EXPECT_TRUE(dialogs.allAnswered());
+  }
+  EXPECT_EQ(FMaster->Mdi().ChildCount(), 0);
+  FMaster->SaveData(false);
+  EXPECT_EQ(StoredPay(), 6500);
+}
+
 TEST_F(ClientChangedSession, ATenThousandCharacterPasteIntoANameIsRefusedWithTheColumnsLimit) {
   const std::string before = GetMasterDM().ClientSpouseName();
   const QString paste(10000, QChar('x'));
