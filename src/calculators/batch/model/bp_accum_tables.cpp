@@ -439,12 +439,8 @@ TBPAccumGroup* AddAccumValue(TBPAccumTables& aTables, bool aRetirement, Currency
                       false, aRowValue);
     record->ActType = aKind;
   }
-  // Money signs on the first data row of each account only.
-  bool first = true;
-  for (const TBPAccumRecord* other : records) {
-    if (other == record) break;
-    if (!other->IsHeader && other->ActType == aKind) first = false;
-  }
+  // Money signs on the group's first data row only.
+  const bool first = records.IndexOf(record) == 1;
   record->Values().Add(aBalance.ToDouble(), Format(MoneyOrNumberFormat(first), {aBalance}));
   if (projection.AccumLeftColumnIsYears() && aRetirement && aKind != bpatRoth) record->Title = "Retirement";
   return group;

@@ -205,6 +205,46 @@ TEST_F(BPAccumTablesTest, EveryProjectionIsCounted) {
             columns * rates * (1 + methods * payoutRates) + (columns - 1) * rates * waits);
 }
 
+TEST_F(BPAccumTablesTest, RothBalancesBelowThePreTaxOnes) {
+  TDCAccount& dc = *static_cast<TRetirePerson&>(F.Calcs->Client()).DCAct();
+  dc.SetAllowRothAct(true);
+  dc.DCPlan()->SetHasRothAct(true);
+  F.Client->RothIncludeProj = true;
+  TBPPaycheckOptions& pay = F.Layout.Paycheck();
+  pay.RothAct.Include = true;
+  pay.RothAct.IncFundOption = bpraicoSplitValue;
+  pay.ShowAnnualIncrease = true;
+  pay.AutoIncAct = bpaiaBoth;
+  pay.ImmediateInc = 20;
+  pay.AnnualIncPercent = 10;
+  F.Layout.Projections().RothAccumValueOption = bprabShowBelowPreTax;
+  BuildContribColumns(F.Layout, F.Paycheck, *F.Client);
+  // Current $0, +$100 split $50 / $50, Auto-Inc. $20 / $20 growing $2 a raise.
+  ASSERT_EQ(F.Client->Columns().Count(), 3);
+  RunProjectionsForClient(F.Context, *F.Calcs, F.Paycheck, *F.Client);
+  const TBPRetireAccumGroup& retirement = *F.Client->AccumGroup().Retirement();
+  const TBPAccumRecord* preTax = retirement.Records().Find(6, bpatPreTax);
+  const TBPAccumRecord* roth = retirement.Records().Find(6, bpatRoth);
+  ASSERT_NE(preTax, nullptr);
+  ASSERT_NE(roth, nullptr);
+  EXPECT_FALSE(roth->ShowTitle);
+  EXPECT_EQ(roth->SubTitle(), "Roth");
+  ASSERT_EQ(preTax->Values().Count(), 3);
+  ASSERT_EQ(roth->Values().Count(), 3);
+  EXPECT_GT(preTax->Values().Items(1)->Value, 10000);
+  EXPECT_NEAR(roth->Values().Items(1)->Value, preTax->Values().Items(1)->Value, 1);
+  // The yearly increase makes $20 a check grow beyond a level $20.
+  EXPECT_GT(preTax->Values().Items(2)->Value, preTax->Values().Items(1)->Value * 0.2 * 1.5);
+  EXPECT_EQ(preTax->Values().Items(1)->DisplayValue.front(), '$');
+  EXPECT_NE(roth->Values().Items(1)->DisplayValue.front(), '$');
+  // The payouts add both accounts, each amortized on its own (within 0.1 %).
+  const TBPPayoutRate* rate = retirement.PayoutMethods().FindGroup(bppmDepleteNoInflation)->Rates().FindRate(6);
+  const double total = preTax->Values().Items(1)->Value + roth->Values().Items(1)->Value;
+  const double r = std::pow(1.05, 1.0 / 12) - 1;
+  EXPECT_NEAR(rate->Records().Items(1)->Values().Items(1)->Value, total * r / (1 - std::pow(1 + r, -240)),
+              total * r * 0.001);
+}
+
 TEST(BPAccumTablesDefault, TheDefaultLayoutCountsItsProjections) {
   BPContribFixture f;
   f.MakeProjection(20000);

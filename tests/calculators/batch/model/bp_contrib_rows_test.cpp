@@ -169,5 +169,27 @@ TEST_F(BPContribRowsTest, TheCurrentColumnNamesItsAutomaticIncrease) {
   EXPECT_EQ(note->Text(), "The pre-tax contributions increase by 1% with each raise for 5 years.");
 }
 
+TEST_F(BPContribRowsTest, TheWarningNamesTheMatchLeftBehind) {
+  // Half of the deferral is matched up to 8 % of pay; the participant gives 6 %.
+  F.Employer.TSA().SetMatchingPercent(50);
+  F.Employer.TSA().SetMaxMatchPercent(8);
+  F.Layout.Paycheck().ShowSubMatchingWarning = true;
+  Run();
+  const std::string& text = F.Client->SubMatchingWarning;
+  EXPECT_EQ(text.rfind("You may not be taking full advantage of your employer match. Increasing your pre-tax "
+                       "contribution to 8% ($160.00) would increase your employer's contribution from $60.00 to "
+                       "$80.00 (an increase of $20.00) per paycheck. Your net-take home pay would be reduced to $",
+                       0),
+            0u)
+      << text;
+  EXPECT_TRUE(F.Client->ShowSubMatchingWarning());
+  EXPECT_DOUBLE_EQ(F.Paycheck.TSAPercent(), 6);
+  // At the matched percent nothing is left behind.
+  F.Paycheck.SetTSAPercent(8);
+  F.Client->CurrTSAPercent = 8;
+  Run();
+  EXPECT_EQ(F.Client->SubMatchingWarning, "");
+}
+
 }  // namespace
 }  // namespace kivu::test
