@@ -4,6 +4,7 @@
 // view holds, the keys of the edit and the name boxes, and the stored view.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -187,6 +188,21 @@ TEST_F(ClientPicker, KeysOfTheEditAndTheNameBoxes) {
   EXPECT_TRUE(Picker->PopupVisible());
   QTest::keyClick(Picker->edtFirstName(), Qt::Key_Return);
   EXPECT_FALSE(Picker->PopupVisible());
+}
+
+TEST_F(ClientPicker, TypingInTheGridSearchesTheLastNamesUntilAnotherColumnIsClicked) {
+  Open();
+  Picker->ShowPopup();
+  Picker->LoadClient(1);
+  QTest::keyClicks(Picker->Grid(), "jo");
+  EXPECT_EQ(Picker->ClientID(), 6) << "Jones";
+  QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  const QModelIndex first = Picker->Grid()->viewIndex(0, P::clmFirstName);
+  QTest::mouseClick(Picker->Grid()->viewport(), Qt::LeftButton, {}, Picker->Grid()->visualRect(first).center());
+  QTest::keyClicks(Picker->Grid(), "bo");
+  EXPECT_EQ(Picker->ClientID(), 4) << "Bob";
+  QTest::keyClick(Picker->Grid(), Qt::Key_Return);
+  EXPECT_FALSE(Picker->PopupVisible()) << "Enter in the grid closes";
 }
 
 TEST_F(ClientPicker, TheViewComesBackWithTheNextPicker) {
