@@ -245,6 +245,47 @@ TEST_F(BPAccumTablesTest, RothBalancesBelowThePreTaxOnes) {
               total * r * 0.001);
 }
 
+TEST_F(BPAccumTablesTest, AbridgedOverYearsIsOneTableWithRetirementLast) {
+  TBPProjectionOptions& projection = F.Layout.Projections();
+  projection.AccumType = artAbridged;
+  projection.AbridgeAccumType = aatOneRORDiffYears;
+  projection.AbrAccumROR = 6;
+  projection.ConfigAbrAvalues();
+  projection.ShowNonRetireYears = true;
+  projection.Years = {10, 5};
+  RunProjectionsForClient(F.Context, *F.Calcs, F.Paycheck, *F.Client);
+  const TBPAccumGroups& groups = F.Client->AccumGroup();
+  ASSERT_EQ(groups.Count(), 1);
+  const TBPAccumGroup& group = *groups.Items(0);
+  EXPECT_TRUE(group.IsRetireYear());
+  EXPECT_EQ(group.Title, "Estimated accumulation at different time periods of time until retirement.");
+  EXPECT_EQ(group.SubTitle, "");
+  std::vector<std::string> titles;
+  for (const TBPAccumRecord* row : group.Records()) titles.push_back(row->Title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"# of Years", "5", "10", "Retirement"}));
+  // One value per column in each row, growing with the years.
+  const double five = group.Records().Items(1)->Values().Items(1)->Value;
+  const double ten = group.Records().Items(2)->Values().Items(1)->Value;
+  const double retire = group.Records().Items(3)->Values().Items(1)->Value;
+  EXPECT_LT(five, ten);
+  EXPECT_LT(ten, retire);
+  EXPECT_EQ(group.Records().Items(1)->Values().Count(), 2);
+  // The abridged rate has no payouts; its cost of waiting is kept.
+  EXPECT_EQ(group.PayoutMethods().Count(), 0);
+  EXPECT_EQ(static_cast<const TBPRetireAccumGroup&>(group).CostToWait().Count(), 1);
+}
+
+TEST_F(BPAccumTablesTest, QuickMaxProjectsTheYearsLimit) {
+  F.Layout.Paycheck().ShowMaxContrib = true;
+  BuildContribColumns(F.Layout, F.Paycheck, *F.Client);
+  ASSERT_EQ(F.Client->Columns().Items(F.Client->Columns().Count() - 1)->CheckType(), bpptMax);
+  RunProjectionsForClient(F.Context, *F.Calcs, F.Paycheck, *F.Client);
+  const TBPAccumRecord& row = RateRow(*F.Client->AccumGroup().Retirement(), 6);
+  ASSERT_EQ(row.Values().Count(), 3);
+  // $23,500 a year against $2,600: about nine times the balance.
+  EXPECT_GT(row.Values().Items(2)->Value, row.Values().Items(1)->Value * 8);
+}
+
 TEST(BPAccumTablesDefault, TheDefaultLayoutCountsItsProjections) {
   BPContribFixture f;
   f.MakeProjection(20000);
