@@ -3,6 +3,7 @@
 // and the participant's summary row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -142,12 +143,18 @@ TEST_F(BatchClientCalc, EachProcessTypeRunsItsSteps) {
     };
     engine->CalculateBatchClient(client, paycheck);
     EXPECT_EQ(steps, c.Steps);
+    // The contribution-analysis columns exist only where the rows ran.
+    const bool rows = std::find(c.Steps.begin(), c.Steps.end(), "rows") != c.Steps.end();
+    EXPECT_EQ(client.Columns().Count() > 0, rows);
     EXPECT_EQ(engine->GapSummary().Clients().Count(), c.SummaryRows);
     if (c.SummaryRows > 0) {
       const TBPGapSumClient& summary = *engine->GapSummary().Clients().Items(0);
       EXPECT_EQ(summary.FirstName, "Ann");
       EXPECT_DOUBLE_EQ(summary.Income, 52000);
       EXPECT_DOUBLE_EQ(summary.AccountBalance, 50000);
+      // 6 % of 26 pays of $2,000: $260.00 a month.
+      EXPECT_DOUBLE_EQ(summary.CurrContribPercent, 6);
+      EXPECT_DOUBLE_EQ(summary.ContribAmount, 260);
     }
   }
 }
