@@ -405,6 +405,8 @@ void TRowsBuilder::Run() {
   FClient.HeadersRight().Clear();
   FClient.PaycheckFields().Clear();
   FClient.Footnotes().Clear();
+  // Built again, the rows number their footnotes again from the first mark.
+  FClient.FootNoteNumbering().Clear();
   BuildContribColumns(FLayout, FPaycheck, FClient);
   BuildHeaders();
   BuildSubMatchingWarning(FContext, FCalcs, FPaycheck, FClient);

@@ -129,6 +129,7 @@ TEST_F(BPContribRowsTest, HeadersAndFootnotes) {
   F.Client->Raises = 2.5;
   F.Client->RaiseCheckNo = 3;
   Run();
+  Run();  // built again: the same rows and footnote marks
   const TBPReportHeaders& left = F.Client->HeadersLeft();
   ASSERT_GE(left.Count(), 9);
   EXPECT_EQ(left.Items(0)->HeaderType(), bprhtSubHeader);
