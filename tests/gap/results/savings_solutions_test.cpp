@@ -345,7 +345,8 @@ TEST_F(SavingsSolutionsDCRates, AnActiveRothPartMovesWithTheAccount) {
   plan->SetHasRothAct(true);
   TDCRothAccount& roth = DC().RothAct();
   roth.SetEnabled(true);
-  if (!roth.Active()) GTEST_SKIP() << "the generic plan's fund type takes no Roth part";
+  // The fixture's plan takes a Roth part; a plan that did not would hide the case.
+  ASSERT_TRUE(roth.Active()) << "the generic plan's fund type takes no Roth part";
   DC().SetPayoutROR(5);
   roth.SetPayoutROR(7);
   const TProjectionInputSnapshot before = TakeProjectionInputSnapshot(*H.Calcs);

@@ -206,7 +206,8 @@ TEST(GapScenarioList, ADCMembersRothItemsNeedTheActiveRothPart) {
   ASSERT_NE(dc, nullptr);
   dc->DCPlan()->SetHasRothAct(true);
   dc->RothAct().SetEnabled(true);
-  if (!dc->RothAct().Active()) GTEST_SKIP() << "the generic plan's fund type takes no Roth part";
+  // The fixture's plan takes a Roth part; a plan that did not would hide the case.
+  ASSERT_TRUE(dc->RothAct().Active()) << "the generic plan's fund type takes no Roth part";
   TScenarioDataItems items;
   items.Add(rsdtClientDCRothContribMethod, Variant(0));
   items.Add(rsdtClientDCRothPayoutTSPAnnuity, Variant(3));

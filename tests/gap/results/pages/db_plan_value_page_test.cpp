@@ -71,7 +71,7 @@ TEST_F(DBPlanValuePageTest, MessagesWhenTheAnalysisCannotBeMade) {
   TDBActBaseOption* option = H.DBAct()->ActiveOption();
   ASSERT_NE(option, nullptr);
   option->SetMonthlyValue(Currency());
-  if (H.DBAct()->ActiveOption()->MonthlyValue() != Currency()) GTEST_SKIP() << "the plan recalculates the value";
+  ASSERT_EQ(H.DBAct()->ActiveOption()->MonthlyValue(), Currency()) << "the plan recalculates the value";
   Page->UpdateDisplay(pasDisplay);
   EXPECT_TRUE(Page->ErrorGroup()->isVisibleTo(Page));
   EXPECT_EQ(Text("lliErrorMsg"),
