@@ -1119,6 +1119,15 @@ bool TfrmKIVUPrint::PrintingToFile() const { return FGeneration->RunPrintsToFile
 
 bool TfrmKIVUPrint::PreviewingReport() const { return FGeneration->RunPreviews(); }
 
+bool TfrmKIVUPrint::StartPrintJob() const { return FGeneration->StartPrintJob; }
+void TfrmKIVUPrint::SetStartPrintJob(bool aValue) { FGeneration->StartPrintJob = aValue; }
+bool TfrmKIVUPrint::EndPrintJob() const { return FGeneration->EndPrintJob; }
+void TfrmKIVUPrint::SetEndPrintJob(bool aValue) { FGeneration->EndPrintJob = aValue; }
+void TfrmKIVUPrint::EndOpenPrintJob() { FGeneration->EndOpenPrintJob(); }
+std::string TfrmKIVUPrint::PrintDirectory() const { return FGeneration->PrintDirectory; }
+int TfrmKIVUPrint::ClientID() const { return FGeneration->ClientID; }
+void TfrmKIVUPrint::SetClientID(int aClientID) { FGeneration->ClientID = aClientID; }
+
 void TfrmKIVUPrint::StopAutoPreview() { FTmrGenPreview->SetEnabled(false); }
 
 void TfrmKIVUPrint::SelectionChanged() {

@@ -141,6 +141,14 @@ public:
   void SetReportFileName(const std::string& aFileName) override;
   bool PrintingToFile() const override;
   bool PreviewingReport() const override;
+  bool StartPrintJob() const override;
+  void SetStartPrintJob(bool aValue) override;
+  bool EndPrintJob() const override;
+  void SetEndPrintJob(bool aValue) override;
+  void EndOpenPrintJob() override;
+  std::string PrintDirectory() const override;
+  int ClientID() const override;
+  void SetClientID(int aClientID) override;
   void CancelPrint();
   // A preview still waiting on its timer is dropped: once the print view
   // closes, the windows of the catalogue may close before it would fire.

@@ -334,6 +334,7 @@ void TReportGeneration::AddStorePipelines(report::PipelineSet& aPipelines,
 bool TReportGeneration::RunReport(Run& aRun, const std::vector<TReportTreeNode*>& aRows, bool aWithCover,
                                   TKIVUReportOutputOptions aOptions) {
   FPrintCancelled = false;
+  ClientID = -1;
   const std::string stamp = AdviserStampText(FServices.AdviserFullName(), DateToStr(Now()), ReportReleaseName());
   report::Report& main = aRun.Main;
   if (!PageStylePicture.isNull()) main.SetPageStyle({PageStylePicture, FSetup.AllowTransparentImages});
@@ -496,13 +497,45 @@ bool TReportGeneration::RunReport(Run& aRun, const std::vector<TReportTreeNode*>
   }
   afterPrint();
   if (!printed) return false;
-  const TReportClientNames client = FServices.Client();
-  if (!PreviewingReport(aOptions) && client.ClientID > 0 && FServices.ClientDB()) {
+  const int client = ClientID < 0 ? FServices.Client().ClientID : CustomPrintingWindow() ? 0 : ClientID;
+  if (!PreviewingReport(aOptions) && client > 0 && FServices.ClientDB()) {
     std::vector<std::string> types;
     for (TReportTreeNode* row : aRows) types.push_back(row->ReportType());
-    SaveReportLog(*FServices.ClientDB(), client.ClientID, types);
+    SaveReportLog(*FServices.ClientDB(), client, types);
   }
   return true;
+}
+
+int TReportGeneration::RunClientID() const {
+  if (ClientID < 0) return FServices.Client().ClientID;
+  // A window that prints by itself archives job by job.
+  return CustomPrintingWindow() ? 0 : ClientID;
+}
+
+void TReportGeneration::LogAndArchiveJob(const Run& aRun, const report::PageArchive& aPages) {
+  TDBAccess* db = FServices.ClientDB();
+  if (!db || ClientID <= 0 || PreviewingReport(aRun.Options)) return;
+  std::vector<std::string> types;
+  for (TReportTreeNode* row : aRun.Rows) types.push_back(row->ReportType());
+  SaveReportLog(*db, ClientID, types);
+  TReportArchiveEntry entry;
+  entry.ClientID = ClientID;
+  for (TReportTreeNode* row : aRun.Rows) {
+    entry.CalculatorTitles.push_back(row->PrintableForm() ? row->PrintableForm()->CoverTitle() : "");
+    entry.ReportCaptions.push_back(row->Caption());
+  }
+  report::PdfProperties properties;
+  properties.Title = FDocumentName;
+  properties.Author = FServices.AdviserFullName();
+  properties.Keywords = JoinCalculatorTitles(entry.CalculatorTitles);
+  const QByteArray pdf = report::RenderPdf(aPages, properties);
+  entry.Pdf.assign(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+  kivu::SendPDFStreamToArchive(*db, entry);
+}
+
+void TReportGeneration::EndOpenPrintJob() {
+  if (!FCurrentRun || !FCurrentRun->Pages) return;
+  PublishJobPages(*FCurrentRun);
 }
 
 bool TReportGeneration::RunPrintsToFile() const {
@@ -543,24 +576,27 @@ bool TReportGeneration::PrintJob(Run& aRun) {
     return false;
   }
   SetStatus("Wrapping Up...");
+  if (FCurrentRun && ClientID > 0) LogAndArchiveJob(aRun, *archive);
   if (StartPrintJob || !aRun.Pages) {
     aRun.Pages = std::move(archive);
   } else {
     for (const report::PageArchive::Page& page : archive->Pages()) aRun.Pages->Add(page);
   }
   const bool previewing = PreviewingReport(aRun.Options);
-  if (EndPrintJob) {
-    KeepArchive(std::move(*aRun.Pages), aRun.Windows);
-    aRun.Pages.reset();
-    FLastRows = aRun.Rows;
-    std::vector<std::string> titles;
-    for (TReportTreeNode* row : aRun.Rows)
-      titles.push_back(row->PrintableForm() ? row->PrintableForm()->CoverTitle() : "");
-    FCategoryName = JoinCalculatorTitles(titles);
-    PublishArchive(aRun.Options);
-  }
+  if (EndPrintJob) PublishJobPages(aRun);
   CountReports(aRun.Rows, aRun.WithCover, previewing);
   return !FPrintCancelled;
+}
+
+void TReportGeneration::PublishJobPages(Run& aRun) {
+  KeepArchive(std::move(*aRun.Pages), aRun.Windows);
+  aRun.Pages.reset();
+  FLastRows = aRun.Rows;
+  std::vector<std::string> titles;
+  for (TReportTreeNode* row : aRun.Rows)
+    titles.push_back(row->PrintableForm() ? row->PrintableForm()->CoverTitle() : "");
+  FCategoryName = JoinCalculatorTitles(titles);
+  PublishArchive(aRun.Options);
 }
 
 void TReportGeneration::KeepArchive(report::PageArchive aArchive, const std::vector<TfrmKIVUPrintable*>& aWindows) {
@@ -656,8 +692,7 @@ void TReportGeneration::PublishPdf(TKIVUReportOutputOptions aOptions) {
   }
   if (aOptions.Contains(trooPrinter) && !PrintDirectlyToPrinter) FDevices.PrintPdf(FPdf, ReportDescriptionText());
   if (aOptions.Contains(trooPDF)) WriteReportFile();
-  if (aOptions.Contains(trooArchive) && FServices.Client().ClientID > 0 && !Archived(FReportGenIdx))
-    SendPDFStreamToArchive();
+  if (aOptions.Contains(trooArchive) && RunClientID() > 0 && !Archived(FReportGenIdx)) SendPDFStreamToArchive();
   if (aOptions.Contains(trooPartnerServer)) SendPDFStreamToUpload();
   if (UsablePdfFolder(CmdLinePdfFolder)) {
     try {
@@ -704,7 +739,7 @@ void TReportGeneration::SendPDFStreamToArchive() {
   if (!db) return;
   FArchiveReportIDs.push_back(FReportGenIdx);
   TReportArchiveEntry entry;
-  entry.ClientID = FServices.Client().ClientID;
+  entry.ClientID = RunClientID();
   for (TReportTreeNode* row : FLastRows) {
     entry.CalculatorTitles.push_back(row->PrintableForm() ? row->PrintableForm()->CoverTitle() : "");
     entry.ReportCaptions.push_back(row->Caption());

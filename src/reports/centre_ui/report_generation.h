@@ -184,6 +184,15 @@ public:
   // published after a job with EndPrintJob. Other runs are one job of both.
   bool StartPrintJob = true;
   bool EndPrintJob = true;
+  // The client whose report log and archive get the reports; -1 (each run
+  // starts so): the open client's get the run's. Set by a window that
+  // prints by itself, each job for a client above 0 logs for that client
+  // and keeps its own pages in that client's archive; 0 logs and archives
+  // nothing.
+  int ClientID = -1;
+  // Publishes the pages of a job that started a print job none has ended
+  // yet (a window that prints by itself, after its last job).
+  void EndOpenPrintJob();
 
   // Generates and publishes with the options; returns at once while a run
   // is under way (a second Print, a timer or a close arriving meanwhile).
@@ -230,6 +239,13 @@ private:
                          bool aWithCover);
   // One job of the prepared run; false when it was cancelled.
   bool PrintJob(Run& aRun);
+  // Keeps and publishes the pages gathered since the job that started them.
+  void PublishJobPages(Run& aRun);
+  // A job for the client of ClientID: its report log row and, with its own
+  // pages, an archive entry.
+  void LogAndArchiveJob(const Run& aRun, const report::PageArchive& aPages);
+  // The client the run's log and archive go to (0: none).
+  int RunClientID() const;
   void KeepArchive(report::PageArchive aArchive, const std::vector<TfrmKIVUPrintable*>& aWindows);
   void PublishArchive(TKIVUReportOutputOptions aOptions);
   void PublishPdf(TKIVUReportOutputOptions aOptions);

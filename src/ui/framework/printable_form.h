@@ -9,6 +9,7 @@
 
 #include "shared/integer_list.h"
 #include "shared/variant.h"
+#include "reports/centre/report_centre_contract.h"
 #include "ui/framework/base_form.h"
 
 namespace kivu {
@@ -29,19 +30,6 @@ enum TKIVUReportEnabled { treUnassigned, treTrue, treFalse };
 using TPrintSetStatus = std::function<void(const std::string& aStatus)>;
 using TPrintGetCancel = std::function<bool()>;
 using TKIVUReportInfoProc = std::function<void(TKIVUCalculatorReports& aReports)>;
-
-// What a window that prints on its own (HandleCustomPrinting) asks of the
-// report centre that called it.
-class IKIVUReportCentre {
-public:
-  virtual ~IKIVUReportCentre() = default;
-  virtual std::string ReportFileName() const = 0;
-  virtual void SetReportFileName(const std::string& aFileName) = 0;
-  virtual bool PrintingToFile() const = 0;
-  virtual bool PreviewingReport() const = 0;
-  // Prints the current report; aCancelled tells whether the user stopped it.
-  virtual void PrintReport(const std::string& aDocName, bool aShowCancelDialog, bool& aCancelled) = 0;
-};
 
 class TfrmKIVUPrintable : public TKIVUBaseForm {
   Q_OBJECT

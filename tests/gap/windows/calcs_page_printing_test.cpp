@@ -117,6 +117,14 @@ public:
   void SetReportFileName(const std::string& aFileName) override { FileName = aFileName; }
   bool PrintingToFile() const override { return ToFile; }
   bool PreviewingReport() const override { return Preview; }
+  bool StartPrintJob() const override { return true; }
+  void SetStartPrintJob(bool) override {}
+  bool EndPrintJob() const override { return true; }
+  void SetEndPrintJob(bool) override {}
+  void EndOpenPrintJob() override {}
+  std::string PrintDirectory() const override { return {}; }
+  int ClientID() const override { return 0; }
+  void SetClientID(int) override {}
   void PrintReport(const std::string&, bool, bool& aCancelled) override {
     FPage.BeforePrint(this, [this](const std::string& aStatus) { Statuses.push_back(aStatus); },
                       [this] { return CancelAtPrint == static_cast<int>(Printed.size()) + 1; }, nullptr);

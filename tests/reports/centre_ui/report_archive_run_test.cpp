@@ -93,5 +93,51 @@ TEST_F(ReportArchiveRun, ACancelInTheFirstPassPublishesAndArchivesNothingAndLeav
   EXPECT_EQ(pageArchives(), before);
 }
 
+
+// A window that prints by itself, one job per participant (as a batch run
+// does): each job names its participant, who gets the job's own report log
+// row and archive entry; the open client gets neither.
+TEST_F(ReportArchiveRun, EachJobOfAWindowThatPrintsByItselfLogsAndArchivesForItsOwnClient) {
+  for (int id : {31, 32, 33})
+    FDB->ExecuteSQL("insert into CLIENTINFO (CLIENT_ID, FIRSTNAME, LASTNAME, ENCRYPTED) values (" + std::to_string(id) +
+                        ", 'P', 'Q', 'F')",
+                    true);
+  int ended = 0;
+  FRun.Window.OnHandleCustomPrinting = [&](bool, bool& aCancel) {
+    TReportGeneration& g = FRun.Generation();
+    const int clients[] = {31, 32, 0, 33};
+    for (int i = 0; i < 4 && !aCancel; ++i) {
+      g.ClientID = clients[i];
+      g.StartPrintJob = i == 0;
+      g.EndPrintJob = false;  // the file is ended after the last job
+      g.PrintReport("job " + std::to_string(i), false, aCancel);
+    }
+    ended = static_cast<int>(FRun.Devices.PrintedPdfs.size());
+    g.EndOpenPrintJob();
+    g.EndOpenPrintJob();  // nothing open any more
+  };
+  FRun.Generation().LoadReports({trooPrinter, trooArchive});
+  EXPECT_EQ(ended, 0);
+  ASSERT_EQ(FRun.Devices.PrintedPdfs.size(), 1u);  // one output for all four jobs
+  EXPECT_EQ(Count("ReportArchive"), 3);
+  EXPECT_EQ(Count("ReportLogInfo"), 3);  // one row per report type
+  for (int id : {31, 32, 33}) {
+    auto c = FDB->CreateCursor(nullptr, "select count(*) from ReportArchive where Client_Id=:id");
+    c->ParamByName("id").SetAsInteger(id);
+    c->Open();
+    EXPECT_EQ(c->Fields(0).AsInteger(), 1) << id;
+  }
+  auto open = FDB->CreateCursor(nullptr, "select count(*) from ReportLogInfo where Client_Id=17");
+  open->Open();
+  EXPECT_EQ(open->Fields(0).AsInteger(), 0);
+
+  // The next ordinary run goes to the open client again.
+  FRun.Window.OnHandleCustomPrinting = nullptr;
+  FRun.Generation().LoadReports({trooPrinter, trooArchive});
+  auto again = FDB->CreateCursor(nullptr, "select count(*) from ReportArchive where Client_Id=17");
+  again->Open();
+  EXPECT_EQ(again->Fields(0).AsInteger(), 1);
+}
+
 }  // namespace
 }  // namespace kivu::test

@@ -15,10 +15,13 @@
 #include "calculators/batch/model/bp_batch_calc.h"
 #include "calculators/batch/model/bp_layout_config.h"
 #include "calculators/batch/run/bp_batch_rows.h"
+#include "shared/rtl/datetime.h"
 
 namespace kivu {
 
 class IKIVUReportCentre;
+class TDBAccess;
+struct TReportDef;
 class TBatchGapReportLayout;
 class TBPClient;
 class TBPGapSummary;
@@ -29,15 +32,9 @@ class TEmployer;
 class TKIVUReportGraphics;
 class TPaycheck;
 class TBPClientLoadState;
-class TDBAccess;
 class TRetireCalcs;
-
-// An employer file: its name and id, as the window's lists show them.
-struct TBPEmployerItem {
-  int ID = 0;
-  std::string Name;
-};
-using TBPEmployerItems = std::vector<TBPEmployerItem>;
+struct TPaycheckConfig;
+struct TBenchmarkFinishRun;
 
 class TdmBatchPaycheck {
 public:
@@ -105,6 +102,44 @@ public:
   std::string GetReportTitle(const std::string& aName) const;
   static std::string GetClientIDText(const TClientPersonPay& aRow);
 
+  // ---- the run's reads and steps ----
+  // Test hook: the database a run reads; unset, the main data module's.
+  void SetDBAccess(TDBAccess* aDB) {
+    FDBAccess = aDB;
+    SetClientDatabase(aDB);
+  }
+  TDBAccess& DBAccess() const;
+  // A group and a client of the window's lookup lists (OpenTables). The
+  // SSN is for the picker's masked column only.
+  struct TBPGroupItem {
+    int ID = 0;
+    std::string Name;
+    TDateTime Date = 0;
+  };
+  struct TBPClientItem {
+    int ID = 0;
+    std::string Firstname, Lastname, Spousename, SSN;
+    bool Encrypted = false;
+  };
+  const std::vector<TBPGroupItem>& GroupList() const { return FGroupList; }
+  const std::vector<TBPClientItem>& ClientList() const { return FClientList; }
+  // The active report definition of the "Reports" settings, copied by
+  // PreparePrint (its tertiary font colour goes into the report texts).
+  const TReportDef& ReportDef() const { return *FReportDef; }
+  // The retirement-age settings of the process type's layout.
+  const TBPRetireAgeConfig& RetireAgeConfig() const;
+  // The last day of the month a run's retirement dates may not lie before.
+  TDateTime MinimumRetireDate() const;
+  // Test hook: replaces loading and calculating one client and the
+  // benchmark's finish (unset: LoadBatchClient, CalculateBatchClient and
+  // FinishParticipantBenchmark).
+  struct TBatchClientSteps {
+    std::function<bool(TBPClient&, TPaycheck&, const TClientPersonPay&)> Load;
+    std::function<void(TBPClient&, TPaycheck&)> Calculate;
+    std::function<void(const TBenchmarkFinishRun&)> Finish;
+  };
+  void SetClientSteps(TBatchClientSteps aSteps) { FClientSteps = std::move(aSteps); }
+
   // ---- one client (loading and calculating) ----
   // False when the client has no usable employer file; the row is skipped.
   bool LoadBatchClient(TBPClient& aClient, TPaycheck& aPaycheck, const TClientPersonPay& aRow);
@@ -133,6 +168,10 @@ public:
 
 private:
   void LoadData(IKIVUReportCentre& aSender);
+  // Steps 7 and 9 of a run: the retirement-age rules and the removal of
+  // retired clients.
+  void ApplyRetireAgeRules(TClientPersonPays& aRows);
+  void RunRows(IKIVUReportCentre& aSender, TClientPersonPays& aRows);
 
   TBatchProcessType FProcessType = bptPaycheck;
   bool FCancelPrinting = false;
@@ -147,6 +186,18 @@ private:
   int FRecordNumber = 0;
   int FRecordCount = 0;
   TBatchCalcContext FCalcContext;
+  TDBAccess* FDBAccess = nullptr;
+  TBPEmployerItems FEmployerList;
+  std::vector<TBPGroupItem> FGroupList;
+  std::vector<TBPClientItem> FClientList;
+  std::unique_ptr<TReportDef> FReportDef;
+  TBatchClientSteps FClientSteps;
+  // The run's reused paycheck and its settings, the last client and the
+  // employer files met (run state; null outside a run).
+  std::unique_ptr<TPaycheckConfig> FPaycheckConfig;
+  std::unique_ptr<TPaycheck> FPaycheck;
+  std::unique_ptr<TBPClient> FClient;
+  std::vector<const TEmployer*> FEmployersMet;
 
   // ---- loading one client ----
   TBPClientLoadState& LoadState();

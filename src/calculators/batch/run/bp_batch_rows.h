@@ -55,6 +55,13 @@ struct TBatchParameters {
   std::vector<int> IDs;
 };
 
+// An employer file: its name and id, as the window's lists show them.
+struct TBPEmployerItem {
+  int ID = 0;
+  std::string Name;
+};
+using TBPEmployerItems = std::vector<TBPEmployerItem>;
+
 // Called before each row; setting aCancel stops the run at once.
 using TBPCalcProgress =
     std::function<void(int aCheckNumber, int aCheckCount, const std::string& aName, bool& aCancel)>;
