@@ -1,0 +1,261 @@
+// The batch run over the generated client population (3 employer files with
+// raises, 3 groups, 10 % with spouses) in an embedded database in a
+// temporary folder, printing into a sink that counts the print jobs and
+// renders nothing:
+// - BM_BatchSelection/<list type>: GetPaycheckCount on 1,000 clients.
+//   Target: under 0.1 s per list type.
+// - BM_BatchRun/<process>/<clients>: a whole run of bptPaycheck (0), bptGap
+//   (1) or bptGapSummary (2, with its finish) over 100, 300 or 1,000
+//   clients: total, per-row mean and p95, loading and calculating apart and
+//   the calculation split into the projection's set-up, the gap run, the
+//   summary row and the rows with their tables, projections and solver
+//   calls a client, allocations a row and the peak memory above the base.
+//   Targets: 60 s for 1,000 clients on one core (60 ms a client),
+//   t(1,000) / t(100) between 8 and 12, loading under 2 ms a client,
+//   allocations a row not growing with the clients and the peak above the
+//   base at 1,000 within 10 % of that at 100. The peak is a process figure:
+//   run each client count in a process of its own
+//   (--benchmark_filter='BM_BatchRun/process:2/clients:100/', then :1000/).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include "alloc_counter.h"
+#include "calculators/batch/model/bp_client.h"
+#include "engine/retire_calcs.h"
+#include "model/accounts/pension/pension_plan_source.h"
+#include "plans/container/builtin_plan_data.h"
+#include "plans/employer/dc_plan_er_contrib_rules.h"
+#include "plans/pension_plan_data.h"
+#include "script/libs/program_script_libraries.h"
+#include "calculators/batch/model/bp_layout_config.h"
+#include "calculators/batch/model/bp_printing_config.h"
+#include "calculators/batch/run/batch_paycheck_dm.h"
+#include "db/access/db_access.h"
+#include "db/modules/master_dm.h"
+#include "db/upgrade/client_db_builder.h"
+#include "paycheck/paycheck_test_support.h"
+#include "reports/centre/report_centre_contract.h"
+#include "settings/config.h"
+#include "support/batch_client_generator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double PeakMiB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+double Seconds(Clock::time_point aFrom) { return std::chrono::duration<double>(Clock::now() - aFrom).count(); }
+
+// The settings and the database live in a private folder, never the user's.
+fs::path BenchFolder() {
+  static const fs::path folder = [] {
+    const char* base = std::getenv("TMPDIR");
+    const fs::path f = fs::path(base && *base ? base : "/tmp") / ("kivu-bench-batch-" + std::to_string(getpid()));
+    fs::create_directories(f / "lock");
+    setenv("FIREBIRD_LOCK", (f / "lock").c_str(), 0);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"}) {
+      fs::create_directories(f / name);
+      setenv(name, (f / name).c_str(), 1);
+    }
+    // Never destroyed: the exit handler still needs it.
+    static const std::string* removeAtExit = new std::string(f.string());
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(*removeAtExit, ec);
+    });
+    // What start-up installs for a batch run: the tax tables, the plan
+    // library with its scripts and the employer contribution rules.
+    kivu::test::UseBuiltInTaxTables();
+    kivu::RegisterEmployerContribRules();
+    kivu::RegisterProgramScriptLibraries();
+    kivu::RegisterBuiltInPlanData();
+    kivu::SetPensionPlanLookup(
+        [](int aPlanID, kivu::TPensionPlanType) { return kivu::PensionPlanData().LoadPensionPlanData(aPlanID); });
+    kivu::RegisterSetupClass<kivu::TBPPrintingConfig>("BP_PRINTING");
+    kivu::RegisterSetupClass<kivu::TBPLayoutConfig>("BP_LAYOUT");
+    return f;
+  }();
+  return folder;
+}
+
+// One database of the population per client count, made on first use and
+// kept open for the process.
+kivu::TDBAccess& Database(int aClients) {
+  static std::map<int, std::unique_ptr<kivu::TDBAccess>> databases;
+  auto& db = databases[aClients];
+  if (!db) {
+    const fs::path file = BenchFolder() / ("batch" + std::to_string(aClients) + ".fdb");
+    kivu::CreateClientDatabaseFile(file.string());
+    kivu::TDBConnectionParams params;
+    params.DatabasePath = file.string();
+    db = std::make_unique<kivu::TDBAccess>(params);
+    db->Connect();
+    kivu::test::GenerateBatchClients(*db, kivu::test::BenchmarkBatchClientOptions(aClients));
+    kivu::SetMasterDBAccess(db.get());
+  }
+  return *db;
+}
+
+// Counts what a report centre would be asked and renders nothing; a file
+// run, so the file grouping works as for an adviser.
+class TCountingSink : public kivu::IKIVUReportCentre {
+public:
+  std::string ReportFileName() const override { return FFileName; }
+  void SetReportFileName(const std::string& aFileName) override { FFileName = aFileName; }
+  bool PrintingToFile() const override { return true; }
+  bool PreviewingReport() const override { return false; }
+  void PrintReport(const std::string&, bool, bool& aCancelled) override {
+    ++Prints;
+    aCancelled = false;
+  }
+  bool StartPrintJob() const override { return FStart; }
+  void SetStartPrintJob(bool aValue) override { FStart = aValue; Starts += aValue; }
+  bool EndPrintJob() const override { return FEnd; }
+  void SetEndPrintJob(bool aValue) override { FEnd = aValue; }
+  void EndOpenPrintJob() override {}
+  std::string PrintDirectory() const override { return "/dev/null/"; }
+  int ClientID() const override { return FClientID; }
+  void SetClientID(int aClientID) override { FClientID = aClientID; }
+  int Prints = 0, Starts = 0;
+
+private:
+  std::string FFileName = "/dev/null/batch.pdf";
+  bool FStart = true, FEnd = true;
+  int FClientID = -1;
+};
+
+void BM_BatchSelection(benchmark::State& state) {
+  kivu::TDBAccess& db = Database(1000);
+  kivu::TdmBatchPaycheck engine;
+  engine.SetDBAccess(&db);
+  kivu::TBatchParameters params;
+  params.BatchListType = static_cast<kivu::TBatchImportListType>(state.range(0));
+  params.IncludeSpouse = true;
+  switch (params.BatchListType) {
+    case kivu::biltEmployer: params.IDs = {1, 2}; break;
+    case kivu::biltClientGroup: params.IDs = {1, 2}; break;
+    case kivu::biltClient:
+      for (int id = 1; id <= 1000; id += 2) params.IDs.push_back(id);
+      break;
+    default: break;
+  }
+  int rows = 0;
+  for (auto _ : state) rows = engine.GetPaycheckCount(params);
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BatchSelection)->DenseRange(0, 3)->ArgName("list")->Unit(benchmark::kMillisecond);
+
+void BM_BatchRun(benchmark::State& state) {
+  const auto process = static_cast<kivu::TBatchProcessType>(state.range(0));
+  const int clients = static_cast<int>(state.range(1));
+  kivu::TDBAccess& db = Database(clients);
+  const double base = PeakMiB();
+  kivu::TdmBatchPaycheck engine;
+  engine.SetDBAccess(&db);
+  engine.SetProcessType(process);
+  engine.ListType = kivu::biltAll;
+  engine.ShowSpouse = true;
+  engine.ReportsPerFile = 100;
+  // A row's time runs from its loading to the next row's (the last to the
+  // run's end): loading, calculating, the report data and the print job.
+  std::vector<Clock::time_point> rowStarts;
+  std::vector<double> loads, calcs;
+  double projections = 0, solves = 0;
+  kivu::TdmBatchPaycheck::TBatchClientSteps steps;
+  steps.Load = [&](kivu::TBPClient& aClient, kivu::TPaycheck& aPaycheck, const kivu::TClientPersonPay& aRow) {
+    rowStarts.push_back(Clock::now());
+    const bool loaded = engine.LoadBatchClient(aClient, aPaycheck, aRow);
+    loads.push_back(Seconds(rowStarts.back()));
+    return loaded;
+  };
+  // The calculation's steps, each timed to the next: the one-person
+  // projection's set-up, the gap run, the summary row, the rows and tables.
+  std::map<std::string, double> stepSeconds;
+  std::string step;
+  Clock::time_point stepStart;
+  const auto endStep = [&](const std::string& aNext) {
+    const Clock::time_point now = Clock::now();
+    stepSeconds[step] += std::chrono::duration<double>(now - stepStart).count();
+    step = aNext;
+    stepStart = now;
+  };
+  engine.OnCalcStep = [&](const std::string& aStep, kivu::TBPClient&, kivu::TRetireCalcs&) { endStep(aStep); };
+  steps.Calculate = [&](kivu::TBPClient& aClient, kivu::TPaycheck& aPaycheck) {
+    const Clock::time_point start = Clock::now();
+    step = "setup";
+    stepStart = start;
+    engine.CalculateBatchClient(aClient, aPaycheck);
+    endStep("");
+    calcs.push_back(Seconds(start));
+    projections += engine.CalcCounters().Projections;
+    solves += engine.CalcCounters().SolverCalls;
+  };
+  engine.SetClientSteps(steps);
+  TCountingSink sink;
+  double total = 0;
+  std::uint64_t allocations = 0;
+  std::vector<double> perClient;
+  for (auto _ : state) {
+    rowStarts.clear();
+    stepSeconds.clear();
+    loads.clear();
+    calcs.clear();
+    projections = solves = 0;
+    const std::uint64_t allocsBefore = kivu::bench::AllocationCount();
+    const Clock::time_point start = Clock::now();
+    engine.PreparePrint(sink);
+    total = Seconds(start);
+    allocations = kivu::bench::AllocationCount() - allocsBefore;
+    const Clock::time_point end = Clock::now();
+    perClient.clear();
+    for (std::size_t i = 0; i < rowStarts.size(); ++i)
+      perClient.push_back(
+          std::chrono::duration<double>((i + 1 < rowStarts.size() ? rowStarts[i + 1] : end) - rowStarts[i]).count());
+  }
+  const auto mean = [](const std::vector<double>& aValues) {
+    double sum = 0;
+    for (double v : aValues) sum += v;
+    return aValues.empty() ? 0 : sum / static_cast<double>(aValues.size());
+  };
+  std::vector<double> sorted = perClient;
+  std::sort(sorted.begin(), sorted.end());
+  const double calculated = static_cast<double>(calcs.size());
+  state.counters["rows"] = engine.RecordCount();
+  state.counters["calculated"] = calculated;
+  state.counters["print jobs"] = sink.Prints;
+  state.counters["total s"] = total;
+  state.counters["row mean ms"] = mean(perClient) * 1000;
+  state.counters["row p95 ms"] =
+      sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(sorted.size() * 0.95))] * 1000;
+  state.counters["load mean ms"] = mean(loads) * 1000;
+  state.counters["calc mean ms"] = mean(calcs) * 1000;
+  for (const char* name : {"setup", "gap", "summary", "rows"})
+    state.counters[std::string(name) + " mean ms"] = calculated > 0 ? stepSeconds[name] / calculated * 1000 : 0;
+  state.counters["projections/client"] = calculated > 0 ? projections / calculated : 0;
+  state.counters["solves/client"] = calculated > 0 ? solves / calculated : 0;
+  state.counters["allocs/row"] = engine.RecordCount() > 0 ? static_cast<double>(allocations) / engine.RecordCount() : 0;
+  state.counters["peak MiB above base"] = PeakMiB() - base;
+}
+BENCHMARK(BM_BatchRun)
+    ->ArgsProduct({{0, 1, 2}, {100, 300, 1000}})
+    ->ArgNames({"process", "clients"})
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
+}  // namespace
