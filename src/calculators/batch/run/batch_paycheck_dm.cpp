@@ -208,7 +208,10 @@ void TdmBatchPaycheck::AfterPrint() { FdmBPPrinting->AfterPrint(); }
 
 void TdmBatchPaycheck::GetGraphics(TKIVUReportGraphics& aGraphics) {
   // The benchmark's group charts are drawn by its own report module.
-  if (FProcessType != bptGapSummary) FdmBPPrinting->GetGraphics(aGraphics);
+  if (FProcessType == bptGapSummary)
+    FdmBPGapSumPrint->GetGraphics(aGraphics);
+  else
+    FdmBPPrinting->GetGraphics(aGraphics);
 }
 
 void TdmBatchPaycheck::ApplyRetireAgeRules(TClientPersonPays& aRows) {
