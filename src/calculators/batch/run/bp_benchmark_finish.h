@@ -10,6 +10,7 @@ namespace kivu {
 class TBatchGapReportLayout;
 class TBPClient;
 class TBPGapSummary;
+class TDBAccess;
 class TdmBPGapSumPrint;
 class TEmployer;
 class TPaycheck;
@@ -21,8 +22,16 @@ struct TBenchmarkFinishRun {
   const TBPClient* LastClient = nullptr;  // the last calculated client; null when none was
   const TPaycheck* Paycheck = nullptr;    // the run's reused paycheck
   const std::vector<const TEmployer*>& EmployersMet;
+
+  // ---- the history set ----
+  // The client database that keeps the module's HistoricalSet; null: the
+  // program's one (DBAccess()). A set whose row is gone is written to a new
+  // row, and the module's HistoricalSet then names that row.
+  TDBAccess* DB = nullptr;
 };
 
+// Database errors and a stored set that cannot be read raise, and nothing is
+// written.
 void FinishParticipantBenchmark(const TBenchmarkFinishRun& aRun);
 
 }  // namespace kivu
