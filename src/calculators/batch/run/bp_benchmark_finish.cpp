@@ -111,10 +111,10 @@ void FinishParticipantBenchmark(const TBenchmarkFinishRun& aRun) {
   module.SetGapSummary(&aRun.Summary);
   const int setID = module.HistoricalSet();
   TDBAccess* db = aRun.DB ? aRun.DB : DBAccess();
-  if (setID != 0 && !db) throw EKIVUException("The group history cannot be stored: no client database is open.");
-  const std::string stored = setID != 0 ? ReadStoredHistorySet(*db, setID) : std::string();
+  if (setID > 0 && !db) throw EKIVUException("The group history cannot be stored: no client database is open.");
+  const std::string stored = setID > 0 ? ReadStoredHistorySet(*db, setID) : std::string();
   const std::string written = FinishGapSummaryReport(module, stored);
-  if (setID != 0) module.SetHistoricalSet(WriteStoredHistorySet(*db, setID, written));
+  if (setID > 0) module.SetHistoricalSet(WriteStoredHistorySet(*db, setID, written));
   SetColors(aRun);
 }
 

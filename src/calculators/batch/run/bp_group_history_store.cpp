@@ -52,7 +52,7 @@ TGroupHistorySets LoadGroupHistorySets(TDBAccess& aDB) {
 
 std::string ReadStoredHistorySet(TDBAccess& aDB, int aSetID) {
   std::string data;
-  if (aSetID == 0) return data;
+  if (aSetID <= 0) return data;
   RunInTransaction(aDB, true, [&](TDBTransaction* aTx) {
     auto cursor =
         aDB.CreateCursor(aTx, "select octet_length(Data),Data from GroupHist where GroupHist_Id=:GroupHist_Id");
@@ -68,7 +68,7 @@ std::string ReadStoredHistorySet(TDBAccess& aDB, int aSetID) {
 }
 
 int WriteStoredHistorySet(TDBAccess& aDB, int aSetID, std::string_view aData) {
-  if (aSetID == 0) return 0;
+  if (aSetID <= 0) return 0;
   int written = aSetID;
   RunInTransaction(aDB, false, [&](TDBTransaction* aTx) {
     auto find = aDB.CreateCursor(aTx, "select GroupHist_Id from GroupHist where GroupHist_Id=:GroupHist_Id");
@@ -91,14 +91,14 @@ int WriteStoredHistorySet(TDBAccess& aDB, int aSetID, std::string_view aData) {
 }
 
 void ReadHistorySet(TDBAccess& aDB, TBPGapSummary& aSummary, int aSetID) {
-  if (aSetID == 0) return;
+  if (aSetID <= 0) return;
   const std::string stored = ReadStoredHistorySet(aDB, aSetID);
   if (stored.empty()) aSummary.Historical().Clear();
   else LoadCompressedHistoricalData(aSummary, stored);
 }
 
 int WriteHistorySet(TDBAccess& aDB, const TBPGapSummary& aSummary, int aSetID) {
-  if (aSetID == 0) return 0;
+  if (aSetID <= 0) return 0;
   return WriteStoredHistorySet(aDB, aSetID, CompressedHistoricalData(aSummary));
 }
 

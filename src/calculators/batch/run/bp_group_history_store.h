@@ -27,7 +27,7 @@ using TGroupHistorySets = std::vector<TGroupHistorySet>;
 // first. One read-write transaction.
 TGroupHistorySets LoadGroupHistorySets(TDBAccess& aDB);
 
-// The stored data of a set as GroupHist.Data holds it; empty for the set 0,
+// The stored data of a set as GroupHist.Data holds it; empty for the set 0 (or any id below 1),
 // a set without a row and a row whose data are null. Data larger than any
 // readable history raise EKIVUException without being fetched.
 std::string ReadStoredHistorySet(TDBAccess& aDB, int aSetID);

@@ -46,9 +46,10 @@ private:
 
 }  // namespace
 
-TBPHistoryPanel::TBPHistoryPanel(QWidget* aParent) : QGroupBox("Participant Benchmark Historical Data", aParent) {
-  setObjectName("grpParticipantBenchmarkHistoricalData");
+TBPHistoryPanel::TBPHistoryPanel(QWidget* aParent) : QWidget(aParent) {
+  setObjectName("BPHistoryPanel");
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
   FGroupSet = new kui::ImageComboBox(this);
   FGroupSet->setObjectName("icbGroupSet");
   FGroupSet->hide();
@@ -133,7 +134,7 @@ void TBPHistoryPanel::LoadGroupHistorySets() {
 }
 
 void TBPHistoryPanel::LoadHistoricalData() {
-  if (isHidden()) return;
+  if (!FListShown) return;
   const int setID = ListedSetID();
   TBPGapSummary stored;
   {
@@ -169,7 +170,7 @@ bool TBPHistoryPanel::ChosenStamp(double& aStamp) const {
 }
 
 void TBPHistoryPanel::UpdateControls(bool aParticipantBenchmark) {
-  setVisible(aParticipantBenchmark);
+  FListShown = aParticipantBenchmark;
   if (aParticipantBenchmark || FGroupSet->count() == 0) LoadGroupHistorySets();
   if (aParticipantBenchmark && FGroupSet->currentIndex() < 0 && FGroupSet->count() > 0) {
     {

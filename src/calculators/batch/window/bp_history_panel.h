@@ -1,10 +1,10 @@
 #pragma once
-// The group "Participant Benchmark Historical Data" of the Batch Processing
-// window: the history set a participant benchmark writes its snapshot to
+// What the group "Participant Benchmark Historical Data" of the Batch
+// Processing window holds: the history set a participant benchmark writes its snapshot to
 // (the first GroupHist row; the set list is never shown), the set's
 // snapshots under "Historical Data", newest first after "Current", the one
 // chosen for comparison in the run's gap summary, and deleting a snapshot.
-#include <QGroupBox>
+#include <QWidget>
 
 class QToolButton;
 
@@ -17,7 +17,7 @@ namespace kui {
 class ImageComboBox;
 }
 
-class TBPHistoryPanel : public QGroupBox {
+class TBPHistoryPanel : public QWidget {
   Q_OBJECT
 public:
   explicit TBPHistoryPanel(QWidget* aParent = nullptr);
@@ -36,12 +36,13 @@ public:
   // The sets of the client database, "Default" made when there is none; the
   // selection stays. Then the snapshots of the selected set.
   void LoadGroupHistorySets();
-  // The snapshots of the selected set, while the group is shown; the chosen
-  // one stays chosen when it is still there, else "Current".
+  // The snapshots of the selected set, while the list is shown (the last
+  // update was for the participant benchmark); the chosen one stays chosen
+  // when it is still there, else "Current".
   void LoadHistoricalData();
-  // The window's update: the group shown for the participant benchmark only,
-  // the sets read for it (and while none is listed), the first set selected,
-  // the delete button usable while there is a snapshot.
+  // The window's update (which shows the list for the participant benchmark
+  // only): the sets read for it (and while none is listed), the first set
+  // selected, the delete button usable while there is a snapshot.
   void UpdateControls(bool aParticipantBenchmark);
   // After a run that was not cancelled: follows the set the run wrote to (a
   // new row when the set's own was gone) and lists the new snapshot.
@@ -75,6 +76,7 @@ private:
   kui::ImageComboBox* FHistoricalData;
   QToolButton* FDelete;
   int FLoading = 0;
+  bool FListShown = false;
 };
 
 }  // namespace kivu

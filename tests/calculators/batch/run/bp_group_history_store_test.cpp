@@ -84,10 +84,11 @@ TEST_F(GroupHistoryStore, AWrittenSetIsTheCompressedHistoryDocumentAndReadsBack)
   EXPECT_EQ(RowCount(), 1);
 }
 
-TEST_F(GroupHistoryStore, TheSetZeroReadsAndWritesNothing) {
+TEST_F(GroupHistoryStore, TheSetZeroOrBelowReadsAndWritesNothing) {
   TBPGapSummary summary;
   AddSnapshots(summary, {1});
   EXPECT_EQ(WriteHistorySet(*FDB, summary, 0), 0);
+  EXPECT_EQ(WriteHistorySet(*FDB, summary, -1), 0);
   EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(ReadStoredHistorySet(*FDB, 0), "");
   ReadHistorySet(*FDB, summary, 0);

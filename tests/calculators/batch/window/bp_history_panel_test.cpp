@@ -72,22 +72,22 @@ protected:
 
 TEST_F(HistoryPanel, AnEmptyTableGetsDefaultWhateverTheProcessTypeAndListsOnlyCurrent) {
   FPanel->UpdateControls(false);
-  EXPECT_TRUE(FPanel->isHidden());
   EXPECT_EQ(RowCount(), 1);
   EXPECT_EQ(CellText("select Description from GroupHist"), "Default");
   EXPECT_EQ(FPanel->icbGroupSet()->count(), 1);
   EXPECT_TRUE(FPanel->icbGroupSet()->isHidden());
 
   FPanel->UpdateControls(true);
-  EXPECT_FALSE(FPanel->isHidden());
   EXPECT_EQ(Listed(), QStringList{"Current"});
   EXPECT_EQ(FPanel->HistoricalSetID(), std::stoi(CellText("select GroupHist_Id from GroupHist")));
   EXPECT_FALSE(FPanel->btnDeleteHistoricalData()->isEnabled());
   EXPECT_EQ(RowCount(), 1);
 }
 
-TEST_F(HistoryPanel, SnapshotsAreListedNewestFirstWithTheirStamps) {
+TEST_F(HistoryPanel, SnapshotsAreListedNewestFirstWithTheirStampsWhileTheListIsShown) {
   Store({{kJan, 1}, {kDec, 3}, {kJun, 2}});
+  FPanel->UpdateControls(false);
+  EXPECT_EQ(Listed(), QStringList{});
   FPanel->UpdateControls(true);
   EXPECT_EQ(Listed(), (QStringList{"Current", "12/04/2026 08:00:00 am", "06/03/2026 03:05:09 pm",
                                    "01/02/2026 10:30:00 am"}));
