@@ -393,7 +393,7 @@ void TdmBatchPaycheck::RunRows(IKIVUReportCentre& aSender, TClientPersonPays& aR
   if (fileOpen && !FCancelPrinting) aSender.EndOpenPrintJob();
   if (complete && summary) {
     const TBenchmarkFinishRun finish{*FdmBPGapSumPrint, *FBpGapSummary, *FBatchGapReportLayout, lastCalculated,
-                                     FPaycheck.get(), FEmployersMet};
+                                     FPaycheck.get(), FEmployersMet, &DBAccess()};
     if (FClientSteps.Finish)
       FClientSteps.Finish(finish);
     else

@@ -1,6 +1,7 @@
 #include "calculators/batch/run/bp_benchmark_finish.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "calculators/batch/model/bg_gap_values.h"
 #include "calculators/batch/model/bg_layout_options.h"
@@ -10,6 +11,7 @@
 #include "calculators/batch/record/bp_gap_sum_print.h"
 #include "calculators/batch/run/bp_group_history_store.h"
 #include "db/access/db_access.h"
+#include "db/modules/master_dm.h"
 #include "paycheck/paycheck.h"
 #include "plans/employer/employer.h"
 #include "shared/amount_texts.h"
@@ -69,6 +71,23 @@ void FillIncomeTiers(TdmBPGapSumPrint& aModule, const TBGRetireIncomeTiers& aTie
   aModule.mdRetireIncomeReplacement.Post();
 }
 
+// The layout's charts take the first display positions in its list's order.
+void SetCharts(const TBenchmarkFinishRun& aRun) {
+  TdmBPGapSumPrint& module = aRun.Module;
+  const TGapSummaryOptions& options = aRun.Layout.SummaryOptions();
+  module.ClearColorPalette();
+  const TColorList& colors = options.Colors();
+  if (!colors.empty()) module.SetColorPalette(std::vector<std::int32_t>(colors.begin(), colors.end()));
+  for (int i = 0; i < options.ChartCount(); ++i) {
+    const TGapSummaryChartItem& chart = *options.Chart(i);
+    if (chart.ID < 0 || chart.ID >= TdmBPGapSumPrint::ChartCount()) continue;
+    TdmBPGapSumPrint::TChartItem item = module.GetChartItem(chart.ID);
+    item.Visible = chart.Visible;
+    item.Order = i;
+    module.SetChartItem(chart.ID, item);
+  }
+}
+
 void SetOptions(const TBenchmarkFinishRun& aRun) {
   TdmBPGapSumPrint& module = aRun.Module;
   const TBatchGapReportLayout& layout = aRun.Layout;
@@ -92,6 +111,7 @@ void SetOptions(const TBenchmarkFinishRun& aRun) {
   module.SetSSMaxInflation(ss.MaxInflation);
   module.SetSSCOLA(ss.MaxInflation);
   module.EmployerMatchText = EmployerMatchText(aRun);
+  SetCharts(aRun);
   module.LoadRanges(options);
   FillIncomeTiers(module, layout.RetireIncomeTiers());
 }
@@ -110,7 +130,7 @@ void FinishParticipantBenchmark(const TBenchmarkFinishRun& aRun) {
   TdmBPGapSumPrint& module = aRun.Module;
   module.SetGapSummary(&aRun.Summary);
   const int setID = module.HistoricalSet();
-  TDBAccess* db = aRun.DB ? aRun.DB : DBAccess();
+  TDBAccess* db = aRun.DB ? aRun.DB : MasterDMCreated() ? &GetMasterDM().DBAccess() : DBAccess();
   if (setID > 0 && !db) throw EKIVUException("The group history cannot be stored: no client database is open.");
   const std::string stored = setID > 0 ? ReadStoredHistorySet(*db, setID) : std::string();
   const std::string written = FinishGapSummaryReport(module, stored);

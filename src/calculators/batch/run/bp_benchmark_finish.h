@@ -25,7 +25,7 @@ struct TBenchmarkFinishRun {
 
   // ---- the history set ----
   // The client database that keeps the module's HistoricalSet; null: the
-  // program's one (DBAccess()). A set whose row is gone is written to a new
+  // main data module's (or the program's one). A set whose row is gone is written to a new
   // row, and the module's HistoricalSet then names that row.
   TDBAccess* DB = nullptr;
 };

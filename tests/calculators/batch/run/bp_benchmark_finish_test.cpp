@@ -10,6 +10,7 @@
 #include "calculators/batch/model/bg_gap_values.h"
 #include "calculators/batch/model/bg_layout_options.h"
 #include "calculators/batch/model/bg_report_layout.h"
+#include "calculators/batch/model/bg_summary_options.h"
 #include "calculators/batch/model/bp_client.h"
 #include "calculators/batch/model/bp_gap_summary.h"
 #include "calculators/batch/record/bp_gap_sum_print.h"
@@ -209,6 +210,35 @@ TEST_F(BenchmarkFinish, TheLayoutsAssumptionsTextsAndTablesReachTheModule) {
     Finish(&Client(70));
     EXPECT_EQ(FModule->LifeExpectancyText, std::string("The life expectancy for each participant ") + c.Text);
   }
+}
+
+TEST_F(BenchmarkFinish, TheLayoutsChartListOrdersTheChartsAndItsColoursBecomeThePalette) {
+  TGapSummaryOptions& options = FLayout.SummaryOptions();
+  options.ClearCharts();
+  const std::pair<int, bool> listed[] = {{28, true}, {4, true}, {0, true}, {6, false}};
+  for (int i = 0; i < 4; ++i) {
+    options.GetChart(i)->ID = listed[i].first;
+    options.GetChart(i)->Visible = listed[i].second;
+  }
+  options.ColorMethod = bpcmCustom;
+  options.CustomColors().assign({0x0000FF, 0x00FF00});
+  FModule->SetColorPalette({1, 2, 3});
+  AddRow(70);
+  Finish(&Client(70));
+  EXPECT_EQ(FModule->GetChartItem(28).Order, 0);
+  EXPECT_EQ(FModule->GetChartItem(4).Order, 1);
+  EXPECT_EQ(FModule->GetChartItem(0).Order, 2);
+  EXPECT_EQ(FModule->GetChartItem(6).Order, 3);
+  EXPECT_TRUE(FModule->GetChartItem(28).Visible);
+  EXPECT_FALSE(FModule->GetChartItem(0).Visible);  // not available
+  EXPECT_FALSE(FModule->GetChartItem(6).Visible);
+  EXPECT_EQ(FModule->ChartIndexOfRecord(0), 28);
+  EXPECT_EQ(FModule->ChartIndexOfRecord(1), 4);
+  EXPECT_EQ(FModule->ColorPalette(), (std::vector<std::int32_t>{0x0000FF, 0x00FF00}));
+
+  options.CustomColors().clear();
+  Finish(&Client(70));
+  EXPECT_TRUE(FModule->ColorPalette().empty());
 }
 
 TEST_F(BenchmarkFinish, EmployerMatchingIsNamedOnlyForASingleEmployerFile) {
