@@ -44,6 +44,32 @@ const TBPPrintingConfig& PrintingSettings() {
   return settings ? *settings : builtIn;
 }
 
+// The engine's own "Default" contribution-analysis layout, until the window
+// loads the one the adviser chose.
+void SetBuiltInPayLayout(TBPReportLayout& aLayout) {
+  TBPPaycheckOptions& paycheck = aLayout.Paycheck();
+  paycheck.ShowCurrentContrib = true;
+  paycheck.ShowMaxContrib = false;
+  paycheck.HideZeroValueFields = true;
+  paycheck.ShowFICAMedicareOnOneLine = true;
+  paycheck.ContribMethod = ecmPercent;
+  paycheck.ContribValues = {0, 2.5, 5, 7.5, 10, 12.5, 15};
+  TBPProjectionOptions& projection = aLayout.Projections();
+  projection.ShowRetireYear = true;
+  projection.ShowRetireYearDetails = true;
+  projection.RemoveYearsCloseToRetire = 2.0;
+  projection.Rates.Clear();
+  // As in the layouts' presets, one rate shows its cost of waiting and distributions.
+  for (double rate : {4.0, 6.0, 8.0, 10.0, 12.0}) projection.Rates.Add(rate, rate == 8.0, rate == 8.0);
+  projection.Years = {20, 25};
+  projection.UseEmployerRaises = true;
+  projection.AnnualRaise = 3.0;
+  projection.DisplayMethod = bprdmBoth;
+  TBPPayoutOptions& payout = aLayout.Payout();
+  payout.DisplayMethod = bprdmBoth;
+  payout.Rates = {1.5, 2.5, 3.5, 5.5};
+}
+
 }  // namespace
 
 TdmBatchPaycheck::TdmBatchPaycheck()
@@ -53,6 +79,7 @@ TdmBatchPaycheck::TdmBatchPaycheck()
       FBpGapSummary(std::make_unique<TBPGapSummary>()),
       FdmBPGapSumPrint(std::make_unique<TdmBPGapSumPrint>(FBatchGapReportLayout.get())),
       FReportDef(std::make_unique<TReportDef>()) {
+  SetBuiltInPayLayout(*FBatchPayReportLayout);
   FdmBPPrinting->SetPaycheckReportLayout(FBatchPayReportLayout.get());
   FdmBPPrinting->SetGapReportLayout(FBatchGapReportLayout.get());
   FCalcContext.PayLayout = FBatchPayReportLayout.get();

@@ -326,3 +326,26 @@ TEST_F(BatchRun, AMissingDefaultStateStopsBeforeAnythingRuns) {
 
 }  // namespace
 }  // namespace kivu::test
+
+namespace kivu::test {
+namespace {
+
+TEST(BatchEngine, ANewEngineHasTheBuiltInDefaultContributionLayout) {
+  TdmBatchPaycheck engine;
+  const TBPReportLayout& layout = engine.BatchPayReportLayout();
+  EXPECT_EQ(layout.Paycheck().ContribValues, (std::vector<double>{0, 2.5, 5, 7.5, 10, 12.5, 15}));
+  EXPECT_TRUE(layout.Paycheck().ShowCurrentContrib);
+  EXPECT_FALSE(layout.Paycheck().ShowMaxContrib);
+  ASSERT_EQ(layout.Projections().Rates.Count(), 5);
+  EXPECT_EQ(layout.Projections().Rates.Items(0).Rate, 4);
+  EXPECT_EQ(layout.Projections().Rates.Items(4).Rate, 12);
+  EXPECT_EQ(layout.Projections().Years, (std::vector<int>{20, 25}));
+  EXPECT_EQ(layout.Projections().RemoveYearsCloseToRetire, 2.0);
+  EXPECT_EQ(layout.Projections().DisplayMethod, bprdmBoth);
+  EXPECT_EQ(layout.Payout().Rates, (std::vector<double>{1.5, 2.5, 3.5, 5.5}));
+  EXPECT_EQ(layout.Payout().DisplayMethod, bprdmBoth);
+  EXPECT_EQ(engine.BatchGapReportLayout().Name(), "Default");
+}
+
+}  // namespace
+}  // namespace kivu::test
