@@ -53,11 +53,6 @@ std::string LoadExceptionClassName(const std::exception& aError) {
   return colon == std::string::npos ? text : text.substr(colon + 2);
 }
 
-// The row's client as the run's log lines name it.
-std::string LoadClientText(const TClientPersonPay& aRow) {
-  return aRow.Client.Firstname + " " + aRow.Client.Lastname + " [ID: " + std::to_string(aRow.Client.ClientId) + "]";
-}
-
 // The table holds years: the library knew its ID.
 bool LoadTaxTableFound(TTaxTable* aTable) { return aTable && aTable->Years().Count() > 0; }
 
@@ -120,7 +115,7 @@ bool TdmBatchPaycheck::LoadBatchClient(TBPClient& aClient, TPaycheck& aPaycheck,
   row.ParamByName("Paycheck_Id").SetAsInteger(aRow.Paycheck.PaycheckId);
   row.Open();
   if (row.Eof()) {
-    FGenerationLog.push_back(LoadClientText(aRow) + ": Removed because the client's data could not be read.");
+    FGenerationLog.push_back(GetClientIDText(aRow) + ": Removed because the client's data could not be read.");
     return false;
   }
 
@@ -182,7 +177,7 @@ bool TdmBatchPaycheck::LoadBatchClient(TBPClient& aClient, TPaycheck& aPaycheck,
     aPaycheck.SetStateAddAllow(0);
     TEmployer* employer = state.FindEmployer(LoadRowInt(row, "EMPLOYER_ID"));
     if (!employer) {
-      FGenerationLog.push_back(LoadClientText(aRow) +
+      FGenerationLog.push_back(GetClientIDText(aRow) +
                                ": Removed because an Employer File was not assigned to their account.");
       return false;
     }

@@ -121,7 +121,7 @@ protected:
 
   std::unique_ptr<TdmBatchPaycheck> NewEngine(TBatchProcessType aType = bptPaycheck) {
     auto engine = std::make_unique<TdmBatchPaycheck>();
-    engine->SetClientDatabase(FDB.get());
+    engine->SetDBAccess(FDB.get());
     engine->SetProcessType(aType);
     return engine;
   }
