@@ -41,6 +41,7 @@
 #include "calculators/batch/model/bp_layout_config.h"
 #include "calculators/batch/model/bp_printing_config.h"
 #include "calculators/batch/run/batch_paycheck_dm.h"
+#include "calculators/batch/run/bp_benchmark_finish.h"
 #include "db/access/db_access.h"
 #include "db/modules/master_dm.h"
 #include "db/upgrade/client_db_builder.h"
@@ -206,6 +207,12 @@ void BM_BatchRun(benchmark::State& state) {
     projections += engine.CalcCounters().Projections;
     solves += engine.CalcCounters().SolverCalls;
   };
+  double finish = 0;
+  steps.Finish = [&](const kivu::TBenchmarkFinishRun& aRun) {
+    const Clock::time_point start = Clock::now();
+    kivu::FinishParticipantBenchmark(aRun);
+    finish = Seconds(start);
+  };
   engine.SetClientSteps(steps);
   TCountingSink sink;
   double total = 0;
@@ -213,6 +220,7 @@ void BM_BatchRun(benchmark::State& state) {
   std::vector<double> perClient;
   for (auto _ : state) {
     rowStarts.clear();
+    finish = 0;
     stepSeconds.clear();
     loads.clear();
     calcs.clear();
@@ -222,7 +230,9 @@ void BM_BatchRun(benchmark::State& state) {
     engine.PreparePrint(sink);
     total = Seconds(start);
     allocations = kivu::bench::AllocationCount() - allocsBefore;
-    const Clock::time_point end = Clock::now();
+    // The last row ends where the benchmark's finish begins.
+    const Clock::time_point end =
+        Clock::now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(finish));
     perClient.clear();
     for (std::size_t i = 0; i < rowStarts.size(); ++i)
       perClient.push_back(
@@ -240,6 +250,7 @@ void BM_BatchRun(benchmark::State& state) {
   state.counters["calculated"] = calculated;
   state.counters["print jobs"] = sink.Prints;
   state.counters["total s"] = total;
+  state.counters["finish s"] = finish;
   state.counters["row mean ms"] = mean(perClient) * 1000;
   state.counters["row p95 ms"] =
       sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(sorted.size() * 0.95))] * 1000;
