@@ -134,6 +134,7 @@ bool TdmBatchPaycheck::LoadBatchClient(TBPClient& aClient, TPaycheck& aPaycheck,
 
     aClient.ID = "Unassigned";
     aClient.KIVU_ID = aRow.Client.ClientId;
+    aClient.PersonType = aRow.Person.PersonTypeId == 1 ? 1 : 0;
     if (LoadRowInt(row, "PERSON_TYPE_ID") == 1) {
       const std::string spouse = LoadRowText(row, "SPOUSENAME");
       const std::string spouseLast = LoadRowText(row, "SPOUSE_LASTNAME");

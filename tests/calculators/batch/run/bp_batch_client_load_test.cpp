@@ -73,6 +73,8 @@ TEST_F(BatchClientLoad, StoredValuesAreForcedIntoTheirRanges) {
        [](TBPClient& c, TPaycheck&, const TdmBatchPaycheck&) {
          EXPECT_EQ(c.FirstName, "<Spouse>");
          EXPECT_EQ(c.LastName, "Lee");
+         // The spouse shares the client's id: its pictures are kept apart by the person.
+         EXPECT_EQ(c.PersonType, 1);
        }},
       {"a spouse row with its own names", {{"SpouseName", std::string("Bo")}, {"Spouse_LastName", std::string("Kim")}},
        {}, {}, true,
