@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "ui/framework/choice_controls.h"
 #include "ui/framework/editor_repository.h"
 #include "ui/framework/editors.h"
 #include "ui/grid/grid_model.h"
@@ -124,6 +125,14 @@ QWidget* GridDelegate::createEditor(QWidget* aParent, const QStyleOptionViewItem
   if (FView.repository() && !itemName.isEmpty()) {
     item = FView.repository()->findChild<QObject*>(itemName, Qt::FindDirectChildrenOnly);
   }
+  if (auto* choices = qobject_cast<ChoiceListRepositoryItem*>(item)) {
+    auto* choice = new ChoiceEdit(aParent);
+    choice->SetRepositoryItem(choices);
+    choice->setFrame(false);
+    // A pick is the edit: it goes into the cell at once.
+    connect(choice, &QComboBox::activated, this, [this, choice] { emit const_cast<GridDelegate*>(this)->commitData(choice); });
+    return choice;
+  }
   ValueEdit* editor = nullptr;
   if (auto* c = qobject_cast<CurrencyRepositoryItem*>(item)) {
     auto* e = new CurrencyEdit(aParent);
@@ -166,6 +175,8 @@ void GridDelegate::setEditorData(QWidget* aEditor, const QModelIndex& aIndex) co
     s->SetValue(has ? std::optional<double>(value.ToDouble()) : std::nullopt);
   } else if (auto* d = qobject_cast<DateEdit*>(aEditor)) {
     d->SetValue(has ? std::optional<TDateTime>(value.ToDouble()) : std::nullopt);
+  } else if (auto* choice = qobject_cast<ChoiceEdit*>(aEditor)) {
+    choice->SetValue(has ? GridModel::toQVariant(value) : QVariant());
   } else if (auto* line = qobject_cast<QLineEdit*>(aEditor)) {
     line->setText(QString::fromStdString(AssignVarStr(value)));
   }
@@ -185,6 +196,12 @@ void GridDelegate::setModelData(QWidget* aEditor, QAbstractItemModel* aModel, co
   } else if (auto* d = qobject_cast<DateEdit*>(aEditor)) {
     if (!d->PostEditValue()) return;
     if (d->Value()) value = Variant::FromDate(*d->Value());
+  } else if (auto* choice = qobject_cast<ChoiceEdit*>(aEditor)) {
+    if (choice->currentIndex() < 0) return;
+    const QVariant chosen = choice->Value();
+    bool whole = false;
+    const qlonglong number = chosen.toLongLong(&whole);
+    value = whole ? Variant(static_cast<std::int64_t>(number)) : Variant(chosen.toString().toStdString());
   } else if (auto* line = qobject_cast<QLineEdit*>(aEditor)) {
     value = Variant(line->text().toStdString());
   }

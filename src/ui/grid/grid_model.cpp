@@ -7,6 +7,7 @@
 
 #include "platform/griddata/cell_text.h"
 #include "ui/framework/de_styles.h"
+#include "ui/framework/choice_controls.h"
 #include "ui/framework/editor_repository.h"
 
 namespace kivu::kui {
@@ -111,6 +112,16 @@ QString GridModel::displayText(int aRow, int aColumn) const {
     if (auto text = column.DisplayText(c)) return *text;
   }
   if (column.Kind == CellKind::Check) return {};
+  // A cell edited by a fixed list shows the text of the value's choice.
+  if (FRepository && !column.RepositoryItem.isEmpty()) {
+    if (auto* choices = qobject_cast<ChoiceListRepositoryItem*>(
+            FRepository->findChild<QObject*>(column.RepositoryItem, Qt::FindDirectChildrenOnly))) {
+      const QVariant shown = toQVariant(c.Value);
+      for (const ChoiceItem& choice : choices->Items)
+        if (choice.Value == shown) return choice.Text;
+      return {};
+    }
+  }
   return QString::fromStdString(griddata::CellText(c.Value, displayFormat(aColumn)));
 }
 
