@@ -1,0 +1,33 @@
+#include "shared/color_names.h"
+
+#include <gtest/gtest.h>
+
+namespace kivu {
+namespace {
+
+TEST(ColorNames, BasicNamesWinThenCssKeywordsWithTheGrayFormThenTheChannels) {
+  struct Case {
+    TColor Color;
+    const char* Name;
+  };
+  const Case cases[] = {
+      {RGBColor(0, 0, 0), "Black"},
+      {RGBColor(0xC0, 0xDC, 0xC0), "MoneyGreen"},
+      {RGBColor(0xA6, 0xCA, 0xF0), "SkyBlue"},
+      {RGBColor(0xA0, 0xA0, 0xA4), "MedGray"},
+      {RGBColor(0x00, 0xFF, 0xFF), "Aqua"},     // also cyan
+      {RGBColor(0xFF, 0x00, 0xFF), "Fuchsia"},  // also magenta
+      {RGBColor(0x80, 0x80, 0x80), "Gray"},     // also grey
+      {RGBColor(0xF0, 0xF8, 0xFF), "Aliceblue"},
+      {RGBColor(0x2F, 0x4F, 0x4F), "Darkslategray"},
+      {RGBColor(0xD3, 0xD3, 0xD3), "Lightgray"},
+      {RGBColor(0x9A, 0xCD, 0x32), "Yellowgreen"},
+      {RGBColor(0x87, 0xCE, 0xEB), "135.206.235"},  // the CSS skyblue is not offered
+      {RGBColor(1, 2, 3), "1.2.3"},
+      {RGBColor(2, 16, 237), "2.16.237"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ColorDisplayName(c.Color), c.Name) << c.Name;
+}
+
+}  // namespace
+}  // namespace kivu
