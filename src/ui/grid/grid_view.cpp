@@ -604,6 +604,8 @@ void GridView::mouseReleaseEvent(QMouseEvent* aEvent) {
   for (size_t i = 0; i < group.size(); ++i) {
     FModel->storeValue(group[i], FDragSortColumn, Variant(static_cast<std::int64_t>(i)));
   }
+  // The dragged row keeps the focus at its new place.
+  setCurrentIndex(viewIndex(dragged, firstVisibleColumn()));
   emit rowsReordered(group);
 }
 

@@ -107,7 +107,8 @@ public:
 
   // Rows dragged within their group: a press on a data cell takes the row,
   // a release on a data cell of the same group puts it there and writes the
-  // group's new order (0, 1, 2 …) into the sort column. -1 turns it off.
+  // group's new order (0, 1, 2 …) into the sort column and focuses the
+  // dragged row. -1 turns it off.
   void setDragReorder(int aSortColumn) { FDragSortColumn = aSortColumn; }
   // The record and column of a data cell under a viewport point; -1 when none.
   std::pair<int, int> cellAt(const QPoint& aViewportPoint) const;

@@ -61,6 +61,7 @@ TEST(GridDrag, WithinItsGroupTheNewOrderGoesIntoTheSortColumnElsewhereItIsRefuse
   EXPECT_EQ(g.model->value(0, 2), Variant(std::int64_t{2}));
   EXPECT_EQ(g.model->value(1, 2), Variant(std::int64_t{0}));
   EXPECT_EQ(g.order(0), (std::vector<int>{1, 2, 0})) << "the view follows the sort column";
+  EXPECT_EQ(g.view.sourceRow(g.view.currentIndex()), 0) << "the dragged row keeps the focus";
 
   g.drag(4, 1);
   EXPECT_EQ(refused.count(), 1);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "calculators/batch/ui/bg_report_layout_editor.h"
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int clmStepType = 0;
 constexpr int clmStepAction = 1;
+constexpr int clmStepOrder = 2;
 constexpr const char* kPercentFormat = ",0.00%;(,0.00%)";
 
 int Ordinal(const kui::ImageComboBox* aChoice) { return aChoice->currentIndex() < 0 ? 0 : aChoice->Value().toInt(); }
@@ -93,7 +95,8 @@ void TfrmBatchGapReportLayoutEditor::BuildAutoIncPage(QGroupBox* aPage) {
   kui::GridColumn& action = FPriorityGrid->columns().add("clmAction", "Action");
   action.Width = 260;
   action.DisplayText = [this](const kui::GridCell& aCell) -> std::optional<QString> { return StepText(aCell.Row); };
-  for (int c = 0; c < 2; ++c) {
+  FPriorityGrid->columns().add("clmSortOrder", "Sort Order").Visible = false;
+  for (int c = 0; c < 3; ++c) {
     FPriorityGrid->columns()[c].Sortable = FPriorityGrid->columns()[c].Filterable = false;
     FPriorityGrid->columns()[c].Hideable = false;
     FPriorityGrid->rootBand().addColumn(FPriorityGrid->columns()[c]);
@@ -106,6 +109,10 @@ void TfrmBatchGapReportLayoutEditor::BuildAutoIncPage(QGroupBox* aPage) {
   FPriorityGrid->setNavigatorButtons(false, false);
   FPriorityGrid->setEditing(false);
   FPriorityGrid->setRowSelect(true);
+  FPriorityGrid->setSortColumn(clmStepOrder);
+  FPriorityGrid->setDragReorder(clmStepOrder);
+  connect(FPriorityGrid, &kui::GridView::rowsReordered, this,
+          [this](const std::vector<int>& aRecords) { PriorityStepsDropped(aRecords); });
   priority->addWidget(FPriorityGrid, 1);
   auto* arrows = new QVBoxLayout;
   FPriorityUp = new QPushButton("Up");
@@ -151,7 +158,8 @@ void TfrmBatchGapReportLayoutEditor::ShowPrioritySteps(const TBPAutoIncSteps& aS
   FPriorityModel->beginUpdate();
   FPriorityModel->clear();
   for (int i = 0; i < aSteps.Count(); ++i)
-    FPriorityModel->appendRecord({Variant(static_cast<int>(aSteps.Items(i))), Variant(std::string())});
+    FPriorityModel->appendRecord(
+        {Variant(static_cast<int>(aSteps.Items(i))), Variant(std::string()), Variant(std::int64_t{i})});
   FPriorityModel->endUpdate();
 }
 
@@ -221,6 +229,24 @@ void TfrmBatchGapReportLayoutEditor::MovePriorityStep(int aDirection) {
   FPriorityModel->storeValue(row, clmStepType, FPriorityModel->value(other, clmStepType));
   FPriorityModel->storeValue(other, clmStepType, moved);
   FPriorityGrid->setCurrentIndex(FPriorityGrid->viewIndex(other, clmStepAction));
+  FAutoIncPrioritySet = true;
+  DoChanged();
+}
+
+void TfrmBatchGapReportLayoutEditor::PriorityStepsDropped(const std::vector<int>& aRecords) {
+  // The records keep the display order, so each row's step is read by its
+  // place: the steps are written back in their new order.
+  const int dropped = FPriorityGrid->currentIndex().isValid() ? FPriorityGrid->sourceRow(FPriorityGrid->currentIndex()) : -1;
+  std::vector<Variant> types;
+  for (int record : aRecords) types.push_back(FPriorityModel->value(record, clmStepType));
+  for (std::size_t i = 0; i < aRecords.size(); ++i) {
+    FPriorityModel->storeValue(static_cast<int>(i), clmStepType, types[i]);
+    FPriorityModel->storeValue(static_cast<int>(i), clmStepOrder, Variant(static_cast<std::int64_t>(i)));
+  }
+  const auto at = std::find(aRecords.begin(), aRecords.end(), dropped);
+  if (at != aRecords.end())
+    FPriorityGrid->setCurrentIndex(FPriorityGrid->viewIndex(static_cast<int>(at - aRecords.begin()), clmStepAction));
+  FPriorityGrid->viewport()->update();
   FAutoIncPrioritySet = true;
   DoChanged();
 }

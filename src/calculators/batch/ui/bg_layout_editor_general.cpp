@@ -97,6 +97,7 @@ void TfrmBatchGapReportLayoutEditor::BuildRepositoryItems() {
   kui::SpinProperties& percent = FRepository->addSpin("repTierPercent")->Properties;
   percent.MinValue = 1;
   percent.MaxValue = 100;
+  BuildChangeRepositoryItems();
 }
 
 // ---- pages ----
@@ -471,6 +472,8 @@ void TfrmBatchGapReportLayoutEditor::LoadSettings(const TBatchGapReportLayout& a
   FMinAbsolute->SetValue(funding.MinAbsoluteValue);
   FMaxRelative->SetValue(funding.MaxRelativeValue);
   FMaxAbsolute->SetValue(funding.MaxAbsoluteValue);
+  LoadChangeSettings(funding);
+  LoadBenchmarkSettings(aLayout.SummaryOptions());
 }
 
 void TfrmBatchGapReportLayoutEditor::SaveSettings(TBatchGapReportLayout& aLayout) const {
@@ -548,6 +551,8 @@ void TfrmBatchGapReportLayoutEditor::SaveSettings(TBatchGapReportLayout& aLayout
   funding.MinAbsoluteValue = SpinValue(FMinAbsolute);
   funding.MaxRelativeValue = SpinValue(FMaxRelative);
   funding.MaxAbsoluteValue = SpinValue(FMaxAbsolute);
+  SaveChangeSettings(funding);
+  SaveBenchmarkSettings(aLayout.SummaryOptions());
 }
 
 void TfrmBatchGapReportLayoutEditor::UpdatePageControls() {
@@ -584,6 +589,8 @@ void TfrmBatchGapReportLayoutEditor::UpdatePageControls() {
   UpdateTextControls();
   UpdateReportControls();
   UpdateAutoIncControls();
+  UpdateChangeControls();
+  UpdateBenchmarkControls();
 }
 
 }  // namespace kivu

@@ -52,8 +52,13 @@ TfrmBatchGapReportLayoutEditor::TfrmBatchGapReportLayoutEditor(QWidget* aOwner)
   BuildDBAccountPage(NewPage("Defined Benefit Account"));
   BuildChartPage(NewPage("Chart Options"));
   BuildContribLimitsPage(NewPage("Contribution Limits"));
+  BuildAdjScenarioPage(NewPage("Adjusting Scenario"));
   BuildAutoIncPage(NewPage("Auto-Escalate as a Solution"));
   BuildTextPage(NewPage("Customize Text"));
+  // The ESOP page keeps nothing in the layout and is not offered; the
+  // pages after it keep their keys.
+  SkipPageHotKey();
+  BuildBenchmarkPage(NewPage("Participant Benchmarks"));
   BuildReportsPage(NewPage("Reports"));
   BuildExchangeMenu();
   FinishFrame(QString("Note: Press Control and \"1\" through \"9\", or \"A through \"%1\" to quickly access a new page.")
@@ -65,6 +70,7 @@ TfrmBatchGapReportLayoutEditor::~TfrmBatchGapReportLayoutEditor() {
   DisconnectChildSignals();
   FTierGrid->setGridModel(nullptr);
   FPriorityGrid->setGridModel(nullptr);
+  for (kui::GridView* grid : FChangeGrids) grid->setGridModel(nullptr);
 }
 
 std::unique_ptr<TBaseKIVUConfig> TfrmBatchGapReportLayoutEditor::NewLayout(int aID, const std::string& aName) const {
@@ -90,7 +96,7 @@ void TfrmBatchGapReportLayoutEditor::InitAddedLayout(TBaseKIVUConfig& aLayout, c
 }
 
 bool TfrmBatchGapReportLayoutEditor::HandleKey(QObject* aWatched, QKeyEvent& aEvent) {
-  if (HandlePriorityKey(aWatched, aEvent)) return true;
+  if (HandlePriorityKey(aWatched, aEvent) || HandleBenchmarkKey(aWatched, aEvent)) return true;
   // Ctrl+Enter in the income tier picker opens the tier editor.
   const bool enter = aEvent.key() == Qt::Key_Return || aEvent.key() == Qt::Key_Enter;
   if (enter && (aEvent.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && aWatched == FRothIncomes) {

@@ -5,12 +5,17 @@
 // INI text through a file or the clipboard (the window's right-click menu).
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "calculators/batch/model/bg_report_layout.h"
 #include "calculators/batch/ui/bp_layout_editor_base.h"
 
 class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QTabWidget;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -39,6 +44,7 @@ public:
   static constexpr int kMaxIncomeTiers = 15;
   static constexpr int kChartColorCount = 5;
   static constexpr int kAutoIncLimitCount = 8;
+  static constexpr int kMaxBenchmarkColors = 20;
   explicit TfrmBatchGapReportLayoutEditor(QWidget* aOwner = nullptr);
   ~TfrmBatchGapReportLayoutEditor() override;
 
@@ -94,6 +100,48 @@ public:
   QCheckBox* lcbLimitContribChanges() const { return FHasThresholds; }
   kui::SpinEdit* curThresholdMaxIncrease() const { return FMaxRelative; }
   QCheckBox* lcbIncludeRoth() const { return FIncludeRoth; }
+  // The adjusting scenario page: a change grid's rows in their order.
+  struct TChangeRow {
+    int Field;
+    double ChangeBy, Limit;
+    int Record;
+  };
+  int ChangeRowCount(TBGOverChangeType aType) const;
+  TChangeRow ChangeRow(TBGOverChangeType aType, int aPosition) const;
+  // Moves the focused change up (-1) or down (+1).
+  void MoveChangeRow(TBGOverChangeType aType, int aDirection);
+  kui::GridView* ChangeGrid(TBGOverChangeType aType) const { return FChangeGrids[static_cast<std::size_t>(aType)]; }
+  kui::GridModel* ChangeModel(TBGOverChangeType aType) const { return FChangeModels[static_cast<std::size_t>(aType)].get(); }
+  QPushButton* ChangeUpButton(TBGOverChangeType aType) const { return FChangeUp[static_cast<std::size_t>(aType)]; }
+  QPushButton* ChangeDownButton(TBGOverChangeType aType) const { return FChangeDown[static_cast<std::size_t>(aType)]; }
+  // The benchmark page: its charts in list order and its custom colours.
+  struct TBenchmarkChart {
+    int ID;
+    QString Text;
+    bool Visible;
+  };
+  static bool IsOfferedChart(int aID);
+  int BenchmarkChartCount() const;
+  TBenchmarkChart BenchmarkChart(int aRow) const;
+  void MoveBenchmarkChart(int aDirection);
+  int BenchmarkColorCount() const;
+  TColor BenchmarkColor(int aRow) const;
+  // What the colour dialog of "+" and of a double click gives.
+  void AddBenchmarkColor(TColor aColor);
+  void ReplaceBenchmarkColor(TColor aColor);
+  void DeleteBenchmarkColor();
+  void MoveBenchmarkColor(int aDirection);
+  QTabWidget* tabBenchmarks() const { return FBenchmarkTabs; }
+  QLabel* lblBenchmarkNote() const { return FBenchmarkNote; }
+  QComboBox* cbxDateFormat() const { return FDateFormat; }
+  QListWidget* lbCharts() const { return FChartList; }
+  QListWidget* lbChartColors() const { return FColorList; }
+  QPushButton* btnChartColorsAddColor() const { return FColorAdd; }
+  QPushButton* btnChartColorsDeleteColor() const { return FColorDelete; }
+  QCheckBox* lcbDefaultColors() const { return FDefaultColors; }
+  kui::ImageComboBox* cbColorMethod() const { return FColorMethod; }
+  QCheckBox* lcbAllowAdjScenario() const { return FAllowAdjScenario; }
+  QCheckBox* lcbTresholdAdjLifeExpectancyOnRetireAgeChange() const { return FAdjLifeExpectancy; }
   // The priority steps in their order, and the "Action" text of a row.
   int PriorityStepCount() const;
   TBPAutoIncStepType PriorityStep(int aRow) const;
@@ -138,6 +186,27 @@ private:
   void BuildSocialSecurityPage(QGroupBox* aPage);
   void BuildDBAccountPage(QGroupBox* aPage);
   void BuildContribLimitsPage(QGroupBox* aPage);
+  void BuildChangeRepositoryItems();
+  void BuildAdjScenarioPage(QGroupBox* aPage);
+  kui::GridView* NewChangeGrid(TBGOverChangeType aType);
+  static std::optional<QString> ChangeValueText(const kui::GridModel& aModel, int aRecord, int aColumn);
+  std::vector<int> ChangeRecords(TBGOverChangeType aType) const;
+  int FocusedChangeRecord(TBGOverChangeType aType) const;
+  // The picked change type's values into the row.
+  void ApplyChangeDefaults(TBGOverChangeType aType, int aRecord);
+  // A row the navigator inserted: last in order, Social Security's values.
+  void InitNewChangeRow(TBGOverChangeType aType, int aRecord);
+  void LoadChangeSettings(const TBGFundingChangeOptions& aOptions);
+  void SaveChangeSettings(TBGFundingChangeOptions& aOptions) const;
+  void UpdateChangeControls();
+  void BuildBenchmarkPage(QGroupBox* aPage);
+  void DateFormatChanged();
+  void ShowBenchmarkColors(const TColorList& aColors);
+  void EditBenchmarkColor();
+  bool HandleBenchmarkKey(QObject* aWatched, QKeyEvent& aEvent);
+  void LoadBenchmarkSettings(const TGapSummaryOptions& aOptions);
+  void SaveBenchmarkSettings(TGapSummaryOptions& aOptions) const;
+  void UpdateBenchmarkControls();
   void BuildRothPage(QGroupBox* aPage);
   // The Roth options of the same-for-all object or the chosen tier (none
   // while a tier basis has no tier).
@@ -173,6 +242,8 @@ private:
   void AutoIncLimitsLeft();
   void ShowPrioritySteps(const TBPAutoIncSteps& aSteps);
   bool HandlePriorityKey(QObject* aWatched, QKeyEvent& aEvent);
+  // A dragged step put at the drop row's place.
+  void PriorityStepsDropped(const std::vector<int>& aRecords);
   void LoadAutoIncSettings(const TBatchGapReportLayout& aLayout);
   void SaveAutoIncSettings(TBatchGapReportLayout& aLayout) const;
   void UpdateAutoIncControls();
@@ -261,6 +332,26 @@ private:
   QCheckBox* FHasThresholds = nullptr;
   QGroupBox* FLimitsGroup = nullptr;
   kui::SpinEdit *FMinRelative = nullptr, *FMinAbsolute = nullptr, *FMaxRelative = nullptr, *FMaxAbsolute = nullptr;
+  // Adjusting scenario, by TBGOverChangeType.
+  QCheckBox *FAllowAdjScenario = nullptr, *FNotateChanges = nullptr, *FAdjLifeExpectancy = nullptr;
+  QWidget* FAdjScenarioGroup = nullptr;
+  std::array<kui::GridView*, 2> FChangeGrids{};
+  std::array<std::unique_ptr<kui::GridModel>, 2> FChangeModels;
+  std::array<QPushButton*, 2> FChangeUp{}, FChangeDown{};
+  // Raised while the editor writes cells itself.
+  int FChangeQuiet = 0;
+  // Participant benchmarks.
+  QTabWidget* FBenchmarkTabs = nullptr;
+  QLabel* FBenchmarkNote = nullptr;
+  kui::ImageComboBox *FQualifiedWord = nullptr, *FFundingSort = nullptr, *FColorMethod = nullptr,
+                     *FBenchmarkTheme = nullptr;
+  QComboBox* FDateFormat = nullptr;
+  QCheckBox *FUseCustomHCE = nullptr, *FSummaryGrids = nullptr, *F3DCharts = nullptr, *FDefaultColors = nullptr;
+  kui::CurrencyEdit* FCustomHCE = nullptr;
+  QListWidget *FChartList = nullptr, *FColorList = nullptr;
+  QPushButton *FChartAll = nullptr, *FChartNone = nullptr, *FChartInvert = nullptr, *FChartUp = nullptr,
+              *FChartDown = nullptr, *FColorAdd = nullptr, *FColorDelete = nullptr, *FColorUp = nullptr,
+              *FColorDown = nullptr;
 };
 
 // Opens the editor modally on the layout (the first when the id has none),

@@ -140,9 +140,11 @@ QGroupBox* TBPLayoutEditorBase::NewPage(const QString& aCaption) {
   FPageGroups.push_back(page);
   FPageColumn->addWidget(page, 1);
   auto* item = new QListWidgetItem(aCaption, FPages);
-  item->setData(Qt::UserRole, QString(PageHotKey(index)));
+  item->setData(Qt::UserRole, QString(PageHotKey(FHotKeyCount++)));
   return page;
 }
+
+void TBPLayoutEditorBase::SkipPageHotKey() { ++FHotKeyCount; }
 
 QCheckBox* TBPLayoutEditorBase::NewCheck(const QString& aName, const QString& aCaption) {
   auto* box = new QCheckBox(aCaption);
@@ -172,7 +174,7 @@ QToolButton* TBPLayoutEditorBase::NewTierEditButton(const QString& aName) {
   return button;
 }
 
-QChar TBPLayoutEditorBase::LastHotKey() const { return PageHotKey(std::max(0, PageCount() - 1)); }
+QChar TBPLayoutEditorBase::LastHotKey() const { return PageHotKey(std::max(0, FHotKeyCount - 1)); }
 
 void TBPLayoutEditorBase::FinishFrame(const QString& aHotKeyNote) {
   FHotKeyNote->setText(aHotKeyNote);

@@ -76,6 +76,9 @@ protected:
   // before the picker, or after its buttons.
   void BuildFrame(const QString& aChangedText, bool aChangedBeforePicker);
   QGroupBox* NewPage(const QString& aCaption);
+  // A page the kind does not offer keeps its hot key: the next page takes
+  // the one after it.
+  void SkipPageHotKey();
   // Page controls whose every user change marks the layout.
   QCheckBox* NewCheck(const QString& aName, const QString& aCaption);
   QRadioButton* NewRadio(const QString& aName, const QString& aCaption);
@@ -154,6 +157,7 @@ private:
   std::unique_ptr<TKIVUConfigItems> FConfigs;
   int FActiveLayoutID = 0;
   int FActivePage = -1;
+  int FHotKeyCount = 0;
   bool FShown = false;
   kui::ImageComboBox* FPicker = nullptr;
   QToolButton *FAdd = nullptr, *FDelete = nullptr, *FRename = nullptr;
