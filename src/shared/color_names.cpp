@@ -82,7 +82,28 @@ constexpr std::uint32_t RGBOf(TColor aColor) {
          static_cast<std::uint32_t>(GetBValue(aColor));
 }
 
+constexpr TColor ColorOf(std::uint32_t aRGB) {
+  return RGBColor(static_cast<int>((aRGB >> 16) & 0xFF), static_cast<int>((aRGB >> 8) & 0xFF),
+                  static_cast<int>(aRGB & 0xFF));
+}
+
 }  // namespace
+
+const std::vector<std::pair<std::string, TColor>>& NamedColors() {
+  static const std::vector<std::pair<std::string, TColor>> named = [] {
+    std::vector<std::pair<std::string, TColor>> list;
+    auto add = [&list](const TNamedColor& aNamed) {
+      const TColor color = ColorOf(aNamed.RGB);
+      for (const auto& known : list)
+        if (known.second == color) return;
+      list.emplace_back(ColorDisplayName(color), color);
+    };
+    for (const TNamedColor& named : kBasicColors) add(named);
+    for (const TNamedColor& named : kCssColors) add(named);
+    return list;
+  }();
+  return named;
+}
 
 std::string ColorDisplayName(TColor aColor) {
   const std::uint32_t rgb = RGBOf(aColor);

@@ -29,5 +29,19 @@ TEST(ColorNames, BasicNamesWinThenCssKeywordsWithTheGrayFormThenTheChannels) {
   for (const Case& c : cases) EXPECT_EQ(ColorDisplayName(c.Color), c.Name) << c.Name;
 }
 
+TEST(ColorNames, TheNamedListHoldsEachColourOnceWithItsShownName) {
+  const auto& named = NamedColors();
+  ASSERT_FALSE(named.empty());
+  EXPECT_EQ(named.front().first, "Black");
+  EXPECT_EQ(named[19].first, "MedGray");
+  EXPECT_EQ(named[20].first, "Aliceblue");
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    EXPECT_EQ(ColorDisplayName(named[i].second), named[i].first);
+    for (std::size_t j = 0; j < i; ++j) EXPECT_NE(named[i].second, named[j].second) << named[i].first;
+  }
+  // cyan, magenta, grey and the six "grey" spellings share a named value.
+  EXPECT_EQ(named.size(), 20u + 130u - 9u);
+}
+
 }  // namespace
 }  // namespace kivu
