@@ -235,6 +235,7 @@ void TfrmBatchGapReportLayoutEditor::BuildBenchmarkPage(QGroupBox* aPage) {
   colorNote->addWidget(new QLabel("If no colors are defined, the default internal colors will be used."), 1);
   colorLayout->addLayout(colorNote);
   FBenchmarkTabs->addTab(colors, "Chart Colors");
+  BuildRangeTab(FBenchmarkTabs);
 }
 
 void TfrmBatchGapReportLayoutEditor::DateFormatChanged() {
@@ -387,6 +388,7 @@ void TfrmBatchGapReportLayoutEditor::LoadBenchmarkSettings(const TGapSummaryOpti
   FBenchmarkTheme->SetValue(static_cast<int>(aOptions.ColorTheme));
   FDefaultColors->setChecked(aOptions.DefaultColors);
   ShowBenchmarkColors(aOptions.CustomColors());
+  LoadRangeSettings(aOptions);
 }
 
 void TfrmBatchGapReportLayoutEditor::SaveBenchmarkSettings(TGapSummaryOptions& aOptions) const {
@@ -435,6 +437,7 @@ void TfrmBatchGapReportLayoutEditor::SaveBenchmarkSettings(TGapSummaryOptions& a
   TColorList& colors = aOptions.CustomColors();
   colors.clear();
   for (int i = 0; i < FColorList->count(); ++i) colors.push_back(ItemColor(FColorList->item(i)));
+  SaveRangeSettings(aOptions);
 }
 
 void TfrmBatchGapReportLayoutEditor::UpdateBenchmarkControls() {

@@ -71,6 +71,7 @@ TfrmBatchGapReportLayoutEditor::~TfrmBatchGapReportLayoutEditor() {
   FTierGrid->setGridModel(nullptr);
   FPriorityGrid->setGridModel(nullptr);
   for (kui::GridView* grid : FChangeGrids) grid->setGridModel(nullptr);
+  for (kui::GridView* grid : FRangeGrids) grid->setGridModel(nullptr);
 }
 
 std::unique_ptr<TBaseKIVUConfig> TfrmBatchGapReportLayoutEditor::NewLayout(int aID, const std::string& aName) const {
@@ -96,7 +97,9 @@ void TfrmBatchGapReportLayoutEditor::InitAddedLayout(TBaseKIVUConfig& aLayout, c
 }
 
 bool TfrmBatchGapReportLayoutEditor::HandleKey(QObject* aWatched, QKeyEvent& aEvent) {
-  if (HandlePriorityKey(aWatched, aEvent) || HandleBenchmarkKey(aWatched, aEvent)) return true;
+  if (HandlePriorityKey(aWatched, aEvent) || HandleBenchmarkKey(aWatched, aEvent) ||
+      HandleRangeKey(aWatched, aEvent))
+    return true;
   // Ctrl+Enter in the income tier picker opens the tier editor.
   const bool enter = aEvent.key() == Qt::Key_Return || aEvent.key() == Qt::Key_Enter;
   if (enter && (aEvent.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier && aWatched == FRothIncomes) {

@@ -45,6 +45,7 @@ public:
   static constexpr int kChartColorCount = 5;
   static constexpr int kAutoIncLimitCount = 8;
   static constexpr int kMaxBenchmarkColors = 20;
+  static constexpr int kRangeTabCount = 5;
   explicit TfrmBatchGapReportLayoutEditor(QWidget* aOwner = nullptr);
   ~TfrmBatchGapReportLayoutEditor() override;
 
@@ -131,6 +132,17 @@ public:
   void ReplaceBenchmarkColor(TColor aColor);
   void DeleteBenchmarkColor();
   void MoveBenchmarkColor(int aDirection);
+  // The data ranges by tab (in TGapSummaryOptions::kRangeNames order).
+  int RangeRowCount(int aTab) const;
+  TGapSummaryRangeItem RangeRow(int aTab, int aPosition) const;
+  // A click on the minimum (true) or maximum header.
+  void SetRangeInclusive(int aTab, bool aMinimum);
+  bool RangeMinimumInclusive(int aTab) const;
+  // "Assign Defaults for Tab" (the tab) and "... for All Tabs" (-1).
+  void AssignRangeDefaults(int aTab);
+  kui::GridView* RangeGrid(int aTab) const { return FRangeGrids[static_cast<std::size_t>(aTab)]; }
+  kui::GridModel* RangeModel(int aTab) const { return FRangeModels[static_cast<std::size_t>(aTab)].get(); }
+  QTabWidget* tabDataRanges() const { return FRangeTabs; }
   QTabWidget* tabBenchmarks() const { return FBenchmarkTabs; }
   QLabel* lblBenchmarkNote() const { return FBenchmarkNote; }
   QComboBox* cbxDateFormat() const { return FDateFormat; }
@@ -207,6 +219,14 @@ private:
   void LoadBenchmarkSettings(const TGapSummaryOptions& aOptions);
   void SaveBenchmarkSettings(TGapSummaryOptions& aOptions) const;
   void UpdateBenchmarkControls();
+  void BuildRangeTab(QTabWidget* aTabs);
+  void SetRangeOrder(int aTab, Qt::SortOrder aOrder);
+  // Every row's minimum from the other rows' maxima.
+  void RecomputeRangeMinima(int aTab);
+  void ShowRange(int aTab, const TGapSummaryRange& aRange);
+  bool HandleRangeKey(QObject* aWatched, QKeyEvent& aEvent);
+  void LoadRangeSettings(const TGapSummaryOptions& aOptions);
+  void SaveRangeSettings(TGapSummaryOptions& aOptions) const;
   void BuildRothPage(QGroupBox* aPage);
   // The Roth options of the same-for-all object or the chosen tier (none
   // while a tier basis has no tier).
@@ -349,6 +369,12 @@ private:
   QCheckBox *FUseCustomHCE = nullptr, *FSummaryGrids = nullptr, *F3DCharts = nullptr, *FDefaultColors = nullptr;
   kui::CurrencyEdit* FCustomHCE = nullptr;
   QListWidget *FChartList = nullptr, *FColorList = nullptr;
+  QTabWidget* FRangeTabs = nullptr;
+  std::array<kui::GridView*, kRangeTabCount> FRangeGrids{};
+  std::array<std::unique_ptr<kui::GridModel>, kRangeTabCount> FRangeModels;
+  // Per tab: 0 no direction yet, 1 ascending, -1 descending.
+  std::array<int, kRangeTabCount> FRangeOrder{};
+  int FRangeQuiet = 0;
   QPushButton *FChartAll = nullptr, *FChartNone = nullptr, *FChartInvert = nullptr, *FChartUp = nullptr,
               *FChartDown = nullptr, *FColorAdd = nullptr, *FColorDelete = nullptr, *FColorUp = nullptr,
               *FColorDown = nullptr;

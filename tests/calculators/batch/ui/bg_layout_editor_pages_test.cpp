@@ -26,6 +26,7 @@
 #include "shared/rtl/datetime.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/dialogs.h"
+#include "ui/grid/banded_header.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
 
@@ -386,6 +387,78 @@ TEST_F(GapLayoutPages, TheBenchmarkColourListItsNamesAndItsButtons) {
   Editor->cbColorMethod()->SetValue(int{bpcmTheme});
   EXPECT_FALSE(Editor->lcbDefaultColors()->isEnabled());
   EXPECT_TRUE(Editor->findChild<kui::ImageComboBox*>("cbColorTheme")->isEnabled());
+  Dialogs.expect({ScriptedDialogs::Kind::Message, mrNo, {}});
+}
+
+TEST_F(GapLayoutPages, DataRangesShowTheirDirectionTheirInclusiveBoundAndMinimaFromTheMaxima) {
+  const int id = Store("Ranges");
+  Open(id);
+  ShowPage("Participant Benchmarks");
+  struct Shown {
+    int Tab;
+    const char* MinCaption;
+    const char* MaxCaption;
+    const char* First;
+    const char* Last;
+  };
+  const Shown shown[] = {
+      {0, "Minimum ( >= )", "Maximum ( < )", "60+", "20-29"},  // descending: the open row first
+      {1, "Minimum ( >= )", "Maximum ( < )", "Under $25,000", "$100,000 and Higher"},
+      {2, "Minimum ( > )", "Maximum ( <= )", "6 - 10 Years", ">20 Years"},
+      {4, "Minimum ( > )", "Maximum ( <= )", "0 - 20%", "100%+"},
+  };
+  for (const Shown& c : shown) {
+    kui::GridView* grid = Editor->RangeGrid(c.Tab);
+    EXPECT_EQ(grid->columns()[0].Caption, c.MinCaption) << c.Tab;
+    EXPECT_EQ(grid->columns()[1].Caption, c.MaxCaption) << c.Tab;
+    const int rows = Editor->RangeRowCount(c.Tab);
+    ASSERT_GT(rows, 1);
+    EXPECT_EQ(Editor->RangeRow(c.Tab, 0).Text, c.First) << c.Tab;
+    EXPECT_EQ(Editor->RangeRow(c.Tab, rows - 1).Text, c.Last) << c.Tab;
+  }
+  EXPECT_FALSE(Editor->DataChanged());
+
+  // Maxima 30, 40 and -1 give the minima -1, 30 and 40.
+  kui::GridModel* age = Editor->RangeModel(0);
+  while (age->recordCount() > 3) age->deleteRecord(age->recordCount() - 1);
+  const double maxima[] = {30, 40, -1};
+  for (int r = 0; r < 3; ++r)
+    age->setData(age->index(r, 1), QVariant::fromValue(Variant(maxima[r])), kui::GridModel::ValueRole);
+  const double minima[] = {-1, 30, 40};
+  for (int r = 0; r < 3; ++r) EXPECT_DOUBLE_EQ(age->value(r, 0).ToDouble(), minima[r]) << r;
+  EXPECT_TRUE(Editor->DataChanged());
+
+  // A click on the maximum header moves the "=" there, and it is kept.
+  emit Editor->RangeGrid(0)->bandedHeader()->sectionClicked(1);
+  EXPECT_EQ(Editor->RangeGrid(0)->columns()[0].Caption, "Minimum ( > )");
+  EXPECT_EQ(Editor->RangeGrid(0)->columns()[1].Caption, "Maximum ( <= )");
+  Dialogs.expect({ScriptedDialogs::Kind::Message, mrYes, {}});
+  EXPECT_TRUE(Editor->CloseQuery());
+  {
+    const auto stored = Stored(id);
+    TGapSummaryRange& range = *stored->SummaryOptions().GetRangeByName("Age");
+    EXPECT_FALSE(range.EqualMin);
+    ASSERT_EQ(range.Count(), 3);
+    EXPECT_DOUBLE_EQ(range.Items(0)->Max, -1) << "display order: descending";
+    EXPECT_DOUBLE_EQ(range.Items(0)->Min, 40);
+  }
+  Open(id);
+  ShowPage("Participant Benchmarks");
+  EXPECT_EQ(Editor->RangeGrid(0)->columns()[1].Caption, "Maximum ( <= )");
+  EXPECT_EQ(Editor->RangeRowCount(0), 3);
+
+  // Ctrl+Left and Ctrl+Right in a range grid switch its tabs, wrapping.
+  Editor->tabBenchmarks()->setCurrentIndex(3);
+  test::PumpEvents();
+  Key(Editor->RangeGrid(0), Qt::Key_Left, Qt::ControlModifier);
+  EXPECT_EQ(Editor->tabDataRanges()->currentIndex(), 4);
+  Key(Editor->RangeGrid(4), Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(Editor->tabDataRanges()->currentIndex(), 0);
+
+  Editor->AssignRangeDefaults(0);
+  EXPECT_EQ(Editor->RangeRowCount(0), 5);
+  EXPECT_TRUE(Editor->RangeMinimumInclusive(0));
+  EXPECT_TRUE(Editor->DataChanged());
   Dialogs.expect({ScriptedDialogs::Kind::Message, mrNo, {}});
 }
 
