@@ -21,6 +21,7 @@
 #include "calculators/batch/model/bp_layout_config.h"
 #include "calculators/batch/ui/bg_report_layout_editor.h"
 #include "shared/color_names.h"
+#include "shared/color_routines.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/choice_controls.h"
@@ -53,7 +54,7 @@ public:
     QStyledItemDelegate::paint(aPainter, option, aIndex);
     const TColor color = static_cast<TColor>(aIndex.data(kColorRole).toInt());
     const QRect swatch(option.rect.left() + 1, option.rect.top() + 1, 30 - 2, option.rect.height() - 2);
-    const bool light = GetRValueOf(color) >= 231 && GetGValueOf(color) >= 231 && GetBValueOf(color) >= 231;
+    const bool light = GetRValue(color) >= 231 && GetGValue(color) >= 231 && GetBValue(color) >= 231;
     aPainter->save();
     aPainter->fillRect(swatch, kui::QColorOf(color));
     aPainter->setPen(light ? Qt::black : Qt::white);
@@ -63,11 +64,6 @@ public:
     text.setLeft(option.rect.left() + 30 + 5);
     aPainter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft, name);
   }
-
-private:
-  static int GetRValueOf(TColor aColor) { return aColor & 0xFF; }
-  static int GetGValueOf(TColor aColor) { return (aColor >> 8) & 0xFF; }
-  static int GetBValueOf(TColor aColor) { return (aColor >> 16) & 0xFF; }
 };
 
 // Exchanges two list items' texts, ticks and data.
@@ -312,8 +308,6 @@ void TfrmBatchGapReportLayoutEditor::MoveBenchmarkColor(int aDirection) {
   const int other = row + aDirection;
   if (row < 0 || other < 0 || other >= FColorList->count()) return;
   ExchangeItems(*FColorList, row, other);
-  FColorList->item(row)->setText(QString::fromStdString(ColorDisplayName(ItemColor(FColorList->item(row)))));
-  FColorList->item(other)->setText(QString::fromStdString(ColorDisplayName(ItemColor(FColorList->item(other)))));
   DoChanged();
 }
 
