@@ -59,8 +59,8 @@ bool TfrmMaster::event(QEvent* aEvent) {
     auto& msg = static_cast<kui::MessageEvent&>(*aEvent);
     switch (msg.Msg) {
       case UM_OPENPROGRAM:
-        // A running import's window must stay until the run ends.
-        if (ImportRunInProgress()) {
+        // A long run's window must stay until the run ends.
+        if (LongRunInProgress()) {
           EnableAllPrograms(true);
           return true;
         }
@@ -207,6 +207,8 @@ bool TfrmMaster::eventFilter(QObject* aWatched, QEvent* aEvent) {
 }
 
 bool TfrmMaster::CalculatorCloseQuery(TCalculateForm& aForm) {
+  // A long run works on what closing a calculator would free.
+  if (LongRunInProgress()) return false;
   if (aForm.IgnoreDataChanges()) return true;
   if (Mdi().ActiveChild() != &aForm) Mdi().Activate(&aForm);
   return CheckForChangesToSave(true) != mrCancel;

@@ -39,7 +39,7 @@ void RefreshClientDataAfterImport() {
 
 void TfrmMaster::ImportFromFile() {
   Trace("ImportFromFile");
-  if (ImportRunInProgress()) return;
+  if (LongRunInProgress()) return;
   if (!ImportWindowMakers().FileImport) return;
   if (BackstageView().IsShown()) BackstageView().CloseView();
   if (CheckForChangesToSave(false) == mrCancel) return;
@@ -57,7 +57,7 @@ void TfrmMaster::ImportFromFile() {
 
 void TfrmMaster::ImportFromDB() {
   Trace("ImportFromDB");
-  if (ImportRunInProgress()) return;
+  if (LongRunInProgress()) return;
   if (!ImportWindowMakers().DBImport) return;
   if (BackstageView().IsShown()) BackstageView().CloseView();
   if (CheckForChangesToSave(false) == mrCancel) return;
@@ -71,7 +71,7 @@ void TfrmMaster::ImportFromDB() {
 
 void TfrmMaster::ShowFormFiller() {
   Trace("ShowFormFiller");
-  if (ImportRunInProgress()) return;
+  if (LongRunInProgress()) return;
   if (!ImportWindowMakers().FormFiller) return;
   if (BackstageView().IsShown()) BackstageView().CloseView();
   std::unique_ptr<TKIVUBaseForm> form = ImportWindowMakers().FormFiller(this);

@@ -31,6 +31,7 @@
 #include "ui/framework/backstage.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/kui_timer.h"
+#include "ui/framework/long_run_guard.h"
 #include "ui/framework/mdi_host.h"
 #include "ui/framework/status_bar.h"
 
@@ -67,7 +68,7 @@ void PutBackupFileFirst(std::vector<std::string>& aFiles, const std::string& aFi
 }
 
 bool TfrmMaster::CloseQuery() {
-  if (ReportGenerating && ReportGenerating()) return false;
+  if (LongRunInProgress() || (ReportGenerating && ReportGenerating())) return false;
   const TModalResult answer = CheckForChangesToSave(false);
   FClosing = answer != mrCancel;
   if (!FClosing) return false;

@@ -84,7 +84,7 @@ TfrmImportFromKIVUDB::TfrmImportFromKIVUDB(QWidget* aOwner, TDBAccess& aDest)
   FWizard->OnPageChanging = [this](int, int aTo) { return aTo >= 0 && aTo < 5 && FPageEnabled[aTo] && !FImporting; };
   FWizard->OnPageChanged = [this](int aPage) { PageChanged(aPage); };
   FWizard->OnCancelClick = [this] {
-    if (FImporting || ImportRunInProgress()) return;
+    if (FImporting || LongRunInProgress()) return;
     SetModalResult(mrCancel);
   };
   FWizard->setActivePage(pgSource);
@@ -474,7 +474,7 @@ void TfrmImportFromKIVUDB::SetAllSelected(int aMode) {
 }
 
 void TfrmImportFromKIVUDB::ImportData() {
-  if (FImporting || ImportRunInProgress()) return;
+  if (FImporting || LongRunInProgress()) return;
   const bool deleteAtSource = SourceKind() == dbftDatabase && chkDeleteImported->isChecked();
   std::vector<std::int64_t> ids;
   if (rbSelectedClients->isChecked())
@@ -509,7 +509,7 @@ void TfrmImportFromKIVUDB::ImportData() {
   m.GroupName = edtGroupName->text().trimmed().toStdString();
   std::string error;
   {
-    TImportRunGuard guard;
+    TLongRunGuard guard;
     try {
       m.ImportData();
     } catch (const std::exception& e) {

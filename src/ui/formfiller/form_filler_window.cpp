@@ -208,7 +208,7 @@ void TfrmFormFiller::CopyToFormFiller() {
 }
 
 void TfrmFormFiller::CopyToKIVU() {
-  if (FBusy || ImportRunInProgress()) return;
+  if (FBusy || LongRunInProgress()) return;
   std::vector<int> rows;
   std::vector<const TKIVUFullClient*> clients;
   for (int i = 0; i < FdsFormFiller.RecordCount(); ++i) {
@@ -229,7 +229,7 @@ void TfrmFormFiller::CopyToKIVU() {
   {
     // Window messages go through while the clients are written; the guard
     // keeps the main window's commands from freeing what the run uses.
-    TImportRunGuard guard;
+    TLongRunGuard guard;
     QApplication::processEvents();
     try {
       added = AddFormFillerClientsToDB(FDB, FAgentID, clients, [this](int aDone, int aTotal) {

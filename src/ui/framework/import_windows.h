@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include "ui/framework/long_run_guard.h"
+
 class QWidget;
 
 namespace kivu {
@@ -26,26 +28,5 @@ struct TImportWindowMakers {
 
 // The program's makers, empty until the windows' libraries install them.
 TImportWindowMakers& ImportWindowMakers();
-
-}  // namespace kivu
-
-namespace kivu {
-
-// True while an import writes into the client database. The run lets
-// waiting window messages through (for its Cancel button); meanwhile the
-// main window's commands and closing the import's window do nothing, since
-// they would free what the run works on.
-bool ImportRunInProgress();
-
-class TImportRunGuard {
-public:
-  TImportRunGuard();
-  ~TImportRunGuard();
-  TImportRunGuard(const TImportRunGuard&) = delete;
-  TImportRunGuard& operator=(const TImportRunGuard&) = delete;
-
-private:
-  bool FMainWasEnabled = true;
-};
 
 }  // namespace kivu

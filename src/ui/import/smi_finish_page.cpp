@@ -84,13 +84,13 @@ void TframeSMIPageFinished::LoadFromINIFile(const TMemIniFile& aIF) {
 }
 
 void TframeSMIPageFinished::ImportClicked() {
-  if (ImportRunInProgress() || !btnImport->isEnabled()) return;
+  if (LongRunInProgress() || !btnImport->isEnabled()) return;
   if (chkSaveSettings->isChecked() && !DoSaveSettingsToDB(S(edtName->text()), chkOverwrite->isChecked())) return;
   RunImport();
 }
 
 bool TframeSMIPageFinished::RunImport() {
-  TImportRunGuard guard;
+  TLongRunGuard guard;
   auto progress = std::make_unique<TfrmSMIImportProgress>(this);
   FProgress = progress.get();
   struct TClearProgress {

@@ -47,7 +47,7 @@ TfrmSMIImportEx::TfrmSMIImportEx(QWidget* aOwner, TDBAccess& aDB, TdmEmployer& a
   };
   FWizard->OnPageChanged = [this](int) { PageChanged(); };
   FWizard->OnCancelClick = [this] {
-    if (ImportRunInProgress()) return;
+    if (LongRunInProgress()) return;
     if (kui::Dialogs::current().message("Are you sure you want to cancel the import wizard?", "Cancel Import?",
                                         kui::MsgIcon::Question, kui::mbYes | kui::mbNo, kui::mbNo) == mrYes)
       SetModalResult(mrCancel);
@@ -122,7 +122,7 @@ void TfrmSMIImportEx::UpdateButtons() {
   FWizard->setFinishEnabled(false);
 }
 
-bool TfrmSMIImportEx::CloseQuery() { return !ImportRunInProgress(); }
+bool TfrmSMIImportEx::CloseQuery() { return !LongRunInProgress(); }
 
 void TfrmSMIImportEx::keyPressEvent(QKeyEvent* aEvent) {
   if (TframeSMIBasePage* page = ActiveFrame()) {

@@ -212,7 +212,7 @@ TEST_F(FileImportWizardProgram, CancelledRunStoresNothingAndGuardsTheWindows) {
     // Runs inside the first progress step of the run.
     QTimer::singleShot(0, wizard, [&, wizard, finish] {
       ASSERT_NE(finish->Progress(), nullptr) << "the run is under way";
-      guarded = ImportRunInProgress() && !FMaster->isEnabled();
+      guarded = LongRunInProgress() && !FMaster->isEnabled();
       EXPECT_FALSE(wizard->close()) << "the wizard refuses to close";
       FMaster->ImportFromFile();
       EXPECT_EQ(OpenWizard(), wizard) << "no second wizard";
@@ -233,7 +233,7 @@ TEST_F(FileImportWizardProgram, CancelledRunStoresNothingAndGuardsTheWindows) {
   EXPECT_TRUE(guarded);
   EXPECT_FALSE(logShown);
   EXPECT_EQ(Quillbys(), 0) << "nothing of the run is stored";
-  EXPECT_FALSE(ImportRunInProgress());
+  EXPECT_FALSE(LongRunInProgress());
   EXPECT_TRUE(FMaster->isEnabled());
   ASSERT_EQ(dialogs.shown().size(), 2);
   EXPECT_TRUE(dialogs.shown()[1].contains("Do you wish to cancel importing the data?"));
