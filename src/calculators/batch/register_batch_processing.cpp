@@ -7,6 +7,7 @@
 #include "calculators/batch/record/bp_gap_sum_declarations.h"
 #include "calculators/batch/record/bp_printing_declarations.h"
 #include "calculators/batch/ui/register_batch_windows.h"
+#include "calculators/batch/window/batch_paycheck_window.h"
 #include "reports/engine/pipeline_catalogue.h"
 #include "settings/config.h"
 
@@ -23,6 +24,8 @@ void RegisterBatchProcessing() {
   RegisterBPChartPictures();
   // The participant benchmark's summary charts likewise.
   RegisterGapSumChartPictures();
+  TCalculateFormClassList& calculators = CalculateFormClasses();
+  if (calculators.IndexOf(&TfrmChildBatchPaycheck::Class()) < 0) calculators.Add(TfrmChildBatchPaycheck::Class());
 }
 
 }  // namespace kivu
