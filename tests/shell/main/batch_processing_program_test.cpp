@@ -1,0 +1,219 @@
+// The Batch Processing program in the real main window on the embedded
+// database, with a generated population of clients in two groups: listed
+// under Group Programs and opened from its program action, a run printed
+// to one PDF per client through the report centre while closing the window
+// and the main window is refused, and the choices kept between openings
+// and main windows.
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <filesystem>
+
+#include "calculators/batch/window/batch_paycheck_window.h"
+#include "calculators/batch/window/bp_print_config_editor.h"
+#include "calculators/batch/window/bp_progress_dlg.h"
+#include "reports/centre_ui/select_files_dir.h"
+#include "settings/backup_restore_setup.h"
+#include "settings/ini_file_config.h"
+#include "shell/main/gap_window_session.h"
+#include "shell/main/program_list.h"
+#include "support/batch_client_database.h"
+#include "ui/framework/long_run_guard.h"
+
+namespace kivu::test {
+namespace {
+
+// Runs OnShown once the current event is handled, each time a batch
+// progress dialog shows: the run's next progress report lets it through.
+class TProgressShownWatcher : public QObject {
+public:
+  std::function<void()> OnShown;
+  bool eventFilter(QObject* aWatched, QEvent* aEvent) override {
+    if (aEvent->type() == QEvent::Show && qobject_cast<TfrmBPProgressDlg*>(aWatched) && OnShown)
+      QMetaObject::invokeMethod(qApp, OnShown, Qt::QueuedConnection);
+    return false;
+  }
+};
+
+class BatchProcessingProgram : public GapWindowSession {
+protected:
+  static TBatchClientOptions Options() {
+    TBatchClientOptions options;
+    options.ClientCount = 20;
+    options.GroupCount = 2;
+    options.EmployerCount = 2;
+    options.SpousePercent = 0;  // one report per client
+    return options;
+  }
+  void SetUp() override {
+    // The session starts on a client database that holds the population.
+    const std::string folder = GetDataFolder();
+    std::filesystem::create_directories(folder);
+    const std::string file = folder + "/" + kClientDatabaseFileName;
+    std::filesystem::remove(file);
+    Population = CopyBatchClientDatabase(file, Options());
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    GapWindowSession::SetUp();
+    // Closing the main window backs nothing up.
+    if (auto* backup = GetConfig()->Get<TBackupRestoreSetup>("BackupRestore")) backup->SetAutoBackup(false);
+    GetINIFileConfig().SetShowAutoBackedupMsg(false);
+  }
+  TfrmChildBatchPaycheck* OpenBatch() {
+    QAction* action = FMaster->ProgramAction(TfrmChildBatchPaycheck::Class());
+    EXPECT_NE(action, nullptr);
+    if (!action) return nullptr;
+    action->trigger();
+    Pump(10);
+    return qobject_cast<TfrmChildBatchPaycheck*>(FMaster->ActiveCalculator());
+  }
+  void NewMainWindow() {
+    FMaster->close();
+    Pump();
+    FMaster.reset();
+    Pump();
+    FMaster = std::make_unique<TfrmMaster>();
+    FMaster->ConnectionDialog = [](std::string&, std::string&) { return false; };
+    FMaster->resize(1200, 800);
+    FMaster->DoShow();
+    for (int i = 0; i < 50 && !FMaster->AfterShowDone(); ++i) Pump(1);
+    ASSERT_TRUE(FMaster->AfterShowDone());
+  }
+  TBatchClientPopulation Population;
+};
+
+TEST_F(BatchProcessingProgram, ListedUnderGroupProgramsAndOpenedWithTheLayoutsOfAnEmptyDatabase) {
+  const auto entries = ProgramListEntries(CalculateFormClasses(), TProgramListOptions());
+  const auto batch = std::find_if(entries.begin(), entries.end(), [](const TProgramListEntry& aEntry) {
+    return aEntry.Class == &TfrmChildBatchPaycheck::Class();
+  });
+  ASSERT_NE(batch, entries.end());
+  EXPECT_TRUE(batch->Group);
+  EXPECT_FALSE(TfrmChildBatchPaycheck::Class().ClassGetBitmap(32).isNull());
+  TfrmChildBatchPaycheck* window = OpenBatch();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->icbContribAnalysisConfig()->count(), 5);
+  EXPECT_EQ(window->icbBatchGapConfigs()->currentText(), "Default");
+  EXPECT_EQ(window->lliReportCount()->text(), "20");
+}
+
+TEST_F(BatchProcessingProgram, OneFilePerClientToPdfWhileClosingIsRefused) {
+  TfrmChildBatchPaycheck* window = OpenBatch();
+  ASSERT_NE(window, nullptr);
+  window->lrbGroup()->click();
+  window->SetGroupIDs(Population.GroupIds);
+  window->PrintConfig().SetClientsPerFileMethod(bprocOnePerFile);
+  Pump(10);
+  ASSERT_EQ(window->PaycheckCount(), 20);
+  window->btnPrint()->click();
+  Pump(10);
+  TfrmKIVUPrint* centre =
+      FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  ASSERT_NE(centre, nullptr);
+  for (int i = 0; i < 6000 && centre->GeneratingReport(); ++i) {
+    QTest::qWait(10);
+    Pump(1);
+  }
+  const QString folder = FHome->path() + "/BatchPdf";
+  QDir(folder).removeRecursively();
+  QDir().mkpath(folder);
+  centre->Generation().ShowCancelDialog = false;
+  centre->SelectOutput(rcoPDF);
+
+  // The report of each client is offered and checked.
+  const std::vector<std::string> listed = ListedReports(*centre);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "1521"), listed.end()) << ::testing::PrintToString(listed);
+  for (TReportTreeNode* report : centre->Tree().LeafReportRows())
+    report->SetChecked(report->ReportID() == "1521");
+
+  // The folder question is answered; once the run shows its progress, the
+  // window and the main window are asked to close.
+  bool tried = false, windowStayed = false, mainStayed = false, guarded = false;
+  QPointer<TfrmChildBatchPaycheck> watched(window);
+  TProgressShownWatcher watcher;
+  watcher.OnShown = [&] {
+    if (tried || !watched) return;
+    tried = true;
+    guarded = LongRunInProgress() && watched->Running();
+    watched->close();
+    FMaster->close();
+    windowStayed = !watched.isNull() && watched->isVisible();
+    mainStayed = FMaster->isVisible();
+  };
+  qApp->installEventFilter(&watcher);
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<TfrmPrintFilesDir*>(QApplication::activeModalWidget())) {
+      dialog->SetDirectory(folder);
+      dialog->accept();
+    }
+  });
+  poll.start();
+  centre->ExecutePrint();
+  Pump(10);
+  poll.stop();
+  qApp->removeEventFilter(&watcher);
+
+  EXPECT_TRUE(tried) << "the run reported its progress";
+  EXPECT_TRUE(guarded);
+  EXPECT_TRUE(windowStayed);
+  EXPECT_TRUE(mainStayed);
+  ASSERT_FALSE(watched.isNull());
+  EXPECT_FALSE(watched->Running());
+  EXPECT_FALSE(LongRunInProgress());
+  EXPECT_EQ(watched->ProgressDlg(), nullptr);
+
+  const QStringList files = QDir(folder).entryList({"*.pdf", "*.PDF"}, QDir::Files, QDir::Name);
+  EXPECT_EQ(files.size(), 20) << files.join(", ").toStdString();
+  for (const TGeneratedClient& client : Population.Clients) {
+    // "<first>_<last>_<id>", the id padded with "_".
+    const QString stem = QString::fromStdString(client.Firstname + "_" + client.Lastname + "_");
+    const QRegularExpression name("^" + QRegularExpression::escape(stem) + "_*" +
+                                  QString::number(client.ClientId) + "(\\D|$)");
+    const auto found = std::find_if(files.begin(), files.end(), [&](const QString& f) { return name.match(f).hasMatch(); });
+    ASSERT_NE(found, files.end()) << stem.toStdString();
+    const QString text = PdfText(folder + "/" + *found);
+    EXPECT_TRUE(text.contains(QString::fromStdString(client.Firstname)) &&
+                text.contains(QString::fromStdString(client.Lastname)))
+        << stem.toStdString();
+  }
+}
+
+TEST_F(BatchProcessingProgram, ChoicesComeBackAfterReopeningTheWindowAndInANewMainWindow) {
+  TfrmChildBatchPaycheck* window = OpenBatch();
+  ASSERT_NE(window, nullptr);
+  window->lrbGapAnalysis()->click();
+  window->lcbIncludeContribAnalysisWithGap()->click();
+  window->lrbEmployer()->click();
+  window->lcbEmployer()->setCurrentIndex(1);
+  window->lcbIncludeSpouse()->click();
+  window->icbContribAnalysisConfig()->setCurrentIndex(window->icbContribAnalysisConfig()->findText("Simple"));
+  window->PrintConfig().SetReportsPerFile(25);
+  Pump();
+  const QString employer = window->lcbEmployer()->currentText();
+  auto expectChoices = [&](TfrmChildBatchPaycheck& aWindow) {
+    EXPECT_EQ(aWindow.SelectedProcessType(), bptGapWithPay);
+    EXPECT_EQ(aWindow.ClientListType(), biltEmployer);
+    EXPECT_EQ(aWindow.lcbEmployer()->currentText(), employer);
+    EXPECT_TRUE(aWindow.lcbIncludeSpouse()->isChecked());
+    EXPECT_EQ(aWindow.icbContribAnalysisConfig()->currentText(), "Simple");
+    EXPECT_EQ(aWindow.PrintConfig().ReportsPerFile(), 25);
+  };
+  QPointer<TfrmChildBatchPaycheck> first(window);
+  window->close();
+  Pump(10);
+  EXPECT_TRUE(first.isNull()) << "the window closes when no run goes";
+  window = OpenBatch();
+  ASSERT_NE(window, nullptr);
+  expectChoices(*window);
+
+  NewMainWindow();
+  window = OpenBatch();
+  ASSERT_NE(window, nullptr);
+  expectChoices(*window);
+}
+
+}  // namespace
+}  // namespace kivu::test
