@@ -69,8 +69,12 @@ protected:
     return qobject_cast<TfrmChildBatchPaycheck*>(FMaster->ActiveCalculator());
   }
   void NewMainWindow() {
-    FMaster->close();
+    // The calculators close and the adviser's settings go to the database,
+    // as the program's close does them, then the program starts again.
+    // (A real close here would mark this whole test process as ending.)
+    FMaster->CloseChildren();
     Pump();
+    GetMasterDM().SaveConfig();
     FMaster.reset();
     Pump();
     FMaster = std::make_unique<TfrmMaster>();
