@@ -106,7 +106,8 @@ TEST_F(BatchProcessingProgram, OneFilePerClientToPdfWhileClosingIsRefused) {
   TfrmChildBatchPaycheck* window = OpenBatch();
   ASSERT_NE(window, nullptr);
   window->lrbGroup()->click();
-  window->SetGroupIDs(Population.GroupIds);
+  window->SetGroupIDs(Population.GroupIds);  // a set of both groups
+  EXPECT_EQ(window->GroupIDs(), Population.GroupIds);
   window->PrintConfig().SetClientsPerFileMethod(bprocOnePerFile);
   Pump(10);
   ASSERT_EQ(window->PaycheckCount(), 20);

@@ -17,10 +17,14 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "calculators/batch/model/bp_layout_choice.h"
+#include "calculators/batch/window/bp_client_picker.h"
+#include "calculators/batch/window/bp_group_set_chooser.h"
 #include "calculators/batch/window/bp_print_config_editor.h"
 #include "calculators/batch/window/bp_progress_dlg.h"
+#include "db/modules/master_dm.h"
 #include "platform/async/ui_queue.h"
 #include "settings/config.h"
 #include "shared/diag_logger.h"
@@ -194,19 +198,19 @@ void TfrmChildBatchPaycheck::BuildControls() {
   connect(FlcbEmployer, &QComboBox::currentIndexChanged, this, [this] { LookupChanged(); });
   clients->addItem("liEmployer", {}, FlcbEmployer);
   FlrbGroup = radio(clients, "lrbGroup", "Select Client Group");
-  // The client group sets' chooser goes here.
-  FGroupHost = new QWidget;
-  FGroupHost->setObjectName("lcbGroupHost");
-  new QVBoxLayout(FGroupHost);
-  FGroupHost->layout()->setContentsMargins(0, 0, 0, 0);
-  clients->addItem("liGroup", {}, FGroupHost);
+  FGroupChooser = new TBPGroupSetChooser;
+  connect(FGroupChooser, &TBPGroupSetChooser::selectionChanged, this, [this] {
+    FGroupIDs = FGroupChooser->SelectedGroupIDs();
+    LookupChanged();
+  });
+  clients->addItem("liGroup", {}, FGroupChooser);
   FlrbClient = radio(clients, "lrbClient", "Select Single Client");
-  // The single-client picker goes here.
-  FClientHost = new QWidget;
-  FClientHost->setObjectName("pueClientsHost");
-  new QVBoxLayout(FClientHost);
-  FClientHost->layout()->setContentsMargins(0, 0, 0, 0);
-  clients->addItem("liClients", {}, FClientHost);
+  FClientPicker = new TBPClientPicker;
+  connect(FClientPicker, &TBPClientPicker::clientChanged, this, [this](int aClientID) {
+    FClientID = aClientID;
+    if (!FLoading && ClientListType() == biltClient) RefreshCounts();
+  });
+  clients->addItem("liClients", {}, FClientPicker);
   FlrbAllPaychecks->setChecked(true);
 
   kui::LayoutGroup* options = root.addGroup("lgOptions", "Options", Orientation::Vertical);
@@ -319,11 +323,20 @@ void TfrmChildBatchPaycheck::showEvent(QShowEvent* aEvent) {
     FdmBatchPaycheck->OpenTables();
     FillEmployerList();
     LoadFromConfig();
+    FClientPicker->LoadClient(MasterDMCreated() ? static_cast<int>(GetMasterDM().ClientID()) : 0);
+    FClientID = FClientPicker->ClientID();
   }
   UpdateControls();
 }
 
-void TfrmChildBatchPaycheck::LoadClient(bool& aContinue) { (void)aContinue; }
+void TfrmChildBatchPaycheck::LoadClient(bool& aContinue) {
+  // The open client is focused in the single-client list; opening is never refused.
+  (void)aContinue;
+  if (!FShownOnce) return;
+  TBPLoadingScope loading(FLoading);
+  FClientPicker->LoadClient(MasterDMCreated() ? static_cast<int>(GetMasterDM().ClientID()) : 0);
+  FClientID = FClientPicker->ClientID();
+}
 
 void TfrmChildBatchPaycheck::EmployerFileChanged(int aEmployerID) {
   TCalculateForm::EmployerFileChanged(aEmployerID);
@@ -337,7 +350,13 @@ void TfrmChildBatchPaycheck::EmployerFileChanged(int aEmployerID) {
 
 void TfrmChildBatchPaycheck::SetupDataChanged(const TSetupChangedDataSet& aChanged) {
   TCalculateForm::SetupDataChanged(aChanged);
-  if (aChanged.Contains(sdcClientGroup)) QueueRefreshCounts();
+  if (!aChanged.Contains(sdcClientGroup)) return;
+  {
+    TBPLoadingScope loading(FLoading);
+    FGroupChooser->FillGroupList();
+    FGroupIDs = FGroupChooser->SelectedGroupIDs();
+  }
+  QueueRefreshCounts();
 }
 
 void TfrmChildBatchPaycheck::EnablePrinting() {
@@ -440,12 +459,23 @@ bool TfrmChildBatchPaycheck::OptionsAtDefaults() const {
 }
 
 void TfrmChildBatchPaycheck::SetGroupIDs(const std::vector<int>& aIDs) {
-  FGroupIDs = aIDs;
+  {
+    TBPLoadingScope loading(FLoading);
+    std::vector<std::vector<int>> lists = FGroupChooser->GroupLists();
+    if (aIDs.size() > 1 && std::find(lists.begin(), lists.end(), aIDs) == lists.end()) lists.push_back(aIDs);
+    FGroupChooser->SetGroupLists(lists, aIDs);
+    FGroupChooser->SelectGroupFromIDs();
+    FGroupIDs = FGroupChooser->SelectedGroupIDs();
+  }
   if (!FLoading && ClientListType() == biltClientGroup) QueueRefreshCounts();
 }
 
 void TfrmChildBatchPaycheck::SetClientID(int aClientID) {
-  FClientID = aClientID;
+  {
+    TBPLoadingScope loading(FLoading);
+    FClientPicker->SetClientID(aClientID);
+    FClientID = FClientPicker->ClientID();
+  }
   if (!FLoading && ClientListType() == biltClient) QueueRefreshCounts();
 }
 
@@ -549,9 +579,9 @@ void TfrmChildBatchPaycheck::FillEmployerList() {
 void TfrmChildBatchPaycheck::LoadFromConfig() {
   TBPLoadingScope loading(FLoading);
   const TBPLayoutConfig& c = *FBPConfig;
-  FGroupIDs = c.GroupIDs();
-  FGroupLists = c.GroupLists();
-  FClientID = c.ClientID;
+  FGroupChooser->LoadFromConfig(c);
+  if (TConfig* config = GetConfig()) FGroupChooser->LoadSortOrders(config->INIFile());
+  FGroupIDs = FGroupChooser->SelectedGroupIDs();
   SetProcessType(c.BatchProcess);
   FlcbIncludeContribAnalysisWithGap->setChecked(c.IncludeContribAnalysisReport);
   SetClientListType(c.ClientListType);
@@ -581,8 +611,8 @@ void TfrmChildBatchPaycheck::SaveToConfig() {
   c.IncludeContribAnalysisReport = FlcbIncludeContribAnalysisWithGap->isChecked();
   c.ClientListType = ClientListType();
   c.EmployerID = ActiveEmployerFileID();
-  c.SetGroupIDs(FGroupIDs);
-  c.GroupLists() = FGroupLists;
+  FGroupChooser->SaveToConfig(c);
+  if (TConfig* config = GetConfig()) FGroupChooser->StoreSortOrders(config->INIFile());
   c.ClientID = FClientID;
   c.SortOrder = static_cast<TBPSortOrder>(std::max(FicbSortOrder->currentIndex(), 0));
   c.IncludeSpouse = FlcbIncludeSpouse->isChecked();

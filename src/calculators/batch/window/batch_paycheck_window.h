@@ -37,6 +37,8 @@ class Ribbon;
 }  // namespace kui
 
 class TBatchProcPrintConfigEditor;
+class TBPClientPicker;
+class TBPGroupSetChooser;
 class TfrmBPProgressDlg;
 
 class TfrmChildBatchPaycheck : public TCalculateForm {
@@ -114,12 +116,14 @@ public:
   void UpdateControls();
   void RefreshCounts();
 
-  // ---- the client choices other widgets make ----
+  // ---- the client choices ----
   const std::vector<int>& GroupIDs() const { return FGroupIDs; }
+  // Several groups become a group set when none has them yet.
   void SetGroupIDs(const std::vector<int>& aIDs);
-  TBPGroups& GroupLists() { return FGroupLists; }
   int ClientID() const { return FClientID; }
   void SetClientID(int aClientID);
+  TBPGroupSetChooser* GroupChooser() const { return FGroupChooser; }
+  TBPClientPicker* ClientPicker() const { return FClientPicker; }
   // The group history set a participant benchmark compares with and
   // writes to; 0 while none is chosen.
   int HistoricalSetID() const { return FHistoricalSetID; }
@@ -179,10 +183,7 @@ public:
   QTabWidget* tabsRoot() const { return FRootTabs; }
   QAction* atContribAnalysisConfig() const { return FatContribAnalysisConfig; }
   QAction* atBatchGapConfig() const { return FatBatchGapConfig; }
-  // The places the client group sets, the single-client picker and the
-  // group history list take.
-  QWidget* GroupChoiceHost() const { return FGroupHost; }
-  QWidget* ClientChoiceHost() const { return FClientHost; }
+  // The place the group history list takes.
   QWidget* HistoryHost() const { return FHistoryHost; }
 
 protected:
@@ -213,7 +214,8 @@ private:
   TKIVUConfigItems FContribAnalysisGapConfigs{tcitContribAnalysis};
   TKIVUConfigItems FBatchGapConfigs{tcitBatchGap};
   std::vector<int> FGroupIDs;
-  TBPGroups FGroupLists;
+  TBPGroupSetChooser* FGroupChooser = nullptr;
+  TBPClientPicker* FClientPicker = nullptr;
   int FClientID = 0;
   int FHistoricalSetID = 0;
   int FPaycheckCount = 0;
@@ -233,7 +235,7 @@ private:
   QComboBox *FicbContribAnalysisConfig = nullptr, *FicbBatchGapConfigs = nullptr;
   QRadioButton *FlrbAllPaychecks = nullptr, *FlrbEmployer = nullptr, *FlrbGroup = nullptr, *FlrbClient = nullptr;
   QComboBox* FlcbEmployer = nullptr;
-  QWidget *FGroupHost = nullptr, *FClientHost = nullptr, *FHistoryHost = nullptr;
+  QWidget* FHistoryHost = nullptr;
   QComboBox* FicbSortOrder = nullptr;
   QCheckBox *FlcbIncludeSpouse = nullptr, *FlcbExcludeClientWithSpouse = nullptr,
             *FlcbExcludeClientWithAccount = nullptr, *FlcbExcludeClientWithGapReports = nullptr,

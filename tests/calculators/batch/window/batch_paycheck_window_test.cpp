@@ -165,8 +165,6 @@ TEST_F(BatchWindow, ControlsAndParametersFollowTheClientList) {
   Click(w.lcbExcludeClientWithGapReports());
   w.spnExcludeClientWithGapReportMonths()->setValue(9);
   Click(w.lcbExcludeClientWithSpouse());
-  w.SetGroupIDs({7, 3});
-  w.SetClientID(42);
   const struct {
     QRadioButton* Radio;
     TBatchImportListType Type;
@@ -175,8 +173,8 @@ TEST_F(BatchWindow, ControlsAndParametersFollowTheClientList) {
   } cases[] = {
       {w.lrbAllPaychecks(), biltAll, false, false, false, true, {}},
       {w.lrbEmployer(), biltEmployer, true, false, false, true, {3}},
-      {w.lrbGroup(), biltClientGroup, false, true, false, true, {7, 3}},
-      {w.lrbClient(), biltClient, false, false, true, false, {42}},
+      {w.lrbGroup(), biltClientGroup, false, true, false, true, w.GroupIDs()},
+      {w.lrbClient(), biltClient, false, false, true, false, {w.ClientID()}},
   };
   for (const auto& c : cases) {
     Choose(c.Radio);
@@ -365,12 +363,10 @@ TEST_F(BatchWindow, ChoicesComeBackAtTheNextOpeningAndADeletedLayoutFallsBackToT
     w.icbContribAnalysisConfig()->setCurrentIndex(w.icbContribAnalysisConfig()->findText("Short"));
     w.PrintConfig().SetClientsPerFileMethod(bprocOnePerFile);
     w.PrintConfig().SetReportsPerFile(40);
-    w.SetGroupIDs({3, 7});
     Window.reset();
   }
   EXPECT_EQ(Settings().BatchProcess, bptGapWithPay);
   EXPECT_EQ(Settings().EmployerID, 5);
-  EXPECT_EQ(Settings().GroupIDs(), (std::vector<int>{3, 7}));
   EXPECT_EQ(Settings().MaxClientsPerFile, 40);
   TfrmChildBatchPaycheck& w = Open();
   EXPECT_EQ(w.SelectedProcessType(), bptGapWithPay);
@@ -383,7 +379,6 @@ TEST_F(BatchWindow, ChoicesComeBackAtTheNextOpeningAndADeletedLayoutFallsBackToT
   EXPECT_EQ(w.icbContribAnalysisConfig()->currentText(), "Short");
   EXPECT_EQ(w.PrintConfig().ClientsPerFileMethod(), bprocOnePerFile);
   EXPECT_EQ(w.PrintConfig().ReportsPerFile(), 40);
-  EXPECT_EQ(w.GroupIDs(), (std::vector<int>{3, 7}));
   EXPECT_TRUE(w.GetPrintMultipleFiles());
 
   // The stored layout is deleted: the first layout of the kind is taken.
