@@ -173,16 +173,23 @@ TEST_F(BatchProcessingProgram, OneFilePerClientToPdfWhileClosingIsRefused) {
   const QStringList files = QDir(folder).entryList({"*.pdf", "*.PDF"}, QDir::Files, QDir::Name);
   EXPECT_EQ(files.size(), 20) << files.join(", ").toStdString();
   for (const TGeneratedClient& client : Population.Clients) {
-    // "<first>_<last>_<id>", the id padded with "_".
-    const QString stem = QString::fromStdString(client.Firstname + "_" + client.Lastname + "_");
-    const QRegularExpression name("^" + QRegularExpression::escape(stem) + "_*" +
-                                  QString::number(client.ClientId) + "(\\D|$)");
-    const auto found = std::find_if(files.begin(), files.end(), [&](const QString& f) { return name.match(f).hasMatch(); });
-    ASSERT_NE(found, files.end()) << stem.toStdString();
+    // The file is named by the client's names and id (the id after "_",
+    // characters a file name cannot hold left out).
+    const auto letters = [](const std::string& aText) {
+      return QString::fromStdString(aText).remove(QRegularExpression("[^A-Za-z]"));
+    };
+    const QRegularExpression id("_+" + QString::number(client.ClientId) + "\\.pdf$",
+                                QRegularExpression::CaseInsensitiveOption);
+    const auto found = std::find_if(files.begin(), files.end(), [&](const QString& f) {
+      const QString name = QString(f).remove(QRegularExpression("[^A-Za-z]"));
+      return id.match(f).hasMatch() && name.startsWith(letters(client.Firstname) + letters(client.Lastname));
+    });
+    ASSERT_NE(found, files.end()) << client.Firstname << " " << client.Lastname << " among "
+                                  << files.join(", ").toStdString();
     const QString text = PdfText(folder + "/" + *found);
     EXPECT_TRUE(text.contains(QString::fromStdString(client.Firstname)) &&
                 text.contains(QString::fromStdString(client.Lastname)))
-        << stem.toStdString();
+        << found->toStdString() << ": " << text.left(300).toStdString();
   }
 }
 
