@@ -21,7 +21,7 @@
 #include "calculators/batch/window/bp_print_config_editor.h"
 #include "db/modules/kivu_configs_dm.h"
 #include "db/modules/master_dm.h"
-#include "db/schema/current_schema_template.h"
+#include "support/batch_client_database.h"
 #include "reports/records/report_catalogue.h"
 #include "settings/config.h"
 #include "ui/framework/dialogs.h"
@@ -32,10 +32,10 @@ namespace {
 
 using kui::ScriptedDialogs;
 
-class BatchWindow : public test::CurrentSchemaFixture {
+class BatchWindow : public test::BatchClientFixture {
 protected:
   void SetUp() override {
-    CurrentSchemaFixture::SetUp();
+    BatchClientFixture::SetUp();
     SetMasterDBAccess(FDB.get());
     RegisterBatchProcessing();
     FreeConfig();
@@ -46,7 +46,7 @@ protected:
     FreeConfig();
     FreeMasterDM();
     SetMasterDBAccess(nullptr);
-    CurrentSchemaFixture::TearDown();
+    BatchClientFixture::TearDown();
   }
   static TBPLayoutConfig& Settings() { return *GetConfig()->Get<TBPLayoutConfig>("BP_LAYOUT"); }
   TfrmChildBatchPaycheck& Open(int aCount = 4, TBPEmployerItems aProblems = {}) {
@@ -82,6 +82,8 @@ protected:
   int Count = 4;
   TBPEmployerItems Problems;
   TBatchParameters LastParams;
+  int EmployerID = 0;
+  QString EmployerName;
 };
 
 TEST_F(BatchWindow, EmptySettingsOpenOnTheContributionAnalysisOfAllPaychecksWithTheFirstLayouts) {
@@ -172,7 +174,7 @@ TEST_F(BatchWindow, ControlsAndParametersFollowTheClientList) {
     std::vector<int> IDs;
   } cases[] = {
       {w.lrbAllPaychecks(), biltAll, false, false, false, true, {}},
-      {w.lrbEmployer(), biltEmployer, true, false, false, true, {3}},
+      {w.lrbEmployer(), biltEmployer, true, false, false, true, {w.lcbEmployer()->currentData().toInt()}},
       {w.lrbGroup(), biltClientGroup, false, true, false, true, w.GroupIDs()},
       {w.lrbClient(), biltClient, false, false, true, false, {w.ClientID()}},
   };
@@ -356,6 +358,8 @@ TEST_F(BatchWindow, ChoicesComeBackAtTheNextOpeningAndADeletedLayoutFallsBackToT
     Click(w.lcbIncludeContribAnalysisWithGap());
     Choose(w.lrbEmployer());
     w.lcbEmployer()->setCurrentIndex(1);
+    EmployerID = w.lcbEmployer()->currentData().toInt();
+    EmployerName = w.lcbEmployer()->currentText();
     Click(w.lcbIncludeSpouse());
     Click(w.lcbExcludeClientWithGapReports());
     w.spnExcludeClientWithGapReportMonths()->setValue(12);
@@ -363,15 +367,17 @@ TEST_F(BatchWindow, ChoicesComeBackAtTheNextOpeningAndADeletedLayoutFallsBackToT
     w.icbContribAnalysisConfig()->setCurrentIndex(w.icbContribAnalysisConfig()->findText("Short"));
     w.PrintConfig().SetClientsPerFileMethod(bprocOnePerFile);
     w.PrintConfig().SetReportsPerFile(40);
+    w.SetGroupIDs(FPopulation.GroupIds);  // a set of every group
+    ASSERT_EQ(w.GroupIDs(), FPopulation.GroupIds);
     Window.reset();
   }
   EXPECT_EQ(Settings().BatchProcess, bptGapWithPay);
-  EXPECT_EQ(Settings().EmployerID, 5);
+  EXPECT_EQ(Settings().EmployerID, EmployerID);
   EXPECT_EQ(Settings().MaxClientsPerFile, 40);
   TfrmChildBatchPaycheck& w = Open();
   EXPECT_EQ(w.SelectedProcessType(), bptGapWithPay);
   EXPECT_EQ(w.ClientListType(), biltEmployer);
-  EXPECT_EQ(w.lcbEmployer()->currentText(), "Borough");
+  EXPECT_EQ(w.lcbEmployer()->currentText(), EmployerName);
   EXPECT_TRUE(w.lcbIncludeSpouse()->isChecked());
   EXPECT_TRUE(w.lcMain()->group("lgOptions")->isExpanded());
   EXPECT_EQ(w.spnExcludeClientWithGapReportMonths()->value(), 12);
@@ -380,6 +386,7 @@ TEST_F(BatchWindow, ChoicesComeBackAtTheNextOpeningAndADeletedLayoutFallsBackToT
   EXPECT_EQ(w.PrintConfig().ClientsPerFileMethod(), bprocOnePerFile);
   EXPECT_EQ(w.PrintConfig().ReportsPerFile(), 40);
   EXPECT_TRUE(w.GetPrintMultipleFiles());
+  EXPECT_EQ(w.GroupIDs(), FPopulation.GroupIds);
 
   // The stored layout is deleted: the first layout of the kind is taken.
   const int shortID = w.icbContribAnalysisConfig()->currentData().toInt();
