@@ -14,6 +14,7 @@
 #include "calculators/batch/record/bp_gap_sum_print.h"
 #include "calculators/batch/record/bp_printing_dm.h"
 #include "calculators/batch/window/batch_paycheck_window.h"
+#include "calculators/batch/window/bp_history_panel.h"
 #include "calculators/batch/window/bp_print_config_editor.h"
 #include "calculators/batch/window/bp_progress_dlg.h"
 #include "reports/engine/pipeline.h"
@@ -58,7 +59,7 @@ std::string TfrmChildBatchPaycheck::CoverTitle() const {
 
 bool TfrmChildBatchPaycheck::PrintAvailable() const {
   return TCalculateForm::PrintAvailable() && !FRunning && FPaycheckCount >= 1 && FlbxERFiles->count() == 0 &&
-         (SelectedProcessType() != bptGapSummary || FHistoricalSetID > 0);
+         (SelectedProcessType() != bptGapSummary || HistoricalSetID() > 0);
 }
 
 bool TfrmChildBatchPaycheck::HasPrintConfig() const {
@@ -221,7 +222,8 @@ void TfrmChildBatchPaycheck::RunBatch(QObject* aSender, bool aPreview, bool& aCa
   engine.SetProcessType(t);
   if (t != bptPaycheck) {
     engine.BatchGapReportLayout().Assign(*SelectedBatchGapLayout());
-    engine.dmBPGapSumPrint().SetHistoricalSet(t == bptGapSummary && FHistoricalSetID > 0 ? FHistoricalSetID : -1);
+    const int set = HistoricalSetID();
+    engine.dmBPGapSumPrint().SetHistoricalSet(t == bptGapSummary && set > 0 ? set : -1);
   }
   if (t == bptPaycheck || t == bptGapWithPay) {
     engine.BatchPayReportLayout().Assign(*SelectedContribAnalysisLayout());
@@ -241,6 +243,8 @@ void TfrmChildBatchPaycheck::RunBatch(QObject* aSender, bool aPreview, bool& aCa
       DoCancelPrint();
     }
   }
+  // The snapshot the run stored is offered for the next comparison.
+  if (!aCancel && t == bptGapSummary) FHistory->RunFinished(engine.dmBPGapSumPrint().HistoricalSet());
 }
 
 void TfrmChildBatchPaycheck::CalcProgress(int aCheckNumber, int aCheckCount, const std::string& aName,

@@ -22,6 +22,7 @@
 #include "calculators/batch/model/bp_layout_choice.h"
 #include "calculators/batch/window/bp_client_picker.h"
 #include "calculators/batch/window/bp_group_set_chooser.h"
+#include "calculators/batch/window/bp_history_panel.h"
 #include "calculators/batch/window/bp_print_config_editor.h"
 #include "calculators/batch/window/bp_progress_dlg.h"
 #include "db/modules/master_dm.h"
@@ -251,12 +252,14 @@ void TfrmChildBatchPaycheck::BuildControls() {
 
   kui::LayoutGroup* history =
       root.addGroup("lgGapHistory", "Participant Benchmark Historical Data", Orientation::Vertical);
-  // The group history list goes here.
-  FHistoryHost = new QWidget;
-  FHistoryHost->setObjectName("icbHistoricalDataHost");
-  new QVBoxLayout(FHistoryHost);
-  FHistoryHost->layout()->setContentsMargins(0, 0, 0, 0);
-  history->addItem("liHistoricalData", {}, FHistoryHost);
+  FHistory = new TBPHistoryPanel;
+  FHistory->SetGapSummary(&FdmBatchPaycheck->GapSummary());
+  connect(FHistory, &TBPHistoryPanel::setChanged, this, [this] {
+    if (FLoading) return;
+    FbtnPrint->setEnabled(PrintAvailable());
+    DoPrintStatusChanged();
+  });
+  history->addItem("liHistoricalData", {}, FHistory);
 
   FbtnPrint = new QPushButton(ResourceIcon("PRINT_REPORT_32"), "Print...");
   FbtnPrint->setObjectName("btnPrint");
@@ -479,8 +482,10 @@ void TfrmChildBatchPaycheck::SetClientID(int aClientID) {
   if (!FLoading && ClientListType() == biltClient) QueueRefreshCounts();
 }
 
+int TfrmChildBatchPaycheck::HistoricalSetID() const { return FHistory->HistoricalSetID(); }
+
 void TfrmChildBatchPaycheck::SetHistoricalSetID(int aSetID) {
-  FHistoricalSetID = aSetID;
+  FHistory->SetHistoricalSetID(aSetID);
   DoPrintStatusChanged();
 }
 
@@ -525,6 +530,7 @@ void TfrmChildBatchPaycheck::UpdateControls() {
   FatContribAnalysisConfig->setEnabled(t == bptPaycheck || t == bptGapWithPay);
   FatBatchGapConfig->setEnabled(t != bptPaycheck);
   lc.group("lgGapHistory")->setVisible(t == bptGapSummary);
+  FHistory->UpdateControls(t == bptGapSummary);
 
   kui::LayoutGroup* options = lc.group("lgOptions");
   const bool atDefaults = OptionsAtDefaults();

@@ -38,6 +38,7 @@ class Ribbon;
 
 class TBatchProcPrintConfigEditor;
 class TBPClientPicker;
+class TBPHistoryPanel;
 class TBPGroupSetChooser;
 class TfrmBPProgressDlg;
 
@@ -126,7 +127,7 @@ public:
   TBPClientPicker* ClientPicker() const { return FClientPicker; }
   // The group history set a participant benchmark compares with and
   // writes to; 0 while none is chosen.
-  int HistoricalSetID() const { return FHistoricalSetID; }
+  int HistoricalSetID() const;
   void SetHistoricalSetID(int aSetID);
 
   // ---- layouts ----
@@ -183,8 +184,7 @@ public:
   QTabWidget* tabsRoot() const { return FRootTabs; }
   QAction* atContribAnalysisConfig() const { return FatContribAnalysisConfig; }
   QAction* atBatchGapConfig() const { return FatBatchGapConfig; }
-  // The place the group history list takes.
-  QWidget* HistoryHost() const { return FHistoryHost; }
+  TBPHistoryPanel* HistoryPanel() const { return FHistory; }
 
 protected:
   void showEvent(QShowEvent* aEvent) override;
@@ -217,7 +217,6 @@ private:
   TBPGroupSetChooser* FGroupChooser = nullptr;
   TBPClientPicker* FClientPicker = nullptr;
   int FClientID = 0;
-  int FHistoricalSetID = 0;
   int FPaycheckCount = 0;
   int FLoading = 0;
   bool FShownOnce = false;
@@ -235,7 +234,7 @@ private:
   QComboBox *FicbContribAnalysisConfig = nullptr, *FicbBatchGapConfigs = nullptr;
   QRadioButton *FlrbAllPaychecks = nullptr, *FlrbEmployer = nullptr, *FlrbGroup = nullptr, *FlrbClient = nullptr;
   QComboBox* FlcbEmployer = nullptr;
-  QWidget* FHistoryHost = nullptr;
+  TBPHistoryPanel* FHistory = nullptr;
   QComboBox* FicbSortOrder = nullptr;
   QCheckBox *FlcbIncludeSpouse = nullptr, *FlcbExcludeClientWithSpouse = nullptr,
             *FlcbExcludeClientWithAccount = nullptr, *FlcbExcludeClientWithGapReports = nullptr,

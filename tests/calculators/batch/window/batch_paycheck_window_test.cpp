@@ -18,7 +18,9 @@
 #include "calculators/batch/register_batch_processing.h"
 #include "calculators/batch/ui/batch_ui_test_helpers.h"
 #include "calculators/batch/window/batch_paycheck_window.h"
+#include "calculators/batch/window/bp_history_panel.h"
 #include "calculators/batch/window/bp_print_config_editor.h"
+#include "ui/framework/choice_controls.h"
 #include "db/modules/kivu_configs_dm.h"
 #include "db/modules/master_dm.h"
 #include "support/batch_client_database.h"
@@ -395,6 +397,21 @@ TEST_F(BatchWindow, ChoicesComeBackAtTheNextOpeningAndADeletedLayoutFallsBackToT
   TfrmChildBatchPaycheck& again = Open();
   EXPECT_EQ(again.icbContribAnalysisConfig()->currentText(), "Default");
   EXPECT_EQ(again.icbContribAnalysisConfig()->count(), 4);
+}
+
+TEST_F(BatchWindow, TheParticipantBenchmarkPrintsIntoTheFirstHistorySet) {
+  TfrmChildBatchPaycheck& w = Open();
+  w.EnablePrinting();
+  Choose(w.lrbParticipantBM());
+  EXPECT_TRUE(Shown("lgGapHistory"));
+  EXPECT_EQ(CellText("select Description from GroupHist"), "Default") << "an empty table gets its set";
+  EXPECT_GT(w.HistoricalSetID(), 0);
+  EXPECT_EQ(w.HistoryPanel()->icbHistoricalData()->currentText(), "Current");
+  EXPECT_TRUE(w.PrintAvailable());
+  EXPECT_EQ(w.ReportType(), "BatchGapSum");
+  EXPECT_FALSE(w.ShowClientInfoOnCover());
+  Choose(w.lrbContribAnalysis());
+  EXPECT_FALSE(Shown("lgGapHistory"));
 }
 
 }  // namespace
