@@ -4,22 +4,13 @@
 // to one PDF per client through the report centre while closing the window
 // and the main window is refused, and the choices kept between openings
 // and main windows.
-#include <QDir>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
-#include <filesystem>
 
-#include "calculators/batch/window/batch_paycheck_window.h"
-#include "calculators/batch/window/bp_print_config_editor.h"
 #include "calculators/batch/window/bp_progress_dlg.h"
-#include "reports/centre_ui/select_files_dir.h"
-#include "settings/backup_restore_setup.h"
-#include "settings/ini_file_config.h"
-#include "shell/main/gap_window_session.h"
+#include "shell/main/batch_processing_session.h"
 #include "shell/main/program_list.h"
-#include "support/batch_client_database.h"
 #include "ui/framework/long_run_guard.h"
 
 namespace kivu::test {
@@ -37,36 +28,15 @@ public:
   }
 };
 
-class BatchProcessingProgram : public GapWindowSession {
+class BatchProcessingProgram : public BatchProcessingSession {
 protected:
-  static TBatchClientOptions Options() {
+  TBatchClientOptions Options() const override {
     TBatchClientOptions options;
     options.ClientCount = 20;
     options.GroupCount = 2;
     options.EmployerCount = 2;
     options.SpousePercent = 0;  // one report per client
     return options;
-  }
-  void SetUp() override {
-    // The session starts on a client database that holds the population.
-    const std::string folder = GetDataFolder();
-    std::filesystem::create_directories(folder);
-    const std::string file = folder + "/" + kClientDatabaseFileName;
-    std::filesystem::remove(file);
-    Population = CopyBatchClientDatabase(file, Options());
-    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    GapWindowSession::SetUp();
-    // Closing the main window backs nothing up.
-    if (auto* backup = GetConfig()->Get<TBackupRestoreSetup>("BackupRestore")) backup->SetAutoBackup(false);
-    GetINIFileConfig().SetShowAutoBackedupMsg(false);
-  }
-  TfrmChildBatchPaycheck* OpenBatch() {
-    QAction* action = FMaster->ProgramAction(TfrmChildBatchPaycheck::Class());
-    EXPECT_NE(action, nullptr);
-    if (!action) return nullptr;
-    action->trigger();
-    Pump(10);
-    return qobject_cast<TfrmChildBatchPaycheck*>(FMaster->ActiveCalculator());
   }
   void NewMainWindow() {
     // The calculators close and the adviser's settings go to the database,
@@ -84,7 +54,6 @@ protected:
     for (int i = 0; i < 50 && !FMaster->AfterShowDone(); ++i) Pump(1);
     ASSERT_TRUE(FMaster->AfterShowDone());
   }
-  TBatchClientPopulation Population;
 };
 
 TEST_F(BatchProcessingProgram, ListedUnderGroupProgramsAndOpenedWithTheLayoutsOfAnEmptyDatabase) {
@@ -111,26 +80,14 @@ TEST_F(BatchProcessingProgram, OneFilePerClientToPdfWhileClosingIsRefused) {
   window->PrintConfig().SetClientsPerFileMethod(bprocOnePerFile);
   Pump(10);
   ASSERT_EQ(window->PaycheckCount(), 20);
-  window->btnPrint()->click();
-  Pump(10);
-  TfrmKIVUPrint* centre =
-      FMaster->BackstageView().Page(FMaster->Backstage().PrintTab())->findChild<TfrmKIVUPrint*>();
+  TfrmKIVUPrint* centre = RequestPrint(*window);
   ASSERT_NE(centre, nullptr);
-  for (int i = 0; i < 6000 && centre->GeneratingReport(); ++i) {
-    QTest::qWait(10);
-    Pump(1);
-  }
-  const QString folder = FHome->path() + "/BatchPdf";
-  QDir(folder).removeRecursively();
-  QDir().mkpath(folder);
-  centre->Generation().ShowCancelDialog = false;
-  centre->SelectOutput(rcoPDF);
+  const QString folder = EmptyFolder("BatchPdf");
 
   // The report of each client is offered and checked.
   const std::vector<std::string> listed = ListedReports(*centre);
   EXPECT_NE(std::find(listed.begin(), listed.end(), "1521"), listed.end()) << ::testing::PrintToString(listed);
-  for (TReportTreeNode* report : centre->Tree().LeafReportRows())
-    report->SetChecked(report->ReportID() == "1521");
+  CheckOnly(*centre, "1521");
 
   // The folder question is answered; once the run shows its progress, the
   // window and the main window are asked to close.
@@ -147,18 +104,7 @@ TEST_F(BatchProcessingProgram, OneFilePerClientToPdfWhileClosingIsRefused) {
     mainStayed = FMaster->isVisible();
   };
   qApp->installEventFilter(&watcher);
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<TfrmPrintFilesDir*>(QApplication::activeModalWidget())) {
-      dialog->SetDirectory(folder);
-      dialog->accept();
-    }
-  });
-  poll.start();
-  centre->ExecutePrint();
-  Pump(10);
-  poll.stop();
+  PrintToPdfIn(*centre, folder);
   qApp->removeEventFilter(&watcher);
 
   EXPECT_TRUE(tried) << "the run reported its progress";
@@ -170,7 +116,7 @@ TEST_F(BatchProcessingProgram, OneFilePerClientToPdfWhileClosingIsRefused) {
   EXPECT_FALSE(LongRunInProgress());
   EXPECT_EQ(watched->ProgressDlg(), nullptr);
 
-  const QStringList files = QDir(folder).entryList({"*.pdf", "*.PDF"}, QDir::Files, QDir::Name);
+  const QStringList files = PdfFiles(folder);
   EXPECT_EQ(files.size(), 20) << files.join(", ").toStdString();
   for (const TGeneratedClient& client : Population.Clients) {
     // The file is named by the client's names and id (the id after "_",
