@@ -15,11 +15,20 @@
 namespace kivu::test {
 namespace {
 
+// Fifty clients as an adviser's group; under AddressSanitizer, which runs
+// the three prints some fifteen times slower, a dozen keep the test within
+// its time and still reach every chart, snapshot and comparison.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kClients = 12;
+#else
+constexpr int kClients = 50;
+#endif
+
 class BatchBenchmarkProgram : public BatchProcessingSession {
 protected:
   TBatchClientOptions Options() const override {
     TBatchClientOptions options;
-    options.ClientCount = 50;
+    options.ClientCount = kClients;
     options.GroupCount = 1;
     options.SpousePercent = 0;
     return options;
@@ -43,7 +52,7 @@ TEST_F(BatchBenchmarkProgram, TwoRunsListTwoSnapshotsAndTheFirstPrintsBesideTheC
   window->lrbGroup()->click();
   window->SetGroupIDs(Population.GroupIds);
   Pump(10);
-  ASSERT_EQ(window->PaycheckCount(), 50);
+  ASSERT_EQ(window->PaycheckCount(), kClients);
   // The adviser's layout words its charts "Qualified" (its editor stores it).
   {
     TBatchGapReportLayout layout(window->icbBatchGapConfigs()->currentData().toInt(),
@@ -76,8 +85,9 @@ TEST_F(BatchBenchmarkProgram, TwoRunsListTwoSnapshotsAndTheFirstPrintsBesideTheC
   Pump(10);
   const QString third = PrintBenchmark(*window, EncodeDate(2027, 1, 1), "Benchmark3.pdf");
   // Beside the current figures: the chosen snapshot's row, no other.
+  const QString n = QString::number(kClients);
   const QRegularExpression comparison("Historical Comparison Date Employees Participants Participating Contribution "
-                                      "Balance 06/30/2026 50 \\d+ \\d+% \\$[\\d,]+ \\$[\\d,]+ 01/01/2027 50 ");
+                                      "Balance 06/30/2026 " + n + " \\d+ \\d+% \\$[\\d,]+ \\$[\\d,]+ 01/01/2027 " + n + " ");
   EXPECT_TRUE(comparison.match(third).hasMatch()) << third.toStdString();
   EXPECT_FALSE(comparison.match(second).hasMatch()) << "the second run compared with no snapshot";
 }
