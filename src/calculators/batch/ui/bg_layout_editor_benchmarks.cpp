@@ -97,18 +97,11 @@ bool TfrmBatchGapReportLayoutEditor::IsOfferedChart(int aID) {
 
 void TfrmBatchGapReportLayoutEditor::BuildBenchmarkPage(QGroupBox* aPage) {
   auto* layout = new QVBoxLayout(aPage);
-  auto* note = new QHBoxLayout;
-  auto* heading = new QLabel("Note");
-  QFont bold = heading->font();
-  bold.setBold(true);
-  heading->setFont(bold);
-  note->addWidget(heading);
   QString process = kBatchProcessTypeNames[bptGapSummary];
   process.chop(1);
   FBenchmarkNote = new QLabel(QString("These values only affect %1 Reports.").arg(process));
   FBenchmarkNote->setObjectName("lblBenchmarkNote");
-  note->addWidget(FBenchmarkNote, 1);
-  layout->addLayout(note);
+  layout->addLayout(NewNoteRow(FBenchmarkNote));
   FBenchmarkTabs = new QTabWidget;
   FBenchmarkTabs->setObjectName("tabBenchmarks");
   layout->addWidget(FBenchmarkTabs, 1);
@@ -224,12 +217,7 @@ void TfrmBatchGapReportLayoutEditor::BuildBenchmarkPage(QGroupBox* aPage) {
   colorButtons->addStretch(1);
   colorRow->addLayout(colorButtons);
   colorLayout->addLayout(colorRow, 1);
-  auto* colorNote = new QHBoxLayout;
-  auto* noteHeading = new QLabel("Note");
-  noteHeading->setFont(bold);
-  colorNote->addWidget(noteHeading);
-  colorNote->addWidget(new QLabel("If no colors are defined, the default internal colors will be used."), 1);
-  colorLayout->addLayout(colorNote);
+  colorLayout->addLayout(NewNoteRow(new QLabel("If no colors are defined, the default internal colors will be used.")));
   FBenchmarkTabs->addTab(colors, "Chart Colors");
   BuildRangeTab(FBenchmarkTabs);
 }

@@ -153,14 +153,7 @@ std::optional<QString> TfrmBatchGapReportLayoutEditor::ChangeValueText(const kui
 
 void TfrmBatchGapReportLayoutEditor::BuildAdjScenarioPage(QGroupBox* aPage) {
   auto* layout = new QVBoxLayout(aPage);
-  auto* note = new QHBoxLayout;
-  auto* heading = new QLabel("Note");
-  QFont bold = heading->font();
-  bold.setBold(true);
-  heading->setFont(bold);
-  note->addWidget(heading);
-  note->addWidget(new QLabel("These Values Only Affect Batch Gap Reports"), 1);
-  layout->addLayout(note);
+  layout->addLayout(NewNoteRow(new QLabel("These Values Only Affect Batch Gap Reports")));
   FAllowAdjScenario = NewCheck("lcbAllowAdjScenario", "Adjust Illustration when Unable to Provide Solution");
   layout->addWidget(FAllowAdjScenario);
   FAdjScenarioGroup = new QWidget;

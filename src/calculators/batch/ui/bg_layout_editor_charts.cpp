@@ -97,10 +97,7 @@ void TfrmBatchGapReportLayoutEditor::BuildChartPage(QGroupBox* aPage) {
     FChartColors[static_cast<std::size_t>(i)] = box;
     connect(box, &kui::ColorBox::colorChanged, this, [this] { DoChanged(); });
     if (i == kChartColorCount - 1) {
-      FShortfallHeading = new QLabel("Shortfall");
-      QFont bold = FShortfallHeading->font();
-      bold.setBold(true);
-      FShortfallHeading->setFont(bold);
+      FShortfallHeading = NewBoldLabel("Shortfall");
       colorsForm->addRow(FShortfallHeading);
     }
     colorsForm->addRow(kCaptions[i], box);

@@ -319,11 +319,7 @@ void TfrmBatchGapReportLayoutEditor::BuildContribLimitsPage(QGroupBox* aPage) {
   limits->addRow("Minimum Contribution", FMinAbsolute);
   limits->addRow("Maximum Increase", FMaxRelative);
   limits->addRow("Maximum Contribution", FMaxAbsolute);
-  auto* notes = new QLabel("Notes");
-  QFont bold = notes->font();
-  bold.setBold(true);
-  notes->setFont(bold);
-  limits->addRow(notes);
+  limits->addRow(NewBoldLabel("Notes"));
   limits->addRow(new QLabel("Threshold limits with zero values (\"0\") are ignored."));
   limits->addRow(new QLabel("Minimum increases are only applied when the Adjust Scenarios option is active"));
   layout->addWidget(FLimitsGroup);

@@ -109,11 +109,8 @@ void TBPLayoutEditorBase::BuildFrame(const QString& aChangedText, bool aChangedB
   left->addWidget(FHotKeyNote);
   body->addLayout(left);
   FPageColumn = new QVBoxLayout;
-  FPageCaption = new QLabel;
+  FPageCaption = NewBoldLabel(QString());
   FPageCaption->setObjectName("lblPageCaption");
-  QFont bold = FPageCaption->font();
-  bold.setBold(true);
-  FPageCaption->setFont(bold);
   FPageColumn->addWidget(FPageCaption);
   body->addLayout(FPageColumn, 1);
   outer->addLayout(body, 1);
@@ -151,6 +148,21 @@ QCheckBox* TBPLayoutEditorBase::NewCheck(const QString& aName, const QString& aC
   box->setObjectName(aName);
   connect(box, &QCheckBox::toggled, this, [this] { DoChanged(); });
   return box;
+}
+
+QLabel* TBPLayoutEditorBase::NewBoldLabel(const QString& aText) {
+  auto* label = new QLabel(aText);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
+}
+
+QHBoxLayout* TBPLayoutEditorBase::NewNoteRow(QLabel* aText) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(NewBoldLabel("Note"));
+  row->addWidget(aText, 1);
+  return row;
 }
 
 QRadioButton* TBPLayoutEditorBase::NewRadio(const QString& aName, const QString& aCaption) {

@@ -84,6 +84,10 @@ protected:
   QRadioButton* NewRadio(const QString& aName, const QString& aCaption);
   // The small button beside a tier picker that opens the tier editor.
   static QToolButton* NewTierEditButton(const QString& aName);
+  static QLabel* NewBoldLabel(const QString& aText);
+  // A page's bold "Note" heading with its text beside it, the text taking
+  // the rest of the row.
+  static QHBoxLayout* NewNoteRow(QLabel* aText);
   // After the last page: the picker filled, page 1 shown, keys watched.
   void FinishFrame(const QString& aHotKeyNote);
   // The hot-key character of the last page.
