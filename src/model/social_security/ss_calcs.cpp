@@ -250,11 +250,16 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
   FSpouseDates.clear();
   if (couple)
     for (TDateTime s = spouseFirst; s <= spouseLast; s = NextClaimDate(s, spouseLast)) FSpouseDates.push_back(s);
+  // When both file their own benefits the second order of a pair makes the
+  // very actions of the first (each files on its own date, a spousal benefit
+  // on the later of the two): it is dropped as a duplicate, or in error as
+  // the first, so only the first is made.
+  const bool bothFile = couple && client.FBenefitMethod != ssbmNone && spouse.FBenefitMethod != ssbmNone;
   while (current <= clientLast) {
     if (couple) {
       for (const TDateTime s : FSpouseDates) {
         CreateCoupleScenario(client, spouse, current, s);
-        CreateCoupleScenario(spouse, client, s, current);
+        if (!bothFile) CreateCoupleScenario(spouse, client, s, current);
         if (FStoppingCalculations.load()) {
           Trace("Cancelling out of GenerateScenarios");
           return;
@@ -268,7 +273,7 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
   }
   if (couple) {
     CreateCoupleScenario(client, spouse, client.FFRAFirstDayOfMonth, spouse.FFRAFirstDayOfMonth);
-    CreateCoupleScenario(spouse, client, spouse.FFRAFirstDayOfMonth, client.FFRAFirstDayOfMonth);
+    if (!bothFile) CreateCoupleScenario(spouse, client, spouse.FFRAFirstDayOfMonth, client.FFRAFirstDayOfMonth);
   } else {
     // The other benefits once more in the full retirement month, as the own benefit.
     CreateSingleScenario(client, client.FFRAFirstDayOfMonth);
