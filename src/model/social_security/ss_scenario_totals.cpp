@@ -8,11 +8,13 @@
 // engine works out its first month, and sums the months as the month list
 // sums them. The months themselves are built when first asked for.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "model/social_security/ss_month_calendar.h"
+#include "model/social_security/ss_person_streams.h"
 #include "model/social_security/ss_scenario.h"
 #include "shared/month_boundaries.h"
 
@@ -79,15 +81,17 @@ TDateTime EndOfYear(const TSSPerson& aWho, int aYear, TDateTime aNextYear) {
 // other's year, as in the month engine).
 class TTotalsWalk {
 public:
+  // With aCutDay, the months from the month of that day on are left out.
   TTotalsWalk(TTotalsPerson* aPersons, int aCount, TSSGrowthTable& aGrowth, double aCOLA, int aCurrYear,
-              TDateTime aStart, int aLastYear)
+              TDateTime aStart, int aLastYear, int aCutDay = kSSNoNextActionDate)
       : FPersons(aPersons),
         FCount(aCount),
         FMonths(*aPersons[0].Calendar),
         FGrowth(aGrowth),
         FCOLA(aCOLA),
         FCurrYear(aCurrYear),
-        FLastYear(aLastYear) {
+        FLastYear(aLastYear),
+        FCutDay(aCutDay) {
     int month, day;
     DecodeDate(aStart, FFirstYear, month, day);
     FFirstMonth = FMonths.IndexOfMonth(FFirstYear, month);
@@ -103,6 +107,7 @@ public:
     for (int year = firstYear; year <= FLastYear; ++year) {
       // The calendar knows the year's bounds: no date to encode.
       const int january = FMonths.IndexOfMonth(year + 1, 1);
+      if (year > firstYear && FMonths[january - 12].Day >= FCutDay) break;
       const TDateTime nextYear = FMonths[january].First;
       const TDateTime endDate = EndOfYear(*p.Who, year, nextYear);
       const bool takesPart = actions.Count() > 0 && endDate >= actions.First()->Date() && !p.HasErrors;
@@ -246,13 +251,14 @@ private:
   void WalkYear(TTotalsPerson& p, int aYear, int aMonth, int aJanuary, TDateTime aEndDate) {
     const TDateTime yearLast = YearLast(aYear, FMonths[aJanuary].First);
     int m = aMonth;
+    if (FMonths[m].Day >= FCutDay) return;
     // The first month with an action in effect.
     Gather(p, m);
     while (p.InEffect.empty()) {
       // No month of this year reaches the next action.
       if (p.NextActionDate >= FMonths[aJanuary].Day) return;
       while (FMonths[m].Day < p.NextActionDate && FMonths[m].First <= yearLast) ++m;
-      if (FMonths[m].First > yearLast) return;
+      if (FMonths[m].First > yearLast || FMonths[m].Day >= FCutDay) return;
       Gather(p, m);
     }
     const int exponent = std::max(0, aYear - FCurrYear);
@@ -261,7 +267,7 @@ private:
       // The run of months up to the next change of the payment: the first
       // day of a month that reaches an action date, passes the end of life
       // or the year's last day.
-      int limit = std::min(DayAfter(yearLast), p.NextActionDate);
+      int limit = std::min({DayAfter(yearLast), p.NextActionDate, FCutDay});
       if (p.HasEntries && !p.PastEnd) limit = std::min(limit, DayAfter(aEndDate));
       // No day of change falls after the next January's first.
       int end = aJanuary;
@@ -269,7 +275,7 @@ private:
         for (end = m + 1; FMonths[end].Day < limit;) ++end;
       if (p.HasEntries) Book(p, m, end - m, AddMonths(p.Totals->Income, p.Value, end - m));
       m = end;
-      if (FMonths[m].First > yearLast) break;
+      if (FMonths[m].First > yearLast || FMonths[m].Day >= FCutDay) break;
       if (p.NextActionDate <= FMonths[m].Day) Gather(p, m);
       Price(p, m, exponent, aEndDate);
     }
@@ -282,9 +288,50 @@ private:
   double FCOLA;
   int FCurrYear;
   int FLastYear;
+  int FCutDay;
   // The first month walked, and its year.
   int FFirstYear = 0, FFirstMonth = 0;
 };
+
+// The person's last action when it is a survivor benefit dated after every
+// other action and paid within the calculation: from its month on it is the
+// person's only benefit, so the months before it depend on the person's own
+// actions alone and only its own months on the other person's claim.
+TSSAction* SurvivorAfterOwnActions(const TSSActions& aActions, int aLastYear, const TSSPerson& aWho) {
+  TSSAction* survivor = aActions.Last();
+  if (!survivor || survivor->ActionType() != ssaSurvivor || !(survivor->Income() > 0)) return nullptr;
+  for (int k = 0; k + 1 < aActions.Count(); ++k)
+    if (aActions.Items(k)->DateInt() >= survivor->DateInt()) return nullptr;
+  const int year = YearOf(survivor->Date());
+  if (year > aLastYear || year > aWho.FLifeExpectYear) return nullptr;
+  return survivor;
+}
+
+// Everything the walk of a person's months reads besides the shared data:
+// the person, the moment, the span and the actions (up to a survivor
+// benefit, only its day).
+void TotalsStreamKey(TClientSpouse aCS, const TSSScenario& aScenario, int aLastYear, const TSSActions& aActions,
+                     const TSSAction* aCut, std::vector<std::uint64_t>& aKey) {
+  const auto bits = [](double aValue) { return std::bit_cast<std::uint64_t>(aValue); };
+  aKey.clear();
+  // Apart from the month engine's streams of the same calculation.
+  aKey.push_back(aCS == csSpouse ? 3 : 2);
+  aKey.push_back(reinterpret_cast<std::uintptr_t>(aScenario.Data()));
+  aKey.push_back(bits(aScenario.NowDate()));
+  aKey.push_back(static_cast<std::uint64_t>(aLastYear) << 32 | static_cast<std::uint32_t>(aScenario.CurrYear()));
+  aKey.push_back(aScenario.HasSpouse() ? 1 : 0);
+  aKey.push_back(aCut ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(aCut->DateInt())) << 1 | 1 : 0);
+  const int count = aCut ? aActions.Count() - 1 : aActions.Count();
+  for (int k = 0; k < count; ++k) {
+    const TSSAction& a = *aActions.Items(k);
+    aKey.push_back(static_cast<std::uint64_t>(a.ActionType()) | (a.SubjectToGPO() ? 1u << 8 : 0));
+    aKey.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.DateInt())) |
+                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.MonthsEarly())) << 32));
+    aKey.push_back(bits(a.Income()));
+    aKey.push_back(bits(a.IncomeFV()));
+    aKey.push_back(bits(a.Date()));
+  }
+}
 
 }  // namespace
 
@@ -375,7 +422,52 @@ void TSSScenario::CalculateTotals() {
     const double cola = FData->EffectiveCOLA();
     growth.Begin(cola);
     TTotalsWalk walk(persons, count, growth, cola, FCurrYear, start, lastYear);
-    for (int i = 0; i < count; ++i) walk.Walk(persons[i]);
+    // In a sweep a person's months are the same for each of the other
+    // person's claiming months: walked once and kept, with the amounts the
+    // walk paid first; a survivor benefit's months are walked for each
+    // scenario after the months before it are taken.
+    TSSPersonStreams* streams = TSSPersonStreams::Current();
+    thread_local std::vector<std::uint64_t> key;
+    for (int i = 0; i < count; ++i) {
+      TTotalsPerson& p = persons[i];
+      TSSActions& actions = p.Part->Actions();
+      if (!streams || actions.Count() == 0) {
+        walk.Walk(p);
+        continue;
+      }
+      const TClientSpouse cs = i == 1 ? csSpouse : csClient;
+      TSSAction* survivor = SurvivorAfterOwnActions(actions, lastYear, *p.Who);
+      TotalsStreamKey(cs, *this, lastYear, actions, survivor, key);
+      const std::uint64_t hash = TSSPersonStreams::Hash(key);
+      if (const TSSPersonStreams::TStream* found = streams->Find(key, hash)) {
+        *p.Totals = found->Totals;
+        for (std::size_t k = 0; k < found->Actions.size(); ++k)
+          actions.Items(static_cast<int>(k))->SetIncomeFV(found->Actions[k].IncomeFV);
+      } else {
+        TSSPersonStreams::TClaim* claim = streams->Claim(key, hash);
+        if (survivor) {
+          TTotalsWalk before(persons, count, growth, cola, FCurrYear, start, lastYear, survivor->DateInt());
+          before.Walk(p);
+        } else {
+          walk.Walk(p);
+        }
+        if (claim) {
+          TSSPersonStreams::TStream stream;
+          stream.Totals = *p.Totals;
+          stream.Actions.resize(static_cast<std::size_t>(survivor ? actions.Count() - 1 : actions.Count()));
+          for (std::size_t k = 0; k < stream.Actions.size(); ++k) {
+            const TSSAction& a = *actions.Items(static_cast<int>(k));
+            stream.Actions[k].Income = a.Income();
+            stream.Actions[k].IncomeFV = a.IncomeFV();
+          }
+          streams->Keep(claim, std::move(stream));
+        }
+      }
+      if (survivor) {
+        TTotalsWalk rest(persons, count, growth, cola, FCurrYear, survivor->Date(), lastYear);
+        rest.Walk(p);
+      }
+    }
   }
   FIsDirty1 = false;
   FMonthsPending = true;
