@@ -307,22 +307,46 @@ TSSAction* SurvivorAfterOwnActions(const TSSActions& aActions, int aLastYear, co
   return survivor;
 }
 
+// Adds the totals of a survivor benefit's months, walked from nothing, to
+// those of the months before them, as walking on would: the months are
+// whole dollars (a month of one benefit pays whole dollars), whose sums are
+// exact in any order below 2^52. False, leaving aInto as it was, when the
+// figures are not such sums.
+bool AddTailTotals(TSSPersonTotals& aInto, const TSSPersonTotals& aTail) {
+  if (aTail.Months == 0) return true;
+  if (aInto.Months == 0) {
+    if (aInto.Income != 0) return false;
+    aInto = aTail;
+    return true;
+  }
+  if (!SSWholeBelowExactLimit(aInto.Income) || !SSWholeBelowExactLimit(aTail.Income) ||
+      std::fabs(aInto.Income) + std::fabs(aTail.Income) >= kSSExactSumLimit)
+    return false;
+  aInto.Months += aTail.Months;
+  aInto.Income += aTail.Income;
+  aInto.LastDate = aTail.LastDate;
+  aInto.LastYear = aTail.LastYear;
+  return true;
+}
+
 // Everything the walk of a person's months reads besides the shared data:
 // the person, the moment, the span and the actions (up to a survivor
-// benefit, only its day).
+// benefit, only its day). With aTail, of the survivor benefit's own months:
+// the survivor benefit alone.
 void TotalsStreamKey(TClientSpouse aCS, const TSSScenario& aScenario, int aLastYear, const TSSActions& aActions,
-                     const TSSAction* aCut, std::vector<std::uint64_t>& aKey) {
+                     const TSSAction* aCut, bool aTail, std::vector<std::uint64_t>& aKey) {
   const auto bits = [](double aValue) { return std::bit_cast<std::uint64_t>(aValue); };
   aKey.clear();
   // Apart from the month engine's streams of the same calculation.
-  aKey.push_back(aCS == csSpouse ? 3 : 2);
+  aKey.push_back((aCS == csSpouse ? 3 : 2) + (aTail ? 2 : 0));
   aKey.push_back(reinterpret_cast<std::uintptr_t>(aScenario.Data()));
   aKey.push_back(bits(aScenario.NowDate()));
   aKey.push_back(static_cast<std::uint64_t>(aLastYear) << 32 | static_cast<std::uint32_t>(aScenario.CurrYear()));
   aKey.push_back(aScenario.HasSpouse() ? 1 : 0);
-  aKey.push_back(aCut ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(aCut->DateInt())) << 1 | 1 : 0);
-  const int count = aCut ? aActions.Count() - 1 : aActions.Count();
-  for (int k = 0; k < count; ++k) {
+  aKey.push_back(aCut && !aTail ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(aCut->DateInt())) << 1 | 1 : 0);
+  const int first = aTail ? aActions.Count() - 1 : 0;
+  const int count = aCut && !aTail ? aActions.Count() - 1 : aActions.Count();
+  for (int k = first; k < count; ++k) {
     const TSSAction& a = *aActions.Items(k);
     aKey.push_back(static_cast<std::uint64_t>(a.ActionType()) | (a.SubjectToGPO() ? 1u << 8 : 0));
     aKey.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.DateInt())) |
@@ -437,7 +461,7 @@ void TSSScenario::CalculateTotals() {
       }
       const TClientSpouse cs = i == 1 ? csSpouse : csClient;
       TSSAction* survivor = SurvivorAfterOwnActions(actions, lastYear, *p.Who);
-      TotalsStreamKey(cs, *this, lastYear, actions, survivor, key);
+      TotalsStreamKey(cs, *this, lastYear, actions, survivor, false, key);
       const std::uint64_t hash = TSSPersonStreams::Hash(key);
       if (const TSSPersonStreams::TStream* found = streams->Find(key, hash)) {
         *p.Totals = found->Totals;
@@ -463,9 +487,34 @@ void TSSScenario::CalculateTotals() {
           streams->Keep(claim, std::move(stream));
         }
       }
-      if (survivor) {
+      if (!survivor) continue;
+      // The survivor benefit's months depend on its amount and day only: their
+      // own totals are kept too and added to the months before them.
+      const TSSPersonTotals cut = *p.Totals;
+      TotalsStreamKey(cs, *this, lastYear, actions, survivor, true, key);
+      const std::uint64_t tailHash = TSSPersonStreams::Hash(key);
+      const TSSPersonStreams::TStream* tail = streams->Find(key, tailHash);
+      if (!tail) {
+        if (TSSPersonStreams::TClaim* claim = streams->Claim(key, tailHash)) {
+          const double incomeFV = survivor->IncomeFV();
+          *p.Totals = {};
+          TTotalsWalk rest(persons, count, growth, cola, FCurrYear, survivor->Date(), lastYear);
+          rest.Walk(p);
+          TSSPersonStreams::TStream stream;
+          stream.Totals = *p.Totals;
+          stream.Actions.resize(1);
+          stream.Actions[0].IncomeFV = survivor->IncomeFV();
+          survivor->SetIncomeFV(incomeFV);
+          streams->Keep(claim, std::move(stream));
+          tail = streams->Find(key, tailHash);
+        }
+      }
+      *p.Totals = cut;
+      if (!tail || !AddTailTotals(*p.Totals, tail->Totals)) {
         TTotalsWalk rest(persons, count, growth, cola, FCurrYear, survivor->Date(), lastYear);
         rest.Walk(p);
+      } else {
+        survivor->SetIncomeFV(tail->Actions[0].IncomeFV);
       }
     }
   }

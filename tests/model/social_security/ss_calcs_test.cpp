@@ -149,17 +149,17 @@ protected:
   }
 };
 
-TEST_F(SSCalcsTest, BothFilingInTheSameMonthsKeepOnlyOneOfTheMirroredCandidates) {
+TEST_F(SSCalcsTest, BothFilingMakeEachPairOfMonthsInOneOrderOnly) {
   Couple(sfAnnual);
   TCountingCalcs calcs(&Data);
   TSSGenScenarios& list = Generate(calcs);
   std::set<std::pair<TDateTime, TDateTime>> pairs;
   for (const TSSScenario* s : list)
     pairs.insert({ActionOf(*s, csClient, ssaFile)->Date(), ActionOf(*s, csSpouse, ssaFile)->Date()});
-  // Each pair of months once: the spouse-first candidate of a pair files in
-  // the client-first one's months and is dropped.
+  // Each pair of months once, and made once: the spouse-first order of a
+  // pair would file in the client-first one's months, a duplicate.
   EXPECT_EQ(static_cast<int>(pairs.size()), list.Count());
-  EXPECT_EQ(calcs.Made, 2 * list.Count());
+  EXPECT_EQ(calcs.Made, list.Count());
 }
 
 // Everything a kept scenario's actions carry, notes and descriptions included.

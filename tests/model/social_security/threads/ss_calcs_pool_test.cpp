@@ -186,11 +186,12 @@ TEST(SSCalcsPool, StopDuringGenerationKeepsWhatWasMade) {
   ScopedFixedClock clock(D(2026, 12, 16));
   TSocialSecurityData data;
   PrepareCouple(data);
-  // Each spouse date makes two candidates, the second a duplicate; the stop
-  // asked during the third ends generation after it.
+  // Both file, so each spouse date makes one candidate (the other order
+  // would be its duplicate); the stop asked during the fifth ends
+  // generation after it.
   TStoppingCalcs calcs(&data, 5);
   calcs.GenerateScenarios();
-  EXPECT_EQ(calcs.GeneratedScenarios().Count(), 3);
+  EXPECT_EQ(calcs.GeneratedScenarios().Count(), 5);
 }
 
 // Asks the list to stop once it has calculated aAfter scenarios.
