@@ -99,11 +99,55 @@ int WithholdingTableOrdinal(int aPayPerYear) {
   }
 }
 
+TGeneratedPerson FixedPerson(const TFixedBatchPerson& aFixed, const TBatchClientOptions& aOptions, int aPersonType,
+                             int& aPersonId, int& aPaycheckId) {
+  TGeneratedPerson p;
+  p.PersonId = ++aPersonId;
+  p.PersonTypeId = aPersonType;
+  p.DOB = aFixed.DOB;
+  p.RetireAge = aOptions.RetireAge;
+  p.RetireMonth = MonthOf(aFixed.DOB);
+  p.PaycheckValue = aFixed.Pay;
+  p.PaycheckId = ++aPaycheckId;
+  p.EmployerId = aFixed.EmployerId;
+  p.Income = aFixed.Pay;
+  p.TSAPercent = aFixed.TSAPercent;
+  p.DCBalance = aFixed.DCBalance;
+  return p;
+}
+
+void AddFixedClients(const TBatchClientOptions& aOptions, TBatchClientPopulation& aPopulation, int& aPersonId,
+                     int& aPaycheckId) {
+  int id = aOptions.ClientCount;
+  for (const TFixedBatchClient& fixed : aOptions.FixedClients) {
+    TGeneratedClient c;
+    c.ClientId = ++id;
+    c.Firstname = fixed.Firstname;
+    c.Lastname = fixed.Lastname;
+    char ssn[16];
+    std::snprintf(ssn, sizeof ssn, "900-%02d-%04d", id / 10000 % 100, id % 10000);
+    c.SSN = ssn;
+    c.State = "CA";
+    if (fixed.GroupId > 0) c.GroupIds.push_back(fixed.GroupId);
+    c.Persons.push_back(FixedPerson(fixed.Client, aOptions, 0, aPersonId, aPaycheckId));
+    if (fixed.Spouse) {
+      c.SpouseName = fixed.SpouseName;
+      c.Persons.push_back(FixedPerson(*fixed.Spouse, aOptions, 1, aPersonId, aPaycheckId));
+    }
+    aPopulation.Clients.push_back(std::move(c));
+  }
+}
+
 void CheckOptions(const TBatchClientOptions& aOptions) {
   if (aOptions.ClientCount < 0 || aOptions.EmployerCount < 1 || aOptions.EmployerCount > kEmployerSeedCount ||
       aOptions.GroupCount < 0 || aOptions.GroupCount > 9 || aOptions.FirstBirthYear > aOptions.LastBirthYear ||
       aOptions.PayPerYear < 1)
     throw std::invalid_argument("batch client generator: options out of range");
+  for (const TFixedBatchClient& fixed : aOptions.FixedClients)
+    if (fixed.GroupId < 0 || fixed.GroupId > aOptions.GroupCount || fixed.Client.EmployerId < 1 ||
+        fixed.Client.EmployerId > aOptions.EmployerCount || (fixed.Spouse && (fixed.SpouseName.empty() ||
+        fixed.Spouse->EmployerId < 1 || fixed.Spouse->EmployerId > aOptions.EmployerCount)))
+      throw std::invalid_argument("batch client generator: options out of range");
 }
 
 }  // namespace
@@ -176,6 +220,7 @@ TBatchClientPopulation MakeBatchClientPopulation(const TBatchClientOptions& aOpt
       c.LastReport = aOptions.Today - random.Int(1, 365) + random.Int(0, 86399) / 86400.0;
     population.Clients.push_back(std::move(c));
   }
+  AddFixedClients(aOptions, population, personId, paycheckId);
   return population;
 }
 
@@ -330,7 +375,7 @@ TBatchClientPopulation GenerateBatchClients(TDBAccess& aDB, const TBatchClientOp
       persons = std::max(persons, p.PersonId);
       paychecks = std::max(paychecks, p.PaycheckId);
     }
-  run("set generator GEN_CLIENT_ID to " + std::to_string(aOptions.ClientCount));
+  run("set generator GEN_CLIENT_ID to " + std::to_string(population.Clients.size()));
   run("set generator GEN_PERSON_ID to " + std::to_string(persons));
   run("set generator GEN_PAYCHECK_ID to " + std::to_string(paychecks));
   run("set generator GEN_EMPLOYER_ID to " + std::to_string(aOptions.EmployerCount));
@@ -351,7 +396,20 @@ std::string BatchClientOptionsKey(const TBatchClientOptions& o) {
                 o.MaxRothBalance, o.MaxContribPercent, o.RothPercent, o.ZeroContribPercent, o.SpousePercent,
                 o.SpousePaycheckPercent, o.SecondGroupPercent, o.ZeroIncomePercent, o.SavingsPercent,
                 o.KnownIncomePercent, o.CashInfusionPercent, o.ReportLogPercent, o.Today);
-  return text;
+  std::string key = text;
+  const auto person = [&](const TFixedBatchPerson& p) {
+    std::snprintf(text, sizeof text, ",%.5f,%.2f,%.2f,%.2f,%d", p.DOB, p.Pay, p.DCBalance, p.TSAPercent, p.EmployerId);
+    key += text;
+  };
+  for (const TFixedBatchClient& fixed : o.FixedClients) {
+    key += "|" + fixed.Firstname + "," + fixed.Lastname + "," + std::to_string(fixed.GroupId);
+    person(fixed.Client);
+    if (fixed.Spouse) {
+      key += "," + fixed.SpouseName;
+      person(*fixed.Spouse);
+    }
+  }
+  return key;
 }
 
 }  // namespace kivu::test

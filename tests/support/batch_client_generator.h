@@ -7,6 +7,7 @@
 // same options and seed always give the same rows, so tests may count on
 // them and benchmarks compare runs.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,25 @@ class TDBAccess;
 }
 
 namespace kivu::test {
+
+// A client of given data, for tests that need one of a kind (a drawn
+// population rarely holds the one wanted). Its persons retire at the
+// options' age in their birth month and have a paycheck each.
+struct TFixedBatchPerson {
+  TDateTime DOB = 0;
+  double Pay = 0;  // per check
+  double DCBalance = 0;
+  double TSAPercent = 0;  // pre-tax contribution
+  int EmployerId = 1;     // 1 to the options' EmployerCount
+};
+struct TFixedBatchClient {
+  std::string Firstname, Lastname;
+  int GroupId = 1;  // 0: in no group
+  TFixedBatchPerson Client;
+  // A spouse of that first name with a paycheck of her own.
+  std::optional<TFixedBatchPerson> Spouse;
+  std::string SpouseName;
+};
 
 struct TBatchClientOptions {
   int ClientCount = 25;
@@ -45,6 +65,9 @@ struct TBatchClientOptions {
   int ReportLogPercent = 0;    // a report log row within the last 12 months
   // The day the generated ages and report times are measured from.
   TDateTime Today = EncodeDate(2027, 1, 1);
+  // After the drawn clients, taking the next keys and drawing nothing (the
+  // drawn clients stay the same).
+  std::vector<TFixedBatchClient> FixedClients;
 };
 
 // The benchmark's population of aClients clients: 3 employer files with
