@@ -1,7 +1,7 @@
 // The script engine's statement speed: a 30-statement arithmetic procedure
 // run 100,000 times, and the same procedure on Lua 5.4 in the same process
 // (when the benchmark was built with Lua), with the ratio of the two.
-// Target: at least half of Lua's statements per second.
+// Target: at least as many statements per second as Lua.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -148,7 +148,7 @@ BENCHMARK(BM_ArithmeticProcedureLua)->Unit(benchmark::kMillisecond);
 
 // Both in each iteration, one after the other, so that the machine's load
 // drifts alike for the two: ratio is the script engine's statements per
-// second over Lua's (target at least 0.5). Both must give the same total.
+// second over Lua's (target at least 1). Both must give the same total.
 void BM_ArithmeticProcedureAgainstLua(benchmark::State& state) {
   kivu::TatPascalScripter scripter;
   scripter.SetOptionExplicit(true);

@@ -1,5 +1,6 @@
 #include "script/engine/script_interpreter.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 
@@ -438,52 +439,124 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecSteps(const ScriptRoutineCode& aC
   const ScriptCodeStep* const steps = aCode.Steps.data();
   const ScriptCodeArith* const ariths = aCode.Ariths.data();
   const ScriptCodeStep* const end = steps + aEnd;
+  ScriptValue* const globals = FEnv.Globals->data();
   // Step(), with the counters and limits kept at hand. The memory a run
   // holds grows only by values made on its thread: after a check passed and
   // then only number statements on plain numbers (which make nothing), it
-  // would pass again, so it is left out until something else runs.
+  // would pass again, so it is left out until something else runs. The
+  // step count is kept here while number steps run, and handed back to the
+  // counters before anything else runs (which counts its own steps).
   ScriptRunCounters& counters = *FEnv.Counters;
   const ScriptLimits& limits = *FEnv.Limits;
+  const std::int64_t maxSteps = limits.MaxSteps;
+  std::int64_t stepCount = counters.Steps;
   bool nothingMade = false;
-  const auto count = [&](SourcePos aPos) {
-    if (++counters.Steps > limits.MaxSteps) RanTooLong(limits.MaxSteps, aPos);
+  const auto count = [&](const ScriptCodeStep& aStep) {
+    if (++stepCount > maxSteps) {
+      counters.Steps = stepCount;
+      RanTooLong(maxSteps, aStep.Stmt->Pos);
+    }
     if (!nothingMade && counters.Memory &&
-        counters.Memory->Held() > static_cast<std::int64_t>(limits.MaxHeldBytes))
-      RanOutOfMemory(limits.MaxHeldBytes, aPos);
+        counters.Memory->Held() > static_cast<std::int64_t>(limits.MaxHeldBytes)) {
+      counters.Steps = stepCount;
+      RanOutOfMemory(limits.MaxHeldBytes, aStep.Stmt->Pos);
+    }
   };
   for (const ScriptCodeStep* next = steps + aBegin; next < end;) {
     const ScriptCodeStep& step = *next;
-    if (step.Kind < ScriptCodeKind::sckStatement) {
-      // A step without parts: the next one follows it.
-      ++next;
-      count(step.Stmt->Pos);
-      // The tree decides what plain numbers cannot; an assignment ends
-      // normally, whichever way it runs.
-      switch (step.Kind) {
-        case ScriptCodeKind::sckLocalPair: nothingMade = CodeLocalPair(step, f.Slots); break;
-        case ScriptCodeKind::sckLocalCopy: nothingMade = CodeLocalCopy(step, f.Slots); break;
-        case ScriptCodeKind::sckChain:
-          nothingMade = CodeChain(step, ariths, f.Slots, f.Refs, *FEnv.Globals);
-          break;
-        case ScriptCodeKind::sckNumber:
-          nothingMade = CodeNumber(step, ariths, f.Slots, f.Refs, *FEnv.Globals);
-          break;
-        default: nothingMade = true; break;  // an empty statement
+    if (step.Kind == ScriptCodeKind::sckTyped) {
+      // Typed steps that follow each other run without a check between
+      // them when the step budget holds them all and the memory check
+      // passes before the first (they make nothing). One that leaves its
+      // statement to the tree ends the run, with the steps before it and
+      // its own counted; the budget's last steps go one by one below, so a
+      // run past the budget stops at the same step.
+      const std::int64_t run = std::min<std::int64_t>(step.TypedRun, end - next);
+      if (stepCount + run <= maxSteps &&
+          (nothingMade || !counters.Memory ||
+           counters.Memory->Held() <= static_cast<std::int64_t>(limits.MaxHeldBytes))) {
+        const ScriptCodeStep* const stop = next + run;
+        const ScriptCodeStep* typed = next;
+        ScriptValue* const slots = f.Slots;
+        while (typed != stop && typed->Typed(*typed, slots, globals)) ++typed;
+        if (typed == stop) {
+          stepCount += run;
+          nothingMade = true;
+          next = stop;
+          continue;
+        }
+        stepCount += typed - next + 1;
+        next = typed + 1;
+        nothingMade = false;
+        counters.Steps = stepCount;
+        ExecUncounted(*typed->Stmt, f);
+        stepCount = counters.Steps;
+        continue;
       }
-      if (!nothingMade) ExecUncounted(*step.Stmt, f);
-      continue;
     }
-    nothingMade = false;
-    next = steps + step.Next;
-    Flow flow;
-    if (step.Kind == ScriptCodeKind::sckStatement) {
-      flow = Exec(*step.Stmt, f);
-    } else {
-      count(step.Stmt->Pos);
-      flow = ExecCompound(aCode, static_cast<std::uint32_t>(&step - steps), f);
+    // Number steps: each either finishes here or leaves its statement to
+    // the tree below, with its step counted.
+    bool done;
+    switch (step.Kind) {
+      case ScriptCodeKind::sckTyped:
+        count(step);
+        done = step.Typed(step, f.Slots, globals);
+        break;
+      case ScriptCodeKind::sckLocalPair:
+        count(step);
+        done = CodeLocalPair(step, f.Slots);
+        break;
+      case ScriptCodeKind::sckLocalCopy:
+        count(step);
+        done = CodeLocalCopy(step, f.Slots);
+        break;
+      case ScriptCodeKind::sckChain:
+        count(step);
+        done = CodeChain(step, ariths, f.Slots, f.Refs, *FEnv.Globals);
+        break;
+      case ScriptCodeKind::sckNumber:
+        count(step);
+        done = CodeNumber(step, ariths, f.Slots, f.Refs, *FEnv.Globals);
+        break;
+      case ScriptCodeKind::sckEmpty:
+        count(step);
+        done = true;
+        break;
+      case ScriptCodeKind::sckBlock:
+        // Its statements follow it and catch their own errors, and a break,
+        // continue or exit among them ends this list as it ends the block.
+        nothingMade = false;
+        count(step);
+        ++next;
+        continue;
+      default: {
+        // A statement of the tree, or a block, if or loop with its parts.
+        nothingMade = false;
+        next = steps + step.Next;
+        Flow flow;
+        counters.Steps = stepCount;
+        if (step.Kind == ScriptCodeKind::sckStatement) {
+          flow = Exec(*step.Stmt, f);
+        } else {
+          count(step);
+          counters.Steps = stepCount;
+          flow = ExecCompound(aCode, static_cast<std::uint32_t>(&step - steps), f);
+        }
+        stepCount = counters.Steps;
+        if (flow != Flow::Normal) return flow;
+        continue;
+      }
     }
-    if (flow != Flow::Normal) return flow;
+    ++next;
+    nothingMade = done;
+    if (done) continue;
+    // A number step whose statement the tree decides; its step is counted.
+    // An assignment ends normally, whichever way it runs.
+    counters.Steps = stepCount;
+    ExecUncounted(*step.Stmt, f);
+    stepCount = counters.Steps;
   }
+  counters.Steps = stepCount;
   return Flow::Normal;
 }
 

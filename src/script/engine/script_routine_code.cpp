@@ -1,12 +1,15 @@
 #include "script/engine/script_routine_code.h"
 
+#include "script/engine/script_typed_steps.h"
+
 namespace kivu {
 
 namespace {
 
 class CodeBuilder {
 public:
-  explicit CodeBuilder(ScriptRoutineCode& aCode) : FCode(aCode) {}
+  CodeBuilder(ScriptRoutineCode& aCode, const std::vector<ScriptVarType>& aSlotTypes)
+      : FCode(aCode), FSlotTypes(aSlotTypes) {}
 
   void Statement(const ScriptStmt& s) {
     const std::size_t k = FCode.Steps.size();
@@ -85,7 +88,10 @@ private:
     // of their own: a local target with one operation or none, and a chain of
     // operations from the left (a + b - c) into any variable.
     if (aStep.ArithCount > 0 && IsChain(first)) aStep.Kind = ScriptCodeKind::sckChain;
-    if (where != ScriptCodeWhere::scwLocal) return;
+    if (where != ScriptCodeWhere::scwLocal) {
+      if (where == ScriptCodeWhere::scwGlobal) TypedAssignment(aStep);
+      return;
+    }
     if (aStep.ArithCount == 0 && LocalOrLiteral(source)) {
       aStep.Kind = ScriptCodeKind::sckLocalCopy;
     } else if (aStep.ArithCount == 1 && LocalOrLiteral(FCode.Ariths[first].Left) &&
@@ -95,6 +101,7 @@ private:
       FCode.Ariths.resize(first);
       aStep.ArithCount = 0;
     }
+    TypedAssignment(aStep);
   }
 
   // Each operation after the first takes the one before it on its left.
@@ -152,7 +159,85 @@ private:
     return true;
   }
 
+  // The number type an operand has whenever its kind is the declared one:
+  // literals by their kind, locals by their declared type.
+  enum class Typed { tNone, tInt, tDouble };
+
+  Typed TypeOf(const ScriptCodeOperand& o) const {
+    if (o.Where == ScriptCodeWhere::scwLiteral) return o.IsInt ? Typed::tInt : Typed::tDouble;
+    if (o.Where != ScriptCodeWhere::scwLocal) return Typed::tNone;
+    switch (FSlotTypes[o.Slot]) {
+      case ScriptVarType::svtInteger: return Typed::tInt;
+      case ScriptVarType::svtDouble: return Typed::tDouble;
+      default: return Typed::tNone;
+    }
+  }
+
+  // An operand beside a double: an integer literal as the double it
+  // becomes, an integer local marked to be read as one.
+  void AsDoubleOperand(ScriptCodeOperand& o) const {
+    if (o.Where == ScriptCodeWhere::scwLiteral) {
+      if (o.IsInt) o.Double = static_cast<double>(o.Int);
+    } else {
+      o.IsInt = TypeOf(o) == Typed::tInt;
+    }
+  }
+
+  // Turns a number step into a typed one where the declared types of its
+  // locals decide every operation's kind: doubles when a double local or
+  // literal comes first (or, in a pair, on either side), integers when both
+  // sides of a pair are integers. The operations are then those the
+  // untyped step would do on the same kinds, so results are the same.
+  void TypedAssignment(ScriptCodeStep& aStep) {
+    const ScriptVarType target = aStep.StoreType;
+    const bool toDouble = target == ScriptVarType::svtDouble || target == ScriptVarType::svtVariant;
+    const bool toInt = target == ScriptVarType::svtInteger || target == ScriptVarType::svtVariant;
+    const bool toGlobal = aStep.TargetWhere == ScriptCodeWhere::scwGlobal;
+    ScriptTypedRun run = nullptr;
+    if (aStep.Kind == ScriptCodeKind::sckLocalCopy) {
+      if (aStep.Source.Where != ScriptCodeWhere::scwLiteral) return;
+      if (aStep.Source.IsInt && toInt) {
+        run = ScriptSetIntRun();
+      } else if (toDouble) {
+        AsDoubleOperand(aStep.Source);
+        run = ScriptSetDoubleRun();
+      }
+    } else if (aStep.Kind == ScriptCodeKind::sckLocalPair) {
+      ScriptCodeOperand& l = aStep.Pair.Left;
+      ScriptCodeOperand& r = aStep.Pair.Right;
+      const bool lConst = l.Where == ScriptCodeWhere::scwLiteral, rConst = r.Where == ScriptCodeWhere::scwLiteral;
+      if (lConst && rConst) return;
+      const Typed lt = TypeOf(l), rt = TypeOf(r);
+      if (lt == Typed::tNone || rt == Typed::tNone) return;
+      const ScriptTypedShape shape = lConst   ? ScriptTypedShape::stsConstLocal
+                                     : rConst ? ScriptTypedShape::stsLocalConst
+                                              : ScriptTypedShape::stsLocalLocal;
+      if (lt == Typed::tInt && rt == Typed::tInt) {
+        if (toInt) run = ScriptIntPairRun(aStep.Pair.Op, shape);
+      } else if (toDouble) {
+        // One side a double, the other a double or an integer.
+        const bool mixed = (lt == Typed::tInt && !lConst) || (rt == Typed::tInt && !rConst);
+        AsDoubleOperand(l);
+        AsDoubleOperand(r);
+        run = mixed ? ScriptMixedPairRun() : ScriptDoublePairRun(aStep.Pair.Op, shape);
+      }
+    } else if (aStep.Kind == ScriptCodeKind::sckChain && toDouble) {
+      // Every operation works on doubles once the first leaf is a double.
+      ScriptCodeArith* first = FCode.Ariths.data() + aStep.FirstArith;
+      if (TypeOf(first->Left) != Typed::tDouble) return;
+      for (std::uint32_t i = 0; i < aStep.ArithCount; ++i)
+        if (TypeOf(first[i].Right) == Typed::tNone) return;
+      AsDoubleOperand(first->Left);
+      for (std::uint32_t i = 0; i < aStep.ArithCount; ++i) AsDoubleOperand(first[i].Right);
+      run = ScriptDoubleChainRun(toGlobal);
+    }
+    if (!run) return;
+    aStep.Kind = ScriptCodeKind::sckTyped;
+    aStep.Typed = run;
+  }
+
   ScriptRoutineCode& FCode;
+  const std::vector<ScriptVarType>& FSlotTypes;
 };
 
 }  // namespace
@@ -161,7 +246,13 @@ std::shared_ptr<const ScriptRoutineCode> BuildScriptRoutineCode(const ScriptRout
   auto code = std::make_shared<ScriptRoutineCode>();
   for (const ScriptVarDecl& d : aRoutine.Locals)
     if (d.Init) code->InitialisedLocals.push_back(&d);
-  if (aRoutine.Body) CodeBuilder(*code).Statement(*aRoutine.Body);
+  if (aRoutine.Body) CodeBuilder(*code, aRoutine.SlotTypes).Statement(*aRoutine.Body);
+  std::uint32_t typedRun = 0;
+  for (auto step = code->Steps.rbegin(); step != code->Steps.rend(); ++step) {
+    step->Ariths = code->Ariths.data() + step->FirstArith;
+    typedRun = step->Kind == ScriptCodeKind::sckTyped ? typedRun + 1 : 0;
+    step->TypedRun = typedRun;
+  }
   return code;
 }
 

@@ -31,7 +31,7 @@ enum class ScriptCodeWhere : std::uint8_t {
 
 struct ScriptCodeOperand {
   ScriptCodeWhere Where = ScriptCodeWhere::scwLocal;
-  bool IsInt = false;  // of a literal
+  bool IsInt = false;  // of a literal; in a typed step, an integer local beside doubles
   int Slot = 0;        // local, global, reference or temp index
   std::int64_t Int = 0;
   double Double = 0;
@@ -53,6 +53,10 @@ enum class ScriptCodeKind : std::uint8_t {
   sckLocalCopy,  // local := a number local or literal (Source)
   sckLocalPair,  // local := Pair.Left Pair.Op Pair.Right, each a local or a literal
   sckChain,      // variable := ((a op b) op c) ..., the leaves locals or literals
+  // A number statement on locals (and a target) of declared number types,
+  // run by the step's Typed operation, made for its operator and operand
+  // places when the script compiles; when that cannot decide, the tree does.
+  sckTyped,
   sckStatement,  // any other statement, run from its tree
   // Statements whose parts follow them in the list.
   sckBlock,   // begin..end: its statements up to Next
@@ -61,6 +65,12 @@ enum class ScriptCodeKind : std::uint8_t {
   sckRepeat,  // the statements up to Next
   sckFor,     // the body up to Next
 };
+
+struct ScriptCodeStep;
+
+// True when it finished its statement, false (with nothing changed) when the
+// statement's tree has to decide.
+using ScriptTypedRun = bool (*)(const ScriptCodeStep& aStep, ScriptValue* aSlots, ScriptValue* aGlobals);
 
 struct ScriptCodeStep {
   ScriptCodeKind Kind = ScriptCodeKind::sckStatement;
@@ -77,6 +87,12 @@ struct ScriptCodeStep {
   ScriptCodeOperand Source;
   ScriptCodeArith Pair;
   const ScriptStmt* Stmt = nullptr;
+  ScriptTypedRun Typed = nullptr;           // of an sckTyped step
+  // Of an sckTyped step: it and the sckTyped steps right after it in the
+  // list, which run one after the other unless a part ends first (a then
+  // part before its else part).
+  std::uint32_t TypedRun = 0;
+  const ScriptCodeArith* Ariths = nullptr;  // its FirstArith, once the list is laid out
 };
 
 // The most operations one number statement is laid out with; a longer

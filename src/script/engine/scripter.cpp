@@ -462,6 +462,7 @@ void TatPascalScripter::AtRunEnd(std::function<void()> aAction) {
 }
 
 void TatPascalScripter::RunEndActions() {
+  if (FRunEndActions.empty()) return;
   std::vector<std::function<void()>> actions;
   actions.swap(FRunEndActions);
   for (auto& action : actions) action();

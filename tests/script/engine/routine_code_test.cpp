@@ -100,6 +100,23 @@ TEST(ScriptRoutineCode, NumberStatementsGiveTheTreesResultsAndErrors) {
       {"v := 2; if v then r := 1; Result := r;", "Double 1"},
       {"b := True; i := 0; while b do begin i := i + 1; b := i < 4; end; Result := i;", "Integer 4"},
       {"r := 3; SetText(r); r := r + 1; Result := r;", "error 'Cannot convert 'text' to Double' at 17:30"},
+      // Statements on typed locals with literals on either side, into typed
+      // and untyped variables, and what they leave to the tree.
+      {"r := 2; r := 10 / r; Result := r;", "Double 5"},
+      {"i := 4; i := 10 - i; Result := i;", "Integer 6"},
+      {"i := 4; r := 0.5 * i; Result := r;", "Double 2"},
+      {"r := 1.5; i := 3; r := r * i - i / 2; Result := r;", "Double 3"},
+      {"r := 1.5; w := r * 2; v := 3; w := w - v; Result := w;", "Double 0"},
+      {"v := 'a'; v := 5; w := 'b'; w := 2.5; Result := v + w;", "Double 7.5"},
+      {"r := 1.5; i := 2; gd := r + i + 0.5; gv := r * i * 2; Result := gd + gv;", "Double 10"},
+      {"r := 1.5; r := r / 0; Result := r;", "error 'Division by zero' at 17:20"},
+      {"r := 6; r := r / 0 + 1; Result := r;", "error 'Division by zero' at 17:18"},
+      {"i := 0; r := 2; r := r * 3 / i; Result := r;", "error 'Division by zero' at 17:30"},
+      {"i := 4611686018427387904; i := i * 2; Result := i;",
+       "error 'Cannot convert a value of type Double to Integer' at 17:31"},
+      {"i := 3; AddOne(i); r := i * 2.5; Result := r;", "Double 10"},
+      {"r := 3; ToInteger(r); r := r + 0.5; gd := r * 2 + 1; Result := gd;", "Double 14"},
+      {"r := 3; SetText(r); gd := r + 1 + 2; Result := gd;", "error 'Cannot convert 'text' to Double' at 17:31"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Body);
@@ -177,6 +194,68 @@ TEST(ScriptRoutineCode, TheStepBudgetEndsTheRunAtTheSameStatement) {
       "ran, gv = 6",
   };
   EXPECT_EQ(outcomes, expected);
+}
+
+// Number statements that follow each other run without a check between
+// them, yet a budget that runs out among them stops the run at the same
+// statement, also when one of them is left to the tree.
+TEST(ScriptRoutineCode, TheStepBudgetStopsAmongStatementsThatFollowEachOther) {
+  const char* const source =
+      "procedure Calculate;\n"
+      "var a, b: double; i: integer; v;\n"
+      "begin\n"
+      "  i := 0;\n"
+      "  while i < 2 do begin\n"
+      "    a := 1;\n"
+      "    b := a * 2;\n"
+      "    a := a / i + b;\n"
+      "    i := i + 1\n"
+      "  end;\n"
+      "  v := a\n"
+      "end;\n";
+  // Each step in the order it runs. Line 8 divides by zero the first time,
+  // so its tree works it out and raises.
+  const std::vector<std::string> positions = {"3:1", "4:5", "5:3", "5:18", "6:7", "7:7", "8:7"};
+  for (int steps = 0; steps <= static_cast<int>(positions.size()); ++steps) {
+    SCOPED_TRACE(steps);
+    TatPascalScripter s;
+    s.SetOptionExplicit(true);
+    s.SetSourceCode(source);
+    s.Limits().MaxSteps = steps;
+    std::string outcome;
+    try {
+      s.ExecuteSubroutine("Calculate");
+    } catch (const EScriptRuntimeError& e) {
+      outcome = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+    }
+    if (steps < static_cast<int>(positions.size()))
+      EXPECT_EQ(outcome, positions[steps] + " The script ran too long (more than " + std::to_string(steps) + " steps)");
+    else
+      EXPECT_EQ(outcome, "8:12 Division by zero");
+  }
+  // Without the division the loop runs twice through, each time through its
+  // four number statements together.
+  const std::vector<std::string> twice = {"3:1", "4:5", "5:3", "5:18", "6:7", "7:7", "8:7", "9:7",
+                                          "5:3", "5:18", "6:7", "7:7", "8:7", "9:7", "5:3", "11:5"};
+  for (int steps = 0; steps <= static_cast<int>(twice.size()); ++steps) {
+    SCOPED_TRACE(steps);
+    TatPascalScripter s;
+    s.SetOptionExplicit(true);
+    std::string text = source;
+    text.replace(text.find("a / i + b"), 9, "a + b - i");
+    s.SetSourceCode(text);
+    s.Limits().MaxSteps = steps;
+    std::string outcome = "ran";
+    try {
+      s.ExecuteSubroutine("Calculate");
+    } catch (const EScriptRuntimeError& e) {
+      outcome = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+    }
+    if (steps < static_cast<int>(twice.size()))
+      EXPECT_EQ(outcome, twice[steps] + " The script ran too long (more than " + std::to_string(steps) + " steps)");
+    else
+      EXPECT_EQ(outcome, "ran");
+  }
 }
 
 // The memory budget is checked before each statement as before: the first
