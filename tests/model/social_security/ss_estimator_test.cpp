@@ -5,6 +5,7 @@
 #include "shared/money_routines.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
+#include "shared/rtl/format.h"
 
 namespace kivu {
 namespace {
@@ -45,6 +46,44 @@ TEST_F(EstimatorTest, StartMethods) {
   E.SetStartMethod(sssmNone);
   Entered(ssvmFRAValueFuture, 1000);
   EXPECT_EQ(E.MonthlyValue(), Currency());
+}
+
+// A claim at 62 is paid from the first month in which the person is 62
+// throughout; a person attains an age on the day before the birthday. The
+// expected month is worked out here from those two statements alone: the
+// day of attainment, then the first month that begins on or after it. The
+// start date shown is that month's last day.
+TEST_F(EstimatorTest, ClaimAtSixtyTwoStartsInTheFirstMonthOfThatAgeThroughout) {
+  struct Case {
+    const char* Why;
+    int Y, M, Day;
+  };
+  const Case cases[] = {
+      {"born on the 1st: 62 on the last day of the month before", 1964, 5, 1},
+      {"born on the 2nd: 62 on the 1st of the birth month", 1964, 5, 2},
+      {"born on the 3rd: 62 on the 2nd, so the month after", 1964, 5, 3},
+      {"born on the last day of a 31-day month", 1964, 5, 31},
+      {"born on the last day of a 30-day month", 1964, 4, 30},
+      {"born on the 1st of January: 62 on 31 December", 1964, 1, 1},
+      {"born on the last day of December", 1963, 12, 31},
+  };
+  for (const Case& c : cases) {
+    const TDateTime attained = D(c.Y + 62, c.M, c.Day) - 1;
+    int y = 0, m = 0, d = 0;
+    DecodeDate(attained, y, m, d);
+    const auto nextMonth = [](int& aYear, int& aMonth) {
+      if (++aMonth > 12) aMonth = 1, ++aYear;
+    };
+    if (d != 1) nextMonth(y, m);  // not yet 62 on the 1st: the month after is the first
+    nextMonth(y, m);
+    const TDateTime expected = D(y, m, 1) - 1;  // the last day of the first month
+
+    Person(D(c.Y, c.M, c.Day), 58);
+    Entered(ssvmSpecificValue, 1000);
+    E.SetStartMethod(sssmManualAge);
+    E.SetManualStartAge(62);
+    EXPECT_EQ(DateToISO(E.StartDate()), DateToISO(expected)) << c.Why;
+  }
 }
 
 TEST_F(EstimatorTest, ReductionAndCreditOfEnteredValues) {
