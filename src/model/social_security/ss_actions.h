@@ -14,6 +14,7 @@
 #include "model/social_security/ss_account_enums.h"
 #include "model/social_security/ss_inline_owned_list.h"
 #include "shared/rtl/datetime.h"
+#include "shared/slot_pool.h"
 
 namespace kivu {
 
@@ -87,7 +88,9 @@ private:
   std::size_t FCount = 0;
 };
 
-class TSSAction {
+// A sweep makes and frees tens of thousands of actions at once: they come
+// from a pool of blocks of their size, not from the heap one by one.
+class TSSAction : public TPooled<TSSAction> {
 public:
   TSSAction(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly);
   TSSAction(const TSSAction& aAction);

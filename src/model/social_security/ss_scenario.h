@@ -18,6 +18,7 @@
 #include "model/social_security/ss_input_data.h"
 #include "model/social_security/ss_month_payment.h"
 #include "model/social_security/ss_monthly_incomes.h"
+#include "shared/slot_pool.h"
 
 namespace kivu {
 
@@ -195,7 +196,9 @@ private:
   std::array<TSSCalcPerson, 2> FItems;
 };
 
-class TSSScenario {
+// A sweep makes thousands of scenarios and frees them all when it runs
+// again: they come from a pool of blocks of their size, side by side.
+class TSSScenario : public TPooled<TSSScenario> {
 public:
   // aNow is the moment the scenario is calculated against (a generator hands
   // one to all its scenarios); without it the clock is read once.
