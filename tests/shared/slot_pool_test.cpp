@@ -28,6 +28,10 @@ struct alignas(64) TLineEntry : TPooled<TLineEntry> {
   double Values[20] = {};
 };
 
+struct THandedOver : TPooled<THandedOver> {
+  double Values[3] = {};
+};
+
 struct TShared : TPooled<TShared> {
   explicit TShared(int aValue) : Value(aValue) {}
   int Value;
@@ -82,6 +86,46 @@ TEST(SlotPool, ThreadsMakeAndFreeObjectsAtOnce) {
     });
   for (std::thread& thread : threads) thread.join();
   for (int t = 0; t < 4; ++t) EXPECT_EQ(sums[static_cast<size_t>(t)], 50L * (100L * t * 1000 + 4950));
+}
+
+// Blocks move between threads: those one thread made and another freed,
+// and those of a thread that ended, are made again, never handed to two
+// objects at once; the pool grows by at most the few blocks a thread had
+// taken ahead.
+TEST(SlotPool, BlocksFreedOnAnotherThreadOrLeftByAnEndedThreadAreReused) {
+  constexpr int kCount = 1000;
+  std::vector<std::unique_ptr<THandedOver>> made;
+  std::thread maker([&made] {
+    for (int i = 0; i < kCount; ++i) made.push_back(std::make_unique<THandedOver>());
+  });
+  maker.join();
+  std::set<THandedOver*> first;
+  for (const auto& item : made) first.insert(item.get());
+  ASSERT_EQ(first.size(), static_cast<std::size_t>(kCount));
+  // Freed here, made here again: the same blocks.
+  made.clear();
+  for (int i = 0; i < kCount; ++i) made.push_back(std::make_unique<THandedOver>());
+  const auto beyond = [&first](const auto& aBlocks) {
+    int count = 0;
+    for (const auto& p : aBlocks) count += first.count(&*p) ? 0 : 1;
+    return count;
+  };
+  std::set<THandedOver*> distinct;
+  for (const auto& item : made) distinct.insert(item.get());
+  EXPECT_EQ(distinct.size(), static_cast<std::size_t>(kCount));
+  EXPECT_LT(beyond(made), kCount / 10);
+  // A thread that frees them and ends leaves them to the next thread.
+  std::thread freer([&made] { made.clear(); });
+  freer.join();
+  std::set<THandedOver*> again;
+  std::thread remaker([&again] {
+    std::vector<std::unique_ptr<THandedOver>> items;
+    for (int i = 0; i < kCount; ++i) items.push_back(std::make_unique<THandedOver>());
+    for (const auto& item : items) again.insert(item.get());
+  });
+  remaker.join();
+  EXPECT_EQ(again.size(), static_cast<std::size_t>(kCount));
+  EXPECT_LT(beyond(again), kCount / 10);
 }
 
 }  // namespace
