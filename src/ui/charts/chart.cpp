@@ -673,6 +673,9 @@ void Chart::ApplyStyle() {
     axis->setLabelsColor(style.LabelFormat.Font.Color);
     // A hidden axis still measures its labels and title: leave them out.
     axis->setLabelsVisible(style.Visible && settings.Labels);
+    // The labels are our own round steps: a short chart (a report's strip)
+    // shows them whole, never as "...", on screen and in print alike.
+    axis->setTruncateLabels(false);
     axis->setTitleText(style.Visible ? LabelMarkup(settings.TitleText) : QString());
     axis->setTitleFont(FontOf(style.Title.Font));
     axis->setTitleBrush(style.Title.Font.Color);

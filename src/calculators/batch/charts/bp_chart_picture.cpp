@@ -57,12 +57,11 @@ bool DrawPayout(const TBPChartRequest& aRequest, TKIVUReportGraphic& aGraphic) {
 bool DrawGap(const TBPChartRequest& aRequest, TKIVUReportGraphic& aGraphic, bool aSecond) {
   if (!aRequest.GapLayout) return false;
   auto chart = BuildBPGapChart(aRequest.Client->GapValues(), *aRequest.GapLayout, aSecond);
-  const QSize size = BPGapImageSize(aGraphic.Rect());
-  // Fonts grow with the picture: four times, less when the cap shrank it.
-  const double scale = double(size.width()) / SizeOf(aGraphic.Rect()).width();
-  chart->Style().FontZoom = std::max(100, static_cast<int>(100 * scale));
-  aGraphic.SetUseBitmap(true);
-  aGraphic.Bitmap() = chart->ToBitmap(size);
+  // A drawing, not a bitmap: every report output is a PDF made from vector
+  // pages, so the chart stays sharp at any zoom and its legend and axis
+  // texts stay text a reader can find or copy.
+  aGraphic.SetUseBitmap(false);
+  aGraphic.Metafile() = chart->ToMetafile(SizeOf(aGraphic.Rect()));
   return true;
 }
 

@@ -1,8 +1,5 @@
 #include "calculators/batch/images/bp_chart_images.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "calculators/batch/model/bp_client.h"
 #include "shared/text_utils.h"
 
@@ -10,13 +7,6 @@ namespace kivu {
 
 int BPParticipantKey(int aClientID, TBPParticipantPerson aPerson) {
   return aClientID * 2 + (aPerson == bppSpouse ? 1 : 0);
-}
-
-QSize BPGapImageSize(const QRect& aRect) {
-  const double width = std::max(1, aRect.width()) * double(kBPGapImageScale);
-  const double height = std::max(1, aRect.height()) * double(kBPGapImageScale);
-  const double shrink = std::min(1.0, double(kBPMaxImageSide) / std::max(width, height));
-  return QSize(std::max(1, int(std::floor(width * shrink))), std::max(1, int(std::floor(height * shrink))));
 }
 
 std::string BPAxisLabel(const std::string& aText, double aAxisMaximum) {

@@ -3,7 +3,6 @@
 // drawing per participant, picture name, tag and rectangle; later requests
 // in the same printing job copy the cached picture.
 #include <QRect>
-#include <QSize>
 #include <string>
 
 #include "calculators/batch/images/bp_picture_source.h"
@@ -16,12 +15,6 @@ class TKIVUReportGraphics;
 // The cache's integer key of a participant: the client id and the person,
 // so a spouse never gets the client's pictures.
 int BPParticipantKey(int aClientID, TBPParticipantPerson aPerson);
-
-// The gap chart is drawn at four times its placeholder (sharp in print),
-// from a rectangle at the origin, and scaled down to stay within the cap.
-inline constexpr int kBPGapImageScale = 4;
-inline constexpr int kBPMaxImageSide = 4000;
-QSize BPGapImageSize(const QRect& aRect);
 
 // A left-axis label once the axis reaches 10,000: cut before its last ","
 // with "K" appended ("$250,000" → "$250K"); labels without a comma stay.

@@ -1,10 +1,12 @@
 // The live pictures as the report centre asks for them: drawn once per
-// participant, name, tag and rectangle; the gap picture's size and cap; and
-// the four pictures rendered for a look (PNG files in the build's artifacts).
+// participant, name, tag and rectangle; the gap pictures drawn as drawings;
+// and the four pictures rendered for a look (PNG files in the build's
+// artifacts).
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QPainter>
+#include <algorithm>
 
 #include "calculators/batch/charts/bp_chart_fixture.h"
 #include "calculators/batch/charts/bp_chart_picture.h"
@@ -65,15 +67,6 @@ TEST(BPChartImages, DrawsOncePerParticipantNameAndRecord) {
   EXPECT_EQ(images.DrawCount(), 3);
 }
 
-TEST(BPChartImages, GapSizeScalesFromTheOriginWithinTheCap) {
-  EXPECT_EQ(BPGapImageSize(QRect(100, 200, 300, 150)), QSize(1200, 600));
-  const QSize capped = BPGapImageSize(QRect(0, 0, 5000, 5000));
-  EXPECT_EQ(capped, QSize(kBPMaxImageSide, kBPMaxImageSide));
-  const QSize wide = BPGapImageSize(QRect(0, 0, 2000, 500));
-  EXPECT_EQ(wide, QSize(4000, 1000));
-  EXPECT_EQ(BPGapImageSize(QRect(5, 5, 0, 0)), QSize(4, 4));
-}
-
 class BPChartPictures : public ::testing::Test {
 protected:
   BPChartPictures() {
@@ -102,13 +95,21 @@ protected:
   TBPChartRequest request;
 };
 
-TEST_F(BPChartPictures, GapPlaceholderAwayFromTheOriginAndAHugeOne) {
-  const QImage gap = Draw("imgLiveGap", QRect(100, 200, 300, 150));
-  EXPECT_EQ(gap.size(), QSize(1200, 600));
-  const QImage huge = Draw("imgLiveGap2", QRect(0, 0, 5000, 5000));
-  EXPECT_FALSE(huge.isNull());
-  EXPECT_LE(huge.width(), kBPMaxImageSide);
-  EXPECT_LE(huge.height(), kBPMaxImageSide);
+// Both gap variants are drawings of the placeholder's size from the origin,
+// wherever the placeholder stands, so the PDF keeps their texts as text.
+TEST_F(BPChartPictures, GapPicturesAreDrawingsOfThePlaceholdersSize) {
+  for (const auto& [name, rect] : {std::pair{"imgLiveGap", QRect(100, 200, 300, 150)},
+                                   std::pair{"imgLiveGap2", QRect(0, 0, 5000, 5000)},
+                                   std::pair{"imgLiveGap", QRect(0, 0, 0, 0)}}) {
+    TKIVUReportGraphics graphics;
+    TKIVUReportGraphic& graphic = graphics.Add(name, rect);
+    graphic.SetUseBitmap(true);
+    ASSERT_TRUE(DrawBPChartPicture(request, graphic)) << name;
+    EXPECT_FALSE(graphic.UseBitmap()) << name;
+    EXPECT_TRUE(graphic.Bitmap().isNull()) << name;
+    const QSize size(std::max(1, rect.width()), std::max(1, rect.height()));
+    EXPECT_EQ(graphic.Metafile().boundingRect(), QRect(QPoint(0, 0), size)) << name;
+  }
 }
 
 TEST_F(BPChartPictures, TheFourPicturesAreKeptAsArtefacts) {

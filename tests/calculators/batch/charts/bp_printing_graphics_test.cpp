@@ -31,7 +31,8 @@ TEST(BPPrintingGraphics, TheModuleDrawsThroughTheInstalledSourceOncePerJob) {
     graphics.Add("imgLiveGap", QRect(100, 200, 300, 150));
     graphics.Add("imgLiveProjections", QRect(0, 0, 400, 200));
     f.DM.GetGraphics(graphics);
-    EXPECT_EQ(graphics.Items(0).Bitmap().size(), QSize(1200, 600));
+    EXPECT_FALSE(graphics.Items(0).UseBitmap());
+    EXPECT_EQ(graphics.Items(0).Metafile().boundingRect(), QRect(0, 0, 300, 150));
     EXPECT_FALSE(graphics.Items(1).GraphicIsEmpty());
   };
   ask();

@@ -114,15 +114,34 @@ TEST_F(BPReportsRender, AContributionAnalysisRunPrintsEachParticipant) {
   }
 }
 
-TEST_F(BPReportsRender, AParticipantGapRunPrintsEachParticipant) {
-  const std::vector<std::string> texts = RunBatch(bptGap, {std::begin(kGapReports), std::end(kGapReports)});
-  ASSERT_EQ(texts.size(), 3u);
-  const char* const names[] = {"Ann Lee", "Bo Chen", "Cy Diaz"};
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    EXPECT_TRUE(report::test::InOrder(texts[i], {"Retirement Gap Analysis", names[i], "Current contribution: 4%",
-                                                 "Proposed contribution: 4%", "Your Paycheck", "Assumptions",
-                                                 "Other Options", "Disclaimer"}))
-        << texts[i];
+// The numbered sections follow the layout's place for the assumptions, and
+// the assumption lines print their indented titles with their values.
+TEST_F(BPReportsRender, AParticipantGapRunPrintsEachParticipantInTheLayoutsSectionOrder) {
+  const std::string netPay = Phrases.Get("BatchGapReport", "NetPay");
+  const struct {
+    TBGReportAssumptionLocation Location;
+    std::vector<std::string> Sections;
+  } cases[] = {
+      {bcralAfterChart, {"1. Your Retirement Income", "2. Assumptions", "Paychecks per Year", "26", "3. Your Paycheck",
+                         "Current", netPay, "4. Other Options"}},
+      {bcralAfterOtherSolutions, {"1. Your Retirement Income", "2. Your Paycheck", "Current", netPay,
+                                  "3. Other Options", "4. Assumptions", "Paychecks per Year", "26"}},
+  };
+  for (const auto& c : cases) {
+    GapLayout.AssumptionLocation = c.Location;
+    const std::vector<std::string> texts = RunBatch(bptGap, {std::begin(kGapReports), std::end(kGapReports)});
+    ASSERT_EQ(texts.size(), 3u);
+    const char* const names[] = {"Ann Lee", "Bo Chen", "Cy Diaz"};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const std::string& text = texts[i];
+      std::vector<std::string> expected = {"Retirement Gap Analysis", names[i], "Current contribution: 4%",
+                                           "Proposed contribution: 4%"};
+      expected.insert(expected.end(), c.Sections.begin(), c.Sections.end());
+      expected.push_back("Disclaimer");
+      EXPECT_TRUE(report::test::InOrder(text, expected)) << c.Location << ": " << text;
+      EXPECT_EQ(text.find("Assumptions"), text.rfind("Assumptions")) << "printed once: " << text;
+    }
+  }
 }
 
 }  // namespace
