@@ -1,5 +1,7 @@
 #include "model/accum_date.h"
 
+#include "model/accum_date_script_object.h"
+
 #include "shared/rtl/format.h"
 
 namespace kivu {
@@ -11,7 +13,26 @@ TAccumDateScriptObjectFactory& AccumDateScriptObjectFactory() {
   return factory;
 }
 
+TAccumDateScriptObjectRetarget& AccumDateScriptObjectRetarget() {
+  static TAccumDateScriptObjectRetarget retarget;
+  return retarget;
+}
+
 }  // namespace
+
+void InstallAccumDateScriptObjectRetarget(TAccumDateScriptObjectRetarget aRetarget) {
+  AccumDateScriptObjectRetarget() = std::move(aRetarget);
+}
+
+bool RetargetAccumDateScriptObject(TKIVUObject& aObject, const TAccumDate& aAccumDate) {
+  if (const TAccumDateScriptObjectRetarget& retarget = AccumDateScriptObjectRetarget()) {
+    retarget(aObject, aAccumDate);
+    return true;
+  }
+  if (AccumDateScriptObjectFactory()) return false;
+  static_cast<TAccumDate&>(aObject) = aAccumDate;  // the plain copy the factory stands in for
+  return true;
+}
 
 void InstallAccumDateScriptObjectFactory(TAccumDateScriptObjectFactory aFactory) {
   AccumDateScriptObjectFactory() = std::move(aFactory);

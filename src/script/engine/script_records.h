@@ -133,6 +133,13 @@ public:
     for (const std::size_t i : FEagerFields) w->FValues[i] = FFields[i].Read(aRecord, aCtx);
     return w;
   }
+  // The wrapper holding another record, as a new wrapper of it would: every
+  // field read from the record again, whatever the script set before.
+  void Rewrap(Wrapper& aWrapper, const Rec& aRecord, ScriptCallContext& aCtx) const {
+    aWrapper.FRecord = aRecord;
+    aWrapper.FUnread = FLazyFields;
+    for (const std::size_t i : FEagerFields) aWrapper.FValues[i] = FFields[i].Read(aRecord, aCtx);
+  }
   void Unwrap(const TatRecordWrapper& aWrapper, Rec& aRecord, const ScriptCallContext& aCtx) const {
     for (std::size_t i = 0; i < FFields.size() && i < aWrapper.Values().size(); ++i)
       FFields[i].Write(aRecord, aWrapper.Values()[i], aCtx);

@@ -1,6 +1,7 @@
 #include "script/libs/program_script_libraries.h"
 
 #include "model/accum_date.h"
+#include "model/accum_date_script_object.h"
 #include "script/functions/scripted_functions.h"
 #include "script/libs/accumulation_script_libraries.h"
 #include "script/libs/custom_calc_table_class_library.h"
@@ -43,9 +44,12 @@ void RegisterProgramScriptLibraries() {
   RegisterDCPlanTypesLibrary();
   RegisterProjectionScriptLibraries();
   // A plan's cash-account hook sees each accumulation date through the
-  // record wrapper, a copy that lives for one run of the hook.
+  // record wrapper, a copy that one calculation keeps for all its dates.
   InstallAccumDateScriptObjectFactory(
       [](const TAccumDate& aDate) -> std::unique_ptr<TKIVUObject> { return CreateAccumDateWrapper(aDate); });
+  InstallAccumDateScriptObjectRetarget([](TKIVUObject& aWrapper, const TAccumDate& aDate) {
+    RetargetAccumDateWrapper(static_cast<TAccumDateWrapper&>(aWrapper), aDate);
+  });
   // The script functions read the wage base and the compensation limit of
   // the model from here on, before any scripter exists.
   InstallModelScriptLimitTables();

@@ -1,7 +1,7 @@
 // The seed library's generic defined-benefit plan with its cash-balance
 // account, read from the built container and accumulated by the DB cash
 // account: the plan's hook credits the employer before each paycheck, and
-// sees each date as "AccumDate" for that one run.
+// sees each date as "AccumDate", one object a calculation keeps.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -166,33 +166,42 @@ TEST_F(GenericDBCashBalance, TheHookReadsEachDateAndItsWritesStayInTheWrapper) {
 }
 
 constexpr char kKeepingHook[] =
-    "var gv_Date;\r\n"
+    "var gv_Date; gv_Runs: integer;\r\n"
     "procedure Calculate;\r\nbegin\r\n"
-    "  if not VarIsEmpty(gv_Date) then Accumulator.ERContrib.Percent := gv_Date.YOS;\r\n"
+    "  if not (VarIsEmpty(gv_Date) or VarIsNull(gv_Date)) then\r\n"
+    "    if gv_Date.Date <> AccumDate.Date then raise Exception.Create('a kept date is an earlier one');\r\n"
     "  gv_Date := AccumDate;\r\n"
+    "  gv_Runs := gv_Runs + 1;\r\n"
     "  Accumulator.ERContrib.ContribMethod := cacmPercent;\r\n"
     "  Accumulator.ERContrib.Percent := 4;\r\n"
-    "end;";
+    "end;\r\n"
+    "function KeptYOS: variant;\r\nbegin\r\n  Result := gv_Date.YOS;\r\nend;";
 
-TEST_F(GenericDBCashBalance, AnAccumDateKeptForTheNextRunHoldsNoObject) {
+// The hook sees one date object for the whole calculation, made each date's
+// own: a kept one reads as the date of the run in progress, never an earlier
+// one, and once the calculation is over it reads as freed.
+TEST_F(GenericDBCashBalance, AnAccumDateKeptByTheHookIsTheCurrentDateAndGoesWithTheCalculation) {
   test::PensionHousehold h;
-  h.Plans[kGenericDBPlan] = [this] {
+  TCustomPensionCalc* hook = nullptr;
+  h.Plans[kGenericDBPlan] = [this, &hook] {
     auto plan = FFactory.CreatePension(kGenericDBPlan);
     plan->CustomPensionCalcs().Items(cpcDBCashActAdjContrib)->SetActive(false);  // the plan's own
-    plan->CustomPensionCalcs().AddCalc(cpcDBCashActAdjContrib, true, std::string(kKeepingHook), nullptr);
+    hook = plan->CustomPensionCalcs().AddCalc(cpcDBCashActAdjContrib, true, std::string(kKeepingHook), nullptr);
     return plan;
   };
   TDBAccount& act = Account(h);
+  act.CashAct().RetireBalance();
+  for (const std::string& e : act.ScriptErrors()) ADD_FAILURE() << e;
+  ASSERT_NE(hook, nullptr);
+  EXPECT_GT(hook->Scripter().GetGlobal("gv_Runs").AsInt64(), 30);
   std::string seen;
   try {
-    act.CashAct().RetireBalance();
+    hook->Scripter().ExecuteFunction("KeptYOS");
   } catch (const std::exception& e) {
     seen = e.what();
   }
   for (const std::string& e : act.ScriptErrors()) seen += e;
-  // The wrapper of the run before is gone: the kept value holds no object
-  // any more, and using it is a run-time error of the hook.
-  EXPECT_NE(seen.find("'YOS' needs an object"), std::string::npos) << seen;
+  EXPECT_NE(seen.find("Cannot use 'YOS' of an object that has been freed"), std::string::npos) << seen;
 }
 
 }  // namespace

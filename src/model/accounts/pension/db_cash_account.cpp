@@ -9,6 +9,7 @@
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accum/act_accumulators.h"
 #include "model/accum/cash_calc_retire_balance.h"
+#include "model/accum_date_script_object.h"
 #include "model/contrib/account_contrib_info.h"
 #include "model/contrib/annual_contrib_info.h"
 #include "model/model_exceptions.h"
@@ -327,6 +328,41 @@ bool TDBCashAccount::AllowPayout(const TRetireMonthPersonInfo& aMonth) { return 
 
 // ---- The calculation ----
 
+namespace {
+
+// The date object a plan hook sees during one account's calculation on this
+// thread, kept for all its dates. When the calculation ends, also by an
+// error, every name is cleared and the date freed, so that a value a script
+// kept reads as freed rather than as memory the calendar or the program has
+// since reused. Calculations a hook runs nest their own.
+struct THookDateScope {
+  explicit THookDateScope(const TDBCashAccount* aAccount) : Account(aAccount), Outer(Innermost()) { Innermost() = this; }
+  ~THookDateScope() {
+    Innermost() = Outer;
+    if (Date && Calcs) Calcs->AddCashActObjectsToScript(nullptr, nullptr, nullptr);
+  }
+  THookDateScope(const THookDateScope&) = delete;
+  THookDateScope& operator=(const THookDateScope&) = delete;
+
+  static THookDateScope*& Innermost() {
+    thread_local THookDateScope* innermost = nullptr;
+    return innermost;
+  }
+  static THookDateScope* Of(const TDBCashAccount* aAccount) {
+    for (THookDateScope* s = Innermost(); s; s = s->Outer)
+      if (s->Account == aAccount) return s;
+    return nullptr;
+  }
+
+  const TDBCashAccount* Account;
+  THookDateScope* Outer;
+  TCustomPensionCalcMgr* Calcs = nullptr;
+  std::unique_ptr<TKIVUObject> Date;
+};
+
+}  // namespace
+
+
 bool TDBCashAccount::PlanHookActive() const {
   return FDBAct && FDBAct->HookActive(cpcDBCashActAdjContrib);
 }
@@ -347,17 +383,31 @@ void TDBCashAccount::ScriptEventHandler(TAccumDate& aAccumDate) {
     handler(*this, aAccumDate, *FAccum);
     return;
   }
-  // The three objects exist for this run only: the date is a copy freed
-  // afterwards, and every name is cleared again, also when the script
-  // raises, so a value a script kept reads as freed rather than as memory
-  // the calendar or the program has since reused.
+  // Inside a calculation the three objects stay for all its dates (see
+  // THookDateScope): the date is one object, made each date's own. The
+  // names are set before every run, in case a calculation a hook ran
+  // cleared them. Outside one, they exist for this run only.
   TCustomPensionCalcMgr& calcs = FDBAct->Plan()->CustomPensionCalcs();
-  const std::unique_ptr<TKIVUObject> date = MakeAccumDateScriptObject(aAccumDate);
+  THookDateScope* scope = THookDateScope::Of(this);
+  std::unique_ptr<TKIVUObject> runDate;
+  TKIVUObject* date;
+  if (scope && scope->Date && RetargetAccumDateScriptObject(*scope->Date, aAccumDate)) {
+    date = scope->Date.get();
+  } else if (scope) {
+    scope->Calcs = &calcs;
+    scope->Date = MakeAccumDateScriptObject(aAccumDate);
+    date = scope->Date.get();
+  } else {
+    runDate = MakeAccumDateScriptObject(aAccumDate);
+    date = runDate.get();
+  }
   struct TClearRunObjects {
-    TCustomPensionCalcMgr& Calcs;
-    ~TClearRunObjects() { Calcs.AddCashActObjectsToScript(nullptr, nullptr, nullptr); }
-  } clear{calcs};
-  calcs.AddCashActObjectsToScript(date.get(), FAccum.get(), this);
+    TCustomPensionCalcMgr* Calcs;
+    ~TClearRunObjects() {
+      if (Calcs) Calcs->AddCashActObjectsToScript(nullptr, nullptr, nullptr);
+    }
+  } clear{scope ? nullptr : &calcs};
+  calcs.AddCashActObjectsToScript(date, FAccum.get(), this);
   FDBAct->RunHook(cpcDBCashActAdjContrib);
 }
 
@@ -391,6 +441,7 @@ void TDBCashAccount::Calculate() {
       // DB account's calculation, which every projection run repeats.
       if (!FAccumMemo) FAccumMemo = std::make_unique<TDBCashAccumMemo>();
       if (!FAccumMemo->TakeKept(*this)) {
+        const THookDateScope hookDate(this);
         FRetireCalc->Calculate(list);
         FAccumMemo->Keep(*this);
       }

@@ -72,6 +72,11 @@ std::unique_ptr<TAccumDateWrapper> CreateAccumDateWrapper(const TAccumDate& aRec
   return AccumDateRecordDef()->Wrap(aRecord, ctx, AccumDateRecordDef());
 }
 
+void RetargetAccumDateWrapper(TAccumDateWrapper& aWrapper, const TAccumDate& aRecord) {
+  ScriptCallContext ctx = PlainContext();
+  AccumDateRecordDef()->Rewrap(aWrapper, aRecord, ctx);
+}
+
 TAccumDate AccumDateWrapperToRec(const TAccumDateWrapper& aWrapper) {
   TAccumDate record;
   AccumDateRecordDef()->Unwrap(aWrapper, record, PlainContext());

@@ -2,7 +2,8 @@
 // TAccumDateWrapper: one accumulation date as a plan script sees it, a copy
 // of the TAccumDate record with 25 read-write properties. A script that
 // writes a property changes only the wrapper; nothing is copied back into the
-// accumulation. The wrapper lives for one run of the script only.
+// accumulation. A calculation's hook keeps one for all its dates and
+// retargets it at each.
 #include <memory>
 
 #include "model/accum_date.h"
@@ -20,6 +21,8 @@ const std::shared_ptr<const TAccumDateRecordDef>& AccumDateRecordDef();
 
 // Create: a wrapper holding a copy of the record.
 std::unique_ptr<TAccumDateWrapper> CreateAccumDateWrapper(const TAccumDate& aRecord);
+// The wrapper made a wrapper of another record, as a new one would be.
+void RetargetAccumDateWrapper(TAccumDateWrapper& aWrapper, const TAccumDate& aRecord);
 // ObjToRec: the record the wrapper's properties give.
 TAccumDate AccumDateWrapperToRec(const TAccumDateWrapper& aWrapper);
 
