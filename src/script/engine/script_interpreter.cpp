@@ -199,7 +199,7 @@ inline bool PlainOperand(const ScriptExpr& e, const ScriptValue* aSlots, ScriptV
 // full way.
 bool EvalPlainNumber(const ScriptExpr& e, const ScriptValue* aSlots, ScriptValue* const* aRefs,
                      const std::vector<ScriptValue>& aGlobals, PlainNumber& aOut) {
-  PlainNumber a, b;
+  PlainNumber a{}, b{};
   if (e.Op > ScriptOp::sopDivide || !PlainOperand(*e.Left, aSlots, aRefs, aGlobals, a) ||
       !PlainOperand(*e.Right, aSlots, aRefs, aGlobals, b))
     return false;
@@ -251,7 +251,7 @@ inline bool CodeNumber(const ScriptCodeStep& aStep, const ScriptCodeArith* aArit
   PlainNumber temps[kScriptCodeMaxTemps];
   const ScriptCodeArith* arith = aAriths + aStep.FirstArith;
   for (std::uint32_t i = 0; i < aStep.ArithCount; ++i, ++arith) {
-    PlainNumber a, b;
+    PlainNumber a{}, b{};
     if (!CodeOperand(arith->Left, aSlots, aRefs, aGlobals, temps, a) ||
         !CodeOperand(arith->Right, aSlots, aRefs, aGlobals, temps, b))
       return false;
@@ -279,7 +279,7 @@ inline bool CodeNumber(const ScriptCodeStep& aStep, const ScriptCodeArith* aArit
         break;
     }
   }
-  PlainNumber n;
+  PlainNumber n{};
   if (!CodeOperand(aStep.Source, aSlots, aRefs, aGlobals, temps, n)) return false;
   ScriptValue* target;
   switch (aStep.TargetWhere) {
@@ -413,7 +413,7 @@ inline bool CodeChain(const ScriptCodeStep& aStep, const ScriptCodeArith* aArith
   const ScriptCodeArith* arith = aAriths + aStep.FirstArith;
   const ScriptCodeArith* const end = arith + aStep.ArithCount;
   const ScriptValue& first = PairLeaf(arith->Left, aSlots);
-  PlainNumber acc;
+  PlainNumber acc{};
   acc.IsInt = first.Kind() == ScriptValueKind::svkInteger;
   if (acc.IsInt) acc.Int = first.RawInt();
   else if (first.Kind() == ScriptValueKind::svkDouble) acc.Double = first.RawDouble();
@@ -656,7 +656,7 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecUncounted(const ScriptStmt& s, Fr
       // a value of its own type as it stands, and arithmetic on numbers is
       // worked out without a value per operation.
       ScriptValue& local = f.Slots[s.Target->Slot];
-      PlainNumber n;
+      PlainNumber n{};
       if (s.Value->Kind == ScriptExprKind::sekBinary && EvalPlainNumber(*s.Value, f.Slots, f.Refs, *FEnv.Globals, n)) {
         const bool asItStands = s.StoreType == ScriptVarType::svtVariant ||
                                 s.StoreType == (n.IsInt ? ScriptVarType::svtInteger : ScriptVarType::svtDouble);
