@@ -23,7 +23,6 @@ namespace kivu {
 namespace {
 
 Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
-Currency NearestTen(Currency aValue) { return Currency(RoundToDecimals(aValue.ToDouble() / 10, 0) * 10); }
 
 const char* OwnerWord(TClientSpouse aCS) { return aCS == csSpouse ? "spouse" : "client"; }
 
