@@ -35,6 +35,18 @@ std::string ReplaceLineBreaks(const std::string& aText, const std::string& aWith
 
 }  // namespace
 
+namespace {
+
+TAdviserNameStore& NameStore() {
+  static TAdviserNameStore store;
+  return store;
+}
+
+}  // namespace
+
+void SetAdviserNameStore(TAdviserNameStore aStore) { NameStore() = std::move(aStore); }
+const TAdviserNameStore& AdviserNameStore() { return NameStore(); }
+
 void TAgentSetup::SetAdviserName(const std::string& aFirstName, const std::string& aLastName) {
   FFirstName = aFirstName;
   FLastName = aLastName;
@@ -148,8 +160,10 @@ std::string TAgentSetup::FullAddressOneLine() const {
   return address + (!address.empty() && !cityStateZip.empty() ? ", " : "") + cityStateZip;
 }
 
-std::string TAgentSetup::NameAndContactInfoMultiLine() const {
-  std::string text = FullName() + "\r\n";
+std::string TAgentSetup::NameAndContactInfoMultiLine() const { return NameAndContactInfoMultiLine(FullName()); }
+
+std::string TAgentSetup::NameAndContactInfoMultiLine(const std::string& aFullName) const {
+  std::string text = aFullName + "\r\n";
   if (!Trim(Address).empty()) text += FullAddressMultiLine() + "\r\n";
   if (!Trim(Phone).empty()) text += Trim(Phone) + "\r\n";
   if (!Trim(FEMail).empty()) text += Trim(FEMail);

@@ -2,6 +2,7 @@
 // The profile of the adviser who uses the program ("Agents"): designations,
 // firm, address and contacts in the user's registry, the firm choice and the
 // photo in the adviser's settings text.
+#include <functional>
 #include <string>
 
 #include "settings/base_config.h"
@@ -13,6 +14,12 @@ enum TCompanySelection : int { csDorvalia, csFelnhart };
 extern const char* const CompanySelectionNames[2];
 extern const char* const CompanyReportLogoResources[2];
 extern const char* const CompanyPNGLogoResources[2];
+
+// Writes an adviser's first and last name to the adviser's record (installed
+// at start-up over the client database). None installed: names last the run.
+using TAdviserNameStore = std::function<void(int aAgentID, const std::string& aFirstName, const std::string& aLastName)>;
+void SetAdviserNameStore(TAdviserNameStore aStore);
+const TAdviserNameStore& AdviserNameStore();
 
 class TAgentSetup : public TBaseConfig {
 public:
@@ -50,6 +57,8 @@ public:
   std::string FullAddressMultiLine() const;
   std::string FullAddressOneLine() const;
   std::string NameAndContactInfoMultiLine() const;
+  // The same with another first line in place of FullName.
+  std::string NameAndContactInfoMultiLine(const std::string& aFullName) const;
 
 private:
   void LoadPicture(const TMemIniFile* aIni);

@@ -20,6 +20,7 @@
 #include "calculators/annuity_comparison/register_lump_sum_annuity.h"
 #include "data/backup_comment.h"
 #include "data/backup_journal.h"
+#include "db/modules/agent_editor_dm.h"
 #include "db/modules/custom_pension_plans_dm.h"
 #include "db/modules/employer_dm.h"
 #include "db/modules/employer_files.h"
@@ -244,6 +245,10 @@ void RegisterStartupServices() {
     return agent ? agent->Name() : std::string();
   });
   SetSystemInfoTextProvider([] { return GetSystemInfoText(TSystemInfoSources{}); });
+  // The names typed on the "Agent" settings page go to the adviser's record.
+  SetAdviserNameStore([](int aAgentID, const std::string& aFirstName, const std::string& aLastName) {
+    TdmAgentEditor().UpdateAgentNames(aAgentID, aFirstName, aLastName);
+  });
   // A calculator's header names the open client and spouse.
   TCalculateForm::SetClientNameSource([] { return MasterDMCreated() ? GetMasterDM().ClientSpouseName() : std::string(); });
   // A backup or restore stopped part-way is finished or undone before

@@ -76,6 +76,11 @@ void TdmAgentEditor::UpdateAgent(int aID, const std::string& aLoginName, bool aA
 }
 
 void TdmAgentEditor::UpdateAgentNames(int aID, const std::string& aFirstName, const std::string& aLastName) {
+  // The database would cut or refuse a longer name; the user is told first.
+  for (const auto& [what, name] : {std::pair{"first", &aFirstName}, std::pair{"last", &aLastName}})
+    if (name->size() > static_cast<size_t>(kAgentNameLength))
+      throw EKIVUException("The adviser's " + std::string(what) + " name \"" + *name + "\" is too long: it can have at most " +
+                           std::to_string(kAgentNameLength) + " characters.");
   auto tx = DB().CreateTransaction(false);
   {
     auto update = DB().CreateDSQL(tx.get(), TDBAccess::BuildUpdate("AgentInfo", "FirstName,LastName", "Agent_Id=:id"));

@@ -40,7 +40,10 @@ public:
   // Returns the new adviser's ID.
   int AddAgent(const std::string& aLoginName, const std::string& aPassword, bool aAdminRights);
   void UpdateAgent(int aID, const std::string& aLoginName, bool aAdminRights, const std::string& aPassword);
-  // The adviser's first and last name.
+  // The adviser's first and last name, in one transaction; a name longer
+  // than the record's columns hold is refused with the user's message and
+  // nothing is written.
+  static constexpr int kAgentNameLength = 40;
   void UpdateAgentNames(int aID, const std::string& aFirstName, const std::string& aLastName);
   void DeleteAgent(int aID);
   // The custom plans that the database deletes with the adviser.

@@ -20,6 +20,7 @@
 #include "db/access/db_dataset.h"
 #include "db/modules/plan_choice_items.h"
 #include "model/model_enums.h"
+#include "settings/report_adviser.h"
 #include "shared/variant.h"
 
 namespace kivu {
@@ -176,6 +177,17 @@ public:
   const std::string& ReportLogo() const { return FReportLogo; }
   TGetReportFieldValueEvent OnGetCoverPageFieldValue;
   TGetReportFieldValueEvent OnGetDisclaimerPageFieldValue;
+  // The adviser the reports name: the open client's adviser, else the
+  // logged-in adviser's profile, else the system account's full name.
+  TReportAdviser ReportAdviser();
+  // Its name with the profile's designations when it is the user's own;
+  // empty when nobody has a name.
+  std::string ReportAdviserFullName();
+  // That name, then the profile's address, phone and e-mail when the name is
+  // the user's own; another adviser's name goes alone.
+  std::string ReportAdviserContactInfo();
+  // Test hook: the system account's full name (GetAccountFullName unless set).
+  std::function<std::string()> AccountFullName;
 
   // Pipeline handlers; field names compared without regard to case.
   Variant plAgentGetFieldValue(std::string_view aFieldName);
@@ -302,6 +314,8 @@ private:
   std::string FReportCaption;
   std::string FReportFooterNotation1;
   std::string FReportFooterNotation2;
+  // The names of the open client's adviser record, read once per print run.
+  std::optional<std::pair<std::int64_t, TAdviserName>> FClientAdviser;
   std::mt19937 FRandom{std::random_device{}()};
 };
 

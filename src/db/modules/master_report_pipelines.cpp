@@ -12,6 +12,7 @@
 #include "db/modules/report_logo.h"
 #include "reports/engine/pipeline_catalogue.h"
 #include "shared/product_texts.h"
+#include "shared/sysinfo/system_info.h"
 #include "shared/text_utils.h"
 
 namespace kivu {
@@ -196,19 +197,57 @@ void RegisterMasterReportPipelines() { report::RegisterPipelineDeclarations(Mast
 
 // ---- the module's side ----
 
+TReportAdviser TdmMaster::ReportAdviser() {
+  TAdviserName client;
+  const std::int64_t clientAdviser =
+      FClientID > 0 && FMaster && FMaster->Active() && !FMaster->IsEmpty() && !FMaster->FieldByName("Agent_Id").IsNull()
+          ? FMaster->FieldByName("Agent_Id").AsInteger()
+          : 0;
+  // The logged-in adviser's own clients are named from the profile, with its designations.
+  if (clientAdviser > 0 && clientAdviser != FAgentID) {
+    if (!FClientAdviser || FClientAdviser->first != clientAdviser) {
+      TAdviserName names;
+      auto tx = FDBAccess->CreateTransaction(true);
+      auto c = FDBAccess->CreateCursor(tx.get(), "select FirstName, LastName from AgentInfo where Agent_Id=:id");
+      c->ParamByName("id").SetAsInteger(clientAdviser);
+      c->Open();
+      if (!c->Eof()) names = {c->Fields(0).AsString(), c->Fields(1).AsString()};
+      c.reset();
+      tx->Commit();
+      FClientAdviser.emplace(clientAdviser, names);
+    }
+    client = FClientAdviser->second;
+  }
+  const TAgentSetup& agent = Agent();
+  return ChooseReportAdviser(client, {agent.FirstName(), agent.LastName()},
+                             AccountFullName ? AccountFullName() : GetAccountFullName());
+}
+
+std::string TdmMaster::ReportAdviserFullName() {
+  const TReportAdviser adviser = ReportAdviser();
+  const std::string name = adviser.Name();
+  const std::string designations = adviser.OwnProfile ? Trim(Agent().Designations) : std::string();
+  return !name.empty() && !designations.empty() ? name + ", " + designations : name;
+}
+
+std::string TdmMaster::ReportAdviserContactInfo() {
+  if (!ReportAdviser().OwnProfile) return ReportAdviserFullName();
+  return Agent().NameAndContactInfoMultiLine(ReportAdviserFullName());
+}
+
 Variant TdmMaster::plAgentGetFieldValue(std::string_view aFieldName) {
   TAgentSetup& agent = Agent();
   const std::string phone = Trim(agent.Phone);
   const std::string fax = Trim(agent.Fax);
   const std::string_view f = aFieldName;
-  if (Is(f, "FirstName") || Is(f, "First_Name")) return agent.FirstName();
-  if (Is(f, "LastName") || Is(f, "Last_Name")) return agent.LastName();
-  if (Is(f, "FullName")) return agent.FullName();
+  if (Is(f, "FirstName") || Is(f, "First_Name")) return ReportAdviser().FirstName;
+  if (Is(f, "LastName") || Is(f, "Last_Name")) return ReportAdviser().LastName;
+  if (Is(f, "FullName")) return ReportAdviserFullName();
   if (Is(f, "FullAddress")) return agent.FullAddress();
   if (Is(f, "FullAddressMultiLine")) return agent.FullAddressMultiLine();
   if (Is(f, "FullAddressOneLine")) return agent.FullAddressOneLine();
   if (Is(f, "CityStateZip")) return agent.CityStateZip();
-  if (Is(f, "NameAndContactInfo")) return agent.NameAndContactInfoMultiLine();
+  if (Is(f, "NameAndContactInfo")) return ReportAdviserContactInfo();
   if (Is(f, "Address")) return agent.Address;
   if (Is(f, "City")) return agent.City;
   if (Is(f, "State")) return agent.State;
@@ -316,6 +355,7 @@ Variant TdmMaster::plReportDefGetFieldValue(std::string_view aFieldName) {
 
 void TdmMaster::BeforePrint() {
   FReportCaption.clear();
+  FClientAdviser.reset();
   PostClientSpouseDS();
   *FReportDef = Reports().ReportDefs().ActiveDef();
   GetKIVUReportVariables().Clear();

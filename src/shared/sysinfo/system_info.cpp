@@ -7,6 +7,7 @@
 #include <pwd.h>
 #include <sys/statvfs.h>
 #include <sys/utsname.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -155,6 +156,18 @@ std::string GetWindowsUserName() {
   const passwd* pw = getpwuid(geteuid());
   if (!pw || !pw->pw_name) return std::string("Error: ") + std::strerror(errno ? errno : ENOENT);
   return Trim(pw->pw_name);
+}
+
+std::string AccountFullNameFrom(std::string_view aComment, std::string_view aLoginName) {
+  const std::string name = Trim(aComment.substr(0, aComment.find(',')));
+  const std::string login = Trim(aLoginName);
+  return name.empty() || strcasecmp(name.c_str(), login.c_str()) == 0 ? std::string() : name;
+}
+
+std::string GetAccountFullName() {
+  const passwd* pw = getpwuid(geteuid());
+  if (!pw || !pw->pw_gecos) return std::string();
+  return AccountFullNameFrom(pw->pw_gecos, pw->pw_name ? pw->pw_name : "");
 }
 
 std::string MemoryInfoTextFrom(std::string_view aMemInfo) {

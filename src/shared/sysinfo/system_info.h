@@ -42,6 +42,11 @@ std::string GetLocalIPAddress();
 // The login account's name, trimmed; "Error: " + the system's text when it
 // cannot be had.
 std::string GetWindowsUserName();
+// The account's full name (the part of its comment before the first comma),
+// trimmed; empty when the account has none or only repeats its login name,
+// as system accounts do ("root").
+std::string GetAccountFullName();
+std::string AccountFullNameFrom(std::string_view aComment, std::string_view aLoginName);
 
 // "Total Physical Memory: n MB" CR LF "Phys Memory Available: n MB" from
 // /proc/meminfo; the text form takes the file's content.

@@ -21,9 +21,7 @@ TReportClientNames TMasterReportRunServices::Client() const {
   return names;
 }
 
-std::string TMasterReportRunServices::AdviserFullName() const {
-  return NewRowSettings<TAgentSetup>("Agents").FullName();
-}
+std::string TMasterReportRunServices::AdviserFullName() const { return FMaster.ReportAdviserFullName(); }
 
 void TMasterReportRunServices::BeforePrint() { FMaster.BeforePrint(); }
 

@@ -61,10 +61,10 @@ TfrmSetupAgent::TfrmSetupAgent(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   setProperty("helpContext", kHelpContext);
   auto* outer = new QHBoxLayout(this);
   auto* left = new QFormLayout;
-  FFirstName = new QLabel;
-  FFirstName->setObjectName("lblFirstName");
-  FLastName = new QLabel;
-  FLastName->setObjectName("lblLastName");
+  // The adviser table's name columns hold 40 characters.
+  FFirstName = NewEdit("edtFirstName", 40);
+  FLastName = NewEdit("edtLastName", 40);
+  FFirstName->setPlaceholderText("printed on report covers");
   left->addRow("First Name", FFirstName);
   left->addRow("Last Name", FLastName);
   FCompany = NewEdit("edtCompany", 50);
@@ -158,7 +158,7 @@ TfrmSetupAgent::TfrmSetupAgent(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   right->addStretch(1);
   outer->addLayout(right, 1);
 
-  for (QLineEdit* edit : {FCompany, FDesignations, FCity, FState, FZip, FEMail, FPhone, FFax, FPartnerHost, FFTPHost,
+  for (QLineEdit* edit : {FFirstName, FLastName, FCompany, FDesignations, FCity, FState, FZip, FEMail, FPhone, FFax, FPartnerHost, FFTPHost,
                           FFTPUser, FFTPPassword})
     connect(edit, &QLineEdit::textChanged, this, [this] { MarkChanged(); });
   for (QPlainTextEdit* memo : {FAddress, FCustom})
@@ -248,6 +248,7 @@ void TfrmSetupAgent::SaveSettings() {
   } done{FSaving};
   if (!FChanged) return;
   TAgentSetup& setup = Setup();
+  SaveAdviserName(setup);
   setup.CompanyName = Text(FCompany);
   setup.Designations = Text(FDesignations);
   setup.Address = Text(FAddress);
@@ -265,6 +266,21 @@ void TfrmSetupAgent::SaveSettings() {
   setup.WQHUseCustomAdvisorDescrip = FUseCustom->isChecked();
   setup.WQHCustomAdvisorDescrip = Text(FCustom);
   if (TPartnerSiteSetup* partner = PartnerSetup()) SavePartnerSettings(*partner);
+}
+
+void TfrmSetupAgent::SaveAdviserName(TAgentSetup& aSetup) {
+  const std::string first = FFirstName->text().trimmed().toStdString();
+  const std::string last = FLastName->text().trimmed().toStdString();
+  if (first == aSetup.FirstName() && last == aSetup.LastName()) return;
+  try {
+    if (const TAdviserNameStore& store = AdviserNameStore(); store && aSetup.AgentID > 0)
+      store(aSetup.AgentID, first, last);
+  } catch (const std::exception& e) {
+    kui::Dialogs::current().message(QString::fromStdString(e.what()) + "\n\nThe adviser's name was not changed.",
+                                    "Agent", kui::MsgIcon::Warning, kui::mbOK, kui::mbOK);
+    return;
+  }
+  aSetup.SetAdviserName(first, last);
 }
 
 void TfrmSetupAgent::SavePartnerSettings(TPartnerSiteSetup& aSetup) {

@@ -43,8 +43,10 @@ public:
   void btnDownloadClick();
   void btnAssignDefaultClick();
 
-  QLabel* lblFirstName() const { return FFirstName; }
-  QLabel* lblLastName() const { return FLastName; }
+  // The adviser's names, written to the adviser's record on save: the
+  // names the report covers print after "Prepared by".
+  QLineEdit* edtFirstName() const { return FFirstName; }
+  QLineEdit* edtLastName() const { return FLastName; }
   QLineEdit* edtCompany() const { return FCompany; }
   QLineEdit* edtDesignations() const { return FDesignations; }
   QPlainTextEdit* memAddress() const { return FAddress; }
@@ -72,6 +74,7 @@ private:
   TAgentSetup& Setup() const;
   TPartnerSiteSetup* PartnerSetup() const;
   void SavePartnerSettings(TPartnerSiteSetup& aSetup);
+  void SaveAdviserName(TAgentSetup& aSetup);
   void MarkChanged();
   void UpdateEnabling();
 
@@ -80,7 +83,7 @@ private:
   bool FTracking = false;
   bool FChanged = false;
   bool FSaving = false;
-  QLabel *FFirstName = nullptr, *FLastName = nullptr;
+  QLineEdit *FFirstName = nullptr, *FLastName = nullptr;
   QLineEdit *FCompany = nullptr, *FDesignations = nullptr, *FCity = nullptr, *FState = nullptr, *FZip = nullptr,
             *FEMail = nullptr, *FPhone = nullptr, *FFax = nullptr;
   QPlainTextEdit *FAddress = nullptr, *FCustom = nullptr;

@@ -8,10 +8,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "db/modules/agent_editor_dm.h"
 #include "db/modules/agent_fixture.h"
 #include "db/modules/agent_password.h"
 #include "shared/cmdline.h"
 #include "shared/diag_logger.h"
+#include "shared/rtl/exceptions.h"
 #include "shared/zlib_streams.h"
 
 namespace kivu::test {
@@ -224,6 +226,28 @@ TEST_F(MasterAgentTest, SaveForADeletedAdviserInsertsNothingAndReportsOnce) {
   ASSERT_EQ(FPrompts.Messages.size(), 1u);
   EXPECT_EQ(FPrompts.Messages[0],
             "Settings: The settings were not saved: the logged-in adviser no longer exists in the database.");
+}
+
+// The names the reports print: written together, quotes and all, and a name
+// longer than the record holds refused with a message that leaves both
+// stored names as they were.
+TEST_F(MasterAgentTest, AdvisersNamesAreWrittenTogetherAndATooLongNameIsRefused) {
+  AddAgent(4, "pat", "", "Pat", "Quill");
+  TdmAgentEditor editor(FDB.get());
+  editor.UpdateAgentNames(4, "Pat'); drop table AgentInfo; --", "O'Hara");
+  EXPECT_EQ(Text("select FirstName || '/' || LastName from AgentInfo where Agent_Id = 4"),
+            "Pat'); drop table AgentInfo; --/O'Hara");
+  const std::string fits(40, 'a'), tooLong(41, 'b');
+  editor.UpdateAgentNames(4, fits, "Quill");
+  EXPECT_EQ(Text("select FirstName from AgentInfo where Agent_Id = 4"), fits);
+  try {
+    editor.UpdateAgentNames(4, "Pat", tooLong);
+    ADD_FAILURE() << "a 41-character last name was written";
+  } catch (const EKIVUException& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "The adviser's last name \"" + tooLong + "\" is too long: it can have at most 40 characters.");
+  }
+  EXPECT_EQ(Text("select FirstName || '/' || LastName from AgentInfo where Agent_Id = 4"), fits + "/Quill");
 }
 
 }  // namespace

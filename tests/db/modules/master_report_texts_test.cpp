@@ -36,6 +36,7 @@ protected:
     System().SetAllowGenderPronouns(FSavedPronouns);
     Agent().Phone = FSavedAgent.Phone;
     Agent().Fax = FSavedAgent.Fax;
+    Agent().Designations = FSavedAgent.Designations;
     Agent().SetAdviserName(FSavedAgent.FirstName(), FSavedAgent.LastName());
     Reports().CoverHasFaxNumber = FSavedFax;
     SetReportLogoSource({});
@@ -223,6 +224,53 @@ TEST_F(MasterReportTextsTest, StylingDefinitionAndConfigurationValues) {
   EXPECT_TRUE(kivu.GetFieldValue("DisclaimerRefNo").IsNull());
   FMaster->OnGetDisclaimerPageFieldValue = [](const std::string& aName) { return Variant(aName + "-42"); };
   EXPECT_EQ(kivu.GetFieldValue("DisclaimerRefNo"), Variant("DisclaimerRefNo-42"));
+}
+
+// The cover's "Prepared by": the adviser the open client belongs to (alone,
+// without the user's designations and contacts), the user's own profile for
+// the user's clients, then the system account's full name, else nobody.
+TEST_F(MasterReportTextsTest, TheAdviserNamedIsTheClientsThenTheProfileThenTheAccount) {
+  for (const char* adviser : {"3, 'pat', '', 'T', 'Pat', 'Quill'", "7, 'robin', '', 'F', 'Robin', 'Vale'",
+                               "8, 'temp', '', 'F', null, ' '"})
+    Exec(std::string("insert into AGENTINFO (AGENT_ID, LOGINNAME, LOGINPASSWORD, ADMINRIGHTS, FIRSTNAME, LASTNAME) "
+                     "values (") + adviser + ")");
+  // Clients 1 to 4 belong to Robin, to the user Pat, to the adviser without a name, and to nobody.
+  const char* const owners[] = {"7", "3", "8", "null"};
+  for (int id = 1; id <= 4; ++id) {
+    AddClient(id, "Ann", "Smith", nullptr, nullptr);
+    AddPerson(id, 0, 0);
+    Exec(std::string("update CLIENTINFO set AGENT_ID = ") + owners[id - 1] + " where CLIENT_ID = " + std::to_string(id));
+  }
+  FMaster->SetAgentID(3);
+  Agent().SetAdviserName("Pat", "Quill");
+  Agent().Designations = "CFP";
+  Agent().Phone = "555-1000";
+  std::string account = "Morgan Lee";
+  FMaster->AccountFullName = [&] { return account; };
+  report::Pipeline& agent = FMaster->plAgent();
+  const auto printedFor = [&](int aClientID) {
+    FMaster->LoadFile(aClientID);
+    FMaster->BeforePrint();
+    return agent.GetFieldValue("FullName");
+  };
+  EXPECT_EQ(printedFor(1), Variant("Robin Vale"));
+  EXPECT_EQ(agent.GetFieldValue("NameAndContactInfo"), Variant("Robin Vale"));
+  EXPECT_EQ(agent.GetFieldValue("FirstName"), Variant("Robin"));
+  EXPECT_EQ(FMaster->ReportAdviserFullName(), "Robin Vale");
+  EXPECT_EQ(printedFor(2), Variant("Pat Quill, CFP"));
+  EXPECT_EQ(agent.GetFieldValue("NameAndContactInfo"), Variant("Pat Quill, CFP\r\n555-1000"));
+  EXPECT_EQ(printedFor(3), Variant("Pat Quill, CFP"));
+  EXPECT_EQ(printedFor(4), Variant("Pat Quill, CFP"));
+  Agent().SetAdviserName("", "");
+  EXPECT_EQ(printedFor(2), Variant("Morgan Lee, CFP"));
+  EXPECT_EQ(agent.GetFieldValue("LastName"), Variant("Lee"));
+  account.clear();
+  Agent().Designations.clear();
+  EXPECT_EQ(printedFor(2), Variant(""));
+  EXPECT_EQ(agent.GetFieldValue("NameAndContactInfo"), Variant("555-1000"));
+  // A name given to the client's adviser meanwhile is read at the next print.
+  Exec("update AGENTINFO set FIRSTNAME = 'Robyn' where AGENT_ID = 7");
+  EXPECT_EQ(printedFor(1), Variant("Robyn Vale"));
 }
 
 TEST_F(MasterReportTextsTest, BeforePrintPostsEditsAndTheCoverReadsTheOpenClient) {

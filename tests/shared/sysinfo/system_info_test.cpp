@@ -91,5 +91,21 @@ TEST(SystemInfo, RegistryListsAndTheProgramKey) {
   SetRegistryFileName(TRegRoot::CurrentUser, "");
 }
 
+// The account's comment names a person only before its first comma, and
+// not when it just repeats the login name, as system accounts do.
+TEST(SystemInfo, TheAccountsFullNameIsTheCommentsFirstFieldUnlessItIsTheLoginName) {
+  struct TCase {
+    const char *Comment, *Login, *Name;
+  } const cases[] = {
+      {"Morgan Lee,Room 4,555-0100,,", "mlee", "Morgan Lee"},
+      {"  Morgan Lee  ", "mlee", "Morgan Lee"},
+      {"root", "root", ""},
+      {"Root", "root", ""},
+      {"", "mlee", ""},
+      {",,,", "mlee", ""},
+  };
+  for (const TCase& c : cases) EXPECT_EQ(AccountFullNameFrom(c.Comment, c.Login), c.Name) << "[" << c.Comment << "]";
+}
+
 }  // namespace
 }  // namespace kivu

@@ -64,6 +64,7 @@ protected:
   }
   void TearDown() override {
     SetRepImageDownload({});
+    SetAdviserNameStore({});
     SettingsEnv::TearDown();
   }
   void LoadFile(const std::string& aBytes, std::uintmax_t aSize = 0, bool aRefused = false) {
@@ -81,7 +82,7 @@ protected:
 };
 
 TEST_F(SetupAgent, ChangingNothingWritesNothingIntoTheProfile) {
-  EXPECT_EQ(Page.lblFirstName()->text(), "Dana");
+  EXPECT_EQ(Page.edtFirstName()->text(), "Dana");
   EXPECT_EQ(Page.edtCity()->text(), "Springfield");
   Setup.City = "Shelbyville";  // a value the page must not write back
   Page.SaveSettings();
@@ -92,6 +93,34 @@ TEST_F(SetupAgent, ChangingNothingWritesNothingIntoTheProfile) {
   Page.SaveSettings();
   EXPECT_EQ(Setup.Phone, "555-0100");
   EXPECT_EQ(Setup.City, "Springfield");
+}
+
+// Typed names go to the adviser's record through the installed store and
+// then into the profile; a store that refuses them (a name too long for the
+// record) leaves the profile's names and says why.
+TEST_F(SetupAgent, TypedNamesAreStoredForTheAdviserOrTheRefusalIsShown) {
+  Setup.AgentID = 6;
+  std::vector<std::string> stored;
+  bool refuse = false;
+  SetAdviserNameStore([&](int aID, const std::string& aFirst, const std::string& aLast) {
+    if (refuse) throw std::runtime_error("The adviser's last name is too long.");
+    stored.push_back(std::to_string(aID) + ":" + aFirst + "/" + aLast);
+  });
+  Page.edtFirstName()->setText("  Pat ");
+  Page.edtLastName()->setText("Quill");
+  Page.SaveSettings();
+  EXPECT_EQ(stored, std::vector<std::string>{"6:Pat/Quill"});
+  EXPECT_EQ(Setup.Name(), "Pat Quill");
+
+  refuse = true;
+  Page.edtLastName()->setText("Quillington");
+  Dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrOk, {}});
+  Page.SaveSettings();
+  ASSERT_FALSE(Dialogs.shown().isEmpty());
+  EXPECT_TRUE(Dialogs.shown().back().contains("too long")) << Dialogs.shown().back().toStdString();
+  EXPECT_TRUE(Dialogs.shown().back().contains("was not changed"));
+  EXPECT_EQ(Setup.Name(), "Pat Quill");
+  EXPECT_EQ(Page.edtFirstName()->maxLength(), 40);
 }
 
 TEST_F(SetupAgent, ALoadedJpegMarksThePageAndSurvivesTheSettingsTextClearingItRemovesImage) {

@@ -23,6 +23,8 @@ public:
     return GetMasterDM().GetPersonHisHer(aCS, aDefault);
   }
   std::string GetPersonHimHer(TClientSpouse aCS) const override { return GetMasterDM().GetPersonHimHer(aCS); }
+  std::string AdviserName() const override { return GetMasterDM().ReportAdviser().Name(); }
+  std::string AdviserContactInfo() const override { return GetMasterDM().ReportAdviserContactInfo(); }
 };
 
 }  // namespace

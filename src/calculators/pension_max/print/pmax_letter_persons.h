@@ -1,6 +1,7 @@
 #pragma once
 // The names, salutation and pronouns of the open client's persons that the
-// client letter speaks with, as the main data module answers them.
+// client letter speaks with, and the adviser who signs it, as the main data
+// module answers them.
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ public:
   virtual std::string GetPersonHeShe(TClientSpouse aCS, const std::string& aDefault) const = 0;
   virtual std::string GetPersonHisHer(TClientSpouse aCS, const std::string& aDefault) const = 0;
   virtual std::string GetPersonHimHer(TClientSpouse aCS) const = 0;
+  // The adviser who signs the letter, as the report covers name them, and
+  // that name with the contacts under it.
+  virtual std::string AdviserName() const = 0;
+  virtual std::string AdviserContactInfo() const = 0;
 };
 
 // The main data module's answers for the open client.

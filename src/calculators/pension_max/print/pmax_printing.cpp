@@ -13,7 +13,6 @@
 #include "model/accounts/pension/db_act_options.h"
 #include "model/accounts/pension/pension_account.h"
 #include "model/person/retire_person/retire_person.h"
-#include "settings/agent_setup.h"
 #include "settings/config.h"
 #include "shared/amount_texts.h"
 #include "shared/rtl/format.h"
@@ -29,14 +28,9 @@ TdmPMaxPrinting::TdmPMaxPrinting(TPensionMaxCalcs& aCalcs, const IPMaxLetterPers
     : FPMCalcs(aCalcs), FPersons(aPersons), FTexts(PMaxLetterTexts()) {
   TConfig* config = GetConfig();
   FPMConfig = config ? config->Get<TPensionMaxConfig>(TPensionMaxConfig::SectionName) : nullptr;
-  FAgentSetup = config ? config->Get<TAgentSetup>("Agents") : nullptr;
   if (!FPMConfig) {
     FOwnPMConfig = std::make_unique<TPensionMaxConfig>();
     FPMConfig = FOwnPMConfig.get();
-  }
-  if (!FAgentSetup) {
-    FOwnAgentSetup = std::make_unique<TAgentSetup>();
-    FAgentSetup = FOwnAgentSetup.get();
   }
   if (!FPersons) {
     FOwnPersons = NewMasterLetterPersons();
@@ -98,8 +92,8 @@ void TdmPMaxPrinting::SetRunVariables() {
   font("Body", FPMConfig->BodyFont);
   font("Notation", FPMConfig->NotationFont);
   FFormatter.SetMarkupValue("%PenMaxColor%", std::to_string(static_cast<std::int64_t>(FPMConfig->ReportPMaxColor)));
-  FFormatter.SetValue("%AdvisorName%", FAgentSetup->Name());
-  FFormatter.SetValue("%ContactInfo%", FAgentSetup->NameAndContactInfoMultiLine());
+  FFormatter.SetValue("%AdvisorName%", FPersons->AdviserName());
+  FFormatter.SetValue("%ContactInfo%", FPersons->AdviserContactInfo());
   FFormatter.SetValue("%PensionMaxName%", FPMConfig->LongName());
   FFormatter.SetMarkupValue("%ParaBreak%", "\r\n\r\n");
   FFormatter.SetMarkupValue("%LineBreak%", "\r\n");

@@ -21,7 +21,6 @@
 namespace kivu {
 
 class IPMaxLetterPersons;
-class TAgentSetup;
 class TPMaxPerson;
 class TPensionMaxCalcs;
 class TPensionMaxConfig;
@@ -139,9 +138,7 @@ private:
 
   TPensionMaxCalcs& FPMCalcs;
   TPensionMaxConfig* FPMConfig;
-  TAgentSetup* FAgentSetup;
   std::unique_ptr<TPensionMaxConfig> FOwnPMConfig;
-  std::unique_ptr<TAgentSetup> FOwnAgentSetup;
   const IPMaxLetterPersons* FPersons;
   std::unique_ptr<IPMaxLetterPersons> FOwnPersons;
   const TPMaxLetterTexts& FTexts;

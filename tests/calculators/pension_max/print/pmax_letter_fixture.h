@@ -38,6 +38,9 @@ public:
   std::string GetPersonHeShe(TClientSpouse aCS, const std::string&) const override { return P(aCS).HeShe; }
   std::string GetPersonHisHer(TClientSpouse aCS, const std::string&) const override { return P(aCS).HisHer; }
   std::string GetPersonHimHer(TClientSpouse aCS) const override { return P(aCS).HimHer; }
+  std::string Adviser = "Robin Vale", Contacts = "Robin Vale, CFP\r\n555-0100";
+  std::string AdviserName() const override { return Adviser; }
+  std::string AdviserContactInfo() const override { return Contacts; }
 };
 
 inline constexpr char kSingle[] = "Unassigned";

@@ -103,6 +103,20 @@ TEST_F(PMaxLetter, SalutationNamesAndPronouns) {
   EXPECT_EQ(Shown(Content().Pg4_Center), "Ensure Monthly Income for Your Spouse");
 }
 
+// The letter is signed by the adviser the reports name, with that adviser's
+// contacts, and by nobody's empty line when no one has a name.
+TEST_F(PMaxLetter, TheLetterIsSignedByTheReportsAdviser) {
+  Calculate(csClient, kSingle, kJoint100);
+  Prepare();
+  EXPECT_TRUE(Shown(Content().Pg1_Copy).ends_with("Sincerely,\n\n\n\nRobin Vale, CFP\n555-0100"))
+      << Shown(Content().Pg1_Copy);
+  EXPECT_EQ(Var("%AdvisorName%"), "Robin Vale");
+  Names.Adviser.clear();
+  Names.Contacts.clear();
+  Prepare();
+  EXPECT_TRUE(Shown(Content().Pg1_Copy).ends_with("Sincerely,\n\n\n\n")) << Shown(Content().Pg1_Copy);
+}
+
 TEST_F(PMaxLetter, AClientNameHoldingMarkupPrintsAsTyped) {
   Calculate(csClient, kSingle, kJoint100);
   for (const std::string name : {"A&B <Co>", "<Bold>X</Bold>"}) {
