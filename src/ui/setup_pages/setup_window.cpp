@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
@@ -56,11 +58,18 @@ TfrmSetup::TfrmSetup(QWidget* aOwner, bool aHasDatabase)
   FHeader->setObjectName("lblHeader");
   if (kui::TdmLayoutLAF* laf = kui::GetLayoutLAF()) FHeader->setFont(laf->SkinHeader.ItemFont);
   right->addWidget(FHeader);
-  FEditorArea = new QWidget(this);
+  // A page taller or wider than the screen allows scrolls inside the window
+  // rather than pushing the window and its buttons off the screen.
+  FEditorScroll = new QScrollArea(this);
+  FEditorScroll->setObjectName("sbxEditor");
+  FEditorScroll->setFrameShape(QFrame::NoFrame);
+  FEditorScroll->setWidgetResizable(true);
+  FEditorArea = new QWidget;
   FEditorArea->setObjectName("pnlEditor");
   FEditorLayout = new QVBoxLayout(FEditorArea);
   FEditorLayout->setContentsMargins(0, 0, 0, 0);
-  right->addWidget(FEditorArea, 1);
+  FEditorScroll->setWidget(FEditorArea);
+  right->addWidget(FEditorScroll, 1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
   FOK = kui::GlyphButton("btnOK", "&OK", "CHECK_24", this);
@@ -223,8 +232,38 @@ void TfrmSetup::UpdateActiveSetupEditor() {
   FEditorLayout->addWidget(FActivePage);
   FActivePage->show();
   FActivePage->ActivatePage();
+  FitToActivePage();
   QString header = QString::fromStdString(it->second.Class->ClassCalculatorName());
   FHeader->setText(header.replace(":", ": "));
+}
+
+void TfrmSetup::FitToActivePage() {
+  if (!FActivePage || !isVisible()) return;
+  layout()->activate();
+  // The window grows (never shrinks while open) to show the whole page, as
+  // far as the screen it is on allows.
+  const QSize page = FActivePage->sizeHint().expandedTo(FActivePage->minimumSizeHint());
+  const QSize chrome = size() - FEditorScroll->viewport()->size();
+  QSize wanted = size().expandedTo(page + chrome);
+  const QScreen* display = screen();
+  if (!display) {
+    if (wanted != size()) resize(wanted);
+    return;
+  }
+  const QRect area = display->availableGeometry();
+  const QSize frame = frameGeometry().size() - size();
+  wanted = wanted.boundedTo(area.size() - frame);
+  if (wanted == size()) return;
+  resize(wanted);
+  // Grown, the window stays on the screen.
+  if (!isWindow()) return;
+  QRect placed = frameGeometry();
+  placed.setSize(wanted + frame);
+  if (placed.right() > area.right()) placed.moveRight(area.right());
+  if (placed.bottom() > area.bottom()) placed.moveBottom(area.bottom());
+  if (placed.left() < area.left()) placed.moveLeft(area.left());
+  if (placed.top() < area.top()) placed.moveTop(area.top());
+  move(placed.topLeft());
 }
 
 void TfrmSetup::SaveSettings() {

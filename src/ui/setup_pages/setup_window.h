@@ -12,6 +12,7 @@
 
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace kivu {
@@ -73,6 +74,7 @@ private:
   void ChooseFirstNode();
   void FocusedNodeChanged(kui::TreeNode* aNode, kui::TreeNode* aPrevious);
   void UpdateActiveSetupEditor();
+  void FitToActivePage();
   TfrmSetupBase* CreatePage(const TSetupFormClass& aClass);
   void OKClick();
   std::string NodePath(const kui::TreeNode* aNode) const;
@@ -90,6 +92,7 @@ private:
   std::map<const kui::TreeNode*, TNodeInfo> FNodes;
   kui::TreeList* FTree = nullptr;
   QLabel* FHeader = nullptr;
+  QScrollArea* FEditorScroll = nullptr;
   QWidget* FEditorArea = nullptr;
   QVBoxLayout* FEditorLayout = nullptr;
   QPushButton* FOK = nullptr;

@@ -1,10 +1,12 @@
-// The main of the start-up tests: an offscreen QApplication with the Qt
-// dispatcher of the UI-thread queue, private folders for settings, data and
-// the instance lock, and no real dialog.
+// The main of the start-up tests: an offscreen QApplication on a 1366x768
+// screen (the smallest the program is laid out for) with the Qt dispatcher
+// of the UI-thread queue, private folders for settings, data and the
+// instance lock, and no real dialog.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -22,6 +24,9 @@ int main(int argc, char** argv) {
       setenv(name, dir.c_str(), 1);
     }
     setenv("HOME", home.c_str(), 1);
+    const std::string screen = home + "/screen_1366x768.json";
+    std::ofstream(screen) << R"({"screens": [{"name": "1366x768", "x": 0, "y": 0, "width": 1366, "height": 768}]})";
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).c_str(), 1);
   }
   QApplication app(argc, argv);
   kivu::kui::QtUiDispatcher dispatcher;
