@@ -129,6 +129,19 @@ struct LuaState {
       if (lua_pcall(L, 0, 0, 0) != LUA_OK) throw std::runtime_error(lua_tostring(L, -1));
     }
   }
+  // The same with the routine kept in the registry, as a host that holds
+  // the routine it calls again and again (the engine's routine handle).
+  void RunByReference() {
+    if (CalculateRef == LUA_NOREF) {
+      lua_getglobal(L, "Calculate");
+      CalculateRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    for (int run = 0; run < kRuns; ++run) {
+      lua_rawgeti(L, LUA_REGISTRYINDEX, CalculateRef);
+      if (lua_pcall(L, 0, 0, 0) != LUA_OK) throw std::runtime_error(lua_tostring(L, -1));
+    }
+  }
+  int CalculateRef = LUA_NOREF;
   double Total() {
     lua_getglobal(L, "gv_Total");
     const double total = lua_tonumber(L, -1);
@@ -149,18 +162,21 @@ BENCHMARK(BM_ArithmeticProcedureLua)->Unit(benchmark::kMillisecond);
 // Both in each iteration, one after the other, so that the machine's load
 // drifts alike for the two: ratio is the script engine's statements per
 // second over Lua's (target at least 1). Both must give the same total.
+// Each host holds the routine it calls: the engine a routine handle, Lua a
+// registry reference.
 void BM_ArithmeticProcedureAgainstLua(benchmark::State& state) {
   kivu::TatPascalScripter scripter;
   scripter.SetOptionExplicit(true);
   scripter.SetSourceCode(kProcedure);
   scripter.Compile();
   LuaState lua;
+  kivu::TScriptRoutineHandle calculate("Calculate");
   double engineSeconds = 0, luaSeconds = 0;
   for (auto _ : state) {
     auto start = std::chrono::steady_clock::now();
-    for (int run = 0; run < kRuns; ++run) scripter.ExecuteSubroutine("Calculate");
+    for (int run = 0; run < kRuns; ++run) scripter.ExecuteSubroutine(calculate);
     auto middle = std::chrono::steady_clock::now();
-    lua.Run();
+    lua.RunByReference();
     auto end = std::chrono::steady_clock::now();
     engineSeconds += std::chrono::duration<double>(middle - start).count();
     luaSeconds += std::chrono::duration<double>(end - middle).count();

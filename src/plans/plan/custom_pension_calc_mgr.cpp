@@ -92,7 +92,7 @@ void TScriptedVariable::Init(std::string aName, ScriptValue aValue, bool aOutput
 
 TCustomPensionCalc::TCustomPensionCalc(TCustomPensionCalcTypes aCalcType, TScriptErrorHandler aRunError,
                                        TScriptErrorHandler aCompileError, std::istream* aScript, bool aActive)
-    : FActive(aActive), FCalcType(aCalcType) {
+    : FRoutine(RoutineOf(aCalcType)), FActive(aActive), FCalcType(aCalcType) {
   FScripter.SetSaveCompiledCode(true);
   if (aScript) {
     aScript->clear();
@@ -296,7 +296,7 @@ void TCustomPensionCalcMgr::RunScript(TCustomPensionCalc& aCPC) {
   if (!aCPC.EnsureCompiled()) return;
   const bool hasGlobals = !aCPC.GlobalNames().empty();
   if (hasGlobals) LoadPlanGlobals(aCPC);
-  aCPC.Scripter().ExecuteSubroutine(RoutineOf(type));
+  aCPC.Scripter().ExecuteSubroutine(aCPC.Routine());
   if (hasGlobals) StorePlanGlobals(aCPC);
 }
 

@@ -84,9 +84,13 @@ public:
   // Compiles when needed and lists the plan globals once; false when the
   // compile failed and the error was handled.
   bool EnsureCompiled();
+  // The hook's routine, found by name at its first run and again only
+  // after the script is compiled anew.
+  TScriptRoutineHandle& Routine() { return FRoutine; }
 
 private:
   TatPascalScripter FScripter;
+  TScriptRoutineHandle FRoutine;
   bool FActive;
   TCustomPensionCalcTypes FCalcType;
   TScriptLineAdjs FScriptLineAdjs;

@@ -101,7 +101,10 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
   } guard(counters.CallDepth);
 
   // Inline frames make only the routine's own slots, each at its type's zero.
-  union InlineSlots {
+  // On a line of its own: a value that straddles two cache lines costs every
+  // typed step that reads or writes it, and where the frame falls depends on
+  // the callers above.
+  union alignas(64) InlineSlots {
     InlineSlots() {}
     ~InlineSlots() {}
     ScriptValue Values[kInlineSlots];

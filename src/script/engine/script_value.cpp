@@ -51,9 +51,19 @@ const char* ScriptValueKindName(ScriptValueKind aKind) {
 
 namespace {
 
-std::shared_ptr<ScriptMemoryAccount>& CurrentAccount() {
-  thread_local std::shared_ptr<ScriptMemoryAccount> account;
-  return account;
+// The account of the scope open now on this thread: a pointer to the
+// scripter's own, so that opening and closing a scope copies no shared
+// pointer.
+const std::shared_ptr<ScriptMemoryAccount>*& CurrentAccountPlace() {
+  thread_local const std::shared_ptr<ScriptMemoryAccount>* place = nullptr;
+  return place;
+}
+
+const std::shared_ptr<ScriptMemoryAccount> kNoAccount;
+
+const std::shared_ptr<ScriptMemoryAccount>& CurrentAccount() {
+  const std::shared_ptr<ScriptMemoryAccount>* place = CurrentAccountPlace();
+  return place ? *place : kNoAccount;
 }
 
 // The text of a string value, charged to the run that made it while it lives.
@@ -78,10 +88,10 @@ struct CountedArray {
 
 const std::shared_ptr<ScriptMemoryAccount>& CurrentScriptMemoryAccount() { return CurrentAccount(); }
 
-ScriptMemoryScope::ScriptMemoryScope(std::shared_ptr<ScriptMemoryAccount> aAccount)
-    : FPrevious(std::exchange(CurrentAccount(), std::move(aAccount))) {}
+ScriptMemoryScope::ScriptMemoryScope(const std::shared_ptr<ScriptMemoryAccount>& aAccount)
+    : FPrevious(std::exchange(CurrentAccountPlace(), &aAccount)) {}
 
-ScriptMemoryScope::~ScriptMemoryScope() { CurrentAccount() = std::move(FPrevious); }
+ScriptMemoryScope::~ScriptMemoryScope() { CurrentAccountPlace() = FPrevious; }
 
 ScriptMemoryCharge::ScriptMemoryCharge(std::size_t aBytes)
     : FAccount(CurrentAccount()), FBytes(static_cast<std::int64_t>(aBytes)) {

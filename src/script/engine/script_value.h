@@ -133,16 +133,18 @@ private:
 // outside a run.
 const std::shared_ptr<ScriptMemoryAccount>& CurrentScriptMemoryAccount();
 
-// Makes an account the current one of this thread while it lives.
+// Makes an account the current one of this thread while it lives. The
+// scope refers to the given pointer, which must stay as it is while the
+// scope lives (a scripter's account during its run).
 class ScriptMemoryScope {
 public:
-  explicit ScriptMemoryScope(std::shared_ptr<ScriptMemoryAccount> aAccount);
+  explicit ScriptMemoryScope(const std::shared_ptr<ScriptMemoryAccount>& aAccount);
   ~ScriptMemoryScope();
   ScriptMemoryScope(const ScriptMemoryScope&) = delete;
   ScriptMemoryScope& operator=(const ScriptMemoryScope&) = delete;
 
 private:
-  std::shared_ptr<ScriptMemoryAccount> FPrevious;
+  const std::shared_ptr<ScriptMemoryAccount>* FPrevious;
 };
 
 // A charge to the current account, refunded when the charge goes.

@@ -1,5 +1,6 @@
 #include "script/engine/scripter.h"
 
+#include <atomic>
 #include <istream>
 #include <sstream>
 
@@ -110,6 +111,8 @@ bool TatPascalScripter::Compile() {
       }
     }
     FCompiled = std::move(compiled);
+    static std::atomic<std::uint64_t> compileIds{0};
+    FCompileId = ++compileIds;
     return true;
   } catch (const EScriptCompileError& error) {
     FGlobals.clear();
@@ -172,6 +175,27 @@ const ScriptRoutine& TatPascalScripter::RoutineOrFail(std::string_view aName) {
 }
 
 void TatPascalScripter::ExecuteSubroutine(std::string_view aName) { ExecuteFunction(aName); }
+
+const ScriptRoutine& TatPascalScripter::RoutineOrFail(TScriptRoutineHandle& aHandle) {
+  if (aHandle.Routine && aHandle.CompileId == FCompileId) return *aHandle.Routine;
+  aHandle.Routine = &RoutineOrFail(aHandle.Name);
+  aHandle.CompileId = FCompileId;
+  return *aHandle.Routine;
+}
+
+void TatPascalScripter::ExecuteSubroutine(TScriptRoutineHandle& aHandle) {
+  if (!EnsureCompiled()) return;
+  std::vector<ScriptValue> args;
+  Run(RoutineOrFail(aHandle), args);
+}
+
+ScriptValue TatPascalScripter::ExecuteFunction(TScriptRoutineHandle& aHandle, std::vector<ScriptValue> aArgs) {
+  if (!EnsureCompiled()) return {};
+  const ScriptRoutine& r = RoutineOrFail(aHandle);
+  if (aArgs.size() > r.Params.size())
+    throw EKIVUException("Too many arguments for '" + r.Name + "'");
+  return Run(r, aArgs);
+}
 
 ScriptValue TatPascalScripter::ExecuteFunction(std::string_view aName, std::vector<ScriptValue> aArgs) {
   if (!EnsureCompiled()) return {};

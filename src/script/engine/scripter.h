@@ -8,6 +8,7 @@
 // the network or the environment: a script sees only what libraries and
 // named objects give it.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -27,6 +28,17 @@ namespace kivu {
 // (error text, line, column, raise flag). The handler may replace the text;
 // with the flag left set the host's call raises an error carrying that text.
 using TScriptErrorHandler = std::function<void(std::string& aText, int aLine, int aColumn, bool& aRaise)>;
+
+// A routine found once by name, then run again and again without its name
+// being looked up (a hook runs the same routine for every date). It keeps
+// the name and the compiled script it found the routine in, so it finds the
+// routine again in a script compiled anew or in another scripter.
+struct TScriptRoutineHandle {
+  explicit TScriptRoutineHandle(std::string aName = {}) : Name(std::move(aName)) {}
+  std::string Name;
+  const ScriptRoutine* Routine = nullptr;
+  std::uint64_t CompileId = 0;  // of the compiled script Routine belongs to
+};
 
 struct TScriptVariableInfo {
   std::string Name;
@@ -83,6 +95,9 @@ public:
   // raise flag left set, raises EScriptRuntimeError; Abort raises
   // EScriptAbort without calling the handler.
   ScriptValue ExecuteFunction(std::string_view aName, std::vector<ScriptValue> aArgs = {});
+  // The same by a handle, which finds its routine at its first run.
+  void ExecuteSubroutine(TScriptRoutineHandle& aHandle);
+  ScriptValue ExecuteFunction(TScriptRoutineHandle& aHandle, std::vector<ScriptValue> aArgs = {});
   // Runs the main block, when the script has one.
   void Execute();
   bool Running() const { return FCounters.Runs > 0; }
@@ -124,6 +139,7 @@ private:
   void EnsureNotRunning(const char* aWhat) const;
   bool EnsureCompiled();
   const ScriptRoutine& RoutineOrFail(std::string_view aName);
+  const ScriptRoutine& RoutineOrFail(TScriptRoutineHandle& aHandle);
   ScriptValue Run(const ScriptRoutine& aRoutine, std::vector<ScriptValue>& aArgs);
   ScriptValue ReportRuntime(std::string aText, SourcePos aPos);
   ScriptRunEnvironment Environment(const CompiledScript& aScript);
@@ -165,6 +181,7 @@ private:
   TScriptErrorHandler FOnRuntimeError;
 
   std::unique_ptr<CompiledScript> FCompiled;
+  std::uint64_t FCompileId = 0;  // unique among all scripters' compiled scripts
   const ScriptRoutine* FLastRoutine = nullptr;  // of FCompiled, found by FLastRoutineName
   std::string FLastRoutineName;
   std::vector<ScriptValue> FGlobals;

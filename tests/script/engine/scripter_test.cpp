@@ -426,6 +426,27 @@ TEST(Scripter, ChangingTheSourceRecompilesAndResetsGlobals) {
   EXPECT_EQ(s->GetGlobal("a").AsInt64(), 5);
 }
 
+// A handle finds its routine at its first run and keeps it only while that
+// compiled script stands: after the source changes, or in another scripter,
+// it runs the routine of that script, and a routine that is gone is the
+// same error as by name.
+TEST(Scripter, ARoutineHandleFollowsTheScriptItRunsIn) {
+  auto s = Make("var gv; procedure Calculate; begin gv := 1; end;");
+  TScriptRoutineHandle calculate("calculate");
+  s->ExecuteSubroutine(calculate);
+  EXPECT_EQ(s->GetGlobal("gv").AsInt64(), 1);
+  s->SetSourceCode("var gv; procedure Other; begin end; procedure Calculate; begin gv := 2; end;");
+  s->ExecuteSubroutine(calculate);
+  EXPECT_EQ(s->GetGlobal("gv").AsInt64(), 2);
+  auto other = Make("var gv; function Calculate(x: integer): integer; begin Result := x * 3; end;");
+  EXPECT_EQ(other->ExecuteFunction(calculate, {ScriptValue(5)}).AsInt64(), 15);
+  EXPECT_THROW(other->ExecuteFunction(calculate, {ScriptValue(5), ScriptValue(6)}), EKIVUException);
+  s->ExecuteSubroutine(calculate);
+  EXPECT_EQ(s->GetGlobal("gv").AsInt64(), 2);
+  s->SetSourceCode("var gv; procedure Other; begin end;");
+  EXPECT_THROW(s->ExecuteSubroutine(calculate), EKIVUException);
+}
+
 TEST(Scripter, DeeplyNestedExpressionsAreACompileErrorNotACrash) {
   std::string deep = "var x = " + std::string(5000, '(') + "1" + std::string(5000, ')') + ";";
   const ErrorLog log = CompileError(deep);
