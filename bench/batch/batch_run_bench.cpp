@@ -16,12 +16,18 @@
 //   base at 1,000 within 10 % of that at 100. The peak is a process figure:
 //   run each client count in a process of its own
 //   (--benchmark_filter='BM_BatchRun/process:2/clients:100/', then :1000/).
+//   The base is the resident size when the run starts, the database made:
+//   the kernel's high-water mark is reset there, so that what generating
+//   the population left resident (more for more clients) or peaked at does
+//   not count as the run's. Where the reset is refused ("peak reset" 0) the
+//   base is the process's peak before the run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,6 +65,27 @@ double PeakMiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// A "Vm..." figure of /proc/self/status in MiB (0 when unread).
+double StatusMiB(const std::string& aField) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(aField + ":", 0) == 0) return std::strtod(line.c_str() + aField.size() + 1, nullptr) / 1024.0;
+  return 0;
+}
+
+// Sets the high-water mark back to the resident size now (Linux 4.0 on);
+// false when the mark stayed above it.
+bool ResetPeak() {
+  {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5" << std::flush;
+    if (!clear.good()) return false;
+  }
+  const double peak = StatusMiB("VmHWM");
+  return peak > 0 && peak - StatusMiB("VmRSS") < 0.25;
 }
 
 double Seconds(Clock::time_point aFrom) { return std::chrono::duration<double>(Clock::now() - aFrom).count(); }
@@ -166,7 +193,8 @@ void BM_BatchRun(benchmark::State& state) {
   const auto process = static_cast<kivu::TBatchProcessType>(state.range(0));
   const int clients = static_cast<int>(state.range(1));
   kivu::TDBAccess& db = Database(clients);
-  const double base = PeakMiB();
+  const bool peakReset = ResetPeak();
+  const double base = peakReset ? StatusMiB("VmRSS") : PeakMiB();
   kivu::TdmBatchPaycheck engine;
   engine.SetDBAccess(&db);
   engine.SetProcessType(process);
@@ -261,7 +289,9 @@ void BM_BatchRun(benchmark::State& state) {
   state.counters["projections/client"] = calculated > 0 ? projections / calculated : 0;
   state.counters["solves/client"] = calculated > 0 ? solves / calculated : 0;
   state.counters["allocs/row"] = engine.RecordCount() > 0 ? static_cast<double>(allocations) / engine.RecordCount() : 0;
-  state.counters["peak MiB above base"] = PeakMiB() - base;
+  state.counters["base MiB"] = base;
+  state.counters["peak reset"] = peakReset;
+  state.counters["peak MiB above base"] = (peakReset ? StatusMiB("VmHWM") : PeakMiB()) - base;
 }
 BENCHMARK(BM_BatchRun)
     ->ArgsProduct({{0, 1, 2}, {100, 300, 1000}})

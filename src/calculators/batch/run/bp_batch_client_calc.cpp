@@ -197,6 +197,9 @@ void TdmBatchPaycheck::AddGapSummaryRow(TBPClient& aClient, TRetireCalcs& aCalcs
   in.TotalNeed = average.TotalNeed().ToDouble();
   in.SSIncome = average.IncomeByAccountType(ratSS, rittAfterTax, false).ToDouble();
   in.Shortfall = average.Shortfall().ToDouble();
+  // Only the participant benchmark's finish reads the rows of earlier
+  // clients; the runs that print per client keep the current client's row.
+  if (FProcessType != bptGapSummary) FBpGapSummary->Clear();
   FillGapSummaryRow(FBpGapSummary->AddClient(), aClient, in);
 }
 
