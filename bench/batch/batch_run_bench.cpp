@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -86,6 +87,12 @@ bool ResetPeak() {
   }
   const double peak = StatusMiB("VmHWM");
   return peak > 0 && peak - StatusMiB("VmRSS") < 0.25;
+}
+
+// The heap in use (the allocator's own count, freed chunks not counted).
+double HeapInUseMiB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
 double Seconds(Clock::time_point aFrom) { return std::chrono::duration<double>(Clock::now() - aFrom).count(); }
@@ -207,7 +214,16 @@ void BM_BatchRun(benchmark::State& state) {
   std::vector<double> loads, calcs;
   double projections = 0, solves = 0;
   kivu::TdmBatchPaycheck::TBatchClientSteps steps;
+  // The heap and the resident size at the first row, and the heap's
+  // highest count at the start of a row: what the run keeps per client.
+  double heapFirst = 0, heapTop = 0, residentFirst = 0;
   steps.Load = [&](kivu::TBPClient& aClient, kivu::TPaycheck& aPaycheck, const kivu::TClientPersonPay& aRow) {
+    const double heap = HeapInUseMiB();
+    if (rowStarts.empty()) {
+      heapFirst = heap;
+      residentFirst = StatusMiB("VmRSS") - base;
+    }
+    heapTop = std::max(heapTop, heap);
     rowStarts.push_back(Clock::now());
     const bool loaded = engine.LoadBatchClient(aClient, aPaycheck, aRow);
     loads.push_back(Seconds(rowStarts.back()));
@@ -291,6 +307,9 @@ void BM_BatchRun(benchmark::State& state) {
   state.counters["allocs/row"] = engine.RecordCount() > 0 ? static_cast<double>(allocations) / engine.RecordCount() : 0;
   state.counters["base MiB"] = base;
   state.counters["peak reset"] = peakReset;
+  state.counters["heap MiB at first row"] = heapFirst;
+  state.counters["heap MiB row growth"] = heapTop - heapFirst;
+  state.counters["resident MiB above base at first row"] = residentFirst;
   state.counters["peak MiB above base"] = (peakReset ? StatusMiB("VmHWM") : PeakMiB()) - base;
 }
 BENCHMARK(BM_BatchRun)

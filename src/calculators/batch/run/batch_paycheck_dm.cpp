@@ -245,31 +245,25 @@ void TdmBatchPaycheck::ApplyRetireAgeRules(TClientPersonPays& aRows) {
   const TBPRetireAgeConfig& config = RetireAgeConfig();
   const TDateTime today = Date();
   for (std::size_t i = aRows.size(); i-- > 0;) {
-    TBPPersonRec& person = aRows[i]->Person;
-    const TDateTime dob = person.DOB;
+    const TDateTime dob = aRows.DOB(i);
     switch (config.RetireAgeMethod) {
       case bgramSSNormal: {
         int years = 0, months = 0;
         TSSEstimator::CalcSSFullRetireAge(dob, years, months);
-        person.RetireAge = years;
-        person.RetireMonth = MonthOf(dob) + months;
-        if (person.RetireMonth > 12) person.RetireMonth -= 12;
+        const int month = MonthOf(dob) + months;
+        aRows.SetRetirement(i, years, month > 12 ? month - 12 : month);
         break;
       }
-      case bgramCustomAge:
-        person.RetireAge = config.CustomRetireAge;
-        person.RetireMonth = MonthOf(dob);
-        break;
+      case bgramCustomAge: aRows.SetRetirement(i, config.CustomRetireAge, MonthOf(dob)); break;
       default: break;
     }
     if (!config.SkipRetiredClients) continue;
-    const double ageAtRetirement = TBPClient::CalcRetireAge(dob, person.RetireAge, person.RetireMonth);
-    if (CalculateAge(dob, today) > ageAtRetirement) {
-      FGenerationLog.push_back(
-          Format("%s: Removed because they are already retired (retire date: %s).",
-                 {GetClientIDText(*aRows[i]), DateToStr(TBPClient::CalcRetireDate(dob, person.RetireAge,
-                                                                                    person.RetireMonth))}));
-      aRows.erase(aRows.begin() + static_cast<std::ptrdiff_t>(i));
+    const int age = aRows.RetireAge(i), month = aRows.RetireMonth(i);
+    if (CalculateAge(dob, today) > TBPClient::CalcRetireAge(dob, age, month)) {
+      FGenerationLog.push_back(Format("%s: Removed because they are already retired (retire date: %s).",
+                                      {GetClientIDText(aRows.Row(i)),
+                                       DateToStr(TBPClient::CalcRetireDate(dob, age, month))}));
+      aRows.Erase(i);
     }
   }
 }
@@ -281,6 +275,7 @@ void TdmBatchPaycheck::LoadData(IKIVUReportCentre& aSender) {
     TdmBatchPaycheck& Engine;
     ~TRunCleanUp() {
       Engine.FActiveClient = nullptr;
+      Engine.FActiveRow = TClientPersonPay();
       Engine.FdmBPPrinting->SetActiveClient(nullptr);
       Engine.FClient.reset();
       Engine.FPaycheck.reset();
@@ -308,19 +303,15 @@ void TdmBatchPaycheck::LoadData(IKIVUReportCentre& aSender) {
   FEmployersMet.clear();
   FRecordNumber = 0;
   if (SortOrder == bpsoLastFirstName)
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-      const int last = CompareText(a->Client.Lastname, b->Client.Lastname);
-      return last != 0 ? last < 0 : CompareText(a->Client.Firstname, b->Client.Firstname) < 0;
-    });
+    rows.SortByName();
   else if (SortOrder == bpsoID)
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a->Client.ClientId < b->Client.ClientId; });
+    rows.SortByID();
   ApplyRetireAgeRules(rows);
   FRecordCount = static_cast<int>(rows.size());
   RunRows(aSender, rows);
 }
 
-void TdmBatchPaycheck::RunRows(IKIVUReportCentre& aSender, TClientPersonPays& aRows) {
+void TdmBatchPaycheck::RunRows(IKIVUReportCentre& aSender, const TClientPersonPays& aRows) {
   const std::string baseName = aSender.ReportFileName();
   const TDateTime minimumDate = MinimumRetireDate();
   const TBPReportFileGrouping files(ClientsPerFileMethod, ReportsPerFile);
@@ -330,9 +321,11 @@ void TdmBatchPaycheck::RunRows(IKIVUReportCentre& aSender, TClientPersonPays& aR
   bool fileOpen = false;
   bool complete = true;
   const TBPClient* lastCalculated = nullptr;
-  for (const auto& row : aRows) {
+  const TClientPersonPay* row = &FActiveRow;
+  for (std::size_t i = 0; i < aRows.size(); ++i) {
     ++FRecordNumber;
-    FActiveClient = row.get();
+    aRows.Read(i, FActiveRow);
+    FActiveClient = row;
     if (OnCalcProgress) {
       bool cancel = false;
       OnCalcProgress(FRecordNumber, FRecordCount,

@@ -32,6 +32,7 @@ class TEmployer;
 class TKIVUReportGraphics;
 class TPaycheck;
 class TBPClientLoadState;
+class TClientPersonPays;
 class TRetireCalcs;
 struct TPaycheckConfig;
 struct TBenchmarkFinishRun;
@@ -77,7 +78,8 @@ public:
   const std::vector<std::string>& WarningLog() const { return FWarningLog; }
 
   // ---- run state ----
-  // The row being processed; null outside a run.
+  // The row being processed; null outside a run. Valid until the next row
+  // begins.
   const TClientPersonPay* ActiveClient() const { return FActiveClient; }
   int RecordNumber() const { return FRecordNumber; }
   int RecordCount() const { return FRecordCount; }
@@ -171,7 +173,7 @@ private:
   // Steps 7 and 9 of a run: the retirement-age rules and the removal of
   // retired clients.
   void ApplyRetireAgeRules(TClientPersonPays& aRows);
-  void RunRows(IKIVUReportCentre& aSender, TClientPersonPays& aRows);
+  void RunRows(IKIVUReportCentre& aSender, const TClientPersonPays& aRows);
 
   TBatchProcessType FProcessType = bptPaycheck;
   bool FCancelPrinting = false;
@@ -183,6 +185,8 @@ private:
   std::unique_ptr<TdmBPGapSumPrint> FdmBPGapSumPrint;
   std::vector<std::string> FGenerationLog, FErrorLogError, FWarningLog;
   const TClientPersonPay* FActiveClient = nullptr;
+  // The full row in hand, made from the run's compact rows.
+  TClientPersonPay FActiveRow;
   int FRecordNumber = 0;
   int FRecordCount = 0;
   TBatchCalcContext FCalcContext;

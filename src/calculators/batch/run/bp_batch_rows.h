@@ -1,9 +1,9 @@
 #pragma once
 // One batch run's value records: the paycheck, person and client read once
-// per run, joined into one row per (client, person, paycheck), and the
-// window's selection the counting operations take.
+// per run, joined into one row per (client, person, paycheck) (the rows are
+// held in a TClientPersonPays), and the window's selection the counting
+// operations take.
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,7 +43,6 @@ struct TClientPersonPay {
   TBPPersonRec Person;
   TBPPaycheckRec Paycheck;
 };
-using TClientPersonPays = std::vector<std::unique_ptr<TClientPersonPay>>;
 
 struct TBatchParameters {
   TBatchImportListType BatchListType = biltAll;

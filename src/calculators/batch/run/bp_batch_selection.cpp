@@ -184,9 +184,10 @@ TClientPersonPays JoinClientPersonPay(const std::vector<TBPClientRec>& aClients,
     for (const TBPPersonRec* person : it->second) {
       auto pay = paychecks.find(person->PersonId);
       if (pay == paychecks.end()) continue;
-      rows.push_back(std::make_unique<TClientPersonPay>(TClientPersonPay{client, *person, *pay->second}));
+      rows.Add(client, *person, *pay->second);
     }
   }
+  rows.ShrinkToFit();
   return rows;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calculators/batch/run/bp_batch_rows.h"
+#include "calculators/batch/run/bp_client_person_pays.h"
 
 namespace kivu {
 

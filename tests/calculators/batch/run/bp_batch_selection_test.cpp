@@ -99,13 +99,16 @@ TEST_F(BatchSelection, AClientInTwoChosenGroupsComesOnce) {
   p.IDs = twoGroups->GroupIds;
   const TClientPersonPays rows = SelectBatchRows(*FDB, p, Now());
   std::multiset<int> clients;
-  for (const auto& row : rows) clients.insert(row->Client.ClientId);
+  std::size_t found = rows.size();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    clients.insert(rows.ClientId(i));
+    if (rows.ClientId(i) == twoGroups->ClientId) found = i;
+  }
   EXPECT_EQ(clients.count(twoGroups->ClientId), 1u);
   for (int id : clients) EXPECT_EQ(clients.count(id), 1u) << id;
   // The group read brings the address with it.
-  const auto row = std::find_if(rows.begin(), rows.end(),
-                                [&](const auto& r) { return r->Client.ClientId == twoGroups->ClientId; });
-  EXPECT_EQ((*row)->Client.Address, std::to_string(100 + twoGroups->ClientId) + " Main Street");
+  ASSERT_LT(found, rows.size());
+  EXPECT_EQ(rows.Row(found).Client.Address, std::to_string(100 + twoGroups->ClientId) + " Main Street");
 }
 
 TEST_F(BatchSelection, TheSpouseFilterDropsTheWholeClientAndShownSpousesFollowTheirClient) {
@@ -118,9 +121,9 @@ TEST_F(BatchSelection, TheSpouseFilterDropsTheWholeClientAndShownSpousesFollowTh
   ASSERT_NE(lonely, FPopulation.Clients.end());
   ASSERT_NE(paired, FPopulation.Clients.end());
   const auto rowsOf = [&](const TClientPersonPays& aRows, int aClient) {
-    std::vector<const TClientPersonPay*> found;
-    for (const auto& r : aRows)
-      if (r->Client.ClientId == aClient) found.push_back(r.get());
+    std::vector<TClientPersonPay> found;
+    for (std::size_t i = 0; i < aRows.size(); ++i)
+      if (aRows.ClientId(i) == aClient) found.push_back(aRows.Row(i));
     return found;
   };
   TBatchParameters p;
@@ -129,12 +132,12 @@ TEST_F(BatchSelection, TheSpouseFilterDropsTheWholeClientAndShownSpousesFollowTh
   EXPECT_EQ(rowsOf(all, lonely->ClientId).size(), 1u);  // the spouse has no paycheck
   const auto pair = rowsOf(all, paired->ClientId);
   ASSERT_EQ(pair.size(), 2u);
-  EXPECT_EQ(pair[0]->Person.PersonTypeId, 0);
-  EXPECT_EQ(pair[1]->Person.PersonTypeId, 1);
-  EXPECT_EQ(pair[1]->Person.PersonId, paired->Persons[1].PersonId);
-  EXPECT_EQ(pair[1]->Paycheck.PaycheckId, paired->Persons[1].PaycheckId);
-  EXPECT_EQ(pair[1]->Person.DCBalance, Currency(paired->Persons[1].DCBalance));
-  EXPECT_EQ(pair[1]->Person.RetireMonth, paired->Persons[1].RetireMonth);
+  EXPECT_EQ(pair[0].Person.PersonTypeId, 0);
+  EXPECT_EQ(pair[1].Person.PersonTypeId, 1);
+  EXPECT_EQ(pair[1].Person.PersonId, paired->Persons[1].PersonId);
+  EXPECT_EQ(pair[1].Paycheck.PaycheckId, paired->Persons[1].PaycheckId);
+  EXPECT_EQ(pair[1].Person.DCBalance, Currency(paired->Persons[1].DCBalance));
+  EXPECT_EQ(pair[1].Person.RetireMonth, paired->Persons[1].RetireMonth);
   p.ExcludeClientWithSpouse = true;
   const TClientPersonPays filtered = SelectBatchRows(*FDB, p, Now());
   EXPECT_TRUE(rowsOf(filtered, lonely->ClientId).empty());
