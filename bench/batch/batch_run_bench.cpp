@@ -5,11 +5,14 @@
 // - BM_BatchSelection/<list type>: GetPaycheckCount on 1,000 clients.
 //   Target: under 0.1 s per list type.
 // - BM_BatchRun/<process>/<clients>: a whole run of bptPaycheck (0), bptGap
-//   (1) or bptGapSummary (2, with its finish) over 100, 300 or 1,000
-//   clients: total, per-row mean and p95, loading and calculating apart and
+//   (1), bptGapSummary (2, with its finish) or bptGapWithPay (3) over 100,
+//   300 or 1,000 clients: total, per-row mean and p95, loading and calculating apart and
 //   the calculation split into the projection's set-up, the gap run, the
 //   summary row and the rows with their tables, projections and solver
-//   calls a client, allocations a row and the peak memory above the base.
+//   calls a client, allocations a row and the peak memory above the base,
+//   split into the process's own memory and the program's and libraries'
+//   pages the run touched first, and the row mean of the run's first and
+//   last tenth (a per-row cost rising with the rows run shows there).
 //   Targets: 60 s for 1,000 clients on one core (60 ms a client),
 //   t(1,000) / t(100) between 8 and 12, loading under 2 ms a client,
 //   allocations a row not growing with the clients and the peak above the
@@ -202,6 +205,7 @@ void BM_BatchRun(benchmark::State& state) {
   kivu::TDBAccess& db = Database(clients);
   const bool peakReset = ResetPeak();
   const double base = peakReset ? StatusMiB("VmRSS") : PeakMiB();
+  const double anonBase = StatusMiB("RssAnon"), fileBase = StatusMiB("RssFile");
   kivu::TdmBatchPaycheck engine;
   engine.SetDBAccess(&db);
   engine.SetProcessType(process);
@@ -216,12 +220,13 @@ void BM_BatchRun(benchmark::State& state) {
   kivu::TdmBatchPaycheck::TBatchClientSteps steps;
   // The heap and the resident size at the first row, and the heap's
   // highest count at the start of a row: what the run keeps per client.
-  double heapFirst = 0, heapTop = 0, residentFirst = 0;
+  double heapFirst = 0, heapTop = 0, residentFirst = 0, anonFirst = 0;
   steps.Load = [&](kivu::TBPClient& aClient, kivu::TPaycheck& aPaycheck, const kivu::TClientPersonPay& aRow) {
     const double heap = HeapInUseMiB();
     if (rowStarts.empty()) {
       heapFirst = heap;
       residentFirst = StatusMiB("VmRSS") - base;
+      anonFirst = StatusMiB("RssAnon") - anonBase;
     }
     heapTop = std::max(heapTop, heap);
     rowStarts.push_back(Clock::now());
@@ -287,6 +292,14 @@ void BM_BatchRun(benchmark::State& state) {
     for (double v : aValues) sum += v;
     return aValues.empty() ? 0 : sum / static_cast<double>(aValues.size());
   };
+  // A per-row cost that rises with the rows already run (a list scanned per
+  // row, a cache never emptied) shows as the last tenth slower than the first.
+  const auto tenth = [&](bool aLast) {
+    const std::size_t n = std::max<std::size_t>(1, perClient.size() / 10);
+    if (perClient.size() < n) return 0.0;
+    const auto from = aLast ? perClient.end() - static_cast<std::ptrdiff_t>(n) : perClient.begin();
+    return mean(std::vector<double>(from, from + static_cast<std::ptrdiff_t>(n)));
+  };
   std::vector<double> sorted = perClient;
   std::sort(sorted.begin(), sorted.end());
   const double calculated = static_cast<double>(calcs.size());
@@ -298,6 +311,8 @@ void BM_BatchRun(benchmark::State& state) {
   state.counters["row mean ms"] = mean(perClient) * 1000;
   state.counters["row p95 ms"] =
       sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, static_cast<std::size_t>(sorted.size() * 0.95))] * 1000;
+  state.counters["row first tenth ms"] = tenth(false) * 1000;
+  state.counters["row last tenth ms"] = tenth(true) * 1000;
   state.counters["load mean ms"] = mean(loads) * 1000;
   state.counters["calc mean ms"] = mean(calcs) * 1000;
   for (const char* name : {"setup", "gap", "summary", "rows"})
@@ -310,10 +325,16 @@ void BM_BatchRun(benchmark::State& state) {
   state.counters["heap MiB at first row"] = heapFirst;
   state.counters["heap MiB row growth"] = heapTop - heapFirst;
   state.counters["resident MiB above base at first row"] = residentFirst;
+  state.counters["anon MiB above base at first row"] = anonFirst;
   state.counters["peak MiB above base"] = (peakReset ? StatusMiB("VmHWM") : PeakMiB()) - base;
+  // What the resident size is made of at the run's end, above its start:
+  // the process's own memory and the pages of the program, its libraries
+  // and mapped files first touched by the run.
+  state.counters["anon MiB above base"] = StatusMiB("RssAnon") - anonBase;
+  state.counters["file MiB above base"] = StatusMiB("RssFile") - fileBase;
 }
 BENCHMARK(BM_BatchRun)
-    ->ArgsProduct({{0, 1, 2}, {100, 300, 1000}})
+    ->ArgsProduct({{0, 1, 2, 3}, {100, 300, 1000}})
     ->ArgNames({"process", "clients"})
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
