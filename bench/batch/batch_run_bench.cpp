@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -221,6 +222,8 @@ void BM_BatchRun(benchmark::State& state) {
   // The heap and the resident size at the first row, and the heap's
   // highest count at the start of a row: what the run keeps per client.
   double heapFirst = 0, heapTop = 0, residentFirst = 0, anonFirst = 0;
+  // The allocation count at each row's start.
+  std::vector<std::uint64_t> rowAllocs;
   steps.Load = [&](kivu::TBPClient& aClient, kivu::TPaycheck& aPaycheck, const kivu::TClientPersonPay& aRow) {
     const double heap = HeapInUseMiB();
     if (rowStarts.empty()) {
@@ -229,6 +232,7 @@ void BM_BatchRun(benchmark::State& state) {
       anonFirst = StatusMiB("RssAnon") - anonBase;
     }
     heapTop = std::max(heapTop, heap);
+    rowAllocs.push_back(kivu::bench::AllocationCount());
     rowStarts.push_back(Clock::now());
     const bool loaded = engine.LoadBatchClient(aClient, aPaycheck, aRow);
     loads.push_back(Seconds(rowStarts.back()));
@@ -269,6 +273,7 @@ void BM_BatchRun(benchmark::State& state) {
   std::vector<double> perClient;
   for (auto _ : state) {
     rowStarts.clear();
+    rowAllocs.clear();
     finish = 0;
     stepSeconds.clear();
     loads.clear();
@@ -320,6 +325,18 @@ void BM_BatchRun(benchmark::State& state) {
   state.counters["projections/client"] = calculated > 0 ? projections / calculated : 0;
   state.counters["solves/client"] = calculated > 0 ? solves / calculated : 0;
   state.counters["allocs/row"] = engine.RecordCount() > 0 ? static_cast<double>(allocations) / engine.RecordCount() : 0;
+  // The first hundred rows are the same clients at every count (the
+  // population is drawn in order from one seed): their allocations a row
+  // apart from the mix of the later clients, and the last hundred's beside
+  // them (a cache kept growing over the run shows there).
+  const auto allocsPerRow = [&](std::size_t aFrom, std::size_t aTo) {
+    return aTo > aFrom ? static_cast<double>(rowAllocs[aTo] - rowAllocs[aFrom]) / static_cast<double>(aTo - aFrom) : 0;
+  };
+  if (rowAllocs.size() > 1) {
+    const std::size_t last = rowAllocs.size() - 1, hundred = std::min<std::size_t>(100, last);
+    state.counters["allocs/row first 100"] = allocsPerRow(0, hundred);
+    state.counters["allocs/row last 100"] = allocsPerRow(last - hundred, last);
+  }
   state.counters["base MiB"] = base;
   state.counters["peak reset"] = peakReset;
   state.counters["heap MiB at first row"] = heapFirst;
