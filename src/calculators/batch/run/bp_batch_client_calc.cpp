@@ -68,6 +68,36 @@ void CalcSkipSchedule(TDCPlan& aPlan, const TERRetSysContrib& aTSA, int aPayPerY
     if (!aTSA.GetCheckActive(n)) skip.Add(n);
 }
 
+// The paycheck's 403(b) lines as they were loaded, put back after the gap
+// run. Setting a line's value in the form its method does not use
+// recalculates the other form from it (a percent line given 0 dollars
+// would read 0 %), so each line gets that form first and its own last.
+struct TSavedTSALines {
+  double PreTaxPercent = 0, RothPercent = 0;
+  Currency PreTaxDollar, RothDollar;
+
+  explicit TSavedTSALines(const TPaycheck& aPaycheck)
+      : PreTaxPercent(aPaycheck.TSAPercent()), RothPercent(aPaycheck.RothTSAPercent()),
+        PreTaxDollar(aPaycheck.TSADollar()), RothDollar(aPaycheck.RothTSADollar()) {}
+
+  void PutBack(TPaycheck& aPaycheck) const {
+    if (aPaycheck.TSAContribMethod() == ecmPercent) {
+      aPaycheck.SetTSADollar(PreTaxDollar);
+      aPaycheck.SetTSAPercent(PreTaxPercent);
+    } else {
+      aPaycheck.SetTSAPercent(PreTaxPercent);
+      aPaycheck.SetTSADollar(PreTaxDollar);
+    }
+    if (aPaycheck.RothTSAContribMethod() == ecmPercent) {
+      aPaycheck.SetRothTSADollar(RothDollar);
+      aPaycheck.SetRothTSAPercent(RothPercent);
+    } else {
+      aPaycheck.SetRothTSAPercent(RothPercent);
+      aPaycheck.SetRothTSADollar(RothDollar);
+    }
+  }
+};
+
 }  // namespace
 
 bool TdmBatchPaycheck::IncludeRothInProjection(const TBPClient& aClient, bool aHasRothContrib,
@@ -211,10 +241,7 @@ void TdmBatchPaycheck::CalculateBatchClient(TBPClient& aClient, TPaycheck& aPayc
   TRetirePerson& person = CalcPerson(*calcs);
   TDCAccount* dc = person.DCAct();
 
-  const double tsaPercent = aPaycheck.TSAPercent();
-  const Currency tsaDollar = aPaycheck.TSADollar();
-  const double rothPercent = aPaycheck.RothTSAPercent();
-  const Currency rothDollar = aPaycheck.RothTSADollar();
+  const TSavedTSALines saved(aPaycheck);
 
   const TBatchGapReportLayout& gap = *FBatchGapReportLayout;
   if (CalcGapType(FProcessType)) {
@@ -277,10 +304,7 @@ void TdmBatchPaycheck::CalculateBatchClient(TBPClient& aClient, TPaycheck& aPayc
   }
 
   if (FProcessType == bptPaycheck || FProcessType == bptGapSummary || FProcessType == bptGapWithPay) {
-    aPaycheck.SetTSAPercent(tsaPercent);
-    aPaycheck.SetTSADollar(tsaDollar);
-    aPaycheck.SetRothTSAPercent(rothPercent);
-    aPaycheck.SetRothTSADollar(rothDollar);
+    saved.PutBack(aPaycheck);
     if (dc) {
       dc->SetPayoutMethod(rpmAmortizeWithInflation);
       dc->SetAccumROR(-1);

@@ -122,41 +122,52 @@ TEST_F(BatchClientCalc, EachProcessTypeRunsItsSteps) {
       {bptGapSummary, {"gap", "summary", "rows"}, 1},
       {bptGapWithPay, {"gap", "summary", "rows"}, 1},
   };
-  const TClientPersonPay row = AddClient(1);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.Type));
-    auto engine = NewEngine(c.Type);
-    engine->BatchGapReportLayout().PreRetireReturn = 6;
-    engine->BatchGapReportLayout().RetireROR = 4;
-    TPaycheck paycheck(&FConfig);
-    TBPClient client(engine->BatchGapReportLayout());
-    ASSERT_TRUE(engine->LoadBatchClient(client, paycheck, row));
-    std::vector<std::string> steps;
-    engine->OnCalcStep = [&](const std::string& aStep, TBPClient&, TRetireCalcs& aCalcs) {
-      steps.push_back(aStep);
-      auto& person = static_cast<TRetirePerson&>(aCalcs.Client());
-      if (aStep == "gap") {
-        ASSERT_NE(person.DCAct(), nullptr);
-        EXPECT_EQ(person.DCAct()->StoredPayoutMethod(), rpmAsNeeded);
-        EXPECT_DOUBLE_EQ(person.DCAct()->AccumROR(), 6);
+  // The same 6 % of $2,000 as a percent line and as a line of dollars.
+  const TClientPersonPay loaded[] = {AddClient(1), AddClient(2, {}, {}, {{"TSAContribConfig", 2}, {"TSA", 120.0}})};
+  for (const Case& c : cases)
+    for (const TClientPersonPay& row : loaded) {
+      SCOPED_TRACE(static_cast<int>(c.Type));
+      SCOPED_TRACE(row.Client.ClientId == 1 ? "percent" : "dollars");
+      auto engine = NewEngine(c.Type);
+      engine->BatchGapReportLayout().PreRetireReturn = 6;
+      engine->BatchGapReportLayout().RetireROR = 4;
+      TPaycheck paycheck(&FConfig);
+      TBPClient client(engine->BatchGapReportLayout());
+      ASSERT_TRUE(engine->LoadBatchClient(client, paycheck, row));
+      std::vector<std::string> steps;
+      engine->OnCalcStep = [&](const std::string& aStep, TBPClient&, TRetireCalcs& aCalcs) {
+        steps.push_back(aStep);
+        auto& person = static_cast<TRetirePerson&>(aCalcs.Client());
+        if (aStep == "gap") {
+          ASSERT_NE(person.DCAct(), nullptr);
+          EXPECT_EQ(person.DCAct()->StoredPayoutMethod(), rpmAsNeeded);
+          EXPECT_DOUBLE_EQ(person.DCAct()->AccumROR(), 6);
+        }
+      };
+      engine->CalculateBatchClient(client, paycheck);
+      EXPECT_EQ(steps, c.Steps);
+      // The contribution-analysis columns exist only where the rows ran.
+      const bool rows = std::find(c.Steps.begin(), c.Steps.end(), "rows") != c.Steps.end();
+      EXPECT_EQ(client.Columns().Count() > 0, rows);
+      // The current column is the loaded 6 %, whatever ran before the rows,
+      // and the paycheck keeps it.
+      if (rows) {
+        ASSERT_NE(client.Columns().CurrentContrib(), nullptr);
+        EXPECT_DOUBLE_EQ(client.Columns().CurrentContrib()->PreTaxValue(), 6);
+        EXPECT_DOUBLE_EQ(paycheck.TSAPercentCalc(), 6);
+        EXPECT_EQ(paycheck.TSADollarCalc(), Currency(120));
       }
-    };
-    engine->CalculateBatchClient(client, paycheck);
-    EXPECT_EQ(steps, c.Steps);
-    // The contribution-analysis columns exist only where the rows ran.
-    const bool rows = std::find(c.Steps.begin(), c.Steps.end(), "rows") != c.Steps.end();
-    EXPECT_EQ(client.Columns().Count() > 0, rows);
-    EXPECT_EQ(engine->GapSummary().Clients().Count(), c.SummaryRows);
-    if (c.SummaryRows > 0) {
-      const TBPGapSumClient& summary = *engine->GapSummary().Clients().Items(0);
-      EXPECT_EQ(summary.FirstName, "Ann");
-      EXPECT_DOUBLE_EQ(summary.Income, 52000);
-      EXPECT_DOUBLE_EQ(summary.AccountBalance, 50000);
-      // 6 % of 26 pays of $2,000: $260.00 a month.
-      EXPECT_DOUBLE_EQ(summary.CurrContribPercent, 6);
-      EXPECT_DOUBLE_EQ(summary.ContribAmount, 260);
+      EXPECT_EQ(engine->GapSummary().Clients().Count(), c.SummaryRows);
+      if (c.SummaryRows > 0) {
+        const TBPGapSumClient& summary = *engine->GapSummary().Clients().Items(0);
+        EXPECT_EQ(summary.FirstName, "Ann");
+        EXPECT_DOUBLE_EQ(summary.Income, 52000);
+        EXPECT_DOUBLE_EQ(summary.AccountBalance, 50000);
+        // 6 % of 26 pays of $2,000: $260.00 a month.
+        EXPECT_DOUBLE_EQ(summary.CurrContribPercent, 6);
+        EXPECT_DOUBLE_EQ(summary.ContribAmount, 260);
+      }
     }
-  }
 }
 
 TEST_F(BatchClientCalc, TheSummaryRowsContribAmountIsMonthly) {

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <set>
 
 #include "calculators/batch/model/bp_layout_config.h"
 #include "calculators/batch/register_batch_processing.h"
@@ -25,7 +26,10 @@
 #include "db/modules/master_dm.h"
 #include "support/batch_client_database.h"
 #include "reports/records/report_catalogue.h"
+#include "reports/tools/report_manifest.h"
 #include "settings/config.h"
+#include "shared/text_encoding.h"
+#include "shared/text_utils.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/layout_control.h"
 
@@ -321,6 +325,47 @@ TEST_F(BatchWindow, ReportsAreEnabledByTheirPropertiesForEachProcessType) {
   ASSERT_EQ(reports.Count(), 1);
   EXPECT_EQ(reports.Items(0)->Description(), "Contribution Analysis Reports");
   EXPECT_EQ(w.CoverTitle(), "Contribution Analysis Report");
+  EXPECT_EQ(w.DefaultReportIds(), "1267,1414");
+}
+
+// The store's own batch reports, by the property words of the manifest:
+// each process type is offered the reports its run makes with their
+// disclosures and no other, and the ids checked by default are among the
+// participant benchmark's.
+TEST_F(BatchWindow, TheStoresBatchReportsAreOfferedWhereTheirRunMakesThem) {
+  TfrmChildBatchPaycheck& w = Open();
+  const std::vector<report::ReportStoreRow> rows =
+      report::ReadReportManifest(std::string(KIVU_SOURCE_DIR) + "/data/reports/reports.ini");
+  // The report centre lists the reports of the window's report type only.
+  auto offered = [&] {
+    std::set<int> ids;
+    for (const report::ReportStoreRow& row : rows) {
+      if (!SameText(row.TypeOfReport, w.ReportType())) continue;
+      std::vector<std::string> words;
+      for (const std::string& line : SplitLines(row.Properties))
+        if (!Trim(line).empty()) words.push_back(line);
+      std::string name = row.ReportName;
+      if (w.GetEnableReport(w.ReportType(), row.Category, name, words) == treTrue) ids.insert(row.ReportID);
+    }
+    return ids;
+  };
+  const struct {
+    QRadioButton* Type;
+    bool WithContribAnalysis;
+    std::set<int> Offered;
+  } cases[] = {
+      {w.lrbContribAnalysis(), false, {1521, 1522}},
+      {w.lrbGapAnalysis(), false, {1523, 1524}},
+      {w.lrbGapAnalysis(), true, {1521, 1522, 1523, 1524}},
+      {w.lrbParticipantBM(), false, {1267, 1414, 1415}},
+  };
+  for (const auto& c : cases) {
+    Choose(c.Type);
+    if (w.lcbIncludeContribAnalysisWithGap()->isChecked() != c.WithContribAnalysis)
+      Click(w.lcbIncludeContribAnalysisWithGap());
+    SCOPED_TRACE(static_cast<int>(w.SelectedProcessType()));
+    EXPECT_EQ(offered(), c.Offered);
+  }
   EXPECT_EQ(w.DefaultReportIds(), "1267,1414");
 }
 
