@@ -11,6 +11,8 @@
 #include <QGraphicsLayout>
 #include <QGraphicsObject>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTextDocument>
 #include <QPointer>
 #include <QGuiApplication>
 #include <QHorizontalBarSeries>
@@ -60,10 +62,31 @@ QString Unique(const QString& aText, QStringList& aSeen) {
   return text;
 }
 
-// Line breaks in a label become rich-text breaks; other text is escaped.
+// Line breaks in a label ("\r\n", "\r" or "\n") become rich-text breaks;
+// other text is escaped.
 QString LabelMarkup(const QString& aText) {
-  if (Qt::mightBeRichText(aText)) return QString(aText).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-  return aText.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  const QString text = TextLines(aText).join(QLatin1Char('\n'));
+  if (Qt::mightBeRichText(text)) return QString(text).replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+  return text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
+
+bool IsVertical(AxisId aAxis) { return aAxis == AxisId::Left || aAxis == AxisId::Right; }
+
+// Greedy word wrap to a width; a word wider than the width keeps its own line.
+QStringList WrapWords(const QString& aLine, const QFontMetricsF& aMetrics, qreal aWidth) {
+  QStringList lines;
+  QString current;
+  for (const QString& word : aLine.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString joined = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+    if (!current.isEmpty() && aMetrics.horizontalAdvance(joined) > aWidth) {
+      lines << current;
+      current = word;
+    } else {
+      current = joined;
+    }
+  }
+  if (!current.isEmpty() || lines.isEmpty()) lines << current;
+  return lines;
 }
 
 }  // namespace
@@ -273,6 +296,8 @@ void Chart::Rebuild() {
   FBarPlaces.clear();
   for (auto& r : FRanges) r = Range{};
   for (auto& l : FAxisLabels) l.clear();
+  for (auto& l : FAxisLabelAt) l.clear();
+  for (bool& b : FThinsByStep) b = false;
 
   std::vector<Series*> visible;
   for (const auto& s : FSeries)
@@ -529,7 +554,10 @@ void Chart::Rebuild() {
       low = settings.Minimum;
       high = settings.Maximum;
     }
-    AxisTicks ticks = NiceTicks(low, high, 6, settings.Increment);
+    AxisTicks ticks = NiceTicks(low, high, FTickTarget[Idx(id)], settings.Increment);
+    // A given increment keeps its steps: crowded labels are thinned instead.
+    FThinsByStep[Idx(id)] = settings.Increment > 0;
+    int index = 0;
     if (!settings.Automatic && settings.Maximum > settings.Minimum) {
       ticks.Minimum = settings.Minimum;
       ticks.Maximum = settings.Maximum;
@@ -545,8 +573,10 @@ void Chart::Rebuild() {
     double last = ticks.Minimum - ticks.Increment;
     for (double v : ticks.Values) {
       if (v <= last) continue;
+      if (index++ % FLabelStep[Idx(id)] != 0) continue;
       const QString text = AxisLabel(id, v, QString::fromStdString(FormatFloat(mask, v)));
       FAxisLabels[Idx(id)] << text;
+      FAxisLabelAt[Idx(id)].push_back(v);
       axis->append(Unique(LabelShown(id, static_cast<int>(FAxisLabels[Idx(id)].size()) - 1, text), seen), v);
       last = v;
     }
@@ -561,10 +591,19 @@ void Chart::Rebuild() {
     if (!qtBars.empty()) {
       auto* axis = new QBarCategoryAxis;
       QStringList seen, shown;
+      // Crowded bars label every n-th bar; the others get a blank of their own.
+      FThinsByStep[Idx(categoryAxis)] = true;
+      const int step = FLabelStep[Idx(categoryAxis)];
+      const int first = FLabelFirst[Idx(categoryAxis)];
       for (int i = 0; i < categoryLabels.size(); ++i) {
+        if (i < first || (i - first) % step != 0) {
+          shown << Unique(QString(), seen);
+          continue;
+        }
         const QString text = AxisLabel(categoryAxis, i, categoryLabels[i]);
         FAxisLabels[Idx(categoryAxis)] << text;
-        shown << Unique(LabelShown(categoryAxis, i, text), seen);
+        FAxisLabelAt[Idx(categoryAxis)].push_back(i);
+        shown << Unique(LabelShown(categoryAxis, static_cast<int>(FAxisLabels[Idx(categoryAxis)].size()) - 1, text), seen);
       }
       axis->append(shown);
       axis->setReverse(FAxes[Idx(categoryAxis)].Inverted);
@@ -594,7 +633,10 @@ void Chart::Rebuild() {
           widest = std::max(widest, metrics.horizontalAdvance(labelled->Point(i).Label));
         widest *= 1 + FStyle.Axis(categoryAxis).LabelSeparation / 100.0;
         const qreal room = std::max<qreal>(1, FLaidOutSize.width() * 0.8);
-        const int step = std::max(1, static_cast<int>(std::ceil(labelled->Count() * widest / room)));
+        const int step = std::max(FLabelStep[Idx(categoryAxis)],
+                                  static_cast<int>(std::ceil(labelled->Count() * widest / room)));
+        FThinsByStep[Idx(categoryAxis)] = true;
+        FLabelStep[Idx(categoryAxis)] = step;
         QStringList seen;
         double last = -std::numeric_limits<double>::infinity();
         for (int i = 0; i < labelled->Count(); i += step) {
@@ -602,6 +644,7 @@ void Chart::Rebuild() {
           if (p.X <= last) continue;
           const QString text = AxisLabel(categoryAxis, p.X, p.Label);
           FAxisLabels[Idx(categoryAxis)] << text;
+          FAxisLabelAt[Idx(categoryAxis)].push_back(p.X);
           axis->append(Unique(LabelShown(categoryAxis, static_cast<int>(FAxisLabels[Idx(categoryAxis)].size()) - 1, text), seen), p.X);
           last = p.X;
         }
@@ -673,8 +716,9 @@ void Chart::ApplyStyle() {
     axis->setLabelsColor(style.LabelFormat.Font.Color);
     // A hidden axis still measures its labels and title: leave them out.
     axis->setLabelsVisible(style.Visible && settings.Labels);
-    // The labels are our own round steps: a short chart (a report's strip)
-    // shows them whole, never as "...", on screen and in print alike.
+    // The labels are our own round steps, thinned where they crowd: a short
+    // chart (a report's strip) shows them whole, never as "...", on screen
+    // and in print alike. Only a chart too small to hold them cuts them.
     axis->setTruncateLabels(false);
     axis->setTitleText(style.Visible ? LabelMarkup(settings.TitleText) : QString());
     axis->setTitleFont(FontOf(style.Title.Font));
@@ -693,6 +737,11 @@ void Chart::Layout(const QSizeF& aSize) {
   FLayoutDeferred = false;
   FLaidOutSize = aSize.isValid() && !aSize.isEmpty() ? aSize : QSizeF(400, 300);
   FMarks.clear();
+  for (int i = 0; i < kAxisCount; ++i) {
+    FTickTarget[i] = 6;
+    FLabelStep[i] = 1;
+    FLabelFirst[i] = 0;
+  }
   Rebuild();
   const QRectF rect(QPointF(0, 0), FLaidOutSize);
   const ChartMargins& outer = FStyle.Margins;
@@ -710,8 +759,14 @@ void Chart::Layout(const QSizeF& aSize) {
   const bool vertical =
       FStyle.Legend.Alignment == LegendAlignment::Left || FStyle.Legend.Alignment == LegendAlignment::Right;
   LegendLayout legend;
+  // A legend above or below the plot may start at a given left edge.
+  const std::optional<qreal> legendLeft =
+      vertical || !FStyle.Legend.Left ? std::nullopt
+                                      : std::optional(std::clamp(*FStyle.Legend.Left, inner.left(), inner.right()));
   if (FStyle.Legend.Visible && !entries.empty()) {
-    legend = LayOutLegend(entries, legendFont, vertical, inner.width() - 16);
+    const qreal room = legendLeft ? inner.right() - *legendLeft - 8 : inner.width() - 16;
+    legend = LayOutLegend(entries, legendFont, vertical, room, FStyle.Legend.TitleText,
+                          FontOf(FStyle.Legend.Title.Font));
     switch (FStyle.Legend.Alignment) {
       case LegendAlignment::Left: margins.setLeft(margins.left() + legend.Size.width() + 8); break;
       case LegendAlignment::Right: margins.setRight(8 + legend.Size.width() + 16); break;
@@ -735,9 +790,32 @@ void Chart::Layout(const QSizeF& aSize) {
   FChart->setPos(0, 0);
   FChart->resize(FLaidOutSize);
   FChart->setGeometry(rect);
-  QCoreApplication::sendPostedEvents(FChart, QEvent::LayoutRequest);
-  FChart->layout()->activate();
-  FPlotArea = FChart->plotArea();
+  Relayout();
+  // Labels that would run into one another at this size: built again with
+  // fewer of them (a few rounds at most, each thinning further).
+  for (int round = 0; round < 3 && ThinCrowdedLabels(); ++round) {
+    Rebuild();
+    Relayout();
+  }
+  CutLabelsWithoutRoom();
+  // The last label of a bottom axis is centred on the plot's right edge:
+  // the margin there holds its right half.
+  if (const int b = Idx(AxisId::Bottom); FRanges[b].Used && !FAxisLabelAt[b].empty() && FStyle.Axes[b].Visible) {
+    const QFontMetricsF metrics(FontOf(FStyle.Axes[b].LabelsFont));
+    qreal widest = 0;
+    for (const QString& line : TextLines(FAxisLabels[b].back())) widest = std::max(widest, metrics.horizontalAdvance(line));
+    const qreal reach = AxisToPixel(AxisId::Bottom, FAxisLabelAt[b].back()) + widest / 2 + 4;
+    const qreal limit = vertical && FStyle.Legend.Alignment == LegendAlignment::Right && !entries.empty() &&
+                                FStyle.Legend.Visible
+                            ? inner.right() - legend.Size.width() - 8
+                            : inner.right();
+    if (reach > limit + 0.5) {
+      margins.setRight(margins.right() + reach - limit);
+      FChart->setMargins(margins.toMargins());
+      Relayout();
+    }
+  }
+  WrapVerticalTitles();
 
   // Pies at pixel positions: their place is relative to the plot area. The
   // drawing library's pies are in the order of the visible pie series.
@@ -771,33 +849,40 @@ void Chart::Layout(const QSizeF& aSize) {
         origin = {inner.right() - 8 - legend.Size.width(), FPlotArea.center().y() - legend.Size.height() / 2};
         break;
       case LegendAlignment::Top:
-        origin = {inner.left() + (inner.width() - legend.Size.width()) / 2, inner.top() + 8};
+        origin = {legendLeft.value_or(inner.left() + (inner.width() - legend.Size.width()) / 2), inner.top() + 8};
         break;
       case LegendAlignment::Bottom:
         // Below the plot, above the foot lines.
-        origin = {inner.left() + (inner.width() - legend.Size.width()) / 2, inner.bottom() - margins.bottom() + 4};
+        origin = {legendLeft.value_or(inner.left() + (inner.width() - legend.Size.width()) / 2),
+                  inner.bottom() - margins.bottom() + 4};
         break;
     }
     FLegendRects.clear();
     for (const QRectF& r : legend.Rects) FLegendRects.push_back(r.translated(origin));
-    auto* item = new LegendItem(*this, 0, entries, FLegendRects, FStyle.Legend, legendFont, FChart);
+    FLegendTitleRect = legend.TitleRect.translated(origin);
+    auto* item = new LegendItem(*this, 0, entries, FLegendRects, FStyle.Legend, legendFont, FLegendTitleRect,
+                                FontOf(FStyle.Legend.Title.Font), FChart);
     item->setZValue(kOverlayZ);
     FOverlayItems.push_back(item);
   } else {
     FLegendRects.clear();
+    FLegendTitleRect = {};
   }
   FExtraLegendRects.clear();
   for (std::size_t k = 0; k < FExtraLegends.size(); ++k) {
     const ExtraLegend& extra = FExtraLegends[k];
     const QFont font = FontOf(extra.Style.Shape.Font);
     const bool col = extra.Style.Alignment == LegendAlignment::Left || extra.Style.Alignment == LegendAlignment::Right;
-    const LegendLayout lay = LayOutLegend(extra.Entries, font, col, rect.width() - 16);
+    const LegendLayout lay = LayOutLegend(extra.Entries, font, col, rect.width() - 16, extra.Style.TitleText,
+                                          FontOf(extra.Style.Title.Font));
     const QPointF origin = extra.Position.value_or(QPointF(FPlotArea.left() + 4, FPlotArea.top() + 4));
     std::vector<QRectF> rects;
     for (const QRectF& r : lay.Rects) rects.push_back(r.translated(origin));
     FExtraLegendRects.push_back(rects);
     if (!extra.Style.Visible) continue;
-    auto* item = new LegendItem(*this, static_cast<int>(k) + 1, extra.Entries, rects, extra.Style, font, FChart);
+    auto* item = new LegendItem(*this, static_cast<int>(k) + 1, extra.Entries, rects, extra.Style, font,
+                                lay.TitleRect.isEmpty() ? QRectF() : lay.TitleRect.translated(origin),
+                                FontOf(extra.Style.Title.Font), FChart);
     item->setZValue(kOverlayZ);
     FOverlayItems.push_back(item);
   }
@@ -812,6 +897,102 @@ void Chart::Layout(const QSizeF& aSize) {
   auto* after = new AfterDrawItem(*this, FChart);
   after->setZValue(kAfterDrawZ);
   FOverlayItems.push_back(after);
+}
+
+void Chart::Relayout() {
+  QCoreApplication::sendPostedEvents(FChart, QEvent::LayoutRequest);
+  FChart->layout()->activate();
+  FPlotArea = FChart->plotArea();
+}
+
+bool Chart::ThinCrowdedLabels() {
+  bool again = false;
+  for (AxisId id : {AxisId::Left, AxisId::Right, AxisId::Bottom, AxisId::Top}) {
+    const int a = Idx(id);
+    const std::vector<double>& at = FAxisLabelAt[a];
+    if (!FRanges[a].Used || at.size() < 2 || !FAxes[a].Labels || !FStyle.Axes[a].Visible) continue;
+    const QFontMetricsF metrics(FontOf(FStyle.Axes[a].LabelsFont));
+    // A label's extent along its axis: its lines' height on a vertical axis,
+    // its widest line's width on a horizontal one, with the padding the
+    // drawing library keeps around it (it hides a label that reaches into
+    // the next one's padding).
+    std::vector<qreal> extent;
+    for (const QString& label : FAxisLabels[a]) {
+      const QStringList lines = TextLines(label);
+      qreal widest = 0;
+      for (const QString& line : lines) widest = std::max(widest, metrics.horizontalAdvance(line));
+      extent.push_back((IsVertical(id) ? lines.size() * metrics.height() : widest) + 6);
+    }
+    const double separation = 1 + FStyle.Axes[a].LabelSeparation / 100.0;
+    double crowding = 0;  // how many times the room between labels they need
+    for (std::size_t i = 0; i + 1 < at.size() && i + 1 < extent.size(); ++i) {
+      const double room = std::fabs(AxisToPixel(id, at[i + 1]) - AxisToPixel(id, at[i]));
+      const double need = (extent[i] + extent[i + 1]) / 2 * separation;
+      crowding = std::max(crowding, room > 0 ? need / room : 1e9);
+    }
+    if (crowding <= 1) continue;
+    if (FThinsByStep[a]) {
+      const int step = std::max(FLabelStep[a] + 1, static_cast<int>(std::ceil(FLabelStep[a] * crowding)));
+      FLabelStep[a] = step;
+      if (FRanges[a].Category) {
+        // A bar's label wider than the bars before it reaches past the
+        // plot's end, where the drawing library drops it: the labels begin
+        // at the first bar with room enough.
+        const double bar = std::fabs(AxisToPixel(id, 1) - AxisToPixel(id, 0));
+        const double widest = *std::max_element(extent.begin(), extent.end());
+        const int categories = static_cast<int>(std::lround(FRanges[a].Max - FRanges[a].Min));
+        if (bar > 0) FLabelFirst[a] = std::clamp(static_cast<int>(std::ceil(widest / bar)) - 1, 0, std::max(0, categories - 1));
+        FLabelFirst[a] = std::min(FLabelFirst[a], step - 1);
+      }
+    } else {
+      if (FTickTarget[a] <= 2) continue;  // the two ends are the least it shows
+      const int steps = static_cast<int>(at.size()) - 1;
+      FTickTarget[a] = std::max(2, std::min(FTickTarget[a] - 1, static_cast<int>(std::floor(steps / crowding)) + 1));
+    }
+    again = true;
+  }
+  return again;
+}
+
+void Chart::CutLabelsWithoutRoom() {
+  // The texts of a vertical axis beside the plot that reach past the chart's
+  // edge: the drawing library gave that axis less room than its labels need.
+  bool cutLeft = false, cutRight = false;
+  for (QGraphicsItem* item : FScene->items()) {
+    auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+    if (!text || !text->isVisible()) continue;
+    const QRectF r = text->sceneBoundingRect();
+    const qreal margin = text->document()->documentMargin();
+    if (r.center().y() < FPlotArea.top() - 8 || r.center().y() > FPlotArea.bottom() + 8) continue;
+    if (r.center().x() < FPlotArea.left() && r.left() + margin < -0.5) cutLeft = true;
+    if (r.center().x() > FPlotArea.right() && r.right() - margin > FLaidOutSize.width() + 0.5) cutRight = true;
+  }
+  if (!cutLeft && !cutRight) return;
+  for (QAbstractAxis* axis : FChart->axes()) {
+    if (axis->orientation() != Qt::Vertical) continue;
+    const bool left = axis->alignment() == Qt::AlignLeft;
+    if (left ? cutLeft : cutRight) axis->setTruncateLabels(true);
+  }
+  Relayout();
+}
+
+void Chart::WrapVerticalTitles() {
+  bool changed = false;
+  for (QAbstractAxis* axis : FChart->axes()) {
+    const QVariant id = axis->property("kivuAxis");
+    if (!id.isValid() || !IsVertical(static_cast<AxisId>(id.toInt()))) continue;
+    const ChartAxisStyle& style = FStyle.Axes[id.toInt()];
+    const QString& title = FAxes[id.toInt()].TitleText;
+    if (!style.Visible || title.trimmed().isEmpty() || Qt::mightBeRichText(title)) continue;
+    const QFontMetricsF metrics(FontOf(style.Title.Font));
+    const qreal room = std::max<qreal>(1, FPlotArea.height() - 4);
+    QStringList lines;
+    for (const QString& line : TextLines(title)) lines << WrapWords(line, metrics, room);
+    if (lines == TextLines(title)) continue;
+    axis->setTitleText(LabelMarkup(lines.join(QLatin1Char('\n'))));
+    changed = true;
+  }
+  if (changed) Relayout();
 }
 
 double Chart::AxisToPixel(AxisId aAxis, double aValue) const {

@@ -174,6 +174,8 @@ public:
   int LegendItemAt(const QPointF& aPoint) const;
   Series* LegendSeriesAt(const QPointF& aPoint) const;
   QRectF LegendItemRect(int aItem) const;
+  // Where the main legend's title stands (empty: no title).
+  QRectF LegendTitleRect() const;
   int HoveredLegendItem() const { return FHoveredLegendItem; }
   void SetHoveredLegendItem(int aItem);
 
@@ -201,6 +203,18 @@ private:
   void EnsureLaidOut() const;
   void Rebuild();
   void ApplyStyle();
+  // Lays the drawing library's chart out again after a change of its axes.
+  void Relayout();
+  // After a layout: fewer round steps or every n-th label for an axis whose
+  // labels would run into one another. True when the axes must be built
+  // again with them.
+  bool ThinCrowdedLabels();
+  // A chart too small to hold a vertical axis' labels beside its plot cuts
+  // them, so that none runs off the chart.
+  void CutLabelsWithoutRoom();
+  // A vertical axis title longer than the plot is high goes onto lines of
+  // whole words.
+  void WrapVerticalTitles();
   void PlaceOverlays();
   void ClearOverlays();
   QFont FontOf(const ChartFont& aFont) const;
@@ -232,6 +246,15 @@ private:
   };
   Range FRanges[kAxisCount];
   QStringList FAxisLabels[kAxisCount];
+  std::vector<double> FAxisLabelAt[kAxisCount];  // where each shown label stands, in axis units
+  // How crowded labels are kept apart, found anew by every layout: the
+  // number of round steps a value axis aims at, and the step between the
+  // labels a category axis (or a value axis with a given increment) shows.
+  int FTickTarget[kAxisCount] = {6, 6, 6, 6, 6, 6};
+  int FLabelStep[kAxisCount] = {1, 1, 1, 1, 1, 1};
+  int FLabelFirst[kAxisCount] = {};  // the first bar labelled
+  bool FThinsByStep[kAxisCount] = {};
+  QRectF FLegendTitleRect;
   std::vector<MarkInfo> FMarks;
   struct BarPlace {
     const Series* Owner;

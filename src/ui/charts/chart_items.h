@@ -31,8 +31,10 @@ private:
 class LegendItem : public QGraphicsItem {
 public:
   // aLegend 0 is the chart's main legend, 1.. its extra legends.
+  // aTitleRect: where the style's title goes (empty: no title).
   LegendItem(Chart& aChart, int aLegend, std::vector<LegendEntry> aEntries, std::vector<QRectF> aRects,
-             const ChartLegendStyle& aStyle, const QFont& aFont, QGraphicsItem* aParent);
+             const ChartLegendStyle& aStyle, const QFont& aFont, const QRectF& aTitleRect, const QFont& aTitleFont,
+             QGraphicsItem* aParent);
   QRectF boundingRect() const override;
   void paint(QPainter* aPainter, const QStyleOptionGraphicsItem*, QWidget*) override;
 
@@ -43,6 +45,8 @@ private:
   std::vector<QRectF> FRects;
   ChartLegendStyle FStyle;
   QFont FFont;
+  QRectF FTitleRect;
+  QFont FTitleFont;
   QRectF FBounds;
 };
 
@@ -57,12 +61,16 @@ private:
 };
 
 // The rectangles of legend entries laid out in an area: a column beside the
-// plot, or rows above or below it.
+// plot, or rows above or below it, under the legend's title when it has one.
 struct LegendLayout {
   std::vector<QRectF> Rects;
+  QRectF TitleRect;
   QSizeF Size;
 };
 LegendLayout LayOutLegend(const std::vector<LegendEntry>& aEntries, const QFont& aFont, bool aVertical,
-                          qreal aMaxWidth);
+                          qreal aMaxWidth, const QString& aTitle = {}, const QFont& aTitleFont = {});
+
+// A text's lines: "\r\n", "\r" and "\n" each end one.
+QStringList TextLines(const QString& aText);
 
 }  // namespace kivu::kui::charts

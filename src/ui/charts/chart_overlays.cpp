@@ -49,13 +49,28 @@ void TextBoxItem::paint(QPainter* aPainter, const QStyleOptionGraphicsItem*, QWi
   FDocument.documentLayout()->draw(aPainter, context);
 }
 
+QStringList TextLines(const QString& aText) {
+  QString text = aText;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text.split(QLatin1Char('\n'));
+}
+
 LegendLayout LayOutLegend(const std::vector<LegendEntry>& aEntries, const QFont& aFont, bool aVertical,
-                          qreal aMaxWidth) {
+                          qreal aMaxWidth, const QString& aTitle, const QFont& aTitleFont) {
   LegendLayout layout;
   const QFontMetricsF metrics(aFont);
   const qreal height = metrics.height() + 4;
   const qreal symbol = metrics.height() * 0.8;
-  qreal x = 0, y = 0, rowWidth = 0, widest = 0;
+  // The title's lines stand above the entries.
+  QSizeF title;
+  if (!aTitle.trimmed().isEmpty()) {
+    const QFontMetricsF titleMetrics(aTitleFont);
+    const QStringList lines = TextLines(aTitle);
+    for (const QString& line : lines) title.setWidth(std::max(title.width(), titleMetrics.horizontalAdvance(line) + 4));
+    title.setHeight(lines.size() * titleMetrics.lineSpacing() + 2);
+  }
+  const qreal top = title.height();
+  qreal x = 0, y = top, rowWidth = 0, widest = 0;
   for (const LegendEntry& e : aEntries) {
     const qreal width = symbol + 6 + metrics.horizontalAdvance(e.Text) + 10;
     if (aVertical) {
@@ -74,19 +89,22 @@ LegendLayout LayOutLegend(const std::vector<LegendEntry>& aEntries, const QFont&
   }
   if (aVertical) {
     for (QRectF& r : layout.Rects) r.setWidth(widest);
-    layout.Size = {widest, y};
+    layout.Size = {std::max(widest, title.width()), y};
   } else {
     rowWidth = std::max(rowWidth, x);
-    layout.Size = {rowWidth, aEntries.empty() ? 0 : y + height};
+    layout.Size = {std::max(rowWidth, title.width()), aEntries.empty() ? top : y + height};
   }
+  if (!title.isEmpty()) layout.TitleRect = QRectF(0, 0, layout.Size.width(), title.height());
   return layout;
 }
 
 LegendItem::LegendItem(Chart& aChart, int aLegend, std::vector<LegendEntry> aEntries, std::vector<QRectF> aRects,
-                       const ChartLegendStyle& aStyle, const QFont& aFont, QGraphicsItem* aParent)
+                       const ChartLegendStyle& aStyle, const QFont& aFont, const QRectF& aTitleRect,
+                       const QFont& aTitleFont, QGraphicsItem* aParent)
     : QGraphicsItem(aParent), FChart(aChart), FLegend(aLegend), FEntries(std::move(aEntries)),
-      FRects(std::move(aRects)), FStyle(aStyle), FFont(aFont) {
+      FRects(std::move(aRects)), FStyle(aStyle), FFont(aFont), FTitleRect(aTitleRect), FTitleFont(aTitleFont) {
   for (const QRectF& r : FRects) FBounds = FBounds.united(r);
+  if (!FTitleRect.isEmpty()) FBounds = FBounds.united(FTitleRect);
   FBounds.adjust(-2, -2, 2, 2);
 }
 
@@ -97,6 +115,11 @@ void LegendItem::paint(QPainter* aPainter, const QStyleOptionGraphicsItem*, QWid
     aPainter->setPen(OverlayPen(FStyle.Shape.Frame));
     aPainter->setBrush(FStyle.Shape.Transparent ? QBrush(Qt::NoBrush) : QBrush(FStyle.Shape.Color));
     aPainter->drawRect(FBounds.adjusted(1, 1, -1, -1));
+  }
+  if (!FTitleRect.isEmpty()) {
+    aPainter->setFont(FTitleFont);
+    aPainter->setPen(FStyle.Title.Font.Color);
+    aPainter->drawText(FTitleRect, Qt::AlignHCenter | Qt::AlignTop, TextLines(FStyle.TitleText).join('\n'));
   }
   aPainter->setFont(FFont);
   const QFontMetricsF metrics(FFont);
@@ -278,6 +301,11 @@ QRectF Chart::LegendItemRect(int aItem) const {
   EnsureLaidOut();
   if (aItem < 0 || aItem >= static_cast<int>(FLegendRects.size())) return {};
   return FLegendRects[static_cast<std::size_t>(aItem)];
+}
+
+QRectF Chart::LegendTitleRect() const {
+  EnsureLaidOut();
+  return FLegendTitleRect;
 }
 
 void Chart::SetHoveredLegendItem(int aItem) {

@@ -7,6 +7,7 @@
 // exactly, and are not drawn.
 #include <QColor>
 #include <QString>
+#include <optional>
 
 namespace kivu::kui::charts {
 
@@ -91,7 +92,10 @@ struct ChartLegendStyle {
   LegendSymbol Symbol = LegendSymbol::Rectangle;
   bool Gradient = false;
   ChartTextShape Title;
-  QString TitleText;
+  QString TitleText;  // lines end with "\r\n", "\r" or "\n"
+  // A legend above or below the plot starts here, in pixels from the
+  // chart's left edge, instead of centred; its rows end at the chart's right.
+  std::optional<qreal> Left;
   bool operator==(const ChartLegendStyle&) const = default;
 };
 

@@ -212,6 +212,14 @@ std::unique_ptr<Chart> BuildBPAccumChart(const TBPAccumGroup& aGroup, bool aSpli
   return chart;
 }
 
+void PlaceBPGapLegend(Chart& aChart, const QSize& aSize) {
+  auto& legend = aChart.Style().Legend;
+  if (legend.Alignment != LegendAlignment::Top || aChart.SeriesCount() == 0 || aChart.SeriesAt(0).Count() < 2) return;
+  legend.Left.reset();
+  aChart.Layout(QSizeF(aSize));
+  legend.Left = aChart.AxisToPixel(AxisId::Bottom, aChart.SeriesAt(0).Point(1).X);
+}
+
 void PlaceBPAccountsLegend(Chart& aChart, const QSize& aSize) {
   if (aChart.ExtraLegendCount() == 0) return;
   aChart.Layout(QSizeF(aSize));

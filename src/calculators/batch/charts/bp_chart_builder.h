@@ -36,6 +36,11 @@ std::unique_ptr<kui::charts::Chart> BuildBPPayoutChart(const TBPPayoutRate& aRat
 std::unique_ptr<kui::charts::Chart> BuildBPGapChart(TBatchGapValues& aValues, const TBatchGapReportLayout& aLayout,
                                                     bool aSecond);
 
+// The retirement income chart's legend (the first variant) starts above the
+// chart's second year, where the incomes of retirement begin, at the size it
+// is drawn at.
+void PlaceBPGapLegend(kui::charts::Chart& aChart, const QSize& aSize);
+
 // Lays the accumulation chart's "Accounts" legend directly below the main
 // legend at the size it is drawn at.
 void PlaceBPAccountsLegend(kui::charts::Chart& aChart, const QSize& aSize);

@@ -61,6 +61,7 @@ bool DrawGap(const TBPChartRequest& aRequest, TKIVUReportGraphic& aGraphic, bool
   // pages, so the chart stays sharp at any zoom and its legend and axis
   // texts stay text a reader can find or copy.
   aGraphic.SetUseBitmap(false);
+  if (!aSecond) PlaceBPGapLegend(*chart, SizeOf(aGraphic.Rect()));
   aGraphic.Metafile() = chart->ToMetafile(SizeOf(aGraphic.Rect()));
   return true;
 }

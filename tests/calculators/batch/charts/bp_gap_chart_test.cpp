@@ -90,5 +90,32 @@ TEST(BPGapChart, AnnualTypeMultipliesByTwelveWithItsCaption) {
   EXPECT_EQ(ByTitle(*chart, "Retirement Plan").Point(2).Label, "2");
 }
 
+// The first variant's legend stands above the plot from the second year on,
+// where its first series' second point is drawn, at any size it is printed
+// at; the second variant's stands right of the plot.
+TEST(BPGapChart, LegendStartsAboveTheSecondYearOrStandsRight) {
+  test::BPChartFixture f;
+  f.FillGap(20, {{bgatSS, 0, 19, 1500}, {bgatDCPreTax, 0, 12, 800}, {bgatShortfall, 13, 19, 300}});
+  for (const QSize size : {QSize(520, 230), QSize(900, 300)}) {
+    SCOPED_TRACE(size.width());
+    auto chart = BuildBPGapChart(f.Client->GapValues(), f.GapLayout, false);
+    PlaceBPGapLegend(*chart, size);
+    chart->Layout(QSizeF(size));
+    const double secondYear = chart->AxisToPixel(AxisId::Bottom, chart->SeriesAt(0).Point(1).X);
+    EXPECT_GT(secondYear, chart->PlotArea().left() + 1);
+    EXPECT_NEAR(chart->LegendItemRect(0).left(), secondYear, 0.5);
+    EXPECT_LE(chart->LegendItemRect(0).bottom(), chart->PlotArea().top());
+    // Every entry stays inside the chart, on a second row when need be.
+    const int entries = static_cast<int>(chart->LegendEntries().size());
+    ASSERT_EQ(entries, 3);
+    for (int i = 0; i < entries; ++i) EXPECT_LE(chart->LegendItemRect(i).right(), size.width()) << i;
+
+    auto second = BuildBPGapChart(f.Client->GapValues(), f.GapLayout, true);
+    PlaceBPGapLegend(*second, size);  // nothing to place: it keeps its side
+    second->Layout(QSizeF(size));
+    EXPECT_GE(second->LegendItemRect(0).left(), second->PlotArea().right());
+  }
+}
+
 }  // namespace
 }  // namespace kivu

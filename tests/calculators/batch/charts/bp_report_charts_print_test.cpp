@@ -135,8 +135,13 @@ TEST_F(BPReportChartsPrint, TheContributionAnalysisPrintsItsAccumulationAndPayou
   EXPECT_TRUE(report::test::InOrder(text, {"At Retirement", "Various Paycheck Contribution Levels", "Payout for 6%",
                                            "Account Values at Retirement"}))
       << text;
-  for (const char* title : {"Estimated Balance", "Hypothetical Monthly"})
+  // The axis titles whole (on two lines where the chart is short), the
+  // legends under their titles, nothing cut to "…".
+  for (const char* title : {"Estimated Balance", "at Retirement", "Hypothetical Monthly", "Payout Value",
+                            "Rates of Return", "Rates of"})
     EXPECT_NE(text.find(title), std::string::npos) << title << ": " << text;
+  EXPECT_EQ(text.find("\u2026"), std::string::npos) << text;
+  EXPECT_EQ(text.find("..."), std::string::npos) << text;
   EXPECT_EQ(DM.ChartImages().DrawCount(), 2) << "the retirement group's chart and its one payout rate's";
 }
 
