@@ -1,5 +1,8 @@
 #include "shared/amount_texts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "shared/rtl/format.h"
 
 namespace kivu {
@@ -21,6 +24,20 @@ std::string TrimmedValue(double aValue, int aDecimals) {
 
 std::string TrimmedPercent(double aValue, int aDecimals) {
   return TrimmedValue(aValue, aDecimals) + "%";
+}
+
+std::string FieldPercent(double aValue, int aFieldDecimals) {
+  constexpr int kShownDecimals = 2;
+  const int decimals = std::max(aFieldDecimals, 0);
+  // A value the field rounds to zero shows no minus sign.
+  if (std::fabs(aValue) < 0.5 * std::pow(10.0, -decimals)) aValue = 0;
+  const std::string text = Format("%." + IntToStr(decimals) + "f", {aValue});
+  const size_t dot = text.find('.');
+  if (dot == std::string::npos) return text + "%";
+  size_t end = text.size();
+  const size_t shown = dot + 1 + static_cast<size_t>(std::min(kShownDecimals, decimals));
+  while (end > shown && text[end - 1] == '0') --end;
+  return text.substr(0, end) + "%";
 }
 
 std::string TrimTrailingZeros(const std::string& aText) {

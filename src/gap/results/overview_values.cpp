@@ -29,8 +29,9 @@ std::string ShortfallWithPercent(Currency aShortfall, double aPercent) {
   return OverviewMoney(aShortfall) + " (" + TrimmedPercent(aPercent, 1) + ")";
 }
 
-std::string IntegrationPercentText(bool aUseAnnualCrediting, double aPercent) {
-  return aUseAnnualCrediting ? TrimmedPercent(aPercent, 4) : Format("%.4f%%", {aPercent});
+std::string PensionPercentText(double aPercent) {
+  constexpr int kPensionPercentDecimals = 4;  // as the account rounds them
+  return FieldPercent(aPercent, kPensionPercentDecimals);
 }
 
 std::string IntegrationBelowCaption(TDBSSIFirstTierMethod aMethod, const std::string& aFASAbbr) {
@@ -48,11 +49,11 @@ TCreditingCells CreditingCells(bool aUseAnnualCrediting, bool aMaxPercentCrediti
                                double aCreditingYOS, double aCreditingValue) {
   TCreditingCells cells;
   if (aUseAnnualCrediting && !aMaxPercentCreditingUsed) {
-    cells.Crediting = TrimmedPercent(aAnnualCrediting, 4);
+    cells.Crediting = PensionPercentText(aAnnualCrediting);
     cells.Years = TrimmedValue(aCreditingYOS, 4);
-    cells.Hint = "Total Crediting: " + TrimmedPercent(aCreditingValue, 4);
+    cells.Hint = "Total Crediting: " + PensionPercentText(aCreditingValue);
   } else {
-    cells.Crediting = TrimmedPercent(aCreditingValue, 4);
+    cells.Crediting = PensionPercentText(aCreditingValue);
   }
   return cells;
 }

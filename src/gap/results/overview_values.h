@@ -22,9 +22,10 @@ std::string ShortfallWithPercent(Currency aShortfall, double aPercent);
 // in "Account" is not given a second one.
 std::string CashBalanceCaption(const std::string& aActName);
 
-// A crediting percent of the integration panel: trimmed (at most four
-// decimals) with annual crediting, else always four decimals ("12.5000%").
-std::string IntegrationPercentText(bool aUseAnnualCrediting, double aPercent);
+// A pension account's crediting, integration or early-retirement penalty
+// percent, on the overview and in the printed calculations alike. The
+// account keeps these to four decimals: "3.00%", "1.25%", "-35.4558%".
+std::string PensionPercentText(double aPercent);
 
 // The integration panel's first tier caption: "Below SSIL", or "Full "
 // and the plan's abbreviation of the salary term when the first tier is

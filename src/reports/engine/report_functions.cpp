@@ -6,6 +6,7 @@
 
 #include "reports/engine/expression.h"
 #include "reports/engine/report_errors.h"
+#include "shared/amount_texts.h"
 #include "shared/rtl/format.h"
 
 namespace kivu::report {
@@ -32,6 +33,11 @@ void RegisterBuiltIns(FunctionRegistry& aRegistry) {
     if (Nullish(a[1])) return Variant::Null();
     return Variant(FormatFloat(Text(a[0]), a[1].ToDouble()));
   }, {FieldUse::Any, FieldUse::Number}});
+  // A percent as the field holding it shows it: "3.00%" of a four-decimal field.
+  aRegistry.Register("FieldPercent", {2, 2, false, [](ExpressionContext&, std::span<const Variant> a) -> Variant {
+    if (Nullish(a[0]) || Nullish(a[1])) return Variant::Null();
+    return Variant(FieldPercent(a[0].ToDouble(), static_cast<int>(a[1].ToDouble())));
+  }, {FieldUse::Number, FieldUse::Number}});
   aRegistry.Register("FormatDateTime", {2, 2, false, [](ExpressionContext&, std::span<const Variant> a) -> Variant {
     if (Nullish(a[1])) return Variant::Null();
     return Variant(FormatDateTime(Text(a[0]), TDateTime(a[1].ToDouble())));

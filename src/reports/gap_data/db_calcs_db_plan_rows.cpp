@@ -1,6 +1,7 @@
 // The retirement plan rows of one person with a defined-benefit plan (the
 // federal plans included) and the post-calculation detail lines.
 #include "engine/retire_calcs.h"
+#include "gap/results/overview_values.h"
 #include "model/accounts/pension/db_account.h"
 #include "model/accounts/pension/db_act_options.h"
 #include "model/accounts/pension/db_cash_account.h"
@@ -175,7 +176,7 @@ void TdmDBCalcs::AddDBPostCalcDetails(int aCS, TDBAccount& aAct, bool aIsFederal
   if (early.IsEarly() && early.PenaltyValue() > Currency())
     details.Add(cs,
                 Format("%s Penalty for Retiring %d Months Early",
-                       {TrimmedPercent(early.PenaltyPercent(), 4), early.MonthsEarly()}),
+                       {PensionPercentText(early.PenaltyPercent()), early.MonthsEarly()}),
                 MoneyText(early.PenaltyValue()));
   const TDBActBaseOption* option = aAct.ActiveOption();
   // The block shows yearly values: the option's monthly reduction times 12.

@@ -14,10 +14,13 @@ TEST(OverviewValuesTest, CashSubAccountCaptions) {
   EXPECT_EQ(CashBalanceCaption("Health"), "Estimated Health Account Balance at Retirement");
 }
 
-TEST(OverviewValuesTest, IntegrationPercents) {
-  EXPECT_EQ(IntegrationPercentText(false, 12.5), "12.5000%");
-  EXPECT_EQ(IntegrationPercentText(true, 12.5), "12.5%");
-  EXPECT_EQ(IntegrationPercentText(true, 1.23456), "1.2346%");
+// Integration tiers, crediting and the penalty line: two decimals, and the
+// four the account keeps where the value has them.
+TEST(OverviewValuesTest, PensionPercentsAsTheAccountKeepsThem) {
+  EXPECT_EQ(PensionPercentText(3.0), "3.00%");
+  EXPECT_EQ(PensionPercentText(12.5), "12.50%");
+  EXPECT_EQ(PensionPercentText(1.23456), "1.2346%");
+  EXPECT_EQ(PensionPercentText(-35.4558), "-35.4558%");
 }
 
 TEST(OverviewValuesTest, PrimaryValueLineFromOneCent) {
@@ -70,8 +73,8 @@ TEST(OverviewValuesTest, IntegrationTiers) {
   EXPECT_EQ(IntegrationBelowCaption(dbssiftmFAS, "HAS"), "Full HAS");
   EXPECT_EQ(IntegrationTierText(Currency(60000), "1.25%", true, 30.5, Currency(22875)),
             "$60,000 x 1.25% x 30.5 = $22,875");
-  EXPECT_EQ(IntegrationTierText(Currency(60000), "12.5000%", false, 30.5, Currency(7500)),
-            "$60,000 x 12.5000% = $7,500");
+  EXPECT_EQ(IntegrationTierText(Currency(60000), "12.50%", false, 30.5, Currency(7500)),
+            "$60,000 x 12.50% = $7,500");
 }
 
 TEST(OverviewValuesTest, CreditingCellsShowTheYearsOnlyForAnnualCreditingBelowTheMaximum) {
@@ -81,7 +84,7 @@ TEST(OverviewValuesTest, CreditingCellsShowTheYearsOnlyForAnnualCreditingBelowTh
     const char* Years;
     const char* Hint;
   } cases[] = {
-      {true, false, "1.5%", "30.25", "Total Crediting: 45.375%"},
+      {true, false, "1.50%", "30.25", "Total Crediting: 45.375%"},
       {true, true, "45.375%", "", ""},   // the maximum: only the total
       {false, false, "45.375%", "", ""},
   };

@@ -600,11 +600,11 @@ void TfrmPensionOverview::UpdateDBAct() {
     const std::string fasAbbr = plan ? plan->Terms().TermAbbr(dbptFAS) : std::string("FAS");
     AddDBLine(IntegrationBelowCaption(rule->SSIL().FirstTierMethod(), fasAbbr),
               IntegrationTierText(ssil.BelowIncome(),
-                                  IntegrationPercentText(annual, annual ? ssil.CreditingFactorBelow() : ssil.BelowPercent()),
+                                  PensionPercentText(annual ? ssil.CreditingFactorBelow() : ssil.BelowPercent()),
                                   annual, ssil.YOS(), ssil.BelowValue()));
     AddDBLine("Above SSIL",
               IntegrationTierText(ssil.AboveIncome(),
-                                  IntegrationPercentText(annual, annual ? ssil.CreditingFactorAbove() : ssil.AbovePercent()),
+                                  PensionPercentText(annual ? ssil.CreditingFactorAbove() : ssil.AbovePercent()),
                                   annual, ssil.YOS(), ssil.AboveValue()));
     AddDBLine("Total Annual Value", OverviewMoney(act->PrePenaltyValue()));
   } else if (rule && rule->CreditingMethod() != dbcmNone) {
@@ -625,7 +625,7 @@ void TfrmPensionOverview::UpdateDBAct() {
   TDBEarlyRetire& early = act->EarlyRetire();
   if (early.IsEarly() && early.PenaltyValue() > Currency()) {
     AddDBLine(Format("Penalty of %s for Retiring %d Months Early",
-                     {TrimmedPercent(early.PenaltyPercent(), 4), early.MonthsEarly()}),
+                     {PensionPercentText(early.PenaltyPercent()), early.MonthsEarly()}),
               OverviewMoney(early.PenaltyValue()));
     penaltyShown = true;
   }

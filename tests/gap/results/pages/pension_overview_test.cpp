@@ -648,9 +648,10 @@ TEST_F(PensionOverviewIntegratedTest, IntegrationPanelInsteadOfTheCreditingPanel
                                                        "Total Annual Value|$33,750"}));
 }
 
-TEST_F(PensionOverviewIntegratedTest, CappedCreditingShowsTheTierPercentsWithFourDecimalsAndNoYears) {
+TEST_F(PensionOverviewIntegratedTest, CappedCreditingShowsTheTierPercentsAsTheAccountKeepsThemAndNoYears) {
   // The plan caps the crediting at 20%: no annual crediting, the tiers'
-  // percents over the whole service.
+  // percents over the whole service, with two decimals (four kept, none of
+  // them past the second used here).
   H.DBAct()->DBPlan()->Crediting().Methods(0)->SetMaxPercent(20);
   H.DBAct()->Changed();
   Create();
@@ -658,8 +659,8 @@ TEST_F(PensionOverviewIntegratedTest, CappedCreditingShowsTheTierPercentsWithFou
   ASSERT_FALSE(H.DBAct()->UseAnnualCrediting());
   const std::vector<std::string> lines = Page->DBLines();
   ASSERT_GE(lines.size(), 5u);
-  EXPECT_EQ(lines[2], "Below SSIL|$90,000 x 37.5000% = $33,750");
-  EXPECT_EQ(lines[3], "Above SSIL|$0 x 52.5000% = $0");
+  EXPECT_EQ(lines[2], "Below SSIL|$90,000 x 37.50% = $33,750");
+  EXPECT_EQ(lines[3], "Above SSIL|$0 x 52.50% = $0");
 }
 
 TEST_F(PensionOverviewTest, CaptureHoldsThePageUnderItsCaption) {
