@@ -135,7 +135,9 @@ void TSocialSecurityCalcs::BeginRun() {
   FIssued = nullptr;
   FOwnFilings.clear();
   for (TLastOwnFiling& last : FLastOwnFiling) last = {};
+  FOwnFilingByMonth.clear();
   FSurvivorFor = -1;
+  FSurvivorFloor = {};
   FNow = Now();
   FCurrentYear = static_cast<std::uint16_t>(YearOf(FNow));
 }
@@ -255,6 +257,14 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
   // on the later of the two): it is dropped as a duplicate, or in error as
   // the first, so only the first is made.
   const bool bothFile = couple && client.FBenefitMethod != ssbmNone && spouse.FBenefitMethod != ssbmNone;
+  if (couple) {
+    // Room in the index for every candidate of the pairs at once.
+    int clientDates = 0;
+    for (TDateTime c = current; c <= clientLast; c = NextClaimDate(c, clientLast)) ++clientDates;
+    const std::int64_t pairs = static_cast<std::int64_t>(clientDates + 1) *
+                               static_cast<std::int64_t>(FSpouseDates.size() + 1) * (bothFile ? 1 : 2);
+    FIndex.Reserve(static_cast<int>(std::min<std::int64_t>(pairs, 1 << 20)) + FGeneratedScenarios->Count());
+  }
   while (current <= clientLast) {
     if (couple) {
       for (const TDateTime s : FSpouseDates) {
@@ -327,7 +337,13 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(TSSPerson& aPer
     const TOwnFilingKey key{std::bit_cast<std::uint64_t>(aDate), std::bit_cast<std::uint64_t>(aPerson.DOB()),
                             std::bit_cast<std::uint64_t>(FData->EffectiveCOLA()), aPerson.FPIA.Raw(), FCurrentYear,
                             static_cast<std::uint8_t>(aPerson.FBenefitMethod)};
-    TLastOwnFiling& last = FLastOwnFiling[aPerson.Owner() == csSpouse ? 1 : 0];
+    const int who = aPerson.Owner() == csSpouse ? 1 : 0;
+    TLastOwnFiling& last = FLastOwnFiling[who];
+    // Then by the claiming month: the spouse's dates recur for every date of the client.
+    if ((!last.Filing || !(last.Key == key)) && !FOwnFilingByMonth.empty()) {
+      const TLastOwnFiling& byMonth = FOwnFilingByMonth[OwnFilingSlot(who, aDate)];
+      if (byMonth.Filing && byMonth.Key == key) last = byMonth;
+    }
     if (!last.Filing || !(last.Key == key)) {
       auto found = FOwnFilings.find(key);
       if (found == FOwnFilings.end()) {
@@ -340,6 +356,8 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(TSSPerson& aPer
         found = FOwnFilings.emplace(key, TOwnFiling{amount, monthsAdj < 0 ? -monthsAdj : 0, note}).first;
       }
       last = {key, &found->second};
+      if (FOwnFilingByMonth.empty()) FOwnFilingByMonth.resize(2 * kOwnFilingSlots);
+      FOwnFilingByMonth[OwnFilingSlot(who, aDate)] = last;
     }
     const TOwnFiling& filing = *last.Filing;
     std::unique_ptr<TSSAction> action = NewAction(ssaFile, aDate, filing.Amount, filing.MonthsEarly);
@@ -462,10 +480,24 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) {
   TSSActions& survivorActions = aScenario.GetPerson(survivor.Owner()).Actions();
   const TSSAction* own = survivorActions.GetActionByType(ssaFile);
   if ((own ? own->Income() : 0) >= benefit) return;
-  const Currency minimum = SSFloorToDime(Currency(deceased.FPIA.ToDouble() * kSurvivorMinimumShare));
+  // The floor of the deceased's PIA, and whether the last amount asked
+  // about was below it: a sweep asks about the same few hundred amounts,
+  // each for a run of candidates.
+  TSurvivorFloor& floor = FSurvivorFloor;
+  if (floor.PIA != deceased.FPIA.Raw() || !floor.Known) {
+    floor.PIA = deceased.FPIA.Raw();
+    floor.Minimum = SSFloorToDime(Currency(deceased.FPIA.ToDouble() * kSurvivorMinimumShare)).ToDouble();
+    floor.Known = true;
+    floor.HasLast = false;
+  }
+  if (!floor.HasLast || std::bit_cast<std::uint64_t>(benefit) != std::bit_cast<std::uint64_t>(floor.Benefit)) {
+    floor.Benefit = benefit;
+    floor.Below = Currency(benefit) < Currency(floor.Minimum);
+    floor.HasLast = true;
+  }
   bool raised = false;
-  if (Currency(benefit) < minimum) {
-    benefit = minimum.ToDouble();
+  if (floor.Below) {
+    benefit = floor.Minimum;
     raised = true;
   }
   std::unique_ptr<TSSAction> action = NewAction(ssaSurvivor, survivorDate, benefit, 0);

@@ -180,11 +180,30 @@ private:
     const TOwnFiling* Filing = nullptr;
   };
   TLastOwnFiling FLastOwnFiling[2];
+  // The filings each person was asked for by claiming month (a month's first
+  // days are at least 28 days apart, so a run's months have slots of their
+  // own): the spouse's filing changes with every candidate.
+  static constexpr std::size_t kOwnFilingSlots = 256;
+  static std::size_t OwnFilingSlot(int aWho, TDateTime aDate) {
+    return static_cast<std::size_t>(aWho) * kOwnFilingSlots +
+           (static_cast<std::size_t>(static_cast<std::int64_t>(aDate) / 28) & (kOwnFilingSlots - 1));
+  }
+  std::vector<TLastOwnFiling> FOwnFilingByMonth;
   // The spouse's claim dates of the current generation.
   std::vector<TDateTime> FSpouseDates;
   // The survivor dates of the last life expectancy asked for: the month
   // after it, and that month's last day.
   TDateTime FSurvivorFor = -1, FSurvivorDate = 0, FSurvivorMonthEnd = 0;
+  // The survivor benefit's floor for the deceased's PIA, and the last
+  // amount compared with it.
+  struct TSurvivorFloor {
+    std::int64_t PIA = 0;
+    double Minimum = 0;
+    bool Known = false;
+    double Benefit = 0;
+    bool HasLast = false, Below = false;
+  };
+  TSurvivorFloor FSurvivorFloor;
 };
 
 }  // namespace kivu

@@ -169,13 +169,14 @@ TSSPersonStreams::TClaim* TSSPersonStreams::Claim(const std::vector<std::uint64_
   }
 }
 
-void TSSPersonStreams::Keep(TClaim* aClaim, TStream aStream) {
+const TSSPersonStreams::TStream* TSSPersonStreams::Keep(TClaim* aClaim, TStream aStream) {
   TStream& kept = aClaim->Stream;
   kept.Actions = std::move(aStream.Actions);
   kept.Added = std::move(aStream.Added);
   kept.Totals = aStream.Totals;
   kept.AtCut = aStream.AtCut;
   aClaim->State.store(kKept, std::memory_order_release);
+  return &kept;
 }
 
 void TSSPersonStreams::Drop(TClaim* aClaim) { aClaim->State.store(kDropped, std::memory_order_release); }

@@ -65,8 +65,8 @@ public:
   // claimed already (kept, dropped or under way) or there is no more room.
   TClaim* Claim(const std::vector<std::uint64_t>& aKey, std::uint64_t aHash);
   // Keeps the stream of a claimed key (aStream.Key and Hash are the claim's)
-  // for every thread.
-  void Keep(TClaim* aClaim, TStream aStream);
+  // for every thread; the stream as kept.
+  const TStream* Keep(TClaim* aClaim, TStream aStream);
   // Gives up a claim whose stream is not kept: the key's scenarios each walk
   // their months for the rest of the calculation.
   void Drop(TClaim* aClaim);

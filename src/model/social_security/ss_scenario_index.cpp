@@ -1,7 +1,9 @@
 #include "model/social_security/ss_scenario_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
+#include <span>
 
 namespace kivu {
 
@@ -22,16 +24,29 @@ std::uint64_t Key(std::uint32_t aClient, std::uint32_t aSpouse) {
   return (static_cast<std::uint64_t>(aClient) << 32) | aSpouse;
 }
 
-// "None" and the key of every comparable action: a kept scenario filed under
-// one of them may be matched by a list holding these actions.
-void CandidateKeys(const TSSActions& aActions, std::vector<std::uint32_t>& aKeys) {
-  aKeys.clear();
-  aKeys.push_back(0);
+// "None" and the key of every comparable action into aKeys (room for one
+// more than the actions): a kept scenario filed under one of them may be
+// matched by a list holding these actions. Their count.
+std::size_t CandidateKeys(const TSSActions& aActions, std::uint32_t* aKeys) {
+  std::size_t count = 0;
+  aKeys[count++] = 0;
   for (int i = 0; i < aActions.Count(); ++i) {
-    if (!SSIsComparableAction(aActions.Items(i)->ActionType())) continue;
-    const std::uint32_t k = ActionKey(*aActions.Items(i));
-    if (std::find(aKeys.begin(), aKeys.end(), k) == aKeys.end()) aKeys.push_back(k);
+    const TSSAction& a = *aActions.Items(i);
+    if (!SSIsComparableAction(a.ActionType())) continue;
+    const std::uint32_t k = ActionKey(a);
+    if (std::find(aKeys, aKeys + count, k) == aKeys + count) aKeys[count++] = k;
   }
+  return count;
+}
+
+// Room for the candidate keys of aActions: aInPlace when it holds them (a
+// person has a few actions), else aMore.
+template <std::size_t N>
+std::uint32_t* KeyRoom(const TSSActions& aActions, std::uint32_t (&aInPlace)[N], std::vector<std::uint32_t>& aMore) {
+  const std::size_t needed = static_cast<std::size_t>(aActions.Count()) + 1;
+  if (needed <= N) return aInPlace;
+  aMore.resize(needed);
+  return aMore.data();
 }
 
 std::size_t Mix(std::uint64_t aKey) {
@@ -91,6 +106,20 @@ void TSSScenarioIndex::Add(const TSSScenario& aScenario, int aIndex) {
   ++FCount;
 }
 
+void TSSScenarioIndex::Reserve(int aScenarios) {
+  if (aScenarios <= 0) return;
+  FNext.reserve(static_cast<std::size_t>(aScenarios));
+  // Room at most half full for a key each, made once rather than doubled
+  // (and every key placed again) a dozen times while generation adds.
+  const std::size_t slots = std::bit_ceil(static_cast<std::size_t>(aScenarios) * 2 + 2);
+  if (slots <= FSlots.size()) return;
+  std::vector<TSlot> old = std::move(FSlots);
+  FSlots.assign(std::max<std::size_t>(64, slots), TSlot{});
+  FUsed = 0;
+  for (const TSlot& slot : old)
+    if (slot.First >= 0) Slot(slot.Key) = slot;
+}
+
 void TSSScenarioIndex::Rebuild(const TSSScenarios& aList) {
   Clear();
   FNext.reserve(static_cast<std::size_t>(aList.Count()));
@@ -99,13 +128,18 @@ void TSSScenarioIndex::Rebuild(const TSSScenarios& aList) {
 
 int TSSScenarioIndex::FindMatching(const TSSScenarios& aList, const TSSScenario& aCandidate) const {
   if (FUsed == 0) return -1;
-  thread_local std::vector<std::uint32_t> clientKeys, spouseKeys;
-  CandidateKeys(aCandidate.Client().Actions(), clientKeys);
-  CandidateKeys(aCandidate.Spouse().Actions(), spouseKeys);
+  thread_local std::vector<std::uint32_t> clientMore, spouseMore;
+  std::uint32_t clientInPlace[8], spouseInPlace[8];
+  const TSSActions& clientActions = aCandidate.Client().Actions();
+  const TSSActions& spouseActions = aCandidate.Spouse().Actions();
+  std::uint32_t* clientKeys = KeyRoom(clientActions, clientInPlace, clientMore);
+  std::uint32_t* spouseKeys = KeyRoom(spouseActions, spouseInPlace, spouseMore);
+  const std::size_t clientCount = CandidateKeys(clientActions, clientKeys);
+  const std::size_t spouseCount = CandidateKeys(spouseActions, spouseKeys);
   int best = INT_MAX;
-  for (std::uint32_t c : clientKeys) {
+  for (const std::uint32_t c : std::span(clientKeys, clientCount)) {
     if (c == 0 && FClientNone == 0) continue;
-    for (std::uint32_t s : spouseKeys) {
+    for (const std::uint32_t s : std::span(spouseKeys, spouseCount)) {
       if (s == 0 && FSpouseNone == 0) continue;
       const TSlot* found = Find(Key(c, s));
       if (!found) continue;

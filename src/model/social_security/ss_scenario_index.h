@@ -26,6 +26,8 @@ public:
   int Count() const { return FCount; }
   // Files the scenario kept at aIndex of the list; indexes only grow.
   void Add(const TSSScenario& aScenario, int aIndex);
+  // Makes room for about aScenarios scenarios at once.
+  void Reserve(int aScenarios);
   // Files every scenario of the list.
   void Rebuild(const TSSScenarios& aList);
   // The position in aList (the list the index was built over) of the first

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "model/social_security/ss_month_calendar.h"
@@ -332,29 +333,108 @@ bool AddTailTotals(TSSPersonTotals& aInto, const TSSPersonTotals& aTail) {
 // Everything the walk of a person's months reads besides the shared data:
 // the person, the moment, the span and the actions (up to a survivor
 // benefit, only its day). With aTail, of the survivor benefit's own months:
-// the survivor benefit alone.
-void TotalsStreamKey(TClientSpouse aCS, const TSSScenario& aScenario, int aLastYear, const TSSActions& aActions,
-                     const TSSAction* aCut, bool aTail, std::vector<std::uint64_t>& aKey) {
+// the survivor benefit alone. The key's words are written to aWords, which
+// has room for TotalsStreamKeySize of them.
+struct TTotalsKeyPart {
+  TClientSpouse CS;
+  const TSSActions* Actions;
+  const TSSAction* Cut;
+  bool Tail;
+  int First() const { return Tail ? Actions->Count() - 1 : 0; }
+  int End() const { return Cut && !Tail ? Actions->Count() - 1 : Actions->Count(); }
+  std::size_t Size() const { return 6 + 5 * static_cast<std::size_t>(std::max(0, End() - First())); }
+};
+
+void WriteTotalsStreamKey(const TTotalsKeyPart& aPart, const TSSScenario& aScenario, int aLastYear,
+                          std::uint64_t* aWords) {
   const auto bits = [](double aValue) { return std::bit_cast<std::uint64_t>(aValue); };
-  aKey.clear();
+  std::uint64_t* w = aWords;
   // Apart from the month engine's streams of the same calculation.
-  aKey.push_back((aCS == csSpouse ? 3 : 2) + (aTail ? 2 : 0));
-  aKey.push_back(reinterpret_cast<std::uintptr_t>(aScenario.Data()));
-  aKey.push_back(bits(aScenario.NowDate()));
-  aKey.push_back(static_cast<std::uint64_t>(aLastYear) << 32 | static_cast<std::uint32_t>(aScenario.CurrYear()));
-  aKey.push_back(aScenario.HasSpouse() ? 1 : 0);
-  aKey.push_back(aCut && !aTail ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(aCut->DateInt())) << 1 | 1 : 0);
-  const int first = aTail ? aActions.Count() - 1 : 0;
-  const int count = aCut && !aTail ? aActions.Count() - 1 : aActions.Count();
-  for (int k = first; k < count; ++k) {
-    const TSSAction& a = *aActions.Items(k);
-    aKey.push_back(static_cast<std::uint64_t>(a.ActionType()) | (a.SubjectToGPO() ? 1u << 8 : 0));
-    aKey.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.DateInt())) |
-                   (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.MonthsEarly())) << 32));
-    aKey.push_back(bits(a.Income()));
-    aKey.push_back(bits(a.IncomeFV()));
-    aKey.push_back(bits(a.Date()));
+  *w++ = (aPart.CS == csSpouse ? 3 : 2) + (aPart.Tail ? 2 : 0);
+  *w++ = reinterpret_cast<std::uintptr_t>(aScenario.Data());
+  *w++ = bits(aScenario.NowDate());
+  *w++ = static_cast<std::uint64_t>(aLastYear) << 32 | static_cast<std::uint32_t>(aScenario.CurrYear());
+  *w++ = aScenario.HasSpouse() ? 1 : 0;
+  *w++ = aPart.Cut && !aPart.Tail ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(aPart.Cut->DateInt())) << 1 | 1
+                                  : 0;
+  const int end = aPart.End();
+  for (int k = aPart.First(); k < end; ++k) {
+    const TSSAction& a = *(*aPart.Actions).Items(k);
+    *w++ = static_cast<std::uint64_t>(a.ActionType()) | (a.SubjectToGPO() ? 1u << 8 : 0);
+    *w++ = static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.DateInt())) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.MonthsEarly())) << 32);
+    *w++ = bits(a.Income());
+    *w++ = bits(a.IncomeFV());
+    *w++ = bits(a.Date());
   }
+}
+
+// The streams a thread found last, for each person and part (the months
+// before a survivor benefit, or the whole, and the survivor benefit's own),
+// by the claiming month of the part's first action (for the survivor
+// benefit's own months, by its amount): in a sweep a person's months recur
+// for every claiming month of the other person, so the thread compares the
+// scenario's key with the one it kept rather than hashing it and looking it
+// up among the streams of every thread.
+class TTotalsStreamMemo {
+public:
+  struct TEntry {
+    std::vector<std::uint64_t> Key;
+    const TSSPersonStreams::TStream* Stream = nullptr;
+  };
+  // The entry of the part, emptied when it was of another calculation.
+  TEntry& Entry(const TSSPersonStreams& aStreams, const TTotalsKeyPart& aPart) {
+    if (FNumber != aStreams.Number()) {
+      for (TEntry& e : FEntries) e.Stream = nullptr;
+      FNumber = aStreams.Number();
+    }
+    std::size_t slot = 0;
+    if (aPart.Tail) {
+      const std::uint64_t income = std::bit_cast<std::uint64_t>(aPart.Actions->Last()->Income());
+      slot = static_cast<std::size_t>((income * 0x9e3779b97f4a7c15ULL) >> 56);
+    } else {
+      // First days of months are at least 28 days apart: consecutive
+      // months never share a slot.
+      slot = static_cast<std::size_t>(aPart.Actions->First()->DateInt() / 28);
+    }
+    const std::size_t part = (aPart.CS == csSpouse ? 2u : 0u) + (aPart.Tail ? 1u : 0u);
+    return FEntries[part * kSlots + (slot & (kSlots - 1))];
+  }
+
+private:
+  static constexpr std::size_t kSlots = 256;
+  std::uint64_t FNumber = 0;
+  TEntry FEntries[4 * kSlots];
+};
+
+// The stream kept for aPart's key: from the thread's memo when it holds
+// that key, else looked up (the memo then keeps what was found). aKey holds
+// the key and aHash its hash when the memo did not answer.
+const TSSPersonStreams::TStream* FindTotalsStream(TSSPersonStreams& aStreams, TTotalsStreamMemo::TEntry& aEntry,
+                                                  const TTotalsKeyPart& aPart, const TSSScenario& aScenario,
+                                                  int aLastYear, std::vector<std::uint64_t>& aKey,
+                                                  std::uint64_t& aHash) {
+  // A person's key is a few dozen words: written in place, not to the heap.
+  constexpr std::size_t kInPlace = 32;
+  const std::size_t size = aPart.Size();
+  std::uint64_t inPlace[kInPlace];
+  std::uint64_t* words = inPlace;
+  if (size > kInPlace) {
+    aKey.resize(size);
+    words = aKey.data();
+  }
+  WriteTotalsStreamKey(aPart, aScenario, aLastYear, words);
+  if (aEntry.Stream && aEntry.Key.size() == size &&
+      std::memcmp(aEntry.Key.data(), words, size * sizeof(std::uint64_t)) == 0)
+    return aEntry.Stream;
+  if (words == inPlace) aKey.assign(inPlace, inPlace + size);
+  aHash = TSSPersonStreams::Hash(aKey);
+  const TSSPersonStreams::TStream* found = aStreams.Find(aKey, aHash);
+  if (found) {
+    aEntry.Key = aKey;
+    aEntry.Stream = found;
+  }
+  return found;
 }
 
 }  // namespace
@@ -452,6 +532,7 @@ void TSSScenario::CalculateTotals() {
     // scenario after the months before it are taken.
     TSSPersonStreams* streams = TSSPersonStreams::Current();
     thread_local std::vector<std::uint64_t> key;
+    thread_local TTotalsStreamMemo memo;
     for (int i = 0; i < count; ++i) {
       TTotalsPerson& p = persons[i];
       TSSActions& actions = p.Part->Actions();
@@ -461,9 +542,11 @@ void TSSScenario::CalculateTotals() {
       }
       const TClientSpouse cs = i == 1 ? csSpouse : csClient;
       TSSAction* survivor = SurvivorAfterOwnActions(actions, lastYear, *p.Who);
-      TotalsStreamKey(cs, *this, lastYear, actions, survivor, false, key);
-      const std::uint64_t hash = TSSPersonStreams::Hash(key);
-      if (const TSSPersonStreams::TStream* found = streams->Find(key, hash)) {
+      const TTotalsKeyPart ownPart{cs, &actions, survivor, false};
+      TTotalsStreamMemo::TEntry& entry = memo.Entry(*streams, ownPart);
+      std::uint64_t hash = 0;
+      if (const TSSPersonStreams::TStream* found =
+              FindTotalsStream(*streams, entry, ownPart, *this, lastYear, key, hash)) {
         *p.Totals = found->Totals;
         for (std::size_t k = 0; k < found->Actions.size(); ++k)
           actions.Items(static_cast<int>(k))->SetIncomeFV(found->Actions[k].IncomeFV);
@@ -484,16 +567,19 @@ void TSSScenario::CalculateTotals() {
             stream.Actions[k].Income = a.Income();
             stream.Actions[k].IncomeFV = a.IncomeFV();
           }
-          streams->Keep(claim, std::move(stream));
+          entry.Key = key;
+          entry.Stream = streams->Keep(claim, std::move(stream));
         }
       }
       if (!survivor) continue;
       // The survivor benefit's months depend on its amount and day only: their
       // own totals are kept too and added to the months before them.
       const TSSPersonTotals cut = *p.Totals;
-      TotalsStreamKey(cs, *this, lastYear, actions, survivor, true, key);
-      const std::uint64_t tailHash = TSSPersonStreams::Hash(key);
-      const TSSPersonStreams::TStream* tail = streams->Find(key, tailHash);
+      const TTotalsKeyPart tailPart{cs, &actions, survivor, true};
+      TTotalsStreamMemo::TEntry& tailEntry = memo.Entry(*streams, tailPart);
+      std::uint64_t tailHash = 0;
+      const TSSPersonStreams::TStream* tail =
+          FindTotalsStream(*streams, tailEntry, tailPart, *this, lastYear, key, tailHash);
       if (!tail) {
         if (TSSPersonStreams::TClaim* claim = streams->Claim(key, tailHash)) {
           const double incomeFV = survivor->IncomeFV();
@@ -505,8 +591,9 @@ void TSSScenario::CalculateTotals() {
           stream.Actions.resize(1);
           stream.Actions[0].IncomeFV = survivor->IncomeFV();
           survivor->SetIncomeFV(incomeFV);
-          streams->Keep(claim, std::move(stream));
-          tail = streams->Find(key, tailHash);
+          tail = streams->Keep(claim, std::move(stream));
+          tailEntry.Key = key;
+          tailEntry.Stream = tail;
         }
       }
       *p.Totals = cut;

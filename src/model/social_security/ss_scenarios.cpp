@@ -143,10 +143,6 @@ private:
 
 }  // namespace
 
-bool SSIsComparableAction(TSSActionType aType) {
-  return aType == ssaFile || aType == ssaSpousal || aType == ssaSurvivor;
-}
-
 bool SSActionsMatched(const TSSActions& aActions, const TSSActions& aIn) {
   for (int i = 0; i < aActions.Count(); ++i) {
     const TSSAction& a = *aActions.Items(i);

@@ -21,7 +21,9 @@ class ThreadPool;
 // compared, and an empty list is always matched.
 bool SSActionsMatched(const TSSActions& aActions, const TSSActions& aIn);
 // True for the types the sameness test compares.
-bool SSIsComparableAction(TSSActionType aType);
+inline bool SSIsComparableAction(TSSActionType aType) {
+  return aType == ssaFile || aType == ssaSpousal || aType == ssaSurvivor;
+}
 
 class TSSScenarios : public TOwnedList<TSSScenario> {
 public:
