@@ -143,11 +143,11 @@ int SSAgeMonthsAt(const TSSBasePerson* aPerson, TDateTime aDate) {
     TDateTime DOB = 0, Date = 0;
     int Months = 0;
   };
-  thread_local std::array<TAge, 256> ages{};
+  thread_local std::array<TAge, 1024> ages{};
   const TDateTime dob = aPerson->DOB();
   const std::uint64_t mix = std::bit_cast<std::uint64_t>(dob) * 0x9e3779b97f4a7c15ULL ^
                             std::bit_cast<std::uint64_t>(aDate) * 0xff51afd7ed558ccdULL;
-  TAge& known = ages[static_cast<std::size_t>(mix >> 56)];
+  TAge& known = ages[static_cast<std::size_t>(mix >> 54)];
   if (known.DOB == dob && known.Date == aDate && dob != 0) return known.Months;
   TDateTime birthMonth = FirstDayOfMonth(dob);
   if (aPerson->BirthDayOfMonth() == 1) birthMonth = IncMonth(birthMonth, -1);

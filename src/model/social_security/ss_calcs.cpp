@@ -138,6 +138,7 @@ void TSocialSecurityCalcs::BeginRun() {
   FOwnFilingByMonth.clear();
   FSurvivorFor = -1;
   FSurvivorFloor = {};
+  for (TLastSpousal& last : FLastSpousal) last = {};
   FNow = Now();
   FCurrentYear = static_cast<std::uint16_t>(YearOf(FNow));
 }
@@ -305,7 +306,7 @@ void TSocialSecurityCalcs::CreateCoupleScenario(TSSPerson& aA, TSSPerson& aB, TD
 
 void TSocialSecurityCalcs::AddPersonActions(TSSPerson& aWorker, TSSPerson& aPerson, TSSPersonScenario& aPart,
                                             TDateTime aWorkerDate, TDateTime aPersonDate) {
-  const double spousal = aWorker.GetSpousalBenefit(aPerson, true).ToDouble();
+  const double spousal = SpousalBenefit(aWorker, aPerson);
   const TDateTime spousalDate = std::max(aWorkerDate, aPersonDate);
   double own = 0;
   if (aPerson.FBenefitMethod != ssbmNone) {
@@ -315,6 +316,14 @@ void TSocialSecurityCalcs::AddPersonActions(TSSPerson& aWorker, TSSPerson& aPers
     }
   }
   if (spousal > 0) aPart.Actions().Add(CreateSpousalAction(aPerson, own, spousal, spousalDate));
+}
+
+double TSocialSecurityCalcs::SpousalBenefit(const TSSPerson& aWorker, const TSSPerson& aPerson) {
+  const TSpousalKey key{aWorker.FPIA.Raw(), aPerson.FPIA.Raw(), static_cast<std::uint8_t>(aWorker.FBenefitMethod),
+                        static_cast<std::uint8_t>(aPerson.FBenefitMethod)};
+  TLastSpousal& last = FLastSpousal[aPerson.Owner() == csSpouse ? 1 : 0];
+  if (!last.Known || !(last.Key == key)) last = {key, aWorker.GetSpousalBenefit(aPerson, true).ToDouble(), true};
+  return last.Amount;
 }
 
 std::size_t TSocialSecurityCalcs::TOwnFilingKeyHash::operator()(const TOwnFilingKey& aKey) const {

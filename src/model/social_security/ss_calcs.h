@@ -109,6 +109,9 @@ protected:
   virtual int IndexOfMatching(const TSSScenario& aCandidate) const;
 
 private:
+  // The spousal benefit aPerson may draw on aWorker's record once both
+  // filed: every candidate asks, and it depends on the two PIAs and methods.
+  double SpousalBenefit(const TSSPerson& aWorker, const TSSPerson& aPerson);
   // The amount aIncome grown from this year to the year of aDate.
   double Grown(TDateTime aDate, double aIncome) const;
   // aPattern's note for the two amounts; the same few notes recur across
@@ -204,6 +207,18 @@ private:
     bool HasLast = false, Below = false;
   };
   TSurvivorFloor FSurvivorFloor;
+  // The spousal benefit each person was last asked for, by what it depends on.
+  struct TSpousalKey {
+    std::int64_t WorkerPIA, PersonPIA;
+    std::uint8_t WorkerMethod, PersonMethod;
+    bool operator==(const TSpousalKey&) const = default;
+  };
+  struct TLastSpousal {
+    TSpousalKey Key{};
+    double Amount = 0;
+    bool Known = false;
+  };
+  TLastSpousal FLastSpousal[2];
 };
 
 }  // namespace kivu

@@ -303,7 +303,14 @@ TSSAction* SurvivorAfterOwnActions(const TSSActions& aActions, int aLastYear, co
   if (!survivor || survivor->ActionType() != ssaSurvivor || !(survivor->Income() > 0)) return nullptr;
   for (int k = 0; k + 1 < aActions.Count(); ++k)
     if (aActions.Items(k)->DateInt() >= survivor->DateInt()) return nullptr;
-  const int year = YearOf(survivor->Date());
+  // One survivor month recurs across a sweep's scenarios.
+  thread_local TDateTime tDate = -1;
+  thread_local int tYear = 0;
+  if (survivor->Date() != tDate) {
+    tDate = survivor->Date();
+    tYear = YearOf(tDate);
+  }
+  const int year = tYear;
   if (year > aLastYear || year > aWho.FLifeExpectYear) return nullptr;
   return survivor;
 }
@@ -517,15 +524,26 @@ void TSSScenario::CalculateTotals() {
   const bool inError = persons[0].HasErrors || (HasSpouse() && persons[1].HasErrors);
   const int count = HasSpouse() ? 2 : 1;
   if (!inError) {
-    for (int i = 0; i < count; ++i) {
-      TSSMonthCalendar& calendar = SSThreadCalendar(i == 1 ? csSpouse : csClient);
-      calendar.Prepare(persons[i].Who, persons[i].Who->FSSDayOfMonth, today, lastYear);
-      persons[i].Calendar = &calendar;
-    }
+    // The months' calendars, made ready for the first walk: in a sweep
+    // most scenarios take every person's months from kept streams.
+    bool prepared = false;
+    const auto prepare = [&] {
+      if (prepared) return;
+      prepared = true;
+      for (int i = 0; i < count; ++i) {
+        TSSMonthCalendar& calendar = SSThreadCalendar(i == 1 ? csSpouse : csClient);
+        calendar.Prepare(persons[i].Who, persons[i].Who->FSSDayOfMonth, today, lastYear);
+        persons[i].Calendar = &calendar;
+      }
+    };
     thread_local TSSGrowthTable growth;
     const double cola = FData->EffectiveCOLA();
     growth.Begin(cola);
-    TTotalsWalk walk(persons, count, growth, cola, FCurrYear, start, lastYear);
+    // A walk from aFrom on (with aCutDay, up to the month of that day).
+    const auto walkFrom = [&](TTotalsPerson& p, TDateTime aFrom, int aCutDay = kSSNoNextActionDate) {
+      prepare();
+      TTotalsWalk(persons, count, growth, cola, FCurrYear, aFrom, lastYear, aCutDay).Walk(p);
+    };
     // In a sweep a person's months are the same for each of the other
     // person's claiming months: walked once and kept, with the amounts the
     // walk paid first; a survivor benefit's months are walked for each
@@ -537,7 +555,7 @@ void TSSScenario::CalculateTotals() {
       TTotalsPerson& p = persons[i];
       TSSActions& actions = p.Part->Actions();
       if (!streams || actions.Count() == 0) {
-        walk.Walk(p);
+        walkFrom(p, start);
         continue;
       }
       const TClientSpouse cs = i == 1 ? csSpouse : csClient;
@@ -552,12 +570,7 @@ void TSSScenario::CalculateTotals() {
           actions.Items(static_cast<int>(k))->SetIncomeFV(found->Actions[k].IncomeFV);
       } else {
         TSSPersonStreams::TClaim* claim = streams->Claim(key, hash);
-        if (survivor) {
-          TTotalsWalk before(persons, count, growth, cola, FCurrYear, start, lastYear, survivor->DateInt());
-          before.Walk(p);
-        } else {
-          walk.Walk(p);
-        }
+        walkFrom(p, start, survivor ? survivor->DateInt() : kSSNoNextActionDate);
         if (claim) {
           TSSPersonStreams::TStream stream;
           stream.Totals = *p.Totals;
@@ -584,8 +597,7 @@ void TSSScenario::CalculateTotals() {
         if (TSSPersonStreams::TClaim* claim = streams->Claim(key, tailHash)) {
           const double incomeFV = survivor->IncomeFV();
           *p.Totals = {};
-          TTotalsWalk rest(persons, count, growth, cola, FCurrYear, survivor->Date(), lastYear);
-          rest.Walk(p);
+          walkFrom(p, survivor->Date());
           TSSPersonStreams::TStream stream;
           stream.Totals = *p.Totals;
           stream.Actions.resize(1);
@@ -598,8 +610,7 @@ void TSSScenario::CalculateTotals() {
       }
       *p.Totals = cut;
       if (!tail || !AddTailTotals(*p.Totals, tail->Totals)) {
-        TTotalsWalk rest(persons, count, growth, cola, FCurrYear, survivor->Date(), lastYear);
-        rest.Walk(p);
+        walkFrom(p, survivor->Date());
       } else {
         survivor->SetIncomeFV(tail->Actions[0].IncomeFV);
       }

@@ -128,5 +128,39 @@ TEST(SSSweepStreams, EveryScenarioOfASweepIsWhatItIsCalculatedAlone) {
   }
 }
 
+// Each thread keeps the streams it found last for the months that recur:
+// they are of one calculation only. A second sweep of the same couple after
+// an edit of what every stream shares (the COLA, not part of a person's
+// key), on the same threads, gives what each scenario gives calculated alone.
+TEST(SSSweepStreams, ASweepAfterAnEditOfTheSharedDataIsWhatItIsCalculatedAlone) {
+  async::ThreadPool pool(3);
+  for (async::ThreadPool* on : {static_cast<async::ThreadPool*>(nullptr), &pool}) {
+    bench::TClaimingCouple couple(sfQuarterly);
+    TSocialSecurityCalcs swept(&couple.Data);
+    swept.SetThreadPool(on);
+    swept.Calculate();
+    const double before = swept.GeneratedScenarios().HighestIncome()->LifetimeIncome();
+    couple.Data.FCOLACustomValue = 4;
+    couple.Data.CalcPersons();
+    swept.Calculate();
+    TSocialSecurityCalcs alone(&couple.Data);
+    alone.GenerateScenarios();
+    TSSGenScenarios& a = alone.GeneratedScenarios();
+    TSSGenScenarios& s = swept.GeneratedScenarios();
+    ASSERT_EQ(s.Count(), a.Count());
+    EXPECT_GT(s.HighestIncome()->LifetimeIncome(), before);
+    for (int i = 0; i < s.Count(); ++i) {
+      TSSScenario& one = *a.Items(i);
+      one.SetNow(swept.RunNow());
+      one.CalculateTotals();
+      TSSScenario& from = *s.Items(i);
+      const std::string where = std::string(on ? "on a pool: " : "") + from.GetDescription(ssdtShort);
+      ASSERT_EQ(from.GetDescription(ssdtShort), one.GetDescription(ssdtShort)) << where;
+      ASSERT_EQ(from.LifetimeIncome(), one.LifetimeIncome()) << where;
+      ASSERT_EQ(from.IncomeEndDate(), one.IncomeEndDate()) << where;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kivu
