@@ -78,9 +78,25 @@ void TSocialSecurityCalcs::UseGenScenarios() {
   FIndex.Clear();
 }
 
+namespace {
+
+// Whether both persons of aScenario file their own benefits.
+bool BothHaveOwnFiling(const TSSScenario& aScenario) {
+  return aScenario.Client().Actions().HasAction(ssaFile) && aScenario.Spouse().Actions().HasAction(ssaFile);
+}
+
+}  // namespace
+
 int TSocialSecurityCalcs::IndexOfMatching(const TSSScenario& aCandidate) const {
   // Calculating drops failed scenarios, and a caller may change the list.
-  if (FIndex.Count() != FGeneratedScenarios->Count()) FIndex.Rebuild(*FGeneratedScenarios);
+  if (FIndex.Count() != FGeneratedScenarios->Count()) {
+    FIndex.Rebuild(*FGeneratedScenarios);
+    FDistinctPairs = false;
+  }
+  // A kept scenario is matched only when each of its own filings is among
+  // the candidate's: scenarios that each file both persons' benefits in a
+  // pair of months made once are never matched by another such pair.
+  if (FFreshPair && FDistinctPairs && BothHaveOwnFiling(aCandidate)) return -1;
   return FIndex.FindMatching(*FGeneratedScenarios, aCandidate);
 }
 
@@ -236,6 +252,7 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
   if (client.FBenefitMethod == ssbmNone && (!couple || spouse.FBenefitMethod == ssbmNone) && !widow) return;
   // The list may already hold scenarios of an earlier pass (the quick mode's).
   FIndex.Rebuild(*FGeneratedScenarios);
+  FFreshPair = FDistinctPairs = false;
 
   TDateTime current = FirstClaimDate(client, aClientStart);
   const TDateTime clientLast = LastClaimDate(client, aClientEnd);
@@ -266,10 +283,15 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
                                static_cast<std::int64_t>(FSpouseDates.size() + 1) * (bothFile ? 1 : 2);
     FIndex.Reserve(static_cast<int>(std::min<std::int64_t>(pairs, 1 << 20)) + FGeneratedScenarios->Count());
   }
+  // Each pair of the loop (claim dates stepping by whole months) is made
+  // once; the full retirement months after it may repeat one of them.
+  FDistinctPairs = bothFile && FGeneratedScenarios->Count() == 0;
   while (current <= clientLast) {
     if (couple) {
       for (const TDateTime s : FSpouseDates) {
+        FFreshPair = bothFile;
         CreateCoupleScenario(client, spouse, current, s);
+        FFreshPair = false;
         if (!bothFile) CreateCoupleScenario(spouse, client, s, current);
         if (FStoppingCalculations.load()) {
           Trace("Cancelling out of GenerateScenarios");
@@ -460,6 +482,7 @@ void TSocialSecurityCalcs::AddScenario(std::unique_ptr<TSSScenario> aScenario) {
     return;
   }
   if (aScenario.get() == FIssued) FIssued = nullptr;
+  if (FDistinctPairs && (!FFreshPair || !BothHaveOwnFiling(*aScenario))) FDistinctPairs = false;
   FGeneratedScenarios->Add(std::move(aScenario));
   FGeneratedScenarios->PublishCount();
   const int index = FGeneratedScenarios->Count() - 1;

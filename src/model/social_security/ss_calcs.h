@@ -141,6 +141,12 @@ private:
   // The kept scenarios by their comparable actions, in step with the
   // generated list (rebuilt when the list changed behind it).
   mutable TSSScenarioIndex FIndex;
+  // Set while generation makes a pair of claim months no other candidate of
+  // the pass has; and whether every scenario of the list so far came from
+  // such pairs with both persons' own filings (it never moves back to true
+  // within a pass): a candidate filing both of its own is then new.
+  bool FFreshPair = false;
+  mutable bool FDistinctPairs = false;
   // The amounts by their bits: a text is reused only for the very same values.
   struct TNoteKey {
     const char* Pattern;

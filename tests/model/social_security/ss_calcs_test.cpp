@@ -117,19 +117,36 @@ TEST_F(SSCalcsTest, DuplicatesAreFoundAfterTheListChanged) {
 // ---- Couples ----
 
 TEST_F(SSCalcsTest, MonthlyCoupleKeepsEveryPairOnceAndTheIndexKeepsWhatThePlainScanKeeps) {
-  for (TScenarioFrequency freq : {sfMonthly, sfQuarterly}) {
-    Couple(freq);
+  struct TCase {
+    const char* Name;
+    TScenarioFrequency Freq;
+    int ClientLife;
+    double SpousePIA;
+    int Scenarios;  // 0: not pinned
+  };
+  const TCase cases[] = {
+      {"monthly", sfMonthly, 90, 1200, 96 * 96},
+      {"quarterly", sfQuarterly, 90, 1200, 0},
+      // The client dies at 63: the spouse's own filings after the survivor
+      // benefit are dropped, so pairs of different months make the same
+      // actions (duplicates in the middle of the pairs).
+      {"client dies at 63", sfMonthly, 63, 1200, 0},
+      // Spousal benefits on both persons' parts.
+      {"low-earning spouse", sfQuarterly, 90, 500, 0},
+  };
+  for (const TCase& c : cases) {
+    Couple(c.Freq);
+    Data.Client().FLifeExpectAge = c.ClientLife;
+    Data.Spouse().FSSIncomeFRA = Currency(c.SpousePIA);
     TSocialSecurityCalcs indexed(&Data);
     TPlainScanCalcs plain(&Data);
     TSSGenScenarios& a = Generate(indexed);
     TSSGenScenarios& b = Generate(plain);
-    if (freq == sfMonthly) {
-      EXPECT_EQ(a.Count(), 96 * 96);
-    }
-    ASSERT_EQ(a.Count(), b.Count());
+    if (c.Scenarios > 0) EXPECT_EQ(a.Count(), c.Scenarios) << c.Name;
+    ASSERT_EQ(a.Count(), b.Count()) << c.Name;
     for (int i = 0; i < a.Count(); ++i) {
-      ASSERT_TRUE(TSSScenarios::SameScenario(*a.Items(i), *b.Items(i))) << i;
-      ASSERT_TRUE(TSSScenarios::SameScenario(*b.Items(i), *a.Items(i))) << i;
+      ASSERT_TRUE(TSSScenarios::SameScenario(*a.Items(i), *b.Items(i))) << c.Name << " " << i;
+      ASSERT_TRUE(TSSScenarios::SameScenario(*b.Items(i), *a.Items(i))) << c.Name << " " << i;
     }
   }
 }
