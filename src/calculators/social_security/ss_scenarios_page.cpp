@@ -515,7 +515,7 @@ std::vector<Variant> TfrmSSCalcScenarios::RowValues(int aIndex, bool aCompareLis
   v[kLifetime] = s->LifetimeIncome();
   if (FData->FCalcAnalysis == sscaTimeValueMoney) v[kTimeValue] = s->TimeValueOfMoney();
   if (FData->FCalcAnalysis == sscaLumpSumInvestment) v[kLumpSum] = s->TimeValueOfMoney();
-  v[kStartDate] = Variant::FromDate(s->IncomeStartDate());
+  v[kStartDate] = Variant::FromDate(s->IncomeStartMonth());
   v[kClientAge] = static_cast<int>(s->Client().IncomeStartAge());
   if (FData->FIncludeSpouse) v[kSpouseAge] = static_cast<int>(s->Spouse().IncomeStartAge());
   v[kStrategy] = s->Category();

@@ -6,6 +6,7 @@
 
 #include "model/model_helpers.h"
 #include "model/social_security/ss_year_consts.h"
+#include "shared/date_routines.h"
 #include "shared/month_boundaries.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/clock.h"
@@ -13,6 +14,27 @@
 namespace kivu {
 
 TDateTime SSAttainedAgeDOB(TDateTime aDOB) { return DateOf(aDOB) - 1; }
+
+namespace {
+
+// The day aAge is attained; an age of whole months (full retirement age,
+// 62 and 6 months) falls on the day before that month's birthday.
+TDateTime SSDayAgeAttained(TDateTime aDOB, double aAge) {
+  const double months = aAge * 12;
+  const double whole = std::round(months);
+  if (std::fabs(months - whole) < 1e-6) return IncMonth(aDOB, static_cast<int>(whole)) - 1;
+  return CalculateDate(aDOB, aAge) - 1;
+}
+
+}  // namespace
+
+TDateTime SSEntitlementMonth(TDateTime aDOB, double aAge) {
+  const TDateTime dob = DateOf(aDOB);
+  const TDateTime at62 = SSDayAgeAttained(dob, 62);
+  // 62 throughout: the month that begins on the day 62 is attained or after it.
+  const TDateTime first62Month = DayOf(at62) == 1 ? at62 : FirstDayOfNextMonth(at62);
+  return std::max(first62Month, FirstDayOfMonth(SSDayAgeAttained(dob, aAge)));
+}
 
 int SSBirthYearOf(TDateTime aDOB) { return YearOf(SSAttainedAgeDOB(aDOB)); }
 
@@ -152,6 +174,10 @@ int SSMonthsBetween(TDateTime aFrom, TDateTime aTo) {
   return (YearOf(aTo) - YearOf(aFrom)) * 12 + MonthOf(aTo) - MonthOf(aFrom);
 }
 
+double SSAgeInMonth(TDateTime aDOB, TDateTime aMonth) {
+  return SSMonthsBetween(SSAttainedAgeDOB(aDOB), aMonth) / 12.0;
+}
+
 TDateTime SSFairnessActLastReducedMonth() { return EncodeDate(2023, 12, 1); }
 
 // ---- TSSPIACalc ----
@@ -189,10 +215,7 @@ TDateTime TSSPIACalc::FRADate() const { return IncMonth(FSSDOB, FFRAMonths); }
 TDateTime TSSPIACalc::Age62Date() const { return IncMonth(FDOB, 62 * 12); }
 TDateTime TSSPIACalc::Age70Date() const { return IncMonth(FSSDOB, 70 * 12); }
 
-TDateTime TSSPIACalc::FirstEligibleMonth() const {
-  const TDateTime at62 = FirstDayOfMonth(Age62Date());
-  return DayOf(FDOB) <= 2 ? at62 : IncMonth(at62, 1);
-}
+TDateTime TSSPIACalc::FirstEligibleMonth() const { return SSEntitlementMonth(FDOB, 62); }
 
 TDateTime TSSPIACalc::EarliestStartDate() const {
   return std::max(FirstEligibleMonth(), FirstDayOfNextMonth(Date()));

@@ -22,6 +22,15 @@ inline constexpr double SS_BEND_POINT_GROWTH = 0.03420101;
 // 1 January counts with the year before.
 TDateTime SSAttainedAgeDOB(TDateTime aDOB);
 int SSBirthYearOf(TDateTime aDOB);
+// The first day of the first month a retirement benefit claimed at aAge is
+// paid for. Benefits are paid by the month: at 62 from the first month the
+// person is 62 throughout, at a later age from the month in which that age
+// is attained (the day before the birthday). Every start date shown or
+// printed for an age comes from here.
+TDateTime SSEntitlementMonth(TDateTime aDOB, double aAge);
+// The age, in whole months, a person is counted at in the month of aMonth:
+// 67 for the month 67 is attained, as SSA counts a claim's age.
+double SSAgeInMonth(TDateTime aDOB, TDateTime aMonth);
 // Full retirement age in months for an SSA birth year (the year of the
 // attained-age birth date).
 int SSFullRetireAgeMonths(int aSSBirthYear);

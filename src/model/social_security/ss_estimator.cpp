@@ -248,11 +248,7 @@ Currency TSSEstimator::CalcSSIncome(int aAge62Year, double aEffectivePercentOfGr
   return t.PIA;
 }
 
-TDateTime TSSEstimator::StartDateForAge(TDateTime aDOB, double aAge) {
-  const TDateTime d = CalculateDate(DateOf(aDOB), aAge);
-  if (aAge >= 62 + 1 / 12.0 - 1e-9) return d + 1;
-  return DayOf(aDOB) <= 2 ? LastDayOfMonth(d) : LastDayOfMonth(IncMonth(FirstDayOfMonth(d), 1));
-}
+TDateTime TSSEstimator::StartDateForAge(TDateTime aDOB, double aAge) { return SSEntitlementMonth(aDOB, aAge); }
 
 void TSSEstimator::CalcAdjAgeValue(TDateTime aDOB, double aCurrAge, Currency aCurrIncome, double aNewAge,
                                    TDateTime& aNewStartDate, Currency& aNewIncome) {
@@ -282,18 +278,29 @@ void TSSEstimator::Recalculate() {
   const TSSPIACalc calc(FDOB);
   const double fra = calc.FRA() / 12.0;
   FSSFullRetireDate = calc.FRADate();
-  const double retireAge = AgeAt(FDOB, CalculateDateOfRetire(FDOB, FRetireAgeInt, std::clamp(FRetireMonth, 1, 12)));
+  const TDateTime retireDate = CalculateDateOfRetire(FDOB, FRetireAgeInt, std::clamp(FRetireMonth, 1, 12));
+  const double retireAge = AgeAt(FDOB, retireDate);
   double startAge = 0;
+  // A start at the retirement (past 62, before 70) is paid from the month
+  // of the first day retired; a start at an age, from SSA's month for it.
+  bool atRetirement = false;
   switch (FStartMethod) {
-    case sssmRetireAge: startAge = std::max(retireAge, 62.0); break;
-    case sssmNoPenalty: startAge = std::min(std::max(fra, retireAge), 70.0); break;
+    case sssmRetireAge:
+      startAge = std::max(retireAge, 62.0);
+      atRetirement = retireAge > 62;
+      break;
+    case sssmNoPenalty:
+      startAge = std::min(std::max(fra, retireAge), 70.0);
+      atRetirement = retireAge > fra && retireAge < 70;
+      break;
     case sssmManualAge:
     case sssmScenario: startAge = std::clamp(FManualStartAge, 62.0, 70.0); break;
     default:
       throw EKIVUException("undefined start method for Social Security: " + std::to_string(static_cast<int>(FStartMethod)));
   }
   FStartDate = StartDateForAge(FDOB, startAge);
-  FStartAge = AgeAt(FDOB, FStartDate);
+  if (atRetirement) FStartDate = std::max(FStartDate, FirstDayOfMonth(retireDate + 1));
+  FStartAge = SSAgeInMonth(FDOB, FStartDate);
   const int startYear = YearOf(FStartDate);
   const int monthsAdj = MonthsFromFRA(calc, FStartDate);
   const int ssBirthYear = calc.SSBirthYear();

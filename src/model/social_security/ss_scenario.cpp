@@ -145,6 +145,11 @@ TDateTime TSSPersonScenario::IncomeStartDate() const {
   return MonthsPending() ? FTotals.FirstDate : FMonthlyIncomes.StartDate();
 }
 
+TDateTime TSSPersonScenario::IncomeStartMonth() const {
+  const TDateTime first = IncomeStartDate();
+  return first > 0 ? FirstDayOfMonth(first) : first;
+}
+
 double TSSPersonScenario::IncomeStartAge() const {
   if (MonthsPending()) return FTotals.FirstAge;
   return FMonthlyIncomes.First() ? FMonthlyIncomes.First()->Age() : 0;
@@ -1120,6 +1125,11 @@ TDateTime TSSScenario::IncomeStartDate() const {
     if (result == 0 || d < result) result = d;
   }
   return result;
+}
+
+TDateTime TSSScenario::IncomeStartMonth() const {
+  const TDateTime first = IncomeStartDate();
+  return first > 0 ? FirstDayOfMonth(first) : first;
 }
 
 TDateTime TSSScenario::IncomeEndDate() const {

@@ -117,7 +117,11 @@ public:
   bool HasErrors(TDateTime aNow) const;
   // The first action in error, nil when none.
   const TSSAction* ActionInError(TDateTime aNow) const;
+  // The first income row's date (a month end).
   TDateTime IncomeStartDate() const;
+  // The first day of the first month paid for, the start date shown and
+  // printed; 0 without income.
+  TDateTime IncomeStartMonth() const;
   double IncomeStartAge() const;
   TDateTime LastIncomeDate() const;
 
@@ -256,6 +260,8 @@ public:
   const std::vector<int>& QuickSelectIds() const { return FQuickSelectIds; }
 
   TDateTime IncomeStartDate() const;
+  // The first day of the first month either person is paid for.
+  TDateTime IncomeStartMonth() const;
   TDateTime IncomeEndDate() const;
   TDateTime StartDate() const { return IncomeStartDate(); }
   TDateTime StartMonthYear() const;

@@ -29,13 +29,13 @@ struct EstimatorTest : ::testing::Test {
 TEST_F(EstimatorTest, StartMethods) {
   Person(D(1962, 6, 15), 68);
   E.SetStartMethod(sssmNoPenalty);
-  EXPECT_NEAR(E.StartAge(), 68, 0.05);  // the end of the retirement month
+  // Retired at the end of June 2030: paid from July, at 68 and 1 month.
+  EXPECT_DOUBLE_EQ(E.StartAge(), 68 + 1 / 12.0);
   E.SetRetireAgeInt(72);
-  EXPECT_NEAR(E.StartAge(), 70, 0.01);
+  EXPECT_EQ(E.StartDate(), D(2032, 6, 1));  // 70 at the latest: the month 70 is attained
   E.SetStartMethod(sssmRetireAge);
   E.SetRetireAgeInt(58);
-  EXPECT_NEAR(E.StartAge(), 62.1, 0.05);
-  EXPECT_EQ(E.StartDate(), D(2024, 7, 31));  // born on the 15th: the month after the birthday
+  EXPECT_EQ(E.StartDate(), D(2024, 7, 1));  // born on the 15th: the month after the birthday
   E.SetStartMethod(static_cast<TSSStartMethod>(9));
   try {
     E.MonthlyValue();
@@ -48,41 +48,49 @@ TEST_F(EstimatorTest, StartMethods) {
   EXPECT_EQ(E.MonthlyValue(), Currency());
 }
 
-// A claim at 62 is paid from the first month in which the person is 62
-// throughout; a person attains an age on the day before the birthday. The
-// expected month is worked out here from those two statements alone: the
-// day of attainment, then the first month that begins on or after it. The
-// start date shown is that month's last day.
-TEST_F(EstimatorTest, ClaimAtSixtyTwoStartsInTheFirstMonthOfThatAgeThroughout) {
+// SSA pays by the month. A person attains an age on the day before the
+// birthday; a claim at 62 is paid from the first month the person is 62
+// throughout (so from the birth month only for births on the 1st or 2nd);
+// a claim at a later age, full retirement age included, from the month in
+// which that age is attained, so one born on the 1st counts as born in the
+// month before, and one born on 1 January looks up full retirement age
+// under the year before. The start date shown is the first of that month.
+TEST_F(EstimatorTest, AClaimStartsOnTheFirstOfTheMonthSSAPaysFrom) {
   struct Case {
     const char* Why;
-    int Y, M, Day;
+    TDateTime DOB;
+    TSSStartMethod Method;
+    double Age;  // the manual start age
+    TDateTime Start;
   };
   const Case cases[] = {
-      {"born on the 1st: 62 on the last day of the month before", 1964, 5, 1},
-      {"born on the 2nd: 62 on the 1st of the birth month", 1964, 5, 2},
-      {"born on the 3rd: 62 on the 2nd, so the month after", 1964, 5, 3},
-      {"born on the last day of a 31-day month", 1964, 5, 31},
-      {"born on the last day of a 30-day month", 1964, 4, 30},
-      {"born on the 1st of January: 62 on 31 December", 1964, 1, 1},
-      {"born on the last day of December", 1963, 12, 31},
+      {"62, born on the 1st: 62 on the last day of April, so all of May", D(1964, 5, 1), sssmManualAge, 62,
+       D(2026, 5, 1)},
+      {"62, born on the 2nd: 62 on 1 May", D(1964, 5, 2), sssmManualAge, 62, D(2026, 5, 1)},
+      {"62, born on the 3rd: 62 on 2 May, so June", D(1964, 5, 3), sssmManualAge, 62, D(2026, 6, 1)},
+      {"62, born on the last day of a 31-day month", D(1964, 5, 31), sssmManualAge, 62, D(2026, 6, 1)},
+      {"62, born on the last day of a 30-day month", D(1964, 4, 30), sssmManualAge, 62, D(2026, 5, 1)},
+      {"62, born on 1 January: 62 on 31 December", D(1964, 1, 1), sssmManualAge, 62, D(2026, 1, 1)},
+      {"62, born on the last day of December", D(1963, 12, 31), sssmManualAge, 62, D(2026, 1, 1)},
+      {"62 and 6 months, born on the 15th", D(1964, 5, 15), sssmManualAge, 62.5, D(2026, 11, 1)},
+      {"70, born on the 15th: the birth month", D(1962, 6, 15), sssmManualAge, 70, D(2032, 6, 1)},
+      {"70, born on the 1st: the month before", D(1962, 6, 1), sssmManualAge, 70, D(2032, 5, 1)},
+      {"70, born on the 2nd: the birth month", D(1962, 6, 2), sssmManualAge, 70, D(2032, 6, 1)},
+      {"full retirement age 67, born on the 15th", D(1965, 7, 15), sssmNoPenalty, 0, D(2032, 7, 1)},
+      {"full retirement age 67, born on the 1st: June, not July", D(1965, 7, 1), sssmNoPenalty, 0, D(2032, 6, 1)},
+      {"born 1 January 1960: the 1959 age of 66 and 10 months, in October 2026", D(1960, 1, 1), sssmNoPenalty, 0,
+       D(2026, 10, 1)},
+      {"born 2 January 1960: 67, in January 2027", D(1960, 1, 2), sssmNoPenalty, 0, D(2027, 1, 1)},
   };
   for (const Case& c : cases) {
-    const TDateTime attained = D(c.Y + 62, c.M, c.Day) - 1;
-    int y = 0, m = 0, d = 0;
-    DecodeDate(attained, y, m, d);
-    const auto nextMonth = [](int& aYear, int& aMonth) {
-      if (++aMonth > 12) aMonth = 1, ++aYear;
-    };
-    if (d != 1) nextMonth(y, m);  // not yet 62 on the 1st: the month after is the first
-    nextMonth(y, m);
-    const TDateTime expected = D(y, m, 1) - 1;  // the last day of the first month
-
-    Person(D(c.Y, c.M, c.Day), 58);
+    Person(c.DOB, 58);
     Entered(ssvmSpecificValue, 1000);
-    E.SetStartMethod(sssmManualAge);
-    E.SetManualStartAge(62);
-    EXPECT_EQ(DateToISO(E.StartDate()), DateToISO(expected)) << c.Why;
+    E.SetStartMethod(c.Method);
+    if (c.Method == sssmManualAge) E.SetManualStartAge(c.Age);
+    EXPECT_EQ(DateToISO(E.StartDate()), DateToISO(c.Start)) << c.Why;
+    // The claiming engine's first month at 62 is the same month.
+    if (c.Method == sssmManualAge && c.Age == 62)
+      EXPECT_EQ(DateToISO(TSSPIACalc(c.DOB).FirstEligibleMonth()), DateToISO(c.Start)) << c.Why;
   }
 }
 
@@ -156,7 +164,7 @@ TEST(SSEstimatorClass, AverageCOLAsAndAgeMoves) {
   // 1,000 at FRA 67; 62 is 60 months early (70 %), 70 is 36 months late (124 %).
   TSSEstimator::CalcAdjAgeValue(D(1962, 6, 2), 62, Currency(700), 70, start, income);
   EXPECT_EQ(income, Currency(1240));
-  EXPECT_EQ(start, D(2032, 6, 3));
+  EXPECT_EQ(start, D(2032, 6, 1));  // 70 on 1 June 2032, the day before the birthday
   TSSEstimator::CalcAdjAgeValue(D(1962, 6, 2), 61, Currency(700), 70, start, income);
   EXPECT_EQ(income, Currency());
   EXPECT_EQ(start, 0);

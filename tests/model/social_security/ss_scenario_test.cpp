@@ -67,6 +67,10 @@ TEST_F(CoupleTest, SpousalBenefitIsHalfTheWorkersPIAGrownEachYearToTheDime) {
   EXPECT_DOUBLE_EQ(Paid(S->Client(), 2027, 6), 1435.00);
   EXPECT_EQ(S->Client().Incomes().StartDate(), D(2027, 6, 9));  // second Wednesday
   EXPECT_EQ(S->IncomeStartDate(), D(2027, 6, 9));
+  // Shown and printed, a start is the first day of the month filed for.
+  EXPECT_EQ(S->Client().IncomeStartMonth(), D(2027, 6, 1));
+  EXPECT_EQ(S->Spouse().IncomeStartMonth(), D(2033, 8, 1));
+  EXPECT_EQ(S->IncomeStartMonth(), D(2027, 6, 1));
   // The spousal action remembers what it first paid.
   EXPECT_DOUBLE_EQ(S->Spouse().Actions().Items(0)->IncomeFV(), 1188.00);
 }
@@ -130,6 +134,8 @@ TEST_F(CoupleTest, OnlyTheSpouseHasMonths) {
   EXPECT_EQ(S->Client().Incomes().Count(), 0);
   EXPECT_EQ(S->IncomeStartDate(), S->Spouse().Incomes().StartDate());
   EXPECT_EQ(S->IncomeStartDate(), D(2033, 8, 10));
+  EXPECT_EQ(S->IncomeStartMonth(), D(2033, 8, 1));
+  EXPECT_EQ(S->Client().IncomeStartMonth(), 0);  // no income, no start
   EXPECT_EQ(S->StartYear(), 2033);
 }
 

@@ -436,7 +436,7 @@ void TSocialSecurityAct::Calculate() {
     double cola = p.RetireCOLA();
     if (FHasMaxRetireCOLA) cola = std::min(cola, FMaxRetireCOLA);
     FCOLAFactor = 1 + cola / 100;
-    BuildEstimatorRows(FSSStartAge);
+    BuildEstimatorRows();
     SetUpSurvivor();
   }
   FIncomeEndDate = FRows.empty() ? -1 : FRows.back().Date;
@@ -468,14 +468,14 @@ double TSocialSecurityAct::SurvivorBenefitFactor(int aSSBirthYear, double aAge) 
   return 1 - months * SurvivorRatePerMonth(aSSBirthYear) / 100;
 }
 
-void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
+void TSocialSecurityAct::BuildEstimatorRows() {
   TRetirePersonBase& p = *Person();
   const TDateTime retire = p.RetireDate();
   const TDateTime lifeEnd = p.RetireLifeExpectDate();
   // The rows follow from these inputs alone; a run that changed none of
   // them (most runs change only what the projection asks of the accounts)
   // takes the rows of the last build.
-  const std::array<std::uint64_t, 10> key = {Bits(retire),
+  const std::array<std::uint64_t, 9> key = {Bits(retire),
                                              Bits(lifeEnd),
                                              Bits(p.DOB()),
                                              Bits(FStartDate),
@@ -483,15 +483,14 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
                                              static_cast<std::uint64_t>(FInitialValue.Raw()),
                                              Bits(FCOLAFactor),
                                              static_cast<std::uint64_t>(FReduceInRetirement),
-                                             Bits(FReducePercent),
-                                             Bits(aStartAge)};
+                                             Bits(FReducePercent)};
   const bool fresh = FRows.empty() && FRowMonths.empty();
   if (fresh && FBuiltRowsValid && key == FBuiltRowsKey) {
     FRows = FBuiltRows;
     FRowMonths = FBuiltRowMonths;
     return;
   }
-  AppendEstimatorRows(aStartAge, retire, lifeEnd);
+  AppendEstimatorRows(retire, lifeEnd);
   if (!fresh) return;
   FBuiltRowsValid = false;
   FBuiltRowsKey = key;
@@ -500,7 +499,7 @@ void TSocialSecurityAct::BuildEstimatorRows(double aStartAge) {
   FBuiltRowsValid = true;
 }
 
-void TSocialSecurityAct::AppendEstimatorRows(double aStartAge, TDateTime aRetire, TDateTime aLifeEnd) {
+void TSocialSecurityAct::AppendEstimatorRows(TDateTime aRetire, TDateTime aLifeEnd) {
   TRetirePersonBase& p = *Person();
   const TDateTime retire = aRetire;
   const TDateTime lifeEnd = aLifeEnd;
@@ -525,7 +524,8 @@ void TSocialSecurityAct::AppendEstimatorRows(double aStartAge, TDateTime aRetire
     const double age = AgeAt(dob, when);
     TSSBenefitRow row{date, age, Currency()};
     // The benefit grows in cents; what is paid each month is whole dollars.
-    if (i > 0 && age >= aStartAge - 1e-9) row.Benefit = Currency(SSFloorToDollar(b));
+    // Paid from the month the benefit starts in.
+    if (i > 0 && date >= FStartDate) row.Benefit = Currency(SSFloorToDollar(b));
     FRows.push_back(row);
     FRowMonths.push_back(when.Y * 12 + when.M);  // MonthNumber of the row's date
     // The last day of the next month: from a month end it is that many
@@ -630,6 +630,17 @@ std::vector<std::string> TSocialSecurityAct::ScenarioMessages() const {
   return result;
 }
 
+namespace {
+
+// The start age shown beside the start month is the age SSA counts in that
+// month, also for a claim made before the retirement (paid from the
+// retirement on); without a month, the age at the retirement.
+double ScenarioStartAge(TDateTime aDOB, TDateTime aStartMonth, TDateTime aDistStart) {
+  return aStartMonth > 0 ? SSAgeInMonth(aDOB, aStartMonth) : AgeAt(aDOB, aDistStart);
+}
+
+}  // namespace
+
 bool TSocialSecurityAct::ScenarioPath() {
   TRetirePersonBase& p = *Person();
   TSocialSecurityAct* client = ClientAct();
@@ -642,20 +653,20 @@ bool TSocialSecurityAct::ScenarioPath() {
     side = &scenario->Spouse();
   } else {
     if (scenario->HasErrors() || !ScenarioMessages().empty()) {
-      FStartDate = scenario->Client().IncomeStartDate();
+      FStartDate = scenario->Client().IncomeStartMonth();
       SetDistStartDate(std::max(p.RetireDate(), FStartDate));
-      FSSStartAge = AgeAt(p.DOB(), StoredDistStartDate());
+      FSSStartAge = ScenarioStartAge(p.DOB(), FStartDate, StoredDistStartDate());
       FCOLAFactor = 1;
-      BuildEstimatorRows(FSSStartAge);  // zero payments: the initial value is 0
+      BuildEstimatorRows();  // zero payments: the initial value is 0
       return true;
     }
     side = &scenario->Client();
   }
-  FStartDate = side->IncomeStartDate();
+  FStartDate = side->IncomeStartMonth();
   if (side->Incomes().Count() > 0) FInitialValue = Currency(MoneyRound(side->Incomes().First()->Income()));
   BuildScenarioRows(side->Incomes());
   SetDistStartDate(std::max(p.RetireDate(), FStartDate));
-  FSSStartAge = AgeAt(p.DOB(), StoredDistStartDate());
+  FSSStartAge = ScenarioStartAge(p.DOB(), FStartDate, StoredDistStartDate());
   return true;
 }
 

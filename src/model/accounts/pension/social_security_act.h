@@ -138,10 +138,10 @@ private:
   TSocialSecurityAct* ClientAct() const;
   void CalcIfDirty();
   void FeedEstimator();
-  void BuildEstimatorRows(double aStartAge);
+  void BuildEstimatorRows();
   // The estimator rows from the retirement to the life-expectancy date,
-  // added to the rows already there.
-  void AppendEstimatorRows(double aStartAge, TDateTime aRetire, TDateTime aLifeEnd);
+  // paid from the start month, added to the rows already there.
+  void AppendEstimatorRows(TDateTime aRetire, TDateTime aLifeEnd);
   void BuildScenarioRows(const TSSMonthlyIncomes& aMonths);
   bool ScenarioPath();
   // What keeps the client's stored scenario from this analysis: birth dates
@@ -201,7 +201,7 @@ private:
   size_t FNextPaidRow = 0;
   // The estimator rows of the last build and the bit patterns of everything
   // they were built from: the same inputs give the same rows.
-  std::array<std::uint64_t, 10> FBuiltRowsKey{};
+  std::array<std::uint64_t, 9> FBuiltRowsKey{};
   bool FBuiltRowsValid = false;
   std::vector<TSSBenefitRow> FBuiltRows;
   std::vector<int> FBuiltRowMonths;

@@ -84,16 +84,22 @@ TEST_F(SSActTest, RowsStartAfterRetirementWithTheCOLAEachJanuaryAfterTheStart) {
 TEST_F(SSActTest, OneTimeCutInTheRetirementYearStartsWithTheFirstRow) {
   PensionHousehold::SetUp(*H.Client, "Ann", D(1960, 1, 20), 68, 1);  // retires 31 January 2028
   Entered(Act, 1000);
+  // Paid from February 2028, 13 months after the full retirement age of 67
+  // (January 2027): 1,000 x (1 + 13 x 2/3 %), kept in cents.
+  EXPECT_EQ(Act.StartDate(), D(2028, 2, 1));
+  EXPECT_EQ(Act.InitialValue(), Currency(1086.67));
   const Currency uncut = RowOf(Act, 2028, 3).Benefit;
-  ASSERT_GT(uncut, Currency());
+  EXPECT_EQ(uncut, Currency(1086));
   Act.SetReduceInRetirement(true);
   Act.SetReduceYear(2028);
   Act.SetReducePercent(10);
-  EXPECT_EQ(RowOf(Act, 2028, 2).Benefit, Currency(MoneyRound(uncut.ToDouble() * 0.9)));
+  // The cut is taken from the benefit in cents; the whole dollars are paid.
+  const Currency cut(978);  // 1,086.67 x 0.9 = 978.00
+  EXPECT_EQ(RowOf(Act, 2028, 2).Benefit, cut);
   // A cut ordered for a later January.
   Act.SetReduceYear(2030);
   EXPECT_EQ(RowOf(Act, 2029, 12).Benefit, uncut);
-  EXPECT_EQ(RowOf(Act, 2030, 1).Benefit, Currency(MoneyRound(uncut.ToDouble() * 0.9)));
+  EXPECT_EQ(RowOf(Act, 2030, 1).Benefit, cut);
 }
 
 // Rows built again after an input changed are the rows a fresh account
@@ -226,9 +232,44 @@ TEST(SSActScenario, EachContextPaysItsOwnClientsScenario) {
   EXPECT_EQ(Pay(a, D(2035, 8, 31)), Currency(1500));
   EXPECT_EQ(Pay(a, D(2029, 7, 31)), Currency());
   EXPECT_EQ(Pay(b, D(2030, 1, 31)), Currency(2000));
-  EXPECT_EQ(a.StartDate(), D(2029, 8, 15));  // the third Wednesday, for a birth on the 15th
+  // Paid on the third Wednesday (a birth on the 15th), for August: the
+  // start shown is the month's first day.
+  EXPECT_EQ(a.StartDate(), D(2029, 8, 1));
   EXPECT_TRUE(a.Active());
   EXPECT_EQ(a.Errors().Count(), 0);
+}
+
+// The start age shown beside the start month is the age SSA counts in that
+// month (64 is attained on 14 July 2029 by a birth on 15 July 1965), also
+// for a claim made while still working, which the gap pays from the
+// retirement on.
+TEST(SSActScenario, TheStartAgeIsTheAgeInTheStartMonth) {
+  struct Case {
+    const char* Why;
+    TDateTime Filing;
+    int RetireAge;
+    TDateTime Start;
+    double Age;
+    TDateTime FirstPaid;
+  };
+  const Case cases[] = {
+      {"filed after the retirement", D(2029, 8, 1), 62, D(2029, 8, 1), 64 + 1 / 12.0, D(2029, 8, 31)},
+      {"filed at 62 and 1 month, retiring at 64", D(2027, 8, 1), 64, D(2027, 8, 1), 62 + 1 / 12.0,
+       D(2029, 8, 31)},
+  };
+  for (const Case& c : cases) {
+    TScenarioStore store;
+    store.Add(1, D(1965, 7, 15), c.Filing, 1500);
+    PensionHousehold h;
+    h.Client->SetRetireAgeInt(c.RetireAge);
+    TSocialSecurityAct& act = h.Client->SocialSecurity();
+    act.SetStartMethod(sssmScenario);
+    act.SetDataProvider(&store, 1);
+    EXPECT_EQ(DateToISO(act.StartDate()), DateToISO(c.Start)) << c.Why;
+    EXPECT_DOUBLE_EQ(act.SSStartAge(), c.Age) << c.Why;
+    EXPECT_EQ(Pay(act, c.FirstPaid - 31), Currency()) << c.Why;
+    EXPECT_EQ(Pay(act, c.FirstPaid), Currency(1500)) << c.Why;
+  }
 }
 
 TEST(SSActScenario, TheSpousesAccountPaysTheSpouseSide) {
