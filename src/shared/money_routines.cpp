@@ -7,18 +7,37 @@
 
 namespace kivu {
 
-// The roundings use rint: the same result as nearbyint in every mode, without
-// the cost of keeping the inexact flag untouched (nothing reads it).
+namespace {
+
+// The whole number nearest the exact product aValue × aScale, ties to even,
+// for a power of ten up to 10^4 (its exact product with any double fits a
+// long double's 64 bits). The double product may be inexact, but it rounds
+// to the same whole number unless it lies exactly on a half, where the lost
+// bits decide: only then, and for huge values, NaN and the infinities, the
+// exact long double product is rounded; the x87 round costs more than the
+// rest of most formulas that call this. rint gives nearbyint's result in
+// every mode without the cost of keeping the inexact flag (nothing reads it).
+long double RoundedProduct(double aValue, double aScale, long double aExactScale) {
+  const double scaled = aValue * aScale;
+  const double whole = std::rint(scaled);
+  if (std::fabs(scaled) < 0x1p52 && std::fabs(whole - scaled) != 0.5) return whole;
+  return std::rint(static_cast<long double>(aValue) * aExactScale);
+}
+
+}  // namespace
+
 double MoneyRound(double aValue) {
-  const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
-  return static_cast<double>(cents * 0.01L);
+  return static_cast<double>(RoundedProduct(aValue, 100.0, 100.0L) * 0.01L);
 }
 
 double RoundToDecimals(double aValue, int aDecimals) {
   static constexpr long double kPowers[] = {1.0L, 10.0L, 100.0L, 1000.0L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L};
+  static constexpr double kExactPowers[] = {1.0, 10.0, 100.0, 1000.0, 1e4};
   if (aDecimals < 0) aDecimals = 0;
   if (aDecimals > 9) aDecimals = 9;
   const long double scale = kPowers[aDecimals];
+  if (aDecimals <= 4)
+    return static_cast<double>(RoundedProduct(aValue, kExactPowers[aDecimals], scale) / scale);
   return static_cast<double>(std::rint(static_cast<long double>(aValue) * scale) / scale);
 }
 

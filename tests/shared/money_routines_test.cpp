@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/rtl/exceptions.h"
+#include "shared/rounding_samples.h"
 
 namespace kivu {
 namespace {
@@ -18,6 +19,26 @@ TEST(MoneyRound, CentsTiesToEven) {
       {-0.125, -0.12}, {1234.5678, 1234.57}, {0.0, 0.0}, {-2.5, -2.5},
   };
   for (const auto& c : cases) EXPECT_EQ(MoneyRound(c.value), c.want) << c.value;
+}
+
+// Whole cents of the exact product by 100 (exact in a long double), ties to
+// even, scaled back in long double: the fast double path must give the same
+// double for every value.
+TEST(MoneyRound, RoundsTheExactProductEverywhere) {
+  for (double v : test::RoundingSamples(100.0)) {
+    const double want = static_cast<double>(std::rint(static_cast<long double>(v) * 100.0L) * 0.01L);
+    ASSERT_EQ(MoneyRound(v), want) << std::hexfloat << v;
+  }
+}
+
+TEST(RoundToDecimals, RoundsTheExactProductEverywhere) {
+  for (int decimals : {0, 2, 4, 6}) {
+    const long double scale = std::pow(10.0L, decimals);
+    for (double v : test::RoundingSamples(static_cast<double>(scale))) {
+      const double want = static_cast<double>(std::rint(static_cast<long double>(v) * scale) / scale);
+      ASSERT_EQ(RoundToDecimals(v, decimals), want) << decimals << " " << std::hexfloat << v;
+    }
+  }
 }
 
 TEST(RoundToDecimals, TiesToEvenAtTheGivenDecimals) {

@@ -20,6 +20,7 @@ struct TAmortPeriod {
   bool RaiseMonth;
   int Month;
   bool LeapYear;
+  double Growth = 1;  // the period's growth factor, the same in every trial
 };
 
 Currency Cents(double aValue) { return Currency(MoneyRound(aValue)); }
@@ -64,14 +65,17 @@ Currency TRetireAccount::CalcAmortizedPayment(bool aWithInflation, Currency aBal
   const bool hasFee = aAnnualFeePercent > Currency();
   const double feeFactor = 1 - aAnnualFeePercent.ToDouble() / 100;
   const bool startsAtRetirement = start == retireDate;
+  // The bisection below runs the whole schedule for every trial payment;
+  // the growth of each period depends on the period alone.
+  for (TAmortPeriod& p : periods)
+    p.Growth = std::pow(1 + RateForDate(0, p.Date, p.LeapYear ? r366 : r365), p.Days);
 
   auto simulate = [&](Currency aPayment) {
     Currency balance = aBalance;
     Currency payment = aPayment;
     for (int i = 0; i < n; ++i) {
       const TAmortPeriod& p = periods[i];
-      const double r = RateForDate(0, p.Date, p.LeapYear ? r366 : r365);
-      balance = Cents(balance.ToDouble() * std::pow(1 + r, p.Days));
+      balance = Cents(balance.ToDouble() * p.Growth);
       if (aWithInflation && p.RaiseMonth) payment = Cents(payment.ToDouble() * raiseFactor);
       if (!(i == 0 && startsAtRetirement)) balance -= payment;
       if (hasFee && p.Month == 12) balance = Cents(balance.ToDouble() * feeFactor);

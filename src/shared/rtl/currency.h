@@ -12,7 +12,7 @@ public:
 
   constexpr Currency() = default;
   // Implicit from double so that amounts read naturally in formulas.
-  Currency(double aValue) : FRaw(FromDouble(aValue)) {}  // NOLINT(google-explicit-constructor)
+  Currency(double aValue) : FRaw(FromDoubleInline(aValue)) {}  // NOLINT(google-explicit-constructor)
   Currency(int aValue) : FRaw(static_cast<std::int64_t>(aValue) * kScale) {}  // NOLINT
 
   static constexpr Currency FromRaw(std::int64_t aRaw) {
@@ -45,6 +45,21 @@ public:
 
 private:
   static std::int64_t FromDouble(long double aValue);
+  // The common case in double arithmetic, inline: amounts below 2^52
+  // ten-thousandths (about 450 billion). The double product may be inexact,
+  // but its nearest whole number is the exact product's unless it lies
+  // exactly on a half, where the lost bits decide; those, and large values,
+  // NaN and the infinities, take the exact long double path. The x87 round
+  // and the control word switches of that path cost more than the rest of
+  // most formulas that make an amount.
+  static std::int64_t FromDoubleInline(double aValue) {
+    const double scaled = aValue * static_cast<double>(kScale);
+    if (__builtin_fabs(scaled) < 0x1p52) {
+      const double whole = __builtin_rint(scaled);
+      if (__builtin_fabs(whole - scaled) != 0.5) return static_cast<std::int64_t>(whole);
+    }
+    return FromDouble(aValue);
+  }
   std::int64_t FRaw = 0;
 };
 

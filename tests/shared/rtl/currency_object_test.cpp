@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 
 #include "shared/rtl/currency.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/kivu_object.h"
+#include "shared/rounding_samples.h"
 
 namespace kivu {
 namespace {
@@ -21,6 +24,16 @@ TEST(Currency, TenThousandthsWithTiesToEven) {
   EXPECT_DOUBLE_EQ(Currency(3) / Currency(4), 0.75);
   EXPECT_THROW(Currency(1e300), EConvertError);
   EXPECT_THROW(Currency(1) / 0.0, EConvertError);
+}
+
+// The conversion rounds the exact product by 10,000 to the nearest whole
+// number, ties to even; a double times 10,000 fits a long double exactly, so
+// that product rounded in long double is the definition to hold it to.
+TEST(Currency, FromADoubleRoundsTheExactProductEverywhere) {
+  for (double v : test::RoundingSamples(10000.0)) {
+    const auto want = static_cast<std::int64_t>(std::rint(static_cast<long double>(v) * 10000.0L));
+    ASSERT_EQ(Currency(v).Raw(), want) << std::hexfloat << v;
+  }
 }
 
 TEST(Currency, RefusesWhatNoAmountCanHold) {
