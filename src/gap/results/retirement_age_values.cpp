@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "gap/results/overview_values.h"
 #include "model/accounts/pension/db_account.h"
 #include "plans/plan/pension_plan.h"
 #include "shared/amount_texts.h"
@@ -56,10 +57,10 @@ std::string TRetirementAgeValues::GetDisplayValueByIdx(int aIdx) const {
     case 1: return YearsText(FAge);
     case 2: return YearsText(FYOS);
     case 3: return Money(FFAS);
-    case 4: return TrimmedPercent(FPercentCrediting);
+    case 4: return PensionPercentText(FPercentCrediting);
     case 5: return Money(FPrePenaltyAnnuity);
     case 6: return Money(FPenaltyDollar);
-    case 7: return TrimmedPercent(FPenaltyPercent);
+    case 7: return PensionPercentText(FPenaltyPercent);
     case 8: return FDelayedDate > 0 ? DateToStr(FDelayedDate) : "N/A";
     case 9: return Money(AnnualAnnuity());
     case 10: return FIsCurrent ? "N/A" : Money(AnnualAnnuityChange());

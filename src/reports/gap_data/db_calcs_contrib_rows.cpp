@@ -9,6 +9,7 @@
 #include "reports/contrib_text/cash_act_contrib_description.h"
 #include "reports/gap_data/db_calcs_dm.h"
 #include "shared/amount_texts.h"
+#include "shared/percent_fields.h"
 #include "shared/diag_logger.h"
 #include "shared/enum_info.h"
 #include "shared/rtl/format.h"
@@ -29,7 +30,7 @@ std::string ContribMethodText(TRetireActDepMethod aMethod) {
 std::string EventValueText(const TContribChangeEvent& aEvent) {
   switch (aEvent.ContribMethod()) {
     case radmPercentOfPay:
-      return TrimmedPercent(aEvent.PercentContrib(), 4);
+      return FieldPercent(aEvent.PercentContrib(), kPercentFieldDecimals);
     case radmDollar:
       return TrimmedDollar(aEvent.DollarContrib());
     default:
@@ -134,7 +135,7 @@ void TdmDBCalcs::AddPayoutInfo(TGAClientReportRecords& aRows, TGapDataGroup aGro
   if (aIn.Method == rpmAnnuitize)
     aRows.Add(aGroup, "Annuity Rate*", Format("%s per thousdand per month", {TrimmedDollar(aIn.Rate)}));
   else
-    aRows.Add(aGroup, "Retirement Rate of Return*", TrimmedPercent(aIn.Rate, 4));
+    aRows.Add(aGroup, "Retirement Rate of Return*", FieldPercent(aIn.Rate, kPercentFieldDecimals));
   if (aIn.Method == rpmAnnuitize && aIn.ReduceMethod != asrmNone && aIn.ReducePercent > 0) {
     const std::string amount = aIn.ReducePercent >= 100 ? std::string("Stops") : TrimmedPercent(aIn.ReducePercent, 4);
     aRows.Add(aGroup, "Annuity Reduction",

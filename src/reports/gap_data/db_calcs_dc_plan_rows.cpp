@@ -20,6 +20,7 @@
 #include "reports/gap_data/db_calcs_fields.h"
 #include "reports/gap_data/db_plan_row_texts.h"
 #include "shared/amount_texts.h"
+#include "shared/percent_fields.h"
 #include "shared/rtl/format.h"
 
 namespace kivu {
@@ -57,7 +58,7 @@ void TdmDBCalcs::AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords
       AddEmploymentHistory(aRows, group, person);
     }
   }
-  if (ratesShown) aRows.Add(group, "Pre-Retire Rate of Return*", TrimmedPercent(aAct.AccumROR(), 4));
+  if (ratesShown) aRows.Add(group, "Pre-Retire Rate of Return*", FieldPercent(aAct.AccumROR(), kPercentFieldDecimals));
   aRows.Add(group, "Current Balance", MoneyText(aAct.ActBalance()));
 
   if (aAct.CanHaveEEContrib() && aAct.HasContrib()) {
@@ -83,7 +84,7 @@ void TdmDBCalcs::AddDCPlanInfo(int aCS, TDCAccount& aAct, TGAClientReportRecords
   if (hasRoth) {
     TDCRothAccount& roth = aAct.RothAct();
     aRows.Add(group, gartTertiaryHeader, "Roth Account")->IsHeaderRow = true;
-    if (ratesShown) aRows.Add(group, "Pre-Retire Rate of Return*", TrimmedPercent(roth.AccumROR(), 4));
+    if (ratesShown) aRows.Add(group, "Pre-Retire Rate of Return*", FieldPercent(roth.AccumROR(), kPercentFieldDecimals));
     aRows.Add(group, "Current Balance", MoneyText(roth.ActBalance()));
     AddContribInfo(aRows, ContribRowsOf(roth, person.Raises()));
     if (ratesShown) payoutRows(PayoutRowsOf(roth));

@@ -20,6 +20,7 @@
 #include "reports/gap_data/db_calcs_dm.h"
 #include "reports/gap_data/db_plan_row_texts.h"
 #include "shared/amount_texts.h"
+#include "shared/percent_fields.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/format.h"
@@ -66,12 +67,12 @@ void TdmDBCalcs::AddRetireIncomeInfo() {
                         std::fabs(settings.PreRetireCOLA() - settings.RetireCOLA()) > kCOLATolerance;
   if (twoCOLAs) {
     rows.Add(gdgGeneral, gartSubHeader, "Estimated Inflation*");
-    if (models.UseDollarModel()) rows.Add(gdgGeneral, "Pre-Retirement", TrimmedPercent(settings.PreRetireCOLA(), 4));
-    rows.Add(gdgGeneral, "During Retirement", TrimmedPercent(settings.RetireCOLA(), 4));
+    if (models.UseDollarModel()) rows.Add(gdgGeneral, "Pre-Retirement", FieldPercent(settings.PreRetireCOLA(), kPercentFieldDecimals));
+    rows.Add(gdgGeneral, "During Retirement", FieldPercent(settings.RetireCOLA(), kPercentFieldDecimals));
   } else {
     rows.ClearSubHeader();
     rows.Add(gdgGeneral, std::string(budget ? "Default Inflation" : "Inflation") + "*",
-             TrimmedPercent(settings.RetireCOLA(), 4));
+             FieldPercent(settings.RetireCOLA(), kPercentFieldDecimals));
   }
 
   if (model && model->DesireLifeExpectBalance() > 0) {
@@ -113,11 +114,11 @@ void TdmDBCalcs::AddRetireIncomeInfo() {
       rows.Add(gdgGeneral, gartSubHeader, "Percent of Income Needed");
       if (hasSpouse) {
         rows.Add(gdgGeneral, gartNotation, "Income below is the percent of retirement income of the respective individual.");
-        rows.Add(gdgGeneral, "First retirement", TrimmedPercent(percent->FirstRetired(), 4));
-        rows.Add(gdgGeneral, "Both retired", TrimmedPercent(percent->BothRetired(), 4));
-        rows.Add(gdgGeneral, "Survivor", TrimmedPercent(percent->Survivor(), 4));
+        rows.Add(gdgGeneral, "First retirement", FieldPercent(percent->FirstRetired(), kPercentFieldDecimals));
+        rows.Add(gdgGeneral, "Both retired", FieldPercent(percent->BothRetired(), kPercentFieldDecimals));
+        rows.Add(gdgGeneral, "Survivor", FieldPercent(percent->Survivor(), kPercentFieldDecimals));
       } else {
-        rows.Add(gdgGeneral, "Percent of Income", TrimmedPercent(percent->FirstRetired(), 4));
+        rows.Add(gdgGeneral, "Percent of Income", FieldPercent(percent->FirstRetired(), kPercentFieldDecimals));
       }
     } else if (percent->Model().Events().Count() > 0) {
       rows.Add3Column(gdgGeneral, "Event", "Value", "Percent")->IsHeaderRow = true;
@@ -188,7 +189,7 @@ void TdmDBCalcs::AddTaxationRows(TRetireIncomeDollarModel& aModel) {
   rows.Add(gdgGeneral, "Tax Table Method", TextOf(kStateTaxMethodTexts, aModel.StateTaxMethod()));
   if (aModel.StateTaxMethod() == stmCustomModel) rows.Add(gdgGeneral, "Custom Model", aModel.StateTaxModelName());
   if (aModel.StateTaxMethod() == stmFlatTax)
-    rows.Add(gdgGeneral, "Flat Percent", TrimmedPercent(aModel.StateTaxPercent(), 4));
+    rows.Add(gdgGeneral, "Flat Percent", FieldPercent(aModel.StateTaxPercent(), kPercentFieldDecimals));
   if (aModel.StateTaxMethod() == stmCustomModel || aModel.StateTaxMethod() == stmFlatTax)
     rows.Add(gdgGeneral, "State Deductions", MoneyText(aModel.StateDeduct()));
   rows.Add(gdgGeneral, "Capital Gains Tax Rate", TrimmedPercent(aModel.EffectiveCapitalGainsRate() * 100, 2));

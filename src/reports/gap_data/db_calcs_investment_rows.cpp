@@ -22,6 +22,7 @@
 #include "reports/gap_data/db_calcs_dm.h"
 #include "reports/gap_data/db_plan_row_texts.h"
 #include "shared/amount_texts.h"
+#include "shared/percent_fields.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
@@ -85,8 +86,8 @@ void TdmDBCalcs::AddRetireInvestments(TGAClientReportRecords& rows, bool aShowRa
   rows.Add(gdgGeneral, gartSubHeader, "Side Fund / Additional Savings ");
   rows.Add(gdgGeneral, gartNotation, SideFundNotation(FPensionConfig->RiskProfileReportType()));
   if (aShowRatesOfReturn) {
-    rows.Add(gdgGeneral, "Prior to Retirement*", TrimmedPercent(values.PreRetireROR(), 4));
-    rows.Add(gdgGeneral, "During Retirement*", TrimmedPercent(values.RetireROR(), 4));
+    rows.Add(gdgGeneral, "Prior to Retirement*", FieldPercent(values.PreRetireROR(), kPercentFieldDecimals));
+    rows.Add(gdgGeneral, "During Retirement*", FieldPercent(values.RetireROR(), kPercentFieldDecimals));
   }
   rows.Add(gdgGeneral, Format("Annual Increase %s's with Raise", {PersonFirstName(csClient)}),
            YesNo(values.IncreaseMonthlySavings()));
@@ -108,7 +109,7 @@ void TdmDBCalcs::AddSavingsActRows(TGAClientReportRecords& rows, TSavingsAct& aA
     const double rate = settings.UseDefaultAccumROR() && !cashBalance ? settings.DefaultAccumROR()
                                                                          : aAct.GetPreRetireROR();
     rows.Add(gdgGeneral, std::string(cashBalance ? "Interest Crediting Rate" : "Pre-Retirement Rate of Return") + "*",
-             TrimmedPercent(rate, 4));
+             FieldPercent(rate, kPercentFieldDecimals));
   }
   const bool inherited = aAct.RMDMethod() == rarmInheritedRMD;
   if (!inherited) {

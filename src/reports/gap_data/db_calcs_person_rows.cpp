@@ -24,6 +24,9 @@ namespace kivu {
 
 namespace {
 
+// The Social Security minimum raise and maximum COLA edits show one decimal.
+constexpr int kSSOneDecimalField = 1;
+
 const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
 
@@ -116,11 +119,11 @@ void TdmDBCalcs::AddPersonSocialSecurity(int aCS, TRetirePersonBase& aPerson) {
                     {IntToStr(ss->NumIncomeYears())}));
     if (ss->UseMinimumRaise() && (aPerson.RaiseMethod() != prrmEveryYear || ss->MinimumRaise() > aPerson.Raises()))
       rows.Add(group, "Minimum Annual Raise in Historical Earnings Calculations",
-               TrimmedPercent(ss->MinimumRaise(), 2));
+               FieldPercent(ss->MinimumRaise(), kSSOneDecimalField));
   }
   if (calculated && std::fabs(ss->PercentOfCalcValue() - 100) > 0.0001)
     rows.Add(group, "Percent of Calculated Value", TrimmedPercent(ss->PercentOfCalcValue(), 2));
-  if (ss->HasMaxRetireCOLA()) rows.Add(group, "Annual Max. Cost of Living", TrimmedPercent(ss->MaxRetireCOLA(), 2));
+  if (ss->HasMaxRetireCOLA()) rows.Add(group, "Annual Max. Cost of Living", FieldPercent(ss->MaxRetireCOLA(), kSSOneDecimalField));
   if (taxed) rows.Add(group, "Percent Taxable", TrimmedPercent(ss->PercentTaxable(), 4));
   const int year = ss->ReduceYear();
   const double percent = ss->ReducePercent();

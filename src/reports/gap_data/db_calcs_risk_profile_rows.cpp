@@ -20,6 +20,7 @@
 #include "reports/gap_data/db_plan_row_texts.h"
 #include "settings/agent_setup.h"
 #include "shared/amount_texts.h"
+#include "shared/percent_fields.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
 
@@ -57,7 +58,7 @@ void TdmDBCalcs::UpdateRiskProfileData() {
     const std::string frequency = PayFrequencyName(person.PayPerYear());
     rows.Add(group, "Gross Income per Paycheck", Trim(Format("%.0m %s", {person.PayrollIncome(), frequency})));
     if (frequency.empty()) rows.Add(group, "Number of Pay Periods per Year", IntToStr(person.PayPerYear()));
-    rows.Add(group, "Assumed Annual Raise", TrimmedPercent(person.Raises(), 4));
+    rows.Add(group, "Assumed Annual Raise", FieldPercent(person.Raises(), kPercentFieldDecimals));
     rows.Add(group, "Retirement Age", ShortYears(person.RetireAgeDbl()));
     rows.Add(group, "Life Expectancy Method", LifeExpectMethodText(person));
     rows.Add(group, "Life Expectancy Age", LongYears(person.RetireLifeExpectAgeCalc()));
@@ -94,7 +95,7 @@ void TdmDBCalcs::UpdateRiskProfileData() {
   rows.Add(gdgGeneral, "Pre-Retirement Rate of Return*", preRetireROR);
   rows.Add(gdgGeneral, "Retirement Rate of Return*",
            profile ? profile->RetireRORDescrip(yearsUntilRetire) : std::string("N/A"));
-  rows.Add(gdgGeneral, "Inflation*", TrimmedPercent(FRetireCalcs.Settings().RetireCOLA(), 2));
+  rows.Add(gdgGeneral, "Inflation*", FieldPercent(FRetireCalcs.Settings().RetireCOLA(), kPercentFieldDecimals));
 
   TRetireIncomeModels& models = FRetireCalcs.RetireValues().IncomeModels();
   const bool hasSpouse = FRetireCalcs.HasSpouse();
@@ -113,11 +114,11 @@ void TdmDBCalcs::UpdateRiskProfileData() {
     TRetireIncomePercentModel& percent = models.PercentModel();
     rows.Add(gdgGeneral, gartSubHeader, "Retirement Income");
     if (hasSpouse) {
-      rows.Add(gdgGeneral, "First retirement", TrimmedPercent(percent.FirstRetired(), 2));
-      rows.Add(gdgGeneral, "Both retired", TrimmedPercent(percent.BothRetired(), 2));
-      rows.Add(gdgGeneral, "Survivor ", TrimmedPercent(percent.Survivor(), 2));
+      rows.Add(gdgGeneral, "First retirement", FieldPercent(percent.FirstRetired(), kPercentFieldDecimals));
+      rows.Add(gdgGeneral, "Both retired", FieldPercent(percent.BothRetired(), kPercentFieldDecimals));
+      rows.Add(gdgGeneral, "Survivor ", FieldPercent(percent.Survivor(), kPercentFieldDecimals));
     } else {
-      rows.Add(gdgGeneral, "Percent of Retirement Income", TrimmedPercent(percent.FirstRetired(), 2));
+      rows.Add(gdgGeneral, "Percent of Retirement Income", FieldPercent(percent.FirstRetired(), kPercentFieldDecimals));
     }
   }
   TGAClientReportRecord* closing =

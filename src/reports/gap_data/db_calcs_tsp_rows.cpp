@@ -11,6 +11,7 @@
 #include "reports/gap_data/db_calcs_dm.h"
 #include "reports/gap_data/db_plan_row_texts.h"
 #include "shared/amount_texts.h"
+#include "shared/percent_fields.h"
 #include "shared/duration_texts.h"
 #include "shared/rtl/format.h"
 
@@ -68,7 +69,7 @@ void TdmDBCalcs::AddTSPActInfo(TGAClientReportRecords& aRows, TGapDataGroup aGro
   aRows.Add(aGroup, "Current Balance", Format("%.0m", {aPart.CurrentBalance()}));
   TRetirePersonBase* owner = aPart.Person();
   if (aContribMethod == 0) {
-    aRows.Add(aGroup, "Percent of Contrib.", TrimmedPercent(aPart.ContribPercent(), 4));
+    aRows.Add(aGroup, "Percent of Contrib.", FieldPercent(aPart.ContribPercent(), kPercentFieldDecimals));
   } else if (aContribMethod == 1) {
     aRows.Add(aGroup, "Contribution", Format("%.0m", {aPart.ContribDollar()}));
   } else if (aContribMethod == 2) {
@@ -83,9 +84,9 @@ void TdmDBCalcs::AddTSPActInfo(TGAClientReportRecords& aRows, TGapDataGroup aGro
     AddContribInfo(aRows, in);
   }
   if (aPart.RORMethod() == 1)
-    aRows.Add(aGroup, "Rate of Return*", TrimmedPercent(FRetireCalcs.Settings().DefaultAccumROR(), 4));
+    aRows.Add(aGroup, "Rate of Return*", FieldPercent(FRetireCalcs.Settings().DefaultAccumROR(), kPercentFieldDecimals));
   else if (aPart.RORMethod() == 2)
-    aRows.Add(aGroup, "Rate of Return*", TrimmedPercent(aPart.AccumROR(), 4));
+    aRows.Add(aGroup, "Rate of Return*", FieldPercent(aPart.AccumROR(), kPercentFieldDecimals));
 
   aRows.Add(aGroup, gartTertiaryHeader, "Retirement Distributions");
   const TRetirePayoutMethod method = aPart.PayoutMethod();

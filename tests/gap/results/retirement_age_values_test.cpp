@@ -84,7 +84,7 @@ TEST_F(RetirementAgeRowsTest, CellTexts) {
   EXPECT_EQ(Cell(0, 0), DateToStr(EncodeDate(2028, 5, 9)));
   EXPECT_EQ(Cell(1, 0), "62y");
   EXPECT_EQ(Cell(3, 1), "$93,000");
-  EXPECT_EQ(Cell(4, 1), "1.5%");
+  EXPECT_EQ(Cell(4, 1), "1.50%");  // as the account keeps its percents
   EXPECT_EQ(Cell(7, 1), "3.875%");
   EXPECT_EQ(Cell(8, 0), "N/A");
   EXPECT_EQ(Cell(8, 1), DateToStr(EncodeDate(2029, 6, 1)));

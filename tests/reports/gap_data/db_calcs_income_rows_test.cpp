@@ -29,17 +29,32 @@ TEST_F(DBCalcsIncomeRowsTest, EqualInflationRatesGiveOneRowWithoutSubheader) {
   DM->PreparePrint();
   const std::vector<std::string> rows = IncomeRows();
   ASSERT_FALSE(rows.empty());
-  EXPECT_EQ(rows[0], "D |  | Inflation* | 3%");
+  EXPECT_EQ(rows[0], "D |  | Inflation* | 3.00%");
 
   // Two rates are shown apart when the settings ask for both.
   Settings().SetPreRetireCOLA(2.5);
   DM->PreparePrint();
   EXPECT_EQ(RowsUnder("Retirement Income", "Estimated Inflation*"),
-            std::vector<std::string>{"D | Estimated Inflation* | During Retirement | 3%"});
+            std::vector<std::string>{"D | Estimated Inflation* | During Retirement | 3.00%"});
   // A Quick Gap projection without the setting shows one.
   PensionConfig.SetQG2COLAs(false);
   DM->PreparePrint();
-  EXPECT_EQ(IncomeRows()[0], "D |  | Inflation* | 3%");
+  EXPECT_EQ(IncomeRows()[0], "D |  | Inflation* | 3.00%");
+}
+
+// A typed rate reads as its four-decimal field shows it: two decimals, more
+// only where the rate has them.
+TEST_F(DBCalcsIncomeRowsTest, TheInflationRateReadsAsItsFieldShowsIt) {
+  const struct {
+    double Rate;
+    const char* Shown;
+  } cases[] = {{3, "3.00%"}, {2.5, "2.50%"}, {2.125, "2.125%"}, {2.4375, "2.4375%"}, {0, "0.00%"}};
+  for (const auto& c : cases) {
+    Settings().SetPreRetireCOLA(c.Rate);
+    Settings().SetRetireCOLA(c.Rate);
+    DM->PreparePrint();
+    EXPECT_EQ(IncomeRows()[0], std::string("D |  | Inflation* | ") + c.Shown) << c.Rate;
+  }
 }
 
 TEST_F(DBCalcsIncomeRowsTest, TwoHousingItemsOfDifferentPrioritiesShareOneBudgetRow) {

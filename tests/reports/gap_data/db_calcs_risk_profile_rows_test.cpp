@@ -38,7 +38,7 @@ TEST_F(DBCalcsRiskProfileRowsTest, ASingleClientWithoutARiskProfile) {
   const std::vector<std::string> person = {
       "D | Personal | Date of Birth | 6/15/1962",
       "D | Personal | Gross Income per Paycheck | $3,000 Semi-Monthly",
-      "D | Personal | Assumed Annual Raise | " + TrimmedPercent(Client().Raises(), 4),
+      "D | Personal | Assumed Annual Raise | 0.00%",
       "D | Personal | Retirement Age | " + ShortYears(Client().RetireAgeDbl()),
       "D | Personal | Life Expectancy Method | Specify Age (90)",
       "D | Personal | Life Expectancy Age | " + LongYears(Client().RetireLifeExpectAgeCalc()),
@@ -53,8 +53,8 @@ TEST_F(DBCalcsRiskProfileRowsTest, ASingleClientWithoutARiskProfile) {
       "D | Portfolio Assumptions | Risk Profile | N/A",
       "D |  | Pre-Retirement Rate of Return* | N/A",
       "D |  | Retirement Rate of Return* | N/A",
-      "D |  | Inflation* | 2.5%",
-      "D | Retirement Income | Percent of Retirement Income | 80%",
+      "D |  | Inflation* | 2.50%",
+      "D | Retirement Income | Percent of Retirement Income | 80.00%",
       std::string("N | Retirement Income | ") + kClosing + " | group 2",
   };
   EXPECT_EQ(RiskRows("Report Assumptions"), assumptions);
@@ -114,9 +114,9 @@ TEST_F(DBCalcsRiskProfileRowsTest, TheRatesUseTheSmallestYearsUntilRetirement) {
 TEST_F(DBCalcsRiskProfileRowsTest, TheIncomeNeedOfACoupleByModel) {
   AddSpouse();
   DM->PreparePrint();
-  const std::vector<std::string> percent = {"D | Retirement Income | First retirement | 80%",
-                                            "D | Retirement Income | Both retired | 80%",
-                                            "D | Retirement Income | Survivor  | 60%"};
+  const std::vector<std::string> percent = {"D | Retirement Income | First retirement | 80.00%",
+                                            "D | Retirement Income | Both retired | 80.00%",
+                                            "D | Retirement Income | Survivor  | 60.00%"};
   std::vector<std::string> rows = RiskRows("Report Assumptions");
   ASSERT_GE(rows.size(), 5u);
   EXPECT_EQ(std::vector<std::string>(rows.end() - 4, rows.end() - 1), percent);
