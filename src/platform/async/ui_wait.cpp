@@ -2,19 +2,24 @@
 
 namespace kivu::async {
 
+// Made once and never destroyed: a worker can still be waiting in
+// synchronize() when the program ends (an update check whose reply came as
+// the user quit), and destroying a condition variable that has a waiter
+// blocks the exit handlers for good. The process's end takes the worker.
+
 std::mutex& UiWaitLock() {
-  static std::mutex lock;
-  return lock;
+  static auto* lock = new std::mutex;
+  return *lock;
 }
 
 std::condition_variable& UiWaitSignal() {
-  static std::condition_variable signal;
-  return signal;
+  static auto* signal = new std::condition_variable;
+  return *signal;
 }
 
 std::condition_variable& SyncDoneSignal() {
-  static std::condition_variable signal;
-  return signal;
+  static auto* signal = new std::condition_variable;
+  return *signal;
 }
 
 }  // namespace kivu::async

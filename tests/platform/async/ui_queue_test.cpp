@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,22 @@
 
 namespace kivu::async {
 namespace {
+
+// A worker still waiting for the UI thread when the program ends (the UI
+// loop has stopped and will never serve it) must not hold up the exit. The
+// program is run again for this test alone, so that no other test's threads
+// are about; were the exit to hang, the test's time limit would end it.
+TEST(UiQueue, TheProgramEndsWhileAWorkerStillWaitsInSynchronize) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        new ManualUiDispatcher;  // installed for the rest of the program's life
+        std::thread([] { synchronize([] {}); }).detach();
+        while (pendingSynchronizeCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::exit(0);  // runs the exit handlers, as leaving main does
+      },
+      ::testing::ExitedWithCode(0), "");
+}
 
 TEST(UiQueue, QueuedCallsRunLaterInOrderAndCallsQueuedByACallRunAfterIt) {
   ManualUiDispatcher ui;
