@@ -143,10 +143,10 @@ void TdmDBCalcs::AddPayoutInfo(TGAClientReportRecords& aRows, TGapDataGroup aGro
   }
   switch (aIn.Method) {
     case rpmPercentOfAct:
-      aRows.Add(aGroup, "Payout Percent", TrimmedPercent(aIn.PayoutPercent, 4));
+      aRows.Add(aGroup, "Payout Percent", FieldPercent(aIn.PayoutPercent, kPercentFieldDecimals));
       break;
     case rpmMarketResponsive:
-      aRows.Add(aGroup, "Initial Payout Percent", TrimmedPercent(aIn.PayoutPercent, 4));
+      aRows.Add(aGroup, "Initial Payout Percent", FieldPercent(aIn.PayoutPercent, kPercentFieldDecimals));
       break;
     case rpmDollarFlat:
       aRows.Add(aGroup, "Distribution Per Month", TrimmedDollar(aIn.PayoutDollar));

@@ -187,10 +187,10 @@ void TdmDBCalcs::AddKnownIncomeRows(TGAClientReportRecords& rows) {
     rows.Add(gdgGeneral, gartTertiaryHeader, "Rate of Increase/Inflation");
     // A jointly owned income has one rate.
     if (income->Owner() != raoBoth && ValuesDiffer(income->GrowthPreRetire(), income->GrowthPostRetire())) {
-      rows.Add(gdgGeneral, "Before Retirement*", TrimmedPercent(income->GrowthPreRetire(), 4));
-      rows.Add(gdgGeneral, "During Retirement*", TrimmedPercent(income->GrowthPostRetire(), 4));
+      rows.Add(gdgGeneral, "Before Retirement*", FieldPercent(income->GrowthPreRetire(), kPercentFieldDecimals));
+      rows.Add(gdgGeneral, "During Retirement*", FieldPercent(income->GrowthPostRetire(), kPercentFieldDecimals));
     } else {
-      rows.Add(gdgGeneral, "Annual COLA*", TrimmedPercent(income->GrowthPostRetire(), 4));
+      rows.Add(gdgGeneral, "Annual COLA*", FieldPercent(income->GrowthPostRetire(), kPercentFieldDecimals));
     }
     rows.Add(gdgGeneral, "Compound Increase", YesNo(income->CompoundGrowth()));
     rows.Add(gdgGeneral, gartTertiaryHeader, "Income Period");
@@ -260,7 +260,7 @@ void TdmDBCalcs::AddAnnuityRows(TGAClientReportRecords& rows) {
     if (act->AnnuityPayoutMethod() == rapmDollar)
       rows.Add(gdgGeneral, frequency + " Payout", MoneyText(act->PayoutDollarMonthly()));
     else
-      rows.Add(gdgGeneral, "Annual Payout Percent", TrimmedPercent(act->PayoutPercent(), 4));
+      rows.Add(gdgGeneral, "Annual Payout Percent", FieldPercent(act->PayoutPercent(), kPercentFieldDecimals));
     rows.Add(gdgGeneral, "Payout Term", TextOf(kAnnuityTermTexts, act->PayoutTerm()));
     if (act->PayoutTerm() != raptSingleLife)
       rows.Add(gdgGeneral, "Survivor Reduction", TrimmedPercent(act->SurvivorReduction(), 4));

@@ -53,10 +53,10 @@ TEST_F(DBCalcsCashBalanceRowsTest, TheSubAccountsSayWhetherTheyPayIncomeAndHow) 
   const TCase cases[] = {
       {"not used for income", false, true,
        {"Cash Balance Used for Retirement Income | No", "Payout Method | Percent of Account",
-        "Retirement Rate of Return* | 5.00%", "Payout Percent | 4%"}},
+        "Retirement Rate of Return* | 5.00%", "Payout Percent | 4.00%"}},
       {"used for income", true, true,
        {"Cash Balance Used for Retirement Income | Yes", "Payout Method | Percent of Account",
-        "Retirement Rate of Return* | 5.00%", "Payout Percent | 4%"}},
+        "Retirement Rate of Return* | 5.00%", "Payout Percent | 4.00%"}},
       {"rates of return hidden by a risk profile", true, false, {"Cash Balance Used for Retirement Income | Yes"}},
   };
   TFixedRiskProfile profile;

@@ -112,7 +112,7 @@ TEST_F(DBCalcsInvestmentRowsTest, AJointIncomeHasOneCOLARow) {
   DM->PreparePrint();
   int twoRates = 0;
   for (const std::string& row : RowsUnder("Known Incomes", "Rental"))
-    twoRates += row.find("Before Retirement* | 1%") != std::string::npos ? 1 : 0;
+    twoRates += row.find("Before Retirement* | 1.00%") != std::string::npos ? 1 : 0;
   EXPECT_EQ(twoRates, 1);
 }
 
