@@ -2,7 +2,10 @@
 // A fresh data folder and settings folder for one test suite, as a new
 // user's first start meets them. The settings start over as well: they name
 // the client database's folder, and a suite run after another in one process
-// must not look for the database in the earlier suite's deleted folder.
+// must not look for the database in the earlier suite's deleted folder. That
+// holds for every copy the process keeps of them: the program's INI settings,
+// the adviser's settings and the user's settings store as read from the
+// earlier folder (a main window closed there wrote its database path into it).
 #include <QDir>
 #include <QString>
 #include <QTemporaryDir>
@@ -10,6 +13,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/registry/registry.h"
+#include "settings/config.h"
 #include "settings/ini_file_config.h"
 
 namespace kivu::test {
@@ -17,14 +22,14 @@ namespace kivu::test {
 class FreshProgramHome {
 public:
   FreshProgramHome() {
-    FreeINIFileConfig();
+    StartOver();
     const QString config = FDir.path() + "/config";
     QDir().mkpath(config);
     Point(0, FDir.path());
     Point(1, config);
   }
   ~FreshProgramHome() {
-    FreeINIFileConfig();
+    StartOver();
     for (std::size_t i = 0; i < kVariables.size(); ++i) {
       if (FHad[i]) setenv(kVariables[i], FOld[i].c_str(), 1);
       else unsetenv(kVariables[i]);
@@ -40,6 +45,11 @@ public:
 private:
   static constexpr std::array<const char*, 2> kVariables{"XDG_DATA_HOME", "XDG_CONFIG_HOME"};
 
+  static void StartOver() {
+    FreeConfig();
+    FreeINIFileConfig();
+    ResetRegistryStores();
+  }
   void Point(std::size_t aIndex, const QString& aFolder) {
     const char* old = std::getenv(kVariables[aIndex]);
     FHad[aIndex] = old != nullptr;
