@@ -72,7 +72,6 @@ protected:
   }
   void TearDown() override {
     if (FSetup) FSetup->Tools().Clear();
-    kui::Dialogs::install(nullptr);
     GapWindowSession::TearDown();
   }
   TframeOtherBackStageView& OtherPage() {
@@ -181,7 +180,9 @@ protected:
     FTop = FSetup.Tools().AddSysDir("Top", "/tmp");
     FEditor.LoadTools(FSetup);
   }
-  void TearDown() override { kui::Dialogs::install(nullptr); }
+  // The dialogs the test found: the process's own refuse every dialog nobody
+  // expected, where the Qt ones would wait for an answer for ever.
+  void TearDown() override { kui::Dialogs::install(FDialogsBefore); }
   // The editor's copy of an item of the settings' tree, by title.
   TToolItem* Copy(const std::string& aTitle, const TToolFolder* aIn = nullptr) {
     const TToolFolder& folder = aIn ? *aIn : FEditor.Tools();
@@ -201,6 +202,7 @@ protected:
   TToolFolder *FFolderA = nullptr, *FSub = nullptr;
   TToolItem *FInA = nullptr, *FTop = nullptr;
   TfrmToolsEditor FEditor{nullptr};
+  kui::Dialogs* FDialogsBefore = &kui::Dialogs::current();
 };
 
 TEST_F(ToolsEditorTest, AddFolderGoesBesideTheFocusedNode) {

@@ -87,6 +87,7 @@ protected:
     FHome = nullptr;
   }
   void SetUp() override {
+    FDialogsBefore = &kui::Dialogs::current();
     ASSERT_TRUE(FHome->isValid());
     // What the program's start-up does before its main window: the shipped
     // report store and phrase books into the data folder, then the client
@@ -111,6 +112,10 @@ protected:
     FMaster.reset();
     Pump();
     QFile::remove(FHome->path() + "/Gap.pdf");
+    // The dialogs the test found, whatever it installed: the process's own
+    // refuse every dialog nobody expected, and a real one would wait for an
+    // answer for ever.
+    kui::Dialogs::install(FDialogsBefore);
   }
 
   // Chooses the first tab whose sheet holds a page of the class, as a click
@@ -295,6 +300,7 @@ protected:
 
   static inline FreshProgramHome* FHome = nullptr;
   std::unique_ptr<TfrmMaster> FMaster;
+  kui::Dialogs* FDialogsBefore = nullptr;
 };
 
 // The text of a PDF file on one line; pdftotext writes ligatures as one character.

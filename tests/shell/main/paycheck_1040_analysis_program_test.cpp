@@ -36,7 +36,6 @@ class Paycheck1040Program : public GapWindowSession {
 protected:
   void TearDown() override {
     if (TPaySetup* setup = PaycheckSetup()) setup->SetInitial1040Ill(tfiiWholeYear);
-    kui::Dialogs::install(nullptr);
     GapWindowSession::TearDown();
   }
   TfrmPayCalc* Find() {

@@ -41,10 +41,6 @@ using namespace kivu::test;
 
 class PaycheckCalculatorWindow : public GapWindowSession {
 protected:
-  void TearDown() override {
-    kui::Dialogs::install(nullptr);
-    GapWindowSession::TearDown();
-  }
   TfrmPayCalc* Find() {
     for (QWidget* child : FMaster->Mdi().Children())
       if (auto* w = qobject_cast<TfrmPayCalc*>(child)) return w;

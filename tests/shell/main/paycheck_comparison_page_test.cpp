@@ -59,7 +59,6 @@ protected:
     Setup->SetFedPre2020W4Option(pfpwPrompt);
   }
   void TearDown() override {
-    kui::Dialogs::install(nullptr);
     Setup->LoadSettings(FSavedIni);
     GapWindowSession::TearDown();
     FreeEmployerDM();

@@ -18,10 +18,6 @@ namespace kivu::test {
 
 class PaycheckProgramSession : public GapWindowSession {
 protected:
-  void TearDown() override {
-    kui::Dialogs::install(nullptr);
-    GapWindowSession::TearDown();
-  }
   TfrmPayCalc* Find() {
     for (QWidget* child : FMaster->Mdi().Children())
       if (auto* w = qobject_cast<TfrmPayCalc*>(child)) return w;

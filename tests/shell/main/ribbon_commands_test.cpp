@@ -42,7 +42,7 @@ namespace {
 class TRecordingDialogs : public kui::Dialogs {
 public:
   TRecordingDialogs() : FPrevious(&Dialogs::current()) { install(this); }
-  ~TRecordingDialogs() override { install(nullptr); }
+  ~TRecordingDialogs() override { install(FPrevious); }
   struct Shown {
     QString Text, Caption;
     kui::MsgIcon Icon;
