@@ -19,6 +19,7 @@
 #include "shared/rtl/format.h"
 #include "shell/main/crash_hooks.h"
 #include "shell/main/master_form.h"
+#include "shell/main/shown_modal_form.h"
 #include "shell/services/bug_report_log.h"
 #include "shell/services/bug_reports_form.h"
 #include "shell/services/crash_reporter.h"
@@ -113,8 +114,12 @@ TEST_F(CrashReportsProgram, TheSettingsWindowOffersThePageWhoseButtonOpensTheBug
   std::string opened;
   bool reached = false;
   QTimer::singleShot(0, FMaster.get(), [&] {
-    auto* setup = FMaster->findChild<TfrmSetup*>();
-    ASSERT_NE(setup, nullptr);
+    TfrmSetup* setup = test::ShownModalForm<TfrmSetup>();
+    if (!setup) {
+      ADD_FAILURE() << "no settings window is shown";
+      test::CancelShownModalForm();
+      return;
+    }
     if (auto* page = dynamic_cast<TfrmSetupSystemBugReporting*>(setup->ActivePage())) {
       reached = true;
       QTimer::singleShot(0, [&] {

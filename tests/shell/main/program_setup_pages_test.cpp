@@ -29,6 +29,7 @@
 #include "settings/config.h"
 #include "settings/system_setup.h"
 #include "shell/main/master_form.h"
+#include "shell/main/shown_modal_form.h"
 #include "shell/startup_registration.h"
 #include "ui/grid/tree_list.h"
 #include "ui/setup_pages/setup_system.h"
@@ -48,8 +49,13 @@ protected:
     ASSERT_TRUE(FMaster->DBAccess().Connected()) << FMaster->DBAccess().Error();
     FMaster->CreateProgramList(true);
     FMaster->UpdateMenuControls(true, true);
+    // The adviser's settings as a new adviser has them, whatever an earlier
+    // test in the process loaded or changed: modal windows pop up over
+    // their backdrop, away from the main window.
+    GetConfig()->LoadFromText("");
     System = GetConfig()->Get<TSystemSetup>("System");
     ASSERT_NE(System, nullptr);
+    ASSERT_TRUE(System->SetPopupMode());
     System->SetShowArchivedCalculators(false);
   }
   void TearDown() override {
@@ -57,11 +63,18 @@ protected:
     FMaster.reset();
     CurrentSchemaFixture::TearDown();
   }
+  // Runs "Config..." and hands its window to aWhile; the window is closed
+  // afterwards whatever aWhile did, so a failing check never leaves the
+  // modal window waiting.
   void Config(const std::function<void(TfrmSetup&)>& aWhile) {
     bool reached = false;
     QTimer::singleShot(0, FMaster.get(), [&] {
-      TfrmSetup* setup = FMaster->findChild<TfrmSetup*>();
-      ASSERT_NE(setup, nullptr);
+      TfrmSetup* setup = test::ShownModalForm<TfrmSetup>();
+      if (!setup) {
+        ADD_FAILURE() << "\"Config...\" shows no settings window";
+        test::CancelShownModalForm();
+        return;
+      }
       reached = true;
       aWhile(*setup);
       if (setup->ModalResult() == mrNone) setup->btnCancel()->click();
