@@ -59,6 +59,13 @@ protected:
     client.FieldByName("DOB").SetAsDateTime(EncodeDate(1960, 6, 15));
     FMaster->SaveData(false);
     Pump();
+    // The suite shares one database, and the main window stores its
+    // calculators with the client when it closes: a window an earlier test
+    // left with a variable tier would open again as it was. Each test meets
+    // the client without a split annuity.
+    TdmMaster& master = GetMasterDM();
+    master.DBAccess().ExecuteSQL(
+        "delete from NTierAnnuityInfo where Client_Id=" + std::to_string(master.ClientID()), true);
   }
   QAction* ProgramAction() { return FMaster->ProgramAction(TfrmCalcNTierAnnuity::Class()); }
   TfrmCalcNTierAnnuity* Find() {
