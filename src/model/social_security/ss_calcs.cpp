@@ -27,6 +27,8 @@ const std::string kSurvivorMinimumNote =
     "(The benefit was set to the minimum of 82.5% of the deceased spouse's PIA.)";
 constexpr const char* kTraceCategory = "Social Security";
 constexpr double kSurvivorMinimumShare = 0.825;
+// The lookups of a pass that scan its unfiled list before the index is filed.
+constexpr int kIndexScans = 4;
 
 void Trace(const char* aMessage) {
   if (IsLoggingOn()) DebugMessage(kTraceCategory, 0, aMessage);
@@ -76,21 +78,75 @@ void TSocialSecurityCalcs::UseGenScenarios() {
   FGeneratedScenarios = CreateGenScenarios();
   FGeneratedScenarios->SetStopFlag(&FStoppingCalculations);
   FIndex.Clear();
+  FUnfiled = 0;
 }
 
 namespace {
 
-// Whether both persons of aScenario file their own benefits.
-bool BothHaveOwnFiling(const TSSScenario& aScenario) {
-  return aScenario.Client().Actions().HasAction(ssaFile) && aScenario.Spouse().Actions().HasAction(ssaFile);
+std::uint64_t FilingPair(int aClientDay, int aSpouseDay) {
+  return static_cast<std::uint64_t>(static_cast<std::uint32_t>(aClientDay)) << 32 |
+         static_cast<std::uint32_t>(aSpouseDay);
+}
+
+// Whether both persons of aScenario file their own benefits, and the days
+// of their first own filings as a pair.
+bool BothHaveOwnFiling(const TSSScenario& aScenario, std::uint64_t* aPair = nullptr) {
+  const TSSAction* client = aScenario.Client().Actions().GetActionByType(ssaFile);
+  const TSSAction* spouse = client ? aScenario.Spouse().Actions().GetActionByType(ssaFile) : nullptr;
+  if (!spouse) return false;
+  if (aPair) *aPair = FilingPair(client->DateInt(), spouse->DateInt());
+  return true;
+}
+
+// The day of aActions' first own filing and whether it is the only one.
+bool OnlyFilingDay(const TSSActions& aActions, int& aDay) {
+  int count = 0;
+  for (int i = 0; i < aActions.Count(); ++i)
+    if (aActions.Items(i)->ActionType() == ssaFile && count++ == 0) aDay = aActions.Items(i)->DateInt();
+  return count == 1;
+}
+
+bool FilesOn(const TSSActions& aActions, int aDay) {
+  for (int i = 0; i < aActions.Count(); ++i)
+    if (aActions.Items(i)->ActionType() == ssaFile && aActions.Items(i)->DateInt() == aDay) return true;
+  return false;
 }
 
 }  // namespace
 
 int TSocialSecurityCalcs::IndexOfMatching(const TSSScenario& aCandidate) const {
+  const TSSGenScenarios& list = *FGeneratedScenarios;
+  const int count = list.Count();
+  if (FUnfiled > 0 && FUnfiled == count && FIndex.Count() == 0) {
+    // Every kept scenario files both persons' own benefits in a pair of
+    // months made once (see below), and none is filed yet.
+    if (FFreshPair && FDistinctPairs && BothHaveOwnFiling(aCandidate)) return -1;
+    // A pass's few other candidates scan the list, which costs a small part
+    // of filing it: each kept scenario is matched only by a candidate that
+    // files both persons' benefits in its months, so the months are
+    // compared first.
+    if (FScansLeft > 0) {
+      --FScansLeft;
+      const TSSActions &client = aCandidate.Client().Actions(), &spouse = aCandidate.Spouse().Actions();
+      int clientDay = 0, spouseDay = 0;
+      const bool once = OnlyFilingDay(client, clientDay) && OnlyFilingDay(spouse, spouseDay);
+      const std::uint64_t pair = FilingPair(clientDay, spouseDay);
+      for (int i = 0; i < count; ++i) {
+        const std::uint64_t kept = FUnfiledPairs[static_cast<std::size_t>(i)];
+        const bool months = once ? kept == pair
+                                 : FilesOn(client, static_cast<int>(kept >> 32)) &&
+                                       FilesOn(spouse, static_cast<int>(static_cast<std::uint32_t>(kept)));
+        if (months && TSSScenarios::SameScenario(*list.Items(i), aCandidate)) return i;
+      }
+      return -1;
+    }
+    FIndex.Rebuild(list);
+    FUnfiled = 0;
+  }
   // Calculating drops failed scenarios, and a caller may change the list.
-  if (FIndex.Count() != FGeneratedScenarios->Count()) {
-    FIndex.Rebuild(*FGeneratedScenarios);
+  if (FIndex.Count() != count) {
+    FIndex.Rebuild(list);
+    FUnfiled = 0;
     FDistinctPairs = false;
   }
   // A kept scenario is matched only when each of its own filings is among
@@ -252,6 +308,8 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
   if (client.FBenefitMethod == ssbmNone && (!couple || spouse.FBenefitMethod == ssbmNone) && !widow) return;
   // The list may already hold scenarios of an earlier pass (the quick mode's).
   FIndex.Rebuild(*FGeneratedScenarios);
+  FUnfiled = 0;
+  FScansLeft = kIndexScans;
   FFreshPair = FDistinctPairs = false;
 
   TDateTime current = FirstClaimDate(client, aClientStart);
@@ -281,7 +339,12 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
     for (TDateTime c = current; c <= clientLast; c = NextClaimDate(c, clientLast)) ++clientDates;
     const std::int64_t pairs = static_cast<std::int64_t>(clientDates + 1) *
                                static_cast<std::int64_t>(FSpouseDates.size() + 1) * (bothFile ? 1 : 2);
-    FIndex.Reserve(static_cast<int>(std::min<std::int64_t>(pairs, 1 << 20)) + FGeneratedScenarios->Count());
+    // Distinct pairs (below) file the index only if a lookup needs it.
+    const auto room = static_cast<int>(std::min<std::int64_t>(pairs, 1 << 20));
+    if (bothFile && FGeneratedScenarios->Count() == 0)
+      FUnfiledPairs.reserve(static_cast<std::size_t>(room));
+    else
+      FIndex.Reserve(room + FGeneratedScenarios->Count());
   }
   // Each pair of the loop (claim dates stepping by whole months) is made
   // once; the full retirement months after it may repeat one of them.
@@ -482,11 +545,24 @@ void TSocialSecurityCalcs::AddScenario(std::unique_ptr<TSSScenario> aScenario) {
     return;
   }
   if (aScenario.get() == FIssued) FIssued = nullptr;
-  if (FDistinctPairs && (!FFreshPair || !BothHaveOwnFiling(*aScenario))) FDistinctPairs = false;
+  std::uint64_t pair = 0;
+  if (FDistinctPairs && (!FFreshPair || !BothHaveOwnFiling(*aScenario, &pair))) FDistinctPairs = false;
   FGeneratedScenarios->Add(std::move(aScenario));
   FGeneratedScenarios->PublishCount();
   const int index = FGeneratedScenarios->Count() - 1;
-  FIndex.Add(*FGeneratedScenarios->Items(index), index);
+  // While the pairs are distinct and nothing is filed, filing waits for a
+  // lookup that needs the index; once the pairs are not, the whole list is
+  // filed.
+  if (FDistinctPairs && FIndex.Count() == 0 && FUnfiled == index) {
+    if (FUnfiled == 0) FUnfiledPairs.clear();
+    FUnfiledPairs.push_back(pair);
+    ++FUnfiled;
+  } else if (FUnfiled > 0) {
+    FIndex.Rebuild(*FGeneratedScenarios);
+    FUnfiled = 0;
+  } else {
+    FIndex.Add(*FGeneratedScenarios->Items(index), index);
+  }
 }
 
 void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) {

@@ -139,8 +139,19 @@ private:
   // Set while Calculate runs, whose clock reading generation then shares.
   bool FInRun = false;
   // The kept scenarios by their comparable actions, in step with the
-  // generated list (rebuilt when the list changed behind it).
+  // generated list (rebuilt when the list changed behind it). While every
+  // kept scenario files both persons' own benefits in a pair of months made
+  // once, no candidate of a fresh pair is looked up, and the index is filed
+  // only when a lookup needs it: FUnfiled scenarios of the list (all of
+  // it) were kept without filing, and a pass's few other lookups (its full
+  // retirement months) scan the list in order, at most FScansLeft times
+  // before the index is filed after all.
   mutable TSSScenarioIndex FIndex;
+  mutable int FUnfiled = 0;
+  mutable int FScansLeft = 0;
+  // The unfiled scenarios' months of their own filings (the client's day
+  // number above the spouse's), which a scan compares first.
+  std::vector<std::uint64_t> FUnfiledPairs;
   // Set while generation makes a pair of claim months no other candidate of
   // the pass has; and whether every scenario of the list so far came from
   // such pairs with both persons' own filings (it never moves back to true

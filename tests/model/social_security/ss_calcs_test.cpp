@@ -114,6 +114,47 @@ TEST_F(SSCalcsTest, DuplicatesAreFoundAfterTheListChanged) {
   EXPECT_EQ(list.Count(), count + 1);
 }
 
+// A couple who both file keeps pairs of months made once, which generation
+// does not look up: a pair made again afterwards is still found, in a list
+// as generated and in one changed behind the driver's back.
+TEST_F(SSCalcsTest, CouplePairsMadeAgainAreFoundInTheListAsGeneratedOrChanged) {
+  // Monthly, the full retirement months repeat a pair of the loop; quarterly
+  // they make a pair of their own. The list is changed first, or only after
+  // more pairs were made again than a pass scans the list for.
+  for (TScenarioFrequency freq : {sfMonthly, sfQuarterly})
+    for (bool changeFirst : {true, false}) {
+      SCOPED_TRACE(std::to_string(freq) + (changeFirst ? " changed first" : " changed last"));
+      Couple(freq);
+      TSocialSecurityCalcs calcs(&Data);
+      TSSGenScenarios& list = Generate(calcs);
+      ASSERT_GT(list.Count(), 10);
+      auto pairOf = [&](int aIndex) {
+        return std::pair{list.Items(aIndex)->OrigClientDate1(), list.Items(aIndex)->OrigSpouseDate1()};
+      };
+      auto makeAgain = [&](std::pair<TDateTime, TDateTime> aPair) {
+        calcs.CreateCoupleScenario(Data.Client(), Data.Spouse(), aPair.first, aPair.second);
+      };
+      auto change = [&] {
+        const int count = list.Count();
+        const auto first = pairOf(0), fifth = pairOf(5);
+        list.Delete(0);
+        makeAgain(fifth);
+        EXPECT_EQ(list.Count(), count - 1);
+        makeAgain(first);
+        EXPECT_EQ(list.Count(), count);
+        makeAgain(first);
+        EXPECT_EQ(list.Count(), count);
+      };
+      if (changeFirst) change();
+      const int count = list.Count();
+      for (int i : {count - 1, 0, count / 2, 3, count - 2, 1, 7}) {
+        makeAgain(pairOf(i));
+        ASSERT_EQ(list.Count(), count) << i;
+      }
+      if (!changeFirst) change();
+    }
+}
+
 // ---- Couples ----
 
 TEST_F(SSCalcsTest, MonthlyCoupleKeepsEveryPairOnceAndTheIndexKeepsWhatThePlainScanKeeps) {
