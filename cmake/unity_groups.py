@@ -12,7 +12,12 @@ comes last in its batch, one such source a batch.
 Input (argv[2]): lines "target<TAB>source". Output (argv[3]): lines
 "target<TAB>source<TAB>batch", the sources of each target in compile order.
 argv[1] is the batch size, argv[4] a cache of the scans, argv[5] the
-source root (its headers' names).
+source root (its headers' names). argv[6], when given, holds lines
+"target<TAB>macro..." naming definitions whose value is a path of this
+checkout: a source that uses one (itself or through a header of the project)
+gets a line "target<TAB>source<TAB>alone<TAB>macro...", compiles on its own
+with them, and the other sources' compile lines stay the same in every
+checkout, so a clone elsewhere reuses the cached compiles.
 """
 import hashlib
 import json
@@ -213,8 +218,12 @@ def scan(path, every=False):
     def add(name, into):
         into.add(path() + "::" + name)
 
+    uses = set()
     while i < n:
         t = toks[i]
+        if (not every and i + 2 < n and toks[i + 1] == "::" and re.match(r"[A-Za-z_]\w*$", t)
+                and t != "std" and (i == 0 or toks[i - 1] != "::") and path()):
+            uses.add("@" + path() + "|" + t + "|" + toks[i + 2])
         if any(x is None for x in stack):
             if t == "{":
                 stack.append(None)
@@ -227,6 +236,10 @@ def scan(path, every=False):
         if t == "{":
             if stmt and (stmt[0] == "namespace" or stmt[:2] == ["inline", "namespace"]):
                 opened = [x for x in stmt if x not in ("inline", "namespace", "::")]
+                if every:
+                    # a namespace a header opens hides one of that name further out
+                    for k in range(1, len(opened) + 1):
+                        names.add((path() + "::" if path() else "") + "::".join(opened[:k]))
                 stack.append("::".join(opened))
             elif stmt[:2] == ["extern", '""']:
                 stack.append(EXTERN_C)
@@ -271,25 +284,57 @@ def scan(path, every=False):
         else:
             stmt.append(t)
         i += 1
-    return names, nominated, imported
+    return names, nominated, imported | uses
 
 
-def batches(sources, size, scanned, headers):
+def batches(sources, size, scanned, headers, declarers=None, closure=None):
     """[(source, batch index)] in compile order. headers: namespace ->
-    names its headers declare there."""
+    names its headers declare there; declarers: (namespace, name) -> the
+    headers declaring it, closure(source): the project headers a source
+    includes, directly or not. With both, a source whose name or
+    using-directive clashes with a header's name batches with the sources
+    that do not include that header (the clash needs both in one unit);
+    without, it compiles alone."""
     groups = []
     placed = []
     plain = []
     leakers = []
+    first = set()
+    guarded = set()  # headers some source must not share a batch with
+    hidden = {}  # source -> those headers, as pseudo-names it makes "seen"
+
+    def clash_headers(keys):
+        found = set()
+        for ns, name in keys:
+            found |= declarers.get((ns, name), set())
+        return found
+
     for s in sources:
         names, nominated, imported = scanned(s)
-        if any(k.rsplit("::", 1)[-1] in headers.get(k.rsplit("::", 1)[0] if "::" in k else "", ())
-               for k in names if not k.startswith("#")):
+        uses = {u for u in imported if u.startswith("@")}
+        imported -= uses
+        if any(outer_use(u, headers) for u in uses):
+            # It names a namespace further out (testing:: for ::testing) that
+            # a header's namespace of that name would hide: before every
+            # other source of its batch, so no such header comes before it.
+            if nominated or any(k.startswith("#") for k in names):
+                groups.append(Batch(size, s))
+                placed.append((s, len(groups) - 1))
+                continue
+            first.add(s)
+        clashing = [(k.rsplit("::", 1)[0] if "::" in k else "", k.rsplit("::", 1)[-1])
+                    for k in names if not k.startswith("#")]
+        clashing = [(ns, n) for ns, n in clashing if n in headers.get(ns, ())]
+        if clashing:
             # A file-local name that a header declares in the same namespace:
             # beside a source that includes that header, a use is ambiguous.
-            groups.append(Batch(size, s))
-            placed.append((s, len(groups) - 1))
-            continue
+            if declarers is None:
+                groups.append(Batch(size, s))
+                placed.append((s, len(groups) - 1))
+                continue
+            found = clash_headers(clashing)
+            hidden.setdefault(s, set()).update(found)
+            guarded |= found
         if any(k.rsplit("::", 1)[-1] in headers.get(k.rsplit("::", 1)[0] if "::" in k else "", ())
                for k in imported):
             # A using-declaration of a name that a header declares in the
@@ -315,25 +360,52 @@ def batches(sources, size, scanned, headers):
             leaks = "\n".join(sorted(nominated))
         elif nominated:
             # What it nominates shares names with the namespace it is
-            # nominated into: a use is ambiguous once both are declared, and
-            # the other sources of a batch may declare either. Alone.
-            groups.append(Batch(size, s))
-            placed.append((s, len(groups) - 1))
-            continue
+            # nominated into: a use is ambiguous once both are declared. With
+            # no header of the batch declaring the nominated one, beside
+            # others that nominate the same; otherwise alone.
+            found = set()
+            for where, what in (e.split("|", 1) for e in nominated):
+                for ns in (what, where + "::" + what if where else what):
+                    both = headers.get(ns, set()) & headers.get(where, set())
+                    found |= clash_headers((ns, n) for n in both) if declarers is not None else {None}
+            if None in found or found & closure(s):
+                groups.append(Batch(size, s))
+                placed.append((s, len(groups) - 1))
+                continue
+            hidden.setdefault(s, set()).update(found)
+            guarded |= found
+            leaks = "\n".join(sorted(nominated))
         else:
             leaks = None
         (leakers if leaks else plain).append((s, names, imported, seen, leaks))
     # Sources that leak nothing first, then the others after them in their batch.
     for s, names, imported, seen, leaks in plain + leakers:
+        includes = closure(s) & guarded if guarded else set()
+        hides = hidden.get(s, set())
         for g, group in enumerate(groups):
-            if group.fits(names, imported, seen, leaks):
+            if group.fits(names, imported, seen, leaks) and group.apart(includes, hides):
                 break
         else:
             groups.append(Batch(0, False))
             g = len(groups) - 1
         groups[g].add(names, imported, seen, leaks)
+        groups[g].includes |= includes
+        groups[g].hides |= hides
         placed.append((s, g))
-    return placed
+    return [p for p in placed if p[0] in first] + [p for p in placed if p[0] not in first]
+
+
+def outer_use(use, headers):
+    """use: "@P|N|X", code in namespace P naming N::X. True when a header
+    declares a namespace N in P or a namespace around it that has no X."""
+    where, name, member = use[1:].split("|")
+    parts = where.split("::")
+    for k in range(len(parts), 0, -1):
+        scope = "::".join(parts[:k])
+        if name in headers.get(scope, ()) and (scope + "::" + name) in headers \
+                and member not in headers[scope + "::" + name]:
+            return True
+    return False
 
 
 class Batch:
@@ -343,6 +415,11 @@ class Batch:
         self.seen = set()
         self.count = count
         self.leaks = leaks  # what its leaking sources nominate, or False
+        self.includes = set()  # guarded headers its sources include
+        self.hides = set()  # headers whose names its sources clash with
+
+    def apart(self, includes, hides):
+        return not (self.includes & hides) and not (self.hides & includes)
 
     def fits(self, names, imported, seen, leaks):
         return (self.count < SIZE and (self.leaks is False or (leaks and self.leaks == leaks))
@@ -399,25 +476,96 @@ class Scanner:
             os.replace(self.path + ".tmp", self.path)
 
 
-def header_names(root, scanned):
+def header_names(root, scanned, declarers=None):
+    """namespace -> names the project's headers declare there; declarers,
+    when given, gets (namespace, name) -> the headers that declare it."""
     by_namespace = {}
     for top in ("src", "tests"):
         for folder, _, files in os.walk(os.path.join(root, top)):
             for f in files:
                 if f.endswith(".h"):
-                    for key in scanned(os.path.join(folder, f), True)[0]:
+                    header = os.path.normpath(os.path.join(folder, f))
+                    for key in scanned(header, True)[0]:
                         if key.startswith("#"):
                             continue
                         ns, _, name = key.rpartition("::")
                         by_namespace.setdefault(ns, set()).add(name)
+                        if declarers is not None:
+                            declarers.setdefault((ns, name), set()).add(header)
     return by_namespace
+
+
+INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+
+
+class MacroUses:
+    """Which of some macro names a source mentions, itself or through the
+    project headers it includes (found beside the includer or under src/,
+    tests/ or the root), with each file read once."""
+
+    def __init__(self, root):
+        self.dirs = [os.path.join(root, d) for d in ("src", "tests", "")]
+        self.seen = {}  # path -> (words mentioned, included paths)
+
+    def _read(self, path):
+        hit = self.seen.get(path)
+        if hit is None:
+            try:
+                text = open(path, encoding="utf-8", errors="replace").read()
+            except OSError:
+                text = ""
+            words = set(re.findall(r"\bKIVU_[A-Z0-9_]+\b", text))
+            included = []
+            for name in INCLUDE.findall(text):
+                for d in [os.path.dirname(path)] + self.dirs:
+                    candidate = os.path.normpath(os.path.join(d, name))
+                    if os.path.isfile(candidate):
+                        included.append(candidate)
+                        break
+            hit = self.seen[path] = (words, included)
+        return hit
+
+    def closure(self, source):
+        """The project headers source includes, directly or not."""
+        done = set()
+        todo = list(self._read(source)[1])
+        while todo:
+            path = todo.pop()
+            if path in done:
+                continue
+            done.add(path)
+            todo.extend(self._read(path)[1])
+        return done
+
+    def __call__(self, source, macros):
+        found = set()
+        todo = [source]
+        done = set()
+        while todo:
+            path = todo.pop()
+            if path in done:
+                continue
+            done.add(path)
+            words, included = self._read(path)
+            found |= words & macros
+            todo.extend(included)
+        return found
 
 
 def main():
     global SIZE
     SIZE = size = int(sys.argv[1])
     scanned = Scanner(sys.argv[4])
-    shared = header_names(sys.argv[5], scanned)
+    declarers = {}
+    shared = header_names(sys.argv[5], scanned, declarers)
+    path_macros = {}
+    if len(sys.argv) > 6:
+        with open(sys.argv[6], encoding="utf-8") as f:
+            for line in f:
+                fields = line.rstrip("\n").split("\t")
+                if len(fields) == 2 and fields[1].strip():
+                    path_macros[fields[0]] = set(fields[1].split())
+    uses = MacroUses(sys.argv[5])
     by_target = {}
     with open(sys.argv[2], encoding="utf-8") as f:
         for line in f:
@@ -428,7 +576,15 @@ def main():
             by_target.setdefault(target, []).append(source)
     with open(sys.argv[3], "w", encoding="utf-8") as out:
         for target, sources in by_target.items():
-            for source, g in batches(sources, size, scanned, shared):
+            macros = path_macros.get(target)
+            if macros:
+                alone = {s: uses(s, macros) for s in sources}
+                alone = {s: m for s, m in alone.items() if m}
+                for source in sources:
+                    if source in alone:
+                        out.write(f"{target}\t{source}\talone\t{' '.join(sorted(alone[source]))}\n")
+                sources = [s for s in sources if s not in alone]
+            for source, g in batches(sources, size, scanned, shared, declarers, uses.closure):
                 out.write(f"{target}\t{source}\t{g}\n")
     scanned.save()
 

@@ -6,5 +6,7 @@ bash "$root/scripts/install-deps.sh"
 build_dir="${1:-$root/build}"
 source "$root/scripts/ccache_env.sh"
 shift || true
-cmake -S "$root" -B "$build_dir" -G Ninja "$@" >/dev/null
+# Unity batches and precompiled headers: a cold build is a third of the
+# compile work (off by default for local edit-and-debug builds).
+cmake -S "$root" -B "$build_dir" -G Ninja -DKIVU_UNITY_BUILD=ON -DKIVU_PCH=ON "$@" >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"

@@ -13,21 +13,33 @@ sanitize=1
 # With KIVU_PRUNE_BUILDS=1 (CI) each build folder is removed once its tests
 # passed, so the disk holds one build at a time besides the compiler cache.
 prune() { [ "${KIVU_PRUNE_BUILDS:-0}" = 1 ] && rm -rf "$1" || true; }
+# Each stage's time since the start, for the build and test times in bench/README.md.
+start=$SECONDS
+stage() { echo "== stage $1 done at $((SECONDS - start)) s"; }
 
 bash "$root/scripts/check-links.sh"
 bash "$root/scripts/build.sh" "$root/build"
+stage "plain build"
 (cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+stage "plain tests"
 prune "$root/build"
 
 if [ "$sanitize" = 1 ]; then
+  # Source by source at -O0 as before: the sanitized suite has yet to pass on
+  # the batched build at -O1.
   bash "$root/scripts/build.sh" "$root/build-asan" -DKIVU_SANITIZE=ON -DKIVU_BUILD_BENCH=OFF \
-       -DCMAKE_BUILD_TYPE=Debug
+       -DCMAKE_BUILD_TYPE=Debug -DKIVU_UNITY_BUILD=OFF -DKIVU_PCH=OFF -DKIVU_SANITIZE_OPTIMIZE=
+  stage "sanitized build"
   (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure --parallel "$(nproc)" --timeout 900)
+  stage "sanitized tests"
   prune "$root/build-asan"
   bash "$root/scripts/build.sh" "$root/build-tsan" -DKIVU_TSAN=ON -DCMAKE_BUILD_TYPE=Debug
+  stage "thread build"
   (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
      ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+  stage "thread tests"
   prune "$root/build-tsan"
   bash "$root/scripts/fuzz.sh"
+  stage "fuzz"
 fi

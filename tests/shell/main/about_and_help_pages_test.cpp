@@ -33,6 +33,7 @@
 #include "ui/framework/ribbon.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -127,8 +128,8 @@ TEST_F(AboutAndHelpPages, AboutShowsTheVersionHistoryNewestFirstReadOnceAndTheDa
   EXPECT_EQ(about->CommandLineMemo()->toPlainText(), "#0: " + QCoreApplication::applicationFilePath());
   EXPECT_TRUE(about->Group(TfrmAboutKIVU::agSystem)->frame()->isEnabled());
   QCoreApplication::processEvents();  // the queued layout
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  EXPECT_TRUE(FMaster->grab().save(QString(KIVU_ARTIFACT_DIR) + "/about_page.png"));
+  QDir().mkpath(test::ArtifactFolder());
+  EXPECT_TRUE(FMaster->grab().save(test::ArtifactFolder() + "/about_page.png"));
 
   // The data module alone reads the same rows, newest first.
   TAppVersions versions;
@@ -177,8 +178,8 @@ TEST_F(AboutAndHelpPages, HelpAndSupportShowsTheGallery) {
   for (auto item : {TframeKIVUSupport::siContents, TframeKIVUSupport::siUserManual, TframeKIVUSupport::siEmail})
     EXPECT_TRUE(help->Item(item)->isVisible());
   EXPECT_EQ(help->Item(TframeKIVUSupport::siUserManual)->text(), "WQH User Manual");
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  EXPECT_TRUE(FMaster->grab().save(QString(KIVU_ARTIFACT_DIR) + "/help_page.png"));
+  QDir().mkpath(test::ArtifactFolder());
+  EXPECT_TRUE(FMaster->grab().save(test::ArtifactFolder() + "/help_page.png"));
   // No address is set in a new installation: the support items are disabled.
   EXPECT_FALSE(help->Item(TframeKIVUSupport::siEmail)->isEnabled());
   // Shown again, the same page.

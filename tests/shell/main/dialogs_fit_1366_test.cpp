@@ -21,6 +21,7 @@
 #include "ui/framework/ribbon.h"
 #include "ui/grid/tree_list.h"
 #include "ui/setup_pages/setup_window.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -44,7 +45,7 @@ protected:
     FDialogs.OnUnexpected = [](const QString&) {};  // questions are answered "Cancel"
     QDir().mkpath(Folder());
   }
-  static QString Folder() { return QString(KIVU_ARTIFACT_DIR) + "/dialogs_1366"; }
+  static QString Folder() { return ArtifactFolder() + "/dialogs_1366"; }
 
   // Runs aOpen; every window it shows (modal or not) is checked, kept as a
   // screenshot named after aCommand and closed.

@@ -13,6 +13,7 @@
 #include "settings/data_folders.h"
 #include "shell/main/support_databases.h"
 #include "shell/startup_registration.h"
+#include "shell/main/build_data_folder.h"
 
 namespace kivu {
 namespace {
@@ -39,7 +40,7 @@ TEST(EmployerContribRules, ACustomPlansMatchIsPaidAndDescribedAfterStartUp) {
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::string oldHome = old ? old : "";
   setenv("XDG_DATA_HOME", home.path().toUtf8().constData(), 1);
-  ASSERT_TRUE(InstallShippedSupportDatabases({KIVU_BUILD_DATA_DIR}, GetDataFolder()).empty());
+  ASSERT_TRUE(InstallShippedSupportDatabases({test::BuildDataFolder()}, GetDataFolder()).empty());
   RegisterStartupServices();
   TEmployer employer;
   employer.SetOnGetCustomPlan([](TKIVUObject*, int aPlanId, std::unique_ptr<TDCPlan>& aPlan) {

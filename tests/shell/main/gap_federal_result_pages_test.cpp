@@ -24,6 +24,7 @@
 #include "shell/main/gap_window_session.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -103,8 +104,8 @@ protected:
     return dynamic_cast<TPage*>(aCalcs.ActiveCalculator());
   }
   void Screenshot(const QString& aName) {
-    QDir().mkpath(KIVU_ARTIFACT_DIR);
-    EXPECT_TRUE(FMaster->grab().save(QString(KIVU_ARTIFACT_DIR) + "/" + aName + ".png"));
+    QDir().mkpath(ArtifactFolder());
+    EXPECT_TRUE(FMaster->grab().save(ArtifactFolder() + "/" + aName + ".png"));
   }
 };
 

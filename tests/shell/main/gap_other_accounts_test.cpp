@@ -50,6 +50,7 @@
 #include "ui/framework/mdi_host.h"
 #include "ui/framework/page_control.h"
 #include "ui/setup_pages/setup_window.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -464,8 +465,8 @@ TEST_F(GapOtherAccounts, TheSavingsEditorShowsNoInternalNamesOrMarkerValues) {
   for (QComboBox* box : savings->findChildren<QComboBox*>())
     for (int i = 0; i < box->count(); ++i)
       EXPECT_FALSE(box->itemText(i).contains("-9999")) << box->objectName().toStdString();
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  EXPECT_TRUE(FMaster->grab().save(QString(KIVU_ARTIFACT_DIR) + "/gap_other_accounts_savings.png"));
+  QDir().mkpath(test::ArtifactFolder());
+  EXPECT_TRUE(FMaster->grab().save(test::ArtifactFolder() + "/gap_other_accounts_savings.png"));
 }
 
 }  // namespace

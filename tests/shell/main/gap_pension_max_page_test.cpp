@@ -15,6 +15,7 @@
 #include "gap/input/pages/setup_page.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/nav_bar.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -50,11 +51,11 @@ TEST_F(GapPensionMaxPage, ListedShownAndItsReportsPrinted) {
   ASSERT_NE(page->GetPMaxPerson(csClient).Options().SelectedOption(), nullptr)
       << page->ErrorMessage()->text().toStdString();
   const std::string option2 = page->GetPMaxPerson(csClient).Options().SelectedOption()->Option2Name;
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  page->grab().save(QString(KIVU_ARTIFACT_DIR) + "/gap_pension_max_page.png");
+  QDir().mkpath(ArtifactFolder());
+  page->grab().save(ArtifactFolder() + "/gap_pension_max_page.png");
   page->CalcTabs()->setCurrentIndex(1);
   Pump();
-  page->CalcTabs()->currentWidget()->grab().save(QString(KIVU_ARTIFACT_DIR) + "/gap_pension_max_cash_flow_chart.png");
+  page->CalcTabs()->currentWidget()->grab().save(ArtifactFolder() + "/gap_pension_max_cash_flow_chart.png");
 
   centre = ShowCalculationsAndRequestPrint(*gap);
   ASSERT_NE(centre, nullptr);

@@ -25,6 +25,8 @@
 #include "shell/main/gap_window_session.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/dock_site.h"
+#include "shell/main/build_outputs.h"
+#include "shell/main/build_data_folder.h"
 
 namespace kivu {
 namespace {
@@ -197,7 +199,7 @@ TEST_F(GapRetirementYears, HalfPageChartsLeaveTheFullPageReportOut) {
 // pointed at it, the report centre lists the edition firm's grid for the
 // couple and prints it, its header lines on the firm's fixed dark blue.
 TEST_F(GapRetirementYears, TheCustomFolderSampleIsListedAndPrintsWithItsFixedHeaderColours) {
-  SetCommandLine({"kivu", "/CustomReports:" KIVU_BUILD_DATA_DIR "/custom_sample"});
+  SetCommandLine({"kivu", "/CustomReports:" + BuildDataFolder() + "/custom_sample"});
   struct Back {
     ~Back() { SetCommandLine({"kivu"}); }
   } back;
@@ -228,8 +230,8 @@ TEST_F(GapRetirementYears, TheCustomFolderSampleIsListedAndPrintsWithItsFixedHea
   // The grid's first page, after the cover, as a picture: the first header
   // line's band is the firm's dark blue (8672805, blue in the high byte:
   // red 37, green 86, blue 132).
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  const QString prefix = QString(KIVU_ARTIFACT_DIR) + "/felnhart_retire_years_grid";
+  QDir().mkpath(ArtifactFolder());
+  const QString prefix = ArtifactFolder() + "/felnhart_retire_years_grid";
   RunTool("pdftoppm", {"-png", "-r", "40", "-f", "2", "-l", "2", "-singlefile", pdf, prefix});
   const QImage page(prefix + ".png");
   ASSERT_FALSE(page.isNull()) << "pdftoppm wrote " << prefix.toStdString() << ".png";

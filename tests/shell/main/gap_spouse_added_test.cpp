@@ -9,6 +9,7 @@
 #include <QRadioButton>
 
 #include "gap/input/pages/setup_page.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -196,8 +197,8 @@ TEST_F(GapSpouseTabs, IncludingTheSpouseAddsTheSpousesTabsAtOnceAndExcludingRemo
   EXPECT_EQ(gap->pgCtrl()->currentIndex(), setupTab);
   EXPECT_TRUE(TabOpen<TframeFedSpouse>(*gap));
   EXPECT_TRUE(TabOpen<TframeFedSpousePension>(*gap));
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  EXPECT_TRUE(FMaster->grab().save(QString(KIVU_ARTIFACT_DIR) + "/gap_setup_spouse_included.png"));
+  QDir().mkpath(ArtifactFolder());
+  EXPECT_TRUE(FMaster->grab().save(ArtifactFolder() + "/gap_setup_spouse_included.png"));
 
   setup->lrbSpouseExclude()->click();
   Pump();

@@ -43,6 +43,7 @@
 #include "gap/tsp/tsp_overview_page.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "shell/main/gap_window_session.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -148,8 +149,8 @@ TEST_F(GapTSPAnnuityPrint, TheAnalysisPrintsTheClientsRothAccountWithThePayoutsT
   const QString pdf = PrintToPdf(*centre);
   ASSERT_TRUE(QFile::exists(pdf));
   // Kept with the test run.
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  const QString kept = QString(KIVU_ARTIFACT_DIR) + "/tsp_annuity_payout_analysis.pdf";
+  QDir().mkpath(ArtifactFolder());
+  const QString kept = ArtifactFolder() + "/tsp_annuity_payout_analysis.pdf";
   QFile::remove(kept);
   QFile::copy(pdf, kept);
   const QString text = PdfText(pdf) + " ";
@@ -324,8 +325,8 @@ TEST_F(GapTSPAnnuityPrint, WithFundDetailTheSummaryShowsItsChartsAndTheOverviewP
   ASSERT_EQ(CheckedReports(*centre), (std::vector<std::string>{"1329"}));
   const QString pdf = PrintToPdf(*centre);
   ASSERT_TRUE(QFile::exists(pdf));
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  const QString kept = QString(KIVU_ARTIFACT_DIR) + "/tsp_fund_overview.pdf";
+  QDir().mkpath(ArtifactFolder());
+  const QString kept = ArtifactFolder() + "/tsp_fund_overview.pdf";
   QFile::remove(kept);
   QFile::copy(pdf, kept);
   const QString text = PdfText(pdf);

@@ -11,6 +11,7 @@
 #include "model/tsp/accounts/tsp_accounts.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/layout_control.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -111,8 +112,8 @@ TEST_F(GapTSPPage, TheStoredValuesReachTheProjectionAndLookingChangesNothing) {
   // A new row's rate-of-return method (0) reads as the custom rate: the edit shows.
   EXPECT_TRUE(page->Shown(page->PreTax().AccumROR));
   EXPECT_FALSE(page->Element("lgPreTaxAccumROR")->isVisible());
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  EXPECT_TRUE(page->grab().save(QString(KIVU_ARTIFACT_DIR) + "/gap_tsp_page.png"));
+  QDir().mkpath(ArtifactFolder());
+  EXPECT_TRUE(page->grab().save(ArtifactFolder() + "/gap_tsp_page.png"));
 
   EXPECT_FALSE(FMaster->HasDataChanged(false));
   FMaster->CloseChildren();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "db/upgrade/client_db_builder.h"
+#include "shell/main/build_data_folder.h"
 #include "shell/main/first_start_database.h"
 #include "shell/main/fresh_program_home.h"
 #include "gap/windows/gap_analysis_window.h"
@@ -22,15 +23,9 @@
 #include "shell/main/support_databases.h"
 #include "shell/startup_registration.h"
 #include "ui/framework/mdi_host.h"
+#include "shell/main/event_pump.h"
 
 namespace kivu::test {
-
-inline void Pump(int aRounds = 5) {
-  for (int i = 0; i < aRounds; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 class GapWindowFixture : public ::testing::Test {
 protected:
@@ -42,7 +37,7 @@ protected:
   void SetUp() override {
     ASSERT_TRUE(FHome->isValid());
     const std::string folder = GetDataFolder();
-    ASSERT_TRUE(InstallShippedSupportDatabases({KIVU_BUILD_DATA_DIR}, folder).empty());
+    ASSERT_TRUE(InstallShippedSupportDatabases({BuildDataFolder()}, folder).empty());
     // The database is made once for the run; each test starts its main window on it.
     ASSERT_TRUE(test::PlaceFirstStartDatabase(folder));
     RegisterStartupServices();

@@ -24,6 +24,7 @@
 #include "ui/grid/banded_header.h"
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_view.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -41,9 +42,9 @@ struct ScreenSize {
 class GapWindowScroll : public GapWindowSession, public ::testing::WithParamInterface<ScreenSize> {
 protected:
   static QString Shot(const char* aName) {
-    QDir().mkpath(KIVU_ARTIFACT_DIR);
+    QDir().mkpath(ArtifactFolder());
     return QStringLiteral("%1/gap_%2_%3x%4.png")
-        .arg(KIVU_ARTIFACT_DIR, aName)
+        .arg(ArtifactFolder(), aName)
         .arg(GetParam().Width)
         .arg(GetParam().Height);
   }

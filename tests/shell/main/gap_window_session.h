@@ -24,6 +24,7 @@
 #include "db/modules/master_dm.h"
 #include "db/init/new_row_settings.h"
 #include "db/upgrade/client_db_builder.h"
+#include "shell/main/build_data_folder.h"
 #include "shell/main/first_start_database.h"
 #include "shell/main/fresh_program_home.h"
 #include "engine/retire_calcs.h"
@@ -54,15 +55,9 @@
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/messages.h"
 #include "ui/framework/page_control.h"
+#include "shell/main/event_pump.h"
 
 namespace kivu::test {
-
-inline void Pump(int aRounds = 5) {
-  for (int i = 0; i < aRounds; ++i) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-}
 
 inline QString RunTool(const QString& aProgram, const QStringList& aArgs) {
   QProcess process;
@@ -93,7 +88,7 @@ protected:
     // report store and phrase books into the data folder, then the client
     // database on the embedded engine (a copy of the one it makes).
     const std::string folder = GetDataFolder();
-    ASSERT_TRUE(InstallShippedSupportDatabases({KIVU_BUILD_DATA_DIR}, folder).empty());
+    ASSERT_TRUE(InstallShippedSupportDatabases({BuildDataFolder()}, folder).empty());
     ASSERT_TRUE(test::PlaceFirstStartDatabase(folder));
     RegisterStartupServices();
     FMaster = std::make_unique<TfrmMaster>();

@@ -19,6 +19,7 @@
 #include "settings/data_folders.h"
 #include "shell/main/support_databases.h"
 #include "shell/startup_registration.h"
+#include "shell/main/build_data_folder.h"
 
 namespace kivu {
 namespace {
@@ -36,7 +37,7 @@ protected:
     setenv("XDG_DATA_HOME", FHome.path().toUtf8().constData(), 1);
     // What the program's start-up puts into a new user's data folder, the
     // questionnaire database among them.
-    ASSERT_TRUE(InstallShippedSupportDatabases({KIVU_BUILD_DATA_DIR}, GetDataFolder()).empty());
+    ASSERT_TRUE(InstallShippedSupportDatabases({test::BuildDataFolder()}, GetDataFolder()).empty());
     CurrentSchemaFixture::SetUp();
     RegisterStartupServices();
   }

@@ -33,6 +33,7 @@
 #include "ui/framework/dialogs.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/ribbon.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(PaycheckCalculatorWindow, IsListedAmongTheProgramsAndOpensOnTheClientsPay
   EXPECT_TRUE(window->actViewCharts()->isVisible());
   EXPECT_TRUE(window->actContribSolver()->isVisible());
 
-  const QString dir = QStringLiteral(KIVU_ARTIFACT_DIR);
+  const QString dir = ArtifactFolder();
   QDir().mkpath(dir);
   EXPECT_TRUE(window->grab().save(dir + "/paycheck_calculator_window.png"));
 }

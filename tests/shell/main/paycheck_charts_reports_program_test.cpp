@@ -27,6 +27,7 @@
 #include "ui/charts/chart_series.h"
 #include "ui/framework/capture_list.h"
 #include "ui/framework/setup_form.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(PaycheckChartsReportsProgram, ProjectionsListTheResultPagesAndTheChartsPa
   ASSERT_EQ(captures.Count(), 1);
   EXPECT_EQ(captures[0].Description, "Paycheck Projection");
 
-  const QString dir = QStringLiteral(KIVU_ARTIFACT_DIR);
+  const QString dir = ArtifactFolder();
   QDir().mkpath(dir);
   EXPECT_TRUE(projections->grab().save(dir + "/paycheck_projection_charts_page.png"));
 }

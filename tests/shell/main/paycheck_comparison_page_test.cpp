@@ -38,6 +38,7 @@
 #include "shell/main/program_list.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/editors.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(PaycheckComparisonPage, FillsTheCalculationsAreaAndTheKeysAddAndRemovePro
   Pump();
   EXPECT_EQ(calcs.VisiblePaycheckCount(), 3);
   EXPECT_TRUE(calcs.VisibleColumns().Prop2);
-  const QString dir = QStringLiteral(KIVU_ARTIFACT_DIR);
+  const QString dir = ArtifactFolder();
   QDir().mkpath(dir);
   EXPECT_TRUE(window->grab().save(dir + "/paycheck_comparison_page.png"));
   QTest::keyClick(&calcs, Qt::Key_Left, Qt::ControlModifier);

@@ -33,6 +33,7 @@
 #include "shared/rtl/clock.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/layout_control.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -538,10 +539,10 @@ TEST_F(PaycheckInputPage, ThePageAsAPicture) {
                FFrame->Layout().item("liSummerPay")->isVisible() &&
                FFrame->Layout().group("lgIncomes")->isVisible());
   EXPECT_GT(FFrame->RequiredWidth(), 0);
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  QDir().mkpath(test::ArtifactFolder());
   const QImage shot = FFrame->grab().toImage();
   EXPECT_FALSE(shot.isNull());
-  EXPECT_TRUE(shot.save(QString(KIVU_ARTIFACT_DIR) + "/paycheck_input_page.png"));
+  EXPECT_TRUE(shot.save(test::ArtifactFolder() + "/paycheck_input_page.png"));
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "shared/rtl/clock.h"
 #include "shell/main/paycheck_program_session.h"
 #include "ui/framework/choice_controls.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -201,7 +202,7 @@ TEST_F(PaycheckReportsPrint, TheDefaultReportsPrintTheComparisonOfTheClientsPayc
   }
 
   // Page 1 of the comparison, for a person to look at.
-  const QString dir = QStringLiteral(KIVU_ARTIFACT_DIR);
+  const QString dir = ArtifactFolder();
   QDir().mkpath(dir);
   RunTool("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", "-singlefile", pdf, dir + "/paycheck_comparison_report"});
   EXPECT_TRUE(QFile::exists(dir + "/paycheck_comparison_report.png"));

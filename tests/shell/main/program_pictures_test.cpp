@@ -15,6 +15,7 @@
 #include "ui/framework/base_form.h"
 #include "ui/framework/calculate_form.h"
 #include "ui/framework/dialogs.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -24,7 +25,7 @@ using namespace kivu::test;
 class ProgramPictures : public GapWindowSession {
 protected:
   static QString Folder() {
-    const QString dir = qEnvironmentVariable("KIVU_DOCS_IMAGES_DIR", QString(KIVU_ARTIFACT_DIR) + "/docs_images");
+    const QString dir = qEnvironmentVariable("KIVU_DOCS_IMAGES_DIR", ArtifactFolder() + "/docs_images");
     QDir().mkpath(dir);
     return dir;
   }

@@ -20,6 +20,7 @@
 #include "db/upgrade/client_db_builder.h"
 #include "settings/installation_settings.h"
 #include "shared/sysinfo/system_info.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -56,7 +57,7 @@ protected:
   void Start(QProcess& aProcess, const QStringList& aArgs) const {
     aProcess.setProcessEnvironment(Environment());
     aProcess.setProcessChannelMode(QProcess::ForwardedChannels);
-    aProcess.start(KIVU_PROGRAM, aArgs);
+    aProcess.start(test::ProgramFile(), aArgs);
     ASSERT_TRUE(aProcess.waitForStarted(10000));
   }
   static std::map<QString, QString> ReadState(const QString& aFile) {
@@ -73,8 +74,8 @@ protected:
     return state;
   }
   TRun RunToReady(const QString& aShotName, QStringList aArgs = {}) {
-    const QString shot = QString(KIVU_ARTIFACT_DIR) + "/" + aShotName;
-    QDir().mkpath(KIVU_ARTIFACT_DIR);
+    const QString shot = test::ArtifactFolder() + "/" + aShotName;
+    QDir().mkpath(test::ArtifactFolder());
     QFile::remove(shot + ".txt");
     QProcess process;
     aArgs << "/TestReadyShot:" + shot;
@@ -115,7 +116,7 @@ TEST_F(ProgramRun, AFirstStartCreatesTheDatabaseLogsInDefaultAndOpensJaneDoe) {
   // No stored position: the window takes the offscreen screen, not 1920 x 1080.
   EXPECT_EQ(run.State.at("Size"), run.State.at("ScreenSize"));
   EXPECT_NE(run.State.at("Size"), "1920x1080");
-  EXPECT_TRUE(QFile::exists(QString(KIVU_ARTIFACT_DIR) + "/main_window.png"));
+  EXPECT_TRUE(QFile::exists(test::ArtifactFolder() + "/main_window.png"));
   // The report store and the phrase books the build wrote are in the data folder.
   EXPECT_GT(QFileInfo(DataFolder() + "WQHReports.FDB").size(), 0);
   EXPECT_GT(QFileInfo(DataFolder() + "WQHLanguages.FDB").size(), 0);
@@ -123,8 +124,8 @@ TEST_F(ProgramRun, AFirstStartCreatesTheDatabaseLogsInDefaultAndOpensJaneDoe) {
   // the shared documents folder, and the latest-changes file is beside the program.
   const QString documents = FHome.path() + "/Public/Osprelle Solutions/Documents/";
   EXPECT_GT(QFileInfo(documents + "WQH Overview.pdf").size(), 0) << documents.toStdString();
-  EXPECT_GT(QFileInfo(documents + QFileInfo(KIVU_PROGRAM).completeBaseName() + "-Getting Started Page.PDF").size(), 0);
-  EXPECT_TRUE(QFileInfo::exists(QFileInfo(KIVU_PROGRAM).absolutePath() + "/Readme.txt"));
+  EXPECT_GT(QFileInfo(documents + QFileInfo(test::ProgramFile()).completeBaseName() + "-Getting Started Page.PDF").size(), 0);
+  EXPECT_TRUE(QFileInfo::exists(QFileInfo(test::ProgramFile()).absolutePath() + "/Readme.txt"));
 
   const std::string file = (DataFolder() + kClientDatabaseFileName).toStdString();
   ASSERT_TRUE(std::filesystem::exists(file));
@@ -141,7 +142,7 @@ TEST_F(ProgramRun, AFirstStartCreatesTheDatabaseLogsInDefaultAndOpensJaneDoe) {
     auto cursor = db.CreateCursor(tx.get(), "select APPVERSION, EXE_DATE from APPVERSIONLOG");
     cursor->First();
     EXPECT_EQ(cursor->FieldByName("APPVERSION").AsString(), GetAppVersion());
-    const QDateTime written = QFileInfo(KIVU_PROGRAM).lastModified();
+    const QDateTime written = QFileInfo(test::ProgramFile()).lastModified();
     const double local = 25569.0 + (written.toSecsSinceEpoch() + written.offsetFromUtc()) / 86400.0;
     EXPECT_NEAR(cursor->FieldByName("EXE_DATE").AsDateTime(), local, 2.0 / 86400);
     cursor->Close();
@@ -296,8 +297,8 @@ TEST_F(ProgramRun, DBMonitorLogsTheStartUpsStatementsWithoutThePassword) {
 }
 
 TEST_F(ProgramRun, ASecondCopyEndsWithCodeTwoAndTheFirstRaisesItsWindow) {
-  const QString shot = QString(KIVU_ARTIFACT_DIR) + "/first_copy.png";
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  const QString shot = test::ArtifactFolder() + "/first_copy.png";
+  QDir().mkpath(test::ArtifactFolder());
   QFile::remove(shot + ".txt");
   QProcess first;
   Start(first, {"/TestReadyShot:" + shot, "/TestWaitForRaise"});
@@ -313,7 +314,7 @@ TEST_F(ProgramRun, ASecondCopyEndsWithCodeTwoAndTheFirstRaisesItsWindow) {
   // Once the first copy's window exists, a raise request reaches it. The
   // first copy closes soon after it handled one, so a later copy may find the
   // guard free: it then runs as a first copy, and closes once ready too.
-  const QString laterShot = QString(KIVU_ARTIFACT_DIR) + "/later_copy.png";
+  const QString laterShot = test::ArtifactFolder() + "/later_copy.png";
   int attempts = 0;
   while (first.state() == QProcess::Running && attempts++ < 60) {
     QProcess another;
@@ -343,7 +344,7 @@ TEST_F(ProgramRun, ATerminateSignalClosesLikeTheUserDoes) {
   const QString socket = FHome.path() + "/runtime/APPLICATION-KIVU.sock";
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     ASSERT_TRUE(QFile::remove(settings));
-    const QString shot = QString(KIVU_ARTIFACT_DIR) + QString("/signal_%1.png").arg(signal);
+    const QString shot = test::ArtifactFolder() + QString("/signal_%1.png").arg(signal);
     QFile::remove(shot + ".txt");
     QProcess process;
     Start(process, {"/TestReadyShot:" + shot, "/TestKeepOpen"});
@@ -384,8 +385,8 @@ TEST_F(ProgramRun, ATerminateSignalClosesLikeTheUserDoes) {
 // nothing and shows no message, yet the change is saved and the backup made,
 // and the program ends with code 0 within the time a session manager gives.
 TEST_F(ProgramRun, ATerminateSignalSavesTheChangeRunsTheBackupAndWaitsOnNoDialog) {
-  const QString shot = QString(KIVU_ARTIFACT_DIR) + "/signal_unattended.png";
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  const QString shot = test::ArtifactFolder() + "/signal_unattended.png";
+  QDir().mkpath(test::ArtifactFolder());
   QFile::remove(shot + ".txt");
   QProcess process;
   Start(process, {"/TestReadyShot:" + shot, "/TestKeepOpen", "/TestEditWhenReady:Signalton"});
@@ -434,7 +435,7 @@ TEST_F(ProgramRun, ATerminateSignalSavesTheChangeRunsTheBackupAndWaitsOnNoDialog
 // together when it goes on: the first asks for the close, the second ends it.
 TEST_F(ProgramRun, ASecondSignalDuringTheCloseEndsTheProgramAtOnce) {
   ASSERT_EQ(RunToReady("signals_first.png").ExitCode, 0);
-  const QString shot = QString(KIVU_ARTIFACT_DIR) + "/signals_twice.png";
+  const QString shot = test::ArtifactFolder() + "/signals_twice.png";
   QFile::remove(shot + ".txt");
   QProcess process;
   Start(process, {"/TestReadyShot:" + shot, "/TestKeepOpen"});

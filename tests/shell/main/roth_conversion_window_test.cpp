@@ -40,6 +40,7 @@
 #include "ui/grid/grid_column.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -127,10 +128,10 @@ TEST_F(RothConversionWindow, OpensFromTheProgramListOnTheClientAndConverts) {
   EXPECT_EQ(r.ConvertedTaxesToday, Currency(25000));
   EXPECT_TRUE(rc->FullyConverted());
   // The window as the adviser sees it, kept with the test run.
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  QDir().mkpath(ArtifactFolder());
   FMaster->resize(1400, 900);
   Pump();
-  EXPECT_TRUE(FMaster->grab().save(QString(KIVU_ARTIFACT_DIR) + "/roth_conversion_window.png"));
+  EXPECT_TRUE(FMaster->grab().save(ArtifactFolder() + "/roth_conversion_window.png"));
   // The comparison as a banded grid: row captions, then "Comparison of
   // Values" over today's and the future values, the totals in its footer.
   kui::GridView& overview = *rc->Pages().Overview();

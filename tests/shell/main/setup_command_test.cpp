@@ -26,6 +26,7 @@
 #include "ui/grid/tree_list.h"
 #include "ui/setup_pages/setup_ribbon_bar.h"
 #include "ui/setup_pages/setup_window.h"
+#include "shell/main/build_outputs.h"
 
 namespace kivu {
 namespace {
@@ -102,8 +103,8 @@ TEST_F(SetupCommand, ConfigOpensTheEditorAtAgentWithEveryRegisteredPageAndEachOp
       {
         aSetup.treeSetups()->setFocusedNode(aSetup.FindNodeByCaption("Agent"));
         QCoreApplication::processEvents();
-        QDir().mkpath(KIVU_ARTIFACT_DIR);
-        EXPECT_TRUE(aSetup.grab().save(QString(KIVU_ARTIFACT_DIR) + "/settings_editor_agent.png"));
+        QDir().mkpath(test::ArtifactFolder());
+        EXPECT_TRUE(aSetup.grab().save(test::ArtifactFolder() + "/settings_editor_agent.png"));
       }
     });
   }

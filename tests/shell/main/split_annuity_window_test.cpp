@@ -39,6 +39,7 @@
 #include "ui/framework/setup_form.h"
 #include "shared/cmdline.h"
 #include "reports/engine/report_graphics.h"
+#include "shell/main/build_outputs.h"
 
 #include <QDir>
 #include <QFile>
@@ -430,8 +431,8 @@ TEST_F(SplitAnnuityWindow, TheFlowChartScalesAndGivesTheOverviewPicture) {
   ASSERT_TRUE(page->GetReportGraphic(graphic));
   EXPECT_TRUE(graphic.UseBitmap());
   EXPECT_EQ(graphic.Bitmap().size(), QSize(1400, 800));
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  EXPECT_TRUE(graphic.Bitmap().save(QString(KIVU_ARTIFACT_DIR) + "/split_annuity_ntier_overview.png"));
+  QDir().mkpath(ArtifactFolder());
+  EXPECT_TRUE(graphic.Bitmap().save(ArtifactFolder() + "/split_annuity_ntier_overview.png"));
   TKIVUReportGraphic other("imgOther", QRect(0, 0, 10, 10));
   EXPECT_FALSE(page->GetReportGraphic(other));
 }
@@ -502,8 +503,8 @@ TEST_F(SplitAnnuityWindow, TheDebugPageComesWithTheDebugSwitch) {
     if (columns[c].Caption == "After-Tax Income") summed = columns[c].Footer.has_value();
   EXPECT_TRUE(summed);
   // "Save to Excel" writes the tab shown.
-  const QString file = QString(KIVU_ARTIFACT_DIR) + "/split_annuity_tier.xlsx";
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  const QString file = ArtifactFolder() + "/split_annuity_tier.xlsx";
+  QDir().mkpath(ArtifactFolder());
   QFile::remove(file);
   kui::ScriptedDialogs saveAs;
   saveAs.expect({kui::ScriptedDialogs::Kind::Save, mrOk, file});
