@@ -34,6 +34,15 @@ using namespace kivu::test;
 
 class Paycheck1040Program : public GapWindowSession {
 protected:
+  // The tests type the household's return inputs (quarterly payments, the
+  // filing status, both dates of birth) and the main window saves them with
+  // the client: each test starts in a new data folder, on the return a new
+  // client has, not on the one an earlier test left.
+  void SetUp() override {
+    delete FHome;
+    FHome = new FreshProgramHome;
+    GapWindowSession::SetUp();
+  }
   void TearDown() override {
     if (TPaySetup* setup = PaycheckSetup()) setup->SetInitial1040Ill(tfiiWholeYear);
     GapWindowSession::TearDown();
