@@ -59,6 +59,14 @@ using test::Pump;
 
 class GapOtherAccounts : public test::GapWindowFixture {
 protected:
+  // Each test stores the two clients' accounts (the other client's row
+  // among them) and saves what it edits: it starts in a new data folder, on
+  // the first start's database, not on the accounts an earlier test left.
+  void SetUp() override {
+    delete FHome;
+    FHome = new test::FreshProgramHome;
+    GapWindowFixture::SetUp();
+  }
   // A day inside the year: on the first of January the run's opening balance
   // is the year-end balance before it, and that year's distributions start.
   ScopedFixedClock Clock{EncodeDate(2026, 12, 15)};
@@ -442,7 +450,7 @@ namespace {
 // account without a contribution limit class reads "None", never the
 // enumeration's name or the number that marks no class.
 TEST_F(GapOtherAccounts, TheSavingsEditorShowsNoInternalNamesOrMarkerValues) {
-  if (StoredNames(900).isEmpty()) StoreAccounts();  // the accounts are stored once a run
+  StoreAccounts();
   FMaster->resize(1366, 768);
   Pump();
   TfrmGapAnalysis* gap = OpenGapAnalysis();
