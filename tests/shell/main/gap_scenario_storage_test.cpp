@@ -26,7 +26,12 @@ using namespace kivu::test;
 
 class GapScenarioStorage : public GapWindowSession {
 protected:
+  // The tests store scenarios in the client's gap settings and save them:
+  // each test starts in a new data folder, on a client without scenarios,
+  // not on the names (or the unreadable scenario) an earlier test left.
   void SetUp() override {
+    delete FHome;
+    FHome = new FreshProgramHome;
     GapWindowSession::SetUp();
     kui::SetMessageHandler([this](const std::string& aText) { FMessages.push_back(aText); });
   }
