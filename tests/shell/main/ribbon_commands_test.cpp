@@ -98,8 +98,14 @@ protected:
     const auto tabs = FMaster->RibbonBar().VisibleTabs();
     return std::find(tabs.begin(), tabs.end(), aTab) != tabs.end();
   }
+  // The click, then the keys let go: the program takes the keys held from the
+  // last input event, and Ctrl+Shift still held at the next adviser login
+  // asks whether to lose the adviser's settings (a real window, waiting for
+  // ever in the next test).
   void CtrlShiftClickRibbon() {
     QTest::mouseClick(&FMaster->RibbonBar(), Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier, QPoint(5, 5));
+    QTest::keyRelease(&FMaster->RibbonBar(), Qt::Key_Shift, Qt::ControlModifier);
+    QTest::keyRelease(&FMaster->RibbonBar(), Qt::Key_Control, Qt::NoModifier);
   }
   std::unique_ptr<TfrmMaster> FMaster;
 };
