@@ -83,7 +83,14 @@ std::string LowerCase(std::string aText) {
   return aText;
 }
 
-bool SameText(const std::string& a, const std::string& b) { return UpperCase(a) == UpperCase(b); }
+// Field lookups by name run it over every field of a data set, for every
+// calculated field a row change recalculates: it compares in place.
+bool SameText(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
 
 TParsedSQL ParseNamedParams(const std::string& aSQL) {
   TParsedSQL result;

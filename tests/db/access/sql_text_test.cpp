@@ -32,6 +32,22 @@ TEST(SQLTextTest, NamedParametersBecomeMarkers) {
   }
 }
 
+// Field and parameter names match whatever their case, and only whole: a
+// name that starts another, or differs in one letter at its end, is another.
+TEST(SQLTextTest, SameTextIgnoresCaseOnly) {
+  struct Case {
+    const char* A;
+    const char* B;
+    bool Same;
+  };
+  const Case cases[] = {
+      {"FirstName", "FIRSTNAME", true}, {"firstname", "FirstName", true}, {"", "", true},
+      {"GEN_ID_1$", "gen_id_1$", true}, {"FirstName", "FirstNames", false}, {"FirstNames", "FirstName", false},
+      {"DOB", "DOC", false},            {"DOB", "", false},               {"A_B", "A-B", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sqltext::SameText(c.A, c.B), c.Same) << c.A << " / " << c.B;
+}
+
 TEST(SQLTextTest, ProcedureBodiesAreNotScannedForParameters) {
   EXPECT_TRUE(sqltext::IsDefinitionStatement("CREATE TRIGGER TRIG_T_BI FOR T ..."));
   EXPECT_TRUE(sqltext::IsDefinitionStatement("create or alter procedure P returns (x integer) as ..."));
