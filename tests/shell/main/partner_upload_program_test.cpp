@@ -13,6 +13,7 @@
 #include "db/modules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "reports/centre_ui/kivu_print.h"
+#include "reports/store/kivu_print_dm.h"
 #include "reports/partner/partner_dialogs.h"
 #include "reports/partner/partner_test_site.h"
 #include "reports/centre_ui/report_generation.h"
@@ -81,6 +82,10 @@ class PartnerUploadProgram : public test::CurrentSchemaFixture {
 protected:
   void SetUp() override {
     CurrentSchemaFixture::SetUp();
+    // The test's data folder holds no report store, but the process keeps
+    // the report store an earlier test's program opened in its own folder
+    // (the module lives until the program ends): that one is let go.
+    FreeKIVUPrintDM();
     if (const char* tmp = std::getenv("TMPDIR")) FOldTmp = tmp;
     FTemp = FFolder->Path() + "/tmp";
     std::filesystem::create_directories(FTemp);

@@ -14,6 +14,7 @@
 #include "db/modules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "reports/centre_ui/kivu_print.h"
+#include "reports/store/kivu_print_dm.h"
 #include "reports/centre_ui/report_generation.h"
 #include "reports/records/report_catalogue.h"
 #include "settings/reports_setup.h"
@@ -77,6 +78,10 @@ class PrintTabReportCentre : public test::CurrentSchemaFixture {
 protected:
   void SetUp() override {
     CurrentSchemaFixture::SetUp();
+    // The test's data folder holds no report store, but the process keeps
+    // the report store an earlier test's program opened in its own folder
+    // (the module lives until the program ends): that one is let go.
+    FreeKIVUPrintDM();
     RegisterStartupServices();
     FMaster = std::make_unique<TfrmMaster>();
     FMaster->DBAccess().SetConnectionParams(FParams);
