@@ -42,7 +42,17 @@ private:
   TRiskPortfolio FPortfolio;
 };
 
-class QuickGapWindow : public QuickGapSession {};
+class QuickGapWindow : public QuickGapSession {
+protected:
+  // The tests save what they enter with the client (the couple's test adds
+  // Walter as her spouse, whose need then reads from the couple's percents):
+  // each test starts in a new data folder, on the first start's client.
+  void SetUp() override {
+    delete FHome;
+    FHome = new FreshProgramHome;
+    QuickGapSession::SetUp();
+  }
+};
 
 TEST_F(QuickGapWindow, OpensWithCtrlQAndPrintsTheDefaultGapReports) {
   QAction* program = FMaster->ProgramAction(TfrmQuickGap::Class());
