@@ -26,7 +26,15 @@ namespace {
 
 using namespace kivu::test;
 
-class ReportArchiveProgram : public GapWindowSession {};
+class ReportArchiveProgram : public GapWindowSession {
+protected:
+  // A main window an earlier test closed marked the application as ending,
+  // and an ending application moves no archives: this test's program runs.
+  void SetUp() override {
+    async::SetApplicationTerminating(false);
+    GapWindowSession::SetUp();
+  }
+};
 
 TEST_F(ReportArchiveProgram, TheReportArchivesTabListsAndShowsTheOpenClientsArchives) {
   TDBAccess& db = GetMasterDM().DBAccess();
