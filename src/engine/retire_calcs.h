@@ -13,7 +13,7 @@
 #include "engine/projection_seams.h"
 #include "engine/retire_saving_values.h"
 #include "model/model_enums.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/kivu_object.h"

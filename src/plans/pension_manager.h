@@ -12,7 +12,7 @@
 #include "plans/data_template.h"
 #include "plans/pension_plan_abstracts.h"
 #include "plans/pension_plan_group.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "plans/plan_name_list.h"
 #include "shared/rtl/datetime.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/kivu_object.h"
 

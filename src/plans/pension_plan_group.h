@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "plans/plan_name_list.h"
 
 namespace kivu {

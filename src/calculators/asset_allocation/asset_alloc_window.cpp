@@ -18,7 +18,7 @@
 #include "calculators/asset_allocation/store/aa_client_data.h"
 #include "calculators/asset_allocation/store/asset_allocate_dm.h"
 #include "db/modules/master_dm.h"
-#include "gap/entry/frames/aa_questionnaire_frame.h"
+#include "calculators/asset_allocation/aa_questionnaire_frame.h"
 #include "shared/diag_logger.h"
 #include "shared/rtl/format.h"
 #include "reports/engine/report_graphics.h"

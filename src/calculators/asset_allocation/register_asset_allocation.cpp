@@ -7,6 +7,7 @@
 #include "calculators/asset_allocation/store/asset_alloc_config.h"
 #include "calculators/asset_allocation/store/asset_allocate_dm.h"
 #include "db/modules/master_dm.h"
+#include "gap/windows/qg_client_data.h"
 #include "reports/engine/pipeline_catalogue.h"
 #include "settings/config.h"
 
@@ -23,6 +24,19 @@ void RegisterAssetAllocation() {
   if (calculators.IndexOf(&TfrmChildAssetAllocate::Class()) < 0) calculators.Add(TfrmChildAssetAllocate::Class());
   SetDefaultRiskProfileSource(&DefaultRiskProfileID);
   report::RegisterPipelineDeclarations(TdmAssetAllocPrint::Declarations());
+  // The Quick Gap's plan-and-savings mode reads the client's risk profile
+  // from the questionnaire store.
+  TframeQGClientData::SetRiskProfileLoader([](int aRiskProfileID) {
+    TQGRiskProfile found;
+    const std::shared_ptr<TAARiskQuestionnaire> questionnaire = FindRiskQuestionnaire();
+    if (!questionnaire) return found;
+    const TAARiskProfileSource* profile = questionnaire->ProfileByID(aRiskProfileID);
+    if (!profile) return found;
+    found.Holder = questionnaire;
+    found.Profile = profile;
+    found.Questionnaire = &questionnaire->Questionnaire();
+    return found;
+  });
 }
 
 void UnregisterAssetAllocation() {

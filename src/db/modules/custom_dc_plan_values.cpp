@@ -8,7 +8,7 @@
 #include "plans/factory/definition_reader.h"
 #include "plans/plan/custom_calc_lookup_table.h"
 #include "plans/plan/pension_plan.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/currency.h"
 

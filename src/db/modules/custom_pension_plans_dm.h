@@ -9,7 +9,7 @@
 
 #include "db/modules/custom_plans_source.h"
 #include "model/model_enums.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 
 namespace kivu {
 

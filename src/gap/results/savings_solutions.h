@@ -10,7 +10,7 @@
 
 #include "engine/retire_saving_values.h"
 #include "model/model_enums.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu {

@@ -5,7 +5,7 @@
 // user's three display options of the scenario editor.
 #include "gap/scenarios/scenario_data_types.h"
 #include "model/model_enums.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 
 namespace kivu {
 

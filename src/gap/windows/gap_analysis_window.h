@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "gap/input/frame/base_adv_pension.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "ui/framework/calculate_form.h"
 
 class QToolButton;

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "model/model_enums.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 
 namespace kivu {
 

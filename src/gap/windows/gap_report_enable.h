@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "ui/framework/printable_form.h"
 
 namespace kivu {

@@ -15,7 +15,7 @@
 #include "gap/results/frame/db_calc_base_frame.h"
 #include "gap/settings/gap_chart_config.h"
 #include "model/model_enums.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "ui/framework/calculate_form.h"
 
 class QAction;

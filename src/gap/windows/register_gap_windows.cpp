@@ -1,8 +1,5 @@
 #include "gap/windows/register_gap_windows.h"
 
-#include "calculators/pension_max/pages/db_pension_max_page.h"
-#include "calculators/pension_max/print/pmax_calcs_report.h"
-#include "calculators/pension_max/print/pmax_printing.h"
 #include "db/access/db_dataset.h"
 #include "db/modules/master_dm.h"
 #include "gap/fegli/data/fegli_print_dm.h"
@@ -44,7 +41,6 @@
 #include "gap/windows/gap_analysis_window.h"
 #include "gap/windows/qg_client_data.h"
 #include "gap/windows/quick_gap_window.h"
-#include "calculators/asset_allocation/store/aa_risk_profile_source.h"
 #include "reports/engine/pipeline_catalogue.h"
 #include "reports/gap_data/db_calcs_dm.h"
 #include "reports/gap_data/db_option_cost_print_dm.h"
@@ -90,7 +86,6 @@ void RegisterGapWindows() {
   RegisterDBYOSCostPage();
   RegisterDebugTaxBracketsPage();
   RegisterTaxationPage();
-  RegisterPensionMaxPage();
   RegisterTSPOverviewPage();
   // The TSP page's annuity edit buttons open the annuity values window.
   RegisterTSPAnnuityValuesWindow();
@@ -98,19 +93,6 @@ void RegisterGapWindows() {
   TCalculateFormClassList& calculators = CalculateFormClasses();
   if (calculators.IndexOf(&TfrmGapAnalysis::Class()) < 0) calculators.Add(TfrmGapAnalysis::Class());
   if (calculators.IndexOf(&TfrmQuickGap::Class()) < 0) calculators.Add(TfrmQuickGap::Class());
-  // The Quick Gap's plan-and-savings mode reads the client's risk profile
-  // from the questionnaire store.
-  TframeQGClientData::SetRiskProfileLoader([](int aRiskProfileID) {
-    TQGRiskProfile found;
-    const std::shared_ptr<TAARiskQuestionnaire> questionnaire = FindRiskQuestionnaire();
-    if (!questionnaire) return found;
-    const TAARiskProfileSource* profile = questionnaire->ProfileByID(aRiskProfileID);
-    if (!profile) return found;
-    found.Holder = questionnaire;
-    found.Profile = profile;
-    found.Questionnaire = &questionnaire->Questionnaire();
-    return found;
-  });
   SetPersonFirstNameSource([](TClientSpouse aCS) -> std::string {
     if (!MasterDMCreated()) return {};
     return GetMasterDM().GetCSDataset(aCS).FieldByName("FirstName").AsString();

@@ -12,7 +12,7 @@
 
 #include "model/employment/employment_history.h"
 #include "model/model_enums.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "model/owner_list_ref.h"
 #include "model/projection/dates_and_ages.h"
 #include "shared/datetime_list.h"

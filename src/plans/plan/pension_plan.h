@@ -23,7 +23,7 @@
 #include "plans/plan/dc_er_contrib.h"
 #include "plans/plan_props.h"
 #include "plans/plan/plan_script_error.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "plans/plan_name_list.h"
 #include "shared/diag_logger.h"
 #include "shared/owned_list.h"

@@ -21,7 +21,7 @@
 #include "model/contrib/retire_fund_types.h"
 #include "model/model_enums.h"
 #include "plans/factory/definition_reader.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 #include "shared/ini_file.h"
 #include "shared/text_utils.h"
 #include "ui/framework/dialogs.h"

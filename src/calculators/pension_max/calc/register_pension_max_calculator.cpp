@@ -4,12 +4,13 @@
 #include "calculators/pension_max/calc/pmax_data_insurance.h"
 #include "calculators/pension_max/calc/pmax_data_personal.h"
 #include "calculators/pension_max/calc/pmax_data_retire_plan.h"
-#include "calculators/pension_max/pages/register_pmax_calc_pages.h"
+#include "calculators/pension_max/pages/db_pension_max_page.h"
 
 namespace kivu {
 
 void RegisterPensionMaxCalculator() {
-  RegisterPMaxCalcPages();
+  // The Pension Max sub-pages and the Gap Analysis result page that hosts them.
+  RegisterPensionMaxPage();
   RegisterPMaxDataFrames(TfrmPMaxDataPersonal::Class());
   RegisterPMaxDataFrames(TfrmPMaxDataRetirePlan::Class());
   RegisterPMaxDataFrames(TfrmPMaxDataInsurance::Class());

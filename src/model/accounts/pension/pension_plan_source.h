@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 
 namespace kivu {
 

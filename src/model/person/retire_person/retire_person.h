@@ -10,7 +10,7 @@
 
 #include "model/accounts/pension/pension_account.h"
 #include "model/person/retire_person_base.h"
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 
 namespace kivu {
 

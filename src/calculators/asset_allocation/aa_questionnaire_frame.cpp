@@ -1,4 +1,4 @@
-#include "gap/entry/frames/aa_questionnaire_frame.h"
+#include "calculators/asset_allocation/aa_questionnaire_frame.h"
 
 #include <QHeaderView>
 #include <QLabel>

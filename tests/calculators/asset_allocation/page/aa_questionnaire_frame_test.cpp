@@ -4,7 +4,7 @@
 #include <QTreeWidget>
 
 #include "calculators/asset_allocation/model/aa_model.h"
-#include "gap/entry/frames/aa_questionnaire_frame.h"
+#include "calculators/asset_allocation/aa_questionnaire_frame.h"
 
 namespace kivu {
 namespace {

@@ -1,5 +1,5 @@
 // Tables of the plan catalogue enumerations.
-#include "plans/plan_enums.h"
+#include "model/plan_enums.h"
 
 namespace kivu {
 
