@@ -4,7 +4,7 @@
 // UpdateData under 25 ms on one core.
 #include <benchmark/benchmark.h>
 
-#include "gap/results/db_option_data.h"
+#include "gap_core/results/db_option_data.h"
 #include "projection_couple.h"
 
 namespace {

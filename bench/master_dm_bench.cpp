@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/upgrade/client_db_builder.h"
 #include "plans/container/builtin_resources.h"
 #include "plans/plan_container_builder.h"

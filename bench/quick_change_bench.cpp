@@ -5,7 +5,7 @@
 // under 5 ms on one core, so that dragging a slider stays fluid.
 #include <benchmark/benchmark.h>
 
-#include "gap/scenarios/quick_change_accounts.h"
+#include "gap_core/scenarios/quick_change_accounts.h"
 #include "projection_couple.h"
 
 namespace {

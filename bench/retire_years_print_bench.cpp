@@ -4,9 +4,9 @@
 // before the loop. Target: under 20 ms per preparation on one core.
 #include <benchmark/benchmark.h>
 
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "projection_couple.h"
-#include "reports/gap_data/retire_years_print_dm.h"
+#include "gap_core/print_data/retire_years_print_dm.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 // (mean 95.5, 95 bars a pass) — under the target on the harder plan.
 #include <benchmark/benchmark.h>
 
-#include "gap/results/savings_solutions.h"
+#include "gap_core/results/savings_solutions.h"
 #include "projection_couple.h"
 
 namespace {

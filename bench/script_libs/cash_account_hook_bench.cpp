@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "model/accounts/pension/db_account.h"
-#include "model/accounts/pension/db_cash_account.h"
-#include "model/accounts/pension/pension_fixture.h"
+#include "pension/db_account.h"
+#include "pension/db_cash_account.h"
+#include "pension/pension_fixture.h"
 #include "model/accum/cash_calc_retire_balance.h"
 #include "plans/plan/pension_plan.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // are resolved when the script compiles, never per call.
 #include <benchmark/benchmark.h>
 
-#include "model/accounts/pension/db_account.h"
-#include "model/accounts/pension/pension_fixture.h"
+#include "pension/db_account.h"
+#include "pension/pension_fixture.h"
 #include "script/engine/script_libraries.h"
 #include "script/engine/scripter.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 
 namespace {
 

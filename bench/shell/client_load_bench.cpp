@@ -13,7 +13,7 @@
 #include "db/access/db_access.h"
 #include "db/access/db_statement.h"
 #include "db/access/db_transaction.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/upgrade/client_db_builder.h"
 #include "shell/main/client_load.h"
 #include "ui/framework/qt_ui_dispatcher.h"

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "settings/config.h"
 #include "settings/report_defs.h"
 #include "settings/reports_setup.h"

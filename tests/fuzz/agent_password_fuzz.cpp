@@ -1,7 +1,7 @@
 // A stored adviser password (AGENTINFO.LOGINPASSWORD of a database that may
 // come from anywhere): told protected or clear, and checked against an
 // entry.
-#include "db/modules/agent_password.h"
+#include "datamodules/agent_password.h"
 #include "fuzz_input.h"
 
 #include <charconv>

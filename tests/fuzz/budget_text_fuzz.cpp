@@ -1,7 +1,7 @@
 // A client's stored retirement budget text read into the budget, written
 // again and read back; the nested options texts along with it.
 #include "fuzz_input.h"
-#include "gap/input/budget/retire_budget_text.h"
+#include "gap_core/input/budget/retire_budget_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
   using namespace kivu;

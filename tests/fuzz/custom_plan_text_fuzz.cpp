@@ -6,8 +6,8 @@
 // chooses the reader.
 #include <sstream>
 
-#include "db/modules/custom_dc_plan_values.h"
-#include "db/modules/custom_pension_plans_dm.h"
+#include "datamodules/custom_dc_plan_values.h"
+#include "datamodules/custom_pension_plans_dm.h"
 #include "fuzz_input.h"
 #include "plans/custom/custom_prompt_defs.h"
 #include "plans/factory/definition_reader.h"

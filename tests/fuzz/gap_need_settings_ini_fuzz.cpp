@@ -1,8 +1,8 @@
 // The income-need settings of a settings INI text: the predefined income
 // models and the default special expenses, each read, written and read again.
 #include "fuzz_input.h"
-#include "gap/settings/retire_income_levels.h"
-#include "gap/settings/special_expenses_config.h"
+#include "gap_core/settings/retire_income_levels.h"
+#include "gap_core/settings/special_expenses_config.h"
 #include "shared/ini_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {

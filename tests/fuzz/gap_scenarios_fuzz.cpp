@@ -8,11 +8,11 @@
 #include "engine/register_engine_classes.h"
 #include "engine/retire_calcs.h"
 #include "fuzz_input.h"
-#include "gap/scenarios/gap_scenario_config.h"
-#include "gap/scenarios/gap_scenario_list.h"
-#include "gap/scenarios/scenario_data_items.h"
-#include "model/accounts/pension/register_ss_act_kind.h"
-#include "model/person/retire_person/retire_person.h"
+#include "gap_core/scenarios/gap_scenario_config.h"
+#include "gap_core/scenarios/gap_scenario_list.h"
+#include "gap_core/scenarios/scenario_data_items.h"
+#include "pension/register_ss_act_kind.h"
+#include "pension/retire_person/retire_person.h"
 #include "shared/ini_file.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Three settings texts as a client's gap row holds them (the one stored now,
 // the one loaded, the one edited), split at NUL bytes, merged by section the
 // way the Gap Analysis window saves, and the result read back.
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "fuzz_input.h"
 #include "shared/ini_file.h"
 

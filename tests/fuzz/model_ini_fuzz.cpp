@@ -6,7 +6,7 @@
 #include "fuzz_input.h"
 #include "model/accounts/account_fixture.h"
 #include "model/accounts/income_acts/annuity_income_acts.h"
-#include "model/accounts/pension/db_option_values.h"
+#include "pension/db_option_values.h"
 #include "model/contrib/contrib_change_events.h"
 #include "model/contrib/custom_contrib_config.h"
 #include "model/income_need/special_expenses.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "db/modules/pay_calc_data_text.h"
+#include "datamodules/pay_calc_data_text.h"
 #include "fuzz_input.h"
 #include "paycheck/paycheck.h"
 #include "shared/ini_file.h"

@@ -11,7 +11,7 @@
 #include "plans/custom/custom_prompt_data.h"
 #include "plans/custom/custom_prompt_defs.h"
 #include "script/engine/scripter.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 #include "shared/ini_file.h"
 #include "ui/controls/controls_script_library.h"
 #include "ui/framework/qt_ui_dispatcher.h"

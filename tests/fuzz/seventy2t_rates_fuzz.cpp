@@ -6,8 +6,8 @@
 #include "calculators/seventy2t/model/seventy2t_setup.h"
 #include "fuzz_input.h"
 #include "shared/ini_file.h"
-#include "shared/web/bin_message.h"
-#include "shared/web/called_service_types.h"
+#include "settings/web/bin_message.h"
+#include "settings/web/called_service_types.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* aData, std::size_t aSize) {
   using namespace kivu;

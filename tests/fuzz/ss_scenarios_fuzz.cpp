@@ -1,7 +1,7 @@
 // The stored claiming scenarios of a client (its Social Security Storage
 // text), read over a couple's data on a fixed day: listed, looked up by ID,
 // and written back with the sections that were left out.
-#include "db/modules/ss_stored_scenarios.h"
+#include "datamodules/ss_stored_scenarios.h"
 #include "fuzz_input.h"
 #include "model/social_security/ss_input_data.h"
 #include "model/social_security/ss_scenarios.h"

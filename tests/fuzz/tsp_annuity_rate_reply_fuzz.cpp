@@ -7,9 +7,9 @@
 
 #include "fuzz_input.h"
 #include "model/tsp/settings/tsp_annuity_rate_updater.h"
-#include "shared/web/bin_message.h"
-#include "shared/web/called_service_types.h"
-#include "shared/web/called_services.h"
+#include "settings/web/bin_message.h"
+#include "settings/web/called_service_types.h"
+#include "settings/web/called_services.h"
 
 namespace {
 

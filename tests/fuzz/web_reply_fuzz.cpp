@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fuzz_input.h"
-#include "shared/web/bin_message.h"
-#include "shared/web/service_decls.h"
+#include "settings/web/bin_message.h"
+#include "settings/web/service_decls.h"
 
 namespace {
 

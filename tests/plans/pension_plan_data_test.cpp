@@ -9,7 +9,7 @@
 #include "plans/plan/pension_plan.h"
 #include "plans/plan_utilities.h"
 #include "plans/plan/custom_calc_lookup_table.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 #include "shared/diagnostic.h"
 #include "shared/ini_file.h"
 

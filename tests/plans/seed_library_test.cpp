@@ -15,7 +15,7 @@
 #include "plans/custom/custom_prompt_defs.h"
 #include "plans/plan/pension_plan.h"
 #include "plans/plan_utilities.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 #include "shared/rtl/format.h"
 #include "plans/plan_library_builder.h"
 #include "shared/ini_file.h"

@@ -13,11 +13,11 @@
 
 #include "model/tsp/settings/tsp_historical_data.h"
 #include "plans/tax/tax_script_host.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "settings/config.h"
 #include "settings/report_defs.h"
 #include "settings/reports_setup.h"
-#include "shared/web/called_services.h"
+#include "settings/web/called_services.h"
 #include "shell/startup_registration.h"
 #include "ui/framework/exception_msg.h"
 #include "ui/framework/qt_ui_dispatcher.h"

@@ -9,8 +9,8 @@
 
 #include <thread>
 
-#include "model/accounts/pension/db_account.h"
-#include "model/accounts/pension/pension_fixture.h"
+#include "pension/db_account.h"
+#include "pension/pension_fixture.h"
 #include "shell/startup_registration.h"
 #include "ui/framework/exception_msg.h"
 #include "ui/framework/qt_ui_dispatcher.h"

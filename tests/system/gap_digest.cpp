@@ -7,7 +7,7 @@
 #include "engine/retire_saving_values.h"
 #include "engine/retire_values_time_period.h"
 #include "engine/retire_values_time_periods.h"
-#include "gap/results/db_option_data.h"
+#include "gap_core/results/db_option_data.h"
 #include "model/accounts/retire_account.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/person/retire_person_base.h"

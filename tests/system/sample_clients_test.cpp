@@ -19,15 +19,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "db/upgrade/client_db_builder.h"
 #include "gap/results/pages/pension_overview.h"
 #include "gap/windows/gap_analysis_window.h"
 #include "gap_digest.h"
 #include "reports/centre/report_tree.h"
-#include "reports/centre_ui/kivu_print.h"
-#include "reports/centre_ui/report_generation.h"
+#include "ui/report_centre/kivu_print.h"
+#include "ui/report_centre/report_generation.h"
 #include "sample_client_file.h"
 #include "settings/data_folders.h"
 #include "shared/rtl/clock.h"

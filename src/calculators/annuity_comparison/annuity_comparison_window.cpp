@@ -12,7 +12,7 @@
 
 #include "calculators/annuity_comparison/model/annuity_comp_dm.h"
 #include "calculators/lump_sum_transfer/model/rollover_values.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "reports/records/report_catalogue.h"
 #include "shared/text_utils.h"
 #include "ui/framework/capture_list.h"

@@ -5,7 +5,7 @@
 #include "calculators/lump_sum_transfer/lump_sum_transfer_window.h"
 #include "calculators/lump_sum_transfer/model/rollover_report_data.h"
 #include "calculators/lump_sum_transfer/model/rollover_values.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 
 namespace kivu {
 

@@ -17,7 +17,7 @@
 #include "calculators/asset_allocation/portfolio_options.h"
 #include "calculators/asset_allocation/store/aa_client_data.h"
 #include "calculators/asset_allocation/store/asset_allocate_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "calculators/asset_allocation/aa_questionnaire_frame.h"
 #include "shared/diag_logger.h"
 #include "shared/rtl/format.h"

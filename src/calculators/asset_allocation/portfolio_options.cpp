@@ -10,8 +10,8 @@
 #include <QSplitter>
 
 #include "calculators/asset_allocation/model/aa_model.h"
-#include "reports/chart_config/chart_config.h"
-#include "reports/chart_config/report_chart_graphic.h"
+#include "ui/chart_config/chart_config.h"
+#include "ui/chart_config/report_chart_graphic.h"
 #include "reports/engine/report_graphics.h"
 #include "shared/amount_texts.h"
 #include "shared/rtl/exceptions.h"

@@ -6,9 +6,9 @@
 #include "calculators/asset_allocation/store/aa_risk_profile_source.h"
 #include "calculators/asset_allocation/store/asset_alloc_config.h"
 #include "calculators/asset_allocation/store/asset_allocate_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "gap/windows/qg_client_data.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {

@@ -8,7 +8,7 @@
 #include "calculators/batch/record/bp_printing_declarations.h"
 #include "calculators/batch/ui/register_batch_windows.h"
 #include "calculators/batch/window/batch_paycheck_window.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {

@@ -5,7 +5,7 @@
 #include "calculators/college_funding/college_setup_page.h"
 #include "calculators/college_funding/model/college_setup.h"
 #include "calculators/college_funding/model/college_report_data.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {

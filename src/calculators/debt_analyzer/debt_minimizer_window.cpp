@@ -18,7 +18,7 @@
 #include "calculators/debt_analyzer/model/debt_minimizer.h"
 #include "calculators/debt_analyzer/model/loan_minimizer_config.h"
 #include "db/access/db_dataset.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "reports/records/report_catalogue.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"

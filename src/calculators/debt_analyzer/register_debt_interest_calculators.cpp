@@ -6,7 +6,7 @@
 #include "calculators/debt_analyzer/setup_debt_minimizer.h"
 #include "calculators/interest_calculator/record/interest_calc_dm.h"
 #include "calculators/interest_calculator/interest_window.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {

@@ -2,7 +2,7 @@
 
 #include "calculators/life_insurance/life_insurance_window.h"
 #include "calculators/life_insurance/record/life_ins_needs_print.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 
 namespace kivu {
 

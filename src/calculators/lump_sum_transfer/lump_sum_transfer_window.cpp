@@ -14,8 +14,8 @@
 
 #include "calculators/lump_sum_transfer/model/rollover_dm.h"
 #include "calculators/lump_sum_transfer/model/rollover_values.h"
-#include "db/modules/master_dm.h"
-#include "reports/chart_config/chart_config.h"
+#include "datamodules/master_dm.h"
+#include "ui/chart_config/chart_config.h"
 #include "reports/engine/report_graphics.h"
 #include "reports/records/report_catalogue.h"
 #include "shared/rtl/format.h"

@@ -4,7 +4,7 @@
 #include "calculators/max_contribution/mea_window.h"
 #include "calculators/max_contribution/model/mea_dm.h"
 #include "calculators/max_contribution/model/mea_setup.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {

@@ -3,7 +3,7 @@
 #include "calculators/rmd/model/rmd_dm.h"
 #include "calculators/rmd/model/rmd_setup.h"
 #include "calculators/rmd/rmd_calculator_window.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {

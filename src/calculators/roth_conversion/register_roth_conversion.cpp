@@ -3,7 +3,7 @@
 #include "calculators/roth_conversion/model/roth_conversion_setup.h"
 #include "calculators/roth_conversion/model/roth_report_data.h"
 #include "calculators/roth_conversion/roth_conversion_window.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {

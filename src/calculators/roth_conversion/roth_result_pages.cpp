@@ -16,7 +16,7 @@
 #include "calculators/roth_conversion/roth_convert_grid_data.h"
 #include "calculators/roth_conversion/roth_overview_grid_data.h"
 #include "calculators/roth_conversion/roth_overview_report.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "reports/engine/report_graphics.h"
 #include "settings/data_folders.h"
 #include "shared/cmdline.h"

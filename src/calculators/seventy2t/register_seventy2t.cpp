@@ -5,7 +5,7 @@
 #include "calculators/seventy2t/seventy2t_pages.h"
 #include "calculators/seventy2t/seventy2t_setup_form.h"
 #include "calculators/seventy2t/seventy2t_window.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {

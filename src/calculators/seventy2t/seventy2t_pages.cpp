@@ -9,8 +9,8 @@
 
 #include "calculators/seventy2t/model/seventy2_calc.h"
 #include "calculators/seventy2t/model/seventy2t_setup.h"
-#include "reports/chart_config/chart_config.h"
-#include "reports/chart_config/report_chart_graphic.h"
+#include "ui/chart_config/chart_config.h"
+#include "ui/chart_config/report_chart_graphic.h"
 #include "reports/engine/report_graphics.h"
 #include "shared/text_utils.h"
 #include "shared/rtl/format.h"

@@ -3,7 +3,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "db/modules/ss_settings.h"
+#include "datamodules/ss_settings.h"
 #include "model/social_security/ss_input_data.h"
 #include "settings/config.h"
 #include "shared/text_utils.h"

@@ -5,7 +5,7 @@
 #include "calculators/social_security/record/ss_reporting_dm.h"
 #include "calculators/social_security/ss_page_host.h"
 #include "calculators/social_security/ss_report_run.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "settings/report_defs.h"
 #include "settings/reports_setup.h"
 #include "reports/records/report_catalogue.h"

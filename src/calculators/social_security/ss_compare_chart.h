@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "db/modules/ss_settings.h"
+#include "datamodules/ss_settings.h"
 #include "model/social_security/ss_account_enums.h"
 
 namespace kivu {

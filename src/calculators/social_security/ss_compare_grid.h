@@ -8,7 +8,7 @@ class QVBoxLayout;
 #include <memory>
 #include <vector>
 
-#include "db/modules/ss_settings.h"
+#include "datamodules/ss_settings.h"
 
 namespace kivu {
 

@@ -1,5 +1,5 @@
 #include "calculators/social_security/ss_compare_page.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

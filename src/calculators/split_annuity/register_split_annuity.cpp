@@ -5,7 +5,7 @@
 #include "calculators/split_annuity/ntier_setup_form.h"
 #include "calculators/split_annuity/ntier_window.h"
 #include "calculators/split_annuity/record/ntier_report_data.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {

@@ -3,7 +3,7 @@
 #include "calculators/tax_deferral/model/tax_deferral_setup.h"
 #include "calculators/tax_deferral/record/tax_deferral_print.h"
 #include "calculators/tax_deferral/tax_deferral_window.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "settings/config.h"
 
 namespace kivu {

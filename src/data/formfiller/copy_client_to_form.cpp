@@ -2,7 +2,7 @@
 
 #include "data/formfiller/form_filler_interfaces.h"
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 
 namespace kivu {
 

@@ -2,8 +2,8 @@
 
 #include "data/formfiller/form_filler.h"
 #include "db/access/db_access.h"
-#include "db/init/person_info_init.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/init/person_info_init.h"
+#include "datamodules/master_dm.h"
 #include "shared/text_utils.h"
 
 namespace kivu {

@@ -1,8 +1,8 @@
 #include "data/import/import_data_module.h"
 
 #include "db/access/db_access.h"
-#include "db/modules/employer_dm.h"
-#include "db/modules/other_acts_dm.h"
+#include "datamodules/employer_dm.h"
+#include "datamodules/other_acts_dm.h"
 #include "plans/employer/employer.h"
 #include "settings/agent_setup.h"
 #include "settings/config.h"

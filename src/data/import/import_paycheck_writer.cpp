@@ -3,7 +3,7 @@
 #include "data/import/import_data_module.h"
 #include "data/import/import_statement.h"
 #include "db/access/db_access.h"
-#include "db/init/paycheck_info_init.h"
+#include "datamodules/init/paycheck_info_init.h"
 #include "plans/employer/employer.h"
 #include "plans/tax/tax_table_manager.h"
 #include "plans/tax/tax_tables.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "model/accounts/pension/federal/fegli.h"
+#include "pension/federal/fegli.h"
 #include "shared/rtl/currency.h"
 
 class QButtonGroup;

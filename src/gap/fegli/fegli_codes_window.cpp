@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "model/accounts/pension/federal/fegli_codes.h"
+#include "pension/federal/fegli_codes.h"
 #include "ui/framework/masked_edit.h"
 
 namespace kivu {

@@ -3,14 +3,14 @@
 #include <QVBoxLayout>
 
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/fegli/data/fegli_inputs.h"
 #include "gap/fegli/data/fegli_print_dm.h"
 #include "gap/fegli/fegli_calculator.h"
-#include "gap/settings/pension_config.h"
-#include "model/person/retire_person/retire_person.h"
-#include "reports/engine/pipeline.h"
+#include "gap_core/settings/pension_config.h"
+#include "pension/retire_person/retire_person.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

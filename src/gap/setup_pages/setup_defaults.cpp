@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 #include <vector>
 
-#include "gap/input/person_page_rules.h"
-#include "gap/settings/default_setup.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/input/person_page_rules.h"
+#include "gap_core/settings/default_setup.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/setup_pages/setup_page_rows.h"
 #include "gap/setup_pages/setup_pension.h"
 #include "plans/plan_name_list.h"

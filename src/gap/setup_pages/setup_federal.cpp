@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "gap/settings/gap_settings_enums.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/gap_settings_enums.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/setup_pages/setup_page_rows.h"
 #include "model/tsp/settings/tsp_annuity_rate_updater.h"
 #include "settings/config.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/setup_pages/setup_page_rows.h"
 #include "plans/plan_utilities.h"
 #include "settings/config.h"

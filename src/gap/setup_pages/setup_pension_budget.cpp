@@ -12,8 +12,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gap/settings/pension_budget_config.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_budget_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/setup_pages/setup_page_rows.h"
 #include "settings/config.h"
 #include "shared/color_routines.h"

@@ -6,8 +6,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "gap/settings/gap_settings_enums.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/gap_settings_enums.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/setup_pages/setup_page_rows.h"
 #include "settings/config.h"
 #include "ui/framework/choice_controls.h"

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <array>
 
-#include "gap/settings/default_setup.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/default_setup.h"
+#include "gap_core/settings/pension_config.h"
 #include "settings/config.h"
 #include "shared/diag_logger.h"
 #include "ui/framework/check_list_box.h"

@@ -5,7 +5,7 @@
 // keeps, per tax-bracket sensitivity, which tax kinds may be drawn and in
 // which order, and the default bracket threshold. The page edits a working
 // copy and hands it to the gap settings on SaveSettings only.
-#include "gap/settings/gap_act_dist.h"
+#include "gap_core/settings/gap_act_dist.h"
 #include "ui/framework/setup_form.h"
 
 class QListWidget;

@@ -10,12 +10,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "engine/retire_calcs.h"
-#include "gap/input/tsp_page_values.h"
-#include "model/accounts/pension/federal_account.h"
+#include "gap_core/input/tsp_page_values.h"
+#include "pension/federal_account.h"
 #include "model/calc_settings/retire_calc_settings.h"
-#include "model/tsp/accounts/tsp_accounts.h"
+#include "pension/tsp_accounts/tsp_accounts.h"
 #include "shared/amount_texts.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/editors.h"

@@ -13,11 +13,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "db/init/new_row_settings.h"
+#include "datamodules/init/new_row_settings.h"
 #include "gap/input/pages/tsp_page.h"
-#include "gap/settings/gap_chart_config.h"
+#include "gap_core/settings/gap_chart_config.h"
 #include "model/tsp/settings/tsp_historical_data.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "settings/config.h"
 #include "shared/rtl/datetime.h"
 #include "ui/charts/chart.h"

@@ -3,12 +3,12 @@
 #include <QString>
 #include <sstream>
 
-#include "db/modules/fed_pen_data_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
+#include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
-#include "model/accounts/pension/db_option_values.h"
-#include "model/accounts/pension/pension_account.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/db_option_values.h"
+#include "pension/pension_account.h"
+#include "pension/retire_person/retire_person.h"
 #include "shared/diag_logger.h"
 #include "ui/framework/dialogs.h"
 

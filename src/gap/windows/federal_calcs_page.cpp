@@ -12,29 +12,29 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "db/modules/fed_pen_data_dm.h"
-#include "db/modules/gap_fed_report_persons.h"
-#include "db/modules/gap_fed_reports_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
+#include "datamodules/gap_fed_report_persons.h"
+#include "datamodules/gap_fed_reports_dm.h"
 #include "engine/retire_calcs.h"
-#include "gap/input/input_page_rules.h"
-#include "gap/results/plan_tag_values.h"
+#include "gap_core/input/input_page_rules.h"
+#include "gap_core/results/plan_tag_values.h"
 #include "gap/scenarios/frames/gap_scenarios.h"
 #include "gap/scenarios/frames/quick_tool_page.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/windows/gap_fed_report_tsp_rows.h"
 #include "gap/windows/gap_scenario_ss_source.h"
 #include "model/accum/savings_act.h"
 #include "model/accum/savings_acts.h"
-#include "db/modules/other_acts_dm.h"
+#include "datamodules/other_acts_dm.h"
 #include "model/calc_settings/retire_calc_settings.h"
-#include "reports/gap_data/db_calcs_dm.h"
+#include "gap_core/print_data/db_calcs_dm.h"
 #include "shared/diag_logger.h"
 #include "shared/text_utils.h"
 #include "ui/framework/editor_widths.h"
 #include "ui/framework/image_resources.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/wait_cursor.h"
-#include "ui/gap_print/gap_print_config.h"
+#include "gap/print/gap_print_config.h"
 
 namespace kivu {
 

@@ -10,12 +10,12 @@
 #include <exception>
 #include <memory>
 
-#include "db/modules/gap_fed_reports_dm.h"
+#include "datamodules/gap_fed_reports_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/entry/frames/creating_calc_pages.h"
 #include "gap/scenarios/frames/gap_scenarios.h"
 #include "gap/scenarios/frames/quick_tool_page.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_report_enable.h"
 #include "gap/windows/scenario_file_names.h"
@@ -24,7 +24,7 @@
 #include "platform/async/ui_queue.h"
 #include "plans/plan_utilities.h"
 #include "reports/engine/report_graphics.h"
-#include "reports/gap_data/db_calcs_dm.h"
+#include "gap_core/print_data/db_calcs_dm.h"
 #include "shared/diag_logger.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
@@ -32,7 +32,7 @@
 #include "ui/framework/modal_display.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/wait_cursor.h"
-#include "ui/gap_print/gap_print_config.h"
+#include "gap/print/gap_print_config.h"
 
 namespace kivu {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "gap/settings/gap_chart_config.h"
-#include "model/accounts/pension/federal_account.h"
-#include "model/tsp/accounts/tsp_accounts.h"
+#include "gap_core/settings/gap_chart_config.h"
+#include "pension/federal_account.h"
+#include "pension/tsp_accounts/tsp_accounts.h"
 #include "model/tsp/tsp_fund_rates.h"
 #include "model/tsp/tsp_lifecycle_funds.h"
 

@@ -4,7 +4,7 @@
 // balances by fund, the allocation of today's money over the five funds, and
 // the accounts with their own fund allocation, in one lifecycle fund or in a
 // mix of lifecycle funds. Colours come from the gap chart settings.
-#include "db/modules/gap_fed_report_persons.h"
+#include "datamodules/gap_fed_report_persons.h"
 
 namespace kivu {
 

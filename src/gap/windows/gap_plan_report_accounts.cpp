@@ -1,8 +1,8 @@
 #include "gap/windows/gap_plan_report_accounts.h"
 
 #include "engine/retire_calcs.h"
-#include "model/accounts/pension/db_account.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/db_account.h"
+#include "pension/retire_person/retire_person.h"
 #include "model/person/retire_person_base.h"
 #include "plans/plan/pension_plan.h"
 #include "plans/plan_utilities.h"

@@ -1,11 +1,11 @@
 #include "gap/windows/gap_scenario_ss_source.h"
 
 #include "db/access/db_dataset.h"
-#include "db/modules/master_dm.h"
-#include "db/modules/social_sec_data_dm.h"
+#include "datamodules/master_dm.h"
+#include "datamodules/social_sec_data_dm.h"
 #include "engine/retire_calcs.h"
-#include "model/accounts/pension/social_security_act.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/social_security_act.h"
+#include "pension/retire_person/retire_person.h"
 #include "model/social_security/ss_descriptions.h"
 #include "model/social_security/ss_scenario.h"
 

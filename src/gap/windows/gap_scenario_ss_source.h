@@ -3,7 +3,7 @@
 // claiming-scenario method: the benefit at full retirement age from the
 // client's Social Security data, and the person's claiming actions in the
 // stored scenario.
-#include "reports/gap_data/db_calcs_dm.h"
+#include "gap_core/print_data/db_calcs_dm.h"
 
 namespace kivu {
 

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "gap/input/pages/special_expenses_editor.h"
-#include "gap/settings/retire_income_levels.h"
-#include "gap/settings/special_expenses_config.h"
+#include "gap_core/settings/retire_income_levels.h"
+#include "gap_core/settings/special_expenses_config.h"
 #include "gap/setup_pages/setup_federal.h"
 #include "gap/setup_pages/setup_defaults.h"
 #include "gap/setup_pages/setup_pension.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "gap/settings/gap_chart_config.h"
+#include "gap_core/settings/gap_chart_config.h"
 #include "ui/framework/setup_form.h"
 
 class QMenu;

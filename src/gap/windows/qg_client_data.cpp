@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "db/access/db_dataset.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/input/pages/person_page.h"
 #include "gap/input/pages/retire_incomes_page.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gap/settings/gap_settings_enums.h"
+#include "gap_core/settings/gap_settings_enums.h"
 #include "gap/windows/gap_report_enable.h"
 
 namespace kivu {

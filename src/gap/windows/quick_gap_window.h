@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "gap/results/frame/db_calc_base_frame.h"
-#include "gap/settings/gap_chart_config.h"
+#include "gap_core/settings/gap_chart_config.h"
 #include "model/model_enums.h"
 #include "model/plan_enums.h"
 #include "ui/framework/calculate_form.h"

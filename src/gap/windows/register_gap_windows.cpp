@@ -1,7 +1,7 @@
 #include "gap/windows/register_gap_windows.h"
 
 #include "db/access/db_dataset.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "gap/fegli/data/fegli_print_dm.h"
 #include "gap/results/buyback/db_yos_cost_dm.h"
 #include "gap/fegli/fegli_page.h"
@@ -32,7 +32,7 @@
 #include "gap/results/pages/taxation_page.h"
 #include "gap/results/pages/savings_print_data.h"
 #include "gap/results/pages/ss_details.h"
-#include "db/modules/gap_fed_reports_dm.h"
+#include "datamodules/gap_fed_reports_dm.h"
 #include "gap/tsp/data/tsp_data_dm.h"
 #include "gap/tsp/tsp_annuity_values.h"
 #include "gap/tsp/tsp_historical_values.h"
@@ -41,13 +41,13 @@
 #include "gap/windows/gap_analysis_window.h"
 #include "gap/windows/qg_client_data.h"
 #include "gap/windows/quick_gap_window.h"
-#include "reports/engine/pipeline_catalogue.h"
-#include "reports/gap_data/db_calcs_dm.h"
-#include "reports/gap_data/db_option_cost_print_dm.h"
-#include "reports/gap_data/db_plan_value_dm.h"
-#include "reports/gap_data/general_overview_dm.h"
-#include "reports/gap_data/retire_years_print_dm.h"
-#include "reports/gap_data/scenario_compare_print_dm.h"
+#include "reports/pipeline/pipeline_catalogue.h"
+#include "gap_core/print_data/db_calcs_dm.h"
+#include "gap_core/print_data/db_option_cost_print_dm.h"
+#include "gap_core/print_data/db_plan_value_dm.h"
+#include "gap_core/print_data/general_overview_dm.h"
+#include "gap_core/print_data/retire_years_print_dm.h"
+#include "gap_core/print_data/scenario_compare_print_dm.h"
 
 namespace kivu {
 

@@ -9,7 +9,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "gap/settings/pension_max_config.h"
+#include "gap_core/settings/pension_max_config.h"
 #include "settings/config.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/color_box.h"

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <set>
 
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "plans/pension_manager.h"
 #include "plans/pension_plan_abstracts.h"
 #include "settings/config.h"

@@ -5,7 +5,7 @@
 #include "plans/plan/pension_plan.h"
 #include "plans/report/description_formats.h"
 #include "plans/report/text_parser.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "reports/richtext/rtf_text_preparer.h"
 #include "model/person/retire_person_base.h"
 #include "shared/text_utils.h"

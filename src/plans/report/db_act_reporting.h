@@ -11,7 +11,7 @@
 
 #include "model/model_enums.h"
 #include "plans/report/db_plan_descrip.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "shared/owned_list.h"
 
 namespace kivu {

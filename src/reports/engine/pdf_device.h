@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "reports/engine/page_archive.h"
-#include "reports/engine/pdf_file_kind.h"
+#include "reports/pipeline/pdf_file_kind.h"
 
 namespace kivu::report {
 

@@ -13,8 +13,8 @@
 #include <mutex>
 #include <unordered_map>
 
-#include "reports/engine/image_name_rules.h"
-#include "reports/engine/report_errors.h"
+#include "reports/pipeline/image_name_rules.h"
+#include "reports/pipeline/report_errors.h"
 #include "reports/engine/report_text_measure.h"
 #include "reports/functions/balance_rich_texts.h"
 #include "reports/functions/chart_image_drawer.h"

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "reports/engine/detail_links.h"
+#include "reports/pipeline/detail_links.h"
 #include "reports/engine/page_archive.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "reports/engine/report_graphics.h"
 #include "reports/engine/report_template.h"
 #include "shared/rtl/datetime.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "reports/engine/report_errors.h"
+#include "reports/pipeline/report_errors.h"
 #include "shared/text_utils.h"
 
 namespace kivu::report {

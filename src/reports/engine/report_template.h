@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/engine/expression.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/expression.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu::report {
 

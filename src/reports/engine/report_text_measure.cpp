@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "reports/engine/expression.h"
+#include "reports/pipeline/expression.h"
 #include "reports/engine/page_archive.h"
 #include "reports/engine/report_renderer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Record tests of report pipelines; a missing pipeline gives 0 and false.
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

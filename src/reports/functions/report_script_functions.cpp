@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "reports/engine/expression.h"
+#include "reports/pipeline/expression.h"
 #include "reports/functions/report_columns.h"
 #include "reports/functions/report_text_functions.h"
 #include "reports/functions/text_shortening.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "reports/engine/pdf_file_kind.h"
+#include "reports/pipeline/pdf_file_kind.h"
 
 namespace kivu {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "reports/records/report_icons.h"
 #include "reports/store/child_report_items.h"
 #include "reports/store/report_store_conn.h"

@@ -1,6 +1,6 @@
 #include "reports/store/register_report_store.h"
 
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "reports/store/custom_reports.h"
 #include "reports/store/kivu_print_dm.h"
 #include "settings/reports_setup.h"

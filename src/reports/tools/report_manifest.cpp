@@ -6,7 +6,7 @@
 #include <set>
 #include <sstream>
 
-#include "reports/engine/report_errors.h"
+#include "reports/pipeline/report_errors.h"
 #include "reports/engine/report_template.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"

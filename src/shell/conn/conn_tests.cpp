@@ -8,7 +8,7 @@
 #include "db/access/db_statement.h"
 #include "db/access/db_transaction.h"
 #include "db/access/fb_client_lib.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/fb_conn_lib_config.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"

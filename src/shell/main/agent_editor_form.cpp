@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "db/modules/agent_password.h"
+#include "datamodules/agent_password.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/image_resources.h"
 #include "ui/grid/grid_delegate.h"

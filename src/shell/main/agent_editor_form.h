@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "db/modules/agent_editor_dm.h"
+#include "datamodules/agent_editor_dm.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/de_styles.h"
 

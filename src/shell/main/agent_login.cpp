@@ -3,7 +3,7 @@
 #include "db/access/db_access.h"
 #include "db/access/db_statement.h"
 #include "db/access/db_transaction.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shared/rtl/exceptions.h"
 
 namespace kivu {

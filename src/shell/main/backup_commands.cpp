@@ -4,7 +4,7 @@
 #include <QLineEdit>
 
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shared/diag_logger.h"
 #include "shell/main/client_name_strip.h"
 #include "shell/main/master_form.h"

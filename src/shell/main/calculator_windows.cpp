@@ -7,7 +7,7 @@
 #include <QCloseEvent>
 #include <QToolButton>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "platform/async/process.h"
 #include "platform/async/ui_queue.h"
 #include "shared/diag_logger.h"

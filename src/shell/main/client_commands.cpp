@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QVBoxLayout>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/ini_file_config.h"
 #include "settings/mru_clients_setup.h"
 #include "shared/diag_logger.h"

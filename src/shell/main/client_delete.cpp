@@ -17,7 +17,7 @@
 
 #include "db/access/db_access.h"
 #include "db/access/db_dataset.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "platform/griddata/db_record_set.h"
 #include "settings/config.h"
 #include "shared/ini_file.h"

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/agent_setup.h"
 #include "settings/config.h"
 #include "settings/ini_file_config.h"

@@ -16,8 +16,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "db/modules/custom_pension_plans_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/custom_pension_plans_dm.h"
+#include "datamodules/master_dm.h"
 #include "model/contrib/retire_fund_types.h"
 #include "model/model_enums.h"
 #include "plans/factory/definition_reader.h"

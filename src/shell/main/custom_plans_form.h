@@ -11,7 +11,7 @@
 // module's plan list.
 #include <string>
 
-#include "db/modules/custom_dc_plan_values.h"
+#include "datamodules/custom_dc_plan_values.h"
 #include "shared/ini_file.h"
 #include "ui/framework/base_form.h"
 

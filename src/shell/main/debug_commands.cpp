@@ -10,7 +10,7 @@
 #include <stdexcept>
 
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "platform/shell_open.h"
 #include "shared/cmdline.h"
 #include "settings/ini_file_config.h"

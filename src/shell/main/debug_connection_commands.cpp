@@ -11,7 +11,7 @@
 #include "settings/ini_file_config.h"
 #include "shared/diag_logger.h"
 #include "shared/diag_logging_switch.h"
-#include "shared/web/server_comm.h"
+#include "settings/web/server_comm.h"
 #include "shell/main/master_form.h"
 #include "shell/main/ribbon_state.h"
 #include "ui/framework/dialogs.h"

@@ -7,7 +7,7 @@
 #include "settings/agent_setup.h"
 #include "shared/cmdline.h"
 #include "settings/config.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shell/main/agent_editor_form.h"
 #include "shell/main/custom_plans_form.h"
 #include "shell/main/employer_form.h"

@@ -17,8 +17,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "db/modules/employer_files.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/employer_files.h"
+#include "datamodules/master_dm.h"
 #include "plans/employer/employer.h"
 #include "plans/employer/withholding_period.h"
 #include "plans/plan/pension_plan.h"

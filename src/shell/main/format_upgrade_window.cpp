@@ -1,7 +1,7 @@
 // The main window's side of the on-disk format upgrade: the window the
 // format timer opens, and the version it asks about.
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shell/main/master_form.h"
 #include "ui/data/update_db_form.h"
 #include "ui/framework/modal_display.h"

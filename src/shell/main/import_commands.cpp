@@ -2,7 +2,7 @@
 // backstage goes, the open calculators are closed (after the save question)
 // since the import changes the clients under them, and the window runs
 // modally. Each command is there only while its window's maker is installed.
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shared/diag_logger.h"
 #include "ui/framework/import_windows.h"
 #include "shell/main/master_form.h"

@@ -1,7 +1,7 @@
 // The main panel shown while no calculator window is open: the strip that
 // names the open client, the backdrop and the logos.
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/agent_setup.h"
 #include "settings/config.h"
 #include "shell/main/client_name_strip.h"

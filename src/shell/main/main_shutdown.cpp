@@ -9,9 +9,9 @@
 #include <algorithm>
 
 #include "db/access/db_access.h"
-#include "db/modules/custom_pension_plans_dm.h"
-#include "db/modules/master_dm.h"
-#include "db/modules/social_sec_data_dm.h"
+#include "datamodules/custom_pension_plans_dm.h"
+#include "datamodules/master_dm.h"
+#include "datamodules/social_sec_data_dm.h"
 #include "model/tsp/settings/tsp_annuity_rate_updater.h"
 #include "platform/async/process.h"
 #include "platform/async/ui_queue.h"

@@ -13,7 +13,7 @@
 #include <typeinfo>
 
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "plans/pension_manager.h"
 #include "plans/tax/tax_table_manager.h"
 #include "reports/store/kivu_print_dm.h"

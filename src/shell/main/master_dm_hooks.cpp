@@ -4,7 +4,7 @@
 // of the report disclaimer page.
 #include <QString>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shell/main/master_form.h"
 #include "ui/framework/dialogs.h"
 

@@ -9,7 +9,7 @@
 #include <cctype>
 
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/system_setup.h"
 #include "shared/text_utils.h"
 #include "ui/framework/dialogs.h"

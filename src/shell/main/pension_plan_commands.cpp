@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <QToolButton>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "plans/pension_manager.h"
 #include "shared/cmdline.h"
 #include "shell/main/master_form.h"

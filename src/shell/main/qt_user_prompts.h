@@ -4,7 +4,7 @@
 // the progress dialog and the hourglass.
 #include <memory>
 
-#include "db/modules/user_prompts.h"
+#include "datamodules/user_prompts.h"
 
 namespace kivu {
 

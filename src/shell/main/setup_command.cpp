@@ -3,7 +3,7 @@
 #include "db/access/db_access.h"
 #include "shared/diag_logger.h"
 #include "shell/main/master_form.h"
-#include "db/modules/user_prompts.h"
+#include "datamodules/user_prompts.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/calculate_form.h"
 #include "ui/framework/modal_display.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/upgrade/client_db_builder.h"
 #include "platform/async/ui_queue.h"
 #include "platform/instance/one_instance.h"
@@ -22,7 +22,7 @@
 #include "shared/diag_logger.h"
 #include "shared/rtl/class_name.h"
 #include "shared/rtl/exceptions.h"
-#include "shared/sysinfo/system_info.h"
+#include "settings/sysinfo/system_info.h"
 #include "shell/main/kivu_application.h"
 #include "shell/main/login_dialog.h"
 #include "shell/main/master_form.h"

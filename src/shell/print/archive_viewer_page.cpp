@@ -2,9 +2,9 @@
 
 #include <QObject>
 
-#include "db/init/new_row_settings.h"
-#include "db/modules/master_dm.h"
-#include "reports/centre_ui/print_archive.h"
+#include "datamodules/init/new_row_settings.h"
+#include "datamodules/master_dm.h"
+#include "ui/report_centre/print_archive.h"
 #include "settings/reports_setup.h"
 #include "shell/print/print_pages.h"
 

@@ -15,8 +15,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "db/modules/master_dm.h"
-#include "reports/centre_ui/select_files_dir.h"
+#include "datamodules/master_dm.h"
+#include "ui/report_centre/select_files_dir.h"
 #include "settings/config.h"
 #include "settings/data_folders.h"
 #include "shared/client_groups.h"

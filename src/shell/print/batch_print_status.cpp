@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "db/access/db_dataset.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shell/print/batch_print_run.h"
 #include "ui/framework/calculate_form.h"
 #include "ui/framework/dialogs.h"

@@ -1,8 +1,8 @@
 #include "shell/print/master_report_services.h"
 
 #include "db/access/db_dataset.h"
-#include "db/init/new_row_settings.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/init/new_row_settings.h"
+#include "datamodules/master_dm.h"
 #include "settings/agent_setup.h"
 #include "ui/framework/printable_form.h"
 

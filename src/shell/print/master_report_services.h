@@ -2,7 +2,7 @@
 // The report centre's run services over the main data module: the open
 // client and the adviser, the module's print preparation, its common
 // pipelines and the client database.
-#include "reports/centre_ui/report_generation.h"
+#include "ui/report_centre/report_generation.h"
 
 namespace kivu {
 

@@ -3,7 +3,7 @@
 // QPrinter, the preview in the desktop's PDF viewer, errors in a message box.
 // Without an installed printer a print says so instead of printing nowhere.
 #include "reports/centre/report_centre_rules.h"
-#include "reports/centre_ui/report_generation.h"
+#include "ui/report_centre/report_generation.h"
 #include "shell/print/report_preview_files.h"
 
 namespace kivu {

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "reports/centre/auto_archive_reports.h"
 #include "settings/config.h"
 #include "settings/report_archive_setup.h"

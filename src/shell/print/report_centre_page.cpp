@@ -4,12 +4,12 @@
 #include <QObject>
 #include <memory>
 
-#include "db/init/new_row_settings.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/init/new_row_settings.h"
+#include "datamodules/master_dm.h"
 #include "reports/centre/remembered_printer_settings.h"
-#include "reports/centre_ui/kivu_print.h"
-#include "reports/centre_ui/select_files_dir.h"
-#include "reports/centre_ui/store_report_loader.h"
+#include "ui/report_centre/kivu_print.h"
+#include "ui/report_centre/select_files_dir.h"
+#include "ui/report_centre/store_report_loader.h"
 #include "reports/store/kivu_print_dm.h"
 #include "settings/config.h"
 #include "settings/reports_setup.h"

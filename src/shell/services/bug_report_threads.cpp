@@ -9,8 +9,8 @@
 #include "shared/diag_logger.h"
 #include "shared/file_routines.h"
 #include "shared/rtl/class_name.h"
-#include "shared/web/called_services.h"
-#include "shared/web/server_comm.h"
+#include "settings/web/called_services.h"
+#include "settings/web/server_comm.h"
 #include "shell/services/bug_report_log.h"
 #include "shell/services/crash_report_text.h"
 

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
-#include "db/modules/word_lists.h"
+#include "datamodules/master_dm.h"
+#include "datamodules/word_lists.h"
 #include "shared/rtl/clock.h"
 #include "shared/text_utils.h"
 #include "ui/framework/check_list_box.h"

@@ -21,7 +21,7 @@
 #include "shared/diag_logger.h"
 #include "shared/file_routines.h"
 #include "shared/rtl/clock.h"
-#include "shared/sysinfo/system_info.h"
+#include "settings/sysinfo/system_info.h"
 #include "shell/services/bug_report_log.h"
 #include "shell/services/crash_report_text.h"
 #include "shell/services/exceptions_handler.h"

@@ -9,7 +9,7 @@
 #include "shared/diag_logger.h"
 #include "shared/save_all_exceptions.h"
 #include "shared/text_utils.h"
-#include "shared/web/web_errors.h"
+#include "settings/web/web_errors.h"
 #include "shell/services/bug_report_log.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/editor_errors.h"

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <memory>
 
-#include "shared/web/https_rules.h"
+#include "settings/web/https_rules.h"
 
 namespace kivu {
 

@@ -23,7 +23,7 @@
 #include "settings/config.h"
 #include "shared/file_routines.h"
 #include "shared/rtl/clock.h"
-#include "shared/web/server_comm.h"
+#include "settings/web/server_comm.h"
 #include "shell/services/update_installer.h"
 #include "shell/services/update_settings.h"
 #include "shell/services/update_signing.h"

@@ -28,7 +28,7 @@
 #include "shared/diag_logger.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
-#include "shared/sysinfo/system_info.h"
+#include "settings/sysinfo/system_info.h"
 #include "shared/text_rules.h"
 #include "shell/tools/about_dm.h"
 #include "shell/tools/support_links.h"

@@ -1,6 +1,6 @@
 #include "ui/dbimport/register_db_import.h"
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "ui/dbimport/import_from_kivu_db.h"
 #include "ui/framework/import_windows.h"
 

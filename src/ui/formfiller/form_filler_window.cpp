@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "data/formfiller/copy_client_to_form.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/import_windows.h"
 #include "ui/grid/grid_model.h"

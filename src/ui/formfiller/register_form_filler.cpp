@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "data/formfiller/form_filler_folder.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/config.h"
 #include "ui/formfiller/form_filler_window.h"
 #include "ui/framework/dialogs.h"

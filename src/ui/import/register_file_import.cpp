@@ -1,7 +1,7 @@
 #include "ui/import/register_file_import.h"
 
-#include "db/modules/employer_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/employer_dm.h"
+#include "datamodules/master_dm.h"
 #include "ui/framework/import_windows.h"
 #include "ui/import/smi_column_pages.h"
 #include "ui/import/smi_finish_page.h"

@@ -17,7 +17,7 @@
 #include <algorithm>
 
 #include "data/import/import_data_module.h"
-#include "db/modules/employer_dm.h"
+#include "datamodules/employer_dm.h"
 #include "shared/ini_file.h"
 #include "shared/text_utils.h"
 #include "ui/import/smi_page_helpers.h"

@@ -18,7 +18,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "db/modules/retire_tax_tables_setup.h"
+#include "datamodules/retire_tax_tables_setup.h"
 #include "model/tax/tax_table_models.h"
 #include "ui/framework/dialogs.h"
 

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "db/modules/ss_settings.h"
+#include "datamodules/ss_settings.h"
 #include "model/social_security/ss_estimator.h"
 #include "shared/enum_info.h"
 #include "shared/rtl/format.h"

@@ -2,7 +2,7 @@
 
 #include "aa_db_env.h"
 #include "db/access/db_access.h"
-#include "db/modules/user_prompts.h"
+#include "datamodules/user_prompts.h"
 
 namespace kivu {
 namespace {

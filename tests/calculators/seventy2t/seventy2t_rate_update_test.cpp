@@ -7,10 +7,10 @@
 #include "calculators/seventy2t/model/seventy2t_rate_update.h"
 #include "calculators/seventy2t/model/seventy2t_setup.h"
 #include "shared/rtl/datetime.h"
-#include "shared/web/called_services.h"
-#include "shared/web/fake_server/fake_web_server.h"
-#include "shared/web/web_errors.h"
-#include "shared/web/web_test_env.h"
+#include "settings/web/called_services.h"
+#include "settings/web/fake_server/fake_web_server.h"
+#include "settings/web/web_errors.h"
+#include "settings/web/web_test_env.h"
 
 namespace kivu {
 namespace {

@@ -9,8 +9,8 @@
 #include "data/formfiller/form_filler_clients.h"
 #include "data/formfiller/form_filler_interfaces.h"
 #include "data/formfiller/type_converter.h"
-#include "db/init/small_plan_library.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/init/small_plan_library.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 
 namespace kivu::test {

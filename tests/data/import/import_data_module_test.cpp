@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "data/import/import_loader.h"
-#include "db/modules/employer_dm.h"
+#include "datamodules/employer_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "plans/employer/employer.h"
 #include "plans/container/builtin_tax_data.h"

@@ -12,8 +12,8 @@
 
 #include "data/import/import_data_module.h"
 #include "db/access/db_access.h"
-#include "db/init/small_plan_library.h"
-#include "db/modules/employer_dm.h"
+#include "datamodules/init/small_plan_library.h"
+#include "datamodules/employer_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "plans/container/builtin_tax_data.h"
 #include "plans/employer/employer.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "data/import/import_data_module.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "import_run_fixture.h"
 
 namespace kivu {

@@ -100,7 +100,7 @@ TEST(FEGLIChartSeries, APersonsPictureNameNamesTheKindAndThePerson) {
 }  // namespace
 }  // namespace kivu
 
-#include "model/accounts/pension/federal/fegli_codes.h"
+#include "pension/federal/fegli_codes.h"
 
 namespace kivu {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "db/access/db_dataset.h"
 #include "db/schema/current_schema_template.h"
-#include "model/accounts/pension/federal/fegli.h"
+#include "pension/federal/fegli.h"
 #include "shared/rtl/datetime.h"
 
 namespace kivu {

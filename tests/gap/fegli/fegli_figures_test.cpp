@@ -13,8 +13,8 @@
 #include "db/schema/current_schema_template.h"
 #include "gap/fegli/data/fegli_data_dm.h"
 #include "gap/fegli/data/fegli_inputs.h"
-#include "model/accounts/pension/federal/fegli.h"
-#include "model/accounts/pension/federal/fegli_codes.h"
+#include "pension/federal/fegli.h"
+#include "pension/federal/fegli_codes.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/datetime.h"
 

@@ -7,10 +7,10 @@
 
 #include "engine/register_engine_classes.h"
 #include "engine/retire_calcs.h"
-#include "gap/settings/pension_config.h"
-#include "model/accounts/pension/register_ss_act_kind.h"
+#include "gap_core/settings/pension_config.h"
+#include "pension/register_ss_act_kind.h"
 #include "model/model_constants.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/pension_manager.h"
 #include "shared/rtl/clock.h"

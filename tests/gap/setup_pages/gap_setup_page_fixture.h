@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "gap/register_gap_settings.h"
-#include "gap/settings/default_setup.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/register_gap_settings.h"
+#include "gap_core/settings/default_setup.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/windows/gap_setup_forms.h"
 #include "plans/container/builtin_tax_data.h"
 #include "settings/config.h"

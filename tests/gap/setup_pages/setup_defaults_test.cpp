@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-#include "gap/input/person_page_rules.h"
+#include "gap_core/input/person_page_rules.h"
 #include "gap/setup_pages/gap_setup_page_fixture.h"
 #include "gap/setup_pages/setup_pension.h"
 #include "shared/rtl/clock.h"

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "gap/settings/pension_budget_config.h"
+#include "gap_core/settings/pension_budget_config.h"
 #include "gap/setup_pages/setup_pension_budget.h"
 #include "shared/ini_file.h"
 #include "gap/setup_pages/gap_setup_page_fixture.h"

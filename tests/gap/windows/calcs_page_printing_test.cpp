@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/register_engine_classes.h"
-#include "model/accounts/pension/register_ss_act_kind.h"
+#include "pension/register_ss_act_kind.h"
 
 #include <QObject>
 #include <filesystem>
@@ -19,11 +19,11 @@
 #include "model/model_constants.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/pension_manager.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 #include "shared/text_utils.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/qt_ui_dispatcher.h"
-#include "ui/gap_print/gap_print_config.h"
+#include "gap/print/gap_print_config.h"
 
 namespace kivu::test {
 namespace {
@@ -396,9 +396,9 @@ TEST_F(CalcsPagePrinting, PreviewCancelAndErrorsEndScenarioPrintingWithTheScenar
 }  // namespace
 }  // namespace kivu::test
 
-#include "db/modules/gap_fed_reports_dm.h"
-#include "model/accounts/pension/federal_account.h"
-#include "model/tsp/accounts/tsp_accounts.h"
+#include "datamodules/gap_fed_reports_dm.h"
+#include "pension/federal_account.h"
+#include "pension/tsp_accounts/tsp_accounts.h"
 #include "model/tsp/tsp_lifecycle_funds.h"
 #include "shared/rtl/clock.h"
 

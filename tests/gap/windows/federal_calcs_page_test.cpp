@@ -6,7 +6,7 @@
 
 #include "gap/scenarios/frames/gap_scenarios.h"
 #include "gap/windows/gap_test_pages.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/qt_ui_dispatcher.h"
 

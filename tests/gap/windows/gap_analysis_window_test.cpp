@@ -5,7 +5,7 @@
 #include "shared/diagnostic.h"
 
 #include "engine/register_engine_classes.h"
-#include "model/accounts/pension/register_ss_act_kind.h"
+#include "pension/register_ss_act_kind.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,12 +19,12 @@
 #include "gap/input/pages/fed_savings_page.h"
 #include "plans/report/db_act_reporting.h"
 #include "plans/report/text_parser.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "gap/scenarios/frames/quick_tool_page.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_test_pages.h"
 #include "gap/windows/register_gap_windows.h"
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/kui_timer.h"

@@ -13,8 +13,8 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "gap/settings/gap_chart_config.h"
-#include "gap/settings/pension_max_config.h"
+#include "gap_core/settings/gap_chart_config.h"
+#include "gap_core/settings/pension_max_config.h"
 #include "gap/windows/pension_series_colors.h"
 #include "gap/windows/setup_pension_max.h"
 #include "shared/ini_file.h"

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "plans/container/builtin_resources.h"
 #include "plans/pension_manager.h"
 #include "plans/plan_container_builder.h"

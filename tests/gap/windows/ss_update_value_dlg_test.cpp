@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "gap/windows/gap_analysis_window.h"
 #include "gap/windows/gap_test_pages.h"
 #include "ui/framework/kui_timer.h"

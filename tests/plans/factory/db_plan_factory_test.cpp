@@ -14,7 +14,7 @@
 #include "plans/factory/option_names.h"
 #include "plans/factory/pension_factory.h"
 #include "plans/pension_manager.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 #include "shared/url_escape.h"
 
 namespace kivu {

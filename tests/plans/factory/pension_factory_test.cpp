@@ -11,7 +11,7 @@
 #include "plans/container/builtin_resources.h"
 #include "plans/factory/definition_reader.h"
 #include "plans/pension_manager.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/url_escape.h"
 

@@ -14,7 +14,7 @@
 #include "plans/tax/tax_library_builder.h"
 #include "plans/tax/tax_table_manager.h"
 #include "plans/tax/tax_source_fixture.h"
-#include "script/libs/tax_script_check.h"
+#include "bindings/tax_script_check.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 

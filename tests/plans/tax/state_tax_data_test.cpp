@@ -13,7 +13,7 @@
 #include "plans/tax/tax_source_fixture.h"
 #include "script/engine/script_adapters.h"
 #include "script/engine/script_binding.h"
-#include "script/libs/tax_script_check.h"
+#include "bindings/tax_script_check.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 #include "shared/states.h"

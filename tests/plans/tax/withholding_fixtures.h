@@ -9,7 +9,7 @@
 
 #include "plans/tax/taxed_paycheck.h"
 #include "script/functions/scripted_functions.h"
-#include "script/libs/tax_calc_class_library.h"
+#include "bindings/tax_calc_class_library.h"
 #include "script/stdlib/script_stdlib.h"
 
 namespace kivu::test {

@@ -7,7 +7,7 @@
 
 #include "report_test_support.h"
 #include "reports/engine/pdf_device.h"
-#include "reports/engine/report_errors.h"
+#include "reports/pipeline/report_errors.h"
 #include "reports/engine/report_renderer.h"
 #include "reports/engine/report_template.h"
 

@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-#include "reports/engine/report_errors.h"
+#include "reports/pipeline/report_errors.h"
 #include "reports/engine/report_template.h"
 
 namespace kivu::report {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "reports/engine/expression.h"
+#include "reports/pipeline/expression.h"
 #include "reports/functions/pipeline_records.h"
 #include "reports/functions/report_script_functions.h"
 #include "reports/functions/report_text_functions.h"

@@ -9,7 +9,7 @@
 
 #include "db/access/db_access.h"
 #include "db/access/db_statement.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "reports/engine/report_template.h"
 #include "reports/store/register_report_store.h"
 #include "reports/tools/report_manifest.h"

@@ -9,7 +9,7 @@
 #include "script/engine/script_libraries.h"
 #include "script/engine/scripter.h"
 #include "script/functions/scripted_functions.h"
-#include "script/libs/model/model_limit_tables.h"
+#include "bindings/model/model_limit_tables.h"
 #include "script/stdlib/script_stdlib.h"
 #include "shared/rtl/format.h"
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "db/access/db_transaction.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "shared/cmdline.h"
 #include "shell/conn/conn_settings_frame.h"

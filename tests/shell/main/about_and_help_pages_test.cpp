@@ -21,7 +21,7 @@
 #include "platform/host_names.h"
 #include "shared/cmdline.h"
 #include "shared/rtl/format.h"
-#include "shared/sysinfo/system_info.h"
+#include "settings/sysinfo/system_info.h"
 #include "shell/main/master_backstage.h"
 #include "shell/main/master_form.h"
 #include "shell/startup_registration.h"

@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "client_windows_fixture.h"
-#include "db/modules/agent_editor_dm.h"
-#include "db/modules/agent_password.h"
+#include "datamodules/agent_editor_dm.h"
+#include "datamodules/agent_password.h"
 #include "settings/agent_setup.h"
 #include "shell/main/agent_editor_form.h"
 #include "shell/main/master_form.h"

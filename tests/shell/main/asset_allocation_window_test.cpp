@@ -25,7 +25,7 @@
 #include "calculators/asset_allocation/store/aa_store_conn.h"
 #include "calculators/asset_allocation/store/asset_allocate_dm.h"
 #include "calculators/asset_allocation/aa_questionnaire_frame.h"
-#include "db/modules/user_prompts.h"
+#include "datamodules/user_prompts.h"
 #include "shell/main/gap_window_session.h"
 #include "shell/main/qt_user_prompts.h"
 #include "ui/framework/dialogs.h"

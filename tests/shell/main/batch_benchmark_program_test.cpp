@@ -7,7 +7,7 @@
 
 #include "calculators/batch/model/bg_report_layout.h"
 #include "calculators/batch/window/bp_history_panel.h"
-#include "db/modules/kivu_configs_dm.h"
+#include "datamodules/kivu_configs_dm.h"
 #include "shared/rtl/clock.h"
 #include "shell/main/batch_processing_session.h"
 #include "ui/framework/choice_controls.h"

@@ -15,7 +15,7 @@
 #include "calculators/batch/model/bg_report_layout.h"
 #include "calculators/batch/model/bp_client.h"
 #include "calculators/batch/record/bp_printing_dm.h"
-#include "db/modules/kivu_configs_dm.h"
+#include "datamodules/kivu_configs_dm.h"
 #include "reports/engine/report_graphics.h"
 #include "shared/text_utils.h"
 #include "shell/main/batch_processing_session.h"

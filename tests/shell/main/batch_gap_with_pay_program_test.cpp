@@ -16,7 +16,7 @@
 #include "calculators/batch/model/bg_report_layout.h"
 #include "calculators/batch/model/bp_client.h"
 #include "calculators/batch/model/bp_printing_config.h"
-#include "db/modules/kivu_configs_dm.h"
+#include "datamodules/kivu_configs_dm.h"
 #include "model/contrib/contrib_limit_tables.h"
 #include "settings/config.h"
 #include "shell/main/batch_processing_session.h"

@@ -11,7 +11,7 @@
 
 #include "calculators/batch/window/batch_paycheck_window.h"
 #include "calculators/batch/window/bp_print_config_editor.h"
-#include "reports/centre_ui/select_files_dir.h"
+#include "ui/report_centre/select_files_dir.h"
 #include "settings/backup_restore_setup.h"
 #include "settings/ini_file_config.h"
 #include "shell/main/gap_window_session.h"

@@ -15,7 +15,7 @@
 #include "calculators/tax_deferral/model/tax_product_comparison.h"
 #include "calculators/tax_deferral/record/tax_deferral_print.h"
 #include "calculators/tax_deferral/tax_deferral_window.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "reports/engine/report_graphics.h"
 #include "settings/config.h"
 #include "ui/charts/chart.h"

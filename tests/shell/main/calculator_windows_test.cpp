@@ -9,9 +9,9 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "db/modules/custom_pension_plans_dm.h"
-#include "db/modules/master_dm.h"
-#include "db/modules/social_sec_data_dm.h"
+#include "datamodules/custom_pension_plans_dm.h"
+#include "datamodules/master_dm.h"
+#include "datamodules/social_sec_data_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "settings/config.h"
 #include "settings/ini_file_config.h"

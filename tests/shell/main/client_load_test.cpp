@@ -15,14 +15,14 @@
 #include <set>
 
 #include "client_windows_fixture.h"
-#include "db/modules/employer_names_source.h"
+#include "datamodules/employer_names_source.h"
 #include "plans/employer/employer.h"
 #include "shared/ini_file.h"
 #include "shared/url_escape.h"
 #include "shell/main/client_load.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/grid/grid_model.h"
-#include "db/modules/employer_files.h"
+#include "datamodules/employer_files.h"
 #include "ui/grid/grid_view.h"
 
 namespace kivu {

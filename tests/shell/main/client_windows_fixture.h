@@ -7,7 +7,7 @@
 #include <string>
 
 #include "db/access/db_fixture.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/config.h"
 #include "shell/startup_registration.h"
 

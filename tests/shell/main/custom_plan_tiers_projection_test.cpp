@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "db/modules/custom_pension_plans_dm.h"
+#include "datamodules/custom_pension_plans_dm.h"
 #include "gap/entry/frames/retire_plan_contrib_layout_editor.h"
 #include "gap/input/pages/plan_dc_editors.h"
-#include "model/accounts/pension/dc_account.h"
+#include "pension/dc_account.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/model_enums.h"
 #include "plans/plan/pension_plan.h"

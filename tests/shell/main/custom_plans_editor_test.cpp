@@ -17,8 +17,8 @@
 #include <map>
 #include <sstream>
 
-#include "db/modules/custom_pension_plans_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/custom_pension_plans_dm.h"
+#include "datamodules/master_dm.h"
 #include "model/model_enums.h"
 #include "plans/plan/pension_plan.h"
 #include "shell/main/custom_plans_form.h"

@@ -12,8 +12,8 @@
 #include <QTimer>
 
 #include "client_windows_fixture.h"
-#include "db/modules/employer_files.h"
-#include "db/modules/employer_names_source.h"
+#include "datamodules/employer_files.h"
+#include "datamodules/employer_names_source.h"
 #include "plans/employer/employer.h"
 #include "shell/main/employer_form.h"
 #include "shell/main/master_form.h"

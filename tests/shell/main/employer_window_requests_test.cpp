@@ -17,9 +17,9 @@
 
 #include "db/access/db_access.h"
 #include "db/access/db_statement.h"
-#include "db/modules/custom_pension_plans_dm.h"
-#include "db/modules/employer_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/custom_pension_plans_dm.h"
+#include "datamodules/employer_dm.h"
+#include "datamodules/master_dm.h"
 #include "plans/employer/employer.h"
 #include "plans/tax/tax_tables.h"
 #include "shell/main/custom_plans_form.h"

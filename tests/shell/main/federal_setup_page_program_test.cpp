@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "engine/retire_calcs.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/setup_pages/setup_federal.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "settings/config.h"

@@ -6,8 +6,8 @@
 
 #include <span>
 
-#include "model/accounts/pension/db_account.h"
-#include "model/accounts/pension/db_cash_account.h"
+#include "pension/db_account.h"
+#include "pension/db_cash_account.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accum/cash_calc_retire_balance.h"
 #include "shell/main/gap_window_session.h"

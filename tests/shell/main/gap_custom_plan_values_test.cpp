@@ -4,11 +4,11 @@
 // read is reported and stays in the person's row byte for byte.
 #include <sstream>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
-#include "model/accounts/pension/db_account.h"
-#include "model/accounts/pension/db_act_options.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/db_account.h"
+#include "pension/db_act_options.h"
+#include "pension/retire_person/retire_person.h"
 #include "shell/main/gap_window_fixture.h"
 #include "ui/framework/dialogs.h"
 

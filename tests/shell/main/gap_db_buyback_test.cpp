@@ -16,7 +16,7 @@
 #include "db/access/db_access.h"
 #include "db/access/db_statement.h"
 #include "gap/results/pages/db_yos_cost_page.h"
-#include "gap/results/pension_db_yos_cost.h"
+#include "gap_core/results/pension_db_yos_cost.h"
 #include "shell/main/gap_window_session.h"
 
 namespace kivu {

@@ -5,8 +5,8 @@
 // account, with the balance a full accumulation gives.
 #include <gtest/gtest.h>
 
-#include "model/accounts/pension/db_account.h"
-#include "model/accounts/pension/db_cash_account.h"
+#include "pension/db_account.h"
+#include "pension/db_cash_account.h"
 #include "shell/main/gap_window_session.h"
 
 namespace kivu {

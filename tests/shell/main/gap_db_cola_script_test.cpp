@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "model/accounts/pension/db_account.h"
+#include "pension/db_account.h"
 #include "shell/main/gap_db_payments_after_run.h"
 #include "shell/main/gap_window_session.h"
 

@@ -3,8 +3,8 @@
 // benefit from the library's definition.
 #include <gtest/gtest.h>
 
-#include "model/accounts/pension/db_account.h"
-#include "model/accounts/pension/db_act_options.h"
+#include "pension/db_account.h"
+#include "pension/db_act_options.h"
 #include "plans/plan/pension_plan.h"
 #include "shell/main/gap_window_session.h"
 

@@ -14,7 +14,7 @@
 #include "gap/input/pages/setup_page.h"
 #include "gap/results/pages/db_option_at_ages.h"
 #include "gap/results/pages/db_option_at_ages_print.h"
-#include "gap/results/retirement_age_values.h"
+#include "gap_core/results/retirement_age_values.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/nav_bar.h"
 

@@ -13,11 +13,11 @@
 
 #include <algorithm>
 
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "gap/input/pages/setup_page.h"
 #include "gap/results/pages/db_compare_options.h"
 #include "gap/results/pages/db_plan_value_page.h"
-#include "reports/gap_data/db_plan_value_dm.h"
+#include "gap_core/print_data/db_plan_value_dm.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/nav_bar.h"
 #include "ui/grid/grid_model.h"

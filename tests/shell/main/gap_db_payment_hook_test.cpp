@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/accounts/pension/db_account.h"
+#include "pension/db_account.h"
 #include "plans/plan/custom_pension_calc_mgr.h"
 #include "plans/plan/pension_plan.h"
 #include "shell/main/gap_db_payments_after_run.h"

@@ -7,7 +7,7 @@
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
 #include "gap/windows/gap_analysis_window.h"
-#include "model/accounts/pension/db_account.h"
+#include "pension/db_account.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu::test {

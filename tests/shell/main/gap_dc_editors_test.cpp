@@ -16,8 +16,8 @@
 #include "gap/entry/frames/retire_plan_contrib_layout_editor.h"
 #include "gap/input/pages/plan_dc_editors.h"
 #include "gap/input/pages/plan_questions_menu.h"
-#include "model/accounts/pension/dc_roth_account.h"
-#include "model/accounts/pension/dc_account.h"
+#include "pension/dc_roth_account.h"
+#include "pension/dc_account.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/layout_control.h"
 

@@ -12,8 +12,8 @@
 #include "gap/input/pages/fed_deposit_dialogs.h"
 #include "gap/input/pages/fed_plan_page_groups.h"
 #include "gap/input/pages/retirement_plan_page.h"
-#include "model/accounts/pension/federal/fed_deposit.h"
-#include "model/accounts/pension/federal_account.h"
+#include "pension/federal/fed_deposit.h"
+#include "pension/federal_account.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/layout_control.h"
 

@@ -16,9 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/upgrade/client_db_builder.h"
-#include "db/modules/other_acts_dm.h"
+#include "datamodules/other_acts_dm.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
 #include "gap/entry/frames/other_acts_frame.h"
@@ -36,7 +36,7 @@
 #include "model/accounts/pre_retire_values.h"
 #include "model/accum/savings_act.h"
 #include "model/accum/savings_acts.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 #include "settings/data_folders.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/clock.h"

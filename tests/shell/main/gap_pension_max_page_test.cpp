@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "calculators/pension_max/model/pmax_person.h"
-#include "model/accounts/pension/db_act_options.h"
+#include "pension/db_act_options.h"
 #include "calculators/pension_max/pages/db_pension_max_page.h"
 #include "gap/input/pages/setup_page.h"
 #include "shell/main/gap_window_session.h"

@@ -11,11 +11,11 @@
 #include <QToolButton>
 #include <sstream>
 
-#include "db/modules/custom_pension_plans_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/custom_pension_plans_dm.h"
+#include "datamodules/master_dm.h"
 #include "gap/entry/frames/retire_plan_menu_mgr.h"
 #include "gap/input/pages/retirement_plan_page.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "settings/config.h"
 #include "shell/main/custom_plans_form.h"
 #include "shell/main/gap_window_fixture.h"

@@ -12,13 +12,13 @@
 #include <QTest>
 
 #include "db/access/db_dataset.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/entry/frames/custom_gui_prompts.h"
 #include "gap/input/pages/plan_questions_menu.h"
 #include "gap/input/pages/retirement_plan_page.h"
-#include "model/accounts/pension/db_account.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/db_account.h"
+#include "pension/retire_person/retire_person.h"
 #include "plans/custom/custom_prompt_data.h"
 #include "plans/plan/pension_plan.h"
 #include "shared/ini_file.h"

@@ -4,7 +4,7 @@
 // reaches the program's own projection context through them.
 #include <gtest/gtest.h>
 
-#include "model/accounts/pension/db_account.h"
+#include "pension/db_account.h"
 #include "plans/plan/custom_pension_calc_mgr.h"
 #include "plans/plan/pension_plan.h"
 #include "script/engine/script_libraries.h"

@@ -8,8 +8,8 @@
 
 #include <QTest>
 
-#include "db/modules/fed_pen_data_dm.h"
-#include "db/modules/other_acts_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
+#include "datamodules/other_acts_dm.h"
 #include "engine/retire_saving_values.h"
 #include "gap/results/frame/db_calc_base_frame.h"
 #include "gap/scenarios/frames/quick_change_cash_act.h"

@@ -9,10 +9,10 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "db/modules/social_sec_data_dm.h"
-#include "model/accounts/pension/db_account.h"
-#include "model/accounts/pension/service_years_texts.h"
-#include "model/accounts/pension/social_security_act.h"
+#include "datamodules/social_sec_data_dm.h"
+#include "pension/db_account.h"
+#include "pension/service_years_texts.h"
+#include "pension/social_security_act.h"
 #include "settings/agent_setup.h"
 #include "shell/main/agent_editor_form.h"
 #include "ui/grid/grid_model.h"

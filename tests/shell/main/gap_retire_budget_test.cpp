@@ -19,7 +19,7 @@
 #include "engine/retire_saving_values.h"
 #include "gap/input/pages/retire_budget_editor.h"
 #include "gap/input/pages/retire_incomes_page.h"
-#include "gap/settings/pension_budget_config.h"
+#include "gap_core/settings/pension_budget_config.h"
 #include "gap/setup_pages/setup_pension_budget.h"
 #include "platform/sheet/sheet_cells.h"
 #include "settings/config.h"

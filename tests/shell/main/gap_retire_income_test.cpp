@@ -15,9 +15,9 @@
 
 #include "engine/retire_income_models.h"
 #include "engine/retire_saving_values.h"
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "gap/input/pages/retire_incomes_page.h"
-#include "gap/settings/retire_income_levels.h"
+#include "gap_core/settings/retire_income_levels.h"
 #include "settings/config.h"
 #include "shell/main/gap_window_session.h"
 #include "shell/main/overview_income_need.h"

@@ -19,7 +19,7 @@
 #include "gap/results/pages/pension_monthly_values.h"
 #include "gap/results/pages/retirement_years.h"
 #include "model/accounts/retire_account.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "settings/config.h"
 #include "shared/cmdline.h"
 #include "shell/main/gap_window_session.h"

@@ -7,10 +7,10 @@
 #include <QComboBox>
 
 #include "gap/results/pages/savings_analysis.h"
-#include "gap/results/plan_tag_values.h"
-#include "model/accounts/pension/dc_account.h"
+#include "gap_core/results/plan_tag_values.h"
+#include "pension/dc_account.h"
 #include "plans/pension_manager.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "settings/config.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/nav_bar.h"

@@ -13,12 +13,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "engine/retire_saving_values.h"
 #include "gap/scenarios/frames/gap_scenarios.h"
-#include "model/accounts/pension/federal_account.h"
+#include "pension/federal_account.h"
 #include "model/income_need/retire_need_base.h"
-#include "model/tsp/accounts/tsp_accounts.h"
+#include "pension/tsp_accounts/tsp_accounts.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/dialogs.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gap/scenarios/frames/gap_scenarios.h"
-#include "model/accounts/pension/pension_account.h"
+#include "pension/pension_account.h"
 #include "plans/custom/custom_prompt_defs.h"
 #include "plans/plan/pension_plan.h"
 #include "shell/main/gap_window_session.h"

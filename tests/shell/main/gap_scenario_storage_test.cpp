@@ -7,11 +7,11 @@
 #include <QToolButton>
 
 #include "engine/retire_saving_values.h"
-#include "gap/scenarios/gap_scenario_config.h"
-#include "model/accounts/pension/social_security_act.h"
+#include "gap_core/scenarios/gap_scenario_config.h"
+#include "pension/social_security_act.h"
 #include "gap/scenarios/frames/gap_scenarios.h"
-#include "gap/scenarios/gap_scenario_list.h"
-#include "db/modules/fed_pen_data_dm.h"
+#include "gap_core/scenarios/gap_scenario_list.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/choice_controls.h"

@@ -11,7 +11,7 @@
 
 #include "engine/retire_act_dist_mgr.h"
 #include "engine/retire_saving_values.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/setup_pages/setup_retire_dist_priority.h"
 #include "settings/config.h"
 #include "shell/main/gap_window_session.h"

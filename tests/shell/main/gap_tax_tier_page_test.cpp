@@ -9,7 +9,7 @@
 
 #include "gap/input/pages/setup_page.h"
 #include "gap/results/pages/debug_tax_brackets.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/base_form.h"
 #include "ui/grid/grid_view.h"

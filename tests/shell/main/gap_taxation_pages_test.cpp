@@ -12,8 +12,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "db/modules/fed_pen_data_dm.h"
-#include "db/modules/retire_tax_tables_setup.h"
+#include "datamodules/fed_pen_data_dm.h"
+#include "datamodules/retire_tax_tables_setup.h"
 #include "gap/input/pages/taxation_input_page.h"
 #include "gap/results/pages/taxation_chart_pages.h"
 #include "gap/results/pages/taxation_page.h"

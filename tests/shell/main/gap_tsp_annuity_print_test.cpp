@@ -21,13 +21,13 @@
 #include <map>
 
 #include "engine/retire_calcs.h"
-#include "gap/input/tsp_page_values.h"
-#include "model/accounts/pension/federal_account.h"
-#include "model/tsp/accounts/tsp_accounts.h"
+#include "gap_core/input/tsp_page_values.h"
+#include "pension/federal_account.h"
+#include "pension/tsp_accounts/tsp_accounts.h"
 #include "model/tsp/tsp_fund_rates.h"
 #include "model/tsp/tsp_lifecycle_funds.h"
 #include "gap/input/pages/setup_page.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/setup_pages/setup_federal.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "settings/config.h"

@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "gap/input/pages/tsp_page.h"
-#include "gap/input/tsp_page_rules.h"
+#include "gap_core/input/tsp_page_rules.h"
 #include "gap/tsp/tsp_annuity_values.h"
 #include "shell/main/gap_window_session.h"
 

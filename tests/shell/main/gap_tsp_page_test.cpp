@@ -6,9 +6,9 @@
 #include <QDir>
 
 #include "gap/input/pages/tsp_page.h"
-#include "model/accounts/pension/federal_account.h"
+#include "pension/federal_account.h"
 #include "model/calc_settings/retire_calc_settings.h"
-#include "model/tsp/accounts/tsp_accounts.h"
+#include "pension/tsp_accounts/tsp_accounts.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/layout_control.h"
 #include "shell/main/build_outputs.h"

@@ -7,7 +7,7 @@
 #include "shell/main/gap_window_session.h"
 #include "shell/main/program_messages.h"
 #include "ui/framework/choice_controls.h"
-#include "ui/gap_print/gap_print_config.h"
+#include "gap/print/gap_print_config.h"
 
 namespace kivu {
 namespace {

@@ -17,7 +17,7 @@
 #include "db/access/db_access.h"
 #include "db/access/db_dataset.h"
 #include "db/access/db_statement.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shell/main/client_load.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"

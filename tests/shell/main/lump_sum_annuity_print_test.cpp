@@ -10,7 +10,7 @@
 #include "calculators/annuity_comparison/annuity_comparison_window.h"
 #include "calculators/lump_sum_transfer/lump_sum_transfer_window.h"
 #include "calculators/lump_sum_transfer/model/rollover_values.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/editors.h"

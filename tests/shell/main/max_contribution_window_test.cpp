@@ -26,7 +26,7 @@
 #include "calculators/max_contribution/model/mea_dm.h"
 #include "calculators/max_contribution/model/mea_input.h"
 #include "calculators/max_contribution/model/mea_plan_rules.h"
-#include "db/modules/employment_history_dm.h"
+#include "datamodules/employment_history_dm.h"
 #include "gap/entry/frames/calc_years_form.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/dialogs.h"

@@ -10,14 +10,14 @@
 #include <fstream>
 #include <iterator>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
-#include "reports/centre_ui/kivu_print.h"
+#include "ui/report_centre/kivu_print.h"
 #include "reports/store/kivu_print_dm.h"
-#include "reports/partner/partner_dialogs.h"
-#include "reports/partner/partner_test_site.h"
-#include "reports/centre_ui/report_generation.h"
-#include "reports/partner/partner_access.h"
+#include "ui/report_partner/partner_dialogs.h"
+#include "ui/report_partner/partner_test_site.h"
+#include "ui/report_centre/report_generation.h"
+#include "ui/report_partner/partner_access.h"
 #include "settings/config.h"
 #include "settings/partner_site_setup.h"
 #include "settings/reports_setup.h"

@@ -17,7 +17,7 @@
 #include "calculators/paycheck/fed1040/fed_1040_input_frame.h"
 #include "calculators/paycheck/fed1040/fed_1040_values_frame.h"
 #include "calculators/paycheck/window/pay_calc_window.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "paycheck/pay_setup.h"
 #include "paycheck/fed_1040_calcs.h"
 #include "paycheck/paycheck.h"

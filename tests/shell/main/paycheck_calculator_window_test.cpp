@@ -24,7 +24,7 @@
 #include "calculators/paycheck/window/fed_w4_convert_dialog.h"
 #include "calculators/paycheck/window/net_taxable_solver_dialog.h"
 #include "calculators/paycheck/window/pay_calc_window.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "paycheck/paycheck.h"
 #include "plans/tax/tax_tables.h"
 #include "shell/main/gap_window_session.h"

@@ -9,8 +9,8 @@
 
 #include "calculators/paycheck/window/pay_calc_window.h"
 #include "calculators/paycheck/window/pay_config_menu.h"
-#include "db/modules/employer_dm.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/employer_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "paycheck/pay_setup.h"
 #include "paycheck/paycheck.h"
 #include "plans/employer/employer.h"

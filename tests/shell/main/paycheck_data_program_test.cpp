@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "client_windows_fixture.h"
-#include "db/modules/employer_dm.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/employer_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "paycheck/paycheck.h"
 #include "settings/config.h"
 #include "settings/employer_setup.h"

@@ -7,9 +7,9 @@
 
 #include "calculators/paycheck/window/pay_calc_window.h"
 #include "db/access/db_access.h"
-#include "db/modules/employer_dm.h"
-#include "db/modules/master_dm.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/employer_dm.h"
+#include "datamodules/master_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "paycheck/paycheck.h"
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/dialogs.h"

@@ -14,7 +14,7 @@
 #include "calculators/paycheck/calcs/pay_calcs_frame.h"
 #include "calculators/paycheck/calcs/pay_calcs_rules.h"
 #include "calculators/paycheck/projection/pay_proj_window.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "model/contrib/retire_fund_types.h"
 #include "paycheck/fed_1040_return.h"
 #include "paycheck/pay_setup.h"

@@ -18,8 +18,8 @@
 
 #include "db/access/db_access.h"
 #include "db/access/db_statement.h"
-#include "db/init/paycheck_info_init.h"
-#include "db/modules/employer_dm.h"
+#include "datamodules/init/paycheck_info_init.h"
+#include "datamodules/employer_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "paycheck/pay_setup.h"
 #include "plans/employer/employer.h"

@@ -7,7 +7,7 @@
 #include "calculators/paycheck/input/paycheck_data_frame.h"
 #include "calculators/paycheck/window/pay_calc_window.h"
 #include "db/access/db_access.h"
-#include "db/modules/employer_dm.h"
+#include "datamodules/employer_dm.h"
 
 namespace kivu::test {
 

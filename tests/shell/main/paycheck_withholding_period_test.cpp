@@ -15,8 +15,8 @@
 #include <QSpinBox>
 #include <QTimer>
 
-#include "db/modules/master_dm.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/master_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "plans/employer/employer.h"
 #include "plans/tax/tax_tables.h"
 #include "shell/main/employer_form.h"

@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "db/init/new_row_settings.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/init/new_row_settings.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
-#include "reports/centre_ui/kivu_print.h"
+#include "ui/report_centre/kivu_print.h"
 #include "reports/store/kivu_print_dm.h"
-#include "reports/centre_ui/report_generation.h"
+#include "ui/report_centre/report_generation.h"
 #include "reports/records/report_catalogue.h"
 #include "settings/reports_setup.h"
 #include "shell/main/master_backstage.h"

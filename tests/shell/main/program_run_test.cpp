@@ -19,7 +19,7 @@
 #include "db/access/db_transaction.h"
 #include "db/upgrade/client_db_builder.h"
 #include "settings/installation_settings.h"
-#include "shared/sysinfo/system_info.h"
+#include "settings/sysinfo/system_info.h"
 #include "shell/main/build_outputs.h"
 
 namespace kivu {

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <sstream>
 
-#include "db/modules/custom_dc_plan_values.h"
-#include "db/modules/custom_pension_plans_dm.h"
+#include "datamodules/custom_dc_plan_values.h"
+#include "datamodules/custom_pension_plans_dm.h"
 #include "gap/windows/qg_client_data.h"
 #include "gap/windows/ss_update_value_dlg.h"
 #include "plans/plan_utilities.h"

@@ -5,11 +5,11 @@
 #include <sstream>
 
 #include "engine/projection_seams.h"
-#include "gap/results/db_calc_form_registry.h"
+#include "gap_core/results/db_calc_form_registry.h"
 #include "gap/results/frame/db_calc_base_frame.h"
-#include "gap/settings/gap_chart_config.h"
-#include "gap/settings/pension_analysis_windows.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/gap_chart_config.h"
+#include "gap_core/settings/pension_analysis_windows.h"
+#include "gap_core/settings/pension_config.h"
 #include "gap/windows/qg_client_data.h"
 #include "settings/config.h"
 #include "shell/main/quick_gap_session.h"

@@ -18,13 +18,13 @@
 #include <fstream>
 
 #include "db/access/db_dataset.h"
-#include "db/init/new_row_settings.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/init/new_row_settings.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "reports/centre/data_set_stream.h"
-#include "reports/centre_ui/debug_window.h"
-#include "reports/centre_ui/kivu_print.h"
-#include "reports/centre_ui/kivu_print_sort.h"
+#include "ui/report_centre/debug_window.h"
+#include "ui/report_centre/kivu_print.h"
+#include "ui/report_centre/kivu_print_sort.h"
 #include "reports/records/report_catalogue.h"
 #include "settings/reports_setup.h"
 #include "shell/main/master_backstage.h"

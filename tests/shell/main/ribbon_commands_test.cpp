@@ -22,7 +22,7 @@
 #include "settings/ini_file_config.h"
 #include "shared/diag_logger.h"
 #include "shared/save_all_exceptions.h"
-#include "shared/web/server_comm.h"
+#include "settings/web/server_comm.h"
 #include "ui/framework/kui_timer.h"
 #include "shared/cmdline.h"
 #include "shell/main/master_form.h"

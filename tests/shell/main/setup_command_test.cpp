@@ -13,7 +13,7 @@
 #include <QToolButton>
 
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "settings/config.h"
 #include "shell/main/client_page.h"

@@ -15,10 +15,10 @@
 #include <cmath>
 
 #include "client_windows_fixture.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/config.h"
 #include "shared/rtl/clock.h"
-#include "shared/web/server_comm.h"
+#include "settings/web/server_comm.h"
 #include "shell/main/master_form.h"
 #include "shell/services/update_settings.h"
 #include "shell/services/update_test_site.h"

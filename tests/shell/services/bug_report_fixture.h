@@ -10,7 +10,7 @@
 
 #include "shared/file_routines.h"
 #include "shell/services/bug_report_log.h"
-#include "shared/web/web_test_env.h"
+#include "settings/web/web_test_env.h"
 
 namespace kivu::testing {
 

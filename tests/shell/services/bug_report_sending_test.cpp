@@ -5,8 +5,8 @@
 
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/format.h"
-#include "shared/web/called_service_types.h"
-#include "shared/web/fake_server/fake_web_server.h"
+#include "settings/web/called_service_types.h"
+#include "settings/web/fake_server/fake_web_server.h"
 #include "shell/services/bug_report_fixture.h"
 #include "shell/services/bug_report_threads.h"
 

@@ -16,7 +16,7 @@
 #include "shell/services/setup_bug_reporting.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/dialogs.h"
-#include "shared/web/fake_server/fake_web_server.h"
+#include "settings/web/fake_server/fake_web_server.h"
 
 namespace kivu::testing {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "model/model_exceptions.h"
 #include "shared/save_all_exceptions.h"
-#include "shared/sysinfo/system_info.h"
-#include "shared/web/web_errors.h"
+#include "settings/sysinfo/system_info.h"
+#include "settings/web/web_errors.h"
 #include "shell/services/bug_report_fixture.h"
 #include "shell/services/crash_report_text.h"
 #include "shell/services/crash_reporter.h"

@@ -11,7 +11,7 @@
 
 #include "platform/registry/registry.h"
 #include "platform/temp_folder.h"
-#include "shared/web/server_comm.h"
+#include "settings/web/server_comm.h"
 #include "shell/services/update_signing.h"
 #include "shell/services/update_threads.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/web/fake_server/fake_web_server.h"
+#include "settings/web/fake_server/fake_web_server.h"
 #include "shell/services/update_signing.h"
 
 namespace kivu::testing {

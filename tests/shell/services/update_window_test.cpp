@@ -20,7 +20,7 @@
 
 #include "platform/async/process.h"
 #include "shared/rtl/clock.h"
-#include "shared/web/server_comm.h"
+#include "settings/web/server_comm.h"
 #include "shell/services/update_control_file.h"
 #include "shell/services/update_settings.h"
 #include "shell/services/update_threads.h"

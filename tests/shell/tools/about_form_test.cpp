@@ -13,7 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "shared/sysinfo/system_info.h"
+#include "settings/sysinfo/system_info.h"
 #include "ui/framework/layout_control.h"
 
 namespace kivu {

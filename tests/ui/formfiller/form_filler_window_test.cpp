@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "data/formfiller/type_converter.h"
-#include "db/init/small_plan_library.h"
+#include "datamodules/init/small_plan_library.h"
 #include "db/schema/current_schema_template.h"
 #include "ui/framework/dialogs.h"
 #include "ui/grid/grid_model.h"

@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "db/modules/retire_tax_tables_setup.h"
+#include "datamodules/retire_tax_tables_setup.h"
 #include "model/tax/tax_table_models.h"
 #include "ui/framework/dialogs.h"
 

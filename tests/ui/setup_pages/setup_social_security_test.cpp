@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 
-#include "db/modules/ss_settings.h"
+#include "datamodules/ss_settings.h"
 #include "model/social_security/ss_estimator.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/format.h"

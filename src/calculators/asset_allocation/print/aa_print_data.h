@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

@@ -6,7 +6,7 @@
 #include "db/access/db_access.h"
 #include "db/access/support_db_file.h"
 #include "db/access/transaction_runner.h"
-#include "db/modules/user_prompts.h"
+#include "datamodules/user_prompts.h"
 #include "shared/diag_logger.h"
 #include "shared/program_constants.h"
 #include "shared/shared_instance.h"

@@ -11,8 +11,8 @@
 #include "engine/retire_values_time_period.h"
 #include "engine/retire_values_time_periods.h"
 #include "model/accounts/income_acts/known_income_acts.h"
-#include "model/accounts/pension/social_security_act.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/social_security_act.h"
+#include "pension/retire_person/retire_person.h"
 
 namespace kivu {
 

@@ -4,7 +4,7 @@
 
 #include "calculators/batch/model/bg_phrases.h"
 #include "calculators/batch/model/bp_ini_values.h"
-#include "gap/settings/gap_chart_config.h"
+#include "gap_core/settings/gap_chart_config.h"
 #include "shared/amount_texts.h"
 #include "shared/ini_file.h"
 #include "shared/url_escape.h"

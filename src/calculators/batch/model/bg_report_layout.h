@@ -15,7 +15,7 @@
 #include "calculators/batch/model/bp_layout_config.h"
 #include "calculators/batch/model/bp_printing_config.h"
 #include "calculators/batch/model/bp_report_layout.h"
-#include "db/modules/kivu_configs_dm.h"
+#include "datamodules/kivu_configs_dm.h"
 
 namespace kivu {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gap/settings/gap_chart_config.h"
+#include "gap_core/settings/gap_chart_config.h"
 #include "shared/highlight_colors.h"
 #include "shared/owned_list.h"
 

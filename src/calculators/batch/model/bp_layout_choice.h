@@ -2,7 +2,7 @@
 // Which stored layout a batch run uses. The batch settings keep the id of
 // the layout last chosen; once that layout is deleted the id names no row,
 // and the run takes the first layout of the kind instead of failing.
-#include "db/modules/kivu_configs_dm.h"
+#include "datamodules/kivu_configs_dm.h"
 
 namespace kivu {
 

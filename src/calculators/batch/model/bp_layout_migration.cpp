@@ -2,8 +2,8 @@
 
 #include "calculators/batch/model/bp_layout_names.h"
 #include "calculators/batch/model/bp_report_layout.h"
-#include "db/modules/kivu_configs_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/kivu_configs_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/config.h"
 #include "shared/ini_file.h"
 

@@ -3,7 +3,7 @@
 // "Default"); the database takes each name once per kind.
 #include <string>
 
-#include "db/modules/kivu_configs_dm.h"
+#include "datamodules/kivu_configs_dm.h"
 #include "shared/text_utils.h"
 
 namespace kivu {

@@ -12,7 +12,7 @@
 
 #include "calculators/batch/model/bp_contrib_tiers.h"
 #include "calculators/batch/model/bp_layout_config.h"
-#include "db/modules/kivu_configs_dm.h"
+#include "datamodules/kivu_configs_dm.h"
 #include "plans/employer/employer_enums.h"
 
 namespace kivu {

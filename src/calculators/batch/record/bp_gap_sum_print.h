@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "calculators/batch/model/bp_gap_summary.h"
-#include "reports/engine/mem_data_set.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/mem_data_set.h"
+#include "reports/pipeline/pipeline.h"
 
 class QPicture;
 class QRect;

@@ -22,7 +22,7 @@
 #include "calculators/batch/model/bp_printing_config.h"
 #include "calculators/batch/model/bp_report_layout.h"
 #include "calculators/batch/record/bp_printing_records.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "shared/diag_logger.h"
 
 namespace kivu {

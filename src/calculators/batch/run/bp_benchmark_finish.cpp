@@ -11,7 +11,7 @@
 #include "calculators/batch/record/bp_gap_sum_print.h"
 #include "calculators/batch/run/bp_group_history_store.h"
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "paycheck/paycheck.h"
 #include "plans/employer/employer.h"
 #include "shared/amount_texts.h"

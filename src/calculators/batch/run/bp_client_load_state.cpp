@@ -5,7 +5,7 @@
 #include "db/access/db_access.h"
 #include "db/access/db_statement.h"
 #include "db/access/db_transaction.h"
-#include "db/modules/employer_dm.h"
+#include "datamodules/employer_dm.h"
 
 namespace kivu {
 

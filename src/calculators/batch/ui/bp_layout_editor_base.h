@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "db/modules/kivu_configs_dm.h"
+#include "datamodules/kivu_configs_dm.h"
 #include "ui/framework/base_form.h"
 
 class QCheckBox;

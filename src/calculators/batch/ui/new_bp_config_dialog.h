@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calculators/batch/model/bp_report_layout.h"
-#include "db/modules/kivu_configs_dm.h"
+#include "datamodules/kivu_configs_dm.h"
 #include "ui/framework/base_form.h"
 
 class QGroupBox;

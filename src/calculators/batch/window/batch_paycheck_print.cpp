@@ -17,7 +17,7 @@
 #include "calculators/batch/window/bp_history_panel.h"
 #include "calculators/batch/window/bp_print_config_editor.h"
 #include "calculators/batch/window/bp_progress_dlg.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "reports/records/report_catalogue.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"

@@ -25,7 +25,7 @@
 #include "calculators/batch/window/bp_history_panel.h"
 #include "calculators/batch/window/bp_print_config_editor.h"
 #include "calculators/batch/window/bp_progress_dlg.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "platform/async/ui_queue.h"
 #include "settings/config.h"
 #include "shared/diag_logger.h"

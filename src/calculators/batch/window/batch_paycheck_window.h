@@ -12,7 +12,7 @@
 
 #include "calculators/batch/model/bp_layout_config.h"
 #include "calculators/batch/run/batch_paycheck_dm.h"
-#include "db/modules/kivu_configs_dm.h"
+#include "datamodules/kivu_configs_dm.h"
 #include "ui/framework/calculate_form.h"
 
 class QAction;

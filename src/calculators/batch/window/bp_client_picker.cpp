@@ -11,7 +11,7 @@
 #include "db/access/db_access.h"
 #include "db/access/db_statement.h"
 #include "db/access/db_transaction.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/config.h"
 #include "shared/ini_file.h"
 #include "shared/text_utils.h"

@@ -11,7 +11,7 @@
 
 #include "calculators/batch/model/bp_layout_config.h"
 #include "calculators/batch/window/bp_group_set_editor.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/image_resources.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "calculators/batch/model/bp_group_sets.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "ui/framework/glyph_button.h"
 #include "ui/framework/image_resources.h"
 

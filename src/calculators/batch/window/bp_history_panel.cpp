@@ -12,7 +12,7 @@
 #include "calculators/batch/model/bp_gap_summary.h"
 #include "calculators/batch/run/bp_group_history_store.h"
 #include "db/access/db_access.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"

@@ -4,7 +4,7 @@
 #include "calculators/college_funding/model/college_record_text.h"
 #include "db/access/db_access.h"
 #include "db/access/transaction_runner.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 
 namespace kivu {
 

@@ -1,7 +1,7 @@
 #include "calculators/college_funding/model/college_setup.h"
 
 #include "calculators/college_funding/model/college_types_table.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "settings/config.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"

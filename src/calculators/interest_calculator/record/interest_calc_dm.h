@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "calculators/interest_calculator/model/int_calc.h"
-#include "db/modules/master_report_pipelines.h"
-#include "db/modules/report_row_lists.h"
-#include "reports/engine/pipeline.h"
+#include "datamodules/master_report_pipelines.h"
+#include "datamodules/report_row_lists.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
 

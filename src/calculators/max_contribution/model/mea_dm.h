@@ -9,8 +9,8 @@
 
 #include "calculators/max_contribution/model/mea_457_history.h"
 #include "calculators/max_contribution/model/mea_worksheet.h"
-#include "db/modules/master_report_pipelines.h"
-#include "reports/engine/pipeline.h"
+#include "datamodules/master_report_pipelines.h"
+#include "reports/pipeline/pipeline.h"
 #include "shared/owned_list.h"
 
 namespace kivu {

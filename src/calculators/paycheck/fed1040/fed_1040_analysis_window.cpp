@@ -10,7 +10,7 @@
 #include "calculators/paycheck/calcs/pay_calcs_frame.h"
 #include "calculators/paycheck/fed1040/fed_1040_input_frame.h"
 #include "calculators/paycheck/fed1040/fed_1040_values_frame.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "paycheck/pay_setup.h"
 #include "paycheck/paycheck.h"
 #include "plans/employer/employer.h"

@@ -1,6 +1,6 @@
 #include "calculators/paycheck/fed1040/fed_1040_household.h"
 
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/pay_calc_dm.h"
 
 namespace kivu {
 

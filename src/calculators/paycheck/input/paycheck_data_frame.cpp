@@ -12,8 +12,8 @@
 
 #include "calculators/paycheck/input/pay_contrib_method.h"
 #include "calculators/paycheck/input/summer_pay_dialog.h"
-#include "db/modules/employer_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/employer_dm.h"
+#include "datamodules/master_dm.h"
 #include "gap/entry/frames/custom_gui_prompts.h"
 #include "paycheck/pay_setup.h"
 #include "paycheck/paycheck.h"

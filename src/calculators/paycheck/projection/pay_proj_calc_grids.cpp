@@ -18,7 +18,7 @@
 #include "paycheck/projection/pay_proj_assign.h"
 #include "platform/griddata/grid_data_source.h"
 #include "plans/employer/employer.h"
-#include "reports/pay_proj_data/pay_proj_print_dm.h"
+#include "paycheck/projection_data/pay_proj_print_dm.h"
 #include "ui/grid/banded_header.h"
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_column.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "db/access/db_dataset.h"
-#include "db/modules/master_dm.h"
-#include "db/modules/other_acts_dm.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/master_dm.h"
+#include "datamodules/other_acts_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "engine/retire_calcs.h"
 #include "model/accum/savings_acts.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 
 namespace kivu {
 

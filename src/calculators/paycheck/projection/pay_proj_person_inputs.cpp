@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/retire_calcs.h"
-#include "model/accounts/pension/dc_account.h"
-#include "model/accounts/pension/dc_roth_account.h"
+#include "pension/dc_account.h"
+#include "pension/dc_roth_account.h"
 #include "model/calc_settings/retire_calc_settings.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 
 namespace kivu {
 

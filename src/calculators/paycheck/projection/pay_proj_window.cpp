@@ -9,12 +9,12 @@
 #include "calculators/paycheck/projection/pay_proj_input_frame.h"
 #include "calculators/paycheck/projection/pay_proj_person_inputs.h"
 #include "calculators/paycheck/projection/pay_proj_quick_change.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "engine/retire_calcs.h"
-#include "model/accounts/pension/dc_account.h"
+#include "pension/dc_account.h"
 #include "model/accum/savings_acts.h"
 #include "model/contrib/ee_contrib.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 #include "paycheck/pay_setup.h"
 #include "paycheck/paycheck.h"
 #include "paycheck/projection/pay_proj_assign.h"
@@ -22,7 +22,7 @@
 #include "plans/plan/dc_er_contrib.h"
 #include "plans/plan/pension_plan.h"
 #include "reports/engine/report_graphics.h"
-#include "reports/pay_proj_data/pay_proj_print_dm.h"
+#include "paycheck/projection_data/pay_proj_print_dm.h"
 
 namespace kivu {
 

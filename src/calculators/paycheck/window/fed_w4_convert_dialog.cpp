@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gap/settings/default_setup.h"
+#include "gap_core/settings/default_setup.h"
 #include "settings/config.h"
 
 namespace kivu {

@@ -1,5 +1,5 @@
 #include "calculators/paycheck/window/pay_calc_window.h"
-#include "reports/pay_print_data/pay_print_dm.h"
+#include "paycheck/print_data/pay_print_dm.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,7 +20,7 @@
 #include "calculators/paycheck/window/fed_w4_convert_dialog.h"
 #include "calculators/paycheck/window/net_taxable_solver_dialog.h"
 #include "calculators/paycheck/window/pay_config_menu.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "gap/entry/frames/custom_gui_prompts.h"
 #include "paycheck/pay_setup.h"
 #include "paycheck/paycheck.h"

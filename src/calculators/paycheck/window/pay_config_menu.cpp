@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QWidgetAction>
 
-#include "db/modules/employer_dm.h"
-#include "db/modules/pay_calc_dm.h"
+#include "datamodules/employer_dm.h"
+#include "datamodules/pay_calc_dm.h"
 #include "model/contrib/retire_fund_types.h"
 #include "model/contrib/settings/qualified_plans_setup.h"
 #include "paycheck/pay_config_choices.h"

@@ -2,7 +2,7 @@
 
 #include "calculators/paycheck/projection/register_pay_proj_frames.h"
 #include "calculators/paycheck/window/pay_calc_window.h"
-#include "reports/pay_print_data/pay_print_dm.h"
+#include "paycheck/print_data/pay_print_dm.h"
 
 namespace kivu {
 

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "calculators/pension_max/model/pmax_person.h"
-#include "gap/settings/pension_max_config.h"
+#include "gap_core/settings/pension_max_config.h"
 #include "shared/ini_file.h"
 #include "shared/text_utils.h"
 #include "calculators/pension_max/calc/pmax_page_editors.h"

@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "calculators/pension_max/model/pmax_person.h"
-#include "db/modules/pmax_data_dm.h"
+#include "datamodules/pmax_data_dm.h"
 #include "engine/retire_calcs.h"
 #include "model/calc_settings/retire_calc_settings.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 #include "shared/date_routines.h"
 #include "shared/duration_texts.h"
 #include "shared/ini_file.h"

@@ -5,7 +5,7 @@
 // retirement (the spouse-lists).
 #include "calculators/pension_max/model/pmax_both_values.h"
 #include "calculators/pension_max/model/pmax_spouse_values.h"
-#include "model/accounts/pension/db_support_records.h"
+#include "pension/db_support_records.h"
 #include "model/model_enums.h"
 #include "shared/rtl/datetime.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
-#include "model/accounts/pension/db_account.h"
-#include "model/accounts/pension/db_act_options.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/db_account.h"
+#include "pension/db_act_options.h"
+#include "pension/retire_person/retire_person.h"
 #include "shared/diag_logger.h"
 
 namespace kivu {

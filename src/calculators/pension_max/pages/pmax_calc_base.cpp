@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "calculators/pension_max/print/pmax_calcs_report.h"
-#include "gap/settings/pension_max_config.h"
+#include "gap_core/settings/pension_max_config.h"
 #include "settings/config.h"
 
 namespace kivu {

@@ -9,7 +9,7 @@
 #include "calculators/pension_max/pages/pmax_cash_flow_pages.h"
 #include "calculators/pension_max/pages/pmax_page_widgets.h"
 #include "calculators/pension_max/print/pmax_printing.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "reports/engine/report_graphics.h"
 #include "shared/color_routines.h"
 #include "shared/text_utils.h"

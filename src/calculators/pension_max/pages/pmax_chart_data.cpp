@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "calculators/pension_max/model/pmax_person.h"
-#include "model/accounts/pension/db_act_options.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/db_act_options.h"
+#include "pension/retire_person/retire_person.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gap/settings/pension_max_config.h"
+#include "gap_core/settings/pension_max_config.h"
 
 namespace kivu {
 

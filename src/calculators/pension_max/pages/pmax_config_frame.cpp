@@ -4,7 +4,7 @@
 #include <QFormLayout>
 #include <QTimer>
 
-#include "gap/settings/pension_max_config.h"
+#include "gap_core/settings/pension_max_config.h"
 #include "settings/config.h"
 
 namespace kivu {

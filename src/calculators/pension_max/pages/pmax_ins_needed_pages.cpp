@@ -4,7 +4,7 @@
 
 #include "calculators/pension_max/model/pmax_person.h"
 #include "calculators/pension_max/pages/pmax_page_widgets.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "ui/charts/chart.h"
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_model.h"

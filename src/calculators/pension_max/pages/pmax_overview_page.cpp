@@ -7,7 +7,7 @@
 
 #include "calculators/pension_max/model/pmax_person.h"
 #include "calculators/pension_max/pages/pmax_page_widgets.h"
-#include "model/accounts/pension/db_act_options.h"
+#include "pension/db_act_options.h"
 #include "shared/rtl/format.h"
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_model.h"

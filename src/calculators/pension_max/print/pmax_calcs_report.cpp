@@ -6,7 +6,7 @@
 #include "calculators/pension_max/model/pmax_person.h"
 #include "calculators/pension_max/print/pmax_letter_persons.h"
 #include "engine/retire_calcs.h"
-#include "gap/settings/pension_max_config.h"
+#include "gap_core/settings/pension_max_config.h"
 #include "settings/config.h"
 #include "shared/diag_logger.h"
 #include "shared/text_utils.h"

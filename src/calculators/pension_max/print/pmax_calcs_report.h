@@ -13,7 +13,7 @@
 
 #include "calculators/pension_max/model/pmax_spouse_values.h"
 #include "model/model_enums.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "shared/variant.h"
 
 namespace kivu {

@@ -1,6 +1,6 @@
 #include "calculators/pension_max/print/pmax_letter_persons.h"
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 
 namespace kivu {
 

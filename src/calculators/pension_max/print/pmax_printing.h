@@ -14,7 +14,7 @@
 #include "calculators/pension_max/print/pmax_letter_formatter.h"
 #include "calculators/pension_max/print/pmax_letter_tables.h"
 #include "model/model_enums.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "shared/rtl/currency.h"
 #include "shared/variant.h"
 

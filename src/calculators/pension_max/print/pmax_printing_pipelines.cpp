@@ -4,7 +4,7 @@
 #include <map>
 
 #include "calculators/pension_max/print/pmax_printing.h"
-#include "gap/settings/pension_max_config.h"
+#include "gap_core/settings/pension_max_config.h"
 #include "shared/text_utils.h"
 
 namespace kivu {

@@ -5,8 +5,8 @@
 #include "calculators/pension_max/print/pmax_letter_texts.h"
 #include "calculators/pension_max/print/pmax_letter_words.h"
 #include "calculators/pension_max/print/pmax_printing.h"
-#include "gap/settings/pension_max_config.h"
-#include "model/accounts/pension/db_act_options.h"
+#include "gap_core/settings/pension_max_config.h"
+#include "pension/db_act_options.h"
 #include "shared/amount_texts.h"
 #include "shared/rtl/format.h"
 

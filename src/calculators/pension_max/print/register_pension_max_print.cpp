@@ -2,7 +2,7 @@
 
 #include "calculators/pension_max/print/pmax_calcs_report.h"
 #include "calculators/pension_max/print/pmax_printing.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 
 namespace kivu {
 

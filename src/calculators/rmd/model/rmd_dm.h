@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "db/modules/master_report_pipelines.h"
-#include "db/modules/report_row_lists.h"
-#include "reports/engine/pipeline.h"
+#include "datamodules/master_report_pipelines.h"
+#include "datamodules/report_row_lists.h"
+#include "reports/pipeline/pipeline.h"
 #include "shared/owned_list.h"
 #include "shared/rtl/datetime.h"
 

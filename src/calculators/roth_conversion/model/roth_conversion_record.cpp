@@ -6,7 +6,7 @@
 #include "calculators/roth_conversion/model/roth_analysis_calc.h"
 #include "db/access/db_access.h"
 #include "db/access/transaction_runner.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "db/modules/report_row_lists.h"
-#include "reports/engine/pipeline.h"
+#include "datamodules/report_row_lists.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

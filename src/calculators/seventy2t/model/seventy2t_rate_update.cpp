@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "calculators/seventy2t/model/seventy2t_setup.h"
-#include "shared/web/called_services.h"
-#include "shared/web/server_comm.h"
+#include "settings/web/called_services.h"
+#include "settings/web/server_comm.h"
 
 namespace kivu {
 

@@ -8,7 +8,7 @@
 #include "shared/diag_logger.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"
-#include "shared/web/called_service_types.h"
+#include "settings/web/called_service_types.h"
 
 namespace kivu {
 

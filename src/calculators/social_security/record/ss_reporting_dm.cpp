@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "calculators/social_security/record/ss_report_texts.h"
-#include "db/modules/ss_settings.h"
+#include "datamodules/ss_settings.h"
 #include "model/social_security/ss_calcs.h"
 #include "model/social_security/ss_descriptions.h"
 #include "model/social_security/ss_input_data.h"
 #include "model/social_security/ss_year_consts.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "reports/richtext/rtf_text_preparer.h"
 #include "shared/amount_texts.h"
 #include "shared/duration_texts.h"

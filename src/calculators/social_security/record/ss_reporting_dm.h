@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "calculators/social_security/record/ss_report_grids.h"
-#include "db/modules/report_row_lists.h"
+#include "datamodules/report_row_lists.h"
 #include "model/social_security/ss_scenarios.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu {

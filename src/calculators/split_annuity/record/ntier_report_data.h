@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calculators/split_annuity/record/ntier_report_texts.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

@@ -4,8 +4,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "gap/results/retire_accum_columns.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/results/retire_accum_columns.h"
+#include "gap_core/settings/pension_config.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_account.h"
 #include "platform/griddata/grid_data_source.h"

@@ -2,7 +2,7 @@
 
 #include <QComboBox>
 
-#include "gap/input/tsp_page_rules.h"
+#include "gap_core/input/tsp_page_rules.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/layout_control.h"
 

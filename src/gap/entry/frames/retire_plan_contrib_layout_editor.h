@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "gap/input/plan_dc_values.h"
+#include "gap_core/input/plan_dc_values.h"
 
 class QComboBox;
 

@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <algorithm>
 
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "plans/pension_plan_abstracts.h"
 
 namespace kivu {

@@ -1,6 +1,6 @@
 // The income annuities (AnnuityActInfo): a balance that accumulates and
 // then pays an income for a term, with survivor, increase and tax settings.
-#include "db/modules/other_acts_dm.h"
+#include "datamodules/other_acts_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/entry/other_acts/other_act_editor.h"
 #include "gap/entry/other_acts/other_act_editor_class.h"

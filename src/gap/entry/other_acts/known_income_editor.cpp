@@ -1,6 +1,6 @@
 // The known incomes (KnownIncomeInfo): a payment of a known amount and
 // frequency between a start and an end event, with its increases.
-#include "db/modules/other_acts_dm.h"
+#include "datamodules/other_acts_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/entry/other_acts/other_act_editor.h"
 #include "gap/entry/other_acts/other_act_editor_class.h"

@@ -1,6 +1,6 @@
 // The lump sums (CashInfusionInfo): one payment into the household's money
 // when its trigger comes; lump sums belong to the client.
-#include "db/modules/other_acts_dm.h"
+#include "datamodules/other_acts_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/entry/other_acts/other_act_editor.h"
 #include "gap/entry/other_acts/other_act_editor_class.h"

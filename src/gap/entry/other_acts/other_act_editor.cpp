@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "engine/retire_calcs.h"
 #include "model/accounts/retire_account.h"
 #include "ui/framework/dialogs.h"

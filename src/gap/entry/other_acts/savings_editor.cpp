@@ -1,6 +1,6 @@
 // The savings accounts (SavingsInfo): the full form in the full analysis,
 // the short form of name, owner, balance, deposits and rates otherwise.
-#include "db/modules/other_acts_dm.h"
+#include "datamodules/other_acts_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/entry/other_acts/other_act_editor.h"
 #include "gap/entry/other_acts/other_act_editor_class.h"

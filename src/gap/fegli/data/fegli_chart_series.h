@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/accounts/pension/federal/fegli.h"
+#include "pension/federal/fegli.h"
 
 namespace kivu {
 

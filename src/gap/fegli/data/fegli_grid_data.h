@@ -1,8 +1,8 @@
 #pragma once
 // The years table's provider source: its own copy of one year list of the
 // model (key years, each year or every paycheck) and which of them it is.
-#include "gap/settings/gap_settings_enums.h"
-#include "model/accounts/pension/federal/fegli.h"
+#include "gap_core/settings/gap_settings_enums.h"
+#include "pension/federal/fegli.h"
 #include "platform/griddata/grid_data_source.h"
 
 namespace kivu {

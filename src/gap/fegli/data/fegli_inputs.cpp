@@ -5,10 +5,10 @@
 
 #include "db/access/db_dataset.h"
 #include "engine/retire_calcs.h"
-#include "model/accounts/pension/federal/fegli_codes.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/federal/fegli_codes.h"
+#include "pension/retire_person/retire_person.h"
 #include "plans/plan/pension_plan.h"
-#include "model/accounts/pension/pension_account.h"
+#include "pension/pension_account.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/datetime.h"
 

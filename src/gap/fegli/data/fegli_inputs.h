@@ -5,7 +5,7 @@
 // code, the reduce counts that follow a reduction method).
 #include <string>
 
-#include "model/accounts/pension/federal/fegli.h"
+#include "pension/federal/fegli.h"
 #include "shared/rtl/currency.h"
 
 namespace kivu {

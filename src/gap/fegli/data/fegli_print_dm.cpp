@@ -4,9 +4,9 @@
 
 #include "engine/retire_calcs.h"
 #include "gap/fegli/data/fegli_inputs.h"
-#include "gap/settings/pension_config.h"
-#include "model/accounts/pension/federal_account.h"
-#include "model/person/retire_person/retire_person.h"
+#include "gap_core/settings/pension_config.h"
+#include "pension/federal_account.h"
+#include "pension/retire_person/retire_person.h"
 #include "plans/plan/pension_plan.h"
 #include "shared/diag_logger.h"
 #include "shared/duration_texts.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/accounts/pension/federal/fegli.h"
-#include "reports/engine/pipeline.h"
+#include "pension/federal/fegli.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

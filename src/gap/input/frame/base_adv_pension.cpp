@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "gap/input/frame/frame_control.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "platform/async/ui_queue.h"
 #include "settings/config.h"
 #include "settings/system_setup.h"

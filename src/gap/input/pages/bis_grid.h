@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-#include "gap/input/plan_page_rules.h"
+#include "gap_core/input/plan_page_rules.h"
 #include "shared/rtl/datetime.h"
 
 namespace kivu {

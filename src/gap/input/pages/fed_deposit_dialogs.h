@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "gap/input/fed_plan_rules.h"
+#include "gap_core/input/fed_plan_rules.h"
 #include "gap/input/pages/fed_tool_window.h"
 
 class QCheckBox;

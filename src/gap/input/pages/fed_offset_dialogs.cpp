@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "db/access/db_dataset.h"
-#include "gap/input/fed_plan_rules.h"
+#include "gap_core/input/fed_plan_rules.h"
 #include "gap/input/pages/fed_row_fields.h"
-#include "model/accounts/pension/federal/fed_csrs_offset.h"
-#include "model/accounts/pension/federal_account.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/federal/fed_csrs_offset.h"
+#include "pension/federal_account.h"
+#include "pension/retire_person/retire_person.h"
 #include "shared/rtl/clock.h"
 #include "ui/framework/editors.h"
 

@@ -10,7 +10,7 @@
 #include <functional>
 #include <optional>
 
-#include "gap/input/fed_plan_rules.h"
+#include "gap_core/input/fed_plan_rules.h"
 
 class QComboBox;
 class QLabel;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "gap/input/fed_plan_rules.h"
+#include "gap_core/input/fed_plan_rules.h"
 #include "shared/rtl/datetime.h"
 
 namespace kivu {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "gap/input/frame/base_adv_pension.h"
-#include "gap/input/person_page_values.h"
+#include "gap_core/input/person_page_values.h"
 #include "model/social_security/ss_scenarios.h"
 
 class QButtonGroup;

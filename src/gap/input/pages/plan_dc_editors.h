@@ -14,8 +14,8 @@
 
 #include "model/model_enums.h"
 #include "gap/entry/frames/act_accum_grid.h"
-#include "gap/input/plan_dc_rules.h"
-#include "gap/input/plan_dc_values.h"
+#include "gap_core/input/plan_dc_rules.h"
+#include "gap_core/input/plan_dc_values.h"
 
 class QComboBox;
 class QPushButton;

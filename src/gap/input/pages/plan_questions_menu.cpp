@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "model/accounts/pension/pension_account.h"
+#include "pension/pension_account.h"
 #include "plans/custom/custom_prompt_data.h"
 #include "plans/custom/custom_prompt_defs.h"
 #include "plans/custom/custom_prompt_storage.h"

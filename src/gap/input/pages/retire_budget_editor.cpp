@@ -21,9 +21,9 @@
 #include <cmath>
 
 #include "engine/retire_budget_items.h"
-#include "gap/input/budget/budget_sheet.h"
-#include "gap/input/budget/retire_budget_options.h"
-#include "gap/settings/pension_budget_config.h"
+#include "gap_core/input/budget/budget_sheet.h"
+#include "gap_core/input/budget/retire_budget_options.h"
+#include "gap_core/settings/pension_budget_config.h"
 #include "settings/config.h"
 #include "settings/data_folders.h"
 #include "shared/enum_info.h"

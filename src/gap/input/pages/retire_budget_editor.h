@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "gap/input/budget/retire_budget_rows.h"
+#include "gap_core/input/budget/retire_budget_rows.h"
 
 class QAction;
 class QCheckBox;

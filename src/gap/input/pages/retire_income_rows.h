@@ -8,7 +8,7 @@
 // characters, so a save never fails on a name.
 #include <optional>
 
-#include "gap/input/retire_income_values.h"
+#include "gap_core/input/retire_income_values.h"
 
 namespace kivu {
 

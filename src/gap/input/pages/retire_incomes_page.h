@@ -7,8 +7,8 @@
 // client's PensionInfo, RetireIncomeInfo, IncomeChangeInfo and RetireDistInfo
 // rows and hands the need to the projection.
 #include "gap/input/frame/base_adv_pension.h"
-#include "gap/input/budget/retire_budget_rows.h"
-#include "gap/input/retire_income_values.h"
+#include "gap_core/input/budget/retire_budget_rows.h"
+#include "gap_core/input/retire_income_values.h"
 
 class QButtonGroup;
 class QComboBox;

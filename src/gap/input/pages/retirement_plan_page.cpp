@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "db/access/db_dataset.h"
-#include "db/modules/fed_pen_data_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
+#include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/entry/frames/act_accum_grid.h"
 #include "gap/entry/frames/custom_gui_prompts.h"
@@ -20,9 +20,9 @@
 #include "gap/input/pages/fed_plan_page_groups.h"
 #include "gap/input/pages/plan_dc_editors.h"
 #include "gap/input/pages/plan_questions_menu.h"
-#include "model/accounts/pension/dc_account.h"
-#include "model/accounts/pension/db_account.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/dc_account.h"
+#include "pension/db_account.h"
+#include "pension/retire_person/retire_person.h"
 #include "plans/pension_manager.h"
 #include "plans/pension_plan_abstracts.h"
 #include "plans/plan/pension_plan.h"

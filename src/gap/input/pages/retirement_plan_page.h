@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "gap/input/frame/base_adv_pension.h"
-#include "gap/input/plan_page_rules.h"
-#include "gap/input/plan_page_values.h"
+#include "gap_core/input/plan_page_rules.h"
+#include "gap_core/input/plan_page_values.h"
 
 class QComboBox;
 class QLineEdit;

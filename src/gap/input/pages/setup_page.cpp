@@ -11,13 +11,13 @@
 #include <cmath>
 
 #include "db/access/db_dataset.h"
-#include "db/modules/fed_pen_data_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
+#include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
 #include "gap/input/pages/page_lists.h"
-#include "gap/input/setup_page_rules.h"
-#include "gap/settings/default_setup.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/input/setup_page_rules.h"
+#include "gap_core/settings/default_setup.h"
+#include "gap_core/settings/pension_config.h"
 #include "plans/plan_utilities.h"
 #include "settings/config.h"
 #include "ui/framework/percent_spin_box.h"

@@ -5,7 +5,7 @@
 // the need. It edits the client's PensionInfo row and copies its values into
 // the projection.
 #include "gap/input/frame/base_adv_pension.h"
-#include "gap/input/setup_page_values.h"
+#include "gap_core/input/setup_page_values.h"
 
 class QCheckBox;
 class QComboBox;

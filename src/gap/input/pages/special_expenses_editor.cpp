@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "gap/settings/special_expenses_config.h"
+#include "gap_core/settings/special_expenses_config.h"
 #include "model/accounts/bad_data_msgs.h"
 #include "model/person/retire_person_base.h"
 #include "settings/config.h"

@@ -14,8 +14,8 @@
 #include <cmath>
 
 #include "db/access/db_dataset.h"
-#include "db/modules/fed_pen_data_dm.h"
-#include "db/modules/retire_tax_tables_setup.h"
+#include "datamodules/fed_pen_data_dm.h"
+#include "datamodules/retire_tax_tables_setup.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_dollar_model.h"
 #include "engine/retire_saving_values.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "gap/input/frame/base_adv_pension.h"
-#include "gap/input/taxation_page_values.h"
+#include "gap_core/input/taxation_page_values.h"
 
 class QCheckBox;
 class QComboBox;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "db/access/db_dataset.h"
-#include "gap/input/tsp_fund_detail.h"
+#include "gap_core/input/tsp_fund_detail.h"
 #include "model/tsp/tsp_fund_rates.h"
 #include "model/tsp/tsp_lifecycle_funds.h"
 #include "platform/griddata/db_record_set.h"

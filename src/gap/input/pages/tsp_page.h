@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "gap/input/frame/base_adv_pension.h"
-#include "gap/input/tsp_fund_detail.h"
-#include "gap/input/tsp_page_values.h"
+#include "gap_core/input/tsp_fund_detail.h"
+#include "gap_core/input/tsp_page_values.h"
 
 class QCheckBox;
 class QComboBox;

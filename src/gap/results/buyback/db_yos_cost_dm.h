@@ -11,7 +11,7 @@
 
 #include "gap/results/buyback/buyback_report_items.h"
 #include "model/model_enums.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

@@ -15,12 +15,12 @@
 #include <QtCharts/QAbstractSeries>
 
 #include "engine/retire_calcs.h"
-#include "gap/settings/gap_chart_config.h"
-#include "gap/settings/pension_config.h"
-#include "gap/settings/retire_act_color_mgr.h"
+#include "gap_core/settings/gap_chart_config.h"
+#include "gap_core/settings/pension_config.h"
+#include "gap_core/settings/retire_act_color_mgr.h"
 #include "model/accounts/retire_account.h"
 #include "model/accum/side_fund.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "settings/config.h"
 #include "settings/reports_setup.h"
 #include "settings/system_setup.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "gap/results/db_calc_form_registry.h"
-#include "gap/results/result_page_texts.h"
+#include "gap_core/results/db_calc_form_registry.h"
+#include "gap_core/results/result_page_texts.h"
 #include "model/model_enums.h"
 #include "settings/report_defs.h"
 #include "shared/program_constants.h"

@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "gap/results/act_dist_priority.h"
+#include "gap_core/results/act_dist_priority.h"
 
 class QGroupBox;
 class QLabel;

@@ -11,15 +11,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
 #include "engine/retire_values_time_period.h"
-#include "gap/results/overview_values.h"
-#include "gap/settings/gap_chart_config.h"
+#include "gap_core/results/overview_values.h"
+#include "gap_core/settings/gap_chart_config.h"
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_accounts.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "reports/engine/report_graphics.h"
 #include "shared/color_routines.h"
 #include "shared/ini_file.h"

@@ -7,7 +7,7 @@
 // graphic "Gap_AvgValues".
 #include <vector>
 
-#include "gap/results/average_values.h"
+#include "gap_core/results/average_values.h"
 #include "gap/results/frame/db_calc_base_frame.h"
 
 class QCheckBox;

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-#include "gap/results/percent_of_income_layout.h"
+#include "gap_core/results/percent_of_income_layout.h"
 
 namespace kivu {
 

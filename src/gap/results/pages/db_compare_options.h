@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "gap/results/db_compare_option_lists.h"
-#include "gap/results/db_cost_analysis.h"
+#include "gap_core/results/db_compare_option_lists.h"
+#include "gap_core/results/db_cost_analysis.h"
 #include "gap/results/frame/db_calc_base_frame.h"
 
 class QCheckBox;

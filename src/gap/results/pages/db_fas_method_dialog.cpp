@@ -12,9 +12,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "gap/results/db_fas_method_choice.h"
-#include "gap/results/overview_values.h"
-#include "model/accounts/pension/db_account.h"
+#include "gap_core/results/db_fas_method_choice.h"
+#include "gap_core/results/overview_values.h"
+#include "pension/db_account.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/image_resources.h"
 #include "ui/framework/popup_window.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "gap/results/frame/db_calc_base_frame.h"
-#include "gap/results/retirement_age_dates.h"
+#include "gap_core/results/retirement_age_dates.h"
 
 class QCheckBox;
 class QGroupBox;

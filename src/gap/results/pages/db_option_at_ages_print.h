@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/model_enums.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

@@ -1,6 +1,6 @@
 #include "gap/results/pages/db_option_grid.h"
 
-#include "model/accounts/pension/db_account.h"
+#include "pension/db_account.h"
 #include "plans/plan/pension_plan.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/de_styles.h"

@@ -4,8 +4,8 @@
 // texts, edit rule and styles follow the option grid's layout rules.
 #include <QString>
 
-#include "gap/results/db_option_data.h"
-#include "gap/results/db_option_grid_layout.h"
+#include "gap_core/results/db_option_data.h"
+#include "gap_core/results/db_option_grid_layout.h"
 #include "ui/framework/masked_edit.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"

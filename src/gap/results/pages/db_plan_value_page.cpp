@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
-#include "gap/results/db_cost_analysis.h"
+#include "gap_core/results/db_cost_analysis.h"
 #include "model/person/retire_person_base.h"
-#include "reports/engine/pipeline.h"
-#include "reports/gap_data/db_plan_value_dm.h"
+#include "reports/pipeline/pipeline.h"
+#include "gap_core/print_data/db_plan_value_dm.h"
 #include "shared/amount_texts.h"
 
 namespace kivu {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gap/results/frame/db_calc_base_frame.h"
-#include "gap/results/tax_tier_grid_ds.h"
+#include "gap_core/results/tax_tier_grid_ds.h"
 
 class QRadioButton;
 class QVBoxLayout;

@@ -7,16 +7,16 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
 #include "engine/retire_values_time_period.h"
-#include "gap/results/general_overview_funding.h"
+#include "gap_core/results/general_overview_funding.h"
 #include "gap/results/pages/chart_percent_of_income.h"
-#include "gap/settings/gap_chart_config.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/gap_chart_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "reports/engine/report_graphics.h"
-#include "reports/gap_data/general_overview_dm.h"
+#include "gap_core/print_data/general_overview_dm.h"
 #include "shared/color_routines.h"
 #include "shared/text_utils.h"
 #include "ui/framework/capture_list.h"

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "gap/results/frame/db_calc_base_frame.h"
-#include "reports/gap_data/general_overview_rows.h"
+#include "gap_core/print_data/general_overview_rows.h"
 
 class QComboBox;
 class QGridLayout;

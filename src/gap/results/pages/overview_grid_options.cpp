@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 
 namespace kivu {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "gap/results/db_option_grid_layout.h"
+#include "gap_core/results/db_option_grid_layout.h"
 
 class QCheckBox;
 class QComboBox;

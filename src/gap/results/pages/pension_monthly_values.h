@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
-#include "gap/results/retire_grid_data_sources.h"
-#include "gap/results/retire_grid_plan.h"
-#include "gap/results/retire_grid_settings.h"
+#include "gap_core/results/retire_grid_data_sources.h"
+#include "gap_core/results/retire_grid_plan.h"
+#include "gap_core/results/retire_grid_settings.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/de_styles.h"
 

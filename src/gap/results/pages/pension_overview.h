@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "gap/results/db_option_data.h"
+#include "gap_core/results/db_option_data.h"
 #include "gap/results/frame/db_calc_base_frame.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 
 class QBoxLayout;
 class QCheckBox;

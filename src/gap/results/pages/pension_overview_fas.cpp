@@ -6,12 +6,12 @@
 #include <QScreen>
 #include <QToolButton>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "gap/results/pages/db_fas_method_dialog.h"
 #include "gap/results/pages/pension_overview.h"
-#include "gap/results/overview_values.h"
-#include "model/accounts/pension/db_account.h"
-#include "model/person/retire_person/retire_person.h"
+#include "gap_core/results/overview_values.h"
+#include "pension/db_account.h"
+#include "pension/retire_person/retire_person.h"
 #include "shared/money_routines.h"
 #include "ui/data/db_field_data_set.h"
 #include "ui/framework/editors.h"

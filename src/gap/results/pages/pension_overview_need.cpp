@@ -6,7 +6,7 @@
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
 #include "engine/retire_values_time_period.h"
-#include "gap/results/overview_values.h"
+#include "gap_core/results/overview_values.h"
 #include "gap/results/pages/overview_value_group.h"
 #include "gap/results/pages/pension_overview.h"
 #include "model/calc_settings/retire_calc_settings.h"

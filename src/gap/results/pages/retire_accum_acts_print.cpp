@@ -1,6 +1,6 @@
 #include "gap/results/pages/retire_accum_acts_print.h"
 
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "model/accounts/pre_retire_values.h"
 #include "settings/config.h"
 #include "shared/text_utils.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "gap/results/retire_accum_columns.h"
+#include "gap_core/results/retire_accum_columns.h"
 #include "model/accounts/retire_accounts.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

@@ -8,11 +8,11 @@
 #include <QVBoxLayout>
 
 #include "engine/retire_calcs.h"
-#include "gap/settings/gap_chart_config.h"
+#include "gap_core/settings/gap_chart_config.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_account.h"
 #include "model/person/retire_person_base.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "reports/engine/report_graphics.h"
 #include "settings/config.h"
 #include "shared/rtl/clock.h"

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "gap/results/account_accum_chart.h"
+#include "gap_core/results/account_accum_chart.h"
 
 class QAction;
 class QMenu;

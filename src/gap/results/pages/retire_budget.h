@@ -10,7 +10,7 @@
 #include <string>
 
 #include "gap/results/frame/db_calc_base_frame.h"
-#include "gap/results/retire_budget_chart.h"
+#include "gap_core/results/retire_budget_chart.h"
 
 class QGroupBox;
 class QLabel;

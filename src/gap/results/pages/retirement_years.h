@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gap/results/frame/db_calc_base_frame.h"
-#include "gap/results/retire_years_chart.h"
+#include "gap_core/results/retire_years_chart.h"
 
 class QCheckBox;
 class QGroupBox;

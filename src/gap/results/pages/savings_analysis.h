@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "gap/results/frame/db_calc_base_frame.h"
-#include "gap/results/savings_solutions.h"
-#include "gap/results/solution_descriptions.h"
+#include "gap_core/results/savings_solutions.h"
+#include "gap_core/results/solution_descriptions.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,7 +1,7 @@
 #include "gap/results/pages/savings_print_data.h"
 
-#include "gap/results/solution_descriptions.h"
-#include "reports/gap_data/db_calcs_dm.h"
+#include "gap_core/results/solution_descriptions.h"
+#include "gap_core/print_data/db_calcs_dm.h"
 #include "shared/text_utils.h"
 
 namespace kivu {

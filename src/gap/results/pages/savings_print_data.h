@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "gap/results/savings_solutions.h"
-#include "reports/engine/pipeline.h"
+#include "gap_core/results/savings_solutions.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

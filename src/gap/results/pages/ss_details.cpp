@@ -10,11 +10,11 @@
 #include <QVBoxLayout>
 
 #include "engine/retire_calcs.h"
-#include "gap/results/ss_details_texts.h"
-#include "gap/settings/pension_config.h"
-#include "model/accounts/pension/social_security_act.h"
-#include "model/accounts/pension/ss_calc_details.h"
-#include "model/person/retire_person/retire_person.h"
+#include "gap_core/results/ss_details_texts.h"
+#include "gap_core/settings/pension_config.h"
+#include "pension/social_security_act.h"
+#include "pension/ss_calc_details.h"
+#include "pension/retire_person/retire_person.h"
 #include "model/social_security/ss_annual_earnings.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/dock_site.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "gap/results/pages/taxation_sub_page.h"
-#include "gap/results/taxation_chart_models.h"
+#include "gap_core/results/taxation_chart_models.h"
 
 class QCheckBox;
 class QLabel;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gap/results/pages/taxation_sub_page.h"
-#include "gap/results/retire_tax_method_values.h"
+#include "gap_core/results/retire_tax_method_values.h"
 
 class QVBoxLayout;
 

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include "shared/text_utils.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/image_resources.h"

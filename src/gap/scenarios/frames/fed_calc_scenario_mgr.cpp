@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/text_utils.h"
 #include "ui/framework/editor_repository.h"

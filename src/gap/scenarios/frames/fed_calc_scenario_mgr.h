@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "gap/scenarios/scenario_data_types.h"
-#include "gap/scenarios/scenario_editor_items.h"
+#include "gap_core/scenarios/scenario_data_types.h"
+#include "gap_core/scenarios/scenario_editor_items.h"
 
 namespace kivu {
 

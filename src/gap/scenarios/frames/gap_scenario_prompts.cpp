@@ -6,9 +6,9 @@
 
 #include "gap/scenarios/frames/gap_scenarios.h"
 #include "gap/scenarios/frames/scenario_custom_gui.h"
-#include "gap/scenarios/gap_scenario_config.h"
-#include "model/accounts/pension/pension_account.h"
-#include "model/person/retire_person/retire_person.h"
+#include "gap_core/scenarios/gap_scenario_config.h"
+#include "pension/pension_account.h"
+#include "pension/retire_person/retire_person.h"
 #include "plans/custom/custom_prompt_data.h"
 #include "plans/custom/custom_prompt_defs.h"
 #include "plans/plan/pension_plan.h"

@@ -22,11 +22,11 @@
 #include "gap/entry/frames/custom_prompt_base_form.h"
 #include "gap/scenarios/frames/scenario_custom_gui.h"
 #include "gap/scenarios/frames/scenario_custom_prompts.h"
-#include "gap/scenarios/scenario_change_images.h"
-#include "gap/scenarios/scenario_data_items.h"
-#include "gap/scenarios/scenario_editor_facts.h"
-#include "gap/scenarios/scenario_editor_rules.h"
-#include "gap/scenarios/scenario_editor_values.h"
+#include "gap_core/scenarios/scenario_change_images.h"
+#include "gap_core/scenarios/scenario_data_items.h"
+#include "gap_core/scenarios/scenario_editor_facts.h"
+#include "gap_core/scenarios/scenario_editor_rules.h"
+#include "gap_core/scenarios/scenario_editor_values.h"
 #include "model/model_enums.h"
 
 class QAction;

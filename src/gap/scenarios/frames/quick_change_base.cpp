@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
 #include "model/person/retire_person_base.h"
 #include "ui/framework/hint_controller.h"

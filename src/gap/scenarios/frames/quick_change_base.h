@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "gap/scenarios/quick_change_rules.h"
+#include "gap_core/scenarios/quick_change_rules.h"
 #include "model/model_enums.h"
 #include "ui/framework/base_form.h"
 

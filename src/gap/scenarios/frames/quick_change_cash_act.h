@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "gap/scenarios/frames/quick_change_base.h"
-#include "gap/scenarios/quick_change_accounts.h"
+#include "gap_core/scenarios/quick_change_accounts.h"
 
 class QComboBox;
 class QGroupBox;

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "gap/scenarios/frames/quick_change_base.h"
-#include "gap/scenarios/quick_income_rules.h"
+#include "gap_core/scenarios/quick_income_rules.h"
 
 class QGroupBox;
 class QLabel;

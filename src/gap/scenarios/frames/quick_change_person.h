@@ -3,7 +3,7 @@
 // a retirement age in years and months) and the life expectancy, by months.
 // Ctrl with an arrow key moves the retirement slider by a year.
 #include "gap/scenarios/frames/quick_change_base.h"
-#include "gap/scenarios/quick_person_rules.h"
+#include "gap_core/scenarios/quick_person_rules.h"
 
 class QGroupBox;
 class QLabel;

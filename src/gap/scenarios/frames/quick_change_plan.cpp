@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "engine/retire_calcs.h"
-#include "model/accounts/pension/db_account.h"
-#include "model/accounts/pension/db_act_options.h"
+#include "pension/db_account.h"
+#include "pension/db_act_options.h"
 #include "model/calc_settings/retire_calc_settings.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 #include "ui/framework/track_bar.h"
 
 namespace kivu {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gap/scenarios/scenario_data_types.h"
+#include "gap_core/scenarios/scenario_data_types.h"
 
 class QLabel;
 class QWidget;

@@ -17,7 +17,7 @@
 #include "gap/tsp/data/tsp_payout_data.h"
 #include "gap/tsp/data/tsp_report_items.h"
 #include "model/model_enums.h"
-#include "reports/engine/pipeline.h"
+#include "reports/pipeline/pipeline.h"
 
 namespace kivu {
 

@@ -10,9 +10,9 @@
 #include "platform/async/process.h"
 #include "platform/async/ui_queue.h"
 #include "shared/rtl/clock.h"
-#include "shared/web/called_service_types.h"
-#include "shared/web/called_services.h"
-#include "shared/web/server_comm.h"
+#include "settings/web/called_service_types.h"
+#include "settings/web/called_services.h"
+#include "settings/web/server_comm.h"
 
 namespace kivu {
 

@@ -10,7 +10,7 @@
 #include "shared/money_routines.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/format.h"
-#include "shared/web/called_services.h"
+#include "settings/web/called_services.h"
 
 namespace kivu {
 

@@ -12,7 +12,7 @@
 #include "calculators/batch/charts/bp_gap_sum_chart_builder.h"
 #include "calculators/batch/record/bp_gap_sum_declarations.h"
 #include "calculators/batch/record/bp_gap_sum_fixture.h"
-#include "db/modules/master_report_pipelines.h"
+#include "datamodules/master_report_pipelines.h"
 #include "reports/engine/pdf_device.h"
 #include "reports/engine/report_renderer.h"
 #include "reports/engine/report_template.h"

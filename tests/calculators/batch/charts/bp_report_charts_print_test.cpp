@@ -15,7 +15,7 @@
 #include "calculators/batch/images/bp_chart_images.h"
 #include "calculators/batch/model/bg_phrases.h"
 #include "calculators/batch/record/bp_printing_fixture.h"
-#include "db/modules/master_report_pipelines.h"
+#include "datamodules/master_report_pipelines.h"
 #include "reports/engine/pdf_device.h"
 #include "reports/engine/report_renderer.h"
 #include "reports/engine/report_template.h"

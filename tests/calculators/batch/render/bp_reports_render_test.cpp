@@ -9,7 +9,7 @@
 #include <iterator>
 
 #include "calculators/batch/record/bp_printing_fixture.h"
-#include "db/modules/master_report_pipelines.h"
+#include "datamodules/master_report_pipelines.h"
 #include "report_test_support.h"
 #include "reports/engine/pdf_device.h"
 #include "reports/engine/report_renderer.h"

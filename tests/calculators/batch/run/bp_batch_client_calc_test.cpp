@@ -12,17 +12,17 @@
 #include "calculators/batch/run/bp_client_rows_fixture.h"
 #include "calculators/batch/run/bp_gap_summary_row.h"
 #include "engine/retire_calcs.h"
-#include "model/accounts/pension/dc_account.h"
-#include "model/accounts/pension/pension_plan_source.h"
+#include "pension/dc_account.h"
+#include "pension/pension_plan_source.h"
 #include "model/contrib/ee_contrib.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/container/builtin_resources.h"
 #include "plans/pension_manager.h"
 #include "plans/pension_plan_data.h"
 #include "plans/plan/dc_er_contrib.h"
 #include "plans/plan/pension_plan.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 
 namespace kivu {
 namespace {

@@ -10,7 +10,7 @@
 #include "calculators/batch/model/bg_report_layout.h"
 #include "calculators/batch/run/bp_client_bounds.h"
 #include "calculators/batch/run/bp_client_rows_fixture.h"
-#include "db/modules/pay_calc_data_text.h"
+#include "datamodules/pay_calc_data_text.h"
 
 namespace kivu {
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "db/modules/employer_dm.h"
+#include "datamodules/employer_dm.h"
 #include "model/contrib/retire_fund_types.h"
 #include "paycheck/paycheck_test_support.h"
 #include "plans/employer/employer.h"

@@ -14,7 +14,7 @@
 #include "db/access/db_access.h"
 #include "db/access/db_statement.h"
 #include "db/access/db_transaction.h"
-#include "db/modules/employer_dm.h"
+#include "datamodules/employer_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "paycheck/paycheck.h"
 #include "paycheck/paycheck_test_support.h"

@@ -19,7 +19,7 @@
 
 #include "calculators/batch/ui/batch_ui_test_helpers.h"
 #include "calculators/batch/ui/bg_report_layout_editor.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"

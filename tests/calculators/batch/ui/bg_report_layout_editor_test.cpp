@@ -25,7 +25,7 @@
 #include "calculators/batch/ui/bg_report_layout_editor.h"
 #include "calculators/batch/ui/new_bp_config_dialog.h"
 #include "calculators/batch/ui/roth_inc_tiers_dialog.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "shared/ini_file.h"
 #include "ui/framework/choice_controls.h"

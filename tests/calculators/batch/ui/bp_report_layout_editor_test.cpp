@@ -22,7 +22,7 @@
 #include "calculators/batch/ui/bp_value_grid.h"
 #include "calculators/batch/ui/new_bp_config_dialog.h"
 #include "calculators/batch/ui/roth_inc_tiers_dialog.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/dialogs.h"

@@ -21,7 +21,7 @@
 #include "calculators/batch/window/bp_client_picker.h"
 #include "calculators/batch/window/bp_group_set_chooser.h"
 #include "calculators/batch/window/bp_group_set_editor.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "settings/config.h"
 #include "ui/framework/button_edit.h"

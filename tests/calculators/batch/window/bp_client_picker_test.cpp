@@ -11,7 +11,7 @@
 
 #include "calculators/batch/ui/batch_ui_test_helpers.h"
 #include "calculators/batch/window/bp_client_picker.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "settings/config.h"
 #include "shared/ini_file.h"

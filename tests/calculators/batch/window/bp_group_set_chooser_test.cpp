@@ -19,7 +19,7 @@
 #include "calculators/batch/ui/batch_ui_test_helpers.h"
 #include "calculators/batch/window/bp_group_set_chooser.h"
 #include "calculators/batch/window/bp_group_set_editor.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "shared/ini_file.h"
 

@@ -19,7 +19,7 @@
 #include "calculators/college_funding/model/college_setup.h"
 #include "calculators/college_funding/model/college_types_table.h"
 #include <QToolButton>
-#include "db/modules/master_dm.h"
+#include "datamodules/master_dm.h"
 #include "shared/cmdline.h"
 #include "shared/diag_logger.h"
 #include "shared/rtl/format.h"

@@ -3,7 +3,7 @@
 
 #include "calculators/paycheck/projection/pay_proj_test_pages.h"
 #include "calculators/paycheck/projection/pay_proj_window_fixture.h"
-#include "reports/pay_proj_data/pay_proj_print_dm.h"
+#include "paycheck/projection_data/pay_proj_print_dm.h"
 
 namespace kivu {
 namespace {

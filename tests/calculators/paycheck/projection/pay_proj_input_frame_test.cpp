@@ -14,7 +14,7 @@
 #include "calculators/paycheck/projection/pay_proj_input_frame.h"
 #include "calculators/paycheck/projection/pay_proj_width_watch.h"
 #include "calculators/paycheck/projection/pay_proj_window_fixture.h"
-#include "db/modules/pay_calc_data_text.h"
+#include "datamodules/pay_calc_data_text.h"
 #include "paycheck/pay_contrib_changes.h"
 #include "shared/ini_file.h"
 #include "ui/framework/editors.h"

@@ -6,7 +6,7 @@
 #include "calculators/paycheck/projection/pay_proj_ctw_model.h"
 #include "calculators/paycheck/projection/pay_proj_grid_model.h"
 #include "paycheck/pay_proj_setup.h"
-#include "reports/pay_proj_data/pay_proj_print_dm.h"
+#include "paycheck/projection_data/pay_proj_print_dm.h"
 #include "shared/rtl/datetime.h"
 
 namespace kivu {

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "calculators/paycheck/projection/pay_proj_context.h"
-#include "gap/results/db_option_household.h"
-#include "model/accounts/pension/dc_account.h"
-#include "model/accounts/pension/dc_roth_account.h"
+#include "gap_core/results/db_option_household.h"
+#include "pension/dc_account.h"
+#include "pension/dc_roth_account.h"
 #include "model/accum/savings_acts.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 #include "paycheck/paycheck.h"
 #include "paycheck/paycheck_test_support.h"
 #include "plans/employer/employer.h"

@@ -18,7 +18,7 @@
 #include "engine/retire_calcs.h"
 #include "model/accum/savings_act.h"
 #include "paycheck/projection/pay_proj_assign.h"
-#include "reports/pay_proj_data/pay_proj_print_dm.h"
+#include "paycheck/projection_data/pay_proj_print_dm.h"
 #include "ui/framework/dialogs.h"
 #include "shared/rtl/clock.h"
 #include "ui/framework/editors.h"

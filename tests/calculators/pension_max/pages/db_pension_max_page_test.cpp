@@ -17,10 +17,10 @@
 #include "reports/engine/report_graphics.h"
 #include "reports/records/report_catalogue.h"
 #include "calculators/pension_max/pages/pmax_config_frame.h"
-#include "gap/settings/pension_max_config.h"
+#include "gap_core/settings/pension_max_config.h"
 #include "calculators/pension_max/pages/pmax_life_ins_values_page.h"
 #include "calculators/pension_max/pages/register_pmax_calc_pages.h"
-#include "gap/results/db_calc_form_registry.h"
+#include "gap_core/results/db_calc_form_registry.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/message_sink.h"
 

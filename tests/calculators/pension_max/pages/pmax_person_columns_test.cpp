@@ -7,8 +7,8 @@
 
 #include "db/access/db_access.h"
 #include "db/access/db_dataset.h"
-#include "db/init/person_info_init.h"
-#include "db/init/small_plan_library.h"
+#include "datamodules/init/person_info_init.h"
+#include "datamodules/init/small_plan_library.h"
 #include "db/schema/current_schema_template.h"
 
 namespace kivu::test {

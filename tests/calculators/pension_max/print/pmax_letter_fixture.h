@@ -12,7 +12,7 @@
 #include "calculators/pension_max/model/pmax_couple.h"
 #include "calculators/pension_max/print/pmax_letter_persons.h"
 #include "calculators/pension_max/print/pmax_printing.h"
-#include "gap/settings/pension_max_config.h"
+#include "gap_core/settings/pension_max_config.h"
 #include "settings/agent_setup.h"
 #include "settings/config.h"
 

@@ -11,10 +11,10 @@
 
 #include "calculators/pension_max/print/pmax_calcs_report.h"
 #include "calculators/pension_max/print/pmax_letter_fixture.h"
-#include "db/modules/master_report_pipelines.h"
+#include "datamodules/master_report_pipelines.h"
 #include "report_test_support.h"
 #include "reports/engine/pdf_device.h"
-#include "reports/engine/pipeline_catalogue.h"
+#include "reports/pipeline/pipeline_catalogue.h"
 #include "reports/engine/report_renderer.h"
 #include "reports/engine/report_template.h"
 #include "reports/functions/report_script_functions.h"

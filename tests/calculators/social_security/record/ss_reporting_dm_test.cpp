@@ -5,9 +5,9 @@
 #include <regex>
 
 #include "calculators/social_security/record/ss_report_texts.h"
-#include "db/modules/ss_settings.h"
+#include "datamodules/ss_settings.h"
 #include "model/social_security/ss_calcs.h"
-#include "reports/engine/detail_links.h"
+#include "reports/pipeline/detail_links.h"
 #include "shared/month_boundaries.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"

@@ -4,7 +4,7 @@
 // saved with the client and shown side by side on "Scenario Compare".
 #include <gtest/gtest.h>
 #include "calculators/social_security/ss_compare_chart.h"
-#include "reports/chart_config/chart_config.h"
+#include "ui/chart_config/chart_config.h"
 #include <QSlider>
 #include "shared/duration_texts.h"
 
@@ -29,7 +29,7 @@
 #include "calculators/social_security/ss_scenario_detail_grid.h"
 #include "calculators/social_security/ss_scenarios_page.h"
 #include "calculators/social_security/window/ss_window_session.h"
-#include "db/modules/ss_db_data_provider.h"
+#include "datamodules/ss_db_data_provider.h"
 #include "model/social_security/ss_quick_selects.h"
 #include "model/social_security/ss_scenario.h"
 #include "model/social_security/ss_scenarios.h"

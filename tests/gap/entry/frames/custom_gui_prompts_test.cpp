@@ -16,7 +16,7 @@
 #include "plans/factory/pension_factory.h"
 #include "plans/pension_manager.h"
 #include "plans/plan/pension_plan.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 #include "shared/ini_file.h"
 #include "ui/controls/controls_script_library.h"
 #include "ui/controls/script_controls.h"

@@ -12,9 +12,9 @@
 #include <QPointer>
 #include <QTest>
 
-#include "model/accounts/pension/db_account.h"
+#include "pension/db_account.h"
 #include "platform/async/ui_queue.h"
-#include "model/accounts/pension/pension_fixture.h"
+#include "pension/pension_fixture.h"
 #include "plans/container/builtin_plan_data.h"
 #include "plans/container/builtin_resources.h"
 #include "plans/custom/custom_prompt_data.h"
@@ -23,7 +23,7 @@
 #include "plans/pension_manager.h"
 #include "plans/plan/pension_plan.h"
 #include "script/engine/scripter.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 #include "shared/ini_file.h"
 #include "ui/controls/controls_script_library.h"
 #include "ui/controls/script_check_combo.h"

@@ -10,7 +10,7 @@
 #include "plans/custom/custom_prompt_data.h"
 #include "plans/custom/custom_prompt_defs.h"
 #include "plans/custom/prompt_value_texts.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 #include "ui/controls/controls_script_library.h"
 #include "ui/controls/script_check_combo.h"
 #include "ui/controls/script_controls.h"

@@ -9,7 +9,7 @@
 #include <QTabWidget>
 
 #include "gap/entry/frames/act_accum_grid.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accum/savings_act.h"
 #include "ui/grid/grid_band.h"

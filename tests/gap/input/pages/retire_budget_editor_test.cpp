@@ -14,10 +14,10 @@
 #include <QTreeWidget>
 
 #include "engine/retire_budget_items.h"
-#include "gap/input/budget/retire_budget_options.h"
-#include "gap/input/budget/retire_budget_text.h"
-#include "gap/register_gap_settings.h"
-#include "gap/settings/pension_budget_config.h"
+#include "gap_core/input/budget/retire_budget_options.h"
+#include "gap_core/input/budget/retire_budget_text.h"
+#include "gap_core/register_gap_settings.h"
+#include "gap_core/settings/pension_budget_config.h"
 #include "settings/config.h"
 #include "settings/data_folders.h"
 #include "settings/register_shared_settings.h"

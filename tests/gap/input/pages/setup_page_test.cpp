@@ -10,15 +10,15 @@
 #include <QSpinBox>
 
 #include "db/access/db_dataset.h"
-#include "db/init/small_plan_library.h"
-#include "db/modules/fed_pen_data_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/init/small_plan_library.h"
+#include "datamodules/fed_pen_data_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "engine/retire_calcs.h"
-#include "gap/register_gap_settings.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/register_gap_settings.h"
+#include "gap_core/settings/pension_config.h"
 #include "model/calc_settings/retire_calc_settings.h"
-#include "model/person/retire_person/retire_person.h"
+#include "pension/retire_person/retire_person.h"
 #include "settings/config.h"
 #include "settings/register_shared_settings.h"
 

@@ -8,9 +8,9 @@
 #include <QCoreApplication>
 #include <QRadioButton>
 
-#include "gap/results/account_values.h"
-#include "gap/results/db_option_household.h"
-#include "reports/chart_config/chart_config.h"
+#include "gap_core/results/account_values.h"
+#include "gap_core/results/db_option_household.h"
+#include "ui/chart_config/chart_config.h"
 #include "reports/engine/report_graphics.h"
 #include "shared/ini_file.h"
 #include "ui/charts/chart.h"

@@ -14,7 +14,7 @@
 #include <QTabWidget>
 
 #include "gap/entry/frames/retire_accum_grids.h"
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "gap/results/pages/retire_accum_chart.h"
 #include "reports/engine/report_graphics.h"
 #include "ui/charts/chart.h"

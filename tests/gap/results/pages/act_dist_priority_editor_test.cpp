@@ -15,7 +15,7 @@
 #include "engine/retire_act_dist_mgr.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "ui/framework/dialogs.h"
 
 namespace kivu {

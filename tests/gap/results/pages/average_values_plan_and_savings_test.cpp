@@ -6,10 +6,10 @@
 #include <QImage>
 #include <QRadioButton>
 
-#include "db/modules/fed_pen_data_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "gap/results/pages/average_values.h"
 #include "reports/engine/report_graphics.h"
 #include "shared/ini_file.h"

@@ -14,8 +14,8 @@
 #include <QTableWidget>
 
 #include "engine/retire_income_percent_model.h"
-#include "gap/results/db_option_household.h"
-#include "reports/chart_config/chart_config.h"
+#include "gap_core/results/db_option_household.h"
+#include "ui/chart_config/chart_config.h"
 #include "reports/engine/report_graphics.h"
 #include "shared/ini_file.h"
 #include "ui/charts/chart.h"

@@ -18,12 +18,12 @@
 
 #include <stdexcept>
 
-#include "db/modules/fed_pen_data_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
 #include "db/schema/current_schema_template.h"
-#include "gap/results/db_compare_option_lists.h"
-#include "gap/results/db_option_household.h"
-#include "model/accounts/pension/db_act_options.h"
-#include "reports/gap_data/db_option_cost_print_dm.h"
+#include "gap_core/results/db_compare_option_lists.h"
+#include "gap_core/results/db_option_household.h"
+#include "pension/db_act_options.h"
+#include "gap_core/print_data/db_option_cost_print_dm.h"
 #include "shared/ini_file.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"

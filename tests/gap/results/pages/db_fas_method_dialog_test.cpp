@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QRadioButton>
 
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "ui/framework/editors.h"
 
 namespace kivu {

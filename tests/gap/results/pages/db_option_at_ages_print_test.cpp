@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "db/modules/master_report_pipelines.h"
+#include "datamodules/master_report_pipelines.h"
 #include "report_test_support.h"
 #include "reports/engine/pdf_device.h"
 #include "reports/engine/report_renderer.h"

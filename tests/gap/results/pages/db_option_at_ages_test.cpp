@@ -15,9 +15,9 @@
 
 #include <stdexcept>
 
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "gap/results/pages/db_option_at_ages_print.h"
-#include "gap/results/retirement_age_values.h"
+#include "gap_core/results/retirement_age_values.h"
 #include "shared/ini_file.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/de_styles.h"

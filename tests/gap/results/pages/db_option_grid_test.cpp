@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "ui/grid/banded_header.h"
 #include "shared/rtl/format.h"
 #include "ui/grid/grid_model.h"

@@ -9,9 +9,9 @@
 
 #include <stdexcept>
 
-#include "gap/results/db_option_household.h"
-#include "model/accounts/pension/db_act_options.h"
-#include "reports/gap_data/db_plan_value_dm.h"
+#include "gap_core/results/db_option_household.h"
+#include "pension/db_act_options.h"
+#include "gap_core/print_data/db_plan_value_dm.h"
 
 namespace kivu {
 namespace {

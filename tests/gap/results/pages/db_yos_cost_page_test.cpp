@@ -11,13 +11,13 @@
 #include <QTabWidget>
 
 #include "db/access/db_dataset.h"
-#include "db/modules/fed_pen_data_dm.h"
-#include "db/modules/master_dm.h"
+#include "datamodules/fed_pen_data_dm.h"
+#include "datamodules/master_dm.h"
 #include "db/schema/current_schema_template.h"
 #include "gap/results/buyback/db_yos_cost_dm.h"
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "gap/results/pages/db_yos_cost_page.h"
-#include "gap/results/pension_db_yos_cost.h"
+#include "gap_core/results/pension_db_yos_cost.h"
 #include "shared/duration_texts.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/format.h"

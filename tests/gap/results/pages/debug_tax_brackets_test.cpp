@@ -11,7 +11,7 @@
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
 #include "engine/tax_wise_income.h"
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/tax/tax_bracket_tiers.h"
 #include "ui/grid/grid_model.h"

@@ -11,11 +11,11 @@
 #include <QLabel>
 
 #include "engine/retire_income_models.h"
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "gap/results/pages/chart_percent_of_income.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "reports/engine/report_graphics.h"
-#include "reports/gap_data/general_overview_dm.h"
+#include "gap_core/print_data/general_overview_dm.h"
 #include "shared/ini_file.h"
 
 namespace kivu {

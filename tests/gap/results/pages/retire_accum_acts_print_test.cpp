@@ -9,9 +9,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "db/modules/master_report_pipelines.h"
-#include "gap/results/db_option_household.h"
-#include "gap/settings/pension_config.h"
+#include "datamodules/master_report_pipelines.h"
+#include "gap_core/results/db_option_household.h"
+#include "gap_core/settings/pension_config.h"
 #include "model/accounts/pre_retire_values.h"
 #include "report_test_support.h"
 #include "reports/engine/pdf_device.h"

@@ -12,8 +12,8 @@
 #include <QSlider>
 
 #include "engine/retire_income_budget_model.h"
-#include "gap/results/db_option_household.h"
-#include "gap/settings/retire_budget_setup.h"
+#include "gap_core/results/db_option_household.h"
+#include "gap_core/settings/retire_budget_setup.h"
 #include "reports/engine/report_graphics.h"
 #include "shared/color_routines.h"
 #include "ui/charts/chart.h"

@@ -14,10 +14,10 @@
 #include <QTest>
 
 #include "engine/retire_calcs.h"
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "gap/results/pages/act_dist_priority_editor.h"
 #include "gap/results/pages/pension_monthly_values.h"
-#include "gap/settings/pension_config.h"
+#include "gap_core/settings/pension_config.h"
 #include "reports/engine/report_graphics.h"
 #include "shared/ini_file.h"
 #include "ui/charts/chart.h"

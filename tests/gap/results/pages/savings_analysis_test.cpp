@@ -15,7 +15,7 @@
 
 #include "engine/projection_seams.h"
 #include "engine/retire_calcs.h"
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "gap/results/pages/mark_separation.h"
 #include "gap/results/pages/savings_print_data.h"
 #include "model/accounts/retire_act_mgr.h"

@@ -9,10 +9,10 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "gap/results/db_option_household.h"
-#include "gap/results/ss_details_texts.h"
-#include "model/accounts/pension/social_security_act.h"
-#include "model/accounts/pension/ss_calc_details.h"
+#include "gap_core/results/db_option_household.h"
+#include "gap_core/results/ss_details_texts.h"
+#include "pension/social_security_act.h"
+#include "pension/ss_calc_details.h"
 #include "model/social_security/ss_annual_earnings.h"
 #include "shared/rtl/format.h"
 

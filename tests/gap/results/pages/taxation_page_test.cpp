@@ -14,7 +14,7 @@
 #include <QToolButton>
 
 #include "engine/retire_calcs.h"
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "gap/results/pages/taxation_chart_pages.h"
 #include "gap/results/pages/taxation_comparison.h"
 #include "model/calc_settings/retire_calc_settings.h"

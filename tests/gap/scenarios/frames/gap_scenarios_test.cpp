@@ -3,7 +3,7 @@
 // mode, the editor items, the rules mapped onto the layout, the reset
 // markers and the plan prompts.
 #include "gap/scenarios/frames/gap_scenarios.h"
-#include "reports/gap_data/scenario_compare_print_dm.h"
+#include "gap_core/print_data/scenario_compare_print_dm.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +12,15 @@
 #include <QLabel>
 #include <QToolButton>
 
-#include "gap/results/db_option_household.h"
-#include "gap/results/db_calc_form_registry.h"
+#include "gap_core/results/db_option_household.h"
+#include "gap_core/results/db_calc_form_registry.h"
 #include "gap/scenarios/frames/fed_calc_scenario_mgr.h"
-#include "gap/scenarios/gap_scenario_config.h"
-#include "gap/scenarios/gap_scenario_list.h"
-#include "gap/scenarios/scenario_markers.h"
+#include "gap_core/scenarios/gap_scenario_config.h"
+#include "gap_core/scenarios/gap_scenario_list.h"
+#include "gap_core/scenarios/scenario_markers.h"
 #include "plans/custom/custom_prompt_defs.h"
 #include "plans/plan/pension_plan.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 #include "settings/config.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"

@@ -12,16 +12,16 @@
 #include <QLabel>
 #include <QTest>
 
-#include "gap/results/db_option_household.h"
+#include "gap_core/results/db_option_household.h"
 #include "gap/scenarios/frames/quick_change_cash_act.h"
 #include "gap/scenarios/frames/quick_change_incomes.h"
 #include "gap/scenarios/frames/quick_change_person.h"
 #include "gap/scenarios/frames/quick_change_plan.h"
-#include "model/accounts/pension/federal_account.h"
+#include "pension/federal_account.h"
 #include "model/accum/savings_act.h"
 #include "model/accum/savings_acts.h"
 #include "model/model_constants.h"
-#include "model/tsp/accounts/tsp_accounts.h"
+#include "pension/tsp_accounts/tsp_accounts.h"
 #include "ui/framework/dock_site.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/track_bar.h"

@@ -9,7 +9,7 @@
 
 #include "plans/custom/custom_prompt_data.h"
 #include "plans/custom/custom_prompt_defs.h"
-#include "script/libs/program_script_libraries.h"
+#include "bindings/program_script_libraries.h"
 #include "ui/controls/controls_script_library.h"
 
 namespace kivu {

@@ -9,9 +9,9 @@
 #include "platform/async/ui_queue.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/datetime.h"
-#include "shared/web/called_service_types.h"
-#include "shared/web/fake_server/fake_web_server.h"
-#include "shared/web/web_test_env.h"
+#include "settings/web/called_service_types.h"
+#include "settings/web/fake_server/fake_web_server.h"
+#include "settings/web/web_test_env.h"
 
 namespace kivu {
 namespace {

@@ -11,7 +11,7 @@
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
 #include "settings/config.h"
-#include "shared/web/called_services.h"
+#include "settings/web/called_services.h"
 
 namespace kivu {
 namespace {

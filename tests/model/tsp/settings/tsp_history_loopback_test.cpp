@@ -6,9 +6,9 @@
 #include "model/tsp/settings/tsp_historical_data.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/datetime.h"
-#include "shared/web/called_services.h"
-#include "shared/web/fake_server/fake_web_server.h"
-#include "shared/web/web_test_env.h"
+#include "settings/web/called_services.h"
+#include "settings/web/fake_server/fake_web_server.h"
+#include "settings/web/web_test_env.h"
 
 namespace kivu {
 namespace {
