@@ -18,6 +18,10 @@ start=$SECONDS
 stage() { echo "== stage $1 done at $((SECONDS - start)) s"; }
 
 bash "$root/scripts/check-links.sh"
+# Every include of src/ goes down the layers of src/layers.txt (python3 comes
+# with the packages).
+bash "$root/scripts/install-deps.sh"
+python3 "$root/scripts/check-layers.py"
 bash "$root/scripts/build.sh" "$root/build"
 stage "plain build"
 (cd "$root/build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
