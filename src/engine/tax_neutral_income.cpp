@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/month_balance.h"
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
@@ -169,7 +170,7 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
     aPeriod.AddIgnoredIncome(&aAct, -aNeed);
     aNeed = Currency();
   }
-  const Currency balance = aAct.BalanceForDate(true, date);
+  const Currency balance = MonthBalance(aAct, date);
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
   // The part of this payment beyond the need that was left before it.
@@ -179,7 +180,7 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
 
 [[gnu::always_inline]] inline void TTaxNeutralIncome::BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod) {
   const TDateTime date = aPeriod.Date();
-  const Currency balance = aAct.BalanceForDate(true, date);
+  const Currency balance = MonthBalance(aAct, date);
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddBalances(&aAct, rartRequired, balance, altBalance);
 }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/annual_taxation_items_book.h"
+#include "engine/month_balance.h"
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_dollar_model.h"
@@ -48,7 +49,7 @@ constexpr int kMaxRequestRounds = 64;
 [[gnu::always_inline]] inline void BookBalances(TRetireAccountRequestType aRequestType,
                                                 TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
   const TDateTime date = aPeriod.Date();
-  const Currency balance = aAccount.BalanceForDate(true, date);
+  const Currency balance = MonthBalance(aAccount, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddBalances(&aAccount, aRequestType, balance, altBalance);
 }

@@ -13,18 +13,16 @@ namespace kivu {
 
 inline void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth, double aAge, Currency aBalance,
                                    Currency aInterest, double aMonthlyRate) {
-  FDate = aDate;
   // The month was decoded from the date, so the date is one that exists and
-  // its whole days convert as Trunc would, unchecked.
-  FDateInt = static_cast<int>(aDate);
+  // its whole days (DateInt) convert as Trunc would, unchecked.
+  FDate = aDate;
   FYear = aMonth.Year;
   FMonth = aMonth.Month;
   FLeapYear = aMonth.LeapYear;
   FDays = 0;
   FAge = aAge;
-  // As SetMonthlyRate, which is out of line.
+  // HasMonthlyRate is read from the rate: a new row writes no bit for it.
   FMonthlyRate = aMonthlyRate;
-  FHasMonthlyRate = aMonthlyRate != 1.0;
   // The distributions' total, the taxed share and the deposits are none
   // by their bits, their slots left as they were.
   FDistSet = 0;
@@ -34,7 +32,7 @@ inline void TActRetireMonth::Reset(TDateTime aDate, const TCalendarMonth& aMonth
 }
 
 inline int TActRetireMonths::JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast) {
-  aRow.FDays = aRow.FDateInt - aLast.FDateInt;
+  aRow.FDays = aRow.DateInt() - aLast.DateInt();
   aRow.FPosition = FCount;
   ++FCount;
   FTotalsUpdated = false;

@@ -88,11 +88,6 @@ void TActRetireMonth::Assign(const TActRetireMonth& aItem) {
   if (owner && position == 0 && owner->FCount > 0 && owner->FRows[0].get() == this) owner->FFirstRowDate = FDate;
 }
 
-void TActRetireMonth::SetMonthlyRate(double aValue) {
-  FMonthlyRate = aValue;
-  FHasMonthlyRate = aValue != 1.0;
-}
-
 Currency TActRetireMonth::TotalDist() const { return DistTotal(); }
 
 void TActRetireMonth::SumDistTotal() {
@@ -180,7 +175,7 @@ int TActRetireMonths::Joined(TActRetireMonth& aRow) {
 
 int TActRetireMonths::JoinedSpare(TActRetireMonth& aRow) {
   if (FCount == 0) FFirstRowDate = aRow.FDate;
-  aRow.FDays = FCount == 0 ? 0 : aRow.FDateInt - Row(FCount - 1).FDateInt;
+  aRow.FDays = FCount == 0 ? 0 : aRow.DateInt() - Row(FCount - 1).DateInt();
   aRow.FPosition = FCount;
   ++FCount;
   FTotalsUpdated = false;
@@ -377,7 +372,7 @@ int TActRetireMonths::IndexAtOrBefore(int aDay) const {
   int lo = 0, hi = Count() - 1, found = -1;
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
-    if (FRows[mid]->FDateInt <= aDay) {
+    if (FRows[mid]->DateInt() <= aDay) {
       found = mid;
       lo = mid + 1;
     } else {
@@ -394,19 +389,19 @@ int TActRetireMonths::IndexOfDate(TDateTime aDate) const {
   const TActRetireMonth& lastRow = *FRows[last];
   if (lastRow.FDate == aDate) return last;
   const int day = WholeDays(aDate);
-  if (day > lastRow.FDateInt) return -1;
+  if (day > lastRow.DateInt()) return -1;
   // Rows come a month apart, so the row of a day lies as many months before
   // the last row as the days between them make. The guess holds when that
   // row has the day and the next one does not (the rows are in date order,
   // so it is then the last row on or before the day, as the search finds).
   constexpr double kMonthsPerDay = 12 / 365.2425;
-  const double back = (static_cast<double>(lastRow.FDateInt) - day) * kMonthsPerDay + 0.5;
+  const double back = (static_cast<double>(lastRow.DateInt()) - day) * kMonthsPerDay + 0.5;
   if (back < last + 1.0) {
     const int guess = last - static_cast<int>(back);
-    if (FRows[guess]->FDateInt == day && (guess == last || FRows[guess + 1]->FDateInt != day)) return guess;
+    if (FRows[guess]->DateInt() == day && (guess == last || FRows[guess + 1]->DateInt() != day)) return guess;
   }
   const int i = IndexAtOrBefore(day);
-  return i >= 0 && FRows[i]->FDateInt == day ? i : -1;
+  return i >= 0 && FRows[i]->DateInt() == day ? i : -1;
 }
 
 int TActRetireMonths::IndexOfDate(TDateTime aDate, int aHint) const {
@@ -414,7 +409,7 @@ int TActRetireMonths::IndexOfDate(TDateTime aDate, int aHint) const {
   // another is the last on or before the day, the row IndexOfDate finds.
   if (aHint >= 0 && aHint < FCount) {
     const int day = WholeDays(aDate);
-    if (FRows[aHint]->FDateInt == day && (aHint == FCount - 1 || FRows[aHint + 1]->FDateInt != day)) return aHint;
+    if (FRows[aHint]->DateInt() == day && (aHint == FCount - 1 || FRows[aHint + 1]->DateInt() != day)) return aHint;
   }
   return IndexOfDate(aDate);
 }
@@ -618,7 +613,7 @@ void TActRetireMonths::CarryBalancesAfter(int aStartIdx, bool aExcludeRequired, 
   Currency balance = rows[aStartIdx]->FBalance;
   for (int i = aStartIdx + 1; i < count; ++i) {
     TActRetireMonth& row = *rows[i];
-    if (row.FHasMonthlyRate) {
+    if (row.FMonthlyRate != 1.0) {
       row.FInterest = Cents((row.FMonthlyRate - 1.0) * balance.ToDouble());
       balance += row.FInterest;
     }

@@ -50,7 +50,8 @@ public:
 
   TActRetireMonths* Owner() const { return FOwner; }
   TDateTime Date() const { return FDate; }
-  int DateInt() const { return FDateInt; }
+  // Whole days of the date, cut as the row's month was decoded from it.
+  int DateInt() const { return static_cast<int>(FDate); }
   int Year() const { return FYear; }
   bool LeapYear() const { return FLeapYear; }
   int Month() const { return FMonth; }
@@ -61,12 +62,12 @@ public:
   int Position() const { return FPosition; }
 
   double MonthlyRate() const { return FMonthlyRate; }
-  // Also sets HasMonthlyRate.
-  void SetMonthlyRate(double aValue);
+  // HasMonthlyRate follows it.
+  void SetMonthlyRate(double aValue) { FMonthlyRate = aValue; }
   // 1 / MonthlyRate, 1 for a rate of 0 or below: worked out when asked, as
   // only the walks that discount a balance back read it.
   double MonthlyRateInverse() const { return FMonthlyRate > 0 ? 1.0 / FMonthlyRate : 1.0; }
-  bool HasMonthlyRate() const { return FHasMonthlyRate; }
+  bool HasMonthlyRate() const { return FMonthlyRate != 1.0; }
 
   Currency Dist(TRetireAccountRequestType aRequestType) const {
     return FDistSet & (1u << aRequestType) ? FDist[aRequestType] : Currency();
@@ -218,7 +219,6 @@ private:
   Currency FInterest;
   double FMonthlyRate = 1;
   double FAge = 0;
-  int FDateInt = 0;
   int FYear = 0;
   int FMonth = 0;
   int FDays = 0;
@@ -227,7 +227,6 @@ private:
   // others are none. Most rows have none, and a new row then writes no
   // line of them.
   std::uint8_t FDistSet = 0;
-  bool FHasMonthlyRate = false;
   bool FLeapYear = false;
   // The kFeeSet... bits; unset, their values are none (the share -1).
   std::uint8_t FRareSet = 0;
