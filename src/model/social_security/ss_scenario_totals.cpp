@@ -11,7 +11,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "model/social_security/ss_month_calendar.h"
@@ -341,7 +340,7 @@ bool AddTailTotals(TSSPersonTotals& aInto, const TSSPersonTotals& aTail) {
 // the person, the moment, the span and the actions (up to a survivor
 // benefit, only its day). With aTail, of the survivor benefit's own months:
 // the survivor benefit alone. The key's words are written to aWords, which
-// has room for TotalsStreamKeySize of them.
+// has room for Size() of them.
 struct TTotalsKeyPart {
   TClientSpouse CS;
   const TSSActions* Actions;
@@ -352,28 +351,50 @@ struct TTotalsKeyPart {
   std::size_t Size() const { return 6 + 5 * static_cast<std::size_t>(std::max(0, End() - First())); }
 };
 
-void WriteTotalsStreamKey(const TTotalsKeyPart& aPart, const TSSScenario& aScenario, int aLastYear,
-                          std::uint64_t* aWords) {
+// Hands the key's words to aSink one by one, in order, until it answers
+// false; whether every word was taken. Writing a key and comparing one kept
+// with it in place read the very same words.
+template <class Sink>
+bool EachTotalsStreamKeyWord(const TTotalsKeyPart& aPart, const TSSScenario& aScenario, int aLastYear, Sink&& aSink) {
   const auto bits = [](double aValue) { return std::bit_cast<std::uint64_t>(aValue); };
-  std::uint64_t* w = aWords;
   // Apart from the month engine's streams of the same calculation.
-  *w++ = (aPart.CS == csSpouse ? 3 : 2) + (aPart.Tail ? 2 : 0);
-  *w++ = reinterpret_cast<std::uintptr_t>(aScenario.Data());
-  *w++ = bits(aScenario.NowDate());
-  *w++ = static_cast<std::uint64_t>(aLastYear) << 32 | static_cast<std::uint32_t>(aScenario.CurrYear());
-  *w++ = aScenario.HasSpouse() ? 1 : 0;
-  *w++ = aPart.Cut && !aPart.Tail ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(aPart.Cut->DateInt())) << 1 | 1
-                                  : 0;
+  if (!aSink(static_cast<std::uint64_t>((aPart.CS == csSpouse ? 3 : 2) + (aPart.Tail ? 2 : 0))) ||
+      !aSink(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(aScenario.Data()))) ||
+      !aSink(bits(aScenario.NowDate())) ||
+      !aSink(static_cast<std::uint64_t>(aLastYear) << 32 | static_cast<std::uint32_t>(aScenario.CurrYear())) ||
+      !aSink(static_cast<std::uint64_t>(aScenario.HasSpouse() ? 1 : 0)) ||
+      !aSink(aPart.Cut && !aPart.Tail
+                 ? static_cast<std::uint64_t>(static_cast<std::uint32_t>(aPart.Cut->DateInt())) << 1 | 1
+                 : std::uint64_t{0}))
+    return false;
   const int end = aPart.End();
   for (int k = aPart.First(); k < end; ++k) {
     const TSSAction& a = *(*aPart.Actions).Items(k);
-    *w++ = static_cast<std::uint64_t>(a.ActionType()) | (a.SubjectToGPO() ? 1u << 8 : 0);
-    *w++ = static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.DateInt())) |
-           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.MonthsEarly())) << 32);
-    *w++ = bits(a.Income());
-    *w++ = bits(a.IncomeFV());
-    *w++ = bits(a.Date());
+    if (!aSink(static_cast<std::uint64_t>(a.ActionType()) | (a.SubjectToGPO() ? 1u << 8 : 0)) ||
+        !aSink(static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.DateInt())) |
+               (static_cast<std::uint64_t>(static_cast<std::uint32_t>(a.MonthsEarly())) << 32)) ||
+        !aSink(bits(a.Income())) || !aSink(bits(a.IncomeFV())) || !aSink(bits(a.Date())))
+      return false;
   }
+  return true;
+}
+
+void WriteTotalsStreamKey(const TTotalsKeyPart& aPart, const TSSScenario& aScenario, int aLastYear,
+                          std::uint64_t* aWords) {
+  std::uint64_t* w = aWords;
+  EachTotalsStreamKeyWord(aPart, aScenario, aLastYear, [&w](std::uint64_t aWord) {
+    *w++ = aWord;
+    return true;
+  });
+}
+
+// Whether aKey (of the same size) holds the very words of aPart's key; the
+// first word that differs ends the comparison.
+bool SameTotalsStreamKey(const std::vector<std::uint64_t>& aKey, const TTotalsKeyPart& aPart,
+                         const TSSScenario& aScenario, int aLastYear) {
+  const std::uint64_t* kept = aKey.data();
+  return EachTotalsStreamKeyWord(aPart, aScenario, aLastYear,
+                                 [&kept](std::uint64_t aWord) { return *kept++ == aWord; });
 }
 
 // The streams a thread found last, for each person and part (the months
@@ -421,20 +442,13 @@ const TSSPersonStreams::TStream* FindTotalsStream(TSSPersonStreams& aStreams, TT
                                                   const TTotalsKeyPart& aPart, const TSSScenario& aScenario,
                                                   int aLastYear, std::vector<std::uint64_t>& aKey,
                                                   std::uint64_t& aHash) {
-  // A person's key is a few dozen words: written in place, not to the heap.
-  constexpr std::size_t kInPlace = 32;
+  // The kept key is compared word by word as the scenario's key is read:
+  // nothing is written unless the memo does not answer.
   const std::size_t size = aPart.Size();
-  std::uint64_t inPlace[kInPlace];
-  std::uint64_t* words = inPlace;
-  if (size > kInPlace) {
-    aKey.resize(size);
-    words = aKey.data();
-  }
-  WriteTotalsStreamKey(aPart, aScenario, aLastYear, words);
-  if (aEntry.Stream && aEntry.Key.size() == size &&
-      std::memcmp(aEntry.Key.data(), words, size * sizeof(std::uint64_t)) == 0)
+  if (aEntry.Stream && aEntry.Key.size() == size && SameTotalsStreamKey(aEntry.Key, aPart, aScenario, aLastYear))
     return aEntry.Stream;
-  if (words == inPlace) aKey.assign(inPlace, inPlace + size);
+  aKey.resize(size);
+  WriteTotalsStreamKey(aPart, aScenario, aLastYear, aKey.data());
   aHash = TSSPersonStreams::Hash(aKey);
   const TSSPersonStreams::TStream* found = aStreams.Find(aKey, aHash);
   if (found) {
