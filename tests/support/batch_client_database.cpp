@@ -12,6 +12,7 @@
 #include "db/schema/schema_description.h"
 #include "db/schema/schema_texts.h"
 #include "db/upgrade/db_upgrade_classes.h"
+#include "db/access/test_database.h"
 
 namespace kivu::test {
 
@@ -39,22 +40,14 @@ TBatchClientPopulation CopyBatchClientDatabase(const std::string& aFilePath, con
   auto it = built.find(key);
   if (it == built.end()) {
     const std::string p = TemplatePath(aOptions);
-    std::error_code ec;
-    if (!fs::exists(p, ec)) {
-      // Built under a name of its own and renamed into place, so no other
-      // test process copies a half-written file.
-      const std::string building = p + "." + std::to_string(getpid());
-      fs::remove(building, ec);
-      CopyCurrentSchemaDatabase(building);
-      {
-        TDBAccess db(TestParams(building));
-        db.Connect();
-        if (!db.Connected()) throw std::runtime_error("batch client template: " + db.Error());
-        GenerateBatchClients(db, aOptions);
-        db.Disconnect();
-      }
-      fs::rename(building, p);
-    }
+    BuildSharedFileOnce(p, [&aOptions](const std::string& aBuilding) {
+      CopyCurrentSchemaDatabase(aBuilding);
+      TDBAccess db(TestParams(aBuilding));
+      db.Connect();
+      if (!db.Connected()) throw std::runtime_error("batch client template: " + db.Error());
+      GenerateBatchClients(db, aOptions);
+      db.Disconnect();
+    });
     it = built.emplace(key, p).first;
   }
   fs::copy_file(it->second, aFilePath, fs::copy_options::overwrite_existing);

@@ -1,10 +1,13 @@
 #include "test_database.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "db/access/db_connection.h"
@@ -89,6 +92,36 @@ void CreateTestDatabase(const TDBConnectionParams& aParams) {
   conn.Disconnect();
   // Scratch files: their commits need not wait for the disk.
   conn.SetForcedWrites(false);
+}
+
+void BuildSharedFileOnce(const std::string& aPath, const std::function<void(const std::string& aBuilding)>& aBuild,
+                         const std::string& aLockPath) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(aPath, ec)) return;
+  const std::string lockPath = aLockPath.empty() ? aPath + ".lock" : aLockPath;
+  const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (lock < 0) throw std::runtime_error("cannot open the lock file " + lockPath);
+  struct Unlock {
+    int fd;
+    ~Unlock() {
+      ::flock(fd, LOCK_UN);
+      ::close(fd);
+    }
+  } unlock{lock};
+  while (::flock(lock, LOCK_EX) != 0) {
+    if (errno != EINTR) throw std::runtime_error("cannot lock " + lockPath);
+  }
+  if (fs::exists(aPath, ec)) return;  // made by the process that held the lock
+  const std::string building = aPath + "." + std::to_string(getpid());
+  fs::remove(building, ec);
+  try {
+    aBuild(building);
+  } catch (...) {
+    fs::remove(building, ec);
+    throw;
+  }
+  fs::rename(building, aPath);
 }
 
 }  // namespace kivu::test

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "db/access/db_access.h"
+#include "db/access/test_database.h"
 #include "db/schema/base_schema.h"
 #include "db/schema/schema_texts.h"
 
@@ -18,8 +19,7 @@ namespace fs = std::filesystem;
 
 // The template is kept in the temporary folder under a name made from the
 // base schema's text, so every test process of a run (and later runs while
-// the text is unchanged) shares one. It is built under a name of its own
-// and renamed into place, so no process ever copies a half-built file.
+// the text is unchanged) shares one, built by the first that needs it.
 std::string TemplatePath() {
   const char* base = std::getenv("TMPDIR");
   const std::string folder = base && *base ? base : "/tmp";
@@ -27,18 +27,14 @@ std::string TemplatePath() {
   return folder + "/kivu-base-schema-" + std::to_string(getuid()) + "-" + std::to_string(hash) + "-async.fdb";
 }
 
-void BuildTemplate(const std::string& aPath) {
-  const std::string building = aPath + "." + std::to_string(getpid());
-  {
-    const TDBConnectionParams params = TestParams(building);
-    CreateTestDatabase(params);
-    TDBAccess db(params);
-    db.Connect();
-    if (!db.Connected()) throw std::runtime_error("template database: " + db.Error());
-    ApplyBaseSchema(db);
-    db.Disconnect();
-  }
-  fs::rename(building, aPath);
+void BuildTemplate(const std::string& aBuilding) {
+  const TDBConnectionParams params = TestParams(aBuilding);
+  CreateTestDatabase(params);
+  TDBAccess db(params);
+  db.Connect();
+  if (!db.Connected()) throw std::runtime_error("template database: " + db.Error());
+  ApplyBaseSchema(db);
+  db.Disconnect();
 }
 
 }  // namespace
@@ -46,8 +42,7 @@ void BuildTemplate(const std::string& aPath) {
 void CopyBaseSchemaDatabase(const std::string& aFilePath) {
   static const std::string path = [] {
     const std::string p = TemplatePath();
-    std::error_code ec;
-    if (!fs::exists(p, ec)) BuildTemplate(p);
+    BuildSharedFileOnce(p, BuildTemplate);
     return p;
   }();
   fs::copy_file(path, aFilePath, fs::copy_options::overwrite_existing);

@@ -10,6 +10,7 @@
 #include "db/schema/schema_texts.h"
 #include "db/upgrade/client_db_builder.h"
 #include "db/upgrade/db_upgrade_classes.h"
+#include "db/access/test_database.h"
 
 namespace kivu::test {
 
@@ -19,8 +20,7 @@ namespace fs = std::filesystem;
 
 // Every test process of a run (and later runs while the schema is unchanged)
 // shares one template, named from the base schema, the expected current
-// schema and the number of registered steps. It is built under a name of its
-// own and renamed into place, so no process ever copies a half-built file.
+// schema and the number of registered steps, built by the first that needs it.
 std::string TemplatePath() {
   const char* base = std::getenv("TMPDIR");
   const std::string folder = base && *base ? base : "/tmp";
@@ -37,14 +37,10 @@ std::string TemplatePath() {
 void CopyCurrentSchemaDatabase(const std::string& aFilePath) {
   static const std::string path = [] {
     const std::string p = TemplatePath();
-    std::error_code ec;
-    if (!fs::exists(p, ec)) {
-      const std::string building = p + "." + std::to_string(getpid());
-      TestParams(building);  // the private lock folder
-      fs::remove(building, ec);
-      CreateClientDatabaseFile(building);
-      fs::rename(building, p);
-    }
+    BuildSharedFileOnce(p, [](const std::string& aBuilding) {
+      TestParams(aBuilding);  // the private lock folder
+      CreateClientDatabaseFile(aBuilding);
+    });
     return p;
   }();
   fs::copy_file(path, aFilePath, fs::copy_options::overwrite_existing);

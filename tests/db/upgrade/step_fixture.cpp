@@ -11,6 +11,7 @@
 #include "db/access/db_transaction.h"
 #include "db/schema/schema_description.h"
 #include "db/upgrade/db_upgrade_classes.h"
+#include "db/access/test_database.h"
 #include "shared/cmdline.h"
 
 namespace kivu::test {
@@ -60,8 +61,10 @@ std::string TemplateBefore(int aStep) {
   const std::string folder = TemplateFolder();
   const auto pathOf = [&](int aBefore) { return folder + "/before" + std::to_string(aBefore) + ".fdb"; };
   const std::string path = pathOf(aStep);
-  std::error_code ec;
-  if (!fs::exists(path, ec)) {
+  // One process builds it, from the nearest one below it made so far (looked
+  // for under the lock, so a run's templates grow from each other).
+  BuildSharedFileOnce(path, [&](const std::string& aBuilding) {
+    std::error_code ec;
     int lower = 0;
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
       const std::string name = entry.path().filename().string();
@@ -69,22 +72,15 @@ std::string TemplateBefore(int aStep) {
       const int before = std::atoi(name.c_str() + 6);
       if (before < aStep && before > lower) lower = before;
     }
-    // Built under a name of its own and renamed into place, so no process
-    // ever copies a half-built file.
-    const std::string building = path + "." + std::to_string(getpid());
-    fs::remove(building, ec);
-    if (lower > 0) fs::copy_file(pathOf(lower), building);
-    else CopyBaseSchemaDatabase(building);
-    {
-      TDBAccess db(TestParams(building));
-      db.Connect();
-      if (!db.Connected()) throw std::runtime_error(db.Error());
-      TUpdateKIVUDB runner(db, RegisteredStepsBelow(aStep));
-      runner.Execute(false, {});
-      db.Disconnect();
-    }
-    fs::rename(building, path);
-  }
+    if (lower > 0) fs::copy_file(pathOf(lower), aBuilding);
+    else CopyBaseSchemaDatabase(aBuilding);
+    TDBAccess db(TestParams(aBuilding));
+    db.Connect();
+    if (!db.Connected()) throw std::runtime_error(db.Error());
+    TUpdateKIVUDB runner(db, RegisteredStepsBelow(aStep));
+    runner.Execute(false, {});
+    db.Disconnect();
+  }, folder + "/building.lock");
   known[aStep] = path;
   return path;
 }

@@ -14,6 +14,7 @@
 #include "db/schema/schema_description.h"
 #include "db/schema/schema_texts.h"
 #include "db/upgrade/db_upgrade_classes.h"
+#include "db/access/test_database.h"
 
 namespace kivu::test {
 
@@ -95,20 +96,14 @@ void Fill(TDBAccess& aDB) {
 void CopyClientListDatabase(const std::string& aFilePath) {
   static const std::string path = [] {
     const std::string p = TemplatePath();
-    std::error_code ec;
-    if (!fs::exists(p, ec)) {
-      const std::string building = p + "." + std::to_string(getpid());
-      fs::remove(building, ec);
-      CopyCurrentSchemaDatabase(building);
-      {
-        TDBAccess db(TestParams(building));
-        db.Connect();
-        if (!db.Connected()) throw std::runtime_error("client list template: " + db.Error());
-        Fill(db);
-        db.Disconnect();
-      }
-      fs::rename(building, p);
-    }
+    BuildSharedFileOnce(p, [](const std::string& aBuilding) {
+      CopyCurrentSchemaDatabase(aBuilding);
+      TDBAccess db(TestParams(aBuilding));
+      db.Connect();
+      if (!db.Connected()) throw std::runtime_error("client list template: " + db.Error());
+      Fill(db);
+      db.Disconnect();
+    });
     return p;
   }();
   fs::copy_file(path, aFilePath, fs::copy_options::overwrite_existing);
