@@ -48,6 +48,18 @@ void TSSNotes::Add(TSSNoteText aText) {
   ++FCount;
 }
 
+TSSNotes& TSSNotes::operator=(const TSSNotes& aNotes) {
+  if (&aNotes == this) return *this;
+  for (std::size_t i = 0; i < FFirst.size(); ++i)
+    if (i < aNotes.FCount)
+      FFirst[i] = aNotes.FFirst[i];
+    else if (FFirst[i])
+      FFirst[i].reset();
+  if (!aNotes.FMore.empty() || !FMore.empty()) FMore = aNotes.FMore;
+  FCount = aNotes.FCount;
+  return *this;
+}
+
 void TSSNotes::Clear() {
   for (TSSNoteText& text : FFirst) text.reset();
   FMore.clear();
@@ -99,6 +111,23 @@ void TSSAction::Renew(TSSActionType aType, TDateTime aDate, double aIncome, int 
   FMonthsEarly = aMonthsEarly;
   FSubjectToGPO = aType == ssaSpousal || aType == ssaSurvivor;
   FDisplayIncome = 0;
+}
+
+TSSAction::TSSAction(const TSSAction& aPattern, TRepeat) : FActionType(aPattern.FActionType) { Repeat(aPattern); }
+
+void TSSAction::Repeat(const TSSAction& aPattern) {
+  if (&aPattern == this) return;
+  FDate = aPattern.FDate;
+  FIncome = aPattern.FIncome;
+  FIncomeFV = aPattern.FIncomeFV;
+  FDateInt = aPattern.FDateInt;
+  FYears = aPattern.FYears;
+  FActionType = aPattern.FActionType;
+  FSubjectToGPO = aPattern.FSubjectToGPO;
+  FMonths = aPattern.FMonths;
+  FMonthsEarly = aPattern.FMonthsEarly;
+  FDisplayIncome = aPattern.FDisplayIncome;
+  FNotes = aPattern.FNotes;
 }
 
 void TSSAction::SetDate(TDateTime aValue) {
@@ -171,6 +200,11 @@ void TSSActions::SetAge(TSSAction& aAction) const {
 int TSSActions::Add(std::unique_ptr<TSSAction> aItem) {
   if (!aItem) return -1;
   SetAge(*aItem);
+  return AddAged(std::move(aItem));
+}
+
+int TSSActions::AddAged(std::unique_ptr<TSSAction> aItem) {
+  if (!aItem) return -1;
   TSSAction* item = aItem.get();
   FItems.push_back(std::move(aItem));
   SortByDate();

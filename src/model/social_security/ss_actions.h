@@ -77,6 +77,12 @@ public:
   const TSSNoteText& Handle(std::size_t aIndex) const {
     return aIndex < FFirst.size() ? FFirst[aIndex] : FMore[aIndex - FFirst.size()];
   }
+  TSSNotes() = default;
+  TSSNotes(const TSSNotes&) = default;
+  TSSNotes(TSSNotes&&) noexcept = default;
+  TSSNotes& operator=(TSSNotes&&) noexcept = default;
+  // Copies only the handles in use: most actions carry one note or none.
+  TSSNotes& operator=(const TSSNotes& aNotes);
   void Add(TSSNoteText aText);
   void Clear();
   bool operator==(const std::vector<std::string>& aTexts) const;
@@ -100,6 +106,12 @@ public:
   // Makes this action over as the constructor makes it (no notes, no age):
   // generation reuses the actions of the candidates it drops.
   void Renew(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly);
+  // A copy of aPattern with its date and age as they stand there, the date
+  // not worked out again: generation repeats one filing in thousands of
+  // scenarios. Repeat makes this action over the same way.
+  struct TRepeat {};
+  TSSAction(const TSSAction& aPattern, TRepeat);
+  void Repeat(const TSSAction& aPattern);
 
   TSSActionType ActionType() const { return static_cast<TSSActionType>(FActionType); }
   bool SubjectToGPO() const { return FSubjectToGPO; }
@@ -193,6 +205,9 @@ public:
 
   // Takes ownership; sets the action's age from the person and sorts. -1 for nil.
   int Add(std::unique_ptr<TSSAction> aItem);
+  // The same for an action whose age is already the one this list's person
+  // has on its date (a repeat of an action added to a list of that person).
+  int AddAged(std::unique_ptr<TSSAction> aItem);
   // Stable: earliest day first; on the same day a file or current-benefit
   // action before any other; insertion order otherwise.
   void SortByDate();

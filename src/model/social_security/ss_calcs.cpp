@@ -174,6 +174,14 @@ std::unique_ptr<TSSScenario> TSocialSecurityCalcs::NewCandidate(TDateTime aOrigC
   return candidate;
 }
 
+std::unique_ptr<TSSAction> TSocialSecurityCalcs::RepeatAction(const TSSAction& aPattern) {
+  if (FSpareActions.empty()) return std::make_unique<TSSAction>(aPattern, TSSAction::TRepeat{});
+  std::unique_ptr<TSSAction> action = std::move(FSpareActions.back());
+  FSpareActions.pop_back();
+  action->Repeat(aPattern);
+  return action;
+}
+
 std::unique_ptr<TSSAction> TSocialSecurityCalcs::NewAction(TSSActionType aType, TDateTime aDate, double aIncome,
                                                            int aMonthsEarly) {
   if (FSpareActions.empty()) return std::make_unique<TSSAction>(aType, aDate, aIncome, aMonthsEarly);
@@ -210,6 +218,7 @@ void TSocialSecurityCalcs::BeginRun() {
   FOwnFilingByMonth.clear();
   FSurvivorFor = -1;
   FSurvivorFloor = {};
+  FSurvivorPatterns.clear();
   for (TLastSpousal& last : FLastSpousal) last = {};
   FNow = Now();
   FCurrentYear = static_cast<std::uint16_t>(YearOf(FNow));
@@ -394,12 +403,8 @@ void TSocialSecurityCalcs::AddPersonActions(TSSPerson& aWorker, TSSPerson& aPers
   const double spousal = SpousalBenefit(aWorker, aPerson);
   const TDateTime spousalDate = std::max(aWorkerDate, aPersonDate);
   double own = 0;
-  if (aPerson.FBenefitMethod != ssbmNone) {
-    if (std::unique_ptr<TSSAction> action = CreateOwnAction(aPerson, aPersonDate)) {
-      own = action->Income();
-      aPart.Actions().Add(std::move(action));
-    }
-  }
+  if (aPerson.FBenefitMethod != ssbmNone)
+    if (const TSSAction* action = AddOwnAction(aPerson, aPart.Actions(), aPersonDate)) own = action->Income();
   if (spousal > 0) aPart.Actions().Add(CreateSpousalAction(aPerson, own, spousal, spousalDate));
 }
 
@@ -420,7 +425,46 @@ std::size_t TSocialSecurityCalcs::TOwnFilingKeyHash::operator()(const TOwnFiling
   return seed;
 }
 
-std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(TSSPerson& aPerson, TDateTime aDate) {
+bool TSocialSecurityCalcs::TActionPattern::Fits(const TSSBasePerson* aPerson) const {
+  return Action && aPerson && aPerson == Person && std::bit_cast<std::uint64_t>(aPerson->DOB()) == DOB &&
+         aPerson->BirthDayOfMonth() == BirthDay && aPerson->DOBValid() == DOBValid;
+}
+
+void TSocialSecurityCalcs::TActionPattern::Keep(const TSSAction& aAdded, const TSSBasePerson* aPerson) {
+  if (!aPerson) return;
+  if (Action)
+    Action->Repeat(aAdded);
+  else
+    Action = std::make_unique<TSSAction>(aAdded, TSSAction::TRepeat{});
+  Person = aPerson;
+  DOB = std::bit_cast<std::uint64_t>(aPerson->DOB());
+  BirthDay = aPerson->BirthDayOfMonth();
+  DOBValid = aPerson->DOBValid();
+}
+
+TSSAction* TSocialSecurityCalcs::AddOwnAction(TSSPerson& aPerson, TSSActions& aInto, TDateTime aDate) {
+  TOwnFiling* filing = KeptOwnFiling(aPerson, aDate);
+  std::unique_ptr<TSSAction> action;
+  if (filing && filing->Pattern.Fits(aInto.Person())) {
+    action = RepeatAction(*filing->Pattern.Action);
+    TSSAction* added = action.get();
+    aInto.AddAged(std::move(action));
+    return added;
+  }
+  if (filing) {
+    action = NewAction(ssaFile, aDate, filing->Amount, filing->MonthsEarly);
+    if (filing->Note) action->AddNote(*filing->Note);
+  } else {
+    action = CreateOwnAction(aPerson, aDate);
+  }
+  if (!action) return nullptr;
+  TSSAction* added = action.get();
+  aInto.Add(std::move(action));
+  if (filing) filing->Pattern.Keep(*added, aInto.Person());
+  return added;
+}
+
+TSocialSecurityCalcs::TOwnFiling* TSocialSecurityCalcs::KeptOwnFiling(TSSPerson& aPerson, TDateTime aDate) {
   int monthsAdj = 0;
   double amount = 0;
   // A projected benefit depends on nothing but the key's figures, and one
@@ -453,11 +497,19 @@ std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(TSSPerson& aPer
       if (FOwnFilingByMonth.empty()) FOwnFilingByMonth.resize(2 * kOwnFilingSlots);
       FOwnFilingByMonth[OwnFilingSlot(who, aDate)] = last;
     }
-    const TOwnFiling& filing = *last.Filing;
-    std::unique_ptr<TSSAction> action = NewAction(ssaFile, aDate, filing.Amount, filing.MonthsEarly);
-    if (filing.Note) action->AddNote(*filing.Note);
+    return last.Filing;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<TSSAction> TSocialSecurityCalcs::CreateOwnAction(TSSPerson& aPerson, TDateTime aDate) {
+  if (const TOwnFiling* filing = KeptOwnFiling(aPerson, aDate)) {
+    std::unique_ptr<TSSAction> action = NewAction(ssaFile, aDate, filing->Amount, filing->MonthsEarly);
+    if (filing->Note) action->AddNote(*filing->Note);
     return action;
   }
+  int monthsAdj = 0;
+  double amount = 0;
   switch (aPerson.FBenefitMethod) {
     case ssbmProjectedValue: break;  // above
     case ssbmHistoricalIncome: amount = aPerson.CalcFromHistoricalIncome(aDate, aDate, monthsAdj).ToDouble(); break;
@@ -608,9 +660,24 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) {
     benefit = floor.Minimum;
     raised = true;
   }
-  std::unique_ptr<TSSAction> action = NewAction(ssaSurvivor, survivorDate, benefit, 0);
-  if (raised) action->AddNote(SSFixedNoteText(kSurvivorMinimumNote));
-  survivorActions.Add(std::move(action));
+  if (FSurvivorPatterns.empty()) FSurvivorPatterns.resize(kSurvivorPatternSlots);
+  const std::uint64_t benefitBits = std::bit_cast<std::uint64_t>(benefit);
+  const std::uint64_t dateBits = std::bit_cast<std::uint64_t>(survivorDate);
+  TSurvivorPattern& kept =
+      FSurvivorPatterns[static_cast<std::size_t>((benefitBits * 0x9e3779b97f4a7c15ULL) >> 56) % kSurvivorPatternSlots];
+  if (kept.Benefit == benefitBits && kept.Date == dateBits && kept.Raised == raised &&
+      kept.Pattern.Fits(survivorActions.Person())) {
+    survivorActions.AddAged(RepeatAction(*kept.Pattern.Action));
+  } else {
+    std::unique_ptr<TSSAction> action = NewAction(ssaSurvivor, survivorDate, benefit, 0);
+    if (raised) action->AddNote(SSFixedNoteText(kSurvivorMinimumNote));
+    const TSSAction* added = action.get();
+    survivorActions.Add(std::move(action));
+    kept.Benefit = benefitBits;
+    kept.Date = dateBits;
+    kept.Raised = raised;
+    kept.Pattern.Keep(*added, survivorActions.Person());
+  }
   // Nothing the survivor would claim after the survivor benefit is kept.
   while (survivorActions.Last()->ActionType() != ssaSurvivor) survivorActions.Delete(survivorActions.Count() - 1);
 }

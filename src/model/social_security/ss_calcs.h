@@ -123,6 +123,10 @@ private:
   // no allocation. A candidate is handed out as CreateScenario made it.
   std::unique_ptr<TSSScenario> NewCandidate(TDateTime aOrigClientDate, TDateTime aOrigSpouseDate);
   std::unique_ptr<TSSAction> NewAction(TSSActionType aType, TDateTime aDate, double aIncome, int aMonthsEarly);
+  // A repeat of aPattern (TSSAction::TRepeat), from the dropped candidates' actions when at hand.
+  std::unique_ptr<TSSAction> RepeatAction(const TSSAction& aPattern);
+  // Adds aPerson's own action for aDate to aInto (CreateOwnAction's), nil when there is none.
+  TSSAction* AddOwnAction(TSSPerson& aPerson, TSSActions& aInto, TDateTime aDate);
   void Recycle(std::unique_ptr<TSSScenario> aCandidate);
 
   std::uint16_t FCurrentYear;
@@ -186,18 +190,35 @@ private:
   struct TOwnFilingKeyHash {
     std::size_t operator()(const TOwnFilingKey& aKey) const;
   };
+  // An action as a list of one person added it, and that person with the
+  // birth date its age was worked out for: a list of the same person and
+  // birth date takes a repeat of it as it stands.
+  struct TActionPattern {
+    std::unique_ptr<TSSAction> Action;
+    const TSSBasePerson* Person = nullptr;
+    std::uint64_t DOB = 0;
+    int BirthDay = 0;
+    bool DOBValid = false;
+    bool Fits(const TSSBasePerson* aPerson) const;
+    void Keep(const TSSAction& aAdded, const TSSBasePerson* aPerson);
+  };
   struct TOwnFiling {
     double Amount;
     int MonthsEarly;
     const TSSNoteText* Note;
+    // The first action made of this filing in a person's list.
+    TActionPattern Pattern{};
   };
+  // The filing of aPerson's own benefit on aDate from those of the run, nil
+  // when it is not kept (see CreateOwnAction).
+  TOwnFiling* KeptOwnFiling(TSSPerson& aPerson, TDateTime aDate);
   std::unordered_map<TOwnFilingKey, TOwnFiling, TOwnFilingKeyHash> FOwnFilings;
   // The filing each person was last asked for: the client's own filing is
   // the same for every spouse date of a client date. Points into
   // FOwnFilings (whose elements stay put until it is cleared).
   struct TLastOwnFiling {
     TOwnFilingKey Key{};
-    const TOwnFiling* Filing = nullptr;
+    TOwnFiling* Filing = nullptr;
   };
   TLastOwnFiling FLastOwnFiling[2];
   // The filings each person was asked for by claiming month (a month's first
@@ -224,6 +245,15 @@ private:
     bool HasLast = false, Below = false;
   };
   TSurvivorFloor FSurvivorFloor;
+  // The survivor actions made, by amount, day and whether raised to the
+  // floor: a sweep pays the same few hundred amounts thousands of times.
+  struct TSurvivorPattern {
+    std::uint64_t Benefit = 0, Date = 0;
+    bool Raised = false;
+    TActionPattern Pattern;
+  };
+  static constexpr std::size_t kSurvivorPatternSlots = 256;
+  std::vector<TSurvivorPattern> FSurvivorPatterns;
   // The spousal benefit each person was last asked for, by what it depends on.
   struct TSpousalKey {
     std::int64_t WorkerPIA, PersonPIA;

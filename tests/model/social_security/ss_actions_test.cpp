@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "model/social_security/ss_input_data.h"
 #include "model/social_security/ss_scenario.h"
 #include "shared/rtl/clock.h"
@@ -197,6 +199,60 @@ TEST(SSActionNotes, RenewMakesTheActionOverAsNew) {
   EXPECT_EQ(renewed.Months(), 0);
   EXPECT_TRUE(renewed.SubjectToGPO());
   EXPECT_TRUE(renewed.Notes().empty());
+}
+
+// Adds aCount notes, "(<prefix>0)" and on, to aAction.
+void AddNotes(TSSAction& aAction, int aCount, const char* aPrefix) {
+  for (int i = 0; i < aCount; ++i) aAction.AddNote("(" + std::string(aPrefix) + std::to_string(i) + ")");
+}
+
+TEST(SSActionRepeats, ARepeatIsItsPatternAsItStands) {
+  TSSPerson person(csClient);
+  person.SetDOB(D(1960, 3, 15));
+  // Note counts of the pattern and of the action repeated over: in place,
+  // spilled past the two kept in place, and none.
+  const struct {
+    int PatternNotes, OldNotes;
+  } cases[] = {{0, 0}, {1, 0}, {0, 2}, {1, 3}, {3, 1}, {3, 4}, {2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.PatternNotes) + " notes over " + std::to_string(c.OldNotes));
+    TSSActions pattern(&person);
+    pattern.Add(std::make_unique<TSSAction>(ssaSpousal, D(2025, 6, 20), 1500, 12));
+    TSSAction& source = *pattern.Items(0);
+    source.SetIncomeFV(1600);
+    source.SetDisplayIncome(1700);
+    AddNotes(source, c.PatternNotes, "p");
+    TSSAction over(ssaFile, D(2031, 1, 1), 10, 0);
+    over.SetAge(70, 3);
+    AddNotes(over, c.OldNotes, "o");
+    const TSSAction fresh(source, TSSAction::TRepeat{});
+    over.Repeat(source);
+    const TSSAction* const repeats[] = {&fresh, &over};
+    for (const TSSAction* repeat : repeats) {
+      EXPECT_EQ(repeat->ActionType(), ssaSpousal);
+      EXPECT_TRUE(repeat->SubjectToGPO());
+      EXPECT_EQ(repeat->Date(), D(2025, 6, 1));
+      EXPECT_EQ(repeat->DateInt(), source.DateInt());
+      EXPECT_EQ(repeat->Income(), 1500);
+      EXPECT_EQ(repeat->IncomeFV(), 1600);
+      EXPECT_EQ(repeat->DisplayIncome(), 1700);
+      EXPECT_EQ(repeat->MonthsEarly(), 12);
+      EXPECT_EQ(repeat->Years() * 12 + repeat->Months(), source.Years() * 12 + source.Months());
+      EXPECT_TRUE(repeat->Notes() == source.Notes());
+      EXPECT_EQ(repeat->Notes().size(), static_cast<std::size_t>(c.PatternNotes));
+    }
+  }
+  // Added as aged, a repeat keeps the age it has; added plainly, it gets the
+  // list's person's.
+  TSSPerson older(csSpouse);
+  older.SetDOB(D(1950, 3, 15));
+  TSSActions list(&older);
+  TSSActions source(&person);
+  source.Add(std::make_unique<TSSAction>(ssaFile, D(2025, 6, 1), 1500, 0));
+  list.AddAged(std::make_unique<TSSAction>(*source.Items(0), TSSAction::TRepeat{}));
+  list.Add(std::make_unique<TSSAction>(*source.Items(0), TSSAction::TRepeat{}));
+  EXPECT_EQ(list.Items(0)->Years(), 65);
+  EXPECT_EQ(list.Items(1)->Years(), 75);
 }
 
 }  // namespace
