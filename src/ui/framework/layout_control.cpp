@@ -459,16 +459,27 @@ void LayoutControl::endUpdate() {
   async::enqueueInUiThread(
       [this] {
         FEndQueued = false;
-        if (FUpdateDepth == 0 && FDirty) Relayout();
+        if (FUpdateDepth == 0 && FDirty && isVisible()) Relayout();
       },
       this);
 }
 
 void LayoutControl::Changed() {
-  if (isUpdateLocked())
+  // Each relayout measures every caption of the control, so while a page is
+  // being filled (hidden, or inside an update) the changes wait for one.
+  if (isUpdateLocked() || !isVisible())
     FDirty = true;
   else
     Relayout();
+}
+
+void LayoutControl::LayOutPending() const {
+  if (FDirty) const_cast<LayoutControl*>(this)->Relayout();
+}
+
+void LayoutControl::showEvent(QShowEvent* aEvent) {
+  QWidget::showEvent(aEvent);
+  if (FDirty && !isUpdateLocked()) Relayout();
 }
 
 void LayoutControl::Relayout() {
@@ -502,12 +513,32 @@ void LayoutControl::AlignCaptions() {
     int& width = widths[keyOf(item)];
     width = std::max(width, item->FCaptionLabel->sizeHint().width());
   }
-  for (LayoutItem* item : captioned)
-    item->FCaptionLabel->setFixedWidth(item->FCaptionWidth >= 0 ? item->FCaptionWidth : widths[keyOf(item)]);
+  for (LayoutItem* item : captioned) {
+    QLabel* caption = item->FCaptionLabel;
+    const int width = item->FCaptionWidth >= 0 ? item->FCaptionWidth : widths[keyOf(item)];
+    if (caption->minimumWidth() == width && caption->maximumWidth() == width) continue;
+    caption->setFixedWidth(width);
+    // The row's own layout hears of it only through a queued request; the
+    // group asks the row now, so that sizes read right after are current.
+    item->FFrame->updateGeometry();
+  }
 }
 
-QSize LayoutControl::contentSize() const { return FRoot->FFrame->sizeHint(); }
+QSize LayoutControl::contentSize() const {
+  LayOutPending();
+  return FRoot->FFrame->sizeHint();
+}
 
 QSize LayoutControl::sizeHint() const { return contentSize(); }
+
+QSize LayoutControl::minimumSizeHint() const {
+  LayOutPending();
+  return QWidget::minimumSizeHint();
+}
+
+int LayoutControl::heightForWidth(int aWidth) const {
+  LayOutPending();
+  return QWidget::heightForWidth(aWidth);
+}
 
 }  // namespace kivu::kui

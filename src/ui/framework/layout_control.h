@@ -10,6 +10,8 @@
 //
 // beginUpdate/endUpdate nest; the outermost end is queued to the UI thread,
 // so a burst of changes (and updates nested in other handlers) lays out once.
+// A control not yet shown only notes its changes and lays out once when it
+// is shown, or earlier when something asks for its size.
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -200,10 +202,15 @@ public:
   QSize contentSize() const;
 
   QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  int heightForWidth(int aWidth) const override;
 
   // The fonts of group and item captions (and the item caption colour) from
   // a look-and-feel object; elements added later take them too.
   void setLookAndFeel(const TLayoutLookAndFeel& aLookAndFeel);
+
+protected:
+  void showEvent(QShowEvent* aEvent) override;
 
 private:
   friend class LayoutElement;
@@ -213,6 +220,8 @@ private:
   void ApplyLookAndFeel(LayoutElement* aElement);
   void Changed();
   void Relayout();
+  // Lays out the changes still pending before their sizes are read.
+  void LayOutPending() const;
   void AlignCaptions();
   LayoutGroup* FRoot;
   QHash<QString, LayoutElement*> FByName;  // keys in lower case

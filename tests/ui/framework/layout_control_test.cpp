@@ -163,6 +163,90 @@ TEST(LayoutControl, NestedUpdatesLayOutOnceWhenTheQueuedEndHasRun) {
   SUCCEED();
 }
 
+// A page of many items, filled before it is shown or inside an update while
+// shown, lays out once: measuring every caption again for each added,
+// hidden or moved item made filling a page quadratic.
+TEST(LayoutControl, FillingAPageOfManyItemsLaysItOutOnce) {
+  const struct {
+    const char* Case;
+    bool ShownFirst;
+    bool InUpdate;
+  } cases[] = {
+      {"filled before it is shown", false, false},
+      {"filled inside an update while shown", true, true},
+      {"filled inside an update before it is shown", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Case);
+    LayoutControl control(nullptr, "lctrlMany");
+    control.resize(600, 2000);
+    if (c.ShownFirst) {
+      control.show();
+      DrainQueuedCalls();
+    }
+    const int before = control.relayoutCount();
+    if (c.InUpdate) control.beginUpdate();
+    for (int g = 0; g < 4; ++g) {
+      LayoutGroup* group = control.root().addGroup(QString("lg%1").arg(g), QString("Group %1").arg(g), Orientation::Vertical);
+      for (int i = 0; i < 12; ++i)
+        group->addItem(QString("li%1_%2").arg(g).arg(i), "Caption" + QString(i, 'x'), new QLineEdit);
+      group->addCheckBox(QString("lcb%1").arg(g), "Include");
+      control.item(QString("li%1_3").arg(g))->setVisible(false);
+    }
+    control.moveItem(control.item("li0_0"), control.group("lg1"), 0);
+    if (c.InUpdate) control.endUpdate();
+    if (!c.ShownFirst) control.show();
+    DrainQueuedCalls();
+    EXPECT_EQ(control.relayoutCount(), before + 1);
+    // Laid out as if item by item: captions line up, hidden items give their place up.
+    auto caption = [&](const char* aName) { return control.item(aName)->captionLabel(); };
+    EXPECT_EQ(caption("li2_0")->width(), caption("li2_11")->sizeHint().width());
+    EXPECT_EQ(caption("li0_0")->width(), caption("li1_11")->width());
+    auto y = [&](const char* aName) { return control.item(aName)->frame()->y(); };
+    EXPECT_EQ(y("li2_4") - y("li2_2"), y("li2_2") - y("li2_1"));
+    EXPECT_LT(control.item("li0_0")->frame()->y(), control.item("li1_0")->frame()->y());
+  }
+}
+
+// Whatever reads the sizes of a control not yet shown (a parent's layout,
+// a scroll area sizing its page) gets them laid out first, and only once.
+TEST(LayoutControl, SizesReadBeforeTheControlIsShownAreLaidOutFirst) {
+  const struct {
+    const char* Read;
+    QSize (*Size)(const LayoutControl&);
+  } reads[] = {
+      {"sizeHint", [](const LayoutControl& aControl) { return aControl.sizeHint(); }},
+      {"minimumSizeHint", [](const LayoutControl& aControl) { return aControl.minimumSizeHint(); }},
+      {"contentSize", [](const LayoutControl& aControl) { return aControl.contentSize(); }},
+      {"heightForWidth", [](const LayoutControl& aControl) { return QSize(300, aControl.heightForWidth(300)); }},
+  };
+  for (const auto& r : reads) {
+    SCOPED_TRACE(r.Read);
+    LayoutControl control(nullptr, "lctrlEarly");
+    LayoutGroup* group = control.root().addGroup("lgValues", "Values", Orientation::Vertical);
+    LayoutItem* age = group->addItem("liAge", "Age", new QLineEdit);
+    LayoutItem* retire = group->addItem("liRetirementAge", "Retirement Age", new QLineEdit);
+    group->addLabel("llNote", "A note long enough to wrap onto a second line in a narrow page");
+    EXPECT_EQ(control.relayoutCount(), 0);
+    const QSize first = r.Size(control);
+    EXPECT_EQ(control.relayoutCount(), 1);
+    EXPECT_EQ(age->captionLabel()->width(), retire->captionLabel()->width());
+    EXPECT_EQ(r.Size(control), first);
+    EXPECT_EQ(control.relayoutCount(), 1);  // nothing changed since
+    control.show();
+    DrainQueuedCalls();
+    EXPECT_EQ(control.relayoutCount(), 1);
+    // Hidden again, a change waits for the next read, which sees it.
+    const QSize shown = control.sizeHint();
+    control.hide();
+    retire->setCaption("Age at the start of the first retirement year");
+    EXPECT_EQ(control.relayoutCount(), 1);
+    EXPECT_GT(control.sizeHint().width(), shown.width());
+    EXPECT_EQ(control.relayoutCount(), 2);
+    EXPECT_EQ(age->captionLabel()->width(), retire->captionLabel()->width());
+  }
+}
+
 TEST(LayoutControl, ABlockedItemRestoresItsStateWithoutAClick) {
   Page page;
   LayoutItem* monthly = page.Control.item("lrbMonthly");
