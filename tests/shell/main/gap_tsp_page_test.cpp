@@ -12,6 +12,7 @@
 #include "shell/main/gap_window_session.h"
 #include "ui/framework/layout_control.h"
 #include "shell/main/build_outputs.h"
+#include "shell/main/tab_stops.h"
 
 namespace kivu {
 namespace {
@@ -193,6 +194,57 @@ TEST_F(GapTSPPage, TheNextClientOpenedGetsItsOwnValues) {
   EXPECT_DOUBLE_EQ(federal->TSPAct().PayoutROR(), 5.5);
   FMaster->CloseChildren();
   Pump();
+}
+
+// The Tab key walks the page's controls in the order the page placed them
+// in its rows, also those the page made before the rows they went into.
+TEST_F(GapTSPPage, TheTabKeyWalksTheControlsInTheOrderOfTheirRows) {
+  TfrmGapAnalysis* gap = OpenGapAnalysis();
+  ASSERT_NE(gap, nullptr);
+  TframeFedClientTSP* page = ShowPage<TframeFedClientTSP>(*gap);
+  ASSERT_NE(page, nullptr);
+  const char* expected = R"(
+btnErrors Expand lgTSPContribExpand lgTSPHeaderExpand lgTSPConfigExpand
+lgTSPConnfigTopLeftExpand dbicbFundMethods dbicbContribMethod dbchkIncludeRothAccount
+dbicbTSPRORMethod lgTSPLoanPaymentsExpand dbchkHasTSPLoan dbcurTSPLoanPayment
+dbspnTSPLoanNumPayments dbcurTSPLoanPercentRoth lgTSPActContribExpand lgPreTaxContribExpand
+dbcurPreTaxBalance dbcurPreTaxContribPercent dbcurPreTaxContribDollar dbspnPreTaxPercentOfMax
+dbcurPreTaxAccumROR lgPreTaxAccumRORExpand lgPreTaxIncContribExpand dbchkPreTaxIncFutureContrib
+dbcurPreTaxYearsBeforeChangeContrib dbicbPreTaxFutureContribMethod
+dbcurPreTaxFutureContribPercent dbcurPreTaxFutureContribDollar dbicbPreTaxAnnualIncMethod
+dbcurPreTaxIncContribPercent dbcurPreTaxIncContribPercentage dbcurPreTaxIncContribDollar
+dbicbPreTaxIncLimitMethod dbspnPreTaxNumYearsInc dbcurPreTaxMaxIncDollar
+dbcurPreTaxMaxIncPercent dbchkPreTaxHasMaxContrib dbcurPreTaxMaxContribDollar
+dbcurPreTaxMaxContribPercent lgPreTaxDistExpand lgPreTaxDistMethodExpand dbicbPreTaxDistMethod
+btnPreTaxAnnuityEdit dbicbPreTaxAnnuityID dbdtePreTaxAnnuityOtherDOB dbcurPreTaxPayoutROR
+dbcurPreTaxAnnuityRate lgPreTaxPayoutRORExpand dbicbTSPPreTaxAnnuityReduceMethod
+dbcurTSPPreTaxAnnuityReduceValue dbicbPreTaxPayoutAssetAlloc dbicbPreTaxPayoutTimeHorz
+lgPreTaxMarketResponseNoteExpand dbcurPreTaxPayoutPercent dbcurPreTaxPayoutDollar
+dbicbPreTaxDistStartMethod dbcurPreTaxDistStartDate dbcurPreTaxDistStartValue
+dbicbPreTaxTaxTierIncusion dbspnPreTaxTaxTierInclusionCount dbspnPreTaxTaxTierInclusionValue
+dbicbPreTaxTaxTierPriorityMethod lgRothContribExpand dbcurRothBalance dbcurRothContribPercent
+dbcurRothContribDollar dbcurRothAccumROR lgRothAccumRORExpand lgRothIncContribExpand
+dbchkRothIncFutureContrib dbcurRothYearsBeforeChangeContrib dbicbRothFutureContribMethod
+dbcurRothFutureContribPercent dbcurRothFutureContribDollar dbicbRothAnnualIncMethod
+dbcurRothIncContribPercent dbcurRothIncContribPercentage dbcurRothIncContribDollar
+dbicbRothIncLimitMethod dbspnRothNumYearsInc dbcurRothMaxIncDollar dbcurRothMaxIncPercent
+dbchkRothHasMaxContrib dbcurRothMaxContribDollar dbcurRothMaxContribPercent lgRothDistExpand
+lgRothDistMethodExpand dbicbRothDistMethod btnRothAnnuityEdit dbicbRothAnnuityID
+dbdteRothAnnuityOtherDOB dbcurRothPayoutROR dbcurRothAnnuityRate lgRothPayoutRORExpand
+dbicbTSPRothAnnuityReduceMethod dbcurTSPRothAnnuityReduceValue dbicbRothPayoutAssetAlloc
+dbicbRothPayoutTimeHorz lgRothMarketResponseNoteExpand dbcurRothPayoutPercent
+dbcurRothPayoutDollar dbicbRothDistStartMethod dbcurRothDistStartDate dbcurRothDistStartValue
+dbicbRothTaxTierIncusion dbspnRothTaxTierInclusionCount dbspnRothTaxTierInclusionValue
+dbicbRothTaxTierPriorityMethod lgTSPDetailsExpand lgTSPFundGridsExpand lgTSPFundButtonsExpand
+btnRatesOfReturn btnMoveExpiredLifeCycleFunds grdFedTSP qt_tabwidget_tabbar ScrollLeftButton
+ScrollRightButton dbtblvwGFCSIAlloc btnInsert btnDelete gridFindPanel/QComboBox
+gridFindPanel/QToolButton gridFindPanel/QLineEdit gridFindPanel/QToolButton
+gridFindPanel/QToolButton gridGroupBox/QToolButton dbtblvwLCFAlloc btnInsert btnDelete
+gridFindPanel/QComboBox gridFindPanel/QToolButton gridFindPanel/QLineEdit
+gridFindPanel/QToolButton gridFindPanel/QToolButton gridGroupBox/QToolButton
+lgTSPAllocNoteExpand lgTSPDistributionsExpand
+)";
+  EXPECT_EQ(TabStops(*page).join('\n').toStdString(), TabStopList(expected).join('\n').toStdString());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "plans/plan/pension_plan.h"
 #include "shared/ini_file.h"
 #include "shell/main/gap_window_session.h"
+#include "shell/main/tab_stops.h"
 #include "ui/error_msgs/error_msgs_form.h"
 #include "ui/grid/grid_model.h"
 
@@ -507,6 +508,25 @@ TEST_F(PensionMaxCalculator, ThePlansCustomPromptsAreShownStoredAndShownAgain) {
   months = prompts->findChild<QLineEdit*>("edtDROPMonths");
   ASSERT_NE(months, nullptr);
   EXPECT_EQ(months->text(), "24");
+}
+
+// The Tab key walks the Retirement Plan page's controls in the order the
+// page placed them in its rows.
+TEST_F(PensionMaxCalculator, TheTabKeyWalksTheRetirementPlanPageInTheOrderOfItsRows) {
+  TfrmPensionMaxCalc* window = Open();
+  ASSERT_NE(window, nullptr);
+  TfrmPMaxDataRetirePlan* plan = Page<TfrmPMaxDataRetirePlan>(*window);
+  ASSERT_NE(plan, nullptr);
+  const char* expected = R"(
+chkCalcUsingPlanValues dbicbRetirePlan dbdteDOE dbcurDBAddFunds dbcurDBAddCreditingYOS
+dbcurDBAddQualifyingYOS dbicbFedEmpType dbicbFedRetireType rbtnFERSTranMethodNone
+rbtnFERSTranMethodDate dbdteFERSTransfer dbchkFedCBPOOptOut rbtnFERSSuppCalcSS62Value
+rbtnFERSSuppEnterSS62Value dbcurFERSSuppSSAge62 dbchkFERSSuppHasCOLA
+chkSCDIncludesUnpuchasedMilitaryTime dbcurMilitaryYOSUnpurchased dbcurMilitaryYOSPurchased
+dbchkSS40Quarters Expand spnNumOptions grdOptions dbchkUseCustomCOLA dbicbCOLAMethod
+dbicbCOLAFreq dbcurCOLAFixedRate dbcurCOLAPercentOfInflation
+)";
+  EXPECT_EQ(TabStops(*plan).join('\n').toStdString(), TabStopList(expected).join('\n').toStdString());
 }
 
 }  // namespace
