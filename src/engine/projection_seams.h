@@ -3,8 +3,10 @@
 // how its two persons are made, the month-by-month distribution, and the
 // risk profile whose portfolios give the rates of return along the glide
 // path to retirement.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ class IRetirePersonManager;
 class TLifeExpectancyValues;
 class TRetirePersonBase;
 class TRetireSavingValues;
+struct TEntryYearFlows;
 
 using TRetirePersonFactory = std::function<std::unique_ptr<TRetirePersonBase>(
     IRetirePersonManager* aActMgr, TClientSpouse aClientSpouse, const TLifeExpectancyValues* aLifeValues)>;
@@ -34,6 +37,14 @@ public:
 class IRunMonthsDone {
 public:
   virtual void MonthsDone(int aLastIndex) = 0;
+  // Told just before MonthsDone of a year's last month, by a loop that
+  // booked every flow of months aFirst to aLast itself, untaxed, into
+  // lists of the same accounts in the same order: each account's flows
+  // over those months, the months' entries being those of aFlows whose bit
+  // (by place) aUsed has, in that order. The sums are the loop's until
+  // that MonthsDone returns.
+  virtual void YearFlowsBooked(int /*aFirst*/, int /*aLast*/, std::span<const TEntryYearFlows> /*aFlows*/,
+                               std::uint64_t /*aUsed*/) {}
 
 protected:
   ~IRunMonthsDone() = default;

@@ -463,6 +463,27 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   for (; rate != rates.end(); ++rate) FTaxRates.Add((*rate)->Value());
 }
 
+bool TRetireAccountIncomes::TakeYearFlows(std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
+  if (aFlows.size() < 64 && (aUsed >> aFlows.size()) != 0) return false;
+  if (std::popcount(aUsed) != FCount) return false;
+  int i = 0;
+  for (std::uint64_t bits = aUsed; bits != 0; bits &= bits - 1, ++i)
+    if (FItems[static_cast<size_t>(i)]->FAccount != aFlows[static_cast<size_t>(std::countr_zero(bits))].Account)
+      return false;
+  i = 0;
+  for (std::uint64_t bits = aUsed; bits != 0; bits &= bits - 1, ++i) {
+    TRetireAccountIncome& entry = *FItems[static_cast<size_t>(i)];
+    const TEntryYearFlows& year = aFlows[static_cast<size_t>(std::countr_zero(bits))];
+    entry.FPresent = year.Present;
+    entry.FLoaded = year.Loaded;
+    for (std::uint32_t types = year.Loaded; types != 0; types &= types - 1) {
+      const auto t = static_cast<size_t>(std::countr_zero(types));
+      entry.FFlows[t] = year.Flows[t];
+    }
+  }
+  return true;
+}
+
 void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {
   if (&aPart == this) return;
   int guess = 0;

@@ -42,6 +42,22 @@ bool PassesRequestFilter(TRetireAccountRequestType aType, TRetireAccountRequestT
 // allocator's header or gap between them.
 class alignas(64) TRetireAccountIncome : public TPooled<TRetireAccountIncome> {
 public:
+  // The four sums of one request type's flow, added inline: every booking
+  // and every month of a roll-up adds to them.
+  struct TFlowSums {
+    Currency PreTax;
+    Currency Taxable;
+    Currency TaxableAfterTax;
+    Currency NonTaxable;
+    void Add(const TFlowSums& aOther) {
+      PreTax += aOther.PreTax;
+      Taxable += aOther.Taxable;
+      TaxableAfterTax += aOther.TaxableAfterTax;
+      NonTaxable += aOther.NonTaxable;
+    }
+    Currency TotalAfterTax() const { return TaxableAfterTax + NonTaxable; }
+    bool IsZero() const { return (PreTax.Raw() | Taxable.Raw() | TaxableAfterTax.Raw() | NonTaxable.Raw()) == 0; }
+  };
   TRetireAccountIncome(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance);
   TRetireAccountIncome(const TRetireAccountIncome&) = delete;
   TRetireAccountIncome& operator=(const TRetireAccountIncome&) = delete;
@@ -124,22 +140,6 @@ private:
   template <class F>
   Currency SumFlows(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude, F aAmountOf) const;
 
-  // The four sums of one request type's flow, added inline: every booking
-  // and every month of a roll-up adds to them.
-  struct TFlowSums {
-    Currency PreTax;
-    Currency Taxable;
-    Currency TaxableAfterTax;
-    Currency NonTaxable;
-    void Add(const TFlowSums& aOther) {
-      PreTax += aOther.PreTax;
-      Taxable += aOther.Taxable;
-      TaxableAfterTax += aOther.TaxableAfterTax;
-      NonTaxable += aOther.NonTaxable;
-    }
-    Currency TotalAfterTax() const { return TaxableAfterTax + NonTaxable; }
-    bool IsZero() const { return (PreTax.Raw() | Taxable.Raw() | TaxableAfterTax.Raw() | NonTaxable.Raw()) == 0; }
-  };
   // The flow of type aType, of an entry that has it.
   TFlowSums FlowOf(int aType) const {
     return FLoaded & (1u << aType) ? FFlows[static_cast<size_t>(aType)] : TFlowSums{};
@@ -178,6 +178,30 @@ private:
   TTaxBracketTiers FTaxTiers;
   // One slot per request type.
   std::array<TFlowSums, kRequestTypeCount> FFlows{};
+};
+
+// One account's flows over the months of a year, summed as a run books
+// them into its entries: the request types booked, those booked with
+// amounts, and the sums of those, as adding the months' entries makes them.
+struct TEntryYearFlows {
+  const TRetireAccount* Account = nullptr;
+  std::uint32_t Present = 0;
+  std::uint32_t Loaded = 0;
+  std::array<TRetireAccountIncome::TFlowSums, kRequestTypeCount> Flows{};
+
+  void Add(int aType, const TRetireAccountIncome::TFlowSums& aAmounts) {
+    const std::uint32_t bit = 1u << aType;
+    Present |= bit;
+    if (aAmounts.IsZero()) return;
+    Flows[static_cast<size_t>(aType)].Add(aAmounts);
+    Loaded |= bit;
+  }
+  void Clear() {
+    for (std::uint32_t bits = Loaded; bits != 0; bits &= bits - 1)
+      Flows[static_cast<size_t>(__builtin_ctz(bits))] = {};
+    Present = 0;
+    Loaded = 0;
+  }
 };
 
 class TRetireAccountIncomes {
@@ -241,6 +265,16 @@ public:
   // been booked here with Add: the flows and tiers add up, the balances
   // become the later ones, and both rate lists take the part's rates.
   void AddLaterBookings(const TRetireAccountIncomes& aPart);
+  // A year's list copied from its last month takes the year's flows of
+  // its entries: those of aFlows whose bit (by place) aUsed has, one per
+  // entry in their order (the months having listed the same accounts in
+  // the same order, without tiers, rates or transfers), which is what
+  // adding each earlier month's entries would give them. False, with
+  // nothing changed, when the accounts are not the entries'.
+  bool TakeYearFlows(std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed);
+  // Takes in another list's type totals alone, for a year whose entries
+  // take their flows by TakeYearFlows.
+  void AddTotalsOf(const TRetireAccountIncomes& aOther) { NoteTotals(aOther); }
   // Empties the entries (kept for reuse), both rate lists and the transfers.
   void Clear();
   // AddActValues or Assign took a tier line into one whose rates are only

@@ -1,6 +1,7 @@
 #include "engine/retire_roll_up.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -149,17 +150,37 @@ struct TMonthsBack {
   }
 };
 
+// Whether months aFirst to aLast list as many entries as aUsed has bits, with
+// no transfers or rates a sum of them would take in: their entries' flows
+// are then the run's sums.
+bool MonthsTakeYearFlows(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, std::uint64_t aUsed) {
+  const int count = std::popcount(aUsed);
+  for (int i = aFirst; i <= aLast; ++i) {
+    const TRetireAccountIncomes& entries = aMonths[i]->Accounts();
+    if (entries.Count() != count || entries.HasRepeats() || entries.NearRatesMerged() ||
+        entries.Transfers().Count() > 0 || !entries.TaxRates().IsEmpty() || !entries.WithdrawalRates().IsEmpty())
+      return false;
+  }
+  return true;
+}
+
 // Builds year k of aSpans into aAnnual and its average month into
-// aMonthlyAvgs.
+// aMonthlyAvgs; with aFlows (for exactly the year's months) the entries
+// take the run's sums of their flows instead of each month's.
 void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
-               TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k) {
+               TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k,
+               std::span<const TEntryYearFlows> aFlows = {}, std::uint64_t aUsed = 0) {
   TYearSpan& span = aSpans[static_cast<size_t>(k)];
   const int s = span.First;
   const int e = span.Last;
   TRetireValuesTimePeriod& year = *aAnnual.Items(k);
   // Balances and other point-in-time values come from the year's last month.
   year.Assign(*aMonths[e]);
-  for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
+  if (!aFlows.empty() && MonthsTakeYearFlows(aMonths, s, e, aUsed) && year.Accounts().TakeYearFlows(aFlows, aUsed)) {
+    for (int i = s; i < e; ++i) year.AddValuesButEntries(*aMonths[i]);
+  } else {
+    for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
+  }
   span.SumsLikeMonths = YearKeepsMonthLines(year) && MonthsHoldNoNeedItems(aMonths, s, e);
   span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
   if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
@@ -335,19 +356,35 @@ void TRollUpInRun::Begin(const TRetireValuesMonthlyMonies& aMonths, TRetireValue
   aAnnual.SetCount(years);
   aMonthlyAvgs.SetCount(years);
   FBuilt = 0;
+  FFlowsFirst = FFlowsLast = -1;
+  FFlows = {};
 }
 
 void TRollUpInRun::MonthsDone(int aLastIndex) {
   std::vector<TYearSpan>& spans = FSpans->Items;
   const int years = static_cast<int>(spans.size());
   while (FBuilt < years && spans[static_cast<size_t>(FBuilt)].Last <= aLastIndex) {
-    BuildYear(*FMonths, *FAnnual, *FMonthlyAvgs, spans, FBuilt);
+    const TYearSpan& next = spans[static_cast<size_t>(FBuilt)];
+    const bool told = next.First == FFlowsFirst && next.Last == FFlowsLast;
+    BuildYear(*FMonths, *FAnnual, *FMonthlyAvgs, spans, FBuilt, told ? FFlows : std::span<const TEntryYearFlows>(),
+              FFlowsUsed);
     const TYearSpan& span = spans[static_cast<size_t>(FBuilt)];
     TMonthsBack& back = FSpans->Backs[static_cast<size_t>(FBuilt)];
     back.Clear();
     back.Take(*FMonths, span.First, span.Last, span.HasRates);
     ++FBuilt;
   }
+  // The run's sums were for this call alone.
+  FFlowsFirst = FFlowsLast = -1;
+  FFlows = {};
+}
+
+void TRollUpInRun::YearFlowsBooked(int aFirst, int aLast, std::span<const TEntryYearFlows> aFlows,
+                                   std::uint64_t aUsed) {
+  FFlowsFirst = aFirst;
+  FFlowsLast = aLast;
+  FFlows = aFlows;
+  FFlowsUsed = aUsed;
 }
 
 bool TRollUpInRun::BalanceChanged(int aIndex, const TRetireAccount* aAct, Currency aBalance) {

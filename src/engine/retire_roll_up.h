@@ -2,7 +2,9 @@
 // The monthly periods of a projection rolled up into calendar years, the
 // years' average months, the totals over the whole retirement and its
 // average month.
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "engine/projection_seams.h"
 #include "engine/retire_values_time_periods.h"
@@ -48,6 +50,9 @@ public:
              TRetireValuesTimePeriods& aMonthlyAvgs);
   // Builds every year ending on or before month aLastIndex not built yet.
   void MonthsDone(int aLastIndex) override;
+  // The next year built from months aFirst to aLast takes its entries'
+  // flows from aFlows rather than from adding up its months' entries.
+  void YearFlowsBooked(int aFirst, int aLast, std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) override;
   // Month aIndex's entry of aAct took aBalance after the run: the years
   // built follow it; false when they cannot.
   bool BalanceChanged(int aIndex, const TRetireAccount* aAct, Currency aBalance);
@@ -69,6 +74,11 @@ private:
   TDateTime FFirstDate = 0;
   TDateTime FLastDate = 0;
   int FBuilt = 0;
+  // Told by the run for the year it is finishing (none: FFlowsLast -1).
+  int FFlowsFirst = -1;
+  int FFlowsLast = -1;
+  std::span<const TEntryYearFlows> FFlows;
+  std::uint64_t FFlowsUsed = 0;
 };
 
 }  // namespace kivu

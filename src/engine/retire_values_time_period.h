@@ -24,6 +24,10 @@ public:
   void Assign(const TRetireIncomeNeed& aValues) override;
   void AddValues(const TRetireIncomeNeed& aValues) override;
   void AverageValues(int aCount) override;
+  // AddValues of a month for a year whose entries take their flows from
+  // the run (TRetireAccountIncomes::TakeYearFlows): the need record, the
+  // income left unused and the entries' type totals, not the entries.
+  void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth);
   void ResetToNew() override;
 
   TRetireAccountIncomes& Accounts() { return FAccounts; }

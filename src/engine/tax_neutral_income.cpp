@@ -1,6 +1,7 @@
 #include "engine/tax_neutral_income.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -37,6 +38,7 @@ void TTaxNeutralIncome::EmptyLists() {
   FProportional.clear();
   FUpdatedBalances.Clear();
   FAdjBalances.Clear();
+  FYearFirst = -1;
 }
 
 void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
@@ -63,6 +65,14 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
     FDistSlots.push_back({act, &FMonths[static_cast<size_t>(std::min(FOwners.Of(*act), FHighCS))], FStarts.Of(*act),
                           std::numeric_limits<TDateTime>::quiet_NaN()});
 
+  FSlotFlows.assign(FDistSlots.size(), TEntryYearFlows{});
+  FSideSlot = -1;
+  for (size_t k = 0; k < FDistSlots.size(); ++k) {
+    FSlotFlows[k].Account = FDistSlots[k].Act;
+    if (FDistSlots[k].Act == FSideFund) FSideSlot = static_cast<int>(k);
+  }
+  FYearFirst = -1;
+
   aValues.GetAccounts(FReRequestActs, [](const TRetireAccount& aAct) {
     return aAct.ActHasDist() && const_cast<TRetireAccount&>(aAct).AllowReRequest();
   });
@@ -86,11 +96,15 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
     for (const TRetireYearIndex& year : months.AnnualIndexes()) {
       FSideFund->ClearCurrYearDeposits();
       for (int i = year.StartIdx(); i <= year.EndIdx(); ++i) {
+        if (i == std::max(year.StartIdx(), 1)) StartYearFlows(i);
         RunMonth(aValues, i, first);
         first = false;
       }
       // A month's run changes only itself and the months after it.
-      if (FMonthsDone) FMonthsDone->MonthsDone(year.EndIdx());
+      if (FMonthsDone) {
+        TellYearFlows(year.EndIdx());
+        FMonthsDone->MonthsDone(year.EndIdx());
+      }
     }
     // The run changed rows in place; their totals are worked out when asked.
     for (TRetireAccount* act : FDistActs) act->MonthlyValues().ForgetTotals();
@@ -102,7 +116,53 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
 
 void TTaxNeutralIncome::NoteReRequestStarts() {
   FReStarts.clear();
-  for (TRetireAccount* act : FReRequestActs) FReStarts.push_back(FStarts.Of(*act));
+  FReSlots.clear();
+  for (TRetireAccount* act : FReRequestActs) {
+    FReStarts.push_back(FStarts.Of(*act));
+    int slot = -1;
+    for (size_t k = 0; k < FDistSlots.size() && slot < 0; ++k)
+      if (FDistSlots[k].Act == act) slot = static_cast<int>(k);
+    // Not paying in the scheduled pass: the year's sums would miss it.
+    if (slot < 0) FYearOwnFlows = false;
+    FReSlots.push_back(slot);
+  }
+}
+
+void TTaxNeutralIncome::StartYearFlows(int aIndex) {
+  for (TEntryYearFlows& flows : FSlotFlows) flows.Clear();
+  FNoSlotFlows.Clear();
+  FYearFirst = aIndex;
+  // A slot a bit: more slots than bits keep no sums.
+  FYearOwnFlows = FDistSlots.size() <= 64 && std::find(FReSlots.begin(), FReSlots.end(), -1) == FReSlots.end();
+}
+
+void TTaxNeutralIncome::TellYearFlows(int aLastIndex) {
+  const int first = FYearFirst;
+  FYearFirst = -1;
+  if (first < 0 || !FYearOwnFlows) return;
+  // The scheduled pass books a slot in the months from its start to its
+  // last request date (the side fund in all): a slot whose dates fall
+  // within the year books in some of its months only, and the months'
+  // lists differ. An end not noted yet was never asked for, the slot's
+  // start lying after every month so far.
+  const TDateTime firstDate = (*FPeriods)[first]->Date();
+  const TDateTime lastDate = (*FPeriods)[aLastIndex]->Date();
+  std::uint64_t used = 0;
+  for (size_t k = 0; k < FDistSlots.size(); ++k) {
+    const TDistSlot& slot = FDistSlots[k];
+    bool booked = true;
+    if (slot.Act != FSideFund) {
+      if (std::isnan(slot.End) || !(slot.Start <= lastDate) || !(firstDate <= slot.End))
+        booked = false;
+      else if (!(slot.Start <= firstDate && lastDate <= slot.End))
+        return;
+    }
+    if (!booked) continue;
+    used |= std::uint64_t{1} << k;
+    // The scheduled pass booked the required type for every slot it booked.
+    FSlotFlows[k].Present |= 1u << rartRequired;
+  }
+  FMonthsDone->YearFlowsBooked(first, aLastIndex, FSlotFlows, used);
 }
 
 namespace {
@@ -161,7 +221,8 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
 // Inline in the month loop, which books every paying account every month.
 [[gnu::always_inline]] inline void TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType,
                                                                  TRetireAccount& aAct, Currency aAmount,
-                                                                 Currency& aNeed, TRetireValuesTimePeriod& aPeriod) {
+                                                                 Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
+                                                                 TEntryYearFlows& aFlows) {
   const TDateTime date = aPeriod.Date();
   const Currency afterTax = std::min(aAmount, std::max(aNeed, Currency()));
   const Currency before = aNeed;
@@ -173,6 +234,7 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
   const Currency balance = MonthBalance(aAct, date);
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
+  aFlows.Add(aRequestType, {aAmount, Currency(), afterTax, Currency()});
   // The part of this payment beyond the need that was left before it.
   const Currency excess = -aNeed - std::max(-before, Currency());
   if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);
@@ -200,7 +262,11 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   // its balance in every month it pays in.
   const Currency totalNeed = period.TotalNeed();
   Currency need = totalNeed;
+  // The month's entries are made by the bookings below, in the slots' order.
+  if (period.Accounts().Count() != 0) FYearOwnFlows = false;
+  TEntryYearFlows* flows = FSlotFlows.data();
   for (TDistSlot& slot : FDistSlots) {
+    TEntryYearFlows& slotFlows = *flows++;
     TRetireAccount* act = slot.Act;
     if (act != FSideFund) {
       if (!(slot.Start <= date)) continue;
@@ -212,10 +278,11 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     // Most accounts pay nothing in most months: such a payment only books
     // the account's balances (it moves no need and leaves no excess),
     // unless an ignored excess is still to be noted against it.
+    // Every slot booked here has the required type (TellYearFlows notes it).
     if (amount == Currency() && !(need < Currency() && FExcess == rheiIgnore))
       BookNothing(*act, period);
     else
-      BookIncome(rartRequired, *act, amount, need, period);
+      BookIncome(rartRequired, *act, amount, need, period, slotFlows);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 
@@ -230,11 +297,12 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (shortfall > Currency()) ReRequestPasses(aValues, aIndex, need);
 
   if (period.Month() == 12) {
-    for (const TDistSlot& slot : FDistSlots) {
+    for (size_t k = 0; k < FDistSlots.size(); ++k) {
+      const TDistSlot& slot = FDistSlots[k];
       TRetireAccount* act = slot.Act;
       if (!(slot.Start < date) || !act->HasRMDMoney()) continue;
       const Currency amount = act->GetEOYRMDDist(date);
-      if (amount > Currency()) BookIncome(rartRMDRequirements, *act, amount, need, period);
+      if (amount > Currency()) BookIncome(rartRMDRequirements, *act, amount, need, period, FSlotFlows[k]);
     }
     if (FExcess == rheiSideFundForYear) ReturnYearsSideFundDeposits(*FSideFund, period, FAdjBalances);
   }
@@ -318,6 +386,8 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
         const Currency taken = FSideFund->WithdrawFromCurrYearDeposits(balance, aNeed, date);
         if (taken > Currency()) {
           period.Accounts().AddActValues(FSideFund, pass, taken, Currency(), Currency(), taken, balance, Currency());
+          SlotFlows(FSideSlot).Add(pass, {taken, Currency(), Currency(), taken});
+          if (FSideSlot < 0) FYearOwnFlows = false;
           aNeed -= taken;
           if (aNeed <= Currency()) return;
         }
@@ -353,7 +423,9 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
         }
         const Currency paid =
             act->ReRequestFunds(pass, date, requested, act->TaxableFractionForDate(date), balance, FUpdatedBalances);
-        if (paid > Currency()) BookIncome(pass, *act, paid, aNeed, period);
+        if (paid > Currency())
+          BookIncome(pass, *act, paid, aNeed, period,
+                     SlotFlows(FReSlots[static_cast<size_t>(starts - 1 - FReStarts.data())]));
         // Balances the payment changed in the months already laid out.
         for (int k = 0; k < FUpdatedBalances.Count(); ++k) {
           const int next = aIndex + 1 + k;

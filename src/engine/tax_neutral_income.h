@@ -10,11 +10,13 @@
 // freed), and one month record per person is filled in place, so a
 // recompute of the same household allocates nothing per month.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/act_owner_indexes.h"
 #include "engine/act_start_dates.h"
 #include "engine/projection_seams.h"
+#include "engine/retire_account_income.h"
 #include "model/accounts/retire_accounts.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accum/side_fund_deposits.h"
@@ -89,8 +91,9 @@ private:
   void FillMonthRecords(int aIndex);
   void RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun);
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
+  // aFlows: the account's sums of the year's flows.
   void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
-                  TRetireValuesTimePeriod& aPeriod);
+                  TRetireValuesTimePeriod& aPeriod, TEntryYearFlows& aFlows);
   // BookIncome of a scheduled payment of nothing, with no ignored excess
   // to note: the account's entry takes its balances alone.
   void BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod);
@@ -130,6 +133,25 @@ private:
   // FReRequestActs, noted again whenever that list is sorted.
   std::vector<TDateTime> FReStarts;
   void NoteReRequestStarts();
+  // The year's sums of each account's flows: begun with the year's first
+  // month after the retirement-start period, handed to the roll-up at the
+  // year's end when every month of it listed the accounts the first did,
+  // in the same order, and took flows only from this loop's bookings.
+  void StartYearFlows(int aIndex);
+  void TellYearFlows(int aLastIndex);
+  // The sums of a slot; those of no slot go to FNoSlotFlows, whose year
+  // keeps no sums (see StartYearFlows).
+  TEntryYearFlows& SlotFlows(int aSlot) { return aSlot >= 0 ? FSlotFlows[static_cast<size_t>(aSlot)] : FNoSlotFlows; }
+  TEntryYearFlows FNoSlotFlows;
+  // By slot of FDistSlots.
+  std::vector<TEntryYearFlows> FSlotFlows;
+  // The slot of each re-requested account, by its place in FReRequestActs,
+  // and the side fund's (-1 for none).
+  std::vector<int> FReSlots;
+  int FSideSlot = -1;
+  // The year's first month, -1 while no year's sums are kept.
+  int FYearFirst = -1;
+  bool FYearOwnFlows = false;
   // Set for the run.
   TRetireValuesMonthlyMonies* FPeriods = nullptr;
   IRunMonthsDone* FMonthsDone = nullptr;

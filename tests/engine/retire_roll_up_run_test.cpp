@@ -56,9 +56,20 @@ protected:
       text += Format("act %s bal %m alt %m pre %m after %m\n",
                      {e.Account() ? e.Account()->Name() : std::string("-"), e.Balance(), e.AltBalance(),
                       e.GetTotalIncomeByType(rittPreTax), e.GetTotalIncomeByType(rittAfterTax)});
+      // Each request type's flow, as the years add them up type by type.
+      for (int t = 0; t < kRequestTypeCount; ++t)
+        if (const auto flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t)))
+          text += Format(" flow %d %m %m %m %m\n", {t, flow->PreTaxIncome(), flow->TaxableIncome(),
+                                                    flow->TaxableAfterTaxIncome(), flow->NonTaxableIncome()});
       for (const TTaxBracketTier* tier : e.TaxTiers())
         text += Format(" tier %.6f %.6f %m %m\n",
                        {tier->IncomeTaxBracket(), tier->TaxRate(), tier->AfterTaxIncome(), tier->TaxesPaid()});
+    }
+    // The list's own totals by type, kept apart from its entries'.
+    for (int t = 0; t < kRequestTypeCount; ++t) {
+      const TRetireAccountRequestTypeSet type{static_cast<TRetireAccountRequestType>(t)};
+      text += Format("type %d %m %m\n", {t, entries.GetTotalIncome(type, {}, rittPreTax, {}),
+                                          entries.GetTotalIncome(type, {}, rittAfterTax, {})});
     }
     for (int i = 0; i < entries.TaxRates().Count(); ++i) text += Format("rate %.6f\n", {entries.TaxRates()[i]});
     for (const TRetireActTaxPaid* tax : aPeriod.ActTaxes())
