@@ -113,7 +113,18 @@ void TSSAction::Renew(TSSActionType aType, TDateTime aDate, double aIncome, int 
   FDisplayIncome = 0;
 }
 
-TSSAction::TSSAction(const TSSAction& aPattern, TRepeat) : FActionType(aPattern.FActionType) { Repeat(aPattern); }
+TSSAction::TSSAction(const TSSAction& aPattern, TRepeat)
+    : FDate(aPattern.FDate),
+      FIncome(aPattern.FIncome),
+      FIncomeFV(aPattern.FIncomeFV),
+      FDateInt(aPattern.FDateInt),
+      FYears(aPattern.FYears),
+      FActionType(aPattern.FActionType),
+      FSubjectToGPO(aPattern.FSubjectToGPO),
+      FMonths(aPattern.FMonths),
+      FMonthsEarly(aPattern.FMonthsEarly),
+      FDisplayIncome(aPattern.FDisplayIncome),
+      FNotes(aPattern.FNotes) {}
 
 void TSSAction::Repeat(const TSSAction& aPattern) {
   if (&aPattern == this) return;
