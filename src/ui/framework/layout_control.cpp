@@ -25,6 +25,45 @@ constexpr int kCaptionGap = 6;
 
 QString Quoted(const QString& aText) { return "\"" + aText + "\""; }
 
+// True when the control and then its children come last, among what can
+// take focus, in their window's focus chain (as a control made just before
+// its row does). A window Qt hands a control over to takes the control
+// first and then its children from the control's place on round the chain,
+// so a child that takes focus and sits before the control would come later.
+bool LastInFocusOrder(const QWidget& aControl) {
+  const QWidget* window = aControl.window();
+  int left = 1;
+  for (const QWidget* child : aControl.findChildren<QWidget*>())
+    if (child->window() == window) ++left;
+  bool controlSeen = false;
+  for (const QWidget* w = window->previousInFocusChain(); w && w != window; w = w->previousInFocusChain()) {
+    const bool focusable = w->focusPolicy() != Qt::NoFocus;
+    if (w == &aControl) {
+      controlSeen = true;
+    } else if (aControl.isAncestorOf(w)) {
+      if (controlSeen && focusable) return false;
+    } else {
+      if (focusable) return false;
+      continue;
+    }
+    if (--left == 0) return true;
+  }
+  return false;
+}
+
+// The parent a row's frame starts with. A control moving into a frame that
+// is still a window of its own leaves its window's focus chain, and Qt walks
+// that whole chain to take it out: for each row, so filling a page grew with
+// the square of the window's controls. Made inside the group, the frame
+// takes the control without a change of window, and the control keeps its
+// place in the focus order; the Tab order stays the rows' order as long as
+// that place is the end. A control made before others that can take focus
+// still goes through a frame of its own, which puts it last.
+QWidget* RowFrameParent(const QWidget& aControl, QWidget* aHost) {
+  if (aControl.isWindow() || aControl.window() != aHost->window()) return aHost;
+  return LastInFocusOrder(aControl) ? aHost : nullptr;
+}
+
 }  // namespace
 
 QString LayoutMarkupToHtml(const QString& aMarkup) {
@@ -74,9 +113,9 @@ void LayoutElement::setEnabled(bool aEnabled) { FFrame->setEnabled(aEnabled); }
 // --- LayoutItem ----------------------------------------------------------
 
 LayoutItem::LayoutItem(LayoutControl* aOwner, const QString& aName, const QString& aCaption, Kind aKind,
-                       QWidget* aControl)
+                       QWidget* aControl, QWidget* aHost)
     : LayoutElement(aOwner, aName, aCaption), FKind(aKind), FControl(aControl) {
-  FFrame = new QWidget;
+  FFrame = new QWidget(RowFrameParent(*aControl, aHost));
   FFrame->setObjectName(aName);
   auto* row = new QHBoxLayout(FFrame);
   row->setContentsMargins(0, 0, 0, 0);
@@ -229,19 +268,19 @@ T* LayoutGroup::Add(T* aChild) {
 
 LayoutItem* LayoutGroup::addItem(const QString& aName, const QString& aCaption, QWidget* aControl) {
   if (!aControl) Fail("Layout item " + Quoted(aName) + " needs a control");
-  return Add(new LayoutItem(FOwner, aName, aCaption, LayoutItem::Kind::Control, aControl));
+  return Add(new LayoutItem(FOwner, aName, aCaption, LayoutItem::Kind::Control, aControl, FBody));
 }
 
 LayoutItem* LayoutGroup::addCheckBox(const QString& aName, const QString& aCaption) {
   auto* box = new QCheckBox(aCaption);
   box->setObjectName(aName + "Control");
-  return Add(new LayoutItem(FOwner, aName, aCaption, LayoutItem::Kind::CheckBox, box));
+  return Add(new LayoutItem(FOwner, aName, aCaption, LayoutItem::Kind::CheckBox, box, FBody));
 }
 
 LayoutItem* LayoutGroup::addRadio(const QString& aName, const QString& aCaption) {
   auto* radio = new QRadioButton(aCaption);
   radio->setObjectName(aName + "Control");
-  return Add(new LayoutItem(FOwner, aName, aCaption, LayoutItem::Kind::Radio, radio));
+  return Add(new LayoutItem(FOwner, aName, aCaption, LayoutItem::Kind::Radio, radio, FBody));
 }
 
 LayoutItem* LayoutGroup::addLabel(const QString& aName, const QString& aMarkup) {
@@ -250,7 +289,7 @@ LayoutItem* LayoutGroup::addLabel(const QString& aName, const QString& aMarkup) 
   label->setTextFormat(Qt::RichText);
   label->setOpenExternalLinks(false);
   label->setWordWrap(true);
-  return Add(new LayoutItem(FOwner, aName, aMarkup, LayoutItem::Kind::Label, label));
+  return Add(new LayoutItem(FOwner, aName, aMarkup, LayoutItem::Kind::Label, label, FBody));
 }
 
 LayoutGroup* LayoutGroup::addGroup(const QString& aName, const QString& aCaption, Orientation aOrientation) {
@@ -406,6 +445,9 @@ void LayoutControl::Register(LayoutElement* aElement) {
   if (aElement->FName.isEmpty()) return;
   const QString key = aElement->FName.toLower();
   if (FByName.contains(key)) {
+    // Its frame (which may already sit in the group's body) goes with it.
+    delete aElement->FFrame;
+    aElement->FFrame = nullptr;
     FElements.pop_back();
     Fail("A layout element named " + Quoted(aElement->FName) + " already exists in " + Quoted(objectName()));
   }

@@ -100,7 +100,8 @@ signals:
 private:
   friend class LayoutGroup;
   friend class LayoutControl;
-  LayoutItem(LayoutControl* aOwner, const QString& aName, const QString& aCaption, Kind aKind, QWidget* aControl);
+  LayoutItem(LayoutControl* aOwner, const QString& aName, const QString& aCaption, Kind aKind, QWidget* aControl,
+             QWidget* aHost);
   void ButtonToggled(bool aChecked);
   Kind FKind;
   QWidget* FControl;

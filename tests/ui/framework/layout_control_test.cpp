@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "shared/rtl/exceptions.h"
 #include "ui/framework/layout_laf.h"
@@ -244,6 +249,60 @@ TEST(LayoutControl, SizesReadBeforeTheControlIsShownAreLaidOutFirst) {
     EXPECT_GT(control.sizeHint().width(), shown.width());
     EXPECT_EQ(control.relayoutCount(), 2);
     EXPECT_EQ(age->captionLabel()->width(), retire->captionLabel()->width());
+  }
+}
+
+// Tab walks a page's controls in the order of their rows, also a control the
+// page made before others; a control made for its row joins it without
+// leaving the page's window, whose whole focus chain Qt would walk to take
+// it out (for each row, so filling a page grew with the square of its controls).
+TEST(LayoutControl, TabFollowsTheRowsAndAControlMadeForItsRowStaysInItsWindow) {
+  struct WindowAtMove : QObject {
+    QWidget* Window = nullptr;
+    bool eventFilter(QObject* aObject, QEvent* aEvent) override {
+      if (aEvent->type() == QEvent::ParentChange) Window = static_cast<QWidget*>(aObject)->window();
+      return false;
+    }
+  };
+  auto named = [](QWidget* aWidget, const char* aName) {
+    aWidget->setObjectName(aName);
+    return aWidget;
+  };
+  for (const bool shownFirst : {false, true}) {
+    SCOPED_TRACE(shownFirst ? "page shown while filled" : "page filled before it is shown");
+    QWidget page;
+    auto* control = new LayoutControl(&page, "lctrlTab");
+    (new QVBoxLayout(&page))->addWidget(control);
+    if (shownFirst) page.show();
+    LayoutGroup* values = control->root().addGroup("lgValues", "Values", Orientation::Vertical);
+    QWidget* early = named(new QLineEdit(&page), "early");  // made first, placed last
+    QWidget* first = named(new QLineEdit(&page), "first");
+    WindowAtMove watch;
+    first->installEventFilter(&watch);
+    values->addItem("liFirst", "First", first);
+    EXPECT_EQ(watch.Window, &page);
+    values->addItem("liSpin", "Spin", named(new QSpinBox(&page), "spin"));
+    LayoutGroup* more = control->root().addGroup("lgMore", "More", Orientation::Horizontal);
+    QWidget* beforeGroup = named(new QLineEdit(&page), "beforeGroup");  // made before the group's own controls
+    more->setExpandable(true);
+    more->addCheckBox("lcbCheck", "Check");
+    more->addItem("liBeforeGroup", "Before", beforeGroup);
+    // A holder made after the list it holds, with a button made after both.
+    QWidget* list = named(new QComboBox(&page), "list");
+    auto* holder = new QWidget(&page);
+    (new QHBoxLayout(holder))->addWidget(list);
+    holder->layout()->addWidget(named(new QToolButton(holder), "edit"));
+    values->addItem("liList", "List", holder);
+    values->addItem("liEarly", "Early", early);
+    values->addItem("liLoose", "Loose", named(new QLineEdit, "loose"));  // made without a parent
+    page.show();
+    DrainQueuedCalls();
+    // (The groups' expand buttons, hidden until a group is expandable, keep their places.)
+    QStringList order;
+    for (QWidget* w = page.nextInFocusChain(); w != &page; w = w->nextInFocusChain())
+      if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().startsWith("qt_")) order << w->objectName();
+    EXPECT_EQ(order.join(' ').toStdString(),
+              "Expand lgValuesExpand first spin lgMoreExpand lcbCheckControl beforeGroup edit list early loose");
   }
 }
 
