@@ -29,10 +29,10 @@ stage "plain tests"
 prune "$root/build"
 
 if [ "$sanitize" = 1 ]; then
-  # Source by source at -O0 as before: the sanitized suite has yet to pass on
-  # the batched build at -O1.
+  # Batched like the plain build, at the sanitizer build's -O1: at -O0 the
+  # sanitized suite took several times as long to run.
   bash "$root/scripts/build.sh" "$root/build-asan" -DKIVU_SANITIZE=ON -DKIVU_BUILD_BENCH=OFF \
-       -DCMAKE_BUILD_TYPE=Debug -DKIVU_UNITY_BUILD=OFF -DKIVU_PCH=OFF -DKIVU_SANITIZE_OPTIMIZE=
+       -DCMAKE_BUILD_TYPE=Debug
   stage "sanitized build"
   (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure --parallel "$(nproc)" --timeout 900)
