@@ -726,20 +726,28 @@ void TSocialSecurityCalcs::UpdateScenarioAnalysis() {
 }
 
 void TSocialSecurityCalcs::UpdateQuickSelectScenarios() {
+  TSSGenScenarios& list = *FGeneratedScenarios;
+  // Only the scenarios tagged last time carry criteria's numbers (a freed
+  // one is no longer in the list): the others are not touched.
+  for (TSSScenario* tagged : FQuickSelectTagged)
+    if (list.IndexOf(tagged) >= 0) tagged->QuickSelectIds().clear();
+  FQuickSelectTagged.clear();
   FQuickSelectManager.ClearScenarios();
   const TSSCompareIncomeMethod analysis = FData->FCalcAnalysis;
-  for (int i = 0; i < FGeneratedScenarios->Count(); ++i) {
-    TSSScenario& scenario = *FGeneratedScenarios->Items(i);
-    scenario.QuickSelectIds().clear();
-    for (TSSQuickSelectBase* q : FQuickSelectManager.QuickSelects()) {
-      if (q->RequiresSpouse() && !FData->FIncludeSpouse) continue;
-      const TSSQuickSelectType type = q->SelectType();
-      if ((type == qstHighestReal || type == qstLowestReal) && analysis != sscaTimeValueMoney) continue;
-      if ((type == qstHighestInvestment || type == qstLowestInvestment) && analysis != sscaLumpSumInvestment) continue;
-      if (q->Compare(scenario)) q->SetTag(i);
-    }
+  std::vector<TSSQuickSelectBase*> criteria;
+  for (TSSQuickSelectBase* q : FQuickSelectManager.QuickSelects()) {
+    if (q->RequiresSpouse() && !FData->FIncludeSpouse) continue;
+    const TSSQuickSelectType type = q->SelectType();
+    if ((type == qstHighestReal || type == qstLowestReal) && analysis != sscaTimeValueMoney) continue;
+    if ((type == qstHighestInvestment || type == qstLowestInvestment) && analysis != sscaLumpSumInvestment) continue;
+    criteria.push_back(q);
   }
+  for (int i = 0; i < list.Count(); ++i)
+    for (TSSQuickSelectBase* q : criteria) q->Compare(list, i);
+  FQuickSelectManager.Resolve(list);
   FQuickSelectManager.UpdateScenarioTags();
+  for (const TSSQuickSelectBase* q : FQuickSelectManager.QuickSelects())
+    if (q->Scenario()) FQuickSelectTagged.push_back(q->Scenario());
 }
 
 }  // namespace kivu

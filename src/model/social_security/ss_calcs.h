@@ -131,6 +131,8 @@ private:
 
   std::uint16_t FCurrentYear;
   TSSQuickSelectManager FQuickSelectManager;
+  // The scenarios the criteria tagged last.
+  std::vector<TSSScenario*> FQuickSelectTagged;
   std::unique_ptr<TSSGenScenarios> FGeneratedScenarios;
   std::unique_ptr<TSSScenarios> FSavedScenarios;
   TSocialSecurityData* FData;

@@ -17,31 +17,31 @@ constexpr std::array<const char*, kSSQuickSelectTypeCount> kTagNames = {
 
 int Day(TDateTime aDate) { return static_cast<int>(Trunc(aDate)); }
 
+std::size_t Who(TClientSpouse aCS) { return aCS == csSpouse ? 1 : 0; }
+
 // The payment date of the person's first month, 0 without months.
-TDateTime FirstPayment(const TSSScenario& aScenario, TClientSpouse aCS) {
-  return aScenario.GetPerson(aCS).IncomeStartDate();
-}
+TDateTime FirstPayment(const TSSScenarioRow& aRow, TClientSpouse aCS) { return aRow.FirstPayment[Who(aCS)]; }
 
 // Both persons' first payments no later (aEarlier) or no earlier than the
 // choice's, at least one strictly; equal: higher lifetime income.
-bool BothMove(const TSSScenario& aA, const TSSScenario& aC, bool aEarlier) {
+bool BothMove(const TSSScenarioRow& aA, const TSSScenarioRow& aC, bool aEarlier) {
   const TDateTime ac = FirstPayment(aA, csClient), as = FirstPayment(aA, csSpouse);
   const TDateTime cc = FirstPayment(aC, csClient), cs = FirstPayment(aC, csSpouse);
-  if (ac == cc && as == cs) return aA.LifetimeIncome() > aC.LifetimeIncome();
+  if (ac == cc && as == cs) return aA.LifetimeIncome > aC.LifetimeIncome;
   if (aEarlier) return ac <= cc && as <= cs;
   return ac >= cc && as >= cs;
 }
 
-bool StartMoves(const TSSScenario& aA, const TSSScenario& aC, bool aEarlier) {
-  const TDateTime a = aA.IncomeStartDate(), c = aC.IncomeStartDate();
-  if (a == c) return aA.LifetimeIncome() > aC.LifetimeIncome();
+bool StartMoves(const TSSScenarioRow& aA, const TSSScenarioRow& aC, bool aEarlier) {
+  const TDateTime a = aA.IncomeStart, c = aC.IncomeStart;
+  if (a == c) return aA.LifetimeIncome > aC.LifetimeIncome;
   return aEarlier ? a < c : a > c;
 }
 
 // The person's first action is in the person's full-retirement month.
-bool FilesAtFRA(const TSSScenario& aScenario, TClientSpouse aCS) {
-  const TSSAction* first = aScenario.GetPerson(aCS).Actions().First();
-  return first && first->DateInt() == Day(aScenario.Data()->GetPerson(aCS).FFRAFirstDayOfMonth);
+bool FilesAtFRA(const TSSScenarioRow& aRow, TClientSpouse aCS) {
+  const std::size_t k = Who(aCS);
+  return aRow.HasActions[k] && aRow.FirstActionDay[k] == aRow.FRADay[k];
 }
 
 }  // namespace
@@ -56,6 +56,16 @@ const char* SSQuickSelectTagName(TSSQuickSelectType aType) {
 void TSSQuickSelectBase::ClearScenario() {
   FScenario = nullptr;
   FTag = -1;
+  FBest = {};
+}
+
+void TSSQuickSelectBase::Take(const TSSGenScenarios& aList, int aIndex) {
+  FTag = aIndex;
+  FBest = aList.Row(aIndex);
+}
+
+void TSSQuickSelectBase::Resolve(const TSSGenScenarios& aList) {
+  FScenario = FTag >= 0 && FTag < aList.Count() ? aList.Items(FTag) : nullptr;
 }
 
 void TSSQuickSelectBase::UpdateScenarioTag() {
@@ -68,82 +78,94 @@ void TSSQuickSelectBase::UpdateScenarioTag() {
 
 // ---- Criteria ----
 
-bool TSSQuickSelectEarliest::Compare(TSSScenario& aScenario) {
-  const bool take = !FScenario || (aScenario.HasSpouse() ? BothMove(aScenario, *FScenario, true)
-                                                         : StartMoves(aScenario, *FScenario, true));
-  if (take) SetScenario(&aScenario);
+bool TSSQuickSelectEarliest::Compare(const TSSGenScenarios& aList, int aIndex) {
+  const TSSScenarioRow& row = aList.Row(aIndex);
+  const bool take = !HasChoice() || (row.HasSpouse ? BothMove(row, Best(), true) : StartMoves(row, Best(), true));
+  if (take) Take(aList, aIndex);
   return take;
 }
 
-bool TSSQuickSelectLatest::Compare(TSSScenario& aScenario) {
-  const bool take = !FScenario || (aScenario.HasSpouse() ? BothMove(aScenario, *FScenario, false)
-                                                         : StartMoves(aScenario, *FScenario, false));
-  if (take) SetScenario(&aScenario);
+bool TSSQuickSelectLatest::Compare(const TSSGenScenarios& aList, int aIndex) {
+  const TSSScenarioRow& row = aList.Row(aIndex);
+  const bool take = !HasChoice() || (row.HasSpouse ? BothMove(row, Best(), false) : StartMoves(row, Best(), false));
+  if (take) Take(aList, aIndex);
   return take;
 }
 
-void TSSQuickSelectOppositeStarts::SetScenario(TSSScenario* aScenario) {
-  TSSQuickSelectBase::SetScenario(aScenario);
-  FClientStart = Day(FirstPayment(*aScenario, csClient));
-  FSpouseStart = Day(FirstPayment(*aScenario, csSpouse));
+void TSSQuickSelectOppositeStarts::Take(const TSSGenScenarios& aList, int aIndex) {
+  TSSQuickSelectBase::Take(aList, aIndex);
+  FClientStart = Day(FirstPayment(Best(), csClient));
+  FSpouseStart = Day(FirstPayment(Best(), csSpouse));
 }
 
-bool TSSQuickSelectOppositeStarts::Compare(TSSScenario& aScenario) {
-  const int c = Day(FirstPayment(aScenario, csClient)), s = Day(FirstPayment(aScenario, csSpouse));
-  bool take = !FScenario;
+bool TSSQuickSelectOppositeStarts::Compare(const TSSGenScenarios& aList, int aIndex) {
+  const TSSScenarioRow& row = aList.Row(aIndex);
+  const int c = Day(FirstPayment(row, csClient)), s = Day(FirstPayment(row, csSpouse));
+  bool take = !HasChoice();
   if (!take) {
     if (c == FClientStart && s == FSpouseStart)
-      take = aScenario.LifetimeIncome() > FScenario->LifetimeIncome();
+      take = row.LifetimeIncome > Best().LifetimeIncome;
     else if (FClientEarly)
       take = c <= FClientStart && s >= FSpouseStart;
     else
       take = c >= FClientStart && s <= FSpouseStart;
   }
-  if (take) SetScenario(&aScenario);
+  if (take) Take(aList, aIndex);
   return take;
 }
 
-bool TSSQuickSelectHighest::Compare(TSSScenario& aScenario) {
-  const bool take = !FScenario || aScenario.LifetimeIncome() > FScenario->LifetimeIncome();
-  if (take) SetScenario(&aScenario);
+bool TSSQuickSelectHighest::Compare(const TSSGenScenarios& aList, int aIndex) {
+  const bool take = !HasChoice() || aList.Row(aIndex).LifetimeIncome > Best().LifetimeIncome;
+  if (take) Take(aList, aIndex);
   return take;
 }
 
-bool TSSQuickSelectLowest::Compare(TSSScenario& aScenario) {
-  const bool take = !FScenario || aScenario.LifetimeIncome() < FScenario->LifetimeIncome();
-  if (take) SetScenario(&aScenario);
+bool TSSQuickSelectLowest::Compare(const TSSGenScenarios& aList, int aIndex) {
+  const bool take = !HasChoice() || aList.Row(aIndex).LifetimeIncome < Best().LifetimeIncome;
+  if (take) Take(aList, aIndex);
   return take;
 }
 
-bool TSSQuickSelectHighestReal::Compare(TSSScenario& aScenario) {
-  const bool take = !FScenario || aScenario.TimeValueOfMoney() > FScenario->TimeValueOfMoney();
-  if (take) SetScenario(&aScenario);
+// A present value is worked out at the rate set after the calculation: from
+// the scenario itself, which keeps it once worked out.
+bool TSSQuickSelectHighestReal::Compare(const TSSGenScenarios& aList, int aIndex) {
+  const double value = aList.Items(aIndex)->TimeValueOfMoney();
+  const bool take = !HasChoice() || value > FBestValue;
+  if (take) {
+    Take(aList, aIndex);
+    FBestValue = value;
+  }
   return take;
 }
 
-bool TSSQuickSelectLowestReal::Compare(TSSScenario& aScenario) {
-  const bool take = !FScenario || aScenario.TimeValueOfMoney() < FScenario->TimeValueOfMoney();
-  if (take) SetScenario(&aScenario);
+bool TSSQuickSelectLowestReal::Compare(const TSSGenScenarios& aList, int aIndex) {
+  const double value = aList.Items(aIndex)->TimeValueOfMoney();
+  const bool take = !HasChoice() || value < FBestValue;
+  if (take) {
+    Take(aList, aIndex);
+    FBestValue = value;
+  }
   return take;
 }
 
-void TSSQuickSelectClientFRA::SetScenario(TSSScenario* aScenario) {
-  TSSQuickSelectBase::SetScenario(aScenario);
-  const TSSAction* first = aScenario->Client().Actions().First();
-  FDaysDiff = first ? std::abs(first->DateInt() - Day(aScenario->Data()->Client().FFRAFirstDayOfMonth)) : INT_MAX;
+void TSSQuickSelectClientFRA::Take(const TSSGenScenarios& aList, int aIndex) {
+  TSSQuickSelectBase::Take(aList, aIndex);
+  FDaysDiff = Best().HasActions[0] ? std::abs(Best().FirstActionDay[0] - Best().FRADay[0]) : INT_MAX;
 }
 
-bool TSSQuickSelectClientFRA::Compare(TSSScenario& aScenario) {
-  if (!FilesAtFRA(aScenario, csClient)) return false;
-  const bool take = !FScenario || aScenario.LifetimeIncome() > FScenario->LifetimeIncome();
-  if (take) SetScenario(&aScenario);
+bool TSSQuickSelectClientFRA::Compare(const TSSGenScenarios& aList, int aIndex) {
+  const TSSScenarioRow& row = aList.Row(aIndex);
+  if (!FilesAtFRA(row, csClient)) return false;
+  const bool take = !HasChoice() || row.LifetimeIncome > Best().LifetimeIncome;
+  if (take) Take(aList, aIndex);
   return take;
 }
 
-bool TSSQuickSelectClientSpouseFRA::Compare(TSSScenario& aScenario) {
-  if (!FilesAtFRA(aScenario, csClient) || !FilesAtFRA(aScenario, csSpouse)) return false;
-  const bool take = !FScenario || aScenario.LifetimeIncome() > FScenario->LifetimeIncome();
-  if (take) SetScenario(&aScenario);
+bool TSSQuickSelectClientSpouseFRA::Compare(const TSSGenScenarios& aList, int aIndex) {
+  const TSSScenarioRow& row = aList.Row(aIndex);
+  if (!FilesAtFRA(row, csClient) || !FilesAtFRA(row, csSpouse)) return false;
+  const bool take = !HasChoice() || row.LifetimeIncome > Best().LifetimeIncome;
+  if (take) Take(aList, aIndex);
   return take;
 }
 
@@ -172,6 +194,10 @@ TSSQuickSelectManager::TSSQuickSelectManager() {
 
 void TSSQuickSelectManager::ClearScenarios() {
   for (TSSQuickSelectBase* q : FQSelects) q->ClearScenario();
+}
+
+void TSSQuickSelectManager::Resolve(const TSSGenScenarios& aList) {
+  for (TSSQuickSelectBase* q : FQSelects) q->Resolve(aList);
 }
 
 void TSSQuickSelectManager::UpdateScenarioTags() {

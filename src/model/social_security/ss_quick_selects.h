@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/social_security/ss_scenario.h"
+#include "model/social_security/ss_scenarios.h"
 #include "shared/owned_list.h"
 
 namespace kivu {
@@ -36,28 +37,36 @@ public:
   virtual ~TSSQuickSelectBase() = default;
   TSSQuickSelectBase(const TSSQuickSelectBase&) = delete;
   TSSQuickSelectBase& operator=(const TSSQuickSelectBase&) = delete;
-
-  // Makes aScenario the current choice; criteria with state remember its values.
-  virtual void SetScenario(TSSScenario* aScenario) { FScenario = aScenario; }
   virtual TSSQuickSelectType SelectType() const = 0;
-  // True, after SetScenario, when aScenario replaces the current choice.
-  virtual bool Compare(TSSScenario& aScenario) = 0;
+  // True when the scenario at aIndex of aList replaces the current choice,
+  // which it then becomes. The criteria compare the list's rows; only those
+  // of present values read the scenario itself.
+  virtual bool Compare(const TSSGenScenarios& aList, int aIndex) = 0;
   virtual bool RequiresSpouse() const { return false; }
   virtual bool AllowsSpouse() const { return true; }
-
   void ClearScenario();
+  // After the walk of the list: the chosen scenario of aList, for the tags.
+  void Resolve(const TSSGenScenarios& aList);
   // Tags the choice with this criterion's name and number.
   void UpdateScenarioTag();
+  // The choice as Resolve found it.
   TSSScenario* Scenario() const { return FScenario; }
+  // The choice's position in the list, -1 for none.
   int Tag() const { return FTag; }
-  void SetTag(int aValue) { FTag = aValue; }
   std::string TagName() const { return SSQuickSelectTagName(SelectType()); }
 
 protected:
-  TSSScenario* FScenario = nullptr;
+  // Makes the scenario at aIndex the current choice; criteria with state
+  // remember its values.
+  virtual void Take(const TSSGenScenarios& aList, int aIndex);
+  bool HasChoice() const { return FTag >= 0; }
+  // The current choice's row.
+  const TSSScenarioRow& Best() const { return FBest; }
 
 private:
+  TSSScenario* FScenario = nullptr;
   int FTag = -1;
+  TSSScenarioRow FBest;
 };
 
 // Earliest and latest starts: with a spouse both persons' first payments
@@ -65,13 +74,13 @@ private:
 class TSSQuickSelectEarliest : public TSSQuickSelectBase {
 public:
   TSSQuickSelectType SelectType() const override { return qstEarliest; }
-  bool Compare(TSSScenario& aScenario) override;
+  bool Compare(const TSSGenScenarios& aList, int aIndex) override;
 };
 
 class TSSQuickSelectLatest : public TSSQuickSelectBase {
 public:
   TSSQuickSelectType SelectType() const override { return qstLatest; }
-  bool Compare(TSSScenario& aScenario) override;
+  bool Compare(const TSSGenScenarios& aList, int aIndex) override;
 };
 
 // One person early and the other late, on the choice's remembered days.
@@ -81,10 +90,10 @@ public:
 class TSSQuickSelectOppositeStarts : public TSSQuickSelectBase {
 public:
   bool RequiresSpouse() const override { return true; }
-  void SetScenario(TSSScenario* aScenario) override;
-  bool Compare(TSSScenario& aScenario) override;
+  bool Compare(const TSSGenScenarios& aList, int aIndex) override;
 
 protected:
+  void Take(const TSSGenScenarios& aList, int aIndex) override;
   explicit TSSQuickSelectOppositeStarts(bool aClientEarly)
       : FClientEarly(aClientEarly), FClientStart(aClientEarly ? INT_MAX : 0), FSpouseStart(aClientEarly ? 0 : INT_MAX) {}
 
@@ -111,25 +120,31 @@ public:
 class TSSQuickSelectHighest : public TSSQuickSelectBase {
 public:
   TSSQuickSelectType SelectType() const override { return qstHighest; }
-  bool Compare(TSSScenario& aScenario) override;
+  bool Compare(const TSSGenScenarios& aList, int aIndex) override;
 };
 
 class TSSQuickSelectLowest : public TSSQuickSelectBase {
 public:
   TSSQuickSelectType SelectType() const override { return qstLowest; }
-  bool Compare(TSSScenario& aScenario) override;
+  bool Compare(const TSSGenScenarios& aList, int aIndex) override;
 };
 
 class TSSQuickSelectHighestReal : public TSSQuickSelectBase {
 public:
   TSSQuickSelectType SelectType() const override { return qstHighestReal; }
-  bool Compare(TSSScenario& aScenario) override;
+  bool Compare(const TSSGenScenarios& aList, int aIndex) override;
+
+private:
+  double FBestValue = 0;  // the choice's present value
 };
 
 class TSSQuickSelectLowestReal : public TSSQuickSelectBase {
 public:
   TSSQuickSelectType SelectType() const override { return qstLowestReal; }
-  bool Compare(TSSScenario& aScenario) override;
+  bool Compare(const TSSGenScenarios& aList, int aIndex) override;
+
+private:
+  double FBestValue = 0;  // the choice's present value
 };
 
 class TSSQuickSelectHighestInvestment : public TSSQuickSelectHighestReal {
@@ -148,9 +163,11 @@ class TSSQuickSelectClientFRA : public TSSQuickSelectBase {
 public:
   TSSQuickSelectType SelectType() const override { return qstClientFRA; }
   bool AllowsSpouse() const override { return false; }
-  void SetScenario(TSSScenario* aScenario) override;
-  bool Compare(TSSScenario& aScenario) override;
+  bool Compare(const TSSGenScenarios& aList, int aIndex) override;
   int DaysDiff() const { return FDaysDiff; }
+
+protected:
+  void Take(const TSSGenScenarios& aList, int aIndex) override;
 
 private:
   int FDaysDiff = INT_MAX;
@@ -160,7 +177,7 @@ class TSSQuickSelectClientSpouseFRA : public TSSQuickSelectBase {
 public:
   TSSQuickSelectType SelectType() const override { return qstClientSpouseFRA; }
   bool RequiresSpouse() const override { return true; }
-  bool Compare(TSSScenario& aScenario) override;
+  bool Compare(const TSSGenScenarios& aList, int aIndex) override;
 };
 
 class TSSQuickSelects : public TOwnedList<TSSQuickSelectBase> {
@@ -177,6 +194,8 @@ public:
   TSSQuickSelects& QuickSelects() { return FQSelects; }
   const TSSQuickSelects& QuickSelects() const { return FQSelects; }
   void ClearScenarios();
+  // Each criterion's chosen scenario of aList, after the walk.
+  void Resolve(const TSSGenScenarios& aList);
   // In list order, so a scenario chosen by several ends with the last one's name.
   void UpdateScenarioTags();
   TSSQuickSelectBase* GetQuickSelectByType(TSSQuickSelectType aType) const { return FQSelects.ByType(aType); }

@@ -11,6 +11,7 @@
 #include "platform/async/parallel_runs.h"
 #include "platform/async/task.h"
 #include "shared/rtl/clock.h"
+#include "shared/rtl/datetime.h"
 
 namespace kivu {
 
@@ -189,8 +190,39 @@ TDateTime TSSScenarios::IncomeEndDate() const {
 
 // ---- Generated scenarios ----
 
+TSSScenarioRow TSSScenarioRow::Of(const TSSScenario& aScenario) {
+  TSSScenarioRow row;
+  row.LifetimeIncome = aScenario.LifetimeIncome();
+  row.IncomeStart = aScenario.IncomeStartDate();
+  row.IncomeEnd = aScenario.IncomeEndDate();
+  row.HasSpouse = aScenario.HasSpouse();
+  row.CalcErrors = aScenario.HasCalcErrors();
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    const std::size_t k = cs == csSpouse ? 1 : 0;
+    const TSSPersonScenario& part = aScenario.GetPerson(cs);
+    row.FirstPayment[k] = part.IncomeStartDate();
+    const TSSAction* first = part.Actions().First();
+    row.HasActions[k] = first != nullptr;
+    row.FirstActionDay[k] = first ? first->DateInt() : 0;
+    row.FRADay[k] = static_cast<int>(Trunc(aScenario.Data()->GetPerson(cs).FFRAFirstDayOfMonth));
+  }
+  return row;
+}
+
+const TSSScenarioRow& TSSGenScenarios::Row(int aIndex) const {
+  const std::size_t i = CheckedIndex(aIndex);
+  if (!FRowsValid || FRows.size() != FItems.size()) {
+    FRows.resize(FItems.size());
+    for (std::size_t k = 0; k < FItems.size(); ++k) FRows[k] = TSSScenarioRow::Of(*FItems[k]);
+    FRowsValid = true;
+  }
+  return FRows[i];
+}
+
 void TSSGenScenarios::Clear() {
   TSSScenarios::Clear();
+  FRows.clear();
+  FRowsValid = false;
   FHighestIncomeScenario = nullptr;
   PublishCount();
 }
@@ -198,6 +230,7 @@ void TSSGenScenarios::Clear() {
 void TSSGenScenarios::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   const TDateTime now = aNow != 0 ? aNow : Now();
   const int count = Count();
+  InvalidateRows();
   FNotedValid = false;
   FNotedBest = {};
   FNotedCount = count;
@@ -316,6 +349,7 @@ void TSSGenScenarios::AfterCalculate() {
   if (!FNotedValid)
     for (int i = Count() - 1; i >= 0; --i)
       if (Items(i)->HasCalcErrors()) Delete(i);
+  InvalidateRows();
   PublishCount();
   UpdateIncomeScenarios();
 }
@@ -332,26 +366,28 @@ void TSSGenScenarios::UpdateIncomeScenarios() {
   FHighestIncomeScenario = nullptr;
   if (Count() == 0) return;
   if (HighestFromNotes()) return;
-  auto measure = [this](TSSScenario& aScenario) {
-    return FCompareIncomeMethod == sscaNone ? aScenario.LifetimeIncome() : aScenario.TimeValueOfMoney();
+  // Lifetime incomes from the rows; a present value is worked out at the
+  // rate set after the calculation, from the scenario itself.
+  auto measure = [this](int aIndex) {
+    return FCompareIncomeMethod == sscaNone ? Row(aIndex).LifetimeIncome : Items(aIndex)->TimeValueOfMoney();
   };
-  TSSScenario* best = Items(0);
-  double bestValue = measure(*best);
+  int best = 0;
+  double bestValue = measure(0);
   for (int i = 1; i < Count(); ++i) {
-    const double value = measure(*Items(i));
+    const double value = measure(i);
     if (value > bestValue) {
-      best = Items(i);
+      best = i;
       bestValue = value;
     }
   }
-  FHighestIncomeScenario = best;
+  FHighestIncomeScenario = Items(best);
 }
 
 TSSScenario* TSSGenScenarios::GetEarliest() const {
-  TSSScenario* result = nullptr;
-  for (TSSScenario* s : *this)
-    if (!result || s->IncomeStartDate() < result->IncomeStartDate()) result = s;
-  return result;
+  int result = -1;
+  for (int i = 0; i < Count(); ++i)
+    if (result < 0 || Row(i).IncomeStart < Row(result).IncomeStart) result = i;
+  return result < 0 ? nullptr : Items(result);
 }
 
 void TSSGenScenarios::SetCompareIncomeMethod(TSSCompareIncomeMethod aValue) {

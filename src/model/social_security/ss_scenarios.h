@@ -43,9 +43,37 @@ public:
   TDateTime IncomeEndDate() const;
 };
 
+// What the comparisons of a generated list read of one scenario: its
+// totals, first payments and first claiming days. Choosing among thousands
+// of scenarios then reads one dense array rather than every scenario's
+// parts and actions.
+struct TSSScenarioRow {
+  double LifetimeIncome = 0;
+  TDateTime IncomeStart = 0;  // the scenario's first payment, 0 without income
+  TDateTime IncomeEnd = 0;
+  // Client and spouse: the part's first payment (0 without income), whether
+  // it has actions and the day of its first, and the first day of the
+  // person's full-retirement month.
+  TDateTime FirstPayment[2] = {0, 0};
+  bool HasActions[2] = {false, false};
+  int FirstActionDay[2] = {0, 0};
+  int FRADay[2] = {0, 0};
+  bool HasSpouse = false;
+  bool CalcErrors = false;
+  // The row of aScenario as it stands.
+  static TSSScenarioRow Of(const TSSScenario& aScenario);
+};
+
 class TSSGenScenarios : public TSSScenarios {
 public:
   void Clear();
+  // The row of the scenario at aIndex. The rows are worked out from the
+  // scenarios on the first read after the list's count or calculation
+  // changed; one who recalculates a scenario of the list on their own
+  // calls InvalidateRows. Read on the thread that owns the list, never
+  // while a background calculation writes its scenarios.
+  const TSSScenarioRow& Row(int aIndex) const;
+  void InvalidateRows() { FRowsValid = false; }
   // Calculates every scenario, from the last to the first, against aNow (0:
   // the clock, read once), then AfterCalculate. With a pool, blocks of
   // scenarios calculate on its tasks; the results are those of one thread.
@@ -96,6 +124,8 @@ private:
   // The noted highest income; false when the note does not fit the list.
   bool HighestFromNotes();
 
+  mutable std::vector<TSSScenarioRow> FRows;
+  mutable bool FRowsValid = false;
   TNotedBest FNotedBest;
   int FNotedCount = 0;
   bool FNotedValid = false;

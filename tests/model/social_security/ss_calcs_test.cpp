@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
 #include <tuple>
 
 #include "shared/month_boundaries.h"
@@ -509,8 +511,10 @@ TEST_F(SSCalcsTest, HighestIncomeKeepsTheEarlierOfEquals) {
   many.CalculateAll(&pool);
   EXPECT_EQ(many.HighestIncome(), many.Items(0));
   TSSQuickSelectHighest highest;
-  EXPECT_TRUE(highest.Compare(*list.Items(0)));
-  EXPECT_FALSE(highest.Compare(*list.Items(1)));
+  EXPECT_TRUE(highest.Compare(list, 0));
+  EXPECT_FALSE(highest.Compare(list, 1));
+  highest.Resolve(list);
+  EXPECT_EQ(highest.Tag(), 0);
   EXPECT_EQ(highest.Scenario(), list.Items(0));
 }
 
@@ -567,6 +571,134 @@ TEST_F(SSCalcsTest, PresentValueCriteriaOnlyUnderTheirAnalysis) {
     EXPECT_EQ(m.GetQuickSelectByType(qstLowestReal)->Scenario() != nullptr, real);
     EXPECT_EQ(m.GetQuickSelectByType(qstHighestInvestment)->Scenario() != nullptr, !real);
     EXPECT_EQ(m.GetQuickSelectByType(qstLowestInvestment)->Scenario() != nullptr, !real);
+  }
+}
+
+// Each row against its scenario as it stands, for every scenario of the list.
+void ExpectRowsOfTheScenarios(const TSSGenScenarios& aList, const std::string& aStep) {
+  for (int i = 0; i < aList.Count(); ++i) {
+    const TSSScenario& s = *aList.Items(i);
+    const TSSScenarioRow& row = aList.Row(i);
+    EXPECT_EQ(row.LifetimeIncome, s.LifetimeIncome()) << aStep << ", scenario " << i;
+    EXPECT_EQ(row.IncomeStart, s.IncomeStartDate()) << aStep << ", scenario " << i;
+    EXPECT_EQ(row.IncomeEnd, s.IncomeEndDate()) << aStep << ", scenario " << i;
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      const std::size_t k = cs == csSpouse ? 1 : 0;
+      const TSSAction* first = s.GetPerson(cs).Actions().First();
+      EXPECT_EQ(row.FirstPayment[k], s.GetPerson(cs).IncomeStartDate()) << aStep << ", scenario " << i;
+      EXPECT_EQ(row.HasActions[k], first != nullptr) << aStep << ", scenario " << i;
+      if (first) {
+        EXPECT_EQ(row.FirstActionDay[k], first->DateInt()) << aStep << ", scenario " << i;
+      }
+    }
+  }
+}
+
+TEST_F(SSCalcsTest, RowsFollowTheListAndItsCalculations) {
+  Couple(sfAnnual);
+  TSocialSecurityCalcs calcs(&Data);
+  Data.CalcPersons();
+  calcs.Calculate();
+  TSSGenScenarios& list = calcs.GeneratedScenarios();
+  ASSERT_GT(list.Count(), 4);
+  ExpectRowsOfTheScenarios(list, "calculated");
+  const struct {
+    const char* step;
+    std::function<void()> change;
+  } steps[] = {
+      {"the first scenario deleted", [&] { list.Delete(0); }},
+      {"the first scenario filing otherwise, the list calculated again",
+       [&] {
+         TSSActions& actions = list.Items(0)->Client().Actions();
+         while (actions.Count() > 0) actions.Delete(0);
+         actions.Add(std::make_unique<TSSAction>(ssaFile, D(2034, 5, 1), 2500, 0));
+         list.Items(0)->Invalidate();
+         list.CalculateAll();
+       }},
+      // As many scenarios again, of other amounts.
+      {"a larger benefit, generated and calculated again",
+       [&] {
+         Data.Client().FSSIncomeFRA = Currency(3100);
+         Data.CalcPersons();
+         calcs.Calculate();
+       }},
+  };
+  for (const auto& step : steps) {
+    const double before = list.Row(0).LifetimeIncome;
+    step.change();
+    EXPECT_NE(list.Row(0).LifetimeIncome, before) << step.step;
+    ExpectRowsOfTheScenarios(list, step.step);
+  }
+}
+
+TEST_F(SSCalcsTest, QuickSelectNumbersFollowTheCurrentChoicesOnly) {
+  Couple(sfAnnual);
+  TSocialSecurityCalcs calcs(&Data);
+  Data.CalcPersons();
+  calcs.Calculate();
+  TSSGenScenarios& list = calcs.GeneratedScenarios();
+  TSSQuickSelectManager& m = calcs.QuickSelectManager();
+  const auto expectNumbersOfTheChoices = [&](const char* aStep) {
+    for (const TSSQuickSelectBase* q : m.QuickSelects()) {
+      if (!q->Scenario()) continue;
+      EXPECT_EQ(list.Items(q->Tag()), q->Scenario()) << aStep << ", " << q->TagName();
+    }
+    for (int i = 0; i < list.Count(); ++i) {
+      std::set<int> chosenBy;
+      for (const TSSQuickSelectBase* q : m.QuickSelects())
+        if (q->Scenario() == list.Items(i)) chosenBy.insert(static_cast<int>(q->SelectType()));
+      const std::vector<int>& ids = list.Items(i)->QuickSelectIds();
+      EXPECT_EQ(std::set<int>(ids.begin(), ids.end()), chosenBy) << aStep << ", scenario " << i;
+    }
+  };
+  // The first of the highest and of the lowest lifetime incomes, and the
+  // best of the scenarios filing both in their full-retirement months.
+  const auto expectIncomeChoices = [&](const char* aStep) {
+    int highest = 0, lowest = 0, bothFRA = -1;
+    for (int i = 0; i < list.Count(); ++i) {
+      const TSSScenario& s = *list.Items(i);
+      if (s.LifetimeIncome() > list.Items(highest)->LifetimeIncome()) highest = i;
+      if (s.LifetimeIncome() < list.Items(lowest)->LifetimeIncome()) lowest = i;
+      const TSSAction* client = s.Client().Actions().First();
+      const TSSAction* spouse = s.Spouse().Actions().First();
+      const bool fra = client && spouse && client->Date() == Data.Client().FFRAFirstDayOfMonth &&
+                       spouse->Date() == Data.Spouse().FFRAFirstDayOfMonth;
+      if (fra && (bothFRA < 0 || s.LifetimeIncome() > list.Items(bothFRA)->LifetimeIncome())) bothFRA = i;
+    }
+    EXPECT_EQ(m.GetQuickSelectByType(qstHighest)->Tag(), highest) << aStep;
+    EXPECT_EQ(m.GetQuickSelectByType(qstLowest)->Tag(), lowest) << aStep;
+    EXPECT_EQ(m.GetQuickSelectByType(qstClientSpouseFRA)->Tag(), bothFRA) << aStep;
+  };
+  // First with present values compared, so that their criteria choose too.
+  Data.FRetireCOLA = 3;
+  Data.FCalcAnalysis = sscaTimeValueMoney;
+  calcs.UpdateScenarioAnalysis();
+  calcs.UpdateQuickSelectScenarios();
+  ASSERT_NE(m.GetQuickSelectByType(qstHighestReal)->Scenario(), nullptr);
+  ASSERT_NE(m.GetQuickSelectByType(qstClientSpouseFRA)->Scenario(), nullptr);
+  expectNumbersOfTheChoices("present values compared");
+  expectIncomeChoices("present values compared");
+  const struct {
+    const char* step;
+    std::function<void()> change;
+  } steps[] = {
+      // Their choices stay in the list, without the numbers.
+      {"present values no longer compared", [&] { Data.FCalcAnalysis = sscaNone; }},
+      // Others take the places; the numbers of the old places go with them.
+      {"the choices of the highest income and the earliest start deleted",
+       [&] {
+         std::set<const TSSScenario*> gone;
+         for (TSSQuickSelectType type : {qstHighest, qstEarliest})
+           gone.insert(m.GetQuickSelectByType(type)->Scenario());
+         for (const TSSScenario* s : gone) list.Delete(list.IndexOf(s));
+       }},
+      {"generated again", [&] { calcs.Calculate(); }},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    calcs.UpdateQuickSelectScenarios();
+    expectNumbersOfTheChoices(step.step);
+    expectIncomeChoices(step.step);
   }
 }
 

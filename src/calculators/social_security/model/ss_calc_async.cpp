@@ -110,6 +110,7 @@ void TSSGenScenariosAsync::CalculateAll(async::ThreadPool* aPool, TDateTime aNow
   Trace("CalculateAll");
   const TDateTime now = aNow != 0 ? aNow : Now();
   const int count = Count();
+  InvalidateRows();
   if (count == 0) return;
   const int threads = static_cast<int>((aPool ? *aPool : async::ThreadPool::Default()).ThreadCount());
   const int chunks = std::min(count, std::max(1, threads) * kChunksPerThread);
@@ -232,6 +233,7 @@ void TSSGenScenariosAsync::WaitUntilNoneRunning() {
 void TSSGenScenariosAsync::WaitForCalcs() {
   WaitForChunks();
   DropFailed();
+  InvalidateRows();
   PublishCount();
   UpdateIncomeScenarios();
 }

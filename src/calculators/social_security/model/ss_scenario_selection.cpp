@@ -50,7 +50,7 @@ void TSSScenarioSelection::Load(const std::vector<int>& aInstantSelects) {
   FCalcs.SaveGeneratedScenarios();
   const int count = generated.Count();
   std::vector<double> income(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) income[static_cast<std::size_t>(i)] = generated.Items(i)->LifetimeIncome();
+  for (int i = 0; i < count; ++i) income[static_cast<std::size_t>(i)] = generated.Row(i).LifetimeIncome;
   std::vector<int> order(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) order[static_cast<std::size_t>(i)] = i;
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
