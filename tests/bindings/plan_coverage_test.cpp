@@ -6,6 +6,7 @@
 
 #include "bindings/builtin_plans_fixture.h"
 #include "shared/ini_file.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class PlanCoverageTest : public test::BuiltInPlansTest {};
 
 TEST_F(PlanCoverageTest, EveryListedValueIsInTheBuiltLibrary) {
-  TMemIniFile coverage(KIVU_PLAN_DATA_DIR "/coverage.ini");
+  TMemIniFile coverage(std::string(kivu::test::SourceTreeFolder()) + "/data/plans/coverage.ini");
   const int count = coverage.ReadInteger("Coverage", "Count", 0);
   ASSERT_GT(count, 0);
   for (int i = 0; i < count; ++i) {

@@ -14,6 +14,7 @@
 #include "bindings/builtin_plans_fixture.h"
 #include "bindings/plan_script_check.h"
 #include "shared/rtl/exceptions.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -31,7 +32,7 @@ constexpr char kOfferedInclude[] =
 constexpr char kOtherInclude[] = "function+Other%3A+boolean%3B%0D%0Abegin%0D%0A++Result+%3A%3D+True%3B%0D%0Aend%3B\n";
 
 TEST_F(PlanScriptCheckTest, TheBuiltInLibraryPasses) {
-  EXPECT_NO_THROW(CheckPlanScriptsCompile(KIVU_PLAN_DATA_DIR "/library.ini"));
+  EXPECT_NO_THROW(CheckPlanScriptsCompile(std::string(kivu::test::SourceTreeFolder()) + "/data/plans/library.ini"));
 }
 
 // What the built container holds: every option script of the federal plans
@@ -191,7 +192,7 @@ TEST_F(PlanScriptCheckTest, AScriptFileIsCheckedAsTheLibraryStoresIt) {
 TEST_F(PlanScriptCheckTest, ALibraryPlansScriptFileBrokenOrMissingFailsTheCheck) {
   const auto folder = std::filesystem::temp_directory_path() / ("kivu_library_copy_check_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  const std::filesystem::path source = KIVU_PLAN_DATA_DIR "/generic/db_designs";
+  const std::filesystem::path source = std::string(kivu::test::SourceTreeFolder()) + "/data/plans/generic/db_designs";
   std::filesystem::copy_file(source / "service_points.ini", folder / "service_points.ini");
   std::ofstream(folder / "library.ini") << "[Plans]\nCount=1\nFile0=service_points.ini\n";
   std::ifstream in(source / "service_points_crediting.pas");

@@ -12,6 +12,7 @@
 #include "script/engine/script_libraries.h"
 #include "shared/money_routines.h"
 #include "bindings/script_vocabulary.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 namespace {
@@ -240,7 +241,7 @@ TEST_F(TaxScriptTest, ASyntaxErrorGivesTheCompileMessage) {
 }
 
 TEST_F(TaxScriptTest, PennsylvaniaFlatRateOnEachPaycheck) {
-  TTaxLibrarySources sources = LoadTaxLibrarySources(std::string(KIVU_TAX_DATA_DIR) + "/library.ini");
+  TTaxLibrarySources sources = LoadTaxLibrarySources(std::string(kivu::test::SourceTreeFolder()) + "/data/taxtables/library.ini");
   auto pa = std::find_if(sources.Tables.begin(), sources.Tables.end(), [](auto& t) { return t.FStateId == 38; });
   ASSERT_NE(pa, sources.Tables.end());
   FLibrary.Tables[pa->FTableId] = [item = *pa](TTaxTable& t) { TTaxTableManager::AssignTaxTable(item, t); };

@@ -11,6 +11,7 @@
 #include "phrase_db_env.h"
 #include "settings/data_folders.h"
 #include "shared/diag_logger.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -33,7 +34,7 @@ TPhraseSources EdgeSources() {
 }
 
 TEST_F(Multilingual, ShippedBooksAnswerInTheActiveLanguageAndTheLogKeepsThePasswordOut) {
-  InstallPhraseStore(KIVU_PHRASE_STORE, GetDataFolder());
+  InstallPhraseStore(std::string(kivu::test::BuildTreeFolder()) + "/data/WQHLanguages.FDB", GetDataFolder());
   const std::string logFile = FFolder / "diag.log";
   DiagLogger().SetLogFileName(logFile);
   SetArgs({"/CS"});
@@ -57,7 +58,7 @@ TEST_F(Multilingual, ShippedBooksAnswerInTheActiveLanguageAndTheLogKeepsThePassw
   EXPECT_EQ(log.find("NeverLogMe"), std::string::npos);
 
   // Every key the program reads is there in both languages and fits its use.
-  const TPhraseSources sources = ReadPhraseSources(std::string(KIVU_SOURCE_DIR) + "/data/phrases/phrases.ini");
+  const TPhraseSources sources = ReadPhraseSources(std::string(kivu::test::SourceTreeFolder()) + "/data/phrases/phrases.ini");
   for (const int language : {16, 13}) {
     ml.SetActiveLanguage(language);
     for (const auto& entry : sources.Manifest) {
@@ -69,7 +70,7 @@ TEST_F(Multilingual, ShippedBooksAnswerInTheActiveLanguageAndTheLogKeepsThePassw
 }
 
 TEST_F(Multilingual, CustomBooksFollowTheActiveLanguage) {
-  InstallPhraseStore(KIVU_PHRASE_STORE, GetDataFolder());
+  InstallPhraseStore(std::string(kivu::test::BuildTreeFolder()) + "/data/WQHLanguages.FDB", GetDataFolder());
   TMultilingual& ml = GetMultilingual();
   const TDateTime date = EncodeDate(2024, 3, 5);
   auto* dates = ml.GetCustomBookAs<TDateBook>("dates");
@@ -91,7 +92,7 @@ TEST_F(Multilingual, APrintRunsLanguageSelectionOpensThePhraseBooksOnlyForAnothe
   FreeMultilingual();
   FreeLanguagesDM();
   SetArgs({});
-  InstallPhraseStore(KIVU_PHRASE_STORE, GetDataFolder());
+  InstallPhraseStore(std::string(kivu::test::BuildTreeFolder()) + "/data/WQHLanguages.FDB", GetDataFolder());
   SelectActiveReportLanguage(13);
   EXPECT_EQ(GetMultilingual().ActiveLanguage(), 13);
   EXPECT_EQ(GetMultilingual().GetCustomBookAs<TDateBook>("dates")->GetLongDate(EncodeDate(2024, 3, 5)),

@@ -9,13 +9,14 @@
 
 #include "platform/temp_folder.h"
 #include "shared/rtl/exceptions.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kShipped = fs::path(KIVU_SOURCE_DIR) / "data" / "phrases";
+const fs::path kShipped = fs::path(kivu::test::SourceTreeFolder()) / "data" / "phrases";
 
 // A copy of the shipped sources with one book file's text changed.
 class SourcesCopy {
@@ -89,7 +90,7 @@ TEST(PhraseSources, TheBuildStepFailsOnARepeatedKeyAndWritesNothing) {
   copy.Edit("en/BatchGapReport.txt", "GrossPay|Gross Pay\n", "GrossPay|Gross Pay\nGrossPay|Pay\n");
   const std::string output = copy.File("out.fdb");
   const std::string errors = copy.File("errors.txt");
-  const int status = std::system((std::string(KIVU_MKSUPPORTDB) + " languages '" + copy.File("phrases.ini") + "' '" +
+  const int status = std::system((std::string(kivu::test::SupportDatabaseTool()) + " languages '" + copy.File("phrases.ini") + "' '" +
                                   output + "' 2>'" + errors + "'").c_str());
   EXPECT_NE(status, 0);
   EXPECT_FALSE(fs::exists(output));

@@ -41,6 +41,7 @@
 #include "ui/framework/mdi_host.h"
 #include "ui/framework/messages.h"
 #include "ui/framework/page_control.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -48,7 +49,7 @@ namespace {
 // The day every sample client is computed on.
 TDateTime SampleToday() { return EncodeDate(2025, 6, 16) + EncodeTime(9, 30, 0, 0); }
 
-const std::string kSystemDir = KIVU_SYSTEM_DIR;
+const std::string kSystemDir = std::string(kivu::test::SourceTreeFolder()) + "/tests/system";
 
 void Pump(int aRounds = 5) {
   for (int i = 0; i < aRounds; ++i) {
@@ -110,7 +111,7 @@ protected:
   static void SetUpTestSuite() {
     // The shipped report store and phrase books, as the program's start-up
     // puts them into the data folder.
-    ASSERT_TRUE(InstallShippedSupportDatabases({KIVU_BUILD_DATA_DIR}, GetDataFolder()).empty());
+    ASSERT_TRUE(InstallShippedSupportDatabases({std::string(kivu::test::BuildTreeFolder()) + "/data"}, GetDataFolder()).empty());
   }
 
   void SetUp() override {

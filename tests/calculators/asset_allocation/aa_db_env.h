@@ -10,6 +10,7 @@
 #include "calculators/asset_allocation/store/asset_allocate_dm.h"
 #include "calculators/asset_allocation/tools/aa_store_writer.h"
 #include "settings/settings_env.h"
+#include "support/build_paths.h"
 
 namespace kivu::testing {
 
@@ -35,7 +36,7 @@ protected:
       std::filesystem::create_directories(folder);
       const std::string path = (folder / kAssetAllocDBFileName).string();
       std::filesystem::remove(path);
-      WriteAAStore(path, ReadAAStoreSources(std::string(KIVU_AA_TEST_DATA) + "/test_store.ini"));
+      WriteAAStore(path, ReadAAStoreSources(std::string(kivu::test::SourceTreeFolder()) + "/tests/calculators/asset_allocation/data/test_store.ini"));
       return path;
     }();
     return file;
@@ -51,7 +52,7 @@ protected:
     return file.string();
   }
   std::string UseTestStore() { return UseStore(BuiltTestStore()); }
-  std::string UseShippedStore() { return UseStore(KIVU_AA_SHIPPED_STORE); }
+  std::string UseShippedStore() { return UseStore(std::string(kivu::test::BuildTreeFolder()) + "/data/ASSETALLOCATION.FDB"); }
 };
 
 }  // namespace kivu::testing

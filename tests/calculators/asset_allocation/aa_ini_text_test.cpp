@@ -6,11 +6,12 @@
 #include "calculators/asset_allocation/model/aa_model.h"
 #include "shared/ini_file.h"
 #include "platform/temp_folder.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
 
-std::string Fixture() { return std::string(KIVU_AA_TEST_DATA) + "/family_grid_questionnaire.ini"; }
+std::string Fixture() { return std::string(kivu::test::SourceTreeFolder()) + "/tests/calculators/asset_allocation/data/family_grid_questionnaire.ini"; }
 
 // The parts a round trip must keep, as one comparable text.
 std::string Describe(const TAAQuestionnaire& q) {

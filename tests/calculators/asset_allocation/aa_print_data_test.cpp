@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "calculators/asset_allocation/model/aa_model.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
 
-std::string KIVUTestData(const char* aName) { return std::string(KIVU_AA_TEST_DATA) + "/" + aName; }
+std::string KIVUTestData(const char* aName) { return std::string(kivu::test::SourceTreeFolder()) + "/tests/calculators/asset_allocation/data/" + aName; }
 
 // Three portfolios scored 0–10, 11–20 and 21–30, with two, one and three
 // funds (one of weight 0); two questions; one footnote.

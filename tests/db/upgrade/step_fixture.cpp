@@ -13,6 +13,7 @@
 #include "db/upgrade/db_upgrade_classes.h"
 #include "db/access/test_database.h"
 #include "shared/cmdline.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 
@@ -43,7 +44,7 @@ const std::string& TemplateFolder() {
     const auto stamp = fs::last_write_time(self, ec).time_since_epoch().count();
     const std::string key = std::to_string(std::hash<std::string>{}(
         self.string() + "|" + std::to_string(stamp) + "|" + std::to_string(fs::file_size(self, ec))));
-    const fs::path root = KIVU_STEP_TEMPLATE_DIR;
+    const fs::path root = fs::path(kivu::test::BuildTreeFolder()) / "tests" / "db" / "upgrade" / "step_templates";
     // Those of earlier builds of the program are of no more use.
     for (const auto& entry : fs::directory_iterator(root, ec)) {
       if (entry.path().filename() != key) fs::remove_all(entry.path(), ec);

@@ -7,6 +7,7 @@
 #include "reports/store/kivu_print_dm.h"
 #include "reports/tools/report_manifest.h"
 #include "report_store_env.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -18,7 +19,7 @@ bool NamesADisclosure(const std::string& aName) {
 }
 
 TEST_F(BuiltStore, CoversDisclosuresAndRequiredReportsLast) {
-  UseStore(KIVU_REPORT_STORE, {"/debug"});
+  UseStore(std::string(kivu::test::BuildTreeFolder()) + "/data/WQHReports.FDB", {"/debug"});
   TdmKIVUPrint dm;
   EXPECT_TRUE(dm.ReportIDExists(kDefaultCoverIDs[0]));
   EXPECT_TRUE(dm.ReportIDExists(kDefaultCoverIDs[1]));
@@ -26,7 +27,7 @@ TEST_F(BuiltStore, CoversDisclosuresAndRequiredReportsLast) {
   EXPECT_GT(dm.LastUpdated(), 0);
 
   std::set<std::string> types;
-  for (const auto& row : report::ReadReportManifest(std::string(KIVU_SOURCE_DIR) + "/data/reports/reports.ini"))
+  for (const auto& row : report::ReadReportManifest(std::string(kivu::test::SourceTreeFolder()) + "/data/reports/reports.ini"))
     types.insert(row.TypeOfReport);
   int covers = 0;
   for (const auto& type : types) {
@@ -54,7 +55,7 @@ TEST_F(BuiltStore, CoversDisclosuresAndRequiredReportsLast) {
 // window's defaults, every report the window enables by its property words,
 // and the category's disclosure, offered in every state and printed last.
 TEST_F(BuiltStore, ThePaycheckReportsWithTheirDefaultsAndTheDisclosureLast) {
-  UseStore(KIVU_REPORT_STORE, {"/debug"});
+  UseStore(std::string(kivu::test::BuildTreeFolder()) + "/data/WQHReports.FDB", {"/debug"});
   TdmKIVUPrint dm;
   TKIVUCalculatorReport entry(nullptr, "Paycheck Reports", "PAYCHECK");
   dm.LoadDBReports(entry, {}, true, "PAYCHECK");

@@ -15,6 +15,7 @@
 #include "reports/tools/report_manifest.h"
 #include "reports/tools/report_store_writer.h"
 #include "shared/rtl/exceptions.h"
+#include "support/build_paths.h"
 
 namespace kivu::report {
 namespace {
@@ -55,7 +56,7 @@ std::string Row(int aID, const std::string& aName, const std::string& aCategory,
 
 TEST(ReportStore, BuiltStoreHoldsTheManifestRows) {
   TempFolder data;
-  InstallReportStore(KIVU_REPORT_STORE, data.Path());
+  InstallReportStore(std::string(kivu::test::BuildTreeFolder()) + "/data/WQHReports.FDB", data.Path());
   TDBConnectionParams params;
   params.DatabasePath = (fs::path(data.Path()) / kReportStoreFileName).string();
   TDBAccess db(params);
@@ -72,7 +73,7 @@ TEST(ReportStore, BuiltStoreHoldsTheManifestRows) {
                                                "ISPARENTREPORT", "PARENTREPORT_ID", "ORIENTATION", "FIXED_ORIENTATION",
                                                "PARAMS", "PROPERTIES", "REVISEDDATE", "STANDALONE", "GROUPNAME",
                                                "VISIBLE", "CLEARPARENTMARGINS", "ICON", "ICON_UPDATED", "THEREPORT"}));
-  const auto rows = ReadReportManifest(std::string(KIVU_SOURCE_DIR) + "/data/reports/reports.ini");
+  const auto rows = ReadReportManifest(std::string(kivu::test::SourceTreeFolder()) + "/data/reports/reports.ini");
   auto cursor = db.CreateCursor(nullptr, "SELECT * FROM Reports ORDER BY Report_ID");
   std::size_t count = 0;
   for (cursor->Open(); !cursor->Eof(); cursor->Next(), ++count) {
@@ -145,7 +146,7 @@ TEST(ReportStore, BadManifestsFailNamingTheRowOrCategory) {
   const std::string manifest = folder.Write("reports.ini", Row(2008, "Balances", "Loans", "t/a.kvr"));
   folder.Write("t/a.kvr", kTemplate);
   const std::string output = folder.Path() + "/out.fdb";
-  const int status = std::system((std::string(KIVU_MKSUPPORTDB) + " reports '" + manifest + "' '" + output + "' 2>/dev/null").c_str());
+  const int status = std::system((std::string(kivu::test::SupportDatabaseTool()) + " reports '" + manifest + "' '" + output + "' 2>/dev/null").c_str());
   EXPECT_NE(status, 0);
   EXPECT_FALSE(fs::exists(output));
 }
@@ -154,7 +155,7 @@ TEST(ReportTemplates, EveryTemplateReadsDeclaredFields) {
   RegisterReportStoreServices();
   std::vector<std::string> faults;
   int templates = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(std::string(KIVU_SOURCE_DIR) + "/data/reports")) {
+  for (const auto& entry : fs::recursive_directory_iterator(std::string(kivu::test::SourceTreeFolder()) + "/data/reports")) {
     if (entry.path().extension() != ".kvr") continue;
     ++templates;
     std::ifstream in(entry.path(), std::ios::binary);
@@ -170,7 +171,7 @@ TEST(ReportTemplates, EveryTemplateReadsDeclaredFields) {
 // misspelt field in a copy of one is found with its line.
 TEST(ReportTemplates, SocialSecurityTemplatesFailForAMisspeltField) {
   RegisterReportStoreServices();
-  const std::string folder = std::string(KIVU_SOURCE_DIR) + "/data/reports/templates/";
+  const std::string folder = std::string(kivu::test::SourceTreeFolder()) + "/data/reports/templates/";
   int checked = 0;
   for (const char* name : {"1386_social_security_data.kvr", "1387_social_security_scenarios.kvr",
                            "1400_social_security_income_grid.kvr", "1401_social_security_accumulated_grid.kvr",
@@ -197,7 +198,7 @@ TEST(ReportTemplates, SocialSecurityTemplatesFailForAMisspeltField) {
 // "ClientHasSSEarnings" as money is caught, with the field's declared type.
 TEST(ReportTemplates, ATextFieldPrintedAsMoneyFailsTheContract) {
   RegisterReportStoreServices();
-  std::ifstream in(std::string(KIVU_SOURCE_DIR) + "/data/reports/templates/1386_social_security_data.kvr",
+  std::ifstream in(std::string(kivu::test::SourceTreeFolder()) + "/data/reports/templates/1386_social_security_data.kvr",
                    std::ios::binary);
   std::string scratch((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const std::string money = "FormatFloat('$#,##0', Earnings1)";

@@ -13,6 +13,7 @@
 #include "ui/chart_config/chart_config.h"
 #include "ui/framework/base_form.h"
 #include "ui/framework/qt_ui_dispatcher.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -330,8 +331,8 @@ TEST_F(ChartConfigTest, ConfiguredHorizontalBarsDraw) {
   TChartConfig::ConfigureChartColors(cctDisplay, chart);
 
   const QImage image = chart.ToBitmap(QSize(480, 320));
-  QDir().mkpath(QStringLiteral(KIVU_ARTIFACT_DIR));
-  EXPECT_TRUE(image.save(QStringLiteral(KIVU_ARTIFACT_DIR "/chart_configured_hbar.png")));
+  QDir().mkpath(QString(kivu::test::ArtifactsFolder()));
+  EXPECT_TRUE(image.save(QString(kivu::test::ArtifactsFolder()) + "/chart_configured_hbar.png"));
   // Eight marks: the zero value has none; each is centred in its segment.
   chart.Layout(QSizeF(480, 320));
   ASSERT_EQ(chart.Marks().size(), 8u);

@@ -13,13 +13,14 @@
 #include <QTemporaryDir>
 
 #include "ui/charts/chart.h"
+#include "support/build_paths.h"
 
 namespace kivu::kui::charts {
 namespace {
 
 QString ArtifactPath(const QString& aName) {
-  QDir().mkpath(QStringLiteral(KIVU_ARTIFACT_DIR));
-  return QStringLiteral(KIVU_ARTIFACT_DIR "/") + aName;
+  QDir().mkpath(QString(kivu::test::ArtifactsFolder()));
+  return QString(kivu::test::ArtifactsFolder()) + "/" + aName;
 }
 
 void StackedAreas(Chart& aChart) {

@@ -21,6 +21,7 @@
 #include "ui/framework/nav_bar.h"
 #include "ui/framework/page_control.h"
 #include "ui/framework/qt_ui_dispatcher.h"
+#include "support/build_paths.h"
 
 namespace kivu::kui {
 namespace {
@@ -196,8 +197,8 @@ TEST(Screenshot, PageControlLayoutNavigationAndDockSite) {
   DrainQueuedCalls();
   const QImage shot = window.grab().toImage();
   ASSERT_EQ(shot.size(), QSize(1024, 640));
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  ASSERT_TRUE(shot.save(QString(KIVU_ARTIFACT_DIR) + "/layers_window.png"));
+  QDir().mkpath(kivu::test::ArtifactsFolder());
+  ASSERT_TRUE(shot.save(QString(kivu::test::ArtifactsFolder()) + "/layers_window.png"));
 
   // The pieces a person looks for are where they belong.
   const QPoint dockOrigin = dock->mapTo(&window, QPoint(0, 0));

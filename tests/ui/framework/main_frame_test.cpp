@@ -19,6 +19,7 @@
 #include "ui/framework/qt_ui_dispatcher.h"
 #include "ui/framework/ribbon.h"
 #include "ui/framework/status_bar.h"
+#include "support/build_paths.h"
 
 namespace kivu::kui {
 namespace {
@@ -243,8 +244,8 @@ TEST(Screenshot, EmptyMainFrameWithRibbonAndStatusBar) {
   DrainQueuedCalls();
   const QImage shot = f.Main.grab().toImage();
   ASSERT_EQ(shot.size(), QSize(1280, 800));
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  ASSERT_TRUE(shot.save(QString(KIVU_ARTIFACT_DIR) + "/main_frame.png"));
+  QDir().mkpath(kivu::test::ArtifactsFolder());
+  ASSERT_TRUE(shot.save(QString(kivu::test::ArtifactsFolder()) + "/main_frame.png"));
 
   // The ribbon row is drawn (not one flat colour) and the status bar sits at the bottom.
   const QWidget* ribbon = &f.Main.RibbonBar();

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "ui/framework/pdf_viewer.h"
+#include "support/build_paths.h"
 
 namespace kivu::kui {
 namespace {
@@ -73,8 +74,8 @@ TEST(PdfViewer, ShowsFindsAndPaintsALoadedPdf) {
     shot = viewer.View()->viewport()->grab().toImage();
   } while (DarkPixels(shot) == 0 && timer.elapsed() < 5000);
   EXPECT_GT(DarkPixels(shot), 0);
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  shot.save(QString(KIVU_ARTIFACT_DIR) + "/pdf_viewer_page1.png");
+  QDir().mkpath(kivu::test::ArtifactsFolder());
+  shot.save(QString(kivu::test::ArtifactsFolder()) + "/pdf_viewer_page1.png");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
 #include "ui/grid/group_proxy.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 namespace {
@@ -93,8 +94,8 @@ TEST(GridDetailLevels, ExpandersTabsSingleLevelsGroupsAndExpandCollapseAll) {
   EXPECT_GE(host->geometry().top(), masterRow.bottom()) << "the detail sits under its master row";
   EXPECT_EQ(view.visualRect(shown->index(0, 0, shown->index(2, 0))).height(), host->height());
 
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  EXPECT_TRUE(view.grab().save(QString(KIVU_ARTIFACT_DIR) + "/grid_detail_levels.png"));
+  QDir().mkpath(kivu::test::ArtifactsFolder());
+  EXPECT_TRUE(view.grab().save(QString(kivu::test::ArtifactsFolder()) + "/grid_detail_levels.png"));
 
   view.collapseAllDetails();
   EXPECT_EQ(view.openDetailCount(), 0);

@@ -13,6 +13,7 @@
 #include "platform/griddata/filter_tree.h"
 #include "ui/grid/grid_view.h"
 #include "ui/grid/group_proxy.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 namespace {
@@ -173,8 +174,8 @@ TEST(GridGrouping, EachGroupEndsInAFooterRowWithItsSums) {
 
   g.view.resize(420, 260);
   g.view.show();
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  EXPECT_TRUE(g.view.grab().save(QString(KIVU_ARTIFACT_DIR) + "/grid_group_footers.png"));
+  QDir().mkpath(kivu::test::ArtifactsFolder());
+  EXPECT_TRUE(g.view.grab().save(QString(kivu::test::ArtifactsFolder()) + "/grid_group_footers.png"));
 
   g.view.setGroupFootersVisible(false);
   EXPECT_EQ(proxy->rowCount(proxy->index(0, 0)), 2) << "without footers a group holds its records only";

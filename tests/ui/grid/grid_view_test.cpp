@@ -16,6 +16,7 @@
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
 #include "ui/grid/view_state.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 namespace {
@@ -319,12 +320,12 @@ TEST(GridView, RowSelectionFocusSignalsBestFitClipboardAndAPicture) {
   EXPECT_EQ(lines[2], "Year\tIncome\tBalance\tIncome\tBalance");
   EXPECT_EQ(lines[3], "2030\t$4,000\t$250,000\t$500\t$80,000");
 
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  QDir().mkpath(kivu::test::ArtifactsFolder());
   g.view.resize(560, g.view.heightForRows(3));
   QCoreApplication::processEvents();
   const QImage shot = g.view.grab().toImage();
   EXPECT_FALSE(shot.isNull());
-  EXPECT_TRUE(shot.save(QString(KIVU_ARTIFACT_DIR) + "/banded_grid_with_footer.png"));
+  EXPECT_TRUE(shot.save(QString(kivu::test::ArtifactsFolder()) + "/banded_grid_with_footer.png"));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "ui/framework/dialogs.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/pdf_viewer.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(ReportCentreWindow, TheGapCatalogueShowsItsDefaultsUnderOneCalculatorRow)
   EXPECT_TRUE(window->lygSettings->isEnabled());
   EXPECT_TRUE(window->btnSelectAll->isEnabled());
 
-  const QString dir = QStringLiteral(KIVU_ARTIFACT_DIR);
+  const QString dir = QString(kivu::test::ArtifactsFolder());
   QDir().mkpath(dir);
   EXPECT_TRUE(window->grab().save(dir + "/report_centre_window.png"));
 }

@@ -21,6 +21,7 @@
 #include "private_temp_folder.h"
 #include "report_run_fixture.h"
 #include "shared/file_routines.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 namespace {
@@ -405,7 +406,7 @@ namespace {
 // printed on, under its category.
 TEST(ReportGeneration, TheTableOfContentsShowsEachReportsPages) {
   ReportRun run;
-  std::ifstream in(KIVU_SOURCE_DIR "/data/reports/templates/1170_table_of_contents.kvr", std::ios::binary);
+  std::ifstream in(std::string(kivu::test::SourceTreeFolder()) + "/data/reports/templates/1170_table_of_contents.kvr", std::ios::binary);
   ASSERT_TRUE(in);
   run.Templates["1170"] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   // One page for each entry of the table of contents: three pages.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "support/build_paths.h"
 
 namespace kivu::test {
 
@@ -41,7 +42,7 @@ TPartnerTestSite::TPartnerTestSite(const std::string& aFolder) : FFolder(aFolder
   }
   FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   FProcess.start(QString::fromStdString(python),
-                 {KIVU_PARTNER_TEST_SERVER, "--dir", QString::fromStdString(FFolder), "--user", kLogin, "--password",
+                 {QString(kivu::test::SourceTreeFolder()) + "/tests/ui/report_partner/partner_test_server.py", "--dir", QString::fromStdString(FFolder), "--user", kLogin, "--password",
                   kPassword, "--ftp-user", TPartnerSiteSetup::kDefaultFTPUser, "--ftp-password", kFTPPassword});
   if (!FProcess.waitForStarted(10000)) {
     FError = "the test server did not start";

@@ -9,6 +9,7 @@
 
 #include "model/contrib/settings/qualified_plans_setup.h"
 #include "ui/framework/check_list_box.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -70,10 +71,10 @@ TEST(SetupQualifiedPlans, GrabShowsTheCaptionAndTheNineTypes) {
   EXPECT_EQ(page.Caption()->text().toStdString(),
             "Select which type of qualified plans to HIDE in KIVU (they will not be selectable)");
   EXPECT_EQ(TfrmSetupQualifiedPlans::Class().ClassCalculatorName(), "Qualified Plans");
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  QDir().mkpath(kivu::test::ArtifactsFolder());
   const QPixmap shot = page.grab();
   EXPECT_FALSE(shot.isNull());
-  EXPECT_TRUE(shot.save(QString(KIVU_ARTIFACT_DIR) + "/setup_qualified_plans.png"));
+  EXPECT_TRUE(shot.save(QString(kivu::test::ArtifactsFolder()) + "/setup_qualified_plans.png"));
 }
 
 }  // namespace

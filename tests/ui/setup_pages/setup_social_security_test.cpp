@@ -15,6 +15,7 @@
 #include "shared/rtl/format.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/editors.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -162,10 +163,10 @@ TEST(SetupSocialSecurity, TheCaptionAndAGrabShowTheFourGroups) {
   }
   RegisterSocialSecuritySetupForm();
   EXPECT_EQ(FindSetupFormClass("TfrmSetupSS"), &TfrmSetupSS::Class());
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  QDir().mkpath(kivu::test::ArtifactsFolder());
   const QPixmap shot = page.grab();
   EXPECT_FALSE(shot.isNull());
-  EXPECT_TRUE(shot.save(QString(KIVU_ARTIFACT_DIR) + "/setup_social_security.png"));
+  EXPECT_TRUE(shot.save(QString(kivu::test::ArtifactsFolder()) + "/setup_social_security.png"));
 }
 
 }  // namespace

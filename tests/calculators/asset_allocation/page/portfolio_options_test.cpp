@@ -12,13 +12,14 @@
 #include "reports/engine/report_graphics.h"
 #include "ui/charts/chart.h"
 #include "ui/charts/chart_series.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
 
 std::shared_ptr<TAAQuestionnaire> FamilyGrid() {
   auto q = std::make_shared<TAAQuestionnaire>();
-  q->LoadFromFile(std::string(KIVU_AA_TEST_DATA) + "/family_grid_questionnaire.ini");
+  q->LoadFromFile(std::string(kivu::test::SourceTreeFolder()) + "/tests/calculators/asset_allocation/data/family_grid_questionnaire.ini");
   return q;
 }
 

@@ -35,12 +35,13 @@
 #include "settings/report_defs.h"
 #include "shared/rtl/clock.h"
 #include "support/batch_client_database.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 namespace {
 
 std::string BenchmarkTemplate(int aID) {
-  const QDir dir(KIVU_SOURCE_DIR "/data/reports/templates");
+  const QDir dir(QString(kivu::test::SourceTreeFolder()) + "/data/reports/templates");
   const QStringList found = dir.entryList({QString::number(aID) + "_*.kvr"});
   if (found.isEmpty()) return {};
   std::ifstream in(dir.filePath(found.front()).toStdString(), std::ios::binary);

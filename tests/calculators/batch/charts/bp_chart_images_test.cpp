@@ -12,6 +12,7 @@
 #include "calculators/batch/charts/bp_chart_picture.h"
 #include "calculators/batch/images/bp_chart_images.h"
 #include "reports/engine/report_graphics.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -113,7 +114,7 @@ TEST_F(BPChartPictures, GapPicturesAreDrawingsOfThePlaceholdersSize) {
 }
 
 TEST_F(BPChartPictures, TheFourPicturesAreKeptAsArtefacts) {
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  QDir().mkpath(kivu::test::ArtifactsFolder());
   request.AccumGroupRecord = 0;
   request.PayoutChartRecord = 1;
   for (const auto& [name, rect] : {std::pair{"imgLiveProjections", QRect(0, 0, 600, 300)},
@@ -128,7 +129,7 @@ TEST_F(BPChartPictures, TheFourPicturesAreKeptAsArtefacts) {
       for (int x = 0; x < image.width(); x += 5)
         if (image.pixelColor(x, y) != QColor(Qt::white)) ++coloured;
     EXPECT_GT(coloured, 50) << name;
-    EXPECT_TRUE(image.save(QString(KIVU_ARTIFACT_DIR) + "/batch_" + name + ".png")) << name;
+    EXPECT_TRUE(image.save(QString(kivu::test::ArtifactsFolder()) + "/batch_" + name + ".png")) << name;
   }
   // Nothing drawn outside the participant's tables or for other names.
   request.AccumGroupRecord = 7;

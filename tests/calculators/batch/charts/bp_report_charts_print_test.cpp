@@ -22,12 +22,13 @@
 #include "reports/engine/report_test_support.h"
 #include "reports/functions/report_script_functions.h"
 #include "settings/report_defs.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
 
 std::string ReportTemplate(int aID) {
-  const QDir dir(KIVU_SOURCE_DIR "/data/reports/templates");
+  const QDir dir(QString(kivu::test::SourceTreeFolder()) + "/data/reports/templates");
   const QStringList found = dir.entryList({QString::number(aID) + "_*.kvr"});
   if (found.isEmpty()) return {};
   std::ifstream in(dir.filePath(found.front()).toStdString(), std::ios::binary);

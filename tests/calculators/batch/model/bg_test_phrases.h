@@ -9,6 +9,7 @@
 
 #include "languages/book_text.h"
 #include "reports/functions/report_text_functions.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 
@@ -30,7 +31,7 @@ public:
 private:
   static std::string ReadBook(const std::string& aBook) {
     const std::filesystem::path file =
-        std::filesystem::path(KIVU_SOURCE_DIR) / "data" / "phrases" / "en" / (aBook + ".txt");
+        std::filesystem::path(kivu::test::SourceTreeFolder()) / "data" / "phrases" / "en" / (aBook + ".txt");
     std::string text;
     if (FILE* f = std::fopen(file.c_str(), "rb")) {
       char buffer[4096];

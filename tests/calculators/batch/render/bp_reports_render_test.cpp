@@ -16,6 +16,7 @@
 #include "reports/engine/report_template.h"
 #include "reports/functions/report_script_functions.h"
 #include "settings/report_defs.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -26,7 +27,7 @@ std::string ReadFile(const std::string& aPath) {
 }
 
 std::string TemplateFile(int aID) {
-  const QDir dir(KIVU_SOURCE_DIR "/data/reports/templates");
+  const QDir dir(QString(kivu::test::SourceTreeFolder()) + "/data/reports/templates");
   const QStringList found = dir.entryList({QString::number(aID) + "_*.kvr"});
   return found.isEmpty() ? std::string() : dir.filePath(found.front()).toStdString();
 }

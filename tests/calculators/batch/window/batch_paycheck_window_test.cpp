@@ -32,6 +32,7 @@
 #include "shared/text_utils.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/layout_control.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -335,7 +336,7 @@ TEST_F(BatchWindow, ReportsAreEnabledByTheirPropertiesForEachProcessType) {
 TEST_F(BatchWindow, TheStoresBatchReportsAreOfferedWhereTheirRunMakesThem) {
   TfrmChildBatchPaycheck& w = Open();
   const std::vector<report::ReportStoreRow> rows =
-      report::ReadReportManifest(std::string(KIVU_SOURCE_DIR) + "/data/reports/reports.ini");
+      report::ReadReportManifest(std::string(kivu::test::SourceTreeFolder()) + "/data/reports/reports.ini");
   // The report centre lists the reports of the window's report type only.
   auto offered = [&] {
     std::set<int> ids;

@@ -10,6 +10,7 @@
 #include "calculators/paycheck/window/pay_calc_report_rules.h"
 #include "reports/tools/report_manifest.h"
 #include "shared/text_utils.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -40,7 +41,7 @@ std::set<int> Enabled(const std::vector<report::ReportStoreRow>& aRows, const TP
 }
 
 TEST(PayCalcManifestReports, TheManifestsPropertyWordsOfferEachReportWhereItBelongs) {
-  const auto rows = report::ReadReportManifest(std::string(KIVU_SOURCE_DIR) + "/data/reports/reports.ini");
+  const auto rows = report::ReadReportManifest(std::string(kivu::test::SourceTreeFolder()) + "/data/reports/reports.ini");
   int disclosure = 0, lastOrder = -1, disclosureOrder = -1;
   for (const auto& row : rows) {
     if (row.TypeOfReport != "PAYCHECK") continue;

@@ -20,6 +20,7 @@
 #include "reports/functions/report_script_functions.h"
 #include "settings/report_defs.h"
 #include "shared/rtl/format.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -34,7 +35,7 @@ std::string ReadFile(const std::string& aPath) {
 
 // The file of a report ID in the templates folder.
 std::string TemplateFile(int aID) {
-  const QDir dir(KIVU_SOURCE_DIR "/data/reports/templates");
+  const QDir dir(QString(kivu::test::SourceTreeFolder()) + "/data/reports/templates");
   const QStringList found = dir.entryList({QString::number(aID) + "_*.kvr"});
   return found.isEmpty() ? std::string() : dir.filePath(found.front()).toStdString();
 }
@@ -177,8 +178,8 @@ TEST_F(PMaxReportsRender, TheLetterSpeaksToTheClientAndLeavesNoVariable) {
   // Page 1 for a person to look at.
   const QImage page = report::test::PdfPageImage(file, 1, 100, Dir);
   ASSERT_FALSE(page.isNull());
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  EXPECT_TRUE(page.save(QString(KIVU_ARTIFACT_DIR) + "/pension_max_letter_page1.png"));
+  QDir().mkpath(kivu::test::ArtifactsFolder());
+  EXPECT_TRUE(page.save(QString(kivu::test::ArtifactsFolder()) + "/pension_max_letter_page1.png"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/framework/kui_timer.h"
 #include "ui/grid/grid_model.h"
 #include "ui/framework/message_sink.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -155,10 +156,10 @@ TEST_F(SSReportPrint, TheCalculatorsReportsPrintFromTheReportCentre) {
   // A picture of the comparison report page for a person to look at.
   const int comparePage = PageWith(pdf, "Cash Flow by Scenario", pages);
   ASSERT_GT(comparePage, 0);
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  QDir().mkpath(kivu::test::ArtifactsFolder());
   RunTool("pdftoppm", {"-png", "-r", "60", "-singlefile", "-f", QString::number(comparePage), "-l",
-                       QString::number(comparePage), pdf, QString(KIVU_ARTIFACT_DIR) + "/ss_scenario_comparison"});
-  EXPECT_TRUE(QFile::exists(QString(KIVU_ARTIFACT_DIR) + "/ss_scenario_comparison.png"));
+                       QString::number(comparePage), pdf, QString(kivu::test::ArtifactsFolder()) + "/ss_scenario_comparison"});
+  EXPECT_TRUE(QFile::exists(QString(kivu::test::ArtifactsFolder()) + "/ss_scenario_comparison.png"));
 
   // Printing left the client's choice as it was.
   ASSERT_EQ(host.Calcs().SavedScenarios1().Count(), static_cast<int>(before.size()));

@@ -44,6 +44,7 @@
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -370,8 +371,8 @@ TEST_F(ScenarioPages, TheComparisonGridLinesUpEachScenarioFromItsOwnStartYear) {
   // The page with its three scenarios as the adviser sees it, kept for review.
   compare.resize(1200, 700);
   Pump();
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
-  EXPECT_TRUE(compare.grab().save(QString(KIVU_ARTIFACT_DIR) + "/ss_scenario_compare.png"));
+  QDir().mkpath(kivu::test::ArtifactsFolder());
+  EXPECT_TRUE(compare.grab().save(QString(kivu::test::ArtifactsFolder()) + "/ss_scenario_compare.png"));
   const int firstYear = YearOf(saved.IncomeStartDate());
   EXPECT_EQ(firstYear, 2028);
   EXPECT_EQ(grid.model()->recordCount(), YearOf(saved.IncomeEndDate()) - firstYear + 1);

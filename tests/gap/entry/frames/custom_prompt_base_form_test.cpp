@@ -28,6 +28,7 @@
 #include "ui/controls/controls_script_library.h"
 #include "ui/controls/script_check_combo.h"
 #include "ui/controls/script_controls.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -103,8 +104,8 @@ protected:
   static void Enter(kui::ValueEdit& aEdit, const QString& aText) { EnterInto(aEdit, aText); }
 
   static void Grab(QWidget& aForm, const QString& aName) {
-    QDir().mkpath(QStringLiteral(KIVU_ARTIFACT_DIR));
-    EXPECT_TRUE(aForm.grab().save(QStringLiteral(KIVU_ARTIFACT_DIR "/") + aName));
+    QDir().mkpath(QString(kivu::test::ArtifactsFolder()));
+    EXPECT_TRUE(aForm.grab().save(QString(kivu::test::ArtifactsFolder()) + "/" + aName));
   }
 
   TPensionManager FManager;

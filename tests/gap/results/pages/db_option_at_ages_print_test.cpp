@@ -15,11 +15,12 @@
 #include "reports/engine/report_template.h"
 #include "reports/functions/truncated_names.h"
 #include "settings/report_defs.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
 
-const char* const kTemplateFile = KIVU_SOURCE_DIR "/data/reports/templates/1347_gap_db_options_at_ages.kvr";
+const std::string kTemplateFile = std::string(kivu::test::SourceTreeFolder()) + "/data/reports/templates/1347_gap_db_options_at_ages.kvr";
 
 report::Template OptionsTemplate() {
   std::ifstream in(kTemplateFile, std::ios::binary);
@@ -94,7 +95,7 @@ TEST(DBOptionAtAgesPrint, ACoupleRendersToPdf) {
   FillCouple(data);
   const report::Template tpl = OptionsTemplate();
   report::Report run;
-  std::ifstream in(KIVU_SOURCE_DIR "/data/reports/templates/1001_page_frame.kvr", std::ios::binary);
+  std::ifstream in(std::string(kivu::test::SourceTreeFolder()) + "/data/reports/templates/1001_page_frame.kvr", std::ios::binary);
   const report::Template frame = report::Template::Parse(
       std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "1001");
   report::SectionOptions options;

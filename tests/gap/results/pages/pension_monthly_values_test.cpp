@@ -30,6 +30,7 @@
 #include "ui/grid/grid_footer.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(PensionMonthlyValuesWindow, ShowPenniesAndTheDetailMenu) {
   // A picture of the couple's grid over their retirement years.
   Grid->lrbAnnualTotals()->click();
   Grid->show();
-  const QString dir = QStringLiteral(KIVU_ARTIFACT_DIR);
+  const QString dir = QString(kivu::test::ArtifactsFolder());
   QDir().mkpath(dir);
   const QString file = dir + "/pension_monthly_values_couple.png";
   EXPECT_TRUE(View().grab().save(file)) << file.toStdString();

@@ -18,12 +18,13 @@
 #include "reports/engine/report_renderer.h"
 #include "reports/engine/report_template.h"
 #include "settings/report_defs.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
 
 report::Template ReadTemplate(const std::string& aName) {
-  std::ifstream in(std::string(KIVU_SOURCE_DIR "/data/reports/templates/") + aName, std::ios::binary);
+  std::ifstream in(std::string(kivu::test::SourceTreeFolder()) + "/data/reports/templates/" + aName, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return report::Template::Parse(bytes, aName);
 }

@@ -24,12 +24,13 @@
 #include "settings/report_defs.h"
 #include "shared/rtl/format.h"
 #include "report_test_support.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 namespace {
 
 report::Template GapTemplate(const std::string& aFile) {
-  std::ifstream in(std::string(KIVU_SOURCE_DIR) + "/data/reports/templates/" + aFile, std::ios::binary);
+  std::ifstream in(std::string(kivu::test::SourceTreeFolder()) + "/data/reports/templates/" + aFile, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return report::Template::Parse(bytes, aFile);
 }

@@ -18,12 +18,13 @@
 #include "reports/functions/truncated_names.h"
 #include "gap_core/print_data/retire_years_worked_example.h"
 #include "settings/report_defs.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 namespace {
 
 report::Template ReadTemplate(const std::string& aFolder, const std::string& aName) {
-  std::ifstream in(std::string(KIVU_SOURCE_DIR) + "/data/reports/" + aFolder + "/" + aName, std::ios::binary);
+  std::ifstream in(std::string(kivu::test::SourceTreeFolder()) + "/data/reports/" + aFolder + "/" + aName, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return report::Template::Parse(bytes, aName);
 }
@@ -93,10 +94,10 @@ TEST_F(RetireYearsGridRender, ThreeBandsOnThreePagesWithTheirHeadersAndTheAbbrev
   EXPECT_NE(page3.find("Description of Column Header Abbreviation(s):"), std::string::npos) << page3;
   EXPECT_EQ(page1.find("Abbreviation"), std::string::npos) << "the note follows the last band";
 
-  QDir().mkpath(KIVU_ARTIFACT_DIR);
+  QDir().mkpath(kivu::test::ArtifactsFolder());
   const QImage picture = report::test::PdfPageImage(pdf, 1, 60, FDir);
   ASSERT_FALSE(picture.isNull());
-  EXPECT_TRUE(picture.save(QString(KIVU_ARTIFACT_DIR) + "/retire_years_grid_band0.png"));
+  EXPECT_TRUE(picture.save(QString(kivu::test::ArtifactsFolder()) + "/retire_years_grid_band0.png"));
 }
 
 // The custom-folder sample reads the same pipelines, its header colours

@@ -12,11 +12,12 @@
 #include "reports/engine/pdf_device.h"
 #include "reports/engine/report_renderer.h"
 #include "reports/engine/report_template.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
 
-const char* const kTemplateFile = KIVU_SOURCE_DIR "/data/reports/templates/1320_db_plan_summary.kvr";
+const std::string kTemplateFile = std::string(kivu::test::SourceTreeFolder()) + "/data/reports/templates/1320_db_plan_summary.kvr";
 
 report::Template SummaryTemplate() {
   std::ifstream in(kTemplateFile, std::ios::binary);
