@@ -20,6 +20,15 @@ double OwnBenefitEntered(const TSSScenarioIncomeTypes& aEntries) {
   return aEntries.IncomeByType(kOwnBenefit);
 }
 
+// What SSSplitMonthPayment pays for a month of aGrown alone (no spousal
+// benefit to offset, not past the end): the amount rounded down to the whole
+// dollar, with the same roundings. A sweep's first run grows a table year
+// by year for every amount it pays.
+double SolePayment(double aGrown) {
+  const double cut = RoundToDecimals(aGrown - SSFloorToDollar(aGrown), 4);
+  return cut > 0 ? RoundToDecimals(aGrown - std::min(cut, aGrown), 4) : aGrown;
+}
+
 }  // namespace
 
 // The same figure either way: a COLA step on a grown amount gives the
@@ -75,15 +84,11 @@ std::vector<TSSGrowthTable::TYear>& TSSGrowthTable::Table(double aIncome) {
 }
 
 void TSSGrowthTable::Grow(std::vector<TYear>& aTable, double aIncome, std::size_t aWanted, double aCOLA) {
-  TSSAction sole(ssaFile, 0, aIncome, 0);
-  TSSScenarioIncomeTypes entries;
-  std::vector<double> paid;
+  // Tables are asked for a year or a few more at a time: room for a lifetime at once.
+  if (aTable.capacity() <= aWanted) aTable.reserve(std::max<std::size_t>(aWanted + 1, 2 * aTable.capacity() + 48));
   while (aTable.size() <= aWanted) {
     const double grown = aTable.empty() ? aIncome : COLAIncome(1, aCOLA, aTable.back().Grown);
-    entries.Clear();
-    entries.AddIncome(false, &sole, grown);
-    SSSplitMonthPayment(entries, false, paid);
-    TYear year{grown, 0.0 + paid[0], 0.0, true};
+    TYear year{grown, 0.0 + SolePayment(grown), 0.0, true};
     if (!aTable.empty()) {
       const TYear& before = aTable.back();
       const double twelve = before.SolePayment * 12;

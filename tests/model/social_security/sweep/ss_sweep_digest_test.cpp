@@ -233,7 +233,7 @@ TEST(SSSweepDigest, AGrowthTableYearPaysWhatTheSplitPays) {
   const double cola = 0.025;
   table.Begin(cola);
   for (TSSActionType type : {ssaFile, ssaSurvivor, ssaEaringIncomePIAAdj, ssaCurrBenefits})
-    for (double income : {1642.3, 1216.6, 2892.0, 1924.15, 0.7}) {
+    for (double income : {1642.3, 1216.6, 2892.0, 1924.15, 0.7, 1999.99995, 1234.56789, 0.00004}) {
       TSSAction action(type, 0, income, 0);
       TSSGrowthCache growth;
       growth.UseTable(&table);
