@@ -209,9 +209,11 @@ TSSScenarioRow TSSScenarioRow::Of(const TSSScenario& aScenario) {
   return row;
 }
 
+bool TSSGenScenarios::RowsKnown() const { return FRowsValid && FRows.size() == FItems.size(); }
+
 const TSSScenarioRow& TSSGenScenarios::Row(int aIndex) const {
   const std::size_t i = CheckedIndex(aIndex);
-  if (!FRowsValid || FRows.size() != FItems.size()) {
+  if (!RowsKnown()) {
     FRows.resize(FItems.size());
     for (std::size_t k = 0; k < FItems.size(); ++k) FRows[k] = TSSScenarioRow::Of(*FItems[k]);
     FRowsValid = true;
@@ -349,7 +351,6 @@ void TSSGenScenarios::AfterCalculate() {
   if (!FNotedValid)
     for (int i = Count() - 1; i >= 0; --i)
       if (Items(i)->HasCalcErrors()) Delete(i);
-  InvalidateRows();
   PublishCount();
   UpdateIncomeScenarios();
 }
@@ -366,10 +367,14 @@ void TSSGenScenarios::UpdateIncomeScenarios() {
   FHighestIncomeScenario = nullptr;
   if (Count() == 0) return;
   if (HighestFromNotes()) return;
-  // Lifetime incomes from the rows; a present value is worked out at the
-  // rate set after the calculation, from the scenario itself.
-  auto measure = [this](int aIndex) {
-    return FCompareIncomeMethod == sscaNone ? Row(aIndex).LifetimeIncome : Items(aIndex)->TimeValueOfMoney();
+  // Lifetime incomes from the rows when they are worked out already (the
+  // background list's polls ask again and again; working the rows out
+  // reads far more of each scenario than its income); a present value is
+  // worked out at the rate set after the calculation, from the scenario.
+  const bool rows = RowsKnown();
+  auto measure = [this, rows](int aIndex) {
+    if (FCompareIncomeMethod != sscaNone) return Items(aIndex)->TimeValueOfMoney();
+    return rows ? Row(aIndex).LifetimeIncome : Items(aIndex)->LifetimeIncome();
   };
   int best = 0;
   double bestValue = measure(0);

@@ -124,6 +124,8 @@ private:
   // The noted highest income; false when the note does not fit the list.
   bool HighestFromNotes();
 
+  // Whether the rows are those of the scenarios as they stand.
+  bool RowsKnown() const;
   mutable std::vector<TSSScenarioRow> FRows;
   mutable bool FRowsValid = false;
   TNotedBest FNotedBest;

@@ -233,7 +233,6 @@ void TSSGenScenariosAsync::WaitUntilNoneRunning() {
 void TSSGenScenariosAsync::WaitForCalcs() {
   WaitForChunks();
   DropFailed();
-  InvalidateRows();
   PublishCount();
   UpdateIncomeScenarios();
 }
