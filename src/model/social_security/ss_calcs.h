@@ -131,8 +131,6 @@ private:
 
   std::uint16_t FCurrentYear;
   TSSQuickSelectManager FQuickSelectManager;
-  // The scenarios the criteria tagged last.
-  std::vector<TSSScenario*> FQuickSelectTagged;
   std::unique_ptr<TSSGenScenarios> FGeneratedScenarios;
   std::unique_ptr<TSSScenarios> FSavedScenarios;
   TSocialSecurityData* FData;
@@ -268,6 +266,9 @@ private:
     bool Known = false;
   };
   TLastSpousal FLastSpousal[2];
+  // The scenarios the criteria tagged last (after the fields generation
+  // reads for every candidate).
+  std::vector<TSSScenario*> FQuickSelectTagged;
 };
 
 }  // namespace kivu

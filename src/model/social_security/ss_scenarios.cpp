@@ -367,24 +367,30 @@ void TSSGenScenarios::UpdateIncomeScenarios() {
   FHighestIncomeScenario = nullptr;
   if (Count() == 0) return;
   if (HighestFromNotes()) return;
-  // Lifetime incomes from the rows when they are worked out already (the
-  // background list's polls ask again and again; working the rows out
-  // reads far more of each scenario than its income); a present value is
-  // worked out at the rate set after the calculation, from the scenario.
-  const bool rows = RowsKnown();
-  auto measure = [this, rows](int aIndex) {
-    if (FCompareIncomeMethod != sscaNone) return Items(aIndex)->TimeValueOfMoney();
-    return rows ? Row(aIndex).LifetimeIncome : Items(aIndex)->LifetimeIncome();
+  // The first highest value. Lifetime incomes from the rows when they are
+  // worked out already (the background list's polls ask again and again,
+  // and working the rows out reads far more of each scenario than its
+  // income); a present value is worked out at the rate set after the
+  // calculation, from the scenario itself.
+  const auto firstHighest = [this](auto aValue) {
+    int best = 0;
+    double bestValue = aValue(0);
+    for (int i = 1; i < Count(); ++i) {
+      const double value = aValue(i);
+      if (value > bestValue) {
+        best = i;
+        bestValue = value;
+      }
+    }
+    return best;
   };
   int best = 0;
-  double bestValue = measure(0);
-  for (int i = 1; i < Count(); ++i) {
-    const double value = measure(i);
-    if (value > bestValue) {
-      best = i;
-      bestValue = value;
-    }
-  }
+  if (FCompareIncomeMethod != sscaNone)
+    best = firstHighest([this](int i) { return FItems[static_cast<std::size_t>(i)]->TimeValueOfMoney(); });
+  else if (RowsKnown())
+    best = firstHighest([this](int i) { return FRows[static_cast<std::size_t>(i)].LifetimeIncome; });
+  else
+    best = firstHighest([this](int i) { return FItems[static_cast<std::size_t>(i)]->LifetimeIncome(); });
   FHighestIncomeScenario = Items(best);
 }
 

@@ -126,8 +126,6 @@ private:
 
   // Whether the rows are those of the scenarios as they stand.
   bool RowsKnown() const;
-  mutable std::vector<TSSScenarioRow> FRows;
-  mutable bool FRowsValid = false;
   TNotedBest FNotedBest;
   int FNotedCount = 0;
   bool FNotedValid = false;
@@ -136,6 +134,9 @@ private:
   const std::atomic<bool>* FStopFlag = nullptr;
   bool FBuildMonths = false;
   std::atomic<int> FPublishedCount{0};
+  // Read only after a calculation, so after the fields it reads.
+  mutable std::vector<TSSScenarioRow> FRows;
+  mutable bool FRowsValid = false;
 };
 
 }  // namespace kivu
