@@ -8,11 +8,26 @@
 
 namespace kivu {
 
+// The balance of the account's row of an earlier month than its last, as
+// BalanceForDate(true, date) gives it: the tax-wise fills book into the
+// months of a year already laid out, whose rows lie before the last. The
+// row of the date is read by its place; a date between rows, or outside
+// them, is asked the general way.
+[[gnu::noinline]] inline Currency EarlierMonthBalance(const TRetireAccount& aAccount, const TActRetireMonths& aRows,
+                                                      TDateTime aDate) {
+  if (aRows.FirstRowDate() <= aDate && aDate <= aRows.Last().Date()) {
+    const int row = aRows.IndexOfDate(aDate);
+    if (row >= 0) return aRows.Items(row)->Balance();
+  }
+  return aAccount.BalanceForDate(true, aDate);
+}
+
 [[gnu::always_inline]] inline Currency MonthBalance(const TRetireAccount& aAccount, TDateTime aDate) {
   const TActRetireMonths& rows = aAccount.MonthlyValues();
   if (!rows.IsEmpty()) {
     const TActRetireMonth& last = rows.Last();
     if (last.Date() == aDate && rows.FirstRowDate() <= aDate) return last.Balance();
+    return EarlierMonthBalance(aAccount, rows, aDate);
   }
   return aAccount.BalanceForDate(true, aDate);
 }

@@ -65,7 +65,9 @@ constexpr int kMaxRequestRounds = 64;
   const TActRetireMonths& rows = aAccount.MonthlyValues();
   if (!aLast && !rows.IsEmpty()) aLast = &rows.Last();
   const bool lastIsMonth = aLast && aLast->Date() == date && rows.FirstRowDate() <= date;
-  const Currency balance = lastIsMonth ? aLast->Balance() : aAccount.BalanceForDate(true, date);
+  const Currency balance = lastIsMonth ? aLast->Balance()
+                           : aLast     ? EarlierMonthBalance(aAccount, rows, date)
+                                       : aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddBalances(&aAccount, rartRequired, balance, altBalance);
 }
@@ -822,7 +824,7 @@ void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnual
   } else if (rows.Last().Date() == date && rows.FirstRowDate() <= date) {
     balance = rows.Last().Balance();
   } else {
-    balance = aAccount.BalanceForDate(true, date);
+    balance = EarlierMonthBalance(aAccount, rows, date);
   }
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,

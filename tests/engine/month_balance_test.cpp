@@ -33,6 +33,9 @@ TEST_F(MonthBalanceTest, GivesWhatBalanceForDateGivesOnEveryDate) {
   const TCase cases[] = {
       {"the last row's month", D(2030, 5, 31), Currency(600)},
       {"an earlier row's month", D(2030, 4, 30), Currency(700)},
+      {"the first row's month", D(2030, 3, 31), Currency(1000)},
+      // An earlier row's day, later in the day: the row of that day.
+      {"an earlier row's day at noon", D(2030, 4, 30) + 0.5, act.BalanceForDate(true, D(2030, 4, 30) + 0.5)},
       // Halfway (15 of 30 days) from 1,000 towards 700 + 100.
       {"between rows", D(2030, 4, 15), Currency(900)},
       {"before the first row", D(2030, 3, 1), Currency()},
@@ -43,12 +46,16 @@ TEST_F(MonthBalanceTest, GivesWhatBalanceForDateGivesOnEveryDate) {
   for (const TCase& c : cases) {
     EXPECT_EQ(MonthBalance(act, c.Date), c.Want) << c.Name;
     EXPECT_EQ(MonthBalance(act, c.Date), act.BalanceForDate(true, c.Date)) << c.Name;
+    // The read of a month before the last row's, which the tax-wise fills
+    // ask, on every date too.
+    EXPECT_EQ(EarlierMonthBalance(act, rows, c.Date), act.BalanceForDate(true, c.Date)) << c.Name;
   }
 
   // The first row moved after the last one's date: the last row's date is
   // no longer in the rows' range, and the inline read must not take it.
   rows.Items(0)->Assign(TActRetireMonth(nullptr, D(2030, 6, 30), 67, Currency(5), 0, 1));
   EXPECT_EQ(MonthBalance(act, D(2030, 5, 31)), act.BalanceForDate(true, D(2030, 5, 31)));
+  EXPECT_EQ(EarlierMonthBalance(act, rows, D(2030, 4, 30)), act.BalanceForDate(true, D(2030, 4, 30)));
 }
 
 }  // namespace
