@@ -114,11 +114,11 @@ void BuildSharedFileOnce(const std::string& aPath, const std::function<void(cons
   }
   if (fs::exists(aPath, ec)) return;  // made by the process that held the lock
   const std::string building = aPath + "." + std::to_string(getpid());
-  fs::remove(building, ec);
+  fs::remove_all(building, ec);
   try {
     aBuild(building);
   } catch (...) {
-    fs::remove(building, ec);
+    fs::remove_all(building, ec);
     throw;
   }
   fs::rename(building, aPath);

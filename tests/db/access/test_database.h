@@ -37,11 +37,12 @@ TDBConnectionParams TestParams(const std::string& aFilePath);
 void CreateTestDatabase(const TDBConnectionParams& aParams);
 
 // Makes the shared file aPath once for all test processes of a run: the first
-// to ask builds it (aBuild writes the file it is given, renamed into place
-// when done, so nobody copies a half-built one) while the others wait on a
-// lock beside it, and then find it made. Without the lock every process that
-// started at once built the same database for itself. Files built from each
-// other share one aLockPath, so each is built from the last one made.
+// to ask builds it (aBuild writes the file, or folder, it is given, renamed
+// into place when done, so nobody copies a half-built one) while the others
+// wait on a lock beside it, and then find it made. Without the lock every
+// process that started at once built the same database for itself. Files
+// built from each other share one aLockPath, so each is built from the last
+// one made.
 void BuildSharedFileOnce(const std::string& aPath, const std::function<void(const std::string& aBuilding)>& aBuild,
                          const std::string& aLockPath = {});
 

@@ -2,6 +2,7 @@
 // offscreen platform and the test-only switch that grabs the ready window.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,6 +22,8 @@
 #include "settings/installation_settings.h"
 #include "settings/sysinfo/system_info.h"
 #include "shell/main/build_outputs.h"
+#include "support/build_paths.h"
+#include "test_database.h"
 
 namespace kivu {
 namespace {
@@ -34,17 +37,24 @@ class ProgramRun : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(FHome.isValid());
-    for (const char* name : {"config", "data", "state", "runtime"}) QDir(FHome.path()).mkpath(name);
-    QFile::setPermissions(FHome.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    MakeHome(FHome.path());
+  }
+  static void MakeHome(const QString& aHome) {
+    for (const char* name : {"config", "data", "state", "runtime"}) QDir(aHome).mkpath(name);
+    QFile::setPermissions(aHome + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  static QProcessEnvironment EnvironmentOf(const QString& aHome) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", aHome);
+    env.insert("XDG_CONFIG_HOME", aHome + "/config");
+    env.insert("XDG_DATA_HOME", aHome + "/data");
+    env.insert("XDG_STATE_HOME", aHome + "/state");
+    env.insert("XDG_RUNTIME_DIR", aHome + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
   }
   QProcessEnvironment Environment() const {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", FHome.path());
-    env.insert("XDG_CONFIG_HOME", FHome.path() + "/config");
-    env.insert("XDG_DATA_HOME", FHome.path() + "/data");
-    env.insert("XDG_STATE_HOME", FHome.path() + "/state");
-    env.insert("XDG_RUNTIME_DIR", FHome.path() + "/runtime");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = EnvironmentOf(FHome.path());
     for (const auto& [name, value] : FEnvironment) env.insert(name, value);
     return env;
   }
@@ -59,6 +69,64 @@ protected:
     aProcess.setProcessChannelMode(QProcess::ForwardedChannels);
     aProcess.start(test::ProgramFile(), aArgs);
     ASSERT_TRUE(aProcess.waitForStarted(10000));
+  }
+  // The home a first start leaves: the client database made through the whole
+  // upgrade road, the support files installed, the adviser logged in, the
+  // first backup and the settings. A first start takes most of a program run's
+  // time, so it is made once for the run's tests that only need a program that
+  // has started before; AFirstStart... checks that first start itself.
+  static const std::string& FirstStartedHome() {
+    static const std::string home = [] {
+      // A rebuilt program or another day (a daily backup falls due) makes a new one.
+      const QFileInfo program(test::ProgramFile());
+      const std::string key = std::to_string(program.lastModified().toMSecsSinceEpoch()) + "-" +
+                              std::to_string(program.size()) + "-" +
+                              QDate::currentDate().toString("yyyyMMdd").toStdString();
+      const std::string path = std::string(test::BuildTreeFolder()) + "/tests/shell/main/first_started_home-" + key;
+      // Made in place, and marked made once whole: a process the program left
+      // behind may still write into the folder it was started in.
+      test::BuildSharedFileOnce(path + ".made", [&path](const std::string& aBuilding) {
+        const QString building = QString::fromStdString(path);
+        std::filesystem::remove_all(path);
+        MakeHome(building);
+        const QString shot = building + "/ready";
+        QProcess process;
+        process.setProcessEnvironment(EnvironmentOf(building));
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(test::ProgramFile(), {"/TestReadyShot:" + shot});
+        if (!process.waitForFinished(90000) || process.exitStatus() != QProcess::NormalExit ||
+            process.exitCode() != 0 || ReadState(shot + ".txt").empty()) {
+          process.kill();
+          process.waitForFinished();
+          throw std::runtime_error("the first start of the shared home failed");
+        }
+        for (const char* name : {"ready.png", "ready.txt"}) QFile::remove(building + "/" + name);
+        // The settings name their folders; a copy puts its own home in their place.
+        RewriteSettingsHome(building + "/config/Kestwind/registry.ini", building, kHomeMark);
+        std::ofstream(aBuilding) << "made\n";
+      });
+      return path;
+    }();
+    return home;
+  }
+  static constexpr const char* kHomeMark = "@FIRST_STARTED_HOME@";
+  static void RewriteSettingsHome(const QString& aSettings, const QString& aFrom, const QString& aTo) {
+    QFile file(aSettings);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("no settings in the first-started home");
+    QByteArray text = file.readAll();
+    file.close();
+    text.replace(aFrom.toUtf8(), aTo.toUtf8());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+      throw std::runtime_error("cannot write " + aSettings.toStdString());
+  }
+  // This test's home as the program leaves it after its first start.
+  void StartFromAFirstStartedHome() {
+    namespace fs = std::filesystem;
+    const fs::path from = FirstStartedHome();
+    for (const char* part : {"config", "data", "state", "Documents", "Public"})
+      if (fs::exists(from / part))
+        fs::copy(from / part, fs::path(FHome.path().toStdString()) / part, fs::copy_options::recursive);
+    RewriteSettingsHome(FHome.path() + "/config/Kestwind/registry.ini", kHomeMark, FHome.path());
   }
   static std::map<QString, QString> ReadState(const QString& aFile) {
     std::map<QString, QString> state;
@@ -166,7 +234,7 @@ bool HasMessage(const TRun& aRun, const QString& aCaption) {
 
 TEST_F(ProgramRun, ConnectionFailuresGiveTheirMessageAndExitCode) {
   // A current database to start from (and to break copies of).
-  ASSERT_EQ(RunToReady("failures_first.png").ExitCode, 0);
+  StartFromAFirstStartedHome();
   const std::string good = (DataFolder() + kClientDatabaseFileName).toStdString();
   const std::string folder = FHome.path().toStdString();
 
@@ -238,7 +306,7 @@ void ExpectEndedWith(const TRun& aRun, const QString& aCaption, int aExitCode) {
 }
 
 TEST_F(ProgramRun, AnEngineThatCannotBeReachedEndsWithCodeOne) {
-  ASSERT_EQ(RunToReady("unavailable_first.png").ExitCode, 0);
+  StartFromAFirstStartedHome();
   // A configuration that offers only the network provider: a local file
   // then has no engine to open it.
   QDir(FHome.path()).mkpath("firebird");
@@ -251,7 +319,7 @@ TEST_F(ProgramRun, AnEngineThatCannotBeReachedEndsWithCodeOne) {
 }
 
 TEST_F(ProgramRun, ADatabaseHeldByAnotherProgramEndsWithCodeThree) {
-  ASSERT_EQ(RunToReady("held_first.png").ExitCode, 0);
+  StartFromAFirstStartedHome();
   const QString file = DataFolder() + kClientDatabaseFileName;
   // isql keeps its attachment while its input stays open; its answer to a
   // first query shows that it holds the file.
@@ -276,7 +344,7 @@ TEST_F(ProgramRun, ADatabaseHeldByAnotherProgramEndsWithCodeThree) {
 }
 
 TEST_F(ProgramRun, DBMonitorLogsTheStartUpsStatementsWithoutThePassword) {
-  ASSERT_EQ(RunToReady("dbmonitor_first.png").ExitCode, 0);
+  StartFromAFirstStartedHome();
   const QString logFile = FHome.path() + "/state/Kestwind/KIVU_Diagnostics.log";
   const auto logText = [&] {
     QFile file(logFile);
@@ -339,7 +407,7 @@ TEST_F(ProgramRun, ASecondCopyEndsWithCodeTwoAndTheFirstRaisesItsWindow) {
 // user's close does: exit code 0 within seconds, the window position in the
 // settings file, the single-instance socket gone and the database free.
 TEST_F(ProgramRun, ATerminateSignalClosesLikeTheUserDoes) {
-  ASSERT_EQ(RunToReady("signal_first.png").ExitCode, 0);
+  StartFromAFirstStartedHome();
   const QString settings = FHome.path() + "/config/Kestwind/registry.ini";
   const QString socket = FHome.path() + "/runtime/APPLICATION-KIVU.sock";
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
@@ -434,7 +502,7 @@ TEST_F(ProgramRun, ATerminateSignalSavesTheChangeRunsTheBackupAndWaitsOnNoDialog
 // process at once. Two signals held while the program is stopped arrive
 // together when it goes on: the first asks for the close, the second ends it.
 TEST_F(ProgramRun, ASecondSignalDuringTheCloseEndsTheProgramAtOnce) {
-  ASSERT_EQ(RunToReady("signals_first.png").ExitCode, 0);
+  StartFromAFirstStartedHome();
   const QString shot = test::ArtifactFolder() + "/signals_twice.png";
   QFile::remove(shot + ".txt");
   QProcess process;
@@ -518,7 +586,7 @@ TEST_F(ProgramRun, AFailedStartUpShowsItsErrorAndEndsWithCodeFive) {
 // offers to locate it, restore it or make a new one; declining all three
 // ends the program with the refused-database code and leaves no new file.
 TEST_F(ProgramRun, AMissingDatabaseOpenedBeforeIsNotMadeAgainUnasked) {
-  ASSERT_EQ(RunToReady("missing_first.png").ExitCode, 0);
+  StartFromAFirstStartedHome();
   const QString file = DataFolder() + kClientDatabaseFileName;
   ASSERT_TRUE(QFile::remove(file));
   const TRun run = RunToReady("missing_again.png");
