@@ -84,8 +84,6 @@ std::vector<TSSGrowthTable::TYear>& TSSGrowthTable::Table(double aIncome) {
 }
 
 void TSSGrowthTable::Grow(std::vector<TYear>& aTable, double aIncome, std::size_t aWanted, double aCOLA) {
-  // Tables are asked for a year or a few more at a time: room for a lifetime at once.
-  if (aTable.capacity() <= aWanted) aTable.reserve(std::max<std::size_t>(aWanted + 1, 2 * aTable.capacity() + 48));
   while (aTable.size() <= aWanted) {
     const double grown = aTable.empty() ? aIncome : COLAIncome(1, aCOLA, aTable.back().Grown);
     TYear year{grown, 0.0 + SolePayment(grown), 0.0, true};

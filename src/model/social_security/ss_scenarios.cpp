@@ -11,7 +11,6 @@
 #include "platform/async/parallel_runs.h"
 #include "platform/async/task.h"
 #include "shared/rtl/clock.h"
-#include "shared/rtl/datetime.h"
 
 namespace kivu {
 
@@ -194,9 +193,7 @@ TSSScenarioRow TSSScenarioRow::Of(const TSSScenario& aScenario) {
   TSSScenarioRow row;
   row.LifetimeIncome = aScenario.LifetimeIncome();
   row.IncomeStart = aScenario.IncomeStartDate();
-  row.IncomeEnd = aScenario.IncomeEndDate();
   row.HasSpouse = aScenario.HasSpouse();
-  row.CalcErrors = aScenario.HasCalcErrors();
   for (TClientSpouse cs : {csClient, csSpouse}) {
     const std::size_t k = cs == csSpouse ? 1 : 0;
     const TSSPersonScenario& part = aScenario.GetPerson(cs);
@@ -204,7 +201,7 @@ TSSScenarioRow TSSScenarioRow::Of(const TSSScenario& aScenario) {
     const TSSAction* first = part.Actions().First();
     row.HasActions[k] = first != nullptr;
     row.FirstActionDay[k] = first ? first->DateInt() : 0;
-    row.FRADay[k] = static_cast<int>(Trunc(aScenario.Data()->GetPerson(cs).FFRAFirstDayOfMonth));
+    row.FRADay[k] = static_cast<int>(aScenario.Data()->GetPerson(cs).FFRAFirstDayOfMonth);
   }
   return row;
 }
@@ -219,6 +216,17 @@ const TSSScenarioRow& TSSGenScenarios::Row(int aIndex) const {
     FRowsValid = true;
   }
   return FRows[i];
+}
+
+void TSSGenScenarios::Delete(int aIndex) {
+  const bool inStep = FRows.size() == FItems.size();
+  TSSScenarios::Delete(aIndex);
+  if (inStep) FRows.erase(FRows.begin() + aIndex);
+}
+
+void TSSGenScenarios::BeginRows() {
+  FRows.assign(FItems.size(), TSSScenarioRow{});
+  FRowsValid = false;
 }
 
 void TSSGenScenarios::Clear() {

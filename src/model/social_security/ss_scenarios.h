@@ -50,7 +50,6 @@ public:
 struct TSSScenarioRow {
   double LifetimeIncome = 0;
   TDateTime IncomeStart = 0;  // the scenario's first payment, 0 without income
-  TDateTime IncomeEnd = 0;
   // Client and spouse: the part's first payment (0 without income), whether
   // it has actions and the day of its first, and the first day of the
   // person's full-retirement month.
@@ -59,7 +58,6 @@ struct TSSScenarioRow {
   int FirstActionDay[2] = {0, 0};
   int FRADay[2] = {0, 0};
   bool HasSpouse = false;
-  bool CalcErrors = false;
   // The row of aScenario as it stands.
   static TSSScenarioRow Of(const TSSScenario& aScenario);
 };
@@ -69,11 +67,16 @@ public:
   void Clear();
   // The row of the scenario at aIndex. The rows are worked out from the
   // scenarios on the first read after the list's count or calculation
-  // changed; one who recalculates a scenario of the list on their own
-  // calls InvalidateRows. Read on the thread that owns the list, never
-  // while a background calculation writes its scenarios.
+  // changed, or kept by a calculation that keeps each scenario's row as it
+  // calculates it (the background list, whose page reads them right after:
+  // the scenario is then at hand, where reading every one again afterwards
+  // waits on memory for each). One who recalculates a scenario of the list
+  // on their own calls InvalidateRows. Read on the thread that owns the
+  // list, never while a background calculation writes its scenarios.
   const TSSScenarioRow& Row(int aIndex) const;
   void InvalidateRows() { FRowsValid = false; }
+  // Frees the scenario at aIndex, its row with it.
+  void Delete(int aIndex);
   // Calculates every scenario, from the last to the first, against aNow (0:
   // the clock, read once), then AfterCalculate. With a pool, blocks of
   // scenarios calculate on its tasks; the results are those of one thread.
@@ -103,6 +106,15 @@ protected:
   // Calculates one scenario against aNow; called on the pool's threads too,
   // so it touches that scenario only.
   virtual void CalculateScenario(TSSScenario& aScenario, TDateTime aNow);
+  // A calculation of the whole list that keeps the rows: room for a row a
+  // scenario, each row kept as its scenario is calculated (by one thread a
+  // row), and, once every scenario left in the list has its row, the rows
+  // known.
+  void BeginRows();
+  void KeepRow(int aIndex, const TSSScenario& aScenario) {
+    FRows[static_cast<std::size_t>(aIndex)] = TSSScenarioRow::Of(aScenario);
+  }
+  void RowsKept() { FRowsValid = FRows.size() == FItems.size(); }
 
 private:
   // The highest lifetime income of the list (the first such scenario), noted

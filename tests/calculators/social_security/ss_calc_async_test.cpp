@@ -71,6 +71,22 @@ struct TRow {
   bool operator==(const TRow&) const = default;
 };
 
+// The list's row of each scenario against the scenario as it stands.
+void ExpectRowsOfTheScenarios(const TSSGenScenarios& aList, const std::string& aWhat) {
+  for (int i = 0; i < aList.Count(); ++i) {
+    const TSSScenario& s = *aList.Items(i);
+    const TSSScenarioRow& row = aList.Row(i);
+    EXPECT_EQ(row.LifetimeIncome, s.LifetimeIncome()) << aWhat << ", scenario " << i;
+    EXPECT_EQ(row.IncomeStart, s.IncomeStartDate()) << aWhat << ", scenario " << i;
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      const std::size_t k = cs == csSpouse ? 1 : 0;
+      EXPECT_EQ(row.FirstPayment[k], s.GetPerson(cs).IncomeStartDate()) << aWhat << ", scenario " << i;
+      const TSSAction* first = s.GetPerson(cs).Actions().First();
+      EXPECT_EQ(row.FirstActionDay[k], first ? first->DateInt() : 0) << aWhat << ", scenario " << i;
+    }
+  }
+}
+
 std::vector<TRow> Rows(TSSGenScenarios& aList) {
   std::vector<TRow> rows;
   for (TSSScenario* s : aList)
@@ -149,6 +165,7 @@ TEST_F(SSCalcAsyncTest, BackgroundRunGivesTheSynchronousListOnEveryPool) {
         ASSERT_TRUE(PumpUntilDone(calcs, Ui, [&] { EXPECT_EQ(PersonsDigest(data), before); })) << freq;
         EXPECT_EQ(calcs.CalcState(), csIdle);
         EXPECT_EQ(Rows(calcs.GeneratedScenarios()), expected) << freq << (pool ? " one thread" : " default");
+        ExpectRowsOfTheScenarios(calcs.GeneratedScenarios(), pool ? "one thread" : "default");
         EXPECT_EQ(PersonsDigest(data), before);
         EXPECT_FALSE(calcs.RanOutOfMemory());
       }
@@ -337,6 +354,7 @@ TEST_F(SSCalcAsyncTest, AReadingPastTheLimitStopsTheRestOfTheRun) {
   for (TSSScenario* s : calcs.GeneratedScenarios())
     if (s->LifetimeIncome() > 0) ++calculated;
   EXPECT_EQ(calculated, TSSGenScenariosAsync::kMemoryCheckEvery);
+  ExpectRowsOfTheScenarios(calcs.GeneratedScenarios(), "past the limit");
   const int chunks = TSSGenScenariosAsync::kChunksPerThread;
   EXPECT_LE(readings.load(), count / TSSGenScenariosAsync::kMemoryCheckEvery + chunks);
 }
@@ -359,6 +377,7 @@ TEST_F(SSCalcAsyncTest, AFailingMemoryQueryDropsThatScenarioOnly) {
   EXPECT_EQ(calcs.CalcState(), csIdle);
   EXPECT_EQ(calcs.ScenarioCount(), sync.GeneratedScenarios().Count() - 1);
   for (TSSScenario* s : calcs.GeneratedScenarios()) EXPECT_GT(s->LifetimeIncome(), 0);
+  ExpectRowsOfTheScenarios(calcs.GeneratedScenarios(), "one dropped");
 }
 
 TEST_F(SSCalcAsyncTest, QuickModeWithAFailingScenarioTaskStillEndsIdle) {

@@ -581,7 +581,6 @@ void ExpectRowsOfTheScenarios(const TSSGenScenarios& aList, const std::string& a
     const TSSScenarioRow& row = aList.Row(i);
     EXPECT_EQ(row.LifetimeIncome, s.LifetimeIncome()) << aStep << ", scenario " << i;
     EXPECT_EQ(row.IncomeStart, s.IncomeStartDate()) << aStep << ", scenario " << i;
-    EXPECT_EQ(row.IncomeEnd, s.IncomeEndDate()) << aStep << ", scenario " << i;
     for (TClientSpouse cs : {csClient, csSpouse}) {
       const std::size_t k = cs == csSpouse ? 1 : 0;
       const TSSAction* first = s.GetPerson(cs).Actions().First();

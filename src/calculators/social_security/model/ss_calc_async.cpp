@@ -110,7 +110,7 @@ void TSSGenScenariosAsync::CalculateAll(async::ThreadPool* aPool, TDateTime aNow
   Trace("CalculateAll");
   const TDateTime now = aNow != 0 ? aNow : Now();
   const int count = Count();
-  InvalidateRows();
+  BeginRows();
   if (count == 0) return;
   const int threads = static_cast<int>((aPool ? *aPool : async::ThreadPool::Default()).ThreadCount());
   const int chunks = std::min(count, std::max(1, threads) * kChunksPerThread);
@@ -126,9 +126,9 @@ void TSSGenScenariosAsync::CalculateAll(async::ThreadPool* aPool, TDateTime aNow
     part.reserve(static_cast<std::size_t>(last - first));
     for (int i = first; i < last; ++i) part.push_back(Scenario(i));
     async::TaskPtr task = async::Task::Create(
-        [this, part = std::move(part), now, streams](const async::CancelToken& aToken) {
+        [this, part = std::move(part), first, now, streams](const async::CancelToken& aToken) {
           const TSSStreamScope scope(*streams);
-          CalculateChunk(part, now, aToken);
+          CalculateChunk(part, first, now, aToken);
         });
     for (int i = first; i < last; ++i) Scenario(i)->Enqueued(task);
     tasks.push_back(std::move(task));
@@ -136,8 +136,8 @@ void TSSGenScenariosAsync::CalculateAll(async::ThreadPool* aPool, TDateTime aNow
   async::Task::StartAll(tasks, aPool);
 }
 
-void TSSGenScenariosAsync::CalculateChunk(const std::vector<TSSScenarioAsync*>& aScenarios, TDateTime aNow,
-                                          const async::CancelToken& aToken) {
+void TSSGenScenariosAsync::CalculateChunk(const std::vector<TSSScenarioAsync*>& aScenarios, int aFirst,
+                                          TDateTime aNow, const async::CancelToken& aToken) {
   using async::TaskStatus;
   TSSScenarioAsync* current = nullptr;
   const std::function<void()> calculation = [this, &current, aNow] { CalculateScenario(*current, aNow); };
@@ -162,6 +162,8 @@ void TSSGenScenariosAsync::CalculateChunk(const std::vector<TSSScenarioAsync*>& 
         current->FRanOutOfMemory.store(true);
       else
         current->RunCalculation(calculation);
+      // Before the state that hands the scenario over.
+      KeepRow(aFirst + static_cast<int>(k), *current);
       current->Ended(TaskStatus::Completed);
     } catch (...) {
       current->Ended(TaskStatus::Exception, std::current_exception());
@@ -179,6 +181,8 @@ void TSSGenScenariosAsync::DropFailed() {
 
 void TSSGenScenariosAsync::AfterCalculate() {
   DropFailed();
+  // Every scenario left completed, and kept its row as it did.
+  RowsKept();
   TSSGenScenarios::AfterCalculate();
 }
 
@@ -233,6 +237,7 @@ void TSSGenScenariosAsync::WaitUntilNoneRunning() {
 void TSSGenScenariosAsync::WaitForCalcs() {
   WaitForChunks();
   DropFailed();
+  RowsKept();
   PublishCount();
   UpdateIncomeScenarios();
 }

@@ -100,8 +100,8 @@ private:
   void DropFailed();
   // Waits for every chunk task the list's scenarios are in.
   void WaitForChunks();
-  // Calculates aScenarios in the order given, in a chunk task.
-  void CalculateChunk(const std::vector<TSSScenarioAsync*>& aScenarios, TDateTime aNow,
+  // Calculates aScenarios (the list's from aFirst on) in the order given, in a chunk task.
+  void CalculateChunk(const std::vector<TSSScenarioAsync*>& aScenarios, int aFirst, TDateTime aNow,
                       const async::CancelToken& aToken);
 };
 
