@@ -1,5 +1,6 @@
 // The built-in functions of template expressions. Further libraries add
 // theirs through ReportFunctions().Register.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -36,7 +37,12 @@ void RegisterBuiltIns(FunctionRegistry& aRegistry) {
   // A percent as the field holding it shows it: "3.00%" of a four-decimal field.
   aRegistry.Register("FieldPercent", {2, 2, false, [](ExpressionContext&, std::span<const Variant> a) -> Variant {
     if (Nullish(a[0]) || Nullish(a[1])) return Variant::Null();
-    return Variant(FieldPercent(a[0].ToDouble(), static_cast<int>(a[1].ToDouble())));
+    // A template's count of the field's decimals, held to what a stored
+    // number can have (18): past an int it was undefined, and a huge one
+    // asked for a text of that many digits.
+    const double decimals = a[1].ToDouble();
+    const int places = decimals >= 0 ? static_cast<int>(std::min(decimals, 18.0)) : 0;
+    return Variant(FieldPercent(a[0].ToDouble(), places));
   }, {FieldUse::Number, FieldUse::Number}});
   aRegistry.Register("FormatDateTime", {2, 2, false, [](ExpressionContext&, std::span<const Variant> a) -> Variant {
     if (Nullish(a[1])) return Variant::Null();

@@ -48,6 +48,10 @@ TEST(Expressions, Evaluate) {
       {"FieldPercent(3, 4)", Variant("3.00%")},
       {"FieldPercent(-35.4558, 4)", Variant("-35.4558%")},
       {"FieldPercent(pl.Missing, 4)", Variant::Null()},
+      // A count of decimals no field has: held to 18 (and none below zero), not a crash.
+      {"FieldPercent(3, 10000000000 * 10000000000 * 10000000000)", Variant("3.00%")},
+      {"FieldPercent(3.125, 10000000000 * 10000000000)", Variant("3.125%")},
+      {"FieldPercent(3, -10000000000 * 10000000000)", Variant("3%")},
       {"Format('%s is %d', pl.Name, 3)", Variant("Ann is 3")},
       {"Color(pl.Missing)", Variant(static_cast<std::int64_t>(kNoColor))},
       {"Color(255)", Variant(static_cast<std::int64_t>(255))},
