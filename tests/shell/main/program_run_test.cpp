@@ -100,7 +100,7 @@ protected:
           process.waitForFinished();
           throw std::runtime_error("the first start of the shared home failed");
         }
-        for (const char* name : {"ready.png", "ready.txt"}) QFile::remove(building + "/" + name);
+        for (const char* name : {"ready", "ready.txt"}) QFile::remove(building + "/" + name);
         // The settings name their folders; a copy puts its own home in their place.
         RewriteSettingsHome(building + "/config/Kestwind/registry.ini", building, kHomeMark);
         std::ofstream(aBuilding) << "made\n";
