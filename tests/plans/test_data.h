@@ -4,12 +4,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "support/build_paths.h"
 
 namespace kivu::test {
 
 inline std::string PlanTestDataPath(const std::string& aName) {
-  const char* root = std::getenv("KIVU_TEST_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/tests/plans/data/" + aName;
+  return std::string(kivu::test::SourceTreeFolder()) + "/tests/plans/data/" + aName;
 }
 
 inline std::string ReadPlanTestData(const std::string& aName) {

@@ -11,6 +11,7 @@
 #include "annuity_factor_generator.h"
 #include "lifecycle_generator.h"
 #include "model/tsp/tsp_annuity_factors.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -18,8 +19,7 @@ namespace {
 namespace tf = tsp_factors;
 
 std::string ReadDataFile(const std::string& aName) {
-  const char* root = std::getenv("KIVU_TEST_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/data/tsp/" + aName, std::ios::binary);
+  std::ifstream in(std::string(kivu::test::SourceTreeFolder()) + "/data/tsp/" + aName, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

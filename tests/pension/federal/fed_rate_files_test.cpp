@@ -13,13 +13,13 @@
 #include "pension/federal/fed_deposit.h"
 #include "pension/federal/fed_deposit_interest.h"
 #include "shared/rtl/datetime.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
 
 std::string ReadDataFile(const std::string& aName) {
-  const char* root = std::getenv("KIVU_TEST_SOURCE_DIR");
-  std::ifstream in(std::string(root ? root : ".") + "/data/federal/" + aName, std::ios::binary);
+  std::ifstream in(std::string(kivu::test::SourceTreeFolder()) + "/data/federal/" + aName, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();

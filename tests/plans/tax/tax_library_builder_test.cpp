@@ -12,6 +12,7 @@
 #include "plans/container/builtin_tax_data.h"
 #include "plans/tax/tax_table_manager.h"
 #include "shared/rtl/exceptions.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 namespace {
@@ -19,8 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string SourceLibrary() {
-  const char* root = std::getenv("KIVU_TEST_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/data/taxtables/library.ini";
+  return std::string(kivu::test::SourceTreeFolder()) + "/data/taxtables/library.ini";
 }
 
 class TMemoryTaxReader : public TTaxTableStreamReader {

@@ -10,12 +10,12 @@
 #include "plans/tax/tax_library_builder.h"
 #include "plans/tax/tax_table_manager.h"
 #include "plans/tax/withholding_fixtures.h"
+#include "support/build_paths.h"
 
 namespace kivu::test {
 
 inline std::string TaxDataFolder() {
-  const char* root = std::getenv("KIVU_TEST_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/data/taxtables";
+  return std::string(kivu::test::SourceTreeFolder()) + "/data/taxtables";
 }
 
 class TaxSourceTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "reports/richtext/rtf_text_preparer.h"
+#include "support/build_paths.h"
 
 namespace kivu {
 namespace {
@@ -106,8 +107,7 @@ std::string Escaped(const std::string& aText) {
 }
 
 std::string FixturePath() {
-  const char* root = std::getenv("KIVU_TEST_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/tests/reports/richtext/data/recorded_outputs.txt";
+  return std::string(kivu::test::SourceTreeFolder()) + "/tests/reports/richtext/data/recorded_outputs.txt";
 }
 
 TEST(RecordedRichTextOutputs, EveryTextOfTheTableGivesItsRecordedOutput) {
