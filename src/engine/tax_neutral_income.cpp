@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/month_balance.h"
+#include "engine/plain_cash_months.h"
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
@@ -61,9 +62,12 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
     if (act->Dirty()) act->Calculate();
   FStarts.Build(FDistActs);
   FDistSlots.clear();
-  for (TRetireAccount* act : FDistActs)
-    FDistSlots.push_back({act, &FMonths[static_cast<size_t>(std::min(FOwners.Of(*act), FHighCS))], FStarts.Of(*act),
-                          std::numeric_limits<TDateTime>::quiet_NaN()});
+  for (TRetireAccount* act : FDistActs) {
+    const int owner = std::min(FOwners.Of(*act), FHighCS);
+    FDistSlots.push_back({act, &FMonths[static_cast<size_t>(owner)], FStarts.Of(*act),
+                          std::numeric_limits<TDateTime>::quiet_NaN(), dynamic_cast<TCashValueAccount*>(act),
+                          nullptr, owner});
+  }
 
   FSlotFlows.assign(FDistSlots.size(), TEntryYearFlows{});
   FSideSlot = -1;
@@ -247,6 +251,15 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
   aPeriod.Accounts().AddBalances(&aAct, rartRequired, balance, altBalance);
 }
 
+[[gnu::always_inline]] inline void TTaxNeutralIncome::BookGrownNothing(TRetireAccount& aAct,
+                                                                       const TActRetireMonth& aRow,
+                                                                       TRetireValuesTimePeriod& aPeriod) {
+  // The grown row is the account's last, of the month's date.
+  const TDateTime date = aPeriod.Date();
+  const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
+  aPeriod.Accounts().AddBalances(&aAct, rartRequired, aRow.Balance(), altBalance);
+}
+
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
   TRetireValuesTimePeriod& period = *(*FPeriods)[aIndex];
   const TDateTime date = period.Date();
@@ -255,8 +268,17 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (FHasExpenses)
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
-  for (const TDistSlot& slot : FDistSlots)
-    if (slot.Start <= date) slot.Act->InitMonth(*slot.Record);
+  FPlainFactors.Note(FMonths, FHighCS);
+  const bool december = period.Month() == 12;
+  for (TDistSlot& slot : FDistSlots) {
+    slot.Grown = nullptr;
+    if (!(slot.Start <= date)) continue;
+    if (slot.Cash) {
+      slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
+      if (slot.Grown) continue;
+    }
+    slot.Act->InitMonth(*slot.Record);
+  }
 
   // Scheduled incomes, 0 included: every paying account has an entry with
   // its balance in every month it pays in.
@@ -272,6 +294,14 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
       if (!(slot.Start <= date)) continue;
       if (std::isnan(slot.End)) slot.End = act->DistRequestEndDate();
       if (!(date <= slot.End)) continue;
+    }
+    if (slot.Grown) {
+      AnswerPlainCashRequest(*slot.Grown);
+      if (!(need < Currency() && FExcess == rheiIgnore))
+        BookGrownNothing(*act, *slot.Grown, period);
+      else
+        BookIncome(rartRequired, *act, Currency(), need, period, slotFlows);
+      continue;
     }
     double percentTaxable = 0;
     const Currency amount = act->RequestFunds(*slot.Record, percentTaxable);

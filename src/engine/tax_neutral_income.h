@@ -15,6 +15,7 @@
 
 #include "engine/act_owner_indexes.h"
 #include "engine/act_start_dates.h"
+#include "engine/plain_month_factors.h"
 #include "engine/projection_seams.h"
 #include "engine/retire_account_income.h"
 #include "model/accounts/retire_accounts.h"
@@ -29,6 +30,7 @@ class TRetirePersonBase;
 class TRetireValuesMonthlyMonies;
 class TRetireValuesTimePeriod;
 class TRetireSideFundAct;
+class TCashValueAccount;
 
 // Orders accounts by kind for the scheduled incomes: the side fund, Social
 // Security, known incomes, annuity incomes, lump sums, defined-benefit and
@@ -97,6 +99,8 @@ private:
   // BookIncome of a scheduled payment of nothing, with no ignored excess
   // to note: the account's entry takes its balances alone.
   void BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod);
+  // BookNothing of a month the loop grew, its balance read from the row.
+  void BookGrownNothing(TRetireAccount& aAct, const TActRetireMonth& aRow, TRetireValuesTimePeriod& aPeriod);
   void EmptyLists();
   // FirstReRequestType of the month, with what the months before found.
   TRetireAccountRequestType FirstType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod);
@@ -119,13 +123,22 @@ private:
   // loop hands it to every account twice a month), its start date, and the
   // last date it is asked for income, noted the first time the run asks
   // (not a number before): it holds for the run as the start date does.
+  // A cash-value account, whose plain months the loop makes itself
+  // (plain_cash_months.h), has Cash set, with the index of its owner's
+  // record in FMonths; Grown is the row the loop grew for it this month,
+  // null when the account made its month itself.
   struct TDistSlot {
     TRetireAccount* Act;
     const TRetireMonthPersonInfo* Record;
     TDateTime Start;
     TDateTime End;
+    TCashValueAccount* Cash = nullptr;
+    TActRetireMonth* Grown = nullptr;
+    int Owner = 0;
   };
   std::vector<TDistSlot> FDistSlots;
+  // The month's places among the cash-value accounts' month factors.
+  TPlainMonthFactors FPlainFactors;
   // The start date of every paying account by its run number (for the
   // re-request list, whose order changes).
   TActStartDates FStarts;

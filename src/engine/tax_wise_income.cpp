@@ -8,6 +8,7 @@
 
 #include "engine/annual_taxation_items_book.h"
 #include "engine/month_balance.h"
+#include "engine/plain_cash_months.h"
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_dollar_model.h"
@@ -117,6 +118,7 @@ void TTaxWiseIncome::BuildDistSlots() {
     TDistSlot& slot = FDistSlots.emplace_back();
     slot.Act = act;
     slot.Record = &RecordOf(*act);
+    slot.Owner = std::min(FOwners.Of(*act), FHighCS);
     slot.SideFund = act->RetireAccountType() == ratSideFund;
     // The side fund is asked every month it is active; the others' ends
     // are noted when first asked.
@@ -283,6 +285,7 @@ void TTaxWiseIncome::NoteTaxShares() {
   for (TDistSlot& slot : FDistSlots) {
     int share = slot.Act->FixedTaxShare();
     slot.CashKind = IsCashValueKind(*slot.Act);
+    slot.Cash = slot.CashKind ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
     if (slot.CashKind) {
       if (slot.Act->IsFullyTaxable())
         share = 1;
@@ -379,10 +382,14 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   // has passed never pays again, and one not started pays nothing this month.
   TDistSlot** payers = FPayers.data();
   TDistSlot* const* const yearEnd = FYearSlots.data() + FYearSlotCount;
+  FPlainFactors.Note(FMonths, FHighCS);
+  const bool december = period.Month() == 12;
   for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
     TDistSlot& slot = **it;
+    slot.Grown = nullptr;
     if (slot.Start <= date) {
-      slot.Act->InitMonth(*slot.Record);
+      if (slot.Cash) slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
+      if (!slot.Grown) slot.Act->InitMonth(*slot.Record);
       // An end not yet noted is no end.
       *payers = &slot;
       payers += date <= slot.RequestEnd;
@@ -398,6 +405,18 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       slot.RequestEnd = act->DistRequestEndDate();
       slot.RequestEndNoted = true;
       if (!(date <= slot.RequestEnd)) continue;
+    }
+    if (slot.Grown) {
+      // The plain month's request pays nothing: the balance alone is
+      // booked, where there is one.
+      AnswerPlainCashRequest(*slot.Grown);
+      if (!(slot.Grown->Balance() > Currency())) continue;
+      if (!needInCents) {
+        need = tax_detail::WholeCents(need);
+        needInCents = tax_detail::IsWholeCents(need);
+      }
+      BookScheduledBalances(period, *act, slot.Grown);
+      continue;
     }
     double p = slot.AskShare ? TaxableShareOn(*act, date) : slot.Share;
     const Currency amount = act->RequestFunds(*slot.Record, p);

@@ -15,6 +15,7 @@
 #include "engine/act_owner_indexes.h"
 #include "engine/act_start_dates.h"
 #include "engine/annual_taxation_items.h"
+#include "engine/plain_month_factors.h"
 #include "engine/projection_seams.h"
 #include "engine/year_tax_tables.h"
 #include "model/accounts/retire_accounts.h"
@@ -34,6 +35,7 @@ class TRetireAccountIncome;
 class TRetireValuesTimePeriod;
 class TRetireValuesMonthlyMonies;
 class TRetirePersonBase;
+class TCashValueAccount;
 
 // The methods a tax transfer may run with, as a bit set of
 // TRetireTaxTransferMethod ordinals.
@@ -144,7 +146,15 @@ private:
     // A savings-type account, whose HasBalance is its last row's balance
     // once it has rows: the scheduled pass reads that row inline.
     bool CashKind = false;
+    // The cash-value account of a savings-type slot, whose plain months
+    // the pass makes itself (plain_cash_months.h), with the index of its
+    // owner's record; Grown is the row the pass grew for it this month,
+    // null when the account made its month itself.
+    TCashValueAccount* Cash = nullptr;
+    TActRetireMonth* Grown = nullptr;
+    int Owner = 0;
   };
+  TPlainMonthFactors FPlainFactors;
 
   TAnnualTaxationItems FItems;
   TRetireIncomeTaxTiers FIncomeNeedBrackets;

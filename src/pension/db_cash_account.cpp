@@ -151,6 +151,8 @@ TDBCashAccount::TDBCashAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerso
   FDBAct = aOwnerAct;
   // Its months grow by its own rule until payouts begin (UseStandardGrowth).
   FOwnMonthGrowth = true;
+  // Its month steps and payout gate are its own.
+  FOwnMonthSteps = true;
   if (auto* record = dynamic_cast<TAccountContribInfo*>(&ContribInfo())) {
     FLimits = &record->Info();
   } else {

@@ -359,6 +359,79 @@ TEST_F(TaxNeutralTest, WithoutANeedAccountsPayWhatTheyPayAlone) {
     }
 }
 
+TEST_F(TaxNeutralTest, ASavingsAccountsRowsAreTheOnesItsOwnStepsMake) {
+  // The loop grows the plain months of a savings account that pays only
+  // when asked itself, without asking the account; every row must still be
+  // the one the account's own InitMonth and RequestFunds make, month by
+  // month over common and leap years: the same date, days, age, growth,
+  // interest, balance and taxed share, and the entry the same balance. A
+  // December fee and a start after retirement leave some months to the
+  // account's own steps.
+  Model().Amount = Currency();
+  struct TRow {
+    TDateTime Date;
+    int Days;
+    double Age, Rate, Taxable;
+    Currency Interest, Balance, Fee;
+  };
+  const auto rowsOf = [](const TRetireAccount& aAct) {
+    std::vector<TRow> rows;
+    for (const TActRetireMonth* r : aAct.MonthlyValues())
+      rows.push_back({r->Date(), r->Days(), r->Age(), r->MonthlyRate(), r->PercentTaxable(), r->Interest(),
+                      r->Balance(), r->Fee()});
+    return rows;
+  };
+  struct TCase {
+    TRetirePayoutMethod Method;
+    double Rate;
+    bool Fee;
+    TSavingsDistStartMethods Start;
+  };
+  for (const TCase& c : {TCase{rpmAsNeeded, 5, false, sdsmAtRetirement}, TCase{rpmInterest, 7.3, false, sdsmAtRetirement},
+                         TCase{rpmOnlyRMD, 3.1, true, sdsmAtRetirement},
+                         TCase{rpmAsNeeded, 6.2, false, sdsmYearsAfterRetirement}}) {
+    SCOPED_TRACE(::testing::Message() << "method " << c.Method << " rate " << c.Rate << " fee " << c.Fee);
+    auto act = Cash(Currency(123456.78), c.Method);
+    act->SetPayoutROR(c.Rate);
+    if (c.Start == sdsmYearsAfterRetirement) {
+      act->SetDistStartMethod(sdsmYearsAfterRetirement);
+      act->SetDistStartValue(2);
+    }
+    if (c.Fee) act->SetDistAnnualFeeFunc([](TDateTime) { return 0.4; });
+    std::vector<TRow> own;
+    {
+      TMonthHarness harness(Calcs->ActMgr());
+      harness.Add(*act);
+      harness.Run(D(2027, 6, 30), D(2052, 6, 30));
+      own = rowsOf(*act);
+    }
+    ASSERT_GT(own.size(), 250u);
+    const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+    const std::vector<TRow> run = rowsOf(*act);
+    ASSERT_EQ(run.size(), own.size());
+    for (size_t i = 0; i < run.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(run[i].Date, own[i].Date);
+      EXPECT_EQ(run[i].Days, own[i].Days);
+      EXPECT_EQ(run[i].Age, own[i].Age);
+      EXPECT_EQ(run[i].Rate, own[i].Rate);
+      EXPECT_EQ(run[i].Taxable, own[i].Taxable);
+      EXPECT_EQ(run[i].Interest, own[i].Interest);
+      EXPECT_EQ(run[i].Balance, own[i].Balance);
+      EXPECT_EQ(run[i].Fee, own[i].Fee);
+    }
+    int entries = 0;
+    for (int m = 0; m < months.Count(); ++m)
+      if (const TRetireAccountIncome* entry = months[m]->Accounts().ByAccount(act.get())) {
+        ++entries;
+        const TActRetireMonth* row = act->MonthlyValues().ItemByDate(months[m]->Date());
+        ASSERT_NE(row, nullptr) << m;
+        EXPECT_EQ(entry->Balance(), row->Balance()) << m;
+      }
+    EXPECT_GT(entries, 250);
+  }
+}
+
 TEST_F(TaxNeutralTest, TheMonthRecordFollowsTheSurvivorForTheWholeYearOfADeath) {
   AddSpouse();
   TEngineHousehold::SetUp(Calcs->Spouse(), "Bob", D(1960, 2, 10), 65, 2, 92);

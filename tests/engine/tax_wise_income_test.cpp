@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,7 +11,10 @@
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_act_msgs.h"
+#include "model/accounts/month_harness.h"
+#include "model/accounts/published_rmd_rules.h"
 #include "model/accum/savings_acts.h"
+#include "model/projection/act_retire_months.h"
 #include "model/tax/federal_tax_tables.h"
 #include "shared/rtl/datetime.h"
 #include "tax_wise_test_support.h"
@@ -497,6 +501,62 @@ TEST_F(TaxWiseIncomeTest, ASavingsAccountSpentInTheRunIsBookedOnlyWhileItHoldsMo
   }
   EXPECT_GT(held, 1);
   EXPECT_GT(spentUnbooked, 12);
+}
+
+TEST_F(TaxWiseIncomeTest, ASavingsAccountsRowsAreTheOnesItsOwnStepsMake) {
+  // The scheduled pass grows the plain months of a savings account that
+  // pays only when asked itself; every row must be the one the account's
+  // own steps make, January's required distribution included (the owner
+  // reaches the age within the run), and each month's entry its balance.
+  ScopedPublishedRMDRules rules;
+  Model().Amount = Currency();
+  struct TRow {
+    TDateTime Date;
+    double Rate, Taxable;
+    Currency Interest, Balance, Dist;
+  };
+  const auto rowsOf = [](const TRetireAccount& aAct) {
+    std::vector<TRow> rows;
+    for (const TActRetireMonth* r : aAct.MonthlyValues())
+      rows.push_back({r->Date(), r->MonthlyRate(), r->PercentTaxable(), r->Interest(), r->Balance(), r->TotalDist()});
+    return rows;
+  };
+  int id = 0;
+  for (const TRetireSavingsTaxBasis basis : {rstbNoTaxes, rstbFullyTaxable}) {
+    SCOPED_TRACE(static_cast<int>(basis));
+    TSavingsAct* savings = Calcs->SavingsActs().AddAccount(++id);
+    savings->SetBalance(Currency(250000));
+    savings->SetPayoutROR(5.7);
+    savings->SetTaxMethod(basis);
+    savings->SetRMDMethod(1);
+    std::vector<TRow> own;
+    {
+      TMonthHarness harness(Calcs->ActMgr());
+      harness.Add(*savings);
+      harness.Run(D(2027, 6, 30), D(2052, 6, 30));
+      own = rowsOf(*savings);
+    }
+    ASSERT_GT(own.size(), 250u);
+    // The required distributions the Januaries work out are paid.
+    EXPECT_TRUE(std::any_of(own.begin(), own.end(), [](const TRow& aRow) { return aRow.Dist > Currency(); }));
+    const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+    const std::vector<TRow> run = rowsOf(*savings);
+    ASSERT_EQ(run.size(), own.size());
+    for (size_t i = 0; i < run.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(run[i].Date, own[i].Date);
+      EXPECT_EQ(run[i].Rate, own[i].Rate);
+      EXPECT_EQ(run[i].Taxable, own[i].Taxable);
+      EXPECT_EQ(run[i].Interest, own[i].Interest);
+      EXPECT_EQ(run[i].Balance, own[i].Balance);
+      EXPECT_EQ(run[i].Dist, own[i].Dist);
+    }
+    for (int m = 1; m < months.Count(); ++m) {
+      const TRetireAccountIncome* entry = months[m]->Accounts().ByAccount(savings);
+      ASSERT_NE(entry, nullptr) << m;
+      EXPECT_EQ(entry->Balance(), savings->MonthlyValues().ItemByDate(months[m]->Date())->Balance()) << m;
+    }
+  }
 }
 
 }  // namespace

@@ -58,6 +58,21 @@ inline bool TActRetireMonths::GrowInPlace(TDateTime aDate, const TCalendarMonthS
   return true;
 }
 
+inline TActRetireMonth* TActRetireMonths::GrowInPlaceInMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth,
+                                                              double aAge, double aFactor) {
+  const auto slot = static_cast<size_t>(FCount);
+  if (slot == 0 || slot >= FRows.size()) return nullptr;
+  const TActRetireMonth& lastRow = *FRows[slot - 1];
+  const Currency last = lastRow.FBalance;
+  std::int64_t cents = 0;
+  if (!WholeCentsBelow1e12((aFactor - 1) * last.ToDouble(), cents)) return nullptr;
+  const Currency interest = Currency::FromRaw(cents * 100);
+  TActRetireMonth& row = *FRows[slot];
+  row.Reset(aDate, aMonth, aAge, last + interest, interest, aFactor);
+  JoinedAfter(row, lastRow);
+  return &row;
+}
+
 inline int TActRetireMonths::AppendMonthInCents(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge,
                                                 Currency aBalance, Currency aInterest, double aMonthlyRate) {
   // As AddMonthInCents: only whole cents of less than 2^46 go in as they are.

@@ -315,6 +315,11 @@ public:
   // whole cents below 10^12. True when the row was added, as AddGrownMonth
   // adds it; false, with nothing done, for the caller to call AddGrownMonth.
   inline bool GrowInPlace(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, double aFactor);
+  // GrowInPlace for a month loop that has checked once for the month that
+  // aMonth holds the date and the date exists: the grown row, else null
+  // with nothing done (no spare row, interest not whole cents below 10^12).
+  inline TActRetireMonth* GrowInPlaceInMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge,
+                                             double aFactor);
   // That AddMonthInCents, inline (act_retire_month_grow.h) for the accounts
   // that append a row each month: the same row, made new in place when
   // the list is not empty, a spare row is there, the month holds the date

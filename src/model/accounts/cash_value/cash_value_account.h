@@ -9,6 +9,7 @@
 // required distribution, an inherited account's 10-year rule, an annuity's
 // survivor reduction and the cost basis that makes part of a payout tax free.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "model/accounts/cash_value/cash_growth_tables.h"
 #include "model/accounts/cash_value/market_responsive_payout.h"
 #include "model/accounts/retire_account.h"
+#include "model/accounts/retire_account_clean_in_run.h"
 
 namespace kivu {
 
@@ -188,6 +190,29 @@ public:
   void SetRMDAmount(Currency aValue) { FRMDAmount = aValue; }
   TCashActTransferCostBasisItems& CostBasisTransfers() const { return FCostBasisTransfers; }
 
+  // ---- The plain month, for a month loop that grows it itself ----
+  // Whether the month on aDate is one the loop may make itself: its row
+  // grown by the tables alone and its request answered with nothing, taxed
+  // at nothing. That is a later month of begun months with an owner, no
+  // annuity, rate function or risk profile, a method that pays only when
+  // asked, no cost basis to take in, no fee to charge (aDecember), nothing
+  // of a derived account's own month steps and the account clean in the
+  // run; January (its required distribution) is never one. The owner's
+  // retirement is the caller's to check. Any other month takes InitMonth
+  // and RequestFunds, which give the same row for this one.
+  bool LoopMayGrowMonth(TDateTime aDate, bool aDecember) const {
+    const TDateTime start = StoredDistStartDate();
+    // The flags of the account's line in one test, without a branch each.
+    const bool plain = FLoopMonths & FRORTablesReady & FCostBasisTransfers.IsEmpty();
+    return plain && aDate - start >= 2 && std::fabs(start) < 9.2e18 && !(aDecember && FDistAnnualFeeFunc) &&
+           KnownCleanInRun();
+  }
+  // The growth of a month of 28 to 31 days, common and leap year in turn
+  // (valid while LoopMayGrowMonth holds).
+  const double* MonthFactors() const { return FMonthFactors.data(); }
+  // The owner of the begun months (the retirement a plain month asks for).
+  const TRetirePersonBase* BegunMonthsOwner() const { return FMonthOwner; }
+
   // ---- Results and state ----
   Currency PayoutAmount() const { return FPayoutAmount; }
   Currency StartBalance() const { return FStartBalance; }
@@ -252,6 +277,7 @@ private:
     FPlainMonths = FFirstMonthDone && !FRunMonth.Annuitizing && !FHasDistRateFunc && !FRunMonth.RiskProfileGrowth &&
                    FMonthOwner != nullptr;
     FQuietMonths = FFirstMonthDone && FRunMonth.PaysNothingItself && FMonthOwner != nullptr;
+    FLoopMonths = FPlainMonths && FQuietMonths && !FOwnMonthGrowth && !FOwnMonthSteps;
   }
   // The payout method and whether it annuitizes: as taken at the opening
   // row once the months have begun, else as the settings say now.
@@ -315,6 +341,9 @@ private:
   // The months have begun with an owner and the method pays nothing of
   // itself: what RequestFunds asks of every month in one question.
   bool FQuietMonths = false;
+  // Both, and neither of the derived account's own month steps: what
+  // LoopMayGrowMonth asks of the account's state in one question.
+  bool FLoopMonths = false;
   bool FRORTablesReady = false;
   // FDistRateFunc is set.
   bool FHasDistRateFunc = false;
@@ -332,6 +361,9 @@ protected:
   // asks it then, rather than the commonest growing by the account's own
   // rates without a call.
   bool FOwnMonthGrowth = false;
+  // Set by a derived account that replaces InitMonth, RequestFunds or
+  // AllowPayout: no month of it is made by the loop (LoopMayGrowMonth).
+  bool FOwnMonthSteps = false;
 
 private:
   TRetirePersonBase* FMonthOwner = nullptr;

@@ -1,0 +1,36 @@
+#pragma once
+// The plain month of a cash-value account, made by the month loops
+// themselves rather than by the account's InitMonth and RequestFunds: most
+// account months of a run are a savings account that pays only when asked
+// growing by its own rates, and two calls with their checks per such month
+// cost more than the row they make. The account stays the judge of every
+// other month (LoopMayGrowMonth), which it makes itself.
+#include "engine/plain_month_factors.h"
+#include "model/accounts/cash_value/cash_value_account.h"
+#include "model/person/retire_person_base.h"
+#include "model/projection/act_retire_month_grow.h"
+
+namespace kivu {
+
+// The plain month of aAct on aMonth (its owner's record, whose place among
+// the factors is aPlace): the account's row grown by its factor, as
+// InitMonth makes it. Null, with nothing done, for a month the account
+// makes itself; the caller then calls InitMonth and RequestFunds as for any
+// account.
+[[gnu::always_inline]] inline TActRetireMonth* GrowPlainCashMonth(TCashValueAccount& aAct,
+                                                                   const TRetireMonthPersonInfo& aMonth, int aPlace,
+                                                                   bool aDecember) {
+  if (aPlace < 0 || !aAct.LoopMayGrowMonth(aMonth.Date, aDecember)) return nullptr;
+  // Before the owner's retirement the request leaves the row's taxed share
+  // unset: the account's own steps.
+  if (!aMonth.RetirementStatus.Contains(aAct.BegunMonthsOwner()->ClientSpouse())) return nullptr;
+  return aAct.MonthlyValues().GrowInPlaceInMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge,
+                                                 aAct.MonthFactors()[aPlace]);
+}
+
+// The plain month's request, once the loop asks the account for its
+// scheduled payment (a request the loop does not make leaves the row as
+// it is): nothing, taxed at nothing.
+inline void AnswerPlainCashRequest(TActRetireMonth& aRow) { aRow.SetPercentTaxable(0); }
+
+}  // namespace kivu
