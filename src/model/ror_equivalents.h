@@ -12,10 +12,10 @@
 
 namespace kivu {
 
-// Indexed by "leap year".
-using TDailyRORs = std::array<double, 2>;
+// Indexed by "leap year" (a name of its own: the engine has a list class TDailyRORs).
+using TLeapYearFactors = std::array<double, 2>;
 // Indexed by day count 2..366 (minus 2), then by "leap year".
-using TMonthlyRORs = std::array<TDailyRORs, 365>;
+using TMonthlyRORs = std::array<TLeapYearFactors, 365>;
 
 class TROREquivalent : public TKIVUObject {
 public:
@@ -30,7 +30,7 @@ public:
 
 private:
   double FROR;
-  TDailyRORs FDailyRORs{};
+  TLeapYearFactors FDailyRORs{};
   TMonthlyRORs FMonthlyRORs{};
 };
 
