@@ -14,6 +14,7 @@
 #include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
 #include "shared/rtl/clock.h"
+#include "shared/rtl/datetime.h"
 #include "shared/rtl/format.h"
 
 namespace kivu {
@@ -91,6 +92,12 @@ std::uint64_t FilingPair(int aClientDay, int aSpouseDay) {
 // Whether both persons of aScenario file their own benefits, and the days
 // of their first own filings as a pair.
 bool BothHaveOwnFiling(const TSSScenario& aScenario, std::uint64_t* aPair = nullptr) {
+  // A candidate with its actions deferred files both persons' own benefits
+  // first (DeferCoupleCandidate): told without making them.
+  if (aScenario.ActionsDeferred()) {
+    if (aPair) *aPair = FilingPair(aScenario.FirstAction(csClient)->DateInt(), aScenario.FirstAction(csSpouse)->DateInt());
+    return true;
+  }
   const TSSAction* client = aScenario.Client().Actions().GetActionByType(ssaFile);
   const TSSAction* spouse = client ? aScenario.Spouse().Actions().GetActionByType(ssaFile) : nullptr;
   if (!spouse) return false;
@@ -220,6 +227,10 @@ void TSocialSecurityCalcs::BeginRun() {
   FSurvivorFloor = {};
   FSurvivorPatterns.clear();
   for (TLastSpousal& last : FLastSpousal) last = {};
+  // Scenarios deferred in an earlier run keep the patterns they repeat.
+  FDeferredPatterns.reset();
+  FDeferredEntries.clear();
+  FProbe.reset();
   FNow = Now();
   FCurrentYear = static_cast<std::uint16_t>(YearOf(FNow));
 }
@@ -358,6 +369,7 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
   // Each pair of the loop (claim dates stepping by whole months) is made
   // once; the full retirement months after it may repeat one of them.
   FDistinctPairs = bothFile && FGeneratedScenarios->Count() == 0;
+  FDeferPass = FDistinctPairs && MayDeferPass(client, spouse);
   while (current <= clientLast) {
     if (couple) {
       for (const TDateTime s : FSpouseDates) {
@@ -376,6 +388,7 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
     }
     current = NextClaimDate(current, clientLast);
   }
+  FDeferPass = false;
   if (couple) {
     CreateCoupleScenario(client, spouse, client.FFRAFirstDayOfMonth, spouse.FFRAFirstDayOfMonth);
     if (!bothFile) CreateCoupleScenario(spouse, client, spouse.FFRAFirstDayOfMonth, client.FFRAFirstDayOfMonth);
@@ -393,6 +406,15 @@ void TSocialSecurityCalcs::CreateCoupleScenario(TSSPerson& aA, TSSPerson& aB, TD
   if (aB.FBenefitMethod == ssbmNone && aDateA > aDateB) return;
   const bool aIsClient = aA.Owner() == csClient;
   std::unique_ptr<TSSScenario> scenario = NewCandidate(aIsClient ? aDateA : aDateB, aIsClient ? aDateB : aDateA);
+  if (FDeferPass && FFreshPair && aIsClient && DeferCoupleCandidate(*scenario, aA, aB, aDateA, aDateB)) {
+    // Looked up as every candidate is (a fresh pair is not matched).
+    if (IndexOfMatching(*scenario) >= 0) {
+      Recycle(std::move(scenario));
+      return;
+    }
+    AddDeferred(std::move(scenario));
+    return;
+  }
   AddPersonActions(aB, aA, scenario->GetPerson(aA.Owner()), aDateB, aDateA);
   AddPersonActions(aA, aB, scenario->GetPerson(aB.Owner()), aDateA, aDateB);
   AddScenario(std::move(scenario));
@@ -437,6 +459,7 @@ void TSocialSecurityCalcs::TActionPattern::Keep(const TSSAction& aAdded, const T
   else
     Action = std::make_unique<TSSAction>(aAdded, TSSAction::TRepeat{});
   Person = aPerson;
+  Deferred = -1;
   DOB = std::bit_cast<std::uint64_t>(aPerson->DOB());
   BirthDay = aPerson->BirthDayOfMonth();
   DOBValid = aPerson->DOBValid();
@@ -640,31 +663,11 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) {
   TSSActions& survivorActions = aScenario.GetPerson(survivor.Owner()).Actions();
   const TSSAction* own = survivorActions.GetActionByType(ssaFile);
   if ((own ? own->Income() : 0) >= benefit) return;
-  // The floor of the deceased's PIA, and whether the last amount asked
-  // about was below it: a sweep asks about the same few hundred amounts,
-  // each for a run of candidates.
-  TSurvivorFloor& floor = FSurvivorFloor;
-  if (floor.PIA != deceased.FPIA.Raw() || !floor.Known) {
-    floor.PIA = deceased.FPIA.Raw();
-    floor.Minimum = SSFloorToDime(Currency(deceased.FPIA.ToDouble() * kSurvivorMinimumShare)).ToDouble();
-    floor.Known = true;
-    floor.HasLast = false;
-  }
-  if (!floor.HasLast || std::bit_cast<std::uint64_t>(benefit) != std::bit_cast<std::uint64_t>(floor.Benefit)) {
-    floor.Benefit = benefit;
-    floor.Below = Currency(benefit) < Currency(floor.Minimum);
-    floor.HasLast = true;
-  }
   bool raised = false;
-  if (floor.Below) {
-    benefit = floor.Minimum;
-    raised = true;
-  }
-  if (FSurvivorPatterns.empty()) FSurvivorPatterns.resize(kSurvivorPatternSlots);
+  benefit = FlooredSurvivorBenefit(deceased, benefit, raised);
   const std::uint64_t benefitBits = std::bit_cast<std::uint64_t>(benefit);
   const std::uint64_t dateBits = std::bit_cast<std::uint64_t>(survivorDate);
-  TSurvivorPattern& kept =
-      FSurvivorPatterns[static_cast<std::size_t>((benefitBits * 0x9e3779b97f4a7c15ULL) >> 56) % kSurvivorPatternSlots];
+  TSurvivorPattern& kept = SurvivorPatternSlot(benefit);
   if (kept.Benefit == benefitBits && kept.Date == dateBits && kept.Raised == raised &&
       kept.Pattern.Fits(survivorActions.Person())) {
     survivorActions.AddAged(RepeatAction(*kept.Pattern.Action));
@@ -680,6 +683,168 @@ void TSocialSecurityCalcs::AddSurvivorAction(TSSScenario& aScenario) {
   }
   // Nothing the survivor would claim after the survivor benefit is kept.
   while (survivorActions.Last()->ActionType() != ssaSurvivor) survivorActions.Delete(survivorActions.Count() - 1);
+}
+
+double TSocialSecurityCalcs::FlooredSurvivorBenefit(const TSSPerson& aDeceased, double aBenefit, bool& aRaised) {
+  // The floor of the deceased's PIA, and whether the last amount asked
+  // about was below it: a sweep asks about the same few hundred amounts,
+  // each for a run of candidates.
+  TSurvivorFloor& floor = FSurvivorFloor;
+  if (floor.PIA != aDeceased.FPIA.Raw() || !floor.Known) {
+    floor.PIA = aDeceased.FPIA.Raw();
+    floor.Minimum = SSFloorToDime(Currency(aDeceased.FPIA.ToDouble() * kSurvivorMinimumShare)).ToDouble();
+    floor.Known = true;
+    floor.HasLast = false;
+  }
+  if (!floor.HasLast || std::bit_cast<std::uint64_t>(aBenefit) != std::bit_cast<std::uint64_t>(floor.Benefit)) {
+    floor.Benefit = aBenefit;
+    floor.Below = Currency(aBenefit) < Currency(floor.Minimum);
+    floor.HasLast = true;
+  }
+  aRaised = floor.Below;
+  return floor.Below ? floor.Minimum : aBenefit;
+}
+
+TSocialSecurityCalcs::TSurvivorPattern& TSocialSecurityCalcs::SurvivorPatternSlot(double aBenefit) {
+  if (FSurvivorPatterns.empty()) FSurvivorPatterns.resize(kSurvivorPatternSlots);
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(aBenefit);
+  return FSurvivorPatterns[static_cast<std::size_t>((bits * 0x9e3779b97f4a7c15ULL) >> 56) % kSurvivorPatternSlots];
+}
+
+// ---- Candidates whose actions wait ----
+
+bool TSocialSecurityCalcs::MayDeferPass(const TSSPerson& aClient, const TSSPerson& aSpouse) {
+  if (FNow == 0 || !FData->FIncludeSpouse) return false;
+  if (aClient.FBenefitMethod != ssbmProjectedValue || aSpouse.FBenefitMethod != ssbmProjectedValue) return false;
+  if (SpousalBenefit(aSpouse, aClient) > 0 || SpousalBenefit(aClient, aSpouse) > 0) return false;
+  // The calculation reads its own persons: without an earnings test in any
+  // year a scenario may start, its totals need no month engine.
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    const TSSPerson& who = FData->GetPerson(cs);
+    if (who.FBenefitMethod != ssbmProjectedValue) return false;
+    const int last = std::max<int>(YearOf(who.FAge70Date), FCurrentYear);
+    for (int year = FCurrentYear; year <= last; ++year)
+      if (who.EarningsTestMayApply(EncodeDate(year, 1, 1), FNow)) return false;
+  }
+  return true;
+}
+
+TSocialSecurityCalcs::TDeferredEntry& TSocialSecurityCalcs::DeferredEntry(TActionPattern& aPattern,
+                                                                         const TSSPersonScenario& aPart) {
+  if (aPattern.Deferred < 0) {
+    if (!FDeferredPatterns) FDeferredPatterns = std::make_shared<TSSDeferredPatterns>();
+    auto copy = std::make_unique<TSSAction>(*aPattern.Action, TSSAction::TRepeat{});
+    TDeferredEntry entry;
+    entry.Copy = copy.get();
+    entry.InError = aPart.ActionError(*copy, FNow) != TSSPersonScenario::aeNone;
+    FDeferredPatterns->Actions.push_back(std::move(copy));
+    aPattern.Deferred = static_cast<int>(FDeferredEntries.size());
+    FDeferredEntries.push_back(entry);
+  }
+  return FDeferredEntries[static_cast<std::size_t>(aPattern.Deferred)];
+}
+
+bool TSocialSecurityCalcs::ProbeTotals(const TSSDeferredPart (&aParts)[2], TClientSpouse aCS, int aWalk,
+                                       TDeferredTotals& aTotals, int aAction) {
+  // A scenario of the pair's actions, walked without kept streams.
+  if (!FProbe) FProbe = std::make_unique<TSSScenario>(FData, 0, 0, FNow);
+  TSSScenario& probe = *FProbe;
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    TSSActions& actions = probe.GetPerson(cs).Actions();
+    actions.Clear();
+    const TSSDeferredPart& part = aParts[cs == csSpouse ? 1 : 0];
+    for (int i = 0; i < part.Count; ++i) actions.AddAged(std::make_unique<TSSAction>(*part.Actions[i], TSSAction::TRepeat{}));
+  }
+  aTotals.Known = true;
+  aTotals.Usable = probe.WalkPartTotals(aCS, static_cast<TSSScenario::TPartWalk>(aWalk), aTotals.Totals);
+  if (aTotals.Usable) aTotals.IncomeFV = probe.GetPerson(aCS).Actions().Items(aAction)->IncomeFV();
+  return aTotals.Usable;
+}
+
+bool TSocialSecurityCalcs::DeferCoupleCandidate(TSSScenario& aCandidate, TSSPerson& aClient, TSSPerson& aSpouse,
+                                                TDateTime aClientDate, TDateTime aSpouseDate) {
+  // Kept as a fresh pair is kept while nothing is filed (see AddScenario).
+  if (!FDistinctPairs || FIndex.Count() != 0 || FUnfiled != FGeneratedScenarios->Count()) return false;
+  TSSPerson* persons[2] = {&aClient, &aSpouse};
+  const TDateTime dates[2] = {aClientDate, aSpouseDate};
+  const TClientSpouse sides[2] = {csClient, csSpouse};
+  // The own filings, in the order AddPersonActions asks for them.
+  TDeferredEntry* own[2] = {nullptr, nullptr};
+  for (int k = 0; k < 2; ++k) {
+    TOwnFiling* filing = KeptOwnFiling(*persons[k], dates[k]);
+    const TSSPersonScenario& part = aCandidate.PartTotals(sides[k]);
+    if (!filing || !filing->Pattern.Fits(part.Actions().Person())) return false;
+    own[k] = &DeferredEntry(filing->Pattern, part);
+    if (own[k]->InError) return false;
+  }
+  // The survivor benefit as AddSurvivorAction adds it.
+  int survives = -1;
+  TDeferredEntry* survivor = nullptr;
+  if (aClient.FLifeExpectDate != aSpouse.FLifeExpectDate) {
+    const int sv = aClient.FLifeExpectDate > aSpouse.FLifeExpectDate ? 0 : 1;
+    const TSSPerson& deceased = *persons[1 - sv];
+    if (FSurvivorFor != deceased.FLifeExpectDate) {
+      FSurvivorFor = deceased.FLifeExpectDate;
+      FSurvivorDate = FirstDayOfNextMonth(FSurvivorFor);
+      FSurvivorMonthEnd = LastDayOfMonth(FSurvivorDate);
+    }
+    double benefit = own[1 - sv]->Copy->Income();
+    if (persons[sv]->FLifeExpectDate >= FSurvivorMonthEnd && own[sv]->Copy->Income() < benefit) {
+      bool raised = false;
+      benefit = FlooredSurvivorBenefit(deceased, benefit, raised);
+      TSurvivorPattern& kept = SurvivorPatternSlot(benefit);
+      const TSSPersonScenario& part = aCandidate.PartTotals(sides[sv]);
+      if (kept.Benefit != std::bit_cast<std::uint64_t>(benefit) ||
+          kept.Date != std::bit_cast<std::uint64_t>(FSurvivorDate) || kept.Raised != raised ||
+          !kept.Pattern.Fits(part.Actions().Person()))
+        return false;
+      survivor = &DeferredEntry(kept.Pattern, part);
+      // Both own filings stay: the survivor's before the survivor benefit's month.
+      if (survivor->InError || own[sv]->Copy->DateInt() >= survivor->Copy->DateInt()) return false;
+      survives = sv;
+    }
+  }
+  TSSDeferredPart parts[2];
+  for (int k = 0; k < 2; ++k) {
+    parts[k].Add(own[k]->Copy, 0);
+    if (k == survives) parts[k].Add(survivor->Copy, 0);
+  }
+  // Each part's totals from the tables, walked once for each entry.
+  TSSPersonTotals totals[2];
+  for (int k = 0; k < 2; ++k) {
+    if (k != survives) {
+      TDeferredTotals& whole = own[k]->Whole;
+      if (!(whole.Known ? whole.Usable : ProbeTotals(parts, sides[k], TSSScenario::pwWhole, whole, 0))) return false;
+      totals[k] = whole.Totals;
+      parts[k].IncomeFV[0] = whole.IncomeFV;
+      continue;
+    }
+    const int cutDay = survivor->Copy->DateInt();
+    TDeferredTotals& before = own[k]->BeforeSurvivor;
+    if (before.Known && before.CutDay != cutDay) before = {};
+    if (!(before.Known ? before.Usable : ProbeTotals(parts, sides[k], TSSScenario::pwBeforeSurvivor, before, 0)))
+      return false;
+    before.CutDay = cutDay;
+    TDeferredTotals& tail = survivor->Survivor;
+    if (!(tail.Known ? tail.Usable : ProbeTotals(parts, sides[k], TSSScenario::pwSurvivor, tail, 1))) return false;
+    totals[k] = before.Totals;
+    if (!SSAddTailTotals(totals[k], tail.Totals)) return false;
+    parts[k].IncomeFV[0] = before.IncomeFV;
+    parts[k].IncomeFV[1] = tail.IncomeFV;
+  }
+  aCandidate.SetDeferred(FDeferredPatterns, parts[0], parts[1], totals[0], totals[1]);
+  return true;
+}
+
+void TSocialSecurityCalcs::AddDeferred(std::unique_ptr<TSSScenario> aScenario) {
+  std::uint64_t pair = 0;
+  BothHaveOwnFiling(*aScenario, &pair);
+  if (aScenario.get() == FIssued) FIssued = nullptr;
+  FGeneratedScenarios->Add(std::move(aScenario));
+  FGeneratedScenarios->PublishCount();
+  if (FUnfiled == 0) FUnfiledPairs.clear();
+  FUnfiledPairs.push_back(pair);
+  ++FUnfiled;
 }
 
 // ---- Saved scenarios and choices ----

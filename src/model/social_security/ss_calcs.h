@@ -11,6 +11,7 @@
 // what was made so far.
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -128,6 +129,21 @@ private:
   // Adds aPerson's own action for aDate to aInto (CreateOwnAction's), nil when there is none.
   TSSAction* AddOwnAction(TSSPerson& aPerson, TSSActions& aInto, TDateTime aDate);
   void Recycle(std::unique_ptr<TSSScenario> aCandidate);
+  // A couple's candidate of a fresh pair of claiming months whose totals
+  // are worked out from the persons' tables by claiming month, its actions
+  // left to be made from their patterns when first read (most scenarios of
+  // a sweep are never shown): whether aCandidate was made so. False, the
+  // candidate untouched, when the pair needs what the tables do not hold
+  // (an action of its own kind, an error, a pattern not yet made, months
+  // the month engine walks).
+  bool DeferCoupleCandidate(TSSScenario& aCandidate, TSSPerson& aClient, TSSPerson& aSpouse, TDateTime aClientDate,
+                            TDateTime aSpouseDate);
+  // Whether a pass may defer its candidates' actions (see above): a couple
+  // both filing on projected benefits, with no spousal benefit either way
+  // and no earnings test, into an empty list.
+  bool MayDeferPass(const TSSPerson& aClient, const TSSPerson& aSpouse);
+  // Keeps a deferred candidate of a fresh pair.
+  void AddDeferred(std::unique_ptr<TSSScenario> aScenario);
 
   std::uint16_t FCurrentYear;
   TSSQuickSelectManager FQuickSelectManager;
@@ -199,6 +215,9 @@ private:
     std::uint64_t DOB = 0;
     int BirthDay = 0;
     bool DOBValid = false;
+    // The entry of the deferred candidates' tables made of this pattern
+    // as it stands, -1 for none yet.
+    int Deferred = -1;
     bool Fits(const TSSBasePerson* aPerson) const;
     void Keep(const TSSAction& aAdded, const TSSBasePerson* aPerson);
   };
@@ -245,6 +264,8 @@ private:
     bool HasLast = false, Below = false;
   };
   TSurvivorFloor FSurvivorFloor;
+  // aBenefit raised to the floor of aDeceased's PIA when below it.
+  double FlooredSurvivorBenefit(const TSSPerson& aDeceased, double aBenefit, bool& aRaised);
   // The survivor actions made, by amount, day and whether raised to the
   // floor: a sweep pays the same few hundred amounts thousands of times.
   struct TSurvivorPattern {
@@ -254,6 +275,7 @@ private:
   };
   static constexpr std::size_t kSurvivorPatternSlots = 256;
   std::vector<TSurvivorPattern> FSurvivorPatterns;
+  TSurvivorPattern& SurvivorPatternSlot(double aBenefit);
   // The spousal benefit each person was last asked for, by what it depends on.
   struct TSpousalKey {
     std::int64_t WorkerPIA, PersonPIA;
@@ -266,6 +288,31 @@ private:
     bool Known = false;
   };
   TLastSpousal FLastSpousal[2];
+  // The deferred candidates' tables: for each pattern of an action they
+  // repeat, its copy (kept with the scenarios), whether it is in error for
+  // its person, and the totals of the person's part made of it (the whole
+  // of an own filing's months, those before a survivor benefit's month, or
+  // the survivor benefit's own), each with the first payment its walk gives.
+  struct TDeferredTotals {
+    bool Known = false, Usable = false;
+    int CutDay = 0;
+    TSSPersonTotals Totals;
+    double IncomeFV = 0;
+  };
+  struct TDeferredEntry {
+    const TSSAction* Copy = nullptr;
+    bool InError = false;
+    TDeferredTotals Whole, BeforeSurvivor, Survivor;
+  };
+  // The entry of aPattern for aPart's person.
+  TDeferredEntry& DeferredEntry(TActionPattern& aPattern, const TSSPersonScenario& aPart);
+  // Fills aTotals for the probe's aCS part walked as aWalk; false when it cannot be.
+  bool ProbeTotals(const TSSDeferredPart (&aParts)[2], TClientSpouse aCS, int aWalk, TDeferredTotals& aTotals,
+                   int aAction);
+  std::shared_ptr<TSSDeferredPatterns> FDeferredPatterns;
+  std::deque<TDeferredEntry> FDeferredEntries;  // entries stay put as it grows
+  std::unique_ptr<TSSScenario> FProbe;
+  bool FDeferPass = false;
   // The scenarios the criteria tagged last (after the fields generation
   // reads for every candidate).
   std::vector<TSSScenario*> FQuickSelectTagged;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cctype>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include "model/social_security/ss_benefit_formula.h"
@@ -332,13 +333,71 @@ void TSSScenario::CreatePersons() {
 }
 
 void TSSScenario::SetNow(TDateTime aNow) {
+  // Totals given ahead are those of the moment the scenario was made for.
+  MakeDeferredActions();
   FNow = aNow;
   FCurrYear = YearOf(aNow);
   FIsDirty1 = true;
 }
 
+void TSSScenario::SetDeferred(std::shared_ptr<const TSSDeferredPatterns> aPatterns, const TSSDeferredPart& aClient,
+                              const TSSDeferredPart& aSpouse, const TSSPersonTotals& aClientTotals,
+                              const TSSPersonTotals& aSpouseTotals) {
+  MakeDeferredActions();
+  FClient->FActions.Clear();
+  FSpouse->FActions.Clear();
+  FClient->FMonthlyIncomes.Clear();
+  FSpouse->FMonthlyIncomes.Clear();
+  FClient->FTotals = aClientTotals;
+  FSpouse->FTotals = aSpouseTotals;
+  FDeferredPatterns = std::move(aPatterns);
+  FDeferred[0] = aClient;
+  FDeferred[1] = aSpouse;
+  FIsDirty1 = true;
+  FMonthsPending = false;
+  FTotalsAhead = true;
+  FDeferredState.store(kActionsDeferred, std::memory_order_release);
+}
+
+void TSSScenario::MakeActions() const {
+  std::uint8_t expected = kActionsDeferred;
+  if (!FDeferredState.compare_exchange_strong(expected, kActionsMaking, std::memory_order_acquire)) {
+    // Another thread makes them; it takes as long as a few allocations.
+    while (FDeferredState.load(std::memory_order_acquire) != kActionsMade) std::this_thread::yield();
+    return;
+  }
+  auto& self = const_cast<TSSScenario&>(*this);
+  // Before the calculation the actions are as generation makes them, and
+  // whoever reads them may change them: the calculation then works the
+  // totals out afresh. After it they carry its first payments.
+  const bool calculated = !FTotalsAhead;
+  if (FTotalsAhead) {
+    FTotalsAhead = false;
+    for (TSSPersonScenario* part : {self.FClient, self.FSpouse}) part->ClearTotals();
+  }
+  for (int k = 0; k < 2; ++k) {
+    TSSActions& actions = (k == 1 ? self.FSpouse : self.FClient)->FActions;
+    const TSSDeferredPart& part = FDeferred[k];
+    for (int i = 0; i < part.Count; ++i) {
+      auto action = std::make_unique<TSSAction>(*part.Actions[i], TSSAction::TRepeat{});
+      if (calculated) action->SetIncomeFV(part.IncomeFV[i]);
+      actions.AddAged(std::move(action));
+    }
+  }
+  FDeferredState.store(kActionsMade, std::memory_order_release);
+}
+
+const TSSAction* TSSScenario::FirstAction(TClientSpouse aCS) const {
+  const int k = aCS == csSpouse ? 1 : 0;
+  // The patterns stay as they are, and live as long as the scenario.
+  if (ActionsDeferred()) return FDeferred[k].Count > 0 ? FDeferred[k].Actions[0] : nullptr;
+  return (k == 1 ? FSpouse : FClient)->Actions().First();
+}
+
 void TSSScenario::Assign(const TSSScenario& aScenario) {
   if (&aScenario == this) return;
+  aScenario.MakeDeferredActions();
+  MakeDeferredActions();
   FID = aScenario.FID;
   // The copy holds months: the source's are built first when still pending.
   FMonthsPending = false;
@@ -356,6 +415,7 @@ void TSSScenario::Assign(const TSSScenario& aScenario) {
 }
 
 void TSSScenario::Clear() {
+  MakeDeferredActions();
   FMonthsPending = false;
   FClient->Clear();
   FSpouse->Clear();
@@ -366,6 +426,7 @@ void TSSScenario::Clear() {
 }
 
 bool TSSScenario::HasErrors() const {
+  MakeDeferredActions();
   return FClient->HasErrors(FNow) || (HasSpouse() && FSpouse->HasErrors(FNow));
 }
 
@@ -393,6 +454,7 @@ void TSSScenario::RunSpan(TDateTime& aStart, int& aLastYear) const {
 }
 
 void TSSScenario::Calculate() {
+  MakeDeferredActions();
   if (!FIsDirty1 && !FMonthsPending) return;
   FMonthsPending = false;
   RunMonthEngine(true);
@@ -1207,6 +1269,7 @@ double TSSScenario::TimeValueOfMoney() {
 }
 
 std::string TSSScenario::Category() const {
+  MakeDeferredActions();
   auto has = [&](TSSActionType aType) {
     return FClient->Actions().HasAction(aType) || (HasSpouse() && FSpouse->Actions().HasAction(aType));
   };
@@ -1238,6 +1301,7 @@ std::string TSSScenario::WrappedTagName() const {
 }
 
 std::string TSSScenario::GetDescription(TSSDescriptionType aType) const {
+  MakeDeferredActions();
   const bool spouse = HasSpouse();
   return SSDescription(aType, FClient->Actions(), FData->Client().FirstName(), spouse ? &FSpouse->Actions() : nullptr,
                        spouse ? FData->Spouse().FirstName() : std::string());

@@ -9,6 +9,8 @@
 // calculation on the shared persons' dates and amounts), so scenarios over
 // one data calculate on different threads at once.
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,11 @@ struct TSSPersonTotals {
   }
 };
 
+// Adds the totals of a survivor benefit's months, walked from nothing, to
+// those of the months before them, as walking on would; false, leaving
+// aInto as it was, when the sums would not be exact in any order.
+bool SSAddTailTotals(TSSPersonTotals& aInto, const TSSPersonTotals& aTail);
+
 // One person's part of a scenario.
 class TSSPersonScenario {
 public:
@@ -124,6 +131,13 @@ public:
   TDateTime IncomeStartMonth() const;
   double IncomeStartAge() const;
   TDateTime LastIncomeDate() const;
+
+  // For a calculation of the owner's totals: no months, nothing totalled.
+  void ClearTotals() {
+    FMonthlyIncomes.Clear();
+    FTotals = {};
+  }
+  TSSPersonTotals& Totals() { return FTotals; }
 
 private:
   friend class TSSScenario;
@@ -202,6 +216,27 @@ private:
 
 // A sweep makes thousands of scenarios and frees them all when it runs
 // again: they come from a pool of blocks of their size, side by side.
+// The actions a generator left out of scenarios whose totals it worked out
+// from tables by claiming month: their patterns, kept for as long as any such
+// scenario lives, each repeated as it stands when the scenario is first read.
+struct TSSDeferredPatterns {
+  std::vector<std::unique_ptr<TSSAction>> Actions;
+};
+
+// One person's actions of such a scenario, in list order, each with the
+// first payment its walk gives it.
+struct TSSDeferredPart {
+  static constexpr int kMost = 2;
+  const TSSAction* Actions[kMost] = {nullptr, nullptr};
+  double IncomeFV[kMost] = {0, 0};
+  int Count = 0;
+  void Add(const TSSAction* aPattern, double aIncomeFV) {
+    Actions[Count] = aPattern;
+    IncomeFV[Count] = aIncomeFV;
+    ++Count;
+  }
+};
+
 class TSSScenario : public TPooled<TSSScenario> {
 public:
   // aNow is the moment the scenario is calculated against (a generator hands
@@ -234,11 +269,46 @@ public:
   // Calculated for the totals only, the months not built yet.
   bool MonthsPending() const { return FMonthsPending; }
 
+  // The totals given are what a calculation for the totals will keep (the
+  // parts' as it keeps them): until then the scenario reads as not yet
+  // calculated, and that calculation only takes them. The actions are not
+  // made: they are made from the patterns on the first read of a person's
+  // part, of the months or of the texts (by whichever thread reads first;
+  // the others wait for it), and a scenario whose actions are made before
+  // its calculation is calculated as any other.
+  void SetDeferred(std::shared_ptr<const TSSDeferredPatterns> aPatterns, const TSSDeferredPart& aClient,
+                   const TSSDeferredPart& aSpouse, const TSSPersonTotals& aClientTotals,
+                   const TSSPersonTotals& aSpouseTotals);
+  bool ActionsDeferred() const { return FDeferredState.load(std::memory_order_acquire) != kActionsMade; }
+  // What a comparison's row and the duplicate index read of a person's
+  // part without making the actions: the first action (nil for none; of
+  // deferred actions, an own filing), and the part for its totals and
+  // first payment.
+  const TSSAction* FirstAction(TClientSpouse aCS) const;
+  const TSSPersonScenario& PartTotals(TClientSpouse aCS) const { return aCS == csSpouse ? *FSpouse : *FClient; }
+  // The totals of one person's part as a calculation for the totals walks
+  // them, with no kept streams: every month, those before the part's
+  // survivor benefit, or the survivor benefit's own months from nothing.
+  // False when the part has no such survivor benefit or the scenario
+  // would not be calculated without the month engine. Leaves the part's
+  // actions with the first payments the walk gave them.
+  enum TPartWalk { pwWhole, pwBeforeSurvivor, pwSurvivor };
+  bool WalkPartTotals(TClientSpouse aCS, TPartWalk aWalk, TSSPersonTotals& aTotals);
+
   int ID() const { return FID; }
   void SetID(int aValue) { FID = aValue; }
-  TSSPersonScenario& Client() const { return *FClient; }
-  TSSPersonScenario& Spouse() const { return *FSpouse; }
-  TSSPersonScenario& GetPerson(TClientSpouse aCS) const { return aCS == csSpouse ? *FSpouse : *FClient; }
+  TSSPersonScenario& Client() const {
+    MakeDeferredActions();
+    return *FClient;
+  }
+  TSSPersonScenario& Spouse() const {
+    MakeDeferredActions();
+    return *FSpouse;
+  }
+  TSSPersonScenario& GetPerson(TClientSpouse aCS) const {
+    MakeDeferredActions();
+    return aCS == csSpouse ? *FSpouse : *FClient;
+  }
   TSocialSecurityData* Data() const { return FData; }
   bool HasSpouse() const { return FData->FIncludeSpouse; }
   bool HasErrors() const;
@@ -290,6 +360,11 @@ protected:
   void CreatePersons();
 
 private:
+  static constexpr std::uint8_t kActionsMade = 0, kActionsDeferred = 1, kActionsMaking = 2;
+  void MakeDeferredActions() const {
+    if (FDeferredState.load(std::memory_order_acquire) != kActionsMade) MakeActions();
+  }
+  void MakeActions() const;
   // The first day calculated and the last year of the calculation.
   void RunSpan(TDateTime& aStart, int& aLastYear) const;
   // Whether the totals can be worked out without the month engine.
@@ -353,6 +428,12 @@ private:
   double FTimeValueRate = 0;
   double FTimeValueOfMoney = 0;
   std::unique_ptr<TSSPersonScenario> FCreatedSpouse, FCreatedClient;
+  // Whether the actions are still to be made from FDeferred (see SetDeferred).
+  mutable std::atomic<std::uint8_t> FDeferredState{kActionsMade};
+  // The parts' totals were given ahead of the calculation (see SetDeferred).
+  mutable bool FTotalsAhead = false;
+  std::shared_ptr<const TSSDeferredPatterns> FDeferredPatterns;
+  TSSDeferredPart FDeferred[2];
   std::string FTagName;
   TDateTime FOrigClientDate, FOrigSpouseDate;
   std::vector<int> FQuickSelectIds;

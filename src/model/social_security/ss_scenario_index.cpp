@@ -92,8 +92,14 @@ void TSSScenarioIndex::Add(const TSSScenario& aScenario, int aIndex) {
   if (aIndex < 0) return;
   if (static_cast<std::size_t>(aIndex) >= FNext.size()) FNext.resize(static_cast<std::size_t>(aIndex) + 1, -1);
   FNext[static_cast<std::size_t>(aIndex)] = -1;
-  const std::uint32_t client = FirstComparableKey(aScenario.Client().Actions());
-  const std::uint32_t spouse = FirstComparableKey(aScenario.Spouse().Actions());
+  // Filed without making actions a generator deferred: the first of those is an own filing.
+  const auto firstKey = [&aScenario](TClientSpouse aCS) {
+    if (!aScenario.ActionsDeferred()) return FirstComparableKey(aScenario.GetPerson(aCS).Actions());
+    const TSSAction* first = aScenario.FirstAction(aCS);
+    return first ? ActionKey(*first) : 0u;
+  };
+  const std::uint32_t client = firstKey(csClient);
+  const std::uint32_t spouse = firstKey(csSpouse);
   if (client == 0) ++FClientNone;
   if (spouse == 0) ++FSpouseNone;
   const std::uint64_t key = Key(client, spouse);

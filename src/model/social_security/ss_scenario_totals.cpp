@@ -314,12 +314,11 @@ TSSAction* SurvivorAfterOwnActions(const TSSActions& aActions, int aLastYear, co
   return survivor;
 }
 
-// Adds the totals of a survivor benefit's months, walked from nothing, to
-// those of the months before them, as walking on would: the months are
-// whole dollars (a month of one benefit pays whole dollars), whose sums are
-// exact in any order below 2^52. False, leaving aInto as it was, when the
-// figures are not such sums.
-bool AddTailTotals(TSSPersonTotals& aInto, const TSSPersonTotals& aTail) {
+}  // namespace
+
+// The months are whole dollars (a month of one benefit pays whole dollars),
+// whose sums are exact in any order below 2^52.
+bool SSAddTailTotals(TSSPersonTotals& aInto, const TSSPersonTotals& aTail) {
   if (aTail.Months == 0) return true;
   if (aInto.Months == 0) {
     if (aInto.Income != 0) return false;
@@ -335,6 +334,8 @@ bool AddTailTotals(TSSPersonTotals& aInto, const TSSPersonTotals& aTail) {
   aInto.LastYear = aTail.LastYear;
   return true;
 }
+
+namespace {
 
 // Everything the walk of a person's months reads besides the shared data:
 // the person, the moment, the span and the actions (up to a survivor
@@ -486,6 +487,8 @@ void TSSScenario::Prefetch() const {
 }
 
 void TSSScenario::PrefetchActions() const {
+  // Deferred actions are made by whichever thread reads them first.
+  if (ActionsDeferred()) return;
   for (const TSSPersonScenario* part : {FClient, FSpouse}) {
     if (!part) continue;
     if (part != &FInnerClient && part != &FInnerSpouse) PrefetchPart(part->FActions, part->FMonthlyIncomes);
@@ -513,8 +516,102 @@ bool TSSScenario::TotalsSuffice(TDateTime aStart) const {
   return true;
 }
 
+namespace {
+
+// The persons of a calculation for the totals (their parts emptied of
+// months and totals first); whether either is in error.
+bool BeginTotalsPersons(TTotalsPerson (&aPersons)[2], const TSSScenario& aScenario) {
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    TTotalsPerson& p = aPersons[cs == csSpouse ? 1 : 0];
+    p.Part = &aScenario.GetPerson(cs);
+    p.Who = &aScenario.Data()->GetPerson(cs);
+    p.Totals = &p.Part->Totals();
+    p.HasErrors = p.Part->HasErrors(aScenario.NowDate());
+    p.Tables.clear();
+    p.Calendar = nullptr;
+  }
+  return aPersons[0].HasErrors || (aScenario.HasSpouse() && aPersons[1].HasErrors);
+}
+
+// The walks of one calculation for the totals: the months' calendars made
+// ready for the first walk (in a sweep most scenarios take every person's
+// months from kept streams), and the growth of the amounts paid.
+class TTotalsWalks {
+public:
+  TTotalsWalks(TTotalsPerson (&aPersons)[2], int aCount, const TSocialSecurityData& aData, TDateTime aToday,
+               int aCurrYear, int aLastYear)
+      : FPersons(aPersons), FCount(aCount), FToday(aToday), FCurrYear(aCurrYear), FLastYear(aLastYear),
+        FCOLA(aData.EffectiveCOLA()) {
+    Growth().Begin(FCOLA);
+  }
+  // A walk from aFrom on (with aCutDay, up to the month of that day).
+  void From(TTotalsPerson& p, TDateTime aFrom, int aCutDay = kSSNoNextActionDate) {
+    if (!FPrepared) {
+      FPrepared = true;
+      for (int i = 0; i < FCount; ++i) {
+        TSSMonthCalendar& calendar = SSThreadCalendar(i == 1 ? csSpouse : csClient);
+        calendar.Prepare(FPersons[i].Who, FPersons[i].Who->FSSDayOfMonth, FToday, FLastYear);
+        FPersons[i].Calendar = &calendar;
+      }
+    }
+    TTotalsWalk(FPersons, FCount, Growth(), FCOLA, FCurrYear, aFrom, FLastYear, aCutDay).Walk(p);
+  }
+
+private:
+  static TSSGrowthTable& Growth() {
+    thread_local TSSGrowthTable growth;
+    return growth;
+  }
+  TTotalsPerson (&FPersons)[2];
+  int FCount;
+  TDateTime FToday;
+  int FCurrYear, FLastYear;
+  double FCOLA;
+  bool FPrepared = false;
+};
+
+}  // namespace
+
+bool TSSScenario::WalkPartTotals(TClientSpouse aCS, TPartWalk aWalk, TSSPersonTotals& aTotals) {
+  MakeDeferredActions();
+  TDateTime start;
+  int lastYear;
+  RunSpan(start, lastYear);
+  const int count = HasSpouse() ? 2 : 1;
+  const int k = aCS == csSpouse ? 1 : 0;
+  if (k >= count || !TotalsSuffice(start)) return false;
+  thread_local TTotalsPerson persons[2];
+  for (TSSPersonScenario* part : {FClient, FSpouse}) part->ClearTotals();
+  if (BeginTotalsPersons(persons, *this)) return false;
+  TTotalsPerson& p = persons[k];
+  TSSActions& actions = p.Part->Actions();
+  TSSAction* survivor = actions.Count() > 0 ? SurvivorAfterOwnActions(actions, lastYear, *p.Who) : nullptr;
+  if ((aWalk == pwWhole) == (survivor != nullptr)) return false;
+  TTotalsWalks walks(persons, count, *FData, DateOf(FNow), FCurrYear, lastYear);
+  if (aWalk == pwWhole)
+    walks.From(p, start);
+  else if (aWalk == pwBeforeSurvivor)
+    walks.From(p, start, survivor->DateInt());
+  else
+    walks.From(p, survivor->Date());
+  aTotals = *p.Totals;
+  // The scenario's own totals are not those of a calculation.
+  FIsDirty1 = true;
+  FMonthsPending = false;
+  return true;
+}
+
 void TSSScenario::CalculateTotals() {
   if (!FIsDirty1) return;
+  if (FTotalsAhead) {
+    // Worked out when the scenario was made, for this very moment.
+    FTotalsAhead = false;
+    FIsDirty1 = false;
+    FMonthsPending = true;
+    FCalcTimeValue = true;
+    return;
+  }
+  MakeDeferredActions();
   TDateTime start;
   int lastYear;
   RunSpan(start, lastYear);
@@ -522,41 +619,14 @@ void TSSScenario::CalculateTotals() {
     CalculateMonthTotals();
     return;
   }
-  const TDateTime today = DateOf(FNow);
   thread_local TTotalsPerson persons[2];
-  for (TClientSpouse cs : {csClient, csSpouse}) {
-    TTotalsPerson& p = persons[cs == csSpouse ? 1 : 0];
-    p.Part = &GetPerson(cs);
-    p.Who = &FData->GetPerson(cs);
-    p.Part->FMonthlyIncomes.Clear();
-    p.Part->FTotals = {};
-    p.Totals = &p.Part->FTotals;
-    p.HasErrors = p.Part->HasErrors(FNow);
-    p.Tables.clear();
-    p.Calendar = nullptr;
-  }
-  const bool inError = persons[0].HasErrors || (HasSpouse() && persons[1].HasErrors);
+  for (TSSPersonScenario* part : {FClient, FSpouse}) part->ClearTotals();
+  const bool inError = BeginTotalsPersons(persons, *this);
   const int count = HasSpouse() ? 2 : 1;
   if (!inError) {
-    // The months' calendars, made ready for the first walk: in a sweep
-    // most scenarios take every person's months from kept streams.
-    bool prepared = false;
-    const auto prepare = [&] {
-      if (prepared) return;
-      prepared = true;
-      for (int i = 0; i < count; ++i) {
-        TSSMonthCalendar& calendar = SSThreadCalendar(i == 1 ? csSpouse : csClient);
-        calendar.Prepare(persons[i].Who, persons[i].Who->FSSDayOfMonth, today, lastYear);
-        persons[i].Calendar = &calendar;
-      }
-    };
-    thread_local TSSGrowthTable growth;
-    const double cola = FData->EffectiveCOLA();
-    growth.Begin(cola);
-    // A walk from aFrom on (with aCutDay, up to the month of that day).
-    const auto walkFrom = [&](TTotalsPerson& p, TDateTime aFrom, int aCutDay = kSSNoNextActionDate) {
-      prepare();
-      TTotalsWalk(persons, count, growth, cola, FCurrYear, aFrom, lastYear, aCutDay).Walk(p);
+    TTotalsWalks walks(persons, count, *FData, DateOf(FNow), FCurrYear, lastYear);
+    const auto walkFrom = [&walks](TTotalsPerson& p, TDateTime aFrom, int aCutDay = kSSNoNextActionDate) {
+      walks.From(p, aFrom, aCutDay);
     };
     // In a sweep a person's months are the same for each of the other
     // person's claiming months: walked once and kept, with the amounts the
@@ -623,7 +693,7 @@ void TSSScenario::CalculateTotals() {
         }
       }
       *p.Totals = cut;
-      if (!tail || !AddTailTotals(*p.Totals, tail->Totals)) {
+      if (!tail || !SSAddTailTotals(*p.Totals, tail->Totals)) {
         walkFrom(p, survivor->Date());
       } else {
         survivor->SetIncomeFV(tail->Actions[0].IncomeFV);

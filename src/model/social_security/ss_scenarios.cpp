@@ -196,9 +196,9 @@ TSSScenarioRow TSSScenarioRow::Of(const TSSScenario& aScenario) {
   row.HasSpouse = aScenario.HasSpouse();
   for (TClientSpouse cs : {csClient, csSpouse}) {
     const std::size_t k = cs == csSpouse ? 1 : 0;
-    const TSSPersonScenario& part = aScenario.GetPerson(cs);
-    row.FirstPayment[k] = part.IncomeStartDate();
-    const TSSAction* first = part.Actions().First();
+    // Read without making actions a generator deferred.
+    row.FirstPayment[k] = aScenario.PartTotals(cs).IncomeStartDate();
+    const TSSAction* first = aScenario.FirstAction(cs);
     row.HasActions[k] = first != nullptr;
     row.FirstActionDay[k] = first ? first->DateInt() : 0;
     row.FRADay[k] = static_cast<int>(aScenario.Data()->GetPerson(cs).FFRAFirstDayOfMonth);

@@ -265,6 +265,63 @@ TEST_F(SSCalcsTest, ReusedCandidatesCarryNothingOfTheDroppedOnes) {
   EXPECT_GT(withNotes, list.Count());
 }
 
+// A couple's fresh pairs take their totals from the persons' tables by
+// claiming month and make their actions only when read: read before the
+// calculation, after it, or read and changed before it, each scenario is
+// what a driver that made it alone and calculated it gives (figures,
+// actions with the amounts first paid, notes and descriptions).
+TEST_F(SSCalcsTest, ScenariosWhoseActionsWaitAreThoseMadeOneByOne) {
+  enum TRead { rdAfter, rdBefore, rdChangedBefore };
+  struct TCase {
+    const char* Name;
+    TRead Read;
+  };
+  const TCase cases[] = {{"read after the calculation", rdAfter},
+                         {"read before it", rdBefore},
+                         {"survivor benefit taken off before it", rdChangedBefore}};
+  for (const TCase& c : cases) {
+    Couple(sfQuarterly);
+    Data.FCOLAMethod = ssimCustom;
+    Data.FCOLACustomValue = 2.5;
+    TSocialSecurityCalcs calcs(&Data);
+    TSSGenScenarios& list = Generate(calcs);
+    ASSERT_GT(list.Count(), 1000) << c.Name;
+    int waiting = 0;
+    for (const TSSScenario* s : list) waiting += s->ActionsDeferred() ? 1 : 0;
+    // Only the pairs of a pattern's first filing are made at once.
+    EXPECT_GT(waiting, list.Count() * 9 / 10) << c.Name;
+    // Every third scenario is read early, so its neighbours still wait.
+    const auto early = [&](int aIndex) { return c.Read != rdAfter && aIndex % 3 == 0; };
+    const auto change = [](TSSScenario& aScenario) {
+      TSSActions& actions = aScenario.Spouse().Actions();
+      if (actions.Last()->ActionType() == ssaSurvivor) actions.Delete(actions.Count() - 1);
+    };
+    for (int i = 0; i < list.Count(); ++i) {
+      if (!early(i)) continue;
+      if (c.Read == rdChangedBefore)
+        change(*list.Items(i));
+      else
+        ASSERT_GT(list.Items(i)->Client().Actions().Count(), 0);
+    }
+    list.CalculateAll(nullptr, calcs.RunNow());
+    for (int i = 0; i < list.Count(); ++i) {
+      TSSScenario& s = *list.Items(i);
+      TSocialSecurityCalcs alone(&Data);
+      alone.CreateCoupleScenario(Data.Client(), Data.Spouse(), s.OrigClientDate1(), s.OrigSpouseDate1());
+      ASSERT_EQ(alone.GeneratedScenarios().Count(), 1);
+      TSSScenario& made = *alone.GeneratedScenarios().Items(0);
+      if (c.Read == rdChangedBefore && early(i)) change(made);
+      alone.GeneratedScenarios().CalculateAll(nullptr, calcs.RunNow());
+      const std::string where = std::string(c.Name) + " " + std::to_string(i);
+      ASSERT_EQ(s.LifetimeIncome(), made.LifetimeIncome()) << where;
+      ASSERT_EQ(s.IncomeStartDate(), made.IncomeStartDate()) << where;
+      ASSERT_EQ(s.IncomeEndDate(), made.IncomeEndDate()) << where;
+      ASSERT_EQ(Portrait(s), Portrait(made)) << where;
+      ASSERT_EQ(s.TimeValueOfMoney(), made.TimeValueOfMoney()) << where;
+    }
+  }
+}
+
 TEST_F(SSCalcsTest, CoupleCases) {
   // Spouse without a benefit of her own: she takes a spousal benefit, never
   // before the client files.
