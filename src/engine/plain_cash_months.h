@@ -24,8 +24,12 @@ namespace kivu {
   // Before the owner's retirement the request leaves the row's taxed share
   // unset: the account's own steps.
   if (!aMonth.RetirementStatus.Contains(aAct.BegunMonthsOwner()->ClientSpouse())) return nullptr;
-  return aAct.MonthlyValues().GrowInPlaceInMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge,
-                                                 aAct.MonthFactors()[aPlace]);
+  TActRetireMonth* row = aAct.MonthlyValues().GrowInPlaceInMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge,
+                                                                  aAct.MonthFactors()[aPlace]);
+  // January's required distribution reads the December balance, the one
+  // the row grew from, and not the row.
+  if (row && aMonth.Month == 1) aAct.NoteJanuaryRequired(aMonth, row->Balance() - row->Interest());
+  return row;
 }
 
 // The plain month's request, once the loop asks the account for its

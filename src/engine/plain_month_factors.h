@@ -11,9 +11,8 @@ namespace kivu {
 
 // For each person's record of a month, the place of the month's growth
 // among a cash-value account's month factors (28 to 31 days, common and
-// leap year in turn), -1 for a month no loop makes: January (its required
-// distribution), another length, or a record whose month span does not
-// hold its date.
+// leap year in turn), -1 for a month no loop makes: another length, or a
+// record whose month span does not hold its date.
 class TPlainMonthFactors {
 public:
   void Note(const std::array<TRetireMonthPersonInfo, 2>& aMonths, int aHighCS) {
@@ -22,7 +21,7 @@ public:
       const auto length = static_cast<unsigned>(month.DaysFromStart - 28);
       const bool dated = month.Date >= -693593.0 && month.Date < 2958466.0;
       FPlace[static_cast<size_t>(cs)] =
-          month.Month != 1 && length < 4 && dated && month.MonthSpan.Holds(static_cast<int>(month.Date))
+          length < 4 && dated && month.MonthSpan.Holds(static_cast<int>(month.Date))
               ? static_cast<int>(length * 2 + (month.LeapYear ? 1 : 0))
               : -1;
     }

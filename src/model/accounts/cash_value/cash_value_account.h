@@ -197,9 +197,10 @@ public:
   // annuity, rate function or risk profile, a method that pays only when
   // asked, no cost basis to take in, no fee to charge (aDecember), nothing
   // of a derived account's own month steps and the account clean in the
-  // run; January (its required distribution) is never one. The owner's
-  // retirement is the caller's to check. Any other month takes InitMonth
-  // and RequestFunds, which give the same row for this one.
+  // run (January's required distribution then noted by
+  // NoteJanuaryRequired). The owner's retirement is the caller's to check.
+  // Any other month takes InitMonth and RequestFunds, which give the same
+  // row for this one.
   bool LoopMayGrowMonth(TDateTime aDate, bool aDecember) const {
     const TDateTime start = StoredDistStartDate();
     // The flags of the account's line in one test, without a branch each.
@@ -212,6 +213,12 @@ public:
   const double* MonthFactors() const { return FMonthFactors.data(); }
   // The owner of the begun months (the retirement a plain month asks for).
   const TRetirePersonBase* BegunMonthsOwner() const { return FMonthOwner; }
+  // The required distribution of a plain January from the balance of the
+  // December before, as InitMonth works it out; the January row may be
+  // grown before or after.
+  void NoteJanuaryRequired(const TRetireMonthPersonInfo& aMonth, Currency aLastBalance) {
+    JanuaryRequired(aMonth, aLastBalance);
+  }
 
   // ---- Results and state ----
   Currency PayoutAmount() const { return FPayoutAmount; }
