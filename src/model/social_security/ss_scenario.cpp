@@ -394,6 +394,17 @@ const TSSAction* TSSScenario::FirstAction(TClientSpouse aCS) const {
   return (k == 1 ? FSpouse : FClient)->Actions().First();
 }
 
+int TSSScenario::ReadActionCount(TClientSpouse aCS) const {
+  const int k = aCS == csSpouse ? 1 : 0;
+  return ActionsDeferred() ? FDeferred[k].Count : (k == 1 ? FSpouse : FClient)->Actions().Count();
+}
+
+const TSSAction& TSSScenario::ReadAction(TClientSpouse aCS, int aIndex) const {
+  const int k = aCS == csSpouse ? 1 : 0;
+  if (ActionsDeferred()) return *FDeferred[k].Actions[aIndex];
+  return *(k == 1 ? FSpouse : FClient)->Actions().Items(aIndex);
+}
+
 void TSSScenario::Assign(const TSSScenario& aScenario) {
   if (&aScenario == this) return;
   aScenario.MakeDeferredActions();

@@ -286,6 +286,10 @@ public:
   // first payment.
   const TSSAction* FirstAction(TClientSpouse aCS) const;
   const TSSPersonScenario& PartTotals(TClientSpouse aCS) const { return aCS == csSpouse ? *FSpouse : *FClient; }
+  // The person's actions as a comparison with other scenarios reads them,
+  // without making deferred ones: their count, and each in list order.
+  int ReadActionCount(TClientSpouse aCS) const;
+  const TSSAction& ReadAction(TClientSpouse aCS, int aIndex) const;
   // The totals of one person's part as a calculation for the totals walks
   // them, with no kept streams: every month, those before the part's
   // survivor benefit, or the survivor benefit's own months from nothing.

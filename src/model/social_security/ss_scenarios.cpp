@@ -164,9 +164,25 @@ int TSSScenarios::IndexOfID(int aID) const {
   return -1;
 }
 
+namespace {
+
+// SSActionsMatched for aScenario's actions of aCS, read without making
+// actions a generator deferred (the saved scenarios' matching and the
+// duplicate test read thousands of generated ones).
+bool PartMatched(const TSSScenario& aScenario, TClientSpouse aCS, const TSSActions& aIn) {
+  const int count = aScenario.ReadActionCount(aCS);
+  for (int i = 0; i < count; ++i) {
+    const TSSAction& a = aScenario.ReadAction(aCS, i);
+    if (SSIsComparableAction(a.ActionType()) && !ActionMatchedIn(a, aIn)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool TSSScenarios::SameScenario(const TSSScenario& aItem1, const TSSScenario& aItem2) {
-  return SSActionsMatched(aItem1.Client().Actions(), aItem2.Client().Actions()) &&
-         SSActionsMatched(aItem1.Spouse().Actions(), aItem2.Spouse().Actions());
+  return PartMatched(aItem1, csClient, aItem2.Client().Actions()) &&
+         PartMatched(aItem1, csSpouse, aItem2.Spouse().Actions());
 }
 
 TSSScenario* TSSScenarios::FindMatching(const TSSScenario& aScenario) const {

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "shared/month_boundaries.h"
 #include "shared/rtl/clock.h"
@@ -319,6 +321,35 @@ TEST_F(SSCalcsTest, ScenariosWhoseActionsWaitAreThoseMadeOneByOne) {
       ASSERT_EQ(Portrait(s), Portrait(made)) << where;
       ASSERT_EQ(s.TimeValueOfMoney(), made.TimeValueOfMoney()) << where;
     }
+  }
+}
+
+// The next run gives the saved IDs to the scenarios of the same claiming
+// months, comparing their actions without making those generation left
+// for later.
+TEST_F(SSCalcsTest, SavedScenariosAreMatchedWithoutMakingTheGeneratedActions) {
+  Couple(sfQuarterly);
+  Data.CalcPersons();
+  TSocialSecurityCalcs calcs(&Data);
+  calcs.Calculate();
+  TSSGenScenarios& list = calcs.GeneratedScenarios();
+  const int count = list.Count();
+  std::vector<std::pair<TDateTime, TDateTime>> pairs;
+  int id = 100;
+  for (int i : {0, count / 3, count / 2, count - 1}) {
+    list.Items(i)->SetID(id++);
+    pairs.push_back({list.Items(i)->OrigClientDate1(), list.Items(i)->OrigSpouseDate1()});
+  }
+  calcs.SaveGeneratedScenarios();
+  calcs.Calculate();
+  int waiting = 0;
+  for (const TSSScenario* s : list) waiting += s->ActionsDeferred() ? 1 : 0;
+  EXPECT_GT(waiting, list.Count() * 9 / 10);
+  for (std::size_t k = 0; k < pairs.size(); ++k) {
+    const TSSScenario* tagged = list.ByID(100 + static_cast<int>(k));
+    ASSERT_NE(tagged, nullptr) << k;
+    EXPECT_EQ(std::make_pair(tagged->OrigClientDate1(), tagged->OrigSpouseDate1()), pairs[k]) << k;
+    EXPECT_TRUE(TSSScenarios::SameScenario(*calcs.SavedScenarios1().ByID(tagged->ID()), *tagged)) << k;
   }
 }
 
