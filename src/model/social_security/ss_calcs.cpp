@@ -370,6 +370,7 @@ void TSocialSecurityCalcs::GenerateScenariosForDates(TDateTime aClientStart, TDa
   // once; the full retirement months after it may repeat one of them.
   FDistinctPairs = bothFile && FGeneratedScenarios->Count() == 0;
   FDeferPass = FDistinctPairs && MayDeferPass(client, spouse);
+  FDeferredOwn.assign(FDeferPass ? 2 * kOwnFilingSlots : 0, TDeferredOwn{});
   while (current <= clientLast) {
     if (couple) {
       for (const TDateTime s : FSpouseDates) {
@@ -771,10 +772,14 @@ bool TSocialSecurityCalcs::DeferCoupleCandidate(TSSScenario& aCandidate, TSSPers
   // The own filings, in the order AddPersonActions asks for them.
   TDeferredEntry* own[2] = {nullptr, nullptr};
   for (int k = 0; k < 2; ++k) {
-    TOwnFiling* filing = KeptOwnFiling(*persons[k], dates[k]);
-    const TSSPersonScenario& part = aCandidate.PartTotals(sides[k]);
-    if (!filing || !filing->Pattern.Fits(part.Actions().Person())) return false;
-    own[k] = &DeferredEntry(filing->Pattern, part);
+    TDeferredOwn& known = FDeferredOwn[OwnFilingSlot(k, dates[k])];
+    if (known.Date != dates[k] || !known.Entry) {
+      TOwnFiling* filing = KeptOwnFiling(*persons[k], dates[k]);
+      const TSSPersonScenario& part = aCandidate.PartTotals(sides[k]);
+      if (!filing || !filing->Pattern.Fits(part.Actions().Person())) return false;
+      known = {dates[k], &DeferredEntry(filing->Pattern, part)};
+    }
+    own[k] = known.Entry;
     if (own[k]->InError) return false;
   }
   // The survivor benefit as AddSurvivorAction adds it.

@@ -309,6 +309,13 @@ private:
   // Fills aTotals for the probe's aCS part walked as aWalk; false when it cannot be.
   bool ProbeTotals(const TSSDeferredPart (&aParts)[2], TClientSpouse aCS, int aWalk, TDeferredTotals& aTotals,
                    int aAction);
+  // The own filings' entries of the pass by person and claiming month
+  // (see OwnFilingSlot): within a pass a filing depends on its date alone.
+  struct TDeferredOwn {
+    TDateTime Date = -1;
+    TDeferredEntry* Entry = nullptr;
+  };
+  std::vector<TDeferredOwn> FDeferredOwn;
   std::shared_ptr<TSSDeferredPatterns> FDeferredPatterns;
   std::deque<TDeferredEntry> FDeferredEntries;  // entries stay put as it grows
   std::unique_ptr<TSSScenario> FProbe;
