@@ -214,8 +214,6 @@ private:
   std::array<TSSCalcPerson, 2> FItems;
 };
 
-// A sweep makes thousands of scenarios and frees them all when it runs
-// again: they come from a pool of blocks of their size, side by side.
 // The actions a generator left out of scenarios whose totals it worked out
 // from tables by claiming month: their patterns, kept for as long as any such
 // scenario lives, each repeated as it stands when the scenario is first read.
@@ -237,6 +235,8 @@ struct TSSDeferredPart {
   }
 };
 
+// A sweep makes thousands of scenarios and frees them all when it runs
+// again: they come from a pool of blocks of their size, side by side.
 class TSSScenario : public TPooled<TSSScenario> {
 public:
   // aNow is the moment the scenario is calculated against (a generator hands
