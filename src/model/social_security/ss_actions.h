@@ -195,6 +195,8 @@ public:
   TSSAction* Last() const { return FItems.empty() ? nullptr : FItems.back().get(); }
   int IndexOf(const TSSAction* aAction) const;
   void Clear() { FItems.clear(); }
+  // Room for aMore actions besides those held, so that adding them allocates nothing.
+  void Reserve(int aMore) { FItems.reserve(FItems.size() + static_cast<std::size_t>(aMore)); }
   // Hands every action over to aInto, in order, leaving the list empty.
   void MoveItemsTo(std::vector<std::unique_ptr<TSSAction>>& aInto);
   // Removes and frees the action at aIndex (std::out_of_range when there is none).

@@ -48,6 +48,17 @@ public:
       FInline[FSize] = std::move(aItem);
     ++FSize;
   }
+  // Room for aCount items, so that adding up to that many allocates nothing.
+  void reserve(std::size_t aCount) {
+    if (aCount <= kInline && !FOnHeap) return;
+    if (!FOnHeap) {
+      FHeap.reserve(aCount);
+      for (std::size_t i = 0; i < FSize; ++i) FHeap.push_back(std::move(FInline[i]));
+      FOnHeap = true;
+      return;
+    }
+    FHeap.reserve(aCount);
+  }
   // Removes and frees the item at aIndex (which must exist).
   void erase(std::size_t aIndex) {
     Slot* data = Data();

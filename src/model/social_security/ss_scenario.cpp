@@ -360,11 +360,26 @@ void TSSScenario::SetDeferred(std::shared_ptr<const TSSDeferredPatterns> aPatter
 }
 
 void TSSScenario::MakeActions() const {
-  std::uint8_t expected = kActionsDeferred;
-  if (!FDeferredState.compare_exchange_strong(expected, kActionsMaking, std::memory_order_acquire)) {
+  for (;;) {
+    std::uint8_t state = kActionsDeferred;
+    if (FDeferredState.compare_exchange_strong(state, kActionsMaking, std::memory_order_acquire)) break;
+    if (state == kActionsMade) return;
     // Another thread makes them; it takes as long as a few allocations.
-    while (FDeferredState.load(std::memory_order_acquire) != kActionsMade) std::this_thread::yield();
-    return;
+    std::this_thread::yield();
+  }
+  // Everything that allocates comes first: should it fail, the scenario is
+  // left deferred as it was (and a thread waiting on it takes its turn), not
+  // marked as being made for ever, which would hang the next read.
+  std::unique_ptr<TSSAction> made[2][TSSDeferredPart::kMost];
+  try {
+    for (int k = 0; k < 2; ++k) {
+      const TSSDeferredPart& part = FDeferred[k];
+      for (int i = 0; i < part.Count; ++i) made[k][i] = std::make_unique<TSSAction>(*part.Actions[i], TSSAction::TRepeat{});
+      (k == 1 ? FSpouse : FClient)->FActions.Reserve(part.Count);
+    }
+  } catch (...) {
+    FDeferredState.store(kActionsDeferred, std::memory_order_release);
+    throw;
   }
   auto& self = const_cast<TSSScenario&>(*this);
   // Before the calculation the actions are as generation makes them, and
@@ -379,9 +394,8 @@ void TSSScenario::MakeActions() const {
     TSSActions& actions = (k == 1 ? self.FSpouse : self.FClient)->FActions;
     const TSSDeferredPart& part = FDeferred[k];
     for (int i = 0; i < part.Count; ++i) {
-      auto action = std::make_unique<TSSAction>(*part.Actions[i], TSSAction::TRepeat{});
-      if (calculated) action->SetIncomeFV(part.IncomeFV[i]);
-      actions.AddAged(std::move(action));
+      if (calculated) made[k][i]->SetIncomeFV(part.IncomeFV[i]);
+      actions.AddAged(std::move(made[k][i]));
     }
   }
   FDeferredState.store(kActionsMade, std::memory_order_release);

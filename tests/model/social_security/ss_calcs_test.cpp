@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <new>
 #include <set>
 #include <string>
 #include <tuple>
@@ -12,6 +14,7 @@
 #include "shared/month_boundaries.h"
 #include "shared/rtl/clock.h"
 #include "platform/async/task.h"
+#include "model/social_security/failing_allocation.h"
 
 namespace kivu {
 namespace {
@@ -322,6 +325,53 @@ TEST_F(SSCalcsTest, ScenariosWhoseActionsWaitAreThoseMadeOneByOne) {
       ASSERT_EQ(s.TimeValueOfMoney(), made.TimeValueOfMoney()) << where;
     }
   }
+}
+
+// A scenario whose actions fail to be made (memory ran out) stays waiting
+// for them: the next read makes them, rather than finding them "being made"
+// for ever and hanging the page that reads it.
+TEST_F(SSCalcsTest, ActionsThatFailToBeMadeAreMadeOnTheNextRead) {
+  Couple(sfQuarterly);
+  TSocialSecurityCalcs calcs(&Data);
+  TSSGenScenarios& list = Generate(calcs);
+  list.CalculateAll(nullptr, calcs.RunNow());
+  TSSScenario* waiting = nullptr;
+  for (int i = 0; i < list.Count() && !waiting; ++i)
+    if (list.Items(i)->ActionsDeferred()) waiting = list.Items(i);
+  ASSERT_NE(waiting, nullptr);
+  // Actions take their memory from a pool that asks for more only now and
+  // then: hold actions until it must, so that the next one made fails.
+  const TSSScenario* made = nullptr;
+  for (int i = 0; i < list.Count() && !made; ++i)
+    if (!list.Items(i)->ActionsDeferred()) made = list.Items(i);
+  ASSERT_NE(made, nullptr);
+  const TSSAction& pattern = *made->Client().Actions().First();
+  std::vector<std::unique_ptr<TSSAction>> held;
+  held.reserve(1'000'000);
+  bool full = false;
+  while (!full && held.size() < 1'000'000) {
+    test::TFailNextAllocation fail;
+    try {
+      held.push_back(std::make_unique<TSSAction>(pattern, TSSAction::TRepeat{}));
+    } catch (const std::bad_alloc&) {
+      full = true;
+    }
+  }
+  ASSERT_TRUE(full);
+  {
+    test::TFailNextAllocation fail;
+    EXPECT_THROW(waiting->Client(), std::bad_alloc);
+    EXPECT_TRUE(fail.Failed());
+  }
+  EXPECT_TRUE(waiting->ActionsDeferred());
+  ASSERT_GT(waiting->Client().Actions().Count(), 0);
+  EXPECT_FALSE(waiting->ActionsDeferred());
+  TSocialSecurityCalcs alone(&Data);
+  alone.CreateCoupleScenario(Data.Client(), Data.Spouse(), waiting->OrigClientDate1(), waiting->OrigSpouseDate1());
+  ASSERT_EQ(alone.GeneratedScenarios().Count(), 1);
+  alone.GeneratedScenarios().CalculateAll(nullptr, calcs.RunNow());
+  EXPECT_EQ(Portrait(*waiting), Portrait(*alone.GeneratedScenarios().Items(0)));
+  EXPECT_EQ(waiting->LifetimeIncome(), alone.GeneratedScenarios().Items(0)->LifetimeIncome());
 }
 
 // The next run gives the saved IDs to the scenarios of the same claiming
