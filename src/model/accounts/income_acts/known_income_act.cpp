@@ -549,14 +549,34 @@ std::vector<int> TKnownIncomeAct::PaymentMonths() {
   return FPaymentMonths;
 }
 
+bool TKnownIncomeAct::KeptMonthNext(TDateTime aDate) const {
+  // PaymentFor's own path to a kept month, its checks in one place: kept
+  // months are worked out for the same owner and retirement, on or after it.
+  const size_t i = FPaidHint;
+  if (!FPaidMonthsUsable || i >= FPaidMonths.size() || FPaidMonths[i].Date != aDate || Dirty() ||
+      !(FStartDate <= aDate && aDate <= FEndDate))
+    return false;
+  TRetirePersonBase* owner = Person();
+  return owner && FPaidOwner == owner &&
+         std::bit_cast<std::uint64_t>(FPaidRetireDate) == std::bit_cast<std::uint64_t>(owner->RetireDate());
+}
+
 Currency TKnownIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
-  Recalc();
-  Currency amount = PaymentFor(aMonth.Date);
+  const TDateTime date = aMonth.Date;
+  Currency amount;
+  // The month loops ask every paying month, and from the owner's retirement
+  // on each payment is one kept from an earlier ask, at the kept months'
+  // hint. A saved amount may join the first payment: the general path.
+  if (!(FSavedAmount > Currency()) && KeptMonthNext(date)) {
+    amount = FPaidMonths[FPaidHint++].Amount;
+  } else {
+    Recalc();
+    amount = PaymentFor(date);
+    if (FSavedAmount > Currency() && FFirstPaymentDate != 0 && LastDayOfMonth(date) == FFirstPaymentDate)
+      amount += FSavedAmount;
+  }
   aPercentTaxable = FTaxableFraction;
-  if (FSavedAmount > Currency() && FFirstPaymentDate != 0 && LastDayOfMonth(aMonth.Date) == FFirstPaymentDate)
-    amount += FSavedAmount;
-  TActRetireMonths& rows = MonthlyValues();
-  rows.AddPaidMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, amount);
+  MonthlyValues().AddPaidMonth(date, aMonth.MonthSpan, aMonth.PersonAge, amount);
   return amount;
 }
 

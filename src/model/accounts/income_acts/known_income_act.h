@@ -38,7 +38,7 @@ inline constexpr char STR_KI_END_BEFORE_START[] = "The end date for the income p
 inline constexpr char STR_KI_JOINT_OWNER_EVENT[] =
     "A jointly owned known income cannot start, end or be reduced at an event of one owner.";
 
-class TKnownIncomeAct : public TRetireAccount {
+class TKnownIncomeAct final : public TRetireAccount {
 public:
   TKnownIncomeAct(TRetireActMgr* aActMgr, int aActID, const std::string& aName, TRetireActOwner aOwner,
                   Currency aPayValue, int aPayPerYear, double aGrowthPreRetire, double aGrowthPostRetire,
@@ -142,6 +142,9 @@ private:
   }
   TRetirePersonBase* OwnerPerson() const;
   Currency PaymentFor(TDateTime aDate) const;
+  // Whether the payment of aDate is the kept month at the hint, as
+  // PaymentFor would take it.
+  bool KeptMonthNext(TDateTime aDate) const;
   Currency PreRetireSavingsFor() const;
   bool SavesPreRetire() const;
   bool OwnerEvent() const;

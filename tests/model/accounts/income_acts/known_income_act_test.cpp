@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "model/accounts/account_fixture.h"
 #include "model/accounts/income_acts/known_income_acts.h"
 #include "model/accounts/month_harness.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/model_exceptions.h"
+#include "model/projection/act_retire_months.h"
 
 namespace kivu {
 namespace {
@@ -142,6 +144,87 @@ TEST_F(KnownIncomeTest, ReductionAfterADeath) {
   act->SetReduceEvent(kireNone);
   EXPECT_EQ(act->ReduceDate(), D(2999, 12, 31));
   EXPECT_EQ(act->PaymentForDate(D(2061, 8, 31)), Currency(1000));
+}
+
+// From the owner's retirement on, a run answers each month from the
+// payment kept from the run before. Every run must hand out and write what
+// the first, which worked each payment out, did: the same payment and
+// taxed share each month and the same row, field by field; and a moved
+// retirement must pay as an income never run before does.
+TEST_F(KnownIncomeTest, AKeptMonthPaysAndWritesWhatTheFirstRunWorkedOut) {
+  struct TRow {
+    TDateTime Date;
+    int Days;
+    double Age, Taxable;
+    Currency Paid, Balance, Total;
+    bool operator==(const TRow&) const = default;
+  };
+  struct TRun {
+    std::vector<test::TMonthStep> Steps;
+    std::vector<TRow> Rows;
+  };
+  const auto runOf = [this](TKnownIncomeAct& aAct) {
+    test::TMonthHarness run(Mgr);
+    run.Add(aAct);
+    run.Run(D(2034, 1, 31), D(2062, 12, 31));
+    TRun result{run.Steps(aAct), {}};
+    for (const TActRetireMonth* r : aAct.MonthlyValues())
+      result.Rows.push_back(
+          {r->Date(), r->Days(), r->Age(), r->PercentTaxable(), r->Dist(rartRequired), r->Balance(), r->TotalDist()});
+    return result;
+  };
+  const auto expectSame = [](const TRun& aRun, const TRun& aFirst) {
+    ASSERT_EQ(aRun.Steps.size(), aFirst.Steps.size());
+    for (size_t i = 0; i < aRun.Steps.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(aRun.Steps[i].Date, aFirst.Steps[i].Date);
+      EXPECT_EQ(aRun.Steps[i].Paid, aFirst.Steps[i].Paid);
+      EXPECT_EQ(aRun.Steps[i].PercentTaxable, aFirst.Steps[i].PercentTaxable);
+    }
+    ASSERT_EQ(aRun.Rows.size(), aFirst.Rows.size());
+    for (size_t i = 0; i < aRun.Rows.size(); ++i) EXPECT_TRUE(aRun.Rows[i] == aFirst.Rows[i]) << "row " << i;
+  };
+  struct TCase {
+    const char* Name;
+    TKnownIncomeStarting Start;
+    int PayPerYear;
+    double GrowthPost;
+    bool Compound;
+    TKnownIncomeReduceEvent Reduce;
+    TKnownIncomePreRetire Pre;
+    TKnownIncomeTaxBasis Tax;
+  };
+  const TCase cases[] = {
+      {"monthly, compound growth, fully taxed", kisOwnerRetire, 12, 2.5, true, kireNone, kiprIgnore, kitbFullyTaxable},
+      {"quarterly, simple growth, untaxed", kisOwnerRetire, 4, 3, false, kireNone, kiprIgnore, kitbNoTaxes},
+      {"reduced after the first death", kisOwnerRetire, 12, 1, true, kireFristDeath, kiprIgnore, kitbFullyTaxable},
+      {"saved before retirement, paid with the first payment", kisToday, 12, 2, true, kireNone, kiprSave,
+       kitbFullyTaxable},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const auto make = [&] {
+      TKnownIncomeAct* act = Income(c.Start, 0, c.PayPerYear, kieOwnersDeath, 0, c.Pre, 50);
+      act->SetGrowthPostRetire(c.GrowthPost);
+      act->SetCompoundGrowth(c.Compound);
+      act->SetReduceEvent(c.Reduce);
+      act->SetReducePercent(40);
+      act->SetTaxMethod(c.Tax);
+      return act;
+    };
+    Client->SetRetireAgeInt(65);
+    TKnownIncomeAct* act = make();
+    const TRun first = runOf(*act);
+    ASSERT_GT(first.Rows.size(), 250u);
+    expectSame(runOf(*act), first);
+    expectSame(runOf(*act), first);
+
+    Client->SetRetireAgeInt(66);
+    Mgr.InvalidateCalcs();
+    const TRun moved = runOf(*act);
+    expectSame(moved, runOf(*make()));
+    EXPECT_FALSE(moved.Rows == first.Rows);
+  }
 }
 
 TEST_F(KnownIncomeTest, TaxShareAndTexts) {
