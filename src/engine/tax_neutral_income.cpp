@@ -65,7 +65,7 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
   for (TRetireAccount* act : FDistActs) {
     const int owner = std::min(FOwners.Of(*act), FHighCS);
     FDistSlots.push_back({act, &FMonths[static_cast<size_t>(owner)], FStarts.Of(*act),
-                          std::numeric_limits<TDateTime>::quiet_NaN(), dynamic_cast<TCashValueAccount*>(act),
+                          std::numeric_limits<TDateTime>::quiet_NaN(), FCashKinds.CashValueOf(*act),
                           nullptr, owner});
   }
 

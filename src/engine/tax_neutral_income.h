@@ -15,6 +15,7 @@
 
 #include "engine/act_owner_indexes.h"
 #include "engine/act_start_dates.h"
+#include "engine/cash_value_kinds.h"
 #include "engine/plain_month_factors.h"
 #include "engine/projection_seams.h"
 #include "engine/retire_account_income.h"
@@ -137,6 +138,7 @@ private:
     int Owner = 0;
   };
   std::vector<TDistSlot> FDistSlots;
+  TCashValueKinds FCashKinds;
   // The month's places among the cash-value accounts' month factors.
   TPlainMonthFactors FPlainFactors;
   // The start date of every paying account by its run number (for the

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <typeinfo>
 #include <utility>
 
 #include "engine/annual_taxation_items_book.h"
@@ -256,21 +255,6 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   NoteTaxShares();
 }
 
-bool TTaxWiseIncome::IsCashValueKind(const TRetireAccount& aAct) {
-  // Whether an account is a savings-type one follows from its class alone;
-  // the interface query is dear and the run's accounts are of few classes.
-  const std::type_info& type = typeid(aAct);
-  // A class's type record is one object in the program as a rule: its
-  // address is asked first, the names only when no address matches.
-  for (const TKindNote& note : FCashKinds)
-    if (note.Type == &type) return note.Cash;
-  for (const TKindNote& note : FCashKinds)
-    if (*note.Type == type) return note.Cash;
-  const bool cash = dynamic_cast<const TCashValueAccount*>(&aAct) != nullptr;
-  FCashKinds.push_back({&type, cash});
-  return cash;
-}
-
 void TTaxWiseIncome::NoteStartDates() {
   // Asking an account goes through its check for a calculation it needs,
   // which it cannot within the run.
@@ -284,7 +268,7 @@ void TTaxWiseIncome::NoteTaxShares() {
   // accounts may work theirs out from the month, unless their class fixes it.
   for (TDistSlot& slot : FDistSlots) {
     int share = slot.Act->FixedTaxShare();
-    slot.CashKind = IsCashValueKind(*slot.Act);
+    slot.CashKind = FCashKinds.IsCashValue(*slot.Act);
     slot.Cash = slot.CashKind ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
     if (slot.CashKind) {
       if (slot.Act->IsFullyTaxable())

@@ -9,12 +9,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <typeinfo>
 #include <vector>
 
 #include "engine/act_owner_indexes.h"
 #include "engine/act_start_dates.h"
 #include "engine/annual_taxation_items.h"
+#include "engine/cash_value_kinds.h"
 #include "engine/plain_month_factors.h"
 #include "engine/projection_seams.h"
 #include "engine/year_tax_tables.h"
@@ -119,7 +119,6 @@ private:
   const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;
   void BuildDistSlots();
   void NoteTaxShares();
-  bool IsCashValueKind(const TRetireAccount& aAct);
   // Each account's start date for the run, once Setup has calculated them.
   void NoteStartDates();
   void SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate);
@@ -185,12 +184,7 @@ private:
   std::vector<TDistSlot*> FYearSlots;
   int FYearSlotCount = 0;
   void NoteYearSlots(TDateTime aLastDate);
-  // The account classes met so far, and whether each is a savings-type one.
-  struct TKindNote {
-    const std::type_info* Type = nullptr;
-    bool Cash = false;
-  };
-  std::vector<TKindNote> FCashKinds;
+  TCashValueKinds FCashKinds;
   // The priority list the tax-wise category sort last put the re-request
   // list in during this run, while sorting by it again cannot change it.
   const TTaxWiseDistPriorities* FSortedBy = nullptr;
