@@ -172,27 +172,97 @@ TEST_F(SSCalcAsyncTest, BackgroundRunGivesTheSynchronousListOnEveryPool) {
     }
 }
 
-TEST_F(SSCalcAsyncTest, StopWhileTheHandOffWaitsOnTheUiThreadReturns) {
+// The generation queues the calculation itself as it ends: a run goes from
+// generating to its last scenario with nothing of the UI queue served, the
+// progress only rising, and the first poll after it hands the list over.
+TEST_F(SSCalcAsyncTest, GenerationQueuesTheCalculationWithoutWaitingForAPoll) {
   TSocialSecurityData data;
-  PrepareCouple(data, sfAnnual);
+  PrepareCouple(data, sfMonthly);
   TSSCalcsAsync calcs(&data);
   calcs.Calculate();
-  // The generation task ends in the synchronised hand-off, which only a
-  // serving wait on this thread can run.
   const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (async::pendingSynchronizeCount() == 0 && std::chrono::steady_clock::now() < deadline)
+  while (calcs.CalcState() == csGenerating && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(1ms);
-  ASSERT_EQ(async::pendingSynchronizeCount(), 1);
-  EXPECT_TRUE(calcs.Calculating());
-  calcs.StopCalculations();
+  ASSERT_EQ(calcs.CalcState(), csCalculating);
+  int percent = 0;
+  while (calcs.Calculating() && std::chrono::steady_clock::now() < deadline) {
+    const int now = calcs.CalculatingPercent();
+    EXPECT_GE(now, percent);
+    percent = now;
+    std::this_thread::sleep_for(100us);
+  }
+  ASSERT_FALSE(calcs.Calculating()) << "the calculation waited for the UI thread";
+  EXPECT_EQ(async::pendingSynchronizeCount(), 0);
+  EXPECT_EQ(calcs.CalcState(), csIdle);
+  EXPECT_EQ(calcs.CalculatingPercent(), 100);
+  TSocialSecurityData syncData;
+  PrepareCouple(syncData, sfMonthly);
+  TSocialSecurityCalcs sync(&syncData);
+  sync.Calculate();
+  EXPECT_EQ(Rows(calcs.GeneratedScenarios()), Rows(sync.GeneratedScenarios()));
+  ExpectRowsOfTheScenarios(calcs.GeneratedScenarios(), "without a poll");
+}
+
+using test::TLatch;
+using test::TLatchedCalcs;
+
+// Generation held at its first scenario until aHold opens (once per object);
+// every scenario's calculation passes aCalculations.
+class TGenerationHeldCalcs : public TSSCalcsAsync {
+public:
+  TGenerationHeldCalcs(TLatch& aHold, TLatch& aCalculations, TSocialSecurityData* aData)
+      : TSSCalcsAsync(aData), FHold(aHold), FCalculations(aCalculations) {}
+
+protected:
+  std::unique_ptr<TSSScenario> CreateScenario(TDateTime aClient, TDateTime aSpouse) override {
+    if (!FHeld) {
+      FHeld = true;
+      FHold.Enter();
+      FHold.Leave();
+    }
+    return std::make_unique<test::TLatchedScenario>(FCalculations, Data(), aClient, aSpouse, RunNow());
+  }
+
+private:
+  TLatch& FHold;
+  TLatch& FCalculations;
+  bool FHeld = false;  // the generation task's alone
+};
+
+// Stops a generation held at its first scenario; true when it was held.
+bool StopDuringGeneration(TSSCalcsAsync& aCalcs, TLatch& aHold) {
+  aCalcs.Calculate();
+  if (!aHold.WaitStarted(1) || aCalcs.CalcState() != csGenerating) return false;
+  std::thread release([&aHold] {
+    std::this_thread::sleep_for(50ms);
+    aHold.Release();
+  });
+  aCalcs.StopCalculations();
+  release.join();
+  return true;
+}
+
+TEST_F(SSCalcAsyncTest, AStopDuringGenerationQueuesNoCalculation) {
+  TSocialSecurityData data;
+  PrepareCouple(data, sfAnnual);
+  TLatch hold, calculations;
+  calculations.Release();
+  TGenerationHeldCalcs calcs(hold, calculations, &data);
+  ASSERT_TRUE(StopDuringGeneration(calcs, hold));
   EXPECT_EQ(calcs.CalcState(), csIdle);
   EXPECT_EQ(calcs.ScenarioCount(), 0);
   EXPECT_FALSE(calcs.StoppingCalculations());
   EXPECT_FALSE(calcs.Calculating());
+  {
+    const std::lock_guard lock(calculations.Lock);
+    EXPECT_EQ(calculations.Started, 0);
+  }
   // A new calculation after the stop runs to its end.
   calcs.Calculate();
   ASSERT_TRUE(PumpUntilDone(calcs, Ui));
   EXPECT_GT(calcs.ScenarioCount(), 10);
+  const std::lock_guard lock(calculations.Lock);
+  EXPECT_EQ(calculations.Finished, calcs.ScenarioCount());
 }
 
 TEST_F(SSCalcAsyncTest, CalculateDuringAGenerationStartsAnew) {
@@ -208,9 +278,6 @@ TEST_F(SSCalcAsyncTest, CalculateDuringAGenerationStartsAnew) {
   sync.Calculate();
   EXPECT_EQ(Rows(calcs.GeneratedScenarios()), Rows(sync.GeneratedScenarios()));
 }
-
-using test::TLatch;
-using test::TLatchedCalcs;
 
 TEST_F(SSCalcAsyncTest, StopDuringCalculationNeverRunsQueuedTasksAndWaitsForRunningOnes) {
   async::ThreadPool two(2);
@@ -292,16 +359,14 @@ TEST_F(SSCalcAsyncLogTest, TheLogOffWritesNothingAndOnWritesTheProfilingLines) {
   }
 }
 
-TEST_F(SSCalcAsyncLogTest, AStopDuringTheHandOffIsLogged) {
+TEST_F(SSCalcAsyncLogTest, AStopDuringGenerationIsLogged) {
   Logging(true);
   TSocialSecurityData data;
   PrepareCouple(data, sfAnnual);
-  TSSCalcsAsync calcs(&data);
-  calcs.Calculate();
-  const auto deadline = std::chrono::steady_clock::now() + 10s;
-  while (async::pendingSynchronizeCount() == 0 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(1ms);
-  calcs.StopCalculations();
+  TLatch hold, calculations;
+  calculations.Release();
+  TGenerationHeldCalcs calcs(hold, calculations, &data);
+  ASSERT_TRUE(StopDuringGeneration(calcs, hold));
   const std::string log = LogText();
   EXPECT_EQ(Occurrences(log, "Need to cancel generating!"), 1) << log;
   EXPECT_EQ(Occurrences(log, "CalculateAll cancelled"), 1) << log;

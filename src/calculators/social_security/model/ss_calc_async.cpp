@@ -27,6 +27,8 @@ void TraceValue(const char* aMessage, const std::string& aValue) {
 }
 
 std::string ErrorText(const std::exception_ptr& aError) {
+  // A scenario a stop left unreached failed without an error of its own.
+  if (!aError) return "Cancelled";
   try {
     std::rethrow_exception(aError);
   } catch (const std::exception& e) {
@@ -47,70 +49,40 @@ int SSPercentHalfEven(int aDone, int aCount) {
   return static_cast<int>(result);
 }
 
-// ---- One scenario ----
-
-TSSScenarioAsync::TSSScenarioAsync(TSocialSecurityData* aData, TDateTime aOrigClientDate, TDateTime aOrigSpouseDate,
-                                   TDateTime aNow, TSSMemoryProvider aMemory)
-    : TSSScenario(aData, aOrigClientDate, aOrigSpouseDate, aNow), FMemory(std::move(aMemory)) {}
-
-async::TaskStatus TSSScenarioAsync::AsyncStatus() const {
-  using async::TaskStatus;
-  const TaskStatus status = FStatus.load(std::memory_order_acquire);
-  if (status != TaskStatus::WaitingToRun || !FChunk || !FChunk->IsFinished()) return status;
-  // The chunk ended: read again, it may have ended this scenario just before.
-  const TaskStatus again = FStatus.load(std::memory_order_acquire);
-  if (again != TaskStatus::WaitingToRun) return again;
-  // Never reached: the chunk was cancelled before it ran, or failed outside
-  // any scenario.
-  return FChunk->Status() == TaskStatus::Exception ? TaskStatus::Exception : TaskStatus::Canceled;
-}
-
-void TSSScenarioAsync::Enqueued(async::TaskPtr aChunk) {
-  FChunk = std::move(aChunk);
-  FError = nullptr;
-  FStatus.store(async::TaskStatus::WaitingToRun, std::memory_order_release);
-}
-
-void TSSScenarioAsync::Ended(async::TaskStatus aStatus, std::exception_ptr aError) {
-  FError = std::move(aError);
-  FStatus.store(aStatus, std::memory_order_release);
-}
-
-std::uint64_t TSSScenarioAsync::UsedMemory() const { return FMemory ? FMemory() : async::ProcessWorkingSetBytes(); }
-
-bool TSSScenarioAsync::AsyncFinished() const {
-  const async::TaskStatus status = AsyncStatus();
-  return status == async::TaskStatus::Created || status == async::TaskStatus::Completed || AsyncFailed();
-}
-
-bool TSSScenarioAsync::AsyncFailed() const {
-  const async::TaskStatus status = AsyncStatus();
-  return status == async::TaskStatus::Exception || status == async::TaskStatus::Canceled;
-}
-
-bool TSSScenarioAsync::AsyncRunning() const { return AsyncStatus() == async::TaskStatus::Running; }
-
-void TSSScenarioAsync::AsyncWaitFor() {
-  if (FChunk) FChunk->Wait();
-}
-
-void TSSScenarioAsync::AsyncCancel() {
-  if (FChunk) FChunk->Cancel();
-}
-
-std::exception_ptr TSSScenarioAsync::AsyncError() const {
-  if (AsyncStatus() != async::TaskStatus::Exception) return nullptr;
-  if (FStatus.load(std::memory_order_acquire) == async::TaskStatus::Exception) return FError;
-  return FChunk->Error();
-}
-
 // ---- The generated list ----
+
+// One chunk task's part of the list, [First, Last), and how far it got.
+struct TSSGenScenariosAsync::TChunk {
+  int First = 0, Last = 0;
+  async::TaskPtr Task;
+  // Scenarios the task is past (calculated, skipped or failed), after what
+  // it wrote for them; written by the task alone.
+  std::atomic<int> Passed{0};
+  // Each failed scenario's index and error in list order; read only once
+  // the task finished.
+  std::vector<std::pair<int, std::exception_ptr>> Failed;
+  int Size() const { return Last - First; }
+};
+
+TSSGenScenariosAsync::TSSGenScenariosAsync() = default;
+TSSGenScenariosAsync::~TSSGenScenariosAsync() = default;
+
+void TSSGenScenariosAsync::Clear() {
+  FChunks.clear();
+  FRanOutOfMemory.store(false, std::memory_order_release);
+  TSSGenScenarios::Clear();
+}
+
+std::uint64_t TSSGenScenariosAsync::UsedMemory() const {
+  return FMemory ? FMemory() : async::ProcessWorkingSetBytes();
+}
 
 void TSSGenScenariosAsync::CalculateAll(async::ThreadPool* aPool, TDateTime aNow) {
   Trace("CalculateAll");
   const TDateTime now = aNow != 0 ? aNow : Now();
   const int count = Count();
   BeginRows();
+  FChunks.clear();
   if (count == 0) return;
   const int threads = static_cast<int>((aPool ? *aPool : async::ThreadPool::Default()).ThreadCount());
   const int chunks = std::min(count, std::max(1, threads) * kChunksPerThread);
@@ -119,64 +91,65 @@ void TSSGenScenariosAsync::CalculateAll(async::ThreadPool* aPool, TDateTime aNow
   auto streams = std::make_shared<TSSPersonStreams>(count);
   std::vector<async::TaskPtr> tasks;
   tasks.reserve(static_cast<std::size_t>(chunks));
+  FChunks.reserve(static_cast<std::size_t>(chunks));
   for (int c = 0; c < chunks; ++c) {
-    const int first = static_cast<int>(static_cast<long long>(count) * c / chunks);
-    const int last = static_cast<int>(static_cast<long long>(count) * (c + 1) / chunks);
-    std::vector<TSSScenarioAsync*> part;
-    part.reserve(static_cast<std::size_t>(last - first));
-    for (int i = first; i < last; ++i) part.push_back(Scenario(i));
-    async::TaskPtr task = async::Task::Create(
-        [this, part = std::move(part), first, now, streams](const async::CancelToken& aToken) {
-          const TSSStreamScope scope(*streams);
-          CalculateChunk(part, first, now, aToken);
-        });
-    for (int i = first; i < last; ++i) Scenario(i)->Enqueued(task);
-    tasks.push_back(std::move(task));
+    auto chunk = std::make_shared<TChunk>();
+    chunk->First = static_cast<int>(static_cast<long long>(count) * c / chunks);
+    chunk->Last = static_cast<int>(static_cast<long long>(count) * (c + 1) / chunks);
+    // The list keeps the chunk until its task ended (a stop waits for it).
+    chunk->Task = async::Task::Create([this, part = chunk.get(), now, streams](const async::CancelToken& aToken) {
+      const TSSStreamScope scope(*streams);
+      CalculateChunk(*part, now, aToken);
+    });
+    tasks.push_back(chunk->Task);
+    FChunks.push_back(std::move(chunk));
   }
   async::Task::StartAll(tasks, aPool);
 }
 
-void TSSGenScenariosAsync::CalculateChunk(const std::vector<TSSScenarioAsync*>& aScenarios, int aFirst,
-                                          TDateTime aNow, const async::CancelToken& aToken) {
-  using async::TaskStatus;
+void TSSGenScenariosAsync::CalculateChunk(TChunk& aChunk, TDateTime aNow, const async::CancelToken& aToken) {
   TSSScenarioAsync* current = nullptr;
   const std::function<void()> calculation = [this, &current, aNow] { CalculateScenario(*current, aNow); };
   int untilReading = 0;
   bool over = false;
-  for (std::size_t k = 0; k < aScenarios.size(); ++k) {
-    // A stop leaves the scenarios not yet begun uncalculated.
-    if (aToken.IsCancelled()) {
-      for (; k < aScenarios.size(); ++k) aScenarios[k]->Ended(TaskStatus::Canceled);
-      return;
-    }
-    current = aScenarios[k];
-    current->FStatus.store(TaskStatus::Running, std::memory_order_release);
+  for (int i = aChunk.First; i < aChunk.Last; ++i) {
+    // A stop leaves the scenarios not yet begun uncalculated (and dropped).
+    if (aToken.IsCancelled()) return;
+    current = Scenario(i);
     try {
       // A reading that fails fails this scenario only; the next one reads again.
       if (untilReading == 0) {
-        over = current->UsedMemory() > TSSScenarioAsync::kMemoryLimit;
+        over = UsedMemory() > TSSScenarioAsync::kMemoryLimit;
         untilReading = kMemoryCheckEvery;
+        if (over) FRanOutOfMemory.store(true, std::memory_order_release);
       }
       --untilReading;
-      if (over)
-        current->FRanOutOfMemory.store(true);
-      else
-        current->RunCalculation(calculation);
-      // Before the state that hands the scenario over.
-      KeepRow(aFirst + static_cast<int>(k), *current);
-      current->Ended(TaskStatus::Completed);
+      if (!over) current->RunCalculation(calculation);
+      KeepRow(i, *current);
     } catch (...) {
-      current->Ended(TaskStatus::Exception, std::current_exception());
+      aChunk.Failed.emplace_back(i, std::current_exception());
     }
+    aChunk.Passed.store(i + 1 - aChunk.First, std::memory_order_release);
   }
 }
 
 void TSSGenScenariosAsync::DropFailed() {
-  for (int i = Count() - 1; i >= 0; --i)
-    if (Scenario(i)->AsyncFailed()) {
-      if (IsLoggingOn()) TraceValue("Scenario calculation failed", ErrorText(Scenario(i)->AsyncError()));
-      Delete(i);
-    }
+  // Every chunk ended: the failed scenarios, then those a stop (or a chunk's
+  // own failure) left unreached.
+  std::vector<std::pair<int, std::exception_ptr>> dropped;
+  for (const auto& chunk : FChunks) {
+    dropped.insert(dropped.end(), chunk->Failed.begin(), chunk->Failed.end());
+    const std::exception_ptr error =
+        chunk->Task->Status() == async::TaskStatus::Exception ? chunk->Task->Error() : nullptr;
+    for (int i = chunk->First + chunk->Passed.load(std::memory_order_acquire); i < chunk->Last; ++i)
+      dropped.emplace_back(i, error);
+  }
+  FChunks.clear();
+  std::sort(dropped.begin(), dropped.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (const auto& [index, error] : dropped) {
+    if (IsLoggingOn()) TraceValue("Scenario calculation failed", ErrorText(error));
+    Delete(index);
+  }
 }
 
 void TSSGenScenariosAsync::AfterCalculate() {
@@ -187,8 +160,8 @@ void TSSGenScenariosAsync::AfterCalculate() {
 }
 
 bool TSSGenScenariosAsync::Calculating() {
-  for (int i = 0; i < Count(); ++i)
-    if (!Scenario(i)->AsyncFinished()) return true;
+  for (const auto& chunk : FChunks)
+    if (!chunk->Task->IsFinished()) return true;
   AfterCalculate();
   if (IsLoggingOn()) {
     TSSCalcTimer& timer = GetSSCalcTimer();
@@ -201,31 +174,19 @@ bool TSSGenScenariosAsync::Calculating() {
 }
 
 int TSSGenScenariosAsync::CalculatingPercent() const {
-  int done = 0;
-  for (int i = 0; i < Count(); ++i)
-    if (Scenario(i)->AsyncFinished()) ++done;
-  return SSPercentHalfEven(done, Count());
+  // A scenario outside a running chunk is finished (or never queued).
+  int left = 0;
+  for (const auto& chunk : FChunks)
+    if (!chunk->Task->IsFinished()) left += chunk->Size() - chunk->Passed.load(std::memory_order_acquire);
+  return SSPercentHalfEven(Count() - left, Count());
 }
 
 void TSSGenScenariosAsync::CancelCalcs() {
-  const async::Task* cancelled = nullptr;
-  for (int i = 0; i < Count(); ++i) {
-    TSSScenarioAsync* scenario = Scenario(i);
-    if (scenario->FChunk.get() == cancelled) continue;
-    cancelled = scenario->FChunk.get();
-    scenario->AsyncCancel();
-  }
+  for (const auto& chunk : FChunks) chunk->Task->Cancel();
 }
 
 void TSSGenScenariosAsync::WaitForChunks() {
-  // A chunk's scenarios stand together in the list: each chunk waited once.
-  const async::Task* waited = nullptr;
-  for (int i = 0; i < Count(); ++i) {
-    TSSScenarioAsync* scenario = Scenario(i);
-    if (scenario->FChunk.get() == waited) continue;
-    waited = scenario->FChunk.get();
-    scenario->AsyncWaitFor();
-  }
+  for (const auto& chunk : FChunks) chunk->Task->Wait();
 }
 
 void TSSGenScenariosAsync::WaitUntilNoneRunning() {
@@ -263,7 +224,7 @@ std::unique_ptr<TSSGenScenarios> TSSCalcsAsync::CreateGenScenarios() {
 
 std::unique_ptr<TSSScenario> TSSCalcsAsync::CreateScenario(TDateTime aOrigClientDate, TDateTime aOrigSpouseDate) {
   return std::make_unique<TSSScenarioAsync>(Data(), aOrigClientDate, aOrigSpouseDate,
-                                            RunNow() != 0 ? RunNow() : Now(), FMemory);
+                                            RunNow() != 0 ? RunNow() : Now());
 }
 
 void TSSCalcsAsync::Calculate() {
@@ -272,7 +233,7 @@ void TSSCalcsAsync::Calculate() {
   if (Calculating()) StopCalculations();
   WaitForGeneration();
   EndSharedClaims();
-  GeneratedScenarios().Clear();
+  AsyncScenarios().Clear();
   // Every derived person value is worked out here, before any task reads it.
   if (data->FScenarioFreq == sfQuick) data->CalcPersons();
   FGenPersons = std::make_unique<TSocialSecurityData>();
@@ -298,7 +259,7 @@ void TSSCalcsAsync::GenerationBody() {
   try {
     if (Data()->FScenarioFreq != sfQuick) {
       GenerateScenarios();
-      async::synchronize([this] { CalculateAllOnUi(); });
+      StartCalculation();
     } else {
       GenerateScenariosQuick();
     }
@@ -329,15 +290,16 @@ std::string TSSCalcsAsync::TakeGenerationError() {
   return message;
 }
 
-void TSSCalcsAsync::CalculateAllOnUi() {
+void TSSCalcsAsync::StartCalculation() {
   Trace("CalculateAll");
   if (StoppingCalculations()) {
     Trace("CalculateAll cancelled");
     return;
   }
-  SetCalcState(csCalculating);
   ApplySavedScenarioTags();
   GeneratedScenarios().CalculateAll(FPool, RunNow());
+  // The list and its chunks are whole before the polling thread may read them.
+  SetCalcState(csCalculating);
 }
 
 bool TSSCalcsAsync::Calculating() {
@@ -367,17 +329,14 @@ void TSSCalcsAsync::StopCalculations() {
   AsyncScenarios().CancelCalcs();
   AsyncScenarios().WaitUntilNoneRunning();
   EndSharedClaims();
-  GeneratedScenarios().Clear();
+  AsyncScenarios().Clear();
   SetCalcState(csIdle);
 }
 
 void TSSCalcsAsync::WaitForCalcs() { WaitForGeneration(); }
 
 bool TSSCalcsAsync::RanOutOfMemory() const {
-  auto& list = const_cast<TSSCalcsAsync*>(this)->AsyncScenarios();
-  for (int i = 0; i < list.Count(); ++i)
-    if (list.Scenario(i)->RanOutOfMemory()) return true;
-  return false;
+  return const_cast<TSSCalcsAsync*>(this)->AsyncScenarios().RanOutOfMemory();
 }
 
 int TSSCalcsAsync::ScenarioCount() const {

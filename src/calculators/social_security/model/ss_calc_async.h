@@ -6,12 +6,13 @@
 // thread only starts, polls, stops and waits.
 //
 // Threads: the UI thread calls Calculate, Calculating, CalculatingPercent,
-// RanOutOfMemory, StopCalculations, WaitForCalcs and the destruction, and
-// runs the handed-off CalculateAll. The generation task works on a private
-// copy of the persons and never writes the shared data; a chunk task writes
-// only its own scenarios. While the state is csGenerating the generation
-// task owns the generated list (the UI thread reads only ScenarioCount);
-// otherwise only the UI thread changes it.
+// RanOutOfMemory, StopCalculations, WaitForCalcs and the destruction. The
+// generation task works on a private copy of the persons and never writes
+// the shared data; as it ends it queues the chunk tasks and only then sets
+// csCalculating. A chunk task writes only its own scenarios and its chunk's
+// state. While the state is csGenerating the generation task owns the
+// generated list (the UI thread reads only ScenarioCount); otherwise only
+// the UI thread changes it.
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -28,58 +29,37 @@ namespace kivu {
 // The process's working set in bytes; raises when it cannot be read.
 using TSSMemoryProvider = std::function<std::uint64_t()>;
 
+// A claiming scenario of the background list. Its run's state is kept by the
+// chunk it is calculated in, not by the scenario: a list holds thousands.
 class TSSScenarioAsync : public TSSScenario {
 public:
   // A working set above this skips the calculation (equal still calculates).
   static constexpr std::uint64_t kMemoryLimit = 2147483648ULL;
 
-  TSSScenarioAsync(TSocialSecurityData* aData, TDateTime aOrigClientDate, TDateTime aOrigSpouseDate, TDateTime aNow,
-                   TSSMemoryProvider aMemory = {});
-  // No chunk, or the scenario's part of it ended: completed, cancelled or
-  // failed alike, so a failed calculation never reads as running for ever.
-  bool AsyncFinished() const;
-  // The calculation ended cancelled or with an error (the list drops the
-  // scenario).
-  bool AsyncFailed() const;
-  bool AsyncRunning() const;
-  // Waits for the scenario's chunk task.
-  void AsyncWaitFor();
-  // Cancels the scenario's chunk task: its scenarios not yet begun never run.
-  void AsyncCancel();
-  std::exception_ptr AsyncError() const;
-  bool RanOutOfMemory() const { return FRanOutOfMemory.load(); }
+  using TSSScenario::TSSScenario;
   // A scenario's calculation in the pool's tasks; tests wrap it.
   virtual void RunCalculation(const std::function<void()>& aCalculation) { aCalculation(); }
-
-private:
-  friend class TSSGenScenariosAsync;
-  async::TaskStatus AsyncStatus() const;
-  // Queued in aChunk: waiting to run, nothing of an earlier run kept.
-  void Enqueued(async::TaskPtr aChunk);
-  void Ended(async::TaskStatus aStatus, std::exception_ptr aError = nullptr);
-  // The working set as the provider (or the process) gives it; may raise.
-  std::uint64_t UsedMemory() const;
-
-  async::TaskPtr FChunk;
-  // Written by the chunk task; FError before the status that tells of it.
-  std::atomic<async::TaskStatus> FStatus{async::TaskStatus::Created};
-  std::exception_ptr FError;
-  std::atomic<bool> FRanOutOfMemory{false};
-  TSSMemoryProvider FMemory;
 };
 
 class TSSGenScenariosAsync : public TSSGenScenarios {
 public:
+  TSSGenScenariosAsync();
+  ~TSSGenScenariosAsync() override;
+  // Empties the list and forgets its last run (its chunks and whether it
+  // ran out of memory). Called on the thread that owns the list, with no
+  // chunk running.
+  void Clear();
   // Starts the chunk tasks over the list and returns: no wait, no
   // AfterCalculate (the polls run it). Each chunk reads the working set
   // before its first scenario and again every kMemoryCheckEvery scenarios:
   // reading the process's counters costs more than many a scenario.
   void CalculateAll(async::ThreadPool* aPool = nullptr, TDateTime aNow = 0) override;
-  // Drops the scenarios whose task failed or was cancelled, then the
+  // Drops the scenarios whose calculation failed or was cancelled, then the
   // engine's clean-up and highest-income choice.
   void AfterCalculate() override;
-  // The UI poll: true while any scenario's task is unfinished; once all
-  // are, AfterCalculate and the profiling lines of the log.
+  // The UI poll: true while any chunk is unfinished; once all are,
+  // AfterCalculate and the profiling lines of the log. Reads the chunks'
+  // states only, a few whatever the count of scenarios.
   bool Calculating();
   // Finished scenarios in per cent, half to even; 100 for an empty list.
   int CalculatingPercent() const;
@@ -89,6 +69,12 @@ public:
   // Waits for every task in list order, drops the failed scenarios and
   // chooses the highest-income scenario.
   void WaitForCalcs();
+  // A reading of the working set went past kMemoryLimit since the list was
+  // last cleared: the scenarios after it were left uncalculated.
+  bool RanOutOfMemory() const { return FRanOutOfMemory.load(std::memory_order_acquire); }
+  // The chunks' reader of the working set, set while no chunk runs.
+  // Test hook: without one the process's own working set is read.
+  void SetMemoryProvider(TSSMemoryProvider aProvider) { FMemory = std::move(aProvider); }
   TSSScenarioAsync* Scenario(int aIndex) const { return static_cast<TSSScenarioAsync*>(Items(aIndex)); }
 
   // Chunk tasks per pool thread (enough for the threads to even out), and
@@ -97,12 +83,20 @@ public:
   static constexpr int kMemoryCheckEvery = 256;
 
 private:
+  struct TChunk;
   void DropFailed();
-  // Waits for every chunk task the list's scenarios are in.
+  // Waits for every chunk task of the last run.
   void WaitForChunks();
-  // Calculates aScenarios (the list's from aFirst on) in the order given, in a chunk task.
-  void CalculateChunk(const std::vector<TSSScenarioAsync*>& aScenarios, int aFirst, TDateTime aNow,
-                      const async::CancelToken& aToken);
+  // Calculates the chunk's scenarios in list order, in its task.
+  void CalculateChunk(TChunk& aChunk, TDateTime aNow, const async::CancelToken& aToken);
+  // The working set as the provider (or the process) gives it; may raise.
+  std::uint64_t UsedMemory() const;
+
+  // The last run's chunks: made before their tasks start and read by the
+  // polling thread only through their atomics and finished tasks.
+  std::vector<std::shared_ptr<TChunk>> FChunks;
+  std::atomic<bool> FRanOutOfMemory{false};
+  TSSMemoryProvider FMemory;
 };
 
 // Percent of aDone out of aCount, rounded half to even (100 without any).
@@ -130,7 +124,7 @@ public:
   int ScenarioCount() const;
   TSSGenScenariosAsync& AsyncScenarios() { return static_cast<TSSGenScenariosAsync&>(GeneratedScenarios()); }
   // Test hook: without one the process's own working set is read.
-  void SetMemoryProvider(TSSMemoryProvider aProvider) { FMemory = std::move(aProvider); }
+  void SetMemoryProvider(TSSMemoryProvider aProvider) { AsyncScenarios().SetMemoryProvider(std::move(aProvider)); }
   // What a failed generation reported, once (the host shows it to the
   // adviser); empty when nothing failed since the last call.
   std::string TakeGenerationError();
@@ -147,14 +141,14 @@ public:
 protected:
   std::unique_ptr<TSSGenScenarios> CreateGenScenarios() override;
   std::unique_ptr<TSSScenario> CreateScenario(TDateTime aOrigClientDate, TDateTime aOrigSpouseDate) override;
-  TSSMemoryProvider MemoryProvider() const { return FMemory; }
   async::ThreadPool* Pool() const { return FPool; }
 
 private:
   void GenerateScenariosAsync();
   void GenerationBody();
-  // The handed-off CalculateAll, on the UI thread.
-  void CalculateAllOnUi();
+  // The generated list's calculation, started by the generation task as it
+  // ends: the chunks queue on the pool at once, without waiting for a poll.
+  void StartCalculation();
   void GenerationFailed(const std::string& aMessage);
   bool GenerationRunning() const { return FAsyncGenerate && !FAsyncGenerate->IsFinished(); }
   void WaitForGeneration();
@@ -164,7 +158,6 @@ private:
   async::ThreadPool* FPool;
   async::TaskPtr FAsyncGenerate;
   std::unique_ptr<TSocialSecurityData> FGenPersons;
-  TSSMemoryProvider FMemory;
   bool FClaimsShared = false;
   std::string FGenerationError;
 };
