@@ -51,6 +51,40 @@ void* operator new(std::size_t aSize, std::align_val_t aAlign) {
 void* operator new[](std::size_t aSize, std::align_val_t aAlign) {
   return kivu::test::AllocateAlignedOrFail(aSize, aAlign);
 }
+// The library asks for some memory without exceptions (a stable sort's
+// buffer): those forms must come from the same allocator the deletes free to.
+void* operator new(std::size_t aSize, const std::nothrow_t&) noexcept {
+  try {
+    return kivu::test::AllocateOrFail(aSize);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t aSize, const std::nothrow_t&) noexcept {
+  try {
+    return kivu::test::AllocateOrFail(aSize);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new(std::size_t aSize, std::align_val_t aAlign, const std::nothrow_t&) noexcept {
+  try {
+    return kivu::test::AllocateAlignedOrFail(aSize, aAlign);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void* operator new[](std::size_t aSize, std::align_val_t aAlign, const std::nothrow_t&) noexcept {
+  try {
+    return kivu::test::AllocateAlignedOrFail(aSize, aAlign);
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
+}
+void operator delete(void* aPointer, const std::nothrow_t&) noexcept { std::free(aPointer); }
+void operator delete[](void* aPointer, const std::nothrow_t&) noexcept { std::free(aPointer); }
+void operator delete(void* aPointer, std::align_val_t, const std::nothrow_t&) noexcept { std::free(aPointer); }
+void operator delete[](void* aPointer, std::align_val_t, const std::nothrow_t&) noexcept { std::free(aPointer); }
 void operator delete(void* aPointer, std::align_val_t) noexcept { std::free(aPointer); }
 void operator delete(void* aPointer, std::size_t, std::align_val_t) noexcept { std::free(aPointer); }
 void operator delete[](void* aPointer, std::align_val_t) noexcept { std::free(aPointer); }
