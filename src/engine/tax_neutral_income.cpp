@@ -10,6 +10,7 @@
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
+#include "model/accounts/plain_growth_months_grow.h"
 #include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -67,6 +68,7 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
     FDistSlots.push_back({act, &FMonths[static_cast<size_t>(owner)], FStarts.Of(*act),
                           std::numeric_limits<TDateTime>::quiet_NaN(), FCashKinds.CashValueOf(*act),
                           nullptr, owner});
+    if (!FDistSlots.back().Cash) FDistSlots.back().Plain = act->PlainGrowthMonths();
   }
 
   FSlotFlows.assign(FDistSlots.size(), TEntryYearFlows{});
@@ -270,12 +272,27 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
   FPlainFactors.Note(FMonths, FHighCS);
   const bool december = period.Month() == 12;
+  // A plain month is grown, and its request of nothing answered, only in a
+  // month the scheduled pass below asks the account (up to the request end
+  // it noted, from the account's first month of the run on): nothing the
+  // months started or the requests before it read the row's taxed share.
   for (TDistSlot& slot : FDistSlots) {
     slot.Grown = nullptr;
     if (!(slot.Start <= date)) continue;
     if (slot.Cash) {
-      slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
-      if (slot.Grown) continue;
+      if (date <= slot.End) {
+        slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
+        if (slot.Grown) {
+          AnswerPlainCashRequest(*slot.Grown);
+          continue;
+        }
+      }
+    } else if (slot.Plain && date <= slot.End) {
+      slot.Grown = slot.Plain->Grow(*slot.Record, FPlainFactors.Of(slot.Owner));
+      if (slot.Grown) {
+        slot.Plain->Answer(*slot.Grown);
+        continue;
+      }
     }
     slot.Act->InitMonth(*slot.Record);
   }
@@ -296,7 +313,6 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
       if (!(date <= slot.End)) continue;
     }
     if (slot.Grown) {
-      AnswerPlainCashRequest(*slot.Grown);
       if (!(need < Currency() && FExcess == rheiIgnore))
         BookGrownNothing(*act, *slot.Grown, period);
       else

@@ -32,6 +32,7 @@ class TRetireValuesMonthlyMonies;
 class TRetireValuesTimePeriod;
 class TRetireSideFundAct;
 class TCashValueAccount;
+class TPlainGrowthMonths;
 
 // Orders accounts by kind for the scheduled incomes: the side fund, Social
 // Security, known incomes, annuity incomes, lump sums, defined-benefit and
@@ -136,6 +137,8 @@ private:
     TCashValueAccount* Cash = nullptr;
     TActRetireMonth* Grown = nullptr;
     int Owner = 0;
+    // The plain months another kind keeps for the loop (not a cash-value account's).
+    TPlainGrowthMonths* Plain = nullptr;
   };
   std::vector<TDistSlot> FDistSlots;
   TCashValueKinds FCashKinds;

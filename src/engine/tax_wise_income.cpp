@@ -17,6 +17,7 @@
 #include "model/accounts/act_transfers.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/cash_value/cash_value_account.h"
+#include "model/accounts/plain_growth_months_grow.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accum/savings_acts.h"
@@ -270,6 +271,7 @@ void TTaxWiseIncome::NoteTaxShares() {
     int share = slot.Act->FixedTaxShare();
     slot.CashKind = FCashKinds.IsCashValue(*slot.Act);
     slot.Cash = slot.CashKind ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
+    slot.Plain = slot.CashKind ? nullptr : slot.Act->PlainGrowthMonths();
     if (slot.CashKind) {
       if (slot.Act->IsFullyTaxable())
         share = 1;
@@ -372,11 +374,24 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     TDistSlot& slot = **it;
     slot.Grown = nullptr;
     if (slot.Start <= date) {
-      if (slot.Cash) slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
-      if (!slot.Grown) slot.Act->InitMonth(*slot.Record);
       // An end not yet noted is no end.
+      const bool asked = date <= slot.RequestEnd;
+      // A plain month is grown, and its request of nothing answered, only
+      // in a month the request pass asks the account (up to the end it
+      // noted, from the account's first month of the run on): nothing the
+      // months started or the requests before it read the row's taxed share.
+      if (asked && slot.RequestEndNoted) {
+        if (slot.Cash) {
+          slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
+          if (slot.Grown) AnswerPlainCashRequest(*slot.Grown);
+        } else if (slot.Plain) {
+          slot.Grown = slot.Plain->Grow(*slot.Record, FPlainFactors.Of(slot.Owner));
+          if (slot.Grown) slot.Plain->Answer(*slot.Grown);
+        }
+      }
+      if (!slot.Grown) slot.Act->InitMonth(*slot.Record);
       *payers = &slot;
-      payers += date <= slot.RequestEnd;
+      payers += asked;
     } else if (slot.SideFund) {
       *payers++ = &slot;
     }
@@ -391,9 +406,8 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       if (!(date <= slot.RequestEnd)) continue;
     }
     if (slot.Grown) {
-      // The plain month's request pays nothing: the balance alone is
+      // The plain month's request paid nothing: the balance alone is
       // booked, where there is one.
-      AnswerPlainCashRequest(*slot.Grown);
       if (!(slot.Grown->Balance() > Currency())) continue;
       if (!needInCents) {
         need = tax_detail::WholeCents(need);

@@ -36,6 +36,7 @@ class TRetireValuesTimePeriod;
 class TRetireValuesMonthlyMonies;
 class TRetirePersonBase;
 class TCashValueAccount;
+class TPlainGrowthMonths;
 
 // The methods a tax transfer may run with, as a bit set of
 // TRetireTaxTransferMethod ordinals.
@@ -152,6 +153,8 @@ private:
     TCashValueAccount* Cash = nullptr;
     TActRetireMonth* Grown = nullptr;
     int Owner = 0;
+    // The plain months another kind keeps for the pass (plain_growth_months.h).
+    TPlainGrowthMonths* Plain = nullptr;
   };
   TPlainMonthFactors FPlainFactors;
 

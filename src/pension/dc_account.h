@@ -15,6 +15,7 @@
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/cash_value/cash_growth_tables.h"
 #include "model/accounts/cash_value/market_responsive_payout.h"
+#include "model/accounts/plain_growth_months.h"
 #include "pension/pension_account.h"
 #include "model/accum/dc_accum_accounts.h"
 #include "model/contrib/max_contrib_mgr.h"
@@ -82,6 +83,9 @@ public:
   Currency GetEOYRMDDist(TDateTime aDate) override;
   void InitMonth(const TRetireMonthPersonInfo& aMonth) override;
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
+  // Open while the account's months only grow by its rates and pay nothing
+  // of themselves (see NotePlainMonths).
+  TPlainGrowthMonths* PlainGrowthMonths() override { return &FPlainMonths; }
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;
@@ -246,6 +250,11 @@ private:
   void PartChanged(TKIVUObject* /*aSender*/) { Changed(); }
   void BuildRateTables();
   double MonthFactor(const TRetireMonthPersonInfo& aMonth, TDateTime aLastDate);
+  // Opens FPlainMonths where the months from now on are plain: a method that
+  // pays only when asked, growth by the account's own tables (no rate
+  // function, no risk profile), no hook on the request; closes it otherwise.
+  // Noted by each month the account makes itself.
+  void NotePlainMonths();
   void OpenPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance);
   Currency MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance);
   Currency EEContribution(TAccumDate& aDate);
@@ -299,6 +308,7 @@ private:
   TKIVUObject FAccumFeeFuncObject;
   TRateForAnnualFee FDistFeeFunc;
   Currency FRMDRemaining;
+  TPlainGrowthMonths FPlainMonths;
   Currency FMonthlyPayment;
   TMarketResponsivePayout FMRState;
   double FMRPercent = 0;

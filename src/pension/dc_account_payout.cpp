@@ -2,6 +2,7 @@
 // row of the payout, the monthly growth, the payout of each method, extra
 // requests and the required distribution left at a year's end.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -108,13 +109,17 @@ void TDCAccount::OpenPayout(const TRetireMonthPersonInfo& aMonth, Currency aBala
 
 void TDCAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   if (Dirty()) Calculate();
-  if (!Person()) return;
+  if (!Person()) {
+    FPlainMonths.Close();
+    return;
+  }
   TActRetireMonths& rows = MonthlyValues();
   if (rows.IsEmpty()) {
     Currency balance = RetireActBalance();
     OpenPayout(aMonth, balance);
     if (FRunMethod == rpmAnnuitize) balance = Currency();
     rows.AddMonth(aMonth.Date, aMonth.PersonAge, balance, 0, 1.0);
+    NotePlainMonths();
     return;
   }
   // The list is not empty here.
@@ -131,6 +136,26 @@ void TDCAccount::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   const double factor = MonthFactor(aMonth, last.Date());
   if (!rows.GrowInPlace(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor))
     rows.AddGrownMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, factor);
+  NotePlainMonths();
+}
+
+void TDCAccount::NotePlainMonths() {
+  TRetirePersonBase* owner = Person();
+  TRetireActMgr* mgr = ActMgr();
+  const TDateTime start = StoredDistStartDate();
+  const bool asked = FRunMethod == rpmAsNeeded || FRunMethod == rpmInterest || FRunMethod == rpmOnlyRMD;
+  if (!owner || !asked || FDistRateFunc || (mgr && mgr->RiskProfile().Active()) || HookActive(cpcAfterRequestFunds) ||
+      !(std::fabs(start) < 9.2e18)) {
+    FPlainMonths.Close();
+    return;
+  }
+  // The growth of 28 to 31 days, as MonthFactor reads it from the tables.
+  std::array<double, 8> factors{};
+  for (int days = 0; days < 4; ++days)
+    for (int leap = 0; leap < 2; ++leap)
+      factors[static_cast<size_t>(days * 2 + leap)] = FGrowth.Factor(28 + days, leap != 0);
+  const bool fee = FDistFeeFunc || (FDCPlan && FDCPlan->AnnualPercentFee() > 0);
+  FPlainMonths.Open(*this, owner->ClientSpouse(), factors, static_cast<TDateTime>(WholeDays(start)), fee, 1.0, &FRMDRemaining);
 }
 
 Currency TDCAccount::MethodPayout(const TRetireMonthPersonInfo& aMonth, Currency aBalance) {

@@ -31,6 +31,7 @@
 namespace kivu {
 
 class TActRetireMonths;
+class TPlainGrowthMonths;
 class TPreRetireValues;
 class TRetireActMsgs;
 class TRetireActNotations;
@@ -144,6 +145,10 @@ public:
   virtual Currency GetEOYRMDDist(TDateTime /*aDate*/) { return Currency(); }
   void ResetRequests() override;
   virtual void InitMonth(const TRetireMonthPersonInfo& /*aMonth*/) {}
+  // Where the account keeps its plain months for the month loops to grow
+  // themselves (plain_growth_months.h); null for the kinds that keep none.
+  // Asked once a run: the lane says month by month whether it holds.
+  virtual TPlainGrowthMonths* PlainGrowthMonths() { return nullptr; }
   virtual Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) = 0;
   // Whether RequestFunds sets aPercentTaxable before it returns, whatever
   // it pays: the caller's value is then never read, and the tax-wise pass
@@ -296,6 +301,8 @@ protected:
   // kind's Dirty() looks at beyond the flag may change between runs
   // unnoticed; every run clears the rows of its accounts first.
   bool KnownCleanInRun() const;
+  // Asks KnownCleanInRun of the account whose plain months it keeps.
+  friend class TPlainGrowthMonths;
   void SetDistStartDate(TDateTime aValue) { FDistStartDate = aValue; }
   // The date last computed, without calculating first.
   TDateTime StoredDistStartDate() const { return FDistStartDate; }
