@@ -11,6 +11,7 @@
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
 #include "model/accounts/plain_growth_months_grow.h"
+#include "model/accounts/steady_pay_months_pay.h"
 #include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
 #include "model/calc_settings/retire_calc_settings.h"
@@ -69,6 +70,7 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
                           std::numeric_limits<TDateTime>::quiet_NaN(), FCashKinds.CashValueOf(*act),
                           nullptr, owner});
     if (!FDistSlots.back().Cash) FDistSlots.back().Plain = act->PlainGrowthMonths();
+    FDistSlots.back().Steady = act->SteadyPayMonths();
   }
 
   FSlotFlows.assign(FDistSlots.size(), TEntryYearFlows{});
@@ -320,7 +322,9 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
       continue;
     }
     double percentTaxable = 0;
-    const Currency amount = act->RequestFunds(*slot.Record, percentTaxable);
+    Currency amount;
+    if (!(slot.Steady && slot.Steady->Pay(*slot.Record, amount, percentTaxable)))
+      amount = act->RequestFunds(*slot.Record, percentTaxable);
     // Most accounts pay nothing in most months: such a payment only books
     // the account's balances (it moves no need and leaves no excess),
     // unless an ignored excess is still to be noted against it.

@@ -33,6 +33,7 @@ class TRetireValuesTimePeriod;
 class TRetireSideFundAct;
 class TCashValueAccount;
 class TPlainGrowthMonths;
+class TSteadyPayMonths;
 
 // Orders accounts by kind for the scheduled incomes: the side fund, Social
 // Security, known incomes, annuity incomes, lump sums, defined-benefit and
@@ -139,6 +140,8 @@ private:
     int Owner = 0;
     // The plain months another kind keeps for the loop (not a cash-value account's).
     TPlainGrowthMonths* Plain = nullptr;
+    // The steady months a paying kind keeps for the loop (steady_pay_months.h).
+    TSteadyPayMonths* Steady = nullptr;
   };
   std::vector<TDistSlot> FDistSlots;
   TCashValueKinds FCashKinds;

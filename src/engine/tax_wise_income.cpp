@@ -18,6 +18,7 @@
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/cash_value/cash_value_account.h"
 #include "model/accounts/plain_growth_months_grow.h"
+#include "model/accounts/steady_pay_months_pay.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accum/savings_acts.h"
@@ -272,6 +273,7 @@ void TTaxWiseIncome::NoteTaxShares() {
     slot.CashKind = FCashKinds.IsCashValue(*slot.Act);
     slot.Cash = slot.CashKind ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
     slot.Plain = slot.CashKind ? nullptr : slot.Act->PlainGrowthMonths();
+    slot.Steady = slot.Act->SteadyPayMonths();
     if (slot.CashKind) {
       if (slot.Act->IsFullyTaxable())
         share = 1;
@@ -416,8 +418,12 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       BookScheduledBalances(period, *act, slot.Grown);
       continue;
     }
-    double p = slot.AskShare ? TaxableShareOn(*act, date) : slot.Share;
-    const Currency amount = act->RequestFunds(*slot.Record, p);
+    double p = slot.Share;
+    Currency amount;
+    if (!(slot.Steady && slot.Steady->Pay(*slot.Record, amount, p))) {
+      if (slot.AskShare) p = TaxableShareOn(*act, date);
+      amount = act->RequestFunds(*slot.Record, p);
+    }
     if (amount <= Currency()) {
       // A savings-type account's last row answers both whether it holds a
       // balance and, mostly, what the balance is: read once for both.

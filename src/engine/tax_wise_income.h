@@ -37,6 +37,7 @@ class TRetireValuesMonthlyMonies;
 class TRetirePersonBase;
 class TCashValueAccount;
 class TPlainGrowthMonths;
+class TSteadyPayMonths;
 
 // The methods a tax transfer may run with, as a bit set of
 // TRetireTaxTransferMethod ordinals.
@@ -155,6 +156,8 @@ private:
     int Owner = 0;
     // The plain months another kind keeps for the pass (plain_growth_months.h).
     TPlainGrowthMonths* Plain = nullptr;
+    // The steady months a paying kind keeps for the pass (steady_pay_months.h).
+    TSteadyPayMonths* Steady = nullptr;
   };
   TPlainMonthFactors FPlainFactors;
 

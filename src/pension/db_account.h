@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "model/accounts/steady_pay_months.h"
 #include "pension/db_act_options.h"
 #include "pension/db_cola_config.h"
 #include "pension/db_cola_script_memo.h"
@@ -51,6 +52,8 @@ public:
   void Calculate() override;
   void ResetRequests() override;
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
+  // Open after a steady month (SteadyMonth) for the months like it.
+  TSteadyPayMonths* SteadyPayMonths() override { return &FSteadyMonths; }
   Currency ReRequestFunds(TRetireAccountRequestType, TDateTime, Currency, double, Currency&,
                           TRetireUpdatedBalances&) override {
     return Currency();
@@ -283,6 +286,9 @@ public:
   std::string DescripVisibleOptionText(int aIndex) const override;
 
 protected:
+  // The owner's age from which a derived account changes the payment of a
+  // steady month itself; none here.
+  virtual double SteadyPayChangeAge() const;
   friend class TDBActBaseOption;
   // A derived account's own early-retirement class, in place of the one the
   // constructor made (virtual calls there reach only this class).
@@ -336,7 +342,14 @@ private:
     FLaneOption = nullptr;
     FLanePlan = nullptr;
     FLaneSteady = false;
+    FSteadyMonths.Close();
   }
+  // Opens FSteadyMonths after the steady month on aDate paid aPaid into
+  // aRows: the months after it pay the same until the living status, the
+  // COLA month or the age of SteadyPayChangeAge comes. Not after a month on
+  // or before the payments' start.
+  void NoteSteadyMonths(TActRetireMonths& aRows, Currency aPaid, TDateTime aDate);
+
   void DeferredPreRun();
   void RunEligibilitySearch(bool aEarly, TDBRetireAgeElgibilityOptions& aOptions);
   void RunEarliestSeparationScript();
@@ -418,6 +431,7 @@ private:
   const TDBActBaseOption* FLaneOption = nullptr;
   const TPensionPlan* FLanePlan = nullptr;
   bool FLaneSteady = false;
+  TSteadyPayMonths FSteadyMonths;
   bool FLoading = false;
   bool FPreRun = false;
 };

@@ -5,6 +5,7 @@
 // given lifetimes for the option comparison.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/accounts/act_notations.h"
 #include "pension/db_account.h"
@@ -195,6 +196,16 @@ Currency TDBAccount::BringForwardByCOLA(Currency aValue) {
   return LaneSteady(aOption);
 }
 
+void TDBAccount::NoteSteadyMonths(TActRetireMonths& aRows, Currency aPaid, TDateTime aDate) {
+  // Later months are later dates of the run: a benefit start or the
+  // payments' first month after this one cannot come.
+  if (!(std::floor(aDate) > std::floor(StoredDistStartDate())) || (FBenefitStartDate > 0 && FBenefitStartDate > aDate)) return;
+  FSteadyMonths.Open(*this, aRows, aPaid, 1, FLastLivingStatus, FOwnCOLAMonth != 0 ? FOwnCOLAMonth : FCOLAMonth,
+                     SteadyPayChangeAge(), &FLastRequestDate);
+}
+
+double TDBAccount::SteadyPayChangeAge() const { return std::numeric_limits<double>::infinity(); }
+
 bool TDBAccount::LaneSteady(const TDBActBaseOption& aOption) const {
   const TDBPlanBaseOption* scripted = aOption.PlanOption();
   if (scripted && scripted->Scripted()) return false;
@@ -224,8 +235,12 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
     rows.AddPaidMonth(date, aMonth.MonthSpan, aMonth.PersonAge, paid);
     FLastLivingStatus = s;
     FLastRequestDate = date;
+    if (!FSteadyMonths.IsOpen()) NoteSteadyMonths(rows, paid, date);
     return paid;
   }
+  // What this month pays is worked out anew: the months after it are the
+  // account's own until one of them is steady again.
+  FSteadyMonths.Close();
   const TDBActBaseOption& primary = *FOptions->Items(0);
   const TDBPlanOption* planOption = option.IsPrimary() ? nullptr : static_cast<TDBActOption&>(option).PlanOption();
   bool guarantee = false;

@@ -60,6 +60,8 @@ public:
   // CSRS: the reductions for an unpaid deposit or redeposit.
   void DoAfterCalculateValue() override;
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
+  // The age-62 reduction changes each payment from 62 on.
+  double SteadyPayChangeAge() const override;
   double CurrYOSAdjust() override { return FSickLeave->CurrentAddYOS(); }
   double RetireYOSAdjust() override { return FIncludeSickLeave ? FSickLeave->RetireAddYOS() : 0; }
   bool ShowCreditingAndQualifingYOS() override;

@@ -4,6 +4,9 @@
 // lifetime value of an option and a script's unusable balance.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "model/accounts/month_harness.h"
 #include "pension/db_cola_config.h"
 #include "pension/db_account.h"
@@ -171,18 +174,51 @@ TEST_F(DBPaymentsTest, EachMonthsRowCarriesWhatThePaymentRulesGaveIt) {
        },
        2028, 9, M(900)},
   };
+  // Each case also with the steady months paid through the lane the account
+  // keeps for the month loops: the same payments, taxed shares and rows,
+  // field by field, as its own steps make.
+  struct TRow {
+    TDateTime Date;
+    int Days;
+    double Age, Rate, Taxable;
+    Currency Paid, Balance;
+    bool operator==(const TRow&) const = default;
+  };
   for (const Case& c : cases) {
-    TDBAccount& act = Account(1000, c.Shape, c.Scripted);
-    TMonthHarness harness(H.Mgr);
-    harness.Add(act);
-    harness.Run(act.CalcedRetireDate(), EncodeDate(2029, 1, 1));
-    ASSERT_NE(harness.Step(act, c.Year, c.Month), nullptr) << c.Name;
-    EXPECT_EQ(harness.Step(act, c.Year, c.Month)->Paid, c.Expected) << c.Name;
-    const TActRetireMonths& rows = act.OptionMonthlyValues(act.ActiveOptionIdx());
-    const std::vector<test::TMonthStep> steps = harness.Steps(act);
-    ASSERT_EQ(static_cast<size_t>(rows.Count()), steps.size()) << c.Name;
-    for (size_t i = 0; i < steps.size(); ++i)
-      EXPECT_EQ(rows.Items(static_cast<int>(i))->Dist(rartRequired), steps[i].Paid) << c.Name << " month " << i;
+    std::vector<TRow> own;
+    std::vector<double> ownShares;
+    for (const bool lane : {false, true}) {
+      SCOPED_TRACE(lane ? "steady months through the lane" : "the account's own steps");
+      TDBAccount& act = Account(1000, c.Shape, c.Scripted);
+      TMonthHarness harness(H.Mgr);
+      harness.Add(act);
+      harness.SetPaySteadyMonths(lane);
+      harness.Run(act.CalcedRetireDate(), EncodeDate(2029, 1, 1));
+      ASSERT_NE(harness.Step(act, c.Year, c.Month), nullptr) << c.Name;
+      EXPECT_EQ(harness.Step(act, c.Year, c.Month)->Paid, c.Expected) << c.Name;
+      const TActRetireMonths& rows = act.OptionMonthlyValues(act.ActiveOptionIdx());
+      const std::vector<test::TMonthStep> steps = harness.Steps(act);
+      ASSERT_EQ(static_cast<size_t>(rows.Count()), steps.size()) << c.Name;
+      std::vector<TRow> run;
+      std::vector<double> shares;
+      for (size_t i = 0; i < steps.size(); ++i) {
+        const TActRetireMonth& row = *rows.Items(static_cast<int>(i));
+        EXPECT_EQ(row.Dist(rartRequired), steps[i].Paid) << c.Name << " month " << i;
+        run.push_back({row.Date(), row.Days(), row.Age(), row.MonthlyRate(), row.PercentTaxable(),
+                       row.Dist(rartRequired), row.Balance()});
+        shares.push_back(steps[i].PercentTaxable);
+      }
+      if (!lane) {
+        own = run;
+        ownShares = shares;
+        continue;
+      }
+      EXPECT_EQ(run, own) << c.Name;
+      EXPECT_EQ(shares, ownShares) << c.Name;
+      // A payment hook keeps every month the account's own.
+      const bool hook = std::string(c.Name).find("hook") != std::string::npos;
+      EXPECT_EQ(harness.SteadyMonthsPaid(act) > 0, !hook) << c.Name;
+    }
   }
 }
 

@@ -32,6 +32,7 @@ namespace kivu {
 
 class TActRetireMonths;
 class TPlainGrowthMonths;
+class TSteadyPayMonths;
 class TPreRetireValues;
 class TRetireActMsgs;
 class TRetireActNotations;
@@ -149,6 +150,9 @@ public:
   // themselves (plain_growth_months.h); null for the kinds that keep none.
   // Asked once a run: the lane says month by month whether it holds.
   virtual TPlainGrowthMonths* PlainGrowthMonths() { return nullptr; }
+  // Where the account keeps its steady months for the month loops to pay
+  // themselves (steady_pay_months.h); null for the kinds that keep none.
+  virtual TSteadyPayMonths* SteadyPayMonths() { return nullptr; }
   virtual Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) = 0;
   // Whether RequestFunds sets aPercentTaxable before it returns, whatever
   // it pays: the caller's value is then never read, and the tax-wise pass
@@ -301,8 +305,9 @@ protected:
   // kind's Dirty() looks at beyond the flag may change between runs
   // unnoticed; every run clears the rows of its accounts first.
   bool KnownCleanInRun() const;
-  // Asks KnownCleanInRun of the account whose plain months it keeps.
+  // Ask KnownCleanInRun of the account whose months they keep.
   friend class TPlainGrowthMonths;
+  friend class TSteadyPayMonths;
   void SetDistStartDate(TDateTime aValue) { FDistStartDate = aValue; }
   // The date last computed, without calculating first.
   TDateTime StoredDistStartDate() const { return FDistStartDate; }

@@ -58,6 +58,10 @@ Currency TFederalAccount::ApplyCOLA(int aYear, int aMonth, TDateTime /*aDate*/, 
   return Cents(aCurrentValue.ToDouble() * (1 + rate));
 }
 
+double TFederalAccount::SteadyPayChangeAge() const {
+  return FHasAge62Reduction ? 62 : TDBAccount::SteadyPayChangeAge();
+}
+
 Currency TFederalAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
   Currency amount = TDBAccount::RequestFunds(aMonth, aPercentTaxable);
   aPercentTaxable = 1;

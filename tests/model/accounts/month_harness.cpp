@@ -5,6 +5,7 @@
 
 #include "model/accounts/retire_account.h"
 #include "model/accounts/retire_act_mgr.h"
+#include "model/accounts/steady_pay_months_pay.h"
 #include "shared/month_boundaries.h"
 #include "shared/rtl/exceptions.h"
 
@@ -44,6 +45,7 @@ void TMonthHarness::Run(TDateTime aFirst, TDateTime aLast) {
 
   FSteps.clear();
   FMonths.clear();
+  FSteadyPaid.clear();
   FUpdatedBalances.Clear();
   CalcsScope calcs(FMgr, FRunning);
   // Each run starts from fresh rows, as the engine's does.
@@ -67,7 +69,11 @@ void TMonthHarness::Run(TDateTime aFirst, TDateTime aLast) {
         // An account that says its request sets the taxed share is held to
         // it: the engine then hands it no share to start from.
         step.PercentTaxable = std::numeric_limits<double>::quiet_NaN();
-        step.Paid = act->RequestFunds(month, step.PercentTaxable);
+        const TSteadyPayMonths* steady = FPaySteadyMonths ? act->SteadyPayMonths() : nullptr;
+        if (steady && steady->Pay(month, step.Paid, step.PercentTaxable))
+          ++FSteadyPaid[act];
+        else
+          step.Paid = act->RequestFunds(month, step.PercentTaxable);
         if (std::isnan(step.PercentTaxable)) {
           if (act->RequestSetsTaxShare())
             throw EKIVUException(act->ClassName() + " left the taxed share of its request unset");
@@ -102,6 +108,11 @@ Currency TMonthHarness::ReRequest(TRetireAccount& aAct, const TReRequest& aReque
   step.ReRequested += paid;
   step.ReRequestBalance = balance;
   return paid;
+}
+
+int TMonthHarness::SteadyMonthsPaid(const TRetireAccount& aAct) const {
+  const auto it = FSteadyPaid.find(&aAct);
+  return it == FSteadyPaid.end() ? 0 : it->second;
 }
 
 const std::vector<TMonthStep>& TMonthHarness::Steps(const TRetireAccount& aAct) const {

@@ -6,7 +6,9 @@
 // with the owner's month record) and RequestFunds (up to DistRequestEndDate)
 // for every account, then the month's extra requests (ReRequestFunds, where
 // AllowReRequest holds), then in December GetEOYRMDDist; at the end
-// AfterProjection and ExitCalcs. Every amount an account hands out is
+// AfterProjection and ExitCalcs (with SetPaySteadyMonths, an account's
+// steady months are paid through its lane, as the month loops pay them).
+// Every amount an account hands out is
 // recorded per month. An account whose RequestSetsTaxShare holds but whose
 // RequestFunds leaves the share unset makes Run raise EKIVUException.
 #include <functional>
@@ -64,6 +66,11 @@ public:
   // Asks aAct for aRequest in the month of aDate (any day of it).
   void ReRequestAt(TRetireAccount& aAct, TDateTime aDate, TReRequest aRequest);
   void SetOnMonth(TMonthHook aHook) { FOnMonth = std::move(aHook); }
+  // Pays an account's steady months through the lane it keeps for the month
+  // loops (SteadyPayMonths), as the loops do, in place of its RequestFunds.
+  void SetPaySteadyMonths(bool aValue) { FPaySteadyMonths = aValue; }
+  // How many months of the last run the account's lane paid.
+  int SteadyMonthsPaid(const TRetireAccount& aAct) const;
 
   // Runs the month ends from the month of aFirst to the month of aLast.
   // Raises EKIVUException for an account without an owner or when aLast
@@ -97,6 +104,8 @@ private:
   TMonthHook FOnMonth;
   std::map<const TRetireAccount*, std::vector<TMonthStep>> FSteps;
   std::map<const TRetireAccount*, TRetireMonthPersonInfo> FMonths;
+  std::map<const TRetireAccount*, int> FSteadyPaid;
+  bool FPaySteadyMonths = false;
   bool FRunning = false;
   TRetireUpdatedBalances FUpdatedBalances;
 };

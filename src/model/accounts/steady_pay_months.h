@@ -1,0 +1,61 @@
+#pragma once
+// The steady month of an account that pays the same as the month before (a
+// pension paying its last payment), kept by the account for the month loops:
+// they append such a month's row and take its payment themselves instead of
+// calling the account's RequestFunds (Pay, steady_pay_months_pay.h). The
+// account opens the lane from a steady month of its own, with what the
+// months after it pay; every change of what it pays closes it, as do a new
+// run and a new calculation. The loops leave to the account every month the
+// lane does not hold: another living status, the month of the yearly
+// adjustment, an owner from the age the payment changes at, an account not
+// known clean in the run.
+#include "model/model_enums.h"
+#include "shared/rtl/currency.h"
+#include "shared/rtl/datetime.h"
+
+namespace kivu {
+
+class TActRetireMonths;
+class TRetireAccount;
+class TRetireMonthPersonInfo;
+
+class TSteadyPayMonths {
+public:
+  // The months of aAct after the one it has just paid pay aPaid into aRows
+  // (taxed at aShare), while the living status is aLiving, the month is not
+  // aChangeMonth (1 to 12; any other value none) and the owner is younger
+  // than aChangeAge; each notes its date in aLastPaid, as the account's own
+  // request does.
+  void Open(const TRetireAccount& aAct, TActRetireMonths& aRows, Currency aPaid, double aShare,
+            TRetireLivingStatus aLiving, int aChangeMonth, double aChangeAge, TDateTime* aLastPaid) {
+    FAct = &aAct;
+    FRows = &aRows;
+    FPaid = aPaid;
+    FShare = aShare;
+    FLiving = aLiving;
+    FChangeMonth = aChangeMonth;
+    FChangeAge = aChangeAge;
+    FLastPaid = aLastPaid;
+    FOpen = true;
+  }
+  void Close() { FOpen = false; }
+  bool IsOpen() const { return FOpen; }
+
+  // The month's payment into aPaid and its taxed share into aShare, its row
+  // appended, as the account's RequestFunds pays a steady month. False,
+  // with nothing done, for a month the account pays itself.
+  inline bool Pay(const TRetireMonthPersonInfo& aMonth, Currency& aPaid, double& aShare) const;
+
+private:
+  const TRetireAccount* FAct = nullptr;
+  TActRetireMonths* FRows = nullptr;
+  Currency FPaid;
+  double FShare = 1;
+  double FChangeAge = 0;
+  TDateTime* FLastPaid = nullptr;
+  int FChangeMonth = 0;
+  TRetireLivingStatus FLiving = rlsBothAlive;
+  bool FOpen = false;
+};
+
+}  // namespace kivu
