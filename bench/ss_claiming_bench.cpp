@@ -448,7 +448,8 @@ BENCHMARK(BM_SSQuickSelects)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
 // Both couples at the monthly frequency (argument 1) or as quick mode
 // (argument 0), end to end on pools of 1 to all threads with a manually
 // pumped 1 ms poll (the selection page polls every 25 ms, which would bound
-// the figure by the poll); one poll of a finished list; the stop latency at
+// the figure by the poll) that wakes early for a call queued for the UI
+// thread, as an event loop does; one poll of a finished list; the stop latency at
 // 0 %, 10 % and 50 % done. Targets: the claiming couple end to end on one
 // thread at most 1.5 × BM_SSSweep; the
 // working couple ≤ 3 s on 4 cores and ≤ 10 s on one; one poll ≤ 1 ms; a stop
@@ -471,7 +472,9 @@ void BM_SSAsyncEndToEnd(benchmark::State& aState) {
     calcs.Calculate();
     while (calcs.Calculating()) {
       ui.runPending();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      // The 1 ms tick, or sooner a call queued for the UI thread (the
+      // calculation's end posts one), as the page's event loop wakes.
+      ui.waitForWork(std::chrono::milliseconds(1));
     }
     count = calcs.ScenarioCount();
     aState.PauseTiming();

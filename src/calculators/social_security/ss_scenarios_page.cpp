@@ -126,6 +126,11 @@ TfrmSSCalcScenarios::TfrmSSCalcScenarios(QWidget* aOwner, TSocialSecurityData* a
   setProperty("helpContext", 79300);
   FCalcTimer = new kui::Timer(this, kCalcPollMs, false);
   FCalcTimer->OnTimer = [this] { CalcTimerFired(); };
+  // The calculation's end polls at once rather than at the next tick; only
+  // while the page polls, as its timer would.
+  FCalcs->OnCalculated = [this] {
+    if (FCalcTimer->Enabled()) CalcTimerFired();
+  };
   FHeightTimer = new kui::Timer(this, kGridHeightMs, false);
   FHeightTimer->OnTimer = [this] {
     FHeightTimer->SetEnabled(false);
@@ -141,6 +146,7 @@ TfrmSSCalcScenarios::TfrmSSCalcScenarios(QWidget* aOwner, TSocialSecurityData* a
 TfrmSSCalcScenarios::~TfrmSSCalcScenarios() {
   SavePageSettings();
   SaveDockLayout();
+  FCalcs->OnCalculated = nullptr;
   FCalcTimer->SetEnabled(false);
   FHeightTimer->SetEnabled(false);
 }

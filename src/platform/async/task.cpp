@@ -17,11 +17,19 @@ namespace {
 // UI-thread waits in progress: a finishing task wakes them only when there is one.
 std::atomic<int> gUiWaiters{0};
 
-// A worker that runs out of tasks polls the queue this long before it sleeps:
-// waking a sleeping thread costs a system call on the queuing side and, on a
-// virtual machine, often hundreds of microseconds before the thread runs,
-// more than a short burst of tasks takes.
-constexpr auto kWorkerSpin = std::chrono::milliseconds(1);
+// A worker that runs out of tasks looks at the queue a while before it
+// sleeps, so that the next task of a burst (or the next calculation's, as the
+// calculators' runs follow one another) starts without a wake-up: a system
+// call on the queuing side and, on a virtual machine, often a hundred
+// microseconds and more before the thread runs. It spins with the pause
+// instruction only for kWorkerSpin; for the rest of kWorkerWatch it gives
+// its processor up between two looks, so that a thread that needs the same
+// processor (the one waiting for the results it has just made, say) runs at
+// once instead of after the spin.
+constexpr auto kWorkerSpin = std::chrono::microseconds(5);
+constexpr auto kWorkerWatch = std::chrono::milliseconds(1);
+// Pauses between two readings of the clock while spinning.
+constexpr unsigned kSpinsPerClockRead = 16;
 
 void CpuRelax() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -94,14 +102,25 @@ struct ThreadPool::Impl {
     Sleepers.fetch_sub(1, std::memory_order_seq_cst);
   }
 
-  // Spins until work is queued, the pool stops or kWorkerSpin has passed.
+  // Returns once work is queued, the pool stops or kWorkerWatch has passed.
   void AwaitWorkBriefly() const {
-    const auto until = std::chrono::steady_clock::now() + kWorkerSpin;
+    if (HasWork()) return;
+    const auto start = std::chrono::steady_clock::now();
+    const auto spinUntil = start + kWorkerSpin;
     for (unsigned i = 1;; ++i) {
-      if (Queued.load(std::memory_order_relaxed) > 0 || StopSeen.load(std::memory_order_relaxed)) return;
       CpuRelax();
-      if (i % 64 == 0 && std::chrono::steady_clock::now() >= until) return;
+      if (HasWork()) return;
+      if (i % kSpinsPerClockRead == 0 && std::chrono::steady_clock::now() >= spinUntil) break;
     }
+    const auto watchUntil = start + kWorkerWatch;
+    do {
+      std::this_thread::yield();
+      if (HasWork()) return;
+    } while (std::chrono::steady_clock::now() < watchUntil);
+  }
+
+  bool HasWork() const {
+    return Queued.load(std::memory_order_relaxed) > 0 || StopSeen.load(std::memory_order_relaxed);
   }
 };
 
@@ -173,6 +192,17 @@ void Task::Finish(TaskStatus aStatus, std::exception_ptr aError) {
   if (gUiWaiters.load() > 0) {
     std::lock_guard lock(UiWaitLock());
     UiWaitSignal().notify_all();
+  }
+  // Finish runs once a task (a claim by compare-and-swap comes first), so
+  // the hook is read by this thread alone.
+  if (FOnFinished) {
+    const std::function<void()> hook = std::move(FOnFinished);
+    FOnFinished = nullptr;
+    try {
+      hook();
+    } catch (...) {
+      // The task's end is recorded already; a failed notice must not end the worker.
+    }
   }
 }
 

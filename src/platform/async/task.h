@@ -75,6 +75,12 @@ public:
   bool Wait(std::optional<std::chrono::milliseconds> aTimeout = {});
   // What the body raised, for a failed task.
   std::exception_ptr Error() const;
+  // Runs aHook once the task is finished (its waiters already woken), on the
+  // thread that finished it: its worker, a waiter that ran it, or the one
+  // that cancelled it before it ran. Set before the task starts. The hook
+  // runs after any wait for the task may have returned, so it must not
+  // reach what a waiter may free.
+  void SetOnFinished(std::function<void()> aHook) { FOnFinished = std::move(aHook); }
 
 private:
   friend class ThreadPool;
@@ -86,6 +92,7 @@ private:
   bool WaitOnUiThread(std::optional<std::chrono::steady_clock::time_point> aDeadline);
 
   Body FBody;
+  std::function<void()> FOnFinished;
   std::atomic<TaskStatus> FStatus{TaskStatus::Created};
   std::atomic<bool> FCancelRequested{false};
   mutable std::mutex FLock;

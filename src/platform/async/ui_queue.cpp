@@ -135,12 +135,27 @@ ManualUiDispatcher::~ManualUiDispatcher() {
 }
 
 void ManualUiDispatcher::post(Job aJob) {
-  std::lock_guard lock(FLock);
-  FJobs.push_back(std::move(aJob));
+  {
+    std::lock_guard lock(FLock);
+    FJobs.push_back(std::move(aJob));
+  }
+  FQueued.notify_one();
 }
 
 void ManualUiDispatcher::wakeForSynchronize() {
-  // Served by runPending() or by a UI-thread wait.
+  // Served by runPending() or by a UI-thread wait; one in waitForWork() wakes.
+  {
+    std::lock_guard lock(FLock);
+    FSynchronizeWaiting = true;
+  }
+  FQueued.notify_one();
+}
+
+bool ManualUiDispatcher::waitForWork(std::chrono::microseconds aTimeout) {
+  std::unique_lock lock(FLock);
+  const bool woken = FQueued.wait_for(lock, aTimeout, [&] { return !FJobs.empty() || FSynchronizeWaiting; });
+  FSynchronizeWaiting = false;
+  return woken;
 }
 
 int ManualUiDispatcher::runPending() {

@@ -8,6 +8,8 @@
 // The UI layer installs a dispatcher that drives the queue from its event
 // loop; tests without a window system install a ManualUiDispatcher and pump
 // it themselves.
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -60,10 +62,16 @@ public:
   // synchronised calls until none is left; returns the jobs run.
   int runPending();
   int queuedCount() const;
+  // Blocks until a job is queued, a worker waits in synchronize() or aTimeout
+  // has passed, as an event loop sleeps until its next event or timer; true
+  // when there is something to run.
+  bool waitForWork(std::chrono::microseconds aTimeout);
 
 private:
   std::thread::id FUiThread;
   mutable std::mutex FLock;
+  std::condition_variable FQueued;
+  bool FSynchronizeWaiting = false;
   std::deque<Job> FJobs;
   UiDispatcher* FPrevious = nullptr;
 };

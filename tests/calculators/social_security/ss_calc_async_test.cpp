@@ -206,6 +206,77 @@ TEST_F(SSCalcAsyncTest, GenerationQueuesTheCalculationWithoutWaitingForAPoll) {
 using test::TLatch;
 using test::TLatchedCalcs;
 
+// The run's end tells the UI thread once, after the generation and the last
+// scenario ended, so that the poll it brings hands the list over: nothing
+// here polls until the notice came.
+TEST_F(SSCalcAsyncTest, TheRunsEndPostsOneNoticeAndThePollItBringsEndsTheRun) {
+  TSocialSecurityData syncData;
+  PrepareCouple(syncData, sfMonthly);
+  TSocialSecurityCalcs sync(&syncData);
+  sync.Calculate();
+  async::ThreadPool one(1), three(3);
+  for (async::ThreadPool* pool : {&one, &three, static_cast<async::ThreadPool*>(nullptr)}) {
+    SCOPED_TRACE(pool ? pool->ThreadCount() : 0);
+    TSocialSecurityData data;
+    PrepareCouple(data, sfMonthly);
+    TSSCalcsAsync calcs(&data, pool);
+    int notices = 0;
+    bool calculatingAtNotice = true;
+    calcs.OnCalculated = [&] {
+      ++notices;
+      calculatingAtNotice = calcs.Calculating();
+    };
+    calcs.Calculate();
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (notices == 0 && std::chrono::steady_clock::now() < deadline) {
+      Ui.waitForWork(std::chrono::milliseconds(100));
+      Ui.runPending();
+    }
+    ASSERT_EQ(notices, 1);
+    EXPECT_FALSE(calculatingAtNotice);
+    EXPECT_EQ(calcs.CalcState(), csIdle);
+    EXPECT_EQ(Rows(calcs.GeneratedScenarios()), Rows(sync.GeneratedScenarios()));
+    // A second look changes nothing, and nothing more is posted.
+    EXPECT_FALSE(calcs.Calculating());
+    EXPECT_FALSE(Ui.waitForWork(std::chrono::milliseconds(20)));
+    EXPECT_EQ(Ui.runPending(), 0);
+  }
+}
+
+// A notice already queued when the calculations go is dropped with them;
+// a stopped run posts none.
+TEST_F(SSCalcAsyncTest, NoNoticeOutlivesTheCalculationsOrFollowsAStop) {
+  TSocialSecurityData data;
+  PrepareCouple(data, sfAnnual);
+  bool called = false;
+  {
+    TSSCalcsAsync calcs(&data);
+    calcs.OnCalculated = [&called] { called = true; };
+    calcs.Calculate();
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (Ui.queuedCount() == 0 && std::chrono::steady_clock::now() < deadline) Ui.waitForWork(100ms);
+    ASSERT_EQ(Ui.queuedCount(), 1);
+  }
+  Ui.runPending();
+  EXPECT_FALSE(called);
+
+  TLatch latch;
+  TLatchedCalcs stopped(latch, &data);
+  stopped.OnCalculated = [&called] { called = true; };
+  stopped.Calculate();
+  ASSERT_TRUE(latch.WaitStarted(1));
+  std::thread release([&latch] {
+    std::this_thread::sleep_for(20ms);
+    latch.Release();
+  });
+  stopped.StopCalculations();
+  release.join();
+  EXPECT_FALSE(Ui.waitForWork(20ms));
+  Ui.runPending();
+  EXPECT_FALSE(called);
+}
+
+
 // Generation held at its first scenario until aHold opens (once per object);
 // every scenario's calculation passes aCalculations.
 class TGenerationHeldCalcs : public TSSCalcsAsync {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -147,8 +150,19 @@ TEST(Task, SleepingWorkersWakeForEveryBurstAndEveryTask) {
         else std::this_thread::sleep_for(100us);
     return true;
   };
-  for (const auto idle : {0ms, 1ms, 2ms, 3ms, 20ms, 1ms, 0ms, 20ms}) {
-    std::this_thread::sleep_for(idle);
+  // An idle worker spins a few microseconds, then gives its processor up
+  // between looks for about a millisecond, then sleeps: the idle times
+  // straddle each change (those under a millisecond are waited out busily,
+  // as a sleep that short oversleeps).
+  const auto idleFor = [](std::chrono::microseconds aIdle) {
+    if (aIdle >= 1ms) return std::this_thread::sleep_for(aIdle);
+    const auto until = std::chrono::steady_clock::now() + aIdle;
+    while (std::chrono::steady_clock::now() < until) {
+    }
+  };
+  for (const std::chrono::microseconds idle : std::vector<std::chrono::microseconds>{
+           0us, 2us, 5us, 8us, 50us, 900us, 1000us, 1100us, 2ms, 3ms, 20ms, 1ms, 0us, 20ms}) {
+    idleFor(idle);
     std::atomic<int> inside{0};
     std::atomic<int> alone{0};
     std::vector<TaskPtr> burst;
@@ -161,13 +175,79 @@ TEST(Task, SleepingWorkersWakeForEveryBurstAndEveryTask) {
         if (inside.load() < kThreads) ++alone;
       }));
     Task::StartAll(burst, &pool);
-    ASSERT_TRUE(finished(burst)) << "after " << idle.count() << " ms idle";
-    EXPECT_EQ(alone.load(), 0) << "after " << idle.count() << " ms idle";
-    std::this_thread::sleep_for(idle);
+    ASSERT_TRUE(finished(burst)) << "after " << idle.count() << " us idle";
+    EXPECT_EQ(alone.load(), 0) << "after " << idle.count() << " us idle";
+    idleFor(idle);
     std::atomic<bool> ran{false};
     const std::vector<TaskPtr> single = {Task::Create([&] { ran = true; })->Start(&pool)};
-    ASSERT_TRUE(finished(single)) << "after " << idle.count() << " ms idle";
+    ASSERT_TRUE(finished(single)) << "after " << idle.count() << " us idle";
     EXPECT_TRUE(ran.load());
+  }
+}
+
+// A worker with nothing to do ends up asleep, not looking at the queue for
+// ever: over a tenth of a second idle it takes a small part of that in
+// processor time (one that never sleeps takes about all of it).
+TEST(Task, AnIdleWorkerStopsTakingProcessorTime) {
+  ThreadPool pool(1);
+  clockid_t workerClock{};
+  ASSERT_TRUE(Task::Create([&] { ASSERT_EQ(pthread_getcpuclockid(pthread_self(), &workerClock), 0); })
+                  ->Start(&pool)
+                  ->Wait(kLimit));
+  const auto cpu = [&] {
+    timespec t{};
+    clock_gettime(workerClock, &t);
+    return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+  };
+  std::this_thread::sleep_for(20ms);  // past the worker's looks at the queue
+  const auto before = cpu();
+  std::this_thread::sleep_for(200ms);
+  EXPECT_LT(cpu() - before, 50ms);
+}
+
+// The hook runs once, after the task is finished, whichever way it ends.
+TEST(Task, TheFinishedHookRunsOnceTheTaskIsFinished) {
+  ThreadPool pool(1);
+  enum class End { Completes, Throws, CancelledBeforeItRuns, RunByItsWaiter };
+  struct Case {
+    End How;
+    TaskStatus Status;
+  };
+  for (const Case c : {Case{End::Completes, TaskStatus::Completed}, Case{End::Throws, TaskStatus::Exception},
+                       Case{End::CancelledBeforeItRuns, TaskStatus::Canceled},
+                       Case{End::RunByItsWaiter, TaskStatus::Completed}}) {
+    SCOPED_TRACE(static_cast<int>(c.How));
+    Gate gate;
+    const bool holdPool = c.How == End::CancelledBeforeItRuns || c.How == End::RunByItsWaiter;
+    TaskPtr blocker = holdPool ? gate.Block(pool) : nullptr;
+    std::atomic<int> calls{0};
+    std::atomic<bool> finishedWhenCalled{false};
+    std::atomic<TaskStatus> statusWhenCalled{TaskStatus::Created};
+    TaskPtr task = Task::Create([&] {
+      if (c.How == End::Throws) throw std::runtime_error("fails");
+    });
+    task->SetOnFinished([&, raw = task.get()] {
+      ++calls;
+      finishedWhenCalled = raw->IsFinished();
+      statusWhenCalled = raw->Status();
+    });
+    task->Start(&pool);
+    if (c.How == End::CancelledBeforeItRuns) task->Cancel();
+    // A waiter other than the UI thread runs a task still queued itself.
+    if (c.How == End::RunByItsWaiter) {
+      EXPECT_TRUE(task->Wait(kLimit));
+    }
+    gate.Open = true;
+    if (blocker) {
+      ASSERT_TRUE(blocker->Wait(kLimit));
+    }
+    ASSERT_TRUE(task->Wait(kLimit) || task->IsFinished());
+    // The hook follows the waiters' wake-up; give it its moment.
+    const auto until = std::chrono::steady_clock::now() + kLimit;
+    while (calls.load() == 0 && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(100us);
+    EXPECT_EQ(calls.load(), 1);
+    EXPECT_TRUE(finishedWhenCalled.load());
+    EXPECT_EQ(statusWhenCalled.load(), c.Status);
   }
 }
 

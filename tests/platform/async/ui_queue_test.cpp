@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -98,6 +99,41 @@ TEST(UiQueue, SynchronizeFromAWorkerRunsOnTheUiThreadAndRethrows) {
   worker.join();
   EXPECT_EQ(ranOn, uiThread);
   EXPECT_TRUE(rethrown.load());
+}
+
+// The manual loop's wait ends as an event loop's does: at once for a call
+// already queued, when a worker queues one or waits in synchronize(), else
+// at its timeout. The waits that must end early are given a minute, so a
+// missed wake-up fails the test rather than passing late.
+TEST(UiQueue, TheManualLoopsWaitEndsForEachKindOfWork) {
+  using namespace std::chrono_literals;
+  ManualUiDispatcher ui;
+  EXPECT_FALSE(ui.waitForWork(1ms));
+  enqueueInUiThread([] {});
+  EXPECT_TRUE(ui.waitForWork(60s));
+  EXPECT_EQ(ui.runPending(), 1);
+  struct Case {
+    const char* What;
+    std::function<void()> Work;
+  };
+  for (const Case& c : {Case{"a queued call", [] { enqueueInUiThread([] {}); }},
+                        Case{"a synchronised call", [] { synchronize([] {}); }}}) {
+    SCOPED_TRACE(c.What);
+    std::atomic<bool> waiting{false};
+    std::thread worker([&] {
+      while (!waiting.load()) std::this_thread::yield();
+      std::this_thread::sleep_for(5ms);  // most likely inside the wait by now
+      c.Work();
+    });
+    waiting = true;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(ui.waitForWork(60s));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
+    // The synchronised call holds its worker until it is served.
+    while (pendingSynchronizeCount() == 0 && ui.queuedCount() == 0) std::this_thread::yield();
+    ui.runPending();
+    worker.join();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "calculators/social_security/model/ss_calc_async.h"
 
 #include <algorithm>
+#include <mutex>
 #include <stdexcept>
 #include <vector>
 
@@ -83,12 +84,18 @@ void TSSGenScenariosAsync::CalculateAll(async::ThreadPool* aPool, TDateTime aNow
   const int count = Count();
   BeginRows();
   FChunks.clear();
-  if (count == 0) return;
+  if (count == 0) {
+    if (FOnChunksFinished) FOnChunksFinished();
+    return;
+  }
   const int threads = static_cast<int>((aPool ? *aPool : async::ThreadPool::Default()).ThreadCount());
   const int chunks = std::min(count, std::max(1, threads) * kChunksPerThread);
   // The persons' months kept for these scenarios, for as long as any of
   // their chunks runs.
   auto streams = std::make_shared<TSSPersonStreams>(count);
+  // The chunk tasks still unfinished; the last to finish calls the hook.
+  std::shared_ptr<std::atomic<int>> unfinished;
+  if (FOnChunksFinished) unfinished = std::make_shared<std::atomic<int>>(chunks);
   std::vector<async::TaskPtr> tasks;
   tasks.reserve(static_cast<std::size_t>(chunks));
   FChunks.reserve(static_cast<std::size_t>(chunks));
@@ -101,6 +108,10 @@ void TSSGenScenariosAsync::CalculateAll(async::ThreadPool* aPool, TDateTime aNow
       const TSSStreamScope scope(*streams);
       CalculateChunk(*part, now, aToken);
     });
+    if (unfinished)
+      chunk->Task->SetOnFinished([unfinished, hook = FOnChunksFinished] {
+        if (unfinished->fetch_sub(1, std::memory_order_acq_rel) == 1) hook();
+      });
     tasks.push_back(chunk->Task);
     FChunks.push_back(std::move(chunk));
   }
@@ -205,16 +216,40 @@ void TSSGenScenariosAsync::WaitForCalcs() {
 
 // ---- The calculations ----
 
+// The calculations a chunk task's hook may still post to: it is let go
+// under the lock, so no post reaches a destroyed object's queue entry after
+// the destructor dropped its calls.
+struct TSSCalcsAsync::TCalculatedNotice {
+  std::mutex Lock;
+  TSSCalcsAsync* Calcs = nullptr;
+
+  void Post() {
+    std::lock_guard lock(Lock);
+    if (!Calcs || !async::uiDispatcher()) return;
+    TSSCalcsAsync* calcs = Calcs;
+    async::enqueueInUiThread(
+        [calcs] {
+          if (calcs->OnCalculated) calcs->OnCalculated();
+        },
+        calcs);
+  }
+};
+
 TSSCalcsAsync::TSSCalcsAsync(TSocialSecurityData* aData, async::ThreadPool* aPool)
-    : TSocialSecurityCalcs(aData), FPool(aPool) {
+    : TSocialSecurityCalcs(aData), FCalculatedNotice(std::make_shared<TCalculatedNotice>()), FPool(aPool) {
   UseGenScenarios();
   // The comparisons read the totals; a scenario's months are built on first
   // use, on the UI thread, after its calculation ended.
   GeneratedScenarios().SetBuildMonths(false);
+  FCalculatedNotice->Calcs = this;
 }
 
 TSSCalcsAsync::~TSSCalcsAsync() {
   if (CalcState() != csNoCalculations || FAsyncGenerate) StopCalculations();
+  {
+    std::lock_guard lock(FCalculatedNotice->Lock);
+    FCalculatedNotice->Calcs = nullptr;
+  }
   async::cancelFor(this);
 }
 
@@ -251,7 +286,11 @@ void TSSCalcsAsync::Calculate() {
 void TSSCalcsAsync::GenerateScenariosAsync() {
   Trace("GenerateScenariosAsync");
   SetCalcState(csGenerating);
+  FRunParts = std::make_shared<std::atomic<int>>(2);
   FAsyncGenerate = async::Task::Create([this] { GenerationBody(); });
+  // A generation that fails or is stopped never starts the chunks, so the
+  // count stays above 0 and nothing is posted.
+  FAsyncGenerate->SetOnFinished(RunPartFinished());
   FAsyncGenerate->Start(FPool);
 }
 
@@ -278,6 +317,12 @@ void TSSCalcsAsync::GenerationBody() {
   SetInRun(false);
 }
 
+std::function<void()> TSSCalcsAsync::RunPartFinished() const {
+  return [notice = FCalculatedNotice, parts = FRunParts] {
+    if (parts->fetch_sub(1, std::memory_order_acq_rel) == 1) notice->Post();
+  };
+}
+
 void TSSCalcsAsync::GenerationFailed(const std::string& aMessage) {
   SetCalcState(csIdle);
   FGenerationError = aMessage;
@@ -297,7 +342,12 @@ void TSSCalcsAsync::StartCalculation() {
     return;
   }
   ApplySavedScenarioTags();
-  GeneratedScenarios().CalculateAll(FPool, RunNow());
+  // Only this run tells the UI thread it ended: quick mode's inner runs are
+  // waited for in its own task.
+  TSSGenScenariosAsync& list = AsyncScenarios();
+  list.SetOnChunksFinished(RunPartFinished());
+  list.CalculateAll(FPool, RunNow());
+  list.SetOnChunksFinished(nullptr);
   // The list and its chunks are whole before the polling thread may read them.
   SetCalcState(csCalculating);
 }
@@ -317,6 +367,8 @@ void TSSCalcsAsync::WaitForGeneration() {
 }
 
 void TSSCalcsAsync::StopCalculations() {
+  // A stopped run's parts never all finish as far as the notice goes.
+  if (FRunParts) FRunParts->fetch_add(1, std::memory_order_acq_rel);
   if (CalcState() == csGenerating) {
     Trace("Need to cancel generating!");
     SetStoppingCalculations(true);

@@ -76,6 +76,11 @@ public:
   // Test hook: without one the process's own working set is read.
   void SetMemoryProvider(TSSMemoryProvider aProvider) { FMemory = std::move(aProvider); }
   TSSScenarioAsync* Scenario(int aIndex) const { return static_cast<TSSScenarioAsync*>(Items(aIndex)); }
+  // Called on the thread that finished a run's last chunk task, once every
+  // chunk task of the run is finished (by CalculateAll itself when there is
+  // none). It may run after the list is gone, so it reaches nothing of the
+  // list. Taken by the runs that CalculateAll starts after it is set.
+  void SetOnChunksFinished(std::function<void()> aHook) { FOnChunksFinished = std::move(aHook); }
 
   // Chunk tasks per pool thread (enough for the threads to even out), and
   // scenarios between two readings of the working set.
@@ -97,6 +102,7 @@ private:
   std::vector<std::shared_ptr<TChunk>> FChunks;
   std::atomic<bool> FRanOutOfMemory{false};
   TSSMemoryProvider FMemory;
+  std::function<void()> FOnChunksFinished;
 };
 
 // Percent of aDone out of aCount, rounded half to even (100 without any).
@@ -130,6 +136,12 @@ public:
   std::string TakeGenerationError();
   // Called on the UI thread with the message when a generation failed.
   std::function<void(const std::string&)> OnGenerationError;
+  // Called on the UI thread soon after a run's generation task and its last
+  // scenario ended (through the UI queue, when one is installed), so that a
+  // poller need not wait for its next tick to take the results: the next
+  // Calculating() ends the run. A stop or a newer run may come between, so
+  // the call is a hint to poll, never a promise that the run is over.
+  std::function<void()> OnCalculated;
 
   // Quick mode's steps (run in the generation task).
   void GenerateScenariosQuick();
@@ -155,6 +167,17 @@ private:
   // The persons' shared claims while scenario tasks may read them.
   void EndSharedClaims();
 
+  // Lets the tasks' hooks, which may outlive this object, post OnCalculated
+  // to the UI thread while this object lives.
+  struct TCalculatedNotice;
+  std::shared_ptr<TCalculatedNotice> FCalculatedNotice;
+  // The current run's generation task and chunk tasks still to finish as a
+  // whole (two parts): the one that finishes last posts the notice, so that
+  // the poll it brings finds the run ended; a stop adds a part that never
+  // finishes. Made afresh for each run, as a stopped run's hooks may still
+  // run.
+  std::shared_ptr<std::atomic<int>> FRunParts;
+  std::function<void()> RunPartFinished() const;
   async::ThreadPool* FPool;
   async::TaskPtr FAsyncGenerate;
   std::unique_ptr<TSocialSecurityData> FGenPersons;

@@ -176,6 +176,24 @@ TEST_F(ScenarioPages, SelectingTheTabGeneratesAndListsTheScenariosByLifetimeInco
   EXPECT_TRUE(page.pnlProgress()->isHidden());
 }
 
+// The run's end reaches the page through the program's event loop at once:
+// with the page's poll timer never firing (an interval of 0), the list is
+// still shown when the run ends.
+TEST_F(ScenarioPages, TheRunsEndListsTheScenariosWithoutWaitingForThePollTimer) {
+  TfrmEstSocialSecurity* window = OpenJane();
+  ASSERT_NE(window, nullptr);
+  Page& page = Select(*window);
+  const int interval = page.tmrCalculating()->Interval();
+  page.tmrCalculating()->SetInterval(0);
+  ASSERT_TRUE(window->Host().pgctrlPages()->setCurrentIndex(kSelectTab));
+  EXPECT_TRUE(page.tmrCalculating()->Enabled());
+  const bool listed = WaitForPage(page);
+  page.tmrCalculating()->SetInterval(interval);
+  ASSERT_TRUE(listed);
+  EXPECT_EQ(page.ScenarioModel()->recordCount(), 96);
+  EXPECT_FALSE(window->Host().Calcs().Calculating());
+}
+
 TEST_F(ScenarioPages, AChangeDuringTheRunEndsInAFreshGenerationNeverAStuckProgressPanel) {
   TfrmEstSocialSecurity* window = OpenJane();
   ASSERT_NE(window, nullptr);
