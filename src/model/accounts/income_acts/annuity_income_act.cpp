@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/accounts/pre_retire_values.h"
+#include "model/accounts/retire_account_clean_in_run.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/checked_enum.h"
@@ -540,6 +541,10 @@ bool TRetireAnnuityIncomeAct::ColaDue(TDateTime aDate, int aMonth) const {
   return anniversary > const_cast<TRetireAnnuityIncomeAct*>(this)->CalcedRetireDate();
 }
 
+inline TDateTime TRetireAnnuityIncomeAct::MonthDistStartDate() {
+  return KnownCleanInRun() ? StoredDistStartDate() : DistStartDate();
+}
+
 void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   Recalc();
   TActRetireMonths& rows = MonthlyValues();
@@ -547,7 +552,7 @@ void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   Currency income = FPayoutIncomeBase;
   bool creditedYear = false;
   const int month = MonthOfRecord(aMonth);
-  if (aMonth.Date < DistStartDate()) {
+  if (aMonth.Date < MonthDistStartDate()) {
     // Between the payout person's retirement and the first payment.
     const int act = RateIndex(CalcedInitROREndDate(), aMonth.Date);
     if (FIntAccuralFreq == raiafMonthly) {
@@ -580,7 +585,7 @@ Currency TRetireAnnuityIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMo
   TActRetireMonths& rows = MonthlyValues();
   TActRetireMonth* last = rows.IsEmpty() ? nullptr : &rows.Last();
   if (!FPayoutStarted && rows.Count() > 1) FPayoutStarted = true;
-  const TDateTime start = DistStartDate();
+  const TDateTime start = MonthDistStartDate();
   if (FPayoutStarted && SameDayOf(aMonth.Date, start)) {
     FDeposits->Clear();
     if (FPayoutMethod == rapmDollar)

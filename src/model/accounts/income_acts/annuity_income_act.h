@@ -170,6 +170,9 @@ protected:
   bool IncomeBaseDeferredOn(TDateTime aDate) const override;
 
 private:
+  // DistStartDate for the month steps, which ask it twice a month: the
+  // stored date without a call once the account is known clean in the run.
+  inline TDateTime MonthDistStartDate();
   void Recalc() {
     if (Dirty()) Calculate();
   }
