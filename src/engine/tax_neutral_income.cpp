@@ -10,6 +10,7 @@
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
+#include "engine/side_fund_rows.h"
 #include "model/accounts/plain_growth_months_grow.h"
 #include "model/accounts/steady_pay_months_pay.h"
 #include "model/accum/savings_acts.h"
@@ -391,11 +392,7 @@ TRetireAccountRequestType TTaxNeutralIncome::FirstType(TRetireSavingValues& aVal
 }
 
 bool TTaxNeutralIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const {
-  // The side fund's rows start with the projection's months, so the
-  // month's index is the first guess at its row.
-  const TActRetireMonths& rows = FSideFund->MonthlyValues();
-  const int idx = rows.IndexOfDate(aDate, aIndex);
-  return idx < 0 || rows.Items(idx)->Balance() <= Currency();
+  return SideFundRowsHoldNothing(FSideFund->MonthlyValues(), aDate, aIndex);
 }
 
 void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed) {

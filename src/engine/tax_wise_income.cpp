@@ -12,6 +12,7 @@
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_dollar_model.h"
 #include "engine/retire_saving_values.h"
+#include "engine/side_fund_rows.h"
 #include "engine/tax_neutral_income.h"
 #include "engine/tax_wise_requests.h"
 #include "model/accounts/act_transfers.h"
@@ -286,20 +287,7 @@ void TTaxWiseIncome::NoteTaxShares() {
 }
 
 bool TTaxWiseIncome::SideFundHoldsNothing(TDateTime aDate, int aIndex) const {
-  // As HoldsNothingOn: the side fund's rows start with the projection's
-  // months, so the month's index is the first guess at its row.
-  const TActRetireMonths& rows = FSideFund->MonthlyValues();
-  // The month's row as the guess is read inline: a row of the month's date
-  // whose next row falls on another day is the one IndexOfDate gives. The
-  // fills ask for it on nearly every month they fill.
-  const int count = rows.Count();
-  if (aIndex >= 0 && aIndex < count) {
-    const TActRetireMonth& row = *rows.Items(aIndex);
-    if (row.Date() == aDate && (aIndex == count - 1 || rows.Items(aIndex + 1)->DateInt() != row.DateInt()))
-      return row.Balance() <= Currency();
-  }
-  const int idx = rows.IndexOfDate(aDate, aIndex);
-  return idx < 0 || rows.Items(idx)->Balance() <= Currency();
+  return SideFundRowsHoldNothing(FSideFund->MonthlyValues(), aDate, aIndex);
 }
 
 void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
