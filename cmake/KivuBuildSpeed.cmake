@@ -1,13 +1,29 @@
-# Compile cost: unity builds in batches and precompiled headers per target.
+# Compile cost: unity builds in batches, and precompiled headers shared by the
+# targets whose compile settings agree.
 # Both are off for a plain `cmake -S . -B build` (an edit recompiles only its
 # own file, and a debugger steps through the real sources); scripts/build.sh
 # and scripts/fuzz.sh, and so CI, turn them on.
 option(KIVU_UNITY_BUILD "Compile each target's sources in batches (unity build)" OFF)
-set(KIVU_UNITY_BATCH_SIZE 8 CACHE STRING "Sources per unity batch")
+# Sixteen sources a batch: most of a batch's compile is the instantiations
+# and inline code of the headers its sources share, made once a batch. With
+# the shared precompiled headers below, a cold build took 87 core-minutes of
+# compile work against 109 with batches of eight and a header per target.
+set(KIVU_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
+# A batch of sixteen widget tests takes up to about 1.5 GB to compile: as
+# many at once as the memory holds beside the links (CMakeLists.txt),
+# whatever the build's parallelism.
+set(KIVU_UNITY_BATCH_MIB 2048 CACHE STRING "Memory a unity batch's compile is given (MiB)")
+cmake_host_system_information(RESULT kivu_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR kivu_unity_batch_jobs "${kivu_memory_mib} / ${KIVU_UNITY_BATCH_MIB}")
+if(kivu_unity_batch_jobs LESS 1)
+  set(kivu_unity_batch_jobs 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS kivu_unity_batch=${kivu_unity_batch_jobs})
 option(KIVU_PCH "Precompile the standard, Qt and GoogleTest headers each target's sources use" OFF)
-# A target with fewer sources than this parses its headers no more often with
-# a unity build than it would load a precompiled header; it gets none.
-set(KIVU_PCH_MIN_SOURCES 12 CACHE STRING "Fewest sources of a target with a precompiled header")
+# Targets whose compiles come to fewer files than this (a unity batch counted
+# once) parse their headers no more often than they would load a precompiled
+# header; they get none.
+set(KIVU_PCH_MIN_UNITS 3 CACHE STRING "Fewest compiled files of the targets that share a precompiled header")
 
 if(KIVU_UNITY_BUILD)
   find_package(Python3 COMPONENTS Interpreter)
@@ -67,16 +83,79 @@ function(kivu_is_compiled_target target out_var)
   endif()
 endfunction()
 
-function(kivu_precompile_target target)
-  kivu_target_cxx_sources(${target} cxx_sources)
-  list(LENGTH cxx_sources count)
-  if(count LESS KIVU_PCH_MIN_SOURCES)
-    return()
+# What decides whether one target's precompiled header is valid in another's
+# compiles: the definitions, options and position independence its compile
+# lines get, its own and those of everything it links (the same for two
+# targets that link the same kinds of library). Definitions naming a path of
+# this checkout or build leave the target in a unity build (below), so they
+# are left out here too.
+function(kivu_link_closure target out_var)
+  set(closure "")
+  get_target_property(queue ${target} LINK_LIBRARIES)
+  if(NOT queue)
+    set(queue "")
   endif()
-  # A header goes in when a tenth of the sources (at least two) include it:
-  # the target's sources really use it, and it links nothing new.
+  while(queue)
+    list(POP_FRONT queue item)
+    # A private link ($<LINK_ONLY:...>) gives its users nothing to compile with.
+    if(item MATCHES "^\\$<" OR item MATCHES "^::@" OR NOT TARGET "${item}" OR item IN_LIST closure)
+      continue()
+    endif()
+    list(APPEND closure "${item}")
+    get_target_property(more "${item}" INTERFACE_LINK_LIBRARIES)
+    if(more)
+      list(APPEND queue ${more})
+    endif()
+  endwhile()
+  set(${out_var} ${closure} PARENT_SCOPE)
+endfunction()
+
+function(kivu_pch_key target out_var)
+  kivu_link_closure(${target} closure)
+  set(parts "")
+  get_target_property(type ${target} TYPE)
+  if(type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+    list(APPEND parts "shared")
+  endif()
+  foreach(property COMPILE_DEFINITIONS COMPILE_OPTIONS COMPILE_FLAGS POSITION_INDEPENDENT_CODE)
+    get_target_property(values ${target} ${property})
+    if(values AND NOT values MATCHES "NOTFOUND$")
+      foreach(value IN LISTS values)
+        if(kivu_unity AND property STREQUAL "COMPILE_DEFINITIONS" AND value MATCHES "^KIVU_[A-Z0-9_]+=")
+          string(FIND "${value}" "${PROJECT_SOURCE_DIR}" in_source)
+          string(FIND "${value}" "${PROJECT_BINARY_DIR}" in_build)
+          string(FIND "${value}" "$<TARGET_FILE" program)
+          if(in_source GREATER -1 OR in_build GREATER -1 OR program GREATER -1)
+            continue()
+          endif()
+        endif()
+        list(APPEND parts "${property}=${value}")
+      endforeach()
+    endif()
+  endforeach()
+  foreach(item IN LISTS closure)
+    foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS INTERFACE_POSITION_INDEPENDENT_CODE)
+      get_target_property(values "${item}" ${property})
+      if(values AND NOT values MATCHES "NOTFOUND$")
+        foreach(value IN LISTS values)
+          list(APPEND parts "${property}=${value}")
+        endforeach()
+      endif()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES parts)
+  list(SORT parts)
+  string(JOIN "|" key ${parts})
+  string(MD5 key "${key}")
+  set(${out_var} ${key} PARENT_SCOPE)
+endfunction()
+
+# The system headers a tenth of the sources (at least two) include: they
+# really use them, and they link nothing new.
+function(kivu_pch_headers sources out_var)
   set(headers "")
-  foreach(source IN LISTS cxx_sources)
+  list(LENGTH sources count)
+  foreach(source IN LISTS sources)
     file(STRINGS "${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*<[^>]+>")
     set(seen "")
     foreach(line IN LISTS lines)
@@ -103,9 +182,106 @@ function(kivu_precompile_target target)
       list(APPEND chosen "$<$<COMPILE_LANGUAGE:CXX>:<${header}$<ANGLE-R>>")
     endif()
   endforeach()
-  if(chosen)
-    target_precompile_headers(${target} PRIVATE ${chosen})
-  endif()
+  set(${out_var} ${chosen} PARENT_SCOPE)
+endfunction()
+
+# Targets whose compile lines agree (kivu_pch_key) share one precompiled
+# header: most targets are a test program or a library of a few sources,
+# each of which parsed the standard library, Qt and GoogleTest anew (about a
+# third of a cold build's compile work went to those targets). A group's
+# header is built once, by a target of its own that compiles nothing else
+# and has the members' compile settings, so no member waits for another's
+# sources or link. A group gets one when its members compile at least
+# KIVU_PCH_MIN_UNITS files (unity batches counted once each).
+function(kivu_precompile_groups targets)
+  set(keys "")
+  foreach(target IN LISTS targets)
+    kivu_target_cxx_sources(${target} cxx_sources)
+    if(NOT cxx_sources)
+      continue()
+    endif()
+    kivu_pch_key(${target} key)
+    if(NOT DEFINED members_${key})
+      list(APPEND keys ${key})
+    endif()
+    list(APPEND members_${key} ${target})
+    list(APPEND sources_${key} ${cxx_sources})
+    list(LENGTH cxx_sources count)
+    if(kivu_unity)
+      math(EXPR count "(${count} + ${KIVU_UNITY_BATCH_SIZE} - 1) / ${KIVU_UNITY_BATCH_SIZE}")
+    endif()
+    math(EXPR units_${key} "${units_${key}} + ${count}")
+  endforeach()
+  set(group 0)
+  foreach(key IN LISTS keys)
+    if(units_${key} LESS KIVU_PCH_MIN_UNITS)
+      continue()
+    endif()
+    kivu_pch_headers("${sources_${key}}" chosen)
+    if(NOT chosen)
+      continue()
+    endif()
+    list(GET members_${key} 0 first)
+    list(LENGTH members_${key} member_count)
+    if(member_count EQUAL 1)
+      target_precompile_headers(${first} PRIVATE ${chosen})
+      continue()
+    endif()
+    math(EXPR group "${group} + 1")
+    set(owner kivu_pch_group${group})
+    set(owner_source "${PROJECT_BINARY_DIR}/kivu_pch/group${group}.cxx")
+    set(text "/* Builds the precompiled header that ${member_count} targets share. */\n")
+    set(old_text "")
+    if(EXISTS "${owner_source}")
+      file(READ "${owner_source}" old_text)
+    endif()
+    if(NOT old_text STREQUAL text)
+      file(WRITE "${owner_source}" "${text}")
+    endif()
+    add_library(${owner} OBJECT "${owner_source}")
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF UNITY_BUILD OFF
+                                              EXCLUDE_FROM_ALL ON)
+    foreach(property COMPILE_OPTIONS COMPILE_FLAGS POSITION_INDEPENDENT_CODE)
+      get_target_property(values ${first} ${property})
+      if(values AND NOT values MATCHES "NOTFOUND$")
+        set_property(TARGET ${owner} PROPERTY ${property} "${values}")
+      endif()
+    endforeach()
+    # What the members' links give their compiles: the outside libraries
+    # linked as they are, the project's own libraries' settings copied (the
+    # owner links none of them, so it joins no cycle among them).
+    kivu_link_closure(${first} closure)
+    foreach(item IN LISTS closure)
+      get_target_property(imported "${item}" IMPORTED)
+      if(imported)
+        target_link_libraries(${owner} PRIVATE "${item}")
+        continue()
+      endif()
+      foreach(property DEFINITIONS OPTIONS)
+        get_target_property(values "${item}" INTERFACE_COMPILE_${property})
+        if(values AND NOT values MATCHES "NOTFOUND$")
+          set_property(TARGET ${owner} APPEND PROPERTY COMPILE_${property} "${values}")
+        endif()
+      endforeach()
+      get_target_property(pic "${item}" INTERFACE_POSITION_INDEPENDENT_CODE)
+      if(pic)
+        set_property(TARGET ${owner} PROPERTY POSITION_INDEPENDENT_CODE ON)
+      endif()
+    endforeach()
+    # The first member's definitions, less those a unity build moves to the
+    # sources that use them (they are not part of the key).
+    get_target_property(definitions ${first} COMPILE_DEFINITIONS)
+    if(definitions AND NOT definitions MATCHES "NOTFOUND$")
+      if(kivu_unity)
+        list(FILTER definitions EXCLUDE REGEX "^KIVU_[A-Z0-9_]+=.*(${PROJECT_SOURCE_DIR}|${PROJECT_BINARY_DIR}|\\$<TARGET_FILE)")
+      endif()
+      set_property(TARGET ${owner} APPEND PROPERTY COMPILE_DEFINITIONS "${definitions}")
+    endif()
+    target_precompile_headers(${owner} PRIVATE ${chosen})
+    foreach(member IN LISTS members_${key})
+      target_precompile_headers(${member} REUSE_FROM ${owner})
+    endforeach()
+  endforeach()
 endfunction()
 
 function(kivu_compiled_targets dir out_var)
@@ -167,6 +343,7 @@ function(kivu_unity_batches targets)
     endif()
     list(APPEND unity_targets ${target})
     get_target_property(source_dir ${target} SOURCE_DIR)
+    set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE kivu_unity_batch)
     # Definitions naming a path of this checkout or build leave the target.
     get_target_property(definitions ${target} COMPILE_DEFINITIONS)
     set(kept "")
@@ -289,9 +466,7 @@ function(kivu_speed_up_all)
   kivu_compiled_targets("${PROJECT_SOURCE_DIR}" targets)
   # Headers first: a target's precompiled header is chosen from its own sources.
   if(KIVU_PCH)
-    foreach(target IN LISTS targets)
-      kivu_precompile_target(${target})
-    endforeach()
+    kivu_precompile_groups("${targets}")
   endif()
   if(kivu_unity)
     kivu_unity_batches("${targets}")

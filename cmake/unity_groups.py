@@ -302,6 +302,7 @@ def batches(sources, size, scanned, headers, declarers=None, closure=None):
     first = set()
     guarded = set()  # headers some source must not share a batch with
     hidden = {}  # source -> those headers, as pseudo-names it makes "seen"
+    facts = {}  # source placed by the loop below -> what decides where it fits
 
     def clash_headers(keys):
         found = set()
@@ -392,7 +393,37 @@ def batches(sources, size, scanned, headers, declarers=None, closure=None):
         groups[g].includes |= includes
         groups[g].hides |= hides
         placed.append((s, g))
+        facts[s] = (names, imported, seen, leaks, includes, hides)
+    fold_single_batches(groups, placed, facts)
     return [p for p in placed if p[0] in first] + [p for p in placed if p[0] not in first]
+
+
+def fold_single_batches(groups, placed, facts):
+    """A batch left with one source (the rest of a target's sources, or one
+    that fitted nowhere else) costs a compile of its own headers: it joins
+    another batch it fits in, past the batch size by up to a quarter. Its
+    place in the compile order stays (a leaking source after the others)."""
+    global SIZE
+    size = SIZE
+    for i, (s, g) in enumerate(placed):
+        if s not in facts or groups[g].count != 1:
+            continue
+        names, imported, seen, leaks, includes, hides = facts[s]
+        SIZE = size + max(1, size // 4)
+        try:
+            target = next((h for h, group in enumerate(groups)
+                           if h != g and group.count > 0 and group.count < SIZE
+                           and group.fits(names, imported, seen, leaks)
+                           and group.apart(includes, hides)), None)
+        finally:
+            SIZE = size
+        if target is None:
+            continue
+        groups[g].count = 0
+        groups[target].add(names, imported, seen, leaks)
+        groups[target].includes |= includes
+        groups[target].hides |= hides
+        placed[i] = (s, target)
 
 
 def outer_use(use, headers):
