@@ -13,12 +13,34 @@ set(KIVU_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 # many at once as the memory holds beside the links (CMakeLists.txt),
 # whatever the build's parallelism.
 set(KIVU_UNITY_BATCH_MIB 2048 CACHE STRING "Memory a unity batch's compile is given (MiB)")
-cmake_host_system_information(RESULT kivu_memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR kivu_unity_batch_jobs "${kivu_memory_mib} / ${KIVU_UNITY_BATCH_MIB}")
-if(kivu_unity_batch_jobs LESS 1)
-  set(kivu_unity_batch_jobs 1)
-endif()
-set_property(GLOBAL APPEND PROPERTY JOB_POOLS kivu_unity_batch=${kivu_unity_batch_jobs})
+
+# A Ninja pool of as many jobs at once as the machine's memory holds at mib
+# MiB each (at least one).
+function(kivu_memory_pool pool mib)
+  cmake_host_system_information(RESULT memory_mib QUERY TOTAL_PHYSICAL_MEMORY)
+  math(EXPR jobs "${memory_mib} / ${mib}")
+  if(jobs LESS 1)
+    set(jobs 1)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS ${pool}=${jobs})
+endfunction()
+kivu_memory_pool(kivu_unity_batch ${KIVU_UNITY_BATCH_MIB})
+
+# Writes text to path only when it differs from what is there, so a new
+# configure leaves the file's time, and what depends on it, alone. changed_var
+# is set to whether it wrote.
+function(kivu_write_if_changed path text changed_var)
+  set(old_text "")
+  if(EXISTS "${path}")
+    file(READ "${path}" old_text)
+  endif()
+  if(old_text STREQUAL text)
+    set(${changed_var} OFF PARENT_SCOPE)
+  else()
+    file(WRITE "${path}" "${text}")
+    set(${changed_var} ON PARENT_SCOPE)
+  endif()
+endfunction()
 option(KIVU_PCH "Precompile the standard, Qt and GoogleTest headers each target's sources use" OFF)
 # Targets whose compiles come to fewer files than this (a unity batch counted
 # once) parse their headers no more often than they would load a precompiled
@@ -230,14 +252,8 @@ function(kivu_precompile_groups targets)
     math(EXPR group "${group} + 1")
     set(owner kivu_pch_group${group})
     set(owner_source "${PROJECT_BINARY_DIR}/kivu_pch/group${group}.cxx")
-    set(text "/* Builds the precompiled header that ${member_count} targets share. */\n")
-    set(old_text "")
-    if(EXISTS "${owner_source}")
-      file(READ "${owner_source}" old_text)
-    endif()
-    if(NOT old_text STREQUAL text)
-      file(WRITE "${owner_source}" "${text}")
-    endif()
+    kivu_write_if_changed("${owner_source}"
+                          "/* Builds the precompiled header that ${member_count} targets share. */\n" written)
     add_library(${owner} OBJECT "${owner_source}")
     set_target_properties(${owner} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF UNITY_BUILD OFF
                                               EXCLUDE_FROM_ALL ON)
@@ -437,13 +453,7 @@ function(kivu_unity_batches targets)
       endforeach()
       set(unity_source "${unity_dir}/batch${batch}.cxx")
       # Rewritten only when it changes, so a new configure rebuilds nothing.
-      set(old_text "")
-      if(EXISTS "${unity_source}")
-        file(READ "${unity_source}" old_text)
-      endif()
-      if(NOT old_text STREQUAL text)
-        file(WRITE "${unity_source}" "${text}")
-      endif()
+      kivu_write_if_changed("${unity_source}" "${text}" written)
       list(APPEND unity_sources "${unity_source}")
       set_source_files_properties(${batch_${target}_${batch}} TARGET_DIRECTORY ${target}
                                   PROPERTIES HEADER_FILE_ONLY ON)
