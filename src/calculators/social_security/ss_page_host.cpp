@@ -96,7 +96,7 @@ TfrmBaseSS* TfrmSocialSecurityCalc::PageByClass(const std::string& aClassName) c
 }
 
 void TfrmSocialSecurityCalc::StopCalculations() {
-  if (FCalcs && FCalcs->Calculating()) FCalcs->StopCalculations();
+  if (FCalcs) FCalcs->StopForDataChange();
 }
 
 void TfrmSocialSecurityCalc::ApplyDataChange() {

@@ -432,7 +432,7 @@ void TfrmSSPersonBase::AssignEarnings() {
 
 void TfrmSSPersonBase::AssignDataToCalcs() {
   // Scenario tasks read the person: none may run while it changes.
-  if (FCalcs && FCalcs->Calculating()) FCalcs->StopCalculations();
+  if (FCalcs) FCalcs->StopForDataChange();
   if (!DOBInRange()) return;
   TSSPerson& p = Person();
   p.SetDOB(*FDOB->Value());

@@ -385,6 +385,12 @@ void TSSCalcsAsync::StopCalculations() {
   SetCalcState(csIdle);
 }
 
+void TSSCalcsAsync::StopForDataChange() {
+  // Read before Calculating(), which marks an ended run idle.
+  const TCalculatingState state = CalcState();
+  if (state == csGenerating || state == csCalculating || Calculating()) StopCalculations();
+}
+
 void TSSCalcsAsync::WaitForCalcs() { WaitForGeneration(); }
 
 bool TSSCalcsAsync::RanOutOfMemory() const {

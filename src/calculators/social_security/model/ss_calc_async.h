@@ -123,6 +123,11 @@ public:
   int CalculatingPercent() { return AsyncScenarios().CalculatingPercent(); }
   // Stops whatever runs and empties the generated list.
   void StopCalculations();
+  // Before the data a run reads changes: stops a run still going, and one
+  // that ended in the background with no poll having taken its end yet (its
+  // list was made from the data about to change, and the next poll would
+  // show it as current).
+  void StopForDataChange();
   // Waits for the generation task, if there is one.
   void WaitForCalcs();
   bool RanOutOfMemory() const;

@@ -230,6 +230,31 @@ TEST_F(SocialSecurityWindow, AChangeDuringARunIsSavedAfterTheRunIsStoppedAndTheA
   EXPECT_EQ(std::stod(RowText("ClientSSFRA")), 2600);
 }
 
+// A run can end in the background before any poll takes its end (the
+// generation queues the calculations itself): a change typed then drops that
+// list, made from the data before it, as it stops a run still going; the
+// next poll would otherwise show it as current.
+TEST_F(SocialSecurityWindow, AChangeAfterARunEndedUnpolledDropsItsList) {
+  TfrmEstSocialSecurity* window = Open();
+  ASSERT_NE(window, nullptr);
+  TfrmSocialSecurityCalc& host = window->Host();
+  TfrmSSClient* page = ClientPage(*window);
+  ASSERT_NE(page, nullptr);
+  EnterJane(*page);
+  host.tmrSaveData()->Tick();
+  SocialSecuritySetup().SetScenarioFrequency(sfMonthly);
+  host.SetupDataChanged();
+  host.Calcs().Calculate();
+  host.Calcs().WaitForCalcs();
+  host.Calcs().AsyncScenarios().WaitUntilNoneRunning();
+  ASSERT_GT(host.Calcs().ScenarioCount(), 0);
+  Type(*page->dbcurSSFRA(), "2500");
+  EXPECT_FALSE(host.Calcs().Calculating());
+  EXPECT_EQ(host.Calcs().ScenarioCount(), 0);
+  host.tmrSaveData()->Tick();
+  EXPECT_EQ(std::stod(RowText("ClientSSFRA")), 2500);
+}
+
 TEST_F(SocialSecurityWindow, TheBenefitMethodDecidesWhatThePageShows) {
   TfrmEstSocialSecurity* window = Open();
   ASSERT_NE(window, nullptr);
