@@ -105,12 +105,25 @@ function(kivu_is_compiled_target target out_var)
   endif()
 endfunction()
 
-# What decides whether one target's precompiled header is valid in another's
-# compiles: the definitions, options and position independence its compile
-# lines get, its own and those of everything it links (the same for two
-# targets that link the same kinds of library). Definitions naming a path of
-# this checkout or build leave the target in a unity build (below), so they
-# are left out here too.
+# The macro a definition defines when its value names a path of this checkout
+# or build, or a built program's (a unity build gives those only to the
+# sources that use them); empty for any other definition.
+function(kivu_path_definition_name definition out_var)
+  set(${out_var} "" PARENT_SCOPE)
+  if(NOT definition MATCHES "^(KIVU_[A-Z0-9_]+)=")
+    return()
+  endif()
+  set(name "${CMAKE_MATCH_1}")
+  string(FIND "${definition}" "${PROJECT_SOURCE_DIR}" in_source)
+  string(FIND "${definition}" "${PROJECT_BINARY_DIR}" in_build)
+  string(FIND "${definition}" "$<TARGET_FILE" program)
+  if(in_source GREATER -1 OR in_build GREATER -1 OR program GREATER -1)
+    set(${out_var} "${name}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The targets a target's compiles take settings from: what it links, and
+# what those pass on to their users.
 function(kivu_link_closure target out_var)
   set(closure "")
   get_target_property(queue ${target} LINK_LIBRARIES)
@@ -132,6 +145,11 @@ function(kivu_link_closure target out_var)
   set(${out_var} ${closure} PARENT_SCOPE)
 endfunction()
 
+# What decides whether one target's precompiled header is valid in another's
+# compiles: the definitions, options and position independence its compile
+# lines get, its own and those of everything it links (the same for two
+# targets that link the same kinds of library). Definitions naming a path
+# leave the target in a unity build (below), so they are left out here too.
 function(kivu_pch_key target out_var)
   kivu_link_closure(${target} closure)
   set(parts "")
@@ -143,11 +161,9 @@ function(kivu_pch_key target out_var)
     get_target_property(values ${target} ${property})
     if(values AND NOT values MATCHES "NOTFOUND$")
       foreach(value IN LISTS values)
-        if(kivu_unity AND property STREQUAL "COMPILE_DEFINITIONS" AND value MATCHES "^KIVU_[A-Z0-9_]+=")
-          string(FIND "${value}" "${PROJECT_SOURCE_DIR}" in_source)
-          string(FIND "${value}" "${PROJECT_BINARY_DIR}" in_build)
-          string(FIND "${value}" "$<TARGET_FILE" program)
-          if(in_source GREATER -1 OR in_build GREATER -1 OR program GREATER -1)
+        if(kivu_unity AND property STREQUAL "COMPILE_DEFINITIONS")
+          kivu_path_definition_name("${value}" path_macro)
+          if(path_macro)
             continue()
           endif()
         endif()
@@ -288,10 +304,15 @@ function(kivu_precompile_groups targets)
     # sources that use them (they are not part of the key).
     get_target_property(definitions ${first} COMPILE_DEFINITIONS)
     if(definitions AND NOT definitions MATCHES "NOTFOUND$")
-      if(kivu_unity)
-        list(FILTER definitions EXCLUDE REGEX "^KIVU_[A-Z0-9_]+=.*(${PROJECT_SOURCE_DIR}|${PROJECT_BINARY_DIR}|\\$<TARGET_FILE)")
-      endif()
-      set_property(TARGET ${owner} APPEND PROPERTY COMPILE_DEFINITIONS "${definitions}")
+      foreach(definition IN LISTS definitions)
+        if(kivu_unity)
+          kivu_path_definition_name("${definition}" path_macro)
+          if(path_macro)
+            continue()
+          endif()
+        endif()
+        set_property(TARGET ${owner} APPEND PROPERTY COMPILE_DEFINITIONS "${definition}")
+      endforeach()
     endif()
     target_precompile_headers(${owner} PRIVATE ${chosen})
     foreach(member IN LISTS members_${key})
@@ -365,13 +386,10 @@ function(kivu_unity_batches targets)
     set(kept "")
     set(moved "")
     foreach(definition IN LISTS definitions)
-      string(FIND "${definition}" "${PROJECT_SOURCE_DIR}" in_source)
-      string(FIND "${definition}" "${PROJECT_BINARY_DIR}" in_build)
-      string(FIND "${definition}" "$<TARGET_FILE" program)
-      if(definition MATCHES "^(KIVU_[A-Z0-9_]+)=" AND
-         (in_source GREATER -1 OR in_build GREATER -1 OR program GREATER -1))
+      kivu_path_definition_name("${definition}" path_macro)
+      if(path_macro)
         list(APPEND moved "${definition}")
-        list(APPEND macros_${target} "${CMAKE_MATCH_1}")
+        list(APPEND macros_${target} "${path_macro}")
       else()
         list(APPEND kept "${definition}")
       endif()
