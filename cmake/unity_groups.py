@@ -160,6 +160,8 @@ def declared_name(stmt, anonymous, every=False):
             while k < len(stmt) and stmt[k] in ("class", "struct", "[", "[[", "alignas"):
                 k += 1
             if k < len(stmt) and re.match(r"[A-Za-z_]\w*$", stmt[k]):
+                if k + 1 < len(stmt) and stmt[k + 1] == "::":
+                    return None  # a member class defined out of line: its class's header names it
                 return stmt[k]
             return None
     local = anonymous or any(t in ("static", "constexpr", "const", "inline") for t in stmt[:paren])
