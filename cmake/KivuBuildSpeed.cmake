@@ -14,6 +14,17 @@ set(KIVU_UNITY_BATCH_SIZE 16 CACHE STRING "Sources per unity batch")
 # whatever the build's parallelism.
 set(KIVU_UNITY_BATCH_MIB 2048 CACHE STRING "Memory a unity batch's compile is given (MiB)")
 
+# GCC collects its garbage whenever its heap has grown by a share of a small
+# floor; a unity batch's compile grows past a gigabyte and collected a tenth
+# of its time away. A 512 MB floor and doubling before each collection took a
+# test batch from 46 to 41 s and a library batch from 29 to 27 s, for about a
+# fifth more memory at the peak (1.5 GB against 1.25; the pool below gives
+# each batch 2 GB).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:SHELL:--param ggc-min-expand=200>"
+                      "$<$<COMPILE_LANGUAGE:CXX>:SHELL:--param ggc-min-heapsize=524288>")
+endif()
+
 # A Ninja pool of as many jobs at once as the machine's memory holds at mib
 # MiB each (at least one).
 function(kivu_memory_pool pool mib)
