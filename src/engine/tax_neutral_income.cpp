@@ -310,17 +310,18 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   for (TDistSlot& slot : FDistSlots) {
     TEntryYearFlows& slotFlows = *flows++;
     TRetireAccount* act = slot.Act;
-    if (act != FSideFund) {
-      if (!(slot.Start <= date)) continue;
-      if (std::isnan(slot.End)) slot.End = act->DistRequestEndDate();
-      if (!(date <= slot.End)) continue;
-    }
+    // A grown slot was started and within its request end when it grew.
     if (slot.Grown) {
       if (!(need < Currency() && FExcess == rheiIgnore))
         BookGrownNothing(*act, *slot.Grown, period);
       else
         BookIncome(rartRequired, *act, Currency(), need, period, slotFlows);
       continue;
+    }
+    if (act != FSideFund) {
+      if (!(slot.Start <= date)) continue;
+      if (std::isnan(slot.End)) slot.End = act->DistRequestEndDate();
+      if (!(date <= slot.End)) continue;
     }
     double percentTaxable = 0;
     Currency amount;

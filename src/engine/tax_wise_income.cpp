@@ -389,12 +389,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   for (TDistSlot* const* next = FPayers.data(); next != payers; ++next) {
     TDistSlot& slot = **next;
     TRetireAccount* act = slot.Act;
-    if (!slot.RequestEndNoted) {
-      // Settled by the account's calculation, which holds for the run.
-      slot.RequestEnd = act->DistRequestEndDate();
-      slot.RequestEndNoted = true;
-      if (!(date <= slot.RequestEnd)) continue;
-    }
+    // A slot grows only once its request end is noted.
     if (slot.Grown) {
       // The plain month's request paid nothing: the balance alone is
       // booked, where there is one.
@@ -405,6 +400,12 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       }
       BookScheduledBalances(period, *act, slot.Grown);
       continue;
+    }
+    if (!slot.RequestEndNoted) {
+      // Settled by the account's calculation, which holds for the run.
+      slot.RequestEnd = act->DistRequestEndDate();
+      slot.RequestEndNoted = true;
+      if (!(date <= slot.RequestEnd)) continue;
     }
     double p = slot.Share;
     Currency amount;
