@@ -24,7 +24,7 @@
 #include "shared/month_boundaries.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
-#include "model/person/test_dates.h"
+#include "shared/test_dates.h"
 
 namespace kivu::test {
 

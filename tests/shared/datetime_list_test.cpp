@@ -4,11 +4,12 @@
 
 #include "shared/integer_list.h"
 #include "shared/rtl/exceptions.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 TEST(DateTimeEntry, KnowsItsPartsAndMovesToOtherYears) {
   TDateTimeClass entry(D(2000, 2, 29));

@@ -5,11 +5,12 @@
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 TEST(MonthBoundaries, DropTheTimeOfDay) {
   const TDateTime d = D(2024, 2, 10) + 0.6;

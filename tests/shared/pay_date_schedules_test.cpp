@@ -4,10 +4,12 @@
 
 #include <vector>
 
+#include "shared/test_dates.h"
+
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 std::vector<TDateTime> DatesOf(const TDateTimeList& aList) {
   std::vector<TDateTime> dates;

@@ -20,6 +20,7 @@
 #include "shared/diag_logger.h"
 #include "shared/file_routines.h"
 #include "shared/rtl/clock.h"
+#include "shared/test_dates.h"
 
 #include <condition_variable>
 #include <cstdio>
@@ -33,7 +34,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 void PrepareCouple(TSocialSecurityData& aData, TScenarioFrequency aFreq) {
   aData.FIncludeSpouse = true;

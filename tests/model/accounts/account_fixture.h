@@ -13,7 +13,7 @@
 #include "model/person/test_person.h"
 #include "model/projection/act_retire_months.h"
 #include "shared/rtl/clock.h"
-#include "model/person/test_dates.h"
+#include "shared/test_dates.h"
 
 namespace kivu::test {
 

@@ -19,7 +19,6 @@ namespace kivu {
 namespace {
 
 using test::D;
-using test::TSavingsAct;
 
 TEST(RetireActMsgsTest, DeduplicatesIgnoringCase) {
   TRetireActMsgs msgs;
@@ -105,7 +104,7 @@ TEST(PopupMenuItemsTest, TextForm) {
 
 TEST(TransfersTest, TextsTotalsAndCopies) {
   ScopedFixedClock clock(EncodeDate(2030, 3, 15));
-  TSavingsAct ira(nullptr, nullptr), roth(nullptr, nullptr);
+  test::TSavingsAct ira(nullptr, nullptr), roth(nullptr, nullptr);
   ira.SetName("IRA");
   roth.SetName("Roth IRA");
   TRetireActTransfers list;
@@ -157,7 +156,7 @@ TEST(RiskProfileTest, CachedRateOffsetsAndEvents) {
     void Hit(TKIVUObject*) { ++*N; }
   } counter{&invalidations};
   TRiskProfileConfig profile(TNotifyEvent::Of<&Counter::Hit>(&counter));
-  TSavingsAct act(nullptr, nullptr);
+  test::TSavingsAct act(nullptr, nullptr);
   EXPECT_EQ(profile.RetireROR(), 0);
   EXPECT_THROW(profile.GetRORFactor(&act, 1, 2, 0), EKIVUException);
   int asks = 0;

@@ -14,12 +14,10 @@ namespace {
 
 using test::D;
 using test::Household;
-using test::TSavingsAct;
-using test::TSavingsActs;
 using test::TTestPerson;
 
 TEST(RetireAccountTest, AccountWithoutOwnerOrManager) {
-  TSavingsAct act(nullptr, nullptr);
+  test::TSavingsAct act(nullptr, nullptr);
   EXPECT_EQ(act.ActID(), -1);
   EXPECT_EQ(act.InternalName(), "TSavingsAct_-1");
   EXPECT_FALSE(act.UsesPerson(csClient));
@@ -34,7 +32,7 @@ TEST(RetireAccountTest, AccountWithoutOwnerOrManager) {
 }
 
 struct AccountFixture : ::testing::Test, Household {
-  TSavingsActs Acts{&Mgr};
+  test::TSavingsActs Acts{&Mgr};
   int Changes = 0;
   void AccountChanged(TKIVUObject*) { ++Changes; }
   AccountFixture() { Client->SetOnAccountChanged(TNotifyEvent::Of<&AccountFixture::AccountChanged>(this)); }
@@ -42,8 +40,8 @@ struct AccountFixture : ::testing::Test, Household {
 
 TEST_F(AccountFixture, InternalNameCarriesTheSpouseSuffix) {
   TTestPerson& spouse = AddSpouse(D(1972, 3, 1), 65, 3, 92);
-  TSavingsAct* mine = Acts.AddAccount(Client.get(), 2);
-  TSavingsAct* theirs = Acts.AddAccount(&spouse, 3);
+  test::TSavingsAct* mine = Acts.AddAccount(Client.get(), 2);
+  test::TSavingsAct* theirs = Acts.AddAccount(&spouse, 3);
   EXPECT_EQ(mine->InternalName(), "TSavingsAct_2");
   EXPECT_EQ(theirs->InternalName(), "TSavingsAct_3S");
   EXPECT_TRUE(theirs->UsesPerson(csSpouse));
@@ -54,7 +52,7 @@ TEST_F(AccountFixture, InternalNameCarriesTheSpouseSuffix) {
 
 TEST_F(AccountFixture, TheKeptNameFollowsTheNumberAndTheOwner) {
   TTestPerson& spouse = AddSpouse(D(1972, 3, 1), 65, 3, 92);
-  TSavingsAct* act = Acts.AddAccount(&spouse, 2);
+  test::TSavingsAct* act = Acts.AddAccount(&spouse, 2);
   EXPECT_EQ(act->CachedInternalName(), "TSavingsAct_2S");
   act->SetActID(7);
   EXPECT_EQ(act->CachedInternalName(), "TSavingsAct_7S");
@@ -64,7 +62,7 @@ TEST_F(AccountFixture, TheKeptNameFollowsTheNumberAndTheOwner) {
 }
 
 TEST_F(AccountFixture, TaxTransferDates) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   act->Calculate();
   EXPECT_EQ(act->TaxTransferStartDate(), -1);
   EXPECT_EQ(act->TaxTransferEndDate(), -1);
@@ -85,14 +83,14 @@ TEST_F(AccountFixture, TaxTransferDates) {
   EXPECT_EQ(act->TaxTransferStartDate(), D(2030, 12, 31));
   EXPECT_EQ(act->TaxTransferEndDate(), D(2031, 11, 30));
   // Without an owner there is no transfer.
-  TSavingsAct orphan(&Mgr, nullptr);
+  test::TSavingsAct orphan(&Mgr, nullptr);
   orphan.SetHasTaxTransfer(true);
   orphan.Calculate();
   EXPECT_EQ(orphan.TaxTransferStartDate(), -1);
 }
 
 TEST_F(AccountFixture, TaxDistCountRule) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   act->SetTaxDistModel(rtdmHighestCount);
   EXPECT_EQ(act->TaxDistValue(), 1);
   act->SetTaxDistModel(rdtmLowestCount);
@@ -107,7 +105,7 @@ TEST_F(AccountFixture, TaxDistCountRule) {
 }
 
 TEST_F(AccountFixture, SettersMarkChangedOnlyWhenTheValueDiffers) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   act->SetTaxTransferTargetInternalName("TSavingsAct_2");
   act->SetTaxTransferDollar(Currency(500));
   act->SetTaxTransferBracket(22);
@@ -126,7 +124,7 @@ TEST_F(AccountFixture, SettersMarkChangedOnlyWhenTheValueDiffers) {
 }
 
 TEST_F(AccountFixture, BadInputIsRefusedWithoutChange) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   EXPECT_THROW(act->SetTaxTransferDollar(Currency(-1)), EPensionRangeException);
   EXPECT_THROW(act->SetTaxTransferStartAge(-5), EPensionRangeException);
   EXPECT_THROW(act->SetTaxTransferYears(-1), EPensionRangeException);
@@ -145,7 +143,7 @@ TEST_F(AccountFixture, BadInputIsRefusedWithoutChange) {
 }
 
 TEST_F(AccountFixture, CalcDistStartDateRules) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   const TDateTime r = Client->RetireDate();
   ASSERT_EQ(r, D(2035, 7, 31));
   EXPECT_EQ(act->CalcDistStartDate(sdsmAtRetirement, 0), r);
@@ -180,7 +178,7 @@ TEST_F(AccountFixture, CalcDistStartDateRules) {
 }
 
 TEST_F(AccountFixture, AmortizedPaymentAtZeroRateEndsNearTheTarget) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   const Currency payment = act->CalcAmortizedPayment(false, Currency(100000), 0, Currency(), Currency(), D(2035, 7, 31));
   // 300 months from August 2035 to July 2060 (the first period pays nothing).
   const int months = 300;
@@ -199,7 +197,7 @@ TEST_F(AccountFixture, AmortizedPaymentAtZeroRateEndsNearTheTarget) {
 }
 
 TEST_F(AccountFixture, AmortizedPaymentAnswersZeroWithoutSimulating) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   EXPECT_EQ(act->CalcAmortizedPayment(false, Currency(1), 5, Currency(), Currency(), D(2035, 7, 31)), Currency());
   EXPECT_EQ(act->CalcAmortizedPayment(false, Currency(0.5), 5, Currency(), Currency(), D(2035, 7, 31)), Currency());
   EXPECT_EQ(act->CalcAmortizedPayment(false, Currency(5000), 5, Currency(), Currency(), D(2061, 1, 31)), Currency());
@@ -208,7 +206,7 @@ TEST_F(AccountFixture, AmortizedPaymentAnswersZeroWithoutSimulating) {
 }
 
 TEST_F(AccountFixture, BalanceForDateChoosesTheListAskedFirst) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   TPreRetireBalances& pre = act->PreRetireValues().ItemizedValues();
   pre.Add(D(2030, 1, 31), Currency(1000));
   pre.Add(D(2030, 3, 31), Currency(2000));
@@ -226,7 +224,7 @@ TEST_F(AccountFixture, BalanceForDateChoosesTheListAskedFirst) {
 }
 
 TEST_F(AccountFixture, AssignCopiesSettingsButNotLinksOrTag) {
-  TSavingsAct* src = Acts.AddAccount(Client.get(), 7);
+  test::TSavingsAct* src = Acts.AddAccount(Client.get(), 7);
   src->SetName("Brokerage");
   src->SetTag(99);
   src->SetHasTaxTransfer(true);
@@ -234,7 +232,7 @@ TEST_F(AccountFixture, AssignCopiesSettingsButNotLinksOrTag) {
   src->Notations().AddNotation(5, "note");
   src->Errors().Add(rmtWarning, rmoNA, "check", "Brokerage");
   src->Notes().push_back("a line");
-  TSavingsAct copy(nullptr, nullptr);
+  test::TSavingsAct copy(nullptr, nullptr);
   copy.Assign(*src);
   EXPECT_EQ(copy.Name(), "Brokerage");
   EXPECT_EQ(copy.ActID(), 7);
@@ -251,7 +249,7 @@ TEST_F(AccountFixture, AssignCopiesSettingsButNotLinksOrTag) {
 }
 
 TEST_F(AccountFixture, CalculateClearsResultsAndDirtyGettersRecalculate) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   act->PreRetireValues().ItemizedValues().Add(D(2030, 1, 31), Currency(5));
   act->Errors().Add(rmtError, rmoInRetire, "x", "y");
   act->SetTaxTransferDisabled(true);
@@ -272,10 +270,10 @@ TEST_F(AccountFixture, CalculateClearsResultsAndDirtyGettersRecalculate) {
 // it is changed or its rows are cleared; outside a run it always is, since
 // what a kind's Dirty looks at may change between runs unnoticed.
 TEST_F(AccountFixture, ARunAsksACleanAccountAgainOnlyAfterAChange) {
-  struct TKindDirty : TSavingsAct {
-    using TSavingsAct::TSavingsAct;
+  struct TKindDirty : test::TSavingsAct {
+    using test::TSavingsAct::TSavingsAct;
     bool Stale = false;
-    bool Dirty() const override { return Stale || TSavingsAct::Dirty(); }
+    bool Dirty() const override { return Stale || test::TSavingsAct::Dirty(); }
   };
   TKindDirty act(&Mgr, Client.get());
   act.UpdateValues();

@@ -12,12 +12,10 @@ namespace {
 
 using test::D;
 using test::Household;
-using test::TSavingsAct;
-using test::TSavingsActs;
 using test::TTestPerson;
 
 struct ManagerFixture : ::testing::Test, Household {
-  TSavingsActs Acts{&Mgr};
+  test::TSavingsActs Acts{&Mgr};
   int MgrChanges = 0;
   void MgrChanged(TKIVUObject*) { ++MgrChanges; }
   ManagerFixture() { Mgr.SetOnChange(TNotifyEvent::Of<&ManagerFixture::MgrChanged>(this)); }
@@ -90,7 +88,7 @@ TEST_F(ManagerFixture, CountersNeverGoBelowZero) {
 }
 
 TEST_F(ManagerFixture, AccountsRegisterWithManagerAndOwner) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   EXPECT_TRUE(Mgr.IsValidAct(act));
   ASSERT_EQ(Client->Accounts().size(), 1u);
   EXPECT_EQ(act->ActMgr(), &Mgr);
@@ -100,7 +98,7 @@ TEST_F(ManagerFixture, AccountsRegisterWithManagerAndOwner) {
 }
 
 TEST_F(ManagerFixture, RegisterTwiceLeavesTwoEntriesAndDestructionRemovesBoth) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   Mgr.RegisterAct(act);
   EXPECT_EQ(Mgr.Accounts().Count(), 2);
   Mgr.UnregisterAct(act);
@@ -114,8 +112,8 @@ TEST_F(ManagerFixture, RegisterTwiceLeavesTwoEntriesAndDestructionRemovesBoth) {
 
 TEST_F(ManagerFixture, DestroyedPersonsAreNotReachedAgain) {
   TTestPerson& spouse = AddSpouse(D(1972, 3, 1), 65, 3, 92);
-  TSavingsAct* a = Acts.AddAccount(Client.get(), 1);
-  TSavingsAct* b = Acts.AddAccount(&spouse, 2);
+  test::TSavingsAct* a = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* b = Acts.AddAccount(&spouse, 2);
   Client->SetSpouse(nullptr);
   spouse.SetSpouse(nullptr);
   Client.reset();
@@ -134,8 +132,8 @@ TEST_F(ManagerFixture, DestroyedPersonsAreNotReachedAgain) {
 TEST(ManagerLifetimeTest, AccountsOutlivingTheManagerForgetIt) {
   ScopedFixedClock clock(EncodeDate(2025, 6, 15));
   auto mgr = std::make_unique<TRetireActMgr>();
-  TSavingsActs acts(mgr.get());
-  TSavingsAct* act = acts.AddAccount(nullptr, 1);
+  test::TSavingsActs acts(mgr.get());
+  test::TSavingsAct* act = acts.AddAccount(nullptr, 1);
   mgr.reset();
   EXPECT_EQ(act->ActMgr(), nullptr);
   EXPECT_EQ(acts.ActMgr(), nullptr);
@@ -145,7 +143,7 @@ TEST(ManagerLifetimeTest, AccountsOutlivingTheManagerForgetIt) {
 }
 
 TEST_F(ManagerFixture, InvalidateCalcsReachesEveryAccountAndFiresOnChange) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   act->UpdateValues();
   act->PreRetireValues().ItemizedValues().Add(D(2030, 1, 31), Currency(5));
   Mgr.RiskProfile().SetActive(true);
@@ -171,9 +169,9 @@ TEST_F(ManagerFixture, AssignCopiesOnlySettingsAndRiskProfile) {
 
 TEST_F(ManagerFixture, GetClientAccountsLeavesOutTheSpouseOfASingleHousehold) {
   TTestPerson& spouse = AddSpouse(D(1972, 3, 1), 65, 3, 92);
-  TSavingsAct* mine = Acts.AddAccount(Client.get(), 1);
-  TSavingsAct* theirs = Acts.AddAccount(&spouse, 2);
-  TSavingsAct* nobody = Acts.AddAccount(nullptr, 3);
+  test::TSavingsAct* mine = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* theirs = Acts.AddAccount(&spouse, 2);
+  test::TSavingsAct* nobody = Acts.AddAccount(nullptr, 3);
   TRetireAccounts list(&Mgr);
   Mgr.GetClientAccounts(list, true);
   EXPECT_EQ(list.Count(), 3);
@@ -188,7 +186,7 @@ TEST_F(ManagerFixture, GetClientAccountsLeavesOutTheSpouseOfASingleHousehold) {
 }
 
 TEST_F(ManagerFixture, NeedsRecalcToleratesOneMonth) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 1);
   const int months = Client->MonthsRetired();
   ASSERT_GT(months, 100);
   for (int diff : {-2, -1, 0, 1, 2}) {
@@ -200,7 +198,7 @@ TEST_F(ManagerFixture, NeedsRecalcToleratesOneMonth) {
 
 TEST_F(ManagerFixture, NeedsRecalcOfACoupleCountsEachOwnersMonths) {
   TTestPerson& spouse = AddSpouse(D(1972, 3, 1), 65, 3, 95);
-  TSavingsAct* act = Acts.AddAccount(&spouse, 1);
+  test::TSavingsAct* act = Acts.AddAccount(&spouse, 1);
   const int months = MonthsToEndDate(spouse.RetireDate(), Mgr.RetireEndDate());
   act->AddMonths(spouse.RetireDate(), months + 1);
   EXPECT_FALSE(Acts.NeedsRecalc());
@@ -234,15 +232,15 @@ TEST_F(ManagerFixture, DeleteActChangesThenFrees) {
 }
 
 TEST_F(ManagerFixture, ByUniqueNameIgnoresCase) {
-  TSavingsAct* act = Acts.AddAccount(Client.get(), 4);
+  test::TSavingsAct* act = Acts.AddAccount(Client.get(), 4);
   EXPECT_EQ(Acts.ByUniqueName("tsavingsact_4"), act);
   EXPECT_EQ(Acts.ByUniqueName("TSavingsAct_5"), nullptr);
 }
 
 TEST_F(ManagerFixture, SortOrders) {
-  TSavingsAct* a = Acts.AddAccount(Client.get(), 1);
-  TSavingsAct* b = Acts.AddAccount(Client.get(), 2);
-  TSavingsAct* c = Acts.AddAccount(Client.get(), 3);
+  test::TSavingsAct* a = Acts.AddAccount(Client.get(), 1);
+  test::TSavingsAct* b = Acts.AddAccount(Client.get(), 2);
+  test::TSavingsAct* c = Acts.AddAccount(Client.get(), 3);
   a->SetName("savings");
   b->SetName("Annuity");
   c->SetName("Savings");

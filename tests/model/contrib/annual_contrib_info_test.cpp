@@ -17,40 +17,40 @@ void Prepare(TAnnualContribInfo& aInfo, int aYear, int aAge, double aCOLA = 0, b
   aInfo.UpdateLimitsForYear(aYear, aYear - aAge, true, aAge >= 50, IsAge60To63CatchUpAge(aAge), aRMDYear, aCOLA);
 }
 
-Currency D(int aDollars) { return Currency(aDollars); }
+Currency WholeDollars(int aDollars) { return Currency(aDollars); }
 
 TEST(AnnualContribInfo, StandardLimitsOfABaseYear) {
   TAnnualContribInfo info;
-  EXPECT_EQ(info.AnnualSalaryLimit(), D(360000));
+  EXPECT_EQ(info.AnnualSalaryLimit(), WholeDollars(360000));
   info.SetFundClass(T401kFund::Class());
   Prepare(info, 2026, 45);
-  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, D(24500));
-  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(0));
-  EXPECT_EQ(info.ERAnnualLimit(), D(-1));
-  EXPECT_EQ(info.TotalAnnualLimit(), D(72000));
+  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, WholeDollars(24500));
+  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, WholeDollars(0));
+  EXPECT_EQ(info.ERAnnualLimit(), WholeDollars(-1));
+  EXPECT_EQ(info.TotalAnnualLimit(), WholeDollars(72000));
   EXPECT_EQ(info.EOYAge(), 45);
 
   Prepare(info, 2026, 55);
-  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(8000));
-  EXPECT_EQ(info.TotalAnnualLimit(), D(80000));
+  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, WholeDollars(8000));
+  EXPECT_EQ(info.TotalAnnualLimit(), WholeDollars(80000));
 
   // An earlier year of the tables has its own published elective deferral
   // and catch-up limits (IRS: 2024 23,000 and 7,500; 2025 23,500 and 7,500),
   // never the base year's.
   Prepare(info, 2024, 55);
-  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, D(23000));
-  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(7500));
-  EXPECT_EQ(info.AnnualSalaryLimit(), D(345000));
+  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, WholeDollars(23000));
+  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, WholeDollars(7500));
+  EXPECT_EQ(info.AnnualSalaryLimit(), WholeDollars(345000));
   Prepare(info, 2025, 45);
-  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), D(23500));
+  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), WholeDollars(23500));
   Prepare(info, 2025, 55);
-  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), D(31000));
+  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), WholeDollars(31000));
   Prepare(info, 2025, 61);
-  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), D(23500 + 11250));
+  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), WholeDollars(23500 + 11250));
   TAnnualContribInfo ira;
   ira.SetFundClass(TIRAFund::Class());
   Prepare(ira, 2023, 55);
-  EXPECT_EQ(ira.EEAnnualLimit().TotalLimit(), D(6500 + 1000));
+  EXPECT_EQ(ira.EEAnnualLimit().TotalLimit(), WholeDollars(6500 + 1000));
 }
 
 TEST(AnnualContribInfo, IndexedLimitsRoundDownTo500) {
@@ -58,14 +58,14 @@ TEST(AnnualContribInfo, IndexedLimitsRoundDownTo500) {
   info.SetFundClass(T401kFund::Class());
   info.SetIndexContribLimits(true);
   Prepare(info, 2028, 55, 2.5);
-  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, D(25500));  // 25,740.3
-  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(8000));  // 8,405
-  EXPECT_EQ(info.TotalAnnualLimit(), D(75500 + 8000));  // 75,645 -> 75,500, plus the catch-up
-  EXPECT_EQ(info.AnnualSalaryLimit(), D(378000));  // 378,225
+  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, WholeDollars(25500));  // 25,740.3
+  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, WholeDollars(8000));  // 8,405
+  EXPECT_EQ(info.TotalAnnualLimit(), WholeDollars(75500 + 8000));  // 75,645 -> 75,500, plus the catch-up
+  EXPECT_EQ(info.AnnualSalaryLimit(), WholeDollars(378000));  // 378,225
   // Without indexing the rate changes nothing but the compensation limit.
   info.SetIndexContribLimits(false);
   Prepare(info, 2028, 55, 2.5);
-  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, D(24500));
+  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, WholeDollars(24500));
 }
 
 TEST(AnnualContribInfo, Age60To63CatchUp) {
@@ -82,61 +82,62 @@ TEST(AnnualContribInfo, Age60To63CatchUp) {
     SCOPED_TRACE(c.year * 100 + c.age);
     info.SetIndexContribLimits(c.index);
     Prepare(info, c.year, c.age, c.cola);
-    EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(c.catchUp));
-    if (c.total >= 0) EXPECT_EQ(info.TotalAnnualLimit(), D(c.total));
+    EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, WholeDollars(c.catchUp));
+    if (c.total >= 0) EXPECT_EQ(info.TotalAnnualLimit(), WholeDollars(c.total));
   }
   // Asked for outside the ages 60 to 63, the regular catch-up stands.
   for (const int age : {56, 59, 64}) {
     info.SetIndexContribLimits(false);
     info.UpdateLimitsForYear(2026, 2026 - age, true, true, true, false, 0);
-    EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), D(32500)) << age;
+    EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), WholeDollars(32500)) << age;
   }
   TAnnualContribInfo simple;
   simple.SetFundClass(TSimpleIRA::Class());
   Prepare(simple, 2026, 61);
-  EXPECT_EQ(simple.EEAnnualLimit().FBaseLimit, D(17000));
-  EXPECT_EQ(simple.EEAnnualLimit().FCatchupLimit, D(5250));
+  EXPECT_EQ(simple.EEAnnualLimit().FBaseLimit, WholeDollars(17000));
+  EXPECT_EQ(simple.EEAnnualLimit().FCatchupLimit, WholeDollars(5250));
   TAnnualContribInfo sep;
   sep.SetFundClass(TSEPIRAFund::Class());
   Prepare(sep, 2026, 61);
-  EXPECT_EQ(sep.EEAnnualLimit().FCatchupLimit, D(0));
+  EXPECT_EQ(sep.EEAnnualLimit().FCatchupLimit, WholeDollars(0));
 }
 
 TEST(AnnualContribInfo, CatchUpHeldBackWhenIncomeDoesNotAllowIt) {
   TAnnualContribInfo info;
   info.SetFundClass(T401kFund::Class());
   Prepare(info, 2026, 55);
-  info.SetYTDValues(D(23500), D(0), D(0));
+  info.SetYTDValues(WholeDollars(23500), WholeDollars(0), WholeDollars(0));
   TDCContribConfig config;
   config.FIncomeAllowsCatchUp = false;
   config.FRolloverCatchupContrib = true;
-  EXPECT_EQ(info.GetEEActualContrib(config, D(2000)), D(1000));
-  EXPECT_EQ(config.FExcessContrib, D(1000));
-  EXPECT_EQ(info.YTDEEContrib().YTDPreTax(), D(24500));
+  EXPECT_EQ(info.GetEEActualContrib(config, WholeDollars(2000)), WholeDollars(1000));
+  EXPECT_EQ(config.FExcessContrib, WholeDollars(1000));
+  EXPECT_EQ(info.YTDEEContrib().YTDPreTax(), WholeDollars(24500));
   // The catch-up may still go Roth.
   TDCContribConfig roth;
   roth.FTaxType = rattRoth;
-  EXPECT_EQ(info.GetEEActualContrib(roth, D(9000)), D(8000));
-  EXPECT_EQ(info.YTDEEContrib().YTDTotal(), D(32500));
-  EXPECT_EQ(info.YTDTotalContrib(), D(32500));
+  EXPECT_EQ(info.GetEEActualContrib(roth, WholeDollars(9000)), WholeDollars(8000));
+  EXPECT_EQ(info.YTDEEContrib().YTDTotal(), WholeDollars(32500));
+  EXPECT_EQ(info.YTDTotalContrib(), WholeDollars(32500));
   // Without rollover nothing is recorded as excess.
   TDCContribConfig plain;
-  EXPECT_EQ(info.GetEEActualContrib(plain, D(100)), D(0));
-  EXPECT_EQ(plain.FExcessContrib, D(0));
+  EXPECT_EQ(info.GetEEActualContrib(plain, WholeDollars(100)), WholeDollars(0));
+  EXPECT_EQ(plain.FExcessContrib, WholeDollars(0));
 }
 
 TEST(AnnualContribInfo, EmployerDepositsStopAtTheLimitsAndTheSalary) {
   TAnnualContribInfo info;
   info.SetFundClass(T401kFund::Class());
   Prepare(info, 2026, 45);
-  EXPECT_EQ(info.GetERActualContrib(D(5000), D(3000), D(0)), D(3000));
-  EXPECT_EQ(info.YTDERContrib(), D(3000));
+  EXPECT_EQ(info.GetERActualContrib(WholeDollars(5000), WholeDollars(3000), WholeDollars(0)), WholeDollars(3000));
+  EXPECT_EQ(info.YTDERContrib(), WholeDollars(3000));
   // The total limit binds next: 72,000 less what is in.
   TDCContribConfig config;
   config.FIncomeAllowsCatchUp = true;
-  EXPECT_EQ(info.GetEEActualContrib(config, D(24500)), D(24500));
-  EXPECT_EQ(info.GetERActualContrib(D(60000), D(0), D(0)), D(72000 - 27500));
-  EXPECT_EQ(info.GetERActualContrib(D(10), D(0), D(0)), D(0));
+  EXPECT_EQ(info.GetEEActualContrib(config, WholeDollars(24500)), WholeDollars(24500));
+  EXPECT_EQ(info.GetERActualContrib(WholeDollars(60000), WholeDollars(0), WholeDollars(0)),
+            WholeDollars(72000 - 27500));
+  EXPECT_EQ(info.GetERActualContrib(WholeDollars(10), WholeDollars(0), WholeDollars(0)), WholeDollars(0));
 }
 
 TEST(AnnualContribInfo, DepositsStopInTheRequiredDistributionYear) {
@@ -144,22 +145,22 @@ TEST(AnnualContribInfo, DepositsStopInTheRequiredDistributionYear) {
   ira.SetFundClass(TIRAFund::Class());
   Prepare(ira, 2026, 73, 0, true);
   EXPECT_TRUE(ira.EEContribsStopped());
-  EXPECT_EQ(ira.EEAnnualLimit().TotalLimit(), D(0));
+  EXPECT_EQ(ira.EEAnnualLimit().TotalLimit(), WholeDollars(0));
   TDCContribConfig config;
   config.FIncomeAllowsCatchUp = true;
-  EXPECT_EQ(ira.GetEEActualContrib(config, D(1000)), D(0));
-  EXPECT_EQ(ira.YTDTotalContrib(), D(0));
+  EXPECT_EQ(ira.GetEEActualContrib(config, WholeDollars(1000)), WholeDollars(0));
+  EXPECT_EQ(ira.YTDTotalContrib(), WholeDollars(0));
   // A plan whose deposits go on is not stopped.
   TAnnualContribInfo k401;
   k401.SetFundClass(T401kFund::Class());
   Prepare(k401, 2026, 73, 0, true);
   EXPECT_FALSE(k401.EEContribsStopped());
-  EXPECT_EQ(k401.GetEEActualContrib(config, D(1000)), D(1000));
+  EXPECT_EQ(k401.GetEEActualContrib(config, WholeDollars(1000)), WholeDollars(1000));
   // The IRA outside that year: no employer deposits, no total cap.
   Prepare(ira, 2026, 55);
   EXPECT_FALSE(ira.EEContribsStopped());
   EXPECT_FALSE(ira.GetHasTotalLimit());
-  EXPECT_EQ(ira.GetEEActualContrib(config, D(9000)), D(8600));
+  EXPECT_EQ(ira.GetEEActualContrib(config, WholeDollars(9000)), WholeDollars(8600));
 }
 
 TEST(AnnualContribInfo, FundClassByIDAndTheChangeEvent) {
@@ -183,31 +184,31 @@ TEST(AnnualContribInfo, FundClassByIDAndTheChangeEvent) {
   info.Assign(source);
   EXPECT_EQ(counter.count, 2);  // no event on a copy
   EXPECT_EQ(info.FundClass(), T457Fund::Class());
-  EXPECT_EQ(info.TotalAnnualLimit(), D(80000));
+  EXPECT_EQ(info.TotalAnnualLimit(), WholeDollars(80000));
 }
 
 TEST(AnnualContribInfo, WithoutAFundClassDepositsPass) {
   TAnnualContribInfo info;
   Prepare(info, 2026, 55);
-  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), D(0));
+  EXPECT_EQ(info.EEAnnualLimit().TotalLimit(), WholeDollars(0));
   EXPECT_TRUE(info.GetContribsStopAtRMDAge());
   TDCContribConfig config;
-  EXPECT_EQ(info.GetEEActualContrib(config, D(1000000)), D(1000000));
-  EXPECT_EQ(info.YTDTotalContrib(), D(0));
-  EXPECT_EQ(info.GetEEActualContrib(config, D(-5)), D(-5));
+  EXPECT_EQ(info.GetEEActualContrib(config, WholeDollars(1000000)), WholeDollars(1000000));
+  EXPECT_EQ(info.YTDTotalContrib(), WholeDollars(0));
+  EXPECT_EQ(info.GetEEActualContrib(config, WholeDollars(-5)), WholeDollars(-5));
 }
 
 TEST(AnnualContribInfo, SeedingTheYearTakesAnExcessFromRothFirst) {
   TAnnualContribInfo info;
   info.SetFundClass(T401kFund::Class());
   Prepare(info, 2026, 45);
-  info.SetYTDValues(D(20000), D(10000), D(5000));
-  EXPECT_EQ(info.YTDEEContrib().YTDPreTax(), D(20000));
-  EXPECT_EQ(info.YTDEEContrib().YTDRoth(), D(4500));
-  EXPECT_EQ(info.YTDTotalContrib(), D(29500));
-  info.SetYTDValues(D(30000), D(1000), D(0));
-  EXPECT_EQ(info.YTDEEContrib().YTDPreTax(), D(24500));
-  EXPECT_EQ(info.YTDEEContrib().YTDRoth(), D(0));
+  info.SetYTDValues(WholeDollars(20000), WholeDollars(10000), WholeDollars(5000));
+  EXPECT_EQ(info.YTDEEContrib().YTDPreTax(), WholeDollars(20000));
+  EXPECT_EQ(info.YTDEEContrib().YTDRoth(), WholeDollars(4500));
+  EXPECT_EQ(info.YTDTotalContrib(), WholeDollars(29500));
+  info.SetYTDValues(WholeDollars(30000), WholeDollars(1000), WholeDollars(0));
+  EXPECT_EQ(info.YTDEEContrib().YTDPreTax(), WholeDollars(24500));
+  EXPECT_EQ(info.YTDEEContrib().YTDRoth(), WholeDollars(0));
 }
 
 TEST(AnnualContribInfo, CustomLimits) {
@@ -216,20 +217,20 @@ TEST(AnnualContribInfo, CustomLimits) {
   info.SetCustomLimits(true);
   info.SetCustomContribLimitYear(2024);
   info.SetCustomizeEEContribLimit(true);
-  info.SetCustomEELimit(D(10000));
-  info.SetCustomEECatchupLimit(D(2000));
-  info.SetCustomERLimit(D(5000));
-  info.SetCustomTotalLimit(D(30000));
+  info.SetCustomEELimit(WholeDollars(10000));
+  info.SetCustomEECatchupLimit(WholeDollars(2000));
+  info.SetCustomERLimit(WholeDollars(5000));
+  info.SetCustomTotalLimit(WholeDollars(30000));
   info.SetCustomAllowEEContrib(true);
   info.SetCustomAllowERContrib(true);
   info.SetIndexContribLimits(true);
   info.SetIndexERContribLimits(true);
-  info.SetCustomERLimitStepValue(D(250));
+  info.SetCustomERLimitStepValue(WholeDollars(250));
   Prepare(info, 2026, 55, 3);
-  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, D(10500));  // 10,609
-  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(2000));  // 2,121.8
-  EXPECT_EQ(info.ERAnnualLimit(), D(5250));  // 5,304.5 in steps of 250
-  EXPECT_EQ(info.TotalAnnualLimit(), D(31500 + 2000));  // 31,827
+  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, WholeDollars(10500));  // 10,609
+  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, WholeDollars(2000));  // 2,121.8
+  EXPECT_EQ(info.ERAnnualLimit(), WholeDollars(5250));  // 5,304.5 in steps of 250
+  EXPECT_EQ(info.TotalAnnualLimit(), WholeDollars(31500 + 2000));  // 31,827
   EXPECT_EQ(info.Description(),
             "Participant contributions are limited to $10,000 with an additional $2,000 of contribution allowed "
             "when the participant is age 50 or over. The total combined employee and employer contributions may "
@@ -239,10 +240,10 @@ TEST(AnnualContribInfo, CustomLimits) {
   info.SetIndexContribLimits(false);
   info.SetCustomEECatchupAge60IncPercent(150);
   Prepare(info, 2026, 61);
-  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(3000));
-  info.SetCustomEECatchUpAge60Dollar(D(4000));
+  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, WholeDollars(3000));
+  info.SetCustomEECatchUpAge60Dollar(WholeDollars(4000));
   Prepare(info, 2026, 61);
-  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(4000));
+  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, WholeDollars(4000));
 }
 
 TEST(AnnualContribInfo, UnsetCustomBaseYearGrowsFromTheLastTableYear) {
@@ -250,10 +251,10 @@ TEST(AnnualContribInfo, UnsetCustomBaseYearGrowsFromTheLastTableYear) {
   info.SetFundClass(TCustomFund::Class());
   info.SetCustomLimits(true);
   info.SetCustomizeEEContribLimit(true);
-  info.SetCustomEELimit(D(10000));
+  info.SetCustomEELimit(WholeDollars(10000));
   info.SetIndexContribLimits(true);
   Prepare(info, 2028, 45, 3);
-  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, D(10500));  // 10,609 from 2026
+  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, WholeDollars(10500));  // 10,609 from 2026
 }
 
 TEST(AnnualContribInfo, LimitsToPercent) {
@@ -261,23 +262,23 @@ TEST(AnnualContribInfo, LimitsToPercent) {
   info.SetFundClass(T401kFund::Class());
   Prepare(info, 2026, 55);
   info.SetLimitsToPercent(0.5);
-  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, D(12250));
-  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, D(4000));
-  EXPECT_EQ(info.TotalAnnualLimit(), D(40000));
+  EXPECT_EQ(info.EEAnnualLimit().FBaseLimit, WholeDollars(12250));
+  EXPECT_EQ(info.EEAnnualLimit().FCatchupLimit, WholeDollars(4000));
+  EXPECT_EQ(info.TotalAnnualLimit(), WholeDollars(40000));
   EXPECT_EQ(info.ERAnnualLimit(), Currency(-0.5));
 }
 
 TEST(AnnualContribInfo, SalaryLimitByYear) {
-  EXPECT_EQ(TAnnualSalaryLimit::GetSalaryLimitForYear(2028, 3), D(381500));  // 381,924
-  EXPECT_EQ(TAnnualSalaryLimit::GetSalaryLimitForYear(2026, 3), D(360000));
-  EXPECT_EQ(TAnnualSalaryLimit::GetSalaryLimitForYear(2008, 3), D(230000));
-  EXPECT_EQ(TAnnualSalaryLimit::GetSalaryLimitForYear(2007, 3), D(225000));
+  EXPECT_EQ(TAnnualSalaryLimit::GetSalaryLimitForYear(2028, 3), WholeDollars(381500));  // 381,924
+  EXPECT_EQ(TAnnualSalaryLimit::GetSalaryLimitForYear(2026, 3), WholeDollars(360000));
+  EXPECT_EQ(TAnnualSalaryLimit::GetSalaryLimitForYear(2008, 3), WholeDollars(230000));
+  EXPECT_EQ(TAnnualSalaryLimit::GetSalaryLimitForYear(2007, 3), WholeDollars(225000));
 }
 
 TEST(AnnualContribInfo, RoundingHelpers) {
-  EXPECT_EQ(RoundDownTo500(Currency(25740.3)), D(25500));
-  EXPECT_EQ(RoundDownTo500(Currency(-740)), D(-500));
-  EXPECT_EQ(RoundDownToStep(Currency(5304.5), D(250)), D(5250));
+  EXPECT_EQ(RoundDownTo500(Currency(25740.3)), WholeDollars(25500));
+  EXPECT_EQ(RoundDownTo500(Currency(-740)), WholeDollars(-500));
+  EXPECT_EQ(RoundDownToStep(Currency(5304.5), WholeDollars(250)), WholeDollars(5250));
 }
 
 }  // namespace

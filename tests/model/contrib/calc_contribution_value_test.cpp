@@ -6,11 +6,12 @@
 #include "model/contrib/contrib_change_events.h"
 #include "model/contrib/max_contrib_mgr.h"
 #include "model/model_exceptions.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 Currency Elective(TDateTime aDate, TRetireActDepMethod aMethod, double aPercent, Currency aDollar,
                   TCashContribDepositInc* aInc, double aPercentOfMax = 100, Currency aOther = 0,

@@ -8,11 +8,12 @@
 #include "model/person/test_person.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 struct ScheduleFixture : ::testing::Test {
   ScopedFixedClock Clock{D(2025, 6, 15) + 0.5};

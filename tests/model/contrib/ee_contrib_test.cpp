@@ -7,7 +7,7 @@
 namespace kivu {
 namespace {
 
-Currency D(double aDollars) { return Currency(aDollars); }
+Currency Dollars(double aDollars) { return Currency(aDollars); }
 
 // 3 % to 20,000; 5 % to 50,000; 7 % above.
 void AddMarginalTiers(TEEContribTierItems& aTiers) {
@@ -18,7 +18,7 @@ void AddMarginalTiers(TEEContribTierItems& aTiers) {
 
 double Percent(const TEEContrib& aRule, double aYOS = 0, double aDOEAge = 0, TDateTime aDate = 0,
                double aAge = 0, TDateTime aDOE = 0) {
-  return aRule.PreTaxPercentContrib(D(0), D(1000), aDOE, aDOEAge, aDate, aAge, aYOS);
+  return aRule.PreTaxPercentContrib(Dollars(0), Dollars(1000), aDOE, aDOEAge, aDate, aAge, aYOS);
 }
 
 TEST(EEContribTiers, MarginalAmounts) {
@@ -27,18 +27,18 @@ TEST(EEContribTiers, MarginalAmounts) {
   AddMarginalTiers(tiers);
   ASSERT_EQ(tiers.Count(), 3);
   EXPECT_LT(tiers[2]->High(), 0);  // unbounded stays last
-  EXPECT_EQ(tiers.TieredAmount(D(20000)), D(600));
-  EXPECT_EQ(tiers.TieredAmount(D(40000)), D(1600));
-  EXPECT_EQ(tiers.TieredAmount(D(60000)), D(2800));
-  EXPECT_EQ(tiers.GetTieredIncomeContrib(D(45000), D(10000)), D(500));
-  EXPECT_EQ(tiers.GetTieredIncomeContrib(D(0), D(0)), D(0));
-  EXPECT_EQ(tiers.GetTieredIncomeContrib(D(5000), D(5000)), D(150));
+  EXPECT_EQ(tiers.TieredAmount(Dollars(20000)), Dollars(600));
+  EXPECT_EQ(tiers.TieredAmount(Dollars(40000)), Dollars(1600));
+  EXPECT_EQ(tiers.TieredAmount(Dollars(60000)), Dollars(2800));
+  EXPECT_EQ(tiers.GetTieredIncomeContrib(Dollars(45000), Dollars(10000)), Dollars(500));
+  EXPECT_EQ(tiers.GetTieredIncomeContrib(Dollars(0), Dollars(0)), Dollars(0));
+  EXPECT_EQ(tiers.GetTieredIncomeContrib(Dollars(5000), Dollars(5000)), Dollars(150));
   // The percent variant adds the paycheck to the year so far.
-  EXPECT_EQ(tiers.GetTieredIncomePercentContrib(D(15000), D(5000)), 3);
-  EXPECT_EQ(tiers.GetTieredIncomePercentContrib(D(15000), D(6000)), 5);
-  EXPECT_EQ(tiers.GetTieredIncomePercentContrib(D(60000), D(6000)), 7);
+  EXPECT_EQ(tiers.GetTieredIncomePercentContrib(Dollars(15000), Dollars(5000)), 3);
+  EXPECT_EQ(tiers.GetTieredIncomePercentContrib(Dollars(15000), Dollars(6000)), 5);
+  EXPECT_EQ(tiers.GetTieredIncomePercentContrib(Dollars(60000), Dollars(6000)), 7);
   config.FCapLastYear = true;
-  EXPECT_EQ(tiers.GetTieredIncomePercentContrib(D(60000), D(6000)), 0);
+  EXPECT_EQ(tiers.GetTieredIncomePercentContrib(Dollars(60000), Dollars(6000)), 0);
 }
 
 TEST(EEContribTiers, BoundsOfAgeServiceAndDate) {
@@ -62,7 +62,7 @@ TEST(EEContribTiers, BoundsOfAgeServiceAndDate) {
   TEEContribTierItems empty(&config);
   config.FCapLastYear = false;
   EXPECT_EQ(empty.GetYOSPercentContrib(3), 0);
-  EXPECT_EQ(empty.TieredAmount(D(1000)), D(0));
+  EXPECT_EQ(empty.TieredAmount(Dollars(1000)), Dollars(0));
 }
 
 TEST(EEContrib, PercentWithOffsetAndRateChanges) {
@@ -70,10 +70,10 @@ TEST(EEContrib, PercentWithOffsetAndRateChanges) {
   rule.SetPreTaxMethod(ptmPercent);
   rule.SetPreTaxPercent(6);
   rule.SetDollarOffset(100);
-  EXPECT_EQ(rule.PreTaxDollarContrib(D(0), D(2000), 0, 0, 0, 0, 0), D(114));
-  EXPECT_EQ(rule.PreTaxDollarContrib(D(0), D(50), 0, 0, 0, 0, 0), D(0));
+  EXPECT_EQ(rule.PreTaxDollarContrib(Dollars(0), Dollars(2000), 0, 0, 0, 0, 0), Dollars(114));
+  EXPECT_EQ(rule.PreTaxDollarContrib(Dollars(0), Dollars(50), 0, 0, 0, 0, 0), Dollars(0));
   rule.SetAfterTaxPercent(2.5);
-  EXPECT_EQ(rule.TotalContribution(D(0), D(2000), 0, 0, 0, 0, 0), D(164));
+  EXPECT_EQ(rule.TotalContribution(Dollars(0), Dollars(2000), 0, 0, 0, 0, 0), Dollars(164));
   EXPECT_TRUE(rule.HasEEPlanContrib1(0, 0));
 
   rule.SetAfterTaxPercent(0);
@@ -100,7 +100,7 @@ TEST(EEContrib, TierMethods) {
   rule.SetPreTaxMethod(ptmTierredIncome);
   rule.ClearPreTaxTiers();
   AddMarginalTiers(rule.TieredContribs());
-  EXPECT_EQ(rule.PreTaxDollarContrib(D(45000), D(10000), 0, 0, 0, 0, 0), D(500));
+  EXPECT_EQ(rule.PreTaxDollarContrib(Dollars(45000), Dollars(10000), 0, 0, 0, 0, 0), Dollars(500));
 }
 
 TEST(EEContrib, TieredYOSIncomeGivesAPercentAndDollars) {
@@ -112,23 +112,23 @@ TEST(EEContrib, TieredYOSIncomeGivesAPercentAndDollars) {
   AddMarginalTiers(senior->Tiers());
   EXPECT_EQ(rule.YOSIncomeTiers().Add(10), junior);
   // 12.9 years: the senior tiers; 45,000 so far including this 10,000.
-  EXPECT_EQ(rule.PreTaxDollarContrib(D(45000), D(10000), 0, 0, 0, 0, 12.9), D(500));
+  EXPECT_EQ(rule.PreTaxDollarContrib(Dollars(45000), Dollars(10000), 0, 0, 0, 0, 12.9), Dollars(500));
   // The percent is that amount's share of the paycheck, not the dollars.
-  EXPECT_DOUBLE_EQ(rule.PreTaxPercentContrib(D(45000), D(10000), 0, 0, 0, 0, 12.9), 5.0);
-  EXPECT_DOUBLE_EQ(rule.PreTaxPercentContrib(D(2000), D(2000), 0, 0, 0, 0, 3), 4.0);
-  EXPECT_EQ(rule.PreTaxPercentContrib(D(0), D(0), 0, 0, 0, 0, 3), 0);
+  EXPECT_DOUBLE_EQ(rule.PreTaxPercentContrib(Dollars(45000), Dollars(10000), 0, 0, 0, 0, 12.9), 5.0);
+  EXPECT_DOUBLE_EQ(rule.PreTaxPercentContrib(Dollars(2000), Dollars(2000), 0, 0, 0, 0, 3), 4.0);
+  EXPECT_EQ(rule.PreTaxPercentContrib(Dollars(0), Dollars(0), 0, 0, 0, 0, 3), 0);
   // Beyond the last tier it covers everything unless capped.
   EXPECT_EQ(rule.YOSIncomeTiers().ByYOS(40), senior);
   rule.SetCapLastYear(true);
   EXPECT_EQ(rule.YOSIncomeTiers().ByYOS(40), nullptr);
-  EXPECT_EQ(rule.PreTaxDollarContrib(D(45000), D(10000), 0, 0, 0, 0, 40), D(0));
+  EXPECT_EQ(rule.PreTaxDollarContrib(Dollars(45000), Dollars(10000), 0, 0, 0, 0, 40), Dollars(0));
 }
 
 TEST(EEContrib, ErrorsForMethodsWithoutAnAnswer) {
   TEEContrib rule;
   rule.SetPreTaxMethod(ptmDollar);
   try {
-    rule.PreTaxDollarContrib(D(0), D(1000), 0, 0, 0, 0, 0);
+    rule.PreTaxDollarContrib(Dollars(0), Dollars(1000), 0, 0, 0, 0, 0);
     FAIL();
   } catch (const EKIVUException& e) {
     EXPECT_STREQ(e.what(), "Unknown value for accessing PreTaxDollarContrib: ptmDollar");
@@ -156,7 +156,7 @@ TEST(EEContrib, AssignCopiesTheRuleButNotTheDollarContribution) {
   TEEContrib source;
   source.SetPreTaxMethod(ptmTieredYOSIncome);
   source.SetCapLastYear(true);
-  source.SetDollarContrib(D(50));
+  source.SetDollarContrib(Dollars(50));
   source.YOSIncomeTiers().Add(10)->Tiers().Add(-1, 4);
   source.TieredContribs().Add(5, 1);
   source.SkipPaycheckDepSchedule().Add(3);
@@ -164,7 +164,7 @@ TEST(EEContrib, AssignCopiesTheRuleButNotTheDollarContribution) {
   copy.Assign(source);
   EXPECT_EQ(copy.PreTaxMethod(), ptmTieredYOSIncome);
   EXPECT_TRUE(copy.CapLastYear());
-  EXPECT_EQ(copy.DollarContrib(), D(0));
+  EXPECT_EQ(copy.DollarContrib(), Dollars(0));
   ASSERT_EQ(copy.YOSIncomeTiers().Count(), 1);
   EXPECT_NE(copy.YOSIncomeTiers()[0], source.YOSIncomeTiers()[0]);
   EXPECT_FALSE(copy.PaycheckHasContribution(3));

@@ -7,7 +7,7 @@
 #include "model/income/person_income_history.h"
 #include "model/person/test_person.h"
 #include "shared/rtl/clock.h"
-#include "model/person/test_dates.h"
+#include "shared/test_dates.h"
 
 namespace kivu::test {
 

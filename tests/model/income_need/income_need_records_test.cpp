@@ -4,11 +4,12 @@
 
 #include "model/tax/retire_act_tax.h"
 #include "shared/month_boundaries.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 void MonthEnds(TRetireIncomeNeeds& aList, TDateTime aFirst, int aCount) {
   TDateTime d = aFirst;

@@ -8,6 +8,7 @@
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
+#include "shared/test_dates.h"
 #include "test_person.h"
 
 namespace kivu {
@@ -17,7 +18,7 @@ using test::TTestAccount;
 using test::TTestManager;
 using test::TTestPerson;
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 struct PersonFixture : ::testing::Test {
   ScopedFixedClock Clock{D(2025, 6, 15) + 0.5};

@@ -12,11 +12,12 @@
 #include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
 #include "shared/rtl/exceptions.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 // Ten month ends from March 2030, balance 1,000.00 each, no growth unless set.
 struct MonthsFixture : ::testing::Test {

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "shared/rtl/exceptions.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 TEST(TDatesAndAgesItems, MonthEndsWithAgesByTheDaysOfEachYear) {
   TDatesAndAgesItems items;

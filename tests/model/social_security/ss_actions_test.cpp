@@ -7,11 +7,12 @@
 #include "model/social_security/ss_input_data.h"
 #include "model/social_security/ss_scenario.h"
 #include "shared/rtl/clock.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 std::unique_ptr<TSSAction> Act(TSSActionType aType, TDateTime aDate, double aIncome = 1000) {
   if (aType == ssaEaringIncomePIAAdj || aType == ssaEarnedIncomePIASpousalAdj)

@@ -6,13 +6,14 @@
 #include "model/social_security/ss_year_consts.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/clock.h"
+#include "shared/test_dates.h"
 
 #include <cmath>
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 TEST(SSBenefitFormula, FullRetirementAgeByAttainedAgeBirthYear) {
   struct Case {

@@ -15,11 +15,12 @@
 #include "shared/rtl/clock.h"
 #include "platform/async/task.h"
 #include "model/social_security/failing_allocation.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 const TSSAction* ActionOf(const TSSScenario& aScenario, TClientSpouse aCS, TSSActionType aType) {
   return aScenario.GetPerson(aCS).Actions().GetActionByType(aType);

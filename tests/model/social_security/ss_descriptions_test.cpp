@@ -5,11 +5,12 @@
 #include "model/social_security/ss_actions.h"
 #include "model/social_security/ss_input_data.h"
 #include "shared/rtl/clock.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 // Two persons born 10 April 1965 and 10 October 1966.
 struct DescriptionsTest : ::testing::Test {

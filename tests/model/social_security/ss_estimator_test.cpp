@@ -6,11 +6,12 @@
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 struct EstimatorTest : ::testing::Test {
   ScopedFixedClock Clock{D(2026, 3, 10)};

@@ -4,11 +4,12 @@
 
 #include "model/social_security/ss_year_consts.h"
 #include "shared/rtl/clock.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 TEST(SSInputData, PaymentDayFollowsTheBirthDay) {
   // December 2026 begins on a Tuesday: Wednesdays 2, 9, 16, 23.

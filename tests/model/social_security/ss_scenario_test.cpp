@@ -6,17 +6,18 @@
 
 #include "shared/date_routines.h"
 #include "shared/rtl/clock.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 double Paid(const TSSPersonScenario& aPerson, int aYear, int aMonth) {
   return aPerson.Incomes().IncomeForMonth(aYear, aMonth);
 }
 
-const TSSMonthlyIncome* MonthOf(const TSSPersonScenario& aPerson, int aYear, int aMonth) {
+const TSSMonthlyIncome* MonthlyIncomeOf(const TSSPersonScenario& aPerson, int aYear, int aMonth) {
   for (const TSSMonthlyIncome& m : aPerson.Incomes())
     if (m.Year() == aYear && m.Month() == aMonth) return &m;
   return nullptr;
@@ -62,7 +63,7 @@ TEST_F(CoupleTest, SpousalBenefitIsHalfTheWorkersPIAGrownEachYearToTheDime) {
   EXPECT_DOUBLE_EQ(Paid(S->Spouse(), 2033, 8), 1188.00);
   EXPECT_DOUBLE_EQ(Paid(S->Spouse(), 2033, 12), 1188.00);
   EXPECT_DOUBLE_EQ(Paid(S->Spouse(), 2034, 1), 1218.00);
-  EXPECT_EQ(MonthOf(S->Spouse(), 2033, 7), nullptr);
+  EXPECT_EQ(MonthlyIncomeOf(S->Spouse(), 2033, 7), nullptr);
   // The client: 1,400 with one COLA in 2027 (1435.0).
   EXPECT_DOUBLE_EQ(Paid(S->Client(), 2027, 6), 1435.00);
   EXPECT_EQ(S->Client().Incomes().StartDate(), D(2027, 6, 9));  // second Wednesday
@@ -83,7 +84,7 @@ TEST_F(CoupleTest, SpousalTopsUpTheOwnBenefit) {
   File(S->Spouse(), ssaFile, D(2033, 8, 1), 400);
   File(S->Spouse(), ssaSpousal, D(2033, 8, 1), 1000);  // own 400 + spousal 600
   S->Calculate();
-  const TSSMonthlyIncome* m = MonthOf(S->Spouse(), 2034, 3);
+  const TSSMonthlyIncome* m = MonthlyIncomeOf(S->Spouse(), 2034, 3);
   ASSERT_NE(m, nullptr);
   // 400 grown eight years: 487.0; the two together 1218.0.
   EXPECT_DOUBLE_EQ(m->Incomes().AmountOf(ssaFile), 487.0);
@@ -101,20 +102,20 @@ TEST_F(CoupleTest, SurvivorAndRestrictedApplicationReplaceEarlierEntries) {
   File(S->Spouse(), ssaFile, D(2034, 8, 1), 900);
   File(S->Spouse(), ssaSurvivor, D(2035, 6, 1), 1400);
   S->Calculate();
-  const TSSMonthlyIncome* restricted = MonthOf(S->Spouse(), 2034, 7);
-  const TSSMonthlyIncome* own = MonthOf(S->Spouse(), 2034, 8);
-  const TSSMonthlyIncome* survivor = MonthOf(S->Spouse(), 2035, 6);
+  const TSSMonthlyIncome* restricted = MonthlyIncomeOf(S->Spouse(), 2034, 7);
+  const TSSMonthlyIncome* own = MonthlyIncomeOf(S->Spouse(), 2034, 8);
+  const TSSMonthlyIncome* survivor = MonthlyIncomeOf(S->Spouse(), 2035, 6);
   ASSERT_TRUE(restricted && own && survivor);
   EXPECT_EQ(restricted->Incomes().Kinds(), TSSActionTypeSet{ssaRestrictedApplication});
   EXPECT_EQ(own->Incomes().Kinds(), TSSActionTypeSet{ssaFile});
   EXPECT_EQ(survivor->Incomes().Kinds(), TSSActionTypeSet{ssaSurvivor});
-  EXPECT_EQ(MonthOf(S->Spouse(), 2035, 5)->Incomes().Kinds(), TSSActionTypeSet{ssaFile});
+  EXPECT_EQ(MonthlyIncomeOf(S->Spouse(), 2035, 5)->Incomes().Kinds(), TSSActionTypeSet{ssaFile});
   // The client's death month pays; the months after it pay 0 while the
   // spouse lives on, and the next year has no client months.
   EXPECT_GT(Paid(S->Client(), 2035, 5), 0);
-  ASSERT_NE(MonthOf(S->Client(), 2035, 6), nullptr);
+  ASSERT_NE(MonthlyIncomeOf(S->Client(), 2035, 6), nullptr);
   EXPECT_EQ(Paid(S->Client(), 2035, 6), 0);
-  EXPECT_EQ(MonthOf(S->Client(), 2036, 1), nullptr);
+  EXPECT_EQ(MonthlyIncomeOf(S->Client(), 2036, 1), nullptr);
   // Kinds of the months, collected when the calculation ends, and rebuilt by
   // the next one.
   EXPECT_TRUE(S->Spouse().Incomes().IncomeTypes().Contains(ssaRestrictedApplication));
@@ -209,15 +210,15 @@ TEST_F(EarningsTestTest, WithholdsUntilTheYearsReductionIsUsedUp) {
   // One year of a zero COLA still rounds down to the dime: 1408.30 a month,
   // paid as 1,408.
   for (int month = 2; month <= 6; ++month) {
-    const TSSMonthlyIncome* m = MonthOf(S->Client(), 2026, month);
+    const TSSMonthlyIncome* m = MonthlyIncomeOf(S->Client(), 2026, month);
     ASSERT_NE(m, nullptr);
     EXPECT_DOUBLE_EQ(m->Incomes().AmountOf(ssaEarnedIncomeFRAAdj), 1408.00) << month;
     EXPECT_DOUBLE_EQ(m->Income(), 0) << month;
   }
-  EXPECT_FALSE(MonthOf(S->Client(), 2026, 7)->Incomes().Has(ssaEarnedIncomeFRAAdj));
+  EXPECT_FALSE(MonthlyIncomeOf(S->Client(), 2026, 7)->Incomes().Has(ssaEarnedIncomeFRAAdj));
   EXPECT_DOUBLE_EQ(Paid(S->Client(), 2026, 7), 1408.00);
   // Five months withheld 7,040, 1,280 more than 5,760: paid back in January.
-  const TSSMonthlyIncome* jan = MonthOf(S->Client(), 2027, 1);
+  const TSSMonthlyIncome* jan = MonthlyIncomeOf(S->Client(), 2027, 1);
   EXPECT_DOUBLE_EQ(jan->Incomes().AmountOf(ssaEarnedIncomeOverwithheld), 1280.00);
   EXPECT_DOUBLE_EQ(jan->Income(), 1408.00 + 1280.00);
   EXPECT_TRUE(S->Client().Actions().Items(0)->HasEarningsTestNote());
@@ -229,7 +230,7 @@ TEST_F(EarningsTestTest, FullRetirementAgeGivesTheWithheldMonthsBack) {
   EXPECT_EQ(adj->Date(), D(2031, 1, 1));
   EXPECT_EQ(static_cast<const TSSPIAAdjAction*>(adj)->EarnedIncomeAdjMonths(), 5);
   // 54 months early: 20 % + 18 × 5/12 % = 27.5 % of 2,000 = 1,450.
-  const TSSMonthlyIncome* fra = MonthOf(S->Client(), 2031, 1);
+  const TSSMonthlyIncome* fra = MonthlyIncomeOf(S->Client(), 2031, 1);
   ASSERT_NE(fra, nullptr);
   EXPECT_EQ(fra->Incomes().Kinds(), TSSActionTypeSet{ssaEaringIncomePIAAdj});
   EXPECT_DOUBLE_EQ(fra->Income(), 1450.0);
@@ -283,10 +284,10 @@ TEST(SSScenarioEarningsTest, SpousalRecalculationUsesTheSpousalReduction) {
   sc.Calculate();
   // 281.60 + 392.50 is 674 paid, withheld a month: eight whole months of
   // 5,760, and 306 too much in October, paid back in January.
-  const TSSMonthlyIncome* oct = MonthOf(sc.Spouse(), 2026, 10);
+  const TSSMonthlyIncome* oct = MonthlyIncomeOf(sc.Spouse(), 2026, 10);
   ASSERT_NE(oct, nullptr);
   EXPECT_DOUBLE_EQ(oct->Incomes().AmountOf(ssaEarnedIncomeFRAAdj), 674.00);
-  EXPECT_DOUBLE_EQ(MonthOf(sc.Spouse(), 2027, 1)->Incomes().AmountOf(ssaEarnedIncomeOverwithheld), 306.00);
+  EXPECT_DOUBLE_EQ(MonthlyIncomeOf(sc.Spouse(), 2027, 1)->Incomes().AmountOf(ssaEarnedIncomeOverwithheld), 306.00);
   const auto* spousalAdj =
       dynamic_cast<const TSSPIAAdjAction*>(sc.Spouse().Actions().GetActionByType(ssaEarnedIncomePIASpousalAdj));
   ASSERT_NE(spousalAdj, nullptr);
@@ -294,7 +295,7 @@ TEST(SSScenarioEarningsTest, SpousalRecalculationUsesTheSpousalReduction) {
   // 50 months early at full retirement age: own 400 less 25.8333 % = 296.67
   // (296.60 after the dime); spousal 600 less 30.8333 % = 415.00. Paid together
   // as 711: the cents come off the month's last benefit.
-  const TSSMonthlyIncome* fra = MonthOf(sc.Spouse(), 2031, 1);
+  const TSSMonthlyIncome* fra = MonthlyIncomeOf(sc.Spouse(), 2031, 1);
   ASSERT_NE(fra, nullptr);
   EXPECT_DOUBLE_EQ(fra->Incomes().AmountOf(ssaEaringIncomePIAAdj), 296.60);
   EXPECT_DOUBLE_EQ(fra->Incomes().AmountOf(ssaEarnedIncomePIASpousalAdj), 414.40);

@@ -8,11 +8,12 @@
 
 #include "model/social_security/ss_calcs.h"
 #include "shared/rtl/clock.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 // Both 61, born mid-month, with a 2.5 % COLA: the claiming benchmark's couple.
 void BenchCouple(TSocialSecurityData& aData) {

@@ -11,11 +11,12 @@
 #include "shared/month_boundaries.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 // A print run of the grid reports at the width of a portrait page.
 TSSPrintRun GridRun(std::vector<int> aIDs = {1400, 1401}, double aWidth = 7.5) {

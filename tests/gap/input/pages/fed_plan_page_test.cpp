@@ -37,13 +37,12 @@
 #include "settings/config.h"
 #include "settings/register_shared_settings.h"
 #include "shared/rtl/format.h"
+#include "shared/test_dates.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/layout_control.h"
 
 namespace kivu::test {
 namespace {
-
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
 
 class FedPlanPageTest : public CurrentSchemaFixture {
 protected:

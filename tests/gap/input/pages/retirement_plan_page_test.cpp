@@ -34,6 +34,7 @@
 #include "settings/register_shared_settings.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
+#include "shared/test_dates.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/layout_control.h"
 #include "ui/framework/qt_ui_dispatcher.h"
@@ -50,7 +51,6 @@ std::vector<std::string> GenericPlanValues(const std::string& aDropMonths) {
           "UnusedSickLeaveDays=0", "FinalYearOvertime=0"};
 }
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
 constexpr int kStart = TBISGrid::kColStart;
 constexpr int kEnd = TBISGrid::kColEnd;
 constexpr int kService = TBISGrid::kColService;

@@ -15,11 +15,12 @@
 #include "model/social_security/ss_calcs.h"
 #include "platform/async/task.h"
 #include "shared/rtl/clock.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 // A semiannual couple with a COLA, the client still working (earnings test).
 void PrepareCouple(TSocialSecurityData& aData) {

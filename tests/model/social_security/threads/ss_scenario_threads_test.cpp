@@ -8,11 +8,12 @@
 #include "model/social_security/ss_person_streams.h"
 #include "model/social_security/ss_scenario.h"
 #include "shared/rtl/clock.h"
+#include "shared/test_dates.h"
 
 namespace kivu {
 namespace {
 
-TDateTime D(int y, int m, int d) { return EncodeDate(y, m, d); }
+using test::D;
 
 // A couple with an earnings test, so that the calculation adds recalculation actions.
 void PrepareData(TSocialSecurityData& aData) {

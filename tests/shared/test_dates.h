@@ -1,6 +1,6 @@
 #pragma once
 // D(2025, 6, 15): a date as the tests write it, one definition for every
-// fixture that uses it.
+// test that uses it.
 #include "shared/rtl/datetime.h"
 
 namespace kivu::test {
