@@ -16,8 +16,6 @@ namespace kivu::test {
 namespace {
 
 using kivu::testing::ReadWholeFile;
-
-using kivu::testing::TTempFolder;
 using kivu::testing::WriteWholeFile;
 
 int ModeOf(const std::string& aFileName) {
@@ -77,7 +75,7 @@ TEST(AtomicFile, AWriteThatFailsLeavesTheOldFileWhole) {
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    TTempFolder dir;
+    kivu::testing::TTempFolder dir;
     const std::string file = dir / "kept.ini";
     const std::string old = "[Section]\r\nKey0=the old value\r\n";
     WriteWholeFile(file, old);
@@ -102,7 +100,7 @@ TEST(AtomicFile, AWriteThatFailsLeavesTheOldFileWhole) {
 }
 
 TEST(AtomicFile, TheNewFileTakesTheModeAskedFor) {
-  TTempFolder dir;
+  kivu::testing::TTempFolder dir;
   const mode_t mask = ::umask(022);
   const std::string kept = dir / "kept", fresh = dir / "fresh", usual = dir / "usual", mine = dir / "mine";
   WriteWholeFile(kept, "old");
@@ -124,7 +122,7 @@ TEST(AtomicFile, TheNewFileTakesTheModeAskedFor) {
 }
 
 TEST(AtomicFile, AFolderThatTakesNoFileIsReported) {
-  TTempFolder dir;
+  kivu::testing::TTempFolder dir;
   WriteWholeFile(dir / "plain", "x");
   EXPECT_NE(ReplaceFileContents(dir / "plain/inside.txt", "new").find("Unable to save the file"), std::string::npos);
   // A writer that raises leaves nothing behind, and the exception goes on.

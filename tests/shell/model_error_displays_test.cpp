@@ -18,6 +18,7 @@
 #include "settings/report_defs.h"
 #include "settings/reports_setup.h"
 #include "settings/web/called_services.h"
+#include "shell/shown_dialog.h"
 #include "shell/startup_registration.h"
 #include "ui/framework/exception_msg.h"
 #include "ui/framework/qt_ui_dispatcher.h"
@@ -25,10 +26,7 @@
 namespace kivu {
 namespace {
 
-struct TShownDialog {
-  QString Caption, Message;
-  bool OnUiThread = false;
-};
+using test::TShownDialog;
 
 // A history service that always says no.
 class TRefusingTSPHistory : public ITSPHistory {

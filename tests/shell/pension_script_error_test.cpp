@@ -11,6 +11,7 @@
 
 #include "pension/db_account.h"
 #include "pension/pension_fixture.h"
+#include "shell/shown_dialog.h"
 #include "shell/startup_registration.h"
 #include "ui/framework/exception_msg.h"
 #include "ui/framework/qt_ui_dispatcher.h"
@@ -19,11 +20,7 @@ namespace kivu {
 namespace {
 
 using test::PensionHousehold;
-
-struct TShownDialog {
-  QString Caption, Message;
-  bool OnUiThread = false;
-};
+using test::TShownDialog;
 
 class PensionScriptErrorDisplay : public ::testing::Test {
 protected:

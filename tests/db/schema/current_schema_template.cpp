@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 // Every test process of a run (and later runs while the schema is unchanged)
 // shares one template, named from the base schema, the expected current
 // schema and the number of registered steps, built by the first that needs it.
-std::string TemplatePath() {
+std::string CurrentTemplatePath() {
   const char* base = std::getenv("TMPDIR");
   const std::string folder = base && *base ? base : "/tmp";
   TBaseKIVUDBUpgradeClasses steps;
@@ -36,7 +36,7 @@ std::string TemplatePath() {
 
 void CopyCurrentSchemaDatabase(const std::string& aFilePath) {
   static const std::string path = [] {
-    const std::string p = TemplatePath();
+    const std::string p = CurrentTemplatePath();
     BuildSharedFileOnce(p, [](const std::string& aBuilding) {
       TestParams(aBuilding);  // the private lock folder
       CreateClientDatabaseFile(aBuilding);

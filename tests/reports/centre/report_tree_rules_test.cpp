@@ -12,8 +12,9 @@
 namespace kivu {
 namespace {
 
-TCalculatorReport& AddReport(TKIVUReportCategory& aCategory, const std::string& aID, const std::string& aCaption,
-                             bool aRequired = false, const std::string& aRadio = {}, int aOrientation = 1) {
+TCalculatorReport& AddCaptionedReport(TKIVUReportCategory& aCategory, const std::string& aID,
+                                      const std::string& aCaption, bool aRequired = false,
+                                      const std::string& aRadio = {}, int aOrientation = 1) {
   TCalculatorReport& r = *aCategory.Reports().Add();
   r.SetValues(aID, "", aCaption, "", 0, aRequired, false, aRadio, trsDBReport, true, false, false, "", false,
               aOrientation, true);
@@ -25,8 +26,8 @@ void GapCatalogue(TKIVUCalculatorReports& aCatalogue) {
   TKIVUCalculatorReport* gap = aCatalogue.Add(nullptr, "PENSION", "Retirement Gap");
   TKIVUReportCategory* general = gap->Categories().Add("");
   for (const char* id : {"1175", "1178", "1180", "1182", "1327", "1362", "1400"})
-    AddReport(*general, id, std::string("Report ") + id);
-  AddReport(*general, "1500", "Important Disclosures", true);
+    AddCaptionedReport(*general, id, std::string("Report ") + id);
+  AddCaptionedReport(*general, "1500", "Important Disclosures", true);
 }
 
 std::vector<std::string> CheckedIDs(const TReportTree& aTree) {
@@ -86,9 +87,9 @@ TEST(ReportTree, StoredSelectionsAreReadFromTheReportConfigSections) {
 TEST(ReportTree, ACategoryOfRequiredReportsOnlyIsNotShown) {
   TKIVUCalculatorReports catalogue;
   TKIVUCalculatorReport* calc = catalogue.Add(nullptr, "TSP", "Thrift Savings");
-  AddReport(*calc->Categories().Add("Legal"), "9", "Disclaimer", true);
+  AddCaptionedReport(*calc->Categories().Add("Legal"), "9", "Disclaimer", true);
   TKIVUReportCategory* other = calc->Categories().Add("Projections");
-  AddReport(*other, "10", "Growth");
+  AddCaptionedReport(*other, "10", "Growth");
   TReportPrinterSettingsList printers;
   printers.Add("10", true, "Office%20Jet,Letter,0");
   TReportTree tree;
@@ -120,10 +121,10 @@ TEST_P(CheckRules, Apply) {
   TKIVUCalculatorReports catalogue;
   TKIVUCalculatorReport* calc = catalogue.Add(nullptr, "PAY", "Paycheck");
   TKIVUReportCategory* cat = calc->Categories().Add("");
-  AddReport(*cat, "1", "Plain One");
-  AddReport(*cat, "2", "Radio A", false, "Style");
-  AddReport(*cat, "3", "Radio B", false, "style");
-  AddReport(*cat, "4", "Disclosure", true);
+  AddCaptionedReport(*cat, "1", "Plain One");
+  AddCaptionedReport(*cat, "2", "Radio A", false, "Style");
+  AddCaptionedReport(*cat, "3", "Radio B", false, "style");
+  AddCaptionedReport(*cat, "4", "Disclosure", true);
   TReportTree tree;
   BuildReportTree(tree, catalogue, nullptr);
   TReportTreeChecks checks(tree);
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportTree, SpaceDoesNothingWhileSearchingOrOnACalculatorRow) {
   TKIVUCalculatorReports catalogue;
-  AddReport(*catalogue.Add(nullptr, "PAY", "Paycheck")->Categories().Add(""), "1", "Plain");
+  AddCaptionedReport(*catalogue.Add(nullptr, "PAY", "Paycheck")->Categories().Add(""), "1", "Plain");
   TReportTree tree;
   BuildReportTree(tree, catalogue, nullptr);
   TReportTreeChecks checks(tree);
@@ -163,10 +164,10 @@ TEST(ReportTree, SpaceDoesNothingWhileSearchingOrOnACalculatorRow) {
 TEST(ReportTree, SelectAllIsForCataloguesWithoutRadioGroupsAndParentsShowTheCommonState) {
   TKIVUCalculatorReports catalogue;
   TKIVUCalculatorReport* calc = catalogue.Add(nullptr, "PAY", "Paycheck");
-  AddReport(*calc->Categories().Add("A"), "1", "One");
+  AddCaptionedReport(*calc->Categories().Add("A"), "1", "One");
   TKIVUReportCategory* b = calc->Categories().Add("B");
-  AddReport(*b, "2", "Two");
-  AddReport(*b, "3", "Three");
+  AddCaptionedReport(*b, "2", "Two");
+  AddCaptionedReport(*b, "3", "Three");
   EXPECT_FALSE(catalogue.HasRadioGroups());
   TReportTree tree;
   BuildReportTree(tree, catalogue, nullptr);
@@ -177,15 +178,15 @@ TEST(ReportTree, SelectAllIsForCataloguesWithoutRadioGroupsAndParentsShowTheComm
   checks.Toggle(categoryB);  // "Gray" does not begin with "T": the category checks all
   EXPECT_EQ(CheckedIDs(tree), (std::vector<std::string>{"2", "3"}));
   EXPECT_TRUE(categoryB.Checked());
-  AddReport(*b, "5", "Radio", false, "G");
+  AddCaptionedReport(*b, "5", "Radio", false, "G");
   EXPECT_TRUE(catalogue.HasRadioGroups());
 }
 
 TEST(ReportTree, AWindowsFurtherSelectionsAreApplied) {
   TKIVUCalculatorReports catalogue;
   TKIVUReportCategory* cat = catalogue.Add(nullptr, "PAY", "Paycheck")->Categories().Add("");
-  AddReport(*cat, "1", "One");
-  AddReport(*cat, "2", "Two");
+  AddCaptionedReport(*cat, "1", "One");
+  AddCaptionedReport(*cat, "2", "Two");
   TReportTree tree;
   BuildReportTree(tree, catalogue, nullptr);
   TReportTreeChecks checks(tree);
@@ -203,8 +204,8 @@ TEST(ReportTree, AWindowsFurtherSelectionsAreApplied) {
 TEST(ReportTree, DisclaimerCheckNamesEveryGroupWithoutOne) {
   TKIVUCalculatorReports catalogue;
   TKIVUReportCategory* general = catalogue.Add(nullptr, "PENSION", "Retirement Gap")->Categories().Add("");
-  AddReport(*general, "1", "Income");
-  AddReport(*general, "2", "Important disclosure");  // lower case does not count
+  AddCaptionedReport(*general, "1", "Income");
+  AddCaptionedReport(*general, "2", "Important disclosure");  // lower case does not count
   TReportTree tree;
   BuildReportTree(tree, catalogue, nullptr);
   EXPECT_EQ(RunDisclaimerCheck(tree),
@@ -212,12 +213,12 @@ TEST(ReportTree, DisclaimerCheckNamesEveryGroupWithoutOne) {
 
   TKIVUCalculatorReports two;
   TKIVUCalculatorReport* calc = two.Add(nullptr, "TSP", "Thrift");
-  AddReport(*calc->Categories().Add("Growth"), "1", "Growth");
+  AddCaptionedReport(*calc->Categories().Add("Growth"), "1", "Growth");
   TKIVUReportCategory* legal = calc->Categories().Add("Legal");
-  AddReport(*legal, "2", "Summary");
-  AddReport(*legal, "3", "Plan Disclaimer");
+  AddCaptionedReport(*legal, "2", "Summary");
+  AddCaptionedReport(*legal, "3", "Plan Disclaimer");
   TKIVUReportCategory* disclosed = calc->Categories().Add("Taxes");
-  AddReport(*disclosed, "4", "Tax Disclosure");
+  AddCaptionedReport(*disclosed, "4", "Tax Disclosure");
   BuildReportTree(tree, two, nullptr);
   EXPECT_EQ(RunDisclaimerCheck(tree),
             (std::vector<std::string>{"No disclaimer/disclosure report found for reports in Growth."}));
@@ -226,12 +227,12 @@ TEST(ReportTree, DisclaimerCheckNamesEveryGroupWithoutOne) {
 TEST(ReportTree, AutomaticCoverOrientationFavoursLandscapeOnATie) {
   TKIVUCalculatorReports catalogue;
   TKIVUReportCategory* cat = catalogue.Add(nullptr, "PAY", "Paycheck")->Categories().Add("");
-  for (int i = 0; i < 6; ++i) AddReport(*cat, std::to_string(i), "R", false, "", i < 3 ? 1 : 0);
+  for (int i = 0; i < 6; ++i) AddCaptionedReport(*cat, std::to_string(i), "R", false, "", i < 3 ? 1 : 0);
   TReportTree tree;
   BuildReportTree(tree, catalogue, nullptr);
   EXPECT_EQ(CoverOrientation(tree, rcplAuto), 1);
   EXPECT_EQ(CoverOrientation(tree, rcplPortrait), 0);
-  AddReport(*cat, "7", "R", false, "", 0);
+  AddCaptionedReport(*cat, "7", "R", false, "", 0);
   BuildReportTree(tree, catalogue, nullptr);
   EXPECT_EQ(CoverOrientation(tree, rcplAuto), 0);
   EXPECT_EQ(CoverOrientation(tree, rcplLandscape), 1);
@@ -241,12 +242,12 @@ TEST(ReportTree, RequiredReportsJoinTheCombinedReportOnlyAfterTheLastCheckedOpti
   TKIVUCalculatorReports catalogue;
   TKIVUCalculatorReport* calc = catalogue.Add(nullptr, "TSP", "Thrift");
   TKIVUReportCategory* a = calc->Categories().Add("A");
-  AddReport(*a, "1", "A One");
-  AddReport(*a, "2", "A Disclosure", true);
+  AddCaptionedReport(*a, "1", "A One");
+  AddCaptionedReport(*a, "2", "A Disclosure", true);
   TKIVUReportCategory* b = calc->Categories().Add("B");
-  AddReport(*b, "5", "B Alone").PrintStandalone = true;
-  AddReport(*b, "3", "B One");
-  AddReport(*b, "4", "B Disclosure", true);
+  AddCaptionedReport(*b, "5", "B Alone").PrintStandalone = true;
+  AddCaptionedReport(*b, "3", "B One");
+  AddCaptionedReport(*b, "4", "B Disclosure", true);
   TReportTree tree;
   BuildReportTree(tree, catalogue, nullptr);
   TReportTreeChecks checks(tree);

@@ -14,7 +14,7 @@ namespace {
 
 using richtext::CharAttr;
 
-class TTestFonts : public richtext::FontCatalog {
+class TFourScreenFonts : public richtext::FontCatalog {
 public:
   bool IsInstalledScreenFont(std::string_view aName) const override {
     static const std::set<std::string, std::less<>> kNames = {"Segoe UI", "Arial", "Calibri", "Times New Roman"};
@@ -39,7 +39,7 @@ std::vector<std::string> Runs(const AttributedText& aText) {
 }
 
 struct TFixture {
-  TTestFonts Fonts;
+  TFourScreenFonts Fonts;
   TRTFTextPreparrer Preparer{&Fonts};
   TFixture() {
     Preparer.RichEdit().SetFontSize(10);
@@ -160,7 +160,7 @@ TEST(ToHtml, EveryRunIsEscapedAndReadsBackAsTheSameCharacters) {
 }
 
 TEST(ProcessRichEditTags, FormatsInPlaceWithTheGivenColour) {
-  TTestFonts fonts;
+  TFourScreenFonts fonts;
   AttributedText edit;
   edit.SetFonts(&fonts);
   edit.SetFontSize(10);

@@ -7,15 +7,12 @@
 #include "settings/web/bin_message.h"
 #include "settings/web/called_service_types.h"
 #include "settings/web/web_errors.h"
+#include "settings/web/wire_field_names.h"
 
 namespace kivu {
 namespace {
 
-std::vector<std::string> FieldNames(const TWireValue& aStruct) {
-  std::vector<std::string> names;
-  for (const auto& [name, value] : aStruct.Fields) names.push_back(name);
-  return names;
-}
+using testing::FieldNames;
 
 // The bytes of a struct as the message carries it, built by hand.
 std::string Name(const std::string& aName) { return std::string(1, static_cast<char>(aName.size())) + aName; }

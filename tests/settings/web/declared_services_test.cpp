@@ -5,20 +5,16 @@
 #include "settings/web/declared_services.h"
 #include "settings/web/fake_server/fake_web_server.h"
 #include "settings/web/web_test_env.h"
+#include "settings/web/wire_field_names.h"
 
 namespace kivu {
 namespace {
 
 using testing::DecodeFakeRequest;
 using testing::FakeResponse;
+using testing::FieldNames;
 using testing::TFakeReply;
 using testing::TFakeWebServer;
-
-std::vector<std::string> FieldNames(const TWireValue& aStruct) {
-  std::vector<std::string> names;
-  for (const auto& [name, value] : aStruct.Fields) names.push_back(name);
-  return names;
-}
 
 // Records what a strict-order serializer is told.
 class TStrictRecorder : public TROSerializer {

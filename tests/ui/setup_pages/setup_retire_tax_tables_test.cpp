@@ -52,7 +52,7 @@ TCustomTaxTableModel* AddModel(TCustomTaxTableModels& aList, const std::string& 
   return model;
 }
 
-std::vector<std::string> Names(const TCustomTaxTableModels& aList) {
+std::vector<std::string> TableNames(const TCustomTaxTableModels& aList) {
   std::vector<std::string> names;
   for (int i = 0; i < aList.Count(); ++i) names.push_back(aList.Items(i)->Name());
   return names;
@@ -120,10 +120,10 @@ TEST(SetupRetireTaxTables, RenamingToAnotherModelsNameIsRefusedAndTheModelKeepsI
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].toStdString(),
             "A tax table with the name you entered (Tax Table #1) already exists. Unable to rename tax table.");
-  EXPECT_EQ(Names(page.FederalCopy()), (std::vector<std::string>{"Tax Table #1", "Mine"}));
+  EXPECT_EQ(TableNames(page.FederalCopy()), (std::vector<std::string>{"Tax Table #1", "Mine"}));
   dialogs.Answers = {QString("Ours")};
   page.Rename();
-  EXPECT_EQ(Names(page.FederalCopy()), (std::vector<std::string>{"Tax Table #1", "Ours"}));
+  EXPECT_EQ(TableNames(page.FederalCopy()), (std::vector<std::string>{"Tax Table #1", "Ours"}));
   EXPECT_EQ(page.icbTaxTable()->itemText(1).toStdString(), "Ours");
 }
 
@@ -197,10 +197,10 @@ TEST(SetupRetireTaxTables, EditsReachTheSettingsObjectOnlyOnSave) {
     page.Delete();
     page.spnTaxYear()->setValue(1999);
     emit page.spnTaxYear()->editingFinished();
-    EXPECT_EQ(Names(page.FederalCopy()), (std::vector<std::string>{"Other", "Renamed"}));
+    EXPECT_EQ(TableNames(page.FederalCopy()), (std::vector<std::string>{"Other", "Renamed"}));
     EXPECT_EQ(raised, 4);  // new, rename, delete and the year
   }
-  EXPECT_EQ(Names(setup.FederalTables()), (std::vector<std::string>{"Fed", "Other"}));
+  EXPECT_EQ(TableNames(setup.FederalTables()), (std::vector<std::string>{"Fed", "Other"}));
   EXPECT_EQ(setup.FederalTables().Items(0)->Year(), 2024);
 }
 

@@ -18,9 +18,9 @@ using pmax_test::PMaxHousehold;
 
 // Ann's options: the single life pays 3,720 a month and nothing to Bob,
 // 50 % pays 3,348 and 1,674 to Bob, 100 % pays 2,976 to either.
-constexpr char kSingle[] = "Unassigned";
-constexpr char kJoint50[] = "Joint 50%";
-constexpr char kJoint100[] = "Joint 100%";
+using pmax_test::kJoint100;
+using pmax_test::kJoint50;
+using pmax_test::kSingle;
 
 TEST_F(PMaxHousehold, OptionsThatMayBeComparedFollowTheirPayouts) {
   TDBPensionMax engine(Calcs.get());

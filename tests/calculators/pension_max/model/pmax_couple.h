@@ -35,6 +35,11 @@ inline void AddSurvivorOption(TDBPlan& aPlan, int aID, const std::string& aName,
   o->Table().Grid() = {{static_cast<float>(aFactor)}, {static_cast<float>(aFactor)}};
 }
 
+// The names of Ann's options: the single life and the two survivor options.
+inline constexpr char kSingle[] = "Unassigned";
+inline constexpr char kJoint50[] = "Joint 50%";
+inline constexpr char kJoint100[] = "Joint 100%";
+
 // aExtraOptions adds 25 %, 66 % and 75 % survivor options at 95 %, 87 % and
 // 85 % of the benefit.
 struct PMaxCouple {

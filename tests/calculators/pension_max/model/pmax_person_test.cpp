@@ -15,11 +15,10 @@
 namespace kivu {
 namespace {
 
+using pmax_test::kJoint100;
+using pmax_test::kJoint50;
+using pmax_test::kSingle;
 using pmax_test::PMaxHousehold;
-
-constexpr char kSingle[] = "Unassigned";
-constexpr char kJoint50[] = "Joint 50%";
-constexpr char kJoint100[] = "Joint 100%";
 
 struct PMaxPersonTest : PMaxHousehold {
   TPensionMaxCalcs PMax{Calcs.get()};

@@ -14,6 +14,7 @@
 
 #include "calculators/pension_max/model/pmax_household.h"
 #include "calculators/pension_max/model/pmax_person.h"
+#include "calculators/pension_max/pages/pmax_event_pump.h"
 #include "reports/engine/report_graphics.h"
 #include "reports/records/report_catalogue.h"
 #include "calculators/pension_max/pages/pmax_config_frame.h"
@@ -28,10 +29,7 @@ namespace kivu {
 namespace {
 
 using pmax_test::PMaxHousehold;
-
-void Pump() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
+using pmax_test::Pump;
 
 struct PMaxPageTest : PMaxHousehold {
   std::vector<std::string> Messages;

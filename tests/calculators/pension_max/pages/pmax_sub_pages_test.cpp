@@ -12,6 +12,7 @@
 #include "calculators/pension_max/pages/pmax_calc_base.h"
 #include "calculators/pension_max/pages/pmax_cash_flow_pages.h"
 #include "calculators/pension_max/pages/pmax_cost_of_option_pages.h"
+#include "calculators/pension_max/pages/pmax_event_pump.h"
 #include "calculators/pension_max/pages/pmax_grid_sources.h"
 #include "calculators/pension_max/pages/pmax_ins_needed_pages.h"
 #include "calculators/pension_max/pages/pmax_life_ins_values_page.h"
@@ -30,10 +31,7 @@ namespace kivu {
 namespace {
 
 using pmax_test::PMaxHousehold;
-
-void Pump() {
-  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-}
+using pmax_test::Pump;
 
 // A sub-page that counts its setter calls.
 class TCountingPage : public TframePMaxCalcBase {

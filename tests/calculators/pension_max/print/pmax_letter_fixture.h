@@ -43,10 +43,6 @@ public:
   std::string AdviserContactInfo() const override { return Contacts; }
 };
 
-inline constexpr char kSingle[] = "Unassigned";
-inline constexpr char kJoint50[] = "Joint 50%";
-inline constexpr char kJoint100[] = "Joint 100%";
-
 struct PMaxLetter : ::testing::Test, PMaxCouple {
   TFakeLetterPersons Names;
   TPensionMaxConfig* Config = nullptr;

@@ -26,8 +26,6 @@ namespace {
 
 using namespace kivu::test;
 
-constexpr int kSelectTab = 2;
-
 class SSReportPrint : public SocialSecurityWindow {
 protected:
   void SetUp() override {

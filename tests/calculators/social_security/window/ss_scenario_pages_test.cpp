@@ -52,7 +52,7 @@ namespace {
 using namespace kivu::test;
 using Page = TfrmSSCalcScenarios;
 
-constexpr int kSelectTab = 2, kCompareTab = 3;
+constexpr int kCompareTab = 3;
 
 class ScenarioPages : public SocialSecurityWindow {
 protected:

@@ -18,6 +18,9 @@
 
 namespace kivu::test {
 
+// The page host's "Select Scenarios" tab.
+inline constexpr int kSelectTab = 2;
+
 class SocialSecurityWindow : public GapWindowSession {
 protected:
   void SetUp() override {

@@ -33,7 +33,7 @@ using test::DBOptionHousehold;
 
 constexpr double kMs = 1.0 / 86400000.0;
 
-void Pump() {
+void PumpPostedEvents() {
   for (int i = 0; i < 5; ++i) {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
@@ -247,7 +247,7 @@ TEST(QuickToolPage, PanelsInSortedOrderForTheToolsThatApplyAndNoNewPanelsOnARebu
   f.H.Calcs->SetHasSpouse(false);
   f.Page->UpdateQuickToolList();
   EXPECT_TRUE(f.Page->DockPanels().empty());  // queued until the event is over
-  Pump();
+  PumpPostedEvents();
   ASSERT_EQ(f.Page->DockPanels().size(), 8u);
   EXPECT_EQ(f.ShownCaptions(),
             (std::vector<std::string>{"Ann", "Client Retire Plan", "Incomes", "Retirement Investments"}));
@@ -255,7 +255,7 @@ TEST(QuickToolPage, PanelsInSortedOrderForTheToolsThatApplyAndNoNewPanelsOnARebu
   f.H.Calcs->SetHasSpouse(true);
   f.H.Calcs->Settings().SetUseDefaultAccumROR(true);
   f.Page->UpdateQuickToolList();
-  Pump();
+  PumpPostedEvents();
   EXPECT_EQ(f.Page->DockPanels(), panels);
   EXPECT_EQ(f.ShownCaptions(), (std::vector<std::string>{"Act. Default", "Ann", "Client Retire Plan", "Bob",
                                                          "Incomes", "Retirement Investments"}));
@@ -265,7 +265,7 @@ TEST(QuickToolPage, PanelsInSortedOrderForTheToolsThatApplyAndNoNewPanelsOnARebu
 TEST(QuickToolPage, AToolIsCreatedOnceAndAnOpenToolFollowsChangesMadeElsewhere) {
   PanelFixture f;
   f.Page->UpdateQuickToolList();
-  Pump();
+  PumpPostedEvents();
   kui::DockPanel* panel = f.Page->PanelOf(TframeGAQuickChangeSavingsAct::Class());
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(f.Page->ToolOf(TframeGAQuickChangeSavingsAct::Class()), nullptr);
@@ -287,7 +287,7 @@ TEST(QuickToolPage, AToolIsCreatedOnceAndAnOpenToolFollowsChangesMadeElsewhere) 
   now += 30 * kMs;
   for (int i = 0; i < 40 && f.Reports.empty(); ++i) {
     QTest::qWait(5);
-    Pump();
+    PumpPostedEvents();
   }
   SetClock({});
   ASSERT_EQ(f.Reports.size(), 1u);

@@ -16,7 +16,7 @@
 namespace kivu {
 namespace {
 
-struct TCase {
+struct TStreamsCase {
   const char* Name;
   bool Couple;
   double ClientPay, SpousePay;
@@ -30,7 +30,7 @@ struct TCase {
 
 // Two workers with earnings histories, their 2025 pay and life expectancies given.
 struct TSweepCouple : bench::TClaimingCouple {
-  explicit TSweepCouple(const TCase& aCase) : TClaimingCouple(sfQuarterly) {
+  explicit TSweepCouple(const TStreamsCase& aCase) : TClaimingCouple(sfQuarterly) {
     Data.FIncludeSpouse = aCase.Couple;
     Data.FCalcAnalysis = sscaTimeValueMoney;
     Data.FRetireCOLA = 3;
@@ -82,7 +82,7 @@ void ExpectSamePerson(const TSSPersonScenario& aSwept, const TSSPersonScenario& 
 }
 
 TEST(SSSweepStreams, EveryScenarioOfASweepIsWhatItIsCalculatedAlone) {
-  const TCase cases[] = {
+  const TStreamsCase cases[] = {
       // The spouse outlives the client and draws a survivor benefit.
       {"working couple", true, 62000, 38000, 90, 92},
       // The spouse's own benefit is below half the client's: spousal benefits.
@@ -95,7 +95,7 @@ TEST(SSSweepStreams, EveryScenarioOfASweepIsWhatItIsCalculatedAlone) {
       {"earnings test, surviving client", true, 62000, 38000, 95, 84, true, 66},
   };
   async::ThreadPool pool(3);
-  for (const TCase& c : cases) {
+  for (const TStreamsCase& c : cases) {
     for (async::ThreadPool* on : {static_cast<async::ThreadPool*>(nullptr), &pool}) {
       TSweepCouple couple(c);
       TSocialSecurityCalcs swept(&couple.Data);
