@@ -12,8 +12,6 @@ namespace {
 
 using namespace script_rows;
 
-constexpr char kRoot[] = "TObject";
-
 // ---- lookup tables ----
 
 void DeclareAxis(ScriptDeclarations& d) {
@@ -113,7 +111,7 @@ void DeclareTable(ScriptDeclarations& d) {
       GetSet<std::string, T>("Notes", [](T& t) { return t.Notes(); }, [](T& t, std::string v) { t.SetNotes(std::move(v)); }));
 }
 
-void DeclareTables(ScriptDeclarations& d) {
+void DeclareLookupTables(ScriptDeclarations& d) {
   using L = TCustomCalcLookupTables;
   ScriptClassDef& tables = d.DeclareClass<L>("TCustomCalcLookupTables", "");
   tables.DefineMethod(Method("SortByName", "", [](L& l) { l.SortByName(); }));
@@ -139,7 +137,7 @@ const std::vector<TScriptClassRow>& TableRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TLookupTableAxis", kRoot}, DeclareAxis},
       {{"TCustomCalcLookupTable", kRoot}, DeclareTable},
-      {{"TCustomCalcLookupTables", ""}, DeclareTables},
+      {{"TCustomCalcLookupTables", ""}, DeclareLookupTables},
   };
   return rows;
 }

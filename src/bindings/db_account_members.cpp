@@ -21,7 +21,8 @@
 
 namespace kivu::pension_account_rows {
 
-using namespace retire_base_rows;
+using namespace script_rows;
+using retire_base_rows::EnumProperty;
 
 namespace {
 

@@ -16,8 +16,6 @@ using namespace script_rows;
 
 namespace {
 
-constexpr char kRoot[] = "TObject";
-
 // An object the program keeps to itself, as a value a script can hold,
 // compare and test against nil.
 ScriptValue Opaque(TKIVUObject* aObject) { return aObject ? ScriptValue::Object(aObject) : ScriptValue::Nil(); }

@@ -20,7 +20,6 @@ using namespace script_rows;
 
 namespace {
 
-constexpr char kRoot[] = "TObject";
 // A COLA array holds one rate a year of retirement; more than this is no
 // plan's schedule.
 constexpr int kMaxCOLAArrayCount = 1000;

@@ -17,8 +17,6 @@ using namespace script_rows;
 
 namespace {
 
-constexpr char kRoot[] = "TObject";
-
 // A whole number of years passed as a double: to the nearest, a half to the
 // even neighbour; a value no integer holds is refused.
 int WholeYears(const ScriptValue& aValue) {

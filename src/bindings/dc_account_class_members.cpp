@@ -19,11 +19,12 @@
 
 namespace kivu::pension_account_rows {
 
-using namespace retire_base_rows;
+using namespace script_rows;
+using retire_base_rows::RetireAccountTypeMethod;
 
 namespace {
 
-using A = TDCAccount;
+using DC = TDCAccount;
 using R = TDCRothAccount;
 
 constexpr char kLimitParams[] = "aIncludeCatchup: boolean; aIncludeAge60Increase: boolean; aCOLA: double";
@@ -143,77 +144,84 @@ void DeclareDCRothAccount(ScriptDeclarations& d, const char* aName, const char* 
 }
 
 void DeclareDCAccount(ScriptDeclarations& d, const char* aName, const char* aAncestor) {
-  ScriptClassDef& act = d.DeclareClass<A>(aName, aAncestor);
-  act.DefineMethod(Destroy<A>());
-  act.DefineMethod(Method("Invalidate", "", [](A& a) { a.Invalidate(); }));
-  act.DefineMethod(Method("Calculate", "", [](A& a) { a.Calculate(); }));
-  act.DefineMethod(Method("AllowReRequest", "", [](A& a) { return a.AllowReRequest(); }));
-  act.DefineMethod(Method("GetEOYRMDDist", "aDate: TDate", [](A& a, double aDate) { return a.GetEOYRMDDist(aDate); }));
-  act.DefineMethod(MaxEEAnnualContrib<A>());
-  act.DefineProperty(GetSet<bool, A>("AllowRothAct", [](A& a) { return a.AllowRothAct(); },
-                                     [](A& a, bool v) { a.StoreAllowRothAct(v); }));
-  act.DefineProperty(ByteEnumProperty<A, TRetireActDepMethod>(
-      "ContribMethod", [](A& a) { return a.ContribMethod(); },
-      [](A& a, TRetireActDepMethod v) { a.SetContribMethod(v); }));
-  act.DefineProperty(Get<A>("HasContrib", [](A& a) { return a.HasContrib(); }));
-  act.DefineProperty(Get<A>("ContribValuePic", [](A& a) { return a.ContribValuePic(); }));
-  act.DefineProperty(GetSet<Currency, A>("ElectiveDollar", [](A& a) { return a.ElectiveDollar(); },
-                                         [](A& a, Currency v) { a.SetElectiveDollar(v); }));
-  act.DefineProperty(GetSet<double, A>("ContribValue", [](A& a) { return a.ContribValue(); },
-                                       [](A& a, double v) { a.SetContribValue(v); }));
-  act.DefineProperty(GetSet<std::string, A>("ProfitSharingClass", [](A& a) { return a.ProfitSharingClass(); },
-                                            [](A& a, const std::string& v) { a.SetProfitSharingClass(v); }));
-  act.DefineProperty(Get<A>("HasDepositInc", [](A& a) { return a.HasDepositInc(); }));
-  act.DefineProperty(PlainObject<A>("IncInfo", [](A& a) { return a.IncInfo(); }));
-  act.DefineProperty(Get<A>("RequiresPreTaxPercentOfMax", [](A& a) { return a.RequiresPreTaxPercentOfMax(); }));
-  act.DefineProperty(Get<A>("DollarContribCalc", [](A& a) { return a.DollarContribCalc(); }));
-  act.DefineProperty(Get<A>("CanHaveEEContrib", [](A& a) { return a.CanHaveEEContrib(); }));
-  act.DefineProperty(GetSet<double, A>("PreTaxPercentOfMax", [](A& a) { return a.PreTaxPercentOfMax(); },
-                                       [](A& a, double v) { a.SetPreTaxPercentOfMax(v); }));
-  act.DefineProperty(PlainObject<A>("CustomContribChanges", [](A& a) { return &a.CustomContribChanges(); }));
+  ScriptClassDef& act = d.DeclareClass<DC>(aName, aAncestor);
+  act.DefineMethod(Destroy<DC>());
+  act.DefineMethod(Method("Invalidate", "", [](DC& a) { a.Invalidate(); }));
+  act.DefineMethod(Method("Calculate", "", [](DC& a) { a.Calculate(); }));
+  act.DefineMethod(Method("AllowReRequest", "", [](DC& a) { return a.AllowReRequest(); }));
+  act.DefineMethod(Method("GetEOYRMDDist", "aDate: TDate", [](DC& a, double aDate) { return a.GetEOYRMDDist(aDate); }));
+  act.DefineMethod(MaxEEAnnualContrib<DC>());
+  act.DefineProperty(GetSet<bool, DC>(
+      "AllowRothAct", [](DC& a) { return a.AllowRothAct(); }, [](DC& a, bool v) { a.StoreAllowRothAct(v); }));
+  act.DefineProperty(ByteEnumProperty<DC, TRetireActDepMethod>(
+      "ContribMethod", [](DC& a) { return a.ContribMethod(); },
+      [](DC& a, TRetireActDepMethod v) { a.SetContribMethod(v); }));
+  act.DefineProperty(Get<DC>("HasContrib", [](DC& a) { return a.HasContrib(); }));
+  act.DefineProperty(Get<DC>("ContribValuePic", [](DC& a) { return a.ContribValuePic(); }));
+  act.DefineProperty(GetSet<Currency, DC>(
+      "ElectiveDollar", [](DC& a) { return a.ElectiveDollar(); }, [](DC& a, Currency v) { a.SetElectiveDollar(v); }));
+  act.DefineProperty(GetSet<double, DC>(
+      "ContribValue", [](DC& a) { return a.ContribValue(); }, [](DC& a, double v) { a.SetContribValue(v); }));
+  act.DefineProperty(GetSet<std::string, DC>(
+      "ProfitSharingClass", [](DC& a) { return a.ProfitSharingClass(); },
+      [](DC& a, const std::string& v) { a.SetProfitSharingClass(v); }));
+  act.DefineProperty(Get<DC>("HasDepositInc", [](DC& a) { return a.HasDepositInc(); }));
+  act.DefineProperty(PlainObject<DC>("IncInfo", [](DC& a) { return a.IncInfo(); }));
+  act.DefineProperty(Get<DC>("RequiresPreTaxPercentOfMax", [](DC& a) { return a.RequiresPreTaxPercentOfMax(); }));
+  act.DefineProperty(Get<DC>("DollarContribCalc", [](DC& a) { return a.DollarContribCalc(); }));
+  act.DefineProperty(Get<DC>("CanHaveEEContrib", [](DC& a) { return a.CanHaveEEContrib(); }));
+  act.DefineProperty(GetSet<double, DC>(
+      "PreTaxPercentOfMax", [](DC& a) { return a.PreTaxPercentOfMax(); },
+      [](DC& a, double v) { a.SetPreTaxPercentOfMax(v); }));
+  act.DefineProperty(PlainObject<DC>("CustomContribChanges", [](DC& a) { return &a.CustomContribChanges(); }));
   // Read after a calculation when the account has changed since its last
   // one; written in whole cents.
-  act.DefineProperty(GetSet<Currency, A>("RetireActBalance", [](A& a) { return a.RetireActBalance(); },
-                                         [](A& a, Currency v) { a.SetRetireActBalance(MoneyRoundCurrency(v)); }));
+  act.DefineProperty(GetSet<Currency, DC>(
+      "RetireActBalance", [](DC& a) { return a.RetireActBalance(); },
+      [](DC& a, Currency v) { a.SetRetireActBalance(MoneyRoundCurrency(v)); }));
   // The payout settings read the settings' common values where the settings
   // impose them; writing always sets the account's own.
-  act.DefineProperty(ByteEnumProperty<A, TRetirePayoutMethod>(
-      "PayoutMethod", [](A& a) { return a.PayoutMethod(); },
-      [](A& a, TRetirePayoutMethod v) { a.SetPayoutMethod(v); }));
-  act.DefineProperty(GetSet<Currency, A>("AmortizeEndingBalance", [](A& a) { return a.AmortizeEndingBalance(); },
-                                         [](A& a, Currency v) { a.SetAmortizeEndingBalance(v); }));
-  act.DefineProperty(
-      GetSet<double, A>("PayoutROR", [](A& a) { return a.PayoutROR(); }, [](A& a, double v) { a.SetPayoutROR(v); }));
-  act.DefineProperty(GetSet<double, A>("PayoutPercent", [](A& a) { return a.PayoutPercent(); },
-                                       [](A& a, double v) { a.SetPayoutPercent(v); }));
-  act.DefineProperty(GetSet<Currency, A>("PayoutDollar", [](A& a) { return a.PayoutDollar(); },
-                                         [](A& a, Currency v) { a.SetPayoutDollar(v); }));
-  act.DefineProperty(Part<A>("RothAct", [](A& a) { return &a.RothAct(); }, "TDCRothAccount"));
-  act.DefineProperty(ByteEnumProperty<A, TSavingsDistStartMethods>(
-      "DistStartMethod", [](A& a) { return a.DistStartMethod(); },
-      [](A& a, TSavingsDistStartMethods v) { a.SetDistStartMethod(v); }));
-  act.DefineProperty(GetSet<double, A>("DistStartValue", [](A& a) { return a.DistStartValue(); },
-                                       [](A& a, double v) { a.SetDistStartValue(v); }));
-  act.DefineProperty(ByteEnumProperty<A, TRetirePayoutAssetAlloc>(
-      "PayoutAssetAlloc", [](A& a) { return a.PayoutAssetAlloc(); },
-      [](A& a, TRetirePayoutAssetAlloc v) { a.SetPayoutAssetAlloc(v); }));
-  act.DefineProperty(ByteEnumProperty<A, TRetirePayoutTimeHorizons>(
-      "PayoutTimeHorz", [](A& a) { return a.PayoutTimeHorz(); },
-      [](A& a, TRetirePayoutTimeHorizons v) { a.SetPayoutTimeHorz(v); }));
-  act.DefineProperty(ByteEnumProperty<A, TAnnuitySurvivorReduceMethod>(
-      "AnnuitySurvivorReduceMethod", [](A& a) { return a.AnnuityReduceMethod(); },
-      [](A& a, TAnnuitySurvivorReduceMethod v) { a.SetAnnuityReduceMethod(v); }));
-  act.DefineProperty(GetSet<double, A>("AnnuitySurvivorReduceValue", [](A& a) { return a.AnnuityReduceValue(); },
-                                       [](A& a, double v) { a.SetAnnuityReduceValue(v); }));
-  act.DefineProperty(GetSet<Currency, A>("ActBalance", [](A& a) { return a.ActBalance(); },
-                                         [](A& a, Currency v) { a.SetActBalance(v); }));
-  act.DefineProperty(
-      GetSet<double, A>("AccumROR", [](A& a) { return a.AccumROR(); }, [](A& a, double v) { a.SetAccumROR(v); }));
-  act.DefineProperty(Get<A>("UsesMaxContribMethod", [](A& a) { return a.UsesMaxContribMethod(); }));
-  act.DefineProperty(Part<A>("DCPlan", [](A& a) { return a.DCPlan(); }, "TDCPlan"));
-  act.DefineProperty(PlainObject<A>("AnnualFeeAccumFunc", [](A& a) { return a.AnnualFeeAccumFuncObject(); }));
-  act.DefineProperty(ContribMethodForDate<A>());
-  DefineLoan<A>(act);
+  act.DefineProperty(ByteEnumProperty<DC, TRetirePayoutMethod>(
+      "PayoutMethod", [](DC& a) { return a.PayoutMethod(); },
+      [](DC& a, TRetirePayoutMethod v) { a.SetPayoutMethod(v); }));
+  act.DefineProperty(GetSet<Currency, DC>(
+      "AmortizeEndingBalance", [](DC& a) { return a.AmortizeEndingBalance(); },
+      [](DC& a, Currency v) { a.SetAmortizeEndingBalance(v); }));
+  act.DefineProperty(GetSet<double, DC>(
+      "PayoutROR", [](DC& a) { return a.PayoutROR(); }, [](DC& a, double v) { a.SetPayoutROR(v); }));
+  act.DefineProperty(GetSet<double, DC>(
+      "PayoutPercent", [](DC& a) { return a.PayoutPercent(); }, [](DC& a, double v) { a.SetPayoutPercent(v); }));
+  act.DefineProperty(GetSet<Currency, DC>(
+      "PayoutDollar", [](DC& a) { return a.PayoutDollar(); }, [](DC& a, Currency v) { a.SetPayoutDollar(v); }));
+  act.DefineProperty(Part<DC>(
+      "RothAct", [](DC& a) { return &a.RothAct(); }, "TDCRothAccount"));
+  act.DefineProperty(ByteEnumProperty<DC, TSavingsDistStartMethods>(
+      "DistStartMethod", [](DC& a) { return a.DistStartMethod(); },
+      [](DC& a, TSavingsDistStartMethods v) { a.SetDistStartMethod(v); }));
+  act.DefineProperty(GetSet<double, DC>(
+      "DistStartValue", [](DC& a) { return a.DistStartValue(); }, [](DC& a, double v) { a.SetDistStartValue(v); }));
+  act.DefineProperty(ByteEnumProperty<DC, TRetirePayoutAssetAlloc>(
+      "PayoutAssetAlloc", [](DC& a) { return a.PayoutAssetAlloc(); },
+      [](DC& a, TRetirePayoutAssetAlloc v) { a.SetPayoutAssetAlloc(v); }));
+  act.DefineProperty(ByteEnumProperty<DC, TRetirePayoutTimeHorizons>(
+      "PayoutTimeHorz", [](DC& a) { return a.PayoutTimeHorz(); },
+      [](DC& a, TRetirePayoutTimeHorizons v) { a.SetPayoutTimeHorz(v); }));
+  act.DefineProperty(ByteEnumProperty<DC, TAnnuitySurvivorReduceMethod>(
+      "AnnuitySurvivorReduceMethod", [](DC& a) { return a.AnnuityReduceMethod(); },
+      [](DC& a, TAnnuitySurvivorReduceMethod v) { a.SetAnnuityReduceMethod(v); }));
+  act.DefineProperty(GetSet<double, DC>(
+      "AnnuitySurvivorReduceValue", [](DC& a) { return a.AnnuityReduceValue(); },
+      [](DC& a, double v) { a.SetAnnuityReduceValue(v); }));
+  act.DefineProperty(GetSet<Currency, DC>(
+      "ActBalance", [](DC& a) { return a.ActBalance(); }, [](DC& a, Currency v) { a.SetActBalance(v); }));
+  act.DefineProperty(GetSet<double, DC>(
+      "AccumROR", [](DC& a) { return a.AccumROR(); }, [](DC& a, double v) { a.SetAccumROR(v); }));
+  act.DefineProperty(Get<DC>("UsesMaxContribMethod", [](DC& a) { return a.UsesMaxContribMethod(); }));
+  act.DefineProperty(Part<DC>(
+      "DCPlan", [](DC& a) { return a.DCPlan(); }, "TDCPlan"));
+  act.DefineProperty(PlainObject<DC>("AnnualFeeAccumFunc", [](DC& a) { return a.AnnualFeeAccumFuncObject(); }));
+  act.DefineProperty(ContribMethodForDate<DC>());
+  DefineLoan<DC>(act);
 }
 
 }  // namespace kivu::pension_account_rows

@@ -16,9 +16,25 @@ namespace kivu::dc_plan_rows {
 
 namespace {
 
-using namespace script_rows;
-
-constexpr char kRoot[] = "TObject";
+using script_rows::AssignFrom;
+using script_rows::CheckedEnum;
+using script_rows::Destroy;
+using script_rows::Field;
+using script_rows::Get;
+using script_rows::GetSet;
+using script_rows::kRoot;
+using script_rows::Live;
+using script_rows::Method;
+using script_rows::Part;
+using script_rows::PartAssign;
+using script_rows::PartGetSet;
+using script_rows::PartProperty;
+using script_rows::PlanAssign;
+using script_rows::PlanConstructor;
+using script_rows::PlanCreateClone;
+using script_rows::RawMethod;
+using script_rows::TScriptBound;
+using script_rows::TScriptPartView;
 
 using B = TDCERBaseMatchingContrib;
 using E = TDCERContrib;

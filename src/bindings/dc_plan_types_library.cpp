@@ -17,8 +17,6 @@ namespace {
 
 using namespace script_rows;
 
-constexpr char kRoot[] = "TObject";
-
 // ---- the fund types ----
 
 // The two base classes have no instances in the program; scripts still call
@@ -346,7 +344,7 @@ void DeclareFundClasses(ScriptDeclarations& d, int aFirst, int aLast) {
   for (int i = aFirst; i <= aLast; ++i) DeclareFundClass(d, rows[static_cast<std::size_t>(i)]);
 }
 
-const std::vector<TScriptClassRow>& Rows() {
+const std::vector<TScriptClassRow>& DCPlanTypesRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TDCContribConfig", kRoot}, DeclareContribConfig},
       {{"TAnnualSalaryLimit", kRoot}, DeclareSalaryLimit},
@@ -371,7 +369,7 @@ const std::vector<TScriptClassRow>& Rows() {
   return rows;
 }
 
-void DeclareConstants(ScriptDeclarations& d) {
+void DeclareDCPlanConstants(ScriptDeclarations& d) {
   const std::pair<const char*, int> numbers[] = {
       {"MAX_ER_MATCH_PERCENT", 400}, {"MAX_ER_MAX_MATCH_PERCENT", 100}, {"MAX_ER_MAX_CONTRIB", 100},
       {"UNUSED_EOY_AGE", -1},        {"USUSED_CONTRIB_CLASS_ID", -9999}, {"FUND_CLASS_ID_TSA", 0},
@@ -391,17 +389,17 @@ void DeclareConstants(ScriptDeclarations& d) {
 
 }  // namespace
 
-std::vector<TScriptClassInfo> DCPlanTypesLibraryClasses() { return ClassInfosOf(Rows()); }
+std::vector<TScriptClassInfo> DCPlanTypesLibraryClasses() { return ClassInfosOf(DCPlanTypesRows()); }
 
 void DeclareDCPlanTypesLibrary(ScriptDeclarations& aDecl) {
-  DeclareClassRows(aDecl, Rows());
+  DeclareClassRows(aDecl, DCPlanTypesRows());
   ScriptFunctionDef funds;
   funds.Name = "RetireFunds";
   funds.ResultKind = ScriptResultKind::srkClass;
   funds.ResultClass = "TRetireFundTypeClasses";
   funds.Adapter = [](ScriptCallContext& ctx) { ctx.SetObjectResult(&RegistryView()); };
   aDecl.DeclareFunction(std::move(funds));
-  DeclareConstants(aDecl);
+  DeclareDCPlanConstants(aDecl);
 }
 
 void RegisterDCPlanTypesLibrary() { RegisterScriptLibrary({"DCPlanTypes", false, DeclareDCPlanTypesLibrary}); }

@@ -123,7 +123,7 @@ void DeclareYOSIncomeTiers(ScriptDeclarations& d) {
   }));
 }
 
-const std::vector<TScriptClassRow>& Rows() {
+const std::vector<TScriptClassRow>& RetireEEContribYOSIncomeTierRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TEEContribTierConfig", "TObject"}, DeclareTierConfig},
       {{"TEEContribTierItem", "TObject"}, DeclareTierItem},
@@ -136,8 +136,12 @@ const std::vector<TScriptClassRow>& Rows() {
 
 }  // namespace
 
-std::vector<TScriptClassInfo> RetireEEContribYOSIncomeTierLibraryClasses() { return ClassInfosOf(Rows()); }
-void DeclareRetireEEContribYOSIncomeTierLibrary(ScriptDeclarations& aDecl) { DeclareClassRows(aDecl, Rows()); }
+std::vector<TScriptClassInfo> RetireEEContribYOSIncomeTierLibraryClasses() {
+  return ClassInfosOf(RetireEEContribYOSIncomeTierRows());
+}
+void DeclareRetireEEContribYOSIncomeTierLibrary(ScriptDeclarations& aDecl) {
+  DeclareClassRows(aDecl, RetireEEContribYOSIncomeTierRows());
+}
 void RegisterRetireEEContribYOSIncomeTierLibrary() {
   RegisterScriptLibrary({"RetireEEContribYOSIncomeTier", false, DeclareRetireEEContribYOSIncomeTierLibrary});
 }

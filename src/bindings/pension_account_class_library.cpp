@@ -25,12 +25,11 @@ namespace kivu {
 namespace {
 
 using retire_base_rows::DeclareOfType;
-using namespace pension_account_rows;
+using script_rows::kRoot;
 
-constexpr char kLibraryName[] = "PensionAccountClass";
-constexpr char kRoot[] = "TObject";
+constexpr char kPensionAccountClassLibrary[] = "PensionAccountClass";
 
-struct TClassRow {
+struct TAccountClassRow {
   TPensionAccountClassInfo Info;
   void (*Declare)(ScriptDeclarations&, const char*, const char*);
   int AccountType;  // for RetireAccountType called on the class
@@ -42,44 +41,48 @@ void DeclareByName(ScriptDeclarations& d, const char* aName, const char* aAncest
   d.DeclareClass(name, aAncestor, [name](const TKIVUObject& o) { return SameScriptName(o.ClassName(), name); });
 }
 
-const std::vector<TClassRow>& ClassRows() {
-  static const std::vector<TClassRow> rows = {
-      {{"TPensionMonthlyValues", kRoot}, DeclareMonthlyValues, kNotAnAccountClass},
-      {{"TPensionMonthlyValuesList", ""}, DeclareMonthlyValuesList, kNotAnAccountClass},
-      {{"TPensionComparison", kRoot}, DeclareComparison, kNotAnAccountClass},
-      {{"TPensionComparisons", ""}, DeclareComparisons, kNotAnAccountClass},
-      {{"TPensionAccount", "TRetireAccount"}, DeclarePensionAccount, ratPension},
+const std::vector<TAccountClassRow>& AccountClassRows() {
+  static const std::vector<TAccountClassRow> rows = {
+      {{"TPensionMonthlyValues", kRoot}, pension_account_rows::DeclareMonthlyValues, kNotAnAccountClass},
+      {{"TPensionMonthlyValuesList", ""}, pension_account_rows::DeclareMonthlyValuesList, kNotAnAccountClass},
+      {{"TPensionComparison", kRoot}, pension_account_rows::DeclareComparison, kNotAnAccountClass},
+      {{"TPensionComparisons", ""}, pension_account_rows::DeclareComparisons, kNotAnAccountClass},
+      {{"TPensionAccount", "TRetireAccount"}, pension_account_rows::DeclarePensionAccount, ratPension},
       {{"TDBActBaseOption", kRoot}, DeclareDBActBaseOption, kNotAnAccountClass},
       {{"TDBActBaseOptions", ""}, DeclareDBActBaseOptions, kNotAnAccountClass},
       {{"TDBActPrimaryOption", "TDBActBaseOption"}, DeclareDBActPrimaryOption, kNotAnAccountClass},
       {{"TDBActOption", "TDBActBaseOption"}, DeclareDBActOption, kNotAnAccountClass},
-      {{"TDBEarlyRetire", kRoot}, DeclareDBEarlyRetire, kNotAnAccountClass},
-      {{"TDBActISSCrediting", kRoot}, DeclareDBActISSCrediting, kNotAnAccountClass},
-      {{"TDBBaseCashAccount", "TCashValueAccount"}, DeclareDBBaseCashAccount, ratRolloverTSP},
-      {{"TCashActScriptEvent", kRoot}, DeclareCashActScriptEvent, kNotAnAccountClass},
-      {{"TCashActScriptevents", ""}, DeclareCashActScriptEvents, kNotAnAccountClass},
-      {{"TDBCashActFixedIncomeChange", kRoot}, DeclareFixedIncomeChange, kNotAnAccountClass},
-      {{"TDBCashActFixedIncomeChanges", ""}, DeclareFixedIncomeChanges, kNotAnAccountClass},
-      {{"TDBCashActFixedIncome", kRoot}, DeclareFixedIncome, kNotAnAccountClass},
-      {{"TDBCashAccount", "TDBBaseCashAccount"}, DeclareDBCashAccount, ratRolloverTSP},
-      {{"TDBCashAccounts", ""}, DeclareDBCashAccounts, kNotAnAccountClass},
+      {{"TDBEarlyRetire", kRoot}, pension_account_rows::DeclareDBEarlyRetire, kNotAnAccountClass},
+      {{"TDBActISSCrediting", kRoot}, pension_account_rows::DeclareDBActISSCrediting, kNotAnAccountClass},
+      {{"TDBBaseCashAccount", "TCashValueAccount"}, pension_account_rows::DeclareDBBaseCashAccount, ratRolloverTSP},
+      {{"TCashActScriptEvent", kRoot}, pension_account_rows::DeclareCashActScriptEvent, kNotAnAccountClass},
+      {{"TCashActScriptevents", ""}, pension_account_rows::DeclareCashActScriptEvents, kNotAnAccountClass},
+      {{"TDBCashActFixedIncomeChange", kRoot}, pension_account_rows::DeclareFixedIncomeChange, kNotAnAccountClass},
+      {{"TDBCashActFixedIncomeChanges", ""}, pension_account_rows::DeclareFixedIncomeChanges, kNotAnAccountClass},
+      {{"TDBCashActFixedIncome", kRoot}, pension_account_rows::DeclareFixedIncome, kNotAnAccountClass},
+      {{"TDBCashAccount", "TDBBaseCashAccount"}, pension_account_rows::DeclareDBCashAccount, ratRolloverTSP},
+      {{"TDBCashAccounts", ""}, pension_account_rows::DeclareDBCashAccounts, kNotAnAccountClass},
       {{"TDBCOLAConfig", kRoot}, DeclareDBCOLAConfig, kNotAnAccountClass},
       {{"TDBActDeferredRetireData", kRoot}, DeclareDBActDeferredRetireData, kNotAnAccountClass},
       {{"TDBActDeferredRetire", kRoot}, DeclareDBActDeferredRetire, kNotAnAccountClass},
       {{"TDBReduceAccount", kRoot}, DeclareDBReduceAccount, kNotAnAccountClass},
       {{"THoldQualifiedHistory", kRoot}, DeclareHoldQualifiedHistory, kNotAnAccountClass},
       {{"THoldQualifiedHistoryItems", ""}, DeclareHoldQualifiedHistoryItems, kNotAnAccountClass},
-      {{"TDBAccount", "TPensionAccount"}, DeclareDBAccount, ratPension},
+      {{"TDBAccount", "TPensionAccount"}, pension_account_rows::DeclareDBAccount, ratPension},
       {{"TDBAccountList", ""}, DeclareByName, kNotAnAccountClass},
-      {{"TDPreTaxCMaxContribMgr", "TMaxContribMgr"}, DeclareDCPreTaxMaxContribMgr, kNotAnAccountClass},
-      {{"TDCRothMaxContribMgr", "TMaxContribMgr"}, DeclareDCRothMaxContribMgr, kNotAnAccountClass},
-      {{"TDCRothAccount", "TCashValueAccount"}, DeclareDCRothAccount, ratRolloverTSP},
-      {{"TDCAccount", "TPensionAccount"}, DeclareDCAccount, ratPension},
+      {{"TDPreTaxCMaxContribMgr", "TMaxContribMgr"},
+       pension_account_rows::DeclareDCPreTaxMaxContribMgr,
+       kNotAnAccountClass},
+      {{"TDCRothMaxContribMgr", "TMaxContribMgr"},
+       pension_account_rows::DeclareDCRothMaxContribMgr,
+       kNotAnAccountClass},
+      {{"TDCRothAccount", "TCashValueAccount"}, pension_account_rows::DeclareDCRothAccount, ratRolloverTSP},
+      {{"TDCAccount", "TPensionAccount"}, pension_account_rows::DeclareDCAccount, ratPension},
   };
   return rows;
 }
 
-void DeclareConstants(ScriptDeclarations& d) {
+void DeclareAccountConstants(ScriptDeclarations& d) {
   const char* frequencies[] = {"casfNever", "casfEveryTime", "casfPaymentInYear", "casfEveryN",
                                "casfOnce",  "casfOnAge",     "casfOnDate"};
   const char* changeTypes[] = {"fictDate", "fictAge", "fictYearInRetire"};
@@ -143,22 +146,22 @@ TPensionActScriptErrorEvent TatPensionAccountClassDispatcher::ScriptErrorEvent(S
 const std::vector<TPensionAccountClassInfo>& PensionAccountClassLibraryClasses() {
   static const std::vector<TPensionAccountClassInfo> infos = [] {
     std::vector<TPensionAccountClassInfo> list;
-    for (const TClassRow& row : ClassRows()) list.push_back(row.Info);
+    for (const TAccountClassRow& row : AccountClassRows()) list.push_back(row.Info);
     return list;
   }();
   return infos;
 }
 
 void DeclarePensionAccountClassLibrary(ScriptDeclarations& aDecl) {
-  for (const TClassRow& row : ClassRows()) row.Declare(aDecl, row.Info.Name, row.Info.Ancestor);
-  DeclareConstants(aDecl);
+  for (const TAccountClassRow& row : AccountClassRows()) row.Declare(aDecl, row.Info.Name, row.Info.Ancestor);
+  DeclareAccountConstants(aDecl);
   TDBRetireAgeElgibilityOptionsRecordDef::Declare(aDecl, DBRetireAgeElgibilityOptionsRecordDef());
 }
 
 void RegisterPensionAccountClassLibrary() {
-  for (const TClassRow& row : ClassRows())
+  for (const TAccountClassRow& row : AccountClassRows())
     if (row.AccountType != kNotAnAccountClass) SetScriptAccountClassType(row.Info.Name, row.AccountType);
-  RegisterScriptLibrary({kLibraryName, false, DeclarePensionAccountClassLibrary});
+  RegisterScriptLibrary({kPensionAccountClassLibrary, false, DeclarePensionAccountClassLibrary});
 }
 
 }  // namespace kivu

@@ -17,7 +17,8 @@
 
 namespace kivu::pension_account_rows {
 
-using namespace retire_base_rows;
+using namespace script_rows;
+using retire_base_rows::RetireAccountTypeMethod;
 
 void DeclareMonthlyValues(ScriptDeclarations& d, const char* aName, const char* aAncestor) {
   using V = TPensionMonthlyValues;

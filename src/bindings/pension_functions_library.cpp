@@ -105,7 +105,7 @@ void DeclareCatalogue(ScriptDeclarations& d) {
   data.DefineProperty(Indexed<P, int>("PlanType", [](P& p, int aPlanID) { return p.GetPensionPlanType(aPlanID); }));
 }
 
-const std::vector<TScriptClassRow>& Rows() {
+const std::vector<TScriptClassRow>& PensionFunctionsRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TPensionPlanData", "TObject"}, DeclareCatalogue},
   };
@@ -130,10 +130,10 @@ void DeclareFunctions(ScriptDeclarations& d) {
 
 }  // namespace
 
-std::vector<TScriptClassInfo> PensionFunctionsLibraryClasses() { return ClassInfosOf(Rows()); }
+std::vector<TScriptClassInfo> PensionFunctionsLibraryClasses() { return ClassInfosOf(PensionFunctionsRows()); }
 
 void DeclarePensionFunctionsLibrary(ScriptDeclarations& aDecl) {
-  DeclareClassRows(aDecl, Rows());
+  DeclareClassRows(aDecl, PensionFunctionsRows());
   DeclareFunctions(aDecl);
   aDecl.DeclareConstant("ritNeed", ScriptValue(0));
   aDecl.DeclareConstant("ritSource", ScriptValue(1));

@@ -19,7 +19,6 @@ namespace {
 using namespace script_rows;
 
 constexpr char kLibraryName[] = "PensionPlanClass";
-constexpr char kRoot[] = "TObject";
 constexpr int kCalcTypeLimit = 255;  // a calculation type crosses as one byte
 
 // ---- the plan's general classes ----

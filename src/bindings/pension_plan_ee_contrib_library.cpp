@@ -17,11 +17,11 @@ using retire_base_rows::EnumProperty;
 using E = TEEContrib;
 
 template <class G>
-ScriptPropertyDef Part(std::string aName, std::string aClass, G aGet) {
+ScriptPropertyDef RulePart(std::string aName, std::string aClass, G aGet) {
   return OfClass(Get<E>(std::move(aName), [aGet](E& e) -> TKIVUObject* { return &aGet(e); }), std::move(aClass));
 }
 template <class V, class G, class S>
-ScriptPropertyDef Value(std::string aName, G aGet, S aSet) {
+ScriptPropertyDef ContribValue(std::string aName, G aGet, S aSet) {
   return GetSet<V, E>(std::move(aName), aGet, aSet);
 }
 
@@ -41,40 +41,44 @@ void DeclareEEContrib(ScriptDeclarations& d) {
   ee.DefineMethod(Method("HasEEPlanContrib1", "aDOE: TDate; aCurrDate: TDate",
                          [](E& e, double aDOE, double aDate) { return e.HasEEPlanContrib1(aDOE, aDate); }));
 
-  ee.DefineProperty(Part("Config", "TEEContribTierConfig", [](E& e) -> TKIVUObject& { return e.Config(); }));
-  ee.DefineProperty(Part("TieredContribs", "TEEContribTierItems", [](E& e) -> TKIVUObject& { return e.TieredContribs(); }));
-  ee.DefineProperty(Part("YOSIncomeTiers", "TEEContribYOSIncomeTiers", [](E& e) -> TKIVUObject& { return e.YOSIncomeTiers(); }));
-  ee.DefineProperty(Part("SkipPaycheckDepSchedule", "TIntegerList",
-                         [](E& e) -> TKIVUObject& { return e.SkipPaycheckDepSchedule(); }));
+  ee.DefineProperty(RulePart("Config", "TEEContribTierConfig", [](E& e) -> TKIVUObject& { return e.Config(); }));
+  ee.DefineProperty(
+      RulePart("TieredContribs", "TEEContribTierItems", [](E& e) -> TKIVUObject& { return e.TieredContribs(); }));
+  ee.DefineProperty(
+      RulePart("YOSIncomeTiers", "TEEContribYOSIncomeTiers", [](E& e) -> TKIVUObject& { return e.YOSIncomeTiers(); }));
+  ee.DefineProperty(RulePart("SkipPaycheckDepSchedule", "TIntegerList",
+                             [](E& e) -> TKIVUObject& { return e.SkipPaycheckDepSchedule(); }));
   // On the rule's tier configuration, which all its tier lists share.
-  ee.DefineProperty(Value<bool>("CapLastYear", [](E& e) { return e.CapLastYear(); },
-                                [](E& e, bool v) { e.SetCapLastYear(v); }));
-  ee.DefineProperty(Value<bool>("RateChanges", [](E& e) { return e.RateChanges(); },
-                                [](E& e, bool v) { e.SetRateChanges(v); }));
+  ee.DefineProperty(ContribValue<bool>(
+      "CapLastYear", [](E& e) { return e.CapLastYear(); }, [](E& e, bool v) { e.SetCapLastYear(v); }));
+  ee.DefineProperty(ContribValue<bool>(
+      "RateChanges", [](E& e) { return e.RateChanges(); }, [](E& e, bool v) { e.SetRateChanges(v); }));
   ee.DefineProperty(EnumProperty<E, TDBPreTaxContribMethod>(
       "PreTaxMethod", [](E& e) { return e.PreTaxMethod(); }, [](E& e, TDBPreTaxContribMethod v) { e.SetPreTaxMethod(v); }));
-  ee.DefineProperty(Value<double>("PreTaxPercent", [](E& e) { return e.PreTaxPercent(); },
-                                  [](E& e, double v) { e.SetPreTaxPercent(v); }));
-  ee.DefineProperty(Value<double>("DollarOffset", [](E& e) { return e.DollarOffset(); },
-                                  [](E& e, double v) { e.SetDollarOffset(v); }));
-  ee.DefineProperty(Value<double>("AddPercentContribAboveSSIL", [](E& e) { return e.AddPercentContribAboveSSIL(); },
-                                  [](E& e, double v) { e.SetAddPercentContribAboveSSIL(v); }));
-  ee.DefineProperty(Value<bool>("PromptForContrib", [](E& e) { return e.PromptForContrib(); },
-                                [](E& e, bool v) { e.SetPromptForContrib(v); }));
-  ee.DefineProperty(Value<bool>("Mandatory", [](E& e) { return e.Mandatory(); }, [](E& e, bool v) { e.SetMandatory(v); }));
-  ee.DefineProperty(Value<bool>("AllowElective", [](E& e) { return e.AllowElective(); },
-                                [](E& e, bool v) { e.SetAllowElective(v); }));
-  ee.DefineProperty(Value<Currency>("DollarContrib", [](E& e) { return e.DollarContrib(); },
-                                    [](E& e, Currency v) { e.SetDollarContrib(v); }));
-  ee.DefineProperty(Value<double>("AfterTaxPercent", [](E& e) { return e.AfterTaxPercent(); },
-                                  [](E& e, double v) { e.SetAfterTaxPercent(v); }));
+  ee.DefineProperty(ContribValue<double>(
+      "PreTaxPercent", [](E& e) { return e.PreTaxPercent(); }, [](E& e, double v) { e.SetPreTaxPercent(v); }));
+  ee.DefineProperty(ContribValue<double>(
+      "DollarOffset", [](E& e) { return e.DollarOffset(); }, [](E& e, double v) { e.SetDollarOffset(v); }));
+  ee.DefineProperty(ContribValue<double>(
+      "AddPercentContribAboveSSIL", [](E& e) { return e.AddPercentContribAboveSSIL(); },
+      [](E& e, double v) { e.SetAddPercentContribAboveSSIL(v); }));
+  ee.DefineProperty(ContribValue<bool>(
+      "PromptForContrib", [](E& e) { return e.PromptForContrib(); }, [](E& e, bool v) { e.SetPromptForContrib(v); }));
+  ee.DefineProperty(ContribValue<bool>(
+      "Mandatory", [](E& e) { return e.Mandatory(); }, [](E& e, bool v) { e.SetMandatory(v); }));
+  ee.DefineProperty(ContribValue<bool>(
+      "AllowElective", [](E& e) { return e.AllowElective(); }, [](E& e, bool v) { e.SetAllowElective(v); }));
+  ee.DefineProperty(ContribValue<Currency>(
+      "DollarContrib", [](E& e) { return e.DollarContrib(); }, [](E& e, Currency v) { e.SetDollarContrib(v); }));
+  ee.DefineProperty(ContribValue<double>(
+      "AfterTaxPercent", [](E& e) { return e.AfterTaxPercent(); }, [](E& e, double v) { e.SetAfterTaxPercent(v); }));
   ee.DefineProperty(Get<E>("RequiresDOE", [](E& e) { return e.RequiresDOE(); }));
   ee.DefineProperty(Get<E>("PreTaxContribRequiresEmploymentAge",
                            [](E& e) { return e.PreTaxContribRequiresEmploymentAge(); }));
   ee.DefineProperty(Get<E>("PreTaxContribRequiresYOS", [](E& e) { return e.PreTaxContribRequiresYOS(); }));
 }
 
-const std::vector<TScriptClassRow>& Rows() {
+const std::vector<TScriptClassRow>& PensionPlanEEContribRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TEEContrib", "TObject"}, DeclareEEContrib},
   };
@@ -102,8 +106,10 @@ bool TatGetCustomCalcTypeActiveDispatcher::operator()(TKIVUObject* aSender, TCus
   return answer;
 }
 
-std::vector<TScriptClassInfo> PensionPlanEEContribLibraryClasses() { return ClassInfosOf(Rows()); }
-void DeclarePensionPlanEEContribLibrary(ScriptDeclarations& aDecl) { DeclareClassRows(aDecl, Rows()); }
+std::vector<TScriptClassInfo> PensionPlanEEContribLibraryClasses() { return ClassInfosOf(PensionPlanEEContribRows()); }
+void DeclarePensionPlanEEContribLibrary(ScriptDeclarations& aDecl) {
+  DeclareClassRows(aDecl, PensionPlanEEContribRows());
+}
 void RegisterPensionPlanEEContribLibrary() {
   RegisterScriptLibrary({"PensionPlanEEContrib", false, DeclarePensionPlanEEContribLibrary});
 }

@@ -25,8 +25,6 @@ namespace {
 
 using namespace script_rows;
 
-constexpr char kRoot[] = "TObject";
-
 // The program's bounds of the account-balance and Social Security income
 // editors.
 constexpr double CUSTOM_FIELD_BALANCE_MIN = 0;
@@ -235,7 +233,7 @@ void DeclareGroups(ScriptDeclarations& d) {
 
 // ---- configuration questions ----
 
-void DeclareAnswer(ScriptDeclarations& d) {
+void DeclareDefAnswer(ScriptDeclarations& d) {
   using A = TPromptConfigQuestionDefAnswer;
   ScriptClassDef& answer = d.DeclareClass<A>("TPromptConfigQuestionDefAnswer", kRoot);
   answer.DefineMethod(ScriptConstructor<A, int, std::string, std::string, std::string, bool>(
@@ -256,7 +254,7 @@ void DeclareAnswer(ScriptDeclarations& d) {
   answer.DefineProperty(KIVU_RO(A, Checked));
 }
 
-void DeclareAnswers(ScriptDeclarations& d) {
+void DeclareDefAnswers(ScriptDeclarations& d) {
   using L = TPromptConfigQuestionDefAnswers;
   ScriptClassDef& answers = d.DeclareClass<L>("TPromptConfigQuestionDefAnswers", "");
   answers.DefineMethod(OfClass(
@@ -333,7 +331,11 @@ void DeclareDefMgr(ScriptDeclarations& d) {
   mgr.DefineProperty(KIVU_RW(std::string, M, StorageSection));
 }
 
-const std::vector<TScriptClassRow>& Rows() {
+#undef KIVU_RO
+#undef KIVU_RW
+#undef KIVU_RW_ENUM
+
+const std::vector<TScriptClassRow>& PromptCustomDefineRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TPlanAnalysisAct", kRoot}, DeclareAnalysisAct},
       {{"TPlanAnalysisActs", ""}, DeclareAnalysisActs},
@@ -343,8 +345,8 @@ const std::vector<TScriptClassRow>& Rows() {
       {{"TCustomPromptDefs", ""}, DeclarePromptDefs},
       {{"TCustomPromptGroup", kRoot}, DeclareGroup},
       {{"TCustomPromptGroups", ""}, DeclareGroups},
-      {{"TPromptConfigQuestionDefAnswer", kRoot}, DeclareAnswer},
-      {{"TPromptConfigQuestionDefAnswers", ""}, DeclareAnswers},
+      {{"TPromptConfigQuestionDefAnswer", kRoot}, DeclareDefAnswer},
+      {{"TPromptConfigQuestionDefAnswers", ""}, DeclareDefAnswers},
       {{"TPromptConfigQuestionDef", kRoot}, DeclareQuestion},
       {{"TPromptConfigQuestionDefs", ""}, DeclareQuestions},
       {{"TCustomPromptDefMgr", kRoot}, DeclareDefMgr},
@@ -404,10 +406,10 @@ void DeclareLibraryMembers(ScriptDeclarations& d) {
 
 }  // namespace
 
-std::vector<TScriptClassInfo> PromptCustomDefineLibraryClasses() { return ClassInfosOf(Rows()); }
+std::vector<TScriptClassInfo> PromptCustomDefineLibraryClasses() { return ClassInfosOf(PromptCustomDefineRows()); }
 
 void DeclarePromptCustomDefineLibrary(ScriptDeclarations& aDecl) {
-  DeclareClassRows(aDecl, Rows());
+  DeclareClassRows(aDecl, PromptCustomDefineRows());
   DeclareLibraryMembers(aDecl);
 }
 

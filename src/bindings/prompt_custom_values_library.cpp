@@ -13,8 +13,6 @@ namespace {
 
 using namespace script_rows;
 
-constexpr char kRoot[] = "TObject";
-
 void DeclareReportVariable(ScriptDeclarations& d) {
   using V = TReportVariable;
   ScriptClassDef& variable = d.DeclareClass<V>("TReportVariable", kRoot);
@@ -187,7 +185,7 @@ void DeclareControlAssns(ScriptDeclarations& d) {
 
 // Every class here is declared on the root class: the program's lists are
 // seen only through the members below.
-const std::vector<TScriptClassRow>& Rows() {
+const std::vector<TScriptClassRow>& PromptCustomValuesRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TReportVariable", kRoot}, DeclareReportVariable},
       {{"TReportVariables", kRoot}, DeclareReportVariables},
@@ -205,9 +203,9 @@ const std::vector<TScriptClassRow>& Rows() {
 
 }  // namespace
 
-std::vector<TScriptClassInfo> PromptCustomValuesLibraryClasses() { return ClassInfosOf(Rows()); }
+std::vector<TScriptClassInfo> PromptCustomValuesLibraryClasses() { return ClassInfosOf(PromptCustomValuesRows()); }
 
-void DeclarePromptCustomValuesLibrary(ScriptDeclarations& aDecl) { DeclareClassRows(aDecl, Rows()); }
+void DeclarePromptCustomValuesLibrary(ScriptDeclarations& aDecl) { DeclareClassRows(aDecl, PromptCustomValuesRows()); }
 
 void RegisterPromptCustomValuesLibrary() {
   RegisterScriptLibrary({"PromptCustomValues", false, DeclarePromptCustomValuesLibrary});

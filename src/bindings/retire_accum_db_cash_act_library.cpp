@@ -15,24 +15,24 @@ namespace kivu {
 namespace {
 
 using namespace script_rows;
-using C = TDBCashActContrib;
+using Contrib = TDBCashActContrib;
 using EE = TDBEECashActContrib;
 using ER = TDBERCashActContrib;
 using Acc = TDBCashActAccumulator;
 
 template <class T, class G>
-ScriptPropertyDef LiveGet(std::string aName, G aGet) {
+ScriptPropertyDef LiveObjectGet(std::string aName, G aGet) {
   return Get<T>(std::move(aName), [aGet](T& t) { return aGet(Live(t)); });
 }
 template <class V, class T, class G, class S>
-ScriptPropertyDef LiveGetSet(std::string aName, G aGet, S aSet) {
+ScriptPropertyDef LiveObjectGetSet(std::string aName, G aGet, S aSet) {
   return GetSet<V, T>(std::move(aName), [aGet](T& t) { return aGet(Live(t)); },
                       [aSet](T& t, V v) { aSet(Live(t), v); });
 }
 // An enumerated property checked against the enumeration's range.
 template <class T, class G, class S>
 ScriptPropertyDef LiveEnum(std::string aName, int aCount, const char* aType, G aGet, S aSet) {
-  ScriptPropertyDef p = LiveGet<T>(std::move(aName), [aGet](T& t) { return static_cast<int>(aGet(t)); });
+  ScriptPropertyDef p = LiveObjectGet<T>(std::move(aName), [aGet](T& t) { return static_cast<int>(aGet(t)); });
   p.Kind = ScriptPropertyKind::sprkEnum;
   p.Setter = [aSet, aCount, aType](ScriptCallContext& ctx) {
     aSet(Live(ctx.Self<T>()), ScriptCheckedOrdinal(ctx.Arg(0), aCount, aType));
@@ -62,7 +62,8 @@ ScriptFunctionDef CreateContrib() {
                        made = bound(std::make_unique<TScriptBound<EE>>(&account));
                      else if (SameScriptName(name, "TDBERCashActContrib"))
                        made = bound(std::make_unique<TScriptBound<ER>>(&account));
-                     else made = bound(std::make_unique<TScriptBound<C>>(&account));
+                     else
+                       made = bound(std::make_unique<TScriptBound<Contrib>>(&account));
                      ctx.SetResult(ctx.Services().OwnObject(std::move(made)));
                    },
                    true);
@@ -71,7 +72,7 @@ ScriptFunctionDef CreateContrib() {
 // Assign as the target's class copies: the employee and employer parts come
 // along only from a rule of the same kind.
 ScriptFunctionDef AssignContrib() {
-  return Method("Assign", "aItem: TDBCashActContrib", [](C& c, C* a) {
+  return Method("Assign", "aItem: TDBCashActContrib", [](Contrib& c, Contrib* a) {
     if (!a || a == &c) return;
     Live(c);
     Live(*a);
@@ -79,35 +80,39 @@ ScriptFunctionDef AssignContrib() {
       if (const auto* src = dynamic_cast<const ER*>(a)) return er->Assign(*src);
     if (auto* ee = dynamic_cast<EE*>(&c))
       if (const auto* src = dynamic_cast<const EE*>(a)) return ee->Assign(*src);
-    c.C::Assign(*a);
+    c.Contrib::Assign(*a);
   });
 }
 
 void DeclareCashActContrib(ScriptDeclarations& d) {
-  ScriptClassDef& c = d.DeclareClass<C>("TDBCashActContrib", "TObject");
+  ScriptClassDef& c = d.DeclareClass<Contrib>("TDBCashActContrib", "TObject");
   c.DefineMethod(CreateContrib());
-  c.DefineMethod(Destroy<C>());
-  c.DefineMethod(Method("Clear", "", [](C& x) { Live(x).Clear(); }));
+  c.DefineMethod(Destroy<Contrib>());
+  c.DefineMethod(Method("Clear", "", [](Contrib& x) { Live(x).Clear(); }));
   c.DefineMethod(AssignContrib());
-  c.DefineMethod(Method("Initialize", "", [](C& x) { Live(x).Initialize(); }));
-  c.DefineProperty(LiveGetSet<Currency, C>("Balance", [](C& x) { return x.Balance(); },
-                                           [](C& x, Currency v) { x.SetBalance(v); }));
-  c.DefineProperty(LiveGetSet<Currency, C>("Dollar", [](C& x) { return x.Dollar(); },
-                                           [](C& x, Currency v) { x.SetDollar(v); }));
-  c.DefineProperty(LiveGetSet<double, C>("Percent", [](C& x) { return x.Percent(); },
-                                         [](C& x, double v) { x.SetPercent(v); }));
-  c.DefineProperty(LiveGetSet<Currency, C>("PercentDollarOffset", [](C& x) { return x.PercentDollarOffset(); },
-                                           [](C& x, Currency v) { x.SetPercentDollarOffset(v); }));
-  c.DefineProperty(LiveGetSet<double, C>("AnnualDollarContribInc", [](C& x) { return x.AnnualDollarContribInc(); },
-                                         [](C& x, double v) { x.SetAnnualDollarContribInc(v); }));
-  c.DefineProperty(LiveGetSet<int, C>("AnnualDollarContribIncCheckNo",
-                                      [](C& x) { return x.AnnualDollarContribIncCheckNo(); },
-                                      [](C& x, int v) { x.SetAnnualDollarContribIncCheckNo(v); }));
-  c.DefineProperty(LiveEnum<C>("ContribMethod", kCashActContribMethodCount, "TCashActContribMethod",
-                               [](C& x) { return x.ContribMethod(); },
-                               [](C& x, int v) { x.SetContribMethod(static_cast<TCashActContribMethod>(v)); }));
-  c.DefineProperty(OfClass(LiveGet<C>("Tiers", [](C& x) -> TKIVUObject* { return PartOf(x, &x.Tiers()); }),
-                           "TEEContribTierItems"));
+  c.DefineMethod(Method("Initialize", "", [](Contrib& x) { Live(x).Initialize(); }));
+  c.DefineProperty(LiveObjectGetSet<Currency, Contrib>(
+      "Balance", [](Contrib& x) { return x.Balance(); }, [](Contrib& x, Currency v) { x.SetBalance(v); }));
+  c.DefineProperty(LiveObjectGetSet<Currency, Contrib>(
+      "Dollar", [](Contrib& x) { return x.Dollar(); }, [](Contrib& x, Currency v) { x.SetDollar(v); }));
+  c.DefineProperty(LiveObjectGetSet<double, Contrib>(
+      "Percent", [](Contrib& x) { return x.Percent(); }, [](Contrib& x, double v) { x.SetPercent(v); }));
+  c.DefineProperty(LiveObjectGetSet<Currency, Contrib>(
+      "PercentDollarOffset", [](Contrib& x) { return x.PercentDollarOffset(); },
+      [](Contrib& x, Currency v) { x.SetPercentDollarOffset(v); }));
+  c.DefineProperty(LiveObjectGetSet<double, Contrib>(
+      "AnnualDollarContribInc", [](Contrib& x) { return x.AnnualDollarContribInc(); },
+      [](Contrib& x, double v) { x.SetAnnualDollarContribInc(v); }));
+  c.DefineProperty(LiveObjectGetSet<int, Contrib>(
+      "AnnualDollarContribIncCheckNo", [](Contrib& x) { return x.AnnualDollarContribIncCheckNo(); },
+      [](Contrib& x, int v) { x.SetAnnualDollarContribIncCheckNo(v); }));
+  c.DefineProperty(LiveEnum<Contrib>(
+      "ContribMethod", kCashActContribMethodCount, "TCashActContribMethod",
+      [](Contrib& x) { return x.ContribMethod(); },
+      [](Contrib& x, int v) { x.SetContribMethod(static_cast<TCashActContribMethod>(v)); }));
+  c.DefineProperty(
+      OfClass(LiveObjectGet<Contrib>("Tiers", [](Contrib& x) -> TKIVUObject* { return PartOf(x, &x.Tiers()); }),
+              "TEEContribTierItems"));
 }
 
 void DeclareEECashActContrib(ScriptDeclarations& d) {
@@ -121,10 +126,11 @@ void DeclareEECashActContrib(ScriptDeclarations& d) {
 void DeclareERCashActContrib(ScriptDeclarations& d) {
   ScriptClassDef& c = d.DeclareClass<ER>("TDBERCashActContrib", "TDBCashActContrib");
   c.DefineMethod(AssignContrib());
-  c.DefineProperty(LiveGetSet<double, ER>("ERMatchPercent", [](ER& x) { return x.ERMatchPercent(); },
-                                          [](ER& x, double v) { x.SetERMatchPercent(v); }));
-  c.DefineProperty(LiveGetSet<double, ER>("ERMaxMatchPercent", [](ER& x) { return x.ERMaxMatchPercent(); },
-                                          [](ER& x, double v) { x.SetERMaxMatchPercent(v); }));
+  c.DefineProperty(LiveObjectGetSet<double, ER>(
+      "ERMatchPercent", [](ER& x) { return x.ERMatchPercent(); }, [](ER& x, double v) { x.SetERMatchPercent(v); }));
+  c.DefineProperty(LiveObjectGetSet<double, ER>(
+      "ERMaxMatchPercent", [](ER& x) { return x.ERMaxMatchPercent(); },
+      [](ER& x, double v) { x.SetERMaxMatchPercent(v); }));
 }
 
 // The accumulator keeps plain pointers to its account and its limits: one a
@@ -161,41 +167,48 @@ void DeclareCashActAccumulator(ScriptDeclarations& d) {
   c.DefineMethod(Method("Assign", "aItem: TDBCashActAccumulator", [](Acc& a, Acc* aItem) {
     if (aItem && aItem != &a) Live(a).Assign(Live(*aItem));
   }));
-  c.DefineProperty(LiveGet<Acc>("PayPerYearSet", [](Acc& a) { return a.PayPerYearSet(); }));
-  c.DefineProperty(LiveGetSet<bool, Acc>("UsePaycheckValues", [](Acc& a) { return a.UsePaycheckValues(); },
-                                         [](Acc& a, bool v) { a.SetUsePaycheckValues(v); }));
-  c.DefineProperty(LiveGetSet<int, Acc>("PayPerYear", [](Acc& a) { return a.PayPerYear(); },
-                                        [](Acc& a, int v) { a.SetPayPerYear(v); }));
+  c.DefineProperty(LiveObjectGet<Acc>("PayPerYearSet", [](Acc& a) { return a.PayPerYearSet(); }));
+  c.DefineProperty(LiveObjectGetSet<bool, Acc>(
+      "UsePaycheckValues", [](Acc& a) { return a.UsePaycheckValues(); },
+      [](Acc& a, bool v) { a.SetUsePaycheckValues(v); }));
+  c.DefineProperty(LiveObjectGetSet<int, Acc>(
+      "PayPerYear", [](Acc& a) { return a.PayPerYear(); }, [](Acc& a, int v) { a.SetPayPerYear(v); }));
   c.DefineProperty(LiveEnum<Acc>("InterestAccrueMethod", caicmQuarterly + 1, "TDBCashActInterestAccrueMethod",
                                  [](Acc& a) { return a.InterestAccrueMethod(); },
                                  [](Acc& a, int v) { a.SetInterestAccrueMethod(static_cast<std::uint8_t>(v)); }));
-  c.DefineProperty(LiveGetSet<std::uint16_t, Acc>("InterestAccrueMonth", [](Acc& a) { return a.InterestAccrueMonth(); },
-                                                  [](Acc& a, std::uint16_t v) { a.SetInterestAccrueMonth(v); }));
-  c.DefineProperty(LiveGetSet<int, Acc>("StartMonthsBeforeRetire", [](Acc& a) { return a.StartMonthsBeforeRetire(); },
-                                        [](Acc& a, int v) { a.SetStartMonthsBeforeRetire(v); }));
-  c.DefineProperty(LiveGetSet<int, Acc>("StartYearsBeforeRetire", [](Acc& a) { return a.StartYearsBeforeRetire(); },
-                                        [](Acc& a, int v) { a.SetStartYearsBeforeRetire(v); }));
-  c.DefineProperty(LiveGetSet<int, Acc>("StartMonthsFromNow", [](Acc& a) { return a.StartMonthsFromNow(); },
-                                        [](Acc& a, int v) { a.SetStartMonthsFromNow(v); }));
-  c.DefineProperty(LiveGetSet<double, Acc>("StartDate", [](Acc& a) { return a.StartDate(); },
-                                           [](Acc& a, double v) { a.SetStartDate(v); }));
-  c.DefineProperty(LiveGetSet<int, Acc>("FundClassID", [](Acc& a) { return a.FundClassID(); },
-                                        [](Acc& a, int v) { a.SetFundClassID(v); }));
+  c.DefineProperty(LiveObjectGetSet<std::uint16_t, Acc>(
+      "InterestAccrueMonth", [](Acc& a) { return a.InterestAccrueMonth(); },
+      [](Acc& a, std::uint16_t v) { a.SetInterestAccrueMonth(v); }));
+  c.DefineProperty(LiveObjectGetSet<int, Acc>(
+      "StartMonthsBeforeRetire", [](Acc& a) { return a.StartMonthsBeforeRetire(); },
+      [](Acc& a, int v) { a.SetStartMonthsBeforeRetire(v); }));
+  c.DefineProperty(LiveObjectGetSet<int, Acc>(
+      "StartYearsBeforeRetire", [](Acc& a) { return a.StartYearsBeforeRetire(); },
+      [](Acc& a, int v) { a.SetStartYearsBeforeRetire(v); }));
+  c.DefineProperty(LiveObjectGetSet<int, Acc>(
+      "StartMonthsFromNow", [](Acc& a) { return a.StartMonthsFromNow(); },
+      [](Acc& a, int v) { a.SetStartMonthsFromNow(v); }));
+  c.DefineProperty(LiveObjectGetSet<double, Acc>(
+      "StartDate", [](Acc& a) { return a.StartDate(); }, [](Acc& a, double v) { a.SetStartDate(v); }));
+  c.DefineProperty(LiveObjectGetSet<int, Acc>(
+      "FundClassID", [](Acc& a) { return a.FundClassID(); }, [](Acc& a, int v) { a.SetFundClassID(v); }));
   c.DefineProperty(LiveEnum<Acc>("ContribsStopMethod", kCashActContribStopMethodCount, "TDBCashActContribStopMethod",
                                  [](Acc& a) { return a.ContribsStopMethod(); },
                                  [](Acc& a, int v) { a.SetContribsStopMethod(static_cast<TDBCashActContribStopMethod>(v)); }));
-  c.DefineProperty(LiveGetSet<double, Acc>("CustomContribStopDate", [](Acc& a) { return a.CustomContribStopDate(); },
-                                           [](Acc& a, double v) { a.SetCustomContribStopDate(v); }));
-  c.DefineProperty(OfClass(LiveGet<Acc>("EEContrib", [](Acc& a) -> TKIVUObject* { return PartOf(a, &a.EEContrib()); }),
-                           "TDBEECashActContrib"));
+  c.DefineProperty(LiveObjectGetSet<double, Acc>(
+      "CustomContribStopDate", [](Acc& a) { return a.CustomContribStopDate(); },
+      [](Acc& a, double v) { a.SetCustomContribStopDate(v); }));
+  c.DefineProperty(
+      OfClass(LiveObjectGet<Acc>("EEContrib", [](Acc& a) -> TKIVUObject* { return PartOf(a, &a.EEContrib()); }),
+              "TDBEECashActContrib"));
   ScriptPropertyDef er =
-      OfClass(LiveGet<Acc>("ERContrib", [](Acc& a) -> TKIVUObject* { return PartOf(a, &a.ERContrib()); }),
+      OfClass(LiveObjectGet<Acc>("ERContrib", [](Acc& a) -> TKIVUObject* { return PartOf(a, &a.ERContrib()); }),
               "TDBERCashActContrib");
   er.Setter = SetERContribDollars;
   c.DefineProperty(std::move(er));
 }
 
-void DeclareConstants(ScriptDeclarations& d) {
+void DeclareCashActConstants(ScriptDeclarations& d) {
   for (int i = 0; i < kCashActContribMethodCount; ++i)
     d.DeclareConstant(CashActContribMethodName(static_cast<TCashActContribMethod>(i)), ScriptValue(i));
   const std::pair<const char*, int> named[] = {
@@ -211,7 +224,7 @@ void DeclareConstants(ScriptDeclarations& d) {
                                    [mask] { return mask(CASH_ACT_CONTRIB_METHOD_USES_YOS); }));
 }
 
-const std::vector<TScriptClassRow>& Rows() {
+const std::vector<TScriptClassRow>& RetireAccumDBCashActRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TDBCashActContrib", "TObject"}, DeclareCashActContrib},
       {{"TDBEECashActContrib", "TDBCashActContrib"}, DeclareEECashActContrib},
@@ -223,10 +236,10 @@ const std::vector<TScriptClassRow>& Rows() {
 
 }  // namespace
 
-std::vector<TScriptClassInfo> RetireAccumDBCashActLibraryClasses() { return ClassInfosOf(Rows()); }
+std::vector<TScriptClassInfo> RetireAccumDBCashActLibraryClasses() { return ClassInfosOf(RetireAccumDBCashActRows()); }
 void DeclareRetireAccumDBCashActLibrary(ScriptDeclarations& aDecl) {
-  DeclareClassRows(aDecl, Rows());
-  DeclareConstants(aDecl);
+  DeclareClassRows(aDecl, RetireAccumDBCashActRows());
+  DeclareCashActConstants(aDecl);
 }
 void RegisterRetireAccumDBCashActLibrary() {
   RegisterScriptLibrary({"RetireAccumDBCashAct", false, DeclareRetireAccumDBCashActLibrary});

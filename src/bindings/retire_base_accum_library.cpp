@@ -14,11 +14,11 @@ using namespace script_rows;
 using A = TBaseActAccumulator;
 
 template <class G>
-ScriptPropertyDef LiveGet(std::string aName, G aGet) {
+ScriptPropertyDef LiveAccumGet(std::string aName, G aGet) {
   return Get<A>(std::move(aName), [aGet](A& a) { return aGet(Live(a)); });
 }
 template <class V, class G, class S>
-ScriptPropertyDef LiveGetSet(std::string aName, G aGet, S aSet) {
+ScriptPropertyDef LiveAccumGetSet(std::string aName, G aGet, S aSet) {
   return GetSet<V, A>(std::move(aName), [aGet](A& a) { return aGet(Live(a)); },
                       [aSet](A& a, V v) { aSet(Live(a), v); });
 }
@@ -33,34 +33,35 @@ void DeclareBaseActAccumulator(ScriptDeclarations& d) {
   acc.DefineMethod(Method("Initialize", "aBalanceDate: TDate", [](A& a, double aDate) { Live(a).Initialize(aDate); }));
   acc.DefineMethod(Method("Finalize", "aDepPerYear: integer", [](A& a, int aPerYear) { Live(a).Finalize(aPerYear); }));
 
-  acc.DefineProperty(LiveGet("Name", [](A& a) { return a.Name(); }));
+  acc.DefineProperty(LiveAccumGet("Name", [](A& a) { return a.Name(); }));
   // The rows cross with their own class; the property names none.
-  acc.DefineProperty(LiveGet("AccumValues", [](A& a) -> TKIVUObject* { return &a.AccumValues(); }));
-  acc.DefineProperty(LiveGet("HasLoan", [](A& a) { return a.HasLoan(); }));
-  acc.DefineProperty(LiveGet("HasEEContrib", [](A& a) { return a.HasEEContrib(); }));
-  acc.DefineProperty(LiveGet("HasERContrib", [](A& a) { return a.HasERContrib(); }));
-  acc.DefineProperty(LiveGet("RequiresResort", [](A& a) { return a.RequiresResort(); }));
-  acc.DefineProperty(LiveGet("ERContribSortOrder", [](A& a) { return a.ERContribSortOrder(); }));
-  acc.DefineProperty(LiveGet("EEBalance", [](A& a) { return a.EEBalance(); }));
-  acc.DefineProperty(LiveGet("ERBalance", [](A& a) { return a.ERBalance(); }));
-  acc.DefineProperty(LiveGet("TotalAccumBalance", [](A& a) { return a.TotalAccumBalance(); }));
-  acc.DefineProperty(LiveGet("InitialAnnualRMD", [](A& a) { return a.InitialAnnualRMD(); }));
-  acc.DefineProperty(LiveGetSet<bool>("RequiresAge", [](A& a) { return a.RequiresAge(); },
-                                      [](A& a, bool v) { a.SetRequiresAge(v); }));
-  acc.DefineProperty(LiveGetSet<double>("ROR", [](A& a) { return a.ROR(); }, [](A& a, double v) { a.SetROR(v); }));
-  acc.DefineProperty(LiveGetSet<Currency>("Balance", [](A& a) { return a.Balance(); },
-                                          [](A& a, Currency v) { a.SetBalance(v); }));
-  acc.DefineProperty(LiveGetSet<Currency>("ERActualContrib", [](A& a) { return a.ERActualContrib(); },
-                                          [](A& a, Currency v) { a.SetERActualContrib(v); }));
-  acc.DefineProperty(LiveGetSet<double>("RetireDate", [](A& a) { return a.RetireDate(); },
-                                        [](A& a, double v) { a.SetRetireDate(v); }));
-  acc.DefineProperty(LiveGetSet<double>("InitialDate", [](A& a) { return a.InitialDate(); },
-                                        [](A& a, double v) { a.SetInitialDate(v); }));
-  acc.DefineProperty(LiveGetSet<double>("AnnualFeePercent", [](A& a) { return a.AnnualFeePercent(); },
-                                        [](A& a, double v) { a.SetAnnualFeePercent(v); }));
+  acc.DefineProperty(LiveAccumGet("AccumValues", [](A& a) -> TKIVUObject* { return &a.AccumValues(); }));
+  acc.DefineProperty(LiveAccumGet("HasLoan", [](A& a) { return a.HasLoan(); }));
+  acc.DefineProperty(LiveAccumGet("HasEEContrib", [](A& a) { return a.HasEEContrib(); }));
+  acc.DefineProperty(LiveAccumGet("HasERContrib", [](A& a) { return a.HasERContrib(); }));
+  acc.DefineProperty(LiveAccumGet("RequiresResort", [](A& a) { return a.RequiresResort(); }));
+  acc.DefineProperty(LiveAccumGet("ERContribSortOrder", [](A& a) { return a.ERContribSortOrder(); }));
+  acc.DefineProperty(LiveAccumGet("EEBalance", [](A& a) { return a.EEBalance(); }));
+  acc.DefineProperty(LiveAccumGet("ERBalance", [](A& a) { return a.ERBalance(); }));
+  acc.DefineProperty(LiveAccumGet("TotalAccumBalance", [](A& a) { return a.TotalAccumBalance(); }));
+  acc.DefineProperty(LiveAccumGet("InitialAnnualRMD", [](A& a) { return a.InitialAnnualRMD(); }));
+  acc.DefineProperty(LiveAccumGetSet<bool>(
+      "RequiresAge", [](A& a) { return a.RequiresAge(); }, [](A& a, bool v) { a.SetRequiresAge(v); }));
+  acc.DefineProperty(LiveAccumGetSet<double>(
+      "ROR", [](A& a) { return a.ROR(); }, [](A& a, double v) { a.SetROR(v); }));
+  acc.DefineProperty(LiveAccumGetSet<Currency>(
+      "Balance", [](A& a) { return a.Balance(); }, [](A& a, Currency v) { a.SetBalance(v); }));
+  acc.DefineProperty(LiveAccumGetSet<Currency>(
+      "ERActualContrib", [](A& a) { return a.ERActualContrib(); }, [](A& a, Currency v) { a.SetERActualContrib(v); }));
+  acc.DefineProperty(LiveAccumGetSet<double>(
+      "RetireDate", [](A& a) { return a.RetireDate(); }, [](A& a, double v) { a.SetRetireDate(v); }));
+  acc.DefineProperty(LiveAccumGetSet<double>(
+      "InitialDate", [](A& a) { return a.InitialDate(); }, [](A& a, double v) { a.SetInitialDate(v); }));
+  acc.DefineProperty(LiveAccumGetSet<double>(
+      "AnnualFeePercent", [](A& a) { return a.AnnualFeePercent(); }, [](A& a, double v) { a.SetAnnualFeePercent(v); }));
 }
 
-const std::vector<TScriptClassRow>& Rows() {
+const std::vector<TScriptClassRow>& RetireBaseAccumRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TBaseActAccumulator", "TObject"}, DeclareBaseActAccumulator},
   };
@@ -69,8 +70,8 @@ const std::vector<TScriptClassRow>& Rows() {
 
 }  // namespace
 
-std::vector<TScriptClassInfo> RetireBaseAccumLibraryClasses() { return ClassInfosOf(Rows()); }
-void DeclareRetireBaseAccumLibrary(ScriptDeclarations& aDecl) { DeclareClassRows(aDecl, Rows()); }
+std::vector<TScriptClassInfo> RetireBaseAccumLibraryClasses() { return ClassInfosOf(RetireBaseAccumRows()); }
+void DeclareRetireBaseAccumLibrary(ScriptDeclarations& aDecl) { DeclareClassRows(aDecl, RetireBaseAccumRows()); }
 void RegisterRetireBaseAccumLibrary() {
   RegisterScriptLibrary({"RetireBaseAccum", false, DeclareRetireBaseAccumLibrary});
 }

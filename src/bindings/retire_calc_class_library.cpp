@@ -65,11 +65,11 @@ void DeclareAveragePeriod(ScriptDeclarations& d) {
 // ---- TRetireSavingValues ----
 
 template <class G>
-ScriptPropertyDef LiveGet(std::string aName, G aGet) {
+ScriptPropertyDef LiveValuesGet(std::string aName, G aGet) {
   return Get<V>(std::move(aName), [aGet](V& v) { return aGet(Live(v)); });
 }
 template <class T, class G, class S>
-ScriptPropertyDef LiveGetSet(std::string aName, G aGet, S aSet) {
+ScriptPropertyDef LiveValuesGetSet(std::string aName, G aGet, S aSet) {
   return GetSet<T, V>(std::move(aName), [aGet](V& v) { return aGet(Live(v)); },
                       [aSet](V& v, T aValue) { aSet(Live(v), aValue); });
 }
@@ -119,47 +119,52 @@ void DeclareSavingValues(ScriptDeclarations& d) {
   v.DefineMethod(RawMethod("GetAccounts", "aActs: TRetireAccounts; aCheckAct: TCheckActFunc", 2,
                            ScriptResultKind::srkNone, [](ScriptCallContext&) {}));
 
-  v.DefineProperty(LiveGet("Dirty", [](V& a) { return a.Dirty(); }));
+  v.DefineProperty(LiveValuesGet("Dirty", [](V& a) { return a.Dirty(); }));
   // The list crosses with its own class; the property names none.
-  v.DefineProperty(LiveGet("Accounts", [](V& a) -> TKIVUObject* { return const_cast<TRetireAccounts*>(&a.Accounts()); }));
-  v.DefineProperty(OfClass(LiveGet("SideFundAct", [](V& a) { return PartOf(a, &a.SideFundAct()); }), "TRetireSideFundAct"));
-  v.DefineProperty(OfClass(LiveGet("IncomeNeedBrackets", [](V& a) { return IncomeNeedBracketsOf(a); }),
+  v.DefineProperty(
+      LiveValuesGet("Accounts", [](V& a) -> TKIVUObject* { return const_cast<TRetireAccounts*>(&a.Accounts()); }));
+  v.DefineProperty(
+      OfClass(LiveValuesGet("SideFundAct", [](V& a) { return PartOf(a, &a.SideFundAct()); }), "TRetireSideFundAct"));
+  v.DefineProperty(OfClass(LiveValuesGet("IncomeNeedBrackets", [](V& a) { return IncomeNeedBracketsOf(a); }),
                            "TRetireIncomeTaxTiers"));
-  v.DefineProperty(LiveGet("HasShortfall", [](V& a) { return a.HasShortfall(); }));
+  v.DefineProperty(LiveValuesGet("HasShortfall", [](V& a) { return a.HasShortfall(); }));
   // Stored as it is; the projection is not marked changed.
-  v.DefineProperty(LiveGetSet<bool>("EvenDistributions", [](V& a) { return a.EvenDistributions(); },
-                                    [](V& a, bool aValue) { a.SetEvenDistributions(aValue); }));
-  v.DefineProperty(LiveGetSet<Currency>("InitialNeed", [](V& a) { return a.InitialNeed(); },
-                                        [](V& a, Currency aValue) { a.SetInitialNeed(aValue); }));
-  v.DefineProperty(LiveGetSet<double>("PreRetireROR", [](V& a) { return a.PreRetireROR(); },
-                                      [](V& a, double aValue) { a.SetPreRetireROR(aValue); }));
-  v.DefineProperty(LiveGetSet<double>("RetireROR", [](V& a) { return a.RetireROR(); },
-                                      [](V& a, double aValue) { a.SetRetireROR(aValue); }));
-  v.DefineProperty(LiveGetSet<bool>("IncreaseMonthlySavings", [](V& a) { return a.IncreaseMonthlySavings(); },
-                                    [](V& a, bool aValue) { a.SetIncreaseMonthlySavings(aValue); }));
-  v.DefineProperty(LiveGet("YearsUntilRetire", [](V& a) { return a.YearsUntilRetire(); }));
-  v.DefineProperty(OfClass(LiveGet("MonthlyValues", [](V& a) { return PartOf<TRetireValuesTimePeriods>(a, &a.MonthlyValues()); }),
+  v.DefineProperty(LiveValuesGetSet<bool>(
+      "EvenDistributions", [](V& a) { return a.EvenDistributions(); },
+      [](V& a, bool aValue) { a.SetEvenDistributions(aValue); }));
+  v.DefineProperty(LiveValuesGetSet<Currency>(
+      "InitialNeed", [](V& a) { return a.InitialNeed(); }, [](V& a, Currency aValue) { a.SetInitialNeed(aValue); }));
+  v.DefineProperty(LiveValuesGetSet<double>(
+      "PreRetireROR", [](V& a) { return a.PreRetireROR(); }, [](V& a, double aValue) { a.SetPreRetireROR(aValue); }));
+  v.DefineProperty(LiveValuesGetSet<double>(
+      "RetireROR", [](V& a) { return a.RetireROR(); }, [](V& a, double aValue) { a.SetRetireROR(aValue); }));
+  v.DefineProperty(LiveValuesGetSet<bool>(
+      "IncreaseMonthlySavings", [](V& a) { return a.IncreaseMonthlySavings(); },
+      [](V& a, bool aValue) { a.SetIncreaseMonthlySavings(aValue); }));
+  v.DefineProperty(LiveValuesGet("YearsUntilRetire", [](V& a) { return a.YearsUntilRetire(); }));
+  v.DefineProperty(OfClass(
+      LiveValuesGet("MonthlyValues", [](V& a) { return PartOf<TRetireValuesTimePeriods>(a, &a.MonthlyValues()); }),
+      "TRetireValuesTimePeriods"));
+  v.DefineProperty(OfClass(LiveValuesGet("AnnualValues", [](V& a) { return PartOf(a, &a.AnnualValues()); }),
                            "TRetireValuesTimePeriods"));
-  v.DefineProperty(OfClass(LiveGet("AnnualValues", [](V& a) { return PartOf(a, &a.AnnualValues()); }),
+  v.DefineProperty(OfClass(LiveValuesGet("MonthlyAvgs", [](V& a) { return PartOf(a, &a.MonthlyAvgs()); }),
                            "TRetireValuesTimePeriods"));
-  v.DefineProperty(OfClass(LiveGet("MonthlyAvgs", [](V& a) { return PartOf(a, &a.MonthlyAvgs()); }),
-                           "TRetireValuesTimePeriods"));
-  v.DefineProperty(LiveGet("RetireSavingsNeeded", [](V& a) { return a.RetireSavingsNeeded(); }));
-  v.DefineProperty(LiveGet("SavingsNeededPreTax", [](V& a) { return a.SavingsNeededPreTax(); }));
-  v.DefineProperty(LiveGet("SavingsNeededAfterTax", [](V& a) { return a.SavingsNeededAfterTax(); }));
-  v.DefineProperty(LiveGet("FinalBalanceTotal", [](V& a) { return a.FinalBalanceTotal(); }));
-  v.DefineProperty(LiveGet("CurrBalance", [](V& a) { return a.CurrBalance(); }));
-  v.DefineProperty(LiveGet("CurrRetireSavings", [](V& a) { return a.CurrRetireSavings(); }));
-  v.DefineProperty(LiveGet("RetireBalance", [](V& a) { return a.RetireBalance(); }));
-  v.DefineProperty(OfClass(LiveGet("Averages", [](V& a) { return PartOf(a, &a.Averages()); }),
-                           "TRetireValuesTimePeriod"));
+  v.DefineProperty(LiveValuesGet("RetireSavingsNeeded", [](V& a) { return a.RetireSavingsNeeded(); }));
+  v.DefineProperty(LiveValuesGet("SavingsNeededPreTax", [](V& a) { return a.SavingsNeededPreTax(); }));
+  v.DefineProperty(LiveValuesGet("SavingsNeededAfterTax", [](V& a) { return a.SavingsNeededAfterTax(); }));
+  v.DefineProperty(LiveValuesGet("FinalBalanceTotal", [](V& a) { return a.FinalBalanceTotal(); }));
+  v.DefineProperty(LiveValuesGet("CurrBalance", [](V& a) { return a.CurrBalance(); }));
+  v.DefineProperty(LiveValuesGet("CurrRetireSavings", [](V& a) { return a.CurrRetireSavings(); }));
+  v.DefineProperty(LiveValuesGet("RetireBalance", [](V& a) { return a.RetireBalance(); }));
+  v.DefineProperty(
+      OfClass(LiveValuesGet("Averages", [](V& a) { return PartOf(a, &a.Averages()); }), "TRetireValuesTimePeriod"));
   // Kept as a name only: reading gives the empty value, writing does nothing.
   ScriptPropertyDef changed;
   changed.Name = "OnChanged";
   changed.Getter = [](ScriptCallContext&) {};
   changed.Setter = [](ScriptCallContext&) {};
   v.DefineProperty(std::move(changed));
-  v.DefineProperty(LiveGet("RerequestActListCount", [](V& a) { return a.RerequestActListCount(); }));
+  v.DefineProperty(LiveValuesGet("RerequestActListCount", [](V& a) { return a.RerequestActListCount(); }));
 }
 
 // ---- TRetireCalcs ----
@@ -203,7 +208,7 @@ void DeclareCalcs(ScriptDeclarations& d) {
   c.DefineProperty(Get<C>("SpouseHasPlan", [](C& a) { return a.SpouseHasPlan(); }));
 }
 
-const std::vector<TScriptClassRow>& Rows() {
+const std::vector<TScriptClassRow>& RetireCalcClassRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TRetireAverageValuesTimePeriod", "TRetireValuesTimePeriod"}, DeclareAveragePeriod},
       {{"TRetireSavingValues", "TObject"}, DeclareSavingValues},
@@ -214,10 +219,10 @@ const std::vector<TScriptClassRow>& Rows() {
 
 }  // namespace
 
-std::vector<TScriptClassInfo> RetireCalcClassLibraryClasses() { return ClassInfosOf(Rows()); }
+std::vector<TScriptClassInfo> RetireCalcClassLibraryClasses() { return ClassInfosOf(RetireCalcClassRows()); }
 
 void DeclareRetireCalcClassLibrary(ScriptDeclarations& aDecl) {
-  DeclareClassRows(aDecl, Rows());
+  DeclareClassRows(aDecl, RetireCalcClassRows());
   aDecl.DeclareConstant("brtRestricted", ScriptValue(0));
   aDecl.DeclareConstant("brtUnrestricted", ScriptValue(1));
   aDecl.DeclareConstant("rtsmNoTaxes", ScriptValue(static_cast<int>(rtsmNoTaxes)));

@@ -70,7 +70,7 @@ void DeclareCashCalcRetireBalance(ScriptDeclarations& d) {
                                         [](C& c, double v) { c.SetAnnualPercentFee(v); }));
 }
 
-const std::vector<TScriptClassRow>& Rows() {
+const std::vector<TScriptClassRow>& RetireCashValueCalcRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TActAccumulators", ""}, DeclareActAccumulators},
       {{"TAccumLastData", "TObject"}, DeclareAccumLastData},
@@ -81,8 +81,10 @@ const std::vector<TScriptClassRow>& Rows() {
 
 }  // namespace
 
-std::vector<TScriptClassInfo> RetireCashValueCalcLibraryClasses() { return ClassInfosOf(Rows()); }
-void DeclareRetireCashValueCalcLibrary(ScriptDeclarations& aDecl) { DeclareClassRows(aDecl, Rows()); }
+std::vector<TScriptClassInfo> RetireCashValueCalcLibraryClasses() { return ClassInfosOf(RetireCashValueCalcRows()); }
+void DeclareRetireCashValueCalcLibrary(ScriptDeclarations& aDecl) {
+  DeclareClassRows(aDecl, RetireCashValueCalcRows());
+}
 void RegisterRetireCashValueCalcLibrary() {
   RegisterScriptLibrary({"RetireCashValueCalc", false, DeclareRetireCashValueCalcLibrary});
 }

@@ -15,9 +15,10 @@ namespace kivu {
 
 namespace {
 
-using namespace retire_base_rows;
+using namespace script_rows;
+using retire_base_rows::EnumArg;
 
-constexpr char kLibraryName[] = "RetirePerson";
+constexpr char kRetirePersonLibrary[] = "RetirePerson";
 using R = TRetirePerson;
 
 void DeclarePerson(ScriptDeclarations& d) {
@@ -101,7 +102,7 @@ void DeclareRetirePersonLibrary(ScriptDeclarations& aDecl) {
 
 void RegisterRetirePersonLibrary() {
   SetScriptPersonMaker(NewRetirePerson);
-  RegisterScriptLibrary({kLibraryName, false, DeclareRetirePersonLibrary});
+  RegisterScriptLibrary({kRetirePersonLibrary, false, DeclareRetirePersonLibrary});
 }
 
 }  // namespace kivu

@@ -57,7 +57,7 @@ void DeclareSettings(ScriptDeclarations& d) {
   s.DefineProperty(Setting("TrackAssetClasses", &S::TrackAssetClasses, &S::SetTrackAssetClasses));
 }
 
-const std::vector<TScriptClassRow>& Rows() {
+const std::vector<TScriptClassRow>& RetireSettingsClassRows() {
   static const std::vector<TScriptClassRow> rows = {
       {{"TRetireCalcSettings", "TObject"}, DeclareSettings},
   };
@@ -66,7 +66,9 @@ const std::vector<TScriptClassRow>& Rows() {
 
 }  // namespace
 
-std::vector<TScriptClassInfo> RetireSettingsClassLibraryClasses() { return ClassInfosOf(Rows()); }
-void DeclareRetireSettingsClassLibrary(ScriptDeclarations& aDecl) { DeclareClassRows(aDecl, Rows()); }
+std::vector<TScriptClassInfo> RetireSettingsClassLibraryClasses() { return ClassInfosOf(RetireSettingsClassRows()); }
+void DeclareRetireSettingsClassLibrary(ScriptDeclarations& aDecl) {
+  DeclareClassRows(aDecl, RetireSettingsClassRows());
+}
 
 }  // namespace kivu

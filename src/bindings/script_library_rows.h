@@ -100,6 +100,9 @@ inline ScriptFunctionDef OfClass(ScriptFunctionDef aMethod, std::string aClassNa
   return aMethod;
 }
 
+// The ancestor a library's root classes name.
+inline constexpr char kRoot[] = "TObject";
+
 // One class of a library's declaration table: its name and the ancestor it
 // names ('' for none), with the routine that declares it and its members.
 struct TScriptClassInfo {

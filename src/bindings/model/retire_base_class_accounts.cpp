@@ -21,8 +21,6 @@ namespace kivu::retire_base_rows {
 
 namespace {
 
-constexpr char kRoot[] = "TObject";
-
 // A procedure of the object without arguments.
 template <class C, class F>
 ScriptFunctionDef Proc(std::string aName, F aFn) {

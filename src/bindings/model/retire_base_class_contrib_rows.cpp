@@ -24,8 +24,6 @@ namespace kivu::retire_base_rows {
 
 namespace {
 
-constexpr char kRoot[] = "TObject";
-
 // A list of a person's month-end dates covers at most 200 years.
 constexpr int kMaxDatesAndAgesItems = 200 * 12;
 

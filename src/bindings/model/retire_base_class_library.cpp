@@ -28,7 +28,6 @@ namespace {
 using namespace retire_base_rows;
 
 constexpr char kLibraryName[] = "RetireBaseClass";
-constexpr char kRoot[] = "TObject";
 
 using TClassFiller = void (*)(ScriptDeclarations&);
 

@@ -15,8 +15,6 @@ namespace kivu::retire_base_rows {
 
 namespace {
 
-constexpr char kRoot[] = "TObject";
-
 // A recorded balance as a script sees it. The request keeps its balances as
 // plain values, so a script receives a copy; both properties are read-only,
 // so the copy reads as the recorded item does.
@@ -75,7 +73,7 @@ ScriptPropertyDef RowsProperty(const char* aRowClass) {
 }
 
 template <class C>
-ScriptFunctionDef Proc(std::string aName, void (*aFn)(C&)) {
+ScriptFunctionDef ObjectProc(std::string aName, void (*aFn)(C&)) {
   return Method(std::move(aName), "", [aFn](C& c) { aFn(c); });
 }
 
@@ -181,7 +179,7 @@ void DeclareActRetireMonths(ScriptDeclarations& d) {
   using L = TActRetireMonths;
   ScriptClassDef& list = d.DeclareClass<L>("TActRetireMonths", "");
   list.DefineMethod(Destroy<L>());
-  list.DefineMethod(Proc<L>("Clear", [](L& l) { l.Clear(); }));
+  list.DefineMethod(ObjectProc<L>("Clear", [](L& l) { l.Clear(); }));
   list.DefineMethod(Method("IndexOfDate", "aDate: TDate", [](L& l, double aDate) { return l.IndexOfDate(aDate); }));
   list.DefineMethod(RawMethod("Add", "AItem: TActRetireMonth", 1, ScriptResultKind::srkInteger,
                               [](ScriptCallContext& ctx) {
@@ -227,7 +225,7 @@ void DeclareActRetireMonths(ScriptDeclarations& d) {
   list.DefineMethod(Method("ClearBalances", "aDate: TDate", [](L& l, double aDate) { l.ClearBalances(aDate); }));
   list.DefineMethod(Method("DateInRange", "aDate: TDate", [](L& l, double aDate) { return l.DateInRange(aDate); }));
   list.DefineMethod(AssignFrom<L>("aValues: TActRetireMonths"));
-  list.DefineMethod(Proc<L>("UpdateTotals", [](L& l) { l.UpdateTotals(); }));
+  list.DefineMethod(ObjectProc<L>("UpdateTotals", [](L& l) { l.UpdateTotals(); }));
   list.DefineMethod(Method("AnnualizeValues", "aAnnualValues: TActRetireMonths", [](L& l, L* aAnnual) {
     if (aAnnual && aAnnual != &l) l.AnnualizeValues(*aAnnual);
   }));
@@ -353,7 +351,7 @@ void DeclarePreRetireValues(ScriptDeclarations& d) {
                                       std::make_unique<V>(ctx.ObjectArg<TRetireActMgr>(0))));
                                 }, true));
   values.DefineMethod(Destroy<V>());
-  values.DefineMethod(Proc<V>("Clear", [](V& v) { v.Clear(); }));
+  values.DefineMethod(ObjectProc<V>("Clear", [](V& v) { v.Clear(); }));
   values.DefineMethod(Method("UpdateAnnualizedList", "aPayPerYear: integer",
                              [](V& v, int aPayPerYear) { v.UpdateAnnualizedList(aPayPerYear); }));
   values.DefineProperty(Part<V>("ItemizedValues", [](V& v) { return &v.ItemizedValues(); }, "TPreRetireBalances"));

@@ -18,7 +18,6 @@ namespace kivu::retire_base_rows {
 
 namespace {
 
-constexpr char kRoot[] = "TObject";
 using P = TRetirePersonBase;
 
 // A class method giving a value.
