@@ -122,6 +122,8 @@ def declared_name(stmt, anonymous, every=False):
     if not stmt:
         return None
     anonymous = anonymous or every
+    if stmt[0] == "template" and (len(stmt) < 2 or stmt[1] != "<") or stmt[:2] == ["extern", "template"]:
+        return None  # an explicit instantiation names a template declared elsewhere
     i = 0
     while i < len(stmt) and stmt[i] == "template":
         i += 1
@@ -199,7 +201,8 @@ def scan(path, every=False):
     using-declaration brings in); each name qualified by its enclosing named
     namespaces. With every: a header's namespace-scope names."""
     try:
-        text = open(path, encoding="utf-8", errors="replace").read()
+        with open(path, encoding="utf-8", errors="replace") as f:
+            text = f.read()
     except OSError:
         return set(), set(), set()
     toks, macros = tokens(text)
@@ -221,6 +224,7 @@ def scan(path, every=False):
         into.add(path() + "::" + name)
 
     uses = set()
+    linked = set()  # const variables and classes of a named namespace, "=" marked
     while i < n:
         t = toks[i]
         if (not every and i + 2 < n and toks[i + 1] == "::" and re.match(r"[A-Za-z_]\w*$", t)
@@ -248,7 +252,8 @@ def scan(path, every=False):
             else:
                 name = declared_name(stmt, anonymous(), every)
                 if name:
-                    add(name, names)
+                    add(name, names if every or anonymous() or not (const_variable(stmt) or named_class(stmt))
+                        else linked)
                 if stmt and stmt[0] == "enum" and "class" not in stmt[:2] and "struct" not in stmt[:2]:
                     # unscoped enumerators are names of the enclosing scope
                     k = i + 1
@@ -281,12 +286,47 @@ def scan(path, every=False):
             else:
                 name = declared_name(stmt, anonymous(), every)
                 if name:
-                    add(name, names)
+                    add(name, names if every or anonymous() or not const_variable(stmt) else linked)
             stmt = []
         else:
             stmt.append(t)
         i += 1
-    return names, nominated, imported | uses
+    return names | {"=" + k for k in linked}, nominated, imported | uses
+
+
+def const_variable(stmt):
+    """A const variable defined without static: file-local, unless a header
+    declares it (extern), when this defines that header's variable."""
+    stmt = strip_attributes(stmt)
+    if not stmt or stmt[0] in ("using", "typedef", "template", "friend") or "static" in stmt:
+        return False
+    end = next((j for j, t in enumerate(stmt) if t in ("=", "{", "[")), len(stmt))
+    head = stmt[:end]
+    return ("const" in head or "constexpr" in head) and "(" not in head and \
+        not any(k in head for k in ("class", "struct", "union", "enum"))
+
+
+def named_class(stmt):
+    """A class defined in a named namespace: a header may declare it (class
+    X;), when this completes that header's class."""
+    stmt = strip_attributes(stmt)
+    return bool(stmt) and stmt[0] in ("class", "struct", "union")
+
+
+def file_local(source, names, declarers, closure):
+    """(the names a source defines, those of them a header it includes
+    declares too): "=" marked names are const variables and classes of a
+    named namespace, which complete a header's declaration when the source
+    includes that header, so that header sees no second one of its name."""
+    out = {k.lstrip("=") for k in names}
+    linked = [k[1:] for k in names if k.startswith("=")]
+    included = closure(source) if linked and declarers is not None else set()
+    own = set()
+    for k in linked:
+        ns, _, name = k.rpartition("::")
+        if declarers and declarers.get((ns, name), set()) & included:
+            own.add(k)
+    return out, own
 
 
 def batches(sources, size, scanned, headers, declarers=None, closure=None):
@@ -314,6 +354,7 @@ def batches(sources, size, scanned, headers, declarers=None, closure=None):
 
     for s in sources:
         names, nominated, imported = scanned(s)
+        names, own = file_local(s, names, declarers, closure)
         uses = {u for u in imported if u.startswith("@")}
         imported -= uses
         if any(outer_use(u, headers) for u in uses):
@@ -326,7 +367,7 @@ def batches(sources, size, scanned, headers, declarers=None, closure=None):
                 continue
             first.add(s)
         clashing = [(k.rsplit("::", 1)[0] if "::" in k else "", k.rsplit("::", 1)[-1])
-                    for k in names if not k.startswith("#")]
+                    for k in names - own if not k.startswith("#")]
         clashing = [(ns, n) for ns, n in clashing if n in headers.get(ns, ())]
         if clashing:
             # A file-local name that a header declares in the same namespace:

@@ -20,7 +20,12 @@ def main():
     only = sys.argv[2] if len(sys.argv) > 2 else ""
     root = os.path.normpath(os.path.join(here, ".."))
     scanned = unity_groups.Scanner(os.path.join(build, "kivu_unity_scan_cache.json"))
-    shared = unity_groups.header_names(root, scanned)
+    declarers = {}
+    shared = unity_groups.header_names(root, scanned, declarers)
+    closure = unity_groups.MacroUses(root).closure
+
+    def local_names(source):
+        return unity_groups.file_local(source, scanned(source)[0], declarers, closure)[0]
     batches = collections.defaultdict(lambda: collections.defaultdict(list))
     with open(os.path.join(build, "kivu_unity_batches.txt"), encoding="utf-8") as f:
         for line in f:
@@ -35,7 +40,8 @@ def main():
             if len(group) != 1:
                 continue
             s = group[0]
-            names, nominated, imported = scanned(s)
+            _, nominated, imported = scanned(s)
+            names, own = unity_groups.file_local(s, scanned(s)[0], declarers, closure)
             local = {n for n in names if not n.startswith("#")}
             reasons = []
             if any(n.startswith("#") for n in names):
@@ -43,7 +49,7 @@ def main():
             if nominated:
                 reasons.append("using namespace " + " ".join(sorted(nominated)))
             declared = {i for i in imported if not i.startswith("@")}
-            header_clash = [k for k in local
+            header_clash = [k for k in local - own
                             if k.rsplit("::", 1)[-1] in shared.get(k.rsplit("::", 1)[0] if "::" in k else "", ())]
             if header_clash:
                 reasons.append("names a header declares too: " + " ".join(sorted(header_clash)[:6]))
@@ -53,7 +59,7 @@ def main():
             for t in sources:
                 if t == s:
                     continue
-                other = scanned(t)[0]
+                other = local_names(t)
                 for n in local & other:
                     clashes[n] += 1
             if clashes:

@@ -14,6 +14,7 @@
 
 #include "data/backup_files.h"
 #include "data/fault_points.h"
+#include "data/path_exists.h"
 #include "db/access/fb_services.h"
 #include "shared/file_routines.h"
 #include "shared/rtl/exceptions.h"
@@ -175,11 +176,6 @@ std::string OpPointName(TJournalOp::TKind aKind) {
     case TJournalOp::okMove: break;
   }
   return "move";
-}
-
-bool PathExists(const std::string& aPath) {
-  struct stat st{};
-  return ::lstat(aPath.c_str(), &st) == 0;
 }
 
 }  // namespace

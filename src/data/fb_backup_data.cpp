@@ -8,6 +8,7 @@
 #include "data/backup_rotation.h"
 #include "data/fault_points.h"
 #include "data/fb_backup_restore.h"
+#include "data/path_exists.h"
 #include "data/restored_db_verification.h"
 #include "db/access/db_access.h"
 #include "shared/diag_logger.h"
@@ -20,11 +21,6 @@ namespace {
 void Trace(const std::string& aMessage, const std::string& aValue = {}) {
   if (!IsLoggingOn()) return;
   DebugMessage("Execute", 0x00FFFFFF, aValue.empty() ? aMessage : aMessage + ": " + aValue);
-}
-
-bool PathExists(const std::string& aPath) {
-  struct stat st{};
-  return ::lstat(aPath.c_str(), &st) == 0;
 }
 
 }  // namespace

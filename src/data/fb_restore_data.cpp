@@ -11,6 +11,7 @@
 #include "data/backup_rotation.h"
 #include "data/fault_points.h"
 #include "data/fb_backup_restore.h"
+#include "data/path_exists.h"
 #include "data/restored_db_verification.h"
 #include "db/access/db_connection.h"
 #include "shared/diag_logger.h"
@@ -20,14 +21,9 @@
 namespace kivu {
 namespace {
 
-void Trace(const std::string& aMessage, const std::string& aValue = {}) {
+void TraceRestore(const std::string& aMessage, const std::string& aValue = {}) {
   if (!IsLoggingOn()) return;
   DebugMessage("TFBRestoreData.Execute", 0x00FFFFFF, aValue.empty() ? aMessage : aMessage + ": " + aValue);
-}
-
-bool PathExists(const std::string& aPath) {
-  struct stat st{};
-  return ::lstat(aPath.c_str(), &st) == 0;
 }
 
 std::string LowerExt(const std::string& aName) {
@@ -172,7 +168,7 @@ TFBRestoreData::TFailKind TFBRestoreData::RestoreOnce(TSource& aSource, std::str
       }
     }
     Progress(bratDecompressing, "", 100);
-    Trace("Database extracted from ZIP file");
+    TraceRestore("Database extracted from ZIP file");
     backupFile = target;
   } else if (aSource.IsDatabase) {
     std::error_code ec;
@@ -315,7 +311,7 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, std::string& aErrorMsg) {
   ClearErrors();
   aErrorMsg.clear();
   FSuccess = false;
-  Trace("start");
+  TraceRestore("start");
   if (!FileExists(SourceFileName())) {
     aErrorMsg = "File \"" + SourceFileName() + "\" does not exist\r\nRestore failed.";
     if (!aOnlyCheckZip) AddError(aErrorMsg);
@@ -324,7 +320,7 @@ void TFBRestoreData::Execute(bool aOnlyCheckZip, std::string& aErrorMsg) {
   if (!aOnlyCheckZip && FDatabaseAction == draRename && PathExists(DestFileName()))
     throw EKIVUException("Target database already exists. Unable to restore database");
   if (!aOnlyCheckZip)
-    for (const std::string& problem : RecoverBackupJobs()) Trace("Recovery", problem);
+    for (const std::string& problem : RecoverBackupJobs()) TraceRestore("Recovery", problem);
   for (;;) {
     ClearErrors();
     aErrorMsg.clear();

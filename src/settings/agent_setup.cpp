@@ -18,7 +18,7 @@ const char* const CompanyPNGLogoResources[2] = {"DORVALIA_PNG_LOGO", "FELNHART_P
 
 namespace {
 
-constexpr const char* kSection = "Agent";
+constexpr const char* kAgentSection = "Agent";
 
 std::string ReplaceLineBreaks(const std::string& aText, const std::string& aWith) {
   std::string result;
@@ -55,11 +55,11 @@ void TAgentSetup::SetAdviserName(const std::string& aFirstName, const std::strin
 void TAgentSetup::SetEMail(const std::string& aValue) { FEMail = Trim(aValue); }
 
 void TAgentSetup::LoadSettings(TMemIniFile& aIni) {
-  const int company = aIni.ReadInteger(kSection, "Company", csDorvalia);
+  const int company = aIni.ReadInteger(kAgentSection, "Company", csDorvalia);
   Company = company == csFelnhart ? csFelnhart : csDorvalia;
   auto reg = OpenRegistry();
   TRegistry agent(reg->RootKey(), false);
-  const bool open = OpenSubKey(*reg, kSection, false, agent);
+  const bool open = OpenSubKey(*reg, kAgentSection, false, agent);
   const auto value = [&](const char* aName) { return open ? ReadStringDef(agent, aName, "") : std::string(); };
   FLoaded = true;
   AgentID = -1;
@@ -82,9 +82,9 @@ void TAgentSetup::LoadPicture(const TMemIniFile* aIni) {
   FPicture = TJpegImage();
   FPictureLoaded = true;
   const TMemIniFile* ini = aIni;
-  if (!ini || !ini->ValueExists(kSection, "Image")) return;
+  if (!ini || !ini->ValueExists(kAgentSection, "Image")) return;
   std::string bytes;
-  ReadImage(*ini, bytes, kSection, "Image");
+  ReadImage(*ini, bytes, kAgentSection, "Image");
   try {
     FPicture = TJpegImage::FromJpeg(bytes);
   } catch (const std::exception& e) {
@@ -104,12 +104,12 @@ void TAgentSetup::SetAdvisorsPic(const TJpegImage& aPicture) {
 }
 
 void TAgentSetup::SaveSettings(TMemIniFile& aIni) {
-  aIni.WriteInteger(kSection, "Company", Company);
+  aIni.WriteInteger(kAgentSection, "Company", Company);
   try {
     auto reg = OpenRegistry();
     TRegistry agent(reg->RootKey(), false);
-    if (!OpenSubKey(*reg, kSection, true, agent))
-      throw ERegistryException("The key \"" + std::string(kSection) + "\" cannot be opened.");
+    if (!OpenSubKey(*reg, kAgentSection, true, agent))
+      throw ERegistryException("The key \"" + std::string(kAgentSection) + "\" cannot be opened.");
     agent.WriteString("RefNo", RefNo);
     agent.WriteString("Designations", Designations);
     agent.WriteString("Carrier", CompanyName);
@@ -123,8 +123,8 @@ void TAgentSetup::SaveSettings(TMemIniFile& aIni) {
     if (FPictureLoaded) {
       // A picture that came from pixels (pasted, another format) is stored as
       // JPEG, the one form the next load reads back.
-      if (!FPicture.Empty()) WriteImage(aIni, FPicture.JpegBytes(), kSection, "Image");
-      else aIni.DeleteKey(kSection, "Image");
+      if (!FPicture.Empty()) WriteImage(aIni, FPicture.JpegBytes(), kAgentSection, "Image");
+      else aIni.DeleteKey(kAgentSection, "Image");
     }
     agent.WriteString("UseCustomAdvisorDescrip", WQHUseCustomAdvisorDescrip ? "1" : "0");
     agent.WriteString("CustomAdvisorDescrip", URLEncodeStr(WQHCustomAdvisorDescrip));

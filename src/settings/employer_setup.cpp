@@ -7,19 +7,19 @@
 
 namespace kivu {
 namespace {
-const char* const kSection = "Employer";
+const char* const kEmployerSection = "Employer";
 }
 
 void TEmployerSetup::LoadSettings(TMemIniFile& aIni) {
   TBaseConfig::LoadSettings(aIni);
   DebugMessage("TEmployerSetup", 0x00FFFFFF, "TEmployerSetup.LoadSettings");
   try {
-    FUseDefaultER = aIni.ReadBool(kSection, "UseDefaultER", false);
-    FDefaultEmployer = aIni.ReadInteger(kSection, "Default", 4);
-    FUseDefaultFICAMedicareRates = aIni.ReadBool(kSection, "UseDefaultFICAMedicareRates", true);
-    FDefaultFICARate = aIni.ReadFloat(kSection, "FICARate", PublishedFICARate);
-    FDefaultMedicareRate = aIni.ReadFloat(kSection, "MedicareRate", PublishedMedicareRate);
-    FLastERFile = aIni.ReadInteger(kSection, "LastID", -1);
+    FUseDefaultER = aIni.ReadBool(kEmployerSection, "UseDefaultER", false);
+    FDefaultEmployer = aIni.ReadInteger(kEmployerSection, "Default", 4);
+    FUseDefaultFICAMedicareRates = aIni.ReadBool(kEmployerSection, "UseDefaultFICAMedicareRates", true);
+    FDefaultFICARate = aIni.ReadFloat(kEmployerSection, "FICARate", PublishedFICARate);
+    FDefaultMedicareRate = aIni.ReadFloat(kEmployerSection, "MedicareRate", PublishedMedicareRate);
+    FLastERFile = aIni.ReadInteger(kEmployerSection, "LastID", -1);
   } catch (const std::exception& e) {
     DebugMessage("TEmployerSetup", 0x000000FF, std::string("Error loading employer settings: ") + e.what());
     throw;
@@ -28,12 +28,12 @@ void TEmployerSetup::LoadSettings(TMemIniFile& aIni) {
 
 void TEmployerSetup::SaveSettings(TMemIniFile& aIni) {
   TBaseConfig::SaveSettings(aIni);
-  aIni.WriteBool(kSection, "UseDefaultER", FUseDefaultER);
-  aIni.WriteInteger(kSection, "Default", FDefaultEmployer);
-  aIni.WriteBool(kSection, "UseDefaultFICAMedicareRates", FUseDefaultFICAMedicareRates);
-  aIni.WriteFloat(kSection, "FICARate", FDefaultFICARate);
-  aIni.WriteFloat(kSection, "MedicareRate", FDefaultMedicareRate);
-  aIni.WriteInteger(kSection, "LastID", FLastERFile);
+  aIni.WriteBool(kEmployerSection, "UseDefaultER", FUseDefaultER);
+  aIni.WriteInteger(kEmployerSection, "Default", FDefaultEmployer);
+  aIni.WriteBool(kEmployerSection, "UseDefaultFICAMedicareRates", FUseDefaultFICAMedicareRates);
+  aIni.WriteFloat(kEmployerSection, "FICARate", FDefaultFICARate);
+  aIni.WriteFloat(kEmployerSection, "MedicareRate", FDefaultMedicareRate);
+  aIni.WriteInteger(kEmployerSection, "LastID", FLastERFile);
 }
 
 }  // namespace kivu

@@ -8,7 +8,7 @@ namespace kivu {
 
 namespace {
 
-const char* const kSection = "QuickAccessToolbar";
+const char* const kQuickAccessSection = "QuickAccessToolbar";
 
 std::string Key(std::size_t aPosition, const char* aSuffix) {
   return "QATComponent" + std::to_string(aPosition) + aSuffix;
@@ -17,24 +17,25 @@ std::string Key(std::size_t aPosition, const char* aSuffix) {
 }  // namespace
 
 std::vector<TQuickAccessItem> ReadQuickAccessItems(const TMemIniFile& aIni) {
-  const int stored = aIni.ReadInteger(kSection, "Count", 0);
+  const int stored = aIni.ReadInteger(kQuickAccessSection, "Count", 0);
   if (stored <= 0) return {};
   // Each position takes at least its name's line.
-  const std::size_t count = std::min<std::size_t>(static_cast<std::size_t>(stored), aIni.ReadSection(kSection).size());
+  const std::size_t count =
+      std::min<std::size_t>(static_cast<std::size_t>(stored), aIni.ReadSection(kQuickAccessSection).size());
   std::vector<TQuickAccessItem> items;
   for (std::size_t n = 0; n < count; ++n) {
-    std::string name = aIni.ReadString(kSection, Key(n, "_NAME"), "");
-    if (!name.empty()) items.push_back({std::move(name), aIni.ReadBool(kSection, Key(n, "_VISIBLE"), true)});
+    std::string name = aIni.ReadString(kQuickAccessSection, Key(n, "_NAME"), "");
+    if (!name.empty()) items.push_back({std::move(name), aIni.ReadBool(kQuickAccessSection, Key(n, "_VISIBLE"), true)});
   }
   return items;
 }
 
 void WriteQuickAccessItems(TMemIniFile& aIni, const std::vector<TQuickAccessItem>& aItems) {
-  aIni.EraseSection(kSection);
-  aIni.WriteInteger(kSection, "Count", static_cast<std::int64_t>(aItems.size()));
+  aIni.EraseSection(kQuickAccessSection);
+  aIni.WriteInteger(kQuickAccessSection, "Count", static_cast<std::int64_t>(aItems.size()));
   for (std::size_t n = 0; n < aItems.size(); ++n) {
-    aIni.WriteString(kSection, Key(n, "_NAME"), aItems[n].Name);
-    aIni.WriteBool(kSection, Key(n, "_VISIBLE"), aItems[n].Visible);
+    aIni.WriteString(kQuickAccessSection, Key(n, "_NAME"), aItems[n].Name);
+    aIni.WriteBool(kQuickAccessSection, Key(n, "_VISIBLE"), aItems[n].Visible);
   }
 }
 

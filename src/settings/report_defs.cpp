@@ -14,7 +14,7 @@ const char* const ReportDefTypeNames[kReportDefTypeCount] = {"Green (Default)", 
 
 namespace {
 
-constexpr const char* kSection = "ReportDef";
+constexpr const char* kReportDefSection = "ReportDef";
 
 TReportDef MakeDef(std::array<TColor, 3> aTitle, std::array<TColor, 3> aHeaders, std::array<TColor, 11> aLines,
                    TReportDefColorArray aPrimary, TReportDefIntegerArray aPrimaryOrder, TReportDefColorArray aSecondary,
@@ -182,26 +182,26 @@ TReportDefColorArray TReportDefs::GetSecondaryColorArray(int aCount) const {
 }
 
 void TReportDefs::LoadSettings(const TMemIniFile& aIni) {
-  int active = aIni.ReadInteger(kSection, "ActiveReportDef", rdtGreen);
+  int active = aIni.ReadInteger(kReportDefSection, "ActiveReportDef", rdtGreen);
   if (active < 0 || active >= kReportDefTypeCount) active = rdtGreen;
   const auto type = static_cast<TReportDefType>(active);
-  FCustomReportDefActive = aIni.ReadBool(kSection, "CustomReportDefActive", false);
+  FCustomReportDefActive = aIni.ReadBool(kReportDefSection, "CustomReportDefActive", false);
   const TReportDef& base = BuiltInReportDef(type == rdtCustom1 ? rdtGreen : type);
   TReportDef custom = base;
   for (const ColorField& f : kColorFields)
-    custom.*f.Member = static_cast<TColor>(aIni.ReadInteger(kSection, f.Key, base.*f.Member));
+    custom.*f.Member = static_cast<TColor>(aIni.ReadInteger(kReportDefSection, f.Key, base.*f.Member));
   for (const OffsetField& f : kOffsetFields)
-    custom.*f.Member = static_cast<float>(aIni.ReadFloat(kSection, f.Key, base.*f.Member));
+    custom.*f.Member = static_cast<float>(aIni.ReadFloat(kReportDefSection, f.Key, base.*f.Member));
   const TReportDef& green = BuiltInReportDef(rdtGreen);
   for (const ArrayKeys& a : kArrays) {
-    const int count = aIni.ReadInteger(kSection, a.Count, 0);
+    const int count = aIni.ReadInteger(kReportDefSection, a.Count, 0);
     if (count <= 0) {
       custom.*a.Colors = green.*a.Colors;
       continue;
     }
     TReportDefColorArray colors;
     for (int i = 1; i <= count; ++i)
-      colors.push_back(static_cast<TColor>(aIni.ReadInteger(kSection, a.Entry + std::to_string(i), 255)));
+      colors.push_back(static_cast<TColor>(aIni.ReadInteger(kReportDefSection, a.Entry + std::to_string(i), 255)));
     custom.*a.Colors = std::move(colors);
   }
   custom.PrimaryColorOrder = Ascending(custom.PrimaryColorArray.size());
@@ -211,14 +211,15 @@ void TReportDefs::LoadSettings(const TMemIniFile& aIni) {
 }
 
 void TReportDefs::SaveSettings(TMemIniFile& aIni) const {
-  aIni.WriteInteger(kSection, "ActiveReportDef", FActiveReportType);
-  aIni.WriteBool(kSection, "CustomReportDefActive", FCustomReportDefActive);
-  for (const ColorField& f : kColorFields) aIni.WriteInteger(kSection, f.Key, FCustomReportDef.*f.Member);
-  for (const OffsetField& f : kOffsetFields) aIni.WriteFloat(kSection, f.Key, FCustomReportDef.*f.Member);
+  aIni.WriteInteger(kReportDefSection, "ActiveReportDef", FActiveReportType);
+  aIni.WriteBool(kReportDefSection, "CustomReportDefActive", FCustomReportDefActive);
+  for (const ColorField& f : kColorFields) aIni.WriteInteger(kReportDefSection, f.Key, FCustomReportDef.*f.Member);
+  for (const OffsetField& f : kOffsetFields) aIni.WriteFloat(kReportDefSection, f.Key, FCustomReportDef.*f.Member);
   for (const ArrayKeys& a : kArrays) {
     const TReportDefColorArray& colors = FCustomReportDef.*a.Colors;
-    aIni.WriteInteger(kSection, a.Count, static_cast<std::int64_t>(colors.size()));
-    for (size_t i = 0; i < colors.size(); ++i) aIni.WriteInteger(kSection, a.Entry + std::to_string(i + 1), colors[i]);
+    aIni.WriteInteger(kReportDefSection, a.Count, static_cast<std::int64_t>(colors.size()));
+    for (size_t i = 0; i < colors.size(); ++i)
+      aIni.WriteInteger(kReportDefSection, a.Entry + std::to_string(i + 1), colors[i]);
   }
 }
 

@@ -20,7 +20,7 @@ const char* const ReportFooterContinuePosNames[2] = {"Left of Branding", "Right 
 
 namespace {
 
-constexpr const char* kSection = "Reports";
+constexpr const char* kReportsSection = "Reports";
 
 std::function<std::string()>& SupportPathSource() {
   static std::function<std::string()> source;
@@ -30,7 +30,7 @@ std::function<std::string()>& SupportPathSource() {
 // An ordinal within 0..aLast, else the default.
 template <class E>
 E ReadOrdinal(const TMemIniFile& aIni, const char* aKey, int aLast, E aDefault) {
-  const int value = aIni.ReadInteger(kSection, aKey, aDefault);
+  const int value = aIni.ReadInteger(kReportsSection, aKey, aDefault);
   return value >= 0 && value <= aLast ? static_cast<E>(value) : aDefault;
 }
 
@@ -74,15 +74,15 @@ std::string TReportsSetup::ActiveReportPath() const {
 
 void TReportsSetup::ReadFolders(TMemIniFile& aIni) {
   const std::string fallback = DefaultReportsFolder();
-  DefaultReportPath = aIni.ValueExists(kSection, "DefaultReportPath") ? aIni.ReadString(kSection, "DefaultReportPath", "")
+  DefaultReportPath = aIni.ValueExists(kReportsSection, "DefaultReportPath") ? aIni.ReadString(kReportsSection, "DefaultReportPath", "")
                                                                       : fallback;
   if (Trim(DefaultReportPath).empty()) DefaultReportPath = fallback;
   if (!MakeFolder(DefaultReportPath)) {
     DefaultReportPath = fallback;
     MakeFolder(DefaultReportPath);  // a failure here is left for the report centre to meet
   }
-  if (aIni.ValueExists(kSection, "LastReprotPath")) {
-    LastReportPath = aIni.ReadString(kSection, "LastReprotPath", "");
+  if (aIni.ValueExists(kReportsSection, "LastReprotPath")) {
+    LastReportPath = aIni.ReadString(kReportsSection, "LastReprotPath", "");
     if (!MakeFolder(LastReportPath)) LastReportPath = DefaultReportPath;
   } else {
     LastReportPath = DefaultReportPath;
@@ -91,36 +91,36 @@ void TReportsSetup::ReadFolders(TMemIniFile& aIni) {
 
 void TReportsSetup::LoadSettings(TMemIniFile& aIni) {
   ForceDirectDraw = true;
-  ShowReportTitleOnCover = aIni.ReadBool(kSection, "ShowTitleOnCover", true);
-  CoverHasFaxNumber = aIni.ReadBool(kSection, "CoverHasFaxNumber", true);
-  AlwaysSelectCoverPage = aIni.ReadBool(kSection, "AlwaysSelectCoverPage", true);
+  ShowReportTitleOnCover = aIni.ReadBool(kReportsSection, "ShowTitleOnCover", true);
+  CoverHasFaxNumber = aIni.ReadBool(kReportsSection, "CoverHasFaxNumber", true);
+  AlwaysSelectCoverPage = aIni.ReadBool(kReportsSection, "AlwaysSelectCoverPage", true);
   CoverPageLayout = ReadOrdinal(aIni, "CoverPageLayout", 2, rcplAuto);
   try {
     ReportDefaultLocation = ReadOrdinal(aIni, "ReportDefaultLocation", 1, rdlSpecificPath);
     ReadFolders(aIni);
     TMainFormPostion mainForm;
     mainForm.LoadFromReg(*OpenRegistry(), ScreenMetrics());
-    PreviewWindowState = static_cast<std::uint8_t>(aIni.ReadInteger(kSection, "PreviewWindowState", 2));
-    PreviewPagePercent = aIni.ReadInteger(kSection, "PreviewPagePercent", 100);
-    PreviewPageView = aIni.ReadInteger(kSection, "PreviewPageView", 2);
-    PreviewFormWidth = aIni.ReadInteger(kSection, "PreviewFormWidth", ScreenMetrics().MonitorWidth);
-    PreviewFormTop = aIni.ReadInteger(kSection, "PreviewFormTop", mainForm.Top());
-    PreviewFormLeft = aIni.ReadInteger(kSection, "PreviewFormLeft", mainForm.Left());
-    PreviewFormHeight = aIni.ReadInteger(kSection, "PreviewFormHeight", ScreenMetrics().MonitorHeight);
-    OutlineVisible = aIni.ReadBool(kSection, "OutlineVisible", true);
-    ForceDirectDraw = aIni.ReadBool(kSection, "ForceDirectDraw", true);
-    AllowTransparentImages = aIni.ReadBool(kSection, "AllowTransparentImages", AllowTransparentImages);
-    AutoNameReports = aIni.ReadBool(kSection, "AutoName", false);
-    AutoGeneratePreview = aIni.ReadBool(kSection, "AutoGeneratePreview", true);
-    PrintDirectlyToPrinter = aIni.ReadBool(kSection, "PrintDirectlyToPrinter", false);
-    PrintCoverPage = aIni.ReadBool(kSection, "PrintCoverPage", PrintCoverPage);
-    FooterShowContinue = aIni.ReadBool(kSection, "FooterShowContinue", false);
+    PreviewWindowState = static_cast<std::uint8_t>(aIni.ReadInteger(kReportsSection, "PreviewWindowState", 2));
+    PreviewPagePercent = aIni.ReadInteger(kReportsSection, "PreviewPagePercent", 100);
+    PreviewPageView = aIni.ReadInteger(kReportsSection, "PreviewPageView", 2);
+    PreviewFormWidth = aIni.ReadInteger(kReportsSection, "PreviewFormWidth", ScreenMetrics().MonitorWidth);
+    PreviewFormTop = aIni.ReadInteger(kReportsSection, "PreviewFormTop", mainForm.Top());
+    PreviewFormLeft = aIni.ReadInteger(kReportsSection, "PreviewFormLeft", mainForm.Left());
+    PreviewFormHeight = aIni.ReadInteger(kReportsSection, "PreviewFormHeight", ScreenMetrics().MonitorHeight);
+    OutlineVisible = aIni.ReadBool(kReportsSection, "OutlineVisible", true);
+    ForceDirectDraw = aIni.ReadBool(kReportsSection, "ForceDirectDraw", true);
+    AllowTransparentImages = aIni.ReadBool(kReportsSection, "AllowTransparentImages", AllowTransparentImages);
+    AutoNameReports = aIni.ReadBool(kReportsSection, "AutoName", false);
+    AutoGeneratePreview = aIni.ReadBool(kReportsSection, "AutoGeneratePreview", true);
+    PrintDirectlyToPrinter = aIni.ReadBool(kReportsSection, "PrintDirectlyToPrinter", false);
+    PrintCoverPage = aIni.ReadBool(kReportsSection, "PrintCoverPage", PrintCoverPage);
+    FooterShowContinue = aIni.ReadBool(kReportsSection, "FooterShowContinue", false);
     FooterContinueLocation = ReadOrdinal(aIni, "FooterContinueLocation", 1, rfcpLeft);
-    FSelectedCoverID[0] = aIni.ReadString(kSection, "SelectedCoverID", "");
-    FSelectedCoverID[1] = aIni.ReadString(kSection, "SelectedCoverIDLandscape", "");
-    if (aIni.ValueExists(kSection, "ConfigCount")) {
-      const int count = aIni.ReadInteger(kSection, "ConfigCount", 0);
-      aIni.DeleteKey(kSection, "ConfigCount");
+    FSelectedCoverID[0] = aIni.ReadString(kReportsSection, "SelectedCoverID", "");
+    FSelectedCoverID[1] = aIni.ReadString(kReportsSection, "SelectedCoverIDLandscape", "");
+    if (aIni.ValueExists(kReportsSection, "ConfigCount")) {
+      const int count = aIni.ReadInteger(kReportsSection, "ConfigCount", 0);
+      aIni.DeleteKey(kReportsSection, "ConfigCount");
       aIni.WriteInteger("ReportConfig", "Count", count);
     }
     // The whole text would hold every setting of the adviser: its layout only.
@@ -136,19 +136,19 @@ void TReportsSetup::LoadSettings(TMemIniFile& aIni) {
       TMemIniFile printerSettings(printerFile);
       FCustomConfigs.LoadFromIni(printerSettings, false);
     }
-    AllowArchiveToFile = aIni.ReadBool(kSection, "AllowArchiveToFile", false);
-    AutoSelectDefaultReports = aIni.ReadBool(kSection, "AutoSelectDefaultReports", true);
-    ShowReportPreview = aIni.ReadBool(kSection, "ShowPreview", true);
+    AllowArchiveToFile = aIni.ReadBool(kReportsSection, "AllowArchiveToFile", false);
+    AutoSelectDefaultReports = aIni.ReadBool(kReportsSection, "AutoSelectDefaultReports", true);
+    ShowReportPreview = aIni.ReadBool(kReportsSection, "ShowPreview", true);
     PreviewTime = ReadOrdinal(aIni, "PreviewTime", 3, rptFast);
-    if (aIni.ValueExists(kSection, "OpenPDF")) {
-      AfterCreatePDFAction = aIni.ReadBool(kSection, "OpenPDF", false) ? acpaOpenFile : acpaNone;
-      aIni.DeleteKey(kSection, "OpenPDF");
+    if (aIni.ValueExists(kReportsSection, "OpenPDF")) {
+      AfterCreatePDFAction = aIni.ReadBool(kReportsSection, "OpenPDF", false) ? acpaOpenFile : acpaNone;
+      aIni.DeleteKey(kReportsSection, "OpenPDF");
     } else {
       AfterCreatePDFAction = ReadOrdinal(aIni, "AfterCreatePDFAction", 2, acpaNone);
     }
-    LanguageID = aIni.ReadInteger(kSection, "LanguageID", 16);
+    LanguageID = aIni.ReadInteger(kReportsSection, "LanguageID", 16);
     DefaultFileNameMethod = ReadOrdinal(aIni, "DefaultFileName", 3, rdfnFirstLast);
-    DefaultNameUseImportID = aIni.ReadBool(kSection, "DefaultNameUseImportID", false);
+    DefaultNameUseImportID = aIni.ReadBool(kReportsSection, "DefaultNameUseImportID", false);
     FReportDefs->LoadSettings(aIni);
   } catch (const std::exception& e) {
     if (IsLoggingOn()) DiagLogger().SendMsgValue("Error loading the report settings", e.what());
@@ -157,39 +157,39 @@ void TReportsSetup::LoadSettings(TMemIniFile& aIni) {
 }
 
 void TReportsSetup::SaveSettings(TMemIniFile& aIni) {
-  aIni.WriteBool(kSection, "ShowTitleOnCover", ShowReportTitleOnCover);
-  aIni.WriteBool(kSection, "CoverHasFaxNumber", CoverHasFaxNumber);
-  aIni.WriteBool(kSection, "AlwaysSelectCoverPage", AlwaysSelectCoverPage);
-  aIni.WriteInteger(kSection, "CoverPageLayout", CoverPageLayout);
-  aIni.WriteInteger(kSection, "ReportDefaultLocation", ReportDefaultLocation);
-  aIni.WriteString(kSection, "DefaultReportPath", DefaultReportPath);
-  aIni.WriteString(kSection, "LastReprotPath", LastReportPath);
-  aIni.WriteInteger(kSection, "PreviewWindowState", PreviewWindowState);
-  aIni.WriteInteger(kSection, "PreviewPagePercent", PreviewPagePercent);
-  aIni.WriteInteger(kSection, "PreviewPageView", PreviewPageView);
-  aIni.WriteInteger(kSection, "PreviewFormWidth", PreviewFormWidth);
-  aIni.WriteInteger(kSection, "PreviewFormTop", PreviewFormTop);
-  aIni.WriteInteger(kSection, "PreviewFormLeft", PreviewFormLeft);
-  aIni.WriteInteger(kSection, "PreviewFormHeight", PreviewFormHeight);
-  aIni.WriteBool(kSection, "OutlineVisible", OutlineVisible);
-  aIni.WriteBool(kSection, "ForceDirectDraw", ForceDirectDraw);
-  aIni.WriteBool(kSection, "AllowTransparentImages", AllowTransparentImages);
-  aIni.WriteBool(kSection, "AutoName", AutoNameReports);
-  aIni.WriteBool(kSection, "AutoGeneratePreview", AutoGeneratePreview);
-  aIni.WriteBool(kSection, "PrintDirectlyToPrinter", PrintDirectlyToPrinter);
-  aIni.WriteBool(kSection, "PrintCoverPage", PrintCoverPage);
-  aIni.WriteBool(kSection, "FooterShowContinue", FooterShowContinue);
-  aIni.WriteInteger(kSection, "FooterContinueLocation", FooterContinueLocation);
-  aIni.WriteString(kSection, "SelectedCoverID", FSelectedCoverID[0]);
-  aIni.WriteString(kSection, "SelectedCoverIDLandscape", FSelectedCoverID[1]);
-  aIni.WriteBool(kSection, "AllowArchiveToFile", AllowArchiveToFile);
-  aIni.WriteBool(kSection, "AutoSelectDefaultReports", AutoSelectDefaultReports);
-  aIni.WriteBool(kSection, "ShowPreview", ShowReportPreview);
-  aIni.WriteInteger(kSection, "PreviewTime", PreviewTime);
-  aIni.WriteInteger(kSection, "AfterCreatePDFAction", AfterCreatePDFAction);
-  aIni.WriteInteger(kSection, "LanguageID", LanguageID);
-  aIni.WriteInteger(kSection, "DefaultFileName", DefaultFileNameMethod);
-  aIni.WriteBool(kSection, "DefaultNameUseImportID", DefaultNameUseImportID);
+  aIni.WriteBool(kReportsSection, "ShowTitleOnCover", ShowReportTitleOnCover);
+  aIni.WriteBool(kReportsSection, "CoverHasFaxNumber", CoverHasFaxNumber);
+  aIni.WriteBool(kReportsSection, "AlwaysSelectCoverPage", AlwaysSelectCoverPage);
+  aIni.WriteInteger(kReportsSection, "CoverPageLayout", CoverPageLayout);
+  aIni.WriteInteger(kReportsSection, "ReportDefaultLocation", ReportDefaultLocation);
+  aIni.WriteString(kReportsSection, "DefaultReportPath", DefaultReportPath);
+  aIni.WriteString(kReportsSection, "LastReprotPath", LastReportPath);
+  aIni.WriteInteger(kReportsSection, "PreviewWindowState", PreviewWindowState);
+  aIni.WriteInteger(kReportsSection, "PreviewPagePercent", PreviewPagePercent);
+  aIni.WriteInteger(kReportsSection, "PreviewPageView", PreviewPageView);
+  aIni.WriteInteger(kReportsSection, "PreviewFormWidth", PreviewFormWidth);
+  aIni.WriteInteger(kReportsSection, "PreviewFormTop", PreviewFormTop);
+  aIni.WriteInteger(kReportsSection, "PreviewFormLeft", PreviewFormLeft);
+  aIni.WriteInteger(kReportsSection, "PreviewFormHeight", PreviewFormHeight);
+  aIni.WriteBool(kReportsSection, "OutlineVisible", OutlineVisible);
+  aIni.WriteBool(kReportsSection, "ForceDirectDraw", ForceDirectDraw);
+  aIni.WriteBool(kReportsSection, "AllowTransparentImages", AllowTransparentImages);
+  aIni.WriteBool(kReportsSection, "AutoName", AutoNameReports);
+  aIni.WriteBool(kReportsSection, "AutoGeneratePreview", AutoGeneratePreview);
+  aIni.WriteBool(kReportsSection, "PrintDirectlyToPrinter", PrintDirectlyToPrinter);
+  aIni.WriteBool(kReportsSection, "PrintCoverPage", PrintCoverPage);
+  aIni.WriteBool(kReportsSection, "FooterShowContinue", FooterShowContinue);
+  aIni.WriteInteger(kReportsSection, "FooterContinueLocation", FooterContinueLocation);
+  aIni.WriteString(kReportsSection, "SelectedCoverID", FSelectedCoverID[0]);
+  aIni.WriteString(kReportsSection, "SelectedCoverIDLandscape", FSelectedCoverID[1]);
+  aIni.WriteBool(kReportsSection, "AllowArchiveToFile", AllowArchiveToFile);
+  aIni.WriteBool(kReportsSection, "AutoSelectDefaultReports", AutoSelectDefaultReports);
+  aIni.WriteBool(kReportsSection, "ShowPreview", ShowReportPreview);
+  aIni.WriteInteger(kReportsSection, "PreviewTime", PreviewTime);
+  aIni.WriteInteger(kReportsSection, "AfterCreatePDFAction", AfterCreatePDFAction);
+  aIni.WriteInteger(kReportsSection, "LanguageID", LanguageID);
+  aIni.WriteInteger(kReportsSection, "DefaultFileName", DefaultFileNameMethod);
+  aIni.WriteBool(kReportsSection, "DefaultNameUseImportID", DefaultNameUseImportID);
   FDefaultConfigs.SaveToIni(aIni, "ReportConfig");
   FCustomConfigs.SaveToIni(aIni);
   FReportDefs->SaveSettings(aIni);

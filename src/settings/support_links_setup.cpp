@@ -5,23 +5,23 @@
 namespace kivu {
 
 namespace {
-constexpr const char* kSection = "SupportLinks";
+constexpr const char* kSupportLinksSection = "SupportLinks";
 }
 
 void TSupportLinksSetup::LoadSettings(TMemIniFile& aIni) {
-  Links.Copyright = aIni.ReadString(kSection, "Copyright", "");
-  Links.WebSite = aIni.ReadString(kSection, "WebSite", "");
-  Links.SupportEmail = aIni.ReadString(kSection, "SupportEmail", "");
-  Links.TrainingSchedule = aIni.ReadString(kSection, "TrainingSchedule", "");
-  Links.OnlineVideos = aIni.ReadString(kSection, "OnlineVideos", "");
+  Links.Copyright = aIni.ReadString(kSupportLinksSection, "Copyright", "");
+  Links.WebSite = aIni.ReadString(kSupportLinksSection, "WebSite", "");
+  Links.SupportEmail = aIni.ReadString(kSupportLinksSection, "SupportEmail", "");
+  Links.TrainingSchedule = aIni.ReadString(kSupportLinksSection, "TrainingSchedule", "");
+  Links.OnlineVideos = aIni.ReadString(kSupportLinksSection, "OnlineVideos", "");
 }
 
 void TSupportLinksSetup::SaveSettings(TMemIniFile& aIni) {
-  aIni.WriteString(kSection, "Copyright", Links.Copyright);
-  aIni.WriteString(kSection, "WebSite", Links.WebSite);
-  aIni.WriteString(kSection, "SupportEmail", Links.SupportEmail);
-  aIni.WriteString(kSection, "TrainingSchedule", Links.TrainingSchedule);
-  aIni.WriteString(kSection, "OnlineVideos", Links.OnlineVideos);
+  aIni.WriteString(kSupportLinksSection, "Copyright", Links.Copyright);
+  aIni.WriteString(kSupportLinksSection, "WebSite", Links.WebSite);
+  aIni.WriteString(kSupportLinksSection, "SupportEmail", Links.SupportEmail);
+  aIni.WriteString(kSupportLinksSection, "TrainingSchedule", Links.TrainingSchedule);
+  aIni.WriteString(kSupportLinksSection, "OnlineVideos", Links.OnlineVideos);
 }
 
 }  // namespace kivu

@@ -19,7 +19,7 @@ namespace kivu {
 
 namespace {
 
-constexpr std::uint32_t kLogColor = 0x00C0C0C0;
+constexpr std::uint32_t kToolsLogColor = 0x00C0C0C0;
 const char* const kToolsSection = "WQH_Tools";
 const char* const kToolPrefix = "WQH_Tool";
 const char* const kRemoveSection = "RemoveTools";
@@ -29,7 +29,7 @@ std::string Lower(std::string aText) {
   return aText;
 }
 
-bool SameText(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
+bool SameIgnoringCase(const std::string& a, const std::string& b) { return Lower(a) == Lower(b); }
 
 std::string Trimmed(const std::string& aText) {
   const auto first = aText.find_first_not_of(" \t\r\n");
@@ -52,14 +52,14 @@ std::string RelocateDocuments(const std::string& aPath) {
   std::string oldFolder = ProgramFolder() + "/Documents";
   std::string newFolder = RemoveTrailingBackslash(GetSharedDocumentsFolder());
   if (!DirectoryExists(newFolder)) oldFolder.clear(), newFolder.clear();
-  if (oldFolder.empty() || SameText(oldFolder, newFolder)) return aPath;
+  if (oldFolder.empty() || SameIgnoringCase(oldFolder, newFolder)) return aPath;
   const std::size_t at = Lower(aPath).find(Lower(oldFolder));
   if (at == std::string::npos) return aPath;
   return newFolder + aPath.substr(at + oldFolder.size());
 }
 
-void Log(const std::string& aMessage) {
-  if (IsLoggingOn()) DebugMessage("Tools", kLogColor, aMessage);
+void LogTools(const std::string& aMessage) {
+  if (IsLoggingOn()) DebugMessage("Tools", kToolsLogColor, aMessage);
 }
 
 void WriteEntries(TMemIniFile& aIni, const std::string& aPrefix, const TToolFolder& aFolder) {
@@ -81,7 +81,7 @@ void WriteEntries(TMemIniFile& aIni, const std::string& aPrefix, const TToolFold
 }
 
 bool TitleMatches(const std::string& aTitle, int aType, const std::string& aValue) {
-  return aType == 0 ? Lower(aTitle).find(Lower(aValue)) != std::string::npos : SameText(aTitle, aValue);
+  return aType == 0 ? Lower(aTitle).find(Lower(aValue)) != std::string::npos : SameIgnoringCase(aTitle, aValue);
 }
 
 void RemoveMatching(TToolFolder& aFolder, int aType, const std::string& aValue, int aDepth) {
@@ -187,14 +187,14 @@ void TToolFolder::MoveDown(TToolItem* aItem) {
 
 TToolFolder* TToolFolder::ByName(const std::string& aTitle) const {
   for (const auto& item : FItems)
-    if (auto* folder = dynamic_cast<TToolFolder*>(item.get()); folder && SameText(folder->Title(), aTitle))
+    if (auto* folder = dynamic_cast<TToolFolder*>(item.get()); folder && SameIgnoringCase(folder->Title(), aTitle))
       return folder;
   return nullptr;
 }
 
 int TToolFolder::ProgramIndex(const std::string& aProgramName) const {
   for (int i = 0; i < Count(); ++i)
-    if (auto* program = dynamic_cast<TToolProgram*>(Items(i)); program && SameText(program->ProgramName(), aProgramName))
+    if (auto* program = dynamic_cast<TToolProgram*>(Items(i)); program && SameIgnoringCase(program->ProgramName(), aProgramName))
       return i;
   return -1;
 }
@@ -339,7 +339,7 @@ void TToolsSetup::LoadSettings(TMemIniFile& aIni) {
     if (count > 0) ReadToolEntries(aIni, kToolPrefix, FToolsFolder, count, false);
     LoadMacroFile();
   } catch (const std::exception& e) {
-    Log(std::string("Loading the tools failed: ") + e.what());
+    LogTools(std::string("Loading the tools failed: ") + e.what());
     throw;
   }
 }
@@ -354,7 +354,7 @@ void TToolsSetup::LoadMacroFile(const std::string& aFileName) {
     // Left in place for the administrator to see; nothing of it reaches
     // this adviser's tools.
     FMacroRefusal = "The tools macro file " + fileName + " was not merged: " + reason + ".";
-    Log(FMacroRefusal);
+    LogTools(FMacroRefusal);
     std::clog << "WQH: " << FMacroRefusal << '\n';
     return;
   }
@@ -375,7 +375,7 @@ void TToolsSetup::LoadMacroFile(const std::string& aFileName) {
 
 void TToolsSetup::SaveSettings(TMemIniFile& aIni) {
   for (const std::string& section : aIni.ReadSections())
-    if (section.size() >= 8 && SameText(section.substr(0, 8), kToolPrefix)) aIni.EraseSection(section);
+    if (section.size() >= 8 && SameIgnoringCase(section.substr(0, 8), kToolPrefix)) aIni.EraseSection(section);
   aIni.WriteBool(kToolsSection, "Visible", FShowToolsMenu);
   aIni.WriteInteger(kToolsSection, "Count", FToolsFolder.Count());
   WriteEntries(aIni, kToolPrefix, FToolsFolder);

@@ -22,11 +22,17 @@ def scan(text):
 
 class FileLocalNames(unittest.TestCase):
     CASES = [
-        # (source, the file-local names it defines)
+        # (source, the file-local names it defines; "=" marks a const
+        # variable or a class of a named namespace, which is file-local
+        # unless a header the source includes declares it)
         ("namespace kivu { namespace { int Helper() { return 1; } } }", {"kivu::Helper"}),
         ("namespace kivu { static int Twice(int a) { return 2 * a; } }", {"kivu::Twice"}),
-        ("namespace kivu { const int kLimit = 3; }", {"kivu::kLimit"}),
-        ("namespace kivu { struct TRow { int a; }; }", {"kivu::TRow"}),
+        ("namespace kivu { const int kLimit = 3; }", {"=kivu::kLimit"}),
+        ("namespace kivu { static const int kLimit = 3; }", {"kivu::kLimit"}),
+        ("namespace kivu { struct TRow { int a; }; }", {"=kivu::TRow"}),
+        ("namespace kivu { namespace { struct TRow { int a; }; } }", {"kivu::TRow"}),
+        # An explicit instantiation names a template declared elsewhere.
+        ("namespace kivu { template class TList<int>; }", set()),
         # Out-of-line definitions of what a header declares: nothing file-local.
         ("namespace kivu { struct TLoanPlan::TRun { int a; }; }", set()),
         ("namespace kivu { class TPlan::TStep final { int a; }; }", set()),
@@ -57,6 +63,24 @@ class Batching(unittest.TestCase):
         placed = dict(unity_groups.batches(list(sources), 16, lambda s: scanned[s], {}))
         self.assertNotEqual(placed["a.cpp"], placed["b.cpp"])
         self.assertEqual(placed["c.cpp"], placed["d.cpp"])
+
+    def test_a_name_a_header_declares_is_the_headers_own_only_where_the_source_includes_it(self):
+        declarers = {("kivu", "kLimit"): {"limits.h"}}
+        names = {"=kivu::kLimit", "kivu::Helper"}
+        out, own = unity_groups.file_local("a.cpp", names, declarers, lambda s: {"limits.h"})
+        self.assertEqual(out, {"kivu::kLimit", "kivu::Helper"})
+        self.assertEqual(own, {"kivu::kLimit"})
+        _, own = unity_groups.file_local("a.cpp", names, declarers, lambda s: {"other.h"})
+        self.assertEqual(own, set())
+
+    def test_two_sources_defining_one_const_variable_compile_apart(self):
+        sources = {
+            "a.cpp": "namespace kivu { const int kLimit = 3; }",
+            "b.cpp": "namespace kivu { const int kLimit = 4; }",
+        }
+        scanned = {name: scan(text) for name, text in sources.items()}
+        placed = dict(unity_groups.batches(list(sources), 16, lambda s: scanned[s], {}, {}, lambda s: set()))
+        self.assertNotEqual(placed["a.cpp"], placed["b.cpp"])
 
 
 if __name__ == "__main__":

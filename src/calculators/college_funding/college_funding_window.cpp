@@ -26,11 +26,11 @@
 #include "ui/framework/dialogs.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/page_control.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
-QString Text(const std::string& aText) { return QString::fromStdString(aText); }
 std::string Std(const QString& aText) { return aText.toStdString(); }
 
 // A scope that marks the window as filling its controls, so that the
@@ -83,17 +83,17 @@ void TfrmChildCollegeFunding::BuildDataEntry(QWidget* aSheet) {
   FRate->Properties().MaxValue = 12;
   FFrequency = new QComboBox;
   for (int i = 0; i < kCollegeExpenseMethodCount; ++i)
-    FFrequency->addItem(Text(CollegeExpenseMethodName(static_cast<TCollegeExpenseMethod>(i))));
+    FFrequency->addItem(Q(CollegeExpenseMethodName(static_cast<TCollegeExpenseMethod>(i))));
   FCostConfig = new QComboBox;
   for (int i = 0; i < kCollegeConfigOptionCount; ++i)
-    FCostConfig->addItem(Text(CollegeConfigOptionName(static_cast<TCollegeFudingConfigOption>(i))));
+    FCostConfig->addItem(Q(CollegeConfigOptionName(static_cast<TCollegeFudingConfigOption>(i))));
   FBalance = new kui::CurrencyEdit;
   FBalance->Properties().MaxValue = Currency(9999999);
   FMonthlySavings = new kui::CurrencyEdit;
   FMonthlySavings->Properties().MaxValue = Currency(9999999);
   FSavingsIncrease = new kui::PercentEdit;
   FIncreaseMonth = new QComboBox;
-  for (int i = 0; i < 12; ++i) FIncreaseMonth->addItem(Text(EnglishMonthName(i)));
+  for (int i = 0; i < 12; ++i) FIncreaseMonth->addItem(Q(EnglishMonthName(i)));
   form->addRow("Annual Increase in College Expenses", FCOLA);
   form->addRow("Rate of Return on College Investments", FRate);
   form->addRow("College Payment Frequency", FFrequency);
@@ -157,7 +157,7 @@ void TfrmChildCollegeFunding::BuildDataEntry(QWidget* aSheet) {
   FYearsUntil = new QLabel;
   FStudentMethod = new QComboBox;
   for (int i = 0; i < kCollegeFundingMethodCount; ++i)
-    FStudentMethod->addItem(Text(CollegeFundingMethodName(static_cast<TCollegeFundingMethod>(i))));
+    FStudentMethod->addItem(Q(CollegeFundingMethodName(static_cast<TCollegeFundingMethod>(i))));
   FCollegeType = new QComboBox;
   FAnnualCost = new kui::CurrencyEdit;
   FPercent = new kui::SpinEdit;
@@ -269,7 +269,7 @@ void TfrmChildCollegeFunding::FillCollegeTypes() {
   const TCollegeSetup& setup = FCollegeFunding->Config();
   FCollegeType->clear();
   for (const TCollegeType& type : setup.CollegeTypes())
-    if (type.Visible()) FCollegeType->addItem(Text(type.Name()), type.ID());
+    if (type.Visible()) FCollegeType->addItem(Q(type.Name()), type.ID());
   FCollegeFunding->SetDefaultCollegeTypeID(setup.DefaultCollegeTypeID());
 }
 
@@ -308,7 +308,7 @@ void TfrmChildCollegeFunding::RefillStudentGrid() {
   FStudentGrid->setRowCount(students.Count());
   for (int i = 0; i < students.Count(); ++i) {
     FStudentGrid->setItem(i, 0, new QTableWidgetItem(QString::number(students.Items(i).ID())));
-    FStudentGrid->setItem(i, 1, new QTableWidgetItem(Text(students.Items(i).Name())));
+    FStudentGrid->setItem(i, 1, new QTableWidgetItem(Q(students.Items(i).Name())));
   }
 }
 
@@ -342,7 +342,7 @@ void TfrmChildCollegeFunding::ShowActiveStudent() {
     return;
   }
   const TCollegeStudent& student = *FActiveStudent;
-  FName->setText(Text(student.Name()));
+  FName->setText(Q(student.Name()));
   FName->setModified(false);
   FHoldName = student.Name();
   SetCollegeDateRange();
@@ -359,7 +359,7 @@ void TfrmChildCollegeFunding::ShowActiveStudent() {
   std::vector<std::string> messages;
   student.CheckData(&messages);
   QStringList lines;
-  for (const std::string& message : messages) lines << Text(message);
+  for (const std::string& message : messages) lines << Q(message);
   FErrorText->setText(lines.join('\n'));
   FErrors->setVisible(!messages.empty());
   UpdateControlStates();
@@ -389,10 +389,10 @@ void TfrmChildCollegeFunding::NameEdited() {
   else if (existing >= 0 && &FCollegeFunding->Students().Items(existing) != FActiveStudent)
     problem = "student name already exists.";
   if (!problem.empty()) {
-    kui::Dialogs::current().message(Text("Unable to rename student: " + problem), "Unable to rename student",
+    kui::Dialogs::current().message(Q("Unable to rename student: " + problem), "Unable to rename student",
                                     kui::MsgIcon::Error, kui::mbOK, kui::mbOK);
     TLoadingScope loading(FLoading);
-    FName->setText(Text(FHoldName));
+    FName->setText(Q(FHoldName));
     FName->setModified(false);
     FName->setFocus();
     return;
@@ -429,7 +429,7 @@ void TfrmChildCollegeFunding::DeleteStudent() {
   TCollegeStudents& students = FCollegeFunding->Students();
   const int row = FStudentGrid->currentRow();
   if (students.Count() < 2 || row < 0 || row >= students.Count()) return;
-  if (kui::Dialogs::current().message(Text("Do you wish to delete \"" + students.Items(row).Name() + "\"?"),
+  if (kui::Dialogs::current().message(Q("Do you wish to delete \"" + students.Items(row).Name() + "\"?"),
                                       "Delete Student", kui::MsgIcon::Question, kui::mbOK | kui::mbCancel,
                                       kui::mbOK) != mrOk)
     return;
@@ -448,9 +448,9 @@ void TfrmChildCollegeFunding::UpdateControlStates() {
   FCollegeType->setEnabled(config != cfcoManualEntry && (!each || studentAverage));
   FAnnualCost->setEnabled(config != cfcoAverageValues && (!each || !studentAverage));
   if (FActiveStudent) {
-    FCurrentAge->setText(Text(GetYearsDescription(FActiveStudent->CurrentAgeCalc())));
-    FEntryAge->setText(Text(GetYearsDescription(FActiveStudent->EnrollmentAgeCalc())));
-    FYearsUntil->setText(Text(GetYearsDescription(FActiveStudent->YearsToEntranceCalc())));
+    FCurrentAge->setText(Q(GetYearsDescription(FActiveStudent->CurrentAgeCalc())));
+    FEntryAge->setText(Q(GetYearsDescription(FActiveStudent->EnrollmentAgeCalc())));
+    FYearsUntil->setText(Q(GetYearsDescription(FActiveStudent->YearsToEntranceCalc())));
   }
   const TCollegeStudents& students = FCollegeFunding->Students();
   FDelete->setEnabled(students.Count() >= 2 && FStudentGrid->currentRow() >= 0);
@@ -466,7 +466,7 @@ void TfrmChildCollegeFunding::CreateResultPages() {
     layout->addWidget(FResultTabs);
   }
   for (const TCollegePageClass& pageClass : classes) {
-    QWidget* group = FResultTabs ? FResultTabs->addPage(Text("ts" + pageClass.Name), Text(pageClass.Name)) : FCalcSheet;
+    QWidget* group = FResultTabs ? FResultTabs->addPage(Q("ts" + pageClass.Name), Q(pageClass.Name)) : FCalcSheet;
     auto frame = pageClass.Create(group, *FCollegeFunding);
     frame->InitControls();
     if (group != FCalcSheet) {

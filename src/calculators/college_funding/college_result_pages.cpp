@@ -25,6 +25,7 @@
 #include "shared/text_utils.h"
 #include "ui/charts/chart.h"
 #include "ui/charts/chart_series.h"
+#include "ui/framework/qt_text.h"
 #include "ui/grid/grid_export.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
@@ -61,8 +62,6 @@ TCollegePageClass PageClassOf(const char* aName, int aOrder) {
 }
 
 QString Money0(Currency aValue) { return QString::fromStdString(Format("%.0m", {aValue})); }
-QString Text(const std::string& aText) { return QString::fromStdString(aText); }
-
 QLabel* AddRow(QGridLayout* aGrid, const QString& aCaption, const char* aName) {
   const int row = aGrid->rowCount();
   auto* caption = new QLabel(aCaption);
@@ -142,9 +141,9 @@ void TframeCFOverview::UpdateControls() {
   FTotal->setText(Money0(FCalcs.MonthlyCashFlow().TotalExpenses()));
   FCurrent->setText(Money0(FCalcs.Balance()));
   FNote->setText(FCalcs.CurrentlyFunded()
-                     ? Text(Format("It is estimated that at your current savings rates, there should be enough to fund "
-                                   "college, with an estimated final balance of %.0m.",
-                                   {FCalcs.CurrentFinalBalnace()}))
+                     ? Q(Format("It is estimated that at your current savings rates, there should be enough to fund "
+                                "college, with an estimated final balance of %.0m.",
+                                {FCalcs.CurrentFinalBalnace()}))
                      : "It is estimated that at your current savings rates there will be a shortfall for college "
                        "savings.");
   const bool tiers = FCalcs.MoreThanOneSavingsTier();
@@ -153,7 +152,7 @@ void TframeCFOverview::UpdateControls() {
   FTiers->setVisible(tiers);
   const TCollegeSavingsEvents& planA = FCalcs.AddSavings();
   const TCollegeSavingsEvents& planB = FCalcs.AddSavings12Months();
-  FWaitCaption->setText(Text(FCalcs.WaitPeriodDescrip()));
+  FWaitCaption->setText(Q(FCalcs.WaitPeriodDescrip()));
   const Currency initial = planA.Initial();
   if (initial <= Currency()) {
     FToday->setText("N/A");
@@ -169,12 +168,12 @@ void TframeCFOverview::UpdateControls() {
       const int row = FTiers->rowCount();
       FTiers->insertRow(row);
       FTiers->setItem(row, 0, new QTableWidgetItem(aPlan));
-      FTiers->setItem(row, 1, new QTableWidgetItem(Text(FormatDateTime("mmmm, yyyy", aEvents.Items(i).FDate))));
+      FTiers->setItem(row, 1, new QTableWidgetItem(Q(FormatDateTime("mmmm, yyyy", aEvents.Items(i).FDate))));
       FTiers->setItem(row, 2, new QTableWidgetItem(Money0(aEvents.Items(i).FMonthlySavings)));
     }
   };
   addEvents(planA, "Plan A: Monthly savings starting next month");
-  addEvents(planB, Text(FCalcs.WaitPeriodDescrip()));
+  addEvents(planB, Q(FCalcs.WaitPeriodDescrip()));
 }
 
 // ---- Chart ----
@@ -227,7 +226,7 @@ void TframeCollegeCalcChart::InitControls() {
   TChartConfig::ConfigureChartColors(cctDisplay, chart);
   FShow[0]->setChecked(true);
 
-  FFooter = new QLabel(Text(CollegeChartFooter()));
+  FFooter = new QLabel(Q(CollegeChartFooter()));
   FFooter->setWordWrap(true);
   layout->addWidget(FFooter);
 }
@@ -245,7 +244,7 @@ void TframeCollegeCalcChart::UpdateControls() {
   std::vector<std::string> logLines;
   for (const TCollegeCashFlow& row : FCalcs.MonthlyCashFlow()) {
     const std::string date = FormatDateTime("mm/yyyy", row.FDate);
-    const QString label = Text(date);
+    const QString label = Q(date);
     FExpenses->Add(row.FExpense.ToDouble(), label);
     FProposed->Add(row.FProposedBalance.ToDouble(), label);
     FCurrent->Add(row.FCurrentBalance.ToDouble(), label);
@@ -376,7 +375,7 @@ void TframeCollegeCalcErrorMsgs::UpdateControls() {
   FMessages->setRowCount(static_cast<int>(messages.size()));
   for (size_t i = 0; i < messages.size(); ++i) {
     FMessages->setItem(static_cast<int>(i), 0, new QTableWidgetItem(QString::number(i + 1)));
-    FMessages->setItem(static_cast<int>(i), 1, new QTableWidgetItem(Text(messages[i])));
+    FMessages->setItem(static_cast<int>(i), 1, new QTableWidgetItem(Q(messages[i])));
   }
 }
 

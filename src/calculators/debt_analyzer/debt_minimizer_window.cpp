@@ -22,6 +22,7 @@
 #include "reports/records/report_catalogue.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
@@ -39,8 +40,6 @@ std::string ReplaceAll(std::string aText, const std::string& aFrom, const std::s
     aText.replace(at, aFrom.size(), aTo);
   return aText;
 }
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 std::string PlanNameFromSettings() {
   if (TLoanMinimizerConfig* config = LoanMinimizerConfig()) return config->QualifiedPlanName();

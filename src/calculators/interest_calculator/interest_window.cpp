@@ -42,6 +42,7 @@
 #include "shared/text_utils.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/de_styles.h"
+#include "ui/framework/qt_text.h"
 #include "ui/grid/banded_header.h"
 #include "ui/grid/grid_export.h"
 #include "ui/grid/grid_model.h"
@@ -50,7 +51,6 @@
 namespace kivu {
 
 namespace {
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 bool EqualsIgnoreCase(const std::string& aLeft, const char* aRight) {
   return QString::fromStdString(aLeft).compare(QLatin1String(aRight), Qt::CaseInsensitive) == 0;

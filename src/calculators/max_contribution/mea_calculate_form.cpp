@@ -13,14 +13,9 @@
 #include "calculators/max_contribution/model/mea_texts.h"
 #include "calculators/max_contribution/model/mea_types.h"
 #include "shared/rtl/format.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
-
-namespace {
-
-QString Money(double aValue) { return QString::fromStdString(Format("%.0m", {aValue})); }
-
-}  // namespace
 
 TfrmMEACalculate::TfrmMEACalculate(TdmMEA& aData, QWidget* aOwner)
     : QDialog(aOwner),
@@ -88,17 +83,17 @@ void TfrmMEACalculate::Refresh() {
   const TMEACalcType type = input ? input->CalcType() : mct403b;
   FGroups[0]->setVisible(Includes403b(type));
   FGroups[1]->setVisible(Includes457(type));
-  FValues[0][0]->setText(Money(w.BasicLimit()));
-  FValues[0][1]->setText(Money(w.Four03b_402gLimit()));
-  FValues[0][2]->setText(Money(w.Four03b_415cLimit()));
-  FValues[0][3]->setText(w.CatchupAmount() > 0 ? Money(w.CatchupAmount()) : QStringLiteral("N/A"));
-  FValues[0][4]->setText(Money(w.Four03b_MAC()));
-  FValues[1][0]->setText(Money(w.BasicLimit()));
-  FValues[1][1]->setText(w.CatchupAmount() > 0 ? Money(w.CatchupAmount()) : QStringLiteral("N/A"));
+  FValues[0][0]->setText(Q(MEAMoneyText(w.BasicLimit())));
+  FValues[0][1]->setText(Q(MEAMoneyText(w.Four03b_402gLimit())));
+  FValues[0][2]->setText(Q(MEAMoneyText(w.Four03b_415cLimit())));
+  FValues[0][3]->setText(w.CatchupAmount() > 0 ? Q(MEAMoneyText(w.CatchupAmount())) : QStringLiteral("N/A"));
+  FValues[0][4]->setText(Q(MEAMoneyText(w.Four03b_MAC())));
+  FValues[1][0]->setText(Q(MEAMoneyText(w.BasicLimit())));
+  FValues[1][1]->setText(w.CatchupAmount() > 0 ? Q(MEAMoneyText(w.CatchupAmount())) : QStringLiteral("N/A"));
   const bool catchUp = input && input->Four57HasCatchUp();
   FValues[1][1]->setVisible(catchUp);
   FCatchUp457Caption->setVisible(catchUp);
-  FValues[1][2]->setText(Money(w.Four57_MAC()));
+  FValues[1][2]->setText(Q(MEAMoneyText(w.Four57_MAC())));
   FLimitsNote->setText(QString::fromStdString(w.LimitsNote()));
   FLimitsNote->setVisible(!w.LimitsNote().empty());
 }

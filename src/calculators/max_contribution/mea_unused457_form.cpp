@@ -9,19 +9,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calculators/max_contribution/model/mea_457_history.h"
+#include "calculators/max_contribution/model/mea_texts.h"
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/editors.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
 
-constexpr int kFirst457Year = 1997;
 constexpr int kUnifiedYear = 2002;
-
-QString Money(double aValue) { return QString::fromStdString(Format("%.0m", {aValue})); }
 
 }  // namespace
 
@@ -103,11 +103,11 @@ void TfrmMEAUnused457Contrib::FillGrid() {
       FGrid->setItem(r, aColumn, c);
     };
     cell(colYear, QString::number(item.FYear), false);
-    cell(colLimit, Money(item.FLimit), false);
+    cell(colLimit, Q(MEAMoneyText(item.FLimit)), false);
     const bool early = item.FYear < kUnifiedYear;
     cell(colComp, early ? QString::number(item.FComp, 'f', 0) : QStringLiteral("N/A"), early);
     cell(colContrib, QString::number(item.FContrib, 'f', 0), true);
-    cell(colUnused, Money(item.Unused()), false);
+    cell(colUnused, Q(MEAMoneyText(item.Unused())), false);
   }
   const bool showComp = FList.Firstyear() < kUnifiedYear;
   FGrid->setColumnHidden(colComp, !showComp);

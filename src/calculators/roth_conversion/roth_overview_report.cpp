@@ -6,6 +6,7 @@
 
 #include "shared/rtl/format.h"
 #include "ui/framework/font_substitutions.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
@@ -22,8 +23,6 @@ TGLFont MakeFont(double aPoints, bool aBold, QColor aColor = Qt::black) {
 }
 
 int R(double aValue) { return static_cast<int>(std::lround(aValue)); }
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 QString Money(Currency aValue) { return Q(Format("%.0m", {aValue})); }
 

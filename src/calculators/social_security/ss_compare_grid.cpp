@@ -6,18 +6,12 @@
 #include "calculators/social_security/model/ss_scenario_views.h"
 #include "model/social_security/ss_input_data.h"
 #include "model/social_security/ss_scenarios.h"
+#include "ui/framework/wait_cursor.h"
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
 
 namespace kivu {
-
-namespace {
-struct TWaitCursor {
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-}  // namespace
 
 TframeScenarioCompare::TframeScenarioCompare(QWidget* aOwner, TSocialSecurityData* aData)
     : QWidget(aOwner), FData(aData) {
@@ -66,7 +60,7 @@ int TframeScenarioCompare::BandColumn(int aBand, int aItem) const {
 }
 
 void TframeScenarioCompare::UpdateControls(const TSSScenarios& aScenarios) {
-  TWaitCursor wait;
+  kui::WaitCursor wait;
   ++FRebuilds;
   CopyCompareSettings();
   const TSSCompareTable table =

@@ -16,6 +16,7 @@
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/message_sink.h"
 #include "ui/framework/page_control.h"
+#include "ui/framework/wait_cursor.h"
 
 namespace kivu {
 
@@ -25,10 +26,6 @@ constexpr int kSaveDelayMs = 100;
 // becomes available again.
 constexpr int kCalcWatchMs = 100;
 
-struct TWaitCursor {
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 }  // namespace
 
 TfrmSocialSecurityCalc::TfrmSocialSecurityCalc(QWidget* aOwner)
@@ -257,7 +254,7 @@ void TfrmSocialSecurityCalc::ActivateCurrentPage() {
 }
 
 void TfrmSocialSecurityCalc::PagesChanged() {
-  TWaitCursor wait;
+  kui::WaitCursor wait;
   if (FLastCalcPage) FLastCalcPage->DeactivatePage();
   ActivateCurrentPage();
   AnnouncePrintStatus();

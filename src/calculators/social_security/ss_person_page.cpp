@@ -33,6 +33,7 @@
 #include "ui/framework/field_link.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/message_sink.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
@@ -44,8 +45,6 @@ constexpr int kProjectedRole = TSSEarningsGrid::ProjectedRole;
 constexpr const char* kMoney = "$,0;($,0)";
 constexpr const char* kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
                                    "July",    "August",   "September", "October", "November", "December"};
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 struct TLoad {
   explicit TLoad(int& aCounter) : FCounter(aCounter) { ++FCounter; }

@@ -42,6 +42,7 @@
 #include "ui/framework/dialogs.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/messages.h"
+#include "ui/framework/wait_cursor.h"
 #include "ui/grid/group_proxy.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
@@ -52,11 +53,6 @@ namespace {
 constexpr int kCalcPollMs = 25;
 constexpr int kGridHeightMs = 50;
 namespace charts = kui::charts;
-
-struct TWaitCursor {
-  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // The menu item of each criterion, in menu order (groups after 3, 5, 7, 9).
 struct TQuickItem {
@@ -634,7 +630,7 @@ bool TfrmSSCalcScenarios::SetCompare(int aRow, bool aOn) {
 
 void TfrmSSCalcScenarios::ToggleScenario(int aRow) {
   if (aRow < 0 || aRow >= FSelection->RowCount()) return;
-  TWaitCursor wait;
+  kui::WaitCursor wait;
   MarkDataChanged();
   const TSSScenarioSelection::TRow& row = FSelection->Row(aRow);
   if (row.Compare) {

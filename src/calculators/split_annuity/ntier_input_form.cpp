@@ -20,17 +20,12 @@
 #include "model/life_expectancy/life_expectancy_values.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
+#include "shared/scoped_count.h"
 #include "ui/framework/editors.h"
 
 namespace kivu {
 
 namespace {
-
-struct TLoading {
-  int& Count;
-  explicit TLoading(int& aCount) : Count(aCount) { ++Count; }
-  ~TLoading() { --Count; }
-};
 
 QWidget* Row(QWidget* aParent, const QString& aCaption, QWidget* aEditor) {
   auto* row = new QWidget(aParent);

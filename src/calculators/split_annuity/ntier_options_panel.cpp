@@ -8,17 +8,9 @@
 #include <QPushButton>
 
 #include "calculators/split_annuity/model/ntier_setup.h"
+#include "shared/scoped_count.h"
 
 namespace kivu {
-
-namespace {
-// Holds the loading count up while a scope fills the controls.
-struct TLoading {
-  int& Count;
-  explicit TLoading(int& aCount) : Count(aCount) { ++Count; }
-  ~TLoading() { --Count; }
-};
-}  // namespace
 
 TfrmNTierAnnuityConfig::TfrmNTierAnnuityConfig(QWidget* aOwner, bool aSettingsPage, TNTierAnnuitySetup* aSetup)
     : QWidget(aOwner), FSettingsPage(aSettingsPage), FSetup(aSetup) {

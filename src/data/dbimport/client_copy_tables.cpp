@@ -5,9 +5,6 @@
 
 namespace kivu {
 
-using sqltext::SameText;
-using sqltext::Trim;
-
 std::vector<std::string> SplitTableEntries(const std::string& aText) {
   std::vector<std::string> entries;
   size_t pos = 0;
@@ -15,7 +12,7 @@ std::vector<std::string> SplitTableEntries(const std::string& aText) {
     const size_t semi = aText.find(';', pos + 1);
     const size_t end = semi == std::string::npos ? aText.size() : semi + 1;
     std::string entry = aText.substr(pos, end - pos);
-    if (!Trim(entry).empty() && Trim(entry) != ";") entries.push_back(entry);
+    if (!sqltext::Trim(entry).empty() && sqltext::Trim(entry) != ";") entries.push_back(entry);
     pos = end;
   }
   return entries;
@@ -28,7 +25,7 @@ bool ParseTableEntry(const std::string& aEntry, TTableInfo& aInfo) {
   if (open != std::string::npos && bracket != std::string::npos && bracket < open) open = std::string::npos;
   size_t keyStart;
   if (open != std::string::npos) {
-    aInfo.TableName = Trim(aEntry.substr(0, open));
+    aInfo.TableName = sqltext::Trim(aEntry.substr(0, open));
     const size_t close = aEntry.find(')', open + 1);
     if (close == std::string::npos) return false;
     for (const std::string& f : sqltext::SplitFields(aEntry.substr(open + 1, close - open - 1)))
@@ -36,7 +33,7 @@ bool ParseTableEntry(const std::string& aEntry, TTableInfo& aInfo) {
     keyStart = aEntry.find('[', close + 1);
   } else {
     if (bracket == std::string::npos) return false;
-    aInfo.TableName = Trim(aEntry.substr(0, bracket));
+    aInfo.TableName = sqltext::Trim(aEntry.substr(0, bracket));
     keyStart = bracket;
   }
   if (keyStart == std::string::npos) return false;
@@ -45,8 +42,8 @@ bool ParseTableEntry(const std::string& aEntry, TTableInfo& aInfo) {
   if (close == std::string::npos) return false;
   const std::string keyPart = aEntry.substr(keyStart, close - keyStart);
   const size_t comma = keyPart.find(',');
-  aInfo.PK = Trim(keyPart.substr(0, comma));
-  if (comma != std::string::npos) aInfo.Generator = Trim(keyPart.substr(comma + 1));
+  aInfo.PK = sqltext::Trim(keyPart.substr(0, comma));
+  if (comma != std::string::npos) aInfo.Generator = sqltext::Trim(keyPart.substr(comma + 1));
   return !aInfo.TableName.empty() && !aInfo.PK.empty();
 }
 
@@ -139,7 +136,7 @@ void TIDChangeList::Clear() {
 
 int TTableFieldsNameList::IndexOf(const std::string& aTableName) const {
   for (size_t i = 0; i < FItems.size(); ++i)
-    if (SameText(FItems[i].TableName, aTableName)) return static_cast<int>(i);
+    if (sqltext::SameText(FItems[i].TableName, aTableName)) return static_cast<int>(i);
   return -1;
 }
 

@@ -10,8 +10,6 @@
 namespace kivu {
 namespace {
 
-using sqltext::SameText;
-
 std::vector<std::string> Words(const std::string& aLine) {
   std::vector<std::string> words;
   std::istringstream in(aLine);
@@ -22,13 +20,13 @@ std::vector<std::string> Words(const std::string& aLine) {
 
 // The older columns each computed value is made from.
 std::vector<std::string> ComputedFrom(const std::string& aColumn) {
-  if (SameText(aColumn, "PaycheckValue")) return {"AnnualIncome", "PayPerYear"};
-  if (SameText(aColumn, "StateAllow") || SameText(aColumn, "StateAddAllow")) return {"StAllow"};
+  if (sqltext::SameText(aColumn, "PaycheckValue")) return {"AnnualIncome", "PayPerYear"};
+  if (sqltext::SameText(aColumn, "StateAllow") || sqltext::SameText(aColumn, "StateAddAllow")) return {"StAllow"};
   return {};
 }
 
 std::optional<TCopyValue> Computed(const std::string& aColumn, const TSourceValueLookup& aSource) {
-  if (SameText(aColumn, "PaycheckValue")) {
+  if (sqltext::SameText(aColumn, "PaycheckValue")) {
     // The pay of one paycheck: the annual income over the pays per year,
     // in cents; nothing to go on gives 0.
     const std::optional<TCopyValue> income = aSource ? aSource("AnnualIncome") : std::nullopt;
@@ -39,7 +37,8 @@ std::optional<TCopyValue> Computed(const std::string& aColumn, const TSourceValu
     return TCopyValue::OfDouble(std::round(value * 100.0) / 100.0);
   }
   // The allowances of a new paycheck row.
-  if (SameText(aColumn, "StateAllow") || SameText(aColumn, "StateAddAllow")) return TCopyValue::OfInteger(0);
+  if (sqltext::SameText(aColumn, "StateAllow") || sqltext::SameText(aColumn, "StateAddAllow"))
+    return TCopyValue::OfInteger(0);
   return std::nullopt;
 }
 
@@ -97,7 +96,7 @@ TImportDefaults::TImportDefaults() : FItems(ParseImportDefaults(ImportDefaultsTe
 
 const TImportDefaultItem* TImportDefaults::Find(const std::string& aTable, const std::string& aColumn) const {
   for (const TImportDefaultItem& i : FItems)
-    if (SameText(i.Table, aTable) && SameText(i.Column, aColumn)) return &i;
+    if (sqltext::SameText(i.Table, aTable) && sqltext::SameText(i.Column, aColumn)) return &i;
   return nullptr;
 }
 
@@ -108,7 +107,7 @@ bool TImportDefaults::Lists(const std::string& aTable, const std::string& aColum
 std::vector<std::string> TImportDefaults::SourceColumns(const std::string& aTable) const {
   std::vector<std::string> columns;
   for (const TImportDefaultItem& i : FItems) {
-    if (!SameText(i.Table, aTable) || i.Source.empty()) continue;
+    if (!sqltext::SameText(i.Table, aTable) || i.Source.empty()) continue;
     if (i.Source == "*") {
       for (const std::string& c : ComputedFrom(i.Column)) columns.push_back(c);
     } else {

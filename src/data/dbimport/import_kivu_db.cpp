@@ -20,9 +20,6 @@
 
 namespace kivu {
 
-using sqltext::SameText;
-using sqltext::UpperCase;
-
 namespace {
 
 void Trace(const std::string& aLabel, const std::string& aText) {
@@ -36,12 +33,12 @@ std::string ExceptionClass(const std::exception& e) {
 }
 
 bool Contains(const std::vector<std::string>& aList, const std::string& aName) {
-  return std::any_of(aList.begin(), aList.end(), [&](const std::string& s) { return SameText(s, aName); });
+  return std::any_of(aList.begin(), aList.end(), [&](const std::string& s) { return sqltext::SameText(s, aName); });
 }
 
 int IndexOfName(const std::vector<std::string>& aList, const std::string& aName) {
   for (size_t i = 0; i < aList.size(); ++i)
-    if (SameText(aList[i], aName)) return static_cast<int>(i);
+    if (sqltext::SameText(aList[i], aName)) return static_cast<int>(i);
   return -1;
 }
 
@@ -88,7 +85,7 @@ std::string Cut(const std::string& aText, std::size_t aLength) {
 std::vector<std::string> TablesRead() {
   std::vector<std::string> tables = {"CLIENTINFO", "EMPLOYERINFO", "GROUPINFO", "CLIENTGROUPLIST"};
   std::function<void(const TBaseKIVUDBTable&)> walk = [&](const TBaseKIVUDBTable& aNode) {
-    for (const TTableInfo& e : aNode.Entries()) tables.push_back(UpperCase(e.TableName));
+    for (const TTableInfo& e : aNode.Entries()) tables.push_back(sqltext::UpperCase(e.TableName));
     for (const auto& d : aNode.DetailTables()) walk(*d);
   };
   walk(TClientInfoTable());
@@ -288,7 +285,7 @@ void TdmImportKIVUDB::ReadSourceColumns(TDBTransaction& aRead) {
     if (!Contains(read, table)) continue;
     // Names go into statements unquoted (dialect 1 has no quoted names),
     // so only plain names that read back as themselves are accepted.
-    if (!sqltext::IsIdentifier(column) || UpperCase(column) != column)
+    if (!sqltext::IsIdentifier(column) || sqltext::UpperCase(column) != column)
       throw EKIVUException("The database to import cannot be copied: the table " + Cut(table, 63) +
                            " has a column whose name is not a plain column name.");
     std::vector<std::string>& list = FSourceFields[table];
@@ -303,17 +300,17 @@ void TdmImportKIVUDB::ReadSourceColumns(TDBTransaction& aRead) {
 }
 
 const std::vector<std::string>* TdmImportKIVUDB::SourceColumns(const std::string& aTable) const {
-  const auto it = FSourceFields.find(UpperCase(aTable));
+  const auto it = FSourceFields.find(sqltext::UpperCase(aTable));
   return it == FSourceFields.end() ? nullptr : &it->second;
 }
 
 const std::vector<std::string>& TdmImportKIVUDB::DestColumns(const std::string& aTable) {
-  const std::string key = UpperCase(aTable);
+  const std::string key = sqltext::UpperCase(aTable);
   auto it = FDestFields.find(key);
   if (it != FDestFields.end()) return it->second;
   std::vector<std::string> fields;
   if (!FDest.TableFields(aTable, fields)) fields.clear();
-  for (std::string& f : fields) f = UpperCase(sqltext::Trim(f));
+  for (std::string& f : fields) f = sqltext::UpperCase(sqltext::Trim(f));
   return FDestFields[key] = std::move(fields);
 }
 
@@ -364,8 +361,9 @@ bool TdmImportKIVUDB::PrepareEntry(TEntryState& aEntry, TDBTransaction& aRead, T
   sqltext::CheckIdentifier(info.TableName, "table");
   const std::vector<std::string> defaultSources = FDefaults.SourceColumns(info.TableName);
   for (const std::string& c : *source)
-    if (Contains(dest, c) || Contains(defaultSources, c) || SameText(c, info.PK) || SameText(c, info.MasterFieldName))
-      aEntry.Select.push_back(UpperCase(c));
+    if (Contains(dest, c) || Contains(defaultSources, c) || sqltext::SameText(c, info.PK) ||
+        sqltext::SameText(c, info.MasterFieldName))
+      aEntry.Select.push_back(sqltext::UpperCase(c));
   std::string sql = "Select ";
   for (size_t i = 0; i < aEntry.Select.size(); ++i) sql += (i ? "," : "") + aEntry.Select[i];
   sql += " from " + info.TableName;
@@ -376,13 +374,13 @@ bool TdmImportKIVUDB::PrepareEntry(TEntryState& aEntry, TDBTransaction& aRead, T
   // The receiving columns that get a value: all but GUID and a key that
   // the receiving database fills itself.
   for (const std::string& c : dest) {
-    if (SameText(c, "GUID")) continue;
-    if (SameText(c, info.PK) && !info.HasGenerator()) continue;
+    if (sqltext::SameText(c, "GUID")) continue;
+    if (sqltext::SameText(c, info.PK) && !info.HasGenerator()) continue;
     const bool special = Contains(info.CustomFields, c);
     const bool fromSource = Contains(*source, c);
-    const bool link = SameText(c, info.MasterFieldName) || SameText(c, "CLIENT_ID") || SameText(c, "PERSON_ID") ||
-                      SameText(c, "PAYCHECK_ID");
-    if (special || fromSource || link || SameText(c, info.PK) || FDefaults.Lists(info.TableName, c))
+    const bool link = sqltext::SameText(c, info.MasterFieldName) || sqltext::SameText(c, "CLIENT_ID") ||
+                      sqltext::SameText(c, "PERSON_ID") || sqltext::SameText(c, "PAYCHECK_ID");
+    if (special || fromSource || link || sqltext::SameText(c, info.PK) || FDefaults.Lists(info.TableName, c))
       aEntry.Insert.push_back(c);
   }
   std::string fields;
@@ -392,10 +390,10 @@ bool TdmImportKIVUDB::PrepareEntry(TEntryState& aEntry, TDBTransaction& aRead, T
     if (Contains(info.CustomFields, c)) {
       plan.From = TEntryState::TFrom::Special;
       plan.SourceIndex = IndexOfName(aEntry.Select, c);
-    } else if (SameText(c, info.PK)) {
+    } else if (sqltext::SameText(c, info.PK)) {
       plan.From = TEntryState::TFrom::Key;
-    } else if (SameText(c, info.MasterFieldName) || SameText(c, "CLIENT_ID") || SameText(c, "PERSON_ID") ||
-               SameText(c, "PAYCHECK_ID")) {
+    } else if (sqltext::SameText(c, info.MasterFieldName) || sqltext::SameText(c, "CLIENT_ID") ||
+               sqltext::SameText(c, "PERSON_ID") || sqltext::SameText(c, "PAYCHECK_ID")) {
       plan.From = TEntryState::TFrom::Link;
       plan.SourceIndex = IndexOfName(aEntry.Select, c);
     } else if (const int i = IndexOfName(aEntry.Select, c); i >= 0) {
@@ -420,7 +418,7 @@ void TdmImportKIVUDB::CopyNode(const TBaseKIVUDBTable& aNode, TIDChangeList* aPa
     TDBCursor& cursor = *entry.Cursor;
     cursor.Close();
     if (!entry.Info.MasterFieldName.empty()) {
-      const auto it = aOldKeys.find(UpperCase(entry.Info.MasterFieldName));
+      const auto it = aOldKeys.find(sqltext::UpperCase(entry.Info.MasterFieldName));
       TDBParam& p = cursor.ParamByName(entry.Info.MasterFieldName);
       if (it == aOldKeys.end()) p.Clear();
       else p.SetAsInteger(it->second);
@@ -453,10 +451,10 @@ void TdmImportKIVUDB::CopyNode(const TBaseKIVUDBTable& aNode, TIDChangeList* aPa
         // (filled by the receiving database) have no children in the tree.
         if (newKey && oldKey >= 0) {
           TKeyMap oldKeys = aOldKeys, newKeys = aNewKeys;
-          oldKeys[UpperCase(entry.Info.PK)] = oldKey;
-          newKeys[UpperCase(entry.Info.PK)] = *newKey;
+          oldKeys[sqltext::UpperCase(entry.Info.PK)] = oldKey;
+          newKeys[sqltext::UpperCase(entry.Info.PK)] = *newKey;
           for (const auto& child : aNode.DetailTables())
-            if (SameText(child->MasterTableName(), entry.Info.TableName))
+            if (sqltext::SameText(child->MasterTableName(), entry.Info.TableName))
               CopyNode(*child, nullptr, false, {}, oldKeys, newKeys, aRead, aWrite);
         }
       }
@@ -520,9 +518,10 @@ std::optional<std::int64_t> TdmImportKIVUDB::CopyRow(TEntryState& aEntry, const 
 }
 
 std::int64_t TdmImportKIVUDB::NextKey(const std::string& aGenerator, TDBTransaction& aWrite) {
-  std::unique_ptr<TDBCursor>& cursor = FGenerators[UpperCase(aGenerator)];
+  std::unique_ptr<TDBCursor>& cursor = FGenerators[sqltext::UpperCase(aGenerator)];
   if (!cursor)
-    cursor = FDest.CreateCursor(&aWrite, "select GEN_ID(" + sqltext::CheckIdentifier(UpperCase(aGenerator), "generator") +
+    cursor = FDest.CreateCursor(&aWrite, "select GEN_ID(" +
+                                             sqltext::CheckIdentifier(sqltext::UpperCase(aGenerator), "generator") +
                                              ", 1) from rdb$database");
   cursor->Close();
   cursor->Open();
@@ -535,11 +534,11 @@ std::optional<std::int64_t> TdmImportKIVUDB::Translate(const TEntryState& aEntry
                                                        const std::optional<std::int64_t>& aOld, TDBTransaction& aRead,
                                                        TDBTransaction& aWrite) {
   const std::string& table = aEntry.Info.TableName;
-  if (SameText(table, "ClientInfo") && SameText(aColumn, "AGENT_ID")) {
+  if (sqltext::SameText(table, "ClientInfo") && sqltext::SameText(aColumn, "AGENT_ID")) {
     if (AgentID <= 0) return std::nullopt;
     return AgentID;
   }
-  if (SameText(table, "PAYCHECKINFO") && SameText(aColumn, "EMPLOYER_ID")) {
+  if (sqltext::SameText(table, "PAYCHECKINFO") && sqltext::SameText(aColumn, "EMPLOYER_ID")) {
     if (!aOld) return std::nullopt;
     return ImportEmployer(*aOld, aRead, aWrite);
   }

@@ -4,10 +4,6 @@
 
 namespace kivu {
 
-using sqltext::CheckIdentifier;
-using sqltext::Trim;
-using sqltext::UpperCase;
-
 std::unique_ptr<TDBCursor> TDBAccess::SystemCursor(const std::string& aSQL) { return CreateCursor(nullptr, aSQL); }
 
 // Questions asked in the default transaction end it again when they started
@@ -27,7 +23,7 @@ TDefaultTxScope::~TDefaultTxScope() {
 bool TDBAccess::TableExists(const std::string& aTableName) {
   TDefaultTxScope scope(*this);
   auto c = SystemCursor("select RDB$Relation_name from RDB$relations where Upper(rdb$Relation_Name)=:name");
-  c->ParamByName("name").SetAsString(UpperCase(aTableName));
+  c->ParamByName("name").SetAsString(sqltext::UpperCase(aTableName));
   c->First();
   return !c->Eof();
 }
@@ -41,8 +37,8 @@ bool TDBAccess::FieldExists(const std::string& aTableName, const std::string& aF
       "where (Rl.RDB$Base_Field is null) and (Rl.RDB$System_Flag = 0)\r"
       "and Upper(Rl.RDB$Relation_Name) = :Relation_Name\r"
       "and Upper(Rl.RDB$Field_Name) = :Field_Name");
-  c->ParamByName("Relation_Name").SetAsString(UpperCase(aTableName));
-  c->ParamByName("Field_Name").SetAsString(UpperCase(aFieldName));
+  c->ParamByName("Relation_Name").SetAsString(sqltext::UpperCase(aTableName));
+  c->ParamByName("Field_Name").SetAsString(sqltext::UpperCase(aFieldName));
   c->First();
   return !c->Eof();
 }
@@ -52,10 +48,10 @@ bool TDBAccess::FieldDomain(const std::string& aTableName, const std::string& aF
   auto c = SystemCursor(
       "select RDB$FIELD_SOURCE\rfrom RDB$RELATION_FIELDS\r"
       "where (RDB$RELATION_NAME = :Relation_Name) and\r(RDB$FIELD_NAME = :Field_Name)");
-  c->ParamByName("Relation_Name").SetAsString(UpperCase(aTableName));
-  c->ParamByName("Field_Name").SetAsString(UpperCase(aFieldName));
+  c->ParamByName("Relation_Name").SetAsString(sqltext::UpperCase(aTableName));
+  c->ParamByName("Field_Name").SetAsString(sqltext::UpperCase(aFieldName));
   c->First();
-  aDomain = c->Eof() ? std::string() : Trim(c->Fields(0).AsString());
+  aDomain = c->Eof() ? std::string() : sqltext::Trim(c->Fields(0).AsString());
   return !c->Eof();
 }
 
@@ -66,8 +62,8 @@ int TDBAccess::FieldCharLength(const std::string& aTableName, const std::string&
       "join RDB$Fields Fl on Rl.RDB$Field_Source = Fl.RDB$Field_Name\r"
       "where Upper(Rl.RDB$Relation_Name) = :Relation_Name\r"
       "and Upper(Rl.RDB$Field_Name) = :Field_Name");
-  c->ParamByName("Relation_Name").SetAsString(UpperCase(aTableName));
-  c->ParamByName("Field_Name").SetAsString(UpperCase(aFieldName));
+  c->ParamByName("Relation_Name").SetAsString(sqltext::UpperCase(aTableName));
+  c->ParamByName("Field_Name").SetAsString(sqltext::UpperCase(aFieldName));
   c->First();
   if (c->Eof()) return 0;
   // 14 CHAR, 37 VARCHAR.
@@ -81,26 +77,26 @@ bool TDBAccess::GetFieldSource(const std::string& aTableName, const std::string&
       "select first 1 RDB$FIELD_SOURCE from RDB$relation_fields Rl join RDB$Fields Fl on "
       "Rl.RDB$Field_Source=Fl.RDB$Field_Name where (Rl.RDB$Base_Field is null) and (Rl.RDB$System_Flag = 0) and "
       "Upper(Rl.RDB$Relation_Name)=:Relation_Name and Upper(Rl.RDB$Field_Name)=:Field_Name");
-  c->ParamByName("Relation_Name").SetAsString(UpperCase(aTableName));
-  c->ParamByName("Field_Name").SetAsString(UpperCase(aField));
+  c->ParamByName("Relation_Name").SetAsString(sqltext::UpperCase(aTableName));
+  c->ParamByName("Field_Name").SetAsString(sqltext::UpperCase(aField));
   c->First();
-  aSource = c->Eof() ? std::string() : Trim(c->Fields(0).AsString());
+  aSource = c->Eof() ? std::string() : sqltext::Trim(c->Fields(0).AsString());
   return !c->Eof();
 }
 
 bool TDBAccess::DomainExists(const std::string& aName, std::string& aSource) {
   TDefaultTxScope scope(*this);
   auto c = SystemCursor("select First 1 RDB$VALIDATION_SOURCE FROM RDB$FIELDS WHERE RDB$FIELD_NAME=:Name");
-  c->ParamByName("Name").SetAsString(UpperCase(aName));
+  c->ParamByName("Name").SetAsString(sqltext::UpperCase(aName));
   c->First();
-  aSource = c->Eof() ? std::string() : Trim(c->Fields(0).AsString());
+  aSource = c->Eof() ? std::string() : sqltext::Trim(c->Fields(0).AsString());
   return !c->Eof();
 }
 
 bool TDBAccess::GeneratorExists(const std::string& aName) {
   TDefaultTxScope scope(*this);
   auto c = SystemCursor("select RDB$Generator_Name from RDB$Generators where Upper(RDB$Generator_Name) = :name");
-  c->ParamByName("name").SetAsString(UpperCase(aName));
+  c->ParamByName("name").SetAsString(sqltext::UpperCase(aName));
   c->First();
   return !c->Eof();
 }
@@ -115,11 +111,11 @@ bool TDBAccess::TriggerExists(const std::string& aTriggerName, std::string& aTab
   auto c = SystemCursor(
       "select RDB$TRIGGER_NAME,RDB$RELATION_NAME,RDB$TRIGGER_SOURCE from RDB$TRIGGERS where "
       "Upper(RDB$TRIGGER_NAME)=:Trigger_Name");
-  c->ParamByName("Trigger_Name").SetAsString(UpperCase(aTriggerName));
+  c->ParamByName("Trigger_Name").SetAsString(sqltext::UpperCase(aTriggerName));
   c->First();
   const bool found = !c->Eof();
-  aTableName = found ? Trim(c->Fields(1).AsString()) : std::string();
-  aSource = found ? Trim(c->Fields(2).AsString()) : std::string();
+  aTableName = found ? sqltext::Trim(c->Fields(1).AsString()) : std::string();
+  aSource = found ? sqltext::Trim(c->Fields(2).AsString()) : std::string();
   return found;
 }
 
@@ -129,10 +125,10 @@ bool TDBAccess::GetConstraintExists(const std::string& aTableName, const std::st
   auto c = SystemCursor(
       "select RDB$CONSTRAINT_TYPE from RDB$RELATION_CONSTRAINTS where RDB$RELATION_NAME=:Relation_Name and "
       "RDB$CONSTRAINT_NAME=:Constraint_Name");
-  c->ParamByName("Relation_Name").SetAsString(UpperCase(aTableName));
-  c->ParamByName("Constraint_Name").SetAsString(UpperCase(aConstraint));
+  c->ParamByName("Relation_Name").SetAsString(sqltext::UpperCase(aTableName));
+  c->ParamByName("Constraint_Name").SetAsString(sqltext::UpperCase(aConstraint));
   c->First();
-  aConstraintType = c->Eof() ? std::string() : Trim(c->Fields(0).AsString());
+  aConstraintType = c->Eof() ? std::string() : sqltext::Trim(c->Fields(0).AsString());
   return !c->Eof();
 }
 
@@ -143,8 +139,8 @@ bool TDBAccess::FKExists(const std::string& aTablename, const std::string& aFore
       "i.rdb$index_name=rc.rdb$index_name join rdb$index_segments i_s on i_s.rdb$index_name=i.rdb$index_name "
       "where rdb$relation_name=:Relation_Name and rdb$constraint_name=:Constraint_Name and "
       "rdb$constraint_type='FOREIGN KEY'");
-  c->ParamByName("Relation_Name").SetAsString(UpperCase(aTablename));
-  c->ParamByName("Constraint_Name").SetAsString(UpperCase(aForeignKey));
+  c->ParamByName("Relation_Name").SetAsString(sqltext::UpperCase(aTablename));
+  c->ParamByName("Constraint_Name").SetAsString(sqltext::UpperCase(aForeignKey));
   c->First();
   return !c->Eof();
 }
@@ -155,8 +151,8 @@ bool TDBAccess::GetPrimaryKeys(const std::string& aTableName, std::vector<std::s
   auto c = SystemCursor(
       "select RDB$CONSTRAINT_NAME from rdb$relation_constraints where rdb$constraint_type='PRIMARY KEY' and "
       "rdb$relation_name=:Relation_Name");
-  c->ParamByName("Relation_Name").SetAsString(UpperCase(aTableName));
-  for (c->First(); !c->Eof(); c->Next()) aNames.push_back(Trim(c->Fields(0).AsString()));
+  c->ParamByName("Relation_Name").SetAsString(sqltext::UpperCase(aTableName));
+  for (c->First(); !c->Eof(); c->Next()) aNames.push_back(sqltext::Trim(c->Fields(0).AsString()));
   return !aNames.empty();
 }
 
@@ -166,8 +162,8 @@ bool TDBAccess::TableFields(const std::string& aTablename, std::vector<std::stri
   auto c = SystemCursor(
       "select rdb$Field_Name from rdb$relation_Fields where rdb$Relation_Name=:TableName order by "
       "rdb$Field_Position");
-  c->ParamByName("TableName").SetAsString(UpperCase(aTablename));
-  for (c->First(); !c->Eof(); c->Next()) aFields.push_back(Trim(c->Fields(0).AsString()));
+  c->ParamByName("TableName").SetAsString(sqltext::UpperCase(aTablename));
+  for (c->First(); !c->Eof(); c->Next()) aFields.push_back(sqltext::Trim(c->Fields(0).AsString()));
   return !aFields.empty();
 }
 
@@ -177,9 +173,9 @@ std::string TDBAccess::TablePK(const std::string& aTablename) {
       "select r2.rdb$Field_Name from rdb$Relation_Constraints r1 join rdb$index_segments r2 on "
       "r2.rdb$index_name=r1.rdb$index_name where r1.rdb$relation_name=:TableName and "
       "rdb$constraint_type='PRIMARY KEY'");
-  c->ParamByName("TableName").SetAsString(UpperCase(aTablename));
+  c->ParamByName("TableName").SetAsString(sqltext::UpperCase(aTablename));
   c->First();
-  return c->Eof() ? std::string() : Trim(c->Fields(0).AsString());
+  return c->Eof() ? std::string() : sqltext::Trim(c->Fields(0).AsString());
 }
 
 std::string TDBAccess::GetTableFields(const std::string& aTablename, const std::string& aExclude) {

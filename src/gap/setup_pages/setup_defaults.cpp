@@ -33,16 +33,6 @@ kui::ImageComboBox* NewChoice(const char* aName, std::initializer_list<const cha
   return combo;
 }
 
-kui::SpinEdit* NewSpin(const char* aName, double aMin, double aMax, bool aInteger) {
-  auto* spin = new kui::SpinEdit;
-  spin->setObjectName(QString::fromUtf8(aName));
-  spin->Properties().MinValue = aMin;
-  spin->Properties().MaxValue = aMax;
-  spin->Properties().IsInteger = aInteger;
-  spin->SetNullable(false);
-  return spin;
-}
-
 kui::PercentEdit* NewPercent(const char* aName, std::optional<double> aMin, std::optional<double> aMax,
                              const char* aFormat = kui::PercentEdit::kDefaultFormat) {
   auto* percent = new kui::PercentEdit;
@@ -60,13 +50,6 @@ kui::DateEdit* NewDate(const char* aName, bool aNullable) {
   date->Properties().ClearButton = aNullable;
   date->SetNullable(aNullable);
   return date;
-}
-
-QCheckBox* NewCheck(QLayout* aLayout, const char* aName, const char* aCaption) {
-  auto* check = new QCheckBox(QString::fromUtf8(aCaption));
-  check->setObjectName(QString::fromUtf8(aName));
-  aLayout->addWidget(check);
-  return check;
 }
 
 double Number(const kui::SpinEdit* aEdit, double aOld) { return aEdit->Value().value_or(aOld); }
@@ -91,7 +74,7 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   AddSetupRow(multiple->layout(), "lciDOB", "Date of Birth", FDOB);
   FInflation = NewPercent("curInflation", 0, 12);
   AddSetupRow(multiple->layout(), "lciInflation", "Inflation/COLA", FInflation);
-  FRetireAge = NewSpin("spnRetireAge", 40, 85, true);
+  FRetireAge = NewSetupSpin("spnRetireAge", 40, 85, true);
   AddSetupRow(multiple->layout(), "lciRetireAge", "Retirement Age", FRetireAge);
   FRetireMonth = NewChoice("icbRetireMonth", {"January", "February", "March", "April", "May", "June", "July", "August",
                                               "September", "October", "November", "December"});
@@ -110,15 +93,15 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   FLifeExpectMethod =
       NewChoice("icbLifeExpectMethod", {"IRS Tables", "IRS Tables plus Years", "Specified Age", "Percentile"});
   AddSetupRow(gap->layout(), "lciLifeExpectMethod", "Life Expectancy Method", FLifeExpectMethod);
-  FLifeExpectAge = NewSpin("spnLifeExpectAge", 0, 120, false);
+  FLifeExpectAge = NewSetupSpin("spnLifeExpectAge", 0, 120, false);
   FLifeExpectAgeRow = AddSetupRow(gap->layout(), "lciLifeExpectAge", "Life Expectancy Age", FLifeExpectAge);
-  FLifeExpectAddYears = NewSpin("spnLifeExpectAddYears", 0, 50, false);
+  FLifeExpectAddYears = NewSetupSpin("spnLifeExpectAddYears", 0, 50, false);
   FLifeExpectAddYearsRow =
       AddSetupRow(gap->layout(), "lciLifeExpectAddYears", "Life Expectancy Add. Years", FLifeExpectAddYears);
-  FLifeExpectPercent = NewSpin("spnLifeExpectPercent", 0, 100, false);
+  FLifeExpectPercent = NewSetupSpin("spnLifeExpectPercent", 0, 100, false);
   FLifeExpectPercentRow =
       AddSetupRow(gap->layout(), "lciLifeExpectPercent", "Life Expectancy Percentile", FLifeExpectPercent);
-  FPayPerYear = NewSpin("spnPayPerYear", 1, 52, true);
+  FPayPerYear = NewSetupSpin("spnPayPerYear", 1, 52, true);
   AddSetupRow(gap->layout(), "lciPayPerYear", "Pay per Year", FPayPerYear);
   FPercentOfIncome = NewPercent("curPercentOfIncome", 10, 500);
   AddSetupRow(gap->layout(), "lciPercentOfIncome", "Percent of Income Needed in Retirement", FPercentOfIncome);
@@ -127,7 +110,7 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   AddSetupRow(gap->layout(), "lciPayoutMethod", "Account Payout Method", FPayoutMethod);
   FFASMethod = NewChoice("icbDBFASMethod", {"Exact", "Round", "Manual"});
   AddSetupRow(gap->layout(), "lciDBFASMethod", "DB Final Average Salary Method", FFASMethod);
-  FAnnuallyIncAddSavings = NewCheck(gap->layout(), "lcbAnnuallyIncAddSavings", "Annual Increase Monthly Savings");
+  FAnnuallyIncAddSavings = AddSetupCheck(gap->layout(), "lcbAnnuallyIncAddSavings", "Annual Increase Monthly Savings");
   FFed1040Deduct = new kui::CurrencyEdit;
   FFed1040Deduct->setObjectName("curFed1040Deduct");
   FFed1040Deduct->Properties().DisplayFormat = "$,0.00;($,0.00)";
@@ -137,31 +120,31 @@ TfrmSetupDefaults::TfrmSetupDefaults(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   AddSetupRow(gap->layout(), "lciGapAnalysisTaxMethod", "Gap Calculator Tax Method", FTaxMethod);
   FFlatTax = NewPercent("curGapFlatTax", 0, 50);
   AddSetupRow(gap->layout(), "lciGapFlatTax", "Flat Tax Rate", FFlatTax);
-  FQuickGapUsesFlatTax = NewCheck(gap->layout(), "lcbQuickGapUsesFlatTax", "Quick Gap Calculator uses Flat Tax");
+  FQuickGapUsesFlatTax = AddSetupCheck(gap->layout(), "lcbQuickGapUsesFlatTax", "Quick Gap Calculator uses Flat Tax");
 
   QGroupBox* ss = NewSetupGroup("lgSocialSecurity", "Social Security");
   FSSStartMethod = NewChoice("icbSSStartMethod", {"Do Not Calculate", "Retirement or 62 (Latter of)",
                                                   "Age No Penalty Occurs", "Specified Age",
                                                   "Tarnwell Social Security Models"});
   AddSetupRow(ss->layout(), "lciSSStartMethod", "Social Security Start Method", FSSStartMethod);
-  FSSStartAge = NewSpin("spnSSStartAge", 62, 70, false);
+  FSSStartAge = NewSetupSpin("spnSSStartAge", 62, 70, false);
   AddSetupRow(ss->layout(), "lciSSStartAge", "Start Age", FSSStartAge);
   FSSValueMethod = NewChoice("icbSSValueMethod", {"Calculate", "Value at Full Retirement Age",
                                                   "Full Retirement Age Value in Today's Dollars",
                                                   "Specific Starting Value"});
   AddSetupRow(ss->layout(), "lciSSValueMethod", "Social Security Calculation", FSSValueMethod);
-  FSSPercentOfCalc = NewSpin("spnSSPercentOfCalc", 0, 200, true);
+  FSSPercentOfCalc = NewSetupSpin("spnSSPercentOfCalc", 0, 200, true);
   AddSetupRow(ss->layout(), "lciSSPercentOfCalc", "Percent of Calculated Value", FSSPercentOfCalc);
-  FSSUseHistoricalMinRaises = NewCheck(ss->layout(), "lcbSSUseHistoricalMinRaises",
-                                       "Use a Minimum Annual Raise when Calculating Historical Earnings");
+  FSSUseHistoricalMinRaises = AddSetupCheck(ss->layout(), "lcbSSUseHistoricalMinRaises",
+                                            "Use a Minimum Annual Raise when Calculating Historical Earnings");
   FSSHistoricalMinRaises = NewPercent("curSSHistoricalMinRaises", 0, 9.9);
   AddSetupRow(ss->layout(), "lciSSHistoricalMinRaises", "Historical Minimum Raises", FSSHistoricalMinRaises);
   gap->layout()->addWidget(ss);
   base->addWidget(gap);
 
   QGroupBox* paycheck = NewSetupGroup("lgPaycheck", "Paycheck");
-  FFedUsePre2020W4 = NewCheck(paycheck->layout(), "lcbFedUsePre2020W4", "Use Pre-2020 Form W-4");
-  FFedMultipleJobs = NewCheck(paycheck->layout(), "lcbFedMultipleJobs", "Multiple Jobs/Spouse Works");
+  FFedUsePre2020W4 = AddSetupCheck(paycheck->layout(), "lcbFedUsePre2020W4", "Use Pre-2020 Form W-4");
+  FFedMultipleJobs = AddSetupCheck(paycheck->layout(), "lcbFedMultipleJobs", "Multiple Jobs/Spouse Works");
   FFedStatus = new kui::ImageComboBox;
   FFedStatus->setObjectName("icbFedStatus");
   AddSetupRow(paycheck->layout(), "lciFedStatus", "Federal Status", FFedStatus);

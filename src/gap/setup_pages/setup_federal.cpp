@@ -34,24 +34,9 @@ QCheckBox* NewCheck(const char* aName, const QString& aCaption) {
   return box;
 }
 
-kui::SpinEdit* NewSpin(const char* aName, int aMin, int aMax) {
-  auto* spin = new kui::SpinEdit;
-  spin->setObjectName(QString::fromUtf8(aName));
-  spin->Properties().MinValue = aMin;
-  spin->Properties().MaxValue = aMax;
-  spin->Properties().IsInteger = true;
-  spin->SetNullable(false);
-  return spin;
-}
-
 int SpinValue(const kui::SpinEdit* aSpin, int aDefault) {
   const std::optional<double> value = aSpin->Value();
   return value ? static_cast<int>(std::lround(*value)) : aDefault;
-}
-
-int ComboValue(const kui::ImageComboBox* aCombo, int aDefault) {
-  const QVariant value = aCombo->Value();
-  return value.isValid() ? value.toInt() : aDefault;
 }
 
 QGroupBox* NewPlainGroup(const char* aName) {
@@ -111,10 +96,10 @@ TfrmSetupFederal::TfrmSetupFederal(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   FCustomYears->layout()->addWidget(FShowCurrentYear);
   FShowAgesDivisibleBy = new QRadioButton("Show Years with Age Divisible By");
   FShowAgesDivisibleBy->setObjectName("lrbFEGLIShowAgesDivisibleBy");
-  FAgesDivisibleBy = NewSpin("spnFEGLIAgesDivisibleBy", 2, 10);
+  FAgesDivisibleBy = NewSetupSpin("spnFEGLIAgesDivisibleBy", 2, 10, true);
   FShowYearsDivisibleBy = new QRadioButton("Show Every X Year");
   FShowYearsDivisibleBy->setObjectName("lrbFEGLIShowYearsDivisibleBy");
-  FYearsDivisibleBy = NewSpin("spnFEGLIYearsDivisibleBy", 2, 10);
+  FYearsDivisibleBy = NewSetupSpin("spnFEGLIYearsDivisibleBy", 2, 10, true);
   auto* radios = new QButtonGroup(this);
   radios->addButton(FShowAgesDivisibleBy);
   radios->addButton(FShowYearsDivisibleBy);
@@ -130,16 +115,16 @@ TfrmSetupFederal::TfrmSetupFederal(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   FShowAllYearsBetween = NewCheck("lcbFEGLIShowAllYearsBetween", "Show All Years Betwen Specific Ages");
   FCustomYears->layout()->addWidget(FShowAllYearsBetween);
   FAllYearsGroup = NewPlainGroup("lgFEGLIAllYearsBetween");
-  FAllYearsStartAge = NewSpin("spnFEGLIAllYearsStartAge", 20, 99);
-  FAllYearsEndAge = NewSpin("spnFEGLIAllYearsEndAge", 20, 99);
+  FAllYearsStartAge = NewSetupSpin("spnFEGLIAllYearsStartAge", 20, 99, true);
+  FAllYearsEndAge = NewSetupSpin("spnFEGLIAllYearsEndAge", 20, 99, true);
   AddSetupRow(FAllYearsGroup->layout(), "lciFEGLIAllYearsStartAge", "Starting Age", FAllYearsStartAge);
   AddSetupRow(FAllYearsGroup->layout(), "lciFEGLIAllYearsEndAge", "Ending Age", FAllYearsEndAge);
   FCustomYears->layout()->addWidget(FAllYearsGroup);
   FShowAgesNearRetire = NewCheck("lcbFEGLIShowAgesNearRetire", "Show Years Before/After Retirement");
   FCustomYears->layout()->addWidget(FShowAgesNearRetire);
   FNearRetireGroup = NewPlainGroup("lgFEGLIAgesNearRetire");
-  FAgesBeforeRetire = NewSpin("spnFEGLIShowAgesBeforeRetire", 0, 10);
-  FAgesAfterRetire = NewSpin("spnFEGLIShowAgesAfterRetire", 0, 10);
+  FAgesBeforeRetire = NewSetupSpin("spnFEGLIShowAgesBeforeRetire", 0, 10, true);
+  FAgesAfterRetire = NewSetupSpin("spnFEGLIShowAgesAfterRetire", 0, 10, true);
   AddSetupRow(FNearRetireGroup->layout(), "lciFEGLIShowAgesBeforeRetire", "Years Before Retirement", FAgesBeforeRetire);
   AddSetupRow(FNearRetireGroup->layout(), "lciFEGLIShowAgesAfterRetire", "Years After Retirement", FAgesAfterRetire);
   FCustomYears->layout()->addWidget(FNearRetireGroup);
@@ -326,14 +311,14 @@ void TfrmSetupFederal::SaveSettings() {
   if (!p) return;
   bool retireDist = false;
   bool fegli = false;
-  p->SetFEGLIChartColors(static_cast<TFEGLIChartColorMethod>(ComboValue(FChartColors, p->FEGLIChartColors())));
+  p->SetFEGLIChartColors(static_cast<TFEGLIChartColorMethod>(SetupComboValue(FChartColors, p->FEGLIChartColors())));
   if (p->RMDsFromTSPRoth() != FRMDfromTSPRoth->isChecked()) {
     p->SetRMDsFromTSPRoth(FRMDfromTSPRoth->isChecked());
     retireDist = true;
   }
   p->SetAlwaysShowTSPTab(FAlwaysShowTSPTab->isChecked());
   p->SetFEGLISummaryPremiumCalcs(
-      static_cast<TFEGLISummaryPremiumCalcs>(ComboValue(FSummaryPremiumCalc, p->FEGLISummaryPremiumCalcs())));
+      static_cast<TFEGLISummaryPremiumCalcs>(SetupComboValue(FSummaryPremiumCalc, p->FEGLISummaryPremiumCalcs())));
   p->SetPrintFEGLIPremium(FPrintPremium->isChecked());
   p->SetPrintFEGLIAccumPremium(FPrintAccumPremium->isChecked());
   p->SetPrintFEGLICoverage(FPrintCoverage->isChecked());

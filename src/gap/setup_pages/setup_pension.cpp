@@ -16,17 +16,6 @@
 
 namespace kivu {
 
-namespace {
-
-QCheckBox* NewCheck(QLayout* aLayout, const char* aName, const char* aCaption) {
-  auto* check = new QCheckBox(QString::fromUtf8(aCaption));
-  check->setObjectName(QString::fromUtf8(aName));
-  aLayout->addWidget(check);
-  return check;
-}
-
-}  // namespace
-
 TfrmSetupPension::TfrmSetupPension(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   setProperty("helpContext", kHelpContext);
   if (TConfig* config = GetConfig()) FConfig = config->Get<TPensionConfig>("PENSION_CONFIG");
@@ -54,31 +43,34 @@ TfrmSetupPension::TfrmSetupPension(QWidget* aOwner) : TfrmSetupBase(aOwner) {
   methods->layout()->addWidget(FWarning);
   base->addWidget(methods);
 
-  FRMDfrom401kRoth = NewCheck(base, "lcbRMDfrom401kRoth", "Illustrate RMDs from 401(k) Roth Accounts");
-  FAllowGlidePaths = NewCheck(base, "lcbAllowGlidePaths", "Allow Glide Paths in Quick Gap and Gap Analysis Calculators");
+  FRMDfrom401kRoth = AddSetupCheck(base, "lcbRMDfrom401kRoth", "Illustrate RMDs from 401(k) Roth Accounts");
+  FAllowGlidePaths =
+      AddSetupCheck(base, "lcbAllowGlidePaths", "Allow Glide Paths in Quick Gap and Gap Analysis Calculators");
   FAllowGlidePaths->setVisible(false);
 
   QGroupBox* limits = NewSetupGroup("lgContribLimits", "Maximum Contribution Limits");
-  FIndexAnnualLimits = NewCheck(limits->layout(), "lcbIndexAnnualLimits",
-                                "Index the Maximum Employee and Employer Contribution Limits of Defined Contribution "
-                                "Retirement Plans with Inflation");
+  FIndexAnnualLimits =
+      AddSetupCheck(limits->layout(), "lcbIndexAnnualLimits",
+                    "Index the Maximum Employee and Employer Contribution Limits of Defined Contribution "
+                    "Retirement Plans with Inflation");
   base->addWidget(limits);
 
   QGroupBox* quickGap = NewSetupGroup("lgQuickGap", "Quick Gap Calculator");
-  FQGShowBothCOLAs =
-      NewCheck(quickGap->layout(), "lcbQGShowBothCOLAs", "Allow for Different COLA Rates Prior to And During Retirement");
-  FDBAlwaysShowPrompts = NewCheck(quickGap->layout(), "lcbQuickGapDBAlwaysShowAddFundsYOSPrompts",
-                                  "For DB Plans, Always Show the \"Additional Years of Service\" and \"Additional "
-                                  "Funds\" Prompts and other information");
-  FAlwaysShowStartMethod = NewCheck(quickGap->layout(), "lcbQuickGapAlwaysShowCashActPayoutStartMethod",
-                                    "For DC Plans and DB Cash Accounts, Always Show Start Payout Method");
+  FQGShowBothCOLAs = AddSetupCheck(quickGap->layout(), "lcbQGShowBothCOLAs",
+                                   "Allow for Different COLA Rates Prior to And During Retirement");
+  FDBAlwaysShowPrompts = AddSetupCheck(quickGap->layout(), "lcbQuickGapDBAlwaysShowAddFundsYOSPrompts",
+                                       "For DB Plans, Always Show the \"Additional Years of Service\" and \"Additional "
+                                       "Funds\" Prompts and other information");
+  FAlwaysShowStartMethod = AddSetupCheck(quickGap->layout(), "lcbQuickGapAlwaysShowCashActPayoutStartMethod",
+                                         "For DC Plans and DB Cash Accounts, Always Show Start Payout Method");
   // Deferred retirement and flat tax are not offered in this edition.
-  NewCheck(quickGap->layout(), "lcbAllowDeferredRetire", "Allow DB Plans to have Deferred Retirement")->setVisible(false);
-  NewCheck(quickGap->layout(), "lcbAllowFlatTax", "Allow Flat Tax")->setVisible(false);
+  AddSetupCheck(quickGap->layout(), "lcbAllowDeferredRetire", "Allow DB Plans to have Deferred Retirement")
+      ->setVisible(false);
+  AddSetupCheck(quickGap->layout(), "lcbAllowFlatTax", "Allow Flat Tax")->setVisible(false);
   base->addWidget(quickGap);
 
   QGroupBox* gap = NewSetupGroup("lgGapAnalysis", "Gap Analysis");
-  FHideTabs = NewCheck(gap->layout(), "lcbGapAnalysisHideTabesNotEnabled", "Hide Tabs that are not Enabled");
+  FHideTabs = AddSetupCheck(gap->layout(), "lcbGapAnalysisHideTabesNotEnabled", "Hide Tabs that are not Enabled");
   FTaxRate = new kui::SpinEdit;
   FTaxRate->setObjectName("curTaxWiseMaxTaxRate");
   FTaxRate->Properties().MinValue = kMinTaxRate;
@@ -103,7 +95,7 @@ TfrmSetupPension::TfrmSetupPension(QWidget* aOwner) : TfrmSetupBase(aOwner) {
                                  "lcbScenarioAddLumpSumRetire", "lcbScenarioFirstShortfallDate",
                                  "lcbScenarioCashAvailableAtLifeExpect"};
   for (size_t i = 0; i < FScenario.size(); ++i)
-    FScenario[i] = NewCheck(scenarios->layout(), scenarioNames[i], scenarioCaptions[i]);
+    FScenario[i] = AddSetupCheck(scenarios->layout(), scenarioNames[i], scenarioCaptions[i]);
   base->addWidget(scenarios);
   base->addStretch();
 

@@ -25,11 +25,6 @@ kui::ImageComboBox* NewNameCombo(const char* aName, const std::array<std::string
   return combo;
 }
 
-int ComboValue(const kui::ImageComboBox* aCombo, int aDefault) {
-  const QVariant value = aCombo->Value();
-  return value.isValid() ? value.toInt() : aDefault;
-}
-
 }  // namespace
 
 TfrmSetupPensionPrinting::TfrmSetupPensionPrinting(QWidget* aOwner) : TfrmSetupBase(aOwner) {
@@ -87,11 +82,11 @@ void TfrmSetupPensionPrinting::LoadSettings() {
 void TfrmSetupPensionPrinting::SaveSettings() {
   if (!FPensionConfig) return;
   FPensionConfig->SetReportCaption(
-      static_cast<TPensionReportCaption>(ComboValue(FReportCaption, FPensionConfig->ReportCaption())));
+      static_cast<TPensionReportCaption>(SetupComboValue(FReportCaption, FPensionConfig->ReportCaption())));
   FPensionConfig->SetMainReportOrder(
-      static_cast<TPensionMainReportOrder>(ComboValue(FReportOrder, FPensionConfig->MainReportOrder())));
+      static_cast<TPensionMainReportOrder>(SetupComboValue(FReportOrder, FPensionConfig->MainReportOrder())));
   FPensionConfig->SetReportVerticalLayout(
-      static_cast<TGapReportVertLayout>(ComboValue(FReportVertLayout, FPensionConfig->ReportVerticalLayout())));
+      static_cast<TGapReportVertLayout>(SetupComboValue(FReportVertLayout, FPensionConfig->ReportVerticalLayout())));
   FPensionConfig->SetPrintDataAndCalcsOnSeparatePages(FSeparatePages->isChecked());
   FPensionConfig->SetAllowSavingsSolutionsOneChartReport(FOneChartReport->isChecked());
   FPensionConfig->SetRetireYearsChartsFullPage(FChartsSeparatePages->isChecked());

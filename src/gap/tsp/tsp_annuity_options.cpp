@@ -20,12 +20,11 @@
 #include "shared/rtl/format.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/layout_laf.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 const kui::TLayoutLookAndFeel* Look(kui::TLayoutLookAndFeel kui::TdmLayoutLAF::*aMember) {
   kui::TdmLayoutLAF* laf = kui::GetLayoutLAF();

@@ -16,6 +16,7 @@
 #include "datamodules/gap_fed_report_persons.h"
 #include "datamodules/gap_fed_reports_dm.h"
 #include "engine/retire_calcs.h"
+#include "gap/windows/window_trace.h"
 #include "gap_core/input/input_page_rules.h"
 #include "gap_core/results/plan_tag_values.h"
 #include "gap/scenarios/frames/gap_scenarios.h"
@@ -41,10 +42,6 @@ namespace kivu {
 namespace {
 constexpr int kPageGroupWidth = 250;
 constexpr int kScenarioGroupMargin = 25;
-
-void Trace(const char* aMethod) {
-  if (IsLoggingOn()) DiagLogger().Send(aMethod);
-}
 
 QIcon IconOf(const std::string& aResource) {
   QPixmap picture;

@@ -14,6 +14,7 @@
 #include "gap/windows/custom_plan_values_load.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_act_dist_mgr.h"
+#include "gap/windows/window_trace.h"
 #include "gap_core/input/input_page_rules.h"
 #include "gap/windows/federal_calcs_page.h"
 #include "gap/windows/gap_plan_report_accounts.h"
@@ -55,10 +56,6 @@ namespace kivu {
 namespace {
 constexpr int kCheckUpdateSSMs = 1500;
 constexpr int kExpandButtonSize = 28;
-
-void Trace(const char* aMethod) {
-  if (IsLoggingOn()) DiagLogger().Send(aMethod);
-}
 
 TfrmGapAnalysis::TPenDataFactory& PenDataFactory() {
   static TfrmGapAnalysis::TPenDataFactory factory = [](TRetireCalcs& aRetireCalcs) {

@@ -20,6 +20,7 @@
 #include "engine/retire_calcs.h"
 #include "gap/entry/frames/creating_calc_pages.h"
 #include "gap/entry/frames/other_acts_frame.h"
+#include "gap/windows/window_trace.h"
 #include "gap_core/results/plan_tag_values.h"
 #include "gap_core/results/quick_gap_tabs.h"
 #include "gap_core/settings/gap_chart_config.h"
@@ -60,6 +61,7 @@
 #include "ui/framework/messages.h"
 #include "ui/framework/modal_display.h"
 #include "ui/framework/page_control.h"
+#include "ui/framework/qt_text.h"
 #include "ui/framework/ribbon.h"
 #include "ui/framework/wait_cursor.h"
 #include "gap/print/alloc_chart_drawer.h"
@@ -71,12 +73,6 @@ namespace {
 constexpr int kCheckSocialSecurityMs = 1500;
 constexpr int kCreateActiveCalcPageMs = 5;
 constexpr int kShowHideButtonSize = 28;
-
-void Trace(const char* aMethod) {
-  if (IsLoggingOn()) DiagLogger().Send(aMethod);
-}
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 // Keeps a nesting count raised for a scope, also through an error.
 class TRaised {

@@ -20,8 +20,6 @@ namespace {
 
 constexpr std::uint32_t kLogColor = 0x00808000;
 
-using report::FieldType;
-
 // The statement of the report list: parents never, hidden rows only in debug mode.
 std::string GetDefaultReportListSQL() {
   std::string sql = "Select *\rfrom Reports\rwhere TypeOfReport = :ReportType\rand IsParentReport = 'F'\r";
@@ -60,34 +58,34 @@ std::string JoinLines(const std::vector<std::string>& aLines) {
 const report::PipelineDecl& ReportCoverDecl() {
   static const report::PipelineDecl decl{
       "plReportCover",
-      {{"CoverTitle", FieldType::String},          {"ShowTitle", FieldType::Boolean},
-       {"ShowClientInfo", FieldType::Boolean},     {"CoverSubTitle", FieldType::String},
-       {"CoverDisclaimer", FieldType::Memo},       {"HasFooterLeftImage", FieldType::Boolean},
-       {"FooterLeftImage", FieldType::Graphic},    {"FooterLeftImageHeight", FieldType::Double},
-       {"HasCorpAddress", FieldType::Boolean},     {"CorpAddress", FieldType::String},
-       {"HasFooterLeftSerial", FieldType::Boolean}, {"FooterLeftSerialNumber", FieldType::String},
-       {"FooterLeftImageWidth", FieldType::Double}, {"ShowCustomCoverImage", FieldType::Boolean},
-       {"CustomCoverImage", FieldType::Graphic}}};
+      {{"CoverTitle", report::FieldType::String},          {"ShowTitle", report::FieldType::Boolean},
+       {"ShowClientInfo", report::FieldType::Boolean},     {"CoverSubTitle", report::FieldType::String},
+       {"CoverDisclaimer", report::FieldType::Memo},       {"HasFooterLeftImage", report::FieldType::Boolean},
+       {"FooterLeftImage", report::FieldType::Graphic},    {"FooterLeftImageHeight", report::FieldType::Double},
+       {"HasCorpAddress", report::FieldType::Boolean},     {"CorpAddress", report::FieldType::String},
+       {"HasFooterLeftSerial", report::FieldType::Boolean}, {"FooterLeftSerialNumber", report::FieldType::String},
+       {"FooterLeftImageWidth", report::FieldType::Double}, {"ShowCustomCoverImage", report::FieldType::Boolean},
+       {"CustomCoverImage", report::FieldType::Graphic}}};
   return decl;
 }
 
 // Category holds the entry's category text, so it is declared as text.
 const report::PipelineDecl& TableOfContentsDecl() {
   static const report::PipelineDecl decl{"plTableOfContents",
-                                         {{"Category", FieldType::String},
-                                          {"ReportName", FieldType::String},
-                                          {"PageDescrip", FieldType::String},
-                                          {"HasCategory", FieldType::Boolean}}};
+                                         {{"Category", report::FieldType::String},
+                                          {"ReportName", report::FieldType::String},
+                                          {"PageDescrip", report::FieldType::String},
+                                          {"HasCategory", report::FieldType::Boolean}}};
   return decl;
 }
 
 const report::PipelineDecl& CalcMethodConfigDecl() {
   static const report::PipelineDecl decl{"plCalcMethodConfig",
-                                         {{"Taxes", FieldType::Boolean},
-                                          {"MarginalTaxes", FieldType::Boolean},
-                                          {"CTW", FieldType::Boolean},
-                                          {"Exclusion", FieldType::Boolean},
-                                          {"ROR", FieldType::Boolean}}};
+                                         {{"Taxes", report::FieldType::Boolean},
+                                          {"MarginalTaxes", report::FieldType::Boolean},
+                                          {"CTW", report::FieldType::Boolean},
+                                          {"Exclusion", report::FieldType::Boolean},
+                                          {"ROR", report::FieldType::Boolean}}};
   return decl;
 }
 

@@ -3,7 +3,8 @@
 
 namespace kivu {
 
-namespace {
+// Named, so that the enumerators the rows use plainly stay in here.
+namespace called_service_rows {
 
 using enum TParamDir;
 
@@ -141,8 +142,8 @@ constexpr TArrayRow kArrays[] = {
 
 constexpr TDeclTables kTables{kServices, kOperations, kParams, kRecords, kFields, kArrays, {}};
 
-}  // namespace
+}  // namespace called_service_rows
 
-const TDeclTables& CalledServiceDecls() { return kTables; }
+const TDeclTables& CalledServiceDecls() { return called_service_rows::kTables; }
 
 }  // namespace kivu

@@ -5,7 +5,8 @@
 
 namespace kivu {
 
-namespace {
+// Named, so that the enumerators the rows use plainly stay in here.
+namespace declared_service_rows {
 
 using enum TParamDir;
 
@@ -262,8 +263,8 @@ constexpr TEnumRow kEnums[] = {
 
 constexpr TDeclTables kTables{kServices, kOperations, kParams, kRecords, kFields, kArrays, kEnums};
 
-}  // namespace
+}  // namespace declared_service_rows
 
-const TDeclTables& DeclaredServiceDecls() { return kTables; }
+const TDeclTables& DeclaredServiceDecls() { return declared_service_rows::kTables; }
 
 }  // namespace kivu

@@ -29,12 +29,12 @@
 #include "shared/file_routines.h"
 #include "shell/conn/conn_tests.h"
 #include "ui/framework/dialogs.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
 
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 std::string S(const QString& aText) { return aText.toStdString(); }
 
 bool FolderExists(const QString& aFolder) { return !aFolder.isEmpty() && QFileInfo(aFolder).isDir(); }

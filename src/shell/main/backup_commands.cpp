@@ -8,6 +8,7 @@
 #include "shared/diag_logger.h"
 #include "shell/main/client_name_strip.h"
 #include "shell/main/master_form.h"
+#include "shell/main/master_trace.h"
 #include "ui/data/backup_form.h"
 #include "ui/data/restore_form.h"
 #include "ui/framework/backstage.h"
@@ -16,14 +17,6 @@
 #include "ui/framework/modal_display.h"
 
 namespace kivu {
-namespace {
-
-void Trace(const std::string& aText) {
-  if (IsLoggingOn()) DebugMessage("TfrmMaster", 0, aText);
-}
-
-}  // namespace
-
 bool TfrmMaster::DisconnectDataAsk(const std::string& aQuestion, bool aDisconnect) {
   Trace("DisconnectData");
   if (!GetCalculatorWindows(false).empty() && !aQuestion.empty() &&

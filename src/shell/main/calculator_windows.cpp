@@ -14,6 +14,7 @@
 
 #include "shell/main/master_backstage.h"
 #include "shell/main/master_form.h"
+#include "shell/main/master_trace.h"
 #include "shell/print/print_pages.h"
 #include "ui/framework/import_windows.h"
 #include "settings/config.h"
@@ -25,17 +26,12 @@
 #include "ui/framework/mdi_host.h"
 #include "ui/framework/message_sink.h"
 #include "ui/framework/messages.h"
+#include "ui/framework/qt_text.h"
 #include "ui/framework/ribbon.h"
 
 namespace kivu {
 
 namespace {
-
-void Trace(const std::string& aText) {
-  if (IsLoggingOn()) DebugMessage("TfrmMaster", 0, aText);
-}
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 const TCalculateFormClass* ClassOf(QWidget* aChild) {
   auto* form = qobject_cast<TCalculateForm*>(aChild);

@@ -15,6 +15,7 @@
 #include "shell/main/client_page.h"
 #include "shell/main/master_backstage.h"
 #include "shell/main/master_form.h"
+#include "shell/main/master_trace.h"
 #include "shell/main/new_client_dialog.h"
 #include "shell/main/program_messages.h"
 #include "shell/services/client_notes.h"
@@ -25,12 +26,6 @@
 #include "ui/framework/ribbon.h"
 
 namespace kivu {
-
-namespace {
-void Trace(const std::string& aText) {
-  if (IsLoggingOn()) DebugMessage("TfrmMaster", 0, aText);
-}
-}  // namespace
 
 void TfrmMaster::CreateClientCommands() {
   kui::RibbonGroup* client = FHomeTab->AddGroup("dxbClient", "Client");

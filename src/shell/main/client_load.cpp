@@ -27,6 +27,7 @@
 #include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
+#include "ui/framework/qt_text.h"
 #include "ui/grid/grid_name_filter.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/image_resources.h"
@@ -70,8 +71,6 @@ TMemIniFile* SettingsINI() {
   TConfig* config = GetConfig();
   return config ? &config->INIFile() : nullptr;
 }
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 QIcon Glyph(const char* aName) {
   QPixmap picture;

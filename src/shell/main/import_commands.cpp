@@ -4,6 +4,7 @@
 // modally. Each command is there only while its window's maker is installed.
 #include "datamodules/master_dm.h"
 #include "shared/diag_logger.h"
+#include "shell/main/master_trace.h"
 #include "ui/framework/import_windows.h"
 #include "shell/main/master_form.h"
 #include "ui/framework/backstage.h"
@@ -13,10 +14,6 @@
 
 namespace kivu {
 namespace {
-
-void Trace(const std::string& aText) {
-  if (IsLoggingOn()) DebugMessage("TfrmMaster", 0, aText);
-}
 
 // The import may have added or changed clients and groups: the main
 // window's client data is read again. What was imported is stored either

@@ -25,6 +25,7 @@
 #include "shared/rtl/clock.h"
 #include "shell/main/machine_settings.h"
 #include "shell/main/master_form.h"
+#include "shell/main/master_trace.h"
 #include "shell/main/ribbon_state.h"
 #include "shell/services/update_threads.h"
 #include "shell/print/report_archive_check.h"
@@ -38,10 +39,6 @@
 namespace kivu {
 
 namespace {
-
-void Trace(const std::string& aText) {
-  if (IsLoggingOn()) DebugMessage("TfrmMaster", 0, aText);
-}
 
 bool gMainWindowDestroyed = false;
 

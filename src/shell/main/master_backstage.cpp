@@ -1,5 +1,6 @@
 #include "shell/main/master_backstage.h"
 
+#include "shell/main/master_trace.h"
 #include "ui/framework/print_unavailable_reason.h"
 #include "ui/framework/import_windows.h"
 
@@ -38,10 +39,6 @@
 namespace kivu {
 
 namespace {
-
-void Trace(const std::string& aText) {
-  if (IsLoggingOn()) DebugMessage("TfrmMaster", 0, aText);
-}
 
 // Places a page's widget so that it fills its tab.
 QWidget* FillPage(QWidget* aPage, QWidget* aContent) {

@@ -1,5 +1,6 @@
 #include "shell/main/master_form.h"
 #include "shell/main/crash_hooks.h"
+#include "shell/main/master_trace.h"
 #include "shell/main/start_up.h"
 #include "shell/main/client_name_strip.h"
 #include "shell/main/main_panel_pictures.h"
@@ -51,6 +52,7 @@
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/mdi_host.h"
 #include "ui/framework/message_sink.h"
+#include "ui/framework/qt_text.h"
 #include "ui/framework/ribbon.h"
 #include "ui/framework/ribbon_bar_setup.h"
 #include "ui/framework/status_bar.h"
@@ -61,10 +63,6 @@ QPointer<TfrmMaster> frmMaster;
 
 namespace {
 
-void Trace(const std::string& aText) {
-  if (IsLoggingOn()) DebugMessage("TfrmMaster", 0, aText);
-}
-
 std::string Format1(const char* aFormat, const std::string& a) {
   return QString::asprintf(aFormat, a.c_str()).toStdString();
 }
@@ -72,8 +70,6 @@ std::string Format1(const char* aFormat, const std::string& a) {
 std::string Format2(const char* aFormat, const std::string& a, const std::string& b) {
   return QString::asprintf(aFormat, a.c_str(), b.c_str()).toStdString();
 }
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 }  // namespace
 

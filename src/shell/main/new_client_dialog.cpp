@@ -13,6 +13,7 @@
 #include "settings/system_setup.h"
 #include "shared/text_utils.h"
 #include "ui/framework/dialogs.h"
+#include "ui/framework/qt_text.h"
 #include "ui/framework/text_length_guard.h"
 
 #include <tuple>
@@ -39,7 +40,6 @@ int NameLimit(std::initializer_list<std::pair<const char*, const char*>> aColumn
   return limit > 0 ? limit : kNameLength;
 }
 
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 std::string S(const QLineEdit& aEdit) { return Trim(aEdit.text().toStdString()); }
 
 void Warn(const QString& aText, const QString& aCaption) {

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "datamodules/master_dm.h"
+#include "ui/framework/qt_text.h"
 #include "ui/report_centre/select_files_dir.h"
 #include "settings/config.h"
 #include "settings/data_folders.h"
@@ -36,8 +37,6 @@ constexpr const char* kBatchSection = "BatchPrint";
 constexpr const char* kClassSection = "TfrmKIVUPrintGroups";
 constexpr int kDefaultSliderPosition = 8;
 constexpr int kSortRole = Qt::UserRole + 1;
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 TMemIniFile* SettingsINI() {
   TConfig* config = GetConfig();

@@ -15,14 +15,9 @@
 #include "ui/framework/main_frame.h"
 #include "ui/framework/mdi_host.h"
 #include "ui/framework/messages.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
-
-namespace {
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
-
-}  // namespace
 
 TfrmBatchPrintStatus::TfrmBatchPrintStatus(QWidget* aParent) : QWidget(aParent) {
   setObjectName("frmBatchPrintStatus");

@@ -28,12 +28,11 @@
 #include "shell/services/bug_report_log.h"
 #include "shell/services/exceptions_handler.h"
 #include "ui/framework/dialogs.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 std::string Unescaped(const std::string& aText) {
   try {

@@ -34,6 +34,7 @@
 #include "shell/tools/support_links.h"
 #include "ui/framework/image_resources.h"
 #include "ui/framework/layout_control.h"
+#include "ui/framework/qt_text.h"
 #include "ui/gl/gl_2d_target.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
@@ -47,8 +48,6 @@ constexpr const char* kProductName = "Larvenne";
 constexpr const char* kPensionFileRow = "Pension File Last Update";
 // A readme larger than this is not the file we ship.
 constexpr qint64 kMaxReadmeBytes = 4 * 1024 * 1024;
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 std::string ShortDate(TDateTime aValue) { return aValue > 0 ? DateToStr(aValue) : std::string(); }
 

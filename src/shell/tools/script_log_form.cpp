@@ -20,6 +20,7 @@
 #include "shared/rtl/format.h"
 #include "ui/framework/kui_timer.h"
 #include "ui/framework/message_sink.h"
+#include "ui/framework/qt_text.h"
 #include "ui/grid/grid_export.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
@@ -34,8 +35,6 @@ struct TScriptLogReceiver {
 };
 
 namespace {
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 TScriptListener Listener(std::shared_ptr<TScriptLogReceiver> aReceiver, TfrmScriptLog::TLogSource aSource) {
   return [aReceiver, aSource](const std::string& aMessage) {

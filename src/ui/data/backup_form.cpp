@@ -20,11 +20,10 @@
 #include "ui/data/data_restore_dlg.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/dont_show_again.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 namespace {
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 // The path as typed when it ends in ".zip" (any case), else with ".zip" in
 // place of any other extension.

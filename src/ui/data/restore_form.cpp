@@ -18,11 +18,10 @@
 #include "ui/data/data_restore_dlg.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/image_resources.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 namespace {
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 bool HasZipExtension(const std::string& aName) {
   const std::string name = ExtractFileName(aName);

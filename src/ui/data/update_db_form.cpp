@@ -15,12 +15,11 @@
 #include "shared/rtl/clock.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/dialogs.h"
+#include "ui/framework/qt_text.h"
 #include "ui/framework/wait_cursor.h"
 
 namespace kivu {
 namespace {
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 QLabel* Item(const QString& aText, QWidget* aParent, bool aBold = false) {
   auto* label = new QLabel(aText, aParent);

@@ -175,6 +175,9 @@ private:
   bool FExpanded = true;
 };
 
+// How a group lays out its children, for the pages that build groups.
+using Orientation = LayoutGroup::Orientation;
+
 class LayoutControl : public QWidget {
   Q_OBJECT
 public:

@@ -51,7 +51,6 @@ void SetCheckedQuietly(const std::vector<QRadioButton*>& aButtons, int aChecked)
   for (QRadioButton* b : aButtons) b->setAutoExclusive(true);
 }
 
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 std::string S(const QString& aText) { return aText.toStdString(); }
 
 }  // namespace kivu

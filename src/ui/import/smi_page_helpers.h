@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/framework/qt_text.h"
+
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -11,7 +13,6 @@ class QLayout;
 class QWidget;
 
 namespace kivu {
-
 
 // A line with a caption and the control, as one widget (hidden together).
 QWidget* CaptionedRow(QWidget* aParent, const QString& aCaption, QWidget* aControl);
@@ -25,7 +26,6 @@ int SelectedValue(const QComboBox* aCombo, int aNone = -1);
 // Checks the button at that position and unchecks the others (-1: none),
 // which exclusive buttons alone cannot do.
 void SetCheckedQuietly(const std::vector<QRadioButton*>& aButtons, int aChecked);
-QString Q(const std::string& aText);
 std::string S(const QString& aText);
 
 }  // namespace kivu

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/async/ui_queue.h"
+#include "ui/framework/qt_text.h"
 #include "ui/report_partner/kivu_login.h"
 #include "ui/report_partner/partner_progress.h"
 #include "settings/config.h"
@@ -32,8 +33,6 @@ namespace {
 constexpr const char* kFileRequestPath = "/wqh/file-request.cfm";
 constexpr const char* kFileCompletePath = "/wqh/file-complete.cfm";
 constexpr const char* kRepPhotosPath = "/wqh/repPhotos.cfm";
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 kui::MsgButton Message(const std::string& aText, const std::string& aCaption, kui::MsgIcon aIcon,
                        kui::MsgButtons aButtons = kui::mbOK) {

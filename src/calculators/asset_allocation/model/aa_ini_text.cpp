@@ -21,8 +21,6 @@ namespace {
 constexpr const char* kMain = "Main";
 constexpr const char* kPortfolio = "Portfolio";
 
-std::string V(double aValue) { return TrimmedValue(aValue, 4); }
-
 int ReadCount(const TMemIniFile& aIF, const std::string& aSection, int aDefault = 0) {
   return std::clamp(aIF.ReadInteger(aSection, "Count", aDefault), 0, kAAMaxListItems);
 }
@@ -39,7 +37,6 @@ std::string JoinLines(const TAAStrings& aLines) {
   for (size_t i = 0; i < aLines.size(); ++i) text += (i ? "\r\n" : "") + aLines[i];
   return text;
 }
-
 
 std::string ReadEncoded(const TMemIniFile& aIF, const std::string& aSection, const std::string& aKey) {
   return URLDecodeStr(aIF.ReadString(aSection, aKey, ""));
@@ -191,7 +188,7 @@ void TAAPortfolio::SaveToINIFile(TMemIniFile& aIF, const std::string& aSection) 
 
 std::string TSecondScoreItems::CommaText() const {
   std::vector<std::string> items;
-  for (const TSecondScoreItem* item : *this) items.push_back(V(item->FValue));
+  for (const TSecondScoreItem* item : *this) items.push_back(TrimmedValue(item->FValue));
   return JoinCommaText(items);
 }
 
@@ -212,11 +209,11 @@ void TPortfolioGridData::LoadFromINIFile(const TMemIniFile& aIF) {
   FUseDescripInSecondScore = aIF.ReadBool(kPortfolio, "UseSecondScoreDescrip", false);
   if (FUseDescripInSecondScore)
     for (TSecondScoreItem* item : FScore2List)
-      item->FDescrip = ReadEncoded(aIF, kPortfolio, "SecondDescript_" + V(item->FValue));
+      item->FDescrip = ReadEncoded(aIF, kPortfolio, "SecondDescript_" + TrimmedValue(item->FValue));
   UpdateScoreGrid();
   for (size_t row = 0; row < FScore1List.size(); ++row) {
     const std::vector<std::string> cells =
-        SplitCommaText(ReadEncoded(aIF, kPortfolio, "PrimaryRecord" + V(FScore1List[row])));
+        SplitCommaText(ReadEncoded(aIF, kPortfolio, "PrimaryRecord" + TrimmedValue(FScore1List[row])));
     std::vector<int>& gridRow = FScoreGrid[row];
     for (size_t n = 0; n < cells.size() && n < gridRow.size(); ++n) gridRow[n] = StrToIntDef(Trim(cells[n]), -1);
   }
@@ -224,13 +221,13 @@ void TPortfolioGridData::LoadFromINIFile(const TMemIniFile& aIF) {
 
 void TPortfolioGridData::SaveToINIFile(TMemIniFile& aIF) const {
   std::vector<std::string> primary;
-  for (double bound : FScore1List) primary.push_back(V(bound));
+  for (double bound : FScore1List) primary.push_back(TrimmedValue(bound));
   WriteEncoded(aIF, kPortfolio, "PrimaryScores", JoinCommaText(primary));
   WriteEncoded(aIF, kPortfolio, "SecondaryScores", FScore2List.CommaText());
   aIF.WriteBool(kPortfolio, "UseSecondScoreDescrip", FUseDescripInSecondScore);
   if (FUseDescripInSecondScore)
     for (const TSecondScoreItem* item : FScore2List)
-      WriteEncoded(aIF, kPortfolio, "SecondDescript_" + V(item->FValue), item->FDescrip);
+      WriteEncoded(aIF, kPortfolio, "SecondDescript_" + TrimmedValue(item->FValue), item->FDescrip);
   if (FScore1List.empty() || FScore2List.IsEmpty()) return;
   for (size_t row = 0; row < FScore1List.size(); ++row) {
     std::vector<std::string> cells;
@@ -240,7 +237,7 @@ void TPortfolioGridData::SaveToINIFile(TMemIniFile& aIF) const {
                          : -1;
       cells.push_back(id >= 1 ? std::to_string(id) : std::string());
     }
-    WriteEncoded(aIF, kPortfolio, "PrimaryRecord" + V(FScore1List[row]), JoinCommaText(cells));
+    WriteEncoded(aIF, kPortfolio, "PrimaryRecord" + TrimmedValue(FScore1List[row]), JoinCommaText(cells));
   }
 }
 

@@ -15,11 +15,8 @@ namespace kivu {
 
 namespace {
 
-
 // An ID part of an answer line; a text that is not a number reads as -1.
 int LinePartID(const std::string& aText) { return StrToIntDef(Trim(aText), -1); }
-
-std::string V(double aValue) { return TrimmedValue(aValue, 4); }
 
 bool InRange(double aLow, double aValue, double aHigh) { return aLow <= aValue && aValue <= aHigh; }
 
@@ -241,11 +238,14 @@ bool TAAPortfolio::ScoreInRange(double aScore1, double aScore2) const {
 }
 
 std::string TAAPortfolio::FormattedScoreRange(const std::string& aPrefix1, const std::string& aPrefix2) const {
-  if (FScoringMethod == aasmStandard) return Format("%s [%s to %s]", {FName, V(FLow1), V(FHigh1)});
+  if (FScoringMethod == aasmStandard)
+    return Format("%s [%s to %s]", {FName, TrimmedValue(FLow1), TrimmedValue(FHigh1)});
   const std::string sep = FScoringMethod == aasmTwoSeparateValues ? "," : " OR";
   if (!aPrefix1.empty() && !aPrefix2.empty())
-    return Format("%s %s to %s%s %s %s to %s ", {aPrefix1, V(FLow1), V(FHigh1), sep, aPrefix2, V(FLow2), V(FHigh2)});
-  return Format("%s [%s to %s%s %s to %s]", {FName, V(FLow1), V(FHigh1), sep, V(FLow2), V(FHigh2)});
+    return Format("%s %s to %s%s %s %s to %s ", {aPrefix1, TrimmedValue(FLow1), TrimmedValue(FHigh1), sep, aPrefix2,
+                                                 TrimmedValue(FLow2), TrimmedValue(FHigh2)});
+  return Format("%s [%s to %s%s %s to %s]",
+                {FName, TrimmedValue(FLow1), TrimmedValue(FHigh1), sep, TrimmedValue(FLow2), TrimmedValue(FHigh2)});
 }
 
 void TAAPortfolio::Assign(const TAAPortfolio& aSource) {
@@ -581,10 +581,10 @@ void TAAQuestionnaire::GetIDsInRange(std::vector<int>& aIDs, double aScore1, dou
 }
 
 std::string TAAQuestionnaire::FormattedScore(double aScore1, double aScore2) const {
-  const std::string first = Trim(FScore1Prefix + " " + V(aScore1));
+  const std::string first = Trim(FScore1Prefix + " " + TrimmedValue(aScore1));
   if (FModels.FScoreModel == aapsmGrid && FModels.FGridData.FUseDescripInSecondScore)
     return first + ", " + FModels.FGridData.SecondScoreDescrip(aScore2);
-  if (FScoringMethod != aasmStandard) return first + "/" + Trim(FScore2Prefix + " " + V(aScore2));
+  if (FScoringMethod != aasmStandard) return first + "/" + Trim(FScore2Prefix + " " + TrimmedValue(aScore2));
   return first;
 }
 

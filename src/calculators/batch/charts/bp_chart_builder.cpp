@@ -11,6 +11,7 @@
 #include "calculators/batch/model/bg_report_layout.h"
 #include "calculators/batch/model/bp_contrib_columns.h"
 #include "ui/framework/color_convert.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
@@ -27,8 +28,6 @@ namespace {
 
 const QColor kSilver(192, 192, 192);
 const QString kChartFont = QStringLiteral("Segoe UI");
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 double MaxValue(const Chart& aChart, AxisId aAxis) {
   double result = 0;

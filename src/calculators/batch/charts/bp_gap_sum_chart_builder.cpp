@@ -15,6 +15,7 @@
 #include "shared/money_routines.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/color_convert.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
@@ -40,8 +41,6 @@ const std::array<QColor, 8>& GapSumDefaultColours() {
                                              QColor(158, 72, 14),  QColor(38, 68, 120)};
   return colours;
 }
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 double Rounded(double aValue) { return RoundToDecimals(aValue, 0); }
 

@@ -11,14 +11,9 @@
 
 namespace kivu {
 
-namespace {
-
-using C = TBPGapSumClient;
-using TClients = TQList<TBPGapSumClient>;
-
-}  // namespace
-
 void TdmBPGapSumPrint::StoreHist() {
+  using C = TBPGapSumClient;
+  using TClients = TQList<TBPGapSumClient>;
   if (!FGapSummary) return;
   TBPGapSumClientList& all = FGapSummary->Clients();
   const double hce = HCEIncome();

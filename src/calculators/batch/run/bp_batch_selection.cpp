@@ -26,22 +26,22 @@ void ReadRows(TDBAccess& aDB, const std::string& aSQL, const std::function<void(
   tx->Commit();
 }
 
-int IntOf(TDBCursor& aC, const std::string& aField, int aDefault = 0) {
+int CursorInt(TDBCursor& aC, const std::string& aField, int aDefault = 0) {
   const TDBField f = aC.FieldByName(aField);
   return f.IsNull() ? aDefault : static_cast<int>(f.AsInteger());
 }
 
-double FloatOf(TDBCursor& aC, const std::string& aField) {
+double CursorFloat(TDBCursor& aC, const std::string& aField) {
   const TDBField f = aC.FieldByName(aField);
   return f.IsNull() ? 0 : f.AsDouble();
 }
 
-std::string TextOf(TDBCursor& aC, const std::string& aField) {
+std::string CursorText(TDBCursor& aC, const std::string& aField) {
   const TDBField f = aC.FieldByName(aField);
   return f.IsNull() ? std::string() : f.AsString();
 }
 
-TDateTime DateOf(TDBCursor& aC, const std::string& aField) {
+TDateTime CursorDate(TDBCursor& aC, const std::string& aField) {
   const TDBField f = aC.FieldByName(aField);
   return f.IsNull() ? 0 : f.AsDateTime();
 }
@@ -52,16 +52,16 @@ TBPPersonRec ReadPerson(TDBCursor& aC, int aClientId, const std::string& aPrefix
   TBPPersonRec p;
   p.ClientId = aClientId;
   p.PersonTypeId = aPersonType;
-  p.PersonId = IntOf(aC, aPersonType ? "spouse_person_Id" : "person_id");
-  p.DOB = DateOf(aC, name("DOB"));
-  p.RetireAge = IntOf(aC, name("RetireAge"));
-  p.RetireMonth = IntOf(aC, name("RetireMonth"), 1);
+  p.PersonId = CursorInt(aC, aPersonType ? "spouse_person_Id" : "person_id");
+  p.DOB = CursorDate(aC, name("DOB"));
+  p.RetireAge = CursorInt(aC, name("RetireAge"));
+  p.RetireMonth = CursorInt(aC, name("RetireMonth"), 1);
   // Money is read as a floating value and kept at four decimals.
-  p.PaycheckValue = Currency(FloatOf(aC, name("PaycheckValue")));
-  p.PayPerYear = IntOf(aC, name("PayPerYear"));
-  p.DCBalance = Currency(FloatOf(aC, name("DCBalance")));
-  p.DCRothBalance = Currency(FloatOf(aC, name("DCRothBalance")));
-  p.Email = TextOf(aC, name("Email"));
+  p.PaycheckValue = Currency(CursorFloat(aC, name("PaycheckValue")));
+  p.PayPerYear = CursorInt(aC, name("PayPerYear"));
+  p.DCBalance = Currency(CursorFloat(aC, name("DCBalance")));
+  p.DCRothBalance = Currency(CursorFloat(aC, name("DCRothBalance")));
+  p.Email = CursorText(aC, name("Email"));
   return p;
 }
 
@@ -81,11 +81,11 @@ std::vector<TBPPaycheckRec> LoadPaycheckRecs(TDBAccess& aDB, TBatchImportListTyp
   std::vector<TBPPaycheckRec> result;
   ReadRows(aDB, "select Paycheck_Id,Employer_Id,Income,Person_Id from PaycheckInfo", [&](TDBCursor& c) {
     TBPPaycheckRec rec;
-    rec.PaycheckId = IntOf(c, "Paycheck_Id");
-    rec.EmployerId = IntOf(c, "Employer_Id");
-    rec.PersonId = IntOf(c, "Person_Id");
+    rec.PaycheckId = CursorInt(c, "Paycheck_Id");
+    rec.EmployerId = CursorInt(c, "Employer_Id");
+    rec.PersonId = CursorInt(c, "Person_Id");
     if (aListType == biltEmployer && !Contains(aIDs, rec.EmployerId)) return;
-    if (aExcludeZero && !(FloatOf(c, "Income") > 0)) return;
+    if (aExcludeZero && !(CursorFloat(c, "Income") > 0)) return;
     result.push_back(rec);
   });
   return result;
@@ -105,7 +105,7 @@ std::vector<TBPPersonRec> LoadPersonRecs(TDBAccess& aDB, bool aShowSpouse, bool 
            [&](TDBCursor& c) {
              const bool hasSpouse = !c.FieldByName("spouse_person_Id").IsNull();
              if (aExcludeClientsWithSpouse && hasSpouse) return;
-             const int client = IntOf(c, "client_Id");
+             const int client = CursorInt(c, "client_Id");
              result.push_back(ReadPerson(c, client, "", 0));
              if (aShowSpouse && hasSpouse) result.push_back(ReadPerson(c, client, "Spouse_", 1));
            });
@@ -120,28 +120,28 @@ std::vector<TBPClientRec> LoadClientRecs(TDBAccess& aDB, TBatchImportListType aL
              "select cg.Group_Id,cg.Client_Id,ci.State,ci.Firstname,ci.Lastname,ci.Address,ci.City,ci.Zip,"
              "ci.HomePhone from ClientGroupList cg join ClientInfo ci on ci.Client_Id=cg.Client_Id",
              [&](TDBCursor& c) {
-               if (!Contains(aIDs, IntOf(c, "Group_Id"))) return;
+               if (!Contains(aIDs, CursorInt(c, "Group_Id"))) return;
                TBPClientRec rec;
-               rec.ClientId = IntOf(c, "Client_Id");
+               rec.ClientId = CursorInt(c, "Client_Id");
                if (!met.insert(rec.ClientId).second) return;
-               rec.State = TextOf(c, "State");
-               rec.Firstname = TextOf(c, "Firstname");
-               rec.Lastname = TextOf(c, "Lastname");
-               rec.Address = TextOf(c, "Address");
-               rec.City = TextOf(c, "City");
-               rec.Zip = TextOf(c, "Zip");
-               rec.HomePhone = TextOf(c, "HomePhone");
+               rec.State = CursorText(c, "State");
+               rec.Firstname = CursorText(c, "Firstname");
+               rec.Lastname = CursorText(c, "Lastname");
+               rec.Address = CursorText(c, "Address");
+               rec.City = CursorText(c, "City");
+               rec.Zip = CursorText(c, "Zip");
+               rec.HomePhone = CursorText(c, "HomePhone");
                result.push_back(std::move(rec));
              });
     return result;
   }
   ReadRows(aDB, "select client_id,State,Firstname,Lastname from ClientInfo", [&](TDBCursor& c) {
     TBPClientRec rec;
-    rec.ClientId = IntOf(c, "client_id");
+    rec.ClientId = CursorInt(c, "client_id");
     if (aListType == biltClient && !Contains(aIDs, rec.ClientId)) return;
-    rec.State = TextOf(c, "State");
-    rec.Firstname = TextOf(c, "Firstname");
-    rec.Lastname = TextOf(c, "Lastname");
+    rec.State = CursorText(c, "State");
+    rec.Firstname = CursorText(c, "Firstname");
+    rec.Lastname = CursorText(c, "Lastname");
     result.push_back(std::move(rec));
   });
   return result;
@@ -156,7 +156,7 @@ void RemoveClientsWithAccounts(TDBAccess& aDB, std::vector<TBPClientRec>& aClien
            "count(*) from savingsinfo si where si.client_Id=ci.client_id) <> 0   or (select count(*) from "
            "knownincomeinfo ki where ki.client_id=ci.client_id) <> 0   or (select count(*) from cashinfusioninfo li "
            "where li.client_Id=ci.client_id) <> 0",
-           [&](TDBCursor& c) { withAccounts.insert(IntOf(c, "client_Id")); });
+           [&](TDBCursor& c) { withAccounts.insert(CursorInt(c, "client_Id")); });
   RemoveClients(aClients, withAccounts);
 }
 
@@ -164,7 +164,7 @@ void RemoveClientsWithRecentReports(TDBAccess& aDB, std::vector<TBPClientRec>& a
   std::unordered_set<int> recent;
   ReadRows(
       aDB, "select client_Id,Report_Timestamp from ReportLogInfo where Report_Timestamp > :Timestamp",
-      [&](TDBCursor& c) { recent.insert(IntOf(c, "client_Id")); },
+      [&](TDBCursor& c) { recent.insert(CursorInt(c, "client_Id")); },
       [&](TDBCursor& c) { c.ParamByName("Timestamp").SetAsDateTime(aCutOff); });
   RemoveClients(aClients, recent);
 }
@@ -232,11 +232,11 @@ TBPEmployerItems EmployersWithProblems(TDBAccess& aDB, const TBatchParameters& a
   TBPEmployerItems result;
   ReadRows(aDB, "select Employer_Id,Employer_Name from EmployerInfo where RaiseCheckNu <=0 or RaisePercent <=0",
            [&](TDBCursor& c) {
-             const int id = IntOf(c, "Employer_Id");
+             const int id = CursorInt(c, "Employer_Id");
              if (!employers.count(id)) return;
              if (std::any_of(result.begin(), result.end(), [&](const TBPEmployerItem& e) { return e.ID == id; }))
                return;
-             result.push_back({id, TextOf(c, "Employer_Name")});
+             result.push_back({id, CursorText(c, "Employer_Name")});
            });
   return result;
 }

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "calculators/batch/ui/bg_report_layout_editor.h"
+#include "calculators/batch/ui/layout_editor_controls.h"
 #include "shared/amount_texts.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/dialogs.h"
@@ -27,8 +28,6 @@ constexpr int clmStepType = 0;
 constexpr int clmStepAction = 1;
 constexpr int clmStepOrder = 2;
 constexpr const char* kPercentFormat = ",0.00%;(,0.00%)";
-
-int Ordinal(const kui::ImageComboBox* aChoice) { return aChoice->currentIndex() < 0 ? 0 : aChoice->Value().toInt(); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 
 #include "calculators/batch/model/bp_layout_config.h"
 #include "calculators/batch/ui/bg_report_layout_editor.h"
+#include "calculators/batch/ui/layout_editor_controls.h"
 #include "shared/color_names.h"
 #include "shared/color_routines.h"
 #include "shared/rtl/clock.h"
@@ -37,8 +38,6 @@ constexpr int kOfferedCharts[] = {1, 4, 6, 17, 18, 19, 20, 21, 22, 23, 24, 25, 2
 constexpr int kChartRole = Qt::UserRole;
 constexpr int kColorRole = Qt::UserRole;
 constexpr const char* kDateFormats[] = {"mm/dd/yyyy", "mm/yyyy", "yyyy"};
-
-int Ordinal(const kui::ImageComboBox* aChoice) { return aChoice->currentIndex() < 0 ? 0 : aChoice->Value().toInt(); }
 
 TColor ItemColor(const QListWidgetItem* aItem) { return static_cast<TColor>(aItem->data(kColorRole).toInt()); }
 

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "calculators/batch/ui/bg_report_layout_editor.h"
+#include "calculators/batch/ui/layout_editor_controls.h"
 #include "shared/amount_texts.h"
 #include "shared/rtl/comma_text.h"
 #include "ui/framework/choice_controls.h"
@@ -26,15 +27,13 @@ namespace {
 constexpr double kFirstChartHeight = 1.5;
 constexpr double kChartHeightStep = 0.125;
 
-int Ordinal(const kui::ImageComboBox* aChoice) { return aChoice->currentIndex() < 0 ? 0 : aChoice->Value().toInt(); }
-
 QString JoinLines(const QString& aText) {
   std::vector<std::string> lines;
   for (const QString& line : aText.split('\n')) lines.push_back(line.toStdString());
   return QString::fromStdString(JoinCommaText(lines));
 }
 
-QString SplitLines(const std::string& aCommaText) {
+QString CommaTextAsLines(const std::string& aCommaText) {
   QStringList lines;
   for (const std::string& line : SplitCommaText(aCommaText)) lines << QString::fromStdString(line);
   return lines.join('\n');
@@ -236,8 +235,8 @@ void TfrmBatchGapReportLayoutEditor::ShowCustomText() {
     const TBGCustomText& text = ShownCustomText();
     FTextActive->setChecked(text.Active);
     if (text.TextType == bgcttUnableToCalcMsg) {
-      FMemoEnglish->setPlainText(SplitLines(text.English));
-      FMemoSpanish->setPlainText(SplitLines(text.Spanish));
+      FMemoEnglish->setPlainText(CommaTextAsLines(text.English));
+      FMemoSpanish->setPlainText(CommaTextAsLines(text.Spanish));
     } else {
       FTextEnglish->setText(QString::fromStdString(text.English));
       FTextSpanish->setText(QString::fromStdString(text.Spanish));

@@ -16,6 +16,7 @@
 
 #include "calculators/batch/model/bp_rounding.h"
 #include "calculators/batch/ui/bg_report_layout_editor.h"
+#include "calculators/batch/ui/layout_editor_controls.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/format.h"
@@ -33,25 +34,6 @@ namespace {
 constexpr int clmTierIncome = 0;
 constexpr int clmTierPercent = 1;
 constexpr double kNewTierPercent = 80;
-
-QWidget* CaptionRow(const QString& aCaption, QWidget* aEditor) {
-  auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(aCaption);
-  label->setBuddy(aEditor);
-  layout->addWidget(label);
-  layout->addWidget(aEditor, 1);
-  return row;
-}
-
-int Ordinal(const kui::ImageComboBox* aChoice) { return aChoice->currentIndex() < 0 ? 0 : aChoice->Value().toInt(); }
-template <class E>
-E Chosen(const kui::ImageComboBox* aChoice) {
-  return static_cast<E>(Ordinal(aChoice));
-}
-double SpinValue(const kui::SpinEdit* aSpin) { return aSpin->Value().value_or(0); }
-int SpinCount(const kui::SpinEdit* aSpin) { return static_cast<int>(std::lround(SpinValue(aSpin))); }
 
 // Ascending by income, the open tier (-1) last.
 bool TierBefore(double aIncome, double aOther) {

@@ -8,6 +8,7 @@
 
 #include "calculators/batch/model/bp_printing_config.h"
 #include "calculators/batch/ui/bg_report_layout_editor.h"
+#include "calculators/batch/ui/layout_editor_controls.h"
 #include "ui/framework/choice_controls.h"
 
 namespace kivu {
@@ -15,8 +16,6 @@ namespace kivu {
 namespace {
 
 constexpr const char* kSecondLineNames[] = {"Date", "Advisor"};
-
-int Ordinal(const kui::ImageComboBox* aChoice) { return aChoice->currentIndex() < 0 ? 0 : aChoice->Value().toInt(); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "calculators/batch/model/bp_tier_bounds.h"
 #include "calculators/batch/ui/bg_report_layout_editor.h"
+#include "calculators/batch/ui/layout_editor_controls.h"
 #include "calculators/batch/ui/roth_inc_tiers_dialog.h"
 #include "shared/rtl/exceptions.h"
 #include "ui/framework/choice_controls.h"
@@ -42,8 +43,6 @@ QWidget* TierRow(const QString& aCaption, QWidget* aPicker, QToolButton* aEdit) 
   layout->addWidget(aEdit);
   return row;
 }
-
-int Ordinal(const kui::ImageComboBox* aChoice) { return aChoice->currentIndex() < 0 ? 0 : aChoice->Value().toInt(); }
 
 }  // namespace
 

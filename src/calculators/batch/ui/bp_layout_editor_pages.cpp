@@ -13,6 +13,7 @@
 
 #include "calculators/batch/ui/bp_report_layout_editor.h"
 #include "calculators/batch/ui/bp_value_grid.h"
+#include "calculators/batch/ui/layout_editor_controls.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/choice_controls.h"
 #include "ui/framework/de_styles.h"
@@ -23,19 +24,6 @@
 namespace kivu {
 
 namespace {
-
-// A caption and its editor on one line that hides as one.
-QWidget* CaptionRow(const QString& aCaption, QWidget* aEditor, QWidget* aTrailing = nullptr) {
-  auto* row = new QWidget;
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(aCaption);
-  label->setBuddy(aEditor);
-  layout->addWidget(label);
-  layout->addWidget(aEditor, 1);
-  if (aTrailing) layout->addWidget(aTrailing);
-  return row;
-}
 
 QLabel* Note(const QString& aName, const QString& aText) {
   auto* label = new QLabel(aText);

@@ -13,6 +13,7 @@
 #include "calculators/batch/model/bp_tier_bounds.h"
 #include "calculators/batch/ui/bp_report_layout_editor.h"
 #include "calculators/batch/ui/bp_value_grid.h"
+#include "calculators/batch/ui/layout_editor_controls.h"
 #include "calculators/batch/ui/roth_inc_tiers_dialog.h"
 #include "shared/rtl/exceptions.h"
 #include "ui/framework/choice_controls.h"
@@ -23,20 +24,7 @@ namespace kivu {
 
 namespace {
 
-int Ordinal(const kui::ImageComboBox* aChoice) {
-  return aChoice->currentIndex() < 0 ? 0 : aChoice->Value().toInt();
-}
-
-template <class E>
-E Chosen(const kui::ImageComboBox* aChoice) {
-  return static_cast<E>(Ordinal(aChoice));
-}
-
 void SetChoice(kui::ImageComboBox* aChoice, int aOrdinal) { aChoice->SetValue(aOrdinal); }
-
-double SpinValue(const kui::SpinEdit* aSpin) { return aSpin->Value().value_or(0); }
-
-int SpinCount(const kui::SpinEdit* aSpin) { return static_cast<int>(std::lround(SpinValue(aSpin))); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "calculators/batch/ui/layout_editor_controls.h"
 #include "calculators/batch/model/bp_layout_config.h"
 #include "calculators/batch/model/bp_printing_config.h"
 #include "settings/config.h"
@@ -28,18 +29,13 @@ kui::ImageComboBox* NewChoice(const QString& aName, const char* const (&aItems)[
   return choice;
 }
 
-// An empty choice counts as the first value.
-int Ordinal(const kui::ImageComboBox* aChoice) {
-  return aChoice->currentIndex() < 0 ? 0 : aChoice->Value().toInt();
-}
-
 QLineEdit* NewText(const QString& aName) {
   auto* edit = new QLineEdit;
   edit->setObjectName(aName);
   return edit;
 }
 
-QString Number(double aValue) { return QString::fromStdString(FloatToStr(aValue)); }
+QString NumberText(double aValue) { return QString::fromStdString(FloatToStr(aValue)); }
 
 }  // namespace
 
@@ -119,8 +115,8 @@ TfrmSetupBPOutputDir::TfrmSetupBPOutputDir(QWidget* aOwner) : TfrmSetupBase(aOwn
   FHeight->Properties().DisplayFormat = ",0.00;(,0.00)";
   FHeight->SetNullable(false);
   benchmarkForm->addRow(QString("Scatter Chart Height (between %1 and %2 inches)")
-                            .arg(Number(TBPPrintingConfig::kMinScatterChartHeight),
-                                 Number(TBPPrintingConfig::kMaxScatterChartHeight)),
+                            .arg(NumberText(TBPPrintingConfig::kMinScatterChartHeight),
+                                 NumberText(TBPPrintingConfig::kMaxScatterChartHeight)),
                         FHeight);
   outer->addWidget(benchmark);
 

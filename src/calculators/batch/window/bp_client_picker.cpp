@@ -14,6 +14,7 @@
 #include "datamodules/master_dm.h"
 #include "settings/config.h"
 #include "shared/ini_file.h"
+#include "shared/scoped_count.h"
 #include "shared/text_utils.h"
 #include "ui/framework/button_edit.h"
 #include "ui/framework/image_resources.h"
@@ -47,13 +48,6 @@ TMemIniFile* SettingsINI() {
 }
 
 std::string Text(const Variant& aValue) { return aValue.IsNull() || aValue.IsEmpty() ? std::string() : AssignVarStr(aValue); }
-
-// Changes the picker makes itself run no filter rebuild.
-struct TLoading {
-  int& Count;
-  explicit TLoading(int& aCount) : Count(aCount) { ++Count; }
-  ~TLoading() { --Count; }
-};
 
 }  // namespace
 

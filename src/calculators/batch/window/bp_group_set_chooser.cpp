@@ -14,6 +14,7 @@
 #include "datamodules/master_dm.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/format.h"
+#include "shared/scoped_count.h"
 #include "ui/framework/image_resources.h"
 #include "ui/framework/modal_display.h"
 
@@ -21,7 +22,7 @@ namespace kivu {
 
 namespace {
 
-constexpr int kIDRole = Qt::UserRole;
+constexpr int kRowIDRole = Qt::UserRole;
 constexpr int kSortRole = Qt::UserRole + 1;
 
 QToolButton* LookupButton(const char* aName, const char* aGlyph, const char* aHint, QWidget* aParent) {
@@ -34,13 +35,6 @@ QToolButton* LookupButton(const char* aName, const char* aGlyph, const char* aHi
   else button->setIcon(QIcon(glyph));
   return button;
 }
-
-// Changes of the lookup made by the chooser itself are no user choice.
-struct TLoading {
-  int& Count;
-  explicit TLoading(int& aCount) : Count(aCount) { ++Count; }
-  ~TLoading() { --Count; }
-};
 
 }  // namespace
 
@@ -113,14 +107,14 @@ std::vector<int> TBPGroupSetChooser::SelectedGroupIDs() { return FChoice.Selecte
 int TBPGroupSetChooser::GroupID() const {
   const int row = FLookup->currentIndex();
   if (row < 0 || row >= FRows->rowCount()) return 0;
-  return FRows->item(row, clmName)->data(kIDRole).toInt();
+  return FRows->item(row, clmName)->data(kRowIDRole).toInt();
 }
 
 void TBPGroupSetChooser::SetGroupID(int aValue) {
   TLoading loading(FLoading);
   int found = -1;
   for (int row = 0; row < FRows->rowCount() && found < 0; ++row)
-    if (FRows->item(row, clmName)->data(kIDRole).toInt() == aValue) found = row;
+    if (FRows->item(row, clmName)->data(kRowIDRole).toInt() == aValue) found = row;
   FLookup->setCurrentIndex(found);
   UpdateDeleteButton();
 }
@@ -134,7 +128,7 @@ void TBPGroupSetChooser::FillGroupList() {
     FRows->removeRows(0, FRows->rowCount());
     const auto append = [this](int aID, const std::string& aName, const QString& aDate, double aDateOrder) {
       auto* name = new QStandardItem(QString::fromStdString(aName));
-      name->setData(aID, kIDRole);
+      name->setData(aID, kRowIDRole);
       name->setData(QString::fromStdString(aName).toCaseFolded(), kSortRole);
       auto* date = new QStandardItem(aDate);
       date->setData(aDateOrder, kSortRole);

@@ -15,7 +15,6 @@ namespace kivu {
 namespace {
 
 constexpr int kUnifiedLimitYear = 2002;
-constexpr int kFirst457Year = 1997;
 
 double Limit457(int aYear) {
   try {

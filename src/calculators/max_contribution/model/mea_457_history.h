@@ -10,6 +10,9 @@
 
 namespace kivu {
 
+// The first year a client's 457 history can start.
+inline constexpr int kFirst457Year = 1997;
+
 class TMEA457HistoricComp {
 public:
   TMEA457HistoricComp(int aYear, double aContrib, double aComp, double aLimit)

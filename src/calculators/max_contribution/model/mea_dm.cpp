@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calculators/max_contribution/model/mea_457_history.h"
 #include "calculators/max_contribution/model/mea_input.h"
 #include "calculators/max_contribution/model/mea_setup.h"
 #include "calculators/max_contribution/model/mea_texts.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr const char* kTable = "MEAInfo";
 constexpr const char* kGenerator = "GEN_MEA_ID";
-constexpr int kFirst457Year = 1997;
 
 void RollbackQuietly(TDBAccess& aDB) {
   try {
@@ -29,8 +29,7 @@ void RollbackQuietly(TDBAccess& aDB) {
 }
 
 std::string Key(std::string_view aField) { return UpperCase(std::string(aField)); }
-std::string Money(double aValue) { return Format("%.0m", {aValue}); }
-std::string YesNo(bool aValue) { return aValue ? "Yes" : "No"; }
+std::string YesNoText(bool aValue) { return aValue ? "Yes" : "No"; }
 
 }  // namespace
 
@@ -204,26 +203,26 @@ void TdmMEA::BuildInputs() {
   FInputs.Add("Client'ts Date of Birth", FContext.DOB > 0 ? DateToStr(FContext.DOB) : "");
   FInputs.Add("Normal Retirement Age", std::to_string(in.NormalRetireAge()));
   FInputs.Add("Calculation Year", std::to_string(in.MEAYear()));
-  FInputs.Add("Gross Annual Income", Money(in.AnnualGrossComp().ToDouble()));
+  FInputs.Add("Gross Annual Income", MEAMoneyText(in.AnnualGrossComp().ToDouble()));
   FInputs.Add("Calculation Type", MEACalcTypeText(in.CalcType()));
   FInputs.Add("Retirement Plan", FContext.PlanName);
   if (Includes403b(in.CalcType())) {
-    FInputs.Add(kMEANonProfitPrompt, YesNo(in.EmployerNonProfit()));
-    FInputs.Add(kMEAAllows15YearPrompt, YesNo(in.Allows15YearCatchup()));
+    FInputs.Add(kMEANonProfitPrompt, YesNoText(in.EmployerNonProfit()));
+    FInputs.Add(kMEAAllows15YearPrompt, YesNoText(in.Allows15YearCatchup()));
     FInputs.Add("402(g) Limit Data");
     TMEAInput* excess = FInputs.Add("Total Prior Years Voluntary Contributions made in Excess of Previous Year Limits",
-                                    Money(in.Excess402gContrib().ToDouble()));
+                                    MEAMoneyText(in.Excess402gContrib().ToDouble()));
     excess->FIndent = true;
     excess->FFootnoteNumber = "*";
-    FInputs.Add("Employer Will Contribute to the 403(b) this Year", YesNo(in.EmployerContribsExcessFring()))
+    FInputs.Add("Employer Will Contribute to the 403(b) this Year", YesNoText(in.EmployerContribsExcessFring()))
         ->FIndent = true;
     if (in.EmployerContribsExcessFring())
-      FInputs.Add("Amount the Employer will Contribute this Year", Money(in.ExcessFringeToTSA().ToDouble()))
+      FInputs.Add("Amount the Employer will Contribute this Year", MEAMoneyText(in.ExcessFringeToTSA().ToDouble()))
           ->FIndent = true;
   }
   if (Includes457(in.CalcType())) {
-    FInputs.Add("457 Plan Allows Over-50 Catch-Up Election", YesNo(in.Four57HasCatchUp()));
-    if (in.Within3YearsOfNormalRetire()) FInputs.Add(kMEADoubleUpPrompt, YesNo(in.EEDoubleUpParticipation()));
+    FInputs.Add("457 Plan Allows Over-50 Catch-Up Election", YesNoText(in.Four57HasCatchUp()));
+    if (in.Within3YearsOfNormalRetire()) FInputs.Add(kMEADoubleUpPrompt, YesNoText(in.EEDoubleUpParticipation()));
   }
   if (!FContext.HasEmploymentHistory) {
     if (in.CalcEndOfYearYOS()) {
@@ -234,11 +233,11 @@ void TdmMEA::BuildInputs() {
   } else {
     FInputs.Add("Years of Service at the End of the Calculation Year", TrimmedValue(in.EndOfYearYOS(), 2));
   }
-  FInputs.Add("Pre-Tax Dollars Used This Year to Buy YOS", Money(in.PreTaxDollarsToBuyYOS().ToDouble()));
-  FInputs.Add(kMEAOwnerPrompt, Money(in.OwnerDCContrib().ToDouble()));
-  FInputs.Add("Include Benefits Package as Income", YesNo(in.IncludeBenefitPackageAsIncome()));
+  FInputs.Add("Pre-Tax Dollars Used This Year to Buy YOS", MEAMoneyText(in.PreTaxDollarsToBuyYOS().ToDouble()));
+  FInputs.Add(kMEAOwnerPrompt, MEAMoneyText(in.OwnerDCContrib().ToDouble()));
+  FInputs.Add("Include Benefits Package as Income", YesNoText(in.IncludeBenefitPackageAsIncome()));
   if (in.IncludeBenefitPackageAsIncome())
-    FInputs.Add("Value of Benefit Package", Money(in.BenePkgValue().ToDouble()));
+    FInputs.Add("Value of Benefit Package", MEAMoneyText(in.BenePkgValue().ToDouble()));
 }
 
 Variant TdmMEA::ItemValue(const TMEAPrintItems& aItems, int aIndex, std::string_view aField) const {
@@ -277,10 +276,10 @@ Variant TdmMEA::HistoricValue(int aIndex, std::string_view aField) const {
   const TMEA457HistoricComp& item = *F457_HistoricContrib.Items(aIndex);
   const std::string key = Key(aField);
   if (key == "YEAR") return item.FYear;
-  if (key == "LIMIT") return Money(item.FLimit);
-  if (key == "COMP") return item.FYear < 2002 ? Money(item.FComp) : std::string("N/A");
-  if (key == "CONTRIB") return Money(item.FContrib);
-  if (key == "UNUSED") return Money(item.Unused());
+  if (key == "LIMIT") return MEAMoneyText(item.FLimit);
+  if (key == "COMP") return item.FYear < 2002 ? MEAMoneyText(item.FComp) : std::string("N/A");
+  if (key == "CONTRIB") return MEAMoneyText(item.FContrib);
+  if (key == "UNUSED") return MEAMoneyText(item.Unused());
   return Variant::Null();
 }
 
@@ -331,9 +330,9 @@ Variant TdmMEA::ValuesValue(std::string_view aField) const {
   if (key == "403B_402GLIMIT") return w.Four03b_402gLimit();
   if (key == "BASICLIMIT") return w.BasicLimit();
   if (key == "457_MAC") return w.Four57_MAC();
-  if (key == "CATCHUPAMOUNT") return w.CatchupAmount() > 0 ? Money(w.CatchupAmount()) : std::string("N/A");
+  if (key == "CATCHUPAMOUNT") return w.CatchupAmount() > 0 ? MEAMoneyText(w.CatchupAmount()) : std::string("N/A");
   if (key == "457_DOUBLEUPLIMIT")
-    return in.Within3YearsOfNormalRetire() && in.EEDoubleUpParticipation() ? Money(w.Four57_DoubleUpLimit())
+    return in.Within3YearsOfNormalRetire() && in.EEDoubleUpParticipation() ? MEAMoneyText(w.Four57_DoubleUpLimit())
                                                                            : std::string("N/A");
   if (key == "MEAYEAR") return in.MEAYear();
   if (key == "LIMITSNOTE") return w.LimitsNote();

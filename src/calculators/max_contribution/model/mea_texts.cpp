@@ -7,6 +7,8 @@
 
 namespace kivu {
 
+std::string MEAMoneyText(double aValue) { return Format("%.0m", {aValue}); }
+
 std::string MEAPreviousLimitsNote() {
   return "Previous years limits include: $9,500 from 1987 through 1997, $10,000 for 1998 and 1999, $10,500 for "
          "2000 and 2001, $11,000 for 2002, $12,000 for 2003, $13,000 for 2004, $14,000 for 2005, $15,000 for "

@@ -17,6 +17,9 @@ inline constexpr const char* kMEAOwnerPrompt =
     "If the Employee is a 5% or More Control Owner of Another Entity and makes a Contribution to a Defined "
     "Contribution Plan enter the Amount of the Control Owners Contribution";
 
+// Money as the calculator shows it: whole dollars ("$1,235").
+std::string MEAMoneyText(double aValue);
+
 // The earlier 403(b) elective-deferral limits, through the last published year.
 std::string MEAPreviousLimitsNote();
 // The double-up rule note of a calculation year.

@@ -23,7 +23,6 @@ namespace kivu {
 
 namespace {
 
-constexpr const char* kColumn = "calcColumn";
 constexpr const char* kLoaded = "loadedValue";
 
 QString MoneyText(Currency aValue) { return QString::fromStdString(Format("%m", {aValue})); }

@@ -29,13 +29,6 @@
 
 namespace kivu {
 
-namespace {
-
-constexpr const char* kColumn = "calcColumn";
-constexpr const char* kCompanion = "companionOf";
-
-}  // namespace
-
 TframePayCalcs::TframePayCalcs(QWidget* aOwner, TPaycheckIllFor aPayIllFor, const TPaycheckCalcs& aCalcs)
     : TframePayBaseDataFrame(aOwner, aCalcs), FPayIllFor(aPayIllFor) {
   setObjectName("framePayCalcs");

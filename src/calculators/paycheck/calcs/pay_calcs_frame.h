@@ -173,6 +173,11 @@ protected:
   bool eventFilter(QObject* aWatched, QEvent* aEvent) override;
 
 private:
+  // The dynamic properties of the frame's widgets: the proposal an editor
+  // belongs to, and the items a row's button stands for.
+  static constexpr const char* kColumn = "calcColumn";
+  static constexpr const char* kCompanion = "companionOf";
+
   struct TRow {
     QLabel* Caption = nullptr;
     QLabel* Curr = nullptr;

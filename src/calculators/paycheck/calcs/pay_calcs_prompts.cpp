@@ -34,9 +34,7 @@ namespace kivu {
 
 namespace {
 
-constexpr const char* kCompanion = "companionOf";
-
-QString MoneyText(Currency aValue) { return QString::fromStdString(Format("%m", {aValue})); }
+QString CurrencyText(Currency aValue) { return QString::fromStdString(Format("%m", {aValue})); }
 
 }  // namespace
 
@@ -351,7 +349,7 @@ void TframePayCalcs::AssignLocalTaxValues(TPaycheckCalcColumn aColumn, TPaycheck
   const std::vector<QLabel*>& labels = FlstLocalTaxLbls[aColumn];
   for (std::size_t i = 0; i < labels.size() && i < FLocalTaxIndexes.size(); ++i) {
     const int index = FLocalTaxIndexes[i];
-    labels[i]->setText(index < aPaycheck.LocalTaxes().Count() ? MoneyText(aPaycheck.LocalTaxes().Items(index).Tax())
+    labels[i]->setText(index < aPaycheck.LocalTaxes().Count() ? CurrencyText(aPaycheck.LocalTaxes().Items(index).Tax())
                                                               : QString("N/A"));
   }
 }

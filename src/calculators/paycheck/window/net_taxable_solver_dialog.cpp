@@ -15,14 +15,13 @@
 #include "plans/tax/tax_tables.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/editors.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
 
 const char* const kNotAvailable = "N/A";
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 // Raises the loading counter for a scope.
 struct TLoadingScope {

@@ -26,6 +26,7 @@
 #include "reports/pipeline/pipeline.h"
 #include "reports/engine/report_graphics.h"
 #include "reports/records/report_catalogue.h"
+#include "shared/scoped_count.h"
 #include "shared/text_utils.h"
 #include "ui/error_msgs/error_msgs_form.h"
 #include "ui/framework/capture_list.h"
@@ -36,12 +37,6 @@
 namespace kivu {
 
 namespace {
-
-struct TLoading {
-  int& Count;
-  explicit TLoading(int& aCount) : Count(aCount) { ++Count; }
-  ~TLoading() { --Count; }
-};
 
 TDBActBaseOption* OptionAt(const QComboBox& aBox, int aIndex) {
   return aIndex < 0 || aIndex >= aBox.count()

@@ -34,7 +34,7 @@ const char* const kMonths[] = {"January", "February", "March",     "April",   "M
 const char* const kLifeExpectMethods[] = {"IRS Tables", "IRS Tables plus Years", "Specified Age", "Percentile"};
 const char* const kLifeExpectSections[] = {"PMAX_ClientLifeExpect", "PMAX_SpouseLifeExpect"};
 
-QGroupBox* Group(QWidget* aPage, QVBoxLayout* aLayout, const char* aTitle) {
+QGroupBox* LaidOutGroup(QWidget* aPage, QVBoxLayout* aLayout, const char* aTitle) {
   QGroupBox* g = pmax_page::Group(aPage, aTitle);
   aLayout->addWidget(g);
   return g;
@@ -53,7 +53,7 @@ TfrmPMaxDataPersonal::TfrmPMaxDataPersonal(QWidget* aOwner, TdmPMaxCalcs* aCalcs
   setObjectName("frmPMaxDataPersonal");
   if (FdmPMData) FPensionRow = std::make_unique<kui::DBFieldDataSet>(FdmPMData->dsqPension());
   auto* page = new QVBoxLayout(this);
-  QGroupBox* personal = Group(this, page, "Personal Information");
+  QGroupBox* personal = LaidOutGroup(this, page, "Personal Information");
   FDOB = Add<kui::DateEdit>(personal, "dteDOB", "Date of Birth");
   FSpouseDOB = Add<kui::DateEdit>(personal, "dteSpousesDOB", "Spouse's DOB");
   for (kui::DateEdit* d : {FDOB, FSpouseDOB}) {
@@ -78,13 +78,13 @@ TfrmPMaxDataPersonal::TfrmPMaxDataPersonal(QWidget* aOwner, TdmPMaxCalcs* aCalcs
       ReportExits(v);
     }
   }
-  QGroupBox* income = Group(this, page, "Current Income");
+  QGroupBox* income = LaidOutGroup(this, page, "Current Income");
   FPaycheck = Money(income, "dbcurPaycheckIncome", "Income per Pay Period", 0, 999999.99, ",0.00;-,0.00");
   FPayPerYear = Add<kui::SpinEdit>(income, "dbspnPayPerYear", "Pay per Year");
   FPayPerYear->Properties().MinValue = 1;
   FPayPerYear->Properties().MaxValue = 52;
   FRaises = Money(income, "dbcurAnnualRaise", "Annual Raise", 0, 100, ",0.00%;-,0.00%");
-  QGroupBox* retirement = Group(this, page, "Retirement");
+  QGroupBox* retirement = LaidOutGroup(this, page, "Retirement");
   FRetireAge = Add<kui::SpinEdit>(retirement, "spnRetireAge", "Retirement Age");
   FRetireMonth = Add<QComboBox>(retirement, "icbRetireMonth", "Retirement Month");
   for (int m = 1; m <= 12; ++m) FRetireMonth->addItem(QString::fromUtf8(kMonths[m - 1]), m);

@@ -25,10 +25,12 @@
 #include "reports/pipeline/pipeline.h"
 #include "reports/records/report_catalogue.h"
 #include "shared/rtl/format.h"
+#include "shared/scoped_count.h"
 #include "ui/framework/capture_list.h"
 #include "ui/framework/dock_site.h"
 #include "ui/framework/editors.h"
 #include "ui/framework/message_sink.h"
+#include "ui/framework/qt_text.h"
 #include "ui/framework/wait_cursor.h"
 #include "gap/print/gap_print_config.h"
 
@@ -39,8 +41,6 @@ namespace {
 // Set by Display, cleared when the page goes: Pension Max reports print
 // only once the page was shown (unless the settings allow them always).
 bool PMaxPageShown = false;
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 TRetirePerson* RetirePersonOf(const TRetireCalcs* aCalcs, TClientSpouse aCS) {
   if (!aCalcs || aCS > aCalcs->HighCS()) return nullptr;
@@ -77,13 +77,6 @@ int DataOf(const QComboBox& aBox, int aDefault) {
   const QVariant v = aBox.currentData();
   return v.isValid() ? v.toInt() : aDefault;
 }
-
-// Raises a nesting count for a scope.
-struct TLoading {
-  int& Count;
-  explicit TLoading(int& aCount) : Count(aCount) { ++Count; }
-  ~TLoading() { --Count; }
-};
 
 }  // namespace
 

@@ -225,10 +225,10 @@ void TframePMaxCashFlowChart::PlaceTools(const QSizeF& aSize, double aMaxWidth) 
     if (!m.Active) continue;
     charts::ChartPen pen;
     pen.Width = 1;
-    if (i == 0) pen.Color = RGBColor(kPMaxRedLineColor);
-    else if (i == 1) pen.Color = RGBColor(kPMaxGreenLineColor);
+    if (i == 0) pen.Color = ColorOfRGB(kPMaxRedLineColor);
+    else if (i == 1) pen.Color = ColorOfRGB(kPMaxGreenLineColor);
     else {
-      pen.Color = RGBColor(kPMaxEventLineColor);
+      pen.Color = ColorOfRGB(kPMaxEventLineColor);
       pen.Style = Qt::DotLine;
     }
     chart.AddColorLine({charts::AxisId::Bottom, m.X, pen});

@@ -75,9 +75,9 @@ void TframePMaxCostOfOptionChart::UpdateCalcs() {
   const int colors[3] = {kOption1Color, kOption2Color, kAccumDiffColor};
   for (int i = 0; i < 3; ++i) {
     series[i]->Clear();
-    series[i]->Color = RGBColor(colors[i]);
+    series[i]->Color = ColorOfRGB(colors[i]);
   }
-  series[2]->Style.Pen.Color = RGBColor(kAccumDiffColor);
+  series[2]->Style.Pen.Color = ColorOfRGB(kAccumDiffColor);
   const TClientSpouse cs = FPrinting && dmPMaxPrinting() ? dmPMaxPrinting()->PrintingPerson() : CSActive();
   TPMaxPerson* person = Person(cs);
   FData = person ? BuildCostOfOptionChart(*person) : TPMaxCostOfOptionChartData{};

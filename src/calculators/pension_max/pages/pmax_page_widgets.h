@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calculators/pension_max/pages/pmax_chart_data.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 namespace kui {
@@ -19,11 +20,10 @@ class Series;
 
 namespace pmax_pages {
 
-inline QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 // A chart note's text: its carriage returns as line breaks.
 inline QString NoteText(const std::string& aText) { return Q(aText).replace('\r', '\n'); }
 // An RGB value (0xRRGGBB) as a colour.
-inline QColor RGBColor(int aRGB) { return QColor((aRGB >> 16) & 0xFF, (aRGB >> 8) & 0xFF, aRGB & 0xFF); }
+inline QColor ColorOfRGB(int aRGB) { return QColor((aRGB >> 16) & 0xFF, (aRGB >> 8) & 0xFF, aRGB & 0xFF); }
 
 inline constexpr char kMoneyFormat[] = "$,0;($,0)";
 inline constexpr char kPenniesFormat[] = "$,0.00;($,0.00)";

@@ -7,6 +7,7 @@
 #include "calculators/pension_max/model/pmax_person.h"
 #include "calculators/pension_max/print/pmax_calcs_report.h"
 #include "calculators/pension_max/print/pmax_letter_persons.h"
+#include "calculators/pension_max/print/pmax_report_fields.h"
 #include "gap_core/settings/pension_max_config.h"
 #include "pension/db_account.h"
 #include "pension/db_act_options.h"
@@ -21,16 +22,6 @@ namespace kivu {
 namespace {
 
 using report::FieldType;
-
-report::FieldDef Str(const char* aName) { return {aName, FieldType::String}; }
-report::FieldDef Memo(const char* aName) { return {aName, FieldType::Memo}; }
-report::FieldDef Int(const char* aName) { return {aName, FieldType::Integer}; }
-report::FieldDef Money(const char* aName) { return {aName, FieldType::Currency}; }
-report::FieldDef Flag(const char* aName) { return {aName, FieldType::Boolean}; }
-report::FieldDef Dbl(const char* aName) { return {aName, FieldType::Double}; }
-report::FieldDef Date(const char* aName) { return {aName, FieldType::DateTime}; }
-
-Variant CSValue(TClientSpouse aCS) { return Variant(static_cast<int>(aCS)); }
 
 // aLimit: how many to replace, 0 for all; the inserted text is not searched.
 std::string ReplaceEvery(std::string aText, std::string_view aFrom, const std::string& aTo, int aLimit = 0) {

@@ -21,9 +21,6 @@
 
 namespace kivu {
 
-using pmax_letter::MoneyText;
-using pmax_letter::PercentText;
-
 TdmPMaxPrinting::TdmPMaxPrinting(TPensionMaxCalcs& aCalcs, const IPMaxLetterPersons* aPersons)
     : FPMCalcs(aCalcs), FPersons(aPersons), FTexts(PMaxLetterTexts()) {
   TConfig* config = GetConfig();
@@ -141,9 +138,9 @@ void TdmPMaxPrinting::SetPersonVariables(TPMaxPerson& aPerson) {
   f.SetValue("%PensionPlanNameShort%", planShort);
   f.SetValue("%Pg4Plan%", pmax_letter::Pg4PlanWord(planShort));
   f.SetValue("%Option1Name%", option1.Name());
-  f.SetValue("%Option1IncomeBoth%", MoneyText(option1.MonthlyValue()));
-  f.SetValue("%Option1IncomeClient%", MoneyText(option1.ClientValue()));
-  f.SetValue("%Option1IncomeSpouse%", MoneyText(option1.SpouseValue()));
+  f.SetValue("%Option1IncomeBoth%", pmax_letter::MoneyText(option1.MonthlyValue()));
+  f.SetValue("%Option1IncomeClient%", pmax_letter::MoneyText(option1.ClientValue()));
+  f.SetValue("%Option1IncomeSpouse%", pmax_letter::MoneyText(option1.SpouseValue()));
   const bool option1Survivor = option1.SpouseValue() > Currency();
   f.SetValue("%Option1SurvivorBenefitIncomeDescrip%",
              f.Literal(option1Survivor
@@ -154,29 +151,31 @@ void TdmPMaxPrinting::SetPersonVariables(TPMaxPerson& aPerson) {
   f.SetValue("%HigherBenefitText%",
              option1Survivor ? "higher survivor benefit income" : "lifetime income for your spouse");
   f.SetValue("%Option2Name%", option2.Name());
-  f.SetValue("%Option2IncomeBoth%", MoneyText(option2.MonthlyValue()));
-  f.SetValue("%Option2IncomeBothReduce%", MoneyText(selected.MonthlyCost));
-  f.SetValue("%Option2IncomeClient%", MoneyText(option2.ClientValue()));
-  f.SetValue("%Option2IncomeSpouse%", MoneyText(option2.SpouseValue()));
-  f.SetValue("%TaxRate%", PercentText(engine.TaxBracket()));
+  f.SetValue("%Option2IncomeBoth%", pmax_letter::MoneyText(option2.MonthlyValue()));
+  f.SetValue("%Option2IncomeBothReduce%", pmax_letter::MoneyText(selected.MonthlyCost));
+  f.SetValue("%Option2IncomeClient%", pmax_letter::MoneyText(option2.ClientValue()));
+  f.SetValue("%Option2IncomeSpouse%", pmax_letter::MoneyText(option2.SpouseValue()));
+  f.SetValue("%TaxRate%", pmax_letter::PercentText(engine.TaxBracket()));
   const Currency gridPreTax = pmax_letter::Times(option2.SpouseValue(), m);
-  f.SetValue("%GridOption2PreTaxIncome%", MoneyText(gridPreTax));
-  f.SetValue("%GridOption2AfterTaxIncome%", MoneyText(pmax_letter::AfterTax(gridPreTax, engine.TaxBracket())));
+  f.SetValue("%GridOption2PreTaxIncome%", pmax_letter::MoneyText(gridPreTax));
+  f.SetValue("%GridOption2AfterTaxIncome%",
+             pmax_letter::MoneyText(pmax_letter::AfterTax(gridPreTax, engine.TaxBracket())));
   if (engine.AnnutizeAct()) {
-    f.SetValue("%GridPreTaxAnnuity%", MoneyText(pmax_letter::Times(need.MonthlyPreTaxAnnuity, m)));
-    f.SetValue("%ExclusionRatio%", PercentText(need.ExclusionRatio));
-    f.SetValue("%GridAfterTaxAnnuity%", MoneyText(pmax_letter::Times(need.MonthlyAfterTaxAnnuityWithExclusion, m)));
+    f.SetValue("%GridPreTaxAnnuity%", pmax_letter::MoneyText(pmax_letter::Times(need.MonthlyPreTaxAnnuity, m)));
+    f.SetValue("%ExclusionRatio%", pmax_letter::PercentText(need.ExclusionRatio));
+    f.SetValue("%GridAfterTaxAnnuity%",
+               pmax_letter::MoneyText(pmax_letter::Times(need.MonthlyAfterTaxAnnuityWithExclusion, m)));
     f.SetValue("%GridAfterTaxAnnuityNoExlcusion%",
-               MoneyText(pmax_letter::Times(need.MonthlyAfterTaxAnnuityNoExclusion, m)));
+               pmax_letter::MoneyText(pmax_letter::Times(need.MonthlyAfterTaxAnnuityNoExclusion, m)));
     f.SetValue("%ExclusionExpireDate%", FormatDateTime("mmmm yyyy", need.ExclusionExpireDate));
     const bool notIncluded = need.SpouseMonths.IsEmpty() ||
                              need.ExclusionExpireDate >= need.SpouseMonths[need.SpouseMonths.Count() - 1]->Date;
     f.SetValue("%GridAfterTaxAnnuityNoExclusionNotIncluded%",
                notIncluded ? ", which is not included in the values below" : "");
   }
-  f.SetValue("%SideFundROR%", PercentText(engine.PayoutMethod() == pmpmInterest ? engine.ManualPayoutRate()
-                                                                                  : engine.SideFundRate()));
-  f.SetValue("%SideFundFinalBalance%", MoneyText(need.FinalSideFundBalance()));
+  f.SetValue("%SideFundROR%", pmax_letter::PercentText(engine.PayoutMethod() == pmpmInterest ? engine.ManualPayoutRate()
+                                                                                             : engine.SideFundRate()));
+  f.SetValue("%SideFundFinalBalance%", pmax_letter::MoneyText(need.FinalSideFundBalance()));
   f.SetValue("%SpouseEndingAge%", std::to_string(static_cast<int>(need.SpouseFinalAge())));
   const bool popsUp = option2.ClientValuePopsUpToPrimary();
   f.SetValue("%Pg4Option2ClientCostDescrtip%",
@@ -184,7 +183,7 @@ void TdmPMaxPrinting::SetPersonVariables(TPMaxPerson& aPerson) {
                       "select a different beneficiary)"
                     : "the income does not return to the original value\xE2\x80\x94you still have to "
                       "\xE2\x80\x9Cpay for\xE2\x80\x9D having selected the survivor benefit option");
-  f.SetValue("%LifetimeCost%", MoneyText(selected.LifetimeCost));
+  f.SetValue("%LifetimeCost%", pmax_letter::MoneyText(selected.LifetimeCost));
   f.SetValue("%HigherHighest%", option1.IsHighestMonthlyValue() ? "the highest" : "a higher");
   f.SetValue("%AndIfYouOutlive%", popsUp ? ""
                                          : "\xE2\x80\x94" "and if you outlive your spouse, your income will remain at "

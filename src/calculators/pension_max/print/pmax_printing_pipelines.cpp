@@ -4,6 +4,7 @@
 #include <map>
 
 #include "calculators/pension_max/print/pmax_printing.h"
+#include "calculators/pension_max/print/pmax_report_fields.h"
 #include "gap_core/settings/pension_max_config.h"
 #include "shared/text_utils.h"
 
@@ -16,11 +17,9 @@ using report::FieldType;
 constexpr std::int64_t kLineColor = 8421504;  // grey, 808080
 
 template <class List>
-auto* ItemAt(const List& aList, int aIndex) {
+auto* ListItemAt(const List& aList, int aIndex) {
   return aIndex >= 0 && aIndex < aList.Count() ? aList[aIndex] : nullptr;
 }
-
-Variant CSValue(TClientSpouse aCS) { return Variant(static_cast<int>(aCS)); }
 
 Variant PersonStringValue(const TPMaxPersonString* aItem, std::string_view aField) {
   if (!aItem) return {};
@@ -110,13 +109,6 @@ const std::map<std::string, TContentField>& ContentFields() {
   }();
   return kFields;
 }
-
-report::FieldDef Str(const char* aName) { return {aName, FieldType::String}; }
-report::FieldDef Memo(const char* aName) { return {aName, FieldType::Memo}; }
-report::FieldDef Int(const char* aName) { return {aName, FieldType::Integer}; }
-report::FieldDef Money(const char* aName) { return {aName, FieldType::Currency}; }
-report::FieldDef Flag(const char* aName) { return {aName, FieldType::Boolean}; }
-report::FieldDef Dbl(const char* aName) { return {aName, FieldType::Double}; }
 
 std::vector<report::FieldDef> ConfigFields() {
   std::vector<report::FieldDef> fields;
@@ -312,29 +304,29 @@ Variant TdmPMaxPrinting::plPenMaxContentGetFieldValue(std::string_view aFieldNam
 
 Variant TdmPMaxPrinting::plPenMaxPg2ObjectivesGetFieldValue(std::string_view aFieldName) const {
   const int n = Pipe("plPenMaxPg2Objectives").RecordIndex();
-  const TPMaxPersonString* item = ItemAt(FPg2Objectives, n);
+  const TPMaxPersonString* item = ListItemAt(FPg2Objectives, n);
   if (item && SameText(aFieldName, "Letter")) return Variant(std::string(1, static_cast<char>('a' + n % 7)));
   return PersonStringValue(item, aFieldName);
 }
 
 Variant TdmPMaxPrinting::plPenMaxPg5AdvGetFieldValue(std::string_view aFieldName) const {
-  return PersonStringValue(ItemAt(FPg5Advantages, Pipe("plPenMaxPg5Adv").RecordIndex()), aFieldName);
+  return PersonStringValue(ListItemAt(FPg5Advantages, Pipe("plPenMaxPg5Adv").RecordIndex()), aFieldName);
 }
 
 Variant TdmPMaxPrinting::plPenMaxPg5DisGetFieldValue(std::string_view aFieldName) const {
-  return PersonStringValue(ItemAt(FPg5Disadvantages, Pipe("plPenMaxPg5Dis").RecordIndex()), aFieldName);
+  return PersonStringValue(ListItemAt(FPg5Disadvantages, Pipe("plPenMaxPg5Dis").RecordIndex()), aFieldName);
 }
 
 Variant TdmPMaxPrinting::plPenMaxPg5RisksGetFieldValue(std::string_view aFieldName) const {
-  return PersonStringValue(ItemAt(FPg5Risks, Pipe("plPenMaxPg5Risks").RecordIndex()), aFieldName);
+  return PersonStringValue(ListItemAt(FPg5Risks, Pipe("plPenMaxPg5Risks").RecordIndex()), aFieldName);
 }
 
 Variant TdmPMaxPrinting::plPenMaxPg7ColumnDescipsGetFieldValue(std::string_view aFieldName) const {
-  return PersonStringValue(ItemAt(FPg7ColumnDescrip, Pipe("plPenMaxPg7ColumnDescips").RecordIndex()), aFieldName);
+  return PersonStringValue(ListItemAt(FPg7ColumnDescrip, Pipe("plPenMaxPg7ColumnDescips").RecordIndex()), aFieldName);
 }
 
 Variant TdmPMaxPrinting::plPenMaxPg6CostOfOptionGetFieldValue(std::string_view aFieldName) const {
-  const TPMaxCostOfOptionYear* row = ItemAt(FPg6CostOfOptionYears, Pipe("plPenMaxPg6CostOfOption").RecordIndex());
+  const TPMaxCostOfOptionYear* row = ListItemAt(FPg6CostOfOptionYears, Pipe("plPenMaxPg6CostOfOption").RecordIndex());
   if (!row) return {};
   if (SameText(aFieldName, "CS_ID")) return CSValue(row->CS);
   if (SameText(aFieldName, "Year")) return Variant(row->Year);
@@ -347,7 +339,7 @@ Variant TdmPMaxPrinting::plPenMaxPg6CostOfOptionGetFieldValue(std::string_view a
 
 Variant TdmPMaxPrinting::plPMaxYearsInterestGetFieldValue(std::string_view aFieldName) const {
   const int n = Pipe("plPMaxYearsInterest").RecordIndex();
-  const TPMaxInterestYear* y = ItemAt(FPg7YearsInterest, n);
+  const TPMaxInterestYear* y = ListItemAt(FPg7YearsInterest, n);
   if (!y) return {};
   if (SameText(aFieldName, "YEAR_ID")) return Variant(n);
   if (SameText(aFieldName, "CS_ID")) return CSValue(y->CS);
@@ -369,7 +361,7 @@ Variant TdmPMaxPrinting::plPMaxYearsInterestGetFieldValue(std::string_view aFiel
 
 Variant TdmPMaxPrinting::plPMaxYearsAnnuityGetFieldValue(std::string_view aFieldName) const {
   const int n = Pipe("plPMaxYearsAnnuity").RecordIndex();
-  const TPMaxAnnuityYear* y = ItemAt(FPg7YearsAnnuity, n);
+  const TPMaxAnnuityYear* y = ListItemAt(FPg7YearsAnnuity, n);
   if (!y) return {};
   if (SameText(aFieldName, "YEAR_ID")) return Variant(n);
   if (SameText(aFieldName, "CS_ID")) return CSValue(y->CS);
@@ -402,15 +394,15 @@ Variant EventValue(const TPMaxYearEvent* aEvent, std::string_view aField) {
 }  // namespace
 
 Variant TdmPMaxPrinting::plPMaxYearsInterestEventGetFieldValue(std::string_view aFieldName) const {
-  return EventValue(ItemAt(FPg7YearInterestEvents, Pipe("plPMaxYearsInterestEvent").RecordIndex()), aFieldName);
+  return EventValue(ListItemAt(FPg7YearInterestEvents, Pipe("plPMaxYearsInterestEvent").RecordIndex()), aFieldName);
 }
 
 Variant TdmPMaxPrinting::plPMaxYearsAnnuityEventGetFieldValue(std::string_view aFieldName) const {
-  return EventValue(ItemAt(FPg7YearAnnuityEvents, Pipe("plPMaxYearsAnnuityEvent").RecordIndex()), aFieldName);
+  return EventValue(ListItemAt(FPg7YearAnnuityEvents, Pipe("plPMaxYearsAnnuityEvent").RecordIndex()), aFieldName);
 }
 
 Variant TdmPMaxPrinting::plPenMaxCostAnalysisItemsGetFieldValue(std::string_view aFieldName) const {
-  const TPMCostAnalysisItem* item = ItemAt(FCostAnalysisItems, Pipe("plPenMaxCostAnalysisItems").RecordIndex());
+  const TPMCostAnalysisItem* item = ListItemAt(FCostAnalysisItems, Pipe("plPenMaxCostAnalysisItems").RecordIndex());
   if (!item) return {};
   if (SameText(aFieldName, "CS_ID")) return CSValue(item->CS);
   if (SameText(aFieldName, "Caption")) return Variant(item->Caption);

@@ -12,9 +12,6 @@
 
 namespace kivu {
 
-using pmax_letter::MoneyText;
-using pmax_letter::PercentText;
-
 void TdmPMaxPrinting::BuildCostOfOptionYears(TPMaxPerson& aPerson) {
   const int first = FPg6CostOfOptionYears.Count();
   for (const TPMaxBothYear* year : aPerson.Options().SelectedOption()->InsNeeded.BothYears)
@@ -124,20 +121,21 @@ void TdmPMaxPrinting::BuildCostAnalysis(TPMaxPerson& aPerson, TPMaxContent& aCon
     std::string Value1, Value2;
   };
   const Row rows[] = {
-      {"Pre-Retirement Death Benefit", "Varies by Plan", MoneyText(total)},
-      {"Current Insurance Available", "N/A", MoneyText(v.LifeInsCurrLifeIns)},
-      {"Net Increase in Insurance", "N/A", MoneyText(increase > Currency() ? increase : Currency())},
-      {"Pre-Retirement Monthly Cost", "N/A", MoneyText(v.LifeInsPreReitreMonthlyCost)},
-      {"Monthly Cost at Retirement", firstYear ? MoneyText(firstYear->MonthyDiff) : "N/A",
-       MoneyText(v.LifeInsRetireMonthlyCost)},
-      {"Annual Cost at Retirement", firstYear ? MoneyText(firstYear->AnnualDiff()) : "N/A",
-       MoneyText(pmax_letter::Times(v.LifeInsRetireMonthlyCost, 12))},
+      {"Pre-Retirement Death Benefit", "Varies by Plan", pmax_letter::MoneyText(total)},
+      {"Current Insurance Available", "N/A", pmax_letter::MoneyText(v.LifeInsCurrLifeIns)},
+      {"Net Increase in Insurance", "N/A", pmax_letter::MoneyText(increase > Currency() ? increase : Currency())},
+      {"Pre-Retirement Monthly Cost", "N/A", pmax_letter::MoneyText(v.LifeInsPreReitreMonthlyCost)},
+      {"Monthly Cost at Retirement", firstYear ? pmax_letter::MoneyText(firstYear->MonthyDiff) : "N/A",
+       pmax_letter::MoneyText(v.LifeInsRetireMonthlyCost)},
+      {"Annual Cost at Retirement", firstYear ? pmax_letter::MoneyText(firstYear->AnnualDiff()) : "N/A",
+       pmax_letter::MoneyText(pmax_letter::Times(v.LifeInsRetireMonthlyCost, 12))},
       {"Number of Years to Pay at Retirement", popup ? "Spouse's Life" : "Lifetime",
        TrimmedValue(v.LifeInsYearsToPayAtRetire, 2) + " years"},
-      {"Cash Value at Retirement", "$0", MoneyText(v.LifeInsRetireCashValue)},
-      {"Cash Value 10 Years After Retirement", "$0", MoneyText(v.LifeInsCashValueRetirePlus10)},
-      {"Expected Lifetime Cost", MoneyText(selected.LifetimeCost), MoneyText(v.LifeInsLifeExpectCost)},
-      {"Cash Value at Life Expectancy", "$0", MoneyText(v.LifeInsCashValueAtLifeExpect)},
+      {"Cash Value at Retirement", "$0", pmax_letter::MoneyText(v.LifeInsRetireCashValue)},
+      {"Cash Value 10 Years After Retirement", "$0", pmax_letter::MoneyText(v.LifeInsCashValueRetirePlus10)},
+      {"Expected Lifetime Cost", pmax_letter::MoneyText(selected.LifetimeCost),
+       pmax_letter::MoneyText(v.LifeInsLifeExpectCost)},
+      {"Cash Value at Life Expectancy", "$0", pmax_letter::MoneyText(v.LifeInsCashValueAtLifeExpect)},
   };
   bool first = true;
   for (const Row& row : rows) {

@@ -4,6 +4,7 @@
 
 #include "calculators/roth_conversion/model/roth_analysis_calc.h"
 #include "calculators/roth_conversion/model/roth_conversion_setup.h"
+#include "calculators/roth_conversion/model/roth_texts.h"
 #include "model/tax/federal_tax_tables.h"
 #include "shared/amount_texts.h"
 #include "shared/rtl/format.h"
@@ -14,8 +15,6 @@ namespace kivu {
 namespace {
 
 std::string Key(std::string_view aField) { return UpperCase(aField); }
-std::string Money(Currency aValue) { return Format("%.0m", {aValue}); }
-const char* const kNA = "N/A";
 
 // Rates as the prompts show them: at most the given decimals, then "%".
 std::string Percent(double aValue, int aDecimals) { return TrimmedPercent(aValue, aDecimals); }
@@ -110,25 +109,25 @@ Variant TdmRothCalcs::DataValue(std::string_view aField) const {
 Variant TdmRothCalcs::CalcsValue(std::string_view aField) const {
   const TRothConversionResults& r = FCalcs.Results();
   const std::string key = Key(aField);
-  if (key == "PRECONVERTIRA") return Money(r.CurrentIRA);
-  if (key == "PRECONVERTNONQUAL") return Money(r.CurrentNonQualBalance);
-  if (key == "PRECONVERTTAXATION" || key == "PRECONVERTROTH") return kNA;
-  if (key == "CONVERTIRA") return Money(r.ConvertedIRA);
-  if (key == "CONVERTNONQUAL") return Money(r.ConvertedNonQualified);
-  if (key == "CONVERTTAXATION") return Money(r.ConvertedTaxesToday);
-  if (key == "CONVERTROTH") return Money(r.ConvertedRoth);
-  if (key == "FUTURENONCONVIRARMD") return Money(r.TotalIRARMD);
-  if (key == "FUTURENONCONVIRA") return Money(r.FutureNonConvertIRA);
-  if (key == "FUTURENONCONVROTH") return kNA;
-  if (key == "FUTURENONCONVTAXATION") return Money(r.FutureNonConvertTaxes);
-  if (key == "FUTURENONCONVNONQUAL") return Money(r.FutureNonConvertNonQual);
-  if (key == "FUTURECONVERTIRA" || key == "FUTURECONVERTNONQUAL" || key == "FUTURECONVERTTAXATION") return kNA;
-  if (key == "FUTURECONVERTROTH") return Money(r.FutureConvertRoth);
-  if (key == "TOTALPRECONVERT") return Money(r.TotalCurrent);
-  if (key == "TOTALCONVERT") return Money(r.TotalConverted);
+  if (key == "PRECONVERTIRA") return RothMoneyText(r.CurrentIRA);
+  if (key == "PRECONVERTNONQUAL") return RothMoneyText(r.CurrentNonQualBalance);
+  if (key == "PRECONVERTTAXATION" || key == "PRECONVERTROTH") return kRothNA;
+  if (key == "CONVERTIRA") return RothMoneyText(r.ConvertedIRA);
+  if (key == "CONVERTNONQUAL") return RothMoneyText(r.ConvertedNonQualified);
+  if (key == "CONVERTTAXATION") return RothMoneyText(r.ConvertedTaxesToday);
+  if (key == "CONVERTROTH") return RothMoneyText(r.ConvertedRoth);
+  if (key == "FUTURENONCONVIRARMD") return RothMoneyText(r.TotalIRARMD);
+  if (key == "FUTURENONCONVIRA") return RothMoneyText(r.FutureNonConvertIRA);
+  if (key == "FUTURENONCONVROTH") return kRothNA;
+  if (key == "FUTURENONCONVTAXATION") return RothMoneyText(r.FutureNonConvertTaxes);
+  if (key == "FUTURENONCONVNONQUAL") return RothMoneyText(r.FutureNonConvertNonQual);
+  if (key == "FUTURECONVERTIRA" || key == "FUTURECONVERTNONQUAL" || key == "FUTURECONVERTTAXATION") return kRothNA;
+  if (key == "FUTURECONVERTROTH") return RothMoneyText(r.FutureConvertRoth);
+  if (key == "TOTALPRECONVERT") return RothMoneyText(r.TotalCurrent);
+  if (key == "TOTALCONVERT") return RothMoneyText(r.TotalConverted);
   // Before the tax due when the IRA is finally distributed.
-  if (key == "TOTALFUTURENONCONVERT") return Money(r.TotalFutureNonConvert);
-  if (key == "TOTALFUTURECONVERT") return Money(r.TotalFutureConverted);
+  if (key == "TOTALFUTURENONCONVERT") return RothMoneyText(r.TotalFutureNonConvert);
+  if (key == "TOTALFUTURECONVERT") return RothMoneyText(r.TotalFutureConverted);
   return Variant::Null();
 }
 
@@ -209,13 +208,15 @@ void TdmRothCalcs::FillPrompts() {
   FPrompts.AddHeader("Data");
   FPrompts.Add("Client's DOB", DateToStr(c.DOB()));
   FPrompts.AddSubHeader("Account Information", "");
-  FPrompts.Add("Amount for Roth Conversion", Money(c.IRABalance));
-  if (c.NonDeductibleBalance > Currency(0)) FPrompts.Add("Non-Deductible IRA Balance", Money(c.NonDeductibleBalance));
+  FPrompts.Add("Amount for Roth Conversion", RothMoneyText(c.IRABalance));
+  if (c.NonDeductibleBalance > Currency(0))
+    FPrompts.Add("Non-Deductible IRA Balance", RothMoneyText(c.NonDeductibleBalance));
   FPrompts.Add("Number of Accumulation Years", std::to_string(c.GrowthYears));
   if (c.ShowConvertBonus && c.RothBonus > 0) FPrompts.Add("Single Premium Conversion Bonus", Percent(c.RothBonus, 1));
   FPrompts.Add("Conversion Method", RothConversionTimePeriodCaption(c.ConvertTimePeriod));
   if (c.ConvertTimePeriod == rctpNumYears) FPrompts.Add("Number of Years to Convert", std::to_string(c.ConvertYears));
-  else if (c.ConvertTimePeriod == rctpAnnualAmt) FPrompts.Add("Annual Amount to Convert", Money(c.ConvertValue));
+  else if (c.ConvertTimePeriod == rctpAnnualAmt)
+    FPrompts.Add("Annual Amount to Convert", RothMoneyText(c.ConvertValue));
   FPrompts.AddSubHeader("Federal & State Marginal Taxes", "");
   if (FSetupRoth.ShowTaxesPaidBy) FPrompts.Add("Taxes Paid By", RothConversionTaxesPaidByCaption(c.TaxesPaidBy));
   if (c.TaxesPaidBy == rctpbIRADist)
@@ -226,10 +227,10 @@ void TdmRothCalcs::FillPrompts() {
   } else {
     FPrompts.Add("Federal Tax Table", FederalTaxTableDescription(c.FedTaxTblID));
     FPrompts.Add("Annual Increase in Tax Table", Percent(c.FedTaxTierCOLA, 2));
-    FPrompts.Add("Current Calendar Year Adjusted Gross Income (AGI)", Money(c.AGI));
-    FPrompts.Add("Standard Deduction", Money(c.StandardDeduction(0)));
+    FPrompts.Add("Current Calendar Year Adjusted Gross Income (AGI)", RothMoneyText(c.AGI));
+    FPrompts.Add("Standard Deduction", RothMoneyText(c.StandardDeduction(0)));
     FPrompts.Add("Taxable Income before the Conversion (AGI less the Standard Deduction)",
-                 Money(c.TaxableIncome(0)));
+                 RothMoneyText(c.TaxableIncome(0)));
     FPrompts.Add("Annual Increase in AGI", Percent(c.AGICOLA, 2));
     FPrompts.Add("Marginal State Tax Bracket", Percent(c.StateTxBracket, 2));
   }
@@ -246,14 +247,17 @@ void TdmRothCalcs::FillCompareGrid() {
   F4ciCompareGrid.Add("Comparison of Options");
   F4ciCompareGrid.Add("Current Values", "Estimated Future Values");
   F4ciCompareGrid.Add("Pre-Conversion", "Converted Values", "Non-Converted", "Converted");
-  F4ciCompareGrid.Add("IRA", Money(r.CurrentIRA), Money(r.ConvertedIRA), Money(r.FutureNonConvertIRA), kNA);
-  F4ciCompareGrid.Add("Non-Qualified", Money(r.CurrentNonQualBalance), Money(r.ConvertedNonQualified),
-                      Money(r.FutureNonConvertNonQual), kNA);
-  F4ciCompareGrid.Add("RMDs", kNA, kNA, Money(r.TotalIRARMD), kNA);
-  F4ciCompareGrid.Add("Taxation", kNA, Money(r.ConvertedTaxesToday), Money(r.FutureNonConvertTaxes), kNA);
-  F4ciCompareGrid.Add("Roth", kNA, Money(r.ConvertedRoth), kNA, Money(r.FutureConvertRoth));
-  F4ciCompareGrid.Add(g4tTotal, "Total Account Values", Money(r.TotalCurrent), Money(r.TotalConverted),
-                      Money(r.TotalFutureNonConvert - r.FutureNonConvertTaxes), Money(r.TotalFutureConverted));
+  F4ciCompareGrid.Add("IRA", RothMoneyText(r.CurrentIRA), RothMoneyText(r.ConvertedIRA),
+                      RothMoneyText(r.FutureNonConvertIRA), kRothNA);
+  F4ciCompareGrid.Add("Non-Qualified", RothMoneyText(r.CurrentNonQualBalance), RothMoneyText(r.ConvertedNonQualified),
+                      RothMoneyText(r.FutureNonConvertNonQual), kRothNA);
+  F4ciCompareGrid.Add("RMDs", kRothNA, kRothNA, RothMoneyText(r.TotalIRARMD), kRothNA);
+  F4ciCompareGrid.Add("Taxation", kRothNA, RothMoneyText(r.ConvertedTaxesToday), RothMoneyText(r.FutureNonConvertTaxes),
+                      kRothNA);
+  F4ciCompareGrid.Add("Roth", kRothNA, RothMoneyText(r.ConvertedRoth), kRothNA, RothMoneyText(r.FutureConvertRoth));
+  F4ciCompareGrid.Add(g4tTotal, "Total Account Values", RothMoneyText(r.TotalCurrent), RothMoneyText(r.TotalConverted),
+                      RothMoneyText(r.TotalFutureNonConvert - r.FutureNonConvertTaxes),
+                      RothMoneyText(r.TotalFutureConverted));
 }
 
 const report::PipelineDecls& TdmRothCalcs::Declarations() {

@@ -15,15 +15,13 @@
 
 namespace kivu {
 
-using namespace local_tax_upgrade;
-
 namespace {
 
 KIVU_UPGRADE_STEP(TERConfigMemoField, 1097, "State and Local Tax Options", private : void AddColumns();
                   void MoveData(););
 
 bool TERConfigMemoField::RequiresUpdate() {
-  return !FieldExists("EmployerInfo", "Config") || LocalTaxLeftoversExist(DB());
+  return !FieldExists("EmployerInfo", "Config") || local_tax_upgrade::LocalTaxLeftoversExist(DB());
 }
 
 void TERConfigMemoField::AddColumns() {
@@ -68,14 +66,14 @@ void TERConfigMemoField::MoveData() {
   exec("update PaycheckFederalInfo set IncludeSpouseAnnual = 'F' where IncludeSpouseAnnual is null");
   exec("update EmployerInfo set PensionPlanPrompt = 'Pension' where PensionPlanPrompt is null");
   exec("update EmployerInfo set PensionValueOverride = 'T' where PensionValueOverride is null");
-  const TEmployerList employers = ConvertEmployerLocalTaxes(DB(), *tx);
+  const local_tax_upgrade::TEmployerList employers = local_tax_upgrade::ConvertEmployerLocalTaxes(DB(), *tx);
   exec("update PersonInfo set PayProjCOLA = coalesce(PayProjCOLA, 3), PayProjAccumROR = coalesce(PayProjAccumROR, 6),\r"
        "  PayProjPayoutROR = coalesce(PayProjPayoutROR, 4), PayProj457Balance = coalesce(PayProj457Balance, 0),\r"
        "  PayProj457RothBalance = coalesce(PayProj457RothBalance, 0)");
   exec("update PersonInfo p set PaycheckValue = (select first 1 c.Income from PaycheckInfo c\r"
        "  where c.Person_ID = p.Person_ID order by c.Paycheck_ID)\r"
        "where PaycheckValue in (0, 5000)");
-  MovePaycheckLocalTaxes(DB(), *tx, employers);
+  local_tax_upgrade::MovePaycheckLocalTaxes(DB(), *tx, employers);
   tx->Commit();
 }
 

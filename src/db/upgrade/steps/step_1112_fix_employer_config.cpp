@@ -14,14 +14,13 @@
 
 namespace kivu {
 
-using namespace local_tax_upgrade;
-
 namespace {
 
 KIVU_UPGRADE_STEP(TFixERConfigMemoField, 1112, "Fix Employer Config");
 
 bool TFixERConfigMemoField::RequiresUpdate() {
-  return LocalTaxLeftoversExist(DB()) || ScalarInt("select first 1 1 from EmployerInfo where config is null", 0) == 1;
+  return local_tax_upgrade::LocalTaxLeftoversExist(DB()) ||
+         ScalarInt("select first 1 1 from EmployerInfo where config is null", 0) == 1;
 }
 
 void TFixERConfigMemoField::UpdateDB(const TDBUpdateStatusMsg&) {
@@ -41,7 +40,7 @@ void TFixERConfigMemoField::UpdateDB(const TDBUpdateStatusMsg&) {
   if (added) ReConnect();
 
   auto tx = DB().CreateTransaction(false);
-  MovePaycheckLocalTaxes(DB(), *tx, ConvertEmployerLocalTaxes(DB(), *tx));
+  local_tax_upgrade::MovePaycheckLocalTaxes(DB(), *tx, local_tax_upgrade::ConvertEmployerLocalTaxes(DB(), *tx));
   tx->Commit();
   ReConnect();
 

@@ -12,17 +12,17 @@ namespace kivu {
 
 namespace {
 
-using K = TActFieldKind;
-using A = TRetireAnnuityIncomeAct;
-using actfields::Make;
-
 // An editor of the income base, shown while the annuity has one.
 TActField IncomeBase(TActField aField) {
+  using A = TRetireAnnuityIncomeAct;
   aField.Shown = [](const TRetireAccount& aAct) { return static_cast<const A&>(aAct).HasIncomeBaseBalance(); };
   return aField;
 }
 
 std::vector<TActField> AnnuityFields() {
+  using K = TActFieldKind;
+  using A = TRetireAnnuityIncomeAct;
+  using actfields::Make;
   return {
       Make<A, std::string>("edtName", "Name", K::Text, &A::Name, &A::SetName),
       Make<A, TClientSpouse>("cbOwner", "Owner", K::Choice, &A::AnuityOwner, &A::SetAnuityOwner),

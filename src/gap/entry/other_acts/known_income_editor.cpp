@@ -12,11 +12,10 @@ namespace kivu {
 
 namespace {
 
-using K = TActFieldKind;
-using A = TKnownIncomeAct;
-using actfields::Make;
-
 std::vector<TActField> KnownIncomeFields() {
+  using K = TActFieldKind;
+  using A = TKnownIncomeAct;
+  using actfields::Make;
   return {
       Make<A, std::string>("edtName", "Name", K::Text, &A::Name, &A::SetName),
       Make<A, TRetireActOwner>("cbOwner", "Owner", K::Choice, &A::Owner, &A::SetOwner),

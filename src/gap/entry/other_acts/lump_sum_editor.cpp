@@ -12,11 +12,10 @@ namespace kivu {
 
 namespace {
 
-using K = TActFieldKind;
-using A = TLumpSumAct;
-using actfields::Make;
-
 std::vector<TActField> LumpSumFields() {
+  using K = TActFieldKind;
+  using A = TLumpSumAct;
+  using actfields::Make;
   return {
       Make<A, std::string>("edtName", "Name", K::Text, &A::Name, &A::SetName),
       Make<A, Currency>("curDistValue", "Amount", K::Money, &A::DistValue, &A::SetDistValue),

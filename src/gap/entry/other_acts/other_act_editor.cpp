@@ -19,6 +19,7 @@
 #include "model/accounts/retire_account.h"
 #include "ui/framework/dialogs.h"
 #include "ui/framework/editors.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
@@ -29,8 +30,6 @@ const TActField* FindActField(const std::vector<TActField>& aFields, const std::
 }
 
 namespace {
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 std::string ListText(const std::string& aName, TClientSpouse aOwner) {
   return aName + (aOwner == csSpouse ? " (Spouse)" : " (Client)");

@@ -13,11 +13,10 @@ namespace kivu {
 
 namespace {
 
-using K = TActFieldKind;
-using A = TSavingsAct;
-using actfields::Make;
-
 std::vector<TActField> ShortFields() {
+  using K = TActFieldKind;
+  using A = TSavingsAct;
+  using actfields::Make;
   return {
       Make<A, std::string>("edtName", "Account Name", K::Text, &A::Name, &A::SetName),
       Make<A, TClientSpouse>("cbOwner", "Owner", K::Choice, &A::ClientSpouseID, &A::SetClientSpouseID),
@@ -40,6 +39,9 @@ constexpr int kNoFundClassID = -9999;
 // The contribution limit class is one of the fund types, or none (the
 // stored value of no class is not a number to show).
 TActField LimitClassField() {
+  using K = TActFieldKind;
+  using A = TSavingsAct;
+  using actfields::Make;
   TActField f = Make<A, int>("cbLimitClass", "Contribution Limit Class", K::Choice, &A::ContribLimitClassID,
                              &A::SetContribLimitClassID);
   f.Items.emplace_back("None", kNoFundClassID);
@@ -50,6 +52,9 @@ TActField LimitClassField() {
 }
 
 std::vector<TActField> FullFields() {
+  using K = TActFieldKind;
+  using A = TSavingsAct;
+  using actfields::Make;
   std::vector<TActField> f = ShortFields();
   auto inc = [](const A& a) -> TCashContribDepositInc& { return a.DepositIncrease(); };
   const std::vector<TActField> more = {

@@ -25,7 +25,7 @@ constexpr const char* kPercentFormat = ",0.0000%;(,0.0000%)";
 constexpr int kEmptyGridRows = 30;
 
 // Day 0 is the empty date.
-std::optional<TDateTime> DateOf(const Variant& aValue) {
+std::optional<TDateTime> CellDateOf(const Variant& aValue) {
   if (aValue.IsEmpty() || aValue.IsNull()) return std::nullopt;
   const double day = aValue.ToDouble();
   if (day == 0) return std::nullopt;
@@ -169,7 +169,7 @@ std::vector<TBISRow> TBISGrid::Rows() const {
   const int count = FRecords->RecordCount();
   rows.reserve(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i)
-    rows.push_back({DateOf(FRecords->Value(i, start)), DateOf(FRecords->Value(i, end)),
+    rows.push_back({CellDateOf(FRecords->Value(i, start)), CellDateOf(FRecords->Value(i, end)),
                     NumberOf(FRecords->Value(i, percent))});
   return rows;
 }

@@ -14,6 +14,8 @@
 #include "gap/input/pages/fed_offset_dialogs.h"
 #include "gap/input/pages/fed_row_fields.h"
 #include "gap/input/pages/fed_tool_window.h"
+#include "gap/input/pages/page_editors.h"
+#include "gap/input/pages/page_lists.h"
 #include "pension/federal/fed_csrs_offset.h"
 #include "pension/federal_account.h"
 #include "pension/retire_person/retire_person.h"
@@ -26,20 +28,9 @@ namespace kivu {
 namespace {
 
 using kui::LayoutGroup;
-using Orientation = kui::LayoutGroup::Orientation;
+using kui::Orientation;
 
-std::optional<int> ListValue(const QComboBox* aList) {
-  if (aList->currentIndex() < 0) return std::nullopt;
-  return aList->currentData().toInt();
-}
-
-void Select(QComboBox* aList, std::optional<int> aValue) {
-  aList->setCurrentIndex(aValue ? aList->findData(*aValue) : -1);
-}
-
-double ValueOf(const kui::SpinEdit* aEditor) { return aEditor->Value().value_or(0); }
-double ValueOf(const kui::CurrencyEdit* aEditor) { return aEditor->Value() ? aEditor->Value()->ToDouble() : 0.0; }
-std::optional<Currency> MoneyOf(std::optional<double> aValue) {
+std::optional<Currency> CurrencyOf(std::optional<double> aValue) {
   return aValue ? std::optional<Currency>(Currency(*aValue)) : std::nullopt;
 }
 
@@ -316,9 +307,9 @@ void TFedPlanPageGroups::Load() {
   }
   FCBPOYOS->SetValue(FedRowFloat(row, "FedCBPOYOSBefore2008"));
   FTransferDate->SetValue(FedRowDate(row, "FedTransferDate"));
-  FSSAge62->SetValue(MoneyOf(FedRowFloat(row, "FERSuppAge62Value")));
+  FSSAge62->SetValue(CurrencyOf(FedRowFloat(row, "FERSuppAge62Value")));
   FLeaveHours->SetValue(FedRowFloat(row, "FedAnnualLeaveHours"));
-  FHourlyRate->SetValue(MoneyOf(FedRowFloat(row, "FedAnnualLeaveHourRate")));
+  FHourlyRate->SetValue(CurrencyOf(FedRowFloat(row, "FedAnnualLeaveHourRate")));
   FHourlyMethod = FedRowInt(row, "FedAnnualLeaveHourRateMethod").value_or(0) == 1 ? 1 : 0;
   FMilitaryUnpurchased->SetValue(FedRowFloat(row, "MilitaryYOSUnpurchased"));
   FMilitaryPurchased->SetValue(FedRowFloat(row, "MilitaryYOSPurchased"));
@@ -360,25 +351,25 @@ TPlanPageFederal TFedPlanPageGroups::Values() const {
   v.RetireType = ListValue(FRetireType);
   v.CBPOOptOut = Item("dbchkFedCBPOOptOut")->isChecked();
   v.CBPOHiredPre2008 = Item("dbchkFedCBPOHiredPriorToJuly2008")->isChecked();
-  v.CBPOYOSBefore2008 = ValueOf(FCBPOYOS);
+  v.CBPOYOSBefore2008 = EditorValue(FCBPOYOS);
   v.Has40SSQuarters = Item("dbchkSS40Quarters")->isChecked();
   v.ATCQualified = Item("dbchkATCVision100Qualified")->isChecked();
-  v.ATCYears = static_cast<int>(ValueOf(FATCYears));
-  v.ATCMonths = static_cast<int>(ValueOf(FATCMonths));
+  v.ATCYears = static_cast<int>(EditorValue(FATCYears));
+  v.ATCMonths = static_cast<int>(EditorValue(FATCMonths));
   v.MilitaryIncluded = Item("chkSCDIncludesUnpuchasedMilitaryTime")->isChecked();
-  v.MilitaryUnpurchased = ValueOf(FMilitaryUnpurchased);
-  v.MilitaryPurchased = ValueOf(FMilitaryPurchased);
+  v.MilitaryUnpurchased = EditorValue(FMilitaryUnpurchased);
+  v.MilitaryPurchased = EditorValue(FMilitaryPurchased);
   v.AnnualLeave = Item("lcbAnnualLevaeBenefit")->isChecked();
-  v.AnnualLeaveHours = static_cast<int>(ValueOf(FLeaveHours));
+  v.AnnualLeaveHours = static_cast<int>(EditorValue(FLeaveHours));
   v.HourlyRateMethod = FHourlyMethod;
-  v.HourlyRate = ValueOf(FHourlyRate);
+  v.HourlyRate = EditorValue(FHourlyRate);
   v.FERSTransferred = Item("lrbFERSTransfer")->isChecked();
   v.FERSTransferDate = FTransferDate->Value();
   v.SSAge62Entered = Item("lrbFERSSuppEntered")->isChecked();
-  v.SSAge62Value = ValueOf(FSSAge62);
+  v.SSAge62Value = EditorValue(FSSAge62);
   v.SupplementHasCOLA = Item("dbchkFERSSuppHasCOLA")->isChecked();
   v.DistStartMethod = ListValue(FStartMethod);
-  v.DistStartAge = ValueOf(FStartAge);
+  v.DistStartAge = EditorValue(FStartAge);
   TDBDataSet& row = FContext.Row();
   v.Deposit = FedDepositInputsFromRow(row, false);
   v.Redeposit = FedDepositInputsFromRow(row, true);
@@ -478,7 +469,7 @@ void TFedPlanPageGroups::UpdateRetireOptions() {
   if (!p) return;
   TFedRetireOptions r;
   try {
-    r = FedRetireOptions(*p, Account(), ListValue(FStartMethod).value_or(0), ValueOf(FStartAge));
+    r = FedRetireOptions(*p, Account(), ListValue(FStartMethod).value_or(0), EditorValue(FStartAge));
   } catch (const std::exception&) {
     // The person and account are as before; the table shows no values
     // rather than ending the page's assignment.

@@ -3,12 +3,11 @@
 #include <cmath>
 
 #include "db/access/db_dataset.h"
+#include "gap/input/pages/page_fields.h"
 
 namespace kivu {
 
 namespace {
-
-constexpr double kSameWithin = 0.0001;
 
 TDataSetField* Field(TDBDataSet& aRow, const char* aColumn) {
   if (!FedRowReady(aRow)) return nullptr;
@@ -19,10 +18,6 @@ TDataSetField* Field(TDBDataSet& aRow, const char* aColumn) {
 // The column to write; null when the row is not open or lacks the column.
 TDataSetField* Target(TDBDataSet& aRow, const char* aColumn) {
   return FedRowReady(aRow) ? aRow.FindField(aColumn) : nullptr;
-}
-
-void EditRow(TDBDataSet& aRow) {
-  if (aRow.State() == TDataSetState::dsBrowse) aRow.Edit();
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "engine/retire_saving_values.h"
 #include "gap/entry/frames/act_accum_grid.h"
 #include "gap/entry/frames/retire_plan_contrib_layout_editor.h"
+#include "gap/input/pages/page_editors.h"
+#include "gap/input/pages/page_fields.h"
+#include "gap/input/pages/page_lists.h"
 #include "gap_core/settings/default_setup.h"
 #include "gap_core/settings/pension_config.h"
 #include "model/accounts/account_rule_links.h"
@@ -45,34 +48,30 @@ namespace kivu {
 namespace {
 
 using kui::LayoutGroup;
-using Orientation = kui::LayoutGroup::Orientation;
-constexpr double kSameWithin = 0.0001;
+using kui::Orientation;
 
 // ---- the row ----
 
-std::optional<double> FloatOf(TDBDataSet& aRow, const char* aColumn) {
+std::optional<double> RowFloatOf(TDBDataSet& aRow, const char* aColumn) {
   TDataSetField* f = aRow.FindField(aColumn);
   if (!f || f->IsNull()) return std::nullopt;
   return f->AsFloat();
 }
-std::optional<int> IntOf(TDBDataSet& aRow, const char* aColumn) {
+std::optional<int> RowIntOf(TDBDataSet& aRow, const char* aColumn) {
   TDataSetField* f = aRow.FindField(aColumn);
   if (!f || f->IsNull()) return std::nullopt;
   return static_cast<int>(f->AsInteger());
 }
-bool BoolOf(TDBDataSet& aRow, const char* aColumn) {
+bool RowBoolOf(TDBDataSet& aRow, const char* aColumn) {
   TDataSetField* f = aRow.FindField(aColumn);
   return f && !f->IsNull() && f->AsBoolean();
 }
-std::string TextOf(TDBDataSet& aRow, const char* aColumn) {
+std::string RowTextOf(TDBDataSet& aRow, const char* aColumn) {
   TDataSetField* f = aRow.FindField(aColumn);
   return f && !f->IsNull() ? f->AsString() : std::string();
 }
 
-void EditRow(TDBDataSet& aRow) {
-  if (aRow.State() == TDataSetState::dsBrowse) aRow.Edit();
-}
-void WriteFloat(TDBDataSet& aRow, const char* aColumn, std::optional<double> aValue) {
+void WriteRowFloat(TDBDataSet& aRow, const char* aColumn, std::optional<double> aValue) {
   TDataSetField* f = aRow.FindField(aColumn);
   if (!f) return;
   if (!aValue) {
@@ -85,31 +84,24 @@ void WriteFloat(TDBDataSet& aRow, const char* aColumn, std::optional<double> aVa
   EditRow(aRow);
   f->SetAsFloat(*aValue);
 }
-void WriteInt(TDBDataSet& aRow, const char* aColumn, std::optional<int> aValue) {
+void WriteRowInt(TDBDataSet& aRow, const char* aColumn, std::optional<int> aValue) {
   TDataSetField* f = aRow.FindField(aColumn);
   if (!f || !aValue || (!f->IsNull() && f->AsInteger() == *aValue)) return;
   EditRow(aRow);
   f->SetAsInteger(*aValue);
 }
-void WriteText(TDBDataSet& aRow, const char* aColumn, const std::string& aValue) {
+void WriteRowText(TDBDataSet& aRow, const char* aColumn, const std::string& aValue) {
   TDataSetField* f = aRow.FindField(aColumn);
   if (!f || (f->AsString() == aValue && (!f->IsNull() || aValue.empty()))) return;
   EditRow(aRow);
   f->SetAsString(aValue);
 }
-void WriteBool(TDBDataSet& aRow, const char* aColumn, bool aValue) { WriteText(aRow, aColumn, aValue ? "T" : "F"); }
+void WriteRowBool(TDBDataSet& aRow, const char* aColumn, bool aValue) {
+  WriteRowText(aRow, aColumn, aValue ? "T" : "F");
+}
 
 // ---- the editors ----
 
-std::optional<int> ListValue(const QComboBox* aList) {
-  if (!aList || aList->currentIndex() < 0) return std::nullopt;
-  return aList->currentData().toInt();
-}
-void Select(QComboBox* aList, std::optional<int> aValue) {
-  aList->setCurrentIndex(aValue ? aList->findData(*aValue) : -1);
-}
-double ValueOf(const kui::SpinEdit* aEdit) { return aEdit->Value().value_or(0); }
-double ValueOf(const kui::CurrencyEdit* aEdit) { return aEdit->Value() ? aEdit->Value()->ToDouble() : 0.0; }
 std::optional<double> MoneyOf(const kui::CurrencyEdit* aEdit) {
   return aEdit->Value() ? std::optional<double>(aEdit->Value()->ToDouble()) : std::nullopt;
 }
@@ -120,12 +112,6 @@ void SetChecked(kui::LayoutItem* aItem, bool aChecked) {
   aItem->setClickBlocked(true);
   aItem->setChecked(aChecked);
   aItem->setClickBlocked(false);
-}
-
-template <class T>
-void FillEnum(QComboBox* aList, T aLast) {
-  for (int i = 0; i <= static_cast<int>(aLast); ++i)
-    aList->addItem(QString::fromUtf8(std::string(EnumText(static_cast<T>(i)))), i);
 }
 
 // The columns of one distribution section; the cash-balance section shares
@@ -183,52 +169,52 @@ double Money4(std::optional<double> aValue) { return std::round(aValue.value_or(
 
 TContribEditorValues ReadContrib(TDBDataSet& aRow, const TContribColumns& c) {
   TContribEditorValues v;
-  v.ContribMethod = IntOf(aRow, c.Method).value_or(0);
-  v.Percent = FloatOf(aRow, c.Percent).value_or(0);
-  v.Dollar = FloatOf(aRow, c.Dollar).value_or(0);
-  v.ChangeContrib = BoolOf(aRow, c.Change);
-  v.ChangeYears = FloatOf(aRow, c.ChangeYears).value_or(0);
-  v.NewMethod = IntOf(aRow, c.NewMethod).value_or(0);
-  v.NewDollar = FloatOf(aRow, c.NewDollar).value_or(0);
-  v.NewPercent = FloatOf(aRow, c.NewPercent).value_or(0);
-  v.IncMethod = IntOf(aRow, c.IncMethod).value_or(0);
-  v.IncPercent = FloatOf(aRow, c.IncPercent).value_or(0);
-  v.IncDollar = FloatOf(aRow, c.IncDollar).value_or(0);
-  v.IncPercentage = FloatOf(aRow, c.IncPercentage).value_or(0);
-  v.IncLimitMethod = IntOf(aRow, c.LimitMethod).value_or(0);
-  v.IncYears = static_cast<int>(FloatOf(aRow, c.IncYears).value_or(0));
-  v.MaxIncDollar = Money4(FloatOf(aRow, c.MaxIncDollar));
-  v.MaxIncPercent = FloatOf(aRow, c.MaxIncPercent).value_or(0);
-  v.HasMaxContrib = BoolOf(aRow, c.HasMax);
-  v.MaxDollar = Money4(FloatOf(aRow, c.MaxDollar));
-  v.MaxPercent = FloatOf(aRow, c.MaxPercent).value_or(0);
-  v.ChangeEventType = IntOf(aRow, c.EventType).value_or(0);
-  v.ChangeEvents = TextOf(aRow, c.Events);
+  v.ContribMethod = RowIntOf(aRow, c.Method).value_or(0);
+  v.Percent = RowFloatOf(aRow, c.Percent).value_or(0);
+  v.Dollar = RowFloatOf(aRow, c.Dollar).value_or(0);
+  v.ChangeContrib = RowBoolOf(aRow, c.Change);
+  v.ChangeYears = RowFloatOf(aRow, c.ChangeYears).value_or(0);
+  v.NewMethod = RowIntOf(aRow, c.NewMethod).value_or(0);
+  v.NewDollar = RowFloatOf(aRow, c.NewDollar).value_or(0);
+  v.NewPercent = RowFloatOf(aRow, c.NewPercent).value_or(0);
+  v.IncMethod = RowIntOf(aRow, c.IncMethod).value_or(0);
+  v.IncPercent = RowFloatOf(aRow, c.IncPercent).value_or(0);
+  v.IncDollar = RowFloatOf(aRow, c.IncDollar).value_or(0);
+  v.IncPercentage = RowFloatOf(aRow, c.IncPercentage).value_or(0);
+  v.IncLimitMethod = RowIntOf(aRow, c.LimitMethod).value_or(0);
+  v.IncYears = static_cast<int>(RowFloatOf(aRow, c.IncYears).value_or(0));
+  v.MaxIncDollar = Money4(RowFloatOf(aRow, c.MaxIncDollar));
+  v.MaxIncPercent = RowFloatOf(aRow, c.MaxIncPercent).value_or(0);
+  v.HasMaxContrib = RowBoolOf(aRow, c.HasMax);
+  v.MaxDollar = Money4(RowFloatOf(aRow, c.MaxDollar));
+  v.MaxPercent = RowFloatOf(aRow, c.MaxPercent).value_or(0);
+  v.ChangeEventType = RowIntOf(aRow, c.EventType).value_or(0);
+  v.ChangeEvents = RowTextOf(aRow, c.Events);
   return v;
 }
 
 void WriteContrib(TDBDataSet& aRow, const TContribColumns& c, const TContribEditorValues& v) {
-  WriteInt(aRow, c.Method, v.ContribMethod);
-  WriteFloat(aRow, c.Percent, v.Percent);
-  WriteFloat(aRow, c.Dollar, v.Dollar);
-  WriteBool(aRow, c.Change, v.ChangeContrib);
-  WriteFloat(aRow, c.ChangeYears, v.ChangeYears);
-  WriteInt(aRow, c.NewMethod, v.NewMethod);
-  WriteFloat(aRow, c.NewDollar, v.NewDollar);
-  WriteFloat(aRow, c.NewPercent, v.NewPercent);
-  WriteInt(aRow, c.IncMethod, v.IncMethod);
-  WriteFloat(aRow, c.IncPercent, v.IncPercent);
-  WriteFloat(aRow, c.IncDollar, v.IncDollar);
-  WriteFloat(aRow, c.IncPercentage, v.IncPercentage);
-  WriteInt(aRow, c.LimitMethod, v.IncLimitMethod);
-  WriteFloat(aRow, c.IncYears, v.IncYears);
-  WriteFloat(aRow, c.MaxIncDollar, v.MaxIncDollar);
-  WriteFloat(aRow, c.MaxIncPercent, v.MaxIncPercent);
-  WriteBool(aRow, c.HasMax, v.HasMaxContrib);
-  WriteFloat(aRow, c.MaxDollar, v.MaxDollar);
-  WriteFloat(aRow, c.MaxPercent, v.MaxPercent);
-  WriteInt(aRow, c.EventType, v.ChangeEventType);
-  WriteText(aRow, c.Events, v.ChangeEvents);
+  WriteRowInt(aRow, c.Method, v.ContribMethod);
+  WriteRowFloat(aRow, c.Percent, v.Percent);
+  WriteRowFloat(aRow, c.Dollar, v.Dollar);
+  WriteRowBool(aRow, c.Change, v.ChangeContrib);
+  WriteRowFloat(aRow, c.ChangeYears, v.ChangeYears);
+  WriteRowInt(aRow, c.NewMethod, v.NewMethod);
+  WriteRowFloat(aRow, c.NewDollar, v.NewDollar);
+  WriteRowFloat(aRow, c.NewPercent, v.NewPercent);
+  WriteRowInt(aRow, c.IncMethod, v.IncMethod);
+  WriteRowFloat(aRow, c.IncPercent, v.IncPercent);
+  WriteRowFloat(aRow, c.IncDollar, v.IncDollar);
+  WriteRowFloat(aRow, c.IncPercentage, v.IncPercentage);
+  WriteRowInt(aRow, c.LimitMethod, v.IncLimitMethod);
+  WriteRowFloat(aRow, c.IncYears, v.IncYears);
+  WriteRowFloat(aRow, c.MaxIncDollar, v.MaxIncDollar);
+  WriteRowFloat(aRow, c.MaxIncPercent, v.MaxIncPercent);
+  WriteRowBool(aRow, c.HasMax, v.HasMaxContrib);
+  WriteRowFloat(aRow, c.MaxDollar, v.MaxDollar);
+  WriteRowFloat(aRow, c.MaxPercent, v.MaxPercent);
+  WriteRowInt(aRow, c.EventType, v.ChangeEventType);
+  WriteRowText(aRow, c.Events, v.ChangeEvents);
 }
 
 }  // namespace
@@ -545,22 +531,22 @@ void TPlanDCEditors::FillMethodList(QComboBox* aList) {
 
 void TPlanDCEditors::LoadSection(TPlanPayoutSection& s, TDBDataSet& aRow) {
   const TSectionColumns& c = ColumnsOf(s.Kind);
-  Select(s.Method, IntOf(aRow, c.Method));
-  s.Rate->SetValue(FloatOf(aRow, c.Rate));
-  Select(s.ReduceMethod, IntOf(aRow, c.ReduceMethod));
-  s.ReduceValue->SetValue(FloatOf(aRow, c.ReduceValue));
-  Select(s.AssetAlloc, IntOf(aRow, c.AssetAlloc));
-  Select(s.TimeHorz, IntOf(aRow, c.TimeHorz));
-  s.Percent->SetValue(FloatOf(aRow, c.Percent));
-  s.Dollar->SetValue(FloatOf(aRow, c.Dollar));
-  Select(s.StartMethod, IntOf(aRow, c.StartMethod));
-  s.StartValue->SetValue(FloatOf(aRow, c.StartValue));
-  const std::optional<double> date = FloatOf(aRow, c.StartDate);
+  Select(s.Method, RowIntOf(aRow, c.Method));
+  s.Rate->SetValue(RowFloatOf(aRow, c.Rate));
+  Select(s.ReduceMethod, RowIntOf(aRow, c.ReduceMethod));
+  s.ReduceValue->SetValue(RowFloatOf(aRow, c.ReduceValue));
+  Select(s.AssetAlloc, RowIntOf(aRow, c.AssetAlloc));
+  Select(s.TimeHorz, RowIntOf(aRow, c.TimeHorz));
+  s.Percent->SetValue(RowFloatOf(aRow, c.Percent));
+  s.Dollar->SetValue(RowFloatOf(aRow, c.Dollar));
+  Select(s.StartMethod, RowIntOf(aRow, c.StartMethod));
+  s.StartValue->SetValue(RowFloatOf(aRow, c.StartValue));
+  const std::optional<double> date = RowFloatOf(aRow, c.StartDate);
   s.StartDate->SetValue(date && *date > 0 ? std::optional<TDateTime>(std::floor(*date)) : std::nullopt);
-  Select(s.TaxInclusion, IntOf(aRow, c.TaxModel));
-  s.TaxCount->SetValue(FloatOf(aRow, c.TaxCount));
-  s.TaxValue->SetValue(FloatOf(aRow, c.TaxValue));
-  Select(s.TaxPriority, IntOf(aRow, c.TaxPriority));
+  Select(s.TaxInclusion, RowIntOf(aRow, c.TaxModel));
+  s.TaxCount->SetValue(RowFloatOf(aRow, c.TaxCount));
+  s.TaxValue->SetValue(RowFloatOf(aRow, c.TaxValue));
+  Select(s.TaxPriority, RowIntOf(aRow, c.TaxPriority));
 }
 
 void TPlanDCEditors::Load(TDBDataSet& aRow) {
@@ -569,34 +555,34 @@ void TPlanDCEditors::Load(TDBDataSet& aRow) {
   FEditRothContrib->SetLoading(true);
   try {
     TContribEditorValues preTax = ReadContrib(aRow, kPreTaxContrib);
-    preTax.PercentOfMax = FloatOf(aRow, "DCMaxContribPercentPerTax").value_or(100);
+    preTax.PercentOfMax = RowFloatOf(aRow, "DCMaxContribPercentPerTax").value_or(100);
     FEditPreTaxContrib->SetValues(preTax);
     FEditRothContrib->SetValues(ReadContrib(aRow, kRothContrib));
-    FProfitSharing->setProperty("stored", QString::fromStdString(TextOf(aRow, "ProfitSharingClassTSA")));
-    FERMatchPercent->SetValue(FloatOf(aRow, "DCERMatchPercent"));
-    FERMatchMax->SetValue(FloatOf(aRow, "DCERPercentMatchMax"));
-    FERPercent->SetValue(FloatOf(aRow, "DCERPercent"));
-    SetChecked(FPreTaxHasLoan, BoolOf(aRow, "DCPreTaxLoan"));
-    FPreTaxLoanPayments->SetValue(FloatOf(aRow, "DCPreTaxLoanNumPayments"));
-    FPreTaxLoanPayment->SetValue(AsMoney(FloatOf(aRow, "DCPreTaxLoanPayment")));
-    FRothBalance->SetValue(AsMoney(FloatOf(aRow, "DCRothBalance")));
-    FRothAccumROR->SetValue(FloatOf(aRow, "DCRothPreRetireRate"));
-    SetChecked(FRothHasLoan, BoolOf(aRow, "DCRothLoan"));
-    FRothLoanPayments->SetValue(FloatOf(aRow, "DCRothLoanNumPayments"));
-    FRothLoanPayment->SetValue(AsMoney(FloatOf(aRow, "DCRothLoanPayment")));
+    FProfitSharing->setProperty("stored", QString::fromStdString(RowTextOf(aRow, "ProfitSharingClassTSA")));
+    FERMatchPercent->SetValue(RowFloatOf(aRow, "DCERMatchPercent"));
+    FERMatchMax->SetValue(RowFloatOf(aRow, "DCERPercentMatchMax"));
+    FERPercent->SetValue(RowFloatOf(aRow, "DCERPercent"));
+    SetChecked(FPreTaxHasLoan, RowBoolOf(aRow, "DCPreTaxLoan"));
+    FPreTaxLoanPayments->SetValue(RowFloatOf(aRow, "DCPreTaxLoanNumPayments"));
+    FPreTaxLoanPayment->SetValue(AsMoney(RowFloatOf(aRow, "DCPreTaxLoanPayment")));
+    FRothBalance->SetValue(AsMoney(RowFloatOf(aRow, "DCRothBalance")));
+    FRothAccumROR->SetValue(RowFloatOf(aRow, "DCRothPreRetireRate"));
+    SetChecked(FRothHasLoan, RowBoolOf(aRow, "DCRothLoan"));
+    FRothLoanPayments->SetValue(RowFloatOf(aRow, "DCRothLoanNumPayments"));
+    FRothLoanPayment->SetValue(AsMoney(RowFloatOf(aRow, "DCRothLoanPayment")));
     LoadSection(FPreTax, aRow);
     LoadSection(FRoth, aRow);
     LoadSection(FCash, aRow);
-    SetChecked(FUseCashBalance, BoolOf(aRow, "DBCashActAsIncome"));
-    SetChecked(FTransferFunds, BoolOf(aRow, "DCHASTRANSFER"));
-    FTransferStartAge->SetValue(FloatOf(aRow, "DCTRANSFERSTARTAGE"));
-    FTransferYears->SetValue(FloatOf(aRow, "DCTRANSFERYEARS"));
-    Select(FTransferMethod, IntOf(aRow, "DCTRANSFERMETHOD_ID"));
-    FTransferBracket->SetValue(FloatOf(aRow, "DCTRANSFERBRACKET"));
-    FTransferValue->SetValue(AsMoney(FloatOf(aRow, "DCTRANSFERDOLLAR")));
-    FTransferIncBefore->SetValue(FloatOf(aRow, "DCTRANSFERPRETRANSINC"));
-    FTransferIncDuring->SetValue(FloatOf(aRow, "DCTRANSFERDURINGINC"));
-    FRememberedTarget = TextOf(aRow, "DCTARGETACT");
+    SetChecked(FUseCashBalance, RowBoolOf(aRow, "DBCashActAsIncome"));
+    SetChecked(FTransferFunds, RowBoolOf(aRow, "DCHASTRANSFER"));
+    FTransferStartAge->SetValue(RowFloatOf(aRow, "DCTRANSFERSTARTAGE"));
+    FTransferYears->SetValue(RowFloatOf(aRow, "DCTRANSFERYEARS"));
+    Select(FTransferMethod, RowIntOf(aRow, "DCTRANSFERMETHOD_ID"));
+    FTransferBracket->SetValue(RowFloatOf(aRow, "DCTRANSFERBRACKET"));
+    FTransferValue->SetValue(AsMoney(RowFloatOf(aRow, "DCTRANSFERDOLLAR")));
+    FTransferIncBefore->SetValue(RowFloatOf(aRow, "DCTRANSFERPRETRANSINC"));
+    FTransferIncDuring->SetValue(RowFloatOf(aRow, "DCTRANSFERDURINGINC"));
+    FRememberedTarget = RowTextOf(aRow, "DCTARGETACT");
   } catch (...) {
     FEditPreTaxContrib->SetLoading(false);
     FEditRothContrib->SetLoading(false);
@@ -610,36 +596,37 @@ void TPlanDCEditors::Load(TDBDataSet& aRow) {
 
 void TPlanDCEditors::SaveSection(const TPlanPayoutSection& s, TDBDataSet& aRow) {
   const TSectionColumns& c = ColumnsOf(s.Kind);
-  WriteInt(aRow, c.Method, ListValue(s.Method));
-  WriteFloat(aRow, c.Rate, s.Rate->Value());
-  WriteInt(aRow, c.ReduceMethod, ListValue(s.ReduceMethod));
-  WriteFloat(aRow, c.ReduceValue, s.ReduceValue->Value());
-  WriteInt(aRow, c.AssetAlloc, ListValue(s.AssetAlloc));
-  WriteInt(aRow, c.TimeHorz, ListValue(s.TimeHorz));
+  WriteRowInt(aRow, c.Method, ListValue(s.Method));
+  WriteRowFloat(aRow, c.Rate, s.Rate->Value());
+  WriteRowInt(aRow, c.ReduceMethod, ListValue(s.ReduceMethod));
+  WriteRowFloat(aRow, c.ReduceValue, s.ReduceValue->Value());
+  WriteRowInt(aRow, c.AssetAlloc, ListValue(s.AssetAlloc));
+  WriteRowInt(aRow, c.TimeHorz, ListValue(s.TimeHorz));
   // Editors sharing a column hold one value; the one shown is written.
   const kui::LayoutItem* dollarItem = FLayout->itemForControl(s.Dollar);
   const bool dollarShown = dollarItem && dollarItem->isVisible();
   if (std::string(c.Percent) == c.Dollar) {
-    WriteFloat(aRow, c.Percent, dollarShown ? s.Dollar->Value() : s.Percent->Value());
+    WriteRowFloat(aRow, c.Percent, dollarShown ? s.Dollar->Value() : s.Percent->Value());
   } else {
-    WriteFloat(aRow, c.Percent, s.Percent->Value());
-    WriteFloat(aRow, c.Dollar, s.Dollar->Value());
+    WriteRowFloat(aRow, c.Percent, s.Percent->Value());
+    WriteRowFloat(aRow, c.Dollar, s.Dollar->Value());
   }
-  WriteInt(aRow, c.StartMethod, ListValue(s.StartMethod));
+  WriteRowInt(aRow, c.StartMethod, ListValue(s.StartMethod));
   if (std::string(c.StartValue) == c.StartDate) {
     const bool date = ListValue(s.StartMethod).value_or(0) == sdsmDate;
-    WriteFloat(aRow, c.StartValue,
-               date ? (s.StartDate->Value() ? std::optional<double>(std::floor(*s.StartDate->Value())) : std::nullopt)
-                    : s.StartValue->Value());
+    WriteRowFloat(aRow, c.StartValue,
+                  date
+                      ? (s.StartDate->Value() ? std::optional<double>(std::floor(*s.StartDate->Value())) : std::nullopt)
+                      : s.StartValue->Value());
   } else {
-    WriteFloat(aRow, c.StartValue, s.StartValue->Value());
-    WriteFloat(aRow, c.StartDate,
-               s.StartDate->Value() ? std::optional<double>(std::floor(*s.StartDate->Value())) : std::nullopt);
+    WriteRowFloat(aRow, c.StartValue, s.StartValue->Value());
+    WriteRowFloat(aRow, c.StartDate,
+                  s.StartDate->Value() ? std::optional<double>(std::floor(*s.StartDate->Value())) : std::nullopt);
   }
-  WriteInt(aRow, c.TaxModel, ListValue(s.TaxInclusion));
-  WriteFloat(aRow, c.TaxCount, s.TaxCount->Value());
-  WriteFloat(aRow, c.TaxValue, s.TaxValue->Value());
-  WriteInt(aRow, c.TaxPriority, ListValue(s.TaxPriority));
+  WriteRowInt(aRow, c.TaxModel, ListValue(s.TaxInclusion));
+  WriteRowFloat(aRow, c.TaxCount, s.TaxCount->Value());
+  WriteRowFloat(aRow, c.TaxValue, s.TaxValue->Value());
+  WriteRowInt(aRow, c.TaxPriority, ListValue(s.TaxPriority));
 }
 
 void TPlanDCEditors::Save(TDBDataSet& aRow, bool aHasRoth) {
@@ -647,39 +634,39 @@ void TPlanDCEditors::Save(TDBDataSet& aRow, bool aHasRoth) {
   // The cash-balance section shares the pre-tax columns; the one in view is written.
   if (FLayout->group("lgDBRetireDist")->isVisible()) {
     SaveSection(FCash, aRow);
-    WriteBool(aRow, "DBCashActAsIncome", FUseCashBalance->isChecked());
+    WriteRowBool(aRow, "DBCashActAsIncome", FUseCashBalance->isChecked());
   }
   // Another plan's page leaves the defined-contribution columns as stored.
   if (!FLayout->group("lgDCEditors")->isVisible()) return;
   WriteContrib(aRow, kPreTaxContrib, FEditPreTaxContrib->Values());
-  WriteFloat(aRow, "DCMaxContribPercentPerTax", FEditPreTaxContrib->GetPercentOfMax());
+  WriteRowFloat(aRow, "DCMaxContribPercentPerTax", FEditPreTaxContrib->GetPercentOfMax());
   if (aHasRoth) {
     WriteContrib(aRow, kRothContrib, FEditRothContrib->Values());
-    WriteFloat(aRow, "DCRothBalance", MoneyOf(FRothBalance));
-    WriteFloat(aRow, "DCRothPreRetireRate", FRothAccumROR->Value());
-    WriteBool(aRow, "DCRothLoan", FRothHasLoan->isChecked());
-    WriteFloat(aRow, "DCRothLoanNumPayments", FRothLoanPayments->Value());
-    WriteFloat(aRow, "DCRothLoanPayment", MoneyOf(FRothLoanPayment));
+    WriteRowFloat(aRow, "DCRothBalance", MoneyOf(FRothBalance));
+    WriteRowFloat(aRow, "DCRothPreRetireRate", FRothAccumROR->Value());
+    WriteRowBool(aRow, "DCRothLoan", FRothHasLoan->isChecked());
+    WriteRowFloat(aRow, "DCRothLoanNumPayments", FRothLoanPayments->Value());
+    WriteRowFloat(aRow, "DCRothLoanPayment", MoneyOf(FRothLoanPayment));
     SaveSection(FRoth, aRow);
   }
   if (FProfitSharing->currentIndex() >= 0)
-    WriteText(aRow, "ProfitSharingClassTSA", FProfitSharing->currentData().toString().toStdString());
-  WriteFloat(aRow, "DCERMatchPercent", FERMatchPercent->Value());
-  WriteFloat(aRow, "DCERPercentMatchMax", FERMatchMax->Value());
-  WriteFloat(aRow, "DCERPercent", FERPercent->Value());
-  WriteBool(aRow, "DCPreTaxLoan", FPreTaxHasLoan->isChecked());
-  WriteFloat(aRow, "DCPreTaxLoanNumPayments", FPreTaxLoanPayments->Value());
-  WriteFloat(aRow, "DCPreTaxLoanPayment", MoneyOf(FPreTaxLoanPayment));
+    WriteRowText(aRow, "ProfitSharingClassTSA", FProfitSharing->currentData().toString().toStdString());
+  WriteRowFloat(aRow, "DCERMatchPercent", FERMatchPercent->Value());
+  WriteRowFloat(aRow, "DCERPercentMatchMax", FERMatchMax->Value());
+  WriteRowFloat(aRow, "DCERPercent", FERPercent->Value());
+  WriteRowBool(aRow, "DCPreTaxLoan", FPreTaxHasLoan->isChecked());
+  WriteRowFloat(aRow, "DCPreTaxLoanNumPayments", FPreTaxLoanPayments->Value());
+  WriteRowFloat(aRow, "DCPreTaxLoanPayment", MoneyOf(FPreTaxLoanPayment));
   SaveSection(FPreTax, aRow);
-  WriteBool(aRow, "DCHASTRANSFER", FTransferFunds->isChecked());
-  WriteFloat(aRow, "DCTRANSFERSTARTAGE", FTransferStartAge->Value());
-  WriteFloat(aRow, "DCTRANSFERYEARS", FTransferYears->Value());
-  WriteInt(aRow, "DCTRANSFERMETHOD_ID", ListValue(FTransferMethod));
-  WriteFloat(aRow, "DCTRANSFERBRACKET", FTransferBracket->Value());
-  WriteFloat(aRow, "DCTRANSFERDOLLAR", MoneyOf(FTransferValue));
-  WriteFloat(aRow, "DCTRANSFERPRETRANSINC", FTransferIncBefore->Value());
-  WriteFloat(aRow, "DCTRANSFERDURINGINC", FTransferIncDuring->Value());
-  if (!FRememberedTarget.empty()) WriteText(aRow, "DCTARGETACT", FRememberedTarget);
+  WriteRowBool(aRow, "DCHASTRANSFER", FTransferFunds->isChecked());
+  WriteRowFloat(aRow, "DCTRANSFERSTARTAGE", FTransferStartAge->Value());
+  WriteRowFloat(aRow, "DCTRANSFERYEARS", FTransferYears->Value());
+  WriteRowInt(aRow, "DCTRANSFERMETHOD_ID", ListValue(FTransferMethod));
+  WriteRowFloat(aRow, "DCTRANSFERBRACKET", FTransferBracket->Value());
+  WriteRowFloat(aRow, "DCTRANSFERDOLLAR", MoneyOf(FTransferValue));
+  WriteRowFloat(aRow, "DCTRANSFERPRETRANSINC", FTransferIncBefore->Value());
+  WriteRowFloat(aRow, "DCTRANSFERDURINGINC", FTransferIncDuring->Value());
+  if (!FRememberedTarget.empty()) WriteRowText(aRow, "DCTARGETACT", FRememberedTarget);
 }
 
 // ---- the layout ----
@@ -720,7 +707,7 @@ int TPlanDCEditors::EffectiveMethod(TPlanPayoutSection& s, bool aTakeDefault, TD
     ++FLoadingDepth;
     Select(s.Method, d.GapDefaultMethod);
     --FLoadingDepth;
-    if (aRow && aRow->Active() && !aRow->IsEmpty()) WriteInt(*aRow, ColumnsOf(s.Kind).Method, d.GapDefaultMethod);
+    if (aRow && aRow->Active() && !aRow->IsEmpty()) WriteRowInt(*aRow, ColumnsOf(s.Kind).Method, d.GapDefaultMethod);
   }
   const TDCPayoutMethodChoice c =
       DCEffectivePayoutMethod(ListValue(s.Method), aTakeDefault && d.UseDefaultMethod, d.DefaultMethod, d.Offered,
@@ -730,7 +717,7 @@ int TPlanDCEditors::EffectiveMethod(TPlanPayoutSection& s, bool aTakeDefault, TD
     ++FLoadingDepth;
     Select(s.Method, c.Method);
     --FLoadingDepth;
-    if (aRow && aRow->Active() && !aRow->IsEmpty()) WriteInt(*aRow, ColumnsOf(s.Kind).Method, c.Method);
+    if (aRow && aRow->Active() && !aRow->IsEmpty()) WriteRowInt(*aRow, ColumnsOf(s.Kind).Method, c.Method);
   }
   return c.Method;
 }
@@ -875,7 +862,7 @@ void TPlanDCEditors::UpdateDCControls(TDCAccount& aAct, TDBDataSet* aRow) {
       FProfitSharing->addItem(QString::fromStdString(c.Name), QString::fromStdString(c.Name));
     if (const std::optional<std::string> replaced = DCProfitSharingClassToStore(stored, in.ProfitSharingClasses)) {
       stored = *replaced;
-      if (aRow && aRow->Active() && !aRow->IsEmpty()) WriteText(*aRow, "ProfitSharingClassTSA", stored);
+      if (aRow && aRow->Active() && !aRow->IsEmpty()) WriteRowText(*aRow, "ProfitSharingClassTSA", stored);
     }
     for (int i = 0; i < FProfitSharing->count(); ++i)
       if (SameText(FProfitSharing->itemData(i).toString().toStdString(), stored)) FProfitSharing->setCurrentIndex(i);
@@ -959,7 +946,7 @@ TDCPayoutEditors TPlanDCEditors::SectionEditors(const TPlanPayoutSection& s) con
   e.Method = ListValue(s.Method);
   e.Rate = s.Rate->Value();
   e.ReduceMethod = ListValue(s.ReduceMethod);
-  e.ReduceValue = ValueOf(s.ReduceValue);
+  e.ReduceValue = EditorValue(s.ReduceValue);
   e.AssetAlloc = ListValue(s.AssetAlloc);
   e.TimeHorz = ListValue(s.TimeHorz);
   e.Percent = s.Percent->Value();
@@ -968,8 +955,8 @@ TDCPayoutEditors TPlanDCEditors::SectionEditors(const TPlanPayoutSection& s) con
   e.StartValue = s.StartValue->Value();
   e.StartDate = s.StartDate->Value();
   e.TaxModel = ListValue(s.TaxInclusion);
-  e.TaxCount = ValueOf(s.TaxCount);
-  e.TaxValue = ValueOf(s.TaxValue);
+  e.TaxCount = EditorValue(s.TaxCount);
+  e.TaxValue = EditorValue(s.TaxValue);
   e.TaxPriority = ListValue(s.TaxPriority);
   return e;
 }
@@ -997,8 +984,8 @@ TPlanPageDCValues TPlanDCEditors::DCValues(TDCAccount& aAct) const {
   v.ERMatchPercent = FERMatchPercent->Value();
   v.ERMatchMax = FERMatchMax->Value();
   v.PreTaxLoan = FPreTaxHasLoan->isChecked();
-  v.PreTaxLoanPayments = static_cast<int>(ValueOf(FPreTaxLoanPayments));
-  v.PreTaxLoanPayment = ValueOf(FPreTaxLoanPayment);
+  v.PreTaxLoanPayments = static_cast<int>(EditorValue(FPreTaxLoanPayments));
+  v.PreTaxLoanPayment = EditorValue(FPreTaxLoanPayment);
   const TDCPayoutDefaults d = PayoutDefaults();
   const bool taxWise = FCalcs && FCalcs->Settings().TaxMethod() == rtmTaxWise;
   // The pre-tax account takes the listed method; the Roth part the settings' default when set.
@@ -1017,12 +1004,12 @@ TPlanPageDCValues TPlanDCEditors::DCValues(TDCAccount& aAct) const {
     v.Transfer.TransIncrease = FTransferIncDuring->Value();
     v.Transfer.Target = FTargetAct->currentData().toString().toStdString();
   }
-  v.RothBalance = ValueOf(FRothBalance);
-  v.RothAccumROR = ValueOf(FRothAccumROR);
+  v.RothBalance = EditorValue(FRothBalance);
+  v.RothAccumROR = EditorValue(FRothAccumROR);
   v.Roth = FEditRothContrib->Values();
   v.RothLoan = FRothHasLoan->isChecked();
-  v.RothLoanPayments = static_cast<int>(ValueOf(FRothLoanPayments));
-  v.RothLoanPayment = ValueOf(FRothLoanPayment);
+  v.RothLoanPayments = static_cast<int>(EditorValue(FRothLoanPayments));
+  v.RothLoanPayment = EditorValue(FRothLoanPayment);
   v.RothPayout = DCPayoutValues(SectionEditors(FRoth), d, true, taxWise);
   return v;
 }

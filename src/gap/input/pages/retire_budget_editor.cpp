@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "engine/retire_budget_items.h"
+#include "gap/input/pages/page_dates.h"
 #include "gap_core/input/budget/budget_sheet.h"
 #include "gap_core/input/budget/retire_budget_options.h"
 #include "gap_core/settings/pension_budget_config.h"
@@ -40,9 +41,6 @@ const char* const kMonthCaptions[12] = {"Janary", "February", "March",     "Apri
                                         "July",   "August",   "September", "October", "November", "December"};
 
 QString Q(std::string_view aText) { return QString::fromUtf8(aText.data(), static_cast<int>(aText.size())); }
-
-QDate ToQDate(TDateTime aDate) { return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(aDate))); }
-TDateTime DayNumber(const QDate& aDate) { return static_cast<double>(QDate(1899, 12, 30).daysTo(aDate)); }
 
 QString AmountText(const std::optional<double>& aAmount) {
   if (!aAmount) return {};
@@ -499,15 +497,15 @@ void TRetireBudgetEditor::FillItem(TRetireBudgetItem& aItem) const {
   f.QrtrlySched = static_cast<TRetireBudgetQrtrlySchedule>(FQuarterly->currentIndex());
   f.SemiAnnualSched = static_cast<TRetireBudgetSemiAnnuallySchedule>(FSemiAnnual->currentIndex());
   f.AnnualSched = static_cast<TRetireBudgetAnnualSchedule>(FAnnual->currentIndex());
-  f.OneTimeDate = DayNumber(FEventDate->date());
+  f.OneTimeDate = FromQDate(FEventDate->date());
   f.OneTimeAge = FEventAge->value();
   for (int m = 0; m < 12; ++m) f.SetCustomSched(static_cast<TMonth>(m), FMonths[m]->isChecked());
   TRetireBudgetDuration& d = aItem.Duration();
   d.CustomStart = FCustomStart->isChecked();
-  d.StartDate = DayNumber(FStartDate->date());
+  d.StartDate = FromQDate(FStartDate->date());
   d.StartAge = FStartAge->value();
   d.CustomEnd = FCustomEnd->isChecked();
-  d.EndDate = DayNumber(FEndDate->date());
+  d.EndDate = FromQDate(FEndDate->date());
   d.EndAge = FEndAge->value();
 }
 

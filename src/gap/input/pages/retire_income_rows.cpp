@@ -5,14 +5,13 @@
 #include <string>
 
 #include "db/access/db_dataset.h"
+#include "gap/input/pages/page_fields.h"
 #include "model/income_need/special_expenses.h"
 #include "shared/text_utils.h"
 
 namespace kivu {
 
 namespace {
-
-constexpr double kSameWithin = 0.0001;
 
 std::optional<int> StoredInteger(TDBDataSet& aRow, const char* aColumn) {
   TDataSetField* f = aRow.FindField(aColumn);

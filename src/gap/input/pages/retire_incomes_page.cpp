@@ -24,6 +24,7 @@
 #include "engine/retire_income_models.h"
 #include "engine/retire_saving_values.h"
 #include "engine/retire_income_budget_model.h"
+#include "gap/input/pages/page_fields.h"
 #include "gap_core/input/budget/retire_budget_text.h"
 #include "gap/input/pages/retire_budget_editor.h"
 #include "gap/input/pages/retire_income_grid_entries.h"
@@ -44,7 +45,6 @@ namespace kivu {
 
 namespace {
 
-constexpr double kSameWithin = 0.0001;
 constexpr const char* kIncomeModelsSetupName = "Gap Analysis:Retirement Income Models";
 constexpr const char* kSpecialExpensesSetupName = "Gap Analysis:Special Expenses";
 const char* const kTaxNeutralDollars[4] = {"NEEDDOLLARCLIENT", "NEEDDOLLARFIRST", "NEEDDOLLARBOTH", "NEEDDOLLARSURVIVOR"};
@@ -56,7 +56,7 @@ enum { chEvent, chValue, chMethod, chPercent, chDollar };
 const char* const kCustomColumns[] = {"RETIREEVENT_ID", "CLIENTAGE", "YEARSAFTERRETIRE", "INCOMEPERCENT"};
 const char* const kChangeColumns[] = {"EVENT_ID", "EVENTVALUE", "CHANGE_METHOD_ID", "CHANGE_PERCENT", "CHANGE_DOLLAR"};
 
-QDoubleSpinBox* Spin(QWidget* aOwner, double aMin, double aMax, int aDecimals, const char* aName) {
+QDoubleSpinBox* NamedSpin(QWidget* aOwner, double aMin, double aMax, int aDecimals, const char* aName) {
   auto* e = new QDoubleSpinBox(aOwner);
   e->setObjectName(QString::fromUtf8(aName));
   e->setRange(aMin, aMax);
@@ -116,7 +116,7 @@ TframeFedRetireIncomes::TframeFedRetireIncomes(QWidget* aOwner, TRetireCalcs* aR
       if (aOn) ChangedWithControls();
     });
   }
-  FClientNeed = Spin(FPercentGroup, 0, 500, 2, "dbcurClientNeed");
+  FClientNeed = NamedSpin(FPercentGroup, 0, 500, 2, "dbcurClientNeed");
   percentLayout->addRow(FPercentMethod[0], FClientNeed);
   FModelList = new QComboBox(FPercentGroup);
   FModelList->setObjectName(QStringLiteral("dbicbRetireIncomeModel"));
@@ -142,7 +142,7 @@ TframeFedRetireIncomes::TframeFedRetireIncomes(QWidget* aOwner, TRetireCalcs* aR
   const char* stageTexts[] = {"First Retirement", "Both Retired", "Survivor"};
   const char* stageNames[] = {"dbcurFirstRetire", "dbcurBothRetire", "dbcurSurvivor"};
   for (int i = 0; i < 3; ++i) {
-    FStages[i] = Spin(FStagesGroup, 0, 500, 2, stageNames[i]);
+    FStages[i] = NamedSpin(FStagesGroup, 0, 500, 2, stageNames[i]);
     stages->addRow(QString::fromUtf8(stageTexts[i]), FStages[i]);
   }
   outer->addWidget(FStagesGroup);
@@ -208,7 +208,7 @@ TframeFedRetireIncomes::TframeFedRetireIncomes(QWidget* aOwner, TRetireCalcs* aR
   const char* dollarTexts[] = {"Client Income", "First Retirement Income", "Income While Both Retired",
                                "Survivor's Income"};
   for (int i = 0; i < 4; ++i) {
-    FDollar[i] = Spin(FDollarGroup, 0, 999999, 0, "dbcurDollar");
+    FDollar[i] = NamedSpin(FDollarGroup, 0, 999999, 0, "dbcurDollar");
     FDollarCaption[i] = new QLabel(QString::fromUtf8(dollarTexts[i]), FDollarGroup);
     dollarLayout->addRow(FDollarCaption[i], FDollar[i]);
     connect(FDollar[i], &QDoubleSpinBox::editingFinished, this, [this, i] {
@@ -253,14 +253,14 @@ TframeFedRetireIncomes::TframeFedRetireIncomes(QWidget* aOwner, TRetireCalcs* aR
 
   FCOLAGroup = new QGroupBox(QStringLiteral("Cost of Living Adjustments"), this);
   auto* colas = new QFormLayout(FCOLAGroup);
-  FPreRetireCOLA = Spin(FCOLAGroup, 0, 12, 2, "dbcurPreRetireCOLA");
-  FRetireCOLA = Spin(FCOLAGroup, 0, 12, 2, "dbcurRetireCOLA");
+  FPreRetireCOLA = NamedSpin(FCOLAGroup, 0, 12, 2, "dbcurPreRetireCOLA");
+  FRetireCOLA = NamedSpin(FCOLAGroup, 0, 12, 2, "dbcurRetireCOLA");
   colas->addRow(QStringLiteral("COLA Before Retirement"), FPreRetireCOLA);
   colas->addRow(QStringLiteral("COLA During Retirement"), FRetireCOLA);
   outer->addWidget(FCOLAGroup);
   FBalanceGroup = new QGroupBox(QStringLiteral("Cash Balances at Life Expectancy"), this);
   auto* balance = new QFormLayout(FBalanceGroup);
-  FLifeExpectBalance = Spin(FBalanceGroup, 0, 999999999, 0, "dbcurLifeExpectBalance");
+  FLifeExpectBalance = NamedSpin(FBalanceGroup, 0, 999999999, 0, "dbcurLifeExpectBalance");
   balance->addRow(QStringLiteral("Minimum Balance"), FLifeExpectBalance);
   outer->addWidget(FBalanceGroup);
 

@@ -18,6 +18,9 @@
 #include "gap/entry/frames/retire_plan_menu_mgr.h"
 #include "gap/input/pages/bis_grid.h"
 #include "gap/input/pages/fed_plan_page_groups.h"
+#include "gap/input/pages/page_editors.h"
+#include "gap/input/pages/page_fields.h"
+#include "gap/input/pages/page_lists.h"
 #include "gap/input/pages/plan_dc_editors.h"
 #include "gap/input/pages/plan_questions_menu.h"
 #include "pension/dc_account.h"
@@ -42,38 +45,26 @@ namespace kivu {
 
 namespace {
 
-constexpr double kSameWithin = 0.0001;
-
 using kui::LayoutGroup;
-using Orientation = kui::LayoutGroup::Orientation;
+using kui::Orientation;
 
 void FillList(QComboBox* aList, std::initializer_list<std::pair<const char*, int>> aItems) {
   for (const auto& [text, value] : aItems) aList->addItem(QString::fromUtf8(text), value);
 }
 
-std::optional<int> ListValue(const QComboBox* aList) {
-  if (aList->currentIndex() < 0) return std::nullopt;
-  return aList->currentData().toInt();
-}
-
-void SelectValue(QComboBox* aList, const TDataSetField& aField) {
+void SelectFieldValue(QComboBox* aList, const TDataSetField& aField) {
   aList->setCurrentIndex(aField.IsNull() ? -1 : aList->findData(static_cast<int>(aField.AsInteger())));
 }
 
-std::optional<double> FloatOf(const TDataSetField& aField) {
+std::optional<double> FieldFloatOf(const TDataSetField& aField) {
   if (aField.IsNull()) return std::nullopt;
   return aField.AsFloat();
 }
 
 // Day 0 is the empty date; earlier days are dates before 1900.
-std::optional<TDateTime> DateOf(const TDataSetField& aField) {
+std::optional<TDateTime> FieldDateOf(const TDataSetField& aField) {
   if (aField.IsNull() || aField.AsDateTime() == 0) return std::nullopt;
   return std::floor(aField.AsDateTime());
-}
-
-double EditorValue(const kui::SpinEdit* aEditor) { return aEditor->Value().value_or(0); }
-double EditorValue(const kui::CurrencyEdit* aEditor) {
-  return aEditor->Value() ? aEditor->Value()->ToDouble() : 0.0;
 }
 
 }  // namespace
@@ -439,38 +430,38 @@ void TframeFedBasePension::LoadData() {
 void TframeFedBasePension::LoadEditors() {
   TDBDataSet& row = Row();
   auto f = [&row](const char* aColumn) -> TDataSetField& { return row.FieldByName(aColumn); };
-  SelectValue(FPlans, f("PensionPlan_ID"));
+  SelectFieldValue(FPlans, f("PensionPlan_ID"));
   FCustomPlanName->setText(QString::fromStdString(f("CustomPlanName").AsString()));
-  SelectValue(FYOSMethod, f("PlanYOSMethod_ID"));
-  FYOSThroughDate->SetValue(FloatOf(f("PlanYOSThroughDate")));
-  FYOSDate->SetValue(DateOf(f("PlanYOSDate")));
-  FDOE->SetValue(DateOf(f("EnteredPlanDate")));
-  FDCDOE->SetValue(DateOf(f("EnteredPlanDate")));
+  SelectFieldValue(FYOSMethod, f("PlanYOSMethod_ID"));
+  FYOSThroughDate->SetValue(FieldFloatOf(f("PlanYOSThroughDate")));
+  FYOSDate->SetValue(FieldDateOf(f("PlanYOSDate")));
+  FDOE->SetValue(FieldDateOf(f("EnteredPlanDate")));
+  FDCDOE->SetValue(FieldDateOf(f("EnteredPlanDate")));
   auto money = [&](const char* aColumn) -> std::optional<Currency> {
-    const std::optional<double> v = FloatOf(f(aColumn));
+    const std::optional<double> v = FieldFloatOf(f(aColumn));
     return v ? std::optional<Currency>(Currency(*v)) : std::nullopt;
   };
   FAddFunds->SetValue(money("DBAddFunds"));
-  FAddCreditingYOS->SetValue(FloatOf(f("DBAddYOS")));
-  FAddQualifyingYOS->SetValue(FloatOf(f("DBAddYOSQualifying")));
-  FSpousesDOB->SetValue(DateOf(f("SpouseDOB")));
+  FAddCreditingYOS->SetValue(FieldFloatOf(f("DBAddYOS")));
+  FAddQualifyingYOS->SetValue(FieldFloatOf(f("DBAddYOSQualifying")));
+  FSpousesDOB->SetValue(FieldDateOf(f("SpouseDOB")));
   {
     kui::LayoutItem* overrideCOLA = Item("chkDBOverrideCOLA");
     overrideCOLA->setClickBlocked(true);
     overrideCOLA->setChecked(f("DBOverrideCOLA").AsBoolean());
     overrideCOLA->setClickBlocked(false);
   }
-  SelectValue(FCOLAMethod, f("DBCOLAIncMethod_ID"));
-  SelectValue(FCOLAFreq, f("DBCOLAIncFreq_ID"));
-  FCOLAPercentOfInflation->SetValue(FloatOf(f("DBPercentOfCOLA")));
-  FCOLAMax->SetValue(FloatOf(f("DBMaxCOLARate")));
-  FCOLAFixedRate->SetValue(FloatOf(f("DBFixedCOLARate")));
-  SelectValue(FDivorceMethod, f("DBDivorceReduceMethod"));
+  SelectFieldValue(FCOLAMethod, f("DBCOLAIncMethod_ID"));
+  SelectFieldValue(FCOLAFreq, f("DBCOLAIncFreq_ID"));
+  FCOLAPercentOfInflation->SetValue(FieldFloatOf(f("DBPercentOfCOLA")));
+  FCOLAMax->SetValue(FieldFloatOf(f("DBMaxCOLARate")));
+  FCOLAFixedRate->SetValue(FieldFloatOf(f("DBFixedCOLARate")));
+  SelectFieldValue(FDivorceMethod, f("DBDivorceReduceMethod"));
   FDivorceDollar->SetValue(money("DBDivorceReduceDollar"));
-  FDivorcePercent->SetValue(FloatOf(f("DBDivorceReducePercent")));
-  FDivorcePercentYOS->SetValue(FloatOf(f("DBDivorcePercentYOS")));
+  FDivorcePercent->SetValue(FieldFloatOf(f("DBDivorceReducePercent")));
+  FDivorcePercentYOS->SetValue(FieldFloatOf(f("DBDivorcePercentYOS")));
   FDCBalance->SetValue(money("DCBalance"));
-  FDCAccumROR->SetValue(FloatOf(f("DCRate")));
+  FDCAccumROR->SetValue(FieldFloatOf(f("DCRate")));
   FFedGroups->Load();
   FDCEditors->Load(row);
   const std::int64_t breaks = f("ServiceBreaks_ID").AsInteger();
@@ -504,7 +495,7 @@ void TframeFedBasePension::WriteFloat(const char* aColumn, std::optional<double>
 
 void TframeFedBasePension::WriteDate(const char* aColumn, std::optional<TDateTime> aValue) {
   const TDataSetField& f = Row().FieldByName(aColumn);
-  if (aValue && DateOf(f) == std::floor(*aValue)) return;
+  if (aValue && FieldDateOf(f) == std::floor(*aValue)) return;
   WriteFloat(aColumn, aValue ? std::optional<double>(std::floor(*aValue)) : std::nullopt);
 }
 

@@ -14,6 +14,7 @@
 #include "datamodules/fed_pen_data_dm.h"
 #include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
+#include "gap/input/pages/page_fields.h"
 #include "gap/input/pages/page_lists.h"
 #include "gap_core/input/setup_page_rules.h"
 #include "gap_core/settings/default_setup.h"
@@ -26,10 +27,9 @@ namespace kivu {
 
 namespace {
 
-constexpr double kSameWithin = 0.0001;
 const TRetirePayoutMethodSet kNotOffered{rpmTSPAnnuity, rpmDollarFlat, rpmDollarCOLA};
 
-QDoubleSpinBox* Spin(QWidget* aOwner, double aMin, double aMax, int aDecimals) {
+QDoubleSpinBox* RangeSpin(QWidget* aOwner, double aMin, double aMax, int aDecimals) {
   auto* e = new QDoubleSpinBox(aOwner);
   e->setRange(aMin, aMax);
   e->setDecimals(aDecimals);
@@ -41,11 +41,9 @@ QDoubleSpinBox* PercentSpin(QWidget* aOwner, double aMin, double aMax, int aDeci
   return new kui::PercentSpinBox(aOwner, aMin, aMax, aDecimals);
 }
 
-void FillList(QComboBox* aList, const char* (*aText)(int), int aCount) {
+void FillIndexedList(QComboBox* aList, const char* (*aText)(int), int aCount) {
   for (int i = 0; i < aCount; ++i) aList->addItem(QString::fromUtf8(aText(i)), i);
 }
-
-void SelectValue(QComboBox* aList, int aValue) { aList->setCurrentIndex(aList->findData(aValue)); }
 
 }  // namespace
 
@@ -106,7 +104,7 @@ TframeFedSetup::TframeFedSetup(QWidget* aOwner, TRetireCalcs* aRetireCalcs, TdmF
   FUseDistValues = check("Use the same Distribution Values for all Cash Balance Accounts");
   FAnnuityRate = PercentSpin(this, 0, 50, 4);
   FReduceMethod = new QComboBox(this);
-  FillList(FReduceMethod, AnnuityReduceMethodText, 3);
+  FillIndexedList(FReduceMethod, AnnuityReduceMethodText, 3);
   connect(FReduceMethod, &QComboBox::currentIndexChanged, this, [this] {
     if (FReduceMethod->hasFocus()) UpdateControls();
   });
@@ -114,14 +112,14 @@ TframeFedSetup::TframeFedSetup(QWidget* aOwner, TRetireCalcs* aRetireCalcs, TdmF
   FReduceValueLabel = new QLabel(QStringLiteral("Reduction on First Death"), this);
   FPayoutRate = PercentSpin(this, 0, 12, 4);
   FAssetAlloc = list();
-  FillList(FAssetAlloc, AssetAllocText, 3);
+  FillIndexedList(FAssetAlloc, AssetAllocText, 3);
   FTimeHorizon = list();
-  FillList(FTimeHorizon, TimeHorizonText, 4);
+  FillIndexedList(FTimeHorizon, TimeHorizonText, 4);
   FMarketNote = new QLabel(this);
   FMarketNote->setWordWrap(true);
   FPayoutPercentLabel = new QLabel(QStringLiteral("Payout Percent"), this);
   FPayoutPercent = PercentSpin(this, 0, 100, 4);
-  FPayoutDollar = Spin(this, 0, 99999, 0);
+  FPayoutDollar = RangeSpin(this, 0, 99999, 0);
   FRestrictedDist = check("");
   FRestrictedDist->setText(QStringLiteral("Funds From Accounts that use Restrictive Distribution Methods (Distribution "
                                           "methods other than '%1' and '%2') can be Accessed Early when a Shortfall "

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "gap/input/pages/page_dates.h"
 #include "gap_core/settings/special_expenses_config.h"
 #include "model/accounts/bad_data_msgs.h"
 #include "model/person/retire_person_base.h"
@@ -30,12 +31,8 @@ namespace kivu {
 
 namespace {
 
-const QDate kDayZero(1899, 12, 30);
 // The name editor takes what the client database stores.
 constexpr int kNameLength = static_cast<int>(SPECIAL_EXPENSE_MAX_NAME);
-
-QDate ToQDate(TDateTime aDay) { return kDayZero.addDays(static_cast<qint64>(std::floor(aDay))); }
-TDateTime FromQDate(const QDate& aDate) { return static_cast<double>(kDayZero.daysTo(aDate)); }
 
 QDoubleSpinBox* Number(QWidget* aOwner, double aMin, double aMax, int aDecimals, const char* aName) {
   auto* e = new QDoubleSpinBox(aOwner);

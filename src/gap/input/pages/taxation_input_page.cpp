@@ -19,6 +19,8 @@
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_dollar_model.h"
 #include "engine/retire_saving_values.h"
+#include "gap/input/pages/page_fields.h"
+#include "gap/input/pages/page_lists.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/tax/federal_tax_tables.h"
 #include "model/tax/tax_table_models.h"
@@ -37,20 +39,12 @@ namespace kivu {
 
 namespace {
 
-constexpr double kSameWithin = 0.0001;
-
 QDoubleSpinBox* Dollars(QWidget* aOwner, double aMax) {
   auto* e = new QDoubleSpinBox(aOwner);
   e->setRange(0, aMax);
   e->setDecimals(0);
   return e;
 }
-
-int ListValue(const QComboBox* aList) {
-  return aList->currentIndex() >= 0 ? aList->currentData().toInt() : -1;
-}
-
-void SelectValue(QComboBox* aList, int aValue) { aList->setCurrentIndex(aList->findData(aValue)); }
 
 }  // namespace
 
@@ -265,7 +259,7 @@ void TframeFedTaxation::FillInternalModels() {
 
 void TframeFedTaxation::FillCustomList(QComboBox* aList, const TCustomTaxTableModels* aTables) {
   const QSignalBlocker quiet(aList);
-  const int chosen = ListValue(aList);
+  const int chosen = ListValue(aList, -1);
   aList->clear();
   if (aTables)
     for (const TCustomTaxTableModel* table : *aTables)
@@ -321,9 +315,9 @@ void TframeFedTaxation::SaveData() {
   if (!HasRow()) return;
   WriteInt("FedTaxMethod_ID", FFedCustom->isChecked() ? 1 : 0);
   WriteInt("StateTaxMethod_ID", FStatePercent->isChecked() ? 2 : FStateCustom->isChecked() ? 1 : 0);
-  if (FFedModel->currentIndex() >= 0) WriteInt("FedTaxModel_ID", ListValue(FFedModel));
-  if (FFedCustomModel->currentIndex() >= 0) WriteInt("FEDTAXCUSTOMTABLE_ID", ListValue(FFedCustomModel));
-  if (FStateCustomModel->currentIndex() >= 0) WriteInt("STATETAXCUSTOMTABLE_ID", ListValue(FStateCustomModel));
+  if (FFedModel->currentIndex() >= 0) WriteInt("FedTaxModel_ID", ListValue(FFedModel, -1));
+  if (FFedCustomModel->currentIndex() >= 0) WriteInt("FEDTAXCUSTOMTABLE_ID", ListValue(FFedCustomModel, -1));
+  if (FStateCustomModel->currentIndex() >= 0) WriteInt("STATETAXCUSTOMTABLE_ID", ListValue(FStateCustomModel, -1));
   WriteFloat("FedTaxDeductions", FFedDeduct->value());
   WriteFloat("FedStCapitalGainsBracket", FCapGains->value());
   WriteFloat("STATETAXRATE", FStateRate->value());
@@ -340,7 +334,7 @@ void TframeFedTaxation::AssignCalcValues() {
   const bool custom = FFedCustom->isChecked();
   QComboBox* fedList = custom ? FFedCustomModel : FFedModel;
   m->SetFedTaxMethod(custom ? ftmCustomModel : ftmInternalModel);
-  m->SetFedTaxModelID(ListValue(fedList));
+  m->SetFedTaxModelID(ListValue(fedList, -1));
   m->SetFedTaxModelName(fedList->currentText().toStdString());
   m->SetFedDeduct(Currency(FFedDeduct->value()));
   m->SetCapitalGainsRate(FCapGains->value());
@@ -349,7 +343,7 @@ void TframeFedTaxation::AssignCalcValues() {
                                                             : stmNone;
   m->SetStateTaxMethod(state);
   if (state == stmCustomModel) {
-    m->SetStateTaxModelID(ListValue(FStateCustomModel));
+    m->SetStateTaxModelID(ListValue(FStateCustomModel, -1));
     m->SetStateTaxModelName(FStateCustomModel->currentText().toStdString());
   }
   if (state == stmFlatTax) m->SetStateTaxPercent(FStateRate->value());
@@ -420,14 +414,14 @@ void TframeFedTaxation::ClearDataErrors() {
   TframeBaseAdvPension::ClearDataErrors();
   const TSetupRetireTaxTables* tables = GetRetireTaxTablesConfig();
   if (FFedCustom->isChecked()) {
-    const int id = ListValue(FFedCustomModel);
+    const int id = ListValue(FFedCustomModel, -1);
     if (FFedCustomModel->currentIndex() < 0 || !tables || !tables->FederalTables().IDExists(id))
       AddDataError(FFedCustomModel, bdtError, "No custom federal tax model selected.");
-  } else if (FFedModel->currentIndex() < 0 || !FederalTaxTableModelClasses().IDExists(ListValue(FFedModel))) {
+  } else if (FFedModel->currentIndex() < 0 || !FederalTaxTableModelClasses().IDExists(ListValue(FFedModel, -1))) {
     AddDataError(FFedModel, bdtError, "No federal tax model selected.");
   }
   if (FStateCustom->isChecked()) {
-    const int id = ListValue(FStateCustomModel);
+    const int id = ListValue(FStateCustomModel, -1);
     if (FStateCustomModel->currentIndex() < 0 || !tables || !tables->StateTables().IDExists(id))
       AddDataError(FStateCustomModel, bdtError, "No state tax model selected.");
   }
@@ -450,7 +444,7 @@ void TframeFedTaxation::UserChanged() {
 }
 
 void TframeFedTaxation::EditCustomTables(QComboBox* aList) {
-  const std::string details = aList->currentIndex() >= 0 ? std::to_string(ListValue(aList)) : std::string();
+  const std::string details = aList->currentIndex() >= 0 ? std::to_string(ListValue(aList, -1)) : std::string();
   DoEditSetup(TfrmSetupRetireTaxTables::ClassCalculatorName(), details);
 }
 

@@ -29,7 +29,7 @@ namespace kivu {
 namespace {
 
 constexpr const char* kRate = "edtrepTSPRate";
-constexpr const char* kPercent = "edtrepTSPAllocation";
+constexpr const char* kAllocationPercent = "edtrepTSPAllocation";
 constexpr const char* kWholeDollars = "edtrepTSPBalance";
 constexpr const char* kCents = "edtrepTSPLCFBalance";
 constexpr const char* kContribDollars = "edtrepTSPContribDollar";
@@ -154,7 +154,7 @@ TTSPFundGrids::TTSPFundGrids(QWidget* aParent) : QWidget(aParent) {
   rate->Properties.MinValue = -12;
   rate->Properties.MaxValue = 12;
   rate->Properties.OnValidate = Clamp<kui::SpinEdit>(-12, 12);
-  kui::SpinRepositoryItem* percent = FRepository->addPercent(QString::fromUtf8(kPercent));
+  kui::SpinRepositoryItem* percent = FRepository->addPercent(QString::fromUtf8(kAllocationPercent));
   percent->Properties.MinValue = 0;
   percent->Properties.MaxValue = 100;
   percent->Properties.OnValidate = Clamp<kui::SpinEdit>(0, 100);
@@ -239,8 +239,8 @@ void TTSPFundGrids::BuildFundColumns() {
   const auto side = [&](kui::GridBand* aBand, const char* aPrefix, const char* aAllocation, const char* aBalance,
                         bool aRoth) {
     const std::string p = std::string("dbtblvwGFCSIAlloc") + aPrefix;
-    kui::GridColumn& allocation =
-        add(aBand, (p + "Allocation").c_str(), "Percent Allocated", aAllocation, kui::CellKind::Percent, kPercent);
+    kui::GridColumn& allocation = add(aBand, (p + "Allocation").c_str(), "Percent Allocated", aAllocation,
+                                      kui::CellKind::Percent, kAllocationPercent);
     allocation.Footer = percentSum;
     kui::GridColumn& balance =
         add(aBand, (p + "Balance").c_str(), "Balance", aBalance, kui::CellKind::Currency, kWholeDollars);
@@ -287,7 +287,7 @@ void TTSPFundGrids::BuildLifeCycleColumns() {
     balanceSum.Format = aBalanceFooter;
     balance.Footer = balanceSum;
     kui::GridColumn& allocation =
-        add(aBand, p + "Allocation", "Percent Allocated", aAllocation, kui::CellKind::Percent, kPercent);
+        add(aBand, p + "Allocation", "Percent Allocated", aAllocation, kui::CellKind::Percent, kAllocationPercent);
     kui::Summary percentSum;
     percentSum.Format = kPercentPicture;
     allocation.Footer = percentSum;

@@ -17,6 +17,7 @@
 #include "datamodules/master_dm.h"
 #include "engine/retire_calcs.h"
 #include "engine/retire_saving_values.h"
+#include "gap/input/pages/page_lists.h"
 #include "gap/input/pages/tsp_fund_grids.h"
 #include "gap_core/input/tsp_fund_detail.h"
 #include "gap_core/settings/default_setup.h"
@@ -47,7 +48,7 @@ namespace kivu {
 namespace {
 
 using kui::LayoutGroup;
-using Orientation = kui::LayoutGroup::Orientation;
+using kui::Orientation;
 
 constexpr int kPreTax = 0;
 constexpr int kRoth = 1;
@@ -55,7 +56,7 @@ const char* const kContribMethods[] = {"Percent of Pay", "Dollars per Deposit", 
 const char* const kIncMethods[] = {"No Increase", "Increase in Value", "Percentage Increase"};
 const char* const kLimitMethods[] = {"Number of Years", "Maximum Contribution Increase"};
 const char* const kReduceMethods[] = {"No Reduction", "First Death", "Owner's Death"};
-const char* const kStartMethods[] = {"At Retirement", "Start Date", "Owner's Age", "# Years After Retirement",
+const char* const kTSPStartMethods[] = {"At Retirement", "Start Date", "Owner's Age", "# Years After Retirement",
                                      "59\u00bd"};
 const char* const kTaxTierModels[] = {"All Brackets",          "Highest Tax Bracket",
                                       "Highest # of Brackets", "Tax Brackets At or Above Value",
@@ -73,12 +74,6 @@ TTSPAnnuityValuesWindow& AnnuityWindow() {
 template <size_t N>
 void Fill(QComboBox* aList, const char* const (&aTexts)[N]) {
   for (size_t i = 0; i < N; ++i) aList->addItem(QString::fromUtf8(aTexts[i]), static_cast<int>(i));
-}
-
-template <class T>
-void FillEnum(QComboBox* aList, T aLast) {
-  for (int i = 0; i <= static_cast<int>(aLast); ++i)
-    aList->addItem(QString::fromUtf8(std::string(EnumText(static_cast<T>(i))).c_str()), i);
 }
 
 const char* ColumnOf(const TTSPSideColumns& aColumns, TTSPPayoutField aField) {
@@ -596,7 +591,7 @@ void TframeFedBaseTSP::BuildPayoutPanel(int aSide, LayoutGroup& aGroup) {
   add("Monthly Distribution Value", s.PayoutDollar);
 
   s.StartMethod = list(name("dbicb", "DistStartMethod"), c.StartMethod);
-  Fill(s.StartMethod, kStartMethods);
+  Fill(s.StartMethod, kTSPStartMethods);
   add("Start Distributions", s.StartMethod);
   s.StartDate = new kui::DateEdit(this);
   s.StartDate->setObjectName(name("dbcur", "DistStartDate"));

@@ -20,6 +20,7 @@
 #include "shared/text_utils.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/capture_list.h"
+#include "ui/framework/color_convert.h"
 #include "ui/framework/dock_site.h"
 
 namespace kivu {
@@ -27,8 +28,6 @@ namespace kivu {
 namespace {
 
 namespace charts = kui::charts;
-
-QColor ToQColor(TColor aColor) { return QColor(GetRValue(aColor), GetGValue(aColor), GetBValue(aColor)); }
 
 constexpr TColor kWhiteColor = 0xFFFFFF;
 
@@ -223,11 +222,11 @@ void TfrmAccountValuesAtRetirement::UpdateDisplay(TPensionActionState aState) {
   charts::Series& series = chart.AddSeries(pie ? charts::SeriesKind::Pie : charts::SeriesKind::Bar,
                                            "Accounts at Retirement");
   series.Style.Pen.Visible = false;
-  series.Color = ToQColor(grouped);
+  series.Color = kui::QColorOf(grouped);
   bool eachColor = true;
   if (!pie) {
     series.Style.Marks.Shape.Transparent = false;
-    series.Style.Marks.Shape.Color = ToQColor(BlendColors(grouped, kWhiteColor, 0.8));
+    series.Style.Marks.Shape.Color = kui::QColorOf(BlendColors(grouped, kWhiteColor, 0.8));
     series.Style.Marks.Visible = FRetireCalcs->Settings().TaxMethod() == rtmNone;
     eachColor = FEachDiffColor->isChecked();
   }
@@ -239,7 +238,7 @@ void TfrmAccountValuesAtRetirement::UpdateDisplay(TPensionActionState aState) {
   const TAccountBalanceChart points = AccountBalancePoints(inputs, spouse);
   for (const TAccountBalancePoint& p : points.Points) {
     const TRetireAccount& act = *accounts[static_cast<std::size_t>(p.Index)];
-    const QColor color = ToQColor(eachColor ? GetActChartColor(act) : grouped);
+    const QColor color = kui::QColorOf(eachColor ? GetActChartColor(act) : grouped);
     // The label breaks its line with a carriage return; the chart with a line feed.
     series.Add(p.Value, QString::fromStdString(p.Label).replace('\r', '\n'), color);
   }

@@ -27,7 +27,9 @@
 #include "shared/text_utils.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/capture_list.h"
+#include "ui/framework/color_convert.h"
 #include "ui/framework/dock_site.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
@@ -35,8 +37,6 @@ namespace {
 
 namespace charts = kui::charts;
 
-QColor ToQColor(TColor aColor) { return QColor(GetRValue(aColor), GetGValue(aColor), GetBValue(aColor)); }
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 // The texts break their lines with a carriage return; the chart with a line
 // feed, or with "<br>" in a text with tags, which it shows as rich text.
 QString ChartText(const std::string& aText) {
@@ -448,26 +448,26 @@ void TfrmDBCalcAverageValues::UpdateDisplay(TPensionActionState aState) {
     QColor color;
     switch (item.Kind) {
       case TAvgChartItemKind::Shortfall:
-        if (FGapChartConfig) color = ToQColor(FGapChartConfig->Shortfall());
+        if (FGapChartConfig) color = kui::QColorOf(FGapChartConfig->Shortfall());
         break;
       case TAvgChartItemKind::IncomeGoal:
-        if (FGapChartConfig) color = ToQColor(FGapChartConfig->IncomeNeed());
+        if (FGapChartConfig) color = kui::QColorOf(FGapChartConfig->IncomeNeed());
         break;
       case TAvgChartItemKind::Account:
-        color = ToQColor(GetActChartColor(*byIndex[static_cast<std::size_t>(item.Index)]));
+        color = kui::QColorOf(GetActChartColor(*byIndex[static_cast<std::size_t>(item.Index)]));
         break;
       case TAvgChartItemKind::IncomeType:
         if (item.Index == itIncomeShortfall) {
           const TRetireAccount* sideFund = nullptr;
           for (const TRetireAccount* act : byIndex)
             if (act->RetireAccountType() == ratSideFund) sideFund = act;
-          color = sideFund ? ToQColor(GetActChartColor(*sideFund))
-                           : (FGapChartConfig ? ToQColor(FGapChartConfig->SideFund()) : QColor());
+          color = sideFund ? kui::QColorOf(GetActChartColor(*sideFund))
+                           : (FGapChartConfig ? kui::QColorOf(FGapChartConfig->SideFund()) : QColor());
         }
         break;
     }
     if (!color.isValid() && item.Kind != TAvgChartItemKind::IncomeType)
-      color = FGapChartConfig ? ToQColor(FGapChartConfig->GetColorIndex(series->Count())) : QColor();
+      color = FGapChartConfig ? kui::QColorOf(FGapChartConfig->GetColorIndex(series->Count())) : QColor();
     series->Add(item.Value, ChartText(item.Label), color);
   }
   if (FShowIncomeByType->isChecked())

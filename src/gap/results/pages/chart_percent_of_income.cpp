@@ -7,13 +7,13 @@
 
 #include "shared/text_utils.h"
 #include "ui/framework/font_substitutions.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
 
 QRect ToQ(const TPoiRect& aRect) { return QRect(QPoint(aRect.Left, aRect.Top), QPoint(aRect.Right - 1, aRect.Bottom - 1)); }
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 class TFontMeasure : public IPoiTextMeasure {
 public:

@@ -26,6 +26,7 @@
 #include "shared/text_utils.h"
 #include "ui/framework/capture_list.h"
 #include "ui/framework/dock_site.h"
+#include "ui/framework/qt_text.h"
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
@@ -36,8 +37,6 @@ namespace {
 
 constexpr const char* kSection = "TframeDBCompareOptions";
 constexpr const char* kMoney = "$,0;($,0)";
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 void FillCombo(QComboBox& aCombo, const TDBOptionList& aList) {
   aCombo.clear();

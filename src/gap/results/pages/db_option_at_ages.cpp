@@ -24,8 +24,10 @@
 #include "shared/text_utils.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/capture_list.h"
+#include "ui/framework/color_convert.h"
 #include "ui/framework/de_styles.h"
 #include "ui/framework/dock_site.h"
+#include "ui/framework/qt_text.h"
 #include "ui/grid/grid_band.h"
 #include "ui/grid/grid_model.h"
 #include "ui/grid/grid_view.h"
@@ -35,9 +37,6 @@ namespace kivu {
 namespace {
 
 namespace charts = kui::charts;
-
-QColor ToQColor(TColor aColor) { return QColor(GetRValue(aColor), GetGValue(aColor), GetBValue(aColor)); }
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 constexpr int kFirstDateItem = 2;
 constexpr const char* kNoAnalysis = "Analysis can only be provided for a defined benefit plan.";
@@ -456,8 +455,8 @@ void TfrmDBCalcDBOptionAtAges::FillChart(const TRetireAgeResult& aResult) {
   charts::Series& income = chart.AddSeries(charts::SeriesKind::Bar, "Monthly Income");
   charts::Series& loss = chart.AddSeries(charts::SeriesKind::Bar, "Loss of Income");
   charts::Series& increase = chart.AddSeries(charts::SeriesKind::Bar, "Increase in Income");
-  income.Color = ToQColor(grouped);
-  loss.Color = ToQColor(shortfall);
+  income.Color = kui::QColorOf(grouped);
+  loss.Color = kui::QColorOf(shortfall);
   increase.Color = QColor(0, 128, 0);
   for (charts::Series* s : {&income, &loss, &increase}) s->Stack = charts::Stacking::Stacked;
   loss.Visible = change;

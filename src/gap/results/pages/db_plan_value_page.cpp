@@ -12,12 +12,11 @@
 #include "reports/pipeline/pipeline.h"
 #include "gap_core/print_data/db_plan_value_dm.h"
 #include "shared/amount_texts.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 constexpr const char* kNoMonthlyIncome =
     "This select option for the defined benefit plan does not have a monthly income. This anlaysis cannot be "

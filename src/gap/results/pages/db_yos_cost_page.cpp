@@ -27,12 +27,12 @@
 #include "ui/framework/editors.h"
 #include "ui/framework/field_link.h"
 #include "ui/framework/layout_laf.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
 
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 std::string Money(Currency aValue) { return Format("%.0m", {aValue}); }
 
 TRetirePerson* DBPersonOf(const TRetireCalcs* aCalcs, TClientSpouse aCS) {

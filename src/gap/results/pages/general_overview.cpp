@@ -20,15 +20,14 @@
 #include "shared/color_routines.h"
 #include "shared/text_utils.h"
 #include "ui/framework/capture_list.h"
+#include "ui/framework/color_convert.h"
 #include "ui/framework/dock_site.h"
 #include "ui/framework/font_substitutions.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
-
-QColor ToQColor(TColor aColor) { return QColor(GetRValue(aColor), GetGValue(aColor), GetBValue(aColor)); }
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 QLabel* Bold(const QString& aText, QWidget* aParent) {
   auto* label = new QLabel(aText, aParent);
@@ -309,8 +308,8 @@ void TfrmDBCalcGeneralOverview::UpdateFundingChart() {
   FIncomeShortfall->setVisible(!view.Error);
   if (view.Error) return;
   if (FGapChartConfig) {
-    FIncomeShortfall->SetIncomeColor(ToQColor(FGapChartConfig->GroupedIncome()));
-    FIncomeShortfall->SetShortfallColor(ToQColor(FGapChartConfig->Shortfall()));
+    FIncomeShortfall->SetIncomeColor(kui::QColorOf(FGapChartConfig->GroupedIncome()));
+    FIncomeShortfall->SetShortfallColor(kui::QColorOf(FGapChartConfig->Shortfall()));
   }
   FIncomeShortfall->SetHeader(view.Header);
   FIncomeShortfall->SetFooter(view.Footer);
@@ -372,8 +371,8 @@ bool TfrmDBCalcGeneralOverview::GetReportGraphic(TKIVUReportGraphic& aRG) {
       FIncomeShortfall->SetShowTopLine(true);
       FIncomeShortfall->SetShowBottomLine(true);
     } else if (const std::optional<TReportDef> def = GetActiveReportDef()) {
-      FIncomeShortfall->FontColor(TPoiFont::Header) = ToQColor(def->TeriaryFontColor);
-      FIncomeShortfall->FontColor(TPoiFont::Footer) = ToQColor(def->TeriaryFontColor);
+      FIncomeShortfall->FontColor(TPoiFont::Header) = kui::QColorOf(def->TeriaryFontColor);
+      FIncomeShortfall->FontColor(TPoiFont::Footer) = kui::QColorOf(def->TeriaryFontColor);
     }
     // A picture keeps the texts as texts; a bitmap only when the report asks for one.
     if (aRG.UseBitmap()) aRG.Bitmap() = FIncomeShortfall->CreateBitmap(aRG.Rect());

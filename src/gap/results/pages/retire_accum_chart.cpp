@@ -17,14 +17,13 @@
 #include "settings/config.h"
 #include "shared/rtl/clock.h"
 #include "ui/charts/chart.h"
+#include "ui/framework/color_convert.h"
 
 namespace kivu {
 
 namespace {
 
 namespace charts = kui::charts;
-
-QColor ToQColor(TColor aColor) { return QColor(GetRValue(aColor), GetGValue(aColor), GetBValue(aColor)); }
 
 const QColor kNavy(0, 0, 128);
 constexpr int kNoteMargins[4] = {20, 10, 20, 10};  // left, top, right, bottom
@@ -155,7 +154,7 @@ void TframeRetireAccumChart::UpdateDisplay(const std::vector<TRetireAccount*>& a
   for (const TAccumChartSeries& s : FModel.Series) {
     charts::Series& series =
         chart.AddSeries(FModel.Bars ? charts::SeriesKind::Bar : charts::SeriesKind::Area, QString::fromStdString(s.Title));
-    series.Color = ToQColor(s.Color);
+    series.Color = kui::QColorOf(s.Color);
     series.Stack = charts::Stacking::Stacked;
     series.Style.Marks.Visible = false;
     series.Style.Pen.Visible = false;

@@ -16,16 +16,15 @@
 #include "reports/engine/report_graphics.h"
 #include "shared/color_routines.h"
 #include "ui/charts/chart.h"
+#include "ui/framework/color_convert.h"
 #include "ui/framework/dock_site.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
 
 namespace charts = kui::charts;
-
-QColor ToQColor(TColor aColor) { return QColor(GetRValue(aColor), GetGValue(aColor), GetBValue(aColor)); }
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 std::vector<TBudgetChartPeriod> ChartPeriods(TRetireValuesTimePeriods& aPeriods) {
   std::vector<TBudgetChartPeriod> periods;
@@ -298,12 +297,12 @@ void TfrmRetireBudget::DrawModel() {
     for (int i = 0; i < static_cast<int>(FModel.Slices.size()); ++i) {
       const TBudgetChartSlice& slice = FModel.Slices[static_cast<std::size_t>(i)];
       // The legend line tells the slice's value or percent before its label.
-      pie.Add(slice.Value, Q(BudgetLegendText(FModel, i)), ToQColor(slice.Color));
+      pie.Add(slice.Value, Q(BudgetLegendText(FModel, i)), kui::QColorOf(slice.Color));
     }
   } else {
     for (const TBudgetChartSeries& s : FModel.Series) {
       charts::Series& bar = chart.AddSeries(charts::SeriesKind::Bar, Q(s.Title));
-      bar.Color = ToQColor(s.Color);
+      bar.Color = kui::QColorOf(s.Color);
       bar.Visible = s.Active;
       bar.Style.Marks.Visible = false;
       bar.Stack = FModel.Stacked100 ? charts::Stacking::Stacked100 : charts::Stacking::Stacked;

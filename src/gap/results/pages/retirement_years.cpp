@@ -37,6 +37,7 @@
 #include "shared/text_utils.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/capture_list.h"
+#include "ui/framework/color_convert.h"
 #include "ui/framework/dock_site.h"
 
 namespace kivu {
@@ -48,8 +49,6 @@ namespace charts = kui::charts;
 constexpr int kChartTab = 0;
 constexpr int kGridTab = 1;
 const char* const kSection = "TfrmDBCalcRetirementYears";
-
-QColor ToQColor(TColor aColor) { return QColor(GetRValue(aColor), GetGValue(aColor), GetBValue(aColor)); }
 
 QRadioButton* AddRadio(QWidget* aGroup, QButtonGroup* aButtons, const char* aName, const char* aCaption) {
   auto* radio = new QRadioButton(aCaption, aGroup);
@@ -502,7 +501,7 @@ void TfrmDBCalcRetirementYears::ChartMultiYear(bool aBalances, charts::ChartView
     const bool line = s.Kind == TRetireYearsSeriesKind::Line;
     charts::Series& series = chart.AddSeries(line ? charts::SeriesKind::Line : charts::SeriesKind::Bar,
                                              QString::fromStdString(s.Title));
-    series.Color = ToQColor(s.Color);
+    series.Color = kui::QColorOf(s.Color);
     series.Style.Marks.Visible = false;
     if (!line) {
       series.Stack = charts::Stacking::Stacked;
@@ -555,7 +554,8 @@ void TfrmDBCalcRetirementYears::ChartSingleYearIncome(bool aBalances, charts::Ch
   pie.Callouts = true;
   pie.Style.Marks.Visible = !chart.Style().Legend.Visible;
   pie.Style.Pen.Visible = false;
-  for (const TRetireYearsPieSlice& s : aModel.Slices) pie.Add(s.Value, QString::fromStdString(s.Label), ToQColor(s.Color));
+  for (const TRetireYearsPieSlice& s : aModel.Slices)
+    pie.Add(s.Value, QString::fromStdString(s.Label), kui::QColorOf(s.Color));
   chart.Invalidate();
 }
 

@@ -34,6 +34,7 @@
 #include "engine/solver_restore.h"
 #include "ui/charts/chart.h"
 #include "ui/framework/capture_list.h"
+#include "ui/framework/color_convert.h"
 #include "ui/framework/dock_site.h"
 
 namespace kivu {
@@ -41,8 +42,6 @@ namespace kivu {
 namespace {
 
 namespace charts = kui::charts;
-
-QColor ToQColor(TColor aColor) { return QColor(aColor & 0xff, (aColor >> 8) & 0xff, (aColor >> 16) & 0xff); }
 
 QColor HalfTowardsWhite(const QColor& aColor) {
   return QColor((aColor.red() + 255) / 2, (aColor.green() + 255) / 2, (aColor.blue() + 255) / 2);
@@ -307,7 +306,7 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting) {
   request.Present = FPresentBars;
   FBars = BuildSolutionAlternatives(*FRetireCalcs, request);
 
-  const QColor base = FGapChartConfig ? ToQColor(FGapChartConfig->GroupedIncome()) : QColor(0, 102, 204);
+  const QColor base = FGapChartConfig ? kui::QColorOf(FGapChartConfig->GroupedIncome()) : QColor(0, 102, 204);
   auto makeSeries = [&](const QString& aTitle, const QColor& aColor) -> charts::Series& {
     charts::Series& s = chart.AddSeries(charts::SeriesKind::Bar, aTitle);
     s.Color = aColor;
@@ -321,7 +320,7 @@ void TfrmDBCalcSavingsAnalysis::UpdateSavingsChart(bool aPrinting) {
   chart.Axis(charts::AxisId::Bottom).Labels = tax;
   const bool eachColor = FEachBarColor->isChecked() && FGapChartConfig;
   auto barColor = [&](int aIndex) {
-    return eachColor ? ToQColor(FGapChartConfig->GetColorIndex(aIndex)) : QColor();
+    return eachColor ? kui::QColorOf(FGapChartConfig->GetColorIndex(aIndex)) : QColor();
   };
   if (tax) {
     charts::Series& pre = makeSeries("Pre-Tax Savings", base);
@@ -401,7 +400,7 @@ void TfrmDBCalcSavingsAnalysis::PrepareForPaper(charts::Chart& aChart, const QSi
   }
   // One series prints in the report style's title colour.
   if (const std::optional<TReportDef> def = GetActiveReportDef(); def && aChart.SeriesCount() == 1)
-    aChart.SeriesAt(0).Color = ToQColor(def->TitleFontColor);
+    aChart.SeriesAt(0).Color = kui::QColorOf(def->TitleFontColor);
   aChart.Layout(aSize);
   SeparateMarks();
 }

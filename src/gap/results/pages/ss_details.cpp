@@ -18,12 +18,11 @@
 #include "model/social_security/ss_annual_earnings.h"
 #include "shared/rtl/format.h"
 #include "ui/framework/dock_site.h"
+#include "ui/framework/qt_text.h"
 
 namespace kivu {
 
 namespace {
-
-QString Q(const std::string& aText) { return QString::fromStdString(aText); }
 
 QLabel* AddLabel(QWidget* aParent, QLayout* aLayout, const char* aName, const QString& aText = {},
                  bool aWrap = false) {

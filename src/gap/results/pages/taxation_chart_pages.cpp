@@ -21,14 +21,13 @@
 #include "shared/rtl/format.h"
 #include "shared/text_utils.h"
 #include "ui/charts/chart.h"
+#include "ui/framework/color_convert.h"
 
 namespace kivu {
 
 namespace charts = kui::charts;
 
 namespace {
-
-QColor ToQColor(TColor aColor) { return QColor(GetRValue(aColor), GetGValue(aColor), GetBValue(aColor)); }
 
 QToolButton* ModeButton(QWidget* aOwner, const char* aName, const char* aCaption) {
   auto* b = new QToolButton(aOwner);
@@ -99,7 +98,8 @@ void TframeTaxChartPage::Redraw() {
 void TframeTaxChartPage::SkinChanged() { TChartConfig::ConfigureChartColors(cctDisplay, *FChart); }
 
 QColor TframeTaxChartPage::AccountColor(int aIndex) const {
-  return FChartConfig ? ToQColor(FChartConfig->AccountColorByIndex(aIndex)) : QColor::fromHsv((aIndex * 67) % 360, 160, 220);
+  return FChartConfig ? kui::QColorOf(FChartConfig->AccountColorByIndex(aIndex))
+                      : QColor::fromHsv((aIndex * 67) % 360, 160, 220);
 }
 
 TRetireSavingValues* TframeTaxChartPage::Values() const { return FRetireCalcs ? &FRetireCalcs->RetireValues() : nullptr; }
@@ -181,8 +181,8 @@ void TframeIncomeVsTaxationbyYear::UpdateDisplay() {
   if (!years) return;
   ShowBars(IncomeAndTaxationByYear(*years));
   if (FChartConfig && Chart()->SeriesCount() == 2) {
-    Chart()->SeriesAt(0).Color = ToQColor(FChartConfig->GroupedIncome());
-    Chart()->SeriesAt(1).Color = ToQColor(FChartConfig->Taxation());
+    Chart()->SeriesAt(0).Color = kui::QColorOf(FChartConfig->GroupedIncome());
+    Chart()->SeriesAt(1).Color = kui::QColorOf(FChartConfig->Taxation());
   }
 }
 
@@ -199,8 +199,8 @@ void TframeIncomevsTaxation::UpdateDisplay() {
   if (FChartConfig && Chart()->SeriesCount() == 1) {
     charts::Series& pie = Chart()->SeriesAt(0);
     if (pie.Count() == 2) {
-      pie.Point(0).Color = ToQColor(FChartConfig->GroupedIncome());
-      pie.Point(1).Color = ToQColor(FChartConfig->Taxation());
+      pie.Point(0).Color = kui::QColorOf(FChartConfig->GroupedIncome());
+      pie.Point(1).Color = kui::QColorOf(FChartConfig->Taxation());
     }
     pie.Style.Marks.Shape.Font.Color = Qt::white;
   }

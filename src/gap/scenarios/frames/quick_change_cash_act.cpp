@@ -26,8 +26,8 @@ const char* const kCaptions[5] = {"Contribution", "Pre-Retire Rate of Return", "
                                   "Payout Percent"};
 const int kMaxima[5] = {0, kRateMaxPosition, kAnnuityRateMaxPosition, kRateMaxPosition, kPayoutPercentMaxPosition};
 
-QWidget* MakeItem(QWidget* aParent, const QString& aName, QLabel*& aCaption, kui::TrackBar*& aSlider,
-                  const QString& aSliderName, const QString& aText) {
+QWidget* MakeCashActItem(QWidget* aParent, const QString& aName, QLabel*& aCaption, kui::TrackBar*& aSlider,
+                         const QString& aSliderName, const QString& aText) {
   const TQuickSliderItem item = MakeQuickSliderItem(aParent, aName, aText, aSliderName);
   aCaption = item.Caption;
   aSlider = item.Slider;
@@ -52,7 +52,8 @@ TQuickCashActRow::TQuickCashActRow(QWidget* aParent, const QString& aName, bool 
     return prefix.isEmpty() ? n : n.left(n.startsWith("trkbr") ? 5 : 2) + prefix + n.mid(n.startsWith("trkbr") ? 5 : 2);
   };
   for (int i = 0; i < 2; ++i)
-    FItems[i] = MakeItem(FGroup, name(kItemNames[i]), FCaptions[i], FSliders[i], name(kSliderNames[i]), kCaptions[i]);
+    FItems[i] =
+        MakeCashActItem(FGroup, name(kItemNames[i]), FCaptions[i], FSliders[i], name(kSliderNames[i]), kCaptions[i]);
   row->addWidget(FItems[aAccumFirst ? qcsadtAccumROR : qcsadtContrib]);
   row->addWidget(FItems[aAccumFirst ? qcsadtContrib : qcsadtAccumROR]);
   FPayoutGroup = new QGroupBox(QStringLiteral("Retirement Distributions"), FGroup);
@@ -61,8 +62,8 @@ TQuickCashActRow::TQuickCashActRow(QWidget* aParent, const QString& aName, bool 
   auto* payout = new QHBoxLayout(FPayoutGroup);
   payout->setContentsMargins(2, 2, 2, 2);
   for (int i = 2; i < 5; ++i) {
-    FItems[i] = MakeItem(FPayoutGroup, name(kItemNames[i]), FCaptions[i], FSliders[i], name(kSliderNames[i]),
-                         kCaptions[i]);
+    FItems[i] = MakeCashActItem(FPayoutGroup, name(kItemNames[i]), FCaptions[i], FSliders[i], name(kSliderNames[i]),
+                                kCaptions[i]);
     payout->addWidget(FItems[i]);
   }
   row->addWidget(FPayoutGroup);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "engine/retire_calcs.h"
+#include "gap_core/print_data/db_plan_row_texts.h"
 #include "model/person/retire_person_base.h"
 #include "shared/date_routines.h"
 #include "shared/duration_texts.h"
@@ -19,10 +20,8 @@ namespace {
 const TQuickToolClassOf<TframeGAQuickChangeClient> kClientClass("TframeGAQuickChangeClient");
 const TQuickToolClassOf<TframeGAQuickChangeSpouse> kSpouseClass("TframeGAQuickChangeSpouse");
 
-std::string ShortYears(double aYears) { return GetYearsDescription(aYears, true, false, true); }
-
-QWidget* MakeItem(QWidget* aParent, const QString& aName, QLabel*& aCaption, kui::TrackBar*& aSlider,
-                  const QString& aSliderName) {
+QWidget* MakePersonItem(QWidget* aParent, const QString& aName, QLabel*& aCaption, kui::TrackBar*& aSlider,
+                        const QString& aSliderName) {
   const TQuickSliderItem item = MakeQuickSliderItem(aParent, aName, QString(), aSliderName);
   item.Item->setMinimumWidth(100);
   aCaption = item.Caption;
@@ -46,8 +45,9 @@ TframeGAQuickChangePerson::TframeGAQuickChangePerson(QWidget* aOwner, TdmFedPenD
   FlgClient = new QGroupBox(this);
   FlgClient->setObjectName("lgClient");
   auto* row = new QHBoxLayout(FlgClient);
-  row->addWidget(MakeItem(FlgClient, "liRetireAge", FRetireCaption, FtrkbrRetireAge, "trkbrRetireAge"));
-  row->addWidget(MakeItem(FlgClient, "liLifeExpect", FLifeCaption, FtrkbrLifeExpectValue, "trkbrLifeExpectValue"));
+  row->addWidget(MakePersonItem(FlgClient, "liRetireAge", FRetireCaption, FtrkbrRetireAge, "trkbrRetireAge"));
+  row->addWidget(
+      MakePersonItem(FlgClient, "liLifeExpect", FLifeCaption, FtrkbrLifeExpectValue, "trkbrLifeExpectValue"));
   layout->addWidget(FlgClient);
   layout->addStretch(1);
   // Ctrl with an arrow key: a year.
