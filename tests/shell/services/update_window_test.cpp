@@ -167,7 +167,8 @@ TEST_F(UpdateWindow, AForcedCheckSaysTheVersionIsTheNewest) {
     EXPECT_FALSE(aWindow.DownloadButton().isVisible());
     EXPECT_TRUE(aWindow.CloseButton().isEnabled());
     EXPECT_TRUE(aWindow.StatusLogButton().isVisible());
-    EXPECT_GE(aWindow.width(), 425);
+    // The window fits itself to its texts on a short timer after they change.
+    EXPECT_TRUE(RunUntil([&] { return aWindow.width() >= 425; })) << aWindow.width();
     aWindow.StatusLogButton().click();
     EXPECT_TRUE(aWindow.StatusLog().isVisible());
     EXPECT_EQ(aWindow.StatusLogButton().text(), "Hide Status Log");
