@@ -1,14 +1,18 @@
 #pragma once
 // The steady month of an account that pays the same as the month before (a
-// pension paying its last payment), kept by the account for the month loops:
-// they append such a month's row and take its payment themselves instead of
-// calling the account's RequestFunds (Pay, steady_pay_months_pay.h). The
-// account opens the lane from a steady month of its own, with what the
-// months after it pay; every change of what it pays closes it, as do a new
-// run and a new calculation. The loops leave to the account every month the
-// lane does not hold: another living status, the month of the yearly
-// adjustment, an owner from the age the payment changes at, an account not
-// known clean in the run.
+// pension paying its last payment, an annuity paying out), kept by the
+// account for the month loops: they append such a month's row (or take the
+// one the account's month start appended) and take its payment themselves
+// instead of calling the account's RequestFunds (Pay,
+// steady_pay_months_pay.h). The account opens the lane from a steady month
+// of its own, with what the months after it pay; every change of what it
+// pays closes it, as do a new run and a new calculation. The loops leave to
+// the account every month the lane does not hold: another living status,
+// the month of the yearly adjustment, an owner from the age the payment
+// changes at, a month past the last payment, an account not known clean in
+// the run.
+#include <limits>
+
 #include "model/model_enums.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
@@ -36,7 +40,20 @@ public:
     FChangeMonth = aChangeMonth;
     FChangeAge = aChangeAge;
     FLastPaid = aLastPaid;
+    FLastDate = kNoEnd;
+    FOnMonthRows = false;
     FOpen = true;
+  }
+  // As Open for an account whose own month start appends the month's row
+  // with the balance carried (an annuity paying out): the months after the
+  // one just paid take aPaid (none, for nothing) out of that row, its
+  // balance falling by it (not below nothing), through aLastDate, with no
+  // date noted.
+  void OpenOnMonthRows(const TRetireAccount& aAct, TActRetireMonths& aRows, Currency aPaid, double aShare,
+                       TRetireLivingStatus aLiving, int aChangeMonth, TDateTime aLastDate) {
+    Open(aAct, aRows, aPaid, aShare, aLiving, aChangeMonth, kNoEnd, nullptr);
+    FLastDate = aLastDate;
+    FOnMonthRows = true;
   }
   void Close() { FOpen = false; }
   bool IsOpen() const { return FOpen; }
@@ -47,15 +64,23 @@ public:
   inline bool Pay(const TRetireMonthPersonInfo& aMonth, Currency& aPaid, double& aShare) const;
 
 private:
+  static constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+  // The month of an account that appends its own rows; false, with nothing
+  // done, for a month the account pays itself.
+  bool PayFromMonthRow(const TRetireMonthPersonInfo& aMonth) const;
+
   const TRetireAccount* FAct = nullptr;
   TActRetireMonths* FRows = nullptr;
   Currency FPaid;
   double FShare = 1;
   double FChangeAge = 0;
   TDateTime* FLastPaid = nullptr;
+  // The last date paid, for a lane on the account's own month rows.
+  TDateTime FLastDate = kNoEnd;
   int FChangeMonth = 0;
   TRetireLivingStatus FLiving = rlsBothAlive;
   bool FOpen = false;
+  bool FOnMonthRows = false;
 };
 
 }  // namespace kivu

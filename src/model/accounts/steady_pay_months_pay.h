@@ -2,6 +2,8 @@
 // TSteadyPayMonths' month, inline for the month loops that ask it of an
 // account every month; kept out of steady_pay_months.h, which the account's
 // own header includes.
+#include <algorithm>
+
 #include "model/accounts/retire_account_clean_in_run.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accounts/steady_pay_months.h"
@@ -14,10 +16,27 @@ namespace kivu {
   if (!FOpen || aMonth.LivingStatus != FLiving || aMonth.Month == FChangeMonth || !(aMonth.PersonAge < FChangeAge) ||
       !FAct->KnownCleanInRun())
     return false;
-  FRows->AddPaidMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, FPaid);
-  *FLastPaid = aMonth.Date;
+  if (FOnMonthRows) {
+    if (!PayFromMonthRow(aMonth)) return false;
+  } else {
+    FRows->AddPaidMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, FPaid);
+    *FLastPaid = aMonth.Date;
+  }
   aPaid = FPaid;
   aShare = FShare;
+  return true;
+}
+
+inline bool TSteadyPayMonths::PayFromMonthRow(const TRetireMonthPersonInfo& aMonth) const {
+  // The month's row is the last one, appended by the account's month start;
+  // a record without its month decoded is left to the account, whose
+  // yearly adjustment goes by the month it decodes.
+  if (!(aMonth.Date <= FLastDate) || aMonth.Year == 0 || aMonth.Month < 1 || aMonth.Month > 12 || FRows->IsEmpty())
+    return false;
+  TActRetireMonth& row = FRows->Last();
+  if (row.Date() != aMonth.Date) return false;
+  // A payment of nothing leaves the row as it is.
+  if (FPaid > Currency()) row.SetDistAndBalance(rartRequired, FPaid, std::max(Currency(), row.Balance() - FPaid));
   return true;
 }
 

@@ -440,6 +440,7 @@ void TRetireAnnuityIncomeAct::ComputeGrowthFactors() {
 }
 
 void TRetireAnnuityIncomeAct::ResetProjectionState() {
+  FSteadyMonths.Close();
   FPayoutStarted = false;
   FPayoutPayment = FCalcedPayment;
   FPayoutValue = FCalcedPayment * static_cast<double>(AnnuityPaymentsPerYear(FPayoutFreq));
@@ -581,6 +582,9 @@ void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
 }
 
 Currency TRetireAnnuityIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
+  // The months after this one are the account's own until it finds one
+  // steady again.
+  FSteadyMonths.Close();
   Recalc();
   TActRetireMonths& rows = MonthlyValues();
   TActRetireMonth* last = rows.IsEmpty() ? nullptr : &rows.Last();
@@ -604,7 +608,23 @@ Currency TRetireAnnuityIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMo
     amount = RoundedTimes(amount, FSurvivorFactor);
   if (amount > Currency() && last)
     last->SetDistAndBalance(rartRequired, amount, std::max(Currency(), last->Balance() - amount));
+  if (last) NoteSteadyMonths(aMonth, amount, start);
   return amount;
+}
+
+void TRetireAnnuityIncomeAct::NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, Currency aPaid,
+                                               TDateTime aStart) {
+  // Later months are later dates of the run: past the payout's first day,
+  // each pays the payment in force (reduced for the survivor by the living
+  // status; nothing, for a payment of nothing) unless it is the COLA month.
+  if (!KnownCleanInRun() || !FPayoutStarted || aMonth.Year == 0 || !(aMonth.Date > aStart) ||
+      SameDayOf(aMonth.Date, aStart))
+    return;
+  for (const bool pays : FPaymentMonths)
+    if (!pays) return;
+  const int colaMonth = FCOLAActive && FCOLALag < 12 ? (FCOLAMonth - 1 + FCOLALag) % 12 + 1 : 0;
+  FSteadyMonths.OpenOnMonthRows(*this, MonthlyValues(), aPaid, FTaxableFraction, aMonth.LivingStatus, colaMonth,
+                                FEndDate);
 }
 
 Currency TRetireAnnuityIncomeAct::ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate,

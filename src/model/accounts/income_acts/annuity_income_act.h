@@ -14,6 +14,7 @@
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/income_acts/annuity_income_base.h"
 #include "model/accounts/retire_account.h"
+#include "model/accounts/steady_pay_months.h"
 
 namespace kivu {
 
@@ -128,6 +129,7 @@ public:
   void InitMonth(const TRetireMonthPersonInfo& aMonth) override;
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
   bool RequestSetsTaxShare() const override { return true; }
+  TSteadyPayMonths* SteadyPayMonths() override { return &FSteadyMonths; }
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;
@@ -187,6 +189,11 @@ private:
   void ResetProjectionState();
   // aMonth is aDate's month.
   bool ColaDue(TDateTime aDate, int aMonth) const;
+  // Opens FSteadyMonths after a month of the payout that paid aPaid (the
+  // payout starting on aStart): the months after it pay the same from
+  // their rows while the living status stays, up to the COLA month and the
+  // payout's end. Not for payments other than monthly ones.
+  void NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, Currency aPaid, TDateTime aStart);
 
   int FLoadCount = 0;
   std::unique_ptr<TAnnuityActIncomeBase> FIncomeBase;
@@ -250,6 +257,7 @@ private:
   Currency FPayoutPayment;
   Currency FPayoutValue;
   Currency FPayoutIncomeBase;
+  TSteadyPayMonths FSteadyMonths;
 };
 
 }  // namespace kivu

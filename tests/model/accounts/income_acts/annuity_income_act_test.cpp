@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <ostream>
+#include <vector>
 
 #include "model/accounts/account_fixture.h"
 #include "model/accounts/income_acts/annuity_income_acts.h"
 #include "model/accounts/month_harness.h"
 #include "model/model_exceptions.h"
 #include "shared/ini_file.h"
+#include "shared/rtl/format.h"
 
 namespace kivu {
 namespace {
@@ -122,6 +126,108 @@ TEST_F(AnnuityTest, JointSurvivorReductionDoesNotCompound) {
   act->SetSurvivorReduction(150);
   EXPECT_EQ(act->SurvivorReduction(), 100);
   EXPECT_EQ(act->SurvivorFactor(), 0);
+}
+
+// An annuity's month row and step as the lane test compares them.
+struct TLaneRow {
+  TDateTime Date;
+  int Days;
+  double Age, Rate, Taxable;
+  Currency Paid, Total, Balance, IncomeBase;
+  bool operator==(const TLaneRow&) const = default;
+};
+void PrintTo(const TLaneRow& r, std::ostream* aOut) {
+  *aOut << FormatDateTime("yyyy-mm-dd", r.Date) << " paid " << r.Paid.ToDouble() << " balance " << r.Balance.ToDouble();
+}
+struct TLaneStep {
+  Currency Paid, ReRequested, ReRequestBalance;
+  double Share;
+  bool operator==(const TLaneStep&) const = default;
+};
+void PrintTo(const TLaneStep& s, std::ostream* aOut) { *aOut << "paid " << s.Paid.ToDouble() << " share " << s.Share; }
+
+// The month loops pay a monthly payout's steady months themselves, through
+// the lane the account opens (SteadyPayMonths): each case run both ways
+// gives the same payments, taxed shares and rows, field by field, as the
+// account's own steps; the lane leaves it the COLA month, a new living
+// status, the payout's start and end and every other frequency.
+TEST_F(AnnuityTest, SteadyMonthsThroughTheLaneAreTheAccountsOwn) {
+  AddSpouse(D(1960, 5, 20), 65, 5, 75);  // dies in 2035, the client alone after
+  struct Case {
+    const char* Name;
+    std::function<void(TRetireAnnuityIncomeAct&)> Shape;
+    TDateTime First, Last;
+    bool LanePays;
+  } cases[] = {
+      {"a life payout to the owner's last month", {}, D(2027, 3, 31), D(2052, 6, 30), true},
+      {"a custom COLA", [](TRetireAnnuityIncomeAct& a) {
+         a.SetPayoutCOLAMethod(racmCustom);
+         a.SetPayoutCustomCOLA(2);
+       },
+       D(2027, 3, 31), D(2031, 6, 30), true},
+      {"a joint payout reduced for the survivor", [](TRetireAnnuityIncomeAct& a) {
+         a.SetPayoutTerm(raptJointLife);
+         a.SetSurvivorReduction(40);
+       },
+       D(2027, 3, 31), D(2037, 6, 30), true},
+      {"a period certain ending in the run", [](TRetireAnnuityIncomeAct& a) {
+         a.SetPayoutTerm(raptPeriodCertain);
+         a.SetPayoutYears(3);
+       },
+       D(2027, 3, 31), D(2031, 6, 30), true},
+      {"a deferred start, partly taxed", [](TRetireAnnuityIncomeAct& a) {
+         a.SetAvgAccumROR(6);
+         a.SetStartMethod(rasmSpecificDate);
+         a.SetStartDate(D(2028, 6, 15));
+         a.SetTaxBasis(ratbPercentTaxed);
+         a.SetPercentTaxed(35);
+       },
+       D(2027, 3, 31), D(2030, 6, 30), true},
+      {"a payout of nothing", [](TRetireAnnuityIncomeAct& a) { a.SetPayoutPercent(0); }, D(2027, 3, 31),
+       D(2028, 6, 30), true},
+      {"a rider paying extra from its balance", [](TRetireAnnuityIncomeAct& a) {
+         a.SetAnnuityClass(racLifetimeIncomeRider);
+         a.SetAllowBalanceDist(true);
+       },
+       D(2027, 3, 31), D(2028, 6, 30), true},
+      {"quarterly payments", [](TRetireAnnuityIncomeAct& a) { a.SetPayoutFreq(rapfQuarterly); }, D(2027, 3, 31),
+       D(2029, 6, 30), false},
+  };
+  for (const Case& c : cases) {
+    std::vector<TLaneRow> ownRows;
+    std::vector<TLaneStep> ownSteps;
+    for (const bool lane : {false, true}) {
+      SCOPED_TRACE(lane ? "steady months through the lane" : "the account's own steps");
+      TRetireAnnuityIncomeAct& act = *Annuity(rapfMonthly);
+      if (c.Shape) c.Shape(act);
+      test::TMonthHarness harness(Mgr);
+      harness.Add(act);
+      harness.SetPaySteadyMonths(lane);
+      // An extra withdrawal in a month the lane pays lowers the balance the
+      // later months carry (the rider alone allows it).
+      if (act.AllowReRequest())
+        harness.ReRequestAt(act, D(2027, 9, 30), test::TReRequest{rartUnrestrictedNeed, Currency(1000), 1});
+      harness.Run(c.First, c.Last);
+      std::vector<TLaneRow> rows;
+      for (int i = 0; i < act.MonthlyValues().Count(); ++i) {
+        const TActRetireMonth& row = *act.MonthlyValues().Items(i);
+        rows.push_back({row.Date(), row.Days(), row.Age(), row.MonthlyRate(), row.PercentTaxable(),
+                        row.Dist(rartRequired), row.TotalDist(), row.Balance(), row.IncomeBase()});
+      }
+      std::vector<TLaneStep> steps;
+      for (const test::TMonthStep& step : harness.Steps(act))
+        steps.push_back({step.Paid, step.ReRequested, step.ReRequestBalance, step.PercentTaxable});
+      ASSERT_FALSE(steps.empty()) << c.Name;
+      if (!lane) {
+        ownRows = rows;
+        ownSteps = steps;
+        continue;
+      }
+      EXPECT_EQ(rows, ownRows) << c.Name;
+      EXPECT_EQ(steps, ownSteps) << c.Name;
+      EXPECT_EQ(harness.SteadyMonthsPaid(act) > 0, c.LanePays) << c.Name;
+    }
+  }
 }
 
 TEST_F(AnnuityTest, StartWaitsForTheCreditingMonth) {
