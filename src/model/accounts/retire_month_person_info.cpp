@@ -180,7 +180,8 @@ TRetireLivingStatus TRetireMonthPersonInfo::LivingStatusOn(TDateTime aDate) cons
   return rlsBothAlive;  // the enumeration has no member for neither
 }
 
-bool TRetireMonthPersonInfo::RMDAgeFor(int aBirthYear, double aEOYAge) {
+// Inline: each person month of a run asks it, mostly to find the answer kept.
+[[gnu::always_inline]] inline bool TRetireMonthPersonInfo::RMDAgeFor(int aBirthYear, double aEOYAge) {
   // Both arguments hold for a whole year.
   if (!Keep.RMDAgeValid || Keep.RMDBirthYear != aBirthYear || Keep.RMDEOYAge != aEOYAge) {
     Keep.RMDAge = kivu::IsRMDAge(aBirthYear, aEOYAge);

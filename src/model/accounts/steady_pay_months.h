@@ -9,8 +9,8 @@
 // pays closes it, as do a new run and a new calculation. The loops leave to
 // the account every month the lane does not hold: another living status,
 // the month of the yearly adjustment, an owner from the age the payment
-// changes at, a month past the last payment, an account not known clean in
-// the run.
+// changes at, a month past the last payment (or past the stretch the
+// account knows to pay the same), an account not known clean in the run.
 #include <limits>
 
 #include "model/model_enums.h"
@@ -55,6 +55,15 @@ public:
     FLastDate = aLastDate;
     FOnMonthRows = true;
   }
+  // As Open for an account whose months ahead are kept amounts (a known
+  // income): the months after the one just paid pay aPaid through
+  // aLastDate, a month's last day each (the days the account keeps its
+  // months by), with no date noted.
+  void OpenThrough(const TRetireAccount& aAct, TActRetireMonths& aRows, Currency aPaid, double aShare,
+                   TRetireLivingStatus aLiving, TDateTime aLastDate) {
+    Open(aAct, aRows, aPaid, aShare, aLiving, 0, kNoEnd, nullptr);
+    FLastDate = aLastDate;
+  }
   void Close() { FOpen = false; }
   bool IsOpen() const { return FOpen; }
 
@@ -68,6 +77,8 @@ private:
   // The month of an account that appends its own rows; false, with nothing
   // done, for a month the account pays itself.
   bool PayFromMonthRow(const TRetireMonthPersonInfo& aMonth) const;
+  // Whether a lane opened through a last date holds the month.
+  bool InStretch(const TRetireMonthPersonInfo& aMonth) const;
 
   const TRetireAccount* FAct = nullptr;
   TActRetireMonths* FRows = nullptr;
@@ -75,7 +86,8 @@ private:
   double FShare = 1;
   double FChangeAge = 0;
   TDateTime* FLastPaid = nullptr;
-  // The last date paid, for a lane on the account's own month rows.
+  // The last date paid, for a lane on the account's own month rows or
+  // opened through a date.
   TDateTime FLastDate = kNoEnd;
   int FChangeMonth = 0;
   TRetireLivingStatus FLiving = rlsBothAlive;

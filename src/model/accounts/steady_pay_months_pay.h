@@ -19,12 +19,19 @@ namespace kivu {
   if (FOnMonthRows) {
     if (!PayFromMonthRow(aMonth)) return false;
   } else {
+    if (!FLastPaid && !InStretch(aMonth)) return false;
     FRows->AddPaidMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, FPaid);
-    *FLastPaid = aMonth.Date;
+    if (FLastPaid) *FLastPaid = aMonth.Date;
   }
   aPaid = FPaid;
   aShare = FShare;
   return true;
+}
+
+inline bool TSteadyPayMonths::InStretch(const TRetireMonthPersonInfo& aMonth) const {
+  // Every last day of a month up to the last date is one the account kept;
+  // another day is left to it.
+  return aMonth.Date <= FLastDate && aMonth.Date == static_cast<TDateTime>(aMonth.MonthSpan.EndDay - 1);
 }
 
 inline bool TSteadyPayMonths::PayFromMonthRow(const TRetireMonthPersonInfo& aMonth) const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "model/accounts/retire_account_clean_in_run.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accounts/retire_month_person_info.h"
@@ -265,6 +266,7 @@ bool TKnownIncomeAct::OwnerEvent() const {
 }
 
 void TKnownIncomeAct::Calculate() {
+  FSteadyMonths.Close();
   FPaidMonthsUsable = false;
   TRetireAccount::Calculate();
   SetPerson(OwnerPerson());
@@ -451,8 +453,10 @@ Currency TKnownIncomeAct::PaymentFor(TDateTime aDate) const {
     const auto it = std::lower_bound(FPaidMonths.begin(), FPaidMonths.end(), aDate,
                                      [](const TPaidMonth& aMonth, TDateTime aDay) { return aMonth.Date < aDay; });
     i = static_cast<size_t>(it - FPaidMonths.begin());
-    if (it == FPaidMonths.end() || it->Date != aDate)
+    if (it == FPaidMonths.end() || it->Date != aDate) {
       FPaidMonths.insert(it, TPaidMonth{aDate, CalcPaymentFor(aDate, owner, retire)});
+      FStretchesKnown = false;
+    }
   }
   FPaidHint = i + 1;
   return FPaidMonths[i].Amount;
@@ -564,11 +568,15 @@ bool TKnownIncomeAct::KeptMonthNext(TDateTime aDate) const {
 Currency TKnownIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
   const TDateTime date = aMonth.Date;
   Currency amount;
+  // The months after this one are the account's own until a kept month
+  // opens the loops' lane again.
+  FSteadyMonths.Close();
   // The month loops ask every paying month, and from the owner's retirement
   // on each payment is one kept from an earlier ask, at the kept months'
   // hint. A saved amount may join the first payment: the general path.
   if (!(FSavedAmount > Currency()) && KeptMonthNext(date)) {
     amount = FPaidMonths[FPaidHint++].Amount;
+    NoteSteadyMonths(aMonth, amount);
   } else {
     Recalc();
     amount = PaymentFor(date);
@@ -578,6 +586,36 @@ Currency TKnownIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, dou
   aPercentTaxable = FTaxableFraction;
   MonthlyValues().AddPaidMonth(date, aMonth.MonthSpan, aMonth.PersonAge, amount);
   return amount;
+}
+
+void TKnownIncomeAct::NoteStretches() const {
+  // From the last kept month back: a month whose next kept month is the
+  // next month's last day, paying the same, ends where that one does.
+  const size_t n = FPaidMonths.size();
+  FStretchEnds.resize(n);
+  for (size_t i = n; i-- > 0;) {
+    const size_t next = i + 1;
+    FStretchEnds[i] = next < n && FPaidMonths[next].Amount == FPaidMonths[i].Amount &&
+                              FPaidMonths[next].Date == NextMonthLastDay(FPaidMonths[i].Date)
+                          ? FStretchEnds[next]
+                          : static_cast<std::uint32_t>(i);
+  }
+  FStretchesKnown = true;
+}
+
+void TKnownIncomeAct::NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, Currency aPaid) {
+  // The month just paid is the kept month before the hint, on a month's
+  // last day (the loops' months are, and the lane pays no other).
+  if (!KnownCleanInRun() || FPaidHint == 0 || aMonth.Date != static_cast<TDateTime>(aMonth.MonthSpan.EndDay - 1))
+    return;
+  if (!FStretchesKnown) NoteStretches();
+  const size_t paid = FPaidHint - 1;
+  const size_t end = FStretchEnds[paid];
+  if (end == paid) return;
+  // The month after the stretch finds its kept month at the hint.
+  FPaidHint = end + 1;
+  FSteadyMonths.OpenThrough(*this, MonthlyValues(), aPaid, FTaxableFraction, aMonth.LivingStatus,
+                            std::min(FPaidMonths[end].Date, FEndDate));
 }
 
 Currency TKnownIncomeAct::ReRequestFunds(TRetireAccountRequestType, TDateTime, Currency, double aPercentTaxable,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/accounts/retire_account.h"
+#include "model/accounts/steady_pay_months.h"
 
 namespace kivu {
 
@@ -106,6 +107,8 @@ public:
   void Calculate() override;
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
   bool RequestSetsTaxShare() const override { return true; }
+  TSteadyPayMonths* SteadyPayMonths() override { return &FSteadyMonths; }
+  void BeforeProjection() override { FSteadyMonths.Close(); }
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;
@@ -145,6 +148,10 @@ private:
   // Whether the payment of aDate is the kept month at the hint, as
   // PaymentFor would take it.
   bool KeptMonthNext(TDateTime aDate) const;
+  // Opens FSteadyMonths after the kept month of aMonth paid aPaid: the kept
+  // months after it that pay the same, one a month without a gap, are paid
+  // by the month loops (FStretchEnds).
+  void NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, Currency aPaid);
   Currency PreRetireSavingsFor() const;
   bool SavesPreRetire() const;
   bool OwnerEvent() const;
@@ -225,7 +232,14 @@ private:
   void ForgetPaidMonths() const {
     FPaidMonths.clear();
     FPaidHint = 0;
+    FStretchesKnown = false;
   }
+  // By kept month, the last kept month of the stretch it starts that pays
+  // the same one month after another: worked out again only after the kept
+  // months changed, which runs on the same inputs leave as they are.
+  mutable std::vector<std::uint32_t> FStretchEnds;
+  mutable bool FStretchesKnown = false;
+  void NoteStretches() const;
   // After a calculation: the months kept stay when the key is the same.
   void KeepPaidMonths();
   Currency CalcPaymentFor(TDateTime aDate, TRetirePersonBase* aOwner, TDateTime aRetireDate) const;
@@ -253,6 +267,7 @@ private:
   Currency FSavedAmount;
   double FTaxableFraction = 0;
   bool FInPreRetireStep = false;
+  TSteadyPayMonths FSteadyMonths;
 };
 
 }  // namespace kivu

@@ -147,10 +147,12 @@ TEST_F(KnownIncomeTest, ReductionAfterADeath) {
 }
 
 // From the owner's retirement on, a run answers each month from the
-// payment kept from the run before. Every run must hand out and write what
-// the first, which worked each payment out, did: the same payment and
-// taxed share each month and the same row, field by field; and a moved
-// retirement must pay as an income never run before does.
+// payment kept from the run before, and the month loops pay the kept months
+// that repeat the one before through the account's lane. Every run must
+// hand out and write what the first, which worked each payment out, did:
+// the same payment and taxed share each month and the same row, field by
+// field, with the lane or without; and a moved retirement must pay as an
+// income never run before does.
 TEST_F(KnownIncomeTest, AKeptMonthPaysAndWritesWhatTheFirstRunWorkedOut) {
   struct TRow {
     TDateTime Date;
@@ -162,12 +164,14 @@ TEST_F(KnownIncomeTest, AKeptMonthPaysAndWritesWhatTheFirstRunWorkedOut) {
   struct TRun {
     std::vector<test::TMonthStep> Steps;
     std::vector<TRow> Rows;
+    int LanePaid = 0;
   };
-  const auto runOf = [this](TKnownIncomeAct& aAct) {
+  const auto runOf = [this](TKnownIncomeAct& aAct, bool aLane = false) {
     test::TMonthHarness run(Mgr);
     run.Add(aAct);
+    run.SetPaySteadyMonths(aLane);
     run.Run(D(2034, 1, 31), D(2062, 12, 31));
-    TRun result{run.Steps(aAct), {}};
+    TRun result{run.Steps(aAct), {}, run.SteadyMonthsPaid(aAct)};
     for (const TActRetireMonth* r : aAct.MonthlyValues())
       result.Rows.push_back(
           {r->Date(), r->Days(), r->Age(), r->PercentTaxable(), r->Dist(rartRequired), r->Balance(), r->TotalDist()});
@@ -217,13 +221,19 @@ TEST_F(KnownIncomeTest, AKeptMonthPaysAndWritesWhatTheFirstRunWorkedOut) {
     const TRun first = runOf(*act);
     ASSERT_GT(first.Rows.size(), 250u);
     expectSame(runOf(*act), first);
+    const TRun laned = runOf(*act, true);
+    expectSame(laned, first);
+    // A saved amount keeps every month the account's own; a quarterly
+    // payment's months between payments repeat their nothing.
+    EXPECT_EQ(laned.LanePaid > 0, c.Pre != kiprSave);
     expectSame(runOf(*act), first);
 
     Client->SetRetireAgeInt(66);
     Mgr.InvalidateCalcs();
-    const TRun moved = runOf(*act);
+    const TRun moved = runOf(*act, true);
     expectSame(moved, runOf(*make()));
     EXPECT_FALSE(moved.Rows == first.Rows);
+    expectSame(runOf(*act, true), moved);
   }
 }
 
