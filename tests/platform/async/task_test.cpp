@@ -227,9 +227,10 @@ TEST(Task, TheFinishedHookRunsOnceTheTaskIsFinished) {
       if (c.How == End::Throws) throw std::runtime_error("fails");
     });
     task->SetOnFinished([&, raw = task.get()] {
-      ++calls;
       finishedWhenCalled = raw->IsFinished();
       statusWhenCalled = raw->Status();
+      // Last: the test thread reads what the hook saw once it sees the call.
+      ++calls;
     });
     task->Start(&pool);
     if (c.How == End::CancelledBeforeItRuns) task->Cancel();
