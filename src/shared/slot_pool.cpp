@@ -206,7 +206,9 @@ void TSlotPool::Release(void* aSlot) noexcept {
 
 void TSlotPool::TakeBack(TThreadSlots& aSlots) noexcept {
   // The rest of the run as free blocks, then the thread's free list.
-  for (; aSlots.Next + FSlotSize <= aSlots.End; aSlots.Next += FSlotSize) {
+  // Measured as a distance: a thread that never took a run holds no block,
+  // and an offset from its null pointer is undefined.
+  for (; static_cast<std::size_t>(aSlots.End - aSlots.Next) >= FSlotSize; aSlots.Next += FSlotSize) {
     KIVU_UNPOISON(aSlots.Next, sizeof(TFreeSlot));
     auto* slot = reinterpret_cast<TFreeSlot*>(aSlots.Next);
     slot->Next = aSlots.Free;

@@ -104,7 +104,7 @@ TGeneralOverviewView BuildGeneralOverview(TRetireCalcs& aCalcs, const TGeneralOv
   for (const auto& [type, caption] :
        {std::pair{ratSavings, "Retirement Investment(s)"}, std::pair{ratKnownIncome, "Known Income(s)"},
         std::pair{ratCashInfusion, "Lump Sum(s)"}, std::pair{ratIncomeAnnuity, "Income Annuity(s)"}}) {
-    const auto figure = [type](const TRetireValuesTimePeriod& p) {
+    const auto figure = [type = type](const TRetireValuesTimePeriod& p) {
       return p.IncomeByAccountType(type, kNoKinds, kTransfers, rittAfterTax, false);
     };
     if (figure(all) > Currency()) source(caption, two(figure), false);

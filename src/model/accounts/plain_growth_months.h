@@ -19,7 +19,7 @@ namespace kivu {
 
 class TActRetireMonth;
 class TRetireAccount;
-class TRetireMonthPersonInfo;
+struct TRetireMonthPersonInfo;
 
 class TPlainGrowthMonths {
 public:

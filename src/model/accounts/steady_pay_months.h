@@ -21,7 +21,7 @@ namespace kivu {
 
 class TActRetireMonths;
 class TRetireAccount;
-class TRetireMonthPersonInfo;
+struct TRetireMonthPersonInfo;
 
 class TSteadyPayMonths {
 public:

@@ -1,6 +1,7 @@
 #include "platform/crash/crash_backtrace.h"
 
 #include <cxxabi.h>
+#include <elfutils/libdw.h>
 #include <elfutils/libdwfl.h>
 #include <execinfo.h>
 #include <unistd.h>
@@ -28,6 +29,26 @@ std::string UnitOf(const char* aPath) {
   if (const size_t slash = unit.find_last_of('/'); slash != std::string::npos) unit.erase(0, slash + 1);
   if (const size_t dot = unit.rfind('.'); dot != std::string::npos && dot > 0) unit.erase(dot);
   return unit;
+}
+
+// A frame's line: libdw finds its compile unit by the address ranges
+// section, which clang leaves out (or, at -O0, writes without the unit's
+// own functions); the units' own ranges answer where it does not.
+bool FindLine(Dwfl_Module* aModule, Dwarf_Addr aPc, const char*& aFile, int& aLine) {
+  if (Dwfl_Line* line = dwfl_module_getsrc(aModule, aPc)) {
+    aFile = dwfl_lineinfo(line, nullptr, &aLine, nullptr, nullptr, nullptr);
+    if (aFile) return true;
+  }
+  Dwarf_Addr bias = 0;
+  for (Dwarf_Die* unit = dwfl_module_nextcu(aModule, nullptr, &bias); unit;
+       unit = dwfl_module_nextcu(aModule, unit, &bias)) {
+    if (dwarf_haspc(unit, aPc - bias) != 1) continue;
+    Dwarf_Line* line = dwarf_getsrc_die(unit, aPc - bias);
+    if (!line || dwarf_lineno(line, &aLine) != 0) return false;
+    aFile = dwarf_linesrc(line, nullptr, nullptr);
+    return aFile != nullptr;
+  }
+  return false;
 }
 
 // libdw's session over this process's modules; reading them is not
@@ -63,13 +84,11 @@ std::vector<TStackFrame> DescribeAddresses(const std::vector<void*>& aAddresses)
     const Dwarf_Addr pc = i == 0 ? f.Address : f.Address - 1;
     if (Dwfl_Module* module = dwfl ? dwfl_addrmodule(dwfl, pc) : nullptr) {
       f.Function = Demangle(dwfl_module_addrname(module, pc));
-      if (Dwfl_Line* line = dwfl_module_getsrc(module, pc)) {
-        int lineNo = -1;
-        const char* file = dwfl_lineinfo(line, nullptr, &lineNo, nullptr, nullptr, nullptr);
-        if (file) {
-          f.Unit = UnitOf(file);
-          f.Line = lineNo;
-        }
+      const char* file = nullptr;
+      int lineNo = -1;
+      if (FindLine(module, pc, file, lineNo)) {
+        f.Unit = UnitOf(file);
+        f.Line = lineNo;
       }
     }
     frames.push_back(std::move(f));

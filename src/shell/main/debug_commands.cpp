@@ -81,7 +81,7 @@ void TfrmMaster::CreateDebugTabs() {
   for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1024, 768}, std::pair{1280, 720}}) {
     QAction* action = AddBasicAction(QString("actSize%1x%2").arg(width).arg(height), QString("%1 x %2").arg(width).arg(height));
     size->AddButton(action, "dxb" + action->objectName(), kui::ButtonSize::Small);
-    connect(action, &QAction::triggered, this, [this, width, height] { SetScreenSize(width, height); });
+    connect(action, &QAction::triggered, this, [this, width = width, height = height] { SetScreenSize(width, height); });
   }
   edtScreenSize = new QLineEdit(this);
   size->AddWidget(edtScreenSize, "dxbScreenSizeField");

@@ -445,11 +445,14 @@ void LayoutControl::Register(LayoutElement* aElement) {
   if (aElement->FName.isEmpty()) return;
   const QString key = aElement->FName.toLower();
   if (FByName.contains(key)) {
-    // Its frame (which may already sit in the group's body) goes with it.
+    // The message is made first: dropping the element frees it. Its frame
+    // (which may already sit in the group's body) goes with it.
+    const auto message =
+        "A layout element named " + Quoted(aElement->FName) + " already exists in " + Quoted(objectName());
     delete aElement->FFrame;
     aElement->FFrame = nullptr;
     FElements.pop_back();
-    Fail("A layout element named " + Quoted(aElement->FName) + " already exists in " + Quoted(objectName()));
+    Fail(message);
   }
   FByName.insert(key, aElement);
 }

@@ -272,7 +272,7 @@ TfrmKIVUPrint::TfrmKIVUPrint(QWidget* aOwner, TKIVUPrintContext aContext)
     action->setCheckable(true);
     action->setData(layout);
     layouts->addAction(action);
-    connect(action, &QAction::triggered, this, [this, layout] { SelectCoverLayout(layout); });
+    connect(action, &QAction::triggered, this, [this, layout = layout] { SelectCoverLayout(layout); });
   }
   connect(pumCoverLayout, &QMenu::aboutToShow, this, [this] {
     for (QAction* action : pumCoverLayout->actions())

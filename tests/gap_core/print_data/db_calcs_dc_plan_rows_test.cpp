@@ -52,7 +52,7 @@ struct DBCalcsDCPlanRowsTest : DBCalcsHousehold {
     report::Pipeline& p = DM->plDCValues;
     for (int i = 0; i < p.RecordCount(); ++i)
       entries.push_back({Field(p, i, "IsHeader").AsBoolean() ? "# " + Text(p, i, "Header") : Text(p, i, "Prompt"),
-                         Field(p, i, "ValueCount").AsInteger()});
+                         static_cast<int>(Field(p, i, "ValueCount").AsInteger())});
     return entries;
   }
 };

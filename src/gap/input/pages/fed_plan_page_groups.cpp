@@ -180,7 +180,7 @@ void TFedPlanPageGroups::BuildFederal() {
     QAction* a = FHourlyMenu->addAction(QString::fromUtf8(text));
     a->setCheckable(true);
     a->setData(method);
-    connect(a, &QAction::triggered, this, [this, method] {
+    connect(a, &QAction::triggered, this, [this, method = method] {
       if (method != FHourlyMethod) SetHourlyRateMethod(method);
     });
   }
