@@ -255,7 +255,7 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
     if (act->Dirty() && ScheduledOrderRank(*act) == 1 + sakDBAccount) act->Calculate();
   for (TRetireAccount* act : FDistActs)
     if (act->Dirty()) act->Calculate();
-  NoteTaxShares();
+  NoteTaxShares(calcs.ActMgr());
 }
 
 void TTaxWiseIncome::NoteStartDates() {
@@ -265,16 +265,19 @@ void TTaxWiseIncome::NoteStartDates() {
   for (TDistSlot& slot : FDistSlots) slot.Start = FStarts.Of(*slot.Act);
 }
 
-void TTaxWiseIncome::NoteTaxShares() {
+void TTaxWiseIncome::NoteTaxShares(const TRetireActMgr& aRunMgr) {
   // A savings-type account is fully taxed or tax free by its tax basis, a
   // setting: its taxed share is the same every month of the run. Other
   // accounts may work theirs out from the month, unless their class fixes it.
   for (TDistSlot& slot : FDistSlots) {
     int share = slot.Act->FixedTaxShare();
     slot.CashKind = FCashKinds.IsCashValue(*slot.Act);
-    slot.Cash = slot.CashKind ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
-    slot.Plain = slot.CashKind ? nullptr : slot.Act->PlainGrowthMonths();
-    slot.Steady = slot.Act->SteadyPayMonths();
+    // The loop makes plain and steady months only of an account whose
+    // manager it holds calculating.
+    const bool inRun = RunHoldsManager(*slot.Act, aRunMgr);
+    slot.Cash = slot.CashKind && inRun ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
+    slot.Plain = slot.CashKind || !inRun ? nullptr : slot.Act->PlainGrowthMonths();
+    slot.Steady = inRun ? slot.Act->SteadyPayMonths() : nullptr;
     if (slot.CashKind) {
       if (slot.Act->IsFullyTaxable())
         share = 1;
@@ -375,7 +378,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
           slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
           if (slot.Grown) AnswerPlainCashRequest(*slot.Grown);
         } else if (slot.Plain) {
-          slot.Grown = slot.Plain->Grow(*slot.Record, FPlainFactors.Of(slot.Owner));
+          slot.Grown = slot.Plain->GrowInRun(*slot.Record, FPlainFactors.Of(slot.Owner));
           if (slot.Grown) slot.Plain->Answer(*slot.Grown);
         }
       }
@@ -409,7 +412,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     }
     double p = slot.Share;
     Currency amount;
-    if (!(slot.Steady && slot.Steady->Pay(*slot.Record, amount, p))) {
+    if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, p))) {
       if (slot.AskShare) p = TaxableShareOn(*act, date);
       amount = act->RequestFunds(*slot.Record, p);
     }

@@ -10,15 +10,27 @@
 
 namespace kivu {
 
-[[gnu::always_inline]] inline TActRetireMonth* TPlainGrowthMonths::Grow(const TRetireMonthPersonInfo& aMonth,
-                                                                         int aPlace) const {
+template <bool kInRun>
+[[gnu::always_inline]] inline TActRetireMonth* TPlainGrowthMonths::GrowMonth(const TRetireMonthPersonInfo& aMonth,
+                                                                              int aPlace) const {
   if (!FOpen || aPlace < 0 || !(aMonth.Date >= FFirstPaid)) return nullptr;
   // A January of a distribution age works out the year's required
   // distribution; a December may charge the year's fee.
   if (aMonth.Month == 1 ? aMonth.IsRMDAge : aMonth.Month == 12 && FDecemberFee) return nullptr;
-  if (!FAct->KnownCleanInRun() || !aMonth.RetirementStatus.Contains(FOwner)) return nullptr;
+  if (!(kInRun ? FAct->CleanInCalculatingRun() : FAct->KnownCleanInRun()) || !aMonth.RetirementStatus.Contains(FOwner))
+    return nullptr;
   return FAct->MonthlyValues().GrowInPlaceInMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge,
                                                   FFactors[static_cast<size_t>(aPlace)]);
+}
+
+[[gnu::always_inline]] inline TActRetireMonth* TPlainGrowthMonths::Grow(const TRetireMonthPersonInfo& aMonth,
+                                                                         int aPlace) const {
+  return GrowMonth<false>(aMonth, aPlace);
+}
+
+[[gnu::always_inline]] inline TActRetireMonth* TPlainGrowthMonths::GrowInRun(const TRetireMonthPersonInfo& aMonth,
+                                                                              int aPlace) const {
+  return GrowMonth<true>(aMonth, aPlace);
 }
 
 inline void TPlainGrowthMonths::Answer(TActRetireMonth& aRow) const {

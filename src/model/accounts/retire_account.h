@@ -305,6 +305,11 @@ protected:
   // kind's Dirty() looks at beyond the flag may change between runs
   // unnoticed; every run clears the rows of its accounts first.
   bool KnownCleanInRun() const;
+  // KnownCleanInRun for a month loop that holds the account's manager
+  // calculating for its whole run (it checks that as it sets up): the
+  // account's own note is then the whole answer, with no need to follow
+  // the handle to the manager on every account-month.
+  bool CleanInCalculatingRun() const { return FCleanInRun; }
   // Ask KnownCleanInRun of the account whose months they keep.
   friend class TPlainGrowthMonths;
   friend class TSteadyPayMonths;

@@ -11,10 +11,11 @@
 
 namespace kivu {
 
-[[gnu::always_inline]] inline bool TSteadyPayMonths::Pay(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
-                                                          double& aShare) const {
+template <bool kInRun>
+[[gnu::always_inline]] inline bool TSteadyPayMonths::PayMonth(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
+                                                               double& aShare) const {
   if (!FOpen || aMonth.LivingStatus != FLiving || aMonth.Month == FChangeMonth || !(aMonth.PersonAge < FChangeAge) ||
-      !FAct->KnownCleanInRun())
+      !(kInRun ? FAct->CleanInCalculatingRun() : FAct->KnownCleanInRun()))
     return false;
   if (FOnMonthRows) {
     if (!PayFromMonthRow(aMonth)) return false;
@@ -26,6 +27,16 @@ namespace kivu {
   aPaid = FPaid;
   aShare = FShare;
   return true;
+}
+
+[[gnu::always_inline]] inline bool TSteadyPayMonths::Pay(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
+                                                          double& aShare) const {
+  return PayMonth<false>(aMonth, aPaid, aShare);
+}
+
+[[gnu::always_inline]] inline bool TSteadyPayMonths::PayInRun(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
+                                                               double& aShare) const {
+  return PayMonth<true>(aMonth, aPaid, aShare);
 }
 
 inline bool TSteadyPayMonths::InStretch(const TRetireMonthPersonInfo& aMonth) const {

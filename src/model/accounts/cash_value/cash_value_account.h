@@ -202,11 +202,16 @@ public:
   // Any other month takes InitMonth and RequestFunds, which give the same
   // row for this one.
   bool LoopMayGrowMonth(TDateTime aDate, bool aDecember) const {
+    return LoopMayGrowMonthInRun(aDate, aDecember) && KnownCleanInRun();
+  }
+  // LoopMayGrowMonth for a loop that holds the account's manager
+  // calculating for its whole run (CleanInCalculatingRun).
+  bool LoopMayGrowMonthInRun(TDateTime aDate, bool aDecember) const {
     const TDateTime start = StoredDistStartDate();
     // The flags of the account's line in one test, without a branch each.
     const bool plain = FLoopMonths & FRORTablesReady & FCostBasisTransfers.IsEmpty();
     return plain && aDate - start >= 2 && std::fabs(start) < 9.2e18 && !(aDecember && FDistAnnualFeeFunc) &&
-           KnownCleanInRun();
+           CleanInCalculatingRun();
   }
   // The growth of a month of 28 to 31 days, common and leap year in turn
   // (valid while LoopMayGrowMonth holds).
