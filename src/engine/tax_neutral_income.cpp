@@ -12,6 +12,7 @@
 #include "engine/retire_saving_values.h"
 #include "engine/side_fund_rows.h"
 #include "model/accounts/plain_growth_months_grow.h"
+#include "model/accounts/retire_account_may_pay.h"
 #include "model/accounts/steady_pay_months_pay.h"
 #include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
@@ -452,7 +453,7 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
         // over, as is the side fund on a date it holds nothing on (it would
         // answer with no more than nothing, which books nothing). The
         // proportional pass keeps its walk, which counts down its shares.
-        if (!even && (!act->MayPayOnReRequest() || (act == FSideFund && SideFundHoldsNothing(date, aIndex))))
+        if (!even && (!act->MayPayOnReRequestNow() || (act == FSideFund && SideFundHoldsNothing(date, aIndex))))
           continue;
         if (!even && pass == rartRMDRequirements && !act->HasRMDMoney()) continue;
         if (!(start <= date && date <= act->DistRequestEndDate())) continue;

@@ -19,6 +19,7 @@
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/cash_value/cash_value_account.h"
 #include "model/accounts/plain_growth_months_grow.h"
+#include "model/accounts/retire_account_may_pay.h"
 #include "model/accounts/steady_pay_months_pay.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_act_msgs.h"
@@ -712,7 +713,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         // untaxed amount above the stop it would only be passed over. So
         // would the side fund on a date it holds nothing on (it answers
         // with what it holds, no more than nothing).
-        const bool paysNothing = !act->MayPayOnReRequest();
+        const bool paysNothing = !act->MayPayOnReRequestNow();
         if (need > kTenCents &&
             (paysNothing || (act == FSideFund && SideFundHoldsNothing(date, aIndex))) && !act->IsTaxable())
           continue;

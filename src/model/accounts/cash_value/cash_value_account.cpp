@@ -51,6 +51,7 @@ TCashValueAccount::TCashValueAccount(TRetireActMgr* aActMgr, TRetirePersonBase* 
       FDistStartMethod(aDistStartMethod) {
   CheckEnumOrdinal(aPayoutMethod);
   CheckEnumOrdinal(aDistStartMethod);
+  NoteReRequestPaysFromRows();
   FCustomContribChanges = std::make_unique<TCustomContribConfig>(
       aPerson, TNotifyEvent::Of<&TCashValueAccount::ContribChangesChanged>(this));
 }

@@ -121,7 +121,8 @@ public:
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;
-  bool MayPayOnReRequest() override;
+  // Final: MayPayOnReRequestNow answers it inline.
+  bool MayPayOnReRequest() final;
   bool AllowReRequest() override { return !Annuitizing(); }
   void Changed() override;
   void Invalidate() override;
