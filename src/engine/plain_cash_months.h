@@ -25,7 +25,7 @@ namespace kivu {
   if (aPlace < 0 || !aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)) return nullptr;
   // Before the owner's retirement the request leaves the row's taxed share
   // unset: the account's own steps.
-  if (!aMonth.RetirementStatus.Contains(aAct.BegunMonthsOwner()->ClientSpouse())) return nullptr;
+  if ((aMonth.RetirementStatus * aAct.BegunMonthsOwnerSet()).Empty()) return nullptr;
   TActRetireMonth* row = aAct.MonthlyValues().GrowInPlaceInMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge,
                                                                   aAct.MonthFactors()[aPlace]);
   // January's required distribution reads the December balance, the one

@@ -304,6 +304,10 @@ void TCashValueAccount::Calculate() {
   FDistStartYear = owner ? YearOf(start) : 0;
 }
 
+TRetirementStatusSet TCashValueAccount::OwnerSetOf(const TRetirePersonBase* aOwner) {
+  return aOwner ? TRetirementStatusSet{aOwner->ClientSpouse()} : TRetirementStatusSet{};
+}
+
 void TCashValueAccount::ClearPerson() {
   TRetireAccount::ClearPerson();
   FMonthOwner = nullptr;

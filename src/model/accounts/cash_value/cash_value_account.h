@@ -217,8 +217,9 @@ public:
   // The growth of a month of 28 to 31 days, common and leap year in turn
   // (valid while LoopMayGrowMonth holds).
   const double* MonthFactors() const { return FMonthFactors.data(); }
-  // The owner of the begun months (the retirement a plain month asks for).
-  const TRetirePersonBase* BegunMonthsOwner() const { return FMonthOwner; }
+  // The owner of the begun months as a set of one (none without an owner):
+  // the retirement a plain month asks for, one test of the month's status.
+  TRetirementStatusSet BegunMonthsOwnerSet() const { return FMonthOwnerSet; }
   // The required distribution of a plain January from the balance of the
   // December before, as InitMonth works it out; the January row may be
   // grown before or after.
@@ -291,7 +292,10 @@ private:
                    FMonthOwner != nullptr;
     FQuietMonths = FFirstMonthDone && FRunMonth.PaysNothingItself && FMonthOwner != nullptr;
     FLoopMonths = FPlainMonths && FQuietMonths && !FOwnMonthGrowth && !FOwnMonthSteps;
+    // Every change of the owner ends here; a person's side never changes.
+    FMonthOwnerSet = OwnerSetOf(FMonthOwner);
   }
+  static TRetirementStatusSet OwnerSetOf(const TRetirePersonBase* aOwner);
   // The payout method and whether it annuitizes: as taken at the opening
   // row once the months have begun, else as the settings say now.
   TRetirePayoutMethod MonthPayoutMethod() const { return FFirstMonthDone ? FRunMonth.Method : PayoutMethod(); }
@@ -380,6 +384,7 @@ protected:
 
 private:
   TRetirePersonBase* FMonthOwner = nullptr;
+  TRetirementStatusSet FMonthOwnerSet;
   // FMonthFactors of 30 and 31 days for the kind of year the months were
   // last in: ten months of twelve need no other line. Dropped whenever the
   // factors are made again.
