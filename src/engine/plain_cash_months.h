@@ -4,7 +4,7 @@
 // account months of a run are a savings account that pays only when asked
 // growing by its own rates, and two calls with their checks per such month
 // cost more than the row they make. The account stays the judge of every
-// other month (LoopMayGrowMonth), which it makes itself.
+// other month (LoopMayGrowMonthInRun), which it makes itself.
 #include "engine/plain_month_factors.h"
 #include "model/accounts/cash_value/cash_value_account.h"
 #include "model/accounts/retire_act_mgr.h"

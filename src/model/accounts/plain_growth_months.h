@@ -47,10 +47,9 @@ public:
   // The row of aMonth (aPlace among the month factors, as the loops'
   // TPlainMonthFactors gives it) grown as the account's InitMonth grows it.
   // Null, with nothing done, for a month the account makes itself: the
-  // caller then calls InitMonth and RequestFunds as for any account.
-  inline TActRetireMonth* Grow(const TRetireMonthPersonInfo& aMonth, int aPlace) const;
-  // Grow for a month loop that holds the account's manager calculating for
-  // its whole run (TRetireAccount::CleanInCalculatingRun).
+  // caller then calls InitMonth and RequestFunds as for any account. Asked
+  // by a month loop that holds the account's manager calculating for its
+  // whole run (TRetireAccount::CleanInCalculatingRun).
   inline TActRetireMonth* GrowInRun(const TRetireMonthPersonInfo& aMonth, int aPlace) const;
   // The grown month's request, once the loop asks the account for its
   // scheduled payment (a request the loop does not make leaves the row as
@@ -58,9 +57,6 @@ public:
   inline void Answer(TActRetireMonth& aRow) const;
 
 private:
-  template <bool kInRun>
-  TActRetireMonth* GrowMonth(const TRetireMonthPersonInfo& aMonth, int aPlace) const;
-
   const TRetireAccount* FAct = nullptr;
   TClientSpouse FOwner = csClient;
   std::array<double, 8> FFactors{};

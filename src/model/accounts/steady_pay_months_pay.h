@@ -4,18 +4,17 @@
 // own header includes.
 #include <algorithm>
 
-#include "model/accounts/retire_account_clean_in_run.h"
+#include "model/accounts/retire_account.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accounts/steady_pay_months.h"
 #include "model/projection/act_retire_month_grow.h"
 
 namespace kivu {
 
-template <bool kInRun>
-[[gnu::always_inline]] inline bool TSteadyPayMonths::PayMonth(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
+[[gnu::always_inline]] inline bool TSteadyPayMonths::PayInRun(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
                                                                double& aShare) const {
   if (!FOpen || aMonth.LivingStatus != FLiving || aMonth.Month == FChangeMonth || !(aMonth.PersonAge < FChangeAge) ||
-      !(kInRun ? FAct->CleanInCalculatingRun() : FAct->KnownCleanInRun()))
+      !FAct->CleanInCalculatingRun())
     return false;
   if (FOnMonthRows) {
     if (!PayFromMonthRow(aMonth)) return false;
@@ -27,16 +26,6 @@ template <bool kInRun>
   aPaid = FPaid;
   aShare = FShare;
   return true;
-}
-
-[[gnu::always_inline]] inline bool TSteadyPayMonths::Pay(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
-                                                          double& aShare) const {
-  return PayMonth<false>(aMonth, aPaid, aShare);
-}
-
-[[gnu::always_inline]] inline bool TSteadyPayMonths::PayInRun(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
-                                                               double& aShare) const {
-  return PayMonth<true>(aMonth, aPaid, aShare);
 }
 
 inline bool TSteadyPayMonths::InStretch(const TRetireMonthPersonInfo& aMonth) const {

@@ -201,11 +201,7 @@ public:
   // run (January's required distribution then noted by
   // NoteJanuaryRequired). The owner's retirement is the caller's to check.
   // Any other month takes InitMonth and RequestFunds, which give the same
-  // row for this one.
-  bool LoopMayGrowMonth(TDateTime aDate, bool aDecember) const {
-    return LoopMayGrowMonthInRun(aDate, aDecember) && KnownCleanInRun();
-  }
-  // LoopMayGrowMonth for a loop that holds the account's manager
+  // row for this one. Asked by a loop that holds the account's manager
   // calculating for its whole run (CleanInCalculatingRun).
   bool LoopMayGrowMonthInRun(TDateTime aDate, bool aDecember) const {
     const TDateTime start = StoredDistStartDate();
@@ -215,7 +211,7 @@ public:
            CleanInCalculatingRun();
   }
   // The growth of a month of 28 to 31 days, common and leap year in turn
-  // (valid while LoopMayGrowMonth holds).
+  // (valid while LoopMayGrowMonthInRun holds).
   const double* MonthFactors() const { return FMonthFactors.data(); }
   // The owner of the begun months as a set of one (none without an owner):
   // the retirement a plain month asks for, one test of the month's status.
@@ -359,7 +355,7 @@ private:
   // itself: what RequestFunds asks of every month in one question.
   bool FQuietMonths = false;
   // Both, and neither of the derived account's own month steps: what
-  // LoopMayGrowMonth asks of the account's state in one question.
+  // LoopMayGrowMonthInRun asks of the account's state in one question.
   bool FLoopMonths = false;
   bool FRORTablesReady = false;
   // FDistRateFunc is set.
@@ -379,7 +375,7 @@ protected:
   // rates without a call.
   bool FOwnMonthGrowth = false;
   // Set by a derived account that replaces InitMonth, RequestFunds or
-  // AllowPayout: no month of it is made by the loop (LoopMayGrowMonth).
+  // AllowPayout: no month of it is made by the loop (LoopMayGrowMonthInRun).
   bool FOwnMonthSteps = false;
 
 private:
