@@ -76,6 +76,16 @@ constexpr int kMaxRequestRounds = 64;
   aPeriod.Accounts().AddBalances(&aAccount, rartRequired, balance, altBalance);
 }
 
+// BookScheduledBalances of a month the loop grew itself: the grown row is
+// the account's last, of the month's date, so its balance is the month's
+// (as the tax-neutral loop books it).
+[[gnu::always_inline]] inline void BookGrownBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
+                                                     const TActRetireMonth& aRow) {
+  const TDateTime date = aPeriod.Date();
+  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
+  aPeriod.Accounts().AddBalances(&aAccount, rartRequired, aRow.Balance(), altBalance);
+}
+
 // The booking of a payment of nothing, which also leaves the need in whole
 // cents (as any booking does).
 [[gnu::always_inline]] inline void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed,
@@ -402,7 +412,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
         need = tax_detail::WholeCents(need);
         needInCents = tax_detail::IsWholeCents(need);
       }
-      BookScheduledBalances(period, *act, slot.Grown);
+      BookGrownBalances(period, *act, *slot.Grown);
       continue;
     }
     if (!slot.RequestEndNoted) {
