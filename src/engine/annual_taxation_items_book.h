@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <span>
 
 #include "engine/annual_taxation_items.h"
 #include "model/accounts/retire_account.h"
@@ -32,6 +34,9 @@ namespace kivu {
     return;
   }
   const Currency cent = Currency::FromRaw(Currency::kScale / 100);
+  // The brackets read in place: booking a payment adds or removes none.
+  const std::span<const std::unique_ptr<TShortfallBracket>> brackets = FShortfallBrackets.Slots();
+  const int n = static_cast<int>(brackets.size());
   // Noted first, as the year's list of incomes then holds its kinds in the
   // order they first came.
   if (aNonTaxable > Currency()) FBracketIncomes.AddNonTaxableIncome(aNonTaxable);
@@ -39,10 +44,9 @@ namespace kivu {
     // Spread over the year's open brackets, lowest first (highest first for
     // an account that draws on its highest tiers).
     Currency left = aTaxable;
-    const int n = FShortfallBrackets.Count();
     const bool high = aAccount.UsesHighTaxTiers();
     for (int k = 0; k < n && left >= cent; ++k) {
-      TShortfallBracket& b = *FShortfallBrackets[high ? n - 1 - k : k];
+      TShortfallBracket& b = *brackets[static_cast<size_t>(high ? n - 1 - k : k)];
       if (b.PreTaxShortfall() <= Currency()) continue;
       const Currency take = std::min(left, b.PreTaxShortfall());
       b.ReducePreTaxShortfall(take);
@@ -60,11 +64,11 @@ namespace kivu {
   // whether or not the payment had a taxable part.
   if (aNonTaxable > Currency()) {
     Currency left = aNonTaxable;
-    for (int k = FShortfallBrackets.Count() - 1; k >= 0 && left >= cent; --k) {
-      TShortfallBracket& b = *FShortfallBrackets[k];
+    for (int k = n - 1; k >= 0 && left >= cent; --k) {
+      TShortfallBracket& b = *brackets[static_cast<size_t>(k)];
       // A closed bracket nets nothing; its after-tax figure is not worked out.
       if (b.PreTaxShortfall() <= Currency()) continue;
-      const Currency take = std::min(left, b.AfterTaxShortfall());
+      const Currency take = b.AfterTaxShortfallCovers(left) ? left : std::min(left, b.AfterTaxShortfall());
       if (take <= Currency()) continue;
       b.ReduceAfterTaxShortfall(take);
       left -= take;

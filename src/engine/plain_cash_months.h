@@ -4,9 +4,10 @@
 // account months of a run are a savings account that pays only when asked
 // growing by its own rates, and two calls with their checks per such month
 // cost more than the row they make. The account stays the judge of every
-// other month (LoopMayGrowMonth), which it makes itself.
+// other month (LoopMayGrowMonthInRun), which it makes itself.
 #include "engine/plain_month_factors.h"
 #include "model/accounts/cash_value/cash_value_account.h"
+#include "model/accounts/retire_act_mgr.h"
 #include "model/person/retire_person_base.h"
 #include "model/projection/act_retire_month_grow.h"
 
@@ -16,20 +17,29 @@ namespace kivu {
 // the factors is aPlace): the account's row grown by its factor, as
 // InitMonth makes it. Null, with nothing done, for a month the account
 // makes itself; the caller then calls InitMonth and RequestFunds as for any
-// account.
+// account. Asked only by a loop that holds the account's manager
+// calculating for its whole run (RunHoldsManager, as it sets up).
 [[gnu::always_inline]] inline TActRetireMonth* GrowPlainCashMonth(TCashValueAccount& aAct,
                                                                    const TRetireMonthPersonInfo& aMonth, int aPlace,
                                                                    bool aDecember) {
-  if (aPlace < 0 || !aAct.LoopMayGrowMonth(aMonth.Date, aDecember)) return nullptr;
+  if (aPlace < 0 || !aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)) return nullptr;
   // Before the owner's retirement the request leaves the row's taxed share
   // unset: the account's own steps.
-  if (!aMonth.RetirementStatus.Contains(aAct.BegunMonthsOwner()->ClientSpouse())) return nullptr;
+  if ((aMonth.RetirementStatus * aAct.BegunMonthsOwnerSet()).Empty()) return nullptr;
   TActRetireMonth* row = aAct.MonthlyValues().GrowInPlaceInMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge,
                                                                   aAct.MonthFactors()[aPlace]);
   // January's required distribution reads the December balance, the one
   // the row grew from, and not the row.
   if (row && aMonth.Month == 1) aAct.NoteJanuaryRequired(aMonth, row->Balance() - row->Interest());
   return row;
+}
+
+// Whether aAct belongs to aRunMgr, the manager of the loop's run, and that
+// manager calculates: the loop then holds it calculating for the rest of
+// its run. The loops make an account's plain and steady months themselves
+// only then; any other account is never known clean in the run.
+inline bool RunHoldsManager(const TRetireAccount& aAct, const TRetireActMgr& aRunMgr) {
+  return aAct.ActMgr() == &aRunMgr && aRunMgr.Calculating();
 }
 
 // The plain month's request, once the loop asks the account for its

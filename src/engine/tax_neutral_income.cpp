@@ -12,6 +12,7 @@
 #include "engine/retire_saving_values.h"
 #include "engine/side_fund_rows.h"
 #include "model/accounts/plain_growth_months_grow.h"
+#include "model/accounts/retire_account_may_pay.h"
 #include "model/accounts/steady_pay_months_pay.h"
 #include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
@@ -65,12 +66,15 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
     if (act->Dirty()) act->Calculate();
   FStarts.Build(FDistActs);
   FDistSlots.clear();
+  const TRetireActMgr& runMgr = calcs.ActMgr();
   for (TRetireAccount* act : FDistActs) {
     const int owner = std::min(FOwners.Of(*act), FHighCS);
+    TCashValueAccount* cash = FCashKinds.CashValueOf(*act);
+    const bool inRun = RunHoldsManager(*act, runMgr);
     FDistSlots.push_back({act, &FMonths[static_cast<size_t>(owner)], FStarts.Of(*act),
-                          std::numeric_limits<TDateTime>::quiet_NaN(), FCashKinds.CashValueOf(*act),
-                          nullptr, owner});
-    if (!FDistSlots.back().Cash) FDistSlots.back().Plain = act->PlainGrowthMonths();
+                          std::numeric_limits<TDateTime>::quiet_NaN(), inRun ? cash : nullptr, nullptr, owner});
+    if (!inRun) continue;
+    if (!cash) FDistSlots.back().Plain = act->PlainGrowthMonths();
     FDistSlots.back().Steady = act->SteadyPayMonths();
   }
 
@@ -291,7 +295,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
         }
       }
     } else if (slot.Plain && date <= slot.End) {
-      slot.Grown = slot.Plain->Grow(*slot.Record, FPlainFactors.Of(slot.Owner));
+      slot.Grown = slot.Plain->GrowInRun(*slot.Record, FPlainFactors.Of(slot.Owner));
       if (slot.Grown) {
         slot.Plain->Answer(*slot.Grown);
         continue;
@@ -325,7 +329,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     }
     double percentTaxable = 0;
     Currency amount;
-    if (!(slot.Steady && slot.Steady->Pay(*slot.Record, amount, percentTaxable)))
+    if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, percentTaxable)))
       amount = act->RequestFunds(*slot.Record, percentTaxable);
     // Most accounts pay nothing in most months: such a payment only books
     // the account's balances (it moves no need and leaves no excess),
@@ -449,7 +453,7 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
         // over, as is the side fund on a date it holds nothing on (it would
         // answer with no more than nothing, which books nothing). The
         // proportional pass keeps its walk, which counts down its shares.
-        if (!even && (!act->MayPayOnReRequest() || (act == FSideFund && SideFundHoldsNothing(date, aIndex))))
+        if (!even && (!act->MayPayOnReRequestNow() || (act == FSideFund && SideFundHoldsNothing(date, aIndex))))
           continue;
         if (!even && pass == rartRMDRequirements && !act->HasRMDMoney()) continue;
         if (!(start <= date && date <= act->DistRequestEndDate())) continue;

@@ -19,6 +19,7 @@
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/cash_value/cash_value_account.h"
 #include "model/accounts/plain_growth_months_grow.h"
+#include "model/accounts/retire_account_may_pay.h"
 #include "model/accounts/steady_pay_months_pay.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_act_msgs.h"
@@ -73,6 +74,16 @@ constexpr int kMaxRequestRounds = 64;
                                        : aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   aPeriod.Accounts().AddBalances(&aAccount, rartRequired, balance, altBalance);
+}
+
+// BookScheduledBalances of a month the loop grew itself: the grown row is
+// the account's last, of the month's date, so its balance is the month's
+// (as the tax-neutral loop books it).
+[[gnu::always_inline]] inline void BookGrownBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
+                                                     const TActRetireMonth& aRow) {
+  const TDateTime date = aPeriod.Date();
+  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
+  aPeriod.Accounts().AddBalances(&aAccount, rartRequired, aRow.Balance(), altBalance);
 }
 
 // The booking of a payment of nothing, which also leaves the need in whole
@@ -255,7 +266,7 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
     if (act->Dirty() && ScheduledOrderRank(*act) == 1 + sakDBAccount) act->Calculate();
   for (TRetireAccount* act : FDistActs)
     if (act->Dirty()) act->Calculate();
-  NoteTaxShares();
+  NoteTaxShares(calcs.ActMgr());
 }
 
 void TTaxWiseIncome::NoteStartDates() {
@@ -265,16 +276,19 @@ void TTaxWiseIncome::NoteStartDates() {
   for (TDistSlot& slot : FDistSlots) slot.Start = FStarts.Of(*slot.Act);
 }
 
-void TTaxWiseIncome::NoteTaxShares() {
+void TTaxWiseIncome::NoteTaxShares(const TRetireActMgr& aRunMgr) {
   // A savings-type account is fully taxed or tax free by its tax basis, a
   // setting: its taxed share is the same every month of the run. Other
   // accounts may work theirs out from the month, unless their class fixes it.
   for (TDistSlot& slot : FDistSlots) {
     int share = slot.Act->FixedTaxShare();
     slot.CashKind = FCashKinds.IsCashValue(*slot.Act);
-    slot.Cash = slot.CashKind ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
-    slot.Plain = slot.CashKind ? nullptr : slot.Act->PlainGrowthMonths();
-    slot.Steady = slot.Act->SteadyPayMonths();
+    // The loop makes plain and steady months only of an account whose
+    // manager it holds calculating.
+    const bool inRun = RunHoldsManager(*slot.Act, aRunMgr);
+    slot.Cash = slot.CashKind && inRun ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
+    slot.Plain = slot.CashKind || !inRun ? nullptr : slot.Act->PlainGrowthMonths();
+    slot.Steady = inRun ? slot.Act->SteadyPayMonths() : nullptr;
     if (slot.CashKind) {
       if (slot.Act->IsFullyTaxable())
         share = 1;
@@ -375,7 +389,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
           slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
           if (slot.Grown) AnswerPlainCashRequest(*slot.Grown);
         } else if (slot.Plain) {
-          slot.Grown = slot.Plain->Grow(*slot.Record, FPlainFactors.Of(slot.Owner));
+          slot.Grown = slot.Plain->GrowInRun(*slot.Record, FPlainFactors.Of(slot.Owner));
           if (slot.Grown) slot.Plain->Answer(*slot.Grown);
         }
       }
@@ -398,7 +412,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
         need = tax_detail::WholeCents(need);
         needInCents = tax_detail::IsWholeCents(need);
       }
-      BookScheduledBalances(period, *act, slot.Grown);
+      BookGrownBalances(period, *act, *slot.Grown);
       continue;
     }
     if (!slot.RequestEndNoted) {
@@ -409,7 +423,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     }
     double p = slot.Share;
     Currency amount;
-    if (!(slot.Steady && slot.Steady->Pay(*slot.Record, amount, p))) {
+    if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, p))) {
       if (slot.AskShare) p = TaxableShareOn(*act, date);
       amount = act->RequestFunds(*slot.Record, p);
     }
@@ -709,7 +723,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         // untaxed amount above the stop it would only be passed over. So
         // would the side fund on a date it holds nothing on (it answers
         // with what it holds, no more than nothing).
-        const bool paysNothing = !act->MayPayOnReRequest();
+        const bool paysNothing = !act->MayPayOnReRequestNow();
         if (need > kTenCents &&
             (paysNothing || (act == FSideFund && SideFundHoldsNothing(date, aIndex))) && !act->IsTaxable())
           continue;

@@ -28,6 +28,7 @@
 
 namespace kivu {
 
+class TRetireActMgr;
 class TRetireIncomeDollarModel;
 class TTaxWiseDistPriorities;
 class TRetireSideFundAct;
@@ -120,7 +121,9 @@ private:
   void StartCarries(const TAnnualTaxationItem& aItem);
   const TRetireMonthPersonInfo& RecordOf(const TRetireAccount& aAct) const;
   void BuildDistSlots();
-  void NoteTaxShares();
+  // Also which accounts the loop makes plain and steady months of: those
+  // of aRunMgr, the run's manager, while it calculates.
+  void NoteTaxShares(const TRetireActMgr& aRunMgr);
   // Each account's start date for the run, once Setup has calculated them.
   void NoteStartDates();
   void SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate);

@@ -60,6 +60,7 @@ Currency TDPreTaxCMaxContribMgr::GetContrib(Currency aAnnualLimit, double aPerce
 
 TDCAccount::TDCAccount(TRetireActMgr* aActMgr, TRetirePersonBase* aPerson)
     : TPensionAccount(aActMgr, aPerson), FMaxContribMgr(this) {
+  NoteReRequestPaysFromRows();
   // The account's one limit record serves the accumulation too; only the
   // neutral stand-in of tests leaves the account a record of its own.
   if (auto* record = dynamic_cast<TAccountContribInfo*>(&ContribInfo())) {

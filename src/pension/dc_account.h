@@ -89,7 +89,8 @@ public:
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;
-  bool MayPayOnReRequest() override;
+  // Final: MayPayOnReRequestNow answers it inline.
+  bool MayPayOnReRequest() final;
   bool AllowReRequest() override { return PayoutMethodForMonth() != rpmAnnuitize; }
   void Invalidate() override;
   void Changed() override;

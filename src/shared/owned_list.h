@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -65,6 +66,9 @@ public:
   // Raises EListError for an index outside the list.
   T* Items(int aIndex) const { return FItems[CheckedIndex(aIndex)].get(); }
   T* operator[](int aIndex) const { return Items(aIndex); }
+  // The items' slots in order, unchecked, for a loop over them that adds
+  // or removes none.
+  std::span<const std::unique_ptr<T>> Slots() const { return FItems; }
   const_iterator begin() const { return const_iterator(FItems.cbegin()); }
   const_iterator end() const { return const_iterator(FItems.cend()); }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "pension/dc_fixture.h"
+#include "model/accounts/retire_account_may_pay.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accum/side_fund.h"
 #include "model/model_exceptions.h"
@@ -65,20 +66,24 @@ TEST_F(DCAccountTest, RestrictedNeedUnderInterestLeavesTheRetirementBalance) {
   for (int i = 0; i < rows.Count(); ++i) EXPECT_GE(rows.Items(i)->Balance(), Act->RetireActBalance());
 }
 
-// The re-request passes pass over an account that says no request can pay.
+// The re-request passes pass over an account that says no request can pay,
+// and their inline question answers as the account does.
 TEST_F(DCAccountTest, ASpentAccountSaysNoRequestCanPay) {
   Act->SetPayoutMethod(rpmAsNeeded);
   EXPECT_FALSE(Act->MayPayOnReRequest());  // no months yet
+  EXPECT_EQ(Act->MayPayOnReRequestNow(), Act->MayPayOnReRequest());
   Run(4);
   const TActRetireMonths& rows = Act->MonthlyValues();
   ASSERT_GE(rows.Count(), 4);
   EXPECT_TRUE(Act->MayPayOnReRequest());
+  EXPECT_EQ(Act->MayPayOnReRequestNow(), Act->MayPayOnReRequest());
   Currency balance;
   TRetireUpdatedBalances updated;
   // Everything is taken in the second month, and the later months keep nothing.
   EXPECT_GT(Act->ReRequestFunds(rartUnrestrictedNeed, rows.Items(1)->Date(), Currency(500000), 1, balance, updated),
             Currency());
   EXPECT_FALSE(Act->MayPayOnReRequest());
+  EXPECT_EQ(Act->MayPayOnReRequestNow(), Act->MayPayOnReRequest());
   // A required distribution still owed asks for no balance of its own.
   Act->SetRemainingRMD(Currency(1000));
   for (TRetireAccountRequestType type : {rartRMDRequirements, rartRestrictedNeed, rartUnrestrictedNeed, rartTransfer})

@@ -47,8 +47,10 @@ public:
   // The row of aMonth (aPlace among the month factors, as the loops'
   // TPlainMonthFactors gives it) grown as the account's InitMonth grows it.
   // Null, with nothing done, for a month the account makes itself: the
-  // caller then calls InitMonth and RequestFunds as for any account.
-  inline TActRetireMonth* Grow(const TRetireMonthPersonInfo& aMonth, int aPlace) const;
+  // caller then calls InitMonth and RequestFunds as for any account. Asked
+  // by a month loop that holds the account's manager calculating for its
+  // whole run (TRetireAccount::CleanInCalculatingRun).
+  inline TActRetireMonth* GrowInRun(const TRetireMonthPersonInfo& aMonth, int aPlace) const;
   // The grown month's request, once the loop asks the account for its
   // scheduled payment (a request the loop does not make leaves the row as
   // it is): nothing, at the account's taxed share, as its RequestFunds pays it.

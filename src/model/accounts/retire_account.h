@@ -166,6 +166,11 @@ public:
   // tax-wise passes ask every account for every month still short, long
   // after most are spent.
   virtual bool MayPayOnReRequest() { return true; }
+  // MayPayOnReRequest, inline for the kinds whose answer is only whether
+  // their rows can pay (their final override; see NoteReRequestPaysFromRows):
+  // the re-request passes ask it of every account they walk past in every
+  // month still short. In retire_account_may_pay.h.
+  inline bool MayPayOnReRequestNow();
   virtual bool AllowReRequest() { return ActHasDist(); }
   void Changed() override;
   virtual void Invalidate();
@@ -305,6 +310,11 @@ protected:
   // kind's Dirty() looks at beyond the flag may change between runs
   // unnoticed; every run clears the rows of its accounts first.
   bool KnownCleanInRun() const;
+  // KnownCleanInRun for a month loop that holds the account's manager
+  // calculating for its whole run (it checks that as it sets up): the
+  // account's own note is then the whole answer, with no need to follow
+  // the handle to the manager on every account-month.
+  bool CleanInCalculatingRun() const { return FCleanInRun; }
   // Ask KnownCleanInRun of the account whose months they keep.
   friend class TPlainGrowthMonths;
   friend class TSteadyPayMonths;
@@ -314,6 +324,10 @@ protected:
   void SetCalcedRetireDate(TDateTime aValue) { FCalcedRetireDate = aValue; }
   // Moves the account from its owner's list to aPerson's (null for none).
   void SetPerson(TRetirePersonBase* aPerson);
+  // For a kind whose final MayPayOnReRequest answers whether its rows are
+  // two or more and the last holds a balance: MayPayOnReRequestNow then
+  // answers that inline.
+  void NoteReRequestPaysFromRows() { FReRequestPaysFromRows = true; }
   // Brackets an account kind's long computations.
   void EnterCalculating() { ++FCalcDepth; }
   void ExitCalculating() {
@@ -334,6 +348,7 @@ private:
   bool FCleanInRun = false;
   bool FDistOptionsKnown = false;
   bool FMayDeferIncomeBase = false;
+  bool FReRequestPaysFromRows = false;
   std::unique_ptr<TActRetireMonths> FMonthlyValues;
   TDateTime FDistStartDate = 0;
   TObjectHandle FActMgr;

@@ -69,8 +69,10 @@ public:
 
   // The month's payment into aPaid and its taxed share into aShare, its row
   // appended, as the account's RequestFunds pays a steady month. False,
-  // with nothing done, for a month the account pays itself.
-  inline bool Pay(const TRetireMonthPersonInfo& aMonth, Currency& aPaid, double& aShare) const;
+  // with nothing done, for a month the account pays itself. Asked by a
+  // month loop that holds the account's manager calculating for its whole
+  // run (TRetireAccount::CleanInCalculatingRun).
+  inline bool PayInRun(const TRetireMonthPersonInfo& aMonth, Currency& aPaid, double& aShare) const;
 
 private:
   static constexpr double kNoEnd = std::numeric_limits<double>::infinity();

@@ -4,17 +4,17 @@
 // own header includes.
 #include <algorithm>
 
-#include "model/accounts/retire_account_clean_in_run.h"
+#include "model/accounts/retire_account.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accounts/steady_pay_months.h"
 #include "model/projection/act_retire_month_grow.h"
 
 namespace kivu {
 
-[[gnu::always_inline]] inline bool TSteadyPayMonths::Pay(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
-                                                          double& aShare) const {
+[[gnu::always_inline]] inline bool TSteadyPayMonths::PayInRun(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
+                                                               double& aShare) const {
   if (!FOpen || aMonth.LivingStatus != FLiving || aMonth.Month == FChangeMonth || !(aMonth.PersonAge < FChangeAge) ||
-      !FAct->KnownCleanInRun())
+      !FAct->CleanInCalculatingRun())
     return false;
   if (FOnMonthRows) {
     if (!PayFromMonthRow(aMonth)) return false;

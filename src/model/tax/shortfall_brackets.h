@@ -26,6 +26,15 @@ public:
   // when asked: the shortfall is reduced for nearly every payment the
   // tax-wise loop books, and asked after tax far less often.
   Currency AfterTaxShortfall() const { return tax_detail::CentsOf(FPreTaxShortfall, FAfterTaxFactor); }
+  // Whether AfterTaxShortfall is at least aAmount, known without its
+  // rounding: the unrounded product a cent or more above aAmount rounds to
+  // no less than it (the rounding to the nearest cent moves it half a cent
+  // at most, the doubles' errors far less at amounts below a trillion).
+  // False also where that is not known, and the caller works it out.
+  bool AfterTaxShortfallCovers(Currency aAmount) const {
+    const double afterTax = FPreTaxShortfall.ToDouble() * FAfterTaxFactor;
+    return afterTax >= aAmount.ToDouble() + 0.01 && afterTax < 1e12;
+  }
 
   // Never below 0. Both reductions are inline: the tax-wise loop reduces a
   // bracket for nearly every payment it books.

@@ -69,8 +69,10 @@ void TMonthHarness::Run(TDateTime aFirst, TDateTime aLast) {
         // An account that says its request sets the taxed share is held to
         // it: the engine then hands it no share to start from.
         step.PercentTaxable = std::numeric_limits<double>::quiet_NaN();
+        // Paid as the loops pay it: the harness, like them, holds the
+        // accounts' manager calculating for the whole run.
         const TSteadyPayMonths* steady = FPaySteadyMonths ? act->SteadyPayMonths() : nullptr;
-        if (steady && steady->Pay(month, step.Paid, step.PercentTaxable))
+        if (steady && steady->PayInRun(month, step.Paid, step.PercentTaxable))
           ++FSteadyPaid[act];
         else
           step.Paid = act->RequestFunds(month, step.PercentTaxable);

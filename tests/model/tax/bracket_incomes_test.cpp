@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "model/tax/retire_tax_calc.h"
 #include "model/tax/shortfall_brackets.h"
 #include "model/tax/withdrawal_tiers.h"
@@ -138,6 +140,27 @@ TEST(ShortfallBracket, TheAfterTaxShortfallFollowsEveryChangeOfThePreTaxOne) {
     EXPECT_EQ(bracket.PreTaxShortfall(), Money(c.PreTax)) << c.Bracket << " " << c.Start;
     EXPECT_EQ(bracket.AfterTaxShortfall(), Money(c.AfterTax)) << c.Bracket << " " << c.Start;
   }
+}
+
+// The booking takes an untaxed amount whole where the bracket says it
+// covers it, without the after-tax shortfall's rounding: it may say so only
+// where that shortfall is at least the amount, and does a cent below it.
+TEST(ShortfallBracket, ItCoversAnAmountOnlyWhereItsAfterTaxShortfallDoes) {
+  const double brackets[] = {0, 10, 12.5, 22, 24, 32, 35, 37};
+  const double starts[] = {0.01, 0.5, 1000.01, 1234.5678, 98765.4321, 2.5e8};
+  for (double rate : brackets)
+    for (double start : starts) {
+      const TShortfallBracket bracket(rate, Money(start));
+      const Currency afterTax = bracket.AfterTaxShortfall();
+      // Every ten-thousandth from three cents below the after-tax figure to three above.
+      for (std::int64_t step = -300; step <= 300; ++step) {
+        const Currency amount = Currency::FromRaw(afterTax.Raw() + step);
+        if (bracket.AfterTaxShortfallCovers(amount)) EXPECT_GE(afterTax, amount) << rate << " " << start << " " << step;
+      }
+      EXPECT_TRUE(bracket.AfterTaxShortfallCovers(afterTax - Money(0.02))) << rate << " " << start;
+    }
+  // Past a trillion the rounding is left to work it out.
+  EXPECT_FALSE(TShortfallBracket(10, Money(2e12)).AfterTaxShortfallCovers(Money(1)));
 }
 
 TEST(ShortfallBrackets, MergeAssignAndTotals) {

@@ -51,6 +51,7 @@ TCashValueAccount::TCashValueAccount(TRetireActMgr* aActMgr, TRetirePersonBase* 
       FDistStartMethod(aDistStartMethod) {
   CheckEnumOrdinal(aPayoutMethod);
   CheckEnumOrdinal(aDistStartMethod);
+  NoteReRequestPaysFromRows();
   FCustomContribChanges = std::make_unique<TCustomContribConfig>(
       aPerson, TNotifyEvent::Of<&TCashValueAccount::ContribChangesChanged>(this));
 }
@@ -301,6 +302,10 @@ void TCashValueAccount::Calculate() {
   const TDateTime start = owner ? CalcDistStartDate(FDistStartMethod, FDistStartValue) : MAX_DIST_REQUEST_DATE;
   SetDistStartDate(start);
   FDistStartYear = owner ? YearOf(start) : 0;
+}
+
+TRetirementStatusSet TCashValueAccount::OwnerSetOf(const TRetirePersonBase* aOwner) {
+  return aOwner ? TRetirementStatusSet{aOwner->ClientSpouse()} : TRetirementStatusSet{};
 }
 
 void TCashValueAccount::ClearPerson() {

@@ -121,7 +121,8 @@ public:
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;
-  bool MayPayOnReRequest() override;
+  // Final: MayPayOnReRequestNow answers it inline.
+  bool MayPayOnReRequest() final;
   bool AllowReRequest() override { return !Annuitizing(); }
   void Changed() override;
   void Invalidate() override;
@@ -200,19 +201,21 @@ public:
   // run (January's required distribution then noted by
   // NoteJanuaryRequired). The owner's retirement is the caller's to check.
   // Any other month takes InitMonth and RequestFunds, which give the same
-  // row for this one.
-  bool LoopMayGrowMonth(TDateTime aDate, bool aDecember) const {
+  // row for this one. Asked by a loop that holds the account's manager
+  // calculating for its whole run (CleanInCalculatingRun).
+  bool LoopMayGrowMonthInRun(TDateTime aDate, bool aDecember) const {
     const TDateTime start = StoredDistStartDate();
     // The flags of the account's line in one test, without a branch each.
     const bool plain = FLoopMonths & FRORTablesReady & FCostBasisTransfers.IsEmpty();
     return plain && aDate - start >= 2 && std::fabs(start) < 9.2e18 && !(aDecember && FDistAnnualFeeFunc) &&
-           KnownCleanInRun();
+           CleanInCalculatingRun();
   }
   // The growth of a month of 28 to 31 days, common and leap year in turn
-  // (valid while LoopMayGrowMonth holds).
+  // (valid while LoopMayGrowMonthInRun holds).
   const double* MonthFactors() const { return FMonthFactors.data(); }
-  // The owner of the begun months (the retirement a plain month asks for).
-  const TRetirePersonBase* BegunMonthsOwner() const { return FMonthOwner; }
+  // The owner of the begun months as a set of one (none without an owner):
+  // the retirement a plain month asks for, one test of the month's status.
+  TRetirementStatusSet BegunMonthsOwnerSet() const { return FMonthOwnerSet; }
   // The required distribution of a plain January from the balance of the
   // December before, as InitMonth works it out; the January row may be
   // grown before or after.
@@ -285,7 +288,10 @@ private:
                    FMonthOwner != nullptr;
     FQuietMonths = FFirstMonthDone && FRunMonth.PaysNothingItself && FMonthOwner != nullptr;
     FLoopMonths = FPlainMonths && FQuietMonths && !FOwnMonthGrowth && !FOwnMonthSteps;
+    // Every change of the owner ends here; a person's side never changes.
+    FMonthOwnerSet = OwnerSetOf(FMonthOwner);
   }
+  static TRetirementStatusSet OwnerSetOf(const TRetirePersonBase* aOwner);
   // The payout method and whether it annuitizes: as taken at the opening
   // row once the months have begun, else as the settings say now.
   TRetirePayoutMethod MonthPayoutMethod() const { return FFirstMonthDone ? FRunMonth.Method : PayoutMethod(); }
@@ -349,7 +355,7 @@ private:
   // itself: what RequestFunds asks of every month in one question.
   bool FQuietMonths = false;
   // Both, and neither of the derived account's own month steps: what
-  // LoopMayGrowMonth asks of the account's state in one question.
+  // LoopMayGrowMonthInRun asks of the account's state in one question.
   bool FLoopMonths = false;
   bool FRORTablesReady = false;
   // FDistRateFunc is set.
@@ -369,11 +375,12 @@ protected:
   // rates without a call.
   bool FOwnMonthGrowth = false;
   // Set by a derived account that replaces InitMonth, RequestFunds or
-  // AllowPayout: no month of it is made by the loop (LoopMayGrowMonth).
+  // AllowPayout: no month of it is made by the loop (LoopMayGrowMonthInRun).
   bool FOwnMonthSteps = false;
 
 private:
   TRetirePersonBase* FMonthOwner = nullptr;
+  TRetirementStatusSet FMonthOwnerSet;
   // FMonthFactors of 30 and 31 days for the kind of year the months were
   // last in: ten months of twelve need no other line. Dropped whenever the
   // factors are made again.

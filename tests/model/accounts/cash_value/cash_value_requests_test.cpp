@@ -4,6 +4,7 @@
 
 #include "model/accounts/act_transfers.h"
 #include "model/accounts/cash_value/cash_act_fixture.h"
+#include "model/accounts/retire_account_may_pay.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/calc_settings/retire_calc_settings.h"
 #include "model/model_exceptions.h"
@@ -51,16 +52,20 @@ TEST_F(CashRequestTest, InterestLeavesThePrincipalAsNeededPaysTheNeed) {
   EXPECT_EQ(Balance, Currency());
 }
 
-// The tax-wise passes skip asking an account that says no request can pay.
+// The tax-wise passes skip asking an account that says no request can pay,
+// and the passes' inline question answers as the account does.
 TEST_F(CashRequestTest, ASpentAccountSaysNoRequestCanPay) {
   auto act = NewAct(rpmAsNeeded, 0);
   EXPECT_FALSE(act->MayPayOnReRequest());  // no months yet
+  EXPECT_EQ(act->MayPayOnReRequestNow(), act->MayPayOnReRequest());
   Harness.Run(D(2035, 7, 1), D(2035, 10, 1));
   EXPECT_TRUE(act->MayPayOnReRequest());
+  EXPECT_EQ(act->MayPayOnReRequestNow(), act->MayPayOnReRequest());
   // Everything is taken in August, and the later months keep nothing.
   EXPECT_GT(act->ReRequestFunds(rartUnrestrictedNeed, D(2035, 8, 31), Currency(500000), 1, Balance, Updated),
             Currency());
   EXPECT_FALSE(act->MayPayOnReRequest());
+  EXPECT_EQ(act->MayPayOnReRequestNow(), act->MayPayOnReRequest());
   for (TRetireAccountRequestType type : {rartRMDRequirements, rartRestrictedNeed, rartUnrestrictedNeed, rartTransfer})
     for (TDateTime date : {D(2035, 8, 31), D(2035, 9, 30), D(2035, 10, 31)}) {
       Updated.Clear();
