@@ -33,9 +33,11 @@ if [ "$sanitize" = 1 ]; then
   # sanitized suite took several times as long to run. clang, as the fuzz
   # targets are: it compiled the instrumented tree in about 60 % of GCC's
   # compile work, and the plain build's GCC keeps both compilers' warnings
-  # and faults in view.
+  # and faults in view. No precompiled headers there: clang writes the build
+  # folder's paths into them, so no compile of another clone would hit the
+  # cache, and they saved under a tenth of a batch's compile.
   bash "$root/scripts/build.sh" "$root/build-asan" -DKIVU_SANITIZE=ON -DKIVU_BUILD_BENCH=OFF \
-       -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+       -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DKIVU_PCH=OFF
   stage "sanitized build"
   (cd "$root/build-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
      ctest --output-on-failure --parallel "$(nproc)" --timeout 900)
