@@ -8,6 +8,7 @@
 
 #include "model/accounts/account_rule_links.h"
 #include "model/accounts/cash_value/cash_value_account.h"
+#include "model/accounts/retire_account_may_pay.h"
 #include "pension/dc_account.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_act_msgs.h"
@@ -286,13 +287,8 @@ Currency TDCAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, TDat
   return taken;
 }
 
-bool TDCAccount::MayPayOnReRequest() {
-  // A request pays only from two rows or more, and no more than the last
-  // row's balance allows at any row: once that is spent every request,
-  // required distributions included, takes nothing and changes nothing.
-  const TActRetireMonths& rows = MonthlyValues();
-  return rows.Count() >= 2 && rows.Last().Balance() > Currency();
-}
+// Required distributions included: they too take nothing once the rows are spent.
+bool TDCAccount::MayPayOnReRequest() { return RowsMayPayOnReRequest(MonthlyValues()); }
 
 Currency TDCAccount::GetEOYRMDDist(TDateTime /*aDate*/) {
   if (Dirty() && !Calculating()) Calculate();

@@ -8,11 +8,17 @@
 
 namespace kivu {
 
+// The answer of an account whose request pays from its rows (savings and
+// defined-contribution accounts): a request looks for its row among two or
+// more and takes no more than the last row's balance allows, so once that
+// is spent every request takes nothing and changes nothing.
+inline bool RowsMayPayOnReRequest(const TActRetireMonths& aRows) {
+  return aRows.Count() >= 2 && aRows.Last().Balance() > Currency();
+}
+
 inline bool TRetireAccount::MayPayOnReRequestNow() {
   if (!FReRequestPaysFromRows) return MayPayOnReRequest();
-  // As the kinds' final override answers it.
-  const TActRetireMonths& rows = *FMonthlyValues;
-  return rows.Count() >= 2 && rows.Last().Balance() > Currency();
+  return RowsMayPayOnReRequest(*FMonthlyValues);
 }
 
 }  // namespace kivu

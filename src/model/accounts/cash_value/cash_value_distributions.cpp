@@ -9,6 +9,7 @@
 #include "model/accounts/act_transfers.h"
 #include "model/accounts/cash_value/cash_value_account.h"
 #include "model/accounts/retire_account_clean_in_run.h"
+#include "model/accounts/retire_account_may_pay.h"
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accounts/risk_profile.h"
@@ -434,13 +435,7 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
   return taken;
 }
 
-bool TCashValueAccount::MayPayOnReRequest() {
-  // A request looks for its row among two or more and takes no more than
-  // the last row's balance allows (the most that can leave at any row).
-  // An override that pays in fewer cases keeps this answer.
-  TActRetireMonths& rows = MonthlyValues();
-  return rows.Count() >= 2 && rows.Last().Balance() > Currency();
-}
+bool TCashValueAccount::MayPayOnReRequest() { return RowsMayPayOnReRequest(MonthlyValues()); }
 
 Currency TCashValueAccount::GetEOYRMDDist(TDateTime) {
   TActRetireMonths& rows = MonthlyValues();
