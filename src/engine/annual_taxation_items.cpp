@@ -49,8 +49,12 @@ const TRetireAccountIncomes& TAnnualTaxationItem::AccountIncomes() const {
 }
 
 void TAnnualTaxationItem::AddMonth(const TRetireIncomeNeed& aPeriod) {
-  FCustomExpenses.Add(aPeriod.CustomExpenses());
-  FNeed += aPeriod.GetNeed(csClient) + aPeriod.CustomExpenses().TotalExpense();
+  FNeed += aPeriod.GetNeed(csClient);
+  // Most months have no custom expenses to add.
+  const TRetireCustomExpenseItems& expenses = aPeriod.CustomExpenses();
+  if (expenses.IsEmpty()) return;
+  FCustomExpenses.Add(expenses);
+  FNeed += expenses.TotalExpense();
 }
 
 void TAnnualTaxationItem::SetSalary(TClientSpouse aCS, Currency aSalary) {

@@ -68,8 +68,12 @@ std::uint32_t ClassKindsOf(const TRetireAccount& aAct, const TKindTests& aTests)
     known.Generation = generation;
   }
   const std::type_info* type = &typeid(aAct);
+  // The same class is nearly always the same type record: the records are
+  // compared first, and by name (a string compare each) only when none is.
   for (const auto& [knownType, bits] : known.Classes)
-    if (knownType == type || *knownType == *type) return bits;
+    if (knownType == type) return bits;
+  for (const auto& [knownType, bits] : known.Classes)
+    if (*knownType == *type) return bits;
   std::uint32_t bits = 0;
   for (size_t k = 0; k < aTests.Test.size(); ++k)
     if (aTests.Test[k] && aTests.ByClass[k] && aTests.Test[k](aAct)) bits |= 1u << k;

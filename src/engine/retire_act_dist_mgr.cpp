@@ -195,6 +195,43 @@ bool IsTheSortedOrder(const std::vector<TRetireAccount*>& aOrder, const TRetireA
   return true;
 }
 
+// A comparison of two accounts handed on without its type, so that the
+// sorts below share one copy of the known-order check.
+struct TActLessRef {
+  const void* Less;
+  bool (*Call)(const void* aLess, const TRetireAccount* a, const TRetireAccount* b);
+  template <class Less>
+  static TActLessRef Of(const Less& aLess) {
+    return {&aLess, [](const void* l, const TRetireAccount* a, const TRetireAccount* b) {
+              return (*static_cast<const Less*>(l))(a, b);
+            }};
+  }
+  bool operator()(const TRetireAccount* a, const TRetireAccount* b) const { return Call(Less, a, b); }
+};
+
+// Puts aActs into the order kept under aKey when that is the sorted one
+// (see IsTheSortedOrder), placing each by its index in it: no comparison
+// beyond the check.
+[[gnu::noinline]] bool TakeKnownOrder(const void* aKey, TRetireAccounts& aActs, TActLessRef aLess) {
+  const TKnownOrder* known = KnownOrderFor(aKey);
+  if (!known || !IsTheSortedOrder(known->Acts, aActs, aLess)) return false;
+  const std::vector<TRetireAccount*>& acts = known->Acts;
+  aActs.StableSortByKey([&acts](const TRetireAccount& aAct) {
+    return static_cast<int>(std::find(acts.begin(), acts.end(), &aAct) - acts.begin());
+  });
+  return true;
+}
+
+// Sorts aActs by aLess, through the order last kept under aKey when it is
+// the sorted one; keeps the order under aKey when aRanked (every account
+// has distribution options, so that aLess is a plain ranking).
+template <class Less>
+void SortByKnownOrder(const void* aKey, bool aRanked, TRetireAccounts& aActs, Less aLess) {
+  if (aRanked && TakeKnownOrder(aKey, aActs, TActLessRef::Of(aLess))) return;
+  aActs.StableSort(aLess);
+  if (aRanked) KeepOrder(aKey, aActs);
+}
+
 }  // namespace
 
 // ---- The tax-neutral comparison ----
@@ -229,7 +266,7 @@ void TTaxNeutralConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs) 
     if (e->Year <= aYear && (!entry || e->Year >= entry->Year)) entry = e;
   if (entry && IsLoggingOn()) DiagLogger().SendMsgValue("Sort Index Order", NamesCommaText(entry->Acts));
   const TActSortFactsList facts(DefaultDist, aRetireActs);
-  aRetireActs.StableSort([&](const TRetireAccount* a, const TRetireAccount* b) {
+  auto less = [&](const TRetireAccount* a, const TRetireAccount* b) {
     const TActSortFacts& f1 = facts.Of(a);
     const TActSortFacts& f2 = facts.Of(b);
     if (entry) {
@@ -237,7 +274,16 @@ void TTaxNeutralConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs) 
       if (d != 0) return d < 0;
     }
     return CompareFacts(DefaultDist, f1, f2) < 0;
-  });
+  };
+  // Each run sorts the same accounts, collected in the same order, again.
+  // With distribution options on every account the comparison is a plain
+  // ranking (see the tax-wise sort below), so the order of the last sort,
+  // checked pair by pair against the accounts of the moment, is the sorted
+  // one; without them the list is always sorted.
+  bool ranked = true;
+  for (int i = 0; i < facts.Count() && ranked; ++i) ranked = facts[i].Options() != nullptr;
+  SortByKnownOrder(entry ? static_cast<const void*>(entry) : static_cast<const void*>(&DefaultDist), ranked,
+                   aRetireActs, less);
 }
 
 bool TTaxNeutralConfig::GetHasPostRetirementSortOrder(int aRetireYear) const {
@@ -367,17 +413,7 @@ void TTaxWiseActTypeDistConfig::SortRetireActs(int aYear, TRetireAccounts& aReti
   // a ranking need not be transitive: then the list is always sorted.
   bool ranked = true;
   for (int i = 0; i < facts.Count() && ranked; ++i) ranked = facts[i].Options() != nullptr;
-  const TKnownOrder* known = ranked ? KnownOrderFor(&order) : nullptr;
-  if (known && IsTheSortedOrder(known->Acts, aRetireActs, less)) {
-    // Placed by their index in the known order: no comparison needed.
-    const std::vector<TRetireAccount*>& acts = known->Acts;
-    aRetireActs.StableSortByKey([&acts](const TRetireAccount& aAct) {
-      return static_cast<int>(std::find(acts.begin(), acts.end(), &aAct) - acts.begin());
-    });
-    return;
-  }
-  aRetireActs.StableSort(less);
-  if (ranked) KeepOrder(&order, aRetireActs);
+  SortByKnownOrder(&order, ranked, aRetireActs, less);
 }
 
 void TTaxWiseActTypeDistConfig::Assign(const TTaxWiseActTypeDistConfig& aItem) {

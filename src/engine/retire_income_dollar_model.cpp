@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "model/accounts/retire_act_mgr.h"
 #include "model/income/income_rounding.h"
@@ -20,6 +22,22 @@
 #include "shared/rtl/format.h"
 
 namespace kivu {
+
+namespace {
+
+// The brackets of a built-in federal table, which follow from its class
+// (fixed data) alone: each class's table is made once per thread, rather
+// than made and freed again on every run's set-up.
+const TTaxTableTiers& BuiltInFederalTiers(const TBaseFederalTaxTableModelClass& aClass) {
+  thread_local std::vector<std::pair<const TBaseFederalTaxTableModelClass*, std::unique_ptr<TBaseFederalTaxTableModel>>>
+      made;
+  for (const auto& [cls, table] : made)
+    if (cls == &aClass) return table->TaxTableTiers();
+  made.emplace_back(&aClass, aClass.Create());
+  return made.back().second->TaxTableTiers();
+}
+
+}  // namespace
 
 // ---- Level changes ----
 
@@ -263,7 +281,7 @@ void TRetireIncomeDollarModel::GetEffectiveTaxBrackets(int aCalendarYear, double
       found = true;
     }
   } else if (const TBaseFederalTaxTableModelClass* cls = FederalTaxTableModelClasses().ByID(FFedTaxModelID)) {
-    aBrackets.Assign(cls->Create()->TaxTableTiers());
+    aBrackets.Assign(BuiltInFederalTiers(*cls));
     tableYear = cls->Year();
     found = true;
   }

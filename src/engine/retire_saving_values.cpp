@@ -1,6 +1,7 @@
 #include "engine/retire_saving_values.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -312,14 +313,56 @@ void TRetireSavingValues::Calculate() {
   }
 }
 
+namespace {
+
+// The accounts a collection took, found by address: an account reached
+// through its person and its kind's list again is taken once. A run
+// collects its accounts several times, and looking each one up in the
+// list taken so far was most of a collection's cost.
+class TTakenActs {
+public:
+  // Whether aAct is taken already; a set that has grown full answers
+  // through aTaken, the list it stands for.
+  bool Contains(const TRetireAccount* aAct, const TRetireAccounts& aTaken) const {
+    if (FFull) return aTaken.Contains(aAct);
+    for (std::size_t i = SlotOf(aAct);; i = (i + 1) % kSlots) {
+      if (FSlots[i] == aAct) return true;
+      if (!FSlots[i]) return false;
+    }
+  }
+  void Add(const TRetireAccount* aAct) {
+    if (FFull) return;
+    if (++FCount > kSlots / 2) {
+      FFull = true;
+      return;
+    }
+    std::size_t i = SlotOf(aAct);
+    while (FSlots[i]) i = (i + 1) % kSlots;
+    FSlots[i] = aAct;
+  }
+
+private:
+  static constexpr std::size_t kSlots = 64;
+  static std::size_t SlotOf(const TRetireAccount* aAct) {
+    return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(aAct) >> 4) * 0x9E3779B97F4A7C15ull >> 58);
+  }
+  std::array<const TRetireAccount*, kSlots> FSlots{};
+  std::size_t FCount = 0;
+  bool FFull = false;
+};
+
+}  // namespace
+
 void TRetireSavingValues::CollectAccounts(TRetireAccounts& aActs, bool aIncludeInactive,
                                           const TCheckActFunc& aCheckAct) const {
   aActs.Clear();
+  TTakenActs taken;
   auto consider = [&](TRetireAccount* aAct) {
-    if (!aAct || aActs.Contains(aAct)) return;
+    if (!aAct || taken.Contains(aAct, aActs)) return;
     if (!aIncludeInactive && !aAct->Active()) return;
     if (aCheckAct && !aCheckAct(*aAct)) return;
     aActs.AddRef(aAct);
+    taken.Add(aAct);
   };
   consider(FSideFundAct.get());
   for (int cs = 0; cs <= FRetireCalcs.HighCS(); ++cs)

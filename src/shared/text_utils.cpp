@@ -1,5 +1,6 @@
 #include "shared/text_utils.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "shared/text_encoding.h"
@@ -77,12 +78,19 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 int CompareText(std::string_view a, std::string_view b) {
-  if (IsAscii(a) && IsAscii(b)) {
-    // The same comparison without decoding: an ASCII byte is its code point.
-    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
-      const char x = ToLowerAscii(a[i]), y = ToLowerAscii(b[i]);
-      if (x != y) return x < y ? -1 : 1;
-    }
+  // The same comparison without decoding while the bytes are ASCII: an
+  // ASCII byte is its code point, and every byte before it is one too, so
+  // the first difference among them decides as the code points would.
+  const size_t common = std::min(a.size(), b.size());
+  size_t i = 0;
+  for (; i < common; ++i) {
+    const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if ((x | y) >= 0x80) break;
+    if (x == y) continue;
+    const char lx = ToLowerAscii(static_cast<char>(x)), ly = ToLowerAscii(static_cast<char>(y));
+    if (lx != ly) return lx < ly ? -1 : 1;
+  }
+  if (i == common && IsAscii(a.substr(common)) && IsAscii(b.substr(common))) {
     if (a.size() == b.size()) return 0;
     return a.size() < b.size() ? -1 : 1;
   }

@@ -36,6 +36,22 @@ TEST_F(TaxationItemTest, TaxAboveTheYearsIncomeIsTheTableTax) {
   EXPECT_EQ(Item.IncomeUnderBracket(22), Currency(211400 - 120000));
 }
 
+// A year's months, two of them with custom expenses: the year's need is
+// the months' needs and expenses, and the expenses are kept by tax type.
+TEST_F(TaxationItemTest, AYearTakesItsMonthsNeedsAndCustomExpenses) {
+  TAnnualTaxationItem year{2027, 2};
+  for (int m = 0; m < 12; ++m) {
+    TRetireIncomeNeed month(&Calcs->ActMgr());
+    month.SetNeed(csClient, Currency(1000 + m));
+    if (m == 3) month.CustomExpenses().Add(7, cettTaxed, Currency(500));
+    if (m == 3 || m == 8) month.CustomExpenses().Add(9, cettNotTaxed, Currency(250));
+    year.AddMonth(month);
+  }
+  EXPECT_EQ(year.Need(), Currency(12 * 1000 + 66 + 500 + 2 * 250));
+  EXPECT_EQ(year.CustomExpenses().GetExpense(cettTaxed), Currency(500));
+  EXPECT_EQ(year.CustomExpenses().GetExpense(cettNotTaxed), Currency(500));
+}
+
 TEST_F(TaxationItemTest, NeedTiersCoverTheNeedAfterTaxBracketByBracket) {
   Item.SetNeed(Currency(60000));
   Item.CalcNeedTiers();

@@ -245,6 +245,44 @@ TEST_F(DistMgrTest, TaxWiseOrdersSortedBackIntoAnEarlierOrderFollowTheAccountsOf
   EXPECT_NE(Order(list), below);
 }
 
+// The tax-neutral sort of the same accounts again, run after run: a rate
+// or a balance changed in between, or a year's own order, gives the order
+// of a fresh sort.
+TEST_F(DistMgrTest, TaxNeutralSortsAgainFollowTheAccountsOfTheMoment) {
+  Mgr.TaxNeutral.DefaultDist.Priorities.AddDefaultItems();
+  Mgr.TaxNeutral.SetOrder(2040, {"TFakeDistAct_1"});
+  TFakeDistAct* a = Act(1, ratSavings, 2, 0);
+  TFakeDistAct* b = Act(2, ratSavings, 5, 0);
+  TFakeDistAct* c = Act(3, ratSavings, 8, 0);
+  TFakeDistAct* d = Act(4, ratSavings, 6, 0);
+  const auto sorted = [&](TRetireActDistMgr& aMgr, int aYear) {
+    TRetireAccounts list;
+    Fill(list, {d, c, b, a});
+    aMgr.TaxNeutral.SortRetireActs(aYear, list);
+    return Order(list);
+  };
+  const auto fresh = [&](int aYear) {
+    TRetireActDistMgr other;
+    other.TaxNeutral.DefaultDist.Priorities.AddDefaultItems();
+    other.TaxNeutral.SetOrder(2040, {"TFakeDistAct_1"});
+    return sorted(other, aYear);
+  };
+  EXPECT_EQ(sorted(Mgr, 2030), (std::vector<TRetireAccount*>{a, b, d, c}));
+  EXPECT_EQ(sorted(Mgr, 2030), fresh(2030));
+  EXPECT_EQ(sorted(Mgr, 2041), (std::vector<TRetireAccount*>{b, d, c, a}));  // the named account last
+  b->SetRetireROR(9);
+  EXPECT_EQ(sorted(Mgr, 2030), fresh(2030));
+  EXPECT_EQ(sorted(Mgr, 2030), (std::vector<TRetireAccount*>{a, d, c, b}));
+  EXPECT_EQ(sorted(Mgr, 2041), fresh(2041));
+  a->SetRetireROR(7);
+  d->SetRetireROR(7);  // a tie on the rate: the names decide
+  EXPECT_EQ(sorted(Mgr, 2030), fresh(2030));
+  EXPECT_EQ(sorted(Mgr, 2030), (std::vector<TRetireAccount*>{a, d, c, b}));
+  c->SetRetireROR(1);
+  EXPECT_EQ(sorted(Mgr, 2030), fresh(2030));
+  EXPECT_EQ(sorted(Mgr, 2030).front(), c);
+}
+
 TEST_F(DistMgrTest, TextRoundTripAndAssignKeepTheTargetsSettings) {
   Mgr.TaxNeutral.SetOrder(2028, {"My IRA", "Side Fund"});
   Mgr.TaxWise.ActBracket.SetOrder(2029, {"TSP"}, 22);

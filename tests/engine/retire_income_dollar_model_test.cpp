@@ -157,6 +157,20 @@ TEST_F(DollarModelTest, BuiltInFederalTableTakesTheDeductionAndInflatesFromItsYe
   Model.GetEffectiveTaxBrackets(2027, 2, tiers);
   EXPECT_EQ(tiers[0]->High(), Currency(32844));  // 32,200 × 1.02
   EXPECT_EQ(tiers[1]->High(), Currency(58140));  // 57,000 × 1.02
+  // Each ask starts from the table itself: no inflation or deduction of an
+  // earlier ask stays in it, whichever table was asked in between.
+  Model.SetFedDeduct(Currency(0));
+  Model.GetEffectiveTaxBrackets(2026, 2, tiers);
+  ASSERT_EQ(tiers.Count(), 7);
+  EXPECT_EQ(tiers[0]->High(), Currency(24800));
+  Model.SetFedTaxModelID(kFederal2026SingleClass.ID());
+  Model.GetEffectiveTaxBrackets(2026, 2, tiers);
+  EXPECT_EQ(tiers[0]->High(), Currency(12400));
+  Model.SetFedTaxModelID(kFederal2026JointClass.ID());
+  Model.SetFedDeduct(Currency(32200));
+  Model.GetEffectiveTaxBrackets(2026, 2, tiers);
+  ASSERT_EQ(tiers.Count(), 8);
+  EXPECT_EQ(tiers[1]->High(), Currency(32200 + 24800));
 }
 
 TEST_F(DollarModelTest, UserTablesComeFromTheRegisteredSource) {

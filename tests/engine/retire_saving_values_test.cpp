@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "model/accum/savings_acts.h"
@@ -148,6 +150,32 @@ TEST_F(ProjectionRunTest, ADeletedSavingsAccountIsForgottenAtOnce) {
   EXPECT_TRUE(Values().Dirty());
   EXPECT_EQ(Months().Count(), Calcs->RetireMonthCount());
   EXPECT_FALSE(Values().Accounts().Contains(savings));
+}
+
+// An account reached through its person and its kind's list is collected
+// once, where it is first reached, however many accounts the household has
+// (more than the collection looks up by address, too).
+TEST_F(ProjectionRunTest, EachAccountIsCollectedOnceInTheOrderItIsReached) {
+  for (int accounts : {3, 40}) {
+    Incomes.clear();
+    for (int i = 0; i < accounts; ++i) AddIncome(Currency(10 + i), "Income " + std::to_string(i));
+    TSavingsAct* savings = Calcs->SavingsActs().AddAccount(1);
+    TRetireAccounts collected;
+    Values().GetAccounts(collected);
+    ASSERT_FALSE(collected.IsEmpty());
+    EXPECT_EQ(collected[0], &Values().SideFundAct());
+    std::vector<const TRetireAccount*> incomes;
+    for (TRetireAccount* act : collected) {
+      EXPECT_EQ(std::count(collected.begin(), collected.end(), act), 1) << act->Name();
+      if (std::find_if(Incomes.begin(), Incomes.end(), [act](const auto& aIncome) { return aIncome.get() == act; }) !=
+          Incomes.end())
+        incomes.push_back(act);
+    }
+    ASSERT_EQ(incomes.size(), Incomes.size());
+    for (size_t i = 0; i < incomes.size(); ++i) EXPECT_EQ(incomes[i], Incomes[i].get());
+    EXPECT_TRUE(collected.Contains(savings));
+    Calcs->SavingsActs().Delete(Calcs->SavingsActs().IndexOf(savings));
+  }
 }
 
 TEST_F(ProjectionRunTest, AMaximumSaverPutsAwayTheYearsLimitMonthByMonth) {

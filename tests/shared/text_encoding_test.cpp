@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "shared/text_utils.h"
 
 namespace kivu {
@@ -62,6 +67,38 @@ TEST(TextUtils, CaseFoldingAndTrimming) {
   EXPECT_EQ(Trim("\t a b \r\n"), "a b");
   EXPECT_EQ(TrimLeft("  x "), "x ");
   EXPECT_EQ(TrimRight("  x "), "  x");
+}
+
+// Every pair of a set of texts compares as their folded code points do:
+// texts that differ in their ASCII start, that share it and go on in other
+// characters, that hold bytes which are not UTF-8, or that end early.
+TEST(TextUtils, CompareTextOrdersAsTheFoldedCodePoints) {
+  const std::vector<std::string> texts = {"",
+                                          "a",
+                                          "A",
+                                          "ab",
+                                          "Ab\xC3\xA9",
+                                          "aB\xC3\x89",
+                                          "ac\xC3\xA9",
+                                          "Ab\x80",
+                                          "ab\xC0\x80",
+                                          "ab\xC3",
+                                          "TSavingsAct_10",
+                                          "tsavingsact_1\xC3\xA9",
+                                          "TSavingsAct_1",
+                                          "Jos\xC3\xA9",
+                                          "jos\xC3\x89z",
+                                          "JOSE",
+                                          "_x",
+                                          "\xE2\x82\xAC"};
+  const auto folded = [](const std::string& aText) { return Utf8ToCodePoints(LowerCase(aText)); };
+  for (const std::string& a : texts)
+    for (const std::string& b : texts) {
+      const std::vector<std::uint32_t> fa = folded(a), fb = folded(b);
+      const int expected = fa == fb ? 0 : std::lexicographical_compare(fa.begin(), fa.end(), fb.begin(), fb.end()) ? -1 : 1;
+      const int got = CompareText(a, b);
+      EXPECT_EQ(got < 0 ? -1 : got > 0 ? 1 : 0, expected) << '"' << a << "\" against \"" << b << '"';
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the pay at a date, a year's income, the year-to-date income and the
 // incomes at retirement.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "model/calc_settings/retire_calc_settings.h"
@@ -26,6 +27,25 @@ std::vector<TDateTime> PayDatesAfter(int aPayPerYear, TDateTime aAfter, TDateTim
   list.GenerateDateList(std::max(1, aPayPerYear), aAfter, aUpTo);
   for (int i = 1; i < list.Count(); ++i) dates.push_back(list[i]);
   return dates;
+}
+
+// How many pay dates PayDatesAfter gives. The dates follow from the three
+// arguments alone, and the tax-wise set-up asks for each person's last work
+// year on every run, so the last few counts are kept by their arguments.
+int PayDateCountAfter(int aPayPerYear, TDateTime aAfter, TDateTime aUpTo) {
+  struct TKept {
+    int PayPerYear = 0;
+    TDateTime After = 0, UpTo = 0;
+    int Count = -1;
+  };
+  thread_local std::array<TKept, 4> kept;
+  thread_local std::size_t next = 0;
+  for (const TKept& k : kept)
+    if (k.Count >= 0 && k.PayPerYear == aPayPerYear && k.After == aAfter && k.UpTo == aUpTo) return k.Count;
+  const int count = static_cast<int>(PayDatesAfter(aPayPerYear, aAfter, aUpTo).size());
+  kept[next] = {aPayPerYear, aAfter, aUpTo, count};
+  next = (next + 1) % kept.size();
+  return count;
 }
 
 TDateTime FirstOfYear(int aYear) { return EncodeDate(aYear, 1, 1); }
@@ -55,9 +75,9 @@ Currency TRetirePersonBase::AnnualIncomeForYear(int aYear) {
     // Only the pay dates up to retirement.
     const bool raise = AllowRaiseForYear(aYear);
     Currency total;
-    const std::vector<TDateTime> dates = PayDatesAfter(perYear, FirstOfYear(aYear), RetireDate());
-    for (size_t i = 0; i < dates.size(); ++i) {
-      if (raise && static_cast<int>(i) == k) pay = MultiplyToCents(pay, FState.RaiseFactor);
+    const int count = PayDateCountAfter(perYear, FirstOfYear(aYear), RetireDate());
+    for (int i = 0; i < count; ++i) {
+      if (raise && i == k) pay = MultiplyToCents(pay, FState.RaiseFactor);
       total += pay;
     }
     return total;

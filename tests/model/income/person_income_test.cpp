@@ -25,6 +25,25 @@ TEST_F(IncomeFixture, AnnualIncomeForYearStopsAtRetirement) {
   EXPECT_EQ(Client.AnnualIncomeForYear(2035), start * 2.0 + MultiplyToCents(start, 1.03) * 4.0);
 }
 
+// The retirement year's pay dates are counted once for the same pay
+// frequency and dates: the income follows every change of either, and a
+// setting asked again after several others is still counted right.
+TEST_F(IncomeFixture, RetirementYearIncomeFollowsTheRetireMonthAndPayFrequency) {
+  struct TCase {
+    int RetireMonth, PayPerYear, PayDates;
+  };
+  const TCase cases[] = {{3, 26, 6}, {6, 12, 6}, {6, 24, 12}, {9, 4, 3}, {12, 12, 12}, {4, 24, 8}, {3, 26, 6}};
+  for (int round = 0; round < 2; ++round)
+    for (const TCase& c : cases) {
+      Client.SetRetireMonth(c.RetireMonth);
+      Client.SetPayPerYear(c.PayPerYear);
+      ASSERT_EQ(Client.RetireYear(), 2035);
+      const Currency pay = Client.PaycheckIncomeForDate(D(2035, 1, 1));
+      EXPECT_EQ(Client.AnnualIncomeForYear(2035), pay * static_cast<double>(c.PayDates))
+          << "retiring in month " << c.RetireMonth << ", paid " << c.PayPerYear << " times a year";
+    }
+}
+
 TEST_F(IncomeFixture, YearToDateIncome) {
   // 11 pay dates before today.
   EXPECT_EQ(Client.NextCheckNo(), 12);
