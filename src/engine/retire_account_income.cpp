@@ -448,19 +448,22 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   // Every flow of the other list went into an entry here.
   NoteTotals(aAccounts);
   if (aAccounts.FTransfers->Count() > 0) FTransfers->AddCopies(*aAccounts.FTransfers);
-  // A month of a roll-up mostly meets the rates already listed, in the same
-  // order: those are already here, which a list ignoring repeats skips.
-  // Walked by iterator, without a check of the index per value.
-  const TDoubleList& rates = aAccounts.FTaxRates;
-  auto rate = rates.begin();
-  if (FTaxRates.Duplicates() == dupIgnore) {
-    auto held = FTaxRates.begin();
-    while (rate != rates.end() && held != FTaxRates.end() && (*held)->Value() == (*rate)->Value()) {
-      ++held;
-      ++rate;
-    }
+  MergeTaxRates(aAccounts.FTaxRates);
+}
+
+void TRetireAccountIncomes::AddEntriesAt(const TRetireAccountIncomes& aOther, std::span<const int> aPlaces) {
+  // AddActValues' walk by place, over the given places alone.
+  const std::unique_ptr<TRetireAccountIncome>* from = aOther.FItems.data();
+  const std::unique_ptr<TRetireAccountIncome>* into = FItems.data();
+  bool near = false;
+  for (const int place : aPlaces) {
+    const TRetireAccountIncome& src = *from[place];
+    TRetireAccountIncome& entry = *into[place];
+    entry.FPresent |= src.FPresent;
+    if (src.FLoaded != 0) entry.AddLoadedFlows(src);
+    if (!src.FTaxTiers.IsEmpty()) near |= !entry.FTaxTiers.MergeTiers(src.FTaxTiers);
   }
-  for (; rate != rates.end(); ++rate) FTaxRates.Add((*rate)->Value());
+  if (near) FNearRatesMerged = true;
 }
 
 bool TRetireAccountIncomes::TakeYearFlows(std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {

@@ -272,9 +272,18 @@ public:
   // adding each earlier month's entries would give them. False, with
   // nothing changed, when the accounts are not the entries'.
   bool TakeYearFlows(std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed);
-  // Takes in another list's type totals alone, for a year whose entries
-  // take their flows by TakeYearFlows.
-  void AddTotalsOf(const TRetireAccountIncomes& aOther) { NoteTotals(aOther); }
+  // Takes in another list's type totals and rates alone, for a year whose
+  // entries take their flows by TakeYearFlows or AddEntriesAt.
+  void AddTotalsOf(const TRetireAccountIncomes& aOther) {
+    NoteTotals(aOther);
+    if (!aOther.FTaxRates.IsEmpty()) MergeTaxRates(aOther.FTaxRates);
+  }
+  // Adds the entries of aOther at aPlaces (ascending, each of the same
+  // account as the entry here at its place) to those entries, as
+  // AddActValues adds them; for a year of months listing the same accounts
+  // in the same order whose entries at the other places hold only what the
+  // year's copy of its last month holds already.
+  void AddEntriesAt(const TRetireAccountIncomes& aOther, std::span<const int> aPlaces);
   // Empties the entries (kept for reuse), both rate lists and the transfers.
   void Clear();
   // AddActValues or Assign took a tier line into one whose rates are only
@@ -339,6 +348,9 @@ private:
       FTotals[t].AfterTax += aOther.FTotals[t].AfterTax;
     }
   }
+  // Takes in the rates another list of the same run met, in their order,
+  // as a sum of periods lists them.
+  void MergeTaxRates(const TDoubleList& aRates);
   // The sum of the totals of the types with their bit in aTypes.
   Currency TotalOfTypes(std::uint32_t aTypes, TRetireIncomeTaxType aIncomeType) const;
   // GetTotalIncome of the entries of accounts of aActTypes: kept apart, so
@@ -521,6 +533,21 @@ template <class Amounts, class Fresh, class Found>
   // without a test of the amounts.
   return BookInRoom(aAccount, type, TRetireAccountIncome::TFlowSums{}, aBalance, aAltBalance, WithoutKeptTiers,
                     [](TRetireAccountIncome* aEntry) { return aEntry; });
+}
+
+inline void TRetireAccountIncomes::MergeTaxRates(const TDoubleList& aRates) {
+  // A month of a roll-up mostly meets the rates already listed, in the same
+  // order: those are already here, which a list ignoring repeats skips.
+  // Walked by iterator, without a check of the index per value.
+  auto rate = aRates.begin();
+  if (FTaxRates.Duplicates() == dupIgnore) {
+    auto held = FTaxRates.begin();
+    while (rate != aRates.end() && held != FTaxRates.end() && (*held)->Value() == (*rate)->Value()) {
+      ++held;
+      ++rate;
+    }
+  }
+  for (; rate != aRates.end(); ++rate) FTaxRates.Add((*rate)->Value());
 }
 
 class TActIgnoredIncome {

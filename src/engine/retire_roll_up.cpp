@@ -1,6 +1,7 @@
 #include "engine/retire_roll_up.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <memory>
 #include <vector>
@@ -164,20 +165,62 @@ bool MonthsTakeYearFlows(const TRetireValuesMonthlyMonies& aMonths, int aFirst, 
   return true;
 }
 
+// The places of the run's paying accounts in months listing the accounts
+// of a year by the run's bits, each month's entries there added up alone.
+struct TPayingPlaces {
+  // The first Count hold places.
+  std::array<int, 64> Places;
+  int Count = 0;
+  std::span<const int> Span() const { return {Places.data(), static_cast<size_t>(Count)}; }
+};
+
+// Whether months aFirst to aLast list as many entries as aListed has bits,
+// without repeats, near merges or transfers: the run made each month's
+// entries of the accounts of aListed in their order, into a list it found
+// empty, so a list no longer than that holds no other (the places of the
+// accounts of aPaying are noted in aPlaces). The other places then hold
+// what the last month's hold, and the year adds up the paying places alone.
+bool MonthsAddAtPlaces(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, std::uint64_t aListed,
+                       std::uint64_t aPaying, TPayingPlaces& aPlaces) {
+  if ((aPaying & ~aListed) != 0) return false;
+  aPlaces.Count = 0;
+  for (std::uint64_t bits = aPaying; bits != 0; bits &= bits - 1) {
+    const std::uint64_t below = (bits & (~bits + 1)) - 1;
+    aPlaces.Places[static_cast<size_t>(aPlaces.Count++)] = std::popcount(aListed & below);
+  }
+  const int count = std::popcount(aListed);
+  for (int i = aFirst; i <= aLast; ++i) {
+    const TRetireAccountIncomes& entries = aMonths[i]->Accounts();
+    if (entries.Count() != count || entries.HasRepeats() || entries.NearRatesMerged() ||
+        entries.Transfers().Count() > 0)
+      return false;
+  }
+  return true;
+}
+
 // Builds year k of aSpans into aAnnual and its average month into
 // aMonthlyAvgs; with aFlows (for exactly the year's months) the entries
-// take the run's sums of their flows instead of each month's.
+// take the run's sums of their flows instead of each month's, and with
+// aListed (the same) only the entries of the accounts of aPaying add up
+// their months'.
 void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k,
-               std::span<const TEntryYearFlows> aFlows = {}, std::uint64_t aUsed = 0) {
+               std::span<const TEntryYearFlows> aFlows = {}, std::uint64_t aUsed = 0, std::uint64_t aListed = 0,
+               std::uint64_t aPaying = 0) {
   TYearSpan& span = aSpans[static_cast<size_t>(k)];
   const int s = span.First;
   const int e = span.Last;
   TRetireValuesTimePeriod& year = *aAnnual.Items(k);
   // Balances and other point-in-time values come from the year's last month.
   year.Assign(*aMonths[e]);
+  TPayingPlaces paying;
   if (!aFlows.empty() && MonthsTakeYearFlows(aMonths, s, e, aUsed) && year.Accounts().TakeYearFlows(aFlows, aUsed)) {
     for (int i = s; i < e; ++i) year.AddValuesButEntries(*aMonths[i]);
+  } else if (aListed != 0 && MonthsAddAtPlaces(aMonths, s, e, aListed, aPaying, paying)) {
+    for (int i = s; i < e; ++i) {
+      year.AddValuesButEntries(*aMonths[i]);
+      year.Accounts().AddEntriesAt(aMonths[i]->Accounts(), paying.Span());
+    }
   } else {
     for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
   }
@@ -358,6 +401,7 @@ void TRollUpInRun::Begin(const TRetireValuesMonthlyMonies& aMonths, TRetireValue
   FBuilt = 0;
   FFlowsFirst = FFlowsLast = -1;
   FFlows = {};
+  FListedFirst = FListedLast = -1;
 }
 
 void TRollUpInRun::MonthsDone(int aLastIndex) {
@@ -366,8 +410,9 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
   while (FBuilt < years && spans[static_cast<size_t>(FBuilt)].Last <= aLastIndex) {
     const TYearSpan& next = spans[static_cast<size_t>(FBuilt)];
     const bool told = next.First == FFlowsFirst && next.Last == FFlowsLast;
+    const bool listed = next.First == FListedFirst && next.Last == FListedLast;
     BuildYear(*FMonths, *FAnnual, *FMonthlyAvgs, spans, FBuilt, told ? FFlows : std::span<const TEntryYearFlows>(),
-              FFlowsUsed);
+              FFlowsUsed, listed ? FListed : 0, FPaying);
     const TYearSpan& span = spans[static_cast<size_t>(FBuilt)];
     TMonthsBack& back = FSpans->Backs[static_cast<size_t>(FBuilt)];
     back.Clear();
@@ -377,6 +422,7 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
   // The run's sums were for this call alone.
   FFlowsFirst = FFlowsLast = -1;
   FFlows = {};
+  FListedFirst = FListedLast = -1;
 }
 
 void TRollUpInRun::YearFlowsBooked(int aFirst, int aLast, std::span<const TEntryYearFlows> aFlows,
@@ -385,6 +431,13 @@ void TRollUpInRun::YearFlowsBooked(int aFirst, int aLast, std::span<const TEntry
   FFlowsLast = aLast;
   FFlows = aFlows;
   FFlowsUsed = aUsed;
+}
+
+void TRollUpInRun::YearEntriesBooked(int aFirst, int aLast, std::uint64_t aListed, std::uint64_t aPaying) {
+  FListedFirst = aFirst;
+  FListedLast = aLast;
+  FListed = aListed;
+  FPaying = aPaying;
 }
 
 bool TRollUpInRun::BalanceChanged(int aIndex, const TRetireAccount* aAct, Currency aBalance) {

@@ -53,6 +53,9 @@ public:
   // The next year built from months aFirst to aLast takes its entries'
   // flows from aFlows rather than from adding up its months' entries.
   void YearFlowsBooked(int aFirst, int aLast, std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) override;
+  // The next year built from months aFirst to aLast adds up its months'
+  // entries of the accounts of aPaying alone.
+  void YearEntriesBooked(int aFirst, int aLast, std::uint64_t aListed, std::uint64_t aPaying) override;
   // Month aIndex's entry of aAct took aBalance after the run: the years
   // built follow it; false when they cannot.
   bool BalanceChanged(int aIndex, const TRetireAccount* aAct, Currency aBalance);
@@ -79,6 +82,11 @@ private:
   int FFlowsLast = -1;
   std::span<const TEntryYearFlows> FFlows;
   std::uint64_t FFlowsUsed = 0;
+  // Told by the run for the year it is finishing (none: FListedLast -1).
+  int FListedFirst = -1;
+  int FListedLast = -1;
+  std::uint64_t FListed = 0;
+  std::uint64_t FPaying = 0;
 };
 
 }  // namespace kivu

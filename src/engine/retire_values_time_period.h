@@ -26,7 +26,8 @@ public:
   void AverageValues(int aCount) override;
   // AddValues of a month for a year whose entries take their flows from
   // the run (TRetireAccountIncomes::TakeYearFlows): the need record, the
-  // income left unused and the entries' type totals, not the entries.
+  // income left unused and the entries' type totals and rates, not the
+  // entries.
   void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth);
   void ResetToNew() override;
 

@@ -137,7 +137,10 @@ void TTaxWiseIncome::BuildDistSlots() {
     // are noted when first asked.
     slot.RequestEnd = std::numeric_limits<TDateTime>::infinity();
     slot.RequestEndNoted = slot.SideFund;
+    const size_t k = FDistSlots.size() - 1;
+    slot.Bit = k < 64 ? std::uint64_t{1} << k : 0;
   }
+  FYearEntries.Prepare(FDistActs);
   FPayers.resize(FDistSlots.size());
   FYearSlots.resize(FDistSlots.size());
   FYearSlotCount = 0;
@@ -170,7 +173,10 @@ void TTaxWiseIncome::CalcTaxWiseIncome(TRetireSavingValues& aValues) {
     for (TAnnualTaxationItem* item : FItems) {
       RunYear(aValues, *item);
       // A year's run changes only its own months and the ones after them.
-      if (FMonthsDone && item->StartIdx() >= 0) FMonthsDone->MonthsDone(item->EndIdx());
+      if (FMonthsDone && item->StartIdx() >= 0) {
+        FYearEntries.Tell(*FMonthsDone);
+        FMonthsDone->MonthsDone(item->EndIdx());
+      }
     }
     FItems.SortRates();
     FItems.ShortfallBrackets().Sort(
@@ -340,6 +346,7 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FSideFund->ClearCurrYearDeposits();
   TDateTime firstDeposit = -1;
   FYearShortfalls.clear();
+  FYearEntries.StartYear(aItem.StartIdx(), aItem.EndIdx());
   NoteYearSlots(aValues.MonthlyValues()[aItem.EndIdx()]->Date());
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aItem, *months[i], i, firstDeposit);
@@ -364,6 +371,10 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   // Whether the need is known to be in whole cents already, so that the
   // rounding a payment of nothing books it with leaves it as it is.
   bool needInCents = false;
+  // The slots the pass books, and pays, for the year's notes.
+  const bool emptyBefore = period.Accounts().Count() == 0;
+  std::uint64_t booked = 0;
+  std::uint64_t paid = 0;
   FillPersonMonths(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
   // Whether an account has started is asked once a month (the year's
   // slots are the active ones): starting the month of one account does not
@@ -413,6 +424,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
         needInCents = tax_detail::IsWholeCents(need);
       }
       BookGrownBalances(period, *act, *slot.Grown);
+      booked |= slot.Bit;
       continue;
     }
     if (!slot.RequestEndNoted) {
@@ -443,13 +455,17 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
           needInCents = tax_detail::IsWholeCents(need);
         }
         BookScheduledBalances(period, *act, last);
+        booked |= slot.Bit;
         continue;
       }
     }
     const Currency excess = BookScheduledIncome(aItem, need, period, p, amount, *act);
+    booked |= slot.Bit;
+    paid |= slot.Bit;
     needInCents = false;
     DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
   }
+  FYearEntries.NoteScheduledMonth(emptyBefore, booked, paid);
 }
 
 void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
@@ -793,6 +809,7 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
                                      TRetireAccount& aAccount) {
   BookPayment(aRequestType, aItem, aExcess, aNeed, aBracket, aPeriod, aPercentTaxable, aAmount, aAccount);
+  FYearEntries.NoteBooked(aAccount);
 }
 
 Currency TTaxWiseIncome::BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed,

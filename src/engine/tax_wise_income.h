@@ -17,6 +17,7 @@
 #include "engine/cash_value_kinds.h"
 #include "engine/plain_month_factors.h"
 #include "engine/projection_seams.h"
+#include "engine/tax_wise_year_entries.h"
 #include "engine/year_tax_tables.h"
 #include "model/accounts/retire_accounts.h"
 #include "model/accounts/retire_month_person_info.h"
@@ -161,7 +162,10 @@ private:
     TPlainGrowthMonths* Plain = nullptr;
     // The steady months a paying kind keeps for the pass (steady_pay_months.h).
     TSteadyPayMonths* Steady = nullptr;
+    // The slot's bit among the year's notes (TTaxWiseYearEntries).
+    std::uint64_t Bit = 0;
   };
+  TTaxWiseYearEntries FYearEntries;
   TPlainMonthFactors FPlainFactors;
 
   TAnnualTaxationItems FItems;

@@ -6,6 +6,8 @@
 #include "engine/tax_wise_income.h"
 #include "engine_fixture.h"
 #include "model/accounts/income_acts/known_income_acts.h"
+#include "model/accum/savings_act.h"
+#include "model/accum/savings_acts.h"
 #include "model/accum/side_fund.h"
 #include "model/tax/retire_act_tax.h"
 #include "shared/rtl/format.h"
@@ -32,6 +34,15 @@ struct TRunCase {
   int Years;
   // The retirement rate of return, which the side fund earns.
   double ROR = 0;
+  // A pre-tax and a Roth savings account of the client holding this much
+  // and a quarter of it, which the tax-wise years' fills draw on until
+  // they run out: the years they pay in take their entries from the paid
+  // months alone, the years they run out in add up every month.
+  Currency Savings = Currency();
+  // A second income of the same amount starting on this date (none: 0):
+  // started the month the first one stops, the months of that year list as
+  // many accounts as ever, but not the same ones.
+  TDateTime Follows = 0;
 };
 
 // Client retiring 2027-06-30, the need flat at 4,000 a month, an income
@@ -99,6 +110,19 @@ TEST_P(RollUpInRunTest, YearsBuiltAsTheRunGoesEqualThoseBuiltAfterIt) {
   Values().SetRetireROR(c.ROR);
   Calcs->KnownIncomeActs().AddAccount(7, "Bonus", raoClient, c.Income, 12, 0, 0, true, kisOwnerRetire, 0, kieYears,
                                       c.Years, kiprIgnore, 0);
+  if (c.Follows > 0)
+    Calcs->KnownIncomeActs().AddAccount(15, "Follow-on", raoClient, c.Income, 12, 0, 0, true, kisDate, c.Follows,
+                                        kieOwnersDeath, 0, kiprIgnore, 0);
+  if (c.Savings > Currency()) {
+    int id = 8;
+    for (const auto& [type, balance] : {std::pair{rattPreTax, c.Savings}, std::pair{rattRoth, c.Savings / 4}}) {
+      TSavingsAct* act = Calcs->SavingsActs().AddAccount(id++);
+      act->SetClientSpouseID(csClient);
+      act->SetBalance(balance);
+      act->SetSavingsActType(type);
+      act->SetPayoutROR(3);
+    }
+  }
   const std::string inRun = Results();
   // The fund held money at some year's end, which the years must show.
   const TRetireSideFundAct& fund = Values().SideFundAct();
@@ -124,7 +148,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TRunCase{"TaxWiseFundKeeps", rtmTaxWise, rheiDepositSideFund, Currency(9000), 4},
                       TRunCase{"TaxWiseFundForTheYear", rtmTaxWise, rheiSideFundForYear, Currency(9000), 4},
                       TRunCase{"NeutralFundEarning", rtmNone, rheiDepositSideFund, Currency(5000), 3, 5},
-                      TRunCase{"TaxWiseFundEarning", rtmTaxWise, rheiDepositSideFund, Currency(9000), 4, 5}),
+                      TRunCase{"TaxWiseFundEarning", rtmTaxWise, rheiDepositSideFund, Currency(9000), 4, 5},
+                      TRunCase{"TaxWiseSavingsRunOut", rtmTaxWise, rheiDepositSideFund, Currency(6000), 2, 4,
+                               Currency(90000)},
+                      TRunCase{"TaxWiseSavingsRunOutFundForTheYear", rtmTaxWise, rheiSideFundForYear,
+                               Currency(6000), 2, 4, Currency(90000)},
+                      TRunCase{"TaxWiseIncomeFollowsOn", rtmTaxWise, rheiDepositSideFund, Currency(6000), 2, 4,
+                               Currency(90000), D(2029, 8, 31)}),
     [](const ::testing::TestParamInfo<TRunCase>& aInfo) { return std::string(aInfo.param.Name); });
 
 }  // namespace

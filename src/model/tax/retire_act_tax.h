@@ -228,9 +228,11 @@ private:
   // there: the months of a year mostly list the same items in the same
   // order, so an item is first tried where the one at its place went last
   // time. Only a guess, taken when it holds exactly the item's account and
-  // bracket, so any value will do. As many as fill the list's padding (a
-  // month lists a handful of items), so that no record grows.
-  static constexpr std::size_t kMatchMemo = 6;
+  // bracket, so any value will do. As many as fill the list's padding and
+  // one word more: a tax-wise month lists up to about nine items and a
+  // year a dozen or more, and an item past the memo is tried only after
+  // the one last added to, which misses wherever the lists' orders part.
+  static constexpr std::size_t kMatchMemo = 14;
   std::array<std::uint8_t, kMatchMemo> FLastMatch{};
 };
 

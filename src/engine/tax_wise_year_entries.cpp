@@ -1,0 +1,39 @@
+#include "engine/tax_wise_year_entries.h"
+
+#include "engine/projection_seams.h"
+
+namespace kivu {
+
+void TTaxWiseYearEntries::Prepare(const TRetireAccounts& aActs) {
+  FActs.assign(aActs.begin(), aActs.end());
+  FSlotByRun.clear();
+  FEnabled = aActs.Count() <= 64;
+  for (size_t k = 0; k < FActs.size(); ++k) {
+    const int run = FActs[k]->ActIndex();
+    if (run < 0) {
+      FEnabled = false;
+      continue;
+    }
+    if (run >= static_cast<int>(FSlotByRun.size())) FSlotByRun.resize(static_cast<size_t>(run) + 1, -1);
+    int& slot = FSlotByRun[static_cast<size_t>(run)];
+    if (slot >= 0) FEnabled = false;
+    slot = static_cast<int>(k);
+  }
+  FHolds = false;
+}
+
+void TTaxWiseYearEntries::StartYear(int aFirst, int aLast) {
+  FFirst = aFirst;
+  FLast = aLast;
+  FFirstMonth = true;
+  FListed = 0;
+  FPaying = 0;
+  FHolds = FEnabled && aFirst >= 1;
+}
+
+void TTaxWiseYearEntries::Tell(IRunMonthsDone& aDone) {
+  if (FHolds && !FFirstMonth && FListed != 0) aDone.YearEntriesBooked(FFirst, FLast, FListed, FPaying);
+  FHolds = false;
+}
+
+}  // namespace kivu

@@ -1,0 +1,113 @@
+#include "engine/tax_wise_year_entries.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/projection_seams.h"
+#include "engine_fixture.h"
+
+namespace kivu::test {
+namespace {
+
+// What the roll-up hears of a year.
+struct TTold final : public IRunMonthsDone {
+  void MonthsDone(int) override {}
+  void YearEntriesBooked(int aFirst, int aLast, std::uint64_t aListed, std::uint64_t aPaying) override {
+    ++Calls;
+    First = aFirst;
+    Last = aLast;
+    Listed = aListed;
+    Paying = aPaying;
+  }
+  int Calls = 0;
+  int First = -1;
+  int Last = -1;
+  std::uint64_t Listed = 0;
+  std::uint64_t Paying = 0;
+};
+
+struct TMonthNote {
+  bool EmptyBefore;
+  std::uint64_t Booked;
+  std::uint64_t Paid;
+};
+
+struct TYearCase {
+  const char* Name;
+  int First;
+  std::vector<TMonthNote> Months;
+  // An account of the slots (by place) or, with -1, one of none is booked
+  // outside the scheduled pass.
+  int BookedAct;
+  bool Told;
+  std::uint64_t Paying;
+};
+
+class TaxWiseYearEntriesTest : public ::testing::Test, public TEngineHousehold {
+protected:
+  TaxWiseYearEntriesTest() {
+    for (int k = 0; k < 4; ++k) {
+      TRecordingAct& act = AddIncome(Currency(), "Act" + std::to_string(k));
+      act.SetActIndex(10 + 3 * k);
+      Acts.AddRef(&act);
+    }
+    Outside.SetActIndex(40);
+  }
+  TRetireAccounts Acts;
+  TRecordingAct& Outside = AddIncome(Currency(), "Outside");
+};
+
+// The notes stand for a year only while every month's scheduled pass books
+// the same accounts into an empty list and every other booking is of one of
+// the slots: a list of as many accounts that are not the same ones, or made
+// in another order, is the roll-up's to add up month by month.
+TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWhileEveryMonthListsTheSameSlots) {
+  const std::vector<TYearCase> cases = {
+      {"SameSlots", 1, {{true, 0b1011, 0b0010}, {true, 0b1011, 0b1000}, {true, 0b1011, 0}}, 0, true, 0b1011},
+      {"NoOtherBooking", 1, {{true, 0b0111, 0}, {true, 0b0111, 0}}, -2, true, 0},
+      {"OneSlotSwapped", 1, {{true, 0b1011, 0}, {true, 0b1101, 0}}, -2, false, 0},
+      {"OneSlotMore", 1, {{true, 0b0011, 0}, {true, 0b0111, 0}}, -2, false, 0},
+      {"AListHeldAnEntryBefore", 1, {{true, 0b0011, 0}, {false, 0b0011, 0}}, -2, false, 0},
+      {"AnAccountOfNoSlot", 1, {{true, 0b0011, 0}, {true, 0b0011, 0}}, -1, false, 0},
+      {"TheRetirementStartYear", 0, {{true, 0b0011, 0}, {true, 0b0011, 0}}, -2, false, 0},
+  };
+  for (const TYearCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTaxWiseYearEntries notes;
+    notes.Prepare(Acts);
+    const int last = c.First + static_cast<int>(c.Months.size()) - 1;
+    notes.StartYear(c.First, last);
+    for (const TMonthNote& m : c.Months) notes.NoteScheduledMonth(m.EmptyBefore, m.Booked, m.Paid);
+    if (c.BookedAct >= 0) notes.NoteBooked(*Acts.Items(c.BookedAct));
+    if (c.BookedAct == -1) notes.NoteBooked(Outside);
+    TTold told;
+    notes.Tell(told);
+    EXPECT_EQ(told.Calls, c.Told ? 1 : 0);
+    if (!c.Told || told.Calls == 0) continue;
+    EXPECT_EQ(told.First, c.First);
+    EXPECT_EQ(told.Last, last);
+    EXPECT_EQ(told.Listed, c.Months.front().Booked);
+    EXPECT_EQ(told.Paying, c.Paying);
+    // Told once: the next year starts its notes anew.
+    notes.Tell(told);
+    EXPECT_EQ(told.Calls, 1);
+  }
+}
+
+// An account in two slots cannot tell its slot by its run number.
+TEST_F(TaxWiseYearEntriesTest, AnAccountInTwoSlotsKeepsNoNotes) {
+  Acts.AddRef(Acts.Items(0));
+  TTaxWiseYearEntries notes;
+  notes.Prepare(Acts);
+  notes.StartYear(1, 2);
+  notes.NoteScheduledMonth(true, 0b11, 0);
+  notes.NoteScheduledMonth(true, 0b11, 0);
+  TTold told;
+  notes.Tell(told);
+  EXPECT_EQ(told.Calls, 0);
+}
+
+}  // namespace
+}  // namespace kivu::test
