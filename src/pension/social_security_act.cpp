@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "model/accounts/retire_act_mgr.h"
+#include "model/accounts/retire_account_clean_in_run.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "pension/retire_person/retire_person.h"
@@ -673,6 +674,9 @@ bool TSocialSecurityAct::ScenarioPath() {
 // ---- Paying a month ----
 
 Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
+  // The months after this one are the account's own until a steady month
+  // opens the loops' lane again.
+  FSteadyMonths.Close();
   // Noted clean in this run, the account has nothing to calculate.
   if (TRetireAccount::Dirty() || !FCleanNoted || !InRun()) CalcIfDirty();
   aPercentTaxable = FTaxableFraction;
@@ -696,7 +700,9 @@ Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, 
   }
   if (row) FNextPaidRow = static_cast<size_t>(row - FRows.data()) + 1;
   Currency benefit = row ? row->Benefit : Currency();
-  if (FHasSurvivorBenefit && FSpouseSSAct && aMonth.Date > FSurvivorDate && aMonth.PersonAge >= 60) {
+  const bool survivor = FHasSurvivorBenefit && FSpouseSSAct && aMonth.Date > FSurvivorDate && aMonth.PersonAge >= 60;
+  if (!survivor && row) NoteSteadyMonths(aMonth, static_cast<size_t>(row - FRows.data()));
+  if (survivor) {
     const std::vector<TSSBenefitRow>& spouseRows = FSpouseSSAct->Rows();
     if (!spouseRows.empty()) {
       double survivor = spouseRows.back().Benefit.ToDouble() * FSurvivorFactor;
@@ -708,6 +714,27 @@ Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, 
     }
   }
   return benefit;
+}
+
+void TSocialSecurityAct::NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, size_t aPaid) {
+  // The lane pays a month's last day only, as the loops' months are.
+  if (aMonth.Date != static_cast<TDateTime>(aMonth.MonthSpan.EndDay - 1) || !KnownCleanInRun()) return;
+  // The benefit changes once a year at most: the rows ahead are walked to
+  // the stretch's end once a stretch, as the lane then pays it to the end.
+  const Currency paid = FRows[aPaid].Benefit;
+  const size_t count = FRows.size();
+  size_t end = aPaid;
+  while (end + 1 < count && FRows[end + 1].Benefit == paid) ++end;
+  // The rows' months rise one a month at least: as many months as rows
+  // between the two ends is a row for every month of the stretch.
+  if (end == aPaid || FRowMonths[end] - FRowMonths[aPaid] != static_cast<int>(end - aPaid)) return;
+  TDateTime last = FRows[end].Date;
+  // A survivor's months are worked out from the spouse's benefit.
+  if (FHasSurvivorBenefit && FSpouseSSAct) last = std::min(last, FSurvivorDate);
+  if (!(aMonth.Date < last)) return;
+  // The month after the stretch finds its row at the hint.
+  FNextPaidRow = end + 1;
+  FSteadyMonths.OpenThroughWithoutRows(*this, paid, FTaxableFraction, aMonth.LivingStatus, last);
 }
 
 }  // namespace kivu

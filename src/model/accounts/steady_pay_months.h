@@ -1,8 +1,9 @@
 #pragma once
 // The steady month of an account that pays the same as the month before (a
-// pension paying its last payment, an annuity paying out), kept by the
-// account for the month loops: they append such a month's row (or take the
-// one the account's month start appended) and take its payment themselves
+// pension paying its last payment, an annuity paying out, a stretch of
+// Social Security's benefit), kept by the account for the month loops: they
+// append such a month's row (or take the one the account's month start
+// appended, or none for an account without rows) and take its payment themselves
 // instead of calling the account's RequestFunds (Pay,
 // steady_pay_months_pay.h). The account opens the lane from a steady month
 // of its own, with what the months after it pay; every change of what it
@@ -32,17 +33,10 @@ public:
   // request does.
   void Open(const TRetireAccount& aAct, TActRetireMonths& aRows, Currency aPaid, double aShare,
             TRetireLivingStatus aLiving, int aChangeMonth, double aChangeAge, TDateTime* aLastPaid) {
-    FAct = &aAct;
-    FRows = &aRows;
-    FPaid = aPaid;
-    FShare = aShare;
-    FLiving = aLiving;
+    OpenAs(TKind::NotingDate, aAct, &aRows, aPaid, aShare, aLiving);
     FChangeMonth = aChangeMonth;
     FChangeAge = aChangeAge;
     FLastPaid = aLastPaid;
-    FLastDate = kNoEnd;
-    FOnMonthRows = false;
-    FOpen = true;
   }
   // As Open for an account whose own month start appends the month's row
   // with the balance carried (an annuity paying out): the months after the
@@ -51,9 +45,9 @@ public:
   // date noted.
   void OpenOnMonthRows(const TRetireAccount& aAct, TActRetireMonths& aRows, Currency aPaid, double aShare,
                        TRetireLivingStatus aLiving, int aChangeMonth, TDateTime aLastDate) {
-    Open(aAct, aRows, aPaid, aShare, aLiving, aChangeMonth, kNoEnd, nullptr);
+    OpenAs(TKind::OnMonthRows, aAct, &aRows, aPaid, aShare, aLiving);
+    FChangeMonth = aChangeMonth;
     FLastDate = aLastDate;
-    FOnMonthRows = true;
   }
   // As Open for an account whose months ahead are kept amounts (a known
   // income): the months after the one just paid pay aPaid through
@@ -61,7 +55,14 @@ public:
   // months by), with no date noted.
   void OpenThrough(const TRetireAccount& aAct, TActRetireMonths& aRows, Currency aPaid, double aShare,
                    TRetireLivingStatus aLiving, TDateTime aLastDate) {
-    Open(aAct, aRows, aPaid, aShare, aLiving, 0, kNoEnd, nullptr);
+    OpenAs(TKind::Through, aAct, &aRows, aPaid, aShare, aLiving);
+    FLastDate = aLastDate;
+  }
+  // As OpenThrough for an account that keeps no month rows (Social
+  // Security pays from its own table of benefits): no row is appended.
+  void OpenThroughWithoutRows(const TRetireAccount& aAct, Currency aPaid, double aShare, TRetireLivingStatus aLiving,
+                              TDateTime aLastDate) {
+    OpenAs(TKind::ThroughWithoutRows, aAct, nullptr, aPaid, aShare, aLiving);
     FLastDate = aLastDate;
   }
   void Close() { FOpen = false; }
@@ -75,7 +76,23 @@ public:
   inline bool PayInRun(const TRetireMonthPersonInfo& aMonth, Currency& aPaid, double& aShare) const;
 
 private:
+  // How the lane was opened: each asks only its own questions of a month.
+  enum class TKind : unsigned char { NotingDate, OnMonthRows, Through, ThroughWithoutRows };
   static constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+  void OpenAs(TKind aKind, const TRetireAccount& aAct, TActRetireMonths* aRows, Currency aPaid, double aShare,
+              TRetireLivingStatus aLiving) {
+    FAct = &aAct;
+    FRows = aRows;
+    FPaid = aPaid;
+    FShare = aShare;
+    FLiving = aLiving;
+    FChangeMonth = 0;
+    FChangeAge = kNoEnd;
+    FLastPaid = nullptr;
+    FLastDate = kNoEnd;
+    FKind = aKind;
+    FOpen = true;
+  }
   // The month of an account that appends its own rows; false, with nothing
   // done, for a month the account pays itself.
   bool PayFromMonthRow(const TRetireMonthPersonInfo& aMonth) const;
@@ -83,18 +100,19 @@ private:
   bool InStretch(const TRetireMonthPersonInfo& aMonth) const;
 
   const TRetireAccount* FAct = nullptr;
+  // Null for an account without month rows.
   TActRetireMonths* FRows = nullptr;
   Currency FPaid;
   double FShare = 1;
-  double FChangeAge = 0;
+  double FChangeAge = kNoEnd;
   TDateTime* FLastPaid = nullptr;
   // The last date paid, for a lane on the account's own month rows or
   // opened through a date.
   TDateTime FLastDate = kNoEnd;
   int FChangeMonth = 0;
   TRetireLivingStatus FLiving = rlsBothAlive;
+  TKind FKind = TKind::NotingDate;
   bool FOpen = false;
-  bool FOnMonthRows = false;
 };
 
 }  // namespace kivu
