@@ -8,6 +8,7 @@
 // transfers between accounts.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -161,6 +162,9 @@ private:
     TPlainGrowthMonths* Plain = nullptr;
     // The steady months a paying kind keeps for the pass (steady_pay_months.h).
     TSteadyPayMonths* Steady = nullptr;
+    // From this date on the account's month start does nothing, and the
+    // pass asks none (TRetireAccount::MonthStartsDoneFrom).
+    TDateTime StartsDoneFrom = std::numeric_limits<TDateTime>::infinity();
   };
   TPlainMonthFactors FPlainFactors;
 

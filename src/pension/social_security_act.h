@@ -7,6 +7,7 @@
 #include <optional>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -133,6 +134,9 @@ public:
   double TaxableFractionForDate(TDateTime) override { return FTaxableFraction; }
   double TaxableFraction() override { return FTaxableFraction; }
   TSteadyPayMonths* SteadyPayMonths() override { return &FSteadyMonths; }
+  // Its months are its benefit rows, made as it calculates.
+  void InitMonth(const TRetireMonthPersonInfo&) final {}
+  TDateTime MonthStartsDoneFrom() final { return -std::numeric_limits<TDateTime>::infinity(); }
 
 private:
   TRetirePerson* SpousePerson() const;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,8 @@ public:
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
   bool RequestSetsTaxShare() const override { return true; }
   TSteadyPayMonths* SteadyPayMonths() override { return &FSteadyMonths; }
+  // A month's row is made by its request; the month start does nothing.
+  TDateTime MonthStartsDoneFrom() override { return -std::numeric_limits<TDateTime>::infinity(); }
   void BeforeProjection() override { FSteadyMonths.Close(); }
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
