@@ -709,8 +709,12 @@ Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, 
       const int januaries = YearOf(aMonth.Date) - YearOf(FSurvivorDate);
       if (januaries > 0) survivor *= std::pow(FCOLAFactor, januaries);
       const Currency amount = Currency(SSFloorToDollar(survivor));
+      const Currency own = benefit;
       if (amount > benefit) benefit = amount;
-      if (row) row->Benefit = benefit;
+      if (row) {
+        row->Benefit = benefit;
+        NoteSurvivorMonths(aMonth, static_cast<size_t>(row - FRows.data()), own, benefit);
+      }
     }
   }
   return benefit;
@@ -735,6 +739,25 @@ void TSocialSecurityAct::NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, 
   // The month after the stretch finds its row at the hint.
   FNextPaidRow = end + 1;
   FSteadyMonths.OpenThroughWithoutRows(*this, paid, FTaxableFraction, aMonth.LivingStatus, last);
+}
+
+void TSocialSecurityAct::NoteSurvivorMonths(const TRetireMonthPersonInfo& aMonth, size_t aPaid, Currency aOwn,
+                                            Currency aPaidBenefit) {
+  if (aMonth.Date != static_cast<TDateTime>(aMonth.MonthSpan.EndDay - 1) || !KnownCleanInRun()) return;
+  // The survivor's benefit changes with the year, the own one with the
+  // row: the later months of the same year whose own benefit is this
+  // month's, or already the one paid (a run before wrote it), pay the same.
+  const int december = (FRowMonths[aPaid] - 1) / 12 * 12 + 12;
+  const size_t count = FRows.size();
+  size_t end = aPaid;
+  while (end + 1 < count && FRowMonths[end + 1] <= december &&
+         (FRows[end + 1].Benefit == aOwn || FRows[end + 1].Benefit == aPaidBenefit))
+    ++end;
+  if (end == aPaid || FRowMonths[end] - FRowMonths[aPaid] != static_cast<int>(end - aPaid)) return;
+  // Each of those months would write the benefit paid into its row.
+  for (size_t i = aPaid + 1; i <= end; ++i) FRows[i].Benefit = aPaidBenefit;
+  FNextPaidRow = end + 1;
+  FSteadyMonths.OpenThroughWithoutRows(*this, aPaidBenefit, FTaxableFraction, aMonth.LivingStatus, FRows[end].Date);
 }
 
 }  // namespace kivu

@@ -171,6 +171,10 @@ private:
   // straight after it that pay the same benefit, up to a survivor's first
   // month, are the loops' to pay.
   void NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, size_t aPaid);
+  // As NoteSteadyMonths for a survivor's month that paid aPaidBenefit, its
+  // own benefit aOwn: the months after it up to the year's end whose row
+  // pays the same are the loops' to pay, their rows written as paid.
+  void NoteSurvivorMonths(const TRetireMonthPersonInfo& aMonth, size_t aPaid, Currency aOwn, Currency aPaidBenefit);
   void InitDistributions() override { ForgetRunNotes(); }
   void BeforeProjection() override { ForgetRunNotes(); }
   void AfterProjection() override { ForgetRunNotes(); }
