@@ -73,6 +73,7 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
     const bool inRun = RunHoldsManager(*act, runMgr);
     FDistSlots.push_back({act, &FMonths[static_cast<size_t>(owner)], FStarts.Of(*act),
                           std::numeric_limits<TDateTime>::quiet_NaN(), inRun ? cash : nullptr, nullptr, owner});
+    FDistSlots.back().StartsDoneFrom = act->MonthStartsDoneFrom();
     if (!inRun) continue;
     if (!cash) FDistSlots.back().Plain = act->PlainGrowthMonths();
     FDistSlots.back().Steady = act->SteadyPayMonths();
@@ -301,7 +302,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
         continue;
       }
     }
-    slot.Act->InitMonth(*slot.Record);
+    if (date < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
   }
 
   // Scheduled incomes, 0 included: every paying account has an entry with

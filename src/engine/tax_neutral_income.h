@@ -11,6 +11,7 @@
 // recompute of the same household allocates nothing per month.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/act_owner_indexes.h"
@@ -142,6 +143,9 @@ private:
     TPlainGrowthMonths* Plain = nullptr;
     // The steady months a paying kind keeps for the loop (steady_pay_months.h).
     TSteadyPayMonths* Steady = nullptr;
+    // From this date on the account's month start does nothing, and the
+    // loop asks none (TRetireAccount::MonthStartsDoneFrom).
+    TDateTime StartsDoneFrom = std::numeric_limits<TDateTime>::infinity();
   };
   std::vector<TDistSlot> FDistSlots;
   TCashValueKinds FCashKinds;

@@ -279,7 +279,10 @@ void TTaxWiseIncome::NoteStartDates() {
   // Asking an account goes through its check for a calculation it needs,
   // which it cannot within the run.
   FStarts.Build(FDistActs);
-  for (TDistSlot& slot : FDistSlots) slot.Start = FStarts.Of(*slot.Act);
+  for (TDistSlot& slot : FDistSlots) {
+    slot.Start = FStarts.Of(*slot.Act);
+    slot.StartsDoneFrom = slot.Act->MonthStartsDoneFrom();
+  }
 }
 
 void TTaxWiseIncome::NoteTaxShares(const TRetireActMgr& aRunMgr) {
@@ -404,7 +407,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
           if (slot.Grown) slot.Plain->Answer(*slot.Grown);
         }
       }
-      if (!slot.Grown) slot.Act->InitMonth(*slot.Record);
+      if (!slot.Grown && date < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
       *payers = &slot;
       payers += asked;
     } else if (slot.SideFund) {

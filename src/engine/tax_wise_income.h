@@ -8,6 +8,7 @@
 // transfers between accounts.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -164,6 +165,9 @@ private:
     TSteadyPayMonths* Steady = nullptr;
     // The slot's bit among the year's notes (TTaxWiseYearEntries).
     std::uint64_t Bit = 0;
+    // From this date on the account's month start does nothing, and the
+    // pass asks none (TRetireAccount::MonthStartsDoneFrom).
+    TDateTime StartsDoneFrom = std::numeric_limits<TDateTime>::infinity();
   };
   TTaxWiseYearEntries FYearEntries;
   TPlainMonthFactors FPlainFactors;

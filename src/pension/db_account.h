@@ -8,6 +8,7 @@
 // The retirement ages, the early-retirement reduction, the payment options
 // (db_act_options.h) and the monthly payments are parts of the account in
 // files of their own.
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,6 +55,9 @@ public:
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
   // Open after a steady month (SteadyMonth) for the months like it.
   TSteadyPayMonths* SteadyPayMonths() override { return &FSteadyMonths; }
+  // A month's row is made by its request.
+  void InitMonth(const TRetireMonthPersonInfo&) final {}
+  TDateTime MonthStartsDoneFrom() final { return -std::numeric_limits<TDateTime>::infinity(); }
   Currency ReRequestFunds(TRetireAccountRequestType, TDateTime, Currency, double, Currency&,
                           TRetireUpdatedBalances&) override {
     return Currency();

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "model/accounts/retire_act_mgr.h"
+#include "model/accounts/retire_account_clean_in_run.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "pension/retire_person/retire_person.h"
@@ -673,6 +674,9 @@ bool TSocialSecurityAct::ScenarioPath() {
 // ---- Paying a month ----
 
 Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
+  // The months after this one are the account's own until a steady month
+  // opens the loops' lane again.
+  FSteadyMonths.Close();
   // Noted clean in this run, the account has nothing to calculate.
   if (TRetireAccount::Dirty() || !FCleanNoted || !InRun()) CalcIfDirty();
   aPercentTaxable = FTaxableFraction;
@@ -696,18 +700,64 @@ Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, 
   }
   if (row) FNextPaidRow = static_cast<size_t>(row - FRows.data()) + 1;
   Currency benefit = row ? row->Benefit : Currency();
-  if (FHasSurvivorBenefit && FSpouseSSAct && aMonth.Date > FSurvivorDate && aMonth.PersonAge >= 60) {
+  const bool survivor = FHasSurvivorBenefit && FSpouseSSAct && aMonth.Date > FSurvivorDate && aMonth.PersonAge >= 60;
+  if (!survivor && row) NoteSteadyMonths(aMonth, static_cast<size_t>(row - FRows.data()));
+  if (survivor) {
     const std::vector<TSSBenefitRow>& spouseRows = FSpouseSSAct->Rows();
     if (!spouseRows.empty()) {
       double survivor = spouseRows.back().Benefit.ToDouble() * FSurvivorFactor;
       const int januaries = YearOf(aMonth.Date) - YearOf(FSurvivorDate);
       if (januaries > 0) survivor *= std::pow(FCOLAFactor, januaries);
       const Currency amount = Currency(SSFloorToDollar(survivor));
+      const Currency own = benefit;
       if (amount > benefit) benefit = amount;
-      if (row) row->Benefit = benefit;
+      if (row) {
+        row->Benefit = benefit;
+        NoteSurvivorMonths(aMonth, static_cast<size_t>(row - FRows.data()), own, benefit);
+      }
     }
   }
   return benefit;
+}
+
+void TSocialSecurityAct::NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, size_t aPaid) {
+  // The lane pays a month's last day only, as the loops' months are.
+  if (aMonth.Date != static_cast<TDateTime>(aMonth.MonthSpan.EndDay - 1) || !KnownCleanInRun()) return;
+  // The benefit changes once a year at most: the rows ahead are walked to
+  // the stretch's end once a stretch, as the lane then pays it to the end.
+  const Currency paid = FRows[aPaid].Benefit;
+  const size_t count = FRows.size();
+  size_t end = aPaid;
+  while (end + 1 < count && FRows[end + 1].Benefit == paid) ++end;
+  // The rows' months rise one a month at least: as many months as rows
+  // between the two ends is a row for every month of the stretch.
+  if (end == aPaid || FRowMonths[end] - FRowMonths[aPaid] != static_cast<int>(end - aPaid)) return;
+  TDateTime last = FRows[end].Date;
+  // A survivor's months are worked out from the spouse's benefit.
+  if (FHasSurvivorBenefit && FSpouseSSAct) last = std::min(last, FSurvivorDate);
+  if (!(aMonth.Date < last)) return;
+  // The month after the stretch finds its row at the hint.
+  FNextPaidRow = end + 1;
+  FSteadyMonths.OpenThroughWithoutRows(*this, paid, FTaxableFraction, aMonth.LivingStatus, last);
+}
+
+void TSocialSecurityAct::NoteSurvivorMonths(const TRetireMonthPersonInfo& aMonth, size_t aPaid, Currency aOwn,
+                                            Currency aPaidBenefit) {
+  if (aMonth.Date != static_cast<TDateTime>(aMonth.MonthSpan.EndDay - 1) || !KnownCleanInRun()) return;
+  // The survivor's benefit changes with the year, the own one with the
+  // row: the later months of the same year whose own benefit is this
+  // month's, or already the one paid (a run before wrote it), pay the same.
+  const int december = (FRowMonths[aPaid] - 1) / 12 * 12 + 12;
+  const size_t count = FRows.size();
+  size_t end = aPaid;
+  while (end + 1 < count && FRowMonths[end + 1] <= december &&
+         (FRows[end + 1].Benefit == aOwn || FRows[end + 1].Benefit == aPaidBenefit))
+    ++end;
+  if (end == aPaid || FRowMonths[end] - FRowMonths[aPaid] != static_cast<int>(end - aPaid)) return;
+  // Each of those months would write the benefit paid into its row.
+  for (size_t i = aPaid + 1; i <= end; ++i) FRows[i].Benefit = aPaidBenefit;
+  FNextPaidRow = end + 1;
+  FSteadyMonths.OpenThroughWithoutRows(*this, aPaidBenefit, FTaxableFraction, aMonth.LivingStatus, FRows[end].Date);
 }
 
 }  // namespace kivu

@@ -7,11 +7,13 @@
 #include <optional>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/accounts/retire_account.h"
+#include "model/accounts/steady_pay_months.h"
 #include "model/social_security/ss_account_enums.h"
 #include "model/social_security/ss_data_provider.h"
 #include "model/social_security/ss_estimator.h"
@@ -131,6 +133,10 @@ public:
   bool AllowReRequest() override { return false; }
   double TaxableFractionForDate(TDateTime) override { return FTaxableFraction; }
   double TaxableFraction() override { return FTaxableFraction; }
+  TSteadyPayMonths* SteadyPayMonths() override { return &FSteadyMonths; }
+  // Its months are its benefit rows, made as it calculates.
+  void InitMonth(const TRetireMonthPersonInfo&) final {}
+  TDateTime MonthStartsDoneFrom() final { return -std::numeric_limits<TDateTime>::infinity(); }
 
 private:
   TRetirePerson* SpousePerson() const;
@@ -156,7 +162,19 @@ private:
   // Dirty are answered once and noted until the account calculates, is
   // marked dirty or has its rows cleared.
   bool InRun() const;
-  void ForgetRunNotes() const { FActiveNoted = FCleanNoted = false; }
+  // The loops' lane closes with them: what it pays was read in the run.
+  void ForgetRunNotes() {
+    FActiveNoted = FCleanNoted = false;
+    FSteadyMonths.Close();
+  }
+  // Opens FSteadyMonths after aMonth paid the row at aPaid: the months
+  // straight after it that pay the same benefit, up to a survivor's first
+  // month, are the loops' to pay.
+  void NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, size_t aPaid);
+  // As NoteSteadyMonths for a survivor's month that paid aPaidBenefit, its
+  // own benefit aOwn: the months after it up to the year's end whose row
+  // pays the same are the loops' to pay, their rows written as paid.
+  void NoteSurvivorMonths(const TRetireMonthPersonInfo& aMonth, size_t aPaid, Currency aOwn, Currency aPaidBenefit);
   void InitDistributions() override { ForgetRunNotes(); }
   void BeforeProjection() override { ForgetRunNotes(); }
   void AfterProjection() override { ForgetRunNotes(); }
@@ -199,6 +217,7 @@ private:
   // The row after the one paid last: the months are paid in order, and a
   // month dated as that row's day is found without its date being split.
   size_t FNextPaidRow = 0;
+  TSteadyPayMonths FSteadyMonths;
   // The estimator rows of the last build and the bit patterns of everything
   // they were built from: the same inputs give the same rows.
   std::array<std::uint64_t, 9> FBuiltRowsKey{};

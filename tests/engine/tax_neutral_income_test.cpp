@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -70,6 +71,8 @@ public:
   void InitMonth(const TRetireMonthPersonInfo& aMonth) override {
     MonthlyValues().AddMonth(aMonth.Date, aMonth.PersonAge, Currency(50000), 0, 1);
   }
+  TDateTime StartsDone = std::numeric_limits<TDateTime>::infinity();
+  TDateTime MonthStartsDoneFrom() override { return StartsDone; }
   Currency RequestFunds(const TRetireMonthPersonInfo&, double&) override {
     ++Scheduleds;
     return Scheduled;
@@ -429,6 +432,38 @@ TEST_F(TaxNeutralTest, ASavingsAccountsRowsAreTheOnesItsOwnStepsMake) {
         EXPECT_EQ(entry->Balance(), row->Balance()) << m;
       }
     EXPECT_GT(entries, 250);
+  }
+}
+
+// A lump sum pays once, at its event, and keeps rows up to it only; its
+// month starts do nothing after it, and the loops start none. An account
+// whose month starts are done from a date is started only before it, and
+// still asked every month. Both loops.
+TEST_F(TaxNeutralTest, MonthStartsStopWhereTheAccountSaysTheyDoNothing) {
+  TLumpSumAct* lump = Calcs->LumpSumActs().AddAccount(3, "Inheritance", Currency(25000), 0, D(2031, 5, 20), citDate);
+  auto spy = Spy();
+  spy->StartsDone = D(2033, 3, 31);
+  for (const TRetireTaxMethod method : {rtmNone, rtmTaxWise}) {
+    SCOPED_TRACE(method == rtmTaxWise ? "tax-wise" : "tax-neutral");
+    Calcs->Settings().SetTaxMethod(method);
+    spy->Scheduleds = 0;
+    const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+    ASSERT_EQ(lump->EventDate(), D(2031, 5, 31));
+    const TActRetireMonths& rows = lump->MonthlyValues();
+    ASSERT_FALSE(rows.IsEmpty());
+    EXPECT_EQ(rows.Last().Date(), lump->EventDate());
+    EXPECT_EQ(rows.Last().Dist(rartRequired), Currency(25000));
+    int paid = 0, asked = 0;
+    for (int m = 0; m < months.Count(); ++m) {
+      paid += Paid(*months[m], lump) > Currency();
+      asked += months[m]->Date() >= spy->CalcedRetireDate();
+    }
+    EXPECT_EQ(paid, 1);
+    EXPECT_EQ(spy->Scheduleds, asked);
+    const TActRetireMonths& spyRows = spy->MonthlyValues();
+    ASSERT_FALSE(spyRows.IsEmpty());
+    EXPECT_EQ(spyRows.Last().Date(), D(2033, 2, 28));
+    EXPECT_GT(asked, spyRows.Count() + 100);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -106,11 +107,13 @@ public:
     SetDirty(false);
   }
   void InitMonth(const TRetireMonthPersonInfo& aMonth) override { Stepped.push_back(aMonth.Date); }
+  TDateTime MonthStartsDoneFrom() override { return StartsDone; }
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override {
     Asked.push_back(aMonth.Date);
     return TTaxedIncome::RequestFunds(aMonth, aPercentTaxable);
   }
   TDateTime Start = 0;
+  TDateTime StartsDone = std::numeric_limits<TDateTime>::infinity();
   bool On = true;
   std::vector<TDateTime> Stepped;
   std::vector<TDateTime> Asked;
@@ -370,31 +373,39 @@ TEST_F(TaxWiseIncomeTest, AnAccountIsSteppedAndAskedFromTheMonthItStartsAndNever
   // Starts in the run's first year, in the middle of a later one, in a
   // January, after the run's end, and one switched off: each is stepped
   // and asked every month from its start to the end, and a month's income
-  // is booked only from then on.
+  // is booked only from then on. One whose month starts do nothing from a
+  // date, and one whose never do anything, are stepped only before it.
   struct TCase {
     TDateTime Start;
     bool On;
+    TDateTime StartsDone = std::numeric_limits<TDateTime>::infinity();
   };
   const TCase cases[] = {{EncodeDate(2027, 6, 30), true},
                          {EncodeDate(2031, 6, 30), true},
                          {EncodeDate(2034, 1, 31), true},
                          {EncodeDate(2099, 12, 31), true},
-                         {EncodeDate(2031, 6, 30), false}};
+                         {EncodeDate(2031, 6, 30), false},
+                         {EncodeDate(2031, 6, 30), true, EncodeDate(2033, 3, 31)},
+                         {EncodeDate(2027, 6, 30), true, -std::numeric_limits<TDateTime>::infinity()}};
   std::vector<TDatedIncome*> acts;
   for (const TCase& c : cases) {
     TDatedIncome& act = Add<TDatedIncome>(Currency(100), 0);
     act.Start = c.Start;
     act.On = c.On;
+    act.StartsDone = c.StartsDone;
     acts.push_back(&act);
   }
   TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
   ASSERT_GT(months.Count(), 24);
   for (size_t k = 0; k < acts.size(); ++k) {
     SCOPED_TRACE(k);
-    std::vector<TDateTime> expected;
+    std::vector<TDateTime> expected, stepped;
     for (int i = 0; i < months.Count(); ++i)
-      if (cases[k].On && cases[k].Start <= months[i]->Date()) expected.push_back(months[i]->Date());
-    EXPECT_EQ(acts[k]->Stepped, expected);
+      if (cases[k].On && cases[k].Start <= months[i]->Date()) {
+        expected.push_back(months[i]->Date());
+        if (months[i]->Date() < cases[k].StartsDone) stepped.push_back(months[i]->Date());
+      }
+    EXPECT_EQ(acts[k]->Stepped, stepped);
     EXPECT_EQ(acts[k]->Asked, expected);
     for (int i = 0; i < months.Count(); ++i) {
       const TRetireAccountIncome* entry = months[i]->Accounts().ByAccount(acts[k]);

@@ -194,6 +194,77 @@ TEST_F(SSActTest, ARunsCleanNoteDoesNotHideTheEditsBeforeTheNext) {
   EXPECT_GT(survivor, edited);
 }
 
+// The month loops pay a stretch of the same benefit through the account's
+// lane once the account has paid its first month. Every month must pay what
+// the account's own request pays, and leave its rows as they do: the COLA
+// each January, a one-time cut, the survivor's benefit from the month after
+// the spouse dies (a year's stretch at a time), a run after an edit and a
+// run that follows one in which the survivor's months rewrote the rows.
+TEST_F(SSActTest, TheLanePaysEachMonthWhatTheAccountsOwnRequestPays) {
+  TRetirePerson& spouse = H.AddSpouse();  // born 10 March 1966
+  spouse.SetRetireLifeExpectAgeData(75);  // to March 2041
+  H.Mgr.Settings().SetRetireCOLA(2);
+  Entered(Act, 800);
+  // The survivor's months write the benefit paid into their rows.
+  std::vector<Currency> rows;
+  const auto run = [&](bool aLane, int& aLanePaid) {
+    test::TMonthHarness harness(H.Mgr);
+    harness.Add(Act);
+    harness.SetPaySteadyMonths(aLane);
+    harness.Run(D(2027, 7, 31), D(2052, 12, 31));
+    aLanePaid = harness.SteadyMonthsPaid(Act);
+    rows.clear();
+    for (const TSSBenefitRow& r : Act.Rows()) rows.push_back(r.Benefit);
+    return harness.Steps(Act);
+  };
+  struct TCase {
+    const char* Name;
+    std::function<void()> Set;
+  };
+  const TCase cases[] = {
+      {"the COLA each January", [] {}},
+      {"a one-time cut in 2031",
+       [&] {
+         Act.SetReduceInRetirement(true);
+         Act.SetReduceYear(2031);
+         Act.SetReducePercent(10);
+       }},
+      {"the survivor's benefit after the spouse dies in March 2041",
+       [&] {
+         Entered(spouse.SocialSecurity(), 2000);
+         spouse.SocialSecurity().SetIncludeSurvivorBenes(true);
+       }},
+      {"an edited benefit", [&] { Act.SetManualValue(Currency(950)); }},
+      {"a second run of the same rows", [] {}},
+      // The own benefit's whole dollars stay the same over Januaries in which
+      // the survivor's grows.
+      {"a survivor's benefit over an own one of a few dollars", [&] { Act.SetManualValue(Currency(10)); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    c.Set();
+    int ownPaid = 0, lanePaid = 0;
+    const std::vector<test::TMonthStep> own = run(false, ownPaid);
+    const std::vector<Currency> ownRows = rows;
+    const std::vector<test::TMonthStep> lane = run(true, lanePaid);
+    EXPECT_EQ(rows, ownRows);
+    ASSERT_GT(own.size(), 290u);
+    ASSERT_EQ(lane.size(), own.size());
+    for (size_t i = 0; i < own.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(lane[i].Date, own[i].Date);
+      EXPECT_EQ(lane[i].Paid, own[i].Paid);
+      EXPECT_EQ(lane[i].PercentTaxable, own[i].PercentTaxable);
+    }
+    EXPECT_EQ(ownPaid, 0);
+    // The account pays the first month of each new benefit itself, and of
+    // each of the survivor's twelve years.
+    EXPECT_GT(lanePaid, static_cast<int>(own.size()) * 3 / 4);
+    EXPECT_LT(lanePaid, static_cast<int>(own.size()) - 12);
+  }
+  EXPECT_TRUE(Act.HasSurvivorBenefit());
+}
+
 TEST(SSActSurvivorFactor, WholeMonthsBeforeTheSurvivorFRA) {
   EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1957, 66), 1 - 2 * 0.385 / 100, 1e-12);
   EXPECT_NEAR(TSocialSecurityAct::SurvivorBenefitFactor(1957, 60), 1 - 74 * 0.385 / 100, 1e-12);

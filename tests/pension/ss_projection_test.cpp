@@ -8,6 +8,9 @@
 #include "engine/retire_calcs.h"
 #include "engine/retire_income_percent_model.h"
 #include "engine/retire_saving_values.h"
+#include "engine/retire_values_time_period.h"
+#include "model/accounts/retire_month_person_info.h"
+#include "model/calc_settings/retire_calc_settings.h"
 #include "pension/register_ss_act_kind.h"
 #include "pension/social_security_act.h"
 #include "pension/retire_person/retire_person.h"
@@ -54,6 +57,60 @@ TEST_F(SSProjectionTest, ABenefitFromSixtySevenLowersTheSavingsNeeded) {
   EXPECT_LT(with, without);
   // Asked for after the side fund and before known incomes.
   EXPECT_EQ(ScheduledOrderRank(SS()), sakSocialSecurity + 1);
+}
+
+// Both month loops pay a stretch of the same benefit through the account's
+// lane. Every month the projection books must be what the account's own
+// request pays for it: across the COLA Januaries, a one-time cut and, for
+// the client, the survivor's benefit once the spouse has died.
+TEST_F(SSProjectionTest, EachMonthBooksWhatTheAccountsOwnRequestPaysInBothLoops) {
+  TRetirePersonBase& spouse = Calcs->Spouse();
+  spouse.SetFirstName("Bob");
+  spouse.SetDOB(EncodeDate(1962, 5, 20));
+  spouse.SetRetireAgeInt(65);
+  spouse.SetRetireMonth(5);
+  spouse.SetRetireLifeExpectMethod(lemAge);
+  spouse.SetRetireLifeExpectAgeData(77);  // to May 2039
+  Calcs->Client().SetSpousesDOB(spouse.DOB());
+  Calcs->SetHasSpouse(true);
+  Calcs->Settings().SetRetireCOLA(2);
+  TSocialSecurityAct& spouseSS = static_cast<TRetirePerson&>(spouse).SocialSecurity();
+  spouseSS.SetStartMethod(sssmRetireAge);
+  spouseSS.SetValueMethod(ssvmFRAToday);
+  spouseSS.SetManualValue(Currency(2600));
+  spouseSS.SetIncludeSurvivorBenes(true);
+  SS().SetStartMethod(sssmManualAge);
+  SS().SetManualStartAge(67);
+  SS().SetValueMethod(ssvmFRAToday);
+  SS().SetManualValue(Currency(1500));
+  SS().SetReduceInRetirement(true);
+  SS().SetReduceYear(2035);
+  SS().SetReducePercent(5);
+  for (const TRetireTaxMethod method : {rtmNone, rtmTaxWise}) {
+    SCOPED_TRACE(method == rtmTaxWise ? "tax-wise" : "tax-neutral");
+    Calcs->Settings().SetTaxMethod(method);
+    Needed();
+    ASSERT_TRUE(SS().HasSurvivorBenefit());
+    const TRetireValuesMonthlyMonies& months = Calcs->RetireValues().MonthlyValues();
+    int paying = 0, survivors = 0;
+    for (int m = 0; m < months.Count(); ++m) {
+      const TRetireValuesTimePeriod& period = *months[m];
+      SCOPED_TRACE(::testing::Message() << period.Year() << "-" << period.Month());
+      for (TSocialSecurityAct* act : {&SS(), &spouseSS}) {
+        const Currency booked = period.IncomeByAccount(act, {}, {}, rittPreTax, false);
+        TRetireMonthPersonInfo month;
+        month.Date = period.Date();
+        month.PersonAge = 70;
+        double taxable = 0;
+        const Currency own = period.Date() <= act->DistRequestEndDate() ? act->RequestFunds(month, taxable) : Currency();
+        EXPECT_EQ(booked, own);
+        paying += booked > Currency();
+        survivors += act == &SS() && period.Date() > SS().SurvivorDate() && booked > Currency();
+      }
+    }
+    EXPECT_GT(paying, 300);
+    EXPECT_GT(survivors, 12);
+  }
 }
 
 }  // namespace

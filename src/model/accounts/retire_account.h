@@ -16,6 +16,7 @@
 // after it is freed.
 #include <atomic>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -146,6 +147,11 @@ public:
   virtual Currency GetEOYRMDDist(TDateTime /*aDate*/) { return Currency(); }
   void ResetRequests() override;
   virtual void InitMonth(const TRetireMonthPersonInfo& /*aMonth*/) {}
+  // The first date from which InitMonth does nothing more: the month loops
+  // start no month of the account from then on (minus infinity for a kind
+  // whose month start does nothing, infinity while any date may do
+  // something). Settled by the account's calculation; asked once a run.
+  virtual TDateTime MonthStartsDoneFrom() { return std::numeric_limits<TDateTime>::infinity(); }
   // Where the account keeps its plain months for the month loops to grow
   // themselves (plain_growth_months.h); null for the kinds that keep none.
   // Asked once a run: the lane says month by month whether it holds.

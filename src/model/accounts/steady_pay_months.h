@@ -1,17 +1,20 @@
 #pragma once
-// The steady month of an account that pays the same as the month before (a
-// pension paying its last payment, an annuity paying out), kept by the
-// account for the month loops: they append such a month's row (or take the
-// one the account's month start appended) and take its payment themselves
-// instead of calling the account's RequestFunds (Pay,
-// steady_pay_months_pay.h). The account opens the lane from a steady month
-// of its own, with what the months after it pay; every change of what it
-// pays closes it, as do a new run and a new calculation. The loops leave to
-// the account every month the lane does not hold: another living status,
-// the month of the yearly adjustment, an owner from the age the payment
-// changes at, a month past the last payment (or past the stretch the
-// account knows to pay the same), an account not known clean in the run.
+// The steady month of an account whose payment the month before tells (a
+// pension paying its last payment, an annuity paying out, a stretch of
+// Social Security's benefit, a known income's payments kept ahead), kept by
+// the account for the month loops: they append such a month's row (or take
+// the one the account's month start appended, or none for an account
+// without rows) and take its payment themselves instead of calling the
+// account's RequestFunds (Pay, steady_pay_months_pay.h). The account opens
+// the lane from a steady month of its own, with what the months after it
+// pay; every change of what it pays closes it, as do a new run and a new
+// calculation. The loops leave to the account every month the lane does not
+// hold: another living status, the month of the yearly adjustment, an owner
+// from the age the payment changes at, a month past the last payment (or
+// past the stretch the account knows), an account not known clean in the run.
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "model/model_enums.h"
 #include "shared/rtl/currency.h"
@@ -25,6 +28,12 @@ struct TRetireMonthPersonInfo;
 
 class TSteadyPayMonths {
 public:
+  // A payment an account keeps for a month ahead, on the month's last day.
+  struct TKeptPayment {
+    TDateTime Date;
+    Currency Amount;
+  };
+
   // The months of aAct after the one it has just paid pay aPaid into aRows
   // (taxed at aShare), while the living status is aLiving, the month is not
   // aChangeMonth (1 to 12; any other value none) and the owner is younger
@@ -32,17 +41,10 @@ public:
   // request does.
   void Open(const TRetireAccount& aAct, TActRetireMonths& aRows, Currency aPaid, double aShare,
             TRetireLivingStatus aLiving, int aChangeMonth, double aChangeAge, TDateTime* aLastPaid) {
-    FAct = &aAct;
-    FRows = &aRows;
-    FPaid = aPaid;
-    FShare = aShare;
-    FLiving = aLiving;
+    OpenAs(TKind::NotingDate, aAct, &aRows, aPaid, aShare, aLiving);
     FChangeMonth = aChangeMonth;
     FChangeAge = aChangeAge;
     FLastPaid = aLastPaid;
-    FLastDate = kNoEnd;
-    FOnMonthRows = false;
-    FOpen = true;
   }
   // As Open for an account whose own month start appends the month's row
   // with the balance carried (an annuity paying out): the months after the
@@ -51,17 +53,27 @@ public:
   // date noted.
   void OpenOnMonthRows(const TRetireAccount& aAct, TActRetireMonths& aRows, Currency aPaid, double aShare,
                        TRetireLivingStatus aLiving, int aChangeMonth, TDateTime aLastDate) {
-    Open(aAct, aRows, aPaid, aShare, aLiving, aChangeMonth, kNoEnd, nullptr);
+    OpenAs(TKind::OnMonthRows, aAct, &aRows, aPaid, aShare, aLiving);
+    FChangeMonth = aChangeMonth;
     FLastDate = aLastDate;
-    FOnMonthRows = true;
   }
-  // As Open for an account whose months ahead are kept amounts (a known
-  // income): the months after the one just paid pay aPaid through
-  // aLastDate, a month's last day each (the days the account keeps its
-  // months by), with no date noted.
-  void OpenThrough(const TRetireAccount& aAct, TActRetireMonths& aRows, Currency aPaid, double aShare,
-                   TRetireLivingStatus aLiving, TDateTime aLastDate) {
-    Open(aAct, aRows, aPaid, aShare, aLiving, 0, kNoEnd, nullptr);
+  // As Open for an account whose payments ahead are kept one a month (a
+  // known income): each month pays aKept[*aNext], while that one is of the
+  // month's date and comes before aKept[aEnd], and moves *aNext on.
+  void OpenThroughKept(const TRetireAccount& aAct, TActRetireMonths& aRows, const std::vector<TKeptPayment>& aKept,
+                       size_t* aNext, size_t aEnd, double aShare, TRetireLivingStatus aLiving) {
+    OpenAs(TKind::ThroughKept, aAct, &aRows, Currency(), aShare, aLiving);
+    FKept = &aKept;
+    FKeptNext = aNext;
+    FKeptEnd = aEnd;
+  }
+  // As Open for an account that keeps no month rows (Social Security pays
+  // from its own table of benefits): the months after the one just paid pay
+  // aPaid through aLastDate, a month's last day each, with no row appended
+  // and no date noted.
+  void OpenThroughWithoutRows(const TRetireAccount& aAct, Currency aPaid, double aShare, TRetireLivingStatus aLiving,
+                              TDateTime aLastDate) {
+    OpenAs(TKind::ThroughWithoutRows, aAct, nullptr, aPaid, aShare, aLiving);
     FLastDate = aLastDate;
   }
   void Close() { FOpen = false; }
@@ -75,7 +87,23 @@ public:
   inline bool PayInRun(const TRetireMonthPersonInfo& aMonth, Currency& aPaid, double& aShare) const;
 
 private:
+  // How the lane was opened: each asks only its own questions of a month.
+  enum class TKind : unsigned char { NotingDate, OnMonthRows, ThroughKept, ThroughWithoutRows };
   static constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+  void OpenAs(TKind aKind, const TRetireAccount& aAct, TActRetireMonths* aRows, Currency aPaid, double aShare,
+              TRetireLivingStatus aLiving) {
+    FAct = &aAct;
+    FRows = aRows;
+    FPaid = aPaid;
+    FShare = aShare;
+    FLiving = aLiving;
+    FChangeMonth = 0;
+    FChangeAge = kNoEnd;
+    FLastPaid = nullptr;
+    FLastDate = kNoEnd;
+    FKind = aKind;
+    FOpen = true;
+  }
   // The month of an account that appends its own rows; false, with nothing
   // done, for a month the account pays itself.
   bool PayFromMonthRow(const TRetireMonthPersonInfo& aMonth) const;
@@ -83,18 +111,32 @@ private:
   bool InStretch(const TRetireMonthPersonInfo& aMonth) const;
 
   const TRetireAccount* FAct = nullptr;
+  // Null for an account without month rows.
   TActRetireMonths* FRows = nullptr;
   Currency FPaid;
   double FShare = 1;
-  double FChangeAge = 0;
-  TDateTime* FLastPaid = nullptr;
+  // A lane opened through kept payments reads, in place of the change age,
+  // the date noted and the last date (which it never asks), the list (read
+  // by place: it is the account's own), the place of the next and the end:
+  // the lane, read every month, stays as small as before.
+  union {
+    double FChangeAge = kNoEnd;
+    size_t FKeptEnd;
+  };
+  union {
+    TDateTime* FLastPaid = nullptr;
+    size_t* FKeptNext;
+  };
   // The last date paid, for a lane on the account's own month rows or
   // opened through a date.
-  TDateTime FLastDate = kNoEnd;
+  union {
+    TDateTime FLastDate = kNoEnd;
+    const std::vector<TKeptPayment>* FKept;
+  };
   int FChangeMonth = 0;
   TRetireLivingStatus FLiving = rlsBothAlive;
+  TKind FKind = TKind::NotingDate;
   bool FOpen = false;
-  bool FOnMonthRows = false;
 };
 
 }  // namespace kivu

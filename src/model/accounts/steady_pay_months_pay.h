@@ -13,17 +13,26 @@ namespace kivu {
 
 [[gnu::always_inline]] inline bool TSteadyPayMonths::PayInRun(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
                                                                double& aShare) const {
-  if (!FOpen || aMonth.LivingStatus != FLiving || aMonth.Month == FChangeMonth || !(aMonth.PersonAge < FChangeAge) ||
-      !FAct->CleanInCalculatingRun())
-    return false;
-  if (FOnMonthRows) {
-    if (!PayFromMonthRow(aMonth)) return false;
+  if (!FOpen || aMonth.LivingStatus != FLiving || !FAct->CleanInCalculatingRun()) return false;
+  Currency paid = FPaid;
+  if (FKind == TKind::OnMonthRows) {
+    if (aMonth.Month == FChangeMonth || !PayFromMonthRow(aMonth)) return false;
   } else {
-    if (!FLastPaid && !InStretch(aMonth)) return false;
-    FRows->AddPaidMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, FPaid);
-    if (FLastPaid) *FLastPaid = aMonth.Date;
+    if (FKind == TKind::NotingDate) {
+      if (aMonth.Month == FChangeMonth || !(aMonth.PersonAge < FChangeAge)) return false;
+      *FLastPaid = aMonth.Date;
+    } else if (FKind == TKind::ThroughKept) {
+      const size_t next = *FKeptNext;
+      if (next >= FKeptEnd || (*FKept)[next].Date != aMonth.Date) return false;
+      paid = (*FKept)[next].Amount;
+      *FKeptNext = next + 1;
+    } else if (!InStretch(aMonth)) {
+      return false;
+    }
+    // One place appends, so that the row's code is inlined once.
+    if (FKind != TKind::ThroughWithoutRows) FRows->AddPaidMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, paid);
   }
-  aPaid = FPaid;
+  aPaid = paid;
   aShare = FShare;
   return true;
 }

@@ -107,6 +107,17 @@ void TRetireSideFundAct::Calculate() {
 }
 
 void TRetireSideFundAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
+  // Mostly the fund holds nothing: the month's row is one of nothing, with
+  // no growth, as the full step below makes it.
+  TActRetireMonths& rows = MonthlyValues();
+  if (!rows.IsEmpty() && !(rows.Last().Balance() > Currency())) {
+    rows.AppendMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
+    return;
+  }
+  InitMonthInFull(aMonth);
+}
+
+void TRetireSideFundAct::InitMonthInFull(const TRetireMonthPersonInfo& aMonth) {
   TActRetireMonths& rows = MonthlyValues();
   long double f = 1;
   Currency interest;

@@ -114,6 +114,8 @@ public:
 
 private:
   void BuildTables();
+  // InitMonth of a fund that holds money, or of its first month.
+  [[gnu::noinline]] void InitMonthInFull(const TRetireMonthPersonInfo& aMonth);
 
   Currency FEarlyBalance;
   double FROR = -1;

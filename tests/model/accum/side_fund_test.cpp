@@ -106,6 +106,37 @@ TEST_F(SideFundFixture, MonthlyGrowthAndDeposits) {
   EXPECT_EQ(empty.MonthlyValues().Items(1)->MonthlyRate(), 1);
 }
 
+// Mostly the fund holds nothing, and a month of it is a row of nothing; once
+// it holds money again, the next month grows it as it grows any balance.
+TEST_F(SideFundFixture, AnEmptiedFundKeepsRowsOfNothingUntilItHoldsMoneyAgain) {
+  Fund.SetROR(5);
+  Months(D(2035, 7, 31), 1);
+  Fund.AddDeposit(Pension, rartRequired, Currency(1000), D(2035, 7, 31));
+  Month(D(2035, 8, 31));
+  Currency balance;
+  TRetireUpdatedBalances updated;
+  Fund.ReRequestFunds(rartUnrestrictedNeed, D(2035, 8, 31), BalanceOn(D(2035, 8, 31)), 0, balance, updated);
+  ASSERT_EQ(BalanceOn(D(2035, 8, 31)), Currency());
+  Months(D(2035, 9, 30), 3);
+  for (const TDateTime date : {D(2035, 9, 30), D(2035, 10, 31), D(2035, 11, 30)}) {
+    SCOPED_TRACE(FormatDateTime("yyyy-mm-dd", date));
+    const TActRetireMonth& row = *Fund.MonthlyValues().ItemByDate(date);
+    EXPECT_EQ(row.Date(), date);
+    EXPECT_EQ(row.Days(), DaysInAMonth(YearOf(date), MonthOf(date)));
+    EXPECT_EQ(row.Age(), 65);
+    EXPECT_EQ(row.Balance(), Currency());
+    EXPECT_EQ(row.Interest(), Currency());
+    EXPECT_EQ(row.MonthlyRate(), 1);
+  }
+  Fund.AddDeposit(Pension, rartRequired, Currency(500), D(2035, 11, 30));
+  Month(D(2035, 12, 31));
+  const TActRetireMonth& dec = *Fund.MonthlyValues().ItemByDate(D(2035, 12, 31));
+  const double interest = std::round(500 * (std::pow(1.05, 31.0 / 365) - 1) * 100) / 100;
+  EXPECT_EQ(dec.Interest(), Currency(interest));
+  EXPECT_EQ(dec.Balance(), Currency(500 + interest));
+  EXPECT_NEAR(dec.MonthlyRate(), std::pow(1.05, 31.0 / 365), 1e-15);
+}
+
 TEST_F(SideFundFixture, DepositRecords) {
   Months(D(2035, 7, 31), 3);
   Fund.AddDeposit(Pension, rartRequired, Currency(100), D(2035, 8, 31));

@@ -547,6 +547,20 @@ inline TDateTime TRetireAnnuityIncomeAct::MonthDistStartDate() {
 }
 
 void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
+  // A month of the payout, in a run the account is known clean in, only
+  // carries the balance and the income base into its row: the commonest
+  // month, kept apart from the growth before the payout.
+  if (KnownCleanInRun() && !(aMonth.Date < StoredDistStartDate())) {
+    TActRetireMonths& rows = MonthlyValues();
+    const Currency b = rows.IsEmpty() ? FPayoutBalance : rows.Last().Balance();
+    const int i = rows.AppendMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, b, Currency(), 1);
+    if (FHasIncomeBaseBalance) rows.Items(i)->SetIncomeBase(FPayoutIncomeBase);
+    return;
+  }
+  InitMonthInFull(aMonth);
+}
+
+void TRetireAnnuityIncomeAct::InitMonthInFull(const TRetireMonthPersonInfo& aMonth) {
   Recalc();
   TActRetireMonths& rows = MonthlyValues();
   Currency b = rows.IsEmpty() ? FPayoutBalance : rows.Last().Balance();

@@ -175,6 +175,9 @@ private:
   // DistStartDate for the month steps, which ask it twice a month: the
   // stored date without a call once the account is known clean in the run.
   inline TDateTime MonthDistStartDate();
+  // InitMonth for every month but a payout month of a run the account is
+  // known clean in.
+  [[gnu::noinline]] void InitMonthInFull(const TRetireMonthPersonInfo& aMonth);
   void Recalc() {
     if (Dirty()) Calculate();
   }

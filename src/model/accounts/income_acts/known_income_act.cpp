@@ -576,7 +576,7 @@ Currency TKnownIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, dou
   // hint. A saved amount may join the first payment: the general path.
   if (!(FSavedAmount > Currency()) && KeptMonthNext(date)) {
     amount = FPaidMonths[FPaidHint++].Amount;
-    NoteSteadyMonths(aMonth, amount);
+    NoteSteadyMonths(aMonth);
   } else {
     Recalc();
     amount = PaymentFor(date);
@@ -590,32 +590,31 @@ Currency TKnownIncomeAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, dou
 
 void TKnownIncomeAct::NoteStretches() const {
   // From the last kept month back: a month whose next kept month is the
-  // next month's last day, paying the same, ends where that one does.
+  // next month's last day ends where that one does.
   const size_t n = FPaidMonths.size();
   FStretchEnds.resize(n);
   for (size_t i = n; i-- > 0;) {
     const size_t next = i + 1;
-    FStretchEnds[i] = next < n && FPaidMonths[next].Amount == FPaidMonths[i].Amount &&
-                              FPaidMonths[next].Date == NextMonthLastDay(FPaidMonths[i].Date)
+    FStretchEnds[i] = next < n && FPaidMonths[next].Date == NextMonthLastDay(FPaidMonths[i].Date)
                           ? FStretchEnds[next]
                           : static_cast<std::uint32_t>(i);
   }
   FStretchesKnown = true;
 }
 
-void TKnownIncomeAct::NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, Currency aPaid) {
+void TKnownIncomeAct::NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth) {
   // The month just paid is the kept month before the hint, on a month's
   // last day (the loops' months are, and the lane pays no other).
   if (!KnownCleanInRun() || FPaidHint == 0 || aMonth.Date != static_cast<TDateTime>(aMonth.MonthSpan.EndDay - 1))
     return;
   if (!FStretchesKnown) NoteStretches();
   const size_t paid = FPaidHint - 1;
-  const size_t end = FStretchEnds[paid];
+  size_t end = FStretchEnds[paid];
+  // Kept months past the income's end pay nothing (PaymentFor's own path).
+  while (end > paid && FPaidMonths[end].Date > FEndDate) --end;
   if (end == paid) return;
-  // The month after the stretch finds its kept month at the hint.
-  FPaidHint = end + 1;
-  FSteadyMonths.OpenThrough(*this, MonthlyValues(), aPaid, FTaxableFraction, aMonth.LivingStatus,
-                            std::min(FPaidMonths[end].Date, FEndDate));
+  FSteadyMonths.OpenThroughKept(*this, MonthlyValues(), FPaidMonths, &FPaidHint, end + 1, FTaxableFraction,
+                                aMonth.LivingStatus);
 }
 
 Currency TKnownIncomeAct::ReRequestFunds(TRetireAccountRequestType, TDateTime, Currency, double aPercentTaxable,

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,8 @@ public:
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
   bool RequestSetsTaxShare() const override { return true; }
   TSteadyPayMonths* SteadyPayMonths() override { return &FSteadyMonths; }
+  // A month's row is made by its request; the month start does nothing.
+  TDateTime MonthStartsDoneFrom() override { return -std::numeric_limits<TDateTime>::infinity(); }
   void BeforeProjection() override { FSteadyMonths.Close(); }
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
@@ -148,10 +151,10 @@ private:
   // Whether the payment of aDate is the kept month at the hint, as
   // PaymentFor would take it.
   bool KeptMonthNext(TDateTime aDate) const;
-  // Opens FSteadyMonths after the kept month of aMonth paid aPaid: the kept
-  // months after it that pay the same, one a month without a gap, are paid
-  // by the month loops (FStretchEnds).
-  void NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth, Currency aPaid);
+  // Opens FSteadyMonths after the kept month of aMonth: the kept months
+  // after it, one a month without a gap up to the end date, are paid by the
+  // month loops from the list (FStretchEnds), the hint moved on as each is.
+  void NoteSteadyMonths(const TRetireMonthPersonInfo& aMonth);
   Currency PreRetireSavingsFor() const;
   bool SavesPreRetire() const;
   bool OwnerEvent() const;
@@ -211,10 +214,8 @@ private:
   // in the key alone, and every run asks for the same months again. Dates in
   // order; the hint is where the next month is looked for first. Used only
   // between calculations (a calculation moves the start on its way).
-  struct TPaidMonth {
-    TDateTime Date;
-    Currency Amount;
-  };
+  // As the month loops' lane reads them (OpenThroughKept).
+  using TPaidMonth = TSteadyPayMonths::TKeptPayment;
   struct TPaidMonthsKey {
     int PayPerYear = -1;
     std::vector<int> PaymentMonths;
@@ -234,9 +235,9 @@ private:
     FPaidHint = 0;
     FStretchesKnown = false;
   }
-  // By kept month, the last kept month of the stretch it starts that pays
-  // the same one month after another: worked out again only after the kept
-  // months changed, which runs on the same inputs leave as they are.
+  // By kept month, the last kept month of the stretch it starts, one month
+  // after another: worked out again only after the kept months changed,
+  // which runs on the same inputs leave as they are.
   mutable std::vector<std::uint32_t> FStretchEnds;
   mutable bool FStretchesKnown = false;
   void NoteStretches() const;

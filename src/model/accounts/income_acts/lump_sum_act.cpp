@@ -229,6 +229,11 @@ void TLumpSumAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   rows.AddMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
 }
 
+TDateTime TLumpSumAct::MonthStartsDoneFrom() {
+  // InitMonth adds nothing once the month's day is past the event's.
+  return static_cast<TDateTime>(Trunc(DistRequestEndDate()) + 1);
+}
+
 Currency TLumpSumAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) {
   Recalc();
   aPercentTaxable = 0;

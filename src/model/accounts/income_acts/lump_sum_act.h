@@ -69,6 +69,8 @@ public:
   TRetireAccountType RetireAccountType() const override { return ratCashInfusion; }
   void Calculate() override;
   void InitMonth(const TRetireMonthPersonInfo& aMonth) override;
+  // The day after the event's: the account keeps rows up to the payment only.
+  TDateTime MonthStartsDoneFrom() override;
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
   bool RequestSetsTaxShare() const override { return true; }
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <ostream>
@@ -227,6 +228,74 @@ TEST_F(AnnuityTest, SteadyMonthsThroughTheLaneAreTheAccountsOwn) {
       EXPECT_EQ(steps, ownSteps) << c.Name;
       EXPECT_EQ(harness.SteadyMonthsPaid(act) > 0, c.LanePays) << c.Name;
     }
+  }
+}
+
+// In a run the account is known clean in, a payout month's start only
+// carries the balance and the income base into its row. Each case's rows,
+// field by field, and payments must be the ones the account's steps make
+// outside any run, which work every month out in full: a payout from
+// retirement, a deferred start growing until it, and an income base that
+// grows until a deferred start and is carried after it.
+TEST_F(AnnuityTest, APayoutMonthOfARunCarriesWhatTheAccountsFullStepsDo) {
+  struct Case {
+    const char* Name;
+    std::function<void(TRetireAnnuityIncomeAct&)> Shape;
+  } cases[] = {
+      {"a payout from retirement", {}},
+      {"a deferred start",
+       [](TRetireAnnuityIncomeAct& a) {
+         a.SetAvgAccumROR(6);
+         a.SetStartMethod(rasmSpecificDate);
+         a.SetStartDate(D(2028, 6, 15));
+       }},
+      {"an income base until a deferred start",
+       [](TRetireAnnuityIncomeAct& a) {
+         a.SetAnnuityClass(racLifetimeIncomeRider);
+         a.SetAvgAccumROR(4);
+         a.SetHasIncomeBaseBalance(true);
+         a.IncomeBase().SetCurrBalance(Currency(120000));
+         a.IncomeBase().SetROR(5);
+         a.IncomeBase().SetSimpleROR(false);
+         a.IncomeBase().SetInterestAccuralFreq(raiafMonthly);
+         a.SetStartMethod(rasmSpecificDate);
+         a.SetStartDate(D(2029, 2, 15));
+       }},
+  };
+  const auto rowsOf = [](const TRetireAnnuityIncomeAct& aAct) {
+    std::vector<TLaneRow> rows;
+    for (const TActRetireMonth* row : aAct.MonthlyValues())
+      rows.push_back({row->Date(), row->Days(), row->Age(), row->MonthlyRate(), row->PercentTaxable(),
+                      row->Dist(rartRequired), row->TotalDist(), row->Balance(), row->IncomeBase()});
+    return rows;
+  };
+  const TDateTime first = D(2027, 3, 31), last = D(2031, 6, 30);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRetireAnnuityIncomeAct& act = *Annuity(rapfMonthly);
+    if (c.Shape) c.Shape(act);
+    // Outside a run: the manager does not calculate.
+    act.ResetRequests();
+    act.BeforeProjection();
+    std::vector<Currency> ownPaid;
+    for (TDateTime date = first; date <= last; date = NextMonthLastDay(date)) {
+      TRetireMonthPersonInfo month;
+      month.Person = Client.get();
+      month.Date = date;
+      month.Update(PrevMonthLastDay(date));
+      act.InitMonth(month);
+      double taxable = 0;
+      ownPaid.push_back(act.RequestFunds(month, taxable));
+    }
+    const std::vector<TLaneRow> own = rowsOf(act);
+    test::TMonthHarness harness(Mgr);
+    harness.Add(act);
+    harness.Run(first, last);
+    std::vector<Currency> runPaid;
+    for (const test::TMonthStep& step : harness.Steps(act)) runPaid.push_back(step.Paid);
+    EXPECT_EQ(rowsOf(act), own);
+    EXPECT_EQ(runPaid, ownPaid);
+    EXPECT_GT(std::count_if(ownPaid.begin(), ownPaid.end(), [](Currency aPaid) { return aPaid > Currency(); }), 20);
   }
 }
 

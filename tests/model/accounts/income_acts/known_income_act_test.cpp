@@ -226,6 +226,10 @@ TEST_F(KnownIncomeTest, AKeptMonthPaysAndWritesWhatTheFirstRunWorkedOut) {
     // A saved amount keeps every month the account's own; a quarterly
     // payment's months between payments repeat their nothing.
     EXPECT_EQ(laned.LanePaid > 0, c.Pre != kiprSave);
+    // Monthly, the lane pays every kept month after the first, across each
+    // year's raise; a change of living status leaves one more to the account.
+    if (c.PayPerYear == 12 && c.Pre != kiprSave)
+      EXPECT_GE(laned.LanePaid, static_cast<int>(first.Rows.size()) - 3) << first.Rows.size();
     expectSame(runOf(*act), first);
 
     Client->SetRetireAgeInt(66);
