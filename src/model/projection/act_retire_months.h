@@ -335,6 +335,18 @@ public:
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;
+  // The row IndexOfDate found last when it is of aDate to the day and the
+  // last of that day (as IndexOfDate finds it), else null: the tax-wise
+  // fills take from a row of an earlier month and book its balance next,
+  // and ask an account for the months of a year in turn.
+  const TActRetireMonth* FoundRowOf(TDateTime aDate) const {
+    const int found = FFoundRow;
+    if (found < 0 || found >= FCount) return nullptr;
+    const TActRetireMonth& row = *FRows[static_cast<size_t>(found)];
+    if (row.FDate != aDate) return nullptr;
+    if (found + 1 < FCount && FRows[static_cast<size_t>(found) + 1]->DateInt() == row.DateInt()) return nullptr;
+    return &row;
+  }
   // IndexOfDate, row aHint asked first: the caller knows where the row
   // should be.
   int IndexOfDate(TDateTime aDate, int aHint) const;
@@ -474,6 +486,9 @@ private:
   mutable Currency FInitialBalance;
   mutable bool FTotalsUpdated = false;
   bool FUsesFixedDistROR = true;
+  // The row IndexOfDate last found before the last row, -1 for none: only
+  // a guess, checked against the rows whenever it is read.
+  mutable int FFoundRow = -1;
 };
 
 // Balance changes an account hands back to the engine when funds are
