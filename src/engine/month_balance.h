@@ -12,10 +12,12 @@ namespace kivu {
 // BalanceForDate(true, date) gives it: the tax-wise fills book into the
 // months of a year already laid out, whose rows lie before the last. The
 // row of the date is read by its place; a date between rows, or outside
-// them, is asked the general way.
+// them, is asked the general way. The row is mostly the one the account
+// has just paid from, which its rows hold as found.
 [[gnu::noinline]] inline Currency EarlierMonthBalance(const TRetireAccount& aAccount, const TActRetireMonths& aRows,
                                                       TDateTime aDate) {
   if (aRows.FirstRowDate() <= aDate && aDate <= aRows.Last().Date()) {
+    if (const TActRetireMonth* found = aRows.FoundRowOf(aDate)) return found->Balance();
     const int row = aRows.IndexOfDate(aDate);
     if (row >= 0) return aRows.Items(row)->Balance();
   }

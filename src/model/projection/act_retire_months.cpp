@@ -390,6 +390,16 @@ int TActRetireMonths::IndexOfDate(TDateTime aDate) const {
   if (lastRow.FDate == aDate) return last;
   const int day = WholeDays(aDate);
   if (day > lastRow.DateInt()) return -1;
+  // The row found last, or the one after it: a year's fills ask the rows of
+  // its months in turn. A row with the day whose next row has another is
+  // the last on or before the day, the row the search finds.
+  const int found = FFoundRow;
+  if (found >= 0 && found < last) {
+    const int foundDay = FRows[found]->DateInt();
+    const int nextDay = FRows[found + 1]->DateInt();
+    if (foundDay == day && nextDay != day) return found;
+    if (nextDay == day && (found + 1 == last || FRows[found + 2]->DateInt() != day)) return FFoundRow = found + 1;
+  }
   // Rows come a month apart, so the row of a day lies as many months before
   // the last row as the days between them make. The guess holds when that
   // row has the day and the next one does not (the rows are in date order,
@@ -398,10 +408,12 @@ int TActRetireMonths::IndexOfDate(TDateTime aDate) const {
   const double back = (static_cast<double>(lastRow.DateInt()) - day) * kMonthsPerDay + 0.5;
   if (back < last + 1.0) {
     const int guess = last - static_cast<int>(back);
-    if (FRows[guess]->DateInt() == day && (guess == last || FRows[guess + 1]->DateInt() != day)) return guess;
+    if (FRows[guess]->DateInt() == day && (guess == last || FRows[guess + 1]->DateInt() != day))
+      return FFoundRow = guess;
   }
   const int i = IndexAtOrBefore(day);
-  return i >= 0 && FRows[i]->DateInt() == day ? i : -1;
+  if (i < 0 || FRows[i]->DateInt() != day) return -1;
+  return FFoundRow = i;
 }
 
 int TActRetireMonths::IndexOfDate(TDateTime aDate, int aHint) const {

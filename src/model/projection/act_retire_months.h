@@ -335,6 +335,36 @@ public:
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;
+  // IndexOfDate, the last row, the row found last and the one after it
+  // asked inline first by their dates: a year's fills ask an account for its
+  // months in turn.
+  int IndexOfDateNear(TDateTime aDate) const {
+    const int last = FCount - 1;
+    if (last < 0) return -1;
+    if (FRows[static_cast<size_t>(last)]->FDate == aDate) return last;
+    const int found = FFoundRow;
+    if (found >= 0 && found < last) {
+      // Of the date, and the last row of its day.
+      const TActRetireMonth& row = *FRows[static_cast<size_t>(found)];
+      const TActRetireMonth& next = *FRows[static_cast<size_t>(found) + 1];
+      if (row.FDate == aDate && next.DateInt() != row.DateInt()) return found;
+      if (next.FDate == aDate && found + 1 < last && FRows[static_cast<size_t>(found) + 2]->DateInt() != next.DateInt())
+        return FFoundRow = found + 1;
+    }
+    return IndexOfDate(aDate);
+  }
+  // The row IndexOfDate found last when it is of aDate to the day and the
+  // last of that day (as IndexOfDate finds it), else null: the tax-wise
+  // fills take from a row of an earlier month and book its balance next,
+  // and ask an account for the months of a year in turn.
+  const TActRetireMonth* FoundRowOf(TDateTime aDate) const {
+    const int found = FFoundRow;
+    if (found < 0 || found >= FCount) return nullptr;
+    const TActRetireMonth& row = *FRows[static_cast<size_t>(found)];
+    if (row.FDate != aDate) return nullptr;
+    if (found + 1 < FCount && FRows[static_cast<size_t>(found) + 1]->DateInt() == row.DateInt()) return nullptr;
+    return &row;
+  }
   // IndexOfDate, row aHint asked first: the caller knows where the row
   // should be.
   int IndexOfDate(TDateTime aDate, int aHint) const;
@@ -474,6 +504,9 @@ private:
   mutable Currency FInitialBalance;
   mutable bool FTotalsUpdated = false;
   bool FUsesFixedDistROR = true;
+  // The row IndexOfDate last found before the last row, -1 for none: only
+  // a guess, checked against the rows whenever it is read.
+  mutable int FFoundRow = -1;
 };
 
 // Balance changes an account hands back to the engine when funds are

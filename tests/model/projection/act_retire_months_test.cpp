@@ -362,6 +362,89 @@ TEST_F(MonthsFixture, IndexOfDateFindsTheLastRowOfTheDayWhateverTheSpacing) {
   }
 }
 
+// The row a search found last answers the next search first, and is read
+// inline by the tax-wise bookings (FoundRowOf) and the takes
+// (IndexOfDateNear): asked in any order, over
+// rows of the same day, after rows are added behind it or the list is run
+// again shorter, neither may give any row but the one the search gives.
+TEST_F(MonthsFixture, TheRowFoundLastAnswersOnlyForItsOwnDay) {
+  auto walked = [this](TDateTime aDate) {
+    int found = -1;
+    for (int i = 0; i < Months.Count(); ++i)
+      if (Months.Items(i)->DateInt() == Trunc(aDate)) found = i;
+    return found;
+  };
+  const auto checkFound = [&](TDateTime aDate, const char* aWhen) {
+    const TActRetireMonth* found = Months.FoundRowOf(aDate);
+    if (found) {
+      ASSERT_EQ(walked(aDate), found->Position()) << aWhen << " " << aDate;
+      ASSERT_EQ(found->Date(), aDate) << aWhen;
+    }
+  };
+  Fill(30);
+  Months.AddMonth(Months.Items(29)->Date(), 67, 500, 0, 1);  // a second row of the last day
+  const int first = Months.Items(0)->DateInt();
+  const int span = Months.Items(Months.Count() - 1)->DateInt() - first + 80;
+  // Every day of the span and beyond, in a scattered order (37 and the span
+  // share no factor), each search followed by the inline read of dates
+  // near the one found.
+  ASSERT_NE(span % 37, 0);
+  for (int k = 0; k < span; ++k) {
+    const int day = first - 40 + (k * 37) % span;
+    ASSERT_EQ(Months.IndexOfDate(day), walked(day)) << day;
+    // The inline look-up before the search gives what the search gives,
+    // asked first for the row found or the one after it, then for others.
+    for (int i : {0, 1, 2, 14, 28, 29, 30}) {
+      ASSERT_EQ(Months.IndexOfDateNear(Months.Items(i)->Date()), walked(Months.Items(i)->Date())) << i;
+      ASSERT_EQ(Months.IndexOfDateNear(Months.Items(i)->Date() + 0.25), walked(Months.Items(i)->Date())) << i;
+    }
+    ASSERT_EQ(Months.IndexOfDateNear(day), walked(day)) << day;
+    ASSERT_EQ(Months.IndexOfDateNear(day + 0.5), walked(day)) << day;
+    for (int i : {0, 1, 2, 14, 28, 29, 30}) checkFound(Months.Items(i)->Date(), "scattered");
+    checkFound(day, "scattered");
+  }
+  // The months of a year in turn, each asked twice, as the fills ask them.
+  for (int i = 0; i < 29; ++i) {
+    const TDateTime date = Months.Items(i)->Date();
+    ASSERT_EQ(Months.IndexOfDateNear(date), i);
+    ASSERT_EQ(Months.FoundRowOf(date), Months.Items(i));
+    ASSERT_EQ(Months.IndexOfDate(date), i);
+  }
+  // The last day's two rows: the later one, whichever way it is asked.
+  for (int i : {29, 30}) {
+    ASSERT_EQ(Months.IndexOfDateNear(Months.Items(i)->Date()), 30);
+    ASSERT_EQ(Months.IndexOfDate(Months.Items(28)->Date()), 28);
+    ASSERT_EQ(Months.IndexOfDateNear(Months.Items(i)->Date()), 30);
+  }
+  // The row found, then a row of its own day behind it: the later row is the
+  // day's row now.
+  Months.Clear();
+  Fill(6);
+  const TDateTime fourth = Months.Items(3)->Date();
+  ASSERT_EQ(Months.IndexOfDate(fourth), 3);
+  Months.Clear();
+  Fill(4);
+  ASSERT_EQ(Months.FoundRowOf(fourth), Months.Items(3));  // the last row now, of the same date
+  Months.AddMonth(fourth, 66, 700, 0, 1);
+  EXPECT_EQ(Months.FoundRowOf(fourth), nullptr);
+  EXPECT_EQ(Months.IndexOfDateNear(fourth), 4);
+  EXPECT_EQ(Months.IndexOfDate(fourth), 4);
+  // A row of the found row's day, made after the row after it: the found
+  // row's next row is of another day, and the later row is the day's.
+  Months.Clear();
+  Fill(5);
+  ASSERT_EQ(Months.IndexOfDate(Months.Items(1)->Date()), 1);
+  Months.Items(2)->Assign(TActRetireMonth(nullptr, Months.Items(1)->Date(), 66, Currency(5), 0, 1));
+  EXPECT_EQ(Months.IndexOfDateNear(Months.Items(1)->Date()), 2);
+  EXPECT_EQ(Months.IndexOfDate(Months.Items(1)->Date()), 2);
+  // Run again shorter: the row found lies past the list.
+  ASSERT_EQ(Months.IndexOfDate(Months.Items(2)->Date()), 2);
+  Months.Clear();
+  Fill(2);
+  EXPECT_EQ(Months.FoundRowOf(fourth), nullptr);
+  EXPECT_EQ(Months.IndexOfDate(fourth), -1);
+}
+
 TEST_F(MonthsFixture, AddMonthRefusesADateThatCannotBe) {
   Months.AddMonth(D(1, 1, 31), 65, 1000, 0, 1);
   EXPECT_THROW(Months.AddMonth(D(1, 1, 1) - 0.5, 65, 1000, 0, 1), EConvertError);

@@ -393,10 +393,10 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
   aBalance = Currency();
   TActRetireMonths& rows = MonthlyValues();
   // The row is looked for only when the account can pay at all; most
-  // requests are for the month just laid out, the last row.
-  const int g = StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() ? -1
-                : rows.Last().Date() == aDate                                             ? rows.Count() - 1
-                                                                                          : rows.IndexOfDate(aDate);
+  // requests are for the month just laid out, the last row, and the fills'
+  // for the months of a year in turn.
+  const int g =
+      StoredDistStartDate() > aDate || rows.Count() < 2 || MonthAnnuitizing() ? -1 : rows.IndexOfDateNear(aDate);
   if (g < 0) {
     if (!rows.IsEmpty()) aBalance = rows.Last().Balance();
     return Currency();
