@@ -567,7 +567,25 @@ TEST_F(SocialSecurityWindow, TheWebsiteLinkOpensOnlyASecureAddress) {
   EXPECT_NE(FMessages[0].find("is not a secure web address"), std::string::npos) << FMessages[0];
 }
 
+// Lets the held scenarios go as the program asks its question: the save that
+// follows stops the run, and the stop waits for the scenarios running.
+class TReleasingDialogs : public kui::ScriptedDialogs {
+public:
+  explicit TReleasingDialogs(TLatch& aLatch) : FLatch(aLatch) {}
+  TModalResult message(const QString& aText, const QString& aCaption, kui::MsgIcon aIcon, kui::MsgButtons aButtons,
+                       kui::MsgButton aDefault) override {
+    FLatch.Release();
+    return ScriptedDialogs::message(aText, aCaption, aIcon, aButtons, aDefault);
+  }
+
+private:
+  TLatch& FLatch;
+};
+
 TEST_F(SocialSecurityWindow, TheGapAnalysisPersonPageLoadingTheClientFindsNoCalculationRunning) {
+  // A whole monthly run takes a few milliseconds: held, it is surely still
+  // going when the Gap Analysis is opened.
+  HoldScenarios();
   TfrmEstSocialSecurity* window = Open();
   ASSERT_NE(window, nullptr);
   TfrmSocialSecurityCalc& host = window->Host();
@@ -591,7 +609,7 @@ TEST_F(SocialSecurityWindow, TheGapAnalysisPersonPageLoadingTheClientFindsNoCalc
   ASSERT_NE(gapAction, nullptr);
   // The changed calculator is asked before its program group closes it; Yes
   // saves it, which is the path that rebuilds the data during the run.
-  kui::ScriptedDialogs dialogs;  // "Data has changed. Do you wish to save the changes?"
+  TReleasingDialogs dialogs(FLatch);  // "Data has changed. Do you wish to save the changes?"
   dialogs.expect({kui::ScriptedDialogs::Kind::Message, mrYes, std::nullopt});
   gapAction->trigger();
   for (int i = 0; i < 50 && !gap; ++i) {

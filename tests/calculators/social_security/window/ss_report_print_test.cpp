@@ -208,15 +208,8 @@ TEST_F(SSReportPrint, TheIncomeGridKeepsWithinItsWidth) {
 class SSReportPrintWhileCalculating : public SSReportPrint {
 protected:
   void SetUp() override {
-    TfrmSocialSecurityCalc::CalcsFactory = [this](TSocialSecurityData* aData) {
-      return std::make_unique<TLatchedCalcs>(FLatch, aData);
-    };
+    HoldScenarios();
     SSReportPrint::SetUp();
-  }
-  void TearDown() override {
-    FLatch.Release();  // closing the window waits for the held tasks
-    SSReportPrint::TearDown();
-    TfrmSocialSecurityCalc::CalcsFactory = nullptr;
   }
   bool WaitHeld() {
     QElapsedTimer clock;
@@ -230,7 +223,6 @@ protected:
       Pump(1);
     }
   }
-  TLatch FLatch;
 };
 
 TEST_F(SSReportPrintWhileCalculating, NoPrintWhileScenariosAreCalculated) {

@@ -19,12 +19,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <cstdint>
-#include <memory>
-#include <mutex>
 #include <set>
 
 #include "calculators/social_security/model/ss_scenario_selection.h"
@@ -199,49 +194,22 @@ TEST_F(ScenarioPages, TheRunsEndListsTheScenariosWithoutWaitingForThePollTimer) 
   EXPECT_FALSE(window->Host().Calcs().Calculating());
 }
 
-// Holds a run's chunks at their first reading of the working set until
-// opened (or, should a test go wrong, for a while at most).
-class TRunGate {
-public:
-  void Wait() {
-    std::unique_lock lock(FMutex);
-    FOpened.wait_for(lock, std::chrono::seconds(30), [this] { return FOpen; });
-  }
-  void Open() {
-    {
-      std::lock_guard lock(FMutex);
-      FOpen = true;
-    }
-    FOpened.notify_all();
-  }
-
-private:
-  std::mutex FMutex;
-  std::condition_variable FOpened;
-  bool FOpen = false;
-};
-
 TEST_F(ScenarioPages, AChangeDuringTheRunEndsInAFreshGenerationNeverAStuckProgressPanel) {
+  // A run of 96 scenarios is over in a few milliseconds, often before the
+  // page could be left: held, it is surely still going when the input changes.
+  HoldScenarios();
   TfrmEstSocialSecurity* window = OpenJane();
   ASSERT_NE(window, nullptr);
   TfrmSocialSecurityCalc& host = window->Host();
   Page& page = Select(*window);
-  // A run of 96 scenarios is over in a few milliseconds, often before the
-  // page could be left: held at its chunks, it is surely still going when
-  // the input changes.
-  auto gate = std::make_shared<TRunGate>();
-  host.Calcs().SetMemoryProvider([gate] {
-    gate->Wait();
-    return std::uint64_t{0};
-  });
   ASSERT_TRUE(host.pgctrlPages()->setCurrentIndex(kSelectTab));
   ASSERT_TRUE(host.Calcs().Calculating());
   // Off the page and an input changed while the run goes on: the run stops.
   ASSERT_TRUE(host.pgctrlPages()->setCurrentIndex(0));
   EXPECT_TRUE(host.Calcs().Calculating());
-  // The stop waits for the chunks still running: they may go on from here,
-  // and the run ends either stopped or unpolled, both before the change.
-  gate->Open();
+  // The stop waits for the scenarios still running: they may go on from
+  // here, and the run ends either stopped or unpolled, both before the change.
+  FLatch.Release();
   Type(*ClientPage(*window)->dbcurSSFRA(), "3000");
   EXPECT_TRUE(page.FlagCalcsChanged());
   ASSERT_TRUE(host.pgctrlPages()->setCurrentIndex(kSelectTab));

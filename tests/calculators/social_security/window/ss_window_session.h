@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include "calculators/social_security/latched_scenarios.h"
 #include "calculators/social_security/model/ss_calc_async.h"
 #include "calculators/social_security/ss_calculator_window.h"
 #include "calculators/social_security/ss_page_host.h"
@@ -30,8 +31,18 @@ protected:
   }
   void TearDown() override {
     SocialSecuritySetup().SetScenarioFrequency(FFrequency);
+    FLatch.Release();  // closing a window waits for its held scenarios
     GapWindowSession::TearDown();
+    TfrmSocialSecurityCalc::CalcsFactory = nullptr;
     kui::SetMessageHandler({});
+  }
+  // The calculators opened from here on hold each scenario at FLatch until
+  // it is released: a run is then surely still going while a test acts on
+  // it (a whole run takes a few milliseconds).
+  void HoldScenarios() {
+    TfrmSocialSecurityCalc::CalcsFactory = [this](TSocialSecurityData* aData) {
+      return std::make_unique<TLatchedCalcs>(FLatch, aData);
+    };
   }
   TfrmEstSocialSecurity* Open() {
     QAction* action = FMaster->ProgramAction(TfrmEstSocialSecurity::Class());
@@ -80,6 +91,7 @@ protected:
 
   std::vector<std::string> FMessages;
   TScenarioFrequency FFrequency = sfQuick;
+  TLatch FLatch;
 };
 
 }  // namespace kivu::test
