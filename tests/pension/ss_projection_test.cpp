@@ -29,17 +29,23 @@ struct SSProjectionTest : ::testing::Test {
     RegisterSocialSecurityActKind();
     Calcs = std::make_unique<TRetireCalcs>(false, &NewRetirePerson);
     TRetirePersonBase& p = Calcs->Client();
-    p.SetFirstName("Ann");
-    p.SetDOB(EncodeDate(1964, 3, 10));
-    p.SetRetireAgeInt(65);
-    p.SetRetireMonth(3);
-    p.SetRetireLifeExpectMethod(lemAge);
-    p.SetRetireLifeExpectAgeData(85);
+    SetPerson(p, "Ann", EncodeDate(1964, 3, 10), 3, 85);
     p.SetPayPerYear(12);
     p.SetPayrollIncome(Currency(6000));
     Calcs->RetireValues().IncomeModels().PercentModel().SetFirstRetired(80);
   }
   ~SSProjectionTest() override { Calcs.reset(); }
+
+  // A person retiring at 65 in aRetireMonth, living to aLifeAge.
+  static void SetPerson(TRetirePersonBase& aPerson, const char* aName, TDateTime aDOB, int aRetireMonth,
+                        int aLifeAge) {
+    aPerson.SetFirstName(aName);
+    aPerson.SetDOB(aDOB);
+    aPerson.SetRetireAgeInt(65);
+    aPerson.SetRetireMonth(aRetireMonth);
+    aPerson.SetRetireLifeExpectMethod(lemAge);
+    aPerson.SetRetireLifeExpectAgeData(aLifeAge);
+  }
 
   TSocialSecurityAct& SS() { return static_cast<TRetirePerson&>(Calcs->Client()).SocialSecurity(); }
   Currency Needed() { return Calcs->RetireValues().RetireSavingsNeeded(); }
@@ -65,12 +71,7 @@ TEST_F(SSProjectionTest, ABenefitFromSixtySevenLowersTheSavingsNeeded) {
 // the client, the survivor's benefit once the spouse has died.
 TEST_F(SSProjectionTest, EachMonthBooksWhatTheAccountsOwnRequestPaysInBothLoops) {
   TRetirePersonBase& spouse = Calcs->Spouse();
-  spouse.SetFirstName("Bob");
-  spouse.SetDOB(EncodeDate(1962, 5, 20));
-  spouse.SetRetireAgeInt(65);
-  spouse.SetRetireMonth(5);
-  spouse.SetRetireLifeExpectMethod(lemAge);
-  spouse.SetRetireLifeExpectAgeData(77);  // to May 2039
+  SetPerson(spouse, "Bob", EncodeDate(1962, 5, 20), 5, 77);  // living to May 2039
   Calcs->Client().SetSpousesDOB(spouse.DOB());
   Calcs->SetHasSpouse(true);
   Calcs->Settings().SetRetireCOLA(2);
