@@ -3,6 +3,7 @@
 // the records of each calendar year. The list makes its records through
 // CreateItem, so the projection's period list holds records of its own kind;
 // TRetireIncomeBaseNeeds<T> gives typed access to them.
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -128,10 +129,18 @@ public:
   TRetireIncomeNeed* ByDate(TDateTime aDate) const;
 
 private:
+  // The records, their storage handed to and from the records kept aside
+  // whole when the list is emptied and refilled in the same shape.
+  class TRecords : public TOwnedList<TRetireIncomeNeed> {
+  public:
+    void SwapStorage(std::vector<std::unique_ptr<TRetireIncomeNeed>>& aOther) { FItems.swap(aOther); }
+    TRetireIncomeNeed* At(std::size_t aIndex) const { return FItems[aIndex].get(); }
+  };
+
   // A record made new from those kept aside, or a new one.
   std::unique_ptr<TRetireIncomeNeed> TakeRecord();
 
-  TOwnedList<TRetireIncomeNeed> FItems;
+  TRecords FItems;
   // Records taken out by Clear/Truncate, the next one to use last.
   std::vector<std::unique_ptr<TRetireIncomeNeed>> FSpare;
   std::unique_ptr<TRetireIncomeNeedConfig> FConfig;
@@ -166,11 +175,7 @@ bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach,
   FClientRetiredDate = aFirstRetired[csClient] < 0 ? -1 : FMonthDates[static_cast<std::size_t>(aFirstRetired[csClient])];
   FSpouseRetiredDate = aFirstRetired[csSpouse] < 0 ? -1 : FMonthDates[static_cast<std::size_t>(aFirstRetired[csSpouse])];
   TRetireIncomeNeedConfig* const config = FConfig.get();
-  for (std::size_t i = 0; i < count; ++i) {
-    // The last record set aside is the next one, as TakeRecord takes it.
-    std::unique_ptr<TRetireIncomeNeed> taken = std::move(FSpare.back());
-    FSpare.pop_back();
-    TRetireIncomeNeed& item = *taken;
+  auto makeNew = [&](std::size_t i, TRetireIncomeNeed& item) {
     item.ResetToNew();
     const TMonthParts& parts = FMonthParts[i];
     const auto [retireStatus, incomeStatus] = aStatesOf(static_cast<int>(i));
@@ -178,6 +183,31 @@ bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach,
     // Each record follows the one of the date before, as AddMonthRecord finds.
     item.SetDays(i == 0 ? 0 : parts.Days);
     item.SetConfig(config);
+  };
+  if (FSpare.size() == count) {
+    // All the records aside are the months' (the next one last): they come
+    // back as the list's storage in one step and are made new in place. A
+    // list left half made goes aside again whole.
+    std::reverse(FSpare.begin(), FSpare.end());
+    FItems.SwapStorage(FSpare);
+    try {
+      for (std::size_t i = 0; i < count; ++i) {
+        TRetireIncomeNeed& item = *FItems.At(i);
+        makeNew(i, item);
+        aEach(static_cast<int>(i), item);
+      }
+    } catch (...) {
+      Truncate(0);
+      throw;
+    }
+    return true;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    // The last record set aside is the next one, as TakeRecord takes it.
+    std::unique_ptr<TRetireIncomeNeed> taken = std::move(FSpare.back());
+    FSpare.pop_back();
+    TRetireIncomeNeed& item = *taken;
+    makeNew(i, item);
     FItems.Add(std::move(taken));
     aEach(static_cast<int>(i), item);
   }
