@@ -278,7 +278,7 @@ class TRetirePayByAnniversary {
 public:
   TRetirePayByAnniversary(TRetirePersonBase& aPerson, TByMonth& aKept) : FPerson(aPerson), FKept(aKept) {}
 
-  Currency ForMonth(int aIndex, TDateTime aDate) {
+  [[gnu::always_inline]] Currency ForMonth(int aIndex, TDateTime aDate) {
     if (!FStarted) Start();
     const auto i = static_cast<size_t>(aIndex);
     if (i < FKept.Months.size() && FKept.Months[i].first == aDate) return FKept.Months[i].second;
@@ -357,43 +357,64 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
   const TDateTime clientEnd = byLevels ? levelClient->RetireLifeExpectDate() : 0;
   const TDateTime spouseEnd = byLevels ? levelSpouse->RetireLifeExpectDate() : 0;
   const double offset = EffectivePercentOffset();
-  auto percentFor = [&](TDateTime aDate) {
-    double percent;
-    if (byEvents) percent = FEventDates.PercentForDate(aDate);
-    else if (!byLevels) percent = FFirstRetired;
-    else if (aDate < clientRetire || aDate < spouseRetire) percent = FFirstRetired;
-    else if (aDate >= clientEnd || aDate >= spouseEnd) percent = FSurvivor;
-    else percent = FBothRetired;
-    if (offset != 1) percent *= offset;
-    return percent;
-  };
   // The pay moves once a year and the percent at its events, so most
   // months' need is the month before's: it is worked out again only when
   // the pay or the percent moved.
-  struct TLastNeed {
-    Currency Pay;
-    double Percent = std::numeric_limits<double>::quiet_NaN();
+  struct TPersonNeed {
+    TRetirePayByAnniversary<TPayByMonth>* Pay = nullptr;
+    TDateTime From = 0;
+    TDateTime To = 0;
+    Currency LastPay;
+    double LastPercent = std::numeric_limits<double>::quiet_NaN();
     Currency Need;
-  };
-  TLastNeed last[2];
-  const int count = aMonths.Count();
-  for (int i = 0; i < count; ++i) {
-    TRetireIncomeNeed* month = aMonths.Record(i);
-    const TDateTime d = month->Date();
-    const double p = percentFor(d) / 100;
-    month->SetNeed(csSpouse, Currency());
-    for (int cs = csClient; cs <= csSpouse; ++cs) {
-      TRetirePersonBase* person = persons[cs];
-      if (!person) continue;
-      if (needFrom[cs] < d && d <= needTo[cs]) {
-        const Currency monthPay = pay[cs]->ForMonth(i, d);
-        TLastNeed& kept = last[cs];
-        if (monthPay != kept.Pay || p != kept.Percent) kept = {monthPay, p, MoneyRoundCurrency(monthPay * p)};
-        month->SetNeed(static_cast<TClientSpouse>(cs), kept.Need);
-      } else if (cs == csClient) {
-        month->SetNeed(csClient, Currency());
+
+    [[gnu::always_inline]] Currency For(int aIndex, TDateTime aDate, double aPercent) {
+      const Currency monthPay = Pay->ForMonth(aIndex, aDate);
+      if (monthPay != LastPay || aPercent != LastPercent) {
+        LastPay = monthPay;
+        LastPercent = aPercent;
+        Need = MoneyRoundCurrency(monthPay * aPercent);
       }
+      return Need;
     }
+  };
+  TPersonNeed need[2];
+  for (int cs = csClient; cs <= csSpouse; ++cs)
+    if (persons[cs]) {
+      need[cs].Pay = &*pay[cs];
+      need[cs].From = needFrom[cs];
+      need[cs].To = needTo[cs];
+    }
+  TPersonNeed& client = need[csClient];
+  TPersonNeed& spouse = need[csSpouse];
+  const bool hasClient = persons[csClient] != nullptr;
+  const bool hasSpouse = persons[csSpouse] != nullptr;
+  const int count = aMonths.Count();
+  // One walk per kind of percent, so that a month asks only its own kind.
+  auto walk = [&](auto aPercentOf) {
+    for (int i = 0; i < count; ++i) {
+      TRetireIncomeNeed* month = aMonths.Record(i);
+      const TDateTime d = month->Date();
+      double percent = aPercentOf(d);
+      if (offset != 1) percent *= offset;
+      const double p = percent / 100;
+      month->SetNeed(csSpouse, Currency());
+      // A client outside the need's dates needs nothing; without a client
+      // the client's need is left as it is.
+      if (hasClient) month->SetNeed(csClient, client.From < d && d <= client.To ? client.For(i, d, p) : Currency());
+      if (hasSpouse && spouse.From < d && d <= spouse.To) month->SetNeed(csSpouse, spouse.For(i, d, p));
+    }
+  };
+  if (byEvents) {
+    walk([this](TDateTime aDate) { return FEventDates.PercentForDate(aDate); });
+  } else if (!byLevels) {
+    walk([this](TDateTime) { return FFirstRetired; });
+  } else {
+    walk([&](TDateTime aDate) {
+      if (aDate < clientRetire || aDate < spouseRetire) return FFirstRetired;
+      if (aDate >= clientEnd || aDate >= spouseEnd) return FSurvivor;
+      return FBothRetired;
+    });
   }
 }
 

@@ -59,26 +59,29 @@ bool TRetireValuesTimePeriod::FlatTax() const {
   return ActMgr() && ActMgr()->Settings().TaxMethod() == rtmFlatTax;
 }
 
-void TRetireValuesTimePeriod::Clear() {
-  TRetireIncomeNeed::Clear();
-  EmptyPeriodValues();
-}
-
-void TRetireValuesTimePeriod::ResetToNew() {
-  // The base record's reset leaves this class's lists to it.
-  TRetireIncomeNeed::ResetToNew();
-  EmptyPeriodValues();
-  FMonthlyRate = 0;
-  FReciprocal = 1.0;
-}
-
-void TRetireValuesTimePeriod::EmptyPeriodValues() {
+// Inline into ResetToNew, which makes every record of every recompute's
+// month and year lists new: the calls' own steps were about 40 of its
+// some 165 instructions a record.
+[[gnu::always_inline]] inline void TRetireValuesTimePeriod::EmptyPeriodValues() {
   FTaxTiers.Clear();
   FShortfallBrackets.Clear();
   FAccounts.Clear();
   FIgnoredIncomes.Clear();
   FNewSavingsBalance = Currency();
   FNewSavingsIncome = Currency();
+}
+
+void TRetireValuesTimePeriod::ResetToNew() {
+  // The base record's reset leaves this class's lists to it.
+  ResetOwnToNew();
+  EmptyPeriodValues();
+  FMonthlyRate = 0;
+  FReciprocal = 1.0;
+}
+
+void TRetireValuesTimePeriod::Clear() {
+  TRetireIncomeNeed::Clear();
+  EmptyPeriodValues();
 }
 
 void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {

@@ -1,5 +1,7 @@
 #include "model/income_need/income_need_list.h"
 
+#include <algorithm>
+
 #include "model/income_need/need_month_builder.h"
 #include "shared/datetime_list.h"
 #include "shared/rtl/datetime.h"
@@ -24,9 +26,16 @@ std::unique_ptr<TRetireIncomeNeed> TRetireIncomeNeedList::CreateItem() const {
 }
 
 void TRetireIncomeNeedList::Truncate(int aCount) {
+  if (Count() <= aCount) return;
   // The last record goes aside first, so the spare stack hands the records
-  // back in their former order.
-  if (Count() > aCount) FItems.ExtractTailReversed(aCount, FSpare);
+  // back in their former order. With none aside and all going, the
+  // storage itself changes places, reversed.
+  if (aCount <= 0 && FSpare.empty()) {
+    FItems.SwapStorage(FSpare);
+    std::reverse(FSpare.begin(), FSpare.end());
+    return;
+  }
+  FItems.ExtractTailReversed(aCount, FSpare);
 }
 
 void TRetireIncomeNeedList::Clear() {

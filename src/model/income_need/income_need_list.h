@@ -3,6 +3,7 @@
 // the records of each calendar year. The list makes its records through
 // CreateItem, so the projection's period list holds records of its own kind;
 // TRetireIncomeBaseNeeds<T> gives typed access to them.
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -101,13 +102,16 @@ public:
   // AddMonthRecord of every date of the last MonthDates into this empty
   // list, in order, each with the states aStatesOf(i) gives (a retirement
   // and an income state), handing each record to aEach(i, record) as it is
-  // added. The records come from those Clear set aside, which must be
-  // there in their former order, as many as the dates, and are made new in
-  // place of being taken one by one; false, adding nothing, when they are
-  // not or a date is not above 0 (a builder that adds the last build's
-  // months again then adds them one by one).
+  // added. aFirstRetired holds, for each person, the first i whose
+  // retirement state holds that person (-1 for none), which the first
+  // retired dates are taken from. The records come from those Clear set
+  // aside, which must be there in their former order, as many as the
+  // dates, and are made new in place of being taken one by one; false,
+  // adding nothing, when they are not, a date is not above 0 or a first
+  // retired place lies past the dates (a builder that adds the last
+  // build's months again then adds them one by one).
   template <class StatesOf, class Each>
-  bool AddMonthRecordsAside(StatesOf aStatesOf, Each aEach);
+  bool AddMonthRecordsAside(StatesOf aStatesOf, Each aEach, TPerPerson<int> aFirstRetired);
   // Appends the record: its Days from the last record's date, this list's
   // configuration, and the first retired dates. Its index.
   int Add(std::unique_ptr<TRetireIncomeNeed> aItem);
@@ -125,10 +129,18 @@ public:
   TRetireIncomeNeed* ByDate(TDateTime aDate) const;
 
 private:
+  // The records, their storage handed to and from the records kept aside
+  // whole when the list is emptied and refilled in the same shape.
+  class TRecords : public TOwnedList<TRetireIncomeNeed> {
+  public:
+    void SwapStorage(std::vector<std::unique_ptr<TRetireIncomeNeed>>& aOther) { FItems.swap(aOther); }
+    TRetireIncomeNeed* At(std::size_t aIndex) const { return FItems[aIndex].get(); }
+  };
+
   // A record made new from those kept aside, or a new one.
   std::unique_ptr<TRetireIncomeNeed> TakeRecord();
 
-  TOwnedList<TRetireIncomeNeed> FItems;
+  TRecords FItems;
   // Records taken out by Clear/Truncate, the next one to use last.
   std::vector<std::unique_ptr<TRetireIncomeNeed>> FSpare;
   std::unique_ptr<TRetireIncomeNeedConfig> FConfig;
@@ -154,17 +166,16 @@ private:
 };
 
 template <class StatesOf, class Each>
-bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach) {
+bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach, TPerPerson<int> aFirstRetired) {
   const std::size_t count = FMonthDates.size();
   if (!IsEmpty() || count == 0 || FSpare.size() < count || !FMonthDatesPositive) return false;
-  FClientRetiredDate = -1;
-  FSpouseRetiredDate = -1;
+  for (const int first : aFirstRetired)
+    if (first >= static_cast<int>(count)) return false;
+  // As AddMonthRecord notes them, the first record of each person retired.
+  FClientRetiredDate = aFirstRetired[csClient] < 0 ? -1 : FMonthDates[static_cast<std::size_t>(aFirstRetired[csClient])];
+  FSpouseRetiredDate = aFirstRetired[csSpouse] < 0 ? -1 : FMonthDates[static_cast<std::size_t>(aFirstRetired[csSpouse])];
   TRetireIncomeNeedConfig* const config = FConfig.get();
-  for (std::size_t i = 0; i < count; ++i) {
-    // The last record set aside is the next one, as TakeRecord takes it.
-    std::unique_ptr<TRetireIncomeNeed> taken = std::move(FSpare.back());
-    FSpare.pop_back();
-    TRetireIncomeNeed& item = *taken;
+  auto makeNew = [&](std::size_t i, TRetireIncomeNeed& item) {
     item.ResetToNew();
     const TMonthParts& parts = FMonthParts[i];
     const auto [retireStatus, incomeStatus] = aStatesOf(static_cast<int>(i));
@@ -172,8 +183,31 @@ bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach)
     // Each record follows the one of the date before, as AddMonthRecord finds.
     item.SetDays(i == 0 ? 0 : parts.Days);
     item.SetConfig(config);
-    if (FClientRetiredDate == -1 && retireStatus.Contains(csClient)) FClientRetiredDate = FMonthDates[i];
-    if (FSpouseRetiredDate == -1 && retireStatus.Contains(csSpouse)) FSpouseRetiredDate = FMonthDates[i];
+  };
+  if (FSpare.size() == count) {
+    // All the records aside are the months' (the next one last): they come
+    // back as the list's storage in one step and are made new in place. A
+    // list left half made goes aside again whole.
+    std::reverse(FSpare.begin(), FSpare.end());
+    FItems.SwapStorage(FSpare);
+    try {
+      for (std::size_t i = 0; i < count; ++i) {
+        TRetireIncomeNeed& item = *FItems.At(i);
+        makeNew(i, item);
+        aEach(static_cast<int>(i), item);
+      }
+    } catch (...) {
+      Truncate(0);
+      throw;
+    }
+    return true;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    // The last record set aside is the next one, as TakeRecord takes it.
+    std::unique_ptr<TRetireIncomeNeed> taken = std::move(FSpare.back());
+    FSpare.pop_back();
+    TRetireIncomeNeed& item = *taken;
+    makeNew(i, item);
     FItems.Add(std::move(taken));
     aEach(static_cast<int>(i), item);
   }

@@ -87,28 +87,9 @@ void TRetireIncomeNeed::AverageValues(int aCount) {
   FCustomExpenses.AverageValues(reciprocal);
 }
 
-void TRetireIncomeNeed::ResetToNew() {
-  // Every field as the constructor leaves it, written once: each recompute
-  // makes new again every record of the month and year lists.
-  FDate = 0;
-  FLeapYear = false;
-  FMonth = 0;
-  FDays = 0;
-  FNumMonths = 1;
-  FCalendarMonth = moJanuary;
-  FAge = {};
-  FEOYAge = {};
-  FEOYDate = 0;
-  FRMDRequired = {};
-  FAlive = {};
-  FLivingStatus = {};
-  FRetireStatus = TRetirementStatusSet{};
-  FYearsRetired = {};
-  FIncomeStatus = itpFirstRetired;
-  FYear = 0;
-  FCSNeed = {};
-  EmptyLists();
-}
+// Out of line: the month builders in this unit call a record's ResetToNew
+// through the class, and its inline body there would stand in their loops.
+[[gnu::noinline]] void TRetireIncomeNeed::ResetToNew() { ResetOwnToNew(); }
 
 Currency TRetireIncomeNeed::TotalNeed() const {
   return BudgetedNeed() + FCSNeed[csClient] + FCSNeed[csSpouse] + FCustomExpenses.TotalExpense();

@@ -126,6 +126,36 @@ public:
   Currency GetNeed(TClientSpouse aCS) const { return FCSNeed[aCS]; }
   void SetNeed(TClientSpouse aCS, Currency aValue) { FCSNeed[aCS] = aValue; }
 
+protected:
+  // This class's part of ResetToNew, inline: every record of every
+  // recompute's month and year lists is made new with it, and a derived
+  // record's ResetToNew takes it in without a call of the base's.
+  void ResetOwnToNew() {
+    // Every field as the constructor leaves it, written once.
+    FDate = 0;
+    FLeapYear = false;
+    FMonth = 0;
+    FDays = 0;
+    FNumMonths = 1;
+    FCalendarMonth = moJanuary;
+    FAge = {};
+    FEOYAge = {};
+    FEOYDate = 0;
+    FRMDRequired = {};
+    FAlive = {};
+    FLivingStatus = {};
+    FRetireStatus = TRetirementStatusSet{};
+    FYearsRetired = {};
+    FIncomeStatus = itpFirstRetired;
+    FYear = 0;
+    FCSNeed = {};
+    // Most months of a tax-neutral run hold no account taxes, and most
+    // months none of the other two.
+    if (!FActTaxes.IsEmpty()) FActTaxes.Clear();
+    if (!FCustomExpenses.IsEmpty()) FCustomExpenses.Clear();
+    if (!FBudgetItems.IsEmpty()) FBudgetItems.Clear();
+  }
+
 private:
   // Empties the account taxes, custom expenses and budget items.
   void EmptyLists();

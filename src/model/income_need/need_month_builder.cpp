@@ -34,23 +34,31 @@ TIncomeTimePeriods NeedIncomeTimePeriod(bool aHasSpouse, TDateTime aBothRetiredD
 namespace {
 
 // Each year's run of records noted as the records come, as
-// UpdateAnnualIndexes would find them.
+// UpdateAnnualIndexes would find them; a build that keeps its months keeps
+// the runs with them (aKept).
 class TYearRuns {
 public:
+  explicit TYearRuns(std::vector<TKeptNeedMonths::TYearRun>* aKept = nullptr) : FKept(aKept) {
+    if (FKept) FKept->clear();
+  }
   void Note(TRetireIncomeNeedList& aMonths, int aIndex, int aYear) {
     if (aIndex == 0) {
       FYear = aYear;
     } else if (aYear > FYear) {
-      aMonths.AddAnnualIndex(FYear, FStart, aIndex - 1);
+      Add(aMonths, aIndex - 1);
       FStart = aIndex;
       FYear = aYear;
     }
   }
-  void Close(TRetireIncomeNeedList& aMonths, int aLastIndex) const {
-    aMonths.AddAnnualIndex(FYear, FStart, aLastIndex);
-  }
+  void Close(TRetireIncomeNeedList& aMonths, int aLastIndex) { Add(aMonths, aLastIndex); }
 
 private:
+  void Add(TRetireIncomeNeedList& aMonths, int aEnd) {
+    aMonths.AddAnnualIndex(FYear, FStart, aEnd);
+    if (FKept) FKept->push_back({FYear, FStart, aEnd});
+  }
+
+  std::vector<TKeptNeedMonths::TYearRun>* FKept;
   int FStart = 0;
   int FYear = 0;
 };
@@ -71,34 +79,58 @@ inline void WriteStates(TRetireIncomeNeed& aMonth, const TNeedMonthStates& aStat
   }
 }
 
+// WriteStates into a record made new: the states of a person not retired
+// hold the new record's age, distribution state and years retired (0, no,
+// 0), so every field is written without asking.
+template <int PersonCount>
+inline void WriteKeptStates(TRetireIncomeNeed& aMonth, const TNeedMonthStates& aStates) {
+  aMonth.SetEOYDate(aStates.EOYDate);
+  for (int p = 0; p < PersonCount; ++p) {
+    const auto cs = static_cast<TClientSpouse>(p);
+    const TNeedMonthStates::TPerson& person = aStates.Persons[p];
+    aMonth.SetLivingStatus(cs, person.Living);
+    aMonth.SetAlive(cs, person.Alive);
+    aMonth.SetEOYAge(cs, person.EOYAge);
+    aMonth.SetAge(cs, person.Age);
+    aMonth.SetRMDRequired(cs, person.RMDRequired);
+    aMonth.SetYearsRetired(cs, person.YearsRetired);
+  }
+}
+
 // The kept states written into the records, as the build below would
 // write them.
 void BuildKeptMonths(const TNeedTimeline& aTimeline, const TKeptNeedMonths& aKept, TRetireIncomeNeedList& aMonths) {
   const int personCount = aTimeline.HasSpouse ? 2 : 1;
   const int dateCount = static_cast<int>(aKept.Months.size());
   aMonths.ClearAnnualIndexes();
-  TYearRuns runs;
   const TNeedMonthStates* const kept = aKept.Months.data();
   // The records of the last build are mostly there to be made new in one
-  // walk; else they are added one by one.
-  const bool aside = aMonths.AddMonthRecordsAside(
-      [kept](int aIndex) { return std::pair(kept[aIndex].RetireStatus, kept[aIndex].IncomeStatus); },
-      [&](int aIndex, TRetireIncomeNeed& aMonth) {
-        runs.Note(aMonths, aIndex, aMonth.Year());
-        WriteStates(aMonth, kept[aIndex], personCount);
-      });
-  if (!aside) {
+  // walk, the year index and first retired dates taken as that build
+  // found them; else they are added one by one.
+  auto statesOf = [kept](int aIndex) { return std::pair(kept[aIndex].RetireStatus, kept[aIndex].IncomeStatus); };
+  const bool aside =
+      personCount == 2
+          ? aMonths.AddMonthRecordsAside(
+                statesOf, [kept](int aIndex, TRetireIncomeNeed& aMonth) { WriteKeptStates<2>(aMonth, kept[aIndex]); },
+                aKept.FirstRetired)
+          : aMonths.AddMonthRecordsAside(
+                statesOf, [kept](int aIndex, TRetireIncomeNeed& aMonth) { WriteKeptStates<1>(aMonth, kept[aIndex]); },
+                aKept.FirstRetired);
+  if (aside) {
+    for (const TKeptNeedMonths::TYearRun& run : aKept.YearRuns) aMonths.AddAnnualIndex(run.Year, run.Start, run.End);
+  } else {
+    TYearRuns runs;
     for (int i = 0; i < dateCount; ++i) {
       const TNeedMonthStates& states = kept[i];
       TRetireIncomeNeed& month = *aMonths.AddMonthRecord(i, states.RetireStatus, states.IncomeStatus);
       runs.Note(aMonths, i, month.Year());
       WriteStates(month, states, personCount);
     }
+    runs.Close(aMonths, dateCount - 1);
   }
   if (aTimeline.DesireLifeExpectBalance > 0)
     aMonths.Record(dateCount - 1)->CustomExpenses().Add(CUSTOM_EXPENSE_LIFE_EXPECT_BALANCE_ID, cettNotTaxed,
                                                         Currency(aTimeline.DesireLifeExpectBalance));
-  runs.Close(aMonths, dateCount - 1);
 }
 
 }  // namespace
@@ -147,7 +179,8 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
   // Kept only from a build into an empty list, whose months nothing else shapes.
   kept.Valid = false;
   kept.Months.clear();
-  TYearRuns runs;
+  kept.FirstRetired = {-1, -1};
+  TYearRuns runs(indexAsAdded ? &kept.YearRuns : nullptr);
   for (int i = 0; i < dateCount; ++i) {
     const TDateTime d = dates[i];
     TRetireIncomeNeed& month =
@@ -191,7 +224,12 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
       }
     }
     WriteStates(month, states, personCount);
-    if (indexAsAdded) kept.Months.push_back(states);
+    if (indexAsAdded) {
+      for (int p = 0; p < 2; ++p)
+        if (kept.FirstRetired[p] < 0 && states.RetireStatus.Contains(static_cast<TClientSpouse>(p)))
+          kept.FirstRetired[p] = i;
+      kept.Months.push_back(states);
+    }
     if (i == dateCount - 1 && aTimeline.DesireLifeExpectBalance > 0)
       month.CustomExpenses().Add(CUSTOM_EXPENSE_LIFE_EXPECT_BALANCE_ID, cettNotTaxed,
                                  Currency(aTimeline.DesireLifeExpectBalance));

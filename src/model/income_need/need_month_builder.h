@@ -66,9 +66,19 @@ struct TNeedMonthStates {
 // timeline they came from: every recompute builds the months again, and
 // while the household's dates stay the same only their amounts move.
 struct TKeptNeedMonths {
+  struct TYearRun {
+    int Year = 0;
+    int Start = 0;
+    int End = 0;
+  };
   bool Valid = false;
   TNeedTimeline Timeline;
   std::vector<TNeedMonthStates> Months;
+  // The list's year index and each person's first month retired (-1 for
+  // none) as that build found them: both follow from the months' dates
+  // and states alone.
+  std::vector<TYearRun> YearRuns;
+  TPerPerson<int> FirstRetired{-1, -1};
 };
 
 // Who is left, from aPerson's point of view.

@@ -119,8 +119,9 @@ TEST(NeedMonthKeptTest, EveryTimelineEditIsSeen) {
 }
 
 // The records of a kept build come back made new whatever the run wrote
-// into them, whether they were all set aside, or fewer than the months
-// (the rest are made new) since the kept build.
+// into them, whether they were all set aside (handed back whole), more
+// than the months (taken one by one), or fewer than the months (the rest
+// are made new) since the kept build.
 TEST(NeedMonthKeptTest, KeptRecordsComeBackNewWhateverTheRunWroteIntoThem) {
   struct TCase {
     const char* Name;
@@ -129,6 +130,11 @@ TEST(NeedMonthKeptTest, KeptRecordsComeBackNewWhateverTheRunWroteIntoThem) {
   const std::vector<TCase> cases = {
       {"all set aside", [](TRetireIncomeNeeds&) {}},
       {"none set aside", [](TRetireIncomeNeeds& aMonths) { aMonths.ReleaseSpare(); }},
+      {"more set aside than the months",
+       [](TRetireIncomeNeeds& aMonths) {
+         aMonths.AppendNewRecords(static_cast<int>(aMonths.KeptNeedMonths().Months.size()) + 5);
+         aMonths.Clear();
+       }},
   };
   for (const TCase& c : cases) {
     TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
