@@ -625,10 +625,26 @@ void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, T
     // carry past the year's end finds each entry as it goes.
     const int first = aIndex + 1 - FCarryFirst;
     const int inYear = first >= 0 ? std::clamp(FCarryMonths - first, 0, count) : 0;
-    for (int k = 0; k < inYear; ++k) {
-      TRetireAccountIncome*& entry = note.Entries[static_cast<size_t>(first + k)];
-      if (!entry) entry = &EntryForCarry(*aMonths[aIndex + 1 + k], aAct);
-      entry->SetBalance(updated[k].Balance);
+    const int end = first + inYear;
+    if (inYear > 0 && (first < note.MadeFrom || end > note.MadeTo)) {
+      for (int k = 0; k < inYear; ++k) {
+        TRetireAccountIncome*& entry = note.Entries[static_cast<size_t>(first + k)];
+        if (!entry) entry = &EntryForCarry(*aMonths[aIndex + 1 + k], aAct);
+      }
+      // The months noted stay one run of months: joined when the two meet,
+      // else the new one alone (the others keep their entries, looked at
+      // again when carried into).
+      if (note.MadeFrom < note.MadeTo && first <= note.MadeTo && note.MadeFrom <= end) {
+        note.MadeFrom = std::min(note.MadeFrom, first);
+        note.MadeTo = std::max(note.MadeTo, end);
+      } else {
+        note.MadeFrom = first;
+        note.MadeTo = end;
+      }
+    }
+    if (inYear > 0) {
+      TRetireAccountIncome* const* entries = note.Entries.data() + first;
+      for (int k = 0; k < inYear; ++k) entries[k]->SetBalance(updated[k].Balance);
     }
     for (int k = inYear; k < count; ++k) EntryForCarry(*aMonths[aIndex + 1 + k], aAct).SetBalance(updated[k].Balance);
   }

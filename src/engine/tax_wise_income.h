@@ -247,6 +247,10 @@ private:
   struct TCarryNote {
     const TRetireAccount* Act = nullptr;
     std::array<TRetireAccountIncome*, kCarryMonths> Entries{};
+    // Months [MadeFrom, MadeTo) of the year have their entries noted: the
+    // takes of a year mostly carry into months an earlier take reached.
+    int MadeFrom = 0;
+    int MadeTo = 0;
   };
   TCarryNote& CarryNoteOf(const TRetireAccount& aAct);
   std::vector<TCarryNote> FCarryNotes;

@@ -570,6 +570,54 @@ TEST_F(TaxWiseIncomeTest, ASavingsAccountsRowsAreTheOnesItsOwnStepsMake) {
   }
 }
 
+TEST_F(TaxWiseIncomeTest, EveryMonthsEntryOfAnAccountTheFillsDrawHoldsItsRowsBalance) {
+  // The fills take from a month's row and carry the balances into the
+  // year's later rows and month entries; a later month's own take, and
+  // the next bracket's pass from the year's first month on, change them
+  // again. Whatever the order, each month's entry ends with the balance of
+  // the account's row of the month: a tax-free account spent within the
+  // run, and a taxable one that the brackets draw on beside it, both
+  // growing, so that every take moves each later balance.
+  TSavingsAct* free = Calcs->SavingsActs().AddAccount(1);
+  free->SetBalance(Currency(70000));
+  free->SetPayoutROR(5.7);
+  free->SetTaxMethod(rstbNoTaxes);
+  TSavingsAct* taxed = Calcs->SavingsActs().AddAccount(2);
+  taxed->SetBalance(Currency(600000));
+  taxed->SetPayoutROR(4.3);
+  taxed->SetTaxMethod(rstbFullyTaxable);
+  const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_GT(months.Count(), 36);
+  for (const TSavingsAct* act : {free, taxed}) {
+    SCOPED_TRACE(act == free ? "tax-free" : "taxable");
+    const TActRetireMonths& rows = act->MonthlyValues();
+    // Years the fills took from the account in two months or more, where
+    // the first take's carry reaches the second's month.
+    int takenMonths = 0, yearsTakenTwice = 0, year = 0, inYear = 0, booked = 0;
+    for (int m = 0; m < months.Count(); ++m) {
+      const TActRetireMonth* row = rows.ItemByDate(months[m]->Date());
+      ASSERT_NE(row, nullptr) << m;
+      if (months[m]->Year() != year) {
+        year = months[m]->Year();
+        inYear = 0;
+      }
+      if (row->Dist(rartRestrictedNeed) + row->Dist(rartUnrestrictedNeed) > Currency()) {
+        ++takenMonths;
+        if (++inYear == 2) ++yearsTakenTwice;
+      }
+      const TRetireAccountIncome* entry = months[m]->Accounts().ByAccount(act);
+      if (!entry) continue;
+      ++booked;
+      EXPECT_EQ(entry->Balance(), row->Balance()) << months[m]->Date();
+    }
+    EXPECT_GT(takenMonths, 12);
+    EXPECT_GT(yearsTakenTwice, 1);
+    EXPECT_GT(booked, 24);
+  }
+  // The tax-free account is spent within the run.
+  EXPECT_EQ(free->MonthlyValues().Last().Balance(), Currency());
+}
+
 }  // namespace
 }  // namespace kivu::test
 

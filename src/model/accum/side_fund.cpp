@@ -146,7 +146,8 @@ Currency TRetireSideFundAct::ReRequestFunds(TRetireAccountRequestType aRequestTy
                                             Currency aRequested, double, Currency& aBalance,
                                             TRetireUpdatedBalances& aUpdatedBalances) {
   TActRetireMonths& rows = MonthlyValues();
-  const int idx = rows.IndexOfDate(aDate);
+  // The fills ask for the months of a year in turn.
+  const int idx = rows.IndexOfDateNear(aDate);
   if (idx < 0) {
     aBalance = Currency();
     return Currency();
@@ -163,13 +164,16 @@ Currency TRetireSideFundAct::ReRequestFunds(TRetireAccountRequestType aRequestTy
   aBalance = row.Balance();
 
   Currency m = row.Balance();
-  for (int i = idx + 1; i < rows.Count(); ++i) {
+  // Every later row is reported: the room for them taken at once.
+  const int count = rows.Count();
+  TRetireUpdatedBalance* updated = aUpdatedBalances.Extend(count - idx - 1);
+  for (int i = idx + 1; i < count; ++i) {
     TActRetireMonth& next = *rows.Items(i);
     const Currency interest = Cents((static_cast<long double>(next.MonthlyRate()) - 1) * m.ToExtended());
     m = m + interest + next.TotalDeposits() - next.TotalDist();
     next.SetInterest(interest);
     next.SetBalance(m);
-    aUpdatedBalances.Add(next.Date(), m);
+    *updated++ = {next.Date(), m};
   }
   return amount;
 }
@@ -201,8 +205,13 @@ Currency TRetireSideFundAct::WithdrawFromCurrYearDeposits(Currency& aBalance, Cu
     taken += x;
     if (aNeeded - taken < Currency(0.01)) break;
   }
-  TRetireUpdatedBalances ignored;
-  return ReRequestFunds(rartRestrictedNeed, aDate, taken, 0, aBalance, ignored);
+  // The later balances go unread; their storage is kept from call to call
+  // (a call never makes another), so that a take allocates nothing.
+  thread_local TRetireUpdatedBalances tIgnored;
+  tIgnored.Clear();
+  const Currency paid = ReRequestFunds(rartRestrictedNeed, aDate, taken, 0, aBalance, tIgnored);
+  tIgnored.Clear();
+  return paid;
 }
 
 void TRetireSideFundAct::RemoveCurrYearDeposits(TSideFundActAdjBalances& aAdjBalances) {

@@ -51,6 +51,30 @@ std::int64_t WholeDays(TDateTime aDate) {
   return static_cast<std::int64_t>(aDate);
 }
 
+// Whether rows.GetMaximumWithdrawal(aIndex) is aAmount or more, known
+// without its walk, which discounts the last balance b back row by row
+// (times each row's 1 / rate, rounded to the cent). With every rate 1 or
+// more each step keeps at least its exact share less half a cent, so the
+// walk gives at least b / (the rates' product) less half a cent a row;
+// the product worked out in doubles is a hair off, which the relative
+// margin covers many times over for any balance a Currency holds. Any
+// rate below 1 (or not a number), or a margin too small, leaves it to the
+// walk.
+bool MaximumWithdrawalCovers(const TActRetireMonths& aRows, int aIndex, Currency aAmount) {
+  const int last = aRows.Count() - 1;
+  const int steps = last - aIndex;
+  if (aIndex < 0 || steps <= 0 || steps > 100000) return false;
+  const double balance = aRows.Last().Balance().ToDouble();
+  if (!(balance > 0)) return false;
+  double growth = 1;
+  for (int i = aIndex + 1; i <= last; ++i) {
+    const double rate = aRows.Items(i)->MonthlyRate();
+    if (!(rate >= 1)) return false;
+    growth *= rate;
+  }
+  return balance / growth * (1 - 1e-9) - 0.006 * steps - 0.01 >= aAmount.ToDouble();
+}
+
 // The first year an inherited account must be empty by its end: the year of
 // the tenth anniversary of the death.
 int TenYearRuleFinalYear(int aYearInherited) { return aYearInherited + 10; }
@@ -424,7 +448,18 @@ Currency TCashValueAccount::ReRequestFunds(TRetireAccountRequestType aRequestTyp
   }
   // Whole cents, as the balances and most requests are, round to themselves.
   if (wanted != Currency() && wanted.Raw() % 100 != 0) wanted = MoneyRoundCurrency(wanted);
-  if (wanted > Currency()) wanted = std::min(wanted, rows.GetMaximumWithdrawal(g));
+  // What the later rows let the row give. The last row (the tax-neutral
+  // passes' month) gives its balance, which GetMaximumWithdrawal hands back
+  // through a double unchanged for any balance below 2^50 ten-thousandths;
+  // an earlier row (the tax-wise fills') mostly far more than is wanted.
+  if (wanted > Currency()) {
+    constexpr std::int64_t kExactRaw = std::int64_t{1} << 50;
+    const Currency lastBalance = rows.Last().Balance();
+    if (g == rows.Count() - 1 && lastBalance.Raw() < kExactRaw && lastBalance.Raw() > -kExactRaw)
+      wanted = std::min(wanted, lastBalance);
+    else if (!MaximumWithdrawalCovers(rows, g, wanted))
+      wanted = std::min(wanted, rows.GetMaximumWithdrawal(g));
+  }
   Currency taken;
   if (wanted > Currency()) {
     taken = TakeRequestFromRow(rows, g, aRequestType, wanted, FRMDAmount, aUpdatedBalances);

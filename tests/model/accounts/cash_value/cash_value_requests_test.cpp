@@ -2,6 +2,9 @@
 // of an inherited account and the cost basis.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "model/accounts/act_transfers.h"
 #include "model/accounts/cash_value/cash_act_fixture.h"
 #include "model/accounts/retire_account_may_pay.h"
@@ -50,6 +53,67 @@ TEST_F(CashRequestTest, InterestLeavesThePrincipalAsNeededPaysTheNeed) {
   EXPECT_EQ(asNeeded->ReRequestFunds(rartUnrestrictedNeed, D(2035, 10, 31), Currency(500000), 1, Balance, Updated),
             Currency(93849.20));
   EXPECT_EQ(Balance, Currency());
+}
+
+// A request takes no more than the later rows let its row give, the last
+// balance discounted back row by row (GetMaximumWithdrawal, asked here
+// before the request): whether the later rows leave room to spare, the
+// row's own balance or the cap binds, the rates grow or shrink the
+// balances, the row is the last or the balance is too large for a
+// double to carry to the ten-thousandth.
+TEST_F(CashRequestTest, ARequestTakesNoMoreThanTheLaterRowsLetItsRowGive) {
+  const TRateForPeriodFunc falling = [](TDateTime, TDateTime, TDateTime) { return 0.995; };
+  const TRateForPeriodFunc flat = [](TDateTime, TDateTime, TDateTime) { return 1.0; };
+  struct TCase {
+    const char* Name;
+    TRateForPeriodFunc Rate;
+    Currency Opening;
+    // Taken from the last row first, so that the later rows hold less.
+    Currency Drained;
+    bool AtLastRow;
+    Currency Asked;
+  };
+  const TCase cases[] = {
+      {"growing, room to spare", TwoThenOnePercent(), Currency(100000), Currency(), false, Currency(10000)},
+      {"growing, the row's balance binds", TwoThenOnePercent(), Currency(100000), Currency(), false, Currency(500000)},
+      {"growing, the cap binds", TwoThenOnePercent(), Currency(100000), Currency(99000), false, Currency(10000)},
+      {"growing, the cap a cent short", TwoThenOnePercent(), Currency(100000), Currency(95000), false, Currency()},
+      {"flat, the cap binds", flat, Currency(100000), Currency(99000), false, Currency(10000)},
+      {"falling, room to spare", falling, Currency(100000), Currency(), false, Currency(10000)},
+      {"falling, the cap binds", falling, Currency(100000), Currency(98000), false, Currency(10000)},
+      {"the last row", TwoThenOnePercent(), Currency(100000), Currency(), true, Currency(10000)},
+      {"the last row, a huge balance", flat, Currency(200000000000.0), Currency(), true, Currency(150000000000.0)},
+      {"a huge balance, the cap binds", flat, Currency(200000000000.0), Currency(199999990000.0), false,
+       Currency(150000000000.0)},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto act = NewAct(rpmAsNeeded, 0, c.Opening);
+    act->SetDistRateFunc(c.Rate);
+    TMonthHarness harness(H.Mgr);
+    harness.Add(*act);
+    harness.Run(D(2035, 7, 1), D(2035, 12, 1));
+    TActRetireMonths& rows = act->MonthlyValues();
+    ASSERT_GE(rows.Count(), 5);
+    if (c.Drained > Currency()) {
+      act->ReRequestFunds(rartUnrestrictedNeed, rows.Last().Date(), c.Drained, 1, Balance, Updated);
+      Updated.Clear();
+    }
+    const int g = c.AtLastRow ? rows.Count() - 1 : 1;
+    const TDateTime date = rows.Items(g)->Date();
+    // The cap a cent short: asked for exactly what the later rows let the
+    // row give, and a cent more.
+    for (const Currency asked : c.Asked > Currency()
+                                    ? std::vector<Currency>{c.Asked}
+                                    : std::vector<Currency>{rows.GetMaximumWithdrawal(g),
+                                                            rows.GetMaximumWithdrawal(g) + Currency(0.01)}) {
+      const Currency wanted = std::min(asked, rows.Items(g)->Balance());
+      const Currency expected = std::min(wanted, rows.GetMaximumWithdrawal(g));
+      EXPECT_EQ(act->ReRequestFunds(rartRestrictedNeed, date, asked, 1, Balance, Updated), expected) << asked.ToDouble();
+      Updated.Clear();
+      if (c.Asked == Currency()) break;
+    }
+  }
 }
 
 // The tax-wise passes skip asking an account that says no request can pay,
