@@ -460,6 +460,10 @@ private:
                              double aMonthlyRate);
   // Days and position of the row just placed at Count(), which it joins.
   int Joined(TActRetireMonth& aRow);
+  // FRowsHeld after FRows grew or shrank.
+  void NoteRowsHeld() { FRowsHeld = static_cast<int>(FRows.size()); }
+  // Whether row FCount is a spare row to make new.
+  bool HasSpareRow() const { return FCount < FRowsHeld; }
   // Joined for a spare row of the list (its owner already) that follows
   // aLast, the last row: the first date stays.
   inline int JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast);
@@ -482,6 +486,10 @@ private:
   // appends its months without allocating or moving ownership.
   std::vector<std::unique_ptr<TActRetireMonth>> FRows;
   int FCount = 0;
+  // FRows.size(), kept as it changes (NoteRowsHeld): every append asks
+  // whether a spare row is there, and a count read beside FCount is one
+  // compare where the vector's size is two loads and a division.
+  int FRowsHeld = 0;
   // Row 0's date, set as it joins and when Assign rewrites it.
   TDateTime FFirstRowDate = 0;
   // A row of a derived class was added: Clear frees such rows rather than
