@@ -53,6 +53,7 @@ TActRetireMonth::TActRetireMonth(TActRetireMonths* aOwner, TDateTime aDate, doub
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
   static_assert(offsetof(TActRetireMonth, FDeposit) + sizeof(FDeposit) <= 64 &&
                     offsetof(TActRetireMonth, FDate) == 64 && offsetof(TActRetireMonth, FRareSet) < 128 &&
+                    offsetof(TActRetireMonth, FPosition) + sizeof(FPosition) <= 128 &&
                     offsetof(TActRetireMonth, FDist) == 128 && offsetof(TActRetireMonth, FIncomeBase) >= 128 &&
                     offsetof(TActRetireMonth, FFee) >= 128,
                 "a new row's fields fit the second cache line");
