@@ -221,6 +221,7 @@ private:
   double FAge = 0;
   int FYear = 0;
   int FMonth = 0;
+  int FDays = 0;
   // A bit per request type whose slot of FDist holds its distribution; the
   // others are none. Most rows have none, and a new row then writes no
   // line of them.
@@ -228,10 +229,10 @@ private:
   bool FLeapYear = false;
   // The kFeeSet... bits; unset, their values are none (the share -1).
   std::uint8_t FRareSet = 0;
-  // Apart from the year and month, which a new row copies from its month
-  // as they lie there: four ints side by side were packed into one store
-  // at the cost of the shuffles that made it.
-  int FDays = 0;
+  // Apart from the days, the bytes between them: a new row copies its year
+  // and month from its month record as they lie there and stores the days
+  // and the position alone, where ints written side by side were gathered
+  // into one wide store by shuffles that cost more than the stores.
   int FPosition = -1;
   // A line of their own, read only for the types of FDistSet.
   alignas(64) std::array<Currency, kRequestTypeCount> FDist{};
