@@ -187,11 +187,12 @@ TRetireAccountIncomes::TRetireAccountIncomes(TRetireActMgr* /*aActMgr*/)
 TRetireAccountIncome* TRetireAccountIncomes::PlaceEntry(TRetireAccount* aAccount, Currency aBalance,
                                                         Currency aAltBalance) {
   TRetireAccountIncome* entry;
-  if (FCount < static_cast<int>(FItems.size())) {
+  if (FCount < FHeld) {
     entry = FItems[static_cast<size_t>(FCount)].get();
     entry->Reset(aAccount, aBalance, aAltBalance);
   } else {
     FItems.push_back(std::make_unique<TRetireAccountIncome>(aAccount, aBalance, aAltBalance));
+    FHeld = static_cast<int>(FItems.size());
     entry = FItems.back().get();
     entry->FOwner = this;
   }
@@ -255,7 +256,7 @@ void TRetireAccountIncomes::AddRates(std::span<const TTaxBracketTier> aTiers) {
     Currency aAltBalance, bool& aFresh) {
   EnsureSlots();
   const int slot = aAccount ? FSlots.FindOrNote(aAccount, FCount, AccountAt()) : IndexOfAct(nullptr);
-  if (slot < 0 && FCount < static_cast<int>(FItems.size())) {
+  if (slot < 0 && FCount < FHeld) {
     // The account's first booking of the period, into a kept entry.
     TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
     ++FCount;
@@ -525,7 +526,7 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
     if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) CopyTiers(aEntry, aSrc);
   };
   const int count = aAccounts.FCount;
-  const int reused = std::min(count, static_cast<int>(FItems.size()));
+  const int reused = std::min(count, FHeld);
   const std::unique_ptr<TRetireAccountIncome>* from = aAccounts.FItems.data();
   const std::unique_ptr<TRetireAccountIncome>* into = FItems.data();
   for (int i = 0; i < reused; ++i) copy(*into[i], *from[i]);

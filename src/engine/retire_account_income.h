@@ -449,6 +449,10 @@ private:
   // look for again. Forgotten when the lists are emptied or handed out for
   // writing.
   bool FRatesNoted = false;
+  // FItems.size(), kept where it grows (PlaceEntry): every booking asks
+  // whether a kept entry is there to make new, and a count is one compare
+  // where the vector's size is two loads and a division.
+  int FHeld = 0;
   std::unique_ptr<TRetireActTransfers> FTransfers;
   std::array<TTypeTotals, kRequestTypeCount> FTotals{};
   TDoubleList FTaxRates;
@@ -472,7 +476,7 @@ template <class Amounts, class Fresh, class Found>
   }
   // The account's slot is noted already: its entry is the next one. Amounts
   // by value are copied for it, so that only this path keeps them in memory.
-  if (FCount >= static_cast<int>(FItems.size())) {
+  if (FCount >= FHeld) {
     if constexpr (std::is_reference_v<Amounts>)
       return aFound(NewEntryWithFlow(aAccount, aType, aAmounts, aBalance, aAltBalance));
     else

@@ -147,6 +147,39 @@ TEST_F(AccountIncomesTest, EntriesAreFoundByAccountAfterEveryEmptyingAndGrowth) 
   }
 }
 
+// The inline bookings make the kept entries new while there are any and
+// new ones past them: rounds of more and fewer accounts, each emptied first,
+// show each account's own entry in booking order, on the entries kept
+// from the rounds before wherever there are as many.
+TEST_F(AccountIncomesTest, BookingsTakeTheKeptEntriesFirstWhateverTheRoundsBefore) {
+  std::vector<TRecordingAct*> acts;
+  for (int i = 0; i < 24; ++i) acts.push_back(&AddIncome(Currency(), "K" + std::to_string(i)));
+  TRetireAccountIncomes list;
+  std::vector<const TRetireAccountIncome*> kept;
+  for (const int count : {3, 12, 5, 20, 1, 24, 24}) {
+    SCOPED_TRACE(count);
+    list.Clear();
+    for (int i = 0; i < count; ++i) {
+      TRecordingAct* act = acts[static_cast<size_t>((i * 5 + count) % 24)];
+      if (i % 2 == 0)
+        list.AddBalances(act, rartRequired, Currency(i + 1), Currency());
+      else
+        list.AddUntaxed(act, rartRequired, Currency(i), Currency(i), Currency(i + 1), Currency());
+    }
+    ASSERT_EQ(list.Count(), count);
+    for (int i = 0; i < count; ++i) {
+      const TRetireAccountIncome* entry = list[i];
+      EXPECT_EQ(entry->Account(), acts[static_cast<size_t>((i * 5 + count) % 24)]) << i;
+      EXPECT_EQ(entry->Balance(), Currency(i + 1)) << i;
+      EXPECT_EQ(entry->CashFlowCount(), 1) << i;
+      if (static_cast<size_t>(i) < kept.size())
+        EXPECT_EQ(entry, kept[static_cast<size_t>(i)]) << i;
+      else
+        kept.push_back(entry);
+    }
+  }
+}
+
 TEST_F(AccountIncomesTest, PaymentsAndBalancesBookAsAddBooksTheSameAmounts) {
   // Payments without tiers, with one line, with two, and of nothing, into
   // new entries and into entries already holding others; booked again

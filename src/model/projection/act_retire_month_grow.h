@@ -42,7 +42,7 @@ inline int TActRetireMonths::JoinedAfter(TActRetireMonth& aRow, const TActRetire
 inline bool TActRetireMonths::GrowInPlace(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge,
                                           double aFactor) {
   const auto slot = static_cast<size_t>(FCount);
-  if (slot == 0 || slot >= FRows.size() || !(aDate >= -693593.0 && aDate < 2958466.0)) return false;
+  if (slot == 0 || !HasSpareRow() || !(aDate >= -693593.0 && aDate < 2958466.0)) return false;
   if (!aMonth.Holds(static_cast<int>(aDate))) return false;
   const TActRetireMonth& lastRow = *FRows[slot - 1];
   const Currency last = lastRow.FBalance;
@@ -61,7 +61,7 @@ inline bool TActRetireMonths::GrowInPlace(TDateTime aDate, const TCalendarMonthS
 inline TActRetireMonth* TActRetireMonths::GrowInPlaceInMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth,
                                                               double aAge, double aFactor) {
   const auto slot = static_cast<size_t>(FCount);
-  if (slot == 0 || slot >= FRows.size()) return nullptr;
+  if (slot == 0 || !HasSpareRow()) return nullptr;
   const TActRetireMonth& lastRow = *FRows[slot - 1];
   const Currency last = lastRow.FBalance;
   std::int64_t cents = 0;
@@ -80,7 +80,7 @@ inline int TActRetireMonths::AppendMonthInCents(TDateTime aDate, const TCalendar
   const std::int64_t raw = aInterest.Raw();
   const bool asTheyAre = raw == 0 || (raw % 100 == 0 && raw < kExactRaw && raw > -kExactRaw);
   const auto slot = static_cast<size_t>(FCount);
-  if (asTheyAre && slot != 0 && slot < FRows.size() && aDate >= -693593.0 && aDate < 2958466.0 &&
+  if (asTheyAre && slot != 0 && HasSpareRow() && aDate >= -693593.0 && aDate < 2958466.0 &&
       aMonth.Holds(static_cast<int>(aDate))) {
     TActRetireMonth& row = *FRows[slot];
     row.Reset(aDate, aMonth, aAge, aBalance, aInterest, aMonthlyRate);

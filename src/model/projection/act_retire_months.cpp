@@ -53,6 +53,7 @@ TActRetireMonth::TActRetireMonth(TActRetireMonths* aOwner, TDateTime aDate, doub
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
   static_assert(offsetof(TActRetireMonth, FDeposit) + sizeof(FDeposit) <= 64 &&
                     offsetof(TActRetireMonth, FDate) == 64 && offsetof(TActRetireMonth, FRareSet) < 128 &&
+                    offsetof(TActRetireMonth, FPosition) + sizeof(FPosition) <= 128 &&
                     offsetof(TActRetireMonth, FDist) == 128 && offsetof(TActRetireMonth, FIncomeBase) >= 128 &&
                     offsetof(TActRetireMonth, FFee) >= 128,
                 "a new row's fields fit the second cache line");
@@ -161,6 +162,7 @@ void TActRetireMonths::Clear() {
                                  return typeid(*aRow) != typeid(TActRetireMonth);
                                }),
                 live);
+    NoteRowsHeld();
     FHasDerivedRows = false;
   }
   FCount = 0;
@@ -194,6 +196,7 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
   } else {
     FRows.push_back(std::move(aItem));
   }
+  NoteRowsHeld();
   return Joined(row);
 }
 
@@ -240,7 +243,7 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
 [[gnu::always_inline]] inline int TActRetireMonths::AddMonthRow(TDateTime aDate, double aAge, Currency aBalance,
                                                                 Currency aInterest, double aMonthlyRate) {
   const auto slot = static_cast<size_t>(FCount);
-  if (slot < FRows.size() && aDate >= -693593.0 && aDate < 2958466.0) {
+  if (HasSpareRow() && aDate >= -693593.0 && aDate < 2958466.0) {
     const int day = static_cast<int>(aDate);  // as Trunc
     TActRetireMonth::TCalendarMonth& last = FLastRowMonth;
     bool known = day >= last.FirstDay && day < last.EndDay;
@@ -271,12 +274,13 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
                           Currency aInterest2, double aRate2) __attribute__((noinline)) {
     const TActRetireMonth::TCalendarMonth& month = aSelf.CalendarMonthOfNewRow(aDate2);
     const auto slot2 = static_cast<size_t>(aSelf.FCount);
-    if (slot2 < aSelf.FRows.size()) {
+    if (aSelf.HasSpareRow()) {
       TActRetireMonth& row = *aSelf.FRows[slot2];
       row.Reset(aDate2, month, aAge2, aBalance2, aInterest2, aRate2);
       return aSelf.JoinedSpare(row);
     }
     aSelf.FRows.push_back(std::make_unique<TActRetireMonth>(&aSelf, aDate2, aAge2, aBalance2, aInterest2, aRate2));
+    aSelf.NoteRowsHeld();
     return aSelf.Joined(*aSelf.FRows.back());
   };
   return general(*this, aDate, aAge, aBalance, aInterest, aMonthlyRate);
@@ -289,7 +293,7 @@ int TActRetireMonths::Add(std::unique_ptr<TActRetireMonth> aItem) {
                                                                   double aAge, Currency aBalance, Currency aInterest,
                                                                   double aMonthlyRate) {
   const auto slot = static_cast<size_t>(FCount);
-  if (slot < FRows.size() && aDate >= -693593.0 && aDate < 2958466.0 && aMonth.Holds(static_cast<int>(aDate))) {
+  if (HasSpareRow() && aDate >= -693593.0 && aDate < 2958466.0 && aMonth.Holds(static_cast<int>(aDate))) {
     TActRetireMonth& row = *FRows[slot];
     row.Reset(aDate, aMonth, aAge, aBalance, aInterest, aMonthlyRate);
     return JoinedSpare(row);
@@ -356,13 +360,14 @@ int TActRetireMonths::AddGrownMonth(TDateTime aDate, double aAge, double aFactor
 TActRetireMonth& TActRetireMonths::AppendRow(TDateTime aDate, double aAge, Currency aBalance, Currency aInterest,
                                              double aMonthlyRate) {
   const auto slot = static_cast<size_t>(FCount);
-  if (slot < FRows.size()) {
+  if (HasSpareRow()) {
     TActRetireMonth& row = *FRows[slot];
     row.Reset(aDate, aAge, aBalance, aInterest, aMonthlyRate);
     JoinedSpare(row);
     return row;
   }
   FRows.push_back(std::make_unique<TActRetireMonth>(this, aDate, aAge, aBalance, aInterest, aMonthlyRate));
+  NoteRowsHeld();
   TActRetireMonth& row = *FRows.back();
   Joined(row);
   return row;

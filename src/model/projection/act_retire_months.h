@@ -222,7 +222,6 @@ private:
   int FYear = 0;
   int FMonth = 0;
   int FDays = 0;
-  int FPosition = -1;
   // A bit per request type whose slot of FDist holds its distribution; the
   // others are none. Most rows have none, and a new row then writes no
   // line of them.
@@ -230,6 +229,11 @@ private:
   bool FLeapYear = false;
   // The kFeeSet... bits; unset, their values are none (the share -1).
   std::uint8_t FRareSet = 0;
+  // Apart from the days, the bytes between them: a new row copies its year
+  // and month from its month record as they lie there and stores the days
+  // and the position alone, where ints written side by side were gathered
+  // into one wide store by shuffles that cost more than the stores.
+  int FPosition = -1;
   // A line of their own, read only for the types of FDistSet.
   alignas(64) std::array<Currency, kRequestTypeCount> FDist{};
   // Read only for the bits of FRareSet.
@@ -460,6 +464,10 @@ private:
                              double aMonthlyRate);
   // Days and position of the row just placed at Count(), which it joins.
   int Joined(TActRetireMonth& aRow);
+  // FRowsHeld after FRows grew or shrank.
+  void NoteRowsHeld() { FRowsHeld = static_cast<int>(FRows.size()); }
+  // Whether row FCount is a spare row to make new.
+  bool HasSpareRow() const { return FCount < FRowsHeld; }
   // Joined for a spare row of the list (its owner already) that follows
   // aLast, the last row: the first date stays.
   inline int JoinedAfter(TActRetireMonth& aRow, const TActRetireMonth& aLast);
@@ -482,6 +490,10 @@ private:
   // appends its months without allocating or moving ownership.
   std::vector<std::unique_ptr<TActRetireMonth>> FRows;
   int FCount = 0;
+  // FRows.size(), kept as it changes (NoteRowsHeld): every append asks
+  // whether a spare row is there, and a count read beside FCount is one
+  // compare where the vector's size is two loads and a division.
+  int FRowsHeld = 0;
   // Row 0's date, set as it joins and when Assign rewrites it.
   TDateTime FFirstRowDate = 0;
   // A row of a derived class was added: Clear frees such rows rather than

@@ -655,6 +655,50 @@ TEST_F(MonthsFixture, TheFirstRowsDateFollowsEveryChangeOfIt) {
   EXPECT_EQ(other.BalanceForDate(D(2029, 12, 31)), Currency(300));
 }
 
+// A row of a derived class is freed by Clear, not kept as a spare: the
+// spare rows are then one fewer, and the appends after them, inline or
+// not, must make new rows where the freed one was counted.
+TEST_F(MonthsFixture, ARowOfADerivedClassLeavesTheSpareRowsWithClear) {
+  struct TNotedMonth : TActRetireMonth {
+    using TActRetireMonth::TActRetireMonth;
+    Currency TotalDist() const override { return Currency(1); }
+  };
+  const auto spanOf = [](int y, int m) {
+    const int first = static_cast<int>(Trunc(EncodeDate(y, m, 1)));
+    return TCalendarMonthSpan{y, m, IsLeapYear(y), first, first + DaysInAMonth(y, m)};
+  };
+  Fill(2);
+  Months.Clear();
+  // Over the first spare row, which moves behind the other: three rows held.
+  Months.Add(std::make_unique<TNotedMonth>(nullptr, D(2030, 2, 28), 64, 500, 0, 1));
+  Fill(3);  // two spare rows made new, one row made
+  ASSERT_EQ(Months.Count(), 4);
+  Months.Clear();  // the derived row freed: three held
+  Fill(3);
+  // No spare row is left: the inline steps decline, the general ones make it.
+  EXPECT_FALSE(Months.GrowInPlace(D(2030, 6, 30), spanOf(2030, 6), 65.3, 1.01));
+  EXPECT_EQ(Months.GrowInPlaceInMonth(D(2030, 6, 30), spanOf(2030, 6), 65.3, 1.01), nullptr);
+  Months.AddGrownMonth(D(2030, 6, 30), spanOf(2030, 6), 65.3, 1.01);
+  Months.AppendMonthInCents(D(2030, 7, 31), spanOf(2030, 7), 65.4, Currency(7), Currency(), 1);
+  ASSERT_EQ(Months.Count(), 5);
+  for (int i = 0; i < Months.Count(); ++i) {
+    EXPECT_EQ(typeid(*Months.Items(i)), typeid(TActRetireMonth)) << i;
+    EXPECT_EQ(Months.Items(i)->Position(), i);
+    EXPECT_EQ(Months.Items(i)->Owner(), &Months);
+  }
+  EXPECT_EQ(Months.Items(3)->Balance(), Currency(1010));
+  EXPECT_EQ(Months.Items(4)->Balance(), Currency(7));
+  EXPECT_EQ(Months.Items(4)->Days(), 31);
+  // Cleared again, all five are spare and made new in place.
+  Months.Clear();
+  Fill(1);
+  EXPECT_TRUE(Months.GrowInPlace(D(2030, 4, 30), spanOf(2030, 4), 65.1, 1.01));
+  for (int m = 5; m <= 7; ++m)
+    EXPECT_NE(Months.GrowInPlaceInMonth(D(2030, m, DaysInAMonth(2030, m)), spanOf(2030, m), 65, 1.0), nullptr) << m;
+  EXPECT_EQ(Months.GrowInPlaceInMonth(D(2030, 8, 31), spanOf(2030, 8), 65, 1.0), nullptr);
+  EXPECT_EQ(Months.Count(), 5);
+}
+
 TEST_F(MonthsFixture, DepositsAndClearing) {
   Fill(3, 1.0);
   Months.DepositFundsByDate(D(2030, 4, 30), false, radtExcessFunds, 50);
