@@ -122,6 +122,7 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
     FChains = aActTaxes.FChains;
     FSlotChains = aActTaxes.FSlotChains;
     FSlotsShared = aActTaxes.FSlotsShared;
+    FSlotRound = aActTaxes.FSlotRound;
     return;
   }
   // Lists of a run's periods mostly hold the same items in the same order:
