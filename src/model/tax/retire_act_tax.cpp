@@ -158,6 +158,13 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
   }
 }
 
+int TRetireActTaxes::WalkChainsFor(const TRetireAccount* aAct) const {
+  const int chains = static_cast<int>(FChains.size());
+  for (int c = 0; c < chains; ++c)
+    if (FChains[static_cast<size_t>(c)].Act == aAct) return c;
+  return -1;
+}
+
 int TRetireActTaxes::MergeOrAppend(const TRetireActTaxPaid& aItem) {
   const double bracket = aItem.TaxBracket();
   const int chain = ChainOf(aItem.Act());

@@ -203,6 +203,9 @@ private:
   };
   // The chain of the account, or -1.
   int ChainOf(const TRetireAccount* aAct) const;
+  // ChainOf where the slots do not tell: every chain looked at in turn.
+  // Out of line, as a run's accounts mostly have a slot each.
+  [[gnu::noinline]] int WalkChainsFor(const TRetireAccount* aAct) const;
   static std::size_t SlotOf(const TRetireAccount* aAct);
   void NoteChain(const TRetireAccount* aAct, int aChain);
   // The account's item Add would merge into, or -1 (aChain from ChainOf).
@@ -257,10 +260,7 @@ inline int TRetireActTaxes::ChainOf(const TRetireAccount* aAct) const {
   const int slot = FSlotChains[SlotOf(aAct)] - 1;
   if (slot >= 0 && FChains[static_cast<size_t>(slot)].Act == aAct) return slot;
   if (!FSlotsShared && FSlotRound == TRetireAccount::NumberingRound()) return -1;
-  const int chains = static_cast<int>(FChains.size());
-  for (int c = 0; c < chains; ++c)
-    if (FChains[static_cast<size_t>(c)].Act == aAct) return c;
-  return -1;
+  return WalkChainsFor(aAct);
 }
 
 inline void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
