@@ -91,7 +91,7 @@ constexpr int kMaxRequestRounds = 64;
 // asked it only for a transfer or a take of nothing, and their own code
 // keeps more in registers without it.
 [[gnu::noinline, gnu::cold]] void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed,
-                                               TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
+                                              TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
   if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
   BookBalances(aRequestType, aPeriod, aAccount);
 }

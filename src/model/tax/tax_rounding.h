@@ -24,15 +24,6 @@ inline std::int64_t NearestInteger(double aValue) {
 #endif
 }
 
-// As Currency(MoneyRound(aValue)). Below ten billion dollars the cents
-// MoneyRound rounds to come back exactly from its double (the error of the
-// round trip stays far below half a ten-thousandth), so they are placed
-// directly. The exact cents are aValue × 100 rounded to a whole number, ties
-// to even. The product in doubles is rounded, but unless it lies exactly
-// halfway between two whole numbers it rounds to the same one as the exact
-// product: a halfway value between the two would be a nearer double. Only
-// then is the product worked out exactly (in long double, where it is), as
-// the costly x87 steps are best kept off the common path.
 // RoundToCents of a product halfway between two cents or past the bound:
 // out of line, so that the many places that round inline carry only the
 // common path (and keep their registers for their own work).
@@ -44,6 +35,15 @@ inline std::int64_t NearestInteger(double aValue) {
   return Currency(MoneyRound(aValue));
 }
 
+// As Currency(MoneyRound(aValue)). Below ten billion dollars the cents
+// MoneyRound rounds to come back exactly from its double (the error of the
+// round trip stays far below half a ten-thousandth), so they are placed
+// directly. The exact cents are aValue × 100 rounded to a whole number, ties
+// to even. The product in doubles is rounded, but unless it lies exactly
+// halfway between two whole numbers it rounds to the same one as the exact
+// product: a halfway value between the two would be a nearer double. Only
+// then is the product worked out exactly (in long double, where it is), as
+// the costly x87 steps are best kept off the common path.
 inline Currency RoundToCents(double aValue) {
   // Within the bound the whole number is inside the limit below, and the
   // conversion's rounding (the default, to nearest with ties to even)
