@@ -87,9 +87,11 @@ constexpr int kMaxRequestRounds = 64;
 }
 
 // The booking of a payment of nothing, which also leaves the need in whole
-// cents (as any booking does).
-[[gnu::always_inline]] inline void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed,
-                                               TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
+// cents (as any booking does). Out of line: the bookings of payments are
+// asked it only for a transfer or a take of nothing, and their own code
+// keeps more in registers without it.
+[[gnu::noinline, gnu::cold]] void BookNothing(TRetireAccountRequestType aRequestType, Currency& aNeed,
+                                              TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount) {
   if (aRequestType != rartTransfer) aNeed = tax_detail::WholeCents(aNeed);
   BookBalances(aRequestType, aPeriod, aAccount);
 }

@@ -80,8 +80,6 @@ int TDoubleList::Add(double aValue) {
   return index;
 }
 
-void TDoubleList::AppendFirst(double aValue) { FItems.AppendNew(aValue); }
-
 int TDoubleList::Add(std::unique_ptr<TDoubleClass> aValue) {
   if (!aValue) aValue = std::make_unique<TDoubleClass>();
   return AddItem(std::move(aValue), nullptr);

@@ -99,7 +99,9 @@ private:
   // The index of aValue when it must not be added again (raising under
   // dupError), else -1.
   int IndexOfDuplicate(double aValue) const;
-  void AppendFirst(double aValue);
+  // Inline: a period's rate lists take their first value once a period
+  // of every recompute, mostly into a box kept from the last one.
+  void AppendFirst(double aValue) { FItems.AppendNew(aValue); }
   int AddItem(std::unique_ptr<TDoubleClass> aItem, TDoubleClass** aAdded);
   void SortUnlessHeld();
 

@@ -122,6 +122,7 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
     FChains = aActTaxes.FChains;
     FSlotChains = aActTaxes.FSlotChains;
     FSlotsShared = aActTaxes.FSlotsShared;
+    FSlotRound = aActTaxes.FSlotRound;
     return;
   }
   // Lists of a run's periods mostly hold the same items in the same order:
@@ -155,6 +156,13 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
     }
     next = i + 1;
   }
+}
+
+int TRetireActTaxes::WalkChainsFor(const TRetireAccount* aAct) const {
+  const int chains = static_cast<int>(FChains.size());
+  for (int c = 0; c < chains; ++c)
+    if (FChains[static_cast<size_t>(c)].Act == aAct) return c;
+  return -1;
 }
 
 int TRetireActTaxes::MergeOrAppend(const TRetireActTaxPaid& aItem) {

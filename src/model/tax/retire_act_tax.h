@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/accounts/retire_account.h"
 #include "model/model_enums.h"
 #include "model/tax/tax_bracket_tiers.h"
 #include "model/tax/tax_rounding.h"
@@ -202,6 +203,9 @@ private:
   };
   // The chain of the account, or -1.
   int ChainOf(const TRetireAccount* aAct) const;
+  // ChainOf where the slots do not tell: every chain looked at in turn.
+  // Out of line, as a run's accounts mostly have a slot each.
+  [[gnu::noinline]] int WalkChainsFor(const TRetireAccount* aAct) const;
   static std::size_t SlotOf(const TRetireAccount* aAct);
   void NoteChain(const TRetireAccount* aAct, int aChain);
   // The account's item Add would merge into, or -1 (aChain from ChainOf).
@@ -216,13 +220,19 @@ private:
 
   std::vector<TEntry> FEntries;
   std::vector<TActChain> FChains;
-  // One more than a chain, by its account's address hashed (0 for none):
-  // the chain found in one look instead of a walk over them all. Until two
-  // accounts share a slot, an empty slot also tells that the account has
-  // no chain.
+  // One more than a chain, by its account's run number, or by its address
+  // hashed for an account numbered past the slots or not at all (0 for
+  // none): the chain found in one look instead of a walk over them all.
+  // Until two accounts share a slot, and while the accounts keep the
+  // numbers the slots were noted by (FSlotRound), an empty slot also tells
+  // that the account has no chain. By number a run's accounts mostly have
+  // a slot each, whatever their heap addresses.
   static constexpr std::size_t kSlotCount = 32;
   std::array<std::int8_t, kSlotCount> FSlotChains{};
   bool FSlotsShared = false;
+  // The accounts' numbering round (TRetireAccount::NumberingRound) when the
+  // first chain was noted; a chain noted in another round is noted shared.
+  std::uint32_t FSlotRound = 0;
   bool FNearBracketsMerged = false;
   // Where the first items of the list last added went, by their place
   // there: the months of a year mostly list the same items in the same
@@ -237,6 +247,10 @@ private:
 };
 
 inline std::size_t TRetireActTaxes::SlotOf(const TRetireAccount* aAct) {
+  if (aAct) {
+    const auto number = static_cast<std::uint32_t>(aAct->ActIndex());
+    if (number < kSlotCount) return number;
+  }
   // Fibonacci hashing of the address; the top bits spread best.
   const std::uint64_t h = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(aAct)) * 0x9E3779B97F4A7C15ull;
   return static_cast<std::size_t>(h >> 59);
@@ -245,16 +259,15 @@ inline std::size_t TRetireActTaxes::SlotOf(const TRetireAccount* aAct) {
 inline int TRetireActTaxes::ChainOf(const TRetireAccount* aAct) const {
   const int slot = FSlotChains[SlotOf(aAct)] - 1;
   if (slot >= 0 && FChains[static_cast<size_t>(slot)].Act == aAct) return slot;
-  if (!FSlotsShared) return -1;
-  const int chains = static_cast<int>(FChains.size());
-  for (int c = 0; c < chains; ++c)
-    if (FChains[static_cast<size_t>(c)].Act == aAct) return c;
-  return -1;
+  if (!FSlotsShared && FSlotRound == TRetireAccount::NumberingRound()) return -1;
+  return WalkChainsFor(aAct);
 }
 
 inline void TRetireActTaxes::NoteChain(const TRetireAccount* aAct, int aChain) {
+  const std::uint32_t round = TRetireAccount::NumberingRound();
+  if (aChain == 0) FSlotRound = round;
   std::int8_t& slot = FSlotChains[SlotOf(aAct)];
-  if (slot == 0 && aChain < INT8_MAX) slot = static_cast<std::int8_t>(aChain + 1);
+  if (slot == 0 && aChain < INT8_MAX && round == FSlotRound) slot = static_cast<std::int8_t>(aChain + 1);
   else FSlotsShared = true;
 }
 

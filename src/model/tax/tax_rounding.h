@@ -24,6 +24,17 @@ inline std::int64_t NearestInteger(double aValue) {
 #endif
 }
 
+// RoundToCents of a product halfway between two cents or past the bound:
+// out of line, so that the many places that round inline carry only the
+// common path (and keep their registers for their own work).
+[[gnu::noinline, gnu::cold]] inline Currency RoundToCentsExactly(double aValue) {
+  constexpr long double kExactLimit = 1e12L;
+  const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
+  if (cents < kExactLimit && cents > -kExactLimit)
+    return Currency::FromRaw(static_cast<std::int64_t>(cents) * (Currency::kScale / 100));
+  return Currency(MoneyRound(aValue));
+}
+
 // As Currency(MoneyRound(aValue)). Below ten billion dollars the cents
 // MoneyRound rounds to come back exactly from its double (the error of the
 // round trip stays far below half a ten-thousandth), so they are placed
@@ -43,11 +54,7 @@ inline Currency RoundToCents(double aValue) {
     if (std::fabs(scaled - static_cast<double>(cents)) != 0.5)
       return Currency::FromRaw(cents * (Currency::kScale / 100));
   }
-  constexpr long double kExactLimit = 1e12L;
-  const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
-  if (cents < kExactLimit && cents > -kExactLimit)
-    return Currency::FromRaw(static_cast<std::int64_t>(cents) * (Currency::kScale / 100));
-  return Currency(MoneyRound(aValue));
+  return RoundToCentsExactly(aValue);
 }
 
 // aAmount × aFactor rounded to the cent.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "model/accounts/account_fixture.h"
 #include "shared/rtl/exceptions.h"
 #include "tax_test_support.h"
 
@@ -12,8 +13,24 @@ namespace {
 
 using tax_test::Money;
 
-// The records only compare account identities; they never look inside one.
-const TRetireAccount* FakeAccount(const int& aTag) { return reinterpret_cast<const TRetireAccount*>(&aTag); }
+// Accounts of no manager. The lists compare them by identity and place
+// their items by the accounts' run numbers, unset (-1) until a test numbers
+// them, then by their addresses.
+class TAccounts {
+public:
+  explicit TAccounts(int aCount) {
+    for (int i = 0; i < aCount; ++i) FActs.push_back(std::make_unique<test::TSavingsAct>(nullptr, nullptr));
+  }
+  const TRetireAccount* operator[](int aIndex) const { return FActs[static_cast<size_t>(aIndex)].get(); }
+  void Number(int aIndex, int aNumber) { FActs[static_cast<size_t>(aIndex)]->SetActIndex(aNumber); }
+  // Numbers every account from aFirst on, as a run does from 0.
+  void NumberFrom(int aFirst) {
+    for (int i = 0; i < static_cast<int>(FActs.size()); ++i) Number(i, aFirst + i);
+  }
+
+private:
+  std::vector<std::unique_ptr<test::TSavingsAct>> FActs;
+};
 
 TEST(RetireActTaxInfos, MergesByRequestTypeAndSumsSelectedTypes) {
   TRetireActTaxInfos infos;
@@ -58,14 +75,15 @@ TEST(RetireActTaxInfo, AverageAndTotals) {
 }
 
 TEST(RetireActTaxes, MergesBySameAccountAndBracket) {
-  const int first = 1;
-  const int second = 2;
+  const TAccounts acts(2);
+  const TRetireAccount* first = acts[0];
+  const TRetireAccount* second = acts[1];
   TRetireActTaxes taxes;
-  taxes.Add(FakeAccount(first), Money(100), Money(100), Money(78), Money(22), Money(0), 22);
-  taxes.Add(FakeAccount(first), Money(100), Money(100), Money(78), Money(22), Money(0), 22.00005);
+  taxes.Add(first, Money(100), Money(100), Money(78), Money(22), Money(0), 22);
+  taxes.Add(first, Money(100), Money(100), Money(78), Money(22), Money(0), 22.00005);
   EXPECT_EQ(taxes.Count(), 1);
-  taxes.Add(FakeAccount(first), Money(100), Money(100), Money(76), Money(24), Money(0), 24);
-  taxes.Add(FakeAccount(second), Money(100), Money(100), Money(76), Money(24), Money(0), 24);
+  taxes.Add(first, Money(100), Money(100), Money(76), Money(24), Money(0), 24);
+  taxes.Add(second, Money(100), Money(100), Money(76), Money(24), Money(0), 24);
   ASSERT_EQ(taxes.Count(), 3);
   EXPECT_EQ(taxes.Items(0)->PreTax(), Money(200));
   EXPECT_EQ(taxes.Items(0)->TotalAfterTaxIncome(), Money(156));
@@ -79,14 +97,14 @@ TEST(RetireActTaxes, MergesBySameAccountAndBracket) {
   EXPECT_EQ(period.TaxesPaid(), Money(184));
 
   TRetireActTaxes copy;
-  copy.Add(FakeAccount(second), Money(1), Money(1), Money(1), Money(1), Money(1), 10);
+  copy.Add(second, Money(1), Money(1), Money(1), Money(1), Money(1), 10);
   copy.Assign(taxes);
   EXPECT_EQ(copy.Count(), 3);
   EXPECT_EQ(copy.TaxesPaid(), Money(92));
 }
 
 TEST(RetireActTaxes, AnAmountGoesToItsAccountsFirstItemWithinTheBracketTolerance) {
-  const int tags[3] = {1, 2, 3};
+  const TAccounts tags(3);
   struct TBooking {
     int Act;
     double Bracket;
@@ -101,12 +119,12 @@ TEST(RetireActTaxes, AnAmountGoesToItsAccountsFirstItemWithinTheBracketTolerance
   };
   const TItem expected[] = {{0, 10, 2}, {1, 10, 2}, {0, 12, 2}, {2, 12, 1}, {0, 12.0002, 1}, {1, 12, 1}};
   TRetireActTaxes taxes;
-  for (const TBooking& b : bookings) taxes.Add(FakeAccount(tags[b.Act]), Money(1), Money(1), Money(1), Money(1), Money(0), b.Bracket);
+  for (const TBooking& b : bookings) taxes.Add(tags[b.Act], Money(1), Money(1), Money(1), Money(1), Money(0), b.Bracket);
   const auto expectItems = [&](const TRetireActTaxes& aList, double aScale) {
     ASSERT_EQ(aList.Count(), 6);
     for (int i = 0; i < 6; ++i) {
       const TItem& item = expected[i];
-      EXPECT_EQ(aList[i]->Act(), FakeAccount(tags[item.Act])) << i;
+      EXPECT_EQ(aList[i]->Act(), tags[item.Act]) << i;
       EXPECT_EQ(aList[i]->TaxBracket(), item.Bracket) << i;
       EXPECT_EQ(aList[i]->TaxesPaid(), Money(item.Taxes * aScale)) << i;
     }
@@ -118,12 +136,12 @@ TEST(RetireActTaxes, AnAmountGoesToItsAccountsFirstItemWithinTheBracketTolerance
   expectItems(copy, 1);
   copy.AddValues(taxes);
   expectItems(copy, 2);
-  for (const TBooking& b : bookings) copy.Add(FakeAccount(tags[b.Act]), Money(1), Money(1), Money(1), Money(1), Money(0), b.Bracket);
+  for (const TBooking& b : bookings) copy.Add(tags[b.Act], Money(1), Money(1), Money(1), Money(1), Money(0), b.Bracket);
   expectItems(copy, 3);
   copy.Clear();
-  copy.Add(FakeAccount(tags[1]), Money(1), Money(1), Money(1), Money(1), Money(0), 12);
+  copy.Add(tags[1], Money(1), Money(1), Money(1), Money(1), Money(0), 12);
   ASSERT_EQ(copy.Count(), 1);
-  EXPECT_EQ(copy[0]->Act(), FakeAccount(tags[1]));
+  EXPECT_EQ(copy[0]->Act(), tags[1]);
   EXPECT_THROW(copy.Items(1), EListError);
   EXPECT_THROW(copy.Items(-1), EListError);
 }
@@ -132,42 +150,91 @@ TEST(RetireActTaxes, AnAmountGoesToItsAccountsFirstItemWithinTheBracketTolerance
 // slots, and more than a slot can number: each booking still finds its own
 // account's item, in a list made by Add, a copy of it and a sum into it.
 TEST(RetireActTaxes, EveryAccountFindsItsOwnItemsHoweverManyShareTheirSlots) {
-  for (const int accounts : {2, 5, 31, 32, 33, 126, 127, 128, 300}) {
-    SCOPED_TRACE(accounts);
-    std::vector<int> tags(static_cast<size_t>(accounts));
-    TRetireActTaxes taxes;
-    // Twice round, then once more in the other order and another bracket.
-    for (int round = 0; round < 2; ++round)
-      for (int i = 0; i < accounts; ++i)
-        taxes.Add(FakeAccount(tags[static_cast<size_t>(i)]), Money(i + 1), Money(i + 1), Money(1), Money(1),
-                  Money(0), 12);
-    for (int i = accounts - 1; i >= 0; --i)
-      taxes.AddPayment(FakeAccount(tags[static_cast<size_t>(i)]), {}, Money(i + 1));
-    const auto expectItems = [&](const TRetireActTaxes& aList, int aScale) {
-      ASSERT_EQ(aList.Count(), 2 * accounts);
+  // Unnumbered (placed by address), numbered from 0 as a run numbers them
+  // (past the slots by address), and numbered from 30 (the two ways mixed).
+  for (const int firstNumber : {-1, 0, 30}) {
+    for (const int accounts : {2, 5, 31, 32, 33, 126, 127, 128, 300}) {
+      SCOPED_TRACE(accounts);
+      SCOPED_TRACE(firstNumber);
+      TAccounts tags(accounts);
+      if (firstNumber >= 0) tags.NumberFrom(firstNumber);
+      TRetireActTaxes taxes;
+      // Twice round, then once more in the other order and another bracket.
+      for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < accounts; ++i)
+          taxes.Add(tags[i], Money(i + 1), Money(i + 1), Money(1), Money(1),
+                    Money(0), 12);
+      for (int i = accounts - 1; i >= 0; --i)
+        taxes.AddPayment(tags[i], {}, Money(i + 1));
+      const auto expectItems = [&](const TRetireActTaxes& aList, int aScale) {
+        ASSERT_EQ(aList.Count(), 2 * accounts);
+        for (int i = 0; i < accounts; ++i) {
+          const TRetireActTaxPaid& taxed = *aList[i];
+          EXPECT_EQ(taxed.Act(), tags[i]) << i;
+          EXPECT_EQ(taxed.PreTax(), Money(2 * (i + 1) * aScale)) << i;
+          const TRetireActTaxPaid& untaxed = *aList[2 * accounts - 1 - i];
+          EXPECT_EQ(untaxed.Act(), tags[i]) << i;
+          EXPECT_EQ(untaxed.TaxBracket(), 0) << i;
+          EXPECT_EQ(untaxed.NonTaxable(), Money((i + 1) * aScale)) << i;
+          EXPECT_EQ(aList.MatchOf(taxed), i) << i;
+        }
+      };
+      expectItems(taxes, 1);
+      TRetireActTaxes copy;
+      copy.Assign(taxes);
+      expectItems(copy, 1);
+      copy.AddValues(taxes);
+      expectItems(copy, 2);
       for (int i = 0; i < accounts; ++i) {
-        const TRetireActTaxPaid& taxed = *aList[i];
-        EXPECT_EQ(taxed.Act(), FakeAccount(tags[static_cast<size_t>(i)])) << i;
-        EXPECT_EQ(taxed.PreTax(), Money(2 * (i + 1) * aScale)) << i;
-        const TRetireActTaxPaid& untaxed = *aList[2 * accounts - 1 - i];
-        EXPECT_EQ(untaxed.Act(), FakeAccount(tags[static_cast<size_t>(i)])) << i;
-        EXPECT_EQ(untaxed.TaxBracket(), 0) << i;
-        EXPECT_EQ(untaxed.NonTaxable(), Money((i + 1) * aScale)) << i;
-        EXPECT_EQ(aList.MatchOf(taxed), i) << i;
+        copy.Add(tags[i], Money(2 * (i + 1)), Money(0), Money(0), Money(0),
+                 Money(0), 12);
+        copy.AddPayment(tags[i], {}, Money(i + 1));
       }
-    };
-    expectItems(taxes, 1);
-    TRetireActTaxes copy;
-    copy.Assign(taxes);
-    expectItems(copy, 1);
-    copy.AddValues(taxes);
-    expectItems(copy, 2);
-    for (int i = 0; i < accounts; ++i) {
-      copy.Add(FakeAccount(tags[static_cast<size_t>(i)]), Money(2 * (i + 1)), Money(0), Money(0), Money(0),
-               Money(0), 12);
-      copy.AddPayment(FakeAccount(tags[static_cast<size_t>(i)]), {}, Money(i + 1));
+      expectItems(copy, 3);
     }
-    expectItems(copy, 3);
+  }
+}
+
+// An account numbered anew while a list holds its items (a household edit
+// renumbers the run's accounts): the slots noted by the old numbers no
+// longer tell where its items are, nor that an account has none, and the
+// list looks for them among its accounts until it is emptied.
+TEST(RetireActTaxes, AnAccountNumberedAnewStillFindsItsItems) {
+  TAccounts acts(3);
+  acts.NumberFrom(0);
+  TRetireActTaxes taxes;
+  taxes.Add(acts[0], Money(1), Money(1), Money(1), Money(1), Money(0), 12);
+  taxes.Add(acts[1], Money(2), Money(2), Money(2), Money(2), Money(0), 12);
+  TRetireActTaxes copy;
+  copy.Assign(taxes);
+  // The first two take each other's numbers, and the third the second's
+  // new one (a list may hold accounts numbered by two runs).
+  acts.Number(0, 1);
+  acts.Number(1, 0);
+  acts.Number(2, 0);
+  for (TRetireActTaxes* list : {&taxes, &copy}) {
+    list->Add(acts[0], Money(1), Money(1), Money(1), Money(1), Money(0), 12);
+    list->AddPayment(acts[1], {}, Money(5));
+    list->Add(acts[1], Money(2), Money(2), Money(2), Money(2), Money(0), 12);
+    list->Add(acts[2], Money(3), Money(3), Money(3), Money(3), Money(0), 12);
+    ASSERT_EQ(list->Count(), 4);
+    EXPECT_EQ((*list)[0]->Act(), acts[0]);
+    EXPECT_EQ((*list)[0]->PreTax(), Money(2));
+    EXPECT_EQ((*list)[1]->Act(), acts[1]);
+    EXPECT_EQ((*list)[1]->PreTax(), Money(4));
+    EXPECT_EQ((*list)[2]->Act(), acts[1]);
+    EXPECT_EQ((*list)[2]->NonTaxable(), Money(5));
+    EXPECT_EQ((*list)[3]->Act(), acts[2]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(list->MatchOf(*(*list)[i]), i) << i;
+  }
+  // Emptied and filled again, the list places its items by the new numbers.
+  taxes.Clear();
+  for (int round = 0; round < 2; ++round)
+    for (int i = 2; i >= 0; --i) taxes.Add(acts[i], Money(1), Money(1), Money(1), Money(1), Money(0), 12);
+  ASSERT_EQ(taxes.Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(taxes[i]->Act(), acts[2 - i]) << i;
+    EXPECT_EQ(taxes[i]->PreTax(), Money(2)) << i;
   }
 }
 
@@ -176,7 +243,7 @@ TEST(RetireActTaxes, APaymentAddsAsItsTiersAndUntaxedPartOneByOne) {
   // slots; payments with no, one and two tiers, with and without an untaxed
   // part, tiers at 0 % (the untaxed part's bracket) and brackets within the
   // tolerance of ones already held.
-  int tags[40] = {};
+  const TAccounts tags(40);
   struct TPayment {
     int Act;
     int Tiers;
@@ -202,7 +269,7 @@ TEST(RetireActTaxes, APaymentAddsAsItsTiersAndUntaxedPartOneByOne) {
   };
   for (int round = 0; round < 2; ++round)
     for (int a = 0; a < 40; ++a)
-      for (const TPayment& p : payments) book(FakeAccount(tags[(a + p.Act) % 40]), p, 1 + a % 3);
+      for (const TPayment& p : payments) book(tags[(a + p.Act) % 40], p, 1 + a % 3);
   ASSERT_EQ(byPayment.Count(), byItem.Count());
   for (int i = 0; i < byItem.Count(); ++i) {
     const TRetireActTaxPaid& got = *byPayment[i];
@@ -218,7 +285,7 @@ TEST(RetireActTaxes, APaymentAddsAsItsTiersAndUntaxedPartOneByOne) {
 }
 
 TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
-  const int tags[3] = {1, 2, 3};
+  const TAccounts tags(3);
   struct TBooking {
     int Act;
     double Bracket;
@@ -240,7 +307,7 @@ TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
   };
   const auto book = [&](TRetireActTaxes& aList, const std::vector<TBooking>& aMonth, double aTaxes) {
     for (const TBooking& b : aMonth)
-      aList.Add(FakeAccount(tags[b.Act]), Money(1), Money(2), Money(3), Money(aTaxes), Money(5), b.Bracket);
+      aList.Add(tags[b.Act], Money(1), Money(2), Money(3), Money(aTaxes), Money(5), b.Bracket);
   };
   const auto expectSame = [](const TRetireActTaxes& aList, const TRetireActTaxes& aExpected, int aMonth) {
     ASSERT_EQ(aList.Count(), aExpected.Count()) << aMonth;
@@ -269,15 +336,16 @@ TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
 }
 
 TEST(RetireActTaxPaid, AvgTaxesScalesOnlyTheTaxes) {
-  const int account = 0;
-  TRetireActTaxPaid paid(FakeAccount(account), Money(500), Money(400), Money(300), Money(100), Money(50), 22);
+  const TAccounts acts(1);
+  const TRetireAccount* account = acts[0];
+  TRetireActTaxPaid paid(account, Money(500), Money(400), Money(300), Money(100), Money(50), 22);
   paid.AvgTaxes(1.0 / 3);
   EXPECT_EQ(paid.TaxesPaid(), Money(33.33));
   EXPECT_EQ(paid.PreTax(), Money(500));
   EXPECT_EQ(paid.Taxable(), Money(400));
   EXPECT_EQ(paid.TaxableAfterTax(), Money(300));
   EXPECT_EQ(paid.NonTaxable(), Money(50));
-  EXPECT_EQ(paid.Act(), FakeAccount(account));
+  EXPECT_EQ(paid.Act(), account);
 }
 
 }  // namespace
