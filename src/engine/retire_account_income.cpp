@@ -133,6 +133,27 @@ void TRetireAccountIncome::AverageValues(double aReciprocal) {
   }
 }
 
+void TRetireAccountIncome::CopyAveragedFlows(const TRetireAccountIncome& aAct, double aReciprocal) {
+  // AverageValues over a copy of aAct's sums, written once.
+  auto average = [aReciprocal](Currency aAmount) {
+    return aAmount != Currency() ? tax_detail::CentsOf(aAmount, aReciprocal) : aAmount;
+  };
+  for (std::uint32_t bits = aAct.FLoaded; bits != 0; bits &= bits - 1) {
+    const int t = std::countr_zero(bits);
+    const TFlowSums& from = aAct.FFlows[static_cast<size_t>(t)];
+    TFlowSums& flow = FFlows[static_cast<size_t>(t)];
+    if (from.IsZero()) {
+      flow = from;
+      continue;
+    }
+    flow.PreTax = average(from.PreTax);
+    flow.Taxable = average(from.Taxable);
+    flow.TaxableAfterTax = average(from.TaxableAfterTax);
+    flow.NonTaxable = average(from.NonTaxable);
+    if (FOwner) FOwner->NoteAmounts(t, flow.PreTax - from.PreTax, flow.TotalAfterTax() - from.TotalAfterTax());
+  }
+}
+
 template <class F>
 Currency TRetireAccountIncome::SumFlows(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
                                         F aAmountOf) const {
@@ -504,25 +525,26 @@ void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart)
   for (int i = 0; i < aPart.FTaxRates.Count(); ++i) FTaxRates.Add(aPart.FTaxRates[i]);
 }
 
-void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
-  if (&aAccounts == this) return;
+template <class CopyFlows, class Tiers>
+inline void TRetireAccountIncomes::AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows,
+                                                 Tiers aTiers) {
   Clear();
   // A copy of each entry in the next entry, kept or new: every roll-up
   // copies a month or a year this way. The kept entries are walked
   // through locals (nothing is appended while there are kept ones), and
   // their tiers are written over rather than emptied first.
-  auto copy = [this](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
+  auto copy = [&](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
     aEntry.FAccount = aSrc.FAccount;
     aEntry.FBalance = aSrc.FBalance;
     aEntry.FAltBalance = aSrc.FAltBalance;
-    for (std::uint32_t bits = aSrc.FLoaded; bits != 0; bits &= bits - 1) {
-      const auto t = static_cast<size_t>(std::countr_zero(bits));
-      aEntry.FFlows[t] = aSrc.FFlows[t];
-    }
+    aCopyFlows(aEntry, aSrc);
     aEntry.FPresent = aSrc.FPresent;
     aEntry.FLoaded = aSrc.FLoaded;
     // Most entries hold no tiers, and their kept entry none either.
-    if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) CopyTiers(aEntry, aSrc);
+    if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) {
+      CopyTiers(aEntry, aSrc);
+      aTiers(aEntry);
+    }
   };
   const int count = aAccounts.FCount;
   const int reused = std::min(count, static_cast<int>(FItems.size()));
@@ -538,6 +560,37 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
   FRepeats = aAccounts.FRepeats;
   NoteTotals(aAccounts);
   if (aAccounts.FTransfers->Count() > 0) FTransfers->Assign(*aAccounts.FTransfers);
+}
+
+void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
+  if (&aAccounts == this) return;
+  AssignEntries(
+      aAccounts,
+      [](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
+        for (std::uint32_t bits = aSrc.FLoaded; bits != 0; bits &= bits - 1) {
+          const auto t = static_cast<size_t>(std::countr_zero(bits));
+          aEntry.FFlows[t] = aSrc.FFlows[t];
+        }
+      },
+      [](TRetireAccountIncome&) {});
+}
+
+void TRetireAccountIncomes::AssignAveraged(const TRetireAccountIncomes& aAccounts, double aReciprocal, bool aTiers) {
+  if (&aAccounts == this) {
+    AverageValues(aReciprocal, aTiers);
+    return;
+  }
+  // The flows' averages move the totals copied at the end by what their
+  // rounding took or added, as AverageValues moves them; the sums of money
+  // amounts are exact, so the order they are added in changes nothing.
+  AssignEntries(
+      aAccounts,
+      [aReciprocal](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
+        if (aSrc.FLoaded != 0) aEntry.CopyAveragedFlows(aSrc, aReciprocal);
+      },
+      [aReciprocal, aTiers](TRetireAccountIncome& aEntry) {
+        if (aTiers && !aEntry.FTaxTiers.IsEmpty()) aEntry.FTaxTiers.AvgTaxes(aReciprocal);
+      });
 }
 
 void TRetireAccountIncomes::Clear() {

@@ -84,6 +84,8 @@ public:
   void AddBalance(Currency aBalance);
   // Each income × aReciprocal, to the cent.
   void AverageValues(double aReciprocal);
+  // The flows of aAct copied in, averaged as AverageValues averages them.
+  void CopyAveragedFlows(const TRetireAccountIncome& aAct, double aReciprocal);
 
   Currency GetTotalIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
                           TRetireIncomeTaxType aIncomeType) const;
@@ -315,6 +317,10 @@ public:
   // Each entry's incomes × aReciprocal to the cent, and with aTiers its
   // tiers' taxes too, in one walk over the entries.
   void AverageValues(double aReciprocal, bool aTiers);
+  // Assign followed by AverageValues, in one walk: each entry is copied with
+  // its sums already averaged. A roll-up makes every year's average month
+  // from the year this way.
+  void AssignAveraged(const TRetireAccountIncomes& aAccounts, double aReciprocal, bool aTiers);
   int CountByType(TRetireAccountType aType) const;
   TRetireAccount* ByTypeIdx(TRetireAccountType aType, int aIdx) const;
   TRetireAccount* GetAccountByType(TClientSpouse aCS, TRetireAccountType aType) const;
@@ -418,6 +424,10 @@ private:
   // Adds aAct to the entry at aSlot, or to a new one for its account when
   // aSlot is -1; answers the slot used.
   int AddActValuesAt(int aSlot, const TRetireAccountIncome& aAct);
+  // Assign with each entry's flows copied by aCopyFlows(entry, source) and
+  // its tiers, once copied, handed to aTiers(entry).
+  template <class CopyFlows, class Tiers>
+  void AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows, Tiers aTiers);
   // Records again where every entry sits, after entries moved.
   void NoteAllSlots();
   // aCopy's tiers made those of aSource (merged as Assign merges them),

@@ -227,9 +227,7 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   span.SumsLikeMonths = YearKeepsMonthLines(year) && MonthsHoldNoNeedItems(aMonths, s, e);
   span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
   if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
-  TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
-  average.Assign(year);
-  average.AverageValues(e - s + 1);
+  aMonthlyAvgs.Items(k)->AssignAveraged(year, e - s + 1);
 }
 
 // The calendar years after the retirement-start period; answers the index
@@ -351,9 +349,11 @@ void RollUpTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePe
     if (!startTransfers && n > 1 && aMonths[0]->Accounts().Transfers().Count() > 0)
       aTotals->Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
   }
-  aAverages->Assign(*aTotals);
   // A projection of the retirement-start period alone has no month to average over.
-  if (n > 1) aAverages->AverageValues(n - 1);
+  if (n > 1)
+    aAverages->AssignAveraged(*aTotals, n - 1);
+  else
+    aAverages->Assign(*aTotals);
 }
 
 }  // namespace

@@ -125,6 +125,27 @@ void TRetireValuesTimePeriod::AverageValues(int aCount) {
   FIgnoredIncomes.AverageIncomes(FReciprocal);
 }
 
+void TRetireValuesTimePeriod::AssignAveraged(const TRetireValuesTimePeriod& aPeriod, int aCount) {
+  if (&aPeriod == this || aCount == 0) {
+    Assign(aPeriod);
+    AverageValues(aCount);
+    return;
+  }
+  // Assign and AverageValues step by step; the need record's part and the
+  // entries' touch nothing of each other's.
+  TRetireIncomeNeed::Assign(aPeriod);
+  TRetireIncomeNeed::AverageValues(aCount);
+  FReciprocal = 1.0 / aCount;
+  const bool flat = FlatTax();
+  if (flat) ActTaxes().AvgTaxes(FReciprocal);
+  FAccounts.AssignAveraged(aPeriod.FAccounts, FReciprocal, !flat);
+  FMonthlyRate = aPeriod.FMonthlyRate;
+  FNewSavingsBalance = aPeriod.FNewSavingsBalance;
+  FNewSavingsIncome = aPeriod.FNewSavingsIncome;
+  FIgnoredIncomes.Assign(aPeriod.FIgnoredIncomes);
+  FIgnoredIncomes.AverageIncomes(FReciprocal);
+}
+
 void TRetireValuesTimePeriod::AddBalanceToAct(const TRetireAccount* aAccount, Currency aBalance) {
   if (TRetireAccountIncome* entry = FAccounts.ByAccount(aAccount)) entry->AddBalance(aBalance);
 }

@@ -21,9 +21,14 @@ public:
   std::string ClassName() const override { return "TRetireValuesTimePeriod"; }
 
   void Clear() override;
-  void Assign(const TRetireIncomeNeed& aValues) override;
+  // Final, so that AssignAveraged is what the two calls are for every period.
+  void Assign(const TRetireIncomeNeed& aValues) final;
   void AddValues(const TRetireIncomeNeed& aValues) override;
-  void AverageValues(int aCount) override;
+  void AverageValues(int aCount) final;
+  // Assign(aPeriod) followed by AverageValues(aCount), the entries copied and
+  // averaged in one walk: every year's average month and the totals'
+  // average are made so.
+  void AssignAveraged(const TRetireValuesTimePeriod& aPeriod, int aCount);
   // AddValues of a month for a year whose entries take their flows from
   // the run (TRetireAccountIncomes::TakeYearFlows): the need record, the
   // income left unused and the entries' type totals and rates, not the
