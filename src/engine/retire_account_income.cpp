@@ -487,25 +487,36 @@ void TRetireAccountIncomes::AddEntriesAt(const TRetireAccountIncomes& aOther, st
   if (near) FNearRatesMerged = true;
 }
 
-bool TRetireAccountIncomes::TakeYearFlows(std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
+bool TRetireAccountIncomes::YearFlowsFit(const TRetireAccountIncomes& aLast, std::span<const TEntryYearFlows> aFlows,
+                                         std::uint64_t aUsed) {
   if (aFlows.size() < 64 && (aUsed >> aFlows.size()) != 0) return false;
-  if (std::popcount(aUsed) != FCount) return false;
+  if (std::popcount(aUsed) != aLast.FCount) return false;
   int i = 0;
   for (std::uint64_t bits = aUsed; bits != 0; bits &= bits - 1, ++i)
-    if (FItems[static_cast<size_t>(i)]->FAccount != aFlows[static_cast<size_t>(std::countr_zero(bits))].Account)
+    if (aLast.FItems[static_cast<size_t>(i)]->FAccount != aFlows[static_cast<size_t>(std::countr_zero(bits))].Account)
       return false;
-  i = 0;
-  for (std::uint64_t bits = aUsed; bits != 0; bits &= bits - 1, ++i) {
-    TRetireAccountIncome& entry = *FItems[static_cast<size_t>(i)];
-    const TEntryYearFlows& year = aFlows[static_cast<size_t>(std::countr_zero(bits))];
-    entry.FPresent = year.Present;
-    entry.FLoaded = year.Loaded;
-    for (std::uint32_t types = year.Loaded; types != 0; types &= types - 1) {
-      const auto t = static_cast<size_t>(std::countr_zero(types));
-      entry.FFlows[t] = year.Flows[t];
-    }
-  }
   return true;
+}
+
+void TRetireAccountIncomes::AssignWithYearFlows(const TRetireAccountIncomes& aLast,
+                                                std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
+  // The copy meets the entries in their order, and each takes the next
+  // account's flows of the year. A flow's slot outside the type bits is
+  // never read, so what the month's own slots held does not matter.
+  std::uint64_t bits = aUsed;
+  AssignEntries(
+      aLast,
+      [&](TRetireAccountIncome& aEntry, const TRetireAccountIncome&) {
+        const TEntryYearFlows& year = aFlows[static_cast<size_t>(std::countr_zero(bits))];
+        bits &= bits - 1;
+        aEntry.FPresent = year.Present;
+        aEntry.FLoaded = year.Loaded;
+        for (std::uint32_t types = year.Loaded; types != 0; types &= types - 1) {
+          const auto t = static_cast<size_t>(std::countr_zero(types));
+          aEntry.FFlows[t] = year.Flows[t];
+        }
+      },
+      [](TRetireAccountIncome&) {});
 }
 
 void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {
@@ -538,8 +549,6 @@ inline void TRetireAccountIncomes::AssignEntries(const TRetireAccountIncomes& aA
     aEntry.FBalance = aSrc.FBalance;
     aEntry.FAltBalance = aSrc.FAltBalance;
     aCopyFlows(aEntry, aSrc);
-    aEntry.FPresent = aSrc.FPresent;
-    aEntry.FLoaded = aSrc.FLoaded;
     // Most entries hold no tiers, and their kept entry none either.
     if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) {
       CopyTiers(aEntry, aSrc);
@@ -571,6 +580,8 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
           const auto t = static_cast<size_t>(std::countr_zero(bits));
           aEntry.FFlows[t] = aSrc.FFlows[t];
         }
+        aEntry.FPresent = aSrc.FPresent;
+        aEntry.FLoaded = aSrc.FLoaded;
       },
       [](TRetireAccountIncome&) {});
 }
@@ -587,6 +598,8 @@ void TRetireAccountIncomes::AssignAveraged(const TRetireAccountIncomes& aAccount
       aAccounts,
       [aReciprocal](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
         if (aSrc.FLoaded != 0) aEntry.CopyAveragedFlows(aSrc, aReciprocal);
+        aEntry.FPresent = aSrc.FPresent;
+        aEntry.FLoaded = aSrc.FLoaded;
       },
       [aReciprocal, aTiers](TRetireAccountIncome& aEntry) {
         if (aTiers && !aEntry.FTaxTiers.IsEmpty()) aEntry.FTaxTiers.AvgTaxes(aReciprocal);

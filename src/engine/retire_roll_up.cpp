@@ -211,17 +211,22 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   const int s = span.First;
   const int e = span.Last;
   TRetireValuesTimePeriod& year = *aAnnual.Items(k);
-  // Balances and other point-in-time values come from the year's last month.
-  year.Assign(*aMonths[e]);
+  const TRetireValuesTimePeriod& last = *aMonths[e];
   TPayingPlaces paying;
-  if (!aFlows.empty() && MonthsTakeYearFlows(aMonths, s, e, aUsed) && year.Accounts().TakeYearFlows(aFlows, aUsed)) {
+  // Balances and other point-in-time values come from the year's last month
+  // (the checks read the months alone, not the year).
+  if (!aFlows.empty() && MonthsTakeYearFlows(aMonths, s, e, aUsed) &&
+      TRetireAccountIncomes::YearFlowsFit(last.Accounts(), aFlows, aUsed)) {
+    year.AssignWithYearFlows(last, aFlows, aUsed);
     for (int i = s; i < e; ++i) year.AddValuesButEntries(*aMonths[i]);
   } else if (aListed != 0 && MonthsAddAtPlaces(aMonths, s, e, aListed, aPaying, paying)) {
+    year.Assign(last);
     for (int i = s; i < e; ++i) {
       year.AddValuesButEntries(*aMonths[i]);
       year.Accounts().AddEntriesAt(aMonths[i]->Accounts(), paying.Span());
     }
   } else {
+    year.Assign(last);
     for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
   }
   span.SumsLikeMonths = YearKeepsMonthLines(year) && MonthsHoldNoNeedItems(aMonths, s, e);

@@ -96,6 +96,18 @@ void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {
   }
 }
 
+void TRetireValuesTimePeriod::AssignWithYearFlows(const TRetireValuesTimePeriod& aLast,
+                                                  std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
+  // Assign, the entries copied with the year's flows.
+  if (&aLast == this) return;
+  TRetireIncomeNeed::Assign(aLast);
+  FAccounts.AssignWithYearFlows(aLast.FAccounts, aFlows, aUsed);
+  FMonthlyRate = aLast.FMonthlyRate;
+  FNewSavingsBalance = aLast.FNewSavingsBalance;
+  FNewSavingsIncome = aLast.FNewSavingsIncome;
+  FIgnoredIncomes.Assign(aLast.FIgnoredIncomes);
+}
+
 void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
   if (&aValues == this) return;
   TRetireIncomeNeed::AddValues(aValues);

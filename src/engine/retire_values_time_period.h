@@ -4,7 +4,9 @@
 // what every account paid and held, the income left unused, the values of
 // the new-savings fund and the period's growth factor. Shortfall, funded
 // and taxed shares are worked out from these on every read.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/retire_account_income.h"
@@ -29,10 +31,14 @@ public:
   // averaged in one walk: every year's average month and the totals'
   // average are made so.
   void AssignAveraged(const TRetireValuesTimePeriod& aPeriod, int aCount);
+  // Assign of a year's last month aLast (another period) whose entries take
+  // the year's flows from the run (TRetireAccountIncomes::AssignWithYearFlows,
+  // whose YearFlowsFit holds for the month's entries).
+  void AssignWithYearFlows(const TRetireValuesTimePeriod& aLast, std::span<const TEntryYearFlows> aFlows,
+                           std::uint64_t aUsed);
   // AddValues of a month for a year whose entries take their flows from
-  // the run (TRetireAccountIncomes::TakeYearFlows): the need record, the
-  // income left unused and the entries' type totals and rates, not the
-  // entries.
+  // the run (AssignWithYearFlows): the need record, the income left unused
+  // and the entries' type totals and rates, not the entries.
   void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth);
   void ResetToNew() override;
 
