@@ -118,13 +118,6 @@ void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
   }
 }
 
-void TRetireValuesTimePeriod::AddValuesButEntries(const TRetireValuesTimePeriod& aMonth) {
-  if (&aMonth == this) return;
-  TRetireIncomeNeed::AddValues(aMonth);
-  FAccounts.AddTotalsOf(aMonth.FAccounts);
-  if (!aMonth.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(aMonth.FIgnoredIncomes);
-}
-
 void TRetireValuesTimePeriod::AverageValues(int aCount) {
   TRetireIncomeNeed::AverageValues(aCount);
   if (aCount == 0) return;

@@ -37,9 +37,15 @@ public:
   void AssignWithYearFlows(const TRetireValuesTimePeriod& aLast, std::span<const TEntryYearFlows> aFlows,
                            std::uint64_t aUsed);
   // AddValues of a month for a year whose entries take their flows from
-  // the run (AssignWithYearFlows): the need record, the income left unused
-  // and the entries' type totals and rates, not the entries.
-  void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth);
+  // the run (AssignWithYearFlows) or add them by place: the need record, the
+  // income left unused and the entries' type totals and rates, not the
+  // entries. Inline: such a year adds each of its months this way.
+  void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth) {
+    if (&aMonth == this) return;
+    TRetireIncomeNeed::AddValues(aMonth);
+    FAccounts.AddTotalsOf(aMonth.FAccounts);
+    if (!aMonth.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(aMonth.FIgnoredIncomes);
+  }
   void ResetToNew() override;
 
   TRetireAccountIncomes& Accounts() { return FAccounts; }
