@@ -63,12 +63,6 @@ void TRetireIncomeNeed::Clear() {
   EmptyLists();
 }
 
-void TRetireIncomeNeed::EmptyLists() {
-  FActTaxes.Clear();
-  if (!FCustomExpenses.IsEmpty()) FCustomExpenses.Clear();
-  if (!FBudgetItems.IsEmpty()) FBudgetItems.Clear();
-}
-
 void TRetireIncomeNeed::AverageValues(int aCount) {
   if (aCount < 1) return;
   const double reciprocal = 1.0 / aCount;

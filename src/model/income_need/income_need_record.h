@@ -136,8 +136,13 @@ public:
   void SetNeed(TClientSpouse aCS, Currency aValue) { FCSNeed[aCS] = aValue; }
 
 private:
-  // Empties the account taxes, custom expenses and budget items.
-  void EmptyLists();
+  // Empties the account taxes, custom expenses and budget items; inline, as
+  // every record of a recompute is made new first.
+  void EmptyLists() {
+    FActTaxes.Clear();
+    if (!FCustomExpenses.IsEmpty()) FCustomExpenses.Clear();
+    if (!FBudgetItems.IsEmpty()) FBudgetItems.Clear();
+  }
 
   TDateTime FDate = 0;
   bool FLeapYear = false;
