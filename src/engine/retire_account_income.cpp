@@ -133,6 +133,27 @@ void TRetireAccountIncome::AverageValues(double aReciprocal) {
   }
 }
 
+void TRetireAccountIncome::CopyAveragedFlows(const TRetireAccountIncome& aAct, double aReciprocal) {
+  // AverageValues over a copy of aAct's sums, written once.
+  auto average = [aReciprocal](Currency aAmount) {
+    return aAmount != Currency() ? tax_detail::CentsOf(aAmount, aReciprocal) : aAmount;
+  };
+  for (std::uint32_t bits = aAct.FLoaded; bits != 0; bits &= bits - 1) {
+    const int t = std::countr_zero(bits);
+    const TFlowSums& from = aAct.FFlows[static_cast<size_t>(t)];
+    TFlowSums& flow = FFlows[static_cast<size_t>(t)];
+    if (from.IsZero()) {
+      flow = from;
+      continue;
+    }
+    flow.PreTax = average(from.PreTax);
+    flow.Taxable = average(from.Taxable);
+    flow.TaxableAfterTax = average(from.TaxableAfterTax);
+    flow.NonTaxable = average(from.NonTaxable);
+    if (FOwner) FOwner->NoteAmounts(t, flow.PreTax - from.PreTax, flow.TotalAfterTax() - from.TotalAfterTax());
+  }
+}
+
 template <class F>
 Currency TRetireAccountIncome::SumFlows(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
                                         F aAmountOf) const {
@@ -467,25 +488,36 @@ void TRetireAccountIncomes::AddEntriesAt(const TRetireAccountIncomes& aOther, st
   if (near) FNearRatesMerged = true;
 }
 
-bool TRetireAccountIncomes::TakeYearFlows(std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
+bool TRetireAccountIncomes::YearFlowsFit(const TRetireAccountIncomes& aLast, std::span<const TEntryYearFlows> aFlows,
+                                         std::uint64_t aUsed) {
   if (aFlows.size() < 64 && (aUsed >> aFlows.size()) != 0) return false;
-  if (std::popcount(aUsed) != FCount) return false;
+  if (std::popcount(aUsed) != aLast.FCount) return false;
   int i = 0;
   for (std::uint64_t bits = aUsed; bits != 0; bits &= bits - 1, ++i)
-    if (FItems[static_cast<size_t>(i)]->FAccount != aFlows[static_cast<size_t>(std::countr_zero(bits))].Account)
+    if (aLast.FItems[static_cast<size_t>(i)]->FAccount != aFlows[static_cast<size_t>(std::countr_zero(bits))].Account)
       return false;
-  i = 0;
-  for (std::uint64_t bits = aUsed; bits != 0; bits &= bits - 1, ++i) {
-    TRetireAccountIncome& entry = *FItems[static_cast<size_t>(i)];
-    const TEntryYearFlows& year = aFlows[static_cast<size_t>(std::countr_zero(bits))];
-    entry.FPresent = year.Present;
-    entry.FLoaded = year.Loaded;
-    for (std::uint32_t types = year.Loaded; types != 0; types &= types - 1) {
-      const auto t = static_cast<size_t>(std::countr_zero(types));
-      entry.FFlows[t] = year.Flows[t];
-    }
-  }
   return true;
+}
+
+void TRetireAccountIncomes::AssignWithYearFlows(const TRetireAccountIncomes& aLast,
+                                                std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
+  // The copy meets the entries in their order, and each takes the next
+  // account's flows of the year. A flow's slot outside the type bits is
+  // never read, so what the month's own slots held does not matter.
+  std::uint64_t bits = aUsed;
+  AssignEntries(
+      aLast,
+      [&](TRetireAccountIncome& aEntry, const TRetireAccountIncome&) {
+        const TEntryYearFlows& year = aFlows[static_cast<size_t>(std::countr_zero(bits))];
+        bits &= bits - 1;
+        aEntry.FPresent = year.Present;
+        aEntry.FLoaded = year.Loaded;
+        for (std::uint32_t types = year.Loaded; types != 0; types &= types - 1) {
+          const auto t = static_cast<size_t>(std::countr_zero(types));
+          aEntry.FFlows[t] = year.Flows[t];
+        }
+      },
+      [](TRetireAccountIncome&) {});
 }
 
 void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {
@@ -505,25 +537,24 @@ void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart)
   for (int i = 0; i < aPart.FTaxRates.Count(); ++i) FTaxRates.Add(aPart.FTaxRates[i]);
 }
 
-void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
-  if (&aAccounts == this) return;
+template <class CopyFlows, class Tiers>
+inline void TRetireAccountIncomes::AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows,
+                                                 Tiers aTiers) {
   Clear();
   // A copy of each entry in the next entry, kept or new: every roll-up
   // copies a month or a year this way. The kept entries are walked
   // through locals (nothing is appended while there are kept ones), and
   // their tiers are written over rather than emptied first.
-  auto copy = [this](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
+  auto copy = [&](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
     aEntry.FAccount = aSrc.FAccount;
     aEntry.FBalance = aSrc.FBalance;
     aEntry.FAltBalance = aSrc.FAltBalance;
-    for (std::uint32_t bits = aSrc.FLoaded; bits != 0; bits &= bits - 1) {
-      const auto t = static_cast<size_t>(std::countr_zero(bits));
-      aEntry.FFlows[t] = aSrc.FFlows[t];
-    }
-    aEntry.FPresent = aSrc.FPresent;
-    aEntry.FLoaded = aSrc.FLoaded;
+    aCopyFlows(aEntry, aSrc);
     // Most entries hold no tiers, and their kept entry none either.
-    if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) CopyTiers(aEntry, aSrc);
+    if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) {
+      CopyTiers(aEntry, aSrc);
+      aTiers(aEntry);
+    }
   };
   const int count = aAccounts.FCount;
   const int reused = std::min(count, FHeld);
@@ -539,6 +570,41 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
   FRepeats = aAccounts.FRepeats;
   NoteTotals(aAccounts);
   if (aAccounts.FTransfers->Count() > 0) FTransfers->Assign(*aAccounts.FTransfers);
+}
+
+void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
+  if (&aAccounts == this) return;
+  AssignEntries(
+      aAccounts,
+      [](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
+        for (std::uint32_t bits = aSrc.FLoaded; bits != 0; bits &= bits - 1) {
+          const auto t = static_cast<size_t>(std::countr_zero(bits));
+          aEntry.FFlows[t] = aSrc.FFlows[t];
+        }
+        aEntry.FPresent = aSrc.FPresent;
+        aEntry.FLoaded = aSrc.FLoaded;
+      },
+      [](TRetireAccountIncome&) {});
+}
+
+void TRetireAccountIncomes::AssignAveraged(const TRetireAccountIncomes& aAccounts, double aReciprocal, bool aTiers) {
+  if (&aAccounts == this) {
+    AverageValues(aReciprocal, aTiers);
+    return;
+  }
+  // The flows' averages move the totals copied at the end by what their
+  // rounding took or added, as AverageValues moves them; the sums of money
+  // amounts are exact, so the order they are added in changes nothing.
+  AssignEntries(
+      aAccounts,
+      [aReciprocal](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
+        if (aSrc.FLoaded != 0) aEntry.CopyAveragedFlows(aSrc, aReciprocal);
+        aEntry.FPresent = aSrc.FPresent;
+        aEntry.FLoaded = aSrc.FLoaded;
+      },
+      [aReciprocal, aTiers](TRetireAccountIncome& aEntry) {
+        if (aTiers && !aEntry.FTaxTiers.IsEmpty()) aEntry.FTaxTiers.AvgTaxes(aReciprocal);
+      });
 }
 
 void TRetireAccountIncomes::Clear() {

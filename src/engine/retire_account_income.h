@@ -84,6 +84,8 @@ public:
   void AddBalance(Currency aBalance);
   // Each income × aReciprocal, to the cent.
   void AverageValues(double aReciprocal);
+  // The flows of aAct copied in, averaged as AverageValues averages them.
+  void CopyAveragedFlows(const TRetireAccountIncome& aAct, double aReciprocal);
 
   Currency GetTotalIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
                           TRetireIncomeTaxType aIncomeType) const;
@@ -265,15 +267,20 @@ public:
   // been booked here with Add: the flows and tiers add up, the balances
   // become the later ones, and both rate lists take the part's rates.
   void AddLaterBookings(const TRetireAccountIncomes& aPart);
-  // A year's list copied from its last month takes the year's flows of
-  // its entries: those of aFlows whose bit (by place) aUsed has, one per
-  // entry in their order (the months having listed the same accounts in
-  // the same order, without tiers, rates or transfers), which is what
-  // adding each earlier month's entries would give them. False, with
-  // nothing changed, when the accounts are not the entries'.
-  bool TakeYearFlows(std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed);
+  // Whether aLast's entries are of the accounts of aFlows whose bit (by
+  // place) aUsed has, one per entry in their order: a year copied from its
+  // last month aLast can then take those flows for its entries.
+  static bool YearFlowsFit(const TRetireAccountIncomes& aLast, std::span<const TEntryYearFlows> aFlows,
+                           std::uint64_t aUsed);
+  // Assign of a year's last month aLast whose entries then take the year's
+  // flows (YearFlowsFit holds; the months having listed the same accounts
+  // in the same order, without tiers, rates or transfers), which is what
+  // adding each earlier month's entries would give them. In one walk: the
+  // month's own flows are never copied, as the year's replace them.
+  void AssignWithYearFlows(const TRetireAccountIncomes& aLast, std::span<const TEntryYearFlows> aFlows,
+                           std::uint64_t aUsed);
   // Takes in another list's type totals and rates alone, for a year whose
-  // entries take their flows by TakeYearFlows or AddEntriesAt.
+  // entries take their flows by AssignWithYearFlows or AddEntriesAt.
   void AddTotalsOf(const TRetireAccountIncomes& aOther) {
     NoteTotals(aOther);
     if (!aOther.FTaxRates.IsEmpty()) MergeTaxRates(aOther.FTaxRates);
@@ -315,6 +322,10 @@ public:
   // Each entry's incomes × aReciprocal to the cent, and with aTiers its
   // tiers' taxes too, in one walk over the entries.
   void AverageValues(double aReciprocal, bool aTiers);
+  // Assign followed by AverageValues, in one walk: each entry is copied with
+  // its sums already averaged. A roll-up makes every year's average month
+  // from the year this way.
+  void AssignAveraged(const TRetireAccountIncomes& aAccounts, double aReciprocal, bool aTiers);
   int CountByType(TRetireAccountType aType) const;
   TRetireAccount* ByTypeIdx(TRetireAccountType aType, int aIdx) const;
   TRetireAccount* GetAccountByType(TClientSpouse aCS, TRetireAccountType aType) const;
@@ -418,6 +429,11 @@ private:
   // Adds aAct to the entry at aSlot, or to a new one for its account when
   // aSlot is -1; answers the slot used.
   int AddActValuesAt(int aSlot, const TRetireAccountIncome& aAct);
+  // Assign with each entry's flows and their type bits copied by
+  // aCopyFlows(entry, source) and its tiers, once copied, handed to
+  // aTiers(entry); the entries are copied in their order.
+  template <class CopyFlows, class Tiers>
+  void AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows, Tiers aTiers);
   // Records again where every entry sits, after entries moved.
   void NoteAllSlots();
   // aCopy's tiers made those of aSource (merged as Assign merges them),

@@ -211,25 +211,28 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   const int s = span.First;
   const int e = span.Last;
   TRetireValuesTimePeriod& year = *aAnnual.Items(k);
-  // Balances and other point-in-time values come from the year's last month.
-  year.Assign(*aMonths[e]);
+  const TRetireValuesTimePeriod& last = *aMonths[e];
   TPayingPlaces paying;
-  if (!aFlows.empty() && MonthsTakeYearFlows(aMonths, s, e, aUsed) && year.Accounts().TakeYearFlows(aFlows, aUsed)) {
+  // Balances and other point-in-time values come from the year's last month
+  // (the checks read the months alone, not the year).
+  if (!aFlows.empty() && MonthsTakeYearFlows(aMonths, s, e, aUsed) &&
+      TRetireAccountIncomes::YearFlowsFit(last.Accounts(), aFlows, aUsed)) {
+    year.AssignWithYearFlows(last, aFlows, aUsed);
     for (int i = s; i < e; ++i) year.AddValuesButEntries(*aMonths[i]);
   } else if (aListed != 0 && MonthsAddAtPlaces(aMonths, s, e, aListed, aPaying, paying)) {
+    year.Assign(last);
     for (int i = s; i < e; ++i) {
       year.AddValuesButEntries(*aMonths[i]);
       year.Accounts().AddEntriesAt(aMonths[i]->Accounts(), paying.Span());
     }
   } else {
+    year.Assign(last);
     for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
   }
   span.SumsLikeMonths = YearKeepsMonthLines(year) && MonthsHoldNoNeedItems(aMonths, s, e);
   span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
   if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
-  TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
-  average.Assign(year);
-  average.AverageValues(e - s + 1);
+  aMonthlyAvgs.Items(k)->AssignAveraged(year, e - s + 1);
 }
 
 // The calendar years after the retirement-start period; answers the index
@@ -351,9 +354,11 @@ void RollUpTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePe
     if (!startTransfers && n > 1 && aMonths[0]->Accounts().Transfers().Count() > 0)
       aTotals->Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
   }
-  aAverages->Assign(*aTotals);
   // A projection of the retirement-start period alone has no month to average over.
-  if (n > 1) aAverages->AverageValues(n - 1);
+  if (n > 1)
+    aAverages->AssignAveraged(*aTotals, n - 1);
+  else
+    aAverages->Assign(*aTotals);
 }
 
 }  // namespace

@@ -99,6 +99,18 @@ void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {
   }
 }
 
+void TRetireValuesTimePeriod::AssignWithYearFlows(const TRetireValuesTimePeriod& aLast,
+                                                  std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
+  // Assign, the entries copied with the year's flows.
+  if (&aLast == this) return;
+  TRetireIncomeNeed::Assign(aLast);
+  FAccounts.AssignWithYearFlows(aLast.FAccounts, aFlows, aUsed);
+  FMonthlyRate = aLast.FMonthlyRate;
+  FNewSavingsBalance = aLast.FNewSavingsBalance;
+  FNewSavingsIncome = aLast.FNewSavingsIncome;
+  FIgnoredIncomes.Assign(aLast.FIgnoredIncomes);
+}
+
 void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
   if (&aValues == this) return;
   TRetireIncomeNeed::AddValues(aValues);
@@ -107,13 +119,6 @@ void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
     // Most months leave no income unused.
     if (!period->FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(period->FIgnoredIncomes);
   }
-}
-
-void TRetireValuesTimePeriod::AddValuesButEntries(const TRetireValuesTimePeriod& aMonth) {
-  if (&aMonth == this) return;
-  TRetireIncomeNeed::AddValues(aMonth);
-  FAccounts.AddTotalsOf(aMonth.FAccounts);
-  if (!aMonth.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(aMonth.FIgnoredIncomes);
 }
 
 void TRetireValuesTimePeriod::AverageValues(int aCount) {
@@ -125,6 +130,27 @@ void TRetireValuesTimePeriod::AverageValues(int aCount) {
   const bool flat = FlatTax();
   if (flat) ActTaxes().AvgTaxes(FReciprocal);
   FAccounts.AverageValues(FReciprocal, !flat);
+  FIgnoredIncomes.AverageIncomes(FReciprocal);
+}
+
+void TRetireValuesTimePeriod::AssignAveraged(const TRetireValuesTimePeriod& aPeriod, int aCount) {
+  if (&aPeriod == this || aCount == 0) {
+    Assign(aPeriod);
+    AverageValues(aCount);
+    return;
+  }
+  // Assign and AverageValues step by step; the need record's part and the
+  // entries' touch nothing of each other's.
+  TRetireIncomeNeed::Assign(aPeriod);
+  TRetireIncomeNeed::AverageValues(aCount);
+  FReciprocal = 1.0 / aCount;
+  const bool flat = FlatTax();
+  if (flat) ActTaxes().AvgTaxes(FReciprocal);
+  FAccounts.AssignAveraged(aPeriod.FAccounts, FReciprocal, !flat);
+  FMonthlyRate = aPeriod.FMonthlyRate;
+  FNewSavingsBalance = aPeriod.FNewSavingsBalance;
+  FNewSavingsIncome = aPeriod.FNewSavingsIncome;
+  FIgnoredIncomes.Assign(aPeriod.FIgnoredIncomes);
   FIgnoredIncomes.AverageIncomes(FReciprocal);
 }
 

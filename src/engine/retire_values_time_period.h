@@ -4,7 +4,9 @@
 // what every account paid and held, the income left unused, the values of
 // the new-savings fund and the period's growth factor. Shortfall, funded
 // and taxed shares are worked out from these on every read.
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "engine/retire_account_income.h"
@@ -21,14 +23,29 @@ public:
   std::string ClassName() const override { return "TRetireValuesTimePeriod"; }
 
   void Clear() override;
-  void Assign(const TRetireIncomeNeed& aValues) override;
+  // Final, so that AssignAveraged is what the two calls are for every period.
+  void Assign(const TRetireIncomeNeed& aValues) final;
   void AddValues(const TRetireIncomeNeed& aValues) override;
-  void AverageValues(int aCount) override;
+  void AverageValues(int aCount) final;
+  // Assign(aPeriod) followed by AverageValues(aCount), the entries copied and
+  // averaged in one walk: every year's average month and the totals'
+  // average are made so.
+  void AssignAveraged(const TRetireValuesTimePeriod& aPeriod, int aCount);
+  // Assign of a year's last month aLast (another period) whose entries take
+  // the year's flows from the run (TRetireAccountIncomes::AssignWithYearFlows,
+  // whose YearFlowsFit holds for the month's entries).
+  void AssignWithYearFlows(const TRetireValuesTimePeriod& aLast, std::span<const TEntryYearFlows> aFlows,
+                           std::uint64_t aUsed);
   // AddValues of a month for a year whose entries take their flows from
-  // the run (TRetireAccountIncomes::TakeYearFlows): the need record, the
+  // the run (AssignWithYearFlows) or add them by place: the need record, the
   // income left unused and the entries' type totals and rates, not the
-  // entries.
-  void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth);
+  // entries. Inline: such a year adds each of its months this way.
+  void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth) {
+    if (&aMonth == this) return;
+    TRetireIncomeNeed::AddValues(aMonth);
+    FAccounts.AddTotalsOf(aMonth.FAccounts);
+    if (!aMonth.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(aMonth.FIgnoredIncomes);
+  }
   void ResetToNew() override;
 
   TRetireAccountIncomes& Accounts() { return FAccounts; }

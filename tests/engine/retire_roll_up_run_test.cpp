@@ -154,6 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TRunCase{"TaxWiseSavingsRunOutFundForTheYear", rtmTaxWise, rheiSideFundForYear,
                                Currency(6000), 2, 4, Currency(90000)},
                       TRunCase{"TaxWiseIncomeFollowsOn", rtmTaxWise, rheiDepositSideFund, Currency(6000), 2, 4,
+                               Currency(90000), D(2029, 8, 31)},
+                      TRunCase{"NeutralIncomeFollowsOn", rtmNone, rheiDepositSideFund, Currency(6000), 2, 4,
                                Currency(90000), D(2029, 8, 31)}),
     [](const ::testing::TestParamInfo<TRunCase>& aInfo) { return std::string(aInfo.param.Name); });
 

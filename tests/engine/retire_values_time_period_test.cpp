@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,135 @@ TEST_F(PeriodTest, APeriodWrittenInEveryFieldAndMadeNewIsANewOne) {
     EXPECT_EQ(used.BalanceByAccount(&Act), fresh.BalanceByAccount(&Act));
     EXPECT_EQ(used.ActTaxes().TaxesPaid(), fresh.ActTaxes().TaxesPaid());
     fresh.ResetToNew();
+  }
+}
+
+// Every figure of a period a page or a sum of periods reads: its need record
+// with its lists' amounts, each entry's balances, flows and tier lines, the
+// list's totals, rates and look-ups, and the rest of the period.
+std::string PeriodFigures(TRetireValuesTimePeriod& aPeriod, const std::vector<TRetireAccount*>& aActs) {
+  std::string text = PeriodState(aPeriod);
+  auto add = [&text](const auto& aValue) { text += std::to_string(aValue) + ";"; };
+  auto money = [&add](Currency aValue) { add(aValue.Raw()); };
+  money(aPeriod.BudgetedNeed());
+  money(aPeriod.CustomExpenses().TotalExpense());
+  for (const TRetireActTaxPaid* item : aPeriod.ActTaxes()) {
+    text += item->ActName() + ":";
+    for (Currency amount : {item->PreTax(), item->Taxable(), item->TaxableAfterTax(), item->NonTaxable(),
+                            item->TaxesPaid()})
+      money(amount);
+    add(item->TaxBracket());
+  }
+  const TRetireAccountIncomes& entries = aPeriod.Accounts();
+  for (int i = 0; i < entries.Count(); ++i) {
+    const TRetireAccountIncome& e = *entries[i];
+    text += "\n" + (e.Account() ? e.Account()->Name() : std::string("-")) + ":";
+    money(e.Balance());
+    money(e.AltBalance());
+    for (int t = 0; t < kRequestTypeCount; ++t)
+      if (const std::optional<TRetireActTaxInfo> flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t))) {
+        text += "[" + std::to_string(t) + "]";
+        for (Currency amount : {flow->PreTaxIncome(), flow->TaxableIncome(), flow->TaxableAfterTaxIncome(),
+                                flow->NonTaxableIncome()})
+          money(amount);
+      }
+    for (const TTaxBracketTier* tier : e.TaxTiers()) {
+      text += "<";
+      add(tier->IncomeTaxBracket());
+      add(tier->TaxRate());
+      money(tier->AfterTaxIncome());
+      money(tier->TaxesPaid());
+    }
+  }
+  text += "\n";
+  for (TRetireAccountRequestTypeSet exclude :
+       {TRetireAccountRequestTypeSet{}, TRetireAccountRequestTypeSet{rartTransfer, rartGuaranteedAdj}})
+    for (TRetireIncomeTaxType kind : {rittPreTax, rittAfterTax}) money(entries.GetTotalIncome({}, exclude, kind, {}));
+  add(entries.HasRepeats());
+  for (TRetireAccount* act : aActs) add(entries.IndexOfAct(act));
+  for (const TDoubleList* rates : {&entries.WithdrawalRates(), &entries.TaxRates()})
+    for (int i = 0; i < rates->Count(); ++i) add((*rates)[i]);
+  for (int i = 0; i < aPeriod.IgnoredIncomes().Count(); ++i) money(aPeriod.IgnoredIncomes().Items(i).IgnoredIncome());
+  return text;
+}
+
+// An average month made in one walk (AssignAveraged) is the period copied
+// and then averaged, whatever the period holds and whatever the average held
+// before: odd cents, flows that sum to nothing, tier lines, account taxes,
+// lists of the need, income left unused, repeated accounts, under either
+// tax method, and a count of one, of none or below none.
+TEST_F(PeriodTest, AnAverageMadeInOneWalkIsTheCopyAveraged) {
+  TRecordingAct& other = AddIncome(Currency(), "Pension");
+  TRecordingAct& third = AddIncome(Currency(), "Annuity");
+  const std::vector<TRetireAccount*> acts{&Act, &other, &third};
+  const auto fill = [&](TRetireValuesTimePeriod& aPeriod, int aVariant) {
+    aPeriod.Initialize(D(2031, 12, 1), TRetirementStatusSet{csClient}, itpFirstRetired);
+    aPeriod.SetNeed(csClient, Currency(12001.07 + aVariant));
+    aPeriod.SetNeed(csSpouse, Currency(333.33));
+    aPeriod.BudgetItems().Add(rbpEssential, rbcHousing, rbdMortage, "Home", Currency(800.05));
+    aPeriod.CustomExpenses().Add(7, cettTaxed, Currency(91.01));
+    aPeriod.ActTaxes().Add(&Act, Currency(100.01), Currency(80), Currency(60.07), Currency(20.01), Currency(), 0.22);
+    aPeriod.ActTaxes().Add(&other, Currency(45.5), Currency(45.5), Currency(40), Currency(5.5), Currency(1.01), 0.12);
+    TTaxBracketTiers one;
+    one.Add(0.22, 0.22, Currency(78.01), Currency(22.03));
+    TTaxBracketTiers two;
+    two.Add(0.12, 0.12, Currency(33.33), Currency(4.45));
+    two.Add(0.22, 0.22, Currency(10.01), Currency(2.83));
+    aPeriod.AddAccount(&Act, rartRequired, Currency(100.01), Currency(100.01), Currency(78.01), Currency(),
+                       Currency(5000), Currency(10), &one);
+    aPeriod.AddAccount(&Act, rartTransfer, Currency(50.05), Currency(), Currency(50.05), Currency(), Currency(4999),
+                       Currency());
+    // A flow whose sums came to nothing, and one of nothing at all.
+    aPeriod.AddAccount(&other, rartRestrictedNeed, Currency(7.07), Currency(), Currency(7.07), Currency(1.01),
+                       Currency(300), Currency());
+    aPeriod.AddAccount(&other, rartRestrictedNeed, Currency(-7.07), Currency(), Currency(-7.07), Currency(-1.01),
+                       Currency(299), Currency());
+    aPeriod.AddAccount(&other, rartRequired, Currency(), Currency(), Currency(), Currency(), Currency(298),
+                       Currency());
+    aPeriod.AddAccount(&third, rartRMDRequirements, Currency(1000.03), Currency(1000.03), Currency(955.55),
+                       Currency(44.49), Currency(70), Currency(1), &two);
+    if (aVariant > 0) {
+      // A second entry of an account, found after the first.
+      aPeriod.Accounts().Add(&Act);
+      aPeriod.AddIgnoredIncome(&other, Currency(12.01));
+      aPeriod.AddIgnoredIncome(&Act, Currency(0.05));
+    }
+    aPeriod.SetNewSavingsBalance(Currency(300));
+    aPeriod.SetNewSavingsIncome(Currency(4));
+    aPeriod.SetMonthlyRate(1.004);
+  };
+  for (TRetireTaxMethod method : {rtmTaxWise, rtmFlatTax}) {
+    Calcs->Settings().SetTaxMethod(method);
+    for (int variant : {0, 1})
+      for (int count : {12, 7, 1, 0, -3})
+        for (int held : {0, 1, 2}) {
+          SCOPED_TRACE(std::to_string(static_cast<int>(method)) + " variant " + std::to_string(variant) + " count " +
+                       std::to_string(count) + " held " + std::to_string(held));
+          TRetireValuesTimePeriod source(&Calcs->ActMgr());
+          fill(source, variant);
+          TRetireValuesTimePeriod byTwo(&Calcs->ActMgr());
+          TRetireValuesTimePeriod byOne(&Calcs->ActMgr());
+          // What the average held before: nothing, a longer list with its
+          // own tier lines, a shorter one.
+          for (TRetireValuesTimePeriod* average : {&byTwo, &byOne}) {
+            if (held == 1) fill(*average, 1 - variant);
+            if (held == 2)
+              average->AddAccount(&third, rartRequired, Currency(1), Currency(1), Currency(1), Currency(), Currency(2),
+                                  Currency());
+          }
+          byTwo.Assign(source);
+          byTwo.AverageValues(count);
+          byOne.AssignAveraged(source, count);
+          EXPECT_EQ(PeriodFigures(byOne, acts), PeriodFigures(byTwo, acts));
+        }
+    // A period made the average of itself is averaged in place.
+    TRetireValuesTimePeriod self(&Calcs->ActMgr());
+    TRetireValuesTimePeriod expected(&Calcs->ActMgr());
+    fill(self, 1);
+    fill(expected, 1);
+    self.AssignAveraged(self, 3);
+    expected.AverageValues(3);
+    EXPECT_EQ(PeriodFigures(self, acts), PeriodFigures(expected, acts));
   }
 }
 

@@ -63,22 +63,6 @@ void TRetireIncomeNeed::Clear() {
   EmptyLists();
 }
 
-void TRetireIncomeNeed::EmptyLists() {
-  FActTaxes.Clear();
-  if (!FCustomExpenses.IsEmpty()) FCustomExpenses.Clear();
-  if (!FBudgetItems.IsEmpty()) FBudgetItems.Clear();
-}
-
-void TRetireIncomeNeed::AddValues(const TRetireIncomeNeed& aValues) {
-  FCSNeed[csClient] += aValues.FCSNeed[csClient];
-  FCSNeed[csSpouse] += aValues.FCSNeed[csSpouse];
-  FNumMonths += aValues.FNumMonths;
-  // Adding an empty list changes nothing.
-  if (!aValues.FBudgetItems.IsEmpty()) FBudgetItems.AddValues(aValues.FBudgetItems);
-  if (!aValues.FCustomExpenses.IsEmpty()) FCustomExpenses.Add(aValues.FCustomExpenses);
-  if (!aValues.FActTaxes.IsEmpty()) FActTaxes.AddValues(aValues.FActTaxes);
-}
-
 void TRetireIncomeNeed::AverageValues(int aCount) {
   if (aCount < 1) return;
   const double reciprocal = 1.0 / aCount;

@@ -79,8 +79,17 @@ public:
   // month stay as they are.
   virtual void Assign(const TRetireIncomeNeed& aValues);
   virtual void Clear();
-  // Adds the needs, the number of months and the three lists.
-  virtual void AddValues(const TRetireIncomeNeed& aValues);
+  // Adds the needs, the number of months and the three lists. Inline: a
+  // roll-up adds every month's record into its year.
+  virtual void AddValues(const TRetireIncomeNeed& aValues) {
+    FCSNeed[csClient] += aValues.FCSNeed[csClient];
+    FCSNeed[csSpouse] += aValues.FCSNeed[csSpouse];
+    FNumMonths += aValues.FNumMonths;
+    // Adding an empty list changes nothing.
+    if (!aValues.FBudgetItems.IsEmpty()) FBudgetItems.AddValues(aValues.FBudgetItems);
+    if (!aValues.FCustomExpenses.IsEmpty()) FCustomExpenses.Add(aValues.FCustomExpenses);
+    if (!aValues.FActTaxes.IsEmpty()) FActTaxes.AddValues(aValues.FActTaxes);
+  }
   // Needs, budget and custom values × (1 / aCount) to the cent; nothing for
   // a count below 1. Account taxes are not averaged here.
   virtual void AverageValues(int aCount);
@@ -157,8 +166,13 @@ protected:
   }
 
 private:
-  // Empties the account taxes, custom expenses and budget items.
-  void EmptyLists();
+  // Empties the account taxes, custom expenses and budget items; inline, as
+  // every record of a recompute is made new first.
+  void EmptyLists() {
+    FActTaxes.Clear();
+    if (!FCustomExpenses.IsEmpty()) FCustomExpenses.Clear();
+    if (!FBudgetItems.IsEmpty()) FBudgetItems.Clear();
+  }
 
   TDateTime FDate = 0;
   bool FLeapYear = false;

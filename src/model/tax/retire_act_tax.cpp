@@ -190,17 +190,6 @@ void TRetireActTaxes::Assign(const TRetireActTaxes& aActTaxes) {
   AddValues(aActTaxes);
 }
 
-void TRetireActTaxes::Clear() {
-  // Without items there are no chains or slots either: tax-neutral periods
-  // are emptied on every recompute with nothing in them.
-  if (IsEmpty()) return;
-  FEntries.clear();
-  FChains.clear();
-  FSlotChains.fill(0);
-  FSlotsShared = false;
-  FNearBracketsMerged = false;
-}
-
 void TRetireActTaxes::AvgTaxes(double aMultiplier) {
   for (TEntry& entry : FEntries) entry.Item.AvgTaxes(aMultiplier);
 }

@@ -182,7 +182,17 @@ public:
   void AddPayment(const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers, Currency aNonTaxable);
   void AddValues(const TRetireActTaxes& aActTaxes);
   void Assign(const TRetireActTaxes& aActTaxes);
-  void Clear();
+  // Inline: every period of a recompute is emptied before it is filled.
+  void Clear() {
+    // Without items there are no chains or slots either: tax-neutral periods
+    // are emptied on every recompute with nothing in them.
+    if (IsEmpty()) return;
+    FEntries.clear();
+    FChains.clear();
+    FSlotChains.fill(0);
+    FSlotsShared = false;
+    FNearBracketsMerged = false;
+  }
   // AddValues took an item into one whose bracket is only within the
   // tolerance of its own since the list was last emptied: a sum of such
   // lists can then merge otherwise than its parts.

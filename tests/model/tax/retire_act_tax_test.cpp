@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "model/accounts/account_fixture.h"
@@ -293,7 +294,7 @@ TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
   // Months of one period, one after the other: the same items, then ones
   // shifted by an item before them, taken out, brought in between, of a
   // bracket only near one held, and more than a sum remembers places for.
-  const std::vector<std::vector<TBooking>> months = {
+  std::vector<std::vector<TBooking>> months = {
       {{0, 0}, {1, 0}, {2, 0}},
       {{0, 0}, {1, 0}, {2, 0}},
       {{0, 10}, {0, 0}, {1, 0}, {2, 0}},
@@ -305,6 +306,18 @@ TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
       {{2, 12}, {2, 10}, {2, 0}, {1, 12}, {1, 10}, {1, 0}, {0, 12}, {0, 10}, {0, 0}},
       {{0, 0}, {1, 0}, {2, 0}},
   };
+  // And lists longer than the places a sum remembers, in one order and
+  // another and again, so that items past them meet the item after the one
+  // last added to, or not.
+  std::vector<TBooking> longList;
+  for (int act = 0; act < 3; ++act)
+    for (double bracket : {0.0, 10.0, 12.0, 22.0, 24.0, 32.0}) longList.push_back({act, bracket});
+  months.push_back(longList);
+  months.push_back(longList);
+  months.push_back(std::vector<TBooking>(longList.rbegin(), longList.rend()));
+  std::rotate(longList.begin(), longList.begin() + 5, longList.end());
+  months.push_back(longList);
+  months.push_back({{2, 32}, {0, 0}});
   const auto book = [&](TRetireActTaxes& aList, const std::vector<TBooking>& aMonth, double aTaxes) {
     for (const TBooking& b : aMonth)
       aList.Add(tags[b.Act], Money(1), Money(2), Money(3), Money(aTaxes), Money(5), b.Bracket);
