@@ -195,7 +195,7 @@ inline void FillPersonMonthsOf(const TRetireValuesMonthlyMonies& aPeriods,
     TRetireMonthPersonInfo& month = aMonths[static_cast<size_t>(cs)];
     month.Person = aPersons[static_cast<size_t>(cs)];
     month.Date = date;
-    month.UpdateForRun(previous, aIndex);
+    if (!month.TakeNotedMonth(previous, aIndex)) month.UpdateForRun(previous, aIndex);
   }
 }
 

@@ -131,14 +131,7 @@ void TRetireMonthPersonInfo::UpdateForRun(TDateTime aStartDate, int aIndex) {
     return;
   }
   const auto slot = static_cast<size_t>(aIndex);
-  if (Keep.NotesUsable && slot < Keep.Notes.size()) {
-    const TRetireMonthNote& note = Keep.Notes[slot];
-    if (note.Valid && note.Date == Date && note.StartDate == aStartDate) {
-      static_cast<TRetireMonthFacts&>(*this) = note.Facts;
-      IsRMDAge = RMDAgeFor(SurvivorBirthYear, SurvivorEOYAge);
-      return;
-    }
-  }
+  if (TakeNote(aStartDate, slot)) return;
   FillInRun(aStartDate);
   if (!Keep.NotesUsable) return;
   if (slot >= Keep.Notes.size()) Keep.Notes.resize(slot + 1);
@@ -190,6 +183,10 @@ TRetireLivingStatus TRetireMonthPersonInfo::LivingStatusOn(TDateTime aDate) cons
     Keep.RMDAgeValid = true;
   }
   return Keep.RMDAge;
+}
+
+bool TRetireMonthPersonInfo::RMDAgeAnew(int aBirthYear, double aEOYAge) {
+  return RMDAgeFor(aBirthYear, aEOYAge);
 }
 
 void TRetireMonthPersonInfo::FillFromDate(TDateTime aStartDate, const TDate360& aDate) {

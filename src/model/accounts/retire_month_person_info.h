@@ -137,8 +137,30 @@ struct TRetireMonthPersonInfo : TRetireMonthFacts {
   // the person's dates and the manager's retirement dates from the first,
   // and a month filled by an earlier run of the same dates is taken again.
   void UpdateForRun(TDateTime aStartDate, int aIndex);
+  // UpdateForRun's commonest month, inline for the month loops: a later
+  // month of the run that an earlier run of the same dates noted, taken
+  // from its note as UpdateForRun takes it. False, with nothing changed,
+  // for any other month, which UpdateForRun then fills.
+  bool TakeNotedMonth(TDateTime aStartDate, int aIndex) {
+    if (aIndex <= 0 || !Keep.RunValid || Keep.Run.Person != Person) return false;
+    return TakeNote(aStartDate, static_cast<size_t>(aIndex));
+  }
 
 private:
+  // The note of month aSlot, when it is usable and for Date and aStartDate.
+  bool TakeNote(TDateTime aStartDate, size_t aSlot) {
+    if (!Keep.NotesUsable || aSlot >= Keep.Notes.size()) return false;
+    const TRetireMonthNote& note = Keep.Notes[aSlot];
+    if (!note.Valid || note.Date != Date || note.StartDate != aStartDate) return false;
+    static_cast<TRetireMonthFacts&>(*this) = note.Facts;
+    // The answer kept for the year's arguments, as RMDAgeFor gives it.
+    IsRMDAge = Keep.RMDAgeValid && Keep.RMDBirthYear == SurvivorBirthYear && Keep.RMDEOYAge == SurvivorEOYAge
+                   ? Keep.RMDAge
+                   : RMDAgeAnew(SurvivorBirthYear, SurvivorEOYAge);
+    return true;
+  }
+  // RMDAgeFor when its kept answer is not for these arguments.
+  [[gnu::noinline]] bool RMDAgeAnew(int aBirthYear, double aEOYAge);
   TRetireLivingStatus LivingStatusOn(TDateTime aDate) const;
   void FillInRun(TDateTime aStartDate);
   // MonthSpan from the month SplitDate kept for Date.

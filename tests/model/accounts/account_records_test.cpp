@@ -309,5 +309,69 @@ TEST_F(MonthInfoFixture, ReusedRecordAnswersAsAFreshOne) {
   check(Client.get(), D(2045, 8, 31) + 0.5);
 }
 
+// The month loops take a later month of a run from its note inline
+// (`TakeNotedMonth`) and leave any other month to `UpdateForRun`: a month
+// is taken only in a run of the dates it was noted for, and every month,
+// taken or filled, answers as a fresh record does. The months cross the
+// year the client's distributions begin, so a taken month also answers the
+// distribution age for another year than the record asked last.
+TEST_F(MonthInfoFixture, ANotedMonthIsTakenOnlyInARunOfTheDatesItWasNotedFor) {
+  AddSpouse(D(1960, 1, 10), 65, 1, 80);
+  std::vector<TDateTime> dates;
+  for (int i = 0; i < 20; ++i) {
+    const int y = 2044 + (9 + i) / 12;
+    const int m = (9 + i) % 12 + 1;
+    dates.push_back(D(y, m, DaysInAMonth(y, m)));
+  }
+  TRetireMonthPersonInfo kept;
+  // One run over the dates, each month started from the month before (moved
+  // by aShift); how many of its months it took from their notes.
+  auto run = [&](TRetirePersonBase* aPerson, TDateTime aShift = 0) {
+    int taken = 0;
+    for (size_t i = 0; i < dates.size(); ++i) {
+      const int index = static_cast<int>(i);
+      const TDateTime start = (i > 0 ? dates[i - 1] : dates[0]) + aShift;
+      kept.Person = aPerson;
+      kept.Date = dates[i];
+      if (kept.TakeNotedMonth(start, index))
+        ++taken;
+      else
+        kept.UpdateForRun(start, index);
+      TRetireMonthPersonInfo fresh;
+      fresh.Person = aPerson;
+      fresh.Date = dates[i];
+      fresh.Update(start);
+      EXPECT_EQ(kept.Year, fresh.Year);
+      EXPECT_EQ(kept.Month, fresh.Month);
+      EXPECT_EQ(kept.MonthSpan.FirstDay, fresh.MonthSpan.FirstDay);
+      EXPECT_EQ(kept.LivingStatus, fresh.LivingStatus);
+      EXPECT_EQ(kept.RetirementStatus, fresh.RetirementStatus);
+      EXPECT_EQ(kept.PersonAge, fresh.PersonAge);
+      EXPECT_EQ(kept.SpouseAge, fresh.SpouseAge);
+      EXPECT_EQ(kept.SurvivorEOYAge, fresh.SurvivorEOYAge);
+      EXPECT_EQ(kept.IsRMDAge, fresh.IsRMDAge) << i;
+      EXPECT_EQ(kept.DaysFromStart, fresh.DaysFromStart);
+      EXPECT_EQ(kept.YearsRetired, fresh.YearsRetired);
+    }
+    return taken;
+  };
+  const int later = static_cast<int>(dates.size()) - 1;
+  EXPECT_EQ(run(Client.get()), 0);  // nothing noted yet
+  EXPECT_EQ(run(Client.get()), later);
+  // Another start for each month: its note is not for it.
+  EXPECT_EQ(run(Client.get(), 1), 0);
+  // The record handed to the other person reads that person again.
+  EXPECT_EQ(run(Spouse.get()), 0);
+  EXPECT_EQ(run(Spouse.get()), later);
+  // A date of the person changed: the run's first month drops the notes.
+  Spouse->SetDOB(D(1961, 5, 20));
+  EXPECT_EQ(run(Spouse.get()), 0);
+  EXPECT_EQ(run(Spouse.get()), later);
+  // The first month is never taken from a note.
+  kept.Person = Spouse.get();
+  kept.Date = dates[0];
+  EXPECT_FALSE(kept.TakeNotedMonth(dates[0], 0));
+}
+
 }  // namespace
 }  // namespace kivu
