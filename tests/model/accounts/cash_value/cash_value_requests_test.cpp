@@ -117,9 +117,11 @@ TEST_F(CashRequestTest, ARequestTakesNoMoreThanTheLaterRowsLetItsRowGive) {
 }
 
 // The tax-wise passes skip asking an account that says no request can pay,
-// and the passes' inline question answers as the account does.
+// and the passes' inline question answers as the account does, also asked
+// of the rows the tax-neutral passes note for the account once a run.
 TEST_F(CashRequestTest, ASpentAccountSaysNoRequestCanPay) {
   auto act = NewAct(rpmAsNeeded, 0);
+  ASSERT_EQ(act->ReRequestPayingRows(), &act->MonthlyValues());
   EXPECT_FALSE(act->MayPayOnReRequest());  // no months yet
   EXPECT_EQ(act->MayPayOnReRequestNow(), act->MayPayOnReRequest());
   Harness.Run(D(2035, 7, 1), D(2035, 10, 1));
@@ -130,6 +132,7 @@ TEST_F(CashRequestTest, ASpentAccountSaysNoRequestCanPay) {
             Currency());
   EXPECT_FALSE(act->MayPayOnReRequest());
   EXPECT_EQ(act->MayPayOnReRequestNow(), act->MayPayOnReRequest());
+  EXPECT_FALSE(RowsMayPayOnReRequest(*act->ReRequestPayingRows()));
   for (TRetireAccountRequestType type : {rartRMDRequirements, rartRestrictedNeed, rartUnrestrictedNeed, rartTransfer})
     for (TDateTime date : {D(2035, 8, 31), D(2035, 9, 30), D(2035, 10, 31)}) {
       Updated.Clear();
