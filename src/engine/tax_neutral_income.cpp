@@ -132,7 +132,7 @@ void TTaxNeutralIncome::NoteReRequestStarts() {
   FReActs.clear();
   FReSlots.clear();
   for (TRetireAccount* act : FReRequestActs) {
-    FReActs.push_back({act, act->ReRequestPayingRows(), FStarts.Of(*act)});
+    FReActs.push_back({act, act->ReRequestPayingRows(), FStarts.Of(*act), FCashKinds.CashValueOf(*act)});
     int slot = -1;
     for (size_t k = 0; k < FDistSlots.size() && slot < 0; ++k)
       if (FDistSlots[k].Act == act) slot = static_cast<int>(k);
@@ -477,8 +477,8 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
             }
           }
         }
-        const Currency paid =
-            act->ReRequestFunds(pass, date, requested, act->TaxableFractionForDate(date), balance, FUpdatedBalances);
+        const double fraction = re.Cash ? re.Cash->TaxableFractionForDateNow(date) : act->TaxableFractionForDate(date);
+        const Currency paid = act->ReRequestFunds(pass, date, requested, fraction, balance, FUpdatedBalances);
         if (paid > Currency())
           BookIncome(pass, *act, paid, aNeed, period,
                      SlotFlows(FReSlots[static_cast<size_t>(&re - FReActs.data())]));

@@ -160,10 +160,13 @@ private:
   // rows, those rows (TRetireAccount::ReRequestPayingRows, null for another
   // kind). The passes walk past mostly spent accounts every month short and
   // ask the rows whether they may pay without going through the account.
+  // Cash is the account as a cash-value one (null for another kind), whose
+  // taxable fraction of the date they ask inline.
   struct TReRequestAct {
     TRetireAccount* Act;
     const TActRetireMonths* Rows;
     TDateTime Start;
+    TCashValueAccount* Cash;
   };
   std::vector<TReRequestAct> FReActs;
   void NoteReRequestStarts();
