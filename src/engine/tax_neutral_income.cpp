@@ -129,10 +129,10 @@ void TTaxNeutralIncome::CalcTaxNeutralIncome(TRetireSavingValues& aValues) {
 }
 
 void TTaxNeutralIncome::NoteReRequestStarts() {
-  FReStarts.clear();
+  FReActs.clear();
   FReSlots.clear();
   for (TRetireAccount* act : FReRequestActs) {
-    FReStarts.push_back(FStarts.Of(*act));
+    FReActs.push_back({act, act->ReRequestPayingRows(), FStarts.Of(*act), FCashKinds.CashValueOf(*act)});
     int slot = -1;
     for (size_t k = 0; k < FDistSlots.size() && slot < 0; ++k)
       if (FDistSlots[k].Act == act) slot = static_cast<int>(k);
@@ -446,19 +446,22 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
         }
       }
 
-      const TDateTime* starts = FReStarts.data();
-      for (TRetireAccount* act : FReRequestActs) {
-        const TDateTime start = *starts++;
+      for (const TReRequestAct& re : FReActs) {
+        TRetireAccount* act = re.Act;
         // Once the early accounts run dry most of those asked are spent: an
         // account that provably pays nothing and changes nothing is passed
-        // over, as is the side fund on a date it holds nothing on (it would
-        // answer with no more than nothing, which books nothing). The
-        // proportional pass keeps its walk, which counts down its shares.
-        if (!even && (!act->MayPayOnReRequestNow() || (act == FSideFund && SideFundHoldsNothing(date, aIndex))))
+        // over (MayPayOnReRequestNow, asked of the rows noted for it), as is
+        // the side fund on a date it holds nothing on (it would answer with
+        // no more than nothing, which books nothing). The proportional pass
+        // keeps its walk, which counts down its shares.
+        if (!even && ((re.Rows ? !RowsMayPayOnReRequest(*re.Rows) : !act->MayPayOnReRequest()) ||
+                      (act == FSideFund && SideFundHoldsNothing(date, aIndex))))
           continue;
         if (!even && pass == rartRMDRequirements && !act->HasRMDMoney()) continue;
-        if (!(start <= date && date <= act->DistRequestEndDate())) continue;
-        if (!act->MonthlyValues().DateInRange(date)) continue;
+        if (!(re.Start <= date && date <= act->DistRequestEndDate())) continue;
+        // DateInRange, read inline from the rows' bounds, as the tax-wise pass does.
+        const TActRetireMonths& rows = act->MonthlyValues();
+        if (rows.IsEmpty() || !(rows.FirstRowDate() <= date && date <= rows.Last().Date())) continue;
         Currency requested = aNeed;
         Currency balance;
         if (even) {
@@ -474,11 +477,11 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
             }
           }
         }
-        const Currency paid =
-            act->ReRequestFunds(pass, date, requested, act->TaxableFractionForDate(date), balance, FUpdatedBalances);
+        const double fraction = re.Cash ? re.Cash->TaxableFractionForDateNow(date) : act->TaxableFractionForDate(date);
+        const Currency paid = act->ReRequestFunds(pass, date, requested, fraction, balance, FUpdatedBalances);
         if (paid > Currency())
           BookIncome(pass, *act, paid, aNeed, period,
-                     SlotFlows(FReSlots[static_cast<size_t>(starts - 1 - FReStarts.data())]));
+                     SlotFlows(FReSlots[static_cast<size_t>(&re - FReActs.data())]));
         // Balances the payment changed in the months already laid out.
         for (int k = 0; k < FUpdatedBalances.Count(); ++k) {
           const int next = aIndex + 1 + k;

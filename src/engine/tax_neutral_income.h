@@ -154,9 +154,21 @@ private:
   // The start date of every paying account by its run number (for the
   // re-request list, whose order changes).
   TActStartDates FStarts;
-  // The start date of each re-requested account, by its place in
-  // FReRequestActs, noted again whenever that list is sorted.
-  std::vector<TDateTime> FReStarts;
+  // What the re-request passes read of each re-requested account, by its
+  // place in FReRequestActs, noted again whenever that list is sorted: the
+  // account, its start date and, for a kind whose request pays from its
+  // rows, those rows (TRetireAccount::ReRequestPayingRows, null for another
+  // kind). The passes walk past mostly spent accounts every month short and
+  // ask the rows whether they may pay without going through the account.
+  // Cash is the account as a cash-value one (null for another kind), whose
+  // taxable fraction of the date they ask inline.
+  struct TReRequestAct {
+    TRetireAccount* Act;
+    const TActRetireMonths* Rows;
+    TDateTime Start;
+    TCashValueAccount* Cash;
+  };
+  std::vector<TReRequestAct> FReActs;
   void NoteReRequestStarts();
   // The year's sums of each account's flows: begun with the year's first
   // month after the retirement-start period, handed to the roll-up at the

@@ -15,6 +15,7 @@
 #include "model/accounts/income_acts/known_income_acts.h"
 #include "model/accounts/income_acts/lump_sum_acts.h"
 #include "model/accounts/month_harness.h"
+#include "model/accounts/retire_account_may_pay.h"
 #include "model/accounts/published_rmd_rules.h"
 #include "model/accum/savings_acts.h"
 #include "model/projection/act_retire_months.h"
@@ -181,6 +182,9 @@ TEST_F(TaxNeutralTest, AccountsThatCannotPayAreNotAskedAndTheNextOnePays) {
   auto refusing = Spy();
   refusing->MayPay = false;
   auto willing = Spy();
+  // The spies are asked themselves; the savings accounts' rows are asked.
+  ASSERT_EQ(refusing->ReRequestPayingRows(), nullptr);
+  ASSERT_EQ(small->ReRequestPayingRows(), &small->MonthlyValues());
   TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
   Currency fromSmall, fromLarge;
   for (int i = 1; i <= 24; ++i) {

@@ -70,6 +70,7 @@ TEST_F(DCAccountTest, RestrictedNeedUnderInterestLeavesTheRetirementBalance) {
 // and their inline question answers as the account does.
 TEST_F(DCAccountTest, ASpentAccountSaysNoRequestCanPay) {
   Act->SetPayoutMethod(rpmAsNeeded);
+  ASSERT_EQ(Act->ReRequestPayingRows(), &Act->MonthlyValues());
   EXPECT_FALSE(Act->MayPayOnReRequest());  // no months yet
   EXPECT_EQ(Act->MayPayOnReRequestNow(), Act->MayPayOnReRequest());
   Run(4);

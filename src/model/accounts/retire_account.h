@@ -177,6 +177,10 @@ public:
   // the re-request passes ask it of every account they walk past in every
   // month still short. In retire_account_may_pay.h.
   inline bool MayPayOnReRequestNow();
+  // The rows MayPayOnReRequestNow asks in place of the account, null where
+  // it asks the account; fixed from the account's making on, for walks that
+  // note it once (in retire_account_may_pay.h).
+  inline const TActRetireMonths* ReRequestPayingRows() const;
   virtual bool AllowReRequest() { return ActHasDist(); }
   void Changed() override;
   virtual void Invalidate();

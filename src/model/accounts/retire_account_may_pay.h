@@ -21,4 +21,10 @@ inline bool TRetireAccount::MayPayOnReRequestNow() {
   return RowsMayPayOnReRequest(*FMonthlyValues);
 }
 
+// The rows are made with the account and freed with it, and a kind notes
+// that it pays from them in its constructor.
+inline const TActRetireMonths* TRetireAccount::ReRequestPayingRows() const {
+  return FReRequestPaysFromRows ? FMonthlyValues.get() : nullptr;
+}
+
 }  // namespace kivu

@@ -126,7 +126,17 @@ public:
   bool AllowReRequest() override { return !Annuitizing(); }
   void Changed() override;
   void Invalidate() override;
-  double TaxableFractionForDate(TDateTime aDate) override;
+  // Final: TaxableFractionForDateNow answers it with its fixed shares inline.
+  double TaxableFractionForDate(TDateTime aDate) final;
+  // TaxableFractionForDate for the re-request passes, which ask it of the
+  // account they ask to pay, about once a month: the fixed shares, which
+  // need no row, without the call.
+  double TaxableFractionForDateNow(TDateTime aDate) {
+    const TRetireSavingsTaxBasis method = TaxMethod();
+    if (method == rstbNoTaxes) return 0;
+    if (method == rstbFullyTaxable) return 1;
+    return TaxableFractionForDate(aDate);
+  }
 
   // ---- ISeqOfReturn ----
   void SetAccumRateFunc(TRateForPeriodFunc aFunc) override { FAccumRateFunc = std::move(aFunc); }

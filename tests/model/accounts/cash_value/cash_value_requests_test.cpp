@@ -117,9 +117,11 @@ TEST_F(CashRequestTest, ARequestTakesNoMoreThanTheLaterRowsLetItsRowGive) {
 }
 
 // The tax-wise passes skip asking an account that says no request can pay,
-// and the passes' inline question answers as the account does.
+// and the passes' inline question answers as the account does, also asked
+// of the rows the tax-neutral passes note for the account once a run.
 TEST_F(CashRequestTest, ASpentAccountSaysNoRequestCanPay) {
   auto act = NewAct(rpmAsNeeded, 0);
+  ASSERT_EQ(act->ReRequestPayingRows(), &act->MonthlyValues());
   EXPECT_FALSE(act->MayPayOnReRequest());  // no months yet
   EXPECT_EQ(act->MayPayOnReRequestNow(), act->MayPayOnReRequest());
   Harness.Run(D(2035, 7, 1), D(2035, 10, 1));
@@ -130,6 +132,7 @@ TEST_F(CashRequestTest, ASpentAccountSaysNoRequestCanPay) {
             Currency());
   EXPECT_FALSE(act->MayPayOnReRequest());
   EXPECT_EQ(act->MayPayOnReRequestNow(), act->MayPayOnReRequest());
+  EXPECT_FALSE(RowsMayPayOnReRequest(*act->ReRequestPayingRows()));
   for (TRetireAccountRequestType type : {rartRMDRequirements, rartRestrictedNeed, rartUnrestrictedNeed, rartTransfer})
     for (TDateTime date : {D(2035, 8, 31), D(2035, 9, 30), D(2035, 10, 31)}) {
       Updated.Clear();
@@ -270,6 +273,35 @@ TEST_F(CashRequestTest, CostBasisMakesPartOfEachPayoutTaxFree) {
   act->SetRetireCostBasis(Currency());
   EXPECT_DOUBLE_EQ(act->TaxableFractionOf(Currency(40000)), 1);
   EXPECT_DOUBLE_EQ(act->TaxableFractionOf(Currency()), 0);
+}
+
+// The re-request passes ask the taxable fraction through the inline form,
+// which must answer as the account does for every tax method: the fixed
+// shares, and a share above the cost basis read from the row of the date
+// (a date without a row reads no balance).
+TEST_F(CashRequestTest, TheInlineTaxableFractionOfADateIsTheAccountsOwn) {
+  for (TRetireSavingsTaxBasis method : {rstbNoTaxes, rstbAboveCost, rstbAboveCostsAndDep, rstbFullyTaxable}) {
+    auto act = NewAct(rpmAsNeeded, 0);
+    act->SetTaxMethod(method);
+    act->SetTaxCostBasis(Currency(50000));
+    Harness.Run(D(2035, 7, 1), D(2035, 10, 1));
+    // A take moves the balance and the basis the share above it is read from.
+    ASSERT_GT(act->ReRequestFunds(rartUnrestrictedNeed, D(2035, 8, 31), Currency(20000),
+                                  act->TaxableFractionForDateNow(D(2035, 8, 31)), Balance, Updated),
+              Currency());
+    for (TDateTime date : {D(2035, 7, 31), D(2035, 8, 31), D(2035, 10, 31), D(2035, 8, 15), D(2036, 1, 31)})
+      EXPECT_EQ(act->TaxableFractionForDateNow(date), act->TaxableFractionForDate(date)) << method << " " << date;
+    const double july = act->TaxableFractionForDateNow(D(2035, 7, 31));
+    if (method == rstbNoTaxes) EXPECT_EQ(july, 0);
+    else if (method == rstbFullyTaxable) EXPECT_EQ(july, 1);
+    else {
+      // Read from the row's balance: a part of it is basis.
+      EXPECT_GT(july, 0) << method;
+      EXPECT_LT(july, 1) << method;
+      EXPECT_EQ(act->TaxableFractionForDateNow(D(2036, 1, 31)), 0) << method;
+    }
+    Updated.Clear();
+  }
 }
 
 // A month that pays nothing of itself still takes in cost basis transferred
