@@ -271,20 +271,16 @@ void KeepOrder(const void* aPriorities, const TRetireAccounts& aActs) {
 // being sorted), each of them in the list and each before the next by aLess
 // (of their places in the list). Then the accounts are all different and no
 // two rank alike, so aOrder is the one order any sort of the list ends in.
-// aPlaces gets each account's place in aOrder by its place in the list. An
-// account of aOrder may be gone since the order was kept, so it is looked
-// for by address alone, and only one found in the list is compared.
+// An account of aOrder may be gone since the order was kept, so it is
+// looked for by address alone, and only one found in the list is compared.
 template <class Less>
-bool IsTheSortedOrder(const std::vector<TRetireAccount*>& aOrder, const TActSortFactsList& aFacts, Less aLess,
-                      std::vector<int>& aPlaces) {
+bool IsTheSortedOrder(const std::vector<TRetireAccount*>& aOrder, const TActSortFactsList& aFacts, Less aLess) {
   if (aOrder.size() != static_cast<size_t>(aFacts.Count())) return false;
-  aPlaces.assign(aOrder.size(), 0);
   int before = -1;
   for (size_t i = 0; i < aOrder.size(); ++i) {
     const int k = aFacts.FindAddress(aOrder[i]);
     if (k < 0) return false;
     if (i > 0 && !aLess(before, k)) return false;
-    aPlaces[static_cast<size_t>(k)] = static_cast<int>(i);
     before = k;
   }
   return true;
@@ -304,18 +300,13 @@ struct TActLessRef {
 };
 
 // Puts aActs (whose facts are aFacts) into the order kept under aKey when
-// that is the sorted one (see IsTheSortedOrder), placing each by its index
-// in it: no comparison beyond the check.
+// that is the sorted one (see IsTheSortedOrder): its accounts are then the
+// list's own, each once, and no comparison goes beyond the check.
 [[gnu::noinline]] bool TakeKnownOrder(const void* aKey, TRetireAccounts& aActs, const TActSortFactsList& aFacts,
                                       TActLessRef aLess) {
   const TKnownOrder* known = KnownOrderFor(aKey);
-  if (!known) return false;
-  thread_local std::vector<int> tPlaces;
-  std::vector<int>& places = tPlaces;
-  if (!IsTheSortedOrder(known->Acts, aFacts, aLess, places)) return false;
-  // The accounts are all different (see above), so each is at its first place.
-  aActs.StableSortByKey(
-      [&](const TRetireAccount& aAct) { return places[static_cast<size_t>(aFacts.IndexOf(&aAct))]; });
+  if (!known || !IsTheSortedOrder(known->Acts, aFacts, aLess)) return false;
+  aActs.TakeOrder(known->Acts);
   return true;
 }
 
