@@ -1,5 +1,6 @@
 #include "engine/projection_act_kinds.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -45,8 +46,15 @@ TKindTests& KindTests() {
 // worked out again.
 std::atomic<unsigned> gKindTestsGeneration{0};
 
-std::array<TActKindTest, rtndpIncomeAnnuity + 1>& TypeKeyTests() {
-  static std::array<TActKindTest, rtndpIncomeAnnuity + 1> tests{};
+// The type keys' tests told from outside, and how many are told: with none
+// (the common case) an account's key is its type's alone.
+struct TTypeKeyTests {
+  std::array<TActKindTest, rtndpIncomeAnnuity + 1> Test{};
+  int Told = 0;
+};
+
+TTypeKeyTests& TypeKeyTests() {
+  static TTypeKeyTests tests;
   return tests;
 }
 
@@ -130,7 +138,9 @@ int ScheduledOrderRank(const TRetireAccount& aAct) {
 }
 
 void SetTaxNeutralTypeKeyTest(TRetireTaxNeutralDistPriority aKey, TActKindTest aTest) {
-  TypeKeyTests()[static_cast<size_t>(aKey)] = aTest;
+  TTypeKeyTests& tests = TypeKeyTests();
+  tests.Test[static_cast<size_t>(aKey)] = aTest;
+  tests.Told = static_cast<int>(std::count_if(tests.Test.begin(), tests.Test.end(), [](TActKindTest t) { return t; }));
 }
 
 int TaxNeutralTypeKey(const TRetireAccount& aAct) {
@@ -138,8 +148,10 @@ int TaxNeutralTypeKey(const TRetireAccount& aAct) {
   // savings account), then what the account type says.
   constexpr TRetireTaxNeutralDistPriority kOrder[] = {rtndpRetireActs, rtndpSavingsActs, rtndpSideFund,
                                                       rtndpDBCashAct, rtndpIncomeAnnuity};
-  for (TRetireTaxNeutralDistPriority key : kOrder)
-    if (TActKindTest test = TypeKeyTests()[static_cast<size_t>(key)]; test && test(aAct)) return key;
+  const TTypeKeyTests& tests = TypeKeyTests();
+  if (tests.Told > 0)
+    for (TRetireTaxNeutralDistPriority key : kOrder)
+      if (TActKindTest test = tests.Test[static_cast<size_t>(key)]; test && test(aAct)) return key;
   return TypeKeyOfAccountType(aAct.RetireAccountType());
 }
 

@@ -54,83 +54,168 @@ std::string NamesCommaText(const TActNames& aNames) {
 
 // What the comparison reads of one account that stays put while a list is
 // sorted, looked up once per sort rather than on every comparison: the
-// interface query and the kind's place (the name, needed only when a tie
-// comes down to it, the account keeps).
+// interface query and the kind's place up front; the rate, the balance, the
+// payout method's place and the name the first time a comparison asks for
+// each (a comparison asks for them only as far as the keys before them tie,
+// so each is read at the moment the comparison would first have read it,
+// and the balance's read may still work the account out).
 class TActSortFacts {
 public:
   TActSortFacts(const TTaxNeutralDistSetup& aConfig, TRetireAccount* aAct)
       : FAct(aAct),
         FOptions(aAct->DistOptions()),
         FKindPosition(TypePosition(aConfig.Priorities, *aAct)),
-        FSideFund(aAct->RetireAccountType() == ratSideFund) {}
+        FSideFund(aAct->RetireAccountType() == ratSideFund),
+        FNumber(aAct->ActIndex()) {}
 
   TRetireAccount* Act() const { return FAct; }
   IRetireActDistOptions* Options() const { return FOptions; }
   int KindPosition() const { return FKindPosition; }
   bool SideFund() const { return FSideFund; }
-  const std::string& Name() const { return FAct->CachedInternalName(); }
+  // The run number the account had when the list was filled.
+  int Number() const { return FNumber; }
+  const std::string& Name() const {
+    if (!FName) FName = &FAct->CachedInternalName();
+    return *FName;
+  }
+  // Only for an account with options.
+  bool HasRetireROR() const {
+    ReadROR();
+    return FRORState > 0;
+  }
+  double RetireROR() const {
+    ReadROR();
+    return FROR;
+  }
+  double RetireBalance() const {
+    if (!FBalanceKnown) {
+      FBalance = FOptions->RetireBalance().ToDouble();
+      FBalanceKnown = true;
+    }
+    return FBalance;
+  }
+  bool HasPayoutMethod() const {
+    if (FPayoutState < 0) FPayoutState = FOptions->HasPayoutMethod() ? 1 : 0;
+    return FPayoutState > 0;
+  }
+  // The payout method's place in aConfig's list, a method missing from it
+  // ranking with the first (the config is the sort's, the same throughout).
+  int PayoutPosition(const TTaxNeutralDistSetup& aConfig) const {
+    if (FPayoutPosition < 0)
+      FPayoutPosition = std::max(0, aConfig.PayoutMethodPriority.IndexOf(FOptions->PayoutMethod()));
+    return FPayoutPosition;
+  }
 
 private:
+  void ReadROR() const {
+    if (FRORState >= 0) return;
+    FRORState = FOptions->HasRetireROR() ? 1 : 0;
+    if (FRORState > 0) FROR = FOptions->RetireROR();
+  }
+
   TRetireAccount* FAct;
   IRetireActDistOptions* FOptions;
   int FKindPosition;
   bool FSideFund;
+  int FNumber;
+  mutable const std::string* FName = nullptr;
+  mutable signed char FRORState = -1;
+  mutable signed char FPayoutState = -1;
+  mutable bool FBalanceKnown = false;
+  mutable int FPayoutPosition = -1;
+  mutable double FROR = 0;
+  mutable double FBalance = 0;
 };
 
-// The facts of every account of a list being sorted, found by account.
+// The facts of every account of a list being sorted, found by account: by
+// the account's run number first (a small table, the entry checked against
+// the account's address), by walking the list when the number tells nothing.
 class TActSortFactsList {
 public:
-  TActSortFactsList() = default;
-  TActSortFactsList(const TTaxNeutralDistSetup& aConfig, const TRetireAccounts& aActs) { Fill(aConfig, aActs); }
+  TActSortFactsList() { FByNumber.fill(-1); }
+  TActSortFactsList(const TTaxNeutralDistSetup& aConfig, const TRetireAccounts& aActs) : TActSortFactsList() {
+    Fill(aConfig, aActs);
+  }
+  TActSortFactsList(const TActSortFactsList&) = delete;
+  TActSortFactsList& operator=(const TActSortFactsList&) = delete;
   // The facts of aActs, in the storage of the facts before.
   void Fill(const TTaxNeutralDistSetup& aConfig, const TRetireAccounts& aActs) {
+    for (const TActSortFacts& f : FFacts)
+      if (InTable(f.Number())) FByNumber[static_cast<size_t>(f.Number())] = -1;
     FFacts.clear();
     FFacts.reserve(static_cast<size_t>(aActs.Count()));
-    for (TRetireAccount* act : aActs) FFacts.emplace_back(aConfig, act);
+    for (TRetireAccount* act : aActs) {
+      const TActSortFacts& f = FFacts.emplace_back(aConfig, act);
+      // The first account of a number keeps it: the table then answers the
+      // first place of an account, as the walk does.
+      if (InTable(f.Number()) && FByNumber[static_cast<size_t>(f.Number())] < 0)
+        FByNumber[static_cast<size_t>(f.Number())] = static_cast<int>(FFacts.size()) - 1;
+    }
   }
-  int IndexOf(const TRetireAccount* aAct) const {
+  // The first place of aAct in the list, or -1. aAct must be a live account
+  // (its number is read); for an address that may be stale, FindAddress.
+  int Find(const TRetireAccount* aAct) const {
+    const int number = aAct->ActIndex();
+    if (InTable(number)) {
+      const int k = FByNumber[static_cast<size_t>(number)];
+      if (k >= 0 && FFacts[static_cast<size_t>(k)].Act() == aAct) return k;
+    }
+    return FindAddress(aAct);
+  }
+  // The first place of an account by its address alone, never reading it.
+  int FindAddress(const TRetireAccount* aAct) const {
     for (size_t i = 0; i < FFacts.size(); ++i)
       if (FFacts[i].Act() == aAct) return static_cast<int>(i);
-    throw EListError("An account being sorted is not in its list");
+    return -1;
+  }
+  int IndexOf(const TRetireAccount* aAct) const {
+    const int k = Find(aAct);
+    if (k < 0) throw EListError("An account being sorted is not in its list");
+    return k;
   }
   const TActSortFacts& Of(const TRetireAccount* aAct) const { return (*this)[IndexOf(aAct)]; }
   int Count() const { return static_cast<int>(FFacts.size()); }
   const TActSortFacts& operator[](int aIndex) const { return FFacts[static_cast<size_t>(aIndex)]; }
 
 private:
+  // A run numbers its accounts densely from 0; a number past the table (or
+  // none) is found by the walk.
+  static constexpr int kNumbers = 64;
+  static bool InTable(int aNumber) { return static_cast<unsigned>(aNumber) < static_cast<unsigned>(kNumbers); }
+
   std::vector<TActSortFacts> FFacts;
+  std::array<int, kNumbers> FByNumber;
 };
 
 int CompareFacts(const TTaxNeutralDistSetup& aConfig, const TActSortFacts& aFacts1, const TActSortFacts& aFacts2) {
   if (aFacts1.Act() == aFacts2.Act()) return 0;
-  IRetireActDistOptions* o1 = aFacts1.Options();
-  IRetireActDistOptions* o2 = aFacts2.Options();
   int result = 0;
-  if (o1 && o2) {
+  if (aFacts1.Options() && aFacts2.Options()) {
+    const TActSortFacts& f1 = aFacts1;
+    const TActSortFacts& f2 = aFacts2;
     for (TRetireTaxNeutralDistPriority key : aConfig.Priorities.Items()) {
       switch (key) {
         case rtndpLowerRetireROR:
         case rtndpHigherRetireROR: {
-          if (!o1->HasRetireROR()) return o2->HasRetireROR() ? 1 : 0;
-          if (!o2->HasRetireROR()) return -1;
-          const int c = Sign(o1->RetireROR(), o2->RetireROR());
+          if (!f1.HasRetireROR()) return f2.HasRetireROR() ? 1 : 0;
+          if (!f2.HasRetireROR()) return -1;
+          const int c = Sign(f1.RetireROR(), f2.RetireROR());
           if (c != 0) return key == rtndpLowerRetireROR ? c : -c;
           result = 0;
           break;
         }
         case rtndpLowerRetireBalance:
         case rtndpHigherRetireBalance: {
-          const int c = Sign(o1->RetireBalance().ToDouble(), o2->RetireBalance().ToDouble());
+          const int c = Sign(f1.RetireBalance(), f2.RetireBalance());
           if (c != 0) return key == rtndpLowerRetireBalance ? c : -c;
           result = 0;
           break;
         }
         case rtndpPayoutMethod: {
-          if (!o1->HasPayoutMethod()) return o2->HasPayoutMethod() ? 1 : 0;
-          if (!o2->HasPayoutMethod()) return -1;
-          // A method missing from the list ranks with the first position.
-          const int p1 = std::max(0, aConfig.PayoutMethodPriority.IndexOf(o1->PayoutMethod()));
-          const int p2 = std::max(0, aConfig.PayoutMethodPriority.IndexOf(o2->PayoutMethod()));
+          if (!f1.HasPayoutMethod()) return f2.HasPayoutMethod() ? 1 : 0;
+          if (!f2.HasPayoutMethod()) return -1;
+          const int p1 = f1.PayoutPosition(aConfig);
+          const int p2 = f2.PayoutPosition(aConfig);
           if (p1 != p2) return p1 < p2 ? -1 : 1;
           result = 0;
           break;
@@ -182,53 +267,60 @@ void KeepOrder(const void* aPriorities, const TRetireAccounts& aActs) {
   known->Acts.assign(aActs.begin(), aActs.end());
 }
 
-// True when aOrder holds as many accounts as aActs, each of them in aActs and
-// each before the next by aLess. Then the accounts are all different and no
-// two rank alike, so aOrder is the one order any sort of aActs ends in.
+// True when aOrder holds as many accounts as aFacts (the facts of the list
+// being sorted), each of them in the list and each before the next by aLess
+// (of their places in the list). Then the accounts are all different and no
+// two rank alike, so aOrder is the one order any sort of the list ends in.
+// An account of aOrder may be gone since the order was kept, so it is
+// looked for by address alone, and only one found in the list is compared.
 template <class Less>
-bool IsTheSortedOrder(const std::vector<TRetireAccount*>& aOrder, const TRetireAccounts& aActs, Less aLess) {
-  if (aOrder.size() != static_cast<size_t>(aActs.Count())) return false;
+bool IsTheSortedOrder(const std::vector<TRetireAccount*>& aOrder, const TActSortFactsList& aFacts, Less aLess) {
+  if (aOrder.size() != static_cast<size_t>(aFacts.Count())) return false;
+  int before = -1;
   for (size_t i = 0; i < aOrder.size(); ++i) {
-    if (!aActs.Contains(aOrder[i])) return false;
-    if (i > 0 && !aLess(aOrder[i - 1], aOrder[i])) return false;
+    const int k = aFacts.FindAddress(aOrder[i]);
+    if (k < 0) return false;
+    if (i > 0 && !aLess(before, k)) return false;
+    before = k;
   }
   return true;
 }
 
-// A comparison of two accounts handed on without its type, so that the
-// sorts below share one copy of the known-order check.
+// A comparison of two accounts by their places in the list being sorted,
+// handed on without its type, so that the sorts below share one copy of the
+// known-order check.
 struct TActLessRef {
   const void* Less;
-  bool (*Call)(const void* aLess, const TRetireAccount* a, const TRetireAccount* b);
+  bool (*Call)(const void* aLess, int a, int b);
   template <class Less>
   static TActLessRef Of(const Less& aLess) {
-    return {&aLess, [](const void* l, const TRetireAccount* a, const TRetireAccount* b) {
-              return (*static_cast<const Less*>(l))(a, b);
-            }};
+    return {&aLess, [](const void* l, int a, int b) { return (*static_cast<const Less*>(l))(a, b); }};
   }
-  bool operator()(const TRetireAccount* a, const TRetireAccount* b) const { return Call(Less, a, b); }
+  bool operator()(int a, int b) const { return Call(Less, a, b); }
 };
 
-// Puts aActs into the order kept under aKey when that is the sorted one
-// (see IsTheSortedOrder), placing each by its index in it: no comparison
-// beyond the check.
-[[gnu::noinline]] bool TakeKnownOrder(const void* aKey, TRetireAccounts& aActs, TActLessRef aLess) {
+// Puts aActs (whose facts are aFacts) into the order kept under aKey when
+// that is the sorted one (see IsTheSortedOrder): its accounts are then the
+// list's own, each once, and no comparison goes beyond the check.
+[[gnu::noinline]] bool TakeKnownOrder(const void* aKey, TRetireAccounts& aActs, const TActSortFactsList& aFacts,
+                                      TActLessRef aLess) {
   const TKnownOrder* known = KnownOrderFor(aKey);
-  if (!known || !IsTheSortedOrder(known->Acts, aActs, aLess)) return false;
-  const std::vector<TRetireAccount*>& acts = known->Acts;
-  aActs.StableSortByKey([&acts](const TRetireAccount& aAct) {
-    return static_cast<int>(std::find(acts.begin(), acts.end(), &aAct) - acts.begin());
-  });
+  if (!known || !IsTheSortedOrder(known->Acts, aFacts, aLess)) return false;
+  aActs.TakeOrder(known->Acts);
   return true;
 }
 
-// Sorts aActs by aLess, through the order last kept under aKey when it is
-// the sorted one; keeps the order under aKey when aRanked (every account
-// has distribution options, so that aLess is a plain ranking).
-template <class Less>
-void SortByKnownOrder(const void* aKey, bool aRanked, TRetireAccounts& aActs, Less aLess) {
-  if (aRanked && TakeKnownOrder(aKey, aActs, TActLessRef::Of(aLess))) return;
-  aActs.StableSort(aLess);
+// Sorts aActs by aLessAt (of two places in aFacts, the facts of aActs),
+// through the order last kept under aKey when it is the sorted one; keeps
+// the order under aKey when aRanked (every account has distribution
+// options, so that aLessAt is a plain ranking).
+template <class LessAt>
+void SortByKnownOrder(const void* aKey, bool aRanked, TRetireAccounts& aActs, const TActSortFactsList& aFacts,
+                      LessAt aLessAt) {
+  if (aRanked && TakeKnownOrder(aKey, aActs, aFacts, TActLessRef::Of(aLessAt))) return;
+  aActs.StableSort([&](const TRetireAccount* a, const TRetireAccount* b) {
+    return aLessAt(aFacts.IndexOf(a), aFacts.IndexOf(b));
+  });
   if (aRanked) KeepOrder(aKey, aActs);
 }
 
@@ -266,9 +358,9 @@ void TTaxNeutralConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs) 
     if (e->Year <= aYear && (!entry || e->Year >= entry->Year)) entry = e;
   if (entry && IsLoggingOn()) DiagLogger().SendMsgValue("Sort Index Order", NamesCommaText(entry->Acts));
   const TActSortFactsList facts(DefaultDist, aRetireActs);
-  auto less = [&](const TRetireAccount* a, const TRetireAccount* b) {
-    const TActSortFacts& f1 = facts.Of(a);
-    const TActSortFacts& f2 = facts.Of(b);
+  auto less = [&](int k1, int k2) {
+    const TActSortFacts& f1 = facts[k1];
+    const TActSortFacts& f2 = facts[k2];
     if (entry) {
       const int d = IndexOfName(entry->Acts, f1.Name()) - IndexOfName(entry->Acts, f2.Name());
       if (d != 0) return d < 0;
@@ -283,7 +375,7 @@ void TTaxNeutralConfig::SortRetireActs(int aYear, TRetireAccounts& aRetireActs) 
   bool ranked = true;
   for (int i = 0; i < facts.Count() && ranked; ++i) ranked = facts[i].Options() != nullptr;
   SortByKnownOrder(entry ? static_cast<const void*>(entry) : static_cast<const void*>(&DefaultDist), ranked,
-                   aRetireActs, less);
+                   aRetireActs, facts, less);
 }
 
 bool TTaxNeutralConfig::GetHasPostRetirementSortOrder(int aRetireYear) const {
@@ -398,22 +490,25 @@ void TTaxWiseActTypeDistConfig::SortRetireActs(int aYear, TRetireAccounts& aReti
   places.clear();
   places.reserve(static_cast<size_t>(facts.Count()));
   for (int i = 0; i < facts.Count(); ++i) places.push_back(order.IndexOf(TaxWiseDistCategory(*facts[i].Act())));
-  auto less = [&](const TRetireAccount* a, const TRetireAccount* b) {
-    const int k1 = facts.IndexOf(a), k2 = facts.IndexOf(b);
+  auto less = [&](int k1, int k2) {
     const int i1 = places[static_cast<size_t>(k1)], i2 = places[static_cast<size_t>(k2)];
     if (i1 != i2) return i1 < i2;
     return CompareFacts(tieBreak, facts[k1], facts[k2]) < 0;
   };
   // The passes of a year mostly ask for the order the list is already in;
   // a stable sort of a sorted list changes nothing, and checking is cheaper.
-  if (std::is_sorted(aRetireActs.begin(), aRetireActs.end(), less)) return;
+  // (Facts of the list's places in turn: an account listed twice has the
+  // same facts at both.)
+  bool sorted = true;
+  for (int i = 1; i < facts.Count() && sorted; ++i) sorted = !less(i, i - 1);
+  if (sorted) return;
   // With distribution options on every account the comparison is a plain
   // ranking, key after key, so a known order checked pair by pair is the
   // sorted one. Without them some pairs are ranked by name alone, and such
   // a ranking need not be transitive: then the list is always sorted.
   bool ranked = true;
   for (int i = 0; i < facts.Count() && ranked; ++i) ranked = facts[i].Options() != nullptr;
-  SortByKnownOrder(&order, ranked, aRetireActs, less);
+  SortByKnownOrder(&order, ranked, aRetireActs, facts, less);
 }
 
 void TTaxWiseActTypeDistConfig::Assign(const TTaxWiseActTypeDistConfig& aItem) {

@@ -528,8 +528,8 @@ void TTaxWiseIncome::SortForBracket(TRetireSavingValues& aValues, int aYear, dou
   for (int i = 0; i < FSortMemoCount; ++i) {
     const TSortMemo& memo = FSortMemos[static_cast<size_t>(i)];
     if (memo.Order != order || !sameList(memo.Before)) continue;
-    FReRequestActs.Clear();
-    for (TRetireAccount* act : memo.After) FReRequestActs.AddRef(act);
+    // After is the sort of Before, which is the list: the same accounts.
+    FReRequestActs.TakeOrder(memo.After);
     FSortedBy = FReRequestRanked ? order : nullptr;
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "shared/text_encoding.h"
 
@@ -83,6 +84,16 @@ int CompareText(std::string_view a, std::string_view b) {
   // the first difference among them decides as the code points would.
   const size_t common = std::min(a.size(), b.size());
   size_t i = 0;
+  // Eight bytes at a time while they are the same in both and all ASCII:
+  // the walk below would pass over each of them. Names that share a long
+  // start (an account's class and number) spend most of a compare there.
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+  for (; i + 8 <= common; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a.data() + i, 8);
+    std::memcpy(&y, b.data() + i, 8);
+    if (x != y || (x & kHighBits) != 0) break;
+  }
   for (; i < common; ++i) {
     const auto x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
     if ((x | y) >= 0x80) break;

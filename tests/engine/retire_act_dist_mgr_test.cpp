@@ -283,6 +283,53 @@ TEST_F(DistMgrTest, TaxNeutralSortsAgainFollowTheAccountsOfTheMoment) {
   EXPECT_EQ(sorted(Mgr, 2030).front(), c);
 }
 
+// The sorts find an account's facts by its run number first and by its
+// address when the number tells nothing: numbers missing, shared (a list of
+// accounts numbered by another run), past the table or dense, and an
+// account listed twice all sort as the same accounts without numbers do,
+// in the tax-neutral order and the tax-wise ones at and above the threshold.
+TEST_F(DistMgrTest, SortsByRunNumberGiveTheOrderOfTheAccountsWithoutNumbers) {
+  Mgr.TaxNeutral.DefaultDist.Priorities.AddDefaultItems();
+  Mgr.TaxWise.ActType.SetBracketThreshold(22);
+  TFakeDistAct* a = Act(1, ratSavings, 4, 0);
+  TFakeDistAct* b = Act(2, ratSavings, 4, 0, rstbNoTaxes);
+  TFakeDistAct* c = Act(3, ratSavings, 2, 100);
+  TFakeDistAct* d = Act(4, ratSavings, 4, 50);
+  TRetireSideFundAct* fund = SideFund(4);
+  const std::vector<TRetireAccount*> acts{a, b, c, d, fund};
+  const auto sortEachWay = [&](const std::vector<TRetireAccount*>& aInput) {
+    std::vector<std::vector<TRetireAccount*>> orders;
+    for (const double bracket : {-1.0, 12.0, 24.0}) {
+      TRetireAccounts list;
+      Fill(list, aInput);
+      if (bracket < 0)
+        Mgr.TaxNeutral.SortRetireActs(list);
+      else
+        Mgr.TaxWise.ActType.SortRetireActs(2030, list, bracket);
+      orders.push_back(Order(list));
+    }
+    return orders;
+  };
+  const std::vector<std::vector<int>> numberings = {{0, 1, 2, 3, 4}, {4, 3, 2, 1, 0},    {7, 7, 7, 7, 7},
+                                                    {0, 0, 1, 1, 2}, {70, 1, 100, -1, 64}, {63, 62, -1, -1, 0}};
+  const std::vector<std::vector<TRetireAccount*>> inputs = {
+      {a, b, c, d, fund}, {fund, d, c, b, a}, {c, a, fund, b, d}, {a, b, a, c, d, fund}, {d, fund, d, b}};
+  for (const auto& input : inputs) {
+    for (TRetireAccount* act : acts) act->SetActIndex(-1);
+    const auto expected = sortEachWay(input);
+    for (const auto& numbering : numberings) {
+      for (size_t i = 0; i < acts.size(); ++i) acts[i]->SetActIndex(numbering[i]);
+      // Twice: the second sort of each way starts from the order the first kept.
+      EXPECT_EQ(sortEachWay(input), expected) << "numbers from " << numbering[0];
+      EXPECT_EQ(sortEachWay(input), expected) << "numbers from " << numbering[0] << ", again";
+    }
+  }
+  for (TRetireAccount* act : acts) act->SetActIndex(-1);
+  const auto plain = sortEachWay({a, b, c, d, fund});
+  EXPECT_EQ(plain[0], (std::vector<TRetireAccount*>{c, fund, a, b, d}));  // rate, then balance, then names
+  EXPECT_EQ(plain[2], (std::vector<TRetireAccount*>{fund, b, c, a, d}));  // above: non-taxable first
+}
+
 TEST_F(DistMgrTest, TextRoundTripAndAssignKeepTheTargetsSettings) {
   Mgr.TaxNeutral.SetOrder(2028, {"My IRA", "Side Fund"});
   Mgr.TaxWise.ActBracket.SetOrder(2029, {"TSP"}, 22);

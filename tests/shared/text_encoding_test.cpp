@@ -90,7 +90,19 @@ TEST(TextUtils, CompareTextOrdersAsTheFoldedCodePoints) {
                                           "jos\xC3\x89z",
                                           "JOSE",
                                           "_x",
-                                          "\xE2\x82\xAC"};
+                                          "\xE2\x82\xAC",
+                                          // Long shared starts, met eight bytes at a time.
+                                          "TRetireSavingsAccount_12",
+                                          "TRetireSavingsAccount_1",
+                                          "tretiresavingsaccount_12S",
+                                          "TRetireSavingsAccounT_2",
+                                          "TRetireSavingsAccount_\xC3\xA9",
+                                          "TRetireSavi\xC3\x89",
+                                          "TRetireS",
+                                          "TRetireS\xC3\xA9",
+                                          "\xC3\xA9\xC3\xA9abcdefgh1",
+                                          "\xC3\x89\xC3\xA9ABCDEFGH2",
+                                          "\xC3\xA9\xC3\xA9abcdefgh"};
   const auto folded = [](const std::string& aText) { return Utf8ToCodePoints(LowerCase(aText)); };
   for (const std::string& a : texts)
     for (const std::string& b : texts) {

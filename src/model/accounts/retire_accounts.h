@@ -6,6 +6,7 @@
 // engine treat every kind alike.
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +86,12 @@ public:
   template <class Less>
   void StableSort(Less aLess) {
     kivu::StableSort(FItems.begin(), FItems.end(), [&aLess](const T* a, const T* b) { return aLess(a, b); });
+  }
+  // The list's own accounts put in the order of aOrder, which holds each of
+  // them once (an order a sort of this list gave): nothing is freed or taken.
+  void TakeOrder(std::span<T* const> aOrder) {
+    if (aOrder.size() != FItems.size()) RaiseListIndexError(static_cast<int>(aOrder.size()));
+    std::copy(aOrder.begin(), aOrder.end(), FItems.begin());
   }
   // Stable sort by an int key aKeyOf(const T&) worked out once per account.
   template <class KeyOf>

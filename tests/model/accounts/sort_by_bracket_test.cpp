@@ -64,5 +64,20 @@ TEST_F(SortByBracketTest, SortByKeyAsksEachAccountOnceAndKeepsTiesInOrder) {
   EXPECT_EQ(asked, 4);
 }
 
+// A list takes its own accounts in an order a sort gave them, keeping them
+// all; an order of another length is refused and the list stays as it was.
+TEST_F(SortByBracketTest, TakeOrderPutsTheListsOwnAccountsInTheGivenOrder) {
+  TFractionAct& a = Add("A", 1.0);
+  TFractionAct& b = Add("B", 1.0);
+  TFractionAct& c = Add("C", 1.0);
+  const std::vector<TRetireAccount*> order{&c, &a, &b};
+  List.TakeOrder(order);
+  EXPECT_EQ(Order(), "CAB");
+  const std::vector<TRetireAccount*> shorter{&a, &b};
+  EXPECT_THROW(List.TakeOrder(shorter), EListError);
+  EXPECT_EQ(Order(), "CAB");
+  EXPECT_EQ(Owned.size(), 3u);
+}
+
 }  // namespace
 }  // namespace kivu::test
