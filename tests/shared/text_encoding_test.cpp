@@ -100,9 +100,9 @@ TEST(TextUtils, CompareTextOrdersAsTheFoldedCodePoints) {
                                           "TRetireSavi\xC3\x89",
                                           "TRetireS",
                                           "TRetireS\xC3\xA9",
-                                          "\xC3\xA9\xC3\xA9abcdefgh1",
-                                          "\xC3\x89\xC3\xA9ABCDEFGH2",
-                                          "\xC3\xA9\xC3\xA9abcdefgh"};
+                                          "\xC3\xA9\xC3\xA9" "abcdefgh1",
+                                          "\xC3\x89\xC3\xA9" "ABCDEFGH2",
+                                          "\xC3\xA9\xC3\xA9" "abcdefgh"};
   const auto folded = [](const std::string& aText) { return Utf8ToCodePoints(LowerCase(aText)); };
   for (const std::string& a : texts)
     for (const std::string& b : texts) {
