@@ -324,13 +324,18 @@ void TFederalAccount::CalcCrediting(int /*aMonths*/) {
   in.FERS = IsFERS();
   in.EEType = FEEType;
   in.Durations = !Plan() || Plan()->YOSMethod() == pymFederal;
-  in.Crediting = GetCreditingService();
-  in.CreditingYears = in.Crediting.ToFloat();
+  // GetCreditingService's sum, built on the service at separation and the
+  // sick leave worked out once for the inputs below (neither changes between).
+  in.Separation = ServiceAtSeparation(0);
+  TFedDurRec crediting =
+      in.Separation + DepositService() + RedepositService() + TFedDurRec::Create(AddCreditingYOS());
   if (FIncludeSickLeave) {
     in.SickLeave = GetSickLeaveServiceAtRetire();
-    in.SickLeaveYears = FSickLeave->RetireAddYOS();
+    crediting = crediting + in.SickLeave;
   }
-  in.Separation = ServiceAtSeparation(0);
+  in.Crediting = LessUnboughtMilitary(crediting);
+  in.CreditingYears = in.Crediting.ToFloat();
+  if (FIncludeSickLeave) in.SickLeaveYears = FSickLeave->RetireAddYOS();
   in.SeparationYears = person->RetireYOS();
   in.RetireAge = person->RetireAgeDbl();
   in.MRA = FMRA;

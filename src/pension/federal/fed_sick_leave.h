@@ -18,11 +18,13 @@ public:
 
   TFedDurRec SickTime(int aHours) const;
   // Hours of a chart cell (day 0..29, month 0..11).
-  int Cell(int aDay, int aMonth) const { return FChart[aMonth][aDay]; }
+  int Cell(int aDay, int aMonth) const { return FChart[aMonth * 30 + aDay]; }
 
 private:
   TFedSickLeave();
-  std::array<std::array<int, 30>, 12> FChart{};
+  // Month by month, day by day: strictly increasing, so the cell an hour count
+  // takes is found by a binary search.
+  std::array<int, 12 * 30> FChart{};
 };
 
 }  // namespace kivu

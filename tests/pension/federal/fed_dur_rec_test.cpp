@@ -98,6 +98,28 @@ TEST(FedSickLeaveTest, ChartMatchesThePublishedCells) {
     }
 }
 
+// The chart's search takes, for every hour count, the first cell from the
+// start that holds as many hours or more, as a walk through the cells would.
+TEST(FedSickLeaveTest, EveryHourCountTakesTheFirstCellThatCoversIt) {
+  const TFedSickLeave& chart = TFedSickLeave::Instance();
+  const int year = TFedSickLeave::kHoursPerYear;
+  for (int hours = -1; hours <= 2 * year + 1; ++hours) {
+    TFedDurRec want = TFedDurRec::Zero();
+    if (hours > 0) {
+      const int rest = hours % year;
+      want = D(hours / year + 1, 0, 0);
+      bool found = false;
+      for (int m = 0; m < 12 && !found; ++m)
+        for (int d = 0; d < 30 && !found; ++d)
+          if (chart.Cell(d, m) >= rest) {
+            want = D(hours / year, m, d);
+            found = true;
+          }
+    }
+    EXPECT_EQ(chart.SickTime(hours), want) << hours;
+  }
+}
+
 TEST(FedSickLeaveTest, FirstUseFromManyThreadsGivesOneChart) {
   TFedSickLeave::Cleanup();
   std::vector<const TFedSickLeave*> seen(4);
