@@ -133,29 +133,44 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
   // when an item is appended.
   const TEntry* from = aActTaxes.FEntries.data();
   const std::size_t count = aActTaxes.FEntries.size();
+  const std::size_t noted = count < kMatchMemo ? count : kMatchMemo;
   TEntry* into = FEntries.data();
   int held = Count();
   int next = 0;
-  for (std::size_t k = 0; k < count; ++k) {
-    const TRetireActTaxPaid& item = from[k].Item;
-    const bool noted = k < kMatchMemo;
-    int i = noted ? FLastMatch[k] : held;
-    if (i >= held || !into[i].Item.IsAt(item)) {
-      i = next;
-      if (i < held && into[i].Item.IsAt(item)) {
-        into[i].Item.AddValues(item);
-      } else {
-        i = MergeOrAppend(item);
-        into = FEntries.data();
-        held = Count();
-      }
-      // Only a guess: a place beyond a byte's range is noted cut short.
-      if (noted) FLastMatch[k] = static_cast<std::uint8_t>(i);
-    } else {
+  // A miss: the item after the one last added to, then the first item of
+  // the account's chain whose bracket is the item's within the tolerance,
+  // taken here only when it is exactly the item's (what MergeOrAppend
+  // would take, without the call); else MergeOrAppend.
+  const auto place = [&](const TRetireActTaxPaid& item) {
+    int i = next;
+    if (i < held && into[i].Item.IsAt(item)) {
       into[i].Item.AddValues(item);
+      return i;
+    }
+    i = MatchIn(ChainOf(item.Act()), item.TaxBracket());
+    if (i >= 0 && into[i].Item.TaxBracket() == item.TaxBracket()) {
+      into[i].Item.AddValues(item);
+      return i;
+    }
+    i = MergeOrAppend(item);
+    into = FEntries.data();
+    held = Count();
+    return i;
+  };
+  std::size_t k = 0;
+  for (; k < noted; ++k) {
+    const TRetireActTaxPaid& item = from[k].Item;
+    int i = FLastMatch[k];
+    if (i < held && into[i].Item.IsAt(item)) {
+      into[i].Item.AddValues(item);
+    } else {
+      i = place(item);
+      // Only a guess: a place beyond a byte's range is noted cut short.
+      FLastMatch[k] = static_cast<std::uint8_t>(i);
     }
     next = i + 1;
   }
+  for (; k < count; ++k) next = place(from[k].Item) + 1;
 }
 
 int TRetireActTaxes::WalkChainsFor(const TRetireAccount* aAct) const {

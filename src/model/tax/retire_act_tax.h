@@ -251,7 +251,8 @@ private:
   // bracket, so any value will do. As many as fill the list's padding and
   // one word more: a tax-wise month lists up to about nine items and a
   // year a dozen or more, and an item past the memo is tried only after
-  // the one last added to, which misses wherever the lists' orders part.
+  // the one last added to and then in its account's chain, which costs
+  // more wherever the lists' orders part.
   static constexpr std::size_t kMatchMemo = 14;
   std::array<std::uint8_t, kMatchMemo> FLastMatch{};
 };

@@ -328,6 +328,8 @@ TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
       EXPECT_EQ(aList[i]->Act(), aExpected[i]->Act()) << aMonth << " " << i;
       EXPECT_EQ(aList[i]->TaxBracket(), aExpected[i]->TaxBracket()) << aMonth << " " << i;
       EXPECT_EQ(aList[i]->PreTax(), aExpected[i]->PreTax()) << aMonth << " " << i;
+      EXPECT_EQ(aList[i]->Taxable(), aExpected[i]->Taxable()) << aMonth << " " << i;
+      EXPECT_EQ(aList[i]->TaxableAfterTax(), aExpected[i]->TaxableAfterTax()) << aMonth << " " << i;
       EXPECT_EQ(aList[i]->TaxesPaid(), aExpected[i]->TaxesPaid()) << aMonth << " " << i;
       EXPECT_EQ(aList[i]->NonTaxable(), aExpected[i]->NonTaxable()) << aMonth << " " << i;
     }
@@ -344,6 +346,9 @@ TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
       sum.AddValues(month);
       book(expected, months[m], static_cast<double>(m + 1));
       expectSame(sum, expected, static_cast<int>(m));
+      // The bracket only near one held (month 6) is found through the
+      // account's chain, not taken there as exact, and told as merged.
+      EXPECT_EQ(sum.NearBracketsMerged(), m >= 6) << m;
     }
   }
 }
