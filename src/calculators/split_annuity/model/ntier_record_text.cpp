@@ -6,6 +6,7 @@
 
 #include "calculators/split_annuity/model/ntier_calc.h"
 #include "calculators/split_annuity/model/ntier_setup.h"
+#include "calculators/split_annuity/model/ntier_solvers.h"
 #include "shared/date_routines.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/exceptions.h"
@@ -24,7 +25,7 @@ const char* const kNTierConfig = "NTierConfig";
 const char* const kConfig = "Config";
 
 // Bounds of what a record may hold; values outside are taken to the bound.
-constexpr double kMaxMoney = 1e9;
+constexpr double kMaxMoney = kNTierMaxMoney;
 constexpr int kMaxYears = 100;
 
 std::string TierSection(int aIndex) { return "Tier" + std::to_string(aIndex + 1); }

@@ -111,6 +111,11 @@ void SolveCurrentPrincipal(TNTierCalcClass& aCalc, bool aAllDeclared) {
   if (aCalc.StartMethod() == ntastFutureAge)
     today = TRate(aCalc.PreDistROR()).PresentValueM(needed, aCalc.StartDeferredMonths(), Currency()).ToDouble();
   const std::string message = aCalc.ErrorMsg();
+  if (!(today <= kNTierMaxMoney)) {
+    // The principal entered stays: a record saved now reads back as shown.
+    aCalc.SetErrorMsg(kPrincipalBeyondRecord);
+    return;
+  }
   aCalc.SetInitialPrincipal(today);
   if (!message.empty() && aCalc.ErrorMsg().empty()) aCalc.SetErrorMsg(message);
 }

@@ -82,6 +82,10 @@ inline constexpr const char* kInsufficientFunds = "Insufficient funds for income
 inline constexpr const char* kDepletedPrefix = "Insufficient balance for income needs. Principal balance depleted in ";
 inline constexpr const char* kInitialIncomeNeeded = "Initial income must be greater then zero.";
 inline constexpr const char* kReturnOfPrincipalUnsolved = "Unable to solve for the return of principal.";
+inline constexpr const char* kPrincipalBeyondRecord = "The principal needed is more than 1,000,000,000.";
+// The most money a saved record holds; a record read back takes anything
+// larger to it, so a solved principal beyond it would not survive a save.
+inline constexpr double kNTierMaxMoney = 1e9;
 inline constexpr const char* kPayoutDurationError = "Error calculating Payout duration from Payout Rate";
 
 }  // namespace kivu

@@ -10,6 +10,7 @@
 #include "calculators/split_annuity/model/ntier_calc.h"
 #include "calculators/split_annuity/model/ntier_record_text.h"
 #include "calculators/split_annuity/model/ntier_setup.h"
+#include "calculators/split_annuity/model/ntier_solvers.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/clock.h"
 #include "shared/rtl/exceptions.h"
@@ -189,6 +190,54 @@ TEST_F(SplitAnnuityRecordText, ABirthDateCenturiesAwayGivesAStartAgeWithinBounds
   TNTierCalcClass again;
   LoadNTierRecordText(again, FRecord, written, true, FSetup);
   EXPECT_EQ(BuildNTierRecordText(again, FRecord), written);
+}
+
+TEST_F(SplitAnnuityRecordText, AFuzzedTextWithoutABirthDateWritesBackStable) {
+  // Found by the record fuzzer: a tier losing 99 % a year needs a principal
+  // of trillions, more than a record holds. The calculation says so and
+  // keeps the principal entered, so the record written reads back the same.
+  const std::string text =
+      "[Main]\n"
+      "DOB=22082\n"
+      "Principal=250000\n"
+      "PrincipalType=0\n"
+      "TaxRate=28\n"
+      "Inffation=3\n"
+      "InitialIncome=5\n"
+      "NumberTiers=3\n"
+      "[Annuity=70\n"
+      "StartMonth=5\n"
+      "PreDistROR=4\n"
+      "[FinalTie]r\n"
+      "BalanceGoal=0\n"
+      "ROR=6\n"
+      "FinalTierPayoutRate=5\n"
+      "AccumRateGuarStartMonth=5\n"
+      "PreDistROR=4\n"
+      "[FinalTie]r\n"
+      "BalanceGoal=0\n"
+      "ROR=6\n"
+      "FinalTierPayoutRate=5\n"
+      "AccumRateGuaranteed=0\n"
+      "[FirstTier]\n"
+      "TierType=1\002DeferredYears=2Vs=12%2E5%2C11%2C10\n"
+      "[Tier2]\n"
+      "NumberYears=6\n"
+      "AccumFeePercent=1125\n"
+      "PayoutAnnuityType=1\n"
+      "[Config]\n"
+      "ShowTierName=1\n"
+      "SolveFor=5\n";
+  TNTierCalcClass calc;
+  LoadNTierRecordText(calc, FRecord, text, true, FSetup);
+  calc.UpdateCalc();
+  EXPECT_EQ(calc.ErrorMsg(), kPrincipalBeyondRecord);
+  EXPECT_LE(calc.InitialPrincipal(), kNTierMaxMoney);
+  const std::string written = BuildNTierRecordText(calc, FRecord);
+  TNTierCalcClass again;
+  TNTierRecord againRecord;
+  LoadNTierRecordText(again, againRecord, written, true, FSetup);
+  EXPECT_EQ(BuildNTierRecordText(again, againRecord), written);
 }
 
 TEST(SplitAnnuitySettings, DefaultsAndStoredValues) {
