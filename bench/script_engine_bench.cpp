@@ -187,6 +187,31 @@ void BM_ArithmeticProcedureAgainstLua(benchmark::State& state) {
   state.counters["ratio"] = engineSeconds > 0 ? luaSeconds / engineSeconds : 0;
 }
 BENCHMARK(BM_ArithmeticProcedureAgainstLua)->Unit(benchmark::kMillisecond);
+
+// What a call costs apart from its statements: a routine of one statement
+// called by handle, against the same in Lua by registry reference.
+void BM_CallAgainstLua(benchmark::State& state) {
+  kivu::TatPascalScripter scripter;
+  scripter.SetOptionExplicit(true);
+  scripter.SetSourceCode("procedure Calculate;\nvar a: double;\nbegin\n  a := 1.5;\nend;\n");
+  scripter.Compile();
+  LuaState lua;
+  luaL_dostring(lua.L, "function Calculate() local a = 1.5 end");
+  kivu::TScriptRoutineHandle calculate("Calculate");
+  double engineSeconds = 0, luaSeconds = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    for (int run = 0; run < kRuns; ++run) scripter.ExecuteSubroutine(calculate);
+    auto middle = std::chrono::steady_clock::now();
+    lua.RunByReference();
+    auto end = std::chrono::steady_clock::now();
+    engineSeconds += std::chrono::duration<double>(middle - start).count();
+    luaSeconds += std::chrono::duration<double>(end - middle).count();
+  }
+  state.counters["engine_ns_a_call"] = engineSeconds * 1e9 / (static_cast<double>(state.iterations()) * kRuns);
+  state.counters["lua_ns_a_call"] = luaSeconds * 1e9 / (static_cast<double>(state.iterations()) * kRuns);
+}
+BENCHMARK(BM_CallAgainstLua)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

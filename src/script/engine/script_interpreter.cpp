@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kInlineSlots = 12;
 constexpr int kInlineArgs = 6;
+// The most typed steps one threaded call runs (see ExecSteps).
+constexpr std::int64_t kThreadedPart = 64;
 
 }  // namespace
 
@@ -68,9 +70,14 @@ void ScriptInterpreter::RaiseFrom(const std::exception& aError, SourcePos aPos) 
 
 ScriptValue ScriptInterpreter::Call(const ScriptRoutine& aRoutine, std::vector<ScriptValue>& aArgs) {
   const int argc = static_cast<int>(std::min(aArgs.size(), aRoutine.Params.size()));
-  std::vector<ScriptValue*> refs(aRoutine.Params.size(), nullptr);
+  // Most routines a host calls take a few parameters: their references
+  // need no heap.
+  ScriptValue* inlineRefs[kInlineArgs];
+  std::unique_ptr<ScriptValue*[]> heapRefs;
+  ScriptValue** refs = inlineRefs;
+  if (aRoutine.Params.size() > kInlineArgs) refs = (heapRefs = std::make_unique<ScriptValue*[]>(aRoutine.Params.size())).get();
   for (int i = 0; i < argc; ++i) refs[i] = &aArgs[i];
-  return Invoke(aRoutine, argc, aArgs.data(), refs.data(), aRoutine.Pos);
+  return Invoke(aRoutine, argc, aArgs.data(), refs, aRoutine.Pos);
 }
 
 ScriptValue ScriptInterpreter::EvaluateGlobalInit(const ScriptExpr& aExpr) {
@@ -481,7 +488,15 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecSteps(const ScriptRoutineCode& aC
         const ScriptCodeStep* const stop = next + run;
         const ScriptCodeStep* typed = next;
         ScriptValue* const slots = f.Slots;
-        while (typed != stop && typed->Typed(*typed, slots, globals)) ++typed;
+        // A few dozen steps at a time: where the compiler does not make
+        // each step's call of the next a jump (an unoptimised build), the
+        // calls nest as deep as that and no deeper.
+        while (typed != stop) {
+          const ScriptCodeStep* const part = stop - typed > kThreadedPart ? typed + kThreadedPart : stop;
+          const ScriptCodeStep* const at = typed->Threaded(typed, slots, globals, part);
+          typed = at;
+          if (at != part) break;
+        }
         if (typed == stop) {
           stepCount += run;
           nothingMade = true;

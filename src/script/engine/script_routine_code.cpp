@@ -193,7 +193,7 @@ private:
     const bool toDouble = target == ScriptVarType::svtDouble || target == ScriptVarType::svtVariant;
     const bool toInt = target == ScriptVarType::svtInteger || target == ScriptVarType::svtVariant;
     const bool toGlobal = aStep.TargetWhere == ScriptCodeWhere::scwGlobal;
-    ScriptTypedRun run = nullptr;
+    ScriptTypedOps run;
     if (aStep.Kind == ScriptCodeKind::sckLocalCopy) {
       if (aStep.Source.Where != ScriptCodeWhere::scwLiteral) return;
       if (aStep.Source.IsInt && toInt) {
@@ -231,9 +231,10 @@ private:
       for (std::uint32_t i = 0; i < aStep.ArithCount; ++i) AsDoubleOperand(first[i].Right);
       run = ScriptDoubleChainRun(toGlobal);
     }
-    if (!run) return;
+    if (!run.Run) return;
     aStep.Kind = ScriptCodeKind::sckTyped;
-    aStep.Typed = run;
+    aStep.Typed = run.Run;
+    aStep.Threaded = run.Threaded;
   }
 
   ScriptRoutineCode& FCode;

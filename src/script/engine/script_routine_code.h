@@ -71,6 +71,14 @@ struct ScriptCodeStep;
 // True when it finished its statement, false (with nothing changed) when the
 // statement's tree has to decide.
 using ScriptTypedRun = bool (*)(const ScriptCodeStep& aStep, ScriptValue* aSlots, ScriptValue* aGlobals);
+// The same operation for a run of typed steps: a step that finished goes on
+// to the next step's operation itself, up to aStop, so that a run needs no
+// loop around it and each operation's own jump to the next is predicted on
+// its own (what follows an addition is mostly another statement than what
+// follows a division). Answers aStop when every step finished, else the
+// step whose statement the tree has to decide (nothing changed by it).
+using ScriptThreadedRun = const ScriptCodeStep* (*)(const ScriptCodeStep* aStep, ScriptValue* aSlots,
+                                                    ScriptValue* aGlobals, const ScriptCodeStep* aStop);
 
 struct ScriptCodeStep {
   ScriptCodeKind Kind = ScriptCodeKind::sckStatement;
@@ -88,6 +96,7 @@ struct ScriptCodeStep {
   ScriptCodeArith Pair;
   const ScriptStmt* Stmt = nullptr;
   ScriptTypedRun Typed = nullptr;           // of an sckTyped step
+  ScriptThreadedRun Threaded = nullptr;     // the same, going on through its run
   // Of an sckTyped step: it and the sckTyped steps right after it in the
   // list, which run one after the other unless a part ends first (a then
   // part before its else part).

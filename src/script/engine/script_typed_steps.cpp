@@ -95,23 +95,7 @@ bool IntPair(const ScriptCodeStep& aStep, ScriptValue* aSlots, ScriptValue*) {
   return true;
 }
 
-template <ScriptOp Op>
-ScriptTypedRun DoublePairOf(ScriptTypedShape aShape) {
-  switch (aShape) {
-    case ScriptTypedShape::stsLocalLocal: return &DoublePair<Op, ScriptTypedShape::stsLocalLocal>;
-    case ScriptTypedShape::stsLocalConst: return &DoublePair<Op, ScriptTypedShape::stsLocalConst>;
-    default: return &DoublePair<Op, ScriptTypedShape::stsConstLocal>;
-  }
-}
 
-template <ScriptOp Op>
-ScriptTypedRun IntPairOf(ScriptTypedShape aShape) {
-  switch (aShape) {
-    case ScriptTypedShape::stsLocalLocal: return &IntPair<Op, ScriptTypedShape::stsLocalLocal>;
-    case ScriptTypedShape::stsLocalConst: return &IntPair<Op, ScriptTypedShape::stsLocalConst>;
-    default: return &IntPair<Op, ScriptTypedShape::stsConstLocal>;
-  }
-}
 
 bool SetDouble(const ScriptCodeStep& aStep, ScriptValue* aSlots, ScriptValue*) {
   StoreNumber(aSlots[aStep.TargetSlot], aStep.Source.Double);
@@ -161,32 +145,64 @@ bool MixedPair(const ScriptCodeStep& aStep, ScriptValue* aSlots, ScriptValue*) {
   return true;
 }
 
+template <ScriptTypedRun Run>
+const ScriptCodeStep* Threaded(const ScriptCodeStep* aStep, ScriptValue* aSlots, ScriptValue* aGlobals,
+                               const ScriptCodeStep* aStop) {
+  if (!Run(*aStep, aSlots, aGlobals)) return aStep;
+  const ScriptCodeStep* const next = aStep + 1;
+  if (next == aStop) return next;
+  return next->Threaded(next, aSlots, aGlobals, aStop);
+}
+
+template <ScriptTypedRun Run>
+constexpr ScriptTypedOps OpsOf() {
+  return {Run, &Threaded<Run>};
+}
+
+template <ScriptOp Op>
+ScriptTypedOps DoublePairOf2(ScriptTypedShape aShape) {
+  switch (aShape) {
+    case ScriptTypedShape::stsLocalLocal: return OpsOf<&DoublePair<Op, ScriptTypedShape::stsLocalLocal>>();
+    case ScriptTypedShape::stsLocalConst: return OpsOf<&DoublePair<Op, ScriptTypedShape::stsLocalConst>>();
+    default: return OpsOf<&DoublePair<Op, ScriptTypedShape::stsConstLocal>>();
+  }
+}
+
+template <ScriptOp Op>
+ScriptTypedOps IntPairOf2(ScriptTypedShape aShape) {
+  switch (aShape) {
+    case ScriptTypedShape::stsLocalLocal: return OpsOf<&IntPair<Op, ScriptTypedShape::stsLocalLocal>>();
+    case ScriptTypedShape::stsLocalConst: return OpsOf<&IntPair<Op, ScriptTypedShape::stsLocalConst>>();
+    default: return OpsOf<&IntPair<Op, ScriptTypedShape::stsConstLocal>>();
+  }
+}
+
 }  // namespace
 
-ScriptTypedRun ScriptDoublePairRun(ScriptOp aOp, ScriptTypedShape aShape) {
+ScriptTypedOps ScriptDoublePairRun(ScriptOp aOp, ScriptTypedShape aShape) {
   switch (aOp) {
-    case ScriptOp::sopAdd: return DoublePairOf<ScriptOp::sopAdd>(aShape);
-    case ScriptOp::sopSub: return DoublePairOf<ScriptOp::sopSub>(aShape);
-    case ScriptOp::sopMul: return DoublePairOf<ScriptOp::sopMul>(aShape);
-    case ScriptOp::sopDivide: return DoublePairOf<ScriptOp::sopDivide>(aShape);
-    default: return nullptr;
+    case ScriptOp::sopAdd: return DoublePairOf2<ScriptOp::sopAdd>(aShape);
+    case ScriptOp::sopSub: return DoublePairOf2<ScriptOp::sopSub>(aShape);
+    case ScriptOp::sopMul: return DoublePairOf2<ScriptOp::sopMul>(aShape);
+    case ScriptOp::sopDivide: return DoublePairOf2<ScriptOp::sopDivide>(aShape);
+    default: return {};
   }
 }
 
-ScriptTypedRun ScriptIntPairRun(ScriptOp aOp, ScriptTypedShape aShape) {
+ScriptTypedOps ScriptIntPairRun(ScriptOp aOp, ScriptTypedShape aShape) {
   switch (aOp) {
-    case ScriptOp::sopAdd: return IntPairOf<ScriptOp::sopAdd>(aShape);
-    case ScriptOp::sopSub: return IntPairOf<ScriptOp::sopSub>(aShape);
-    case ScriptOp::sopMul: return IntPairOf<ScriptOp::sopMul>(aShape);
-    default: return nullptr;
+    case ScriptOp::sopAdd: return IntPairOf2<ScriptOp::sopAdd>(aShape);
+    case ScriptOp::sopSub: return IntPairOf2<ScriptOp::sopSub>(aShape);
+    case ScriptOp::sopMul: return IntPairOf2<ScriptOp::sopMul>(aShape);
+    default: return {};
   }
 }
 
-ScriptTypedRun ScriptSetDoubleRun() { return &SetDouble; }
-ScriptTypedRun ScriptSetIntRun() { return &SetInt; }
-ScriptTypedRun ScriptDoubleChainRun(bool aToGlobal) {
-  return aToGlobal ? &DoubleChain<true> : &DoubleChain<false>;
+ScriptTypedOps ScriptSetDoubleRun() { return OpsOf<&SetDouble>(); }
+ScriptTypedOps ScriptSetIntRun() { return OpsOf<&SetInt>(); }
+ScriptTypedOps ScriptDoubleChainRun(bool aToGlobal) {
+  return aToGlobal ? OpsOf<&DoubleChain<true>>() : OpsOf<&DoubleChain<false>>();
 }
-ScriptTypedRun ScriptMixedPairRun() { return &MixedPair; }
+ScriptTypedOps ScriptMixedPairRun() { return OpsOf<&MixedPair>(); }
 
 }  // namespace kivu

@@ -15,16 +15,22 @@ namespace kivu {
 // or a constant and a local.
 enum class ScriptTypedShape : std::uint8_t { stsLocalLocal, stsLocalConst, stsConstLocal };
 
+// An operation on its own and as a step of a run; both empty where none fits.
+struct ScriptTypedOps {
+  ScriptTypedRun Run = nullptr;
+  ScriptThreadedRun Threaded = nullptr;
+};
+
 // local := Pair on doubles (+, -, *, /) or on integers (+, -, *).
-ScriptTypedRun ScriptDoublePairRun(ScriptOp aOp, ScriptTypedShape aShape);
-ScriptTypedRun ScriptIntPairRun(ScriptOp aOp, ScriptTypedShape aShape);
+ScriptTypedOps ScriptDoublePairRun(ScriptOp aOp, ScriptTypedShape aShape);
+ScriptTypedOps ScriptIntPairRun(ScriptOp aOp, ScriptTypedShape aShape);
 // local := Source.Double or Source.Int.
-ScriptTypedRun ScriptSetDoubleRun();
-ScriptTypedRun ScriptSetIntRun();
+ScriptTypedOps ScriptSetDoubleRun();
+ScriptTypedOps ScriptSetIntRun();
 // local or global := a chain of double operations from the step's first
 // arithmetic, its leaves literals and double and integer locals.
-ScriptTypedRun ScriptDoubleChainRun(bool aToGlobal);
+ScriptTypedOps ScriptDoubleChainRun(bool aToGlobal);
 // local := Pair on doubles where one side is an integer local.
-ScriptTypedRun ScriptMixedPairRun();
+ScriptTypedOps ScriptMixedPairRun();
 
 }  // namespace kivu

@@ -236,7 +236,7 @@ ScriptValue TatPascalScripter::Run(const ScriptRoutine& aRoutine, std::vector<Sc
       if (gNestedRuns++ == 0) ScriptStackBase() = reinterpret_cast<const char*>(this);
     }
     ~RunGuard() {
-      if (--C.Runs == 0) S.RunEndActions();
+      if (--C.Runs == 0 && !S.FRunEndActions.empty()) S.RunEndActions();
       if (--gNestedRuns == 0) ScriptStackBase() = nullptr;
     }
   } guard(*this);

@@ -258,6 +258,45 @@ TEST(ScriptRoutineCode, TheStepBudgetStopsAmongStatementsThatFollowEachOther) {
   }
 }
 
+// A run of number statements longer than what one call of them goes
+// through at a time (a few dozen) still stops at the statement where the
+// step budget ends or whose tree has to decide, wherever that falls among
+// the parts, and runs through to the same total without either.
+TEST(ScriptRoutineCode, ALongRunOfNumberStatementsStopsWhereItMust) {
+  constexpr int kStatements = 150;
+  // Statement n (from 1) is on line n + 4; with aDivideAt it divides by z,
+  // which is zero, instead of adding one.
+  const auto source = [&](int aDivideAt) {
+    std::string text = "var gv;\nprocedure Calculate;\nvar a, z: double;\nbegin\n";
+    for (int n = 1; n <= kStatements; ++n) text += n == aDivideAt ? "  a := a / z;\n" : "  a := a + 1;\n";
+    return text + "  gv := a\nend;\n";
+  };
+  const auto outcome = [&](int aDivideAt, int aMaxSteps) {
+    TatPascalScripter s;
+    s.SetOptionExplicit(true);
+    s.SetSourceCode(source(aDivideAt));
+    if (aMaxSteps >= 0) s.Limits().MaxSteps = aMaxSteps;
+    try {
+      s.ExecuteSubroutine("Calculate");
+    } catch (const EScriptRuntimeError& e) {
+      return std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+    }
+    return "gv " + s.GetGlobal("gv").AsString();
+  };
+  for (int at : {1, 63, 64, 65, 66, 128, 129, 150}) {
+    SCOPED_TRACE(at);
+    EXPECT_EQ(outcome(at, -1), std::to_string(at + 4) + ":10 Division by zero");
+  }
+  // The body's block is the first step: a budget of n steps ends the run at
+  // statement n, at its assignment.
+  for (int steps : {62, 63, 64, 65, 127, 128, 129, 149, 150}) {
+    SCOPED_TRACE(steps);
+    EXPECT_EQ(outcome(0, steps), std::to_string(steps + 4) + ":5 The script ran too long (more than " +
+                                     std::to_string(steps) + " steps)");
+  }
+  EXPECT_EQ(outcome(0, -1), "gv 150");
+}
+
 // The memory budget is checked before each statement as before: the first
 // statement after the one that made the values ends the run, also when it is
 // a number statement and when number statements made them on their trees.
