@@ -99,16 +99,17 @@ void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {
   }
 }
 
-void TRetireValuesTimePeriod::AssignWithYearFlows(const TRetireValuesTimePeriod& aLast,
+bool TRetireValuesTimePeriod::AssignWithYearFlows(const TRetireValuesTimePeriod& aLast,
                                                   std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
   // Assign, the entries copied with the year's flows.
-  if (&aLast == this) return;
+  if (&aLast == this) return true;
   TRetireIncomeNeed::Assign(aLast);
-  FAccounts.AssignWithYearFlows(aLast.FAccounts, aFlows, aUsed);
+  if (!FAccounts.AssignWithYearFlows(aLast.FAccounts, aFlows, aUsed)) return false;
   FMonthlyRate = aLast.FMonthlyRate;
   FNewSavingsBalance = aLast.FNewSavingsBalance;
   FNewSavingsIncome = aLast.FNewSavingsIncome;
   FIgnoredIncomes.Assign(aLast.FIgnoredIncomes);
+  return true;
 }
 
 void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
