@@ -488,28 +488,23 @@ void TRetireAccountIncomes::AddEntriesAt(const TRetireAccountIncomes& aOther, st
   if (near) FNearRatesMerged = true;
 }
 
-bool TRetireAccountIncomes::YearFlowsFit(const TRetireAccountIncomes& aLast, std::span<const TEntryYearFlows> aFlows,
-                                         std::uint64_t aUsed) {
+bool TRetireAccountIncomes::AssignWithYearFlows(const TRetireAccountIncomes& aLast,
+                                                std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
+  // A bit for each entry, none past the sums: the walk below then never
+  // runs out of bits or reads past aFlows.
   if (aFlows.size() < 64 && (aUsed >> aFlows.size()) != 0) return false;
   if (std::popcount(aUsed) != aLast.FCount) return false;
-  int i = 0;
-  for (std::uint64_t bits = aUsed; bits != 0; bits &= bits - 1, ++i)
-    if (aLast.FItems[static_cast<size_t>(i)]->FAccount != aFlows[static_cast<size_t>(std::countr_zero(bits))].Account)
-      return false;
-  return true;
-}
-
-void TRetireAccountIncomes::AssignWithYearFlows(const TRetireAccountIncomes& aLast,
-                                                std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
   // The copy meets the entries in their order, and each takes the next
   // account's flows of the year. A flow's slot outside the type bits is
   // never read, so what the month's own slots held does not matter.
   std::uint64_t bits = aUsed;
+  bool fits = true;
   AssignEntries(
       aLast,
-      [&](TRetireAccountIncome& aEntry, const TRetireAccountIncome&) {
+      [&](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
         const TEntryYearFlows& year = aFlows[static_cast<size_t>(std::countr_zero(bits))];
         bits &= bits - 1;
+        fits &= year.Account == aSrc.FAccount;
         aEntry.FPresent = year.Present;
         aEntry.FLoaded = year.Loaded;
         for (std::uint32_t types = year.Loaded; types != 0; types &= types - 1) {
@@ -518,6 +513,7 @@ void TRetireAccountIncomes::AssignWithYearFlows(const TRetireAccountIncomes& aLa
         }
       },
       [](TRetireAccountIncome&) {});
+  return fits;
 }
 
 void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart) {

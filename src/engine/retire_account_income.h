@@ -267,18 +267,16 @@ public:
   // been booked here with Add: the flows and tiers add up, the balances
   // become the later ones, and both rate lists take the part's rates.
   void AddLaterBookings(const TRetireAccountIncomes& aPart);
-  // Whether aLast's entries are of the accounts of aFlows whose bit (by
-  // place) aUsed has, one per entry in their order: a year copied from its
-  // last month aLast can then take those flows for its entries.
-  static bool YearFlowsFit(const TRetireAccountIncomes& aLast, std::span<const TEntryYearFlows> aFlows,
-                           std::uint64_t aUsed);
   // Assign of a year's last month aLast whose entries then take the year's
-  // flows (YearFlowsFit holds; the months having listed the same accounts
-  // in the same order, without tiers, rates or transfers), which is what
-  // adding each earlier month's entries would give them. In one walk: the
-  // month's own flows are never copied, as the year's replace them.
-  void AssignWithYearFlows(const TRetireAccountIncomes& aLast, std::span<const TEntryYearFlows> aFlows,
-                           std::uint64_t aUsed);
+  // flows (the months having listed the same accounts in the same order,
+  // without tiers, rates or transfers), which is what adding each earlier
+  // month's entries would give them. In one walk: the month's own flows are
+  // never copied, as the year's replace them. False, with the list in no
+  // state to be read, unless aLast's entries are of the accounts of aFlows
+  // whose bit (by place) aUsed has, one per entry in their order; checked
+  // as the entries are copied, where their accounts are read anyway.
+  [[nodiscard]] bool AssignWithYearFlows(const TRetireAccountIncomes& aLast, std::span<const TEntryYearFlows> aFlows,
+                                         std::uint64_t aUsed);
   // Takes in another list's type totals and rates alone, for a year whose
   // entries take their flows by AssignWithYearFlows or AddEntriesAt.
   void AddTotalsOf(const TRetireAccountIncomes& aOther) {

@@ -22,13 +22,15 @@ struct TYearSpan {
   bool HasRates;
 };
 
-// The months hold nothing whose order or merging a sum of sums could
-// change: no budget or custom-expense items.
+// The month holds something whose order or merging a sum of sums could
+// change: budget or custom-expense items.
+bool HoldsNeedItems(const TRetireValuesTimePeriod& aMonth) {
+  return !aMonth.BudgetItems().IsEmpty() || !aMonth.CustomExpenses().IsEmpty();
+}
+
 bool MonthsHoldNoNeedItems(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast) {
-  for (int i = aFirst; i <= aLast; ++i) {
-    const TRetireValuesTimePeriod& month = *aMonths[i];
-    if (!month.BudgetItems().IsEmpty() || !month.CustomExpenses().IsEmpty()) return false;
-  }
+  for (int i = aFirst; i <= aLast; ++i)
+    if (HoldsNeedItems(*aMonths[i])) return false;
   return true;
 }
 
@@ -151,18 +153,12 @@ struct TMonthsBack {
   }
 };
 
-// Whether months aFirst to aLast list as many entries as aUsed has bits, with
-// no transfers or rates a sum of them would take in: their entries' flows
-// are then the run's sums.
-bool MonthsTakeYearFlows(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, std::uint64_t aUsed) {
-  const int count = std::popcount(aUsed);
-  for (int i = aFirst; i <= aLast; ++i) {
-    const TRetireAccountIncomes& entries = aMonths[i]->Accounts();
-    if (entries.Count() != count || entries.HasRepeats() || entries.NearRatesMerged() ||
-        entries.Transfers().Count() > 0 || !entries.TaxRates().IsEmpty() || !entries.WithdrawalRates().IsEmpty())
-      return false;
-  }
-  return true;
+// Whether a month lists aCount entries, with no transfers or rates a sum of
+// them would take in: in a year whose months all do, as many as the run's
+// sums have bits, the entries' flows are the run's sums.
+bool MonthTakesYearFlows(const TRetireAccountIncomes& aEntries, int aCount) {
+  return aEntries.Count() == aCount && !aEntries.HasRepeats() && !aEntries.NearRatesMerged() &&
+         aEntries.Transfers().Count() == 0 && aEntries.TaxRates().IsEmpty() && aEntries.WithdrawalRates().IsEmpty();
 }
 
 // The places of the run's paying accounts in months listing the accounts
@@ -174,28 +170,28 @@ struct TPayingPlaces {
   std::span<const int> Span() const { return {Places.data(), static_cast<size_t>(Count)}; }
 };
 
-// Whether months aFirst to aLast list as many entries as aListed has bits,
-// without repeats, near merges or transfers: the run made each month's
-// entries of the accounts of aListed in their order, into a list it found
-// empty, so a list no longer than that holds no other (the places of the
-// accounts of aPaying are noted in aPlaces). The other places then hold
-// what the last month's hold, and the year adds up the paying places alone.
-bool MonthsAddAtPlaces(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, std::uint64_t aListed,
-                       std::uint64_t aPaying, TPayingPlaces& aPlaces) {
+// The places of the accounts of aPaying among those of aListed, in aPlaces;
+// false when some paying account is not listed.
+bool NotePayingPlaces(std::uint64_t aListed, std::uint64_t aPaying, TPayingPlaces& aPlaces) {
   if ((aPaying & ~aListed) != 0) return false;
   aPlaces.Count = 0;
   for (std::uint64_t bits = aPaying; bits != 0; bits &= bits - 1) {
     const std::uint64_t below = (bits & (~bits + 1)) - 1;
     aPlaces.Places[static_cast<size_t>(aPlaces.Count++)] = std::popcount(aListed & below);
   }
-  const int count = std::popcount(aListed);
-  for (int i = aFirst; i <= aLast; ++i) {
-    const TRetireAccountIncomes& entries = aMonths[i]->Accounts();
-    if (entries.Count() != count || entries.HasRepeats() || entries.NearRatesMerged() ||
-        entries.Transfers().Count() > 0)
-      return false;
-  }
   return true;
+}
+
+// Whether a month lists aCount entries, without repeats, near merges or
+// transfers. In a year whose months all do, as many as the run's bits of
+// the listed accounts, the run made each month's entries of those
+// accounts in their order, into a list it found empty, so a list no longer
+// than that holds no other. The places of the accounts not paying then
+// hold what the last month's hold, and the year adds up the paying places
+// alone.
+bool MonthAddsAtPlaces(const TRetireAccountIncomes& aEntries, int aCount) {
+  return aEntries.Count() == aCount && !aEntries.HasRepeats() && !aEntries.NearRatesMerged() &&
+         aEntries.Transfers().Count() == 0;
 }
 
 // Builds year k of aSpans into aAnnual and its average month into
@@ -212,24 +208,46 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   const int e = span.Last;
   TRetireValuesTimePeriod& year = *aAnnual.Items(k);
   const TRetireValuesTimePeriod& last = *aMonths[e];
-  TPayingPlaces paying;
-  // Balances and other point-in-time values come from the year's last month
-  // (the checks read the months alone, not the year).
-  if (!aFlows.empty() && MonthsTakeYearFlows(aMonths, s, e, aUsed) &&
-      TRetireAccountIncomes::YearFlowsFit(last.Accounts(), aFlows, aUsed)) {
-    year.AssignWithYearFlows(last, aFlows, aUsed);
-    for (int i = s; i < e; ++i) year.AddValuesButEntries(*aMonths[i]);
-  } else if (aListed != 0 && MonthsAddAtPlaces(aMonths, s, e, aListed, aPaying, paying)) {
-    year.Assign(last);
-    for (int i = s; i < e; ++i) {
-      year.AddValuesButEntries(*aMonths[i]);
-      year.Accounts().AddEntriesAt(aMonths[i]->Accounts(), paying.Span());
+  // Balances and other point-in-time values come from the year's last month.
+  // A fast path checks each earlier month as it comes to it, where it reads
+  // the month anyway; a month that fails sends the year to the next path,
+  // which assigns the year anew, writing over all the failed one wrote.
+  bool built = false;
+  // Some month before the last holds budget or custom-expense items.
+  bool needItems = false;
+  if (!aFlows.empty()) {
+    const int count = std::popcount(aUsed);
+    built = MonthTakesYearFlows(last.Accounts(), count) && year.AssignWithYearFlows(last, aFlows, aUsed);
+    for (int i = s; built && i < e; ++i) {
+      const TRetireValuesTimePeriod& month = *aMonths[i];
+      built = MonthTakesYearFlows(month.Accounts(), count);
+      if (!built) break;
+      year.AddValuesButEntries(month);
+      needItems |= HoldsNeedItems(month);
     }
-  } else {
+  }
+  TPayingPlaces paying;
+  const int listed = std::popcount(aListed);
+  if (!built && aListed != 0 && NotePayingPlaces(aListed, aPaying, paying) &&
+      MonthAddsAtPlaces(last.Accounts(), listed)) {
+    year.Assign(last);
+    needItems = false;
+    built = true;
+    for (int i = s; built && i < e; ++i) {
+      const TRetireValuesTimePeriod& month = *aMonths[i];
+      built = MonthAddsAtPlaces(month.Accounts(), listed);
+      if (!built) break;
+      year.AddValuesButEntries(month);
+      year.Accounts().AddEntriesAt(month.Accounts(), paying.Span());
+      needItems |= HoldsNeedItems(month);
+    }
+  }
+  if (!built) {
     year.Assign(last);
     for (int i = s; i < e; ++i) year.AddValues(*aMonths[i]);
+    needItems = !MonthsHoldNoNeedItems(aMonths, s, e - 1);
   }
-  span.SumsLikeMonths = YearKeepsMonthLines(year) && MonthsHoldNoNeedItems(aMonths, s, e);
+  span.SumsLikeMonths = !needItems && !HoldsNeedItems(last) && YearKeepsMonthLines(year);
   span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
   if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
   aMonthlyAvgs.Items(k)->AssignAveraged(year, e - s + 1);

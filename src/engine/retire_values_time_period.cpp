@@ -93,22 +93,25 @@ void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {
     FMonthlyRate = period->FMonthlyRate;
     FNewSavingsBalance = period->FNewSavingsBalance;
     FNewSavingsIncome = period->FNewSavingsIncome;
-    FIgnoredIncomes.Assign(period->FIgnoredIncomes);
+    // Most periods leave no income unused: none copied over none is nothing.
+    if (!FIgnoredIncomes.IsEmpty() || !period->FIgnoredIncomes.IsEmpty())
+      FIgnoredIncomes.Assign(period->FIgnoredIncomes);
   } else {
     FAccounts.Clear();
   }
 }
 
-void TRetireValuesTimePeriod::AssignWithYearFlows(const TRetireValuesTimePeriod& aLast,
+bool TRetireValuesTimePeriod::AssignWithYearFlows(const TRetireValuesTimePeriod& aLast,
                                                   std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
   // Assign, the entries copied with the year's flows.
-  if (&aLast == this) return;
+  if (&aLast == this) return true;
   TRetireIncomeNeed::Assign(aLast);
-  FAccounts.AssignWithYearFlows(aLast.FAccounts, aFlows, aUsed);
+  if (!FAccounts.AssignWithYearFlows(aLast.FAccounts, aFlows, aUsed)) return false;
   FMonthlyRate = aLast.FMonthlyRate;
   FNewSavingsBalance = aLast.FNewSavingsBalance;
   FNewSavingsIncome = aLast.FNewSavingsIncome;
-  FIgnoredIncomes.Assign(aLast.FIgnoredIncomes);
+  if (!FIgnoredIncomes.IsEmpty() || !aLast.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.Assign(aLast.FIgnoredIncomes);
+  return true;
 }
 
 void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
@@ -150,8 +153,12 @@ void TRetireValuesTimePeriod::AssignAveraged(const TRetireValuesTimePeriod& aPer
   FMonthlyRate = aPeriod.FMonthlyRate;
   FNewSavingsBalance = aPeriod.FNewSavingsBalance;
   FNewSavingsIncome = aPeriod.FNewSavingsIncome;
-  FIgnoredIncomes.Assign(aPeriod.FIgnoredIncomes);
-  FIgnoredIncomes.AverageIncomes(FReciprocal);
+  // Most periods leave no income unused: copying and averaging none into
+  // none is nothing.
+  if (!FIgnoredIncomes.IsEmpty() || !aPeriod.FIgnoredIncomes.IsEmpty()) {
+    FIgnoredIncomes.Assign(aPeriod.FIgnoredIncomes);
+    FIgnoredIncomes.AverageIncomes(FReciprocal);
+  }
 }
 
 void TRetireValuesTimePeriod::AddBalanceToAct(const TRetireAccount* aAccount, Currency aBalance) {

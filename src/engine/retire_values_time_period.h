@@ -32,10 +32,11 @@ public:
   // average are made so.
   void AssignAveraged(const TRetireValuesTimePeriod& aPeriod, int aCount);
   // Assign of a year's last month aLast (another period) whose entries take
-  // the year's flows from the run (TRetireAccountIncomes::AssignWithYearFlows,
-  // whose YearFlowsFit holds for the month's entries).
-  void AssignWithYearFlows(const TRetireValuesTimePeriod& aLast, std::span<const TEntryYearFlows> aFlows,
-                           std::uint64_t aUsed);
+  // the year's flows from the run (TRetireAccountIncomes::AssignWithYearFlows);
+  // false when the month's entries are not the sums' accounts, the period
+  // then to be assigned otherwise before it is read.
+  [[nodiscard]] bool AssignWithYearFlows(const TRetireValuesTimePeriod& aLast,
+                                         std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed);
   // AddValues of a month for a year whose entries take their flows from
   // the run (AssignWithYearFlows) or add them by place: the need record, the
   // income left unused and the entries' type totals and rates, not the

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -266,6 +267,78 @@ TEST_F(RollUpTest, YearsBuiltAsTheRunGoesFollowTheBalancesHandedOverOrAreBuiltAg
       Avgs.Clear();
       RollUpPeriods(Months, &Years, &Totals, &Averages, Avgs);
     }
+    // What a roll-up of the finished months makes.
+    TRetireValuesTimePeriods years{rmtAnnualTotal, &Calcs->ActMgr(), nullptr};
+    TRetireValuesTimePeriods avgs{rmtMonthlyAverage, &Calcs->ActMgr(), nullptr};
+    TRetireValuesTimePeriod totals{&Calcs->ActMgr()};
+    TRetireValuesTimePeriod averages{&Calcs->ActMgr()};
+    RollUpPeriods(Months, &years, &totals, &averages, avgs);
+    ASSERT_EQ(Years.Count(), 3);
+    ASSERT_EQ(years.Count(), 3);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(Text(*Years.Items(k)), Text(*years.Items(k))) << k;
+      EXPECT_EQ(Text(*Avgs.Items(k)), Text(*avgs.Items(k))) << k;
+    }
+    EXPECT_EQ(Text(Totals), Text(totals));
+    EXPECT_EQ(Text(Averages), Text(averages));
+  }
+}
+
+// A year the run tells its sums or its paying places for, one of whose
+// months brings what those leave out.
+struct TGiveWayCase {
+  const char* Name;
+  // The run's sums of the year's flows (else its listed and paying places).
+  bool Sums;
+  // The sums' accounts in another order than the months list them.
+  bool SumsOutOfOrder;
+  // Books the odd month 10 (in 2028, the year of months 7 to 18) beyond
+  // what every month books.
+  std::function<void()> Odd;
+};
+
+TEST_F(RollUpTest, AYearTheRunToldOfGivesWayToAddingItsMonthsAtAMonthItsNotesLeaveOut) {
+  const TGiveWayCase cases[] = {
+      {"an entry more, the run's sums", true, false, [&] { Pay(10, C, {}); }},
+      {"a rate met, the run's sums", true, false, [&] { Pay(10, A, {{12, 12}}); }},
+      {"the sums' accounts in another order", true, true, [] {}},
+      {"an entry more, the paying places", false, false, [&] { Pay(10, C, {}); }},
+      {"an entry more with tiers, the paying places", false, false, [&] { Pay(10, C, {{12, 12}}); }},
+  };
+  for (const TGiveWayCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fill();
+    for (int i = 1; i < Months.Count(); ++i) {
+      Months[i]->SetNeed(csClient, Currency(50 * i));
+      // Untaxed in the entries (no tiers, no rates), each account its own amounts.
+      Pay(i, A, {{0, 0}}, kTaxesOnly);
+      Pay(i, B, {{12, 12}}, kTaxesOnly);
+    }
+    c.Odd();
+    // The run's sums of A's and B's flows over 2028, as adding up the
+    // months' entries makes them.
+    std::array<TEntryYearFlows, 2> flows;
+    flows[0].Account = c.SumsOutOfOrder ? &B : &A;
+    flows[1].Account = c.SumsOutOfOrder ? &A : &B;
+    for (int i = 7; i <= 18; ++i)
+      for (TEntryYearFlows& sums : flows)
+        for (int t = 0; t < kRequestTypeCount; ++t)
+          if (const auto flow = Months[i]->Accounts().ByAccount(sums.Account)->CashFlow(
+                  static_cast<TRetireAccountRequestType>(t)))
+            sums.Add(t, {flow->PreTaxIncome(), flow->TaxableIncome(), flow->TaxableAfterTaxIncome(),
+                         flow->NonTaxableIncome()});
+    Years.Clear();
+    Avgs.Clear();
+    TRollUpInRun run;
+    run.Begin(Months, Years, Avgs);
+    run.MonthsDone(6);
+    // The run's notes stand for the year's last month: the odd one is met
+    // only on the way.
+    if (c.Sums) run.YearFlowsBooked(7, 18, flows, 0b11);
+    else run.YearEntriesBooked(7, 18, 0b11, 0b11);
+    run.MonthsDone(18);
+    run.MonthsDone(30);
+    ASSERT_TRUE(run.Finish(&Totals, &Averages));
     // What a roll-up of the finished months makes.
     TRetireValuesTimePeriods years{rmtAnnualTotal, &Calcs->ActMgr(), nullptr};
     TRetireValuesTimePeriods avgs{rmtMonthlyAverage, &Calcs->ActMgr(), nullptr};

@@ -45,7 +45,8 @@ void TRetireIncomeNeed::Assign(const TRetireIncomeNeed& aValues) {
   // Most months hold no budget items or custom expenses.
   if (!FBudgetItems.IsEmpty() || !aValues.FBudgetItems.IsEmpty()) FBudgetItems.Assign(aValues.FBudgetItems);
   if (!FCustomExpenses.IsEmpty() || !aValues.FCustomExpenses.IsEmpty()) FCustomExpenses.Assign(aValues.FCustomExpenses);
-  FActTaxes.Assign(aValues.FActTaxes);
+  // Tax-neutral records hold no account taxes: none copied over none is nothing.
+  if (!FActTaxes.IsEmpty() || !aValues.FActTaxes.IsEmpty()) FActTaxes.Assign(aValues.FActTaxes);
 }
 
 void TRetireIncomeNeed::Clear() {
@@ -67,8 +68,9 @@ void TRetireIncomeNeed::AverageValues(int aCount) {
   if (aCount < 1) return;
   const double reciprocal = 1.0 / aCount;
   for (Currency& need : FCSNeed) need = MoneyRoundCurrency(need * reciprocal);
-  FBudgetItems.AverageValues(reciprocal);
-  FCustomExpenses.AverageValues(reciprocal);
+  // Most records hold neither list: averaging an empty one is nothing.
+  if (!FBudgetItems.IsEmpty()) FBudgetItems.AverageValues(reciprocal);
+  if (!FCustomExpenses.IsEmpty()) FCustomExpenses.AverageValues(reciprocal);
 }
 
 // Out of line: the month builders in this unit call a record's ResetToNew
