@@ -283,6 +283,23 @@ public:
     entry->StartWith(aAccount, type, Currency(), Currency(), Currency(), Currency(), aBalance, aAltBalance);
     return WithoutKeptTiers(entry);
   }
+  // AddUntaxed of an account as AddFreshBalances books one: in the pass
+  // TakesFreshBookings held for, the account's first booking in the list.
+  [[gnu::always_inline]] TRetireAccountIncome* AddFreshUntaxed(TRetireAccount* aAccount,
+                                                               TRetireAccountRequestType aRequestType,
+                                                               Currency aPreTaxIncome, Currency aAfterTaxIncome,
+                                                               Currency aBalance, Currency aAltBalance) {
+    const int type = static_cast<int>(aRequestType);
+    if (FCount >= FHeld)
+      return AddPaymentElse(aAccount, type, {aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()}, aBalance,
+                            aAltBalance, {});
+    NoteAmounts(type, aPreTaxIncome, aAfterTaxIncome);
+    FSlots.NoteByNumber(aAccount, FCount);
+    TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
+    ++FCount;
+    entry->StartWith(aAccount, type, aPreTaxIncome, Currency(), aAfterTaxIncome, Currency(), aBalance, aAltBalance);
+    return WithoutKeptTiers(entry);
+  }
   // A new entry for the account with zero balances.
   TRetireAccountIncome* Add(TRetireAccount* aAct);
   // The account must have an entry: raises EKIVUException naming it otherwise.

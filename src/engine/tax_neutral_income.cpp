@@ -237,7 +237,7 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
 [[gnu::always_inline]] inline void TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType,
                                                                  TRetireAccount& aAct, Currency aAmount,
                                                                  Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
-                                                                 TEntryYearFlows& aFlows) {
+                                                                 TEntryYearFlows& aFlows, bool aFresh) {
   const TDateTime date = aPeriod.Date();
   const Currency afterTax = std::min(aAmount, std::max(aNeed, Currency()));
   const Currency before = aNeed;
@@ -248,7 +248,10 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
   }
   const Currency balance = MonthBalance(aAct, date);
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
-  aPeriod.Accounts().AddUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
+  if (aFresh)
+    aPeriod.Accounts().AddFreshUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
+  else
+    aPeriod.Accounts().AddUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
   aFlows.Add(aRequestType, {aAmount, Currency(), afterTax, Currency()});
   // The part of this payment beyond the need that was left before it.
   const Currency excess = -aNeed - std::max(-before, Currency());
@@ -340,7 +343,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
       if (!(need < Currency() && FExcess == rheiIgnore))
         BookGrownNothing(*act, *slot.Grown, period, fresh);
       else
-        BookIncome(rartRequired, *act, Currency(), need, period, slotFlows);
+        BookIncome(rartRequired, *act, Currency(), need, period, slotFlows, fresh);
       continue;
     }
     if (act != FSideFund) {
@@ -359,7 +362,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (amount == Currency() && !(need < Currency() && FExcess == rheiIgnore))
       BookNothing(*act, period, fresh);
     else
-      BookIncome(rartRequired, *act, amount, need, period, slotFlows);
+      BookIncome(rartRequired, *act, amount, need, period, slotFlows, fresh);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 

@@ -98,8 +98,10 @@ private:
   void RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun);
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
   // aFlows: the account's sums of the year's flows.
+  // aFresh: the scheduled pass books into a list that takes fresh bookings
+  // (TRetireAccountIncomes::TakesFreshBookings).
   void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
-                  TRetireValuesTimePeriod& aPeriod, TEntryYearFlows& aFlows);
+                  TRetireValuesTimePeriod& aPeriod, TEntryYearFlows& aFlows, bool aFresh = false);
   // BookIncome of a scheduled payment of nothing, with no ignored excess
   // to note: the account's entry takes its balances alone.
   // aFresh: the scheduled pass books into a list that takes fresh bookings

@@ -509,12 +509,12 @@ TEST_F(AccountIncomesTest, ACopyFindsAndTakesEveryChangeAsTheListItCopies) {
 }
 
 
-TEST_F(AccountIncomesTest, FreshBookingsBookAsAddBalancesAndGiveWayWhereTheListDoesNotTakeThem) {
-  // A month's scheduled pass books each of its accounts once: where the list
-  // takes fresh bookings, each is booked as AddBalances books it (the next
-  // kept entry, or a new one past them, found again by its account), and a
-  // list that holds an entry, has its index blocked, or whose index does
-  // not reach the numbers, or numbers taken apart before a renumbering,
+TEST_F(AccountIncomesTest, FreshBookingsBookAsTheGeneralOnesAndGiveWayWhereTheListDoesNotTakeThem) {
+  // A month's scheduled pass books each of its accounts once: where the
+  // list takes fresh bookings, each is booked as AddBalances or AddUntaxed
+  // books it (the next kept entry, or a new one past them, found again by
+  // its account), and a list that holds an entry, has its index blocked or
+  // not reaching the numbers, or numbers taken apart before a renumbering,
   // does not take them.
   std::vector<TRecordingAct*> acts;
   for (int i = 0; i < 12; ++i) acts.push_back(&AddIncome(Currency(), "F" + std::to_string(i)));
@@ -528,13 +528,15 @@ TEST_F(AccountIncomesTest, FreshBookingsBookAsAddBalancesAndGiveWayWhereTheListD
     return text + (aList.HasRepeats() ? "repeats" : "");
   };
   // A pass over aCount accounts in an order of the round's own, every third
-  // paying (booked the general way), then a re-request of the first.
+  // paying, then a re-request of the first (booked the general way).
   const auto pass = [&](TRetireAccountIncomes& aList, int aRound, int aCount, bool aFresh) {
     for (int k = 0; k < aCount; ++k) {
       TRecordingAct* act = acts[static_cast<size_t>((k * 5 + aRound) % 12)];
       const Currency balance(100 * aRound + k);
-      if (k % 3 == 2)
-        aList.AddUntaxed(act, rartRequired, Currency(k), Currency(k), balance, Currency());
+      if (k % 3 == 2 && aFresh)
+        aList.AddFreshUntaxed(act, rartRequired, Currency(k), Currency(k - 1), balance, Currency());
+      else if (k % 3 == 2)
+        aList.AddUntaxed(act, rartRequired, Currency(k), Currency(k - 1), balance, Currency());
       else if (aFresh)
         aList.AddFreshBalances(act, rartRequired, balance, Currency(k));
       else
@@ -556,6 +558,8 @@ TEST_F(AccountIncomesTest, FreshBookingsBookAsAddBalancesAndGiveWayWhereTheListD
     pass(fresh, count, count, takes);
     pass(general, count, count, false);
     EXPECT_EQ(shown(fresh), shown(general));
+    for (TRetireIncomeTaxType kind : {rittPreTax, rittAfterTax})
+      EXPECT_EQ(fresh.GetTotalIncome({}, {}, kind, {}), general.GetTotalIncome({}, {}, kind, {}));
   }
   // A new list's index reaches no number until it books one.
   EXPECT_EQ(freshRounds, 5);
