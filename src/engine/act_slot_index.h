@@ -18,6 +18,8 @@
 // Current() tells the owner to note its entries again before asking.
 #include <algorithm>
 #include <bit>
+#include <bitset>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -26,8 +28,48 @@
 
 namespace kivu {
 
+// The run numbers of a month pass's accounts, each booked at most once a
+// pass: all of them below Bound and no two alike, as they were under the
+// numbering Round. Bound 0: the numbers are not so (or no account pays).
+struct TApartNumbers {
+  std::uint32_t Bound = 0;
+  std::uint32_t Round = 0;
+};
+
 class TActSlotIndex {
 public:
+  // Numbers past this are kept by address, so that one stray large number
+  // does not make every period's table large.
+  static constexpr std::uint32_t kMaxNumbers = 1024;
+
+  // The numbers of the accounts aActOf gives for each of aSlots, as they
+  // are now: apart and within the table, or Bound 0.
+  template <class Slots, class ActOf>
+  static TApartNumbers ApartNumbersOf(const Slots& aSlots, ActOf aActOf) {
+    std::bitset<kMaxNumbers> seen;
+    TApartNumbers numbers{0, TRetireAccount::NumberingRound()};
+    for (const auto& slot : aSlots) {
+      const auto number = static_cast<std::uint32_t>(aActOf(slot)->ActIndex());
+      if (number >= kMaxNumbers || seen.test(number)) return {0, numbers.Round};
+      seen.set(number);
+      numbers.Bound = std::max(numbers.Bound, number + 1);
+    }
+    return numbers;
+  }
+
+  // Whether an account of aNumbers is noted by number alone: the notes
+  // hold under the numbering aNumbers were taken under, which is the
+  // accounts' numbering still, and the table by number reaches them all.
+  bool TakesByNumber(const TApartNumbers& aNumbers) const {
+    return aNumbers.Bound != 0 && aNumbers.Round == FRound && Current() && aNumbers.Bound <= FNumbers;
+  }
+  // Notes aSlot for aAct, an account of numbers TakesByNumber holds for,
+  // that has no slot noted: FindOrNote's first step without its questions.
+  void NoteByNumber(const TRetireAccount* aAct, int aSlot) {
+    int& noted = FByNumber[static_cast<std::size_t>(aAct->ActIndex())];
+    assert(noted < 0);
+    noted = aSlot;
+  }
   // Whether the notes hold for the accounts' numbers as they are: false
   // after Block, or once any account was numbered anew since the last Clear.
   bool Current() const { return FRound == TRetireAccount::NumberingRound(); }
@@ -96,10 +138,6 @@ public:
   }
 
 private:
-  // Numbers past this are kept by address, so that one stray large number
-  // does not make every period's table large.
-  static constexpr std::uint32_t kMaxNumbers = 1024;
-
   struct TBucket {
     const TRetireAccount* Act = nullptr;
     int Slot = -1;

@@ -5,6 +5,8 @@
 // met and the transfers between accounts; and the income an account paid
 // that the household did not use.
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -254,6 +256,50 @@ public:
   // accounts in most months.
   TRetireAccountIncome* AddBalances(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
                                     Currency aBalance, Currency aAltBalance);
+  // A month's scheduled pass books each of its accounts at most once, in
+  // its order, and nearly always into a list made new for the run: whether
+  // the pass may then book a payment of nothing as AddFreshBalances books
+  // it, without asking the index for the account's entry. So it may when
+  // the list holds no entry, so that no account has one yet, and its index
+  // is current and reaches every number of aNumbers (the pass's accounts,
+  // numbered apart) by number.
+  bool TakesFreshBookings(const TApartNumbers& aNumbers) const {
+    return FCount == 0 && !FSlotsStale && FSlots.TakesByNumber(aNumbers);
+  }
+  // AddBalances of an account of the numbers TakesFreshBookings held for,
+  // in the pass it held for, booked for the first time in the pass (and in
+  // the list): the next kept entry is made new with it, as AddBalances
+  // makes it, and noted for the account by number. Beyond the kept entries
+  // a new one is made, out of line, as AddBalances makes it.
+  [[gnu::always_inline]] TRetireAccountIncome* AddFreshBalances(TRetireAccount* aAccount,
+                                                                TRetireAccountRequestType aRequestType,
+                                                                Currency aBalance, Currency aAltBalance) {
+    const int type = static_cast<int>(aRequestType);
+    FTotalTypes |= 1u << type;
+    if (FCount >= FHeld) return AddBalancesElse(aAccount, type, aBalance, aAltBalance);
+    FSlots.NoteByNumber(aAccount, FCount);
+    TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
+    ++FCount;
+    entry->StartWith(aAccount, type, Currency(), Currency(), Currency(), Currency(), aBalance, aAltBalance);
+    return WithoutKeptTiers(entry);
+  }
+  // AddUntaxed of an account as AddFreshBalances books one: in the pass
+  // TakesFreshBookings held for, the account's first booking in the list.
+  [[gnu::always_inline]] TRetireAccountIncome* AddFreshUntaxed(TRetireAccount* aAccount,
+                                                               TRetireAccountRequestType aRequestType,
+                                                               Currency aPreTaxIncome, Currency aAfterTaxIncome,
+                                                               Currency aBalance, Currency aAltBalance) {
+    const int type = static_cast<int>(aRequestType);
+    if (FCount >= FHeld)
+      return AddPaymentElse(aAccount, type, {aPreTaxIncome, Currency(), aAfterTaxIncome, Currency()}, aBalance,
+                            aAltBalance, {});
+    NoteAmounts(type, aPreTaxIncome, aAfterTaxIncome);
+    FSlots.NoteByNumber(aAccount, FCount);
+    TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
+    ++FCount;
+    entry->StartWith(aAccount, type, aPreTaxIncome, Currency(), aAfterTaxIncome, Currency(), aBalance, aAltBalance);
+    return WithoutKeptTiers(entry);
+  }
   // A new entry for the account with zero balances.
   TRetireAccountIncome* Add(TRetireAccount* aAct);
   // The account must have an entry: raises EKIVUException naming it otherwise.

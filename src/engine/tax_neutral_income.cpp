@@ -79,6 +79,7 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
     FDistSlots.back().Steady = act->SteadyPayMonths();
   }
 
+  FApartNumbers = TActSlotIndex::ApartNumbersOf(FDistSlots, [](const TDistSlot& aSlot) { return aSlot.Act; });
   FSlotFlows.assign(FDistSlots.size(), TEntryYearFlows{});
   FSideSlot = -1;
   for (size_t k = 0; k < FDistSlots.size(); ++k) {
@@ -236,7 +237,7 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
 [[gnu::always_inline]] inline void TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType,
                                                                  TRetireAccount& aAct, Currency aAmount,
                                                                  Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
-                                                                 TEntryYearFlows& aFlows) {
+                                                                 TEntryYearFlows& aFlows, bool aFresh) {
   const TDateTime date = aPeriod.Date();
   const Currency afterTax = std::min(aAmount, std::max(aNeed, Currency()));
   const Currency before = aNeed;
@@ -247,27 +248,45 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
   }
   const Currency balance = MonthBalance(aAct, date);
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
-  aPeriod.Accounts().AddUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
+  if (aFresh)
+    aPeriod.Accounts().AddFreshUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
+  else
+    aPeriod.Accounts().AddUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
   aFlows.Add(aRequestType, {aAmount, Currency(), afterTax, Currency()});
   // The part of this payment beyond the need that was left before it.
   const Currency excess = -aNeed - std::max(-before, Currency());
   if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);
 }
 
-[[gnu::always_inline]] inline void TTaxNeutralIncome::BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod) {
+namespace {
+
+// The scheduled pass's booking of balances: fresh where the month's list
+// takes it, as AddBalances would book it.
+[[gnu::always_inline]] inline void BookBalancesOf(TRetireAccountIncomes& aEntries, TRetireAccount& aAct,
+                                                  Currency aBalance, Currency aAltBalance, bool aFresh) {
+  if (aFresh)
+    aEntries.AddFreshBalances(&aAct, rartRequired, aBalance, aAltBalance);
+  else
+    aEntries.AddBalances(&aAct, rartRequired, aBalance, aAltBalance);
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline void TTaxNeutralIncome::BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod,
+                                                                  bool aFresh) {
   const TDateTime date = aPeriod.Date();
   const Currency balance = MonthBalance(aAct, date);
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
-  aPeriod.Accounts().AddBalances(&aAct, rartRequired, balance, altBalance);
+  BookBalancesOf(aPeriod.Accounts(), aAct, balance, altBalance, aFresh);
 }
 
 [[gnu::always_inline]] inline void TTaxNeutralIncome::BookGrownNothing(TRetireAccount& aAct,
                                                                        const TActRetireMonth& aRow,
-                                                                       TRetireValuesTimePeriod& aPeriod) {
+                                                                       TRetireValuesTimePeriod& aPeriod, bool aFresh) {
   // The grown row is the account's last, of the month's date.
   const TDateTime date = aPeriod.Date();
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
-  aPeriod.Accounts().AddBalances(&aAct, rartRequired, aRow.Balance(), altBalance);
+  BookBalancesOf(aPeriod.Accounts(), aAct, aRow.Balance(), altBalance, aFresh);
 }
 
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
@@ -311,6 +330,10 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   Currency need = totalNeed;
   // The month's entries are made by the bookings below, in the slots' order.
   if (period.Accounts().Count() != 0) FYearOwnFlows = false;
+  // Each slot's account, booked here at most once and by nothing else in
+  // the pass (BookIncome books the slot's own account, the side fund's
+  // deposits go to its rows), makes its entry fresh in a list that held none.
+  const bool fresh = period.Accounts().TakesFreshBookings(FApartNumbers);
   TEntryYearFlows* flows = FSlotFlows.data();
   for (TDistSlot& slot : FDistSlots) {
     TEntryYearFlows& slotFlows = *flows++;
@@ -318,9 +341,9 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     // A grown slot was started and within its request end when it grew.
     if (slot.Grown) {
       if (!(need < Currency() && FExcess == rheiIgnore))
-        BookGrownNothing(*act, *slot.Grown, period);
+        BookGrownNothing(*act, *slot.Grown, period, fresh);
       else
-        BookIncome(rartRequired, *act, Currency(), need, period, slotFlows);
+        BookIncome(rartRequired, *act, Currency(), need, period, slotFlows, fresh);
       continue;
     }
     if (act != FSideFund) {
@@ -337,9 +360,9 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     // unless an ignored excess is still to be noted against it.
     // Every slot booked here has the required type (TellYearFlows notes it).
     if (amount == Currency() && !(need < Currency() && FExcess == rheiIgnore))
-      BookNothing(*act, period);
+      BookNothing(*act, period, fresh);
     else
-      BookIncome(rartRequired, *act, amount, need, period, slotFlows);
+      BookIncome(rartRequired, *act, amount, need, period, slotFlows, fresh);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 

@@ -98,13 +98,18 @@ private:
   void RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun);
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
   // aFlows: the account's sums of the year's flows.
+  // aFresh: the scheduled pass books into a list that takes fresh bookings
+  // (TRetireAccountIncomes::TakesFreshBookings).
   void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
-                  TRetireValuesTimePeriod& aPeriod, TEntryYearFlows& aFlows);
+                  TRetireValuesTimePeriod& aPeriod, TEntryYearFlows& aFlows, bool aFresh = false);
   // BookIncome of a scheduled payment of nothing, with no ignored excess
   // to note: the account's entry takes its balances alone.
-  void BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod);
+  // aFresh: the scheduled pass books into a list that takes fresh bookings
+  // (TRetireAccountIncomes::TakesFreshBookings).
+  void BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod, bool aFresh);
   // BookNothing of a month the loop grew, its balance read from the row.
-  void BookGrownNothing(TRetireAccount& aAct, const TActRetireMonth& aRow, TRetireValuesTimePeriod& aPeriod);
+  void BookGrownNothing(TRetireAccount& aAct, const TActRetireMonth& aRow, TRetireValuesTimePeriod& aPeriod,
+                        bool aFresh);
   void EmptyLists();
   // FirstReRequestType of the month, with what the months before found.
   TRetireAccountRequestType FirstType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod);
@@ -148,6 +153,8 @@ private:
     TDateTime StartsDoneFrom = std::numeric_limits<TDateTime>::infinity();
   };
   std::vector<TDistSlot> FDistSlots;
+  // The slots' accounts' run numbers, for the months' fresh bookings.
+  TApartNumbers FApartNumbers;
   TCashValueKinds FCashKinds;
   // The month's places among the cash-value accounts' month factors.
   TPlainMonthFactors FPlainFactors;

@@ -63,8 +63,10 @@ constexpr int kMaxRequestRounds = 64;
 // gives is then that row's, read inline. The pass books the balances of
 // every account that pays nothing, thousands a run.
 // aLast is the account's last row when the caller read it already, else null.
+// aFresh: the pass books into a list that takes fresh bookings
+// (TRetireAccountIncomes::TakesFreshBookings).
 [[gnu::always_inline]] inline void BookScheduledBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
-                                                         const TActRetireMonth* aLast) {
+                                                         const TActRetireMonth* aLast, bool aFresh) {
   const TDateTime date = aPeriod.Date();
   const TActRetireMonths& rows = aAccount.MonthlyValues();
   if (!aLast && !rows.IsEmpty()) aLast = &rows.Last();
@@ -73,17 +75,23 @@ constexpr int kMaxRequestRounds = 64;
                            : aLast     ? EarlierMonthBalance(aAccount, rows, date)
                                        : aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  aPeriod.Accounts().AddBalances(&aAccount, rartRequired, balance, altBalance);
+  if (aFresh)
+    aPeriod.Accounts().AddFreshBalances(&aAccount, rartRequired, balance, altBalance);
+  else
+    aPeriod.Accounts().AddBalances(&aAccount, rartRequired, balance, altBalance);
 }
 
 // BookScheduledBalances of a month the loop grew itself: the grown row is
 // the account's last, of the month's date, so its balance is the month's
 // (as the tax-neutral loop books it).
 [[gnu::always_inline]] inline void BookGrownBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
-                                                     const TActRetireMonth& aRow) {
+                                                     const TActRetireMonth& aRow, bool aFresh) {
   const TDateTime date = aPeriod.Date();
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  aPeriod.Accounts().AddBalances(&aAccount, rartRequired, aRow.Balance(), altBalance);
+  if (aFresh)
+    aPeriod.Accounts().AddFreshBalances(&aAccount, rartRequired, aRow.Balance(), altBalance);
+  else
+    aPeriod.Accounts().AddBalances(&aAccount, rartRequired, aRow.Balance(), altBalance);
 }
 
 // The booking of a payment of nothing, which also leaves the need in whole
@@ -142,6 +150,7 @@ void TTaxWiseIncome::BuildDistSlots() {
     const size_t k = FDistSlots.size() - 1;
     slot.Bit = k < 64 ? std::uint64_t{1} << k : 0;
   }
+  FApartNumbers = TActSlotIndex::ApartNumbersOf(FDistSlots, [](const TDistSlot& aSlot) { return aSlot.Act; });
   FYearEntries.Prepare(FDistActs);
   FPayers.resize(FDistSlots.size());
   FYearSlots.resize(FDistSlots.size());
@@ -416,6 +425,10 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       *payers++ = &slot;
     }
   }
+  // Each payer's account, booked here at most once and by nothing else in
+  // the pass (its payment books its own entry, the excess goes to the side
+  // fund's rows), makes its entry of balances fresh in a list that held none.
+  const bool fresh = period.Accounts().TakesFreshBookings(FApartNumbers);
   for (TDistSlot* const* next = FPayers.data(); next != payers; ++next) {
     TDistSlot& slot = **next;
     TRetireAccount* act = slot.Act;
@@ -428,7 +441,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
         need = tax_detail::WholeCents(need);
         needInCents = tax_detail::IsWholeCents(need);
       }
-      BookGrownBalances(period, *act, *slot.Grown);
+      BookGrownBalances(period, *act, *slot.Grown, fresh);
       booked |= slot.Bit;
       continue;
     }
@@ -459,7 +472,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
           need = tax_detail::WholeCents(need);
           needInCents = tax_detail::IsWholeCents(need);
         }
-        BookScheduledBalances(period, *act, last);
+        BookScheduledBalances(period, *act, last, fresh);
         booked |= slot.Bit;
         continue;
       }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/act_owner_indexes.h"
+#include "engine/act_slot_index.h"
 #include "engine/act_start_dates.h"
 #include "engine/annual_taxation_items.h"
 #include "engine/cash_value_kinds.h"
@@ -192,6 +193,8 @@ private:
   TActOwnerIndexes FOwners;
   TActStartDates FStarts;
   std::vector<TDistSlot> FDistSlots;
+  // The slots' accounts' run numbers, for the months' fresh bookings.
+  TApartNumbers FApartNumbers;
   // The slots that may pay in the month the scheduled pass is in, in list
   // order (room for them all).
   std::vector<TDistSlot*> FPayers;

@@ -509,6 +509,86 @@ TEST_F(AccountIncomesTest, ACopyFindsAndTakesEveryChangeAsTheListItCopies) {
 }
 
 
+TEST_F(AccountIncomesTest, FreshBookingsBookAsTheGeneralOnesAndGiveWayWhereTheListDoesNotTakeThem) {
+  // A month's scheduled pass books each of its accounts once: where the
+  // list takes fresh bookings, each is booked as AddBalances or AddUntaxed
+  // books it (the next kept entry, or a new one past them, found again by
+  // its account), and a list that holds an entry, has its index blocked or
+  // not reaching the numbers, or numbers taken apart before a renumbering,
+  // does not take them.
+  std::vector<TRecordingAct*> acts;
+  for (int i = 0; i < 12; ++i) acts.push_back(&AddIncome(Currency(), "F" + std::to_string(i)));
+  for (size_t i = 0; i < acts.size(); ++i) acts[i]->SetActIndex(static_cast<int>(i));
+  const auto actOf = [](TRecordingAct* aAct) { return aAct; };
+  const TApartNumbers apart = TActSlotIndex::ApartNumbersOf(acts, actOf);
+  ASSERT_EQ(apart.Bound, 12u);
+  const auto shown = [&](const TRetireAccountIncomes& aList) {
+    std::string text = Shown(aList);
+    for (TRecordingAct* act : acts) text += std::to_string(aList.IndexOfAct(act)) + " ";
+    return text + (aList.HasRepeats() ? "repeats" : "");
+  };
+  // A pass over aCount accounts in an order of the round's own, every third
+  // paying, then a re-request of the first (booked the general way).
+  const auto pass = [&](TRetireAccountIncomes& aList, int aRound, int aCount, bool aFresh) {
+    for (int k = 0; k < aCount; ++k) {
+      TRecordingAct* act = acts[static_cast<size_t>((k * 5 + aRound) % 12)];
+      const Currency balance(100 * aRound + k);
+      if (k % 3 == 2 && aFresh)
+        aList.AddFreshUntaxed(act, rartRequired, Currency(k), Currency(k - 1), balance, Currency());
+      else if (k % 3 == 2)
+        aList.AddUntaxed(act, rartRequired, Currency(k), Currency(k - 1), balance, Currency());
+      else if (aFresh)
+        aList.AddFreshBalances(act, rartRequired, balance, Currency(k));
+      else
+        aList.AddBalances(act, rartRequired, balance, Currency(k));
+    }
+    aList.AddUntaxed(acts[static_cast<size_t>(aRound % 12)], rartRestrictedNeed, Currency(7), Currency(7),
+                     Currency(1), Currency());
+  };
+  TRetireAccountIncomes fresh;
+  TRetireAccountIncomes general;
+  int freshRounds = 0;
+  // More accounts than the list kept, fewer, and as many.
+  for (const int count : {4, 9, 3, 12, 12, 6}) {
+    SCOPED_TRACE(count);
+    fresh.Clear();
+    general.Clear();
+    const bool takes = fresh.TakesFreshBookings(apart);
+    freshRounds += takes;
+    pass(fresh, count, count, takes);
+    pass(general, count, count, false);
+    EXPECT_EQ(shown(fresh), shown(general));
+    for (TRetireIncomeTaxType kind : {rittPreTax, rittAfterTax})
+      EXPECT_EQ(fresh.GetTotalIncome({}, {}, kind, {}), general.GetTotalIncome({}, {}, kind, {}));
+  }
+  // A new list's index reaches no number until it books one.
+  EXPECT_EQ(freshRounds, 5);
+
+  fresh.Clear();
+  EXPECT_TRUE(fresh.TakesFreshBookings(apart));
+  fresh.AddBalances(acts[0], rartRequired, Currency(1), Currency());
+  EXPECT_FALSE(fresh.TakesFreshBookings(apart)) << "a list holding an entry";
+  const TRetireAccountIncomes empty;
+  fresh.Assign(empty);
+  EXPECT_EQ(fresh.Count(), 0);
+  EXPECT_FALSE(fresh.TakesFreshBookings(apart)) << "a copy's blocked index";
+  fresh.Clear();
+  EXPECT_TRUE(fresh.TakesFreshBookings(apart));
+  EXPECT_FALSE(fresh.TakesFreshBookings({})) << "no numbers apart";
+  acts[11]->SetActIndex(40);
+  const TApartNumbers wide = TActSlotIndex::ApartNumbersOf(acts, actOf);
+  EXPECT_EQ(wide.Bound, 41u);
+  fresh.Clear();
+  EXPECT_FALSE(fresh.TakesFreshBookings(wide)) << "an index not reaching the numbers";
+  fresh.Clear();
+  EXPECT_FALSE(fresh.TakesFreshBookings(apart)) << "numbers taken before a renumbering";
+  acts[11]->SetActIndex(3);
+  EXPECT_EQ(TActSlotIndex::ApartNumbersOf(acts, actOf).Bound, 0u) << "two accounts of one number";
+  acts[11]->SetActIndex(5000);
+  EXPECT_EQ(TActSlotIndex::ApartNumbersOf(acts, actOf).Bound, 0u) << "a number past the table";
+  for (TRecordingAct* act : acts) act->SetActIndex(-1);
+}
+
 TEST_F(AccountIncomesTest, EntriesAreFoundByRunNumberAsByAddressWhateverTheNumbers) {
   // The accounts' run numbers pick where an entry is noted, never which
   // entry a booking goes to: every numbering books and finds as accounts

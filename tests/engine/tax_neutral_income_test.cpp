@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/projection_act_kinds.h"
@@ -580,6 +582,60 @@ TEST_F(TaxNeutralTest, RunsRepeatAndTheInputOrderOnlyMovesAccountsWithinTheirKin
   }
   b2.reset();
   a2.reset();
+}
+
+TEST_F(TaxNeutralTest, AnotherRunBooksItsMonthsAsAHouseholdRunForTheFirstTime) {
+  // A run after the first books its months' balances into the entries the
+  // lists kept (fresh bookings), and past them once an account more pays:
+  // every month's entries, and where each account is found, are those of a
+  // household of the same accounts run once, and again after a change.
+  Model().Amount = Currency(6000);
+  Known(Currency(2000));
+  auto a = Cash(Currency(50000));
+  a->SetActID(2);
+  auto b = Cash(Currency(70000));
+  b->SetActID(3);
+  Values().MonthlyValues();
+  auto c = Cash(Currency(30000));
+  c->SetActID(4);
+  Values().Invalidate();
+
+  TEngineHousehold once;
+  once.Values().SetDistributionLoop(nullptr);
+  once.Model().Amount = Currency(6000);
+  once.Calcs->KnownIncomeActs().AddAccount(1, "Rent", raoClient, Currency(2000), 12, 0, 0, true, kisOwnerRetire, 0,
+                                           kieOwnersDeath, 0, kiprIgnore, 0);
+  std::vector<std::unique_ptr<TTestCashAct>> theirs;
+  for (const auto& [id, balance] : {std::pair{2, 50000}, {3, 70000}, {4, 30000}}) {
+    theirs.push_back(std::make_unique<TTestCashAct>(&once.Calcs->ActMgr(), &once.Calcs->Client(), 0, rpmAsNeeded));
+    theirs.back()->Balance = Currency(balance);
+    theirs.back()->SetName("Cash");
+    theirs.back()->SetActID(id);
+  }
+  const auto shown = [](TRetireValuesMonthlyMonies& aMonths, const std::vector<const TRetireAccount*>& aActs) {
+    std::string text;
+    for (int i = 0; i < aMonths.Count(); ++i) {
+      const TRetireAccountIncomes& entries = aMonths[i]->Accounts();
+      for (int k = 0; k < entries.Count(); ++k) {
+        const TRetireAccountIncome& e = *entries[k];
+        text += std::to_string(e.Account() ? e.Account()->ActID() : -1) + ":" + std::to_string(e.Balance().Raw()) +
+                "/" + std::to_string(e.AltBalance().Raw()) + "/" + std::to_string(e.CashFlowCount()) + "/" +
+                std::to_string(e.GetTotalIncome({}, {}, rittPreTax).Raw()) + " ";
+      }
+      for (const TRetireAccount* act : aActs) text += std::to_string(entries.IndexOfAct(act)) + " ";
+      text += "\n";
+    }
+    return text;
+  };
+  const std::vector<const TRetireAccount*> mine = {a.get(), b.get(), c.get()};
+  const std::vector<const TRetireAccount*> their = {theirs[0].get(), theirs[1].get(), theirs[2].get()};
+  const std::string expected = shown(once.Values().MonthlyValues(), their);
+  EXPECT_NE(expected.find("4:"), std::string::npos);
+  EXPECT_EQ(shown(Values().MonthlyValues(), mine), expected);
+  Values().Invalidate();
+  EXPECT_EQ(shown(Values().MonthlyValues(), mine), expected);
+  c.reset();
+  theirs.clear();
 }
 
 }  // namespace

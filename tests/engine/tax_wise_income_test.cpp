@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -662,6 +664,55 @@ TEST_F(TaxWiseIncomeTest, AScheduledPaymentAboveTheNeedHandsItsAfterTaxExcessOnA
     EXPECT_EQ(c.Excess == rheiIgnore ? ignored : deposited, excess);
     EXPECT_EQ(c.Excess == rheiIgnore ? deposited : ignored, Currency());
   }
+}
+
+TEST_F(TaxWiseIncomeTest, AnotherRunBooksItsMonthsAsAHouseholdRunForTheFirstTime) {
+  // A run after the first books its months' balances into the entries the
+  // lists kept (fresh bookings), and past them once an account more is
+  // booked: every month's entries, and where each account is found, are
+  // those of a household of the same accounts run once, and again after.
+  const auto pots = [](TEngineHousehold& aHousehold, int aFirst, int aCount,
+                       std::vector<std::unique_ptr<TRetireAccount>>& aOwned) {
+    for (int k = aFirst; k < aFirst + aCount; ++k) {
+      auto act = std::make_unique<TTaxablePot>(&aHousehold.Calcs->ActMgr(), &aHousehold.Calcs->Client());
+      act->Monthly = k == 0 ? Currency(1500) : Currency();
+      act->Fraction = 1;
+      act->SetActID(k + 2);
+      aOwned.push_back(std::move(act));
+    }
+  };
+  pots(*this, 0, 3, Owned);
+  Values().MonthlyValues();
+  pots(*this, 3, 1, Owned);
+  Values().Invalidate();
+
+  TEngineHousehold once;
+  once.Values().SetDistributionLoop(nullptr);
+  once.Calcs->Settings().SetTaxMethod(rtmTaxWise);
+  once.Calcs->Settings().SetRetireCOLA(0);
+  once.Calcs->Settings().SetPreRetireCOLA(0);
+  std::vector<std::unique_ptr<TRetireAccount>> theirs;
+  pots(once, 0, 4, theirs);
+  const auto shown = [](TRetireValuesMonthlyMonies& aMonths, const std::vector<std::unique_ptr<TRetireAccount>>& aActs) {
+    std::string text;
+    for (int i = 0; i < aMonths.Count(); ++i) {
+      const TRetireAccountIncomes& entries = aMonths[i]->Accounts();
+      for (int k = 0; k < entries.Count(); ++k) {
+        const TRetireAccountIncome& e = *entries[k];
+        text += std::to_string(e.Account() ? e.Account()->ActID() : -1) + ":" + std::to_string(e.Balance().Raw()) +
+                "/" + std::to_string(e.CashFlowCount()) + "/" +
+                std::to_string(e.GetTotalIncome({}, {}, rittPreTax).Raw()) + " ";
+      }
+      for (const auto& act : aActs) text += std::to_string(entries.IndexOfAct(act.get())) + " ";
+      text += "\n";
+    }
+    return text;
+  };
+  const std::string expected = shown(once.Values().MonthlyValues(), theirs);
+  EXPECT_NE(expected.find("5:"), std::string::npos);
+  EXPECT_EQ(shown(Values().MonthlyValues(), Owned), expected);
+  Values().Invalidate();
+  EXPECT_EQ(shown(Values().MonthlyValues(), Owned), expected);
 }
 
 }  // namespace
