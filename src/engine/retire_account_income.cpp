@@ -255,7 +255,7 @@ int TRetireAccountIncomes::SlotFrom(const TRetireAccount* aItem, int aGuess) con
 [[gnu::always_inline]] inline void TRetireAccountIncomes::IncludeRates(const TTaxBracketTier& aTier) {
   // Listed already when they are the rates noted last (each list ignores
   // an exact repeat, so including them again changes nothing).
-  if (FRatesNoted && aTier.IncomeTaxBracketAmount() == FNotedBracket && aTier.TaxRate() == FNotedRate) return;
+  if (RatesNotedAre(aTier)) return;
   FWithdrawalRates.Include(aTier.TaxRate());
   FTaxRates.Include(aTier.IncomeTaxBracket());
   FNotedRate = aTier.TaxRate();

@@ -419,6 +419,11 @@ private:
   void AddRates(std::span<const TTaxBracketTier> aTiers);
   // Includes the line's withdrawal rate and bracket in the two rate lists.
   inline void IncludeRates(const TTaxBracketTier& aTier);
+  // Whether the line's rates are those noted last, which both rate lists
+  // hold: IncludeRates then changes nothing.
+  bool RatesNotedAre(const TTaxBracketTier& aTier) const {
+    return FRatesNoted && aTier.IncomeTaxBracketAmount() == FNotedBracket && aTier.TaxRate() == FNotedRate;
+  }
   // The entry a booking of aAccount adds the flow to: the next kept entry
   // made new with it (aFresh, its tiers as they were), or the account's
   // entry or a new one.
@@ -567,7 +572,16 @@ template <class Amounts, class Fresh, class Found>
                                    [](TRetireAccountIncome* aEntry) { return aEntry; });
   return BookInRoom<TAmountsRef>(
       aAccount, type, amounts, aBalance, aAltBalance,
-      [&](TRetireAccountIncome* aEntry) { return TakeTiers(aEntry, true, aTaxTiers); },
+      [&](TRetireAccountIncome* aEntry) {
+        // Mostly a payment's one line, of the rates both lists took last,
+        // written over the one line the kept entry held: TakeTiers would
+        // copy it and find the rates listed already.
+        if (aTaxTiers.size() == 1 && RatesNotedAre(aTaxTiers.front()) && aEntry->FTaxTiers.Count() == 1) {
+          aEntry->FTaxTiers.ReplaceLines(aTaxTiers);
+          return aEntry;
+        }
+        return TakeTiers(aEntry, true, aTaxTiers);
+      },
       [&](TRetireAccountIncome* aEntry) { return TakeTiers(aEntry, false, aTaxTiers); });
 }
 

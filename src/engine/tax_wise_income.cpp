@@ -869,9 +869,12 @@ void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnual
                                                  : Cents(aPercentTaxable * aAmount.ToDouble());
   const Currency nonTaxable = aAmount - taxable;
   Currency afterTax, afterTaxUsed, nonTaxUsed;
-  FTiers.Clear();
+  // Taxed straight into the year's payments, where the lines stay: the
+  // entry and the account taxes read them there.
+  TYearPayments& payments = aItem.Payments();
+  TPaymentTiers& paymentTiers = payments.NextTiers();
   // Something paid has a taxed or an untaxed part (their sum is the amount).
-  aItem.BookTaxInline(aAccount, afterTax, FTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+  aItem.BookTaxInline(aAccount, afterTax, paymentTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
   if (aRequestType == rartTransfer) {
     aExcess = afterTax + nonTaxable;
     afterTaxUsed = afterTax;
@@ -890,7 +893,7 @@ void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnual
     aNeed = tax_detail::WholeCents(aNeed);
   }
   // Without a taxed part there are no tiers, and no tiers add nothing.
-  const std::span<const TTaxBracketTier> tiers = FTiers.Lines();
+  const std::span<const TTaxBracketTier> tiers = paymentTiers.Lines();
   // The account has mostly just paid from its row of the month, its last:
   // that row's balance is the one BalanceForDate gives. An income with no
   // rows of either kind (a pension, Social Security) holds no balance.
@@ -907,8 +910,8 @@ void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnual
   aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                                 altBalance, tiers);
   aPeriod.ActTaxes().AddPayment(&aAccount, tiers, nonTaxable);
-  aItem.Payments().Add(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance, altBalance,
-                       tiers);
+  payments.AddWithTiersMade(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
+                            altBalance);
 }
 
 void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods,

@@ -184,7 +184,6 @@ private:
   TRetireUpdatedBalances FUpdatedBalances;
   TRetireUpdatedBalances FNoUpdates;
   TSideFundActAdjBalances FAdjBalances;
-  TPaymentTiers FTiers;
   std::array<TRetireMonthPersonInfo, 2> FMonths{};
   // The run's month list and persons, which every month fills its records from.
   const TRetireValuesMonthlyMonies* FPeriods = nullptr;

@@ -8,11 +8,9 @@ namespace kivu {
 
 void TYearPayments::TiersOf(int aFirst, const TPayment& aPayment, TTaxBracketTiers& aTiers) const {
   aTiers.Clear();
-  for (int i = aFirst; i < aPayment.TiersEnd; ++i) {
-    const TTierNote& note = FTiers[static_cast<size_t>(i)];
-    aTiers.Add(std::make_unique<TTaxBracketTier>(
-        TTaxBracketTier::FromParts(note.IncomeTaxBracket, note.TaxRate, note.AfterTaxIncome, note.TaxesPaid)));
-  }
+  const std::span<const TTaxBracketTier> kept = FTiers.KeptLines();
+  for (int i = aFirst; i < aPayment.TiersEnd; ++i)
+    aTiers.Add(std::make_unique<TTaxBracketTier>(kept[static_cast<size_t>(i)]));
 }
 
 void TYearPayments::BookInto(TRetireAccountIncomes& aList) const {

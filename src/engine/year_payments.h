@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/model_enums.h"
+#include "model/tax/payment_tiers.h"
 #include "model/tax/tax_bracket_tiers.h"
 #include "shared/rtl/currency.h"
 
@@ -21,20 +22,32 @@ class TYearPayments {
 public:
   void Clear() {
     FPayments.clear();
-    FTiers.clear();
+    FTiers.ClearAll();
   }
   int Count() const { return static_cast<int>(FPayments.size()); }
-  // Inline: every payment of the tax-wise loop is noted here.
-  [[gnu::always_inline]] void Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax,
-                                  Currency aTaxable, Currency aAfterTax, Currency aNonTaxable, Currency aBalance,
-                                  Currency aAltBalance, std::span<const TTaxBracketTier> aTiers) {
-    // Mostly one tier or none: taken one by one, without the range insert's set-up.
-    for (const TTaxBracketTier& tier : aTiers)
-      FTiers.push_back(
-          TTierNote{tier.TaxRate(), tier.IncomeTaxBracketAmount(), tier.AfterTaxIncome(), tier.TaxesPaid()});
+  // The tiers of the next payment, empty, to be taxed into in place: the
+  // lines stay where the tax put them, and the period's entry and account
+  // taxes read them there (Lines) before AddWithTiersMade keeps them with
+  // the payment. Lines of a payment never added are dropped by the next call.
+  TPaymentTiers& NextTiers() {
+    FTiers.Clear();
+    return FTiers;
+  }
+  // Notes a payment whose tiers are the lines made in NextTiers since it
+  // was last called. Inline: every payment of the tax-wise loop is noted here.
+  [[gnu::always_inline]] void AddWithTiersMade(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
+                                               Currency aPreTax, Currency aTaxable, Currency aAfterTax,
+                                               Currency aNonTaxable, Currency aBalance, Currency aAltBalance) {
     // Braces: clang 14 (the fuzzing build) makes no aggregate from parentheses.
     FPayments.push_back(TPayment{aAccount, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
-                                 static_cast<int>(FTiers.size()), static_cast<std::uint8_t>(aRequestType)});
+                                 FTiers.Keep(), static_cast<std::uint8_t>(aRequestType)});
+  }
+  // Notes a payment with copies of aTiers.
+  void Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax, Currency aTaxable,
+           Currency aAfterTax, Currency aNonTaxable, Currency aBalance, Currency aAltBalance,
+           std::span<const TTaxBracketTier> aTiers) {
+    NextTiers().AppendLines(aTiers);
+    AddWithTiersMade(aAccount, aRequestType, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance);
   }
   // Books every payment into aList in the order they were made, as booking
   // each of them there at the time would have.
@@ -46,8 +59,7 @@ public:
 
 private:
   // Nothing in a recompute reads the notes, and every year's are written
-  // again in each: 64 bytes a payment, and a tier's derived rates left out
-  // (they follow from its rate), keep the bytes written down.
+  // again in each: 64 bytes a payment.
   struct TPayment {
     TRetireAccount* Account;
     Currency PreTax;
@@ -56,23 +68,19 @@ private:
     Currency NonTaxable;
     Currency Balance;
     Currency AltBalance;
-    // The payment's tiers end before FTiers[TiersEnd]; they start where the
-    // payment's before it end (at the first for the first payment).
+    // The payment's tiers end before the kept line TiersEnd; they start
+    // where the payment's before it end (at the first for the first payment).
     int TiersEnd;
     std::uint8_t RequestType;
   };
   static_assert(sizeof(TPayment) <= 64);
-  struct TTierNote {
-    double TaxRate;
-    Currency IncomeTaxBracket;
-    Currency AfterTaxIncome;
-    Currency TaxesPaid;
-  };
-  // The tiers from FTiers[aFirst] up to the payment's end as a list of their own.
+  // The tiers from the kept line aFirst up to the payment's end as a list of their own.
   void TiersOf(int aFirst, const TPayment& aPayment, TTaxBracketTiers& aTiers) const;
 
   std::vector<TPayment> FPayments;
-  std::vector<TTierNote> FTiers;
+  // Every payment's tier lines, kept in booking order, and the next
+  // payment's after them while it is taxed.
+  TPaymentTiers FTiers;
 };
 
 }  // namespace kivu

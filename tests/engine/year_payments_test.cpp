@@ -131,6 +131,45 @@ TEST_F(YearPaymentsTest, TheNotedTiersMergeAsThePaymentsTiers) {
   ExpectSameLines(noted, direct);
 }
 
+// The tax-wise booking taxes each payment into the notes' own block of
+// lines and notes the payment with the lines it made: the notes then book
+// and merge as copies of the lines would, a payment begun and not noted
+// leaves nothing behind, and notes emptied and noted again over their
+// spare lines do the same.
+TEST_F(YearPaymentsTest, PaymentsTaxedInPlaceNoteWhatCopiesNote) {
+  const TYearPayments copies = Noted();
+  TRetireAccountIncomes wantList;
+  copies.BookInto(wantList);
+  TTaxBracketTiers wantTiers;
+  copies.AddTiersTo(wantTiers);
+  TYearPayments notes;
+  for (int round = 0; round < 2; ++round) {
+    notes.Clear();
+    for (const TNotedPayment& p : Payments) {
+      notes.NextTiers().Add(35, 35, Currency(65), Currency(35));
+      TPaymentTiers& tiers = notes.NextTiers();
+      ASSERT_TRUE(tiers.IsEmpty());
+      for (const TLine& l : p.Lines) tiers.Add(l.Bracket, l.Rate, Currency(l.AfterTax), Currency(l.Taxes));
+      notes.AddWithTiersMade(Acts[p.Act], p.Type, Currency(p.PreTax), Currency(p.Taxable), Currency(p.AfterTax),
+                             Currency(p.NonTaxable), Currency(p.Balance), Currency(p.AltBalance));
+    }
+    notes.NextTiers().Add(35, 35, Currency(65), Currency(35));
+    ASSERT_EQ(notes.Count(), copies.Count());
+    TRetireAccountIncomes gotList;
+    notes.BookInto(gotList);
+    ASSERT_EQ(gotList.Count(), wantList.Count());
+    for (int i = 0; i < wantList.Count(); ++i) {
+      EXPECT_EQ(gotList[i]->Account(), wantList[i]->Account());
+      EXPECT_EQ(gotList[i]->Balance(), wantList[i]->Balance());
+      EXPECT_EQ(gotList[i]->CashFlowCount(), wantList[i]->CashFlowCount());
+      ExpectSameLines(gotList[i]->TaxTiers(), wantList[i]->TaxTiers());
+    }
+    TTaxBracketTiers gotTiers;
+    notes.AddTiersTo(gotTiers);
+    ExpectSameLines(gotTiers, wantTiers);
+  }
+}
+
 TEST_F(YearPaymentsTest, AnAccountsPreTaxTotalCountsItsPaymentsAlone) {
   const TYearPayments notes = Noted();
   Currency first, second;

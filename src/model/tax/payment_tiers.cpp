@@ -31,14 +31,22 @@ void TPaymentTiers::AddTiers(const TTaxBracketTiers& aTiers) {
     if (TTaxBracketTier* line = LineWithRates(tier->IncomeTaxBracket(), tier->TaxRate())) {
       line->AddValues(*tier);
     } else {
-      FLines.push_back(*tier);
+      Append(*tier);
       appended = true;
     }
   }
+  // The payment's lines alone are sorted; the kept ones stay as they were.
   if (appended)
-    StableSort(FLines.begin(), FLines.end(), [](const TTaxBracketTier& a, const TTaxBracketTier& b) {
-      return a.IncomeTaxBracket() < b.IncomeTaxBracket();
-    });
+    StableSort(FLines.begin() + static_cast<std::ptrdiff_t>(FFirst), FLines.begin() + static_cast<std::ptrdiff_t>(FEnd),
+               [](const TTaxBracketTier& a, const TTaxBracketTier& b) {
+                 return a.IncomeTaxBracket() < b.IncomeTaxBracket();
+               });
+}
+
+TTaxBracketTier& TPaymentTiers::AppendNew(const TTaxBracketTier& aLine) {
+  FLines.push_back(aLine);
+  ++FEnd;
+  return FLines.back();
 }
 
 }  // namespace kivu

@@ -1,10 +1,14 @@
 #pragma once
 // The tax tiers of one payment while it is booked: the tax-wise loop fills
-// them for every taxed payment and copies them into the period's entry, the
-// period's account taxes and the year's payments. Plain lines in one block,
+// them for every taxed payment, and the period's entry, the period's account
+// taxes and the year's payments all read them. Plain lines in one block,
 // emptied in one step: a list of owned lines made and emptied again for
-// every payment cost more than taxing it.
+// every payment cost more than taxing it. The block may also keep the lines
+// of the payments before (Keep): the year's payments hold their lines so,
+// and the payment being booked is then the block's tail, read in place
+// rather than copied.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -16,26 +20,44 @@ namespace kivu {
 
 class TPaymentTiers {
 public:
-  bool IsEmpty() const { return FLines.empty(); }
-  int Count() const { return static_cast<int>(FLines.size()); }
-  const TTaxBracketTier& operator[](int aIndex) const { return FLines[static_cast<size_t>(aIndex)]; }
-  auto begin() const { return FLines.begin(); }
-  auto end() const { return FLines.end(); }
-  std::span<const TTaxBracketTier> Lines() const { return FLines; }
+  // The payment's lines: those after the ones kept.
+  bool IsEmpty() const { return FEnd == FFirst; }
+  int Count() const { return static_cast<int>(FEnd - FFirst); }
+  const TTaxBracketTier& operator[](int aIndex) const { return FLines[FFirst + static_cast<size_t>(aIndex)]; }
+  const TTaxBracketTier* begin() const { return FLines.data() + FFirst; }
+  const TTaxBracketTier* end() const { return FLines.data() + FEnd; }
+  // By start and count: a span made from two ends divides their distance.
+  std::span<const TTaxBracketTier> Lines() const { return {FLines.data() + FFirst, FEnd - FFirst}; }
 
-  void Clear() { FLines.clear(); }
-  // The first line whose rates match within 0.0001, or null.
+  // Empties the payment's lines; the kept ones stay.
+  void Clear() { FEnd = FFirst; }
+  // The payment's lines join the kept ones, and the next payment starts
+  // empty; the count of lines kept.
+  int Keep() {
+    FFirst = FEnd;
+    return static_cast<int>(FFirst);
+  }
+  // Every line, kept or not, dropped.
+  void ClearAll() {
+    FFirst = 0;
+    FEnd = 0;
+  }
+  // The kept lines, in the order they were kept.
+  std::span<const TTaxBracketTier> KeptLines() const { return {FLines.data(), FFirst}; }
+  // The first line of the payment whose rates match within 0.0001, or null.
   const TTaxBracketTier* FindByRates(double aIncomeTaxBracket, double aTaxRate) const {
-    for (const TTaxBracketTier& line : FLines)
+    for (const TTaxBracketTier& line : Lines())
       if (line.HasRates(aIncomeTaxBracket, aTaxRate)) return &line;
     return nullptr;
   }
   // As TTaxBracketTiers::Add: adds to the line with the same pair of rates,
   // or appends a new line. A payment's first line, of the rates of the line
   // made last, is appended inline: most taxed payments have one line, in
-  // the bracket the payment before was taxed in.
-  void Add(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid) {
-    if (FLines.empty() && SameBits(aIncomeTaxBracket, FMadeBracket) && SameBits(aTaxRate, FMadeRate)) {
+  // the bracket the payment before was taxed in. Inline wherever a payment
+  // is taxed.
+  [[gnu::always_inline]] void Add(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome,
+                                  Currency aTaxesPaid) {
+    if (IsEmpty() && SameBits(aIncomeTaxBracket, FMadeBracket) && SameBits(aTaxRate, FMadeRate)) {
       AppendMade(aAfterTaxIncome, aTaxesPaid);
       return;
     }
@@ -44,6 +66,10 @@ public:
   // As TTaxBracketTiers::AddTiers: merges every line of aTiers and sorts by
   // withdrawal bracket when a new line was appended.
   void AddTiers(const TTaxBracketTiers& aTiers);
+  // Appends copies of aLines to the payment's lines, as they stand.
+  void AppendLines(std::span<const TTaxBracketTier> aLines) {
+    for (const TTaxBracketTier& line : aLines) Append(line);
+  }
 
 private:
   TTaxBracketTier* LineWithRates(double aIncomeTaxBracket, double aTaxRate);
@@ -51,13 +77,27 @@ private:
   // The same rates (to the bit: a negative zero is kept as given) make the
   // same line; only the amounts differ.
   static bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
-  void AppendMade(Currency aAfterTaxIncome, Currency aTaxesPaid) {
-    TTaxBracketTier& line = FLines.emplace_back(FMade);
+  // A line written over the next spare one, or appended past them (out of
+  // line): the lines a block held before stay as spares, so that filling
+  // it again is plain stores.
+  [[gnu::always_inline]] TTaxBracketTier& Append(const TTaxBracketTier& aLine) {
+    if (FEnd == FLines.size()) return AppendNew(aLine);
+    TTaxBracketTier& line = FLines[FEnd++];
+    line = aLine;
+    return line;
+  }
+  [[gnu::noinline]] TTaxBracketTier& AppendNew(const TTaxBracketTier& aLine);
+  [[gnu::always_inline]] void AppendMade(Currency aAfterTaxIncome, Currency aTaxesPaid) {
+    TTaxBracketTier& line = Append(FMade);
     line.SetAfterTaxIncome(aAfterTaxIncome);
     line.SetTaxesPaid(aTaxesPaid);
   }
 
+  // The lines in use are FLines[0, FEnd): those before FFirst kept, the
+  // payment's after them; the lines past FEnd are spares.
   std::vector<TTaxBracketTier> FLines;
+  std::size_t FFirst = 0;
+  std::size_t FEnd = 0;
   // The line last made new, without amounts, and the rates it was made
   // from: a year's payments are taxed in the same few brackets, and making
   // a line converts its bracket and works out both derived rates.

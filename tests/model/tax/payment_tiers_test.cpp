@@ -92,5 +92,56 @@ TEST(PaymentTiers, ShowWhatTheOwnedListOfTheSameLinesShows) {
     }
 }
 
+
+// Payments booked one after another into one block that keeps each one's
+// lines (as the year's payments do): each payment shows what a block of
+// its own shows, a payment started and emptied leaves the kept lines as
+// they were, and the kept lines are the payments' lines in order. Emptied
+// whole and filled again over its spare lines, the block shows the same.
+TEST(PaymentTiers, APaymentAfterKeptLinesShowsWhatABlockOfItsOwnShows) {
+  const std::vector<std::vector<TLine>> payments = {
+      {{22, 22, 780, 220}},
+      {},
+      {{24, 24, 76, 24}, {12, 12, 88, 12}, {24, 24.00005, 7.6, 2.4}},
+      {{12, 12, 880, 120}},
+      {{0, -0.0, 5, 0}, {10, 10, 90, 10}},
+  };
+  const std::vector<TLine> above = {{32, 32, 68, 32}, {12, 12, 8.8, 1.2}};
+  TPaymentTiers block;
+  for (int round = 0; round < 2; ++round) {
+    block.ClearAll();
+    std::string kept;
+    for (const std::vector<TLine>& lines : payments)
+      for (bool withAbove : {false, true}) {
+        // A payment begun and given up first: its lines never join the kept ones.
+        block.Clear();
+        block.Add(35, 35, Currency(65), Currency(35));
+        block.Clear();
+        TPaymentTiers own;
+        for (const TLine& l : lines) {
+          block.Add(l.Bracket, l.Rate, Currency(l.AfterTax), Currency(l.Taxes));
+          own.Add(l.Bracket, l.Rate, Currency(l.AfterTax), Currency(l.Taxes));
+        }
+        if (withAbove) {
+          TTaxBracketTiers tiers;
+          for (const TLine& l : above) tiers.Add(l.Bracket, l.Rate, Currency(l.AfterTax), Currency(l.Taxes));
+          block.AddTiers(tiers);
+          own.AddTiers(tiers);
+        }
+        EXPECT_EQ(Shown(block), Shown(own));
+        EXPECT_EQ(block.Count(), own.Count());
+        kept += Shown(own);
+        const int keptCount = block.Keep();
+        EXPECT_EQ(keptCount, static_cast<int>(block.KeptLines().size()));
+        EXPECT_TRUE(block.IsEmpty());
+      }
+    std::string shownKept;
+    for (const TTaxBracketTier& t : block.KeptLines())
+      shownKept += Shown(t.IncomeTaxBracket(), t.TaxRate(), t.TaxRateEffective(), t.TaxRateInverse(),
+                         t.AfterTaxIncome(), t.TaxesPaid());
+    EXPECT_EQ(shownKept, kept) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace kivu::test
