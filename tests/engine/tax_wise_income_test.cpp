@@ -618,6 +618,48 @@ TEST_F(TaxWiseIncomeTest, EveryMonthsEntryOfAnAccountTheFillsDrawHoldsItsRowsBal
   EXPECT_EQ(free->MonthlyValues().Last().Balance(), Currency());
 }
 
+TEST_F(TaxWiseIncomeTest, ASpentTaxFreeAccountIsPassedOverAndTheTaxableOneFillsEveryLaterMonth) {
+  // Tax-free accounts first in every bracket. The tax-free account is spent
+  // in the run's second month; the fills of the months after it pass it
+  // over, month after month and pass after pass, and the taxable account
+  // fills them all, up to the tax-free income that starts in November and
+  // leaves five cents a month, within the band that counts as no shortfall.
+  Values().DistMgr().TaxWise.ActType.SetBracketThreshold(-1);
+  TSavingsAct* free = Calcs->SavingsActs().AddAccount(1);
+  free->SetBalance(Currency(6000));
+  free->SetPayoutROR(0);
+  free->SetTaxMethod(rstbNoTaxes);
+  TSavingsAct* taxed = Calcs->SavingsActs().AddAccount(2);
+  taxed->SetBalance(Currency(600000));
+  taxed->SetPayoutROR(0);
+  taxed->SetTaxMethod(rstbFullyTaxable);
+  TDatedIncome& income = Add<TDatedIncome>(Currency(3999.95), 0);
+  income.Start = D(2027, 11, 1);
+  const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  const auto takenFrom = [](const TSavingsAct* aAct, TDateTime aDate) {
+    const TActRetireMonth* row = aAct->MonthlyValues().ItemByDate(aDate);
+    return row ? row->Dist(rartRestrictedNeed) + row->Dist(rartUnrestrictedNeed) : Currency(-1);
+  };
+  int drawn = 0, covered = 0;
+  for (int i = 0; i < months.Count() && months[i]->Year() == 2027; ++i) {
+    const TDateTime date = months[i]->Date();
+    EXPECT_EQ(months[i]->Shortfall(), Currency()) << date;
+    if (months[i]->Month() < 9) continue;
+    EXPECT_EQ(takenFrom(free, date), Currency()) << date;
+    if (months[i]->Month() <= 10) {
+      EXPECT_GT(takenFrom(taxed, date), Currency()) << date;
+      ++drawn;
+    } else {
+      ++covered;
+    }
+  }
+  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(covered, 2);
+  EXPECT_EQ(free->MonthlyValues().ItemByDate(D(2027, 8, 31))->Balance(), Currency());
+  // Every later month too: the taxable account holds plenty.
+  for (int i = 0; i < months.Count(); ++i) EXPECT_EQ(months[i]->Shortfall(), Currency()) << months[i]->Date();
+}
+
 }  // namespace
 }  // namespace kivu::test
 
