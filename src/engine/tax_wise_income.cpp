@@ -494,6 +494,7 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
   // filled: filling a month books into that month alone (later months only
   // see balances move), so the other months keep theirs over the passes.
   StartCarries(aItem);
+  ForgetSpent();
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
     TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - aItem.StartIdx())];
     known.Shortfall = months[i]->ShortfallOfNeed(known.Need);
@@ -506,10 +507,12 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
       bracket = nullptr;
       rate = aItem.MarginalBracket();
     }
-    if (byBracket)
+    if (byBracket) {
       dist.TaxWise.ActBracket.SortRetireActs(aItem.Year(), FReRequestActs, rate);
-    else
-      SortForBracket(aValues, aItem.Year(), rate);
+      ForgetSpent();
+    } else if (SortForBracket(aValues, aItem.Year(), rate)) {
+      ForgetSpent();
+    }
     // A bracket the year's scheduled income (or an earlier pass) closed
     // leaves nothing to ask for: the pass's first month would ask one
     // account for no money, which pays and changes nothing, and end the
@@ -525,16 +528,21 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
       if (bracket && bracket->PreTaxShortfall() <= kFiveCents) break;
     }
   }
-  if (byBracket) dist.TaxWise.ActBracket.SortRetireActs(aItem.Year(), FReRequestActs, -1);
+  if (byBracket) {
+    dist.TaxWise.ActBracket.SortRetireActs(aItem.Year(), FReRequestActs, -1);
+    ForgetSpent();
+  }
 }
 
-void TTaxWiseIncome::SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate) {
+void TTaxWiseIncome::ForgetSpent() { FSpent.assign(static_cast<size_t>(FReRequestActs.Count()), 0); }
+
+bool TTaxWiseIncome::SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate) {
   // Most passes ask for the order the list was last put in: nothing else
   // reorders the list during the run, and the facts the comparison reads
   // stay, so only a change of priority list can move an account.
   const TTaxWiseActTypeDistConfig& config = aValues.DistMgr().TaxWise.ActType;
   const TTaxWiseDistPriorities* order = &config.SortOrderFor(aYear, aRate);
-  if (order == FSortedBy) return;
+  if (order == FSortedBy) return false;
   const auto sameList = [this](const std::vector<TRetireAccount*>& aActs) {
     return std::equal(aActs.begin(), aActs.end(), FReRequestActs.begin(), FReRequestActs.end());
   };
@@ -544,7 +552,7 @@ void TTaxWiseIncome::SortForBracket(TRetireSavingValues& aValues, int aYear, dou
     // After is the sort of Before, which is the list: the same accounts.
     FReRequestActs.TakeOrder(memo.After);
     FSortedBy = FReRequestRanked ? order : nullptr;
-    return;
+    return true;
   }
   if (FSortMemoCount == static_cast<int>(FSortMemos.size())) FSortMemos.emplace_back();
   TSortMemo& memo = FSortMemos[static_cast<size_t>(FSortMemoCount++)];
@@ -553,6 +561,7 @@ void TTaxWiseIncome::SortForBracket(TRetireSavingValues& aValues, int aYear, dou
   config.SortRetireActs(aYear, FReRequestActs, aRate);
   memo.After.assign(FReRequestActs.begin(), FReRequestActs.end());
   FSortedBy = FReRequestRanked ? order : nullptr;
+  return true;
 }
 
 void TTaxWiseIncome::RemainingShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem) {
@@ -768,15 +777,22 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         }
         if (need <= kTenCents) return;
       }
+      unsigned char* spent = FSpent.data();
       for (TRetireAccount* act : FReRequestActs) {
         // An account that provably pays nothing is not asked; asked for an
         // untaxed amount above the stop it would only be passed over. So
         // would the side fund on a date it holds nothing on (it answers
         // with what it holds, no more than nothing).
+        const bool spentBefore = *spent++ != 0;
+        if (spentBefore && need > kTenCents) continue;
         const bool paysNothing = !act->MayPayOnReRequestNow();
         if (need > kTenCents &&
-            (paysNothing || (act == FSideFund && SideFundHoldsNothing(date, aIndex))) && !act->IsTaxable())
+            (paysNothing || (act == FSideFund && SideFundHoldsNothing(date, aIndex))) && !act->IsTaxable()) {
+          // One that pays from its rows and finds them spent stays so through
+          // the year's fills (see FSpent).
+          if (paysNothing && act != FSideFund && act->ReRequestPayingRows()) spent[-1] = 1;
           continue;
+        }
         // DateInRange, read inline from the rows' bounds.
         const TActRetireMonths& rows = act->MonthlyValues();
         if (date < FStarts.Of(*act) || rows.IsEmpty() || !(rows.FirstRowDate() <= date && date <= rows.Last().Date()))

@@ -129,7 +129,18 @@ private:
   void NoteTaxShares(const TRetireActMgr& aRunMgr);
   // Each account's start date for the run, once Setup has calculated them.
   void NoteStartDates();
-  void SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate);
+  // False when the list kept the order it had.
+  bool SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate);
+  // Whether each account of the re-request list, by its place in the list,
+  // was found spent and untaxed by a fill of the year: one that pays from
+  // its rows (a savings or plan account) and holds nothing in them stays so
+  // through the year's fills, which take from accounts and deposit only into
+  // the side fund (December's transfers come after the year's last fill),
+  // and its taxability is the run's. Such an account is passed over again
+  // without its questions where a fill would pass it over; emptied as the
+  // year starts and as the list changes order.
+  std::vector<unsigned char> FSpent;
+  void ForgetSpent();
   void EmptyLists();
 
   // An account of the distribution list as the month loop reads it: its

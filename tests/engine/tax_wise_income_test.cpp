@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/register_engine_classes.h"
+#include "engine/retire_act_dist_mgr.h"
 #include "engine/retire_income_dollar_model.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
 #include "model/accounts/pre_retire_values.h"
@@ -618,6 +619,54 @@ TEST_F(TaxWiseIncomeTest, EveryMonthsEntryOfAnAccountTheFillsDrawHoldsItsRowsBal
   }
   // The tax-free account is spent within the run.
   EXPECT_EQ(free->MonthlyValues().Last().Balance(), Currency());
+}
+
+TEST_F(TaxWiseIncomeTest, ASpentTaxFreeAccountIsPassedOverInEitherOrderAndTheTaxableOneFillsEveryMonth) {
+  // In 2027 the tax-free account comes first at or below 11 % and last above
+  // it, so that the year's passes switch order after the first bracket. The
+  // tax-free account is spent in the run's first month; the fills pass it
+  // over from then on, in either order, and the taxable account fills every
+  // month, up to the tax-free income that starts in November and leaves
+  // five cents a month, within the band that counts as no shortfall.
+  Model().Amount = Currency(8000);
+  TTaxWiseActTypeDistConfig& types = Values().DistMgr().TaxWise.ActType;
+  types.SetBracketThreshold(11);
+  TTaxWiseDistPriorities freeFirst, taxedFirst;
+  freeFirst.Clear();
+  freeFirst.Add({rtwdpNonTaxable, rtwdpFullyTaxable, rtwdpCapGains, rtwdpPartiallyTaxable});
+  taxedFirst.Clear();
+  taxedFirst.Add({rtwdpFullyTaxable, rtwdpNonTaxable, rtwdpCapGains, rtwdpPartiallyTaxable});
+  types.SetOrder(2027, twdpmAtOrBelowValue, freeFirst);
+  types.SetOrder(2027, twdpmAboveValue, taxedFirst);
+  TSavingsAct* free = Calcs->SavingsActs().AddAccount(1);
+  free->SetBalance(Currency(6000));
+  free->SetPayoutROR(0);
+  free->SetTaxMethod(rstbNoTaxes);
+  TSavingsAct* taxed = Calcs->SavingsActs().AddAccount(2);
+  taxed->SetBalance(Currency(900000));
+  taxed->SetPayoutROR(0);
+  taxed->SetTaxMethod(rstbFullyTaxable);
+  TDatedIncome& income = Add<TDatedIncome>(Currency(7999.95), 0);
+  income.Start = D(2027, 11, 1);
+  const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  const auto takenFrom = [](const TSavingsAct* aAct, TDateTime aDate) {
+    const TActRetireMonth* row = aAct->MonthlyValues().ItemByDate(aDate);
+    return row ? row->Dist(rartRestrictedNeed) + row->Dist(rartUnrestrictedNeed) : Currency(-1);
+  };
+  int drawn = 0;
+  for (int i = 0; i < months.Count(); ++i) {
+    const TDateTime date = months[i]->Date();
+    EXPECT_EQ(months[i]->Shortfall(), Currency()) << date;
+    if (months[i]->Year() != 2027 || months[i]->Month() < 8) continue;
+    EXPECT_EQ(takenFrom(free, date), Currency()) << date;
+    if (months[i]->Month() <= 10) {
+      EXPECT_GT(takenFrom(taxed, date), Currency()) << date;
+      ++drawn;
+    }
+  }
+  EXPECT_EQ(drawn, 3);
+  EXPECT_GT(takenFrom(free, D(2027, 7, 31)), Currency());
+  EXPECT_EQ(free->MonthlyValues().ItemByDate(D(2027, 7, 31))->Balance(), Currency());
 }
 
 }  // namespace
