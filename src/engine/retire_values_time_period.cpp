@@ -278,9 +278,13 @@ Currency TRetireValuesTimePeriod::ShortfallOfNeed(Currency aNeed) const {
 }
 
 Currency TRetireValuesTimePeriod::Shortfall(Currency& aIncomeLessTransfers) const {
+  return ShortfallOfNeed(TotalNeed(), aIncomeLessTransfers);
+}
+
+Currency TRetireValuesTimePeriod::ShortfallOfNeed(Currency aNeed, Currency& aIncomeLessTransfers) const {
   Currency counted;
   FAccounts.AfterTaxIncomes({rartTransfer, rartGuaranteedAdj}, {rartTransfer}, counted, aIncomeLessTransfers);
-  return ShortfallOutsideBand(TotalNeed() - counted);
+  return ShortfallOutsideBand(aNeed - counted);
 }
 
 double TRetireValuesTimePeriod::ShortfallPercent() const {

@@ -120,6 +120,9 @@ public:
   // Shortfall() and the after-tax income less transfers, which the month
   // loop asks for together, from one walk over the entries.
   Currency Shortfall(Currency& aIncomeLessTransfers) const;
+  // Both with the need read before, as the tax-neutral month loop has it
+  // from the month's start: its bookings move the month's incomes only.
+  Currency ShortfallOfNeed(Currency aNeed, Currency& aIncomeLessTransfers) const;
   double ShortfallPercent() const;
   double PercentShortfall() const;
   double PercentFunded() const;

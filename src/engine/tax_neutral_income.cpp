@@ -270,11 +270,24 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
   aPeriod.Accounts().AddBalances(&aAct, rartRequired, aRow.Balance(), altBalance);
 }
 
+// Inline in the month loop: most months bring no required money, and the
+// question then costs less than the call.
+[[gnu::always_inline]] inline bool TTaxNeutralIncome::RMDMoneyMayCome(bool aFirstOfRun, int aMonth,
+                                                                      TDateTime aDate) const {
+  if (aFirstOfRun || aMonth == 1 || aDate >= FNextStart) return true;
+  for (int cs = 0; cs <= FHighCS; ++cs) {
+    const TRetireMonthPersonInfo& month = FMonths[static_cast<size_t>(cs)];
+    const TMonthStates& last = FLastStates[static_cast<size_t>(cs)];
+    if (!(month.RetirementStatus == last.Retirement) || month.LivingStatus != last.Living) return true;
+  }
+  return false;
+}
+
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
   TRetireValuesTimePeriod& period = *(*FPeriods)[aIndex];
   const TDateTime date = period.Date();
   FillMonthRecords(aIndex);
-  NoteRMDMoneyMayCome(aFirstOfRun, period.Month(), date);
+  if (RMDMoneyMayCome(aFirstOfRun, period.Month(), date)) NoteRMDMoneyMayCome(aFirstOfRun, period.Month(), date);
   if (FHasExpenses)
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
@@ -349,7 +362,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   }
 
   Currency income;
-  const Currency shortfall = period.Shortfall(income);
+  const Currency shortfall = period.ShortfallOfNeed(totalNeed, income);
   need = totalNeed - income;
   if (shortfall > Currency()) ReRequestPasses(aValues, aIndex, need);
 

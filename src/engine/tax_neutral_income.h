@@ -111,6 +111,9 @@ private:
   // At the start of a month, after its records are filled: forgets that no
   // account held required money when some may have come by this month.
   void NoteRMDMoneyMayCome(bool aFirstOfRun, int aMonth, TDateTime aDate);
+  // Whether NoteRMDMoneyMayCome has anything to do in the month: false
+  // where it would change nothing.
+  bool RMDMoneyMayCome(bool aFirstOfRun, int aMonth, TDateTime aDate) const;
   // Whether the side fund's row of the date holds nothing (or there is none).
   bool SideFundHoldsNothing(TDateTime aDate, int aIndex) const;
 
