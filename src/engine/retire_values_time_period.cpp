@@ -39,15 +39,6 @@ inline const TRetireValuesTimePeriod* AsPeriod(const TRetireIncomeNeed& aValues)
   return CastToPeriod(aValues);
 }
 
-// The need less the income, 0 within ten cents either way.
-Currency ShortfallOutsideBand(Currency aShortfall) {
-  // Ten cents, made at compile time: the band is read on every shortfall
-  // question of the loops.
-  constexpr Currency band = Currency::FromRaw(Currency::kScale / 10);
-  if (aShortfall >= -band && aShortfall <= band) return Currency();
-  return aShortfall;
-}
-
 }  // namespace
 
 TRetireValuesTimePeriod::TRetireValuesTimePeriod(TRetireActMgr* aActMgr)

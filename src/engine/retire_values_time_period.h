@@ -16,6 +16,16 @@
 
 namespace kivu {
 
+// A month's shortfall from its need less its income: nothing within ten
+// cents either way, as every Shortfall question gives it.
+inline Currency ShortfallOutsideBand(Currency aShortfall) {
+  // Ten cents, made at compile time: the band is read on every shortfall
+  // question of the loops.
+  constexpr Currency band = Currency::FromRaw(Currency::kScale / 10);
+  if (aShortfall >= -band && aShortfall <= band) return Currency();
+  return aShortfall;
+}
+
 class TRetireValuesTimePeriod : public TRetireIncomeNeed {
 public:
   explicit TRetireValuesTimePeriod(TRetireActMgr* aActMgr = nullptr);

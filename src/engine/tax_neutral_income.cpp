@@ -233,10 +233,10 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
 }
 
 // Inline in the month loop, which books every paying account every month.
-[[gnu::always_inline]] inline void TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType,
-                                                                 TRetireAccount& aAct, Currency aAmount,
-                                                                 Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
-                                                                 TEntryYearFlows& aFlows) {
+[[gnu::always_inline]] inline Currency TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType,
+                                                                     TRetireAccount& aAct, Currency aAmount,
+                                                                     Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
+                                                                     TEntryYearFlows& aFlows) {
   const TDateTime date = aPeriod.Date();
   const Currency afterTax = std::min(aAmount, std::max(aNeed, Currency()));
   const Currency before = aNeed;
@@ -252,6 +252,7 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
   // The part of this payment beyond the need that was left before it.
   const Currency excess = -aNeed - std::max(-before, Currency());
   if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);
+  return afterTax;
 }
 
 [[gnu::always_inline]] inline void TTaxNeutralIncome::BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod) {
@@ -323,7 +324,10 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   const Currency totalNeed = period.TotalNeed();
   Currency need = totalNeed;
   // The month's entries are made by the bookings below, in the slots' order.
-  if (period.Accounts().Count() != 0) FYearOwnFlows = false;
+  const bool noEntriesBefore = period.Accounts().Count() == 0;
+  if (!noEntriesBefore) FYearOwnFlows = false;
+  // The after-tax amounts the pass books.
+  Currency booked;
   TEntryYearFlows* flows = FSlotFlows.data();
   for (TDistSlot& slot : FDistSlots) {
     TEntryYearFlows& slotFlows = *flows++;
@@ -333,7 +337,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
       if (!(need < Currency() && FExcess == rheiIgnore))
         BookGrownNothing(*act, *slot.Grown, period);
       else
-        BookIncome(rartRequired, *act, Currency(), need, period, slotFlows);
+        booked += BookIncome(rartRequired, *act, Currency(), need, period, slotFlows);
       continue;
     }
     if (act != FSideFund) {
@@ -352,7 +356,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (amount == Currency() && !(need < Currency() && FExcess == rheiIgnore))
       BookNothing(*act, period);
     else
-      BookIncome(rartRequired, *act, amount, need, period, slotFlows);
+      booked += BookIncome(rartRequired, *act, amount, need, period, slotFlows);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 
@@ -361,8 +365,13 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     NoteReRequestStarts();
   }
 
-  Currency income;
-  const Currency shortfall = period.ShortfallOfNeed(totalNeed, income);
+  // The month's after-tax income less transfers: in a month whose list
+  // held no entry before the pass, the pass's own bookings (BookIncome, of
+  // the required type) are all of it, their after-tax amounts the very
+  // sums the list keeps of them.
+  Currency income = booked;
+  const Currency shortfall =
+      noEntriesBefore ? ShortfallOutsideBand(totalNeed - income) : period.ShortfallOfNeed(totalNeed, income);
   need = totalNeed - income;
   if (shortfall > Currency()) ReRequestPasses(aValues, aIndex, need);
 

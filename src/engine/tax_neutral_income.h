@@ -97,9 +97,10 @@ private:
   void FillMonthRecords(int aIndex);
   void RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun);
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
-  // aFlows: the account's sums of the year's flows.
-  void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
-                  TRetireValuesTimePeriod& aPeriod, TEntryYearFlows& aFlows);
+  // aFlows: the account's sums of the year's flows. Returns the after-tax
+  // amount booked.
+  Currency BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
+                      TRetireValuesTimePeriod& aPeriod, TEntryYearFlows& aFlows);
   // BookIncome of a scheduled payment of nothing, with no ignored excess
   // to note: the account's entry takes its balances alone.
   void BookNothing(TRetireAccount& aAct, TRetireValuesTimePeriod& aPeriod);
