@@ -39,15 +39,6 @@ inline const TRetireValuesTimePeriod* AsPeriod(const TRetireIncomeNeed& aValues)
   return CastToPeriod(aValues);
 }
 
-// The need less the income, 0 within ten cents either way.
-Currency ShortfallOutsideBand(Currency aShortfall) {
-  // Ten cents, made at compile time: the band is read on every shortfall
-  // question of the loops.
-  constexpr Currency band = Currency::FromRaw(Currency::kScale / 10);
-  if (aShortfall >= -band && aShortfall <= band) return Currency();
-  return aShortfall;
-}
-
 }  // namespace
 
 TRetireValuesTimePeriod::TRetireValuesTimePeriod(TRetireActMgr* aActMgr)
@@ -285,9 +276,13 @@ Currency TRetireValuesTimePeriod::ShortfallOfNeed(Currency aNeed) const {
 }
 
 Currency TRetireValuesTimePeriod::Shortfall(Currency& aIncomeLessTransfers) const {
+  return ShortfallOfNeed(TotalNeed(), aIncomeLessTransfers);
+}
+
+Currency TRetireValuesTimePeriod::ShortfallOfNeed(Currency aNeed, Currency& aIncomeLessTransfers) const {
   Currency counted;
   FAccounts.AfterTaxIncomes({rartTransfer, rartGuaranteedAdj}, {rartTransfer}, counted, aIncomeLessTransfers);
-  return ShortfallOutsideBand(TotalNeed() - counted);
+  return ShortfallOutsideBand(aNeed - counted);
 }
 
 double TRetireValuesTimePeriod::ShortfallPercent() const {

@@ -16,6 +16,16 @@
 
 namespace kivu {
 
+// A month's shortfall from its need less its income: nothing within ten
+// cents either way, as every Shortfall question gives it.
+inline Currency ShortfallOutsideBand(Currency aShortfall) {
+  // Ten cents, made at compile time: the band is read on every shortfall
+  // question of the loops.
+  constexpr Currency band = Currency::FromRaw(Currency::kScale / 10);
+  if (aShortfall >= -band && aShortfall <= band) return Currency();
+  return aShortfall;
+}
+
 class TRetireValuesTimePeriod : public TRetireIncomeNeed {
 public:
   explicit TRetireValuesTimePeriod(TRetireActMgr* aActMgr = nullptr);
@@ -121,6 +131,9 @@ public:
   // Shortfall() and the after-tax income less transfers, which the month
   // loop asks for together, from one walk over the entries.
   Currency Shortfall(Currency& aIncomeLessTransfers) const;
+  // Both with the need read before, as the tax-neutral month loop has it
+  // from the month's start: its bookings move the month's incomes only.
+  Currency ShortfallOfNeed(Currency aNeed, Currency& aIncomeLessTransfers) const;
   double ShortfallPercent() const;
   double PercentShortfall() const;
   double PercentFunded() const;

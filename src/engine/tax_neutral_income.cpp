@@ -234,10 +234,10 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
 }
 
 // Inline in the month loop, which books every paying account every month.
-[[gnu::always_inline]] inline void TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType,
-                                                                 TRetireAccount& aAct, Currency aAmount,
-                                                                 Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
-                                                                 TEntryYearFlows& aFlows, bool aFresh) {
+[[gnu::always_inline]] inline Currency TTaxNeutralIncome::BookIncome(TRetireAccountRequestType aRequestType,
+                                                                     TRetireAccount& aAct, Currency aAmount,
+                                                                     Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
+                                                                     TEntryYearFlows& aFlows, bool aFresh) {
   const TDateTime date = aPeriod.Date();
   const Currency afterTax = std::min(aAmount, std::max(aNeed, Currency()));
   const Currency before = aNeed;
@@ -256,6 +256,7 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
   // The part of this payment beyond the need that was left before it.
   const Currency excess = -aNeed - std::max(-before, Currency());
   if (excess > Currency() && FExcess != rheiIgnore) FSideFund->AddDeposit(&aAct, aRequestType, excess, date);
+  return afterTax;
 }
 
 namespace {
@@ -289,11 +290,24 @@ namespace {
   BookBalancesOf(aPeriod.Accounts(), aAct, aRow.Balance(), altBalance, aFresh);
 }
 
+// Inline in the month loop: most months bring no required money, and the
+// question then costs less than the call.
+[[gnu::always_inline]] inline bool TTaxNeutralIncome::RMDMoneyMayCome(bool aFirstOfRun, int aMonth,
+                                                                      TDateTime aDate) const {
+  if (aFirstOfRun || aMonth == 1 || aDate >= FNextStart) return true;
+  for (int cs = 0; cs <= FHighCS; ++cs) {
+    const TRetireMonthPersonInfo& month = FMonths[static_cast<size_t>(cs)];
+    const TMonthStates& last = FLastStates[static_cast<size_t>(cs)];
+    if (!(month.RetirementStatus == last.Retirement) || month.LivingStatus != last.Living) return true;
+  }
+  return false;
+}
+
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
   TRetireValuesTimePeriod& period = *(*FPeriods)[aIndex];
   const TDateTime date = period.Date();
   FillMonthRecords(aIndex);
-  NoteRMDMoneyMayCome(aFirstOfRun, period.Month(), date);
+  if (RMDMoneyMayCome(aFirstOfRun, period.Month(), date)) NoteRMDMoneyMayCome(aFirstOfRun, period.Month(), date);
   if (FHasExpenses)
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
@@ -329,7 +343,10 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   const Currency totalNeed = period.TotalNeed();
   Currency need = totalNeed;
   // The month's entries are made by the bookings below, in the slots' order.
-  if (period.Accounts().Count() != 0) FYearOwnFlows = false;
+  const bool noEntriesBefore = period.Accounts().Count() == 0;
+  if (!noEntriesBefore) FYearOwnFlows = false;
+  // The after-tax amounts the pass books.
+  Currency booked;
   // Each slot's account, booked here at most once and by nothing else in
   // the pass (BookIncome books the slot's own account, the side fund's
   // deposits go to its rows), makes its entry fresh in a list that held none.
@@ -343,7 +360,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
       if (!(need < Currency() && FExcess == rheiIgnore))
         BookGrownNothing(*act, *slot.Grown, period, fresh);
       else
-        BookIncome(rartRequired, *act, Currency(), need, period, slotFlows, fresh);
+        booked += BookIncome(rartRequired, *act, Currency(), need, period, slotFlows, fresh);
       continue;
     }
     if (act != FSideFund) {
@@ -362,7 +379,7 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (amount == Currency() && !(need < Currency() && FExcess == rheiIgnore))
       BookNothing(*act, period, fresh);
     else
-      BookIncome(rartRequired, *act, amount, need, period, slotFlows, fresh);
+      booked += BookIncome(rartRequired, *act, amount, need, period, slotFlows, fresh);
   }
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 
@@ -371,8 +388,13 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     NoteReRequestStarts();
   }
 
-  Currency income;
-  const Currency shortfall = period.Shortfall(income);
+  // The month's after-tax income less transfers: in a month whose list
+  // held no entry before the pass, the pass's own bookings (BookIncome, of
+  // the required type) are all of it, their after-tax amounts the very
+  // sums the list keeps of them.
+  Currency income = booked;
+  const Currency shortfall =
+      noEntriesBefore ? ShortfallOutsideBand(totalNeed - income) : period.ShortfallOfNeed(totalNeed, income);
   need = totalNeed - income;
   if (shortfall > Currency()) ReRequestPasses(aValues, aIndex, need);
 

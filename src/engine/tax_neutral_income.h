@@ -97,11 +97,12 @@ private:
   void FillMonthRecords(int aIndex);
   void RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun);
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
-  // aFlows: the account's sums of the year's flows.
+  // aFlows: the account's sums of the year's flows. Returns the after-tax
+  // amount booked.
   // aFresh: the scheduled pass books into a list that takes fresh bookings
   // (TRetireAccountIncomes::TakesFreshBookings).
-  void BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
-                  TRetireValuesTimePeriod& aPeriod, TEntryYearFlows& aFlows, bool aFresh = false);
+  Currency BookIncome(TRetireAccountRequestType aRequestType, TRetireAccount& aAct, Currency aAmount, Currency& aNeed,
+                      TRetireValuesTimePeriod& aPeriod, TEntryYearFlows& aFlows, bool aFresh = false);
   // BookIncome of a scheduled payment of nothing, with no ignored excess
   // to note: the account's entry takes its balances alone.
   // aFresh: the scheduled pass books into a list that takes fresh bookings
@@ -116,6 +117,9 @@ private:
   // At the start of a month, after its records are filled: forgets that no
   // account held required money when some may have come by this month.
   void NoteRMDMoneyMayCome(bool aFirstOfRun, int aMonth, TDateTime aDate);
+  // Whether NoteRMDMoneyMayCome has anything to do in the month: false
+  // where it would change nothing.
+  bool RMDMoneyMayCome(bool aFirstOfRun, int aMonth, TDateTime aDate) const;
   // Whether the side fund's row of the date holds nothing (or there is none).
   bool SideFundHoldsNothing(TDateTime aDate, int aIndex) const;
 

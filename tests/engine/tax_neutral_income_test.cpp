@@ -87,6 +87,24 @@ public:
   }
 };
 
+// A spy that pays what it is asked for again and hands back the balances
+// its payment changed in the next two months, as an account paying from an
+// earlier row does: those months' lists then hold its entry before their
+// own scheduled pass.
+class TCarryingAct : public TSpyAct {
+public:
+  using TSpyAct::TSpyAct;
+  std::string ClassName() const override { return "TCarryingAct"; }
+  Currency ReRequestFunds(TRetireAccountRequestType aType, TDateTime aDate, Currency aRequested, double,
+                          Currency& aBalance, TRetireUpdatedBalances& aUpdated) override {
+    Asked.push_back(aType);
+    aBalance = Currency(50000);
+    aUpdated.Add(aDate + 30, Currency(49000));
+    aUpdated.Add(aDate + 61, Currency(48000));
+    return aRequested;
+  }
+};
+
 class TaxNeutralTest : public ::testing::Test, public TEngineHousehold {
 protected:
   ScopedPublishedRMDRules Rules;
@@ -201,6 +219,29 @@ TEST_F(TaxNeutralTest, AccountsThatCannotPayAreNotAskedAndTheNextOnePays) {
   EXPECT_EQ(fromSmall + fromLarge, Currency(96000));
   EXPECT_TRUE(refusing->Asked.empty());
   EXPECT_FALSE(willing->Asked.empty());
+}
+
+TEST_F(TaxNeutralTest, AMonthWhoseListHoldsAnEntryBeforeItsPassStillCountsItsOwnIncome) {
+  // The scheduled income and the payment asked for again make up the need
+  // every month: the first month's income is what its own pass booked into
+  // an empty list, each later one's is read from a list that held the
+  // carrying account's entry (its balance alone) before the pass.
+  Model().Amount = Currency(4000);
+  TRecordingAct& pension = AddIncome(Currency(1500));
+  auto carrying = std::make_unique<TCarryingAct>(&Calcs->ActMgr(), &Calcs->Client());
+  carrying->SetName("Carrying");
+  const TRetireSideFundAct& fund = Values().SideFundAct();
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_GT(months.Count(), 24);
+  for (int i = 1; i <= 24; ++i) {
+    TRetireValuesTimePeriod& month = *months[i];
+    // Asked for the need less the income counted, no more (the start
+    // period's excess, held in the side fund, pays first in the first month).
+    EXPECT_EQ(Paid(month, &pension), Currency(1500)) << i;
+    EXPECT_GT(Paid(month, carrying.get()), Currency()) << i;
+    EXPECT_EQ(Paid(month, &pension) + Paid(month, carrying.get()) + Paid(month, &fund), month.TotalNeed()) << i;
+    EXPECT_EQ(month.Shortfall(), Currency()) << i;
+  }
 }
 
 TEST_F(TaxNeutralTest, TheSideFundPaysWhatItHoldsOnceTheIncomeStopsThenNothing) {

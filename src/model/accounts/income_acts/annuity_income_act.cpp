@@ -310,7 +310,17 @@ bool TRetireAnnuityIncomeAct::ActHasAccum() const {
 bool TRetireAnnuityIncomeAct::HasBalance() {
   if (FAnnuityClass == racLifetimeIncomeRider || FReturnOfPrincipal) return true;
   // Noted until the account calculates, is marked dirty or has its rows
-  // cleared, and used only while a run goes on.
+  // cleared, and used only while a run goes on. Known clean in the run, the
+  // account is not dirty (Dirty is the base flag, whose setting clears the
+  // note) and its manager calculates: the note holds, read without the
+  // call for the manager.
+  // The rest out of line, so that this question, asked of every month the
+  // account pays nothing in, needs no stack frame.
+  if (FHasBalanceNoted && KnownCleanInRun()) return FHasBalanceNote;
+  return HasBalanceAnew();
+}
+
+bool TRetireAnnuityIncomeAct::HasBalanceAnew() {
   const TRetireActMgr* mgr = ActMgr();
   const bool inRun = mgr && mgr->Calculating() && !TRetireAccount::Dirty();
   if (FHasBalanceNoted && inRun) return FHasBalanceNote;

@@ -178,6 +178,8 @@ private:
   // InitMonth for every month but a payout month of a run the account is
   // known clean in.
   [[gnu::noinline]] void InitMonthInFull(const TRetireMonthPersonInfo& aMonth);
+  // HasBalance past its kept answer, out of line.
+  [[gnu::noinline]] bool HasBalanceAnew();
   void Recalc() {
     if (Dirty()) Calculate();
   }
