@@ -1,5 +1,6 @@
 #include "model/accounts/pre_retire_values.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -13,6 +14,19 @@ namespace kivu {
 namespace {
 int WholeDays(TDateTime aDate) { return static_cast<int>(Trunc(aDate)); }
 }  // namespace
+
+namespace pre_retire_detail {
+
+std::uint64_t StampFromNewBlock() {
+  constexpr int kBlockBits = 24;
+  static std::atomic<std::uint64_t> blocks{0};
+  const std::uint64_t block = blocks.fetch_add(1, std::memory_order_relaxed) + 1;
+  tStamps.Next = block << kBlockBits;
+  tStamps.End = tStamps.Next + (std::uint64_t{1} << kBlockBits);
+  return tStamps.Next++;
+}
+
+}  // namespace pre_retire_detail
 
 // ---- TPreRetireBalance ----
 
@@ -37,6 +51,7 @@ void TPreRetireBalance::Reset(TDateTime aDate, double aROR, Currency aEEContrib,
                               Currency aEEBalance, Currency aERContrib, Currency aERInterest, Currency aERBalance,
                               Currency aLoanPayment, Currency aInterest, Currency aBalance, Currency aFee,
                               Currency aRMD) {
+  Written();
   FROR = aROR;
   FEEContrib = aEEContrib;
   FEEInterest = aEEInterest;
@@ -56,6 +71,7 @@ void TPreRetireBalance::Reset(TDateTime aDate, double aROR, Currency aEEContrib,
 }
 
 void TPreRetireBalance::SetDate(TDateTime aValue) {
+  Written();
   FDate = aValue;
   int year, month, day;
   DecodeDate(aValue, year, month, day);
@@ -64,6 +80,7 @@ void TPreRetireBalance::SetDate(TDateTime aValue) {
 }
 
 void TPreRetireBalance::AddValues(const TPreRetireBalance& aItem, bool aAddBalances) {
+  Written();
   FROR = (1 + FROR) * (1 + aItem.FROR) - 1;
   FLoanPayment += aItem.FLoanPayment;
   FEEInterest += aItem.FEEInterest;
@@ -84,7 +101,7 @@ void TPreRetireBalance::AddValues(const TPreRetireBalance& aItem, bool aAddBalan
 }
 
 void TPreRetireBalance::AssignDateValues(const TPreRetireBalance& aItem) {
-  SetDate(aItem.FDate);
+  SetDate(aItem.FDate);  // a write: a new stamp
   FEEBalance = aItem.FEEBalance;
   FERBalance = aItem.FERBalance;
   FBalance = aItem.FBalance;
@@ -145,21 +162,67 @@ bool TKeptPreRetireRows::Take(const TPreRetireValues& aFrom, bool aWithExtraValu
   HasRMD = aFrom.HasRMD();
   HasAnnualBalance = aFrom.HasAnnualBalance();
   const bool itemized = CopyKeptRows(aFrom.ItemizedValues(), Itemized, aWithExtraValues);
-  return CopyKeptRows(aFrom.AnnualValues(), Annual, aWithExtraValues) && itemized;
+  const bool annual = CopyKeptRows(aFrom.AnnualValues(), Annual, aWithExtraValues);
+  // Rows a kept copy stands for are those marked.
+  if (itemized && annual) {
+    FItemizedMark.Note(aFrom.ItemizedValues());
+    FAnnualMark.Note(aFrom.AnnualValues());
+  } else {
+    FItemizedMark.Forget();
+    FAnnualMark.Forget();
+  }
+  return itemized && annual;
 }
 
-void TKeptPreRetireRows::PutInto(TPreRetireValues& aTo, int aPayPerYear) const {
-  aTo.ItemizedValues().AddCopies(Itemized);
-  if (aTo.HasRMD() == HasRMD && aTo.HasAnnualBalance() == HasAnnualBalance)
-    aTo.AnnualValues().AddCopies(Annual);
-  else
+void TKeptPreRetireRows::PutInto(TPreRetireValues& aTo, int aPayPerYear) {
+  TPreRetireBalances& itemized = aTo.ItemizedValues();
+  if (!itemized.TakeBackMarked(FItemizedMark)) {
+    itemized.AddCopies(Itemized);
+    FItemizedMark.Note(itemized);
+  }
+  TPreRetireBalances& annual = aTo.AnnualValues();
+  if (aTo.HasRMD() == HasRMD && aTo.HasAnnualBalance() == HasAnnualBalance) {
+    if (!annual.TakeBackMarked(FAnnualMark)) {
+      annual.AddCopies(Annual);
+      FAnnualMark.Note(annual);
+    }
+  } else {
     aTo.UpdateAnnualizedList(aPayPerYear);
+    FAnnualMark.Forget();
+  }
 }
 
 void TPreRetireBalances::Clear() {
-  // The list keeps its room for the rows to come.
-  FSpare.insert(FSpare.end(), std::make_move_iterator(FItems.begin()), std::make_move_iterator(FItems.end()));
+  // The list keeps its room for the rows to come, its rows aside in order
+  // after any there were (most often none: then the two trade places).
+  if (FSpare.empty())
+    FItems.swap(FSpare);
+  else
+    FSpare.insert(FSpare.end(), std::make_move_iterator(FItems.begin()), std::make_move_iterator(FItems.end()));
   FItems.clear();
+}
+
+bool TPreRetireBalances::TakeBackMarked(const TPreRetireRowsMark& aMark) {
+  const std::size_t count = aMark.FStamps.size();
+  if (!aMark.FValid || !FItems.empty() || FSpare.size() < count) return false;
+  // The clearing put the rows aside at the end in their order.
+  const std::size_t from = FSpare.size() - count;
+  const std::unique_ptr<TPreRetireBalance>* aside = FSpare.data() + from;
+  const std::uint64_t* stamp = aMark.FStamps.data();
+  std::uint64_t differs = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const TPreRetireBalance& row = *aside[i];
+    differs |= (row.Stamp() ^ stamp[i]) | static_cast<std::uint64_t>(!row.Transfers().IsEmpty());
+  }
+  if (differs != 0) return false;
+  if (from == 0) {
+    FItems.swap(FSpare);
+  } else {
+    FItems.insert(FItems.end(), std::make_move_iterator(FSpare.begin() + static_cast<std::ptrdiff_t>(from)),
+                  std::make_move_iterator(FSpare.end()));
+    FSpare.resize(from);
+  }
+  return true;
 }
 
 void TPreRetireBalances::AddAllValues(const TPreRetireBalances& aPreRetireValues) {
@@ -246,8 +309,23 @@ Currency TPreRetireBalances::EEContribForYear(int aYear) const {
 
 int TPreRetireBalances::TotalTransferCount() const {
   int count = 0;
-  for (TPreRetireBalance* item : *this) count += item->Transfers().Count();
+  for (const TPreRetireBalance* item : *this) count += item->Transfers().Count();
   return count;
+}
+
+// ---- TPreRetireRowsMark ----
+
+void TPreRetireRowsMark::Note(const TPreRetireBalances& aRows) {
+  FStamps.clear();
+  FStamps.reserve(static_cast<std::size_t>(aRows.Count()));
+  FValid = true;
+  for (const TPreRetireBalance* row : aRows) {
+    if (!row->Transfers().IsEmpty()) {
+      Forget();
+      return;
+    }
+    FStamps.push_back(row->Stamp());
+  }
 }
 
 // ---- TPreRetireValues ----

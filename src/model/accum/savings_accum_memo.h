@@ -37,7 +37,9 @@ public:
   // Keeps what the accumulation just gave.
   void Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostBasis);
   // Puts the kept rows and limits back into the account, as the
-  // accumulation leaves them, on the rows each list keeps from its clearing.
+  // accumulation leaves them, on the rows each list keeps from its clearing;
+  // rows that nothing wrote since they were kept or last put back are taken
+  // back as they are.
   void Restore(TSavingsAct& aAct);
   void Forget();
 
