@@ -110,23 +110,30 @@ void TPreRetireBalance::AssignDateValues(const TPreRetireBalance& aItem) {
 
 // ---- TPreRetireBalances ----
 
+std::unique_ptr<TPreRetireBalance> TPreRetireBalances::TakeSpare() {
+  std::vector<std::unique_ptr<TPreRetireBalance>>& from = FCleared.empty() ? FSpare : FCleared;
+  if (from.empty()) return nullptr;
+  std::unique_ptr<TPreRetireBalance> row = std::move(from.back());
+  from.pop_back();
+  return row;
+}
+
 TPreRetireBalance* TPreRetireBalances::AddBalance(TDateTime aDate, double aROR, Currency aEEContrib,
                                                   Currency aEEInterest, Currency aEEBalance, Currency aERContrib,
                                                   Currency aERInterest, Currency aERBalance, Currency aLoanPayment,
                                                   Currency aInterest, Currency aBalance, Currency aFee,
                                                   Currency aRMD) {
-  if (FSpare.empty())
+  std::unique_ptr<TPreRetireBalance> row = TakeSpare();
+  if (!row)
     return AddNew(aDate, aROR, aEEContrib, aEEInterest, aEEBalance, aERContrib, aERInterest, aERBalance,
                   aLoanPayment, aInterest, aBalance, aFee, aRMD);
-  std::unique_ptr<TPreRetireBalance> row = std::move(FSpare.back());
-  FSpare.pop_back();
   row->Reset(aDate, aROR, aEEContrib, aEEInterest, aEEBalance, aERContrib, aERInterest, aERBalance, aLoanPayment,
              aInterest, aBalance, aFee, aRMD);
   return TOwnedList<TPreRetireBalance>::Add(std::move(row));
 }
 
 TPreRetireBalance* TPreRetireBalances::Add(TDateTime aDate, Currency aBalance) {
-  if (FSpare.empty()) return AddNew(aDate, aBalance);
+  if (FCleared.empty() && FSpare.empty()) return AddNew(aDate, aBalance);
   const Currency none;
   return AddBalance(aDate, 0, none, none, none, none, none, none, none, none, aBalance, none, none);
 }
@@ -134,13 +141,13 @@ TPreRetireBalance* TPreRetireBalances::Add(TDateTime aDate, Currency aBalance) {
 void TPreRetireBalances::AddCopies(std::span<const TPreRetireBalance> aRows) {
   FItems.reserve(FItems.size() + aRows.size());
   for (const TPreRetireBalance& row : aRows) {
-    if (FSpare.empty()) {
+    std::unique_ptr<TPreRetireBalance> spare = TakeSpare();
+    if (!spare) {
       FItems.push_back(std::make_unique<TPreRetireBalance>(row));
       continue;
     }
-    FSpare.back()->AssignValues(row);
-    FItems.push_back(std::move(FSpare.back()));
-    FSpare.pop_back();
+    spare->AssignValues(row);
+    FItems.push_back(std::move(spare));
   }
 }
 
@@ -193,21 +200,20 @@ void TKeptPreRetireRows::PutInto(TPreRetireValues& aTo, int aPayPerYear) {
 }
 
 void TPreRetireBalances::Clear() {
-  // The list keeps its room for the rows to come, its rows aside in order
-  // after any there were (most often none: then the two trade places).
-  if (FSpare.empty())
-    FItems.swap(FSpare);
-  else
-    FSpare.insert(FSpare.end(), std::make_move_iterator(FItems.begin()), std::make_move_iterator(FItems.end()));
-  FItems.clear();
+  if (FItems.empty()) return;
+  // The list keeps its room for the rows to come: the rows go aside whole,
+  // those of the clearing before after the older ones.
+  if (!FCleared.empty()) {
+    FSpare.insert(FSpare.end(), std::make_move_iterator(FCleared.begin()), std::make_move_iterator(FCleared.end()));
+    FCleared.clear();
+  }
+  FItems.swap(FCleared);
 }
 
 bool TPreRetireBalances::TakeBackMarked(const TPreRetireRowsMark& aMark) {
   const std::size_t count = aMark.FStamps.size();
-  if (!aMark.FValid || !FItems.empty() || FSpare.size() < count) return false;
-  // The clearing put the rows aside at the end in their order.
-  const std::size_t from = FSpare.size() - count;
-  const std::unique_ptr<TPreRetireBalance>* aside = FSpare.data() + from;
+  if (!aMark.FValid || !FItems.empty() || FCleared.size() != count) return false;
+  const std::unique_ptr<TPreRetireBalance>* aside = FCleared.data();
   const std::uint64_t* stamp = aMark.FStamps.data();
   std::uint64_t differs = 0;
   for (std::size_t i = 0; i < count; ++i) {
@@ -215,13 +221,7 @@ bool TPreRetireBalances::TakeBackMarked(const TPreRetireRowsMark& aMark) {
     differs |= (row.Stamp() ^ stamp[i]) | static_cast<std::uint64_t>(!row.Transfers().IsEmpty());
   }
   if (differs != 0) return false;
-  if (from == 0) {
-    FItems.swap(FSpare);
-  } else {
-    FItems.insert(FItems.end(), std::make_move_iterator(FSpare.begin() + static_cast<std::ptrdiff_t>(from)),
-                  std::make_move_iterator(FSpare.end()));
-    FSpare.resize(from);
-  }
+  FItems.swap(FCleared);
   return true;
 }
 

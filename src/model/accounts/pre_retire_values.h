@@ -190,7 +190,14 @@ public:
   int TotalTransferCount() const;
 
 private:
+  // The row kept aside to be used next (null when none): the last of the
+  // last clearing's rows, then the last of the older ones.
+  std::unique_ptr<TPreRetireBalance> TakeSpare();
+
   TPreRetireValues* FOwner;
+  // The rows kept aside: the last clearing's in their order, apart from the
+  // older ones, so that they go aside and come back whole.
+  std::vector<std::unique_ptr<TPreRetireBalance>> FCleared;
   std::vector<std::unique_ptr<TPreRetireBalance>> FSpare;
 };
 
