@@ -147,7 +147,7 @@ bool TSavingsAccumMemo::Keepable(TSavingsAct& aAct) {
 }
 
 bool TSavingsAccumMemo::Matches(TSavingsAct& aAct, std::uint64_t aEditCount) const {
-  return FValid && FInputs && Keepable(aAct) && FInputs->Same(aAct, aEditCount);
+  return FValid && FInputs && FInputs->Same(aAct, aEditCount);
 }
 
 void TSavingsAccumMemo::NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount) {

@@ -30,7 +30,8 @@ public:
 
   // Whether the account's accumulation reads only what Matches compares.
   static bool Keepable(TSavingsAct& aAct);
-  // Read right before the accumulation would run.
+  // Of an account Keepable has just said yes for (the caller asks it first),
+  // read right before the accumulation would run.
   bool Matches(TSavingsAct& aAct, std::uint64_t aEditCount) const;
   // Notes the inputs; call right before the accumulation runs.
   void NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount);
