@@ -162,7 +162,7 @@ bool TDBCashAccumMemo::TakeKept(TDBCashAccount& aAct) {
   TInputs& in = *FInputs;
   if (FValid && in.Plain == now && SameEvents(aAct, in.Events) &&
       SameChecks(owner->AddIncomeChecks(), in.AddIncomeChecks) && in.Accumulator == TAccumulatorValues(aAct.Accum())) {
-    const TOutputs& out = *FOutputs;
+    TOutputs& out = *FOutputs;
     out.Rows.PutInto(aAct.PreRetireValues(), aAct.RetireCalc().PayPerYear());
     aAct.ContribLimits().Assign(out.Limits);
     aAct.RetireCalc().SetAnnualRMD(out.AnnualRMD);

@@ -397,8 +397,15 @@ void TSocialSecurityAct::Calculate() {
     }
   } exit{this};
   Errors().Clear();
+  // The last run's rows go aside whole: while nothing wrote them since they
+  // were built or taken, they are the built rows, and a build from the same
+  // inputs takes them back in place of a copy.
+  FRowsAside.swap(FRows);
+  FRowMonthsAside.swap(FRowMonths);
   FRows.clear();
   FRowMonths.clear();
+  FAsideAsBuilt = FRowsAsBuilt;
+  FRowsAsBuilt = false;
   // A stored scenario that does not fit this analysis, or that cannot be
   // claimed as stored, is reported, and pays nothing.
   if (Person() && Person()->ClientSpouse() == csClient && FStartMethod == sssmScenario) {
@@ -487,10 +494,19 @@ void TSocialSecurityAct::BuildEstimatorRows() {
                                              Bits(FReducePercent)};
   const bool fresh = FRows.empty() && FRowMonths.empty();
   if (fresh && FBuiltRowsValid && key == FBuiltRowsKey) {
-    FRows = FBuiltRows;
-    FRowMonths = FBuiltRowMonths;
+    if (FAsideAsBuilt) {
+      FRows.swap(FRowsAside);
+      FRowMonths.swap(FRowMonthsAside);
+    } else {
+      FRows = FBuiltRows;
+      FRowMonths = FBuiltRowMonths;
+    }
+    FAsideAsBuilt = false;
+    FRowsAsBuilt = true;
     return;
   }
+  FAsideAsBuilt = false;
+  FRowsAsBuilt = false;
   AppendEstimatorRows(retire, lifeEnd);
   if (!fresh) return;
   FBuiltRowsValid = false;
@@ -498,6 +514,7 @@ void TSocialSecurityAct::BuildEstimatorRows() {
   FBuiltRows = FRows;
   FBuiltRowMonths = FRowMonths;
   FBuiltRowsValid = true;
+  FRowsAsBuilt = true;
 }
 
 void TSocialSecurityAct::AppendEstimatorRows(TDateTime aRetire, TDateTime aLifeEnd) {
@@ -563,6 +580,7 @@ void TSocialSecurityAct::BuildScenarioRows(const TSSMonthlyIncomes& aMonths) {
       row.Benefit = Currency(MoneyRound(aMonths.Items(next++).Income()));
     FRows.push_back(row);
     FRowMonths.push_back(MonthNumber(row.Date));
+    FRowsAsBuilt = false;
     prev = date;
     date = LastDayOfMonth(IncMonth(FirstDayOfMonth(date), 1));
     age += (date - prev) * (IsLeapYearOf(date) ? 1.0 / 366 : 1.0 / 365);
@@ -713,6 +731,7 @@ Currency TSocialSecurityAct::RequestFunds(const TRetireMonthPersonInfo& aMonth, 
       if (amount > benefit) benefit = amount;
       if (row) {
         row->Benefit = benefit;
+        FRowsAsBuilt = false;
         NoteSurvivorMonths(aMonth, static_cast<size_t>(row - FRows.data()), own, benefit);
       }
     }
@@ -756,6 +775,7 @@ void TSocialSecurityAct::NoteSurvivorMonths(const TRetireMonthPersonInfo& aMonth
   if (end == aPaid || FRowMonths[end] - FRowMonths[aPaid] != static_cast<int>(end - aPaid)) return;
   // Each of those months would write the benefit paid into its row.
   for (size_t i = aPaid + 1; i <= end; ++i) FRows[i].Benefit = aPaidBenefit;
+  FRowsAsBuilt = false;
   FNextPaidRow = end + 1;
   FSteadyMonths.OpenThroughWithoutRows(*this, aPaidBenefit, FTaxableFraction, aMonth.LivingStatus, FRows[end].Date);
 }

@@ -224,6 +224,14 @@ private:
   bool FBuiltRowsValid = false;
   std::vector<TSSBenefitRow> FBuiltRows;
   std::vector<int> FBuiltRowMonths;
+  // FRows and FRowMonths are the built rows: nothing wrote them since they
+  // were built or taken (the survivor's months write the benefit paid).
+  bool FRowsAsBuilt = false;
+  // The last run's rows, put aside as a calculation starts, and whether
+  // they were the built rows then.
+  std::vector<TSSBenefitRow> FRowsAside;
+  std::vector<int> FRowMonthsAside;
+  bool FAsideAsBuilt = false;
   std::unique_ptr<TSSEstimator> FEstimator;
   const ISSDataProvider* FProvider = nullptr;
   int FClientID = -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -19,6 +20,8 @@
 #include "model/accounts/month_harness.h"
 #include "model/accounts/retire_account_may_pay.h"
 #include "model/accounts/published_rmd_rules.h"
+#include "model/accounts/pre_retire_values.h"
+#include "model/accum/savings_act.h"
 #include "model/accum/savings_acts.h"
 #include "model/projection/act_retire_months.h"
 #include "shared/money_routines.h"
@@ -588,6 +591,87 @@ TEST_F(TaxNeutralTest, TotalsAreTheMonthsAddedFromTheLastOneBack) {
   }
   EXPECT_EQ(totals.NumberOfMonths(), byMonth.NumberOfMonths());
   EXPECT_EQ(totals.TotalNeed(), byMonth.TotalNeed());
+}
+
+// A need change invalidates every account of the run (the need's change
+// reaches TRetireCalcs::DataChanged) though none reads the need: a savings
+// account then takes back its kept accumulation, its rows themselves where
+// nothing wrote them since they were kept or put back, copies of the kept
+// ones where anything did. Either way its rows and the projection are
+// those of a household calculated afresh with the same need.
+TEST_F(TaxNeutralTest, AfterANeedChangeASavingsAccountsRowsAreThoseOfAFreshCalculation) {
+  const auto addSavings = [](TEngineHousehold& aHousehold) {
+    TSavingsAct& act = *aHousehold.Calcs->SavingsActs().AddAccount(1);
+    act.SetName("Savings");
+    act.SetBalance(Currency(80000));
+    act.SetDepType(radmDollar);
+    act.SetDepDollar(Currency(400));
+    act.SetDepPerYear(12);
+    act.SetPreRetireInt(5);
+    return &act;
+  };
+  struct TRow {
+    TDateTime Date;
+    Currency Contrib, Interest, Balance;
+    bool operator==(const TRow&) const = default;
+  };
+  const auto rowsOf = [](const TPreRetireBalances& aRows) {
+    std::vector<TRow> rows;
+    for (const TPreRetireBalance* r : aRows) rows.push_back({r->Date(), r->TotalContrib(), r->Interest(), r->Balance()});
+    return rows;
+  };
+  const auto monthsOf = [](TRetireSavingValues& aValues, const TRetireAccount* aAct) {
+    std::vector<std::pair<Currency, Currency>> months;
+    TRetireValuesMonthlyMonies& list = aValues.MonthlyValues();
+    for (int i = 0; i < list.Count(); ++i) {
+      const TRetireAccountIncome* entry = list[i]->Accounts().ByAccount(aAct);
+      months.emplace_back(list[i]->Shortfall(), entry ? entry->Balance() : Currency(-1));
+    }
+    return months;
+  };
+  using TEdit = std::function<void(TPreRetireValues&)>;
+  const std::vector<std::pair<std::string, TEdit>> edits = {
+      // Here the first two changes still work the accumulation out again
+      // (what it reads settles in the household's first runs).
+      {"the first change", [](TPreRetireValues&) {}},
+      {"the second change", [](TPreRetireValues&) {}},
+      {"nothing", [](TPreRetireValues&) {}},
+      {"a row's balance", [](TPreRetireValues& v) { v.ItemizedValues().Items(2)->SetBalance(Currency(1)); }},
+      {"nothing again", [](TPreRetireValues&) {}},
+      {"a yearly row's balance", [](TPreRetireValues& v) { v.AnnualValues().Items(0)->SetBalance(Currency(1)); }},
+      {"a row's date", [](TPreRetireValues& v) { v.ItemizedValues().Items(1)->SetDate(D(2026, 4, 1)); }},
+      {"the last row dropped", [](TPreRetireValues& v) { v.ItemizedValues().Delete(v.ItemizedValues().Count() - 1); }},
+      {"nothing at last", [](TPreRetireValues&) {}},
+  };
+  TSavingsAct* savings = addSavings(*this);
+  Model().Amount = Currency(5000);
+  Values().MonthlyValues();
+  ASSERT_GT(savings->PreRetireValues().ItemizedValues().Count(), 3);
+  ASSERT_GT(savings->PreRetireValues().AnnualValues().Count(), 0);
+  for (const auto& [name, edit] : edits) {
+    SCOPED_TRACE(name);
+    std::vector<const TPreRetireBalance*> before(savings->PreRetireValues().ItemizedValues().begin(),
+                                                 savings->PreRetireValues().ItemizedValues().end());
+    edit(savings->PreRetireValues());
+    Model().Amount += Currency(250);
+    Model().Changed();
+    const std::vector<std::pair<Currency, Currency>> months = monthsOf(Values(), savings);
+
+    TEngineHousehold fresh;
+    fresh.Values().SetDistributionLoop(nullptr);
+    TSavingsAct* freshSavings = addSavings(fresh);
+    fresh.Model().Amount = Model().Amount;
+    EXPECT_EQ(months, monthsOf(fresh.Values(), freshSavings));
+    EXPECT_EQ(rowsOf(savings->PreRetireValues().ItemizedValues()), rowsOf(freshSavings->PreRetireValues().ItemizedValues()));
+    EXPECT_EQ(rowsOf(savings->PreRetireValues().AnnualValues()), rowsOf(freshSavings->PreRetireValues().AnnualValues()));
+    EXPECT_EQ(savings->RetireBalance(), freshSavings->RetireBalance());
+    // Rows nothing wrote are the very rows of the run before.
+    if (name.starts_with("nothing")) {
+      const TPreRetireBalances& rows = savings->PreRetireValues().ItemizedValues();
+      ASSERT_EQ(static_cast<size_t>(rows.Count()), before.size());
+      for (int i = 0; i < rows.Count(); ++i) EXPECT_EQ(rows.Items(i), before[static_cast<size_t>(i)]) << i;
+    }
+  }
 }
 
 TEST_F(TaxNeutralTest, RunsRepeatAndTheInputOrderOnlyMovesAccountsWithinTheirKind) {

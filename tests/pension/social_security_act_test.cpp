@@ -164,6 +164,39 @@ TEST_F(SSActTest, SurvivorPaysTheLargerBenefitFromTheMonthAfterTheSpouseDies) {
   EXPECT_EQ(Pay(Act, after, 59), RowOf(Act, YearOf(after), MonthOf(after)).Benefit);
 }
 
+// A calculation from the inputs of the last build takes back the rows of
+// the last run whole while nothing wrote them since; a survivor's months
+// write the benefit paid into the rows, and the next calculation puts the
+// built rows back. Either way the rows are those of the build.
+TEST_F(SSActTest, RowsNothingWroteComeBackWholeAndWrittenOnesAsBuilt) {
+  TRetirePerson& spouse = H.AddSpouse();  // born 10 March 1966
+  spouse.SetRetireLifeExpectAgeData(75);  // to March 2041
+  Entered(spouse.SocialSecurity(), 2000);
+  spouse.SocialSecurity().SetIncludeSurvivorBenes(true);
+  Entered(Act, 800);
+  const auto rowsOf = [](TSocialSecurityAct& aAct) {
+    std::vector<std::pair<TDateTime, Currency>> rows;
+    for (const TSSBenefitRow& r : aAct.Rows()) rows.emplace_back(r.Date, r.Benefit);
+    return rows;
+  };
+  const auto built = rowsOf(Act);
+  ASSERT_GT(built.size(), 24u);
+  const TSSBenefitRow* storage = Act.Rows().data();
+  Act.Invalidate();
+  EXPECT_EQ(rowsOf(Act), built);
+  EXPECT_EQ(Act.Rows().data(), storage);
+  // The survivor's first months write the spouse's larger benefit.
+  const TDateTime after = LastDayOfMonth(IncMonth(LastDayOfMonth(spouse.RetireLifeExpectDate()), 1));
+  const Currency paid = Pay(Act, after);
+  ASSERT_GT(paid, RowOf(Act, 2040, 12).Benefit);
+  EXPECT_EQ(RowOf(Act, YearOf(after), MonthOf(after)).Benefit, paid);
+  ASSERT_NE(rowsOf(Act), built);
+  Act.Invalidate();
+  EXPECT_EQ(rowsOf(Act), built);
+  Act.Invalidate();
+  EXPECT_EQ(rowsOf(Act), built);
+}
+
 // A run notes an account without a survivor's link clean for its months;
 // what comes after the run must still be seen in the next: an edit of the
 // account and a spouse's benefit that gives it the link.

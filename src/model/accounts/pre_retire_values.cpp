@@ -1,5 +1,6 @@
 #include "model/accounts/pre_retire_values.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
@@ -13,6 +14,19 @@ namespace kivu {
 namespace {
 int WholeDays(TDateTime aDate) { return static_cast<int>(Trunc(aDate)); }
 }  // namespace
+
+namespace pre_retire_detail {
+
+std::uint64_t StampFromNewBlock() {
+  constexpr int kBlockBits = 24;
+  static std::atomic<std::uint64_t> blocks{0};
+  const std::uint64_t block = blocks.fetch_add(1, std::memory_order_relaxed) + 1;
+  tStamps.Next = block << kBlockBits;
+  tStamps.End = tStamps.Next + (std::uint64_t{1} << kBlockBits);
+  return tStamps.Next++;
+}
+
+}  // namespace pre_retire_detail
 
 // ---- TPreRetireBalance ----
 
@@ -37,6 +51,7 @@ void TPreRetireBalance::Reset(TDateTime aDate, double aROR, Currency aEEContrib,
                               Currency aEEBalance, Currency aERContrib, Currency aERInterest, Currency aERBalance,
                               Currency aLoanPayment, Currency aInterest, Currency aBalance, Currency aFee,
                               Currency aRMD) {
+  Written();
   FROR = aROR;
   FEEContrib = aEEContrib;
   FEEInterest = aEEInterest;
@@ -56,6 +71,7 @@ void TPreRetireBalance::Reset(TDateTime aDate, double aROR, Currency aEEContrib,
 }
 
 void TPreRetireBalance::SetDate(TDateTime aValue) {
+  Written();
   FDate = aValue;
   int year, month, day;
   DecodeDate(aValue, year, month, day);
@@ -64,6 +80,7 @@ void TPreRetireBalance::SetDate(TDateTime aValue) {
 }
 
 void TPreRetireBalance::AddValues(const TPreRetireBalance& aItem, bool aAddBalances) {
+  Written();
   FROR = (1 + FROR) * (1 + aItem.FROR) - 1;
   FLoanPayment += aItem.FLoanPayment;
   FEEInterest += aItem.FEEInterest;
@@ -84,7 +101,7 @@ void TPreRetireBalance::AddValues(const TPreRetireBalance& aItem, bool aAddBalan
 }
 
 void TPreRetireBalance::AssignDateValues(const TPreRetireBalance& aItem) {
-  SetDate(aItem.FDate);
+  SetDate(aItem.FDate);  // a write: a new stamp
   FEEBalance = aItem.FEEBalance;
   FERBalance = aItem.FERBalance;
   FBalance = aItem.FBalance;
@@ -93,23 +110,30 @@ void TPreRetireBalance::AssignDateValues(const TPreRetireBalance& aItem) {
 
 // ---- TPreRetireBalances ----
 
+std::unique_ptr<TPreRetireBalance> TPreRetireBalances::TakeSpare() {
+  std::vector<std::unique_ptr<TPreRetireBalance>>& from = FCleared.empty() ? FSpare : FCleared;
+  if (from.empty()) return nullptr;
+  std::unique_ptr<TPreRetireBalance> row = std::move(from.back());
+  from.pop_back();
+  return row;
+}
+
 TPreRetireBalance* TPreRetireBalances::AddBalance(TDateTime aDate, double aROR, Currency aEEContrib,
                                                   Currency aEEInterest, Currency aEEBalance, Currency aERContrib,
                                                   Currency aERInterest, Currency aERBalance, Currency aLoanPayment,
                                                   Currency aInterest, Currency aBalance, Currency aFee,
                                                   Currency aRMD) {
-  if (FSpare.empty())
+  std::unique_ptr<TPreRetireBalance> row = TakeSpare();
+  if (!row)
     return AddNew(aDate, aROR, aEEContrib, aEEInterest, aEEBalance, aERContrib, aERInterest, aERBalance,
                   aLoanPayment, aInterest, aBalance, aFee, aRMD);
-  std::unique_ptr<TPreRetireBalance> row = std::move(FSpare.back());
-  FSpare.pop_back();
   row->Reset(aDate, aROR, aEEContrib, aEEInterest, aEEBalance, aERContrib, aERInterest, aERBalance, aLoanPayment,
              aInterest, aBalance, aFee, aRMD);
   return TOwnedList<TPreRetireBalance>::Add(std::move(row));
 }
 
 TPreRetireBalance* TPreRetireBalances::Add(TDateTime aDate, Currency aBalance) {
-  if (FSpare.empty()) return AddNew(aDate, aBalance);
+  if (FCleared.empty() && FSpare.empty()) return AddNew(aDate, aBalance);
   const Currency none;
   return AddBalance(aDate, 0, none, none, none, none, none, none, none, none, aBalance, none, none);
 }
@@ -117,13 +141,13 @@ TPreRetireBalance* TPreRetireBalances::Add(TDateTime aDate, Currency aBalance) {
 void TPreRetireBalances::AddCopies(std::span<const TPreRetireBalance> aRows) {
   FItems.reserve(FItems.size() + aRows.size());
   for (const TPreRetireBalance& row : aRows) {
-    if (FSpare.empty()) {
+    std::unique_ptr<TPreRetireBalance> spare = TakeSpare();
+    if (!spare) {
       FItems.push_back(std::make_unique<TPreRetireBalance>(row));
       continue;
     }
-    FSpare.back()->AssignValues(row);
-    FItems.push_back(std::move(FSpare.back()));
-    FSpare.pop_back();
+    spare->AssignValues(row);
+    FItems.push_back(std::move(spare));
   }
 }
 
@@ -145,21 +169,60 @@ bool TKeptPreRetireRows::Take(const TPreRetireValues& aFrom, bool aWithExtraValu
   HasRMD = aFrom.HasRMD();
   HasAnnualBalance = aFrom.HasAnnualBalance();
   const bool itemized = CopyKeptRows(aFrom.ItemizedValues(), Itemized, aWithExtraValues);
-  return CopyKeptRows(aFrom.AnnualValues(), Annual, aWithExtraValues) && itemized;
+  const bool annual = CopyKeptRows(aFrom.AnnualValues(), Annual, aWithExtraValues);
+  // Rows a kept copy stands for are those marked.
+  if (itemized && annual) {
+    FItemizedMark.Note(aFrom.ItemizedValues());
+    FAnnualMark.Note(aFrom.AnnualValues());
+  } else {
+    FItemizedMark.Forget();
+    FAnnualMark.Forget();
+  }
+  return itemized && annual;
 }
 
-void TKeptPreRetireRows::PutInto(TPreRetireValues& aTo, int aPayPerYear) const {
-  aTo.ItemizedValues().AddCopies(Itemized);
-  if (aTo.HasRMD() == HasRMD && aTo.HasAnnualBalance() == HasAnnualBalance)
-    aTo.AnnualValues().AddCopies(Annual);
-  else
+void TKeptPreRetireRows::PutInto(TPreRetireValues& aTo, int aPayPerYear) {
+  TPreRetireBalances& itemized = aTo.ItemizedValues();
+  if (!itemized.TakeBackMarked(FItemizedMark)) {
+    itemized.AddCopies(Itemized);
+    FItemizedMark.Note(itemized);
+  }
+  TPreRetireBalances& annual = aTo.AnnualValues();
+  if (aTo.HasRMD() == HasRMD && aTo.HasAnnualBalance() == HasAnnualBalance) {
+    if (!annual.TakeBackMarked(FAnnualMark)) {
+      annual.AddCopies(Annual);
+      FAnnualMark.Note(annual);
+    }
+  } else {
     aTo.UpdateAnnualizedList(aPayPerYear);
+    FAnnualMark.Forget();
+  }
 }
 
 void TPreRetireBalances::Clear() {
-  // The list keeps its room for the rows to come.
-  FSpare.insert(FSpare.end(), std::make_move_iterator(FItems.begin()), std::make_move_iterator(FItems.end()));
-  FItems.clear();
+  if (FItems.empty()) return;
+  // The list keeps its room for the rows to come: the rows go aside whole,
+  // those of the clearing before after the older ones.
+  if (!FCleared.empty()) {
+    FSpare.insert(FSpare.end(), std::make_move_iterator(FCleared.begin()), std::make_move_iterator(FCleared.end()));
+    FCleared.clear();
+  }
+  FItems.swap(FCleared);
+}
+
+bool TPreRetireBalances::TakeBackMarked(const TPreRetireRowsMark& aMark) {
+  const std::size_t count = aMark.FStamps.size();
+  if (!aMark.FValid || !FItems.empty() || FCleared.size() != count) return false;
+  const std::unique_ptr<TPreRetireBalance>* aside = FCleared.data();
+  const std::uint64_t* stamp = aMark.FStamps.data();
+  std::uint64_t differs = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const TPreRetireBalance& row = *aside[i];
+    differs |= (row.Stamp() ^ stamp[i]) | static_cast<std::uint64_t>(!row.Transfers().IsEmpty());
+  }
+  if (differs != 0) return false;
+  FItems.swap(FCleared);
+  return true;
 }
 
 void TPreRetireBalances::AddAllValues(const TPreRetireBalances& aPreRetireValues) {
@@ -246,8 +309,23 @@ Currency TPreRetireBalances::EEContribForYear(int aYear) const {
 
 int TPreRetireBalances::TotalTransferCount() const {
   int count = 0;
-  for (TPreRetireBalance* item : *this) count += item->Transfers().Count();
+  for (const TPreRetireBalance* item : *this) count += item->Transfers().Count();
   return count;
+}
+
+// ---- TPreRetireRowsMark ----
+
+void TPreRetireRowsMark::Note(const TPreRetireBalances& aRows) {
+  FStamps.clear();
+  FStamps.reserve(static_cast<std::size_t>(aRows.Count()));
+  FValid = true;
+  for (const TPreRetireBalance* row : aRows) {
+    if (!row->Transfers().IsEmpty()) {
+      Forget();
+      return;
+    }
+    FStamps.push_back(row->Stamp());
+  }
 }
 
 // ---- TPreRetireValues ----

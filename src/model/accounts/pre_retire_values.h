@@ -3,6 +3,7 @@
 // accumulation period, and the yearly rows derived from them for grids,
 // reports and yearly look-ups, with the presence flags and headers that
 // tell the grids which columns to show.
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -18,6 +19,23 @@ namespace kivu {
 
 class TRetireActMgr;
 class TPreRetireValues;
+class TPreRetireRowsMark;
+
+namespace pre_retire_detail {
+// Each thread hands out stamps from a block of its own, taken from one
+// count shared by all threads, so that no stamp is ever handed out twice
+// in a process (2^24 stamps a block; blocks from 1, so 0 is never one).
+struct TStampBlock {
+  std::uint64_t Next = 0;
+  std::uint64_t End = 0;
+};
+inline thread_local TStampBlock tStamps;
+std::uint64_t StampFromNewBlock();
+inline std::uint64_t NewStamp() {
+  TStampBlock& block = tStamps;
+  return block.Next != block.End ? block.Next++ : StampFromNewBlock();
+}
+}  // namespace pre_retire_detail
 
 // Every value of a row but its transfers, side by side: a kept row is
 // written over another in one block.
@@ -34,6 +52,12 @@ struct TPreRetireBalanceValues {
 
 // A program object, so that a script holding a row sees the row itself
 // (and "freed" once its list is gone).
+//
+// Every write of a row's values gives the row a new stamp, one never given
+// before (a row made anew gets one too), so that a memo that put rows back
+// knows by their stamps that nothing wrote them since (TPreRetireRowsMark).
+// The transfers are reached by reference and are not stamped: the mark
+// takes rows without transfers only.
 class TPreRetireBalance : public TKIVUObject, private TPreRetireBalanceValues {
 public:
   TPreRetireBalance(TDateTime aDate, double aROR, Currency aEEContrib, Currency aEEInterest, Currency aEEBalance,
@@ -50,31 +74,52 @@ public:
              Currency aERContrib, Currency aERInterest, Currency aERBalance, Currency aLoanPayment,
              Currency aInterest, Currency aBalance, Currency aFee, Currency aRMD);
 
+  // The stamp of the row's last write.
+  std::uint64_t Stamp() const { return FStamp; }
+
   TDateTime Date() const { return FDate; }
   void SetDate(TDateTime aValue);
   int Month() const { return FMonth; }
   int Year() const { return FYear; }
   double ROR() const { return FROR; }
-  void SetROR(double aValue) { FROR = aValue; }
+  void SetROR(double aValue) {
+    Written();
+    FROR = aValue;
+  }
   Currency EEContrib() const { return FEEContrib; }
-  void SetEEContrib(Currency aValue) { FEEContrib = aValue; }
+  void SetEEContrib(Currency aValue) {
+    Written();
+    FEEContrib = aValue;
+  }
   Currency EEInterest() const { return FEEInterest; }
   Currency EEBalance() const { return FEEBalance; }
   Currency ERContrib() const { return FERContrib; }
-  void SetERContrib(Currency aValue) { FERContrib = aValue; }
+  void SetERContrib(Currency aValue) {
+    Written();
+    FERContrib = aValue;
+  }
   Currency ERInterest() const { return FERInterest; }
   Currency ERBalance() const { return FERBalance; }
   Currency LoanPayment() const { return FLoanPayment; }
   Currency Interest() const { return FInterest; }
   Currency Balance() const { return FBalance; }
-  void SetBalance(Currency aValue) { FBalance = aValue; }
+  void SetBalance(Currency aValue) {
+    Written();
+    FBalance = aValue;
+  }
   // Fixed when the row is created (and by AddValues).
   Currency TotalContrib() const { return FTotalContrib; }
   Currency Fee() const { return FFee; }
   Currency RMD() const { return FRMD; }
-  void SetRMD(Currency aValue) { FRMD = aValue; }
+  void SetRMD(Currency aValue) {
+    Written();
+    FRMD = aValue;
+  }
   Currency ExtraValue() const { return FExtraValue; }
-  void SetExtraValue(Currency aValue) { FExtraValue = aValue; }
+  void SetExtraValue(Currency aValue) {
+    Written();
+    FExtraValue = aValue;
+  }
   Currency TotalBalance() const { return FBalance + FERBalance + FEEBalance; }
   TRetireActTransfers& Transfers() { return FTransfers; }
   const TRetireActTransfers& Transfers() const { return FTransfers; }
@@ -87,16 +132,21 @@ public:
   // Takes every value of aItem, a row without transfers; the row's own
   // transfers go. Inline: a kept accumulation writes every row over.
   void AssignValues(const TPreRetireBalance& aItem) {
+    Written();
     TPreRetireBalanceValues::operator=(aItem);
     if (!FTransfers.IsEmpty()) FTransfers.Clear();
   }
   void SetBalances(Currency aEEBalance, Currency aERBalance) {
+    Written();
     FEEBalance = aEEBalance;
     FERBalance = aERBalance;
   }
 
 private:
+  void Written() { FStamp = pre_retire_detail::NewStamp(); }
+
   TRetireActTransfers FTransfers;
+  std::uint64_t FStamp = pre_retire_detail::NewStamp();
 };
 
 class TPreRetireBalances : public TKIVUObject, public TOwnedList<TPreRetireBalance> {
@@ -118,6 +168,11 @@ public:
   // Frees no rows: every accumulation clears and refills its rows, so the
   // cleared ones are kept for the rows added next.
   void Clear();
+  // Into an empty list, the rows aMark names back in their places when the
+  // last clearing kept them aside as they were marked: the same rows in the
+  // same order (each with its marked stamp) and no transfer, so that they
+  // hold what they held then. Nothing is taken, and false, otherwise.
+  bool TakeBackMarked(const TPreRetireRowsMark& aMark);
   // Adds each row of aPreRetireValues into the row of the same day, or
   // appends a copy.
   void AddAllValues(const TPreRetireBalances& aPreRetireValues);
@@ -135,8 +190,33 @@ public:
   int TotalTransferCount() const;
 
 private:
+  // The row kept aside to be used next (null when none): the last of the
+  // last clearing's rows, then the last of the older ones.
+  std::unique_ptr<TPreRetireBalance> TakeSpare();
+
   TPreRetireValues* FOwner;
+  // The rows kept aside: the last clearing's in their order, apart from the
+  // older ones, so that they go aside and come back whole.
+  std::vector<std::unique_ptr<TPreRetireBalance>> FCleared;
   std::vector<std::unique_ptr<TPreRetireBalance>> FSpare;
+};
+
+// The rows a list held when marked, by the stamp each had then. No stamp
+// is ever given twice, to one row or two: a row holding the marked stamp
+// is the row marked, and nothing wrote its values since.
+class TPreRetireRowsMark {
+public:
+  // Marks nothing when a row holds a transfer.
+  void Note(const TPreRetireBalances& aRows);
+  void Forget() {
+    FStamps.clear();
+    FValid = false;
+  }
+
+private:
+  friend class TPreRetireBalances;
+  std::vector<std::uint64_t> FStamps;
+  bool FValid = false;
 };
 
 class TPreRetireValues : public TKIVUObject {
@@ -224,8 +304,13 @@ struct TKeptPreRetireRows {
   // Into aTo's emptied rows: the itemized rows as the accumulation adds
   // them, then the yearly rows as they are built from them. The yearly
   // flags are not cleared with the rows: while they are the kept ones, the
-  // kept yearly rows are what a rebuild would give.
-  void PutInto(TPreRetireValues& aTo, int aPayPerYear) const;
+  // kept yearly rows are what a rebuild would give. Rows that nothing wrote
+  // since they were taken or last put into aTo are taken back as they are
+  // (TakeBackMarked), in place of copies written over them.
+  void PutInto(TPreRetireValues& aTo, int aPayPerYear);
+
+private:
+  TPreRetireRowsMark FItemizedMark, FAnnualMark;
 };
 
 }  // namespace kivu

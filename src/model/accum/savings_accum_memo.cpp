@@ -126,6 +126,8 @@ struct TSavingsAccumMemo::TInputs {
 
 struct TSavingsAccumMemo::TOutputs {
   TKeptRows Rows, Annual;
+  // The account's rows as they were kept or last put back.
+  TPreRetireRowsMark ItemizedMark, AnnualMark;
   // No row has transfers.
   bool PlainRows = false;
   bool HasRMD = false, HasAnnualBalance = false;
@@ -145,7 +147,7 @@ bool TSavingsAccumMemo::Keepable(TSavingsAct& aAct) {
 }
 
 bool TSavingsAccumMemo::Matches(TSavingsAct& aAct, std::uint64_t aEditCount) const {
-  return FValid && FInputs && Keepable(aAct) && FInputs->Same(aAct, aEditCount);
+  return FValid && FInputs && FInputs->Same(aAct, aEditCount);
 }
 
 void TSavingsAccumMemo::NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount) {
@@ -159,6 +161,8 @@ void TSavingsAccumMemo::Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostB
   TPreRetireValues& values = aAct.PreRetireValues();
   const bool plain = CopyRows(values.ItemizedValues(), FOutputs->Rows);
   FOutputs->PlainRows = CopyRows(values.AnnualValues(), FOutputs->Annual) && plain;
+  FOutputs->ItemizedMark.Note(values.ItemizedValues());
+  FOutputs->AnnualMark.Note(values.AnnualValues());
   FOutputs->HasRMD = values.HasRMD();
   FOutputs->HasAnnualBalance = values.HasAnnualBalance();
   FOutputs->Limits.Assign(aAct.Limits());
@@ -170,21 +174,33 @@ void TSavingsAccumMemo::Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostB
 
 void TSavingsAccumMemo::Restore(TSavingsAct& aAct) {
   TPreRetireValues& values = aAct.PreRetireValues();
+  TOutputs& out = *FOutputs;
   values.Clear();
   // The yearly rows and their flags follow from the itemized rows and the
   // tracking method, which the inputs compare. The flags are not cleared
   // with the rows: while they are the kept ones, the kept yearly rows are
   // what a rebuild would give.
-  if (FOutputs->PlainRows && values.HasRMD() == FOutputs->HasRMD &&
-      values.HasAnnualBalance() == FOutputs->HasAnnualBalance) {
-    values.ItemizedValues().AddCopies(FOutputs->Rows);
-    values.AnnualValues().AddCopies(FOutputs->Annual);
+  if (out.PlainRows && values.HasRMD() == out.HasRMD && values.HasAnnualBalance() == out.HasAnnualBalance) {
+    // Rows that nothing wrote since they were kept or last put back are
+    // taken back as they are, in place of copies written over them.
+    TPreRetireBalances& itemized = values.ItemizedValues();
+    if (!itemized.TakeBackMarked(out.ItemizedMark)) {
+      itemized.AddCopies(out.Rows);
+      out.ItemizedMark.Note(itemized);
+    }
+    TPreRetireBalances& annual = values.AnnualValues();
+    if (!annual.TakeBackMarked(out.AnnualMark)) {
+      annual.AddCopies(out.Annual);
+      out.AnnualMark.Note(annual);
+    }
   } else {
     TPreRetireBalances& rows = values.ItemizedValues();
-    for (const TPreRetireBalance& row : FOutputs->Rows) rows.Add(std::make_unique<TPreRetireBalance>(row));
-    values.UpdateAnnualizedList(FOutputs->PayPerYear);
+    for (const TPreRetireBalance& row : out.Rows) rows.Add(std::make_unique<TPreRetireBalance>(row));
+    values.UpdateAnnualizedList(out.PayPerYear);
+    out.ItemizedMark.Forget();
+    out.AnnualMark.Forget();
   }
-  aAct.Limits().Assign(FOutputs->Limits);
+  aAct.Limits().Assign(out.Limits);
   aAct.SetPercentOfMax(100);
 }
 

@@ -30,14 +30,17 @@ public:
 
   // Whether the account's accumulation reads only what Matches compares.
   static bool Keepable(TSavingsAct& aAct);
-  // Read right before the accumulation would run.
+  // Of an account Keepable has just said yes for (the caller asks it first),
+  // read right before the accumulation would run.
   bool Matches(TSavingsAct& aAct, std::uint64_t aEditCount) const;
   // Notes the inputs; call right before the accumulation runs.
   void NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount);
   // Keeps what the accumulation just gave.
   void Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostBasis);
   // Puts the kept rows and limits back into the account, as the
-  // accumulation leaves them, on the rows each list keeps from its clearing.
+  // accumulation leaves them, on the rows each list keeps from its clearing;
+  // rows that nothing wrote since they were kept or last put back are taken
+  // back as they are.
   void Restore(TSavingsAct& aAct);
   void Forget();
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "account_fixture.h"
 
 namespace kivu {
@@ -73,6 +79,101 @@ TEST(PreRetireBalancesTest, YearlyLookups) {
   list.AddAllValues(other);
   EXPECT_EQ(list.Count(), 5);
   EXPECT_EQ(list.Items(1)->TotalBalance(), Currency(201));
+}
+
+// Marked rows cleared aside come back only while nothing wrote the list or
+// any of its rows since the mark: after each kind of write below (a row's
+// also while the row is aside, through a pointer held elsewhere) the rows
+// are left to be put back by copies.
+TEST(PreRetireRowsMarkTest, RowsComeBackOnlyWhenNothingWroteThemSinceTheMark) {
+  using TRows = std::vector<TPreRetireBalance*>;
+  struct TWrite {
+    std::string Name;
+    std::function<void(TPreRetireBalances&, TRows&)> Apply;
+    bool OfARow;
+  };
+  const TPreRetireBalance other(D(2031, 3, 31), 0.02, Currency(1), Currency(2), Currency(3), Currency(4), Currency(5),
+                                Currency(6), Currency(7), Currency(8), Currency(9), Currency(10), Currency(11));
+  const std::vector<TWrite> writes = {
+      {"the date", [](auto&, auto& r) { r[1]->SetDate(D(2030, 3, 1)); }, true},
+      {"the rate", [](auto&, auto& r) { r[0]->SetROR(0.5); }, true},
+      {"a contribution", [](auto&, auto& r) { r[2]->SetEEContrib(Currency(3)); }, true},
+      {"the employer's contribution", [](auto&, auto& r) { r[2]->SetERContrib(Currency(3)); }, true},
+      {"a balance", [](auto&, auto& r) { r[1]->SetBalance(Currency(4)); }, true},
+      {"both part balances", [](auto&, auto& r) { r[0]->SetBalances(Currency(1), Currency(2)); }, true},
+      {"a distribution", [](auto&, auto& r) { r[2]->SetRMD(Currency(5)); }, true},
+      {"an extra value", [](auto&, auto& r) { r[0]->SetExtraValue(Currency(6)); }, true},
+      {"another row's values added", [&](auto&, auto& r) { r[1]->AddValues(other, true); }, true},
+      {"another row's date values", [&](auto&, auto& r) { r[1]->AssignDateValues(other); }, true},
+      {"another row's values", [&](auto&, auto& r) { r[2]->AssignValues(other); }, true},
+      {"the row set anew",
+       [](auto&, auto& r) {
+         r[0]->Reset(D(2030, 1, 31), 0.01, Currency(10), Currency(), Currency(), Currency(), Currency(), Currency(),
+                     Currency(), Currency(), Currency(1100), Currency(), Currency());
+       },
+       true},
+      {"a transfer",
+       [](auto&, auto& r) { r[1]->Transfers().AddTransfer(0, 5, D(2030, 2, 28), nullptr, nullptr, Currency(3)); },
+       true},
+      {"two rows exchanged", [](auto& l, auto&) { l.Exchange(0, 1); }, false},
+      {"the last row dropped", [](auto& l, auto&) { l.Delete(l.Count() - 1); }, false},
+      {"the last row dropped and made again with the same values",
+       [](auto& l, auto&) {
+         l.Delete(2);
+         Row(l, D(2030, 3, 31), Currency(30), Currency(1300));
+       },
+       false},
+      {"a row added", [](auto& l, auto&) { Row(l, D(2030, 4, 30), Currency(), Currency(1400)); }, false},
+  };
+  for (const bool aside : {false, true}) {
+    for (const TWrite& write : writes) {
+      if (aside && !write.OfARow) continue;
+      SCOPED_TRACE(write.Name + (aside ? ", the row aside" : ""));
+      TPreRetireBalances list;
+      TRows rows = {Row(list, D(2030, 1, 31), Currency(10), Currency(1100)),
+                    Row(list, D(2030, 2, 28), Currency(20), Currency(1200)),
+                    Row(list, D(2030, 3, 31), Currency(30), Currency(1300))};
+      TPreRetireRowsMark mark;
+      mark.Note(list);
+      // Untouched, the rows come back as they were, in their places, and
+      // again after a second clearing.
+      for (int round = 0; round < 2; ++round) {
+        list.Clear();
+        ASSERT_TRUE(list.TakeBackMarked(mark));
+        ASSERT_EQ(list.Count(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(list.Items(i), rows[static_cast<size_t>(i)]);
+        EXPECT_EQ(list.Items(2)->Balance(), Currency(1300));
+      }
+      if (aside) {
+        list.Clear();
+        write.Apply(list, rows);
+      } else {
+        write.Apply(list, rows);
+        list.Clear();
+      }
+      EXPECT_FALSE(list.TakeBackMarked(mark));
+      EXPECT_TRUE(list.IsEmpty());
+    }
+  }
+}
+
+// A mark of rows with a transfer marks nothing, and a list holding rows
+// takes none back.
+TEST(PreRetireRowsMarkTest, NoRowsComeBackIntoAFullListOrFromAMarkWithTransfers) {
+  TPreRetireBalances list;
+  Row(list, D(2030, 1, 31), Currency(10), Currency(1100));
+  TPreRetireRowsMark mark;
+  mark.Note(list);
+  list.Clear();
+  Row(list, D(2031, 1, 31), Currency(10), Currency(1100));
+  EXPECT_FALSE(list.TakeBackMarked(mark));
+  list.Items(0)->Transfers().AddTransfer(0, 5, D(2031, 1, 31), nullptr, nullptr, Currency(3));
+  TPreRetireRowsMark withTransfer;
+  withTransfer.Note(list);
+  list.Clear();
+  EXPECT_FALSE(list.TakeBackMarked(withTransfer));
+  TPreRetireRowsMark none;
+  EXPECT_FALSE(list.TakeBackMarked(none));
 }
 
 struct AnnualFixture : ::testing::Test, test::Household {
