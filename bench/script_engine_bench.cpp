@@ -159,6 +159,19 @@ void BM_ArithmeticProcedureLua(benchmark::State& state) {
 }
 BENCHMARK(BM_ArithmeticProcedureLua)->Unit(benchmark::kMillisecond);
 
+// kRuns calls of the engine's routine and then kRuns of Lua's, each host's
+// seconds added to its own sum.
+void TimeBoth(kivu::TatPascalScripter& aScripter, kivu::TScriptRoutineHandle& aRoutine, LuaState& aLua,
+              double& aEngineSeconds, double& aLuaSeconds) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int run = 0; run < kRuns; ++run) aScripter.ExecuteSubroutine(aRoutine);
+  const auto middle = std::chrono::steady_clock::now();
+  aLua.RunByReference();
+  const auto end = std::chrono::steady_clock::now();
+  aEngineSeconds += std::chrono::duration<double>(middle - start).count();
+  aLuaSeconds += std::chrono::duration<double>(end - middle).count();
+}
+
 // Both in each iteration, one after the other, so that the machine's load
 // drifts alike for the two: ratio is the script engine's statements per
 // second over Lua's (target at least 1). Both must give the same total.
@@ -172,15 +185,7 @@ void BM_ArithmeticProcedureAgainstLua(benchmark::State& state) {
   LuaState lua;
   kivu::TScriptRoutineHandle calculate("Calculate");
   double engineSeconds = 0, luaSeconds = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    for (int run = 0; run < kRuns; ++run) scripter.ExecuteSubroutine(calculate);
-    auto middle = std::chrono::steady_clock::now();
-    lua.RunByReference();
-    auto end = std::chrono::steady_clock::now();
-    engineSeconds += std::chrono::duration<double>(middle - start).count();
-    luaSeconds += std::chrono::duration<double>(end - middle).count();
-  }
+  for (auto _ : state) TimeBoth(scripter, calculate, lua, engineSeconds, luaSeconds);
   if (scripter.GetGlobal("gv_Total").AsDouble() != lua.Total()) state.SkipWithError("the two totals differ");
   state.counters["engine_ms"] = engineSeconds * 1000 / static_cast<double>(state.iterations());
   state.counters["lua_ms"] = luaSeconds * 1000 / static_cast<double>(state.iterations());
@@ -199,15 +204,7 @@ void BM_CallAgainstLua(benchmark::State& state) {
   luaL_dostring(lua.L, "function Calculate() local a = 1.5 end");
   kivu::TScriptRoutineHandle calculate("Calculate");
   double engineSeconds = 0, luaSeconds = 0;
-  for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    for (int run = 0; run < kRuns; ++run) scripter.ExecuteSubroutine(calculate);
-    auto middle = std::chrono::steady_clock::now();
-    lua.RunByReference();
-    auto end = std::chrono::steady_clock::now();
-    engineSeconds += std::chrono::duration<double>(middle - start).count();
-    luaSeconds += std::chrono::duration<double>(end - middle).count();
-  }
+  for (auto _ : state) TimeBoth(scripter, calculate, lua, engineSeconds, luaSeconds);
   state.counters["engine_ns_a_call"] = engineSeconds * 1e9 / (static_cast<double>(state.iterations()) * kRuns);
   state.counters["lua_ns_a_call"] = luaSeconds * 1e9 / (static_cast<double>(state.iterations()) * kRuns);
 }
