@@ -131,6 +131,12 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
     slots = (heapSlots = std::make_unique<ScriptValue[]>(r.FrameSize)).get();
     for (int i = 0; i < r.FrameSize; ++i)
       if (r.SlotTypes[i] != ScriptVarType::svtVariant) slots[i] = ScriptInitialValue(r.SlotTypes[i]);
+  } else if (r.Code && !r.Code->FrameKinds.empty()) {
+    // Untyped and number slots only: each a zero of its kind, two plain
+    // stores and no choice made per slot.
+    const ScriptValueKind* const kinds = r.Code->FrameKinds.data();
+    for (int i = 0; i < r.FrameSize; ++i) std::construct_at(slots + i, ScriptValue::ZeroOf(kinds[i]));
+    made.Count = r.FrameSize;
   } else {
     for (; made.Count < r.FrameSize; ++made.Count) {
       ScriptValue* slot = slots + made.Count;
@@ -165,7 +171,7 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
     for (const ScriptVarDecl& d : r.Locals)
       if (d.Init) slots[d.Slot] = ScriptConvertForStore(d.Type, Eval(*d.Init, f));
   }
-  if (r.Code) ExecSteps(*r.Code, 0, static_cast<std::uint32_t>(r.Code->Steps.size()), f);
+  if (r.Code) ExecCode(*r.Code, f);
   else Exec(*r.Body, f);
   return r.ResultSlot >= 0 ? std::move(slots[r.ResultSlot]) : ScriptValue();
 }
@@ -545,6 +551,9 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecSteps(const ScriptRoutineCode& aC
         // continue or exit among them ends this list as it ends the block.
         nothingMade = false;
         count(step);
+        // Counting it made nothing: the memory check just made holds for
+        // the step after it.
+        nothingMade = true;
         ++next;
         continue;
       default: {
@@ -576,6 +585,37 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecSteps(const ScriptRoutineCode& aC
   }
   counters.Steps = stepCount;
   return Flow::Normal;
+}
+
+void ScriptInterpreter::ExecCode(const ScriptRoutineCode& aCode, Frame& f) {
+  const auto size = static_cast<std::uint32_t>(aCode.Steps.size());
+  const std::uint32_t run = aCode.WholeTypedRun;
+  ScriptRunCounters& counters = *FEnv.Counters;
+  const ScriptLimits& limits = *FEnv.Limits;
+  // A body of number statements only, the commonest a host calls: its block
+  // and statements (and empty ones after them) counted at once and run in
+  // one threaded call, as the step loop would run them, without the loop.
+  // The block's step makes the memory check the loop makes. When the budget
+  // does not hold them all or the memory check fails, the loop runs them and
+  // stops where it must.
+  if (run != 0 && run <= kThreadedPart && counters.Steps + size <= limits.MaxSteps &&
+      (!counters.Memory || counters.Memory->Held() <= static_cast<std::int64_t>(limits.MaxHeldBytes))) {
+    const ScriptCodeStep* const first = aCode.Steps.data() + 1;
+    const ScriptCodeStep* const stop = first + run;
+    const ScriptCodeStep* const at = first->Threaded(first, f.Slots, FEnv.Globals->data(), stop);
+    if (at == stop) {
+      counters.Steps += size;
+      return;
+    }
+    // A statement its tree decides, counted with the block and those
+    // before it; the loop goes on after it.
+    counters.Steps += 1 + (at - first) + 1;
+    ExecUncounted(*at->Stmt, f);
+    const auto after = static_cast<std::uint32_t>(at - aCode.Steps.data()) + 1;
+    if (after < size) ExecSteps(aCode, after, size, f);
+    return;
+  }
+  ExecSteps(aCode, 0, size, f);
 }
 
 ScriptInterpreter::Flow ScriptInterpreter::ExecCompound(const ScriptRoutineCode& aCode, std::uint32_t aIndex,

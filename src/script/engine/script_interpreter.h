@@ -92,6 +92,8 @@ private:
   Flow ExecUncounted(const ScriptStmt& s, Frame& f);
   // The laid-out steps [aBegin, aEnd) of a routine, as ExecList runs statements.
   Flow ExecSteps(const ScriptRoutineCode& aCode, std::uint32_t aBegin, std::uint32_t aEnd, Frame& f);
+  // A routine's laid-out body.
+  void ExecCode(const ScriptRoutineCode& aCode, Frame& f);
   // A block, if or loop whose step is counted, with its parts.
   Flow ExecCompound(const ScriptRoutineCode& aCode, std::uint32_t aIndex, Frame& f);
   Flow ExecStmt(const ScriptStmt& s, Frame& f);
