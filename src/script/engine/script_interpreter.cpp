@@ -69,6 +69,8 @@ void ScriptInterpreter::RaiseFrom(const std::exception& aError, SourcePos aPos) 
 }
 
 ScriptValue ScriptInterpreter::Call(const ScriptRoutine& aRoutine, std::vector<ScriptValue>& aArgs) {
+  // A hook's call passes nothing: no references to make.
+  if (aArgs.empty()) return Invoke(aRoutine, 0, nullptr, nullptr, aRoutine.Pos);
   const int argc = static_cast<int>(std::min(aArgs.size(), aRoutine.Params.size()));
   // Most routines a host calls take a few parameters: their references
   // need no heap.
