@@ -40,6 +40,22 @@ namespace {
                            aPos};
 }
 
+[[noreturn, gnu::cold, gnu::noinline]] void CalledTooDeep(int aMaxCallDepth, SourcePos aPos) {
+  throw ScriptLimitReached{"Too many nested calls (more than " + std::to_string(aMaxCallDepth) +
+                               "); the script calls itself without end",
+                           aPos};
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void StackUsedUp(SourcePos aPos) {
+  throw ScriptLimitReached{"Too many nested calls: the run has used up its stack", aPos};
+}
+
+struct DepthGuard {
+  int& Depth;
+  explicit DepthGuard(int& d) : Depth(d) { ++Depth; }
+  ~DepthGuard() { --Depth; }
+};
+
 }  // namespace
 
 // Runs before every statement, so it is two comparisons and nothing else;
@@ -70,7 +86,11 @@ void ScriptInterpreter::RaiseFrom(const std::exception& aError, SourcePos aPos) 
 
 ScriptValue ScriptInterpreter::Call(const ScriptRoutine& aRoutine, std::vector<ScriptValue>& aArgs) {
   // A hook's call passes nothing: no references to make.
-  if (aArgs.empty()) return Invoke(aRoutine, 0, nullptr, nullptr, aRoutine.Pos);
+  if (aArgs.empty()) {
+    if (aRoutine.Code && aRoutine.Code->PlainFrame && aRoutine.FrameSize <= kInlineSlots)
+      return InvokePlain(aRoutine);
+    return Invoke(aRoutine, 0, nullptr, nullptr, aRoutine.Pos);
+  }
   const int argc = static_cast<int>(std::min(aArgs.size(), aRoutine.Params.size()));
   // Most routines a host calls take a few parameters: their references
   // need no heap.
@@ -91,6 +111,35 @@ ScriptValue ScriptInterpreter::EvaluateGlobalInit(const ScriptExpr& aExpr) {
   }
 }
 
+ScriptValue ScriptInterpreter::InvokePlain(const ScriptRoutine& r) {
+  ScriptRunCounters& counters = *FEnv.Counters;
+  const char here = 0;
+  const char* base = ScriptStackBase();
+  const bool stackFull = base && static_cast<std::size_t>(base > &here ? base - &here : &here - base) >
+                                     FEnv.Limits->MaxStackBytes;
+  if (counters.CallDepth >= FEnv.Limits->MaxCallDepth) CalledTooDeep(FEnv.Limits->MaxCallDepth, r.Pos);
+  if (stackFull) StackUsedUp(r.Pos);
+  DepthGuard guard(counters.CallDepth);
+  // As Invoke's inline frame, its slots made from their kinds.
+  union alignas(64) InlineSlots {
+    InlineSlots() {}
+    ~InlineSlots() {}
+    ScriptValue Values[kInlineSlots];
+  } inlineSlots;
+  const int size = r.FrameSize;
+  ScriptValue* const slots = inlineSlots.Values;
+  const ScriptValueKind* const kinds = r.Code->FrameKinds.data();
+  for (int i = 0; i < size; ++i) std::construct_at(slots + i, ScriptValue::ZeroOf(kinds[i]));
+  struct MadeSlots {
+    ScriptValue* Values;
+    int Count;
+    ~MadeSlots() { std::destroy_n(Values, Count); }
+  } made{slots, size};
+  Frame f{slots, nullptr};
+  ExecCode(*r.Code, f);
+  return r.ResultSlot >= 0 ? std::move(slots[r.ResultSlot]) : ScriptValue();
+}
+
 ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptValue* aValues, ScriptValue** aRefs,
                                       SourcePos aPos) {
   ScriptRunCounters& counters = *FEnv.Counters;
@@ -98,16 +147,9 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
   const char* base = ScriptStackBase();
   const bool stackFull = base && static_cast<std::size_t>(base > &here ? base - &here : &here - base) >
                                      FEnv.Limits->MaxStackBytes;
-  if (counters.CallDepth >= FEnv.Limits->MaxCallDepth)
-    throw ScriptLimitReached{"Too many nested calls (more than " + std::to_string(FEnv.Limits->MaxCallDepth) +
-                                 "); the script calls itself without end",
-                             aPos};
-  if (stackFull) throw ScriptLimitReached{"Too many nested calls: the run has used up its stack", aPos};
-  struct DepthGuard {
-    int& Depth;
-    explicit DepthGuard(int& d) : Depth(d) { ++Depth; }
-    ~DepthGuard() { --Depth; }
-  } guard(counters.CallDepth);
+  if (counters.CallDepth >= FEnv.Limits->MaxCallDepth) CalledTooDeep(FEnv.Limits->MaxCallDepth, aPos);
+  if (stackFull) StackUsedUp(aPos);
+  DepthGuard guard(counters.CallDepth);
 
   // Inline frames make only the routine's own slots, each at its type's zero.
   // On a line of its own: a value that straddles two cache lines costs every

@@ -87,6 +87,9 @@ private:
   enum class Flow { Normal, Break, Continue, Exit };
 
   ScriptValue Invoke(const ScriptRoutine& r, int aArgc, ScriptValue* aValues, ScriptValue** aRefs, SourcePos aPos);
+  // Invoke for a routine without parameters, references or initial values
+  // whose frame is inline and plain (ScriptRoutineCode::PlainFrame).
+  ScriptValue InvokePlain(const ScriptRoutine& r);
   Flow Exec(const ScriptStmt& s, Frame& f);
   // A statement whose step is already counted.
   Flow ExecUncounted(const ScriptStmt& s, Frame& f);

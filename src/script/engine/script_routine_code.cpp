@@ -273,6 +273,8 @@ std::shared_ptr<const ScriptRoutineCode> BuildScriptRoutineCode(const ScriptRout
       }
     }
   }
+  code->PlainFrame = !code->FrameKinds.empty() && aRoutine.Params.empty() && aRoutine.RefCount == 0 &&
+                     code->InitialisedLocals.empty();
   return code;
 }
 

@@ -120,6 +120,9 @@ struct ScriptRoutineCode {
   // statements follows them (the body is number statements only, in one
   // run, as "a := 1; end" ends with an empty statement); else 0.
   std::uint32_t WholeTypedRun = 0;
+  // Its frame is FrameKinds alone: no parameters, no references and no
+  // locals with initial values.
+  bool PlainFrame = false;
 };
 
 // Lays out a bound routine.
