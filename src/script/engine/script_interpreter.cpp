@@ -40,6 +40,22 @@ namespace {
                            aPos};
 }
 
+[[noreturn, gnu::cold, gnu::noinline]] void CalledTooDeep(int aMaxCallDepth, SourcePos aPos) {
+  throw ScriptLimitReached{"Too many nested calls (more than " + std::to_string(aMaxCallDepth) +
+                               "); the script calls itself without end",
+                           aPos};
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void StackUsedUp(SourcePos aPos) {
+  throw ScriptLimitReached{"Too many nested calls: the run has used up its stack", aPos};
+}
+
+struct DepthGuard {
+  int& Depth;
+  explicit DepthGuard(int& d) : Depth(d) { ++Depth; }
+  ~DepthGuard() { --Depth; }
+};
+
 }  // namespace
 
 // Runs before every statement, so it is two comparisons and nothing else;
@@ -69,6 +85,12 @@ void ScriptInterpreter::RaiseFrom(const std::exception& aError, SourcePos aPos) 
 }
 
 ScriptValue ScriptInterpreter::Call(const ScriptRoutine& aRoutine, std::vector<ScriptValue>& aArgs) {
+  // A hook's call passes nothing: no references to make.
+  if (aArgs.empty()) {
+    if (aRoutine.Code && aRoutine.Code->PlainFrame && aRoutine.FrameSize <= kInlineSlots)
+      return InvokePlain(aRoutine);
+    return Invoke(aRoutine, 0, nullptr, nullptr, aRoutine.Pos);
+  }
   const int argc = static_cast<int>(std::min(aArgs.size(), aRoutine.Params.size()));
   // Most routines a host calls take a few parameters: their references
   // need no heap.
@@ -89,6 +111,35 @@ ScriptValue ScriptInterpreter::EvaluateGlobalInit(const ScriptExpr& aExpr) {
   }
 }
 
+ScriptValue ScriptInterpreter::InvokePlain(const ScriptRoutine& r) {
+  ScriptRunCounters& counters = *FEnv.Counters;
+  const char here = 0;
+  const char* base = ScriptStackBase();
+  const bool stackFull = base && static_cast<std::size_t>(base > &here ? base - &here : &here - base) >
+                                     FEnv.Limits->MaxStackBytes;
+  if (counters.CallDepth >= FEnv.Limits->MaxCallDepth) CalledTooDeep(FEnv.Limits->MaxCallDepth, r.Pos);
+  if (stackFull) StackUsedUp(r.Pos);
+  DepthGuard guard(counters.CallDepth);
+  // As Invoke's inline frame, its slots made from their kinds.
+  union alignas(64) InlineSlots {
+    InlineSlots() {}
+    ~InlineSlots() {}
+    ScriptValue Values[kInlineSlots];
+  } inlineSlots;
+  const int size = r.FrameSize;
+  ScriptValue* const slots = inlineSlots.Values;
+  const ScriptValueKind* const kinds = r.Code->FrameKinds.data();
+  for (int i = 0; i < size; ++i) std::construct_at(slots + i, ScriptValue::ZeroOf(kinds[i]));
+  struct MadeSlots {
+    ScriptValue* Values;
+    int Count;
+    ~MadeSlots() { std::destroy_n(Values, Count); }
+  } made{slots, size};
+  Frame f{slots, nullptr};
+  ExecCode(*r.Code, f);
+  return r.ResultSlot >= 0 ? std::move(slots[r.ResultSlot]) : ScriptValue();
+}
+
 ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptValue* aValues, ScriptValue** aRefs,
                                       SourcePos aPos) {
   ScriptRunCounters& counters = *FEnv.Counters;
@@ -96,16 +147,9 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
   const char* base = ScriptStackBase();
   const bool stackFull = base && static_cast<std::size_t>(base > &here ? base - &here : &here - base) >
                                      FEnv.Limits->MaxStackBytes;
-  if (counters.CallDepth >= FEnv.Limits->MaxCallDepth)
-    throw ScriptLimitReached{"Too many nested calls (more than " + std::to_string(FEnv.Limits->MaxCallDepth) +
-                                 "); the script calls itself without end",
-                             aPos};
-  if (stackFull) throw ScriptLimitReached{"Too many nested calls: the run has used up its stack", aPos};
-  struct DepthGuard {
-    int& Depth;
-    explicit DepthGuard(int& d) : Depth(d) { ++Depth; }
-    ~DepthGuard() { --Depth; }
-  } guard(counters.CallDepth);
+  if (counters.CallDepth >= FEnv.Limits->MaxCallDepth) CalledTooDeep(FEnv.Limits->MaxCallDepth, aPos);
+  if (stackFull) StackUsedUp(aPos);
+  DepthGuard guard(counters.CallDepth);
 
   // Inline frames make only the routine's own slots, each at its type's zero.
   // On a line of its own: a value that straddles two cache lines costs every
@@ -131,6 +175,12 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
     slots = (heapSlots = std::make_unique<ScriptValue[]>(r.FrameSize)).get();
     for (int i = 0; i < r.FrameSize; ++i)
       if (r.SlotTypes[i] != ScriptVarType::svtVariant) slots[i] = ScriptInitialValue(r.SlotTypes[i]);
+  } else if (r.Code && !r.Code->FrameKinds.empty()) {
+    // Untyped and number slots only: each a zero of its kind, two plain
+    // stores and no choice made per slot.
+    const ScriptValueKind* const kinds = r.Code->FrameKinds.data();
+    for (int i = 0; i < r.FrameSize; ++i) std::construct_at(slots + i, ScriptValue::ZeroOf(kinds[i]));
+    made.Count = r.FrameSize;
   } else {
     for (; made.Count < r.FrameSize; ++made.Count) {
       ScriptValue* slot = slots + made.Count;
@@ -165,7 +215,7 @@ ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptV
     for (const ScriptVarDecl& d : r.Locals)
       if (d.Init) slots[d.Slot] = ScriptConvertForStore(d.Type, Eval(*d.Init, f));
   }
-  if (r.Code) ExecSteps(*r.Code, 0, static_cast<std::uint32_t>(r.Code->Steps.size()), f);
+  if (r.Code) ExecCode(*r.Code, f);
   else Exec(*r.Body, f);
   return r.ResultSlot >= 0 ? std::move(slots[r.ResultSlot]) : ScriptValue();
 }
@@ -545,6 +595,9 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecSteps(const ScriptRoutineCode& aC
         // continue or exit among them ends this list as it ends the block.
         nothingMade = false;
         count(step);
+        // Counting it made nothing: the memory check just made holds for
+        // the step after it.
+        nothingMade = true;
         ++next;
         continue;
       default: {
@@ -576,6 +629,37 @@ ScriptInterpreter::Flow ScriptInterpreter::ExecSteps(const ScriptRoutineCode& aC
   }
   counters.Steps = stepCount;
   return Flow::Normal;
+}
+
+void ScriptInterpreter::ExecCode(const ScriptRoutineCode& aCode, Frame& f) {
+  const auto size = static_cast<std::uint32_t>(aCode.Steps.size());
+  const std::uint32_t run = aCode.WholeTypedRun;
+  ScriptRunCounters& counters = *FEnv.Counters;
+  const ScriptLimits& limits = *FEnv.Limits;
+  // A body of number statements only, the commonest a host calls: its block
+  // and statements (and empty ones after them) counted at once and run in
+  // one threaded call, as the step loop would run them, without the loop.
+  // The block's step makes the memory check the loop makes. When the budget
+  // does not hold them all or the memory check fails, the loop runs them and
+  // stops where it must.
+  if (run != 0 && run <= kThreadedPart && counters.Steps + size <= limits.MaxSteps &&
+      (!counters.Memory || counters.Memory->Held() <= static_cast<std::int64_t>(limits.MaxHeldBytes))) {
+    const ScriptCodeStep* const first = aCode.Steps.data() + 1;
+    const ScriptCodeStep* const stop = first + run;
+    const ScriptCodeStep* const at = first->Threaded(first, f.Slots, FEnv.Globals->data(), stop);
+    if (at == stop) {
+      counters.Steps += size;
+      return;
+    }
+    // A statement its tree decides, counted with the block and those
+    // before it; the loop goes on after it.
+    counters.Steps += 1 + (at - first) + 1;
+    ExecUncounted(*at->Stmt, f);
+    const auto after = static_cast<std::uint32_t>(at - aCode.Steps.data()) + 1;
+    if (after < size) ExecSteps(aCode, after, size, f);
+    return;
+  }
+  ExecSteps(aCode, 0, size, f);
 }
 
 ScriptInterpreter::Flow ScriptInterpreter::ExecCompound(const ScriptRoutineCode& aCode, std::uint32_t aIndex,

@@ -87,11 +87,16 @@ private:
   enum class Flow { Normal, Break, Continue, Exit };
 
   ScriptValue Invoke(const ScriptRoutine& r, int aArgc, ScriptValue* aValues, ScriptValue** aRefs, SourcePos aPos);
+  // Invoke for a routine without parameters, references or initial values
+  // whose frame is inline and plain (ScriptRoutineCode::PlainFrame).
+  ScriptValue InvokePlain(const ScriptRoutine& r);
   Flow Exec(const ScriptStmt& s, Frame& f);
   // A statement whose step is already counted.
   Flow ExecUncounted(const ScriptStmt& s, Frame& f);
   // The laid-out steps [aBegin, aEnd) of a routine, as ExecList runs statements.
   Flow ExecSteps(const ScriptRoutineCode& aCode, std::uint32_t aBegin, std::uint32_t aEnd, Frame& f);
+  // A routine's laid-out body.
+  void ExecCode(const ScriptRoutineCode& aCode, Frame& f);
   // A block, if or loop whose step is counted, with its parts.
   Flow ExecCompound(const ScriptRoutineCode& aCode, std::uint32_t aIndex, Frame& f);
   Flow ExecStmt(const ScriptStmt& s, Frame& f);

@@ -1,5 +1,7 @@
 #include "script/engine/script_routine_code.h"
 
+#include <algorithm>
+
 #include "script/engine/script_typed_steps.h"
 
 namespace kivu {
@@ -254,6 +256,25 @@ std::shared_ptr<const ScriptRoutineCode> BuildScriptRoutineCode(const ScriptRout
     typedRun = step->Kind == ScriptCodeKind::sckTyped ? typedRun + 1 : 0;
     step->TypedRun = typedRun;
   }
+  const auto& steps = code->Steps;
+  if (steps.size() >= 2 && steps[0].Kind == ScriptCodeKind::sckBlock && steps[0].Next == steps.size() &&
+      steps[1].TypedRun > 0 &&
+      std::all_of(steps.begin() + 1 + steps[1].TypedRun, steps.end(),
+                  [](const ScriptCodeStep& aStep) { return aStep.Kind == ScriptCodeKind::sckEmpty; }))
+    code->WholeTypedRun = steps[1].TypedRun;
+  if (static_cast<std::size_t>(aRoutine.FrameSize) == aRoutine.SlotTypes.size()) {
+    for (ScriptVarType type : aRoutine.SlotTypes) {
+      if (type == ScriptVarType::svtVariant) code->FrameKinds.push_back(ScriptValueKind::svkEmpty);
+      else if (type == ScriptVarType::svtInteger) code->FrameKinds.push_back(ScriptValueKind::svkInteger);
+      else if (type == ScriptVarType::svtDouble) code->FrameKinds.push_back(ScriptValueKind::svkDouble);
+      else {
+        code->FrameKinds.clear();
+        break;
+      }
+    }
+  }
+  code->PlainFrame = !code->FrameKinds.empty() && aRoutine.Params.empty() && aRoutine.RefCount == 0 &&
+                     code->InitialisedLocals.empty();
   return code;
 }
 

@@ -112,6 +112,17 @@ struct ScriptRoutineCode {
   std::vector<ScriptCodeStep> Steps;
   std::vector<ScriptCodeArith> Ariths;
   std::vector<const ScriptVarDecl*> InitialisedLocals;  // locals with an initial value, in order
+  // The kind each frame slot starts with when every slot is untyped or of a
+  // number type (all of them zeros with nothing on the heap); empty when a
+  // slot starts otherwise or there are none.
+  std::vector<ScriptValueKind> FrameKinds;
+  // The typed steps after the body's block when nothing but empty
+  // statements follows them (the body is number statements only, in one
+  // run, as "a := 1; end" ends with an empty statement); else 0.
+  std::uint32_t WholeTypedRun = 0;
+  // Its frame is FrameKinds alone: no parameters, no references and no
+  // locals with initial values.
+  bool PlainFrame = false;
 };
 
 // Lays out a bound routine.

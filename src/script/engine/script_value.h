@@ -62,6 +62,9 @@ public:
   // A reference to a program object seen as aClass; a null object gives nil.
   static ScriptValue Object(TKIVUObject* aObject, std::shared_ptr<const ScriptClassDef> aClass = nullptr);
   static ScriptValue Nil();
+  // The zero of aKind, which is empty, integer or double: what an untyped
+  // or number local starts with, made with nothing on the heap.
+  static ScriptValue ZeroOf(ScriptValueKind aKind) { return ScriptValue(aKind, ZeroTag{}); }
   static ScriptValue ClassRef(std::shared_ptr<const ScriptClassDef> aClass);
   // EScriptLimitError when the items are arrays nested kMaxScriptArrayNesting deep.
   static ScriptValue Array(ScriptArray aItems);
@@ -107,6 +110,9 @@ public:
   TKIVUObject* AsObject() const;
 
 private:
+  struct ZeroTag {};
+  ScriptValue(ScriptValueKind aKind, ZeroTag) : FKind(aKind) {}
+
   ScriptValueKind FKind = ScriptValueKind::svkEmpty;
   union {
     bool Bool;

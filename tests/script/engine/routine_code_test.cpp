@@ -297,6 +297,59 @@ TEST(ScriptRoutineCode, ALongRunOfNumberStatementsStopsWhereItMust) {
   EXPECT_EQ(outcome(0, -1), "gv 150");
 }
 
+// A routine whose body is number statements only runs them all in one go,
+// its block and statements counted at once; a budget that ends among them,
+// a statement its tree has to decide and a run too long to go in one go
+// (64 steps, so 63 statements and their block, and one more) all end where
+// they would one by one.
+TEST(ScriptRoutineCode, ARoutineOfNumberStatementsOnlyStopsWhereItMust) {
+  // Statement n (from 1) is on line n + 3, the last the result's (line
+  // aCount + 4); with aDivideAt it divides by z, which is zero.
+  const auto source = [](int aCount, int aDivideAt, const char* aLastEnd) {
+    std::string text = "function Calculate: double;\nvar a, z: double;\nbegin\n";
+    for (int n = 1; n <= aCount; ++n) text += n == aDivideAt ? "  a := a / z;\n" : "  a := a + 1;\n";
+    return text + (aDivideAt == aCount + 1 ? "  Result := a / z" : "  Result := a * 2") + aLastEnd + "\nend;\n";
+  };
+  const auto outcome = [&](int aCount, int aDivideAt, int aMaxSteps, const char* aLastEnd = "") {
+    TatPascalScripter s;
+    s.SetOptionExplicit(true);
+    s.SetSourceCode(source(aCount, aDivideAt, aLastEnd));
+    if (aMaxSteps >= 0) s.Limits().MaxSteps = aMaxSteps;
+    try {
+      return "result " + s.ExecuteFunction("Calculate").AsString();
+    } catch (const EScriptRuntimeError& e) {
+      return std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+    }
+  };
+  for (int count : {1, 20, 62, 63, 64}) {
+    SCOPED_TRACE(count);
+    for (int at : {1, count, count + 1}) {
+      SCOPED_TRACE(at);
+      EXPECT_EQ(outcome(count, at, -1), std::to_string(at + 3) + (at > count ? ":15" : ":10") + " Division by zero");
+    }
+    // The block is the first step, statement n the step n + 1.
+    for (int steps : {1, 2, count, count + 1}) {
+      SCOPED_TRACE(steps);
+      EXPECT_EQ(outcome(count, 0, steps), std::to_string(steps + 3) + ":" + (steps > count ? "10" : "5") +
+                                              " The script ran too long (more than " + std::to_string(steps) +
+                                              " steps)");
+    }
+    EXPECT_EQ(outcome(count, 0, count + 2), "result " + std::to_string(2 * count));
+    // With a semicolon after the last statement an empty one follows it,
+    // the step after those.
+    EXPECT_EQ(outcome(count, 0, count + 2, ";"), std::to_string(count + 5) +
+                                                   ":1 The script ran too long (more than " +
+                                                   std::to_string(count + 2) + " steps)");
+    EXPECT_EQ(outcome(count, 0, count + 3, ";"), "result " + std::to_string(2 * count));
+    // Run after run, the budget is each run's own.
+    TatPascalScripter s;
+    s.SetOptionExplicit(true);
+    s.SetSourceCode(source(count, 0, ";"));
+    s.Limits().MaxSteps = count + 3;
+    for (int run = 0; run < 3; ++run) EXPECT_EQ(s.ExecuteFunction("Calculate").AsInt64(), 2 * count);
+  }
+}
+
 // The memory budget is checked before each statement as before: the first
 // statement after the one that made the values ends the run, also when it is
 // a number statement and when number statements made them on their trees.
@@ -338,6 +391,31 @@ TEST(ScriptRoutineCode, TheMemoryBudgetEndsTheRunAtTheNextStatement) {
     }
     EXPECT_EQ(outcome, c.Expected);
   }
+  // Values made by a call's arguments, after its statement's check, end the
+  // run at the called routine's block, also when its body is number
+  // statements only.
+  TatPascalScripter s;
+  s.SetOptionExplicit(true);
+  s.Limits().MaxHeldBytes = 400;
+  s.SetSourceCode("procedure Twice(x, y, z);\n"
+                  "var a: double;\n"
+                  "begin\n"
+                  "  a := 1.5;\n"
+                  "  a := a * 2;\n"
+                  "end;\n"
+                  "procedure Calculate;\n"
+                  "var s;\n"
+                  "begin\n"
+                  "  s := '" + text + "';\n"
+                  "  Twice(s + s, s + s, s + s);\n"
+                  "end;\n");
+  std::string outcome = "ran";
+  try {
+    s.ExecuteSubroutine("Calculate");
+  } catch (const EScriptRuntimeError& e) {
+    outcome = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+  }
+  EXPECT_EQ(outcome, "3:1 The script ran out of memory (its values hold more than 0 MB)");
 }
 
 }  // namespace

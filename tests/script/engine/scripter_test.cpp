@@ -468,6 +468,41 @@ TEST(Scripter, DeeplyNestedExpressionsAreACompileErrorNotACrash) {
 namespace kivu {
 namespace {
 
+// The call depth and the machine stack bound a host's call as they bound a
+// script's, whatever way the call takes to the routine's body: a routine of
+// number statements only and one with a parameter and a text local.
+TEST(Scripter, TheCallLimitsHoldForEveryRoutineAHostCalls) {
+  const char* const source =
+      "procedure Plain;\nvar a: double; i: integer; v;\nbegin\n  a := 1.5;\nend;\n"
+      "procedure Other(x = 1);\nvar s: string;\nbegin\n  s := 'ab';\nend;\n";
+  struct Case {
+    const char* Routine;
+    int MaxCallDepth;
+    std::size_t MaxStackBytes;
+    const char* Expected;
+  } cases[] = {
+      {"Plain", 0, 3u << 20, "1:11 Too many nested calls (more than 0); the script calls itself without end"},
+      {"Other", 0, 3u << 20, "6:11 Too many nested calls (more than 0); the script calls itself without end"},
+      {"Plain", 128, 0, "1:11 Too many nested calls: the run has used up its stack"},
+      {"Other", 128, 0, "6:11 Too many nested calls: the run has used up its stack"},
+      {"Plain", 1, 3u << 20, "ran"},
+      {"Other", 1, 3u << 20, "ran"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Routine) + " " + std::to_string(c.MaxCallDepth));
+    auto s = Make(source);
+    s->Limits().MaxCallDepth = c.MaxCallDepth;
+    s->Limits().MaxStackBytes = c.MaxStackBytes;
+    std::string outcome = "ran";
+    try {
+      s->ExecuteSubroutine(c.Routine);
+    } catch (const EScriptRuntimeError& e) {
+      outcome = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+    }
+    EXPECT_EQ(outcome, c.Expected);
+  }
+}
+
 TEST(Scripter, TheMachineStackBoundsRecursionWhateverTheDepthLimit) {
   auto s = Make("function F(n): integer;\nbegin\n  Result := 1 + (2 * (3 + (4 * (5 + F(n + 1)))));\nend;");
   s->Limits().MaxCallDepth = 1000000;
