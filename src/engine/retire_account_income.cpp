@@ -533,10 +533,40 @@ void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart)
   for (int i = 0; i < aPart.FTaxRates.Count(); ++i) FTaxRates.Add(aPart.FTaxRates[i]);
 }
 
+inline void TRetireAccountIncomes::EmptyAllButTotalsAndIndex() {
+  FCount = 0;
+  FSlotsStale = false;
+  FRepeats = false;
+  FNearRatesMerged = false;
+  FTaxRates.Clear();
+  FWithdrawalRates.Clear();
+  FRatesNoted = false;
+  FTransfers->Clear();
+}
+
 template <class CopyFlows, class Tiers>
 inline void TRetireAccountIncomes::AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows,
                                                  Tiers aTiers) {
-  Clear();
+  if (&aAccounts == this) {
+    // What the copy below leaves of a list copied into itself.
+    Clear();
+    FSlots.Block();
+    FSlotsStale = true;
+    return;
+  }
+  // Clear, but the totals are aAccounts' from the start (the averages'
+  // roundings move them as the entries are copied, and the sums of money
+  // amounts are exact in any order), and the index is emptied once, blocked:
+  // nothing below reads it.
+  for (std::uint32_t bits = FTotalTypes & ~aAccounts.FTotalTypes; bits != 0; bits &= bits - 1)
+    FTotals[static_cast<size_t>(std::countr_zero(bits))] = TTypeTotals{};
+  for (std::uint32_t bits = aAccounts.FTotalTypes; bits != 0; bits &= bits - 1) {
+    const auto t = static_cast<size_t>(std::countr_zero(bits));
+    FTotals[t] = aAccounts.FTotals[t];
+  }
+  FTotalTypes = aAccounts.FTotalTypes;
+  FSlots.Block();
+  EmptyAllButTotalsAndIndex();
   // A copy of each entry in the next entry, kept or new: every roll-up
   // copies a month or a year this way. The kept entries are walked
   // through locals (nothing is appended while there are kept ones), and
@@ -561,10 +591,8 @@ inline void TRetireAccountIncomes::AssignEntries(const TRetireAccountIncomes& aA
   for (int i = reused; i < count; ++i) copy(*PlaceEntry(nullptr, Currency(), Currency()), *from[i]);
   // The same accounts in the same places: the same repeats, and the index
   // filled when first needed.
-  FSlots.Block();
   FSlotsStale = true;
   FRepeats = aAccounts.FRepeats;
-  NoteTotals(aAccounts);
   if (aAccounts.FTransfers->Count() > 0) FTransfers->Assign(*aAccounts.FTransfers);
 }
 
@@ -607,16 +635,10 @@ void TRetireAccountIncomes::Clear() {
   for (std::uint32_t bits = FTotalTypes; bits != 0; bits &= bits - 1)
     FTotals[static_cast<size_t>(std::countr_zero(bits))] = TTypeTotals{};
   FTotalTypes = 0;
-  FCount = 0;
   FSlots.Clear();
-  FSlotsStale = false;
-  FRepeats = false;
-  FNearRatesMerged = false;
-  FTaxRates.Clear();
-  FWithdrawalRates.Clear();
-  FRatesNoted = false;
-  FTransfers->Clear();
+  EmptyAllButTotalsAndIndex();
 }
+
 
 void TRetireAccountIncomes::RemoveAccount(const TRetireAccount* aAccount) {
   const int i = IndexOfAct(aAccount);

@@ -483,6 +483,8 @@ private:
   // aTiers(entry); the entries are copied in their order.
   template <class CopyFlows, class Tiers>
   void AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows, Tiers aTiers);
+  // Clear, all but the type totals and the index.
+  void EmptyAllButTotalsAndIndex();
   // Records again where every entry sits, after entries moved.
   void NoteAllSlots();
   // aCopy's tiers made those of aSource (merged as Assign merges them),
