@@ -604,8 +604,13 @@ void TRetireAccountIncomes::AssignAveraged(const TRetireAccountIncomes& aAccount
 }
 
 void TRetireAccountIncomes::Clear() {
-  for (std::uint32_t bits = FTotalTypes; bits != 0; bits &= bits - 1)
-    FTotals[static_cast<size_t>(std::countr_zero(bits))] = TTypeTotals{};
+  // A type without its bit holds zero totals already, so the whole array
+  // is zeroed in a few fixed stores: a month's list holds two or three
+  // types, and a walk over their bits cost more than the stores.
+  if (FTotalTypes != 0) {
+#pragma GCC unroll 8
+    for (TTypeTotals& total : FTotals) total = TTypeTotals{};
+  }
   FTotalTypes = 0;
   FCount = 0;
   FSlots.Clear();
