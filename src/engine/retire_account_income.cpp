@@ -603,26 +603,6 @@ void TRetireAccountIncomes::AssignAveraged(const TRetireAccountIncomes& aAccount
       });
 }
 
-void TRetireAccountIncomes::Clear() {
-  // A type without its bit holds zero totals already, so the whole array
-  // is zeroed in a few fixed stores: a month's list holds two or three
-  // types, and a walk over their bits cost more than the stores.
-  if (FTotalTypes != 0) {
-#pragma GCC unroll 8
-    for (TTypeTotals& total : FTotals) total = TTypeTotals{};
-  }
-  FTotalTypes = 0;
-  FCount = 0;
-  FSlots.Clear();
-  FSlotsStale = false;
-  FRepeats = false;
-  FNearRatesMerged = false;
-  FTaxRates.Clear();
-  FWithdrawalRates.Clear();
-  FRatesNoted = false;
-  FTransfers->Clear();
-}
-
 void TRetireAccountIncomes::RemoveAccount(const TRetireAccount* aAccount) {
   const int i = IndexOfAct(aAccount);
   if (i < 0) return;
