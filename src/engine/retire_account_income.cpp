@@ -631,15 +631,6 @@ void TRetireAccountIncomes::AssignAveraged(const TRetireAccountIncomes& aAccount
       });
 }
 
-void TRetireAccountIncomes::Clear() {
-  for (std::uint32_t bits = FTotalTypes; bits != 0; bits &= bits - 1)
-    FTotals[static_cast<size_t>(std::countr_zero(bits))] = TTypeTotals{};
-  FTotalTypes = 0;
-  FSlots.Clear();
-  EmptyAllButTotalsAndIndex();
-}
-
-
 void TRetireAccountIncomes::RemoveAccount(const TRetireAccount* aAccount) {
   const int i = IndexOfAct(aAccount);
   if (i < 0) return;

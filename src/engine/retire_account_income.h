@@ -336,7 +336,27 @@ public:
   // year's copy of its last month holds already.
   void AddEntriesAt(const TRetireAccountIncomes& aOther, std::span<const int> aPlaces);
   // Empties the entries (kept for reuse), both rate lists and the transfers.
-  void Clear();
+  // Inline: every period record made new (some 520 a recompute) empties its
+  // list, and the call's own steps were some 13 of its instructions.
+  [[gnu::always_inline]] void Clear() {
+    // A type without its bit holds zero totals already, so the whole array
+    // is zeroed in a few fixed stores: a month's list holds two or three
+    // types, and a walk over their bits cost more than the stores.
+    if (FTotalTypes != 0) {
+#pragma GCC unroll 8
+      for (TTypeTotals& total : FTotals) total = TTypeTotals{};
+    }
+    FTotalTypes = 0;
+    FCount = 0;
+    FSlots.Clear();
+    FSlotsStale = false;
+    FRepeats = false;
+    FNearRatesMerged = false;
+    FTaxRates.Clear();
+    FWithdrawalRates.Clear();
+    FRatesNoted = false;
+    FTransfers->Clear();
+  }
   // AddActValues or Assign took a tier line into one whose rates are only
   // within the tolerance of its own since the list was last emptied: a sum
   // of such lists can then merge otherwise than its parts.
