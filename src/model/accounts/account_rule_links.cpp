@@ -62,7 +62,18 @@ TRMDAgeTest& AgeTest() {
 
 void SetContribInfoFactory(TContribInfoFactory aFactory) { ContribFactory() = std::move(aFactory); }
 void SetRMDCalcFactory(TRMDCalcFactory aFactory) { RMDFactory() = std::move(aFactory); }
-void SetRMDAgeTest(TRMDAgeTest aTest) { AgeTest() = std::move(aTest); }
+namespace {
+int& AgeTestGeneration() {
+  static int generation = 0;
+  return generation;
+}
+}  // namespace
+
+void SetRMDAgeTest(TRMDAgeTest aTest) {
+  AgeTest() = std::move(aTest);
+  ++AgeTestGeneration();
+}
+int RMDAgeTestGeneration() { return AgeTestGeneration(); }
 
 std::unique_ptr<IAccountContribInfo> NewAccountContribInfo(TNotifyEvent aOnChange) {
   if (ContribFactory()) return ContribFactory()(aOnChange);

@@ -63,6 +63,9 @@ void SetRMDAgeTest(TRMDAgeTest aTest);
 std::unique_ptr<IAccountContribInfo> NewAccountContribInfo(TNotifyEvent aOnChange);
 std::unique_ptr<IAccountRMDCalc> NewAccountRMDCalc();
 bool IsRMDAge(int aBirthYear, double aAge);
+// Counts the SetRMDAgeTest calls: what keeps IsRMDAge's answers across runs
+// keeps them only while it stands.
+int RMDAgeTestGeneration();
 
 // The beginning-age rule as the law has it (RMDBeginAgeReached): 70½ for
 // those born before 1 July 1949, 72 for those born from then to 1950, 73

@@ -123,9 +123,10 @@ void TRetireMonthPersonInfo::UpdateForRun(TDateTime aStartDate, int aIndex) {
     Update(aStartDate);
     if (aIndex != 0) return;
     // The months noted by earlier runs stand while the persons' dates do.
-    if (!(Keep.NotedFor == Keep.Run)) {
+    if (!(Keep.NotedFor == Keep.Run) || Keep.NotedRMDRules != RMDAgeTestGeneration()) {
       Keep.Notes.clear();
       Keep.NotedFor = Keep.Run;
+      Keep.NotedRMDRules = RMDAgeTestGeneration();
     }
     Keep.NotesUsable = true;
     return;
@@ -135,7 +136,7 @@ void TRetireMonthPersonInfo::UpdateForRun(TDateTime aStartDate, int aIndex) {
   FillInRun(aStartDate);
   if (!Keep.NotesUsable) return;
   if (slot >= Keep.Notes.size()) Keep.Notes.resize(slot + 1);
-  Keep.Notes[slot] = {true, Date, aStartDate, static_cast<const TRetireMonthFacts&>(*this)};
+  Keep.Notes[slot] = {true, Date, aStartDate, static_cast<const TRetireMonthFacts&>(*this), IsRMDAge};
 }
 
 void TRetireMonthPersonInfo::FillInRun(TDateTime aStartDate) {
@@ -183,10 +184,6 @@ TRetireLivingStatus TRetireMonthPersonInfo::LivingStatusOn(TDateTime aDate) cons
     Keep.RMDAgeValid = true;
   }
   return Keep.RMDAge;
-}
-
-bool TRetireMonthPersonInfo::RMDAgeAnew(int aBirthYear, double aEOYAge) {
-  return RMDAgeFor(aBirthYear, aEOYAge);
 }
 
 void TRetireMonthPersonInfo::FillFromDate(TDateTime aStartDate, const TDate360& aDate) {

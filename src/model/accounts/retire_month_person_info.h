@@ -65,6 +65,10 @@ struct TRetireMonthNote {
   TDateTime Date = 0;
   TDateTime StartDate = 0;
   TRetireMonthFacts Facts;
+  // The distribution-age rules' answer for the facts' survivor, as the
+  // month's fill had it: the rules answer by their arguments alone, and the
+  // notes go when other rules are set (RMDAgeTestGeneration).
+  bool IsRMDAge = false;
 };
 
 // What a record filled month after month keeps from one month to the next:
@@ -114,6 +118,8 @@ struct TRetireMonthPersonKeep {
   TRetireMonthRunKey NotedFor;
   std::vector<TRetireMonthNote> Notes;
   bool NotesUsable = false;
+  // The distribution-age rules the notes' answers came from.
+  int NotedRMDRules = -1;
   // The last answer of the distribution-age rules and what it was for.
   int RMDBirthYear = 0;
   double RMDEOYAge = 0;
@@ -153,14 +159,9 @@ private:
     const TRetireMonthNote& note = Keep.Notes[aSlot];
     if (!note.Valid || note.Date != Date || note.StartDate != aStartDate) return false;
     static_cast<TRetireMonthFacts&>(*this) = note.Facts;
-    // The answer kept for the year's arguments, as RMDAgeFor gives it.
-    IsRMDAge = Keep.RMDAgeValid && Keep.RMDBirthYear == SurvivorBirthYear && Keep.RMDEOYAge == SurvivorEOYAge
-                   ? Keep.RMDAge
-                   : RMDAgeAnew(SurvivorBirthYear, SurvivorEOYAge);
+    IsRMDAge = note.IsRMDAge;
     return true;
   }
-  // RMDAgeFor when its kept answer is not for these arguments.
-  [[gnu::noinline]] bool RMDAgeAnew(int aBirthYear, double aEOYAge);
   TRetireLivingStatus LivingStatusOn(TDateTime aDate) const;
   void FillInRun(TDateTime aStartDate);
   // MonthSpan from the month SplitDate kept for Date.

@@ -367,6 +367,15 @@ TEST_F(MonthInfoFixture, ANotedMonthIsTakenOnlyInARunOfTheDatesItWasNotedFor) {
   Spouse->SetDOB(D(1961, 5, 20));
   EXPECT_EQ(run(Spouse.get()), 0);
   EXPECT_EQ(run(Spouse.get()), later);
+  // Other distribution-age rules: the notes' answers were the old rules',
+  // so the run's first month drops them, and again when the rules go back.
+  SetRMDAgeTest([](int, double) { return false; });
+  EXPECT_EQ(run(Spouse.get()), 0);
+  EXPECT_FALSE(kept.IsRMDAge);
+  EXPECT_EQ(run(Spouse.get()), later);
+  SetRMDAgeTest({});
+  EXPECT_EQ(run(Spouse.get()), 0);
+  EXPECT_EQ(run(Spouse.get()), later);
   // The first month is never taken from a note.
   kept.Person = Spouse.get();
   kept.Date = dates[0];
