@@ -533,17 +533,6 @@ void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart)
   for (int i = 0; i < aPart.FTaxRates.Count(); ++i) FTaxRates.Add(aPart.FTaxRates[i]);
 }
 
-inline void TRetireAccountIncomes::EmptyAllButTotalsAndIndex() {
-  FCount = 0;
-  FSlotsStale = false;
-  FRepeats = false;
-  FNearRatesMerged = false;
-  FTaxRates.Clear();
-  FWithdrawalRates.Clear();
-  FRatesNoted = false;
-  FTransfers->Clear();
-}
-
 template <class CopyFlows, class Tiers>
 inline void TRetireAccountIncomes::AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows,
                                                  Tiers aTiers) {

@@ -347,15 +347,8 @@ public:
       for (TTypeTotals& total : FTotals) total = TTypeTotals{};
     }
     FTotalTypes = 0;
-    FCount = 0;
     FSlots.Clear();
-    FSlotsStale = false;
-    FRepeats = false;
-    FNearRatesMerged = false;
-    FTaxRates.Clear();
-    FWithdrawalRates.Clear();
-    FRatesNoted = false;
-    FTransfers->Clear();
+    EmptyAllButTotalsAndIndex();
   }
   // AddActValues or Assign took a tier line into one whose rates are only
   // within the tolerance of its own since the list was last emptied: a sum
@@ -504,7 +497,16 @@ private:
   template <class CopyFlows, class Tiers>
   void AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows, Tiers aTiers);
   // Clear, all but the type totals and the index.
-  void EmptyAllButTotalsAndIndex();
+  [[gnu::always_inline]] void EmptyAllButTotalsAndIndex() {
+    FCount = 0;
+    FSlotsStale = false;
+    FRepeats = false;
+    FNearRatesMerged = false;
+    FTaxRates.Clear();
+    FWithdrawalRates.Clear();
+    FRatesNoted = false;
+    FTransfers->Clear();
+  }
   // Records again where every entry sits, after entries moved.
   void NoteAllSlots();
   // aCopy's tiers made those of aSource (merged as Assign merges them),
