@@ -56,6 +56,27 @@ struct DepthGuard {
   ~DepthGuard() { --Depth; }
 };
 
+// Raises the call limits' errors for a call at aPos whose frame is the
+// caller's own (inline, so that the stack is measured at that frame).
+[[gnu::always_inline]] inline void CheckCallLimits(const ScriptRunCounters& aCounters, const ScriptLimits& aLimits,
+                                                   SourcePos aPos) {
+  const char here = 0;
+  const char* base = ScriptStackBase();
+  const bool stackFull =
+      base && static_cast<std::size_t>(base > &here ? base - &here : &here - base) > aLimits.MaxStackBytes;
+  if (aCounters.CallDepth >= aLimits.MaxCallDepth) CalledTooDeep(aLimits.MaxCallDepth, aPos);
+  if (stackFull) StackUsedUp(aPos);
+}
+
+// A frame's inline slots, on a line of their own: a value that straddles
+// two cache lines costs every typed step that reads or writes it, and where
+// the frame falls depends on the callers above.
+union alignas(64) InlineSlots {
+  InlineSlots() {}
+  ~InlineSlots() {}
+  ScriptValue Values[kInlineSlots];
+};
+
 }  // namespace
 
 // Runs before every statement, so it is two comparisons and nothing else;
@@ -113,19 +134,10 @@ ScriptValue ScriptInterpreter::EvaluateGlobalInit(const ScriptExpr& aExpr) {
 
 ScriptValue ScriptInterpreter::InvokePlain(const ScriptRoutine& r) {
   ScriptRunCounters& counters = *FEnv.Counters;
-  const char here = 0;
-  const char* base = ScriptStackBase();
-  const bool stackFull = base && static_cast<std::size_t>(base > &here ? base - &here : &here - base) >
-                                     FEnv.Limits->MaxStackBytes;
-  if (counters.CallDepth >= FEnv.Limits->MaxCallDepth) CalledTooDeep(FEnv.Limits->MaxCallDepth, r.Pos);
-  if (stackFull) StackUsedUp(r.Pos);
+  CheckCallLimits(counters, *FEnv.Limits, r.Pos);
   DepthGuard guard(counters.CallDepth);
   // As Invoke's inline frame, its slots made from their kinds.
-  union alignas(64) InlineSlots {
-    InlineSlots() {}
-    ~InlineSlots() {}
-    ScriptValue Values[kInlineSlots];
-  } inlineSlots;
+  InlineSlots inlineSlots;
   const int size = r.FrameSize;
   ScriptValue* const slots = inlineSlots.Values;
   const ScriptValueKind* const kinds = r.Code->FrameKinds.data();
@@ -143,23 +155,11 @@ ScriptValue ScriptInterpreter::InvokePlain(const ScriptRoutine& r) {
 ScriptValue ScriptInterpreter::Invoke(const ScriptRoutine& r, int aArgc, ScriptValue* aValues, ScriptValue** aRefs,
                                       SourcePos aPos) {
   ScriptRunCounters& counters = *FEnv.Counters;
-  const char here = 0;
-  const char* base = ScriptStackBase();
-  const bool stackFull = base && static_cast<std::size_t>(base > &here ? base - &here : &here - base) >
-                                     FEnv.Limits->MaxStackBytes;
-  if (counters.CallDepth >= FEnv.Limits->MaxCallDepth) CalledTooDeep(FEnv.Limits->MaxCallDepth, aPos);
-  if (stackFull) StackUsedUp(aPos);
+  CheckCallLimits(counters, *FEnv.Limits, aPos);
   DepthGuard guard(counters.CallDepth);
 
   // Inline frames make only the routine's own slots, each at its type's zero.
-  // On a line of its own: a value that straddles two cache lines costs every
-  // typed step that reads or writes it, and where the frame falls depends on
-  // the callers above.
-  union alignas(64) InlineSlots {
-    InlineSlots() {}
-    ~InlineSlots() {}
-    ScriptValue Values[kInlineSlots];
-  } inlineSlots;
+  InlineSlots inlineSlots;
   struct MadeSlots {
     ScriptValue* Values;
     int Count = 0;
