@@ -111,7 +111,12 @@ public:
 
 private:
   struct ZeroTag {};
-  ScriptValue(ScriptValueKind aKind, ZeroTag) : FKind(aKind) {}
+  // The number is written whole: a union's braces zero only its first
+  // member (a byte here), and not every compiler zeroes the rest.
+  ScriptValue(ScriptValueKind aKind, ZeroTag) : FKind(aKind) {
+    if (aKind == ScriptValueKind::svkDouble) FNum.Double = 0;
+    else FNum.Int = 0;
+  }
 
   ScriptValueKind FKind = ScriptValueKind::svkEmpty;
   union {
