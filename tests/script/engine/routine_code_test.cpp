@@ -24,6 +24,11 @@ std::string Outcome(TatPascalScripter& s, const char* aRoutine) {
   }
 }
 
+// A run's error as "line:column message".
+std::string Positioned(const EScriptRuntimeError& e) {
+  return std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+}
+
 const char* const kDeclarations =
     "var gi: integer; gd: double; gv;\n"
     "procedure ToInteger(var x: integer);\nbegin\n  x := x * 2;\nend;\n"
@@ -158,7 +163,7 @@ TEST(ScriptRoutineCode, TheStepBudgetEndsTheRunAtTheSameStatement) {
       s.ExecuteSubroutine("Calculate");
       outcomes.push_back("ran, gv = " + s.GetGlobal("gv").AsString());
     } catch (const EScriptRuntimeError& e) {
-      outcomes.push_back(std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what());
+      outcomes.push_back(Positioned(e));
     }
   }
   const std::vector<std::string> expected = {
@@ -226,7 +231,7 @@ TEST(ScriptRoutineCode, TheStepBudgetStopsAmongStatementsThatFollowEachOther) {
     try {
       s.ExecuteSubroutine("Calculate");
     } catch (const EScriptRuntimeError& e) {
-      outcome = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+      outcome = Positioned(e);
     }
     if (steps < static_cast<int>(positions.size()))
       EXPECT_EQ(outcome, positions[steps] + " The script ran too long (more than " + std::to_string(steps) + " steps)");
@@ -249,7 +254,7 @@ TEST(ScriptRoutineCode, TheStepBudgetStopsAmongStatementsThatFollowEachOther) {
     try {
       s.ExecuteSubroutine("Calculate");
     } catch (const EScriptRuntimeError& e) {
-      outcome = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+      outcome = Positioned(e);
     }
     if (steps < static_cast<int>(twice.size()))
       EXPECT_EQ(outcome, twice[steps] + " The script ran too long (more than " + std::to_string(steps) + " steps)");
@@ -279,7 +284,7 @@ TEST(ScriptRoutineCode, ALongRunOfNumberStatementsStopsWhereItMust) {
     try {
       s.ExecuteSubroutine("Calculate");
     } catch (const EScriptRuntimeError& e) {
-      return std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+      return Positioned(e);
     }
     return "gv " + s.GetGlobal("gv").AsString();
   };
@@ -318,7 +323,7 @@ TEST(ScriptRoutineCode, ARoutineOfNumberStatementsOnlyStopsWhereItMust) {
     try {
       return "result " + s.ExecuteFunction("Calculate").AsString();
     } catch (const EScriptRuntimeError& e) {
-      return std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+      return Positioned(e);
     }
   };
   for (int count : {1, 20, 62, 63, 64}) {
@@ -387,7 +392,7 @@ TEST(ScriptRoutineCode, TheMemoryBudgetEndsTheRunAtTheNextStatement) {
     try {
       s.ExecuteSubroutine("Calculate");
     } catch (const EScriptRuntimeError& e) {
-      outcome = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+      outcome = Positioned(e);
     }
     EXPECT_EQ(outcome, c.Expected);
   }
@@ -413,7 +418,7 @@ TEST(ScriptRoutineCode, TheMemoryBudgetEndsTheRunAtTheNextStatement) {
   try {
     s.ExecuteSubroutine("Calculate");
   } catch (const EScriptRuntimeError& e) {
-    outcome = std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
+    outcome = Positioned(e);
   }
   EXPECT_EQ(outcome, "3:1 The script ran out of memory (its values hold more than 0 MB)");
 }
