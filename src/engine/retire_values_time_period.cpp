@@ -62,12 +62,26 @@ bool TRetireValuesTimePeriod::FlatTax() const {
   FNewSavingsIncome = Currency();
 }
 
-void TRetireValuesTimePeriod::ResetToNew() {
+[[gnu::always_inline]] inline void TRetireValuesTimePeriod::ResetThisToNew() {
   // The base record's reset leaves this class's lists to it.
   ResetOwnToNew();
   EmptyPeriodValues();
   FMonthlyRate = 0;
   FReciprocal = 1.0;
+}
+
+void TRetireValuesTimePeriod::ResetToNew() { ResetThisToNew(); }
+
+// A month list makes its some 445 records new in one walk every recompute:
+// a record of this very class (the class check is a compare of its type's
+// name) takes the body inline, in place of a virtual call and its frame.
+void TRetireValuesTimePeriod::ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords) const {
+  for (const std::unique_ptr<TRetireIncomeNeed>& record : aRecords) {
+    if (typeid(*record) == typeid(TRetireValuesTimePeriod))
+      static_cast<TRetireValuesTimePeriod&>(*record).ResetThisToNew();
+    else
+      record->ResetToNew();
+  }
 }
 
 void TRetireValuesTimePeriod::Clear() {

@@ -58,6 +58,9 @@ public:
     if (!aMonth.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(aMonth.FIgnoredIncomes);
   }
   void ResetToNew() override;
+  // The records of exactly this class made new inline, one after another;
+  // any other through its own ResetToNew.
+  void ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords) const override;
 
   TRetireAccountIncomes& Accounts() { return FAccounts; }
   const TRetireAccountIncomes& Accounts() const { return FAccounts; }
@@ -152,6 +155,8 @@ private:
   // Empties the tiers, the account entries and the ignored income, and
   // zeroes the new-savings values.
   void EmptyPeriodValues();
+  // ResetToNew's body, for ResetToNew and ResetRecordsToNew alike.
+  void ResetThisToNew();
 
   // Next to the accounts' list, whose first fields a roll-up reads with it.
   TActIgnoredIncomes FIgnoredIncomes;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -198,6 +199,45 @@ std::string PeriodState(TRetireValuesTimePeriod& aPeriod) {
   return text;
 }
 
+// Writes every field of a period, its lists and a sum of months averaged.
+void WriteEveryField(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAct) {
+  aPeriod.Initialize(D(2028, 2, 29), TRetirementStatusSet{csClient, csSpouse}, itpSurvivor);
+  aPeriod.SetDays(29);
+  aPeriod.SetEOYDate(D(2028, 12, 31));
+  for (TClientSpouse cs : {csClient, csSpouse}) {
+    aPeriod.SetAge(cs, 66.5);
+    aPeriod.SetEOYAge(cs, 67);
+    aPeriod.SetYearsRetired(cs, 2.5);
+    aPeriod.SetRMDRequired(cs, true);
+    aPeriod.SetAlive(cs, cs == csClient);
+    aPeriod.SetLivingStatus(cs, rlsSpouseAlone);
+    aPeriod.SetNeed(cs, Currency(1500));
+  }
+  aPeriod.BudgetItems().Add(rbpEssential, rbcHousing, rbdMortage, "Home", Currency(800));
+  aPeriod.CustomExpenses().Add(7, cettTaxed, Currency(90));
+  aPeriod.ActTaxes().Add(&aAct, Currency(100), Currency(80), Currency(60), Currency(20), Currency(), 0.25);
+  aPeriod.ActTaxes().Add(&aAct, Currency(100), Currency(80), Currency(60), Currency(20), Currency(), 0.15);
+  TTaxBracketTiers tiers;
+  tiers.Add(0.22, 0.22, Currency(78), Currency(22));
+  aPeriod.AddAccount(&aAct, rartRequired, Currency(100), Currency(100), Currency(78), Currency(), Currency(5000),
+                     Currency(10), &tiers);
+  aPeriod.AddAccount(&aAct, rartTransfer, Currency(50), Currency(), Currency(50), Currency(), Currency(5000),
+                     Currency());
+  aPeriod.Accounts().TaxRates().Add(0.22);
+  aPeriod.Accounts().WithdrawalRates().Add(0.12);
+  aPeriod.AddIgnoredIncome(&aAct, Currency(12));
+  aPeriod.SetNewSavingsBalance(Currency(300));
+  aPeriod.SetNewSavingsIncome(Currency(4));
+  aPeriod.SetMonthlyRate(1.004);
+  aPeriod.ShortfallBrackets().Add(0.12, 0.12, Currency(10), Currency(1));
+  aPeriod.TaxTiers().Add(Currency(20000), 10);
+  // A sum of two months averaged: the month count and the reciprocal move.
+  TRetireValuesTimePeriod other(aPeriod.ActMgr());
+  other.SetNeed(csClient, Currency(1));
+  aPeriod.AddValues(other);
+  aPeriod.AverageValues(2);
+}
+
 TEST_F(PeriodTest, APeriodWrittenInEveryFieldAndMadeNewIsANewOne) {
   TRetireIncomeNeedConfig config(rmtMonthly, nullptr);
   TRetireValuesTimePeriod fresh(&Calcs->ActMgr());
@@ -207,41 +247,7 @@ TEST_F(PeriodTest, APeriodWrittenInEveryFieldAndMadeNewIsANewOne) {
   const std::string asNew = PeriodState(fresh);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    used.Initialize(D(2028, 2, 29), TRetirementStatusSet{csClient, csSpouse}, itpSurvivor);
-    used.SetDays(29);
-    used.SetEOYDate(D(2028, 12, 31));
-    for (TClientSpouse cs : {csClient, csSpouse}) {
-      used.SetAge(cs, 66.5);
-      used.SetEOYAge(cs, 67);
-      used.SetYearsRetired(cs, 2.5);
-      used.SetRMDRequired(cs, true);
-      used.SetAlive(cs, cs == csClient);
-      used.SetLivingStatus(cs, rlsSpouseAlone);
-      used.SetNeed(cs, Currency(1500));
-    }
-    used.BudgetItems().Add(rbpEssential, rbcHousing, rbdMortage, "Home", Currency(800));
-    used.CustomExpenses().Add(7, cettTaxed, Currency(90));
-    used.ActTaxes().Add(&Act, Currency(100), Currency(80), Currency(60), Currency(20), Currency(), 0.25);
-    used.ActTaxes().Add(&Act, Currency(100), Currency(80), Currency(60), Currency(20), Currency(), 0.15);
-    TTaxBracketTiers tiers;
-    tiers.Add(0.22, 0.22, Currency(78), Currency(22));
-    used.AddAccount(&Act, rartRequired, Currency(100), Currency(100), Currency(78), Currency(), Currency(5000),
-                    Currency(10), &tiers);
-    used.AddAccount(&Act, rartTransfer, Currency(50), Currency(), Currency(50), Currency(), Currency(5000),
-                    Currency());
-    used.Accounts().TaxRates().Add(0.22);
-    used.Accounts().WithdrawalRates().Add(0.12);
-    used.AddIgnoredIncome(&Act, Currency(12));
-    used.SetNewSavingsBalance(Currency(300));
-    used.SetNewSavingsIncome(Currency(4));
-    used.SetMonthlyRate(1.004);
-    used.ShortfallBrackets().Add(0.12, 0.12, Currency(10), Currency(1));
-    used.TaxTiers().Add(Currency(20000), 10);
-    // A sum of two months averaged: the month count and the reciprocal move.
-    TRetireValuesTimePeriod other(&Calcs->ActMgr());
-    other.SetNeed(csClient, Currency(1));
-    used.AddValues(other);
-    used.AverageValues(2);
+    WriteEveryField(used, Act);
     ASSERT_NE(PeriodState(used), asNew);
 
     used.ResetToNew();
@@ -259,6 +265,54 @@ TEST_F(PeriodTest, APeriodWrittenInEveryFieldAndMadeNewIsANewOne) {
     EXPECT_EQ(used.BalanceByAccount(&Act), fresh.BalanceByAccount(&Act));
     EXPECT_EQ(used.ActTaxes().TaxesPaid(), fresh.ActTaxes().TaxesPaid());
     fresh.ResetToNew();
+  }
+}
+
+// A period of another class, whose own ResetToNew must run when records are
+// made new together.
+class TCountingPeriod : public TRetireValuesTimePeriod {
+public:
+  using TRetireValuesTimePeriod::TRetireValuesTimePeriod;
+  void ResetToNew() override {
+    ++Resets;
+    TRetireValuesTimePeriod::ResetToNew();
+  }
+  int Resets = 0;
+};
+
+TEST_F(PeriodTest, RecordsMadeNewTogetherAreNewOnesWhateverTheirClassOrTheFirstRecords) {
+  TRetireIncomeNeedConfig config(rmtMonthly, nullptr);
+  TRetireValuesTimePeriod fresh(&Calcs->ActMgr());
+  fresh.SetConfig(&config);
+  const std::string asNew = PeriodState(fresh);
+  std::vector<std::unique_ptr<TRetireIncomeNeed>> records;
+  records.push_back(std::make_unique<TRetireValuesTimePeriod>(&Calcs->ActMgr()));
+  records.push_back(std::make_unique<TCountingPeriod>(&Calcs->ActMgr()));
+  records.push_back(std::make_unique<TRetireValuesTimePeriod>(&Calcs->ActMgr()));
+  auto& counting = static_cast<TCountingPeriod&>(*records[1]);
+  // Asked of a period (each of its own class inline) and of a plain need
+  // record (each through its ResetToNew).
+  TRetireIncomeNeed plain;
+  const struct {
+    const char* Way;
+    const TRetireIncomeNeed* Asked;
+  } ways[] = {{"a period", records[0].get()}, {"a plain record", &plain}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.Way);
+    for (const std::unique_ptr<TRetireIncomeNeed>& record : records) {
+      auto& period = static_cast<TRetireValuesTimePeriod&>(*record);
+      period.SetConfig(&config);
+      WriteEveryField(period, Act);
+      ASSERT_NE(PeriodState(period), asNew);
+    }
+    const int resets = counting.Resets;
+    way.Asked->ResetRecordsToNew(records);
+    EXPECT_EQ(counting.Resets, resets + 1);
+    for (const std::unique_ptr<TRetireIncomeNeed>& record : records) {
+      auto& period = static_cast<TRetireValuesTimePeriod&>(*record);
+      EXPECT_EQ(PeriodState(period), asNew);
+      EXPECT_EQ(period.Config(), &config);
+    }
   }
 }
 

@@ -67,7 +67,7 @@ TRetireIncomeNeed* TRetireIncomeNeedList::AddMonthRecord(int aIndex, TRetirement
   const TMonthParts& parts = FMonthParts[at];
   std::unique_ptr<TRetireIncomeNeed> taken = TakeRecord();
   TRetireIncomeNeed& item = *taken;
-  item.InitializeMonth(date, parts.Year, parts.Month, aRetireStatus, aIncomeStatus);
+  item.InitializeMonth(date, parts.Year, parts.Month, parts.LeapYear, aRetireStatus, aIncomeStatus);
   // Add, with the days since the month before worked out with the dates
   // when the last record is that month's.
   int days = 0;
@@ -133,6 +133,7 @@ const std::vector<TDateTime>& TRetireIncomeNeedList::MonthDates(TDateTime aFirst
       int day;
       TMonthParts& parts = FMonthParts.emplace_back();
       DecodeDate(dates[i], parts.Year, parts.Month, day);
+      parts.LeapYear = IsLeapYear(parts.Year);
       if (i > 0 && dates[i] > dates[i - 1]) parts.Days = static_cast<int>(Trunc(dates[i] - dates[i - 1]));
     }
     FMonthDatesFirst = aFirst;

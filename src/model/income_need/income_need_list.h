@@ -154,6 +154,7 @@ private:
     int Month = 0;
     // Days since the date before (0 for the first).
     int Days = 0;
+    bool LeapYear = false;
   };
   std::vector<TMonthParts> FMonthParts;
   // Every date of FMonthDates is above 0 (each sets its date fields).
@@ -175,25 +176,28 @@ bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach,
   FClientRetiredDate = aFirstRetired[csClient] < 0 ? -1 : FMonthDates[static_cast<std::size_t>(aFirstRetired[csClient])];
   FSpouseRetiredDate = aFirstRetired[csSpouse] < 0 ? -1 : FMonthDates[static_cast<std::size_t>(aFirstRetired[csSpouse])];
   TRetireIncomeNeedConfig* const config = FConfig.get();
-  auto makeNew = [&](std::size_t i, TRetireIncomeNeed& item) {
-    item.ResetToNew();
+  // The month's fields of a record made new.
+  auto initialize = [&](std::size_t i, TRetireIncomeNeed& item) {
     const TMonthParts& parts = FMonthParts[i];
     const auto [retireStatus, incomeStatus] = aStatesOf(static_cast<int>(i));
-    item.InitializeMonth(FMonthDates[i], parts.Year, parts.Month, retireStatus, incomeStatus);
+    item.InitializeMonth(FMonthDates[i], parts.Year, parts.Month, parts.LeapYear, retireStatus, incomeStatus);
     // Each record follows the one of the date before, as AddMonthRecord finds.
     item.SetDays(i == 0 ? 0 : parts.Days);
     item.SetConfig(config);
   };
   if (FSpare.size() == count) {
     // All the records aside are the months' (the next one last): they come
-    // back as the list's storage in one step and are made new in place. A
-    // list left half made goes aside again whole.
+    // back as the list's storage in one step and are made new in place, all
+    // of them first (each record's own fields only, so the order of the
+    // records' steps changes nothing). A list left half made goes aside
+    // again whole.
     std::reverse(FSpare.begin(), FSpare.end());
     FItems.SwapStorage(FSpare);
     try {
+      FItems.At(0)->ResetRecordsToNew(FItems.Slots());
       for (std::size_t i = 0; i < count; ++i) {
         TRetireIncomeNeed& item = *FItems.At(i);
-        makeNew(i, item);
+        initialize(i, item);
         aEach(static_cast<int>(i), item);
       }
     } catch (...) {
@@ -207,7 +211,8 @@ bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach,
     std::unique_ptr<TRetireIncomeNeed> taken = std::move(FSpare.back());
     FSpare.pop_back();
     TRetireIncomeNeed& item = *taken;
-    makeNew(i, item);
+    item.ResetToNew();
+    initialize(i, item);
     FItems.Add(std::move(taken));
     aEach(static_cast<int>(i), item);
   }

@@ -20,7 +20,7 @@ void TRetireIncomeNeed::Initialize(TDateTime aDate, TRetirementStatusSet aRetire
   if (aDate > 0) {
     int y, m, d;
     DecodeDate(aDate, y, m, d);
-    InitializeMonth(aDate, y, m, aRetireStatus, aIncomeStatus);
+    InitializeMonth(aDate, y, m, IsLeapYear(y), aRetireStatus, aIncomeStatus);
     return;
   }
   FRetireStatus = aRetireStatus;
@@ -76,6 +76,10 @@ void TRetireIncomeNeed::AverageValues(int aCount) {
 // Out of line: the month builders in this unit call a record's ResetToNew
 // through the class, and its inline body there would stand in their loops.
 [[gnu::noinline]] void TRetireIncomeNeed::ResetToNew() { ResetOwnToNew(); }
+
+void TRetireIncomeNeed::ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords) const {
+  for (const std::unique_ptr<TRetireIncomeNeed>& record : aRecords) record->ResetToNew();
+}
 
 Currency TRetireIncomeNeed::TotalNeed() const {
   return BudgetedNeed() + FCSNeed[csClient] + FCSNeed[csSpouse] + FCustomExpenses.TotalExpense();

@@ -6,6 +6,7 @@
 // derive from it and sum or average months through the virtual operations.
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "model/income_need/budget_needs.h"
@@ -62,15 +63,16 @@ public:
   // ---- Virtual operations ----
   // A date above 0 also sets year, month, calendar month and leap year.
   virtual void Initialize(TDateTime aDate, TRetirementStatusSet aRetireStatus, TIncomeTimePeriods aIncomeStatus);
-  // Initialize for a date above 0 whose year and month are known already.
-  // Inline: every record of every recompute starts here.
-  void InitializeMonth(TDateTime aDate, int aYear, int aMonth, TRetirementStatusSet aRetireStatus,
+  // Initialize for a date above 0 whose year, month and leap year
+  // (IsLeapYear of the year) are known already. Inline: every record of
+  // every recompute starts here.
+  void InitializeMonth(TDateTime aDate, int aYear, int aMonth, bool aLeapYear, TRetirementStatusSet aRetireStatus,
                        TIncomeTimePeriods aIncomeStatus) {
     FDate = aDate;
     FYear = aYear;
     FMonth = aMonth;
     FCalendarMonth = static_cast<TMonth>(aMonth - 1);
-    FLeapYear = IsLeapYear(aYear);
+    FLeapYear = aLeapYear;
     FRetireStatus = aRetireStatus;
     FIncomeStatus = aIncomeStatus;
   }
@@ -96,6 +98,11 @@ public:
   // Back to the state of a newly made record, keeping the storage of its
   // lists and its configuration, so a list can use it again.
   virtual void ResetToNew();
+  // ResetToNew of every record of aRecords, in order. A list making all its
+  // records new at once asks its first record, so that a class can make
+  // the records of its own exact class new in one walk, without a call of
+  // ResetToNew each; this record need not be among them.
+  virtual void ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords) const;
 
   TRetireActMgr* ActMgr() const { return FActMgr; }
   TRetireIncomeNeedConfig* Config() const { return FConfig; }

@@ -189,7 +189,9 @@ public:
     if (IsEmpty()) return;
     FEntries.clear();
     FChains.clear();
-    FSlotChains.fill(0);
+    // Assigned, not filled: the byte array's fill is a call of memset, its
+    // assignment two stores (every tax-wise month record made new).
+    FSlotChains = {};
     FSlotsShared = false;
     FNearBracketsMerged = false;
   }
