@@ -328,6 +328,59 @@ private:
 
 }  // namespace
 
+bool TRetireIncomePercentModel::WriteNeedsByRuns(TRetireIncomeNeedList& aMonths, const TNeedRunsKey& aKey,
+                                                 TRetirePersonBase* const aPersons[2], const double aStages[3],
+                                                 double aOffset) {
+  const TNeedRuns& kept = FNeedRuns;
+  const int count = aMonths.Count();
+  if (!kept.Valid || !(kept.Key == aKey) || kept.Dates.size() != static_cast<std::size_t>(count)) return false;
+  // The pay as the month walk reads it, and for the same persons: only one
+  // with a month inside the need's dates (the same months, by the key and
+  // the dates checked below).
+  for (int cs = csClient; cs <= csSpouse; ++cs) {
+    if (!kept.PayRead[cs]) continue;
+    TRetirePersonBase& person = *aPersons[cs];
+    const TRetireCalcSettings* settings = person.ActMgr() ? person.ActMgr()->CalcSettings() : nullptr;
+    const double factor = settings ? settings->EffectiveRetireCOLA() : 1;
+    if (person.RetireMonthlyProratedIncome() != kept.PayBase[cs] || person.RetireDate() != kept.PayRetireDate[cs] ||
+        factor != kept.PayFactor[cs])
+      return false;
+  }
+  const bool hasClient = aKey.HasClient;
+  const TDateTime* const dates = kept.Dates.data();
+  // A person's need worked out again only when the pay or the percent
+  // moved: most runs start where the other person's pay moves.
+  struct TLast {
+    Currency Pay;
+    double Percent = std::numeric_limits<double>::quiet_NaN();
+    Currency Need;
+    Currency For(Currency aPay, double aPercent) {
+      if (aPay != Pay || aPercent != Percent) {
+        Pay = aPay;
+        Percent = aPercent;
+        Need = MoneyRoundCurrency(aPay * aPercent);
+      }
+      return Need;
+    }
+  } client, spouse;
+  int i = 0;
+  for (const TNeedRun& run : kept.Runs) {
+    // As the month walk works a month's percent and need out.
+    double percent = aStages[run.Stage];
+    if (aOffset != 1) percent *= aOffset;
+    const double p = percent / 100;
+    const Currency clientNeed = run.ClientIn ? client.For(run.ClientPay, p) : Currency();
+    const Currency spouseNeed = run.SpouseIn ? spouse.For(run.SpousePay, p) : Currency();
+    for (; i < run.End; ++i) {
+      TRetireIncomeNeed* month = aMonths.Record(i);
+      if (month->Date() != dates[i]) return false;
+      month->SetNeed(csSpouse, spouseNeed);
+      if (hasClient) month->SetNeed(csClient, clientNeed);
+    }
+  }
+  return true;
+}
+
 void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMonths) {
   // An events model without events would fail in the middle of the months.
   if ((FPercentMethod == rpimModel || FPercentMethod == rpimCustom) && FModel.Events().IsEmpty())
@@ -336,9 +389,6 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
   if (aMonths.Count() == 0) return;
   TRetireActMgr* mgr = ActMgr();
   TRetirePersonBase* persons[2] = {mgr->Client(), HasSpouse() && mgr->HasSpouse() ? mgr->Spouse() : nullptr};
-  std::optional<TRetirePayByAnniversary<TPayByMonth>> pay[2];
-  for (int cs = csClient; cs <= csSpouse; ++cs)
-    if (persons[cs]) pay[cs].emplace(*persons[cs], FPayByMonth[cs]);
   TDateTime needFrom[2] = {0, 0};
   TDateTime needTo[2] = {0, 0};
   for (int cs = csClient; cs <= csSpouse; ++cs) {
@@ -357,6 +407,24 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
   const TDateTime clientEnd = byLevels ? levelClient->RetireLifeExpectDate() : 0;
   const TDateTime spouseEnd = byLevels ? levelSpouse->RetireLifeExpectDate() : 0;
   const double offset = EffectivePercentOffset();
+  const bool hasClient = persons[csClient] != nullptr;
+  const bool hasSpouse = persons[csSpouse] != nullptr;
+  // The stages' percents, by the stage's number in a run.
+  const double stages[3] = {FFirstRetired, FBothRetired, FSurvivor};
+  const TNeedRunsKey key{byLevels,
+                         hasClient,
+                         hasSpouse,
+                         {needFrom[csClient], needFrom[csSpouse]},
+                         {needTo[csClient], needTo[csSpouse]},
+                         clientRetire,
+                         spouseRetire,
+                         clientEnd,
+                         spouseEnd};
+  if (!byEvents && WriteNeedsByRuns(aMonths, key, persons, stages, offset)) return;
+
+  std::optional<TRetirePayByAnniversary<TPayByMonth>> pay[2];
+  for (int cs = csClient; cs <= csSpouse; ++cs)
+    if (persons[cs]) pay[cs].emplace(*persons[cs], FPayByMonth[cs]);
   // The pay moves once a year and the percent at its events, so most
   // months' need is the month before's: it is worked out again only when
   // the pay or the percent moved.
@@ -367,8 +435,11 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
     Currency LastPay;
     double LastPercent = std::numeric_limits<double>::quiet_NaN();
     Currency Need;
+    // Some month was inside the need's dates (the pay was read).
+    bool PayRead = false;
 
     [[gnu::always_inline]] Currency For(int aIndex, TDateTime aDate, double aPercent) {
+      PayRead = true;
       const Currency monthPay = Pay->ForMonth(aIndex, aDate);
       if (monthPay != LastPay || aPercent != LastPercent) {
         LastPay = monthPay;
@@ -387,35 +458,71 @@ void TRetireIncomePercentModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMon
     }
   TPersonNeed& client = need[csClient];
   TPersonNeed& spouse = need[csSpouse];
-  const bool hasClient = persons[csClient] != nullptr;
-  const bool hasSpouse = persons[csSpouse] != nullptr;
   const int count = aMonths.Count();
+  // The runs are noted afresh by a walk by stages, and kept once it is through.
+  TNeedRuns& runs = FNeedRuns;
+  runs.Valid = false;
+  runs.Dates.clear();
+  runs.Runs.clear();
   // One walk per kind of percent, so that a month asks only its own kind.
-  auto walk = [&](auto aPercentOf) {
+  // aStageOf gives a month's stage, or -1 for a percent by events
+  // (aPercentOf's).
+  auto walk = [&](auto aStageOf, auto aPercentOf) {
     for (int i = 0; i < count; ++i) {
       TRetireIncomeNeed* month = aMonths.Record(i);
       const TDateTime d = month->Date();
-      double percent = aPercentOf(d);
+      const int stage = aStageOf(d);
+      double percent = stage < 0 ? aPercentOf(d) : stages[stage];
       if (offset != 1) percent *= offset;
       const double p = percent / 100;
       month->SetNeed(csSpouse, Currency());
       // A client outside the need's dates needs nothing; without a client
       // the client's need is left as it is.
-      if (hasClient) month->SetNeed(csClient, client.From < d && d <= client.To ? client.For(i, d, p) : Currency());
-      if (hasSpouse && spouse.From < d && d <= spouse.To) month->SetNeed(csSpouse, spouse.For(i, d, p));
+      const bool clientIn = hasClient && client.From < d && d <= client.To;
+      const bool spouseIn = hasSpouse && spouse.From < d && d <= spouse.To;
+      if (hasClient) month->SetNeed(csClient, clientIn ? client.For(i, d, p) : Currency());
+      if (spouseIn) month->SetNeed(csSpouse, spouse.For(i, d, p));
+      if (stage < 0) continue;
+      runs.Dates.push_back(d);
+      const Currency clientPay = clientIn ? client.LastPay : Currency();
+      const Currency spousePay = spouseIn ? spouse.LastPay : Currency();
+      if (!runs.Runs.empty()) {
+        TNeedRun& last = runs.Runs.back();
+        if (last.Stage == stage && last.ClientIn == clientIn && last.SpouseIn == spouseIn &&
+            last.ClientPay == clientPay && last.SpousePay == spousePay) {
+          last.End = i + 1;
+          continue;
+        }
+      }
+      runs.Runs.push_back({i + 1, stage, clientIn, spouseIn, clientPay, spousePay});
     }
   };
+  auto noEvents = [](TDateTime) { return 0.0; };
   if (byEvents) {
-    walk([this](TDateTime aDate) { return FEventDates.PercentForDate(aDate); });
-  } else if (!byLevels) {
-    walk([this](TDateTime) { return FFirstRetired; });
-  } else {
-    walk([&](TDateTime aDate) {
-      if (aDate < clientRetire || aDate < spouseRetire) return FFirstRetired;
-      if (aDate >= clientEnd || aDate >= spouseEnd) return FSurvivor;
-      return FBothRetired;
-    });
+    walk([](TDateTime) { return -1; }, [this](TDateTime aDate) { return FEventDates.PercentForDate(aDate); });
+    return;
   }
+  if (!byLevels) {
+    walk([](TDateTime) { return 0; }, noEvents);
+  } else {
+    walk(
+        [&](TDateTime aDate) {
+          if (aDate < clientRetire || aDate < spouseRetire) return 0;
+          if (aDate >= clientEnd || aDate >= spouseEnd) return 2;
+          return 1;
+        },
+        noEvents);
+  }
+  runs.Key = key;
+  for (int cs = csClient; cs <= csSpouse; ++cs) {
+    runs.PayRead[cs] = need[cs].PayRead;
+    if (!need[cs].PayRead) continue;
+    const TPayByMonth& payKey = FPayByMonth[cs];
+    runs.PayBase[cs] = payKey.Base;
+    runs.PayRetireDate[cs] = payKey.RetireDate;
+    runs.PayFactor[cs] = payKey.Factor;
+  }
+  runs.Valid = true;
 }
 
 void TRetireIncomePercentModel::ChangeIncomeLevel(double aPercentChange) {

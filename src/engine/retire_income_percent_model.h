@@ -148,8 +148,58 @@ private:
     std::vector<std::pair<TDateTime, Currency>> Months;
   };
 
+  // The months' needs of the last update of a model by stages, as runs of
+  // months alike (the same stage, and each person inside or outside the
+  // need's dates at the same pay), with what the runs follow from: the
+  // months' dates, the persons' need dates, the stage dates and each
+  // person's pay (prorated pay, retirement date and COLA). An update from
+  // the same works each run's needs out once, from this update's percents,
+  // and writes them, in place of asking every month its stage, dates and
+  // pay; the needs are those the month walk gives, as each is the percent
+  // of the same pay rounded the same way.
+  struct TNeedRunsKey {
+    bool ByLevels = false;
+    bool HasClient = false;
+    bool HasSpouse = false;
+    TDateTime NeedFrom[2] = {0, 0};
+    TDateTime NeedTo[2] = {0, 0};
+    TDateTime ClientRetire = 0;
+    TDateTime SpouseRetire = 0;
+    TDateTime ClientEnd = 0;
+    TDateTime SpouseEnd = 0;
+    bool operator==(const TNeedRunsKey&) const = default;
+  };
+  struct TNeedRun {
+    // One past the run's last month.
+    int End = 0;
+    // 0 first retired, 1 both retired, 2 survivor.
+    int Stage = 0;
+    bool ClientIn = false;
+    bool SpouseIn = false;
+    Currency ClientPay;
+    Currency SpousePay;
+  };
+  struct TNeedRuns {
+    bool Valid = false;
+    TNeedRunsKey Key;
+    // The pay each person's runs took, for a person with months inside the
+    // need's dates (a person without any is never asked for pay).
+    bool PayRead[2] = {false, false};
+    Currency PayBase[2];
+    TDateTime PayRetireDate[2] = {0, 0};
+    double PayFactor[2] = {1, 1};
+    std::vector<TDateTime> Dates;
+    std::vector<TNeedRun> Runs;
+  };
+  // The needs written from FNeedRuns for aKey; false when they are not for
+  // aKey, a person's pay or a month's date changed since (the months then
+  // to be walked, which writes every need again).
+  bool WriteNeedsByRuns(TRetireIncomeNeedList& aMonths, const TNeedRunsKey& aKey, TRetirePersonBase* const aPersons[2],
+                        const double aStages[3], double aOffset);
+
   TPercentRetireEventDates FEventDates;
   TPayByMonth FPayByMonth[2];
+  TNeedRuns FNeedRuns;
   TPercentIncomeModel FModel;
   TRetirePercentIncomeMethod FPercentMethod = rpimPercent;
   double FFirstRetired = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/retire_income_models.h"
 #include "engine_fixture.h"
 #include "shared/ini_file.h"
@@ -89,6 +91,68 @@ TEST_F(PercentModelTest, AnUpdateAfterAnotherFollowsEveryChangedInput) {
   Calcs->Client().SetPayrollIncome(Currency(6500));
   update();
   expectAsNew();
+}
+
+TEST_F(PercentModelTest, AnUpdateByStagesAfterAnotherFollowsEveryChangedInputForBothPersons) {
+  // An update whose months, dates and pays are the last one's writes the
+  // needs it kept by runs of months; every change below must either take
+  // the new percents into those runs or walk the months again, giving what
+  // a first update of a new model gives, for both persons in every month.
+  AddSpouse();
+  Calcs->Spouse().SetPayPerYear(12);
+  Calcs->Spouse().SetRaises(0);
+  Calcs->Spouse().SetPayrollIncome(Currency(4000));
+  Model.SetHasSpouse(true);
+  Model.SetFirstRetired(80);
+  Model.SetBothRetired(70);
+  Model.SetSurvivor(60);
+  auto update = [&] {
+    Months.Clear();
+    Model.UpdateDataAndIncomes(Months);
+  };
+  auto expectAsNew = [&](const char* aStep) {
+    TRetireIncomePercentModel fresh{&Calcs->ActMgr(), TNotifyEvent::Of<&TChangeCounter::Changed>(&Counter)};
+    Model.AssignTo(fresh);
+    TRetireIncomeNeedList months{rmtMonthly, &Calcs->ActMgr(), nullptr};
+    fresh.UpdateDataAndIncomes(months);
+    ASSERT_EQ(months.Count(), Months.Count()) << aStep;
+    for (int i = 0; i < Months.Count(); ++i)
+      for (TClientSpouse cs : {csClient, csSpouse})
+        ASSERT_EQ(Months.Record(i)->GetNeed(cs), months.Record(i)->GetNeed(cs)) << aStep << ", month " << i;
+  };
+  update();
+  update();
+  expectAsNew("the same inputs again");
+  const struct {
+    const char* Step;
+    std::function<void()> Change;
+  } steps[] = {
+      {"other stage percents", [&] { Model.SetFirstRetired(75), Model.SetBothRetired(65), Model.SetSurvivor(55); }},
+      {"a percent offset", [&] { Model.SetPercentOffset(10); }},
+      {"the spouse's pay", [&] { Calcs->Spouse().SetPayrollIncome(Currency(4321.5)); }},
+      {"the client's pay", [&] { Calcs->Client().SetPayrollIncome(Currency(6100)); }},
+      {"the retirement COLA", [&] { Calcs->Settings().SetRetireCOLA(3.1); }},
+      {"the spouse's retirement age", [&] { Calcs->Spouse().SetRetireAgeInt(67); }},
+      {"the client's retirement month", [&] { Calcs->Client().SetRetireMonth(9); }},
+      {"the client's life expectancy", [&] { Calcs->Client().SetRetireLifeExpectAgeData(85); }},
+      {"the spouse's life expectancy", [&] { Calcs->Spouse().SetRetireLifeExpectAgeData(80); }},
+      {"percents by events", [&] {
+         Model.SetPercentMethod(rpimCustom);
+         Model.Model().Events().Add(rieFirstRetire, 0, 0, 72);
+         Model.Model().Events().Add(rieClientAge, 75, 0, 58);
+       }},
+      {"stages again", [&] { Model.SetPercentMethod(rpimPercent); }},
+      {"the spouse left out of the need", [&] { Model.SetHasSpouse(false); }},
+      {"the spouse taken in again", [&] { Model.SetHasSpouse(true); }},
+  };
+  for (const auto& step : steps) {
+    step.Change();
+    update();
+    expectAsNew(step.Step);
+    // And once more from the runs the change's update kept.
+    update();
+    expectAsNew(step.Step);
+  }
 }
 
 TEST_F(PercentModelTest, EventsSwitchAtTheEndOfTheirMonth) {
