@@ -62,26 +62,38 @@ bool TRetireValuesTimePeriod::FlatTax() const {
   FNewSavingsIncome = Currency();
 }
 
+template <bool ButMonth>
 [[gnu::always_inline]] inline void TRetireValuesTimePeriod::ResetThisToNew() {
   // The base record's reset leaves this class's lists to it.
-  ResetOwnToNew();
+  if constexpr (ButMonth)
+    ResetOwnToNewButMonth();
+  else
+    ResetOwnToNew();
   EmptyPeriodValues();
   FMonthlyRate = 0;
   FReciprocal = 1.0;
 }
 
-void TRetireValuesTimePeriod::ResetToNew() { ResetThisToNew(); }
+void TRetireValuesTimePeriod::ResetToNew() { ResetThisToNew<false>(); }
 
 // A month list makes its some 445 records new in one walk every recompute:
 // a record of this very class (the class check is a compare of its type's
-// name) takes the body inline, in place of a virtual call and its frame.
-void TRetireValuesTimePeriod::ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords) const {
-  for (const std::unique_ptr<TRetireIncomeNeed>& record : aRecords) {
-    if (typeid(*record) == typeid(TRetireValuesTimePeriod))
-      static_cast<TRetireValuesTimePeriod&>(*record).ResetThisToNew();
-    else
-      record->ResetToNew();
-  }
+// name) takes the body inline, in place of a virtual call and its frame,
+// and leaves the month and states its caller writes next.
+void TRetireValuesTimePeriod::ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords,
+                                                bool aMonthWrittenNext) const {
+  auto each = [aRecords](auto aThisToNew) {
+    for (const std::unique_ptr<TRetireIncomeNeed>& record : aRecords) {
+      if (typeid(*record) == typeid(TRetireValuesTimePeriod))
+        aThisToNew(static_cast<TRetireValuesTimePeriod&>(*record));
+      else
+        record->ResetToNew();
+    }
+  };
+  if (aMonthWrittenNext)
+    each([](TRetireValuesTimePeriod& aPeriod) { aPeriod.ResetThisToNew<true>(); });
+  else
+    each([](TRetireValuesTimePeriod& aPeriod) { aPeriod.ResetThisToNew<false>(); });
 }
 
 void TRetireValuesTimePeriod::Clear() {

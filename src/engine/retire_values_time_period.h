@@ -60,7 +60,8 @@ public:
   void ResetToNew() override;
   // The records of exactly this class made new inline, one after another;
   // any other through its own ResetToNew.
-  void ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords) const override;
+  void ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords,
+                         bool aMonthWrittenNext = false) const override;
 
   TRetireAccountIncomes& Accounts() { return FAccounts; }
   const TRetireAccountIncomes& Accounts() const { return FAccounts; }
@@ -155,7 +156,9 @@ private:
   // Empties the tiers, the account entries and the ignored income, and
   // zeroes the new-savings values.
   void EmptyPeriodValues();
-  // ResetToNew's body, for ResetToNew and ResetRecordsToNew alike.
+  // ResetToNew's body, for ResetToNew and ResetRecordsToNew alike; the
+  // base record's month and states left as they are with ButMonth.
+  template <bool ButMonth>
   void ResetThisToNew();
 
   // Next to the accounts' list, whose first fields a roll-up reads with it.

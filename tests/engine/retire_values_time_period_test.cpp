@@ -282,23 +282,45 @@ public:
 
 TEST_F(PeriodTest, RecordsMadeNewTogetherAreNewOnesWhateverTheirClassOrTheFirstRecords) {
   TRetireIncomeNeedConfig config(rmtMonthly, nullptr);
-  TRetireValuesTimePeriod fresh(&Calcs->ActMgr());
-  fresh.SetConfig(&config);
-  const std::string asNew = PeriodState(fresh);
   std::vector<std::unique_ptr<TRetireIncomeNeed>> records;
   records.push_back(std::make_unique<TRetireValuesTimePeriod>(&Calcs->ActMgr()));
   records.push_back(std::make_unique<TCountingPeriod>(&Calcs->ActMgr()));
   records.push_back(std::make_unique<TRetireValuesTimePeriod>(&Calcs->ActMgr()));
   auto& counting = static_cast<TCountingPeriod&>(*records[1]);
+  // A month and states as a month builder writes them into a record made new.
+  TNeedRecordStates states;
+  states.Age = {67.25, 64.5};
+  states.EOYAge = {67.5, 65};
+  states.YearsRetired = {1.5, 0};
+  states.EOYDate = D(2030, 12, 31);
+  states.LivingStatus = {rlsClientAlone, rlsSpouseAlone};
+  states.IncomeStatus = itpBothRetired;
+  states.RetireStatus = TRetirementStatusSet{csClient};
+  states.RMDRequired = {true, false};
+  states.Alive = {true, false};
+  auto writeMonth = [&](TRetireIncomeNeed& aRecord) {
+    aRecord.InitializeMonth(D(2030, 5, 31), 2030, 5, false, states.RetireStatus, states.IncomeStatus);
+    aRecord.SetDays(31);
+    aRecord.SetStates(states);
+  };
   // Asked of a period (each of its own class inline) and of a plain need
-  // record (each through its ResetToNew).
+  // record (each through its ResetToNew), with or without the month and
+  // states written next.
   TRetireIncomeNeed plain;
   const struct {
     const char* Way;
     const TRetireIncomeNeed* Asked;
-  } ways[] = {{"a period", records[0].get()}, {"a plain record", &plain}};
+    bool MonthWrittenNext;
+  } ways[] = {{"a period", records[0].get(), false},
+              {"a plain record", &plain, false},
+              {"a period, the month written next", records[0].get(), true},
+              {"a plain record, the month written next", &plain, true}};
   for (const auto& way : ways) {
     SCOPED_TRACE(way.Way);
+    TRetireValuesTimePeriod fresh(&Calcs->ActMgr());
+    fresh.SetConfig(&config);
+    if (way.MonthWrittenNext) writeMonth(fresh);
+    const std::string asNew = PeriodState(fresh);
     for (const std::unique_ptr<TRetireIncomeNeed>& record : records) {
       auto& period = static_cast<TRetireValuesTimePeriod&>(*record);
       period.SetConfig(&config);
@@ -306,10 +328,11 @@ TEST_F(PeriodTest, RecordsMadeNewTogetherAreNewOnesWhateverTheirClassOrTheFirstR
       ASSERT_NE(PeriodState(period), asNew);
     }
     const int resets = counting.Resets;
-    way.Asked->ResetRecordsToNew(records);
+    way.Asked->ResetRecordsToNew(records, way.MonthWrittenNext);
     EXPECT_EQ(counting.Resets, resets + 1);
     for (const std::unique_ptr<TRetireIncomeNeed>& record : records) {
       auto& period = static_cast<TRetireValuesTimePeriod&>(*record);
+      if (way.MonthWrittenNext) writeMonth(period);
       EXPECT_EQ(PeriodState(period), asNew);
       EXPECT_EQ(period.Config(), &config);
     }

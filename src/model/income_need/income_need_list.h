@@ -100,9 +100,10 @@ public:
   TRetireIncomeNeed* AddMonthRecord(int aIndex, TRetirementStatusSet aRetireStatus,
                                     TIncomeTimePeriods aIncomeStatus);
   // AddMonthRecord of every date of the last MonthDates into this empty
-  // list, in order, each with the states aStatesOf(i) gives (a retirement
-  // and an income state), handing each record to aEach(i, record) as it is
-  // added. aFirstRetired holds, for each person, the first i whose
+  // list, in order, each with the states aStatesOf(i) gives (a
+  // TNeedRecordStates: its retirement and income states taken as
+  // AddMonthRecord takes them, the whole set as SetStates writes it into
+  // the record made new). aFirstRetired holds, for each person, the first i whose
   // retirement state holds that person (-1 for none), which the first
   // retired dates are taken from. The records come from those Clear set
   // aside, which must be there in their former order, as many as the
@@ -110,8 +111,8 @@ public:
   // adding nothing, when they are not, a date is not above 0 or a first
   // retired place lies past the dates (a builder that adds the last
   // build's months again then adds them one by one).
-  template <class StatesOf, class Each>
-  bool AddMonthRecordsAside(StatesOf aStatesOf, Each aEach, TPerPerson<int> aFirstRetired);
+  template <class StatesOf>
+  bool AddMonthRecordsAside(StatesOf aStatesOf, TPerPerson<int> aFirstRetired);
   // Appends the record: its Days from the last record's date, this list's
   // configuration, and the first retired dates. Its index.
   int Add(std::unique_ptr<TRetireIncomeNeed> aItem);
@@ -166,8 +167,8 @@ private:
   std::unique_ptr<TKeptNeedMonths> FKeptNeedMonths;
 };
 
-template <class StatesOf, class Each>
-bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach, TPerPerson<int> aFirstRetired) {
+template <class StatesOf>
+bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, TPerPerson<int> aFirstRetired) {
   const std::size_t count = FMonthDates.size();
   if (!IsEmpty() || count == 0 || FSpare.size() < count || !FMonthDatesPositive) return false;
   for (const int first : aFirstRetired)
@@ -176,30 +177,28 @@ bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach,
   FClientRetiredDate = aFirstRetired[csClient] < 0 ? -1 : FMonthDates[static_cast<std::size_t>(aFirstRetired[csClient])];
   FSpouseRetiredDate = aFirstRetired[csSpouse] < 0 ? -1 : FMonthDates[static_cast<std::size_t>(aFirstRetired[csSpouse])];
   TRetireIncomeNeedConfig* const config = FConfig.get();
-  // The month's fields of a record made new.
+  // The month's fields and states of a record made new.
   auto initialize = [&](std::size_t i, TRetireIncomeNeed& item) {
     const TMonthParts& parts = FMonthParts[i];
-    const auto [retireStatus, incomeStatus] = aStatesOf(static_cast<int>(i));
-    item.InitializeMonth(FMonthDates[i], parts.Year, parts.Month, parts.LeapYear, retireStatus, incomeStatus);
+    const TNeedRecordStates& states = aStatesOf(static_cast<int>(i));
+    item.InitializeMonth(FMonthDates[i], parts.Year, parts.Month, parts.LeapYear, states.RetireStatus,
+                         states.IncomeStatus);
     // Each record follows the one of the date before, as AddMonthRecord finds.
     item.SetDays(i == 0 ? 0 : parts.Days);
     item.SetConfig(config);
+    item.SetStates(states);
   };
   if (FSpare.size() == count) {
     // All the records aside are the months' (the next one last): they come
     // back as the list's storage in one step and are made new in place, all
     // of them first (each record's own fields only, so the order of the
-    // records' steps changes nothing). A list left half made goes aside
-    // again whole.
+    // records' steps changes nothing), but for the month and states written
+    // next. A list left half made goes aside again whole.
     std::reverse(FSpare.begin(), FSpare.end());
     FItems.SwapStorage(FSpare);
     try {
-      FItems.At(0)->ResetRecordsToNew(FItems.Slots());
-      for (std::size_t i = 0; i < count; ++i) {
-        TRetireIncomeNeed& item = *FItems.At(i);
-        initialize(i, item);
-        aEach(static_cast<int>(i), item);
-      }
+      FItems.At(0)->ResetRecordsToNew(FItems.Slots(), true);
+      for (std::size_t i = 0; i < count; ++i) initialize(i, *FItems.At(i));
     } catch (...) {
       Truncate(0);
       throw;
@@ -214,7 +213,6 @@ bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, Each aEach,
     item.ResetToNew();
     initialize(i, item);
     FItems.Add(std::move(taken));
-    aEach(static_cast<int>(i), item);
   }
   return true;
 }

@@ -23,8 +23,8 @@ void TRetireIncomeNeed::Initialize(TDateTime aDate, TRetirementStatusSet aRetire
     InitializeMonth(aDate, y, m, IsLeapYear(y), aRetireStatus, aIncomeStatus);
     return;
   }
-  FRetireStatus = aRetireStatus;
-  FIncomeStatus = aIncomeStatus;
+  FStates.RetireStatus = aRetireStatus;
+  FStates.IncomeStatus = aIncomeStatus;
 }
 
 void TRetireIncomeNeed::Assign(const TRetireIncomeNeed& aValues) {
@@ -34,12 +34,12 @@ void TRetireIncomeNeed::Assign(const TRetireIncomeNeed& aValues) {
   FMonth = aValues.FMonth;
   FLeapYear = aValues.FLeapYear;
   FNumMonths = aValues.FNumMonths;
-  FAge = aValues.FAge;
-  FEOYAge = aValues.FEOYAge;
-  FRMDRequired = aValues.FRMDRequired;
-  FAlive = aValues.FAlive;
-  FLivingStatus = aValues.FLivingStatus;
-  FRetireStatus = aValues.FRetireStatus;
+  FStates.Age = aValues.FStates.Age;
+  FStates.EOYAge = aValues.FStates.EOYAge;
+  FStates.RMDRequired = aValues.FStates.RMDRequired;
+  FStates.Alive = aValues.FStates.Alive;
+  FStates.LivingStatus = aValues.FStates.LivingStatus;
+  FStates.RetireStatus = aValues.FStates.RetireStatus;
   FCSNeed = aValues.FCSNeed;
   FDays = 0;
   // Most months hold no budget items or custom expenses.
@@ -55,11 +55,11 @@ void TRetireIncomeNeed::Clear() {
   FMonth = 0;
   FDays = 0;
   FLeapYear = false;
-  FAge = {};
-  FRMDRequired = {};
-  FAlive = {true, true};
-  FLivingStatus = {rlsBothAlive, rlsBothAlive};
-  FRetireStatus = rsBothRetired;
+  FStates.Age = {};
+  FStates.RMDRequired = {};
+  FStates.Alive = {true, true};
+  FStates.LivingStatus = {rlsBothAlive, rlsBothAlive};
+  FStates.RetireStatus = rsBothRetired;
   FCSNeed = {};
   EmptyLists();
 }
@@ -77,7 +77,8 @@ void TRetireIncomeNeed::AverageValues(int aCount) {
 // through the class, and its inline body there would stand in their loops.
 [[gnu::noinline]] void TRetireIncomeNeed::ResetToNew() { ResetOwnToNew(); }
 
-void TRetireIncomeNeed::ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords) const {
+void TRetireIncomeNeed::ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords,
+                                          bool /*aMonthWrittenNext*/) const {
   for (const std::unique_ptr<TRetireIncomeNeed>& record : aRecords) record->ResetToNew();
 }
 

@@ -52,6 +52,24 @@ private:
 template <class T>
 using TPerPerson = std::array<T, 2>;
 
+// A month record's states besides its date: the end of its year, each
+// person's ages, years retired and living and distribution states, and the
+// household's retirement and income states. Held together in the record,
+// so that a month builder taking the states of an earlier build writes
+// them in one copy (aligned, so that the copy is a few wide moves rather
+// than a string move of its four-byte words).
+struct alignas(16) TNeedRecordStates {
+  TPerPerson<double> Age{};
+  TPerPerson<double> EOYAge{};
+  TPerPerson<double> YearsRetired{};
+  TDateTime EOYDate = 0;
+  TPerPerson<TRetireLivingStatus> LivingStatus{};
+  TIncomeTimePeriods IncomeStatus = itpFirstRetired;
+  TRetirementStatusSet RetireStatus;
+  TPerPerson<bool> RMDRequired{};
+  TPerPerson<bool> Alive{};
+};
+
 class TRetireIncomeNeed : public TKIVUObject {
 public:
   explicit TRetireIncomeNeed(TRetireActMgr* aActMgr = nullptr);
@@ -73,8 +91,8 @@ public:
     FMonth = aMonth;
     FCalendarMonth = static_cast<TMonth>(aMonth - 1);
     FLeapYear = aLeapYear;
-    FRetireStatus = aRetireStatus;
-    FIncomeStatus = aIncomeStatus;
+    FStates.RetireStatus = aRetireStatus;
+    FStates.IncomeStatus = aIncomeStatus;
   }
   // Copies the dated values, states and needs and the three lists; Days
   // becomes 0. End-of-year date, years retired, income status and calendar
@@ -102,7 +120,12 @@ public:
   // records new at once asks its first record, so that a class can make
   // the records of its own exact class new in one walk, without a call of
   // ResetToNew each; this record need not be among them.
-  virtual void ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords) const;
+  // aMonthWrittenNext: the caller writes every record's month
+  // (InitializeMonth), days, configuration and states (SetStates) next,
+  // before anything reads the record, so a class may leave those fields as
+  // they are.
+  virtual void ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords,
+                                 bool aMonthWrittenNext = false) const;
 
   TRetireActMgr* ActMgr() const { return FActMgr; }
   TRetireIncomeNeedConfig* Config() const { return FConfig; }
@@ -116,10 +139,12 @@ public:
   void SetDays(int aValue) { FDays = aValue; }
   bool LeapYear() const { return FLeapYear; }
   int NumberOfMonths() const { return FNumMonths; }
-  TDateTime EOYDate() const { return FEOYDate; }
-  void SetEOYDate(TDateTime aValue) { FEOYDate = aValue; }
-  TRetirementStatusSet RetireStatus() const { return FRetireStatus; }
-  TIncomeTimePeriods IncomeStatus() const { return FIncomeStatus; }
+  TDateTime EOYDate() const { return FStates.EOYDate; }
+  void SetEOYDate(TDateTime aValue) { FStates.EOYDate = aValue; }
+  TRetirementStatusSet RetireStatus() const { return FStates.RetireStatus; }
+  TIncomeTimePeriods IncomeStatus() const { return FStates.IncomeStatus; }
+  const TNeedRecordStates& States() const { return FStates; }
+  void SetStates(const TNeedRecordStates& aStates) { FStates = aStates; }
   TRetireCustomExpenseItems& CustomExpenses() const { return FCustomExpenses; }
   TRetireActTaxes& ActTaxes() const { return FActTaxes; }
   TRetireBudgetIncomeNeeds& BudgetItems() const { return FBudgetItems; }
@@ -127,18 +152,18 @@ public:
   // Budget + both needs + custom expenses.
   Currency TotalNeed() const;
 
-  double GetAge(TClientSpouse aCS) const { return FAge[aCS]; }
-  void SetAge(TClientSpouse aCS, double aValue) { FAge[aCS] = aValue; }
-  double GetEOYAge(TClientSpouse aCS) const { return FEOYAge[aCS]; }
-  void SetEOYAge(TClientSpouse aCS, double aValue) { FEOYAge[aCS] = aValue; }
-  double GetYearsRetired(TClientSpouse aCS) const { return FYearsRetired[aCS]; }
-  void SetYearsRetired(TClientSpouse aCS, double aValue) { FYearsRetired[aCS] = aValue; }
-  bool GetRMDRequired(TClientSpouse aCS) const { return FRMDRequired[aCS]; }
-  void SetRMDRequired(TClientSpouse aCS, bool aValue) { FRMDRequired[aCS] = aValue; }
-  bool GetAlive(TClientSpouse aCS) const { return FAlive[aCS]; }
-  void SetAlive(TClientSpouse aCS, bool aValue) { FAlive[aCS] = aValue; }
-  TRetireLivingStatus GetLivingStatus(TClientSpouse aCS) const { return FLivingStatus[aCS]; }
-  void SetLivingStatus(TClientSpouse aCS, TRetireLivingStatus aValue) { FLivingStatus[aCS] = aValue; }
+  double GetAge(TClientSpouse aCS) const { return FStates.Age[aCS]; }
+  void SetAge(TClientSpouse aCS, double aValue) { FStates.Age[aCS] = aValue; }
+  double GetEOYAge(TClientSpouse aCS) const { return FStates.EOYAge[aCS]; }
+  void SetEOYAge(TClientSpouse aCS, double aValue) { FStates.EOYAge[aCS] = aValue; }
+  double GetYearsRetired(TClientSpouse aCS) const { return FStates.YearsRetired[aCS]; }
+  void SetYearsRetired(TClientSpouse aCS, double aValue) { FStates.YearsRetired[aCS] = aValue; }
+  bool GetRMDRequired(TClientSpouse aCS) const { return FStates.RMDRequired[aCS]; }
+  void SetRMDRequired(TClientSpouse aCS, bool aValue) { FStates.RMDRequired[aCS] = aValue; }
+  bool GetAlive(TClientSpouse aCS) const { return FStates.Alive[aCS]; }
+  void SetAlive(TClientSpouse aCS, bool aValue) { FStates.Alive[aCS] = aValue; }
+  TRetireLivingStatus GetLivingStatus(TClientSpouse aCS) const { return FStates.LivingStatus[aCS]; }
+  void SetLivingStatus(TClientSpouse aCS, TRetireLivingStatus aValue) { FStates.LivingStatus[aCS] = aValue; }
   Currency GetNeed(TClientSpouse aCS) const { return FCSNeed[aCS]; }
   void SetNeed(TClientSpouse aCS, Currency aValue) { FCSNeed[aCS] = aValue; }
 
@@ -152,18 +177,15 @@ protected:
     FLeapYear = false;
     FMonth = 0;
     FDays = 0;
-    FNumMonths = 1;
     FCalendarMonth = moJanuary;
-    FAge = {};
-    FEOYAge = {};
-    FEOYDate = 0;
-    FRMDRequired = {};
-    FAlive = {};
-    FLivingStatus = {};
-    FRetireStatus = TRetirementStatusSet{};
-    FYearsRetired = {};
-    FIncomeStatus = itpFirstRetired;
+    FStates = TNeedRecordStates{};
     FYear = 0;
+    ResetOwnToNewButMonth();
+  }
+  // ResetOwnToNew of all but the month (InitializeMonth's fields and the
+  // days) and the states, for a caller that writes those next.
+  void ResetOwnToNewButMonth() {
+    FNumMonths = 1;
     FCSNeed = {};
     // Most months of a tax-neutral run hold no account taxes, and most
     // months none of the other two.
@@ -187,15 +209,7 @@ private:
   int FDays = 0;
   int FNumMonths = 1;
   TMonth FCalendarMonth = moJanuary;
-  TPerPerson<double> FAge{};
-  TPerPerson<double> FEOYAge{};
-  TDateTime FEOYDate = 0;
-  TPerPerson<bool> FRMDRequired{};
-  TPerPerson<bool> FAlive{};
-  TPerPerson<TRetireLivingStatus> FLivingStatus{};
-  TRetirementStatusSet FRetireStatus;
-  TPerPerson<double> FYearsRetired{};
-  TIncomeTimePeriods FIncomeStatus = itpFirstRetired;
+  TNeedRecordStates FStates;
   TRetireActMgr* FActMgr;
   int FYear = 0;
   TRetireIncomeNeedConfig* FConfig = nullptr;

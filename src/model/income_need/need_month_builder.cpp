@@ -33,6 +33,27 @@ TIncomeTimePeriods NeedIncomeTimePeriod(bool aHasSpouse, TDateTime aBothRetiredD
 
 namespace {
 
+// What the builder works out for one month besides its date and days.
+struct TNeedMonthStates {
+  struct TPerson {
+    TRetireLivingStatus Living = rlsBothAlive;
+    bool Alive = false;
+    // Retired on or before the month's date: the age and distribution
+    // state are set.
+    bool Retired = false;
+    bool RMDRequired = false;
+    // Retired before the month's date: the years retired are set.
+    bool RetiredBefore = false;
+    double EOYAge = 0;
+    double Age = 0;
+    double YearsRetired = 0;
+  };
+  TRetirementStatusSet RetireStatus;
+  TIncomeTimePeriods IncomeStatus = itpFirstRetired;
+  TDateTime EOYDate = 0;
+  TPerPerson<TPerson> Persons{};
+};
+
 // Each year's run of records noted as the records come, as
 // UpdateAnnualIndexes would find them; a build that keeps its months keeps
 // the runs with them (aKept).
@@ -79,52 +100,26 @@ inline void WriteStates(TRetireIncomeNeed& aMonth, const TNeedMonthStates& aStat
   }
 }
 
-// WriteStates into a record made new: the states of a person not retired
-// hold the new record's age, distribution state and years retired (0, no,
-// 0), so every field is written without asking.
-template <int PersonCount>
-inline void WriteKeptStates(TRetireIncomeNeed& aMonth, const TNeedMonthStates& aStates) {
-  aMonth.SetEOYDate(aStates.EOYDate);
-  for (int p = 0; p < PersonCount; ++p) {
-    const auto cs = static_cast<TClientSpouse>(p);
-    const TNeedMonthStates::TPerson& person = aStates.Persons[p];
-    aMonth.SetLivingStatus(cs, person.Living);
-    aMonth.SetAlive(cs, person.Alive);
-    aMonth.SetEOYAge(cs, person.EOYAge);
-    aMonth.SetAge(cs, person.Age);
-    aMonth.SetRMDRequired(cs, person.RMDRequired);
-    aMonth.SetYearsRetired(cs, person.YearsRetired);
-  }
-}
-
 // The kept states written into the records, as the build below would
 // write them.
 void BuildKeptMonths(const TNeedTimeline& aTimeline, const TKeptNeedMonths& aKept, TRetireIncomeNeedList& aMonths) {
-  const int personCount = aTimeline.HasSpouse ? 2 : 1;
   const int dateCount = static_cast<int>(aKept.Months.size());
   aMonths.ClearAnnualIndexes();
-  const TNeedMonthStates* const kept = aKept.Months.data();
+  const TNeedRecordStates* const kept = aKept.Months.data();
   // The records of the last build are mostly there to be made new in one
   // walk, the year index and first retired dates taken as that build
   // found them; else they are added one by one.
-  auto statesOf = [kept](int aIndex) { return std::pair(kept[aIndex].RetireStatus, kept[aIndex].IncomeStatus); };
-  const bool aside =
-      personCount == 2
-          ? aMonths.AddMonthRecordsAside(
-                statesOf, [kept](int aIndex, TRetireIncomeNeed& aMonth) { WriteKeptStates<2>(aMonth, kept[aIndex]); },
-                aKept.FirstRetired)
-          : aMonths.AddMonthRecordsAside(
-                statesOf, [kept](int aIndex, TRetireIncomeNeed& aMonth) { WriteKeptStates<1>(aMonth, kept[aIndex]); },
-                aKept.FirstRetired);
+  const bool aside = aMonths.AddMonthRecordsAside(
+      [kept](int aIndex) -> const TNeedRecordStates& { return kept[aIndex]; }, aKept.FirstRetired);
   if (aside) {
     for (const TKeptNeedMonths::TYearRun& run : aKept.YearRuns) aMonths.AddAnnualIndex(run.Year, run.Start, run.End);
   } else {
     TYearRuns runs;
     for (int i = 0; i < dateCount; ++i) {
-      const TNeedMonthStates& states = kept[i];
+      const TNeedRecordStates& states = kept[i];
       TRetireIncomeNeed& month = *aMonths.AddMonthRecord(i, states.RetireStatus, states.IncomeStatus);
       runs.Note(aMonths, i, month.Year());
-      WriteStates(month, states, personCount);
+      month.SetStates(states);
     }
     runs.Close(aMonths, dateCount - 1);
   }
@@ -228,7 +223,9 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
       for (int p = 0; p < 2; ++p)
         if (kept.FirstRetired[p] < 0 && states.RetireStatus.Contains(static_cast<TClientSpouse>(p)))
           kept.FirstRetired[p] = i;
-      kept.Months.push_back(states);
+      // The record was made new before the states were written, so its
+      // states are what writing them into any record made new leaves.
+      kept.Months.push_back(month.States());
     }
     if (i == dateCount - 1 && aTimeline.DesireLifeExpectBalance > 0)
       month.CustomExpenses().Add(CUSTOM_EXPENSE_LIFE_EXPECT_BALANCE_ID, cettNotTaxed,

@@ -41,27 +41,6 @@ struct TNeedTimeline {
   bool operator==(const TNeedTimeline&) const = default;
 };
 
-// What the builder wrote into one month besides its date and days.
-struct TNeedMonthStates {
-  struct TPerson {
-    TRetireLivingStatus Living = rlsBothAlive;
-    bool Alive = false;
-    // Retired on or before the month's date: the age and distribution
-    // state are set.
-    bool Retired = false;
-    bool RMDRequired = false;
-    // Retired before the month's date: the years retired are set.
-    bool RetiredBefore = false;
-    double EOYAge = 0;
-    double Age = 0;
-    double YearsRetired = 0;
-  };
-  TRetirementStatusSet RetireStatus;
-  TIncomeTimePeriods IncomeStatus = itpFirstRetired;
-  TDateTime EOYDate = 0;
-  TPerPerson<TPerson> Persons{};
-};
-
 // The months' states of the last build into an emptied list, with the
 // timeline they came from: every recompute builds the months again, and
 // while the household's dates stay the same only their amounts move.
@@ -73,7 +52,8 @@ struct TKeptNeedMonths {
   };
   bool Valid = false;
   TNeedTimeline Timeline;
-  std::vector<TNeedMonthStates> Months;
+  // Each month's states as that build left them in its record.
+  std::vector<TNeedRecordStates> Months;
   // The list's year index and each person's first month retired (-1 for
   // none) as that build found them: both follow from the months' dates
   // and states alone.

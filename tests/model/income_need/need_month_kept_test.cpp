@@ -136,31 +136,42 @@ TEST(NeedMonthKeptTest, KeptRecordsComeBackNewWhateverTheRunWroteIntoThem) {
          aMonths.Clear();
        }},
   };
-  for (const TCase& c : cases) {
-    TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
-    BuildIncomeNeedMonths(Couple(), months);
-    // What a run leaves in its months.
-    for (int i = 0; i < months.Count(); ++i) {
-      TRetireIncomeNeed& m = *months[i];
-      m.SetNeed(csClient, Currency(1234));
-      m.SetNeed(csSpouse, Currency(56));
-      m.SetAge(csSpouse, 99);
-      m.SetYearsRetired(csClient, 42);
-      m.SetRMDRequired(csSpouse, true);
-      m.SetDays(7);
-      m.SetEOYDate(D(2099, 1, 1));
-      m.CustomExpenses().Add(77, cettNotTaxed, Currency(10));
-    }
-    months.Clear();
-    c.AfterClear(months);
-    BuildIncomeNeedMonths(Couple(), months);
-    TRetireIncomeNeeds fresh(rmtMonthly, nullptr, nullptr);
-    BuildIncomeNeedMonths(Couple(), fresh);
-    ExpectSameMonths(months, fresh, c.Name);
-    for (int i = 0; i < months.Count(); ++i) {
-      EXPECT_EQ(months[i]->GetNeed(csClient), Currency()) << c.Name << " " << i;
-      EXPECT_EQ(months[i]->GetNeed(csSpouse), Currency()) << c.Name << " " << i;
-      EXPECT_EQ(months[i]->TotalNeed(), fresh[i]->TotalNeed()) << c.Name << " " << i;
+  // A single client's records hold the spouse's states of a record made
+  // new, whatever a run wrote there.
+  TNeedTimeline single = Couple();
+  single.HasSpouse = single.HouseholdHasSpouse = false;
+  const struct {
+    const char* Name;
+    TNeedTimeline Timeline;
+  } households[] = {{"couple", Couple()}, {"single client", single}};
+  for (const auto& household : households) {
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(household.Name);
+      TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
+      BuildIncomeNeedMonths(household.Timeline, months);
+      // What a run leaves in its months.
+      for (int i = 0; i < months.Count(); ++i) {
+        TRetireIncomeNeed& m = *months[i];
+        m.SetNeed(csClient, Currency(1234));
+        m.SetNeed(csSpouse, Currency(56));
+        m.SetAge(csSpouse, 99);
+        m.SetYearsRetired(csClient, 42);
+        m.SetRMDRequired(csSpouse, true);
+        m.SetDays(7);
+        m.SetEOYDate(D(2099, 1, 1));
+        m.CustomExpenses().Add(77, cettNotTaxed, Currency(10));
+      }
+      months.Clear();
+      c.AfterClear(months);
+      BuildIncomeNeedMonths(household.Timeline, months);
+      TRetireIncomeNeeds fresh(rmtMonthly, nullptr, nullptr);
+      BuildIncomeNeedMonths(household.Timeline, fresh);
+      ExpectSameMonths(months, fresh, c.Name);
+      for (int i = 0; i < months.Count(); ++i) {
+        EXPECT_EQ(months[i]->GetNeed(csClient), Currency()) << c.Name << " " << i;
+        EXPECT_EQ(months[i]->GetNeed(csSpouse), Currency()) << c.Name << " " << i;
+        EXPECT_EQ(months[i]->TotalNeed(), fresh[i]->TotalNeed()) << c.Name << " " << i;
+      }
     }
   }
 }
