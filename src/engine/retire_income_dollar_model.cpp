@@ -229,9 +229,28 @@ void TRetireIncomeDollarModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMont
     level[itpFirstRetired] = MultiplyToCents(FClientIncome, f);
   }
 
+  // Most households have no level changes: their months take only the
+  // year's raise and their own level, in a loop of their own whose state
+  // stays in registers (the search's list of changes, empty for them,
+  // kept the general loop's in memory).
+  if (FIncomeLevelChanges.IsEmpty()) {
+    const int count = aMonths.Count();
+    const double cola = EffectiveRetireCOLA();
+    int prevYear = aMonths.Record(0)->Year();
+    for (int i = 0; i < count; ++i) {
+      TRetireIncomeNeed* month = aMonths.Record(i);
+      const int year = month->Year();
+      if (year != prevYear)
+        for (Currency& l : level) l = MultiplyToCents(l, cola);
+      prevYear = year;
+      Currency need;
+      if (i > 0) need = spouse ? level[month->IncomeStatus()] : level[itpFirstRetired];
+      month->SetNeed(csClient, need);
+      month->SetNeed(csSpouse, Currency());
+    }
+    return;
+  }
   std::vector<const TRetireIncomeLevelChange*> changes;
-  // Most households have no level changes: their months skip the search.
-  const bool hasChanges = !FIncomeLevelChanges.IsEmpty();
   const TRetireIncomeNeed* prev = aMonths.Record(0);
   for (int i = 0; i < aMonths.Count(); ++i) {
     TRetireIncomeNeed* month = aMonths.Record(i);
@@ -239,7 +258,7 @@ void TRetireIncomeDollarModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMont
       for (Currency& l : level) l = MultiplyToCents(l, EffectiveRetireCOLA());
     // Only changes after the previous period's date count, so one dated on
     // the retirement start is never applied.
-    if (hasChanges) FIncomeLevelChanges.GetChangeBetweenDates(DateOf(prev->Date()) + 1, month->Date(), changes);
+    FIncomeLevelChanges.GetChangeBetweenDates(DateOf(prev->Date()) + 1, month->Date(), changes);
     for (const TRetireIncomeLevelChange* c : changes)
       for (Currency& l : level) {
         if (c->ChangeMethod() == ricmDollar)

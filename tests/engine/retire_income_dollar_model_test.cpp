@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/register_engine_classes.h"
 #include "engine_fixture.h"
 #include "model/tax/federal_tax_tables.h"
@@ -66,6 +69,33 @@ TEST_F(DollarModelTest, DatedChangesApplyInOrderAndNeverBelowZero) {
     EXPECT_EQ(NeedAt(D(2026, 10, 31)), c.Before) << c.Name;
     EXPECT_EQ(NeedAt(D(2026, 11, 30)), c.After) << c.Name;
     EXPECT_TRUE(Model.IncomeLevelChanges().Sorted()) << c.Name;
+  }
+}
+
+TEST_F(DollarModelTest, ACouplesStageLevelsAreTheSameWithOrWithoutChangesToLookFor) {
+  // A model without level changes takes its months in a loop of its own;
+  // one whose only change lies past its last month walks them with the
+  // search for changes, and must give the same needs in every month.
+  AddSpouse();
+  Model.SetHasSpouse(true);
+  Model.SetFirstRetireIncome(Currency(5000));
+  Model.SetBothRetiredIncome(Currency(6500));
+  Model.SetSurvivorIncome(Currency(3800));
+  Update();
+  ASSERT_GT(Months.Count(), 300);
+  std::vector<std::pair<Currency, Currency>> plain;
+  bool stagesSeen[3] = {false, false, false};
+  for (int i = 0; i < Months.Count(); ++i) {
+    plain.emplace_back(Months.Record(i)->GetNeed(csClient), Months.Record(i)->GetNeed(csSpouse));
+    stagesSeen[Months.Record(i)->IncomeStatus()] = true;
+  }
+  EXPECT_TRUE(stagesSeen[itpFirstRetired] && stagesSeen[itpBothRetired] && stagesSeen[itpSurvivor]);
+  Model.IncomeLevelChanges().Add(riceDate, D(2199, 1, 15), ricmPercent, 50);
+  Update();
+  ASSERT_EQ(Months.Count(), static_cast<int>(plain.size()));
+  for (int i = 0; i < Months.Count(); ++i) {
+    ASSERT_EQ(Months.Record(i)->GetNeed(csClient), plain[i].first) << "month " << i;
+    ASSERT_EQ(Months.Record(i)->GetNeed(csSpouse), plain[i].second) << "month " << i;
   }
 }
 
