@@ -29,12 +29,14 @@ void TRetireIncomeNeedList::Truncate(int aCount) {
   if (Count() <= aCount) return;
   // The last record goes aside first, so the spare stack hands the records
   // back in their former order. With none aside and all going, the
-  // storage itself changes places, reversed.
+  // storage itself changes places, left in the list's order until it is
+  // used otherwise than whole.
   if (aCount <= 0 && FSpare.empty()) {
     FItems.SwapStorage(FSpare);
-    std::reverse(FSpare.begin(), FSpare.end());
+    FSpareInListOrder = true;
     return;
   }
+  SpareAsStack();
   FItems.ExtractTailReversed(aCount, FSpare);
 }
 
@@ -45,6 +47,7 @@ void TRetireIncomeNeedList::Clear() {
 
 inline std::unique_ptr<TRetireIncomeNeed> TRetireIncomeNeedList::TakeRecord() {
   if (FSpare.empty()) return CreateItem();
+  SpareAsStack();
   std::unique_ptr<TRetireIncomeNeed> item = std::move(FSpare.back());
   FSpare.pop_back();
   item->ResetToNew();

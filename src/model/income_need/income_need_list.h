@@ -91,7 +91,10 @@ public:
   // Drops the records from aCount on (kept aside like Clear).
   void Truncate(int aCount);
   // Frees the records kept aside.
-  void ReleaseSpare() { FSpare.clear(); }
+  void ReleaseSpare() {
+    FSpare.clear();
+    FSpareInListOrder = false;
+  }
 
   // A new record initialised with the arguments and appended.
   TRetireIncomeNeed* AddRecord(TDateTime aDate, TRetirementStatusSet aRetireStatus, TIncomeTimePeriods aIncomeStatus);
@@ -140,10 +143,21 @@ private:
 
   // A record made new from those kept aside, or a new one.
   std::unique_ptr<TRetireIncomeNeed> TakeRecord();
+  // The records aside as a stack again (the next one to use last).
+  void SpareAsStack() {
+    if (!FSpareInListOrder) return;
+    std::reverse(FSpare.begin(), FSpare.end());
+    FSpareInListOrder = false;
+  }
 
   TRecords FItems;
-  // Records taken out by Clear/Truncate, the next one to use last.
+  // Records taken out by Clear/Truncate, the next one to use last, unless
+  // FSpareInListOrder: a whole list emptied into none aside trades its
+  // storage with them and leaves them in the list's order, the next one
+  // first, so that a list refilled whole takes the storage back as it is;
+  // anything else using them turns them into the stack first.
   std::vector<std::unique_ptr<TRetireIncomeNeed>> FSpare;
+  bool FSpareInListOrder = false;
   std::unique_ptr<TRetireIncomeNeedConfig> FConfig;
   TDateTime FSpouseRetiredDate = -1;
   TDateTime FClientRetiredDate = -1;
@@ -189,12 +203,13 @@ bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, TPerPerson<
     item.SetStates(states);
   };
   if (FSpare.size() == count) {
-    // All the records aside are the months' (the next one last): they come
-    // back as the list's storage in one step and are made new in place, all
-    // of them first (each record's own fields only, so the order of the
-    // records' steps changes nothing), but for the month and states written
-    // next. A list left half made goes aside again whole.
-    std::reverse(FSpare.begin(), FSpare.end());
+    // All the records aside are the months': they come back as the list's
+    // storage in one step, in their former order, and are made new in
+    // place, all of them first (each record's own fields only, so the
+    // order of the records' steps changes nothing), but for the month and
+    // states written next. A list left half made goes aside again whole.
+    if (!FSpareInListOrder) std::reverse(FSpare.begin(), FSpare.end());
+    FSpareInListOrder = false;
     FItems.SwapStorage(FSpare);
     try {
       FItems.At(0)->ResetRecordsToNew(FItems.Slots(), true);
@@ -205,6 +220,7 @@ bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, TPerPerson<
     }
     return true;
   }
+  SpareAsStack();
   for (std::size_t i = 0; i < count; ++i) {
     // The last record set aside is the next one, as TakeRecord takes it.
     std::unique_ptr<TRetireIncomeNeed> taken = std::move(FSpare.back());

@@ -176,6 +176,42 @@ TEST(NeedMonthKeptTest, KeptRecordsComeBackNewWhateverTheRunWroteIntoThem) {
   }
 }
 
+// However a list's records went aside and however they are taken again
+// (whole by a kept build, one by one, or a list emptied in parts), they
+// come back in their former order, the same objects.
+TEST(NeedMonthKeptTest, RecordsSetAsideComeBackInTheirFormerOrderEveryWay) {
+  TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
+  BuildIncomeNeedMonths(Couple(), months);
+  std::vector<const TRetireIncomeNeed*> order;
+  for (int i = 0; i < months.Count(); ++i) order.push_back(months[i]);
+  const int count = months.Count();
+  auto expectOrder = [&](const char* aWay) {
+    ASSERT_EQ(months.Count(), count) << aWay;
+    for (int i = 0; i < count; ++i) ASSERT_EQ(months[i], order[static_cast<std::size_t>(i)]) << aWay << ", record " << i;
+  };
+  auto addOneByOne = [&] {
+    for (int i = 0; i < count; ++i) months.AddRecord(order[static_cast<std::size_t>(i)]->Date(), {}, itpFirstRetired);
+  };
+  const struct {
+    const char* Way;
+    std::function<void()> Empty;
+    std::function<void()> Refill;
+  } ways[] = {
+      {"emptied whole, a kept build", [&] { months.Clear(); }, [&] { BuildIncomeNeedMonths(Couple(), months); }},
+      {"emptied whole, one by one", [&] { months.Clear(); }, addOneByOne},
+      {"emptied whole twice, a kept build", [&] { months.Clear(), months.Clear(); },
+       [&] { BuildIncomeNeedMonths(Couple(), months); }},
+      {"emptied in parts, a kept build", [&] { months.Truncate(count / 2), months.Clear(); },
+       [&] { BuildIncomeNeedMonths(Couple(), months); }},
+      {"emptied in parts, one by one", [&] { months.Truncate(count - 1), months.Clear(); }, addOneByOne},
+  };
+  for (const auto& way : ways) {
+    way.Empty();
+    way.Refill();
+    expectOrder(way.Way);
+  }
+}
+
 // A build into a list that holds records already follows them, so its
 // months are not kept; the next build into the emptied list is whole.
 TEST(NeedMonthKeptTest, BuildIntoAHeldListIsNotKept) {
