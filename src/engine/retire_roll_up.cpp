@@ -69,21 +69,21 @@ bool BroughtBefore(const TMet& aEarlier, const TMet& aLater) {
   return aEarlier.Month > aLater.Month || (aEarlier.Month == aLater.Month && aEarlier.Place < aLater.Place);
 }
 
-// Adding year aSpan (built from its last month and then the months before
-// it) to aTotals makes the totals adding its months from the last back
-// would make. Each of the year's lines stands for month lines of exactly
-// its rates, so it meets the totals' line they would meet; what is left is
-// the order and the balances of what gets appended. The last month's
-// entries and account taxes come first in the year, in its order, and
-// would be appended in that order either way. What the earlier months
+// Adding year aSpan's entries (the year built from its last month and then
+// the months before it) to aTotals makes the totals' entries adding its
+// months from the last back would make. Each of the year's tier lines
+// stands for month lines of exactly its rates, so it meets the totals' line
+// they would meet; what is left is the order and the balances of what gets
+// appended. The last month's entries come first in the year, in its order,
+// and would be appended in that order either way. What the earlier months
 // bring besides the year lists in the order they first bring it: the
-// entries and account taxes of it new to the totals must come in the order
-// the months from the last back bring them. A new entry is made from the
-// latest month holding its account, so it must have that month's balances;
-// its tier lines, there and in the year, ascend by bracket, which is the
-// order the lines merged into it keep.
-bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
-                            const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
+// entries of it new to the totals must come in the order the months from
+// the last back bring them. A new entry is made from the latest month
+// holding its account, so it must have that month's balances; its tier
+// lines, there and in the year, ascend by bracket, which is the order the
+// lines merged into it keep.
+bool TotalsTakeYearEntriesAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
+                                   const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
   const TRetireValuesTimePeriod& lastMonth = *aMonths[aSpan.Last];
   const TRetireAccountIncomes& entries = aYear.Accounts();
   TMet previous{aSpan.Last, -1};
@@ -100,8 +100,17 @@ bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpa
       return false;
     previous = met;
   }
+  return true;
+}
+
+// The same for the year's account taxes: its last month's come first, and
+// those of it new to the totals must come in the order the months from the
+// last back bring them.
+bool TotalsTakeYearTaxesAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
+                                 const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
+  const TRetireValuesTimePeriod& lastMonth = *aMonths[aSpan.Last];
   const TRetireActTaxes& taxes = aYear.ActTaxes();
-  previous = {aSpan.Last, -1};
+  TMet previous{aSpan.Last, -1};
   for (int k = lastMonth.ActTaxes().Count(); k < taxes.Count(); ++k) {
     const TRetireActTaxPaid& item = *taxes[k];
     if (aTotals.ActTaxes().MatchOf(item) >= 0) continue;
@@ -112,6 +121,24 @@ bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpa
     previous = met;
   }
   return true;
+}
+
+// Year aSpan taken in as its months would be where only its account taxes
+// come in another order than the months from the last back bring them: the
+// months' need records (needs, months and account taxes; a year that sums
+// like its months holds no budget or custom-expense items) and unused
+// income from the last month back, then the year's entries, which the
+// totals take as its months' (TotalsTakeYearEntriesAsMonths). The entries
+// and the account taxes are lists of their own, so adding the one before
+// the other leaves each as the months added in turn leave it.
+void AddYearEntriesAndMonthsRest(TRetireValuesTimePeriod& aTotals, const TRetireValuesTimePeriod& aYear,
+                                 const TYearSpan& aSpan, const TRetireValuesMonthlyMonies& aMonths) {
+  for (int i = aSpan.Last; i >= aSpan.First; --i) {
+    const TRetireValuesTimePeriod& month = *aMonths[i];
+    aTotals.TRetireIncomeNeed::AddValues(month);
+    if (!month.IgnoredIncomes().IsEmpty()) aTotals.IgnoredIncomes().AddActs(month.IgnoredIncomes());
+  }
+  aTotals.Accounts().AddActValues(aYear.Accounts());
 }
 
 void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMonthlyMonies& aMonths, int aFrom,
@@ -314,8 +341,11 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
     take(k);
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
-    if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, span, aMonths, aTotals)) {
-      aTotals.AddValues(year);
+    if (span.SumsLikeMonths && TotalsTakeYearEntriesAsMonths(year, span, aMonths, aTotals)) {
+      if (TotalsTakeYearTaxesAsMonths(year, span, aMonths, aTotals))
+        aTotals.AddValues(year);
+      else
+        AddYearEntriesAndMonthsRest(aTotals, year, span, aMonths);
       anyYear = true;
       ratesByYear |= span.HasRates;
       if (k == 0) startTransfers = true;
