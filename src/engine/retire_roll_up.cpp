@@ -160,16 +160,39 @@ struct TMonthsBack {
     Rates.clear();
   }
   // Takes in months aLast down to aFirst, which list rates only when
-  // aRates.
-  void Take(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, bool aRates) {
-    for (int i = aLast; i >= aFirst; --i) {
-      const TActIgnoredIncomes& ignored = aMonths[i]->IgnoredIncomes();
-      if (!ignored.IsEmpty()) Ignored.AddActs(ignored);
-    }
+  // aRates, just after aYear was built from them: the year holds income
+  // left unused when one of its months does (its copy of the last month
+  // and every other month's added in), and its rates list every rate its
+  // months before the last list (their lists merged into it, exact
+  // repeats left out; a copy lists none of its own). So a year without
+  // unused income has no month to ask, and once the rates taken in hold
+  // every rate of the year, the months before bring none new.
+  void Take(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, bool aRates,
+            const TRetireValuesTimePeriod& aYear) {
+    if (!aYear.IgnoredIncomes().IsEmpty())
+      for (int i = aLast; i >= aFirst; --i) {
+        const TActIgnoredIncomes& ignored = aMonths[i]->IgnoredIncomes();
+        if (!ignored.IsEmpty()) Ignored.AddActs(ignored);
+      }
     if (!aRates) return;
-    for (int i = std::min(aLast, aMonths.Count() - 2); i >= aFirst; --i)
+    const auto held = [&](double aRate) { return std::find(Rates.begin(), Rates.end(), aRate) != Rates.end(); };
+    const int top = std::min(aLast, aMonths.Count() - 2);
+    if (top < aFirst) return;
+    for (const TDoubleClass* rate : aMonths[top]->Accounts().TaxRates())
+      if (!held(rate->Value())) Rates.push_back(rate->Value());
+    // The months before top are among the year's before its last, so each
+    // rate one of them brings anew is one of the year's not held so far:
+    // counted, the walk ends when the year's are all held.
+    const TDoubleList& yearRates = aYear.Accounts().TaxRates();
+    const int wanted = yearRates.Count();
+    int holding = static_cast<int>(std::count_if(yearRates.begin(), yearRates.end(),
+                                                 [&](const TDoubleClass* aRate) { return held(aRate->Value()); }));
+    for (int i = top - 1; i >= aFirst && holding < wanted; --i)
       for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
-        if (std::find(Rates.begin(), Rates.end(), rate->Value()) == Rates.end()) Rates.push_back(rate->Value());
+        if (!held(rate->Value())) {
+          Rates.push_back(rate->Value());
+          ++holding;
+        }
   }
   // Takes in what aLater took from later months than any taken here: the
   // same lists as taking in those months.
@@ -317,7 +340,7 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   auto take = [&](int k) {
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
     if (aBuilt) back.TakeLater((*aBuilt)[static_cast<size_t>(k)]);
-    else back.Take(aMonths, span.First, span.Last, span.HasRates);
+    else back.Take(aMonths, span.First, span.Last, span.HasRates, *aAnnual.Items(k));
   };
   if (!aBuilt) BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1);
   const TYearSpan& lastYear = aSpans.back();
@@ -469,7 +492,7 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
     const TYearSpan& span = spans[static_cast<size_t>(FBuilt)];
     TMonthsBack& back = FSpans->Backs[static_cast<size_t>(FBuilt)];
     back.Clear();
-    back.Take(*FMonths, span.First, span.Last, span.HasRates);
+    back.Take(*FMonths, span.First, span.Last, span.HasRates, *FAnnual->Items(FBuilt));
     ++FBuilt;
   }
   // The run's sums were for this call alone.
