@@ -133,7 +133,10 @@ void TRetireAccountIncome::AverageValues(double aReciprocal) {
   }
 }
 
-void TRetireAccountIncome::CopyAveragedFlows(const TRetireAccountIncome& aAct, double aReciprocal) {
+// Inline into the averages' one loop over the entries with sums (and the
+// rare call past its room).
+[[gnu::always_inline]] inline void TRetireAccountIncome::CopyAveragedFlows(const TRetireAccountIncome& aAct,
+                                                                          double aReciprocal) {
   // AverageValues over a copy of aAct's sums, written once.
   auto average = [aReciprocal](Currency aAmount) {
     return aAmount != Currency() ? tax_detail::CentsOf(aAmount, aReciprocal) : aAmount;
@@ -608,16 +611,42 @@ void TRetireAccountIncomes::AssignAveraged(const TRetireAccountIncomes& aAccount
   // The flows' averages move the totals copied at the end by what their
   // rounding took or added, as AverageValues moves them; the sums of money
   // amounts are exact, so the order they are added in changes nothing.
+  // The entries with sums (a few of a year's) are noted as they are copied
+  // and averaged after the copy in one loop of their own, which keeps the
+  // roundings' constants at hand, in place of a call each from the copy's
+  // loop. Only the flows are written late, and only they and the totals
+  // are: nothing of the copy reads either.
+  struct TPending {
+    TRetireAccountIncome* Into;
+    const TRetireAccountIncome* From;
+  };
+  constexpr int kRoom = 64;
+  std::array<TPending, kRoom> pending;
+  int noted = 0;
   AssignEntries(
       aAccounts,
-      [aReciprocal](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
-        if (aSrc.FLoaded != 0) aEntry.CopyAveragedFlows(aSrc, aReciprocal);
+      [&pending, &noted, aReciprocal](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
+        if (aSrc.FLoaded != 0) {
+          if (noted < kRoom)
+            pending[static_cast<size_t>(noted++)] = {&aEntry, &aSrc};
+          else
+            AverageFlowsOf(aEntry, aSrc, aReciprocal);
+        }
         aEntry.FPresent = aSrc.FPresent;
         aEntry.FLoaded = aSrc.FLoaded;
       },
       [aReciprocal, aTiers](TRetireAccountIncome& aEntry) {
         if (aTiers && !aEntry.FTaxTiers.IsEmpty()) aEntry.FTaxTiers.AvgTaxes(aReciprocal);
       });
+  for (int i = 0; i < noted; ++i) {
+    const TPending& next = pending[static_cast<size_t>(i)];
+    next.Into->CopyAveragedFlows(*next.From, aReciprocal);
+  }
+}
+
+void TRetireAccountIncomes::AverageFlowsOf(TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc,
+                                           double aReciprocal) {
+  aEntry.CopyAveragedFlows(aSrc, aReciprocal);
 }
 
 void TRetireAccountIncomes::RemoveAccount(const TRetireAccount* aAccount) {

@@ -496,6 +496,10 @@ private:
   // aTiers(entry); the entries are copied in their order.
   template <class CopyFlows, class Tiers>
   void AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows, Tiers aTiers);
+  // aEntry's CopyAveragedFlows of aSrc, out of line: for the entries past
+  // the room AssignAveraged keeps for them.
+  [[gnu::noinline]] static void AverageFlowsOf(TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc,
+                                               double aReciprocal);
   // Clear, all but the type totals and the index.
   [[gnu::always_inline]] void EmptyAllButTotalsAndIndex() {
     FCount = 0;

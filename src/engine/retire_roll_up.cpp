@@ -69,21 +69,21 @@ bool BroughtBefore(const TMet& aEarlier, const TMet& aLater) {
   return aEarlier.Month > aLater.Month || (aEarlier.Month == aLater.Month && aEarlier.Place < aLater.Place);
 }
 
-// Adding year aSpan (built from its last month and then the months before
-// it) to aTotals makes the totals adding its months from the last back
-// would make. Each of the year's lines stands for month lines of exactly
-// its rates, so it meets the totals' line they would meet; what is left is
-// the order and the balances of what gets appended. The last month's
-// entries and account taxes come first in the year, in its order, and
-// would be appended in that order either way. What the earlier months
+// Adding year aSpan's entries (the year built from its last month and then
+// the months before it) to aTotals makes the totals' entries adding its
+// months from the last back would make. Each of the year's tier lines
+// stands for month lines of exactly its rates, so it meets the totals' line
+// they would meet; what is left is the order and the balances of what gets
+// appended. The last month's entries come first in the year, in its order,
+// and would be appended in that order either way. What the earlier months
 // bring besides the year lists in the order they first bring it: the
-// entries and account taxes of it new to the totals must come in the order
-// the months from the last back bring them. A new entry is made from the
-// latest month holding its account, so it must have that month's balances;
-// its tier lines, there and in the year, ascend by bracket, which is the
-// order the lines merged into it keep.
-bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
-                            const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
+// entries of it new to the totals must come in the order the months from
+// the last back bring them. A new entry is made from the latest month
+// holding its account, so it must have that month's balances; its tier
+// lines, there and in the year, ascend by bracket, which is the order the
+// lines merged into it keep.
+bool TotalsTakeYearEntriesAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
+                                   const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
   const TRetireValuesTimePeriod& lastMonth = *aMonths[aSpan.Last];
   const TRetireAccountIncomes& entries = aYear.Accounts();
   TMet previous{aSpan.Last, -1};
@@ -100,8 +100,17 @@ bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpa
       return false;
     previous = met;
   }
+  return true;
+}
+
+// The same for the year's account taxes: its last month's come first, and
+// those of it new to the totals must come in the order the months from the
+// last back bring them.
+bool TotalsTakeYearTaxesAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
+                                 const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
+  const TRetireValuesTimePeriod& lastMonth = *aMonths[aSpan.Last];
   const TRetireActTaxes& taxes = aYear.ActTaxes();
-  previous = {aSpan.Last, -1};
+  TMet previous{aSpan.Last, -1};
   for (int k = lastMonth.ActTaxes().Count(); k < taxes.Count(); ++k) {
     const TRetireActTaxPaid& item = *taxes[k];
     if (aTotals.ActTaxes().MatchOf(item) >= 0) continue;
@@ -112,6 +121,24 @@ bool TotalsTakeYearAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpa
     previous = met;
   }
   return true;
+}
+
+// Year aSpan taken in as its months would be where only its account taxes
+// come in another order than the months from the last back bring them: the
+// months' need records (needs, months and account taxes; a year that sums
+// like its months holds no budget or custom-expense items) and unused
+// income from the last month back, then the year's entries, which the
+// totals take as its months' (TotalsTakeYearEntriesAsMonths). The entries
+// and the account taxes are lists of their own, so adding the one before
+// the other leaves each as the months added in turn leave it.
+void AddYearEntriesAndMonthsRest(TRetireValuesTimePeriod& aTotals, const TRetireValuesTimePeriod& aYear,
+                                 const TYearSpan& aSpan, const TRetireValuesMonthlyMonies& aMonths) {
+  for (int i = aSpan.Last; i >= aSpan.First; --i) {
+    const TRetireValuesTimePeriod& month = *aMonths[i];
+    aTotals.TRetireIncomeNeed::AddValues(month);
+    if (!month.IgnoredIncomes().IsEmpty()) aTotals.IgnoredIncomes().AddActs(month.IgnoredIncomes());
+  }
+  aTotals.Accounts().AddActValues(aYear.Accounts());
 }
 
 void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMonthlyMonies& aMonths, int aFrom,
@@ -133,16 +160,39 @@ struct TMonthsBack {
     Rates.clear();
   }
   // Takes in months aLast down to aFirst, which list rates only when
-  // aRates.
-  void Take(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, bool aRates) {
-    for (int i = aLast; i >= aFirst; --i) {
-      const TActIgnoredIncomes& ignored = aMonths[i]->IgnoredIncomes();
-      if (!ignored.IsEmpty()) Ignored.AddActs(ignored);
-    }
+  // aRates, just after aYear was built from them: the year holds income
+  // left unused when one of its months does (its copy of the last month
+  // and every other month's added in), and its rates list every rate its
+  // months before the last list (their lists merged into it, exact
+  // repeats left out; a copy lists none of its own). So a year without
+  // unused income has no month to ask, and once the rates taken in hold
+  // every rate of the year, the months before bring none new.
+  void Take(const TRetireValuesMonthlyMonies& aMonths, int aFirst, int aLast, bool aRates,
+            const TRetireValuesTimePeriod& aYear) {
+    if (!aYear.IgnoredIncomes().IsEmpty())
+      for (int i = aLast; i >= aFirst; --i) {
+        const TActIgnoredIncomes& ignored = aMonths[i]->IgnoredIncomes();
+        if (!ignored.IsEmpty()) Ignored.AddActs(ignored);
+      }
     if (!aRates) return;
-    for (int i = std::min(aLast, aMonths.Count() - 2); i >= aFirst; --i)
+    const auto held = [&](double aRate) { return std::find(Rates.begin(), Rates.end(), aRate) != Rates.end(); };
+    const int top = std::min(aLast, aMonths.Count() - 2);
+    if (top < aFirst) return;
+    for (const TDoubleClass* rate : aMonths[top]->Accounts().TaxRates())
+      if (!held(rate->Value())) Rates.push_back(rate->Value());
+    // The months before top are among the year's before its last, so each
+    // rate one of them brings anew is one of the year's not held so far:
+    // counted, the walk ends when the year's are all held.
+    const TDoubleList& yearRates = aYear.Accounts().TaxRates();
+    const int wanted = yearRates.Count();
+    int holding = static_cast<int>(std::count_if(yearRates.begin(), yearRates.end(),
+                                                 [&](const TDoubleClass* aRate) { return held(aRate->Value()); }));
+    for (int i = top - 1; i >= aFirst && holding < wanted; --i)
       for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
-        if (std::find(Rates.begin(), Rates.end(), rate->Value()) == Rates.end()) Rates.push_back(rate->Value());
+        if (!held(rate->Value())) {
+          Rates.push_back(rate->Value());
+          ++holding;
+        }
   }
   // Takes in what aLater took from later months than any taken here: the
   // same lists as taking in those months.
@@ -290,7 +340,7 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   auto take = [&](int k) {
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
     if (aBuilt) back.TakeLater((*aBuilt)[static_cast<size_t>(k)]);
-    else back.Take(aMonths, span.First, span.Last, span.HasRates);
+    else back.Take(aMonths, span.First, span.Last, span.HasRates, *aAnnual.Items(k));
   };
   if (!aBuilt) BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, years - 1);
   const TYearSpan& lastYear = aSpans.back();
@@ -314,8 +364,11 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
     const TYearSpan& span = aSpans[static_cast<size_t>(k)];
     take(k);
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
-    if (span.SumsLikeMonths && TotalsTakeYearAsMonths(year, span, aMonths, aTotals)) {
-      aTotals.AddValues(year);
+    if (span.SumsLikeMonths && TotalsTakeYearEntriesAsMonths(year, span, aMonths, aTotals)) {
+      if (TotalsTakeYearTaxesAsMonths(year, span, aMonths, aTotals))
+        aTotals.AddValues(year);
+      else
+        AddYearEntriesAndMonthsRest(aTotals, year, span, aMonths);
       anyYear = true;
       ratesByYear |= span.HasRates;
       if (k == 0) startTransfers = true;
@@ -439,7 +492,7 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
     const TYearSpan& span = spans[static_cast<size_t>(FBuilt)];
     TMonthsBack& back = FSpans->Backs[static_cast<size_t>(FBuilt)];
     back.Clear();
-    back.Take(*FMonths, span.First, span.Last, span.HasRates);
+    back.Take(*FMonths, span.First, span.Last, span.HasRates, *FAnnual->Items(FBuilt));
     ++FBuilt;
   }
   // The run's sums were for this call alone.

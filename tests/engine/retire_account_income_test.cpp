@@ -427,6 +427,62 @@ TEST_F(AccountIncomesTest, AMonthsTierLineGoesIntoTheSumsLineTheGeneralMergeFind
   }
 }
 
+TEST_F(AccountIncomesTest, ListsOutOfLineAddIntoEachAccountsEntryAsBookingBothWould) {
+  Acts.push_back(&AddIncome(Currency(), "D"));
+  // The accounts each list books, in its order: the added list lines up
+  // with the sum, holds accounts it lacks, lacks some it holds or holds
+  // them in another order, at the front, in the middle or at the end.
+  struct TCase {
+    const char* Name;
+    std::vector<int> Sum;
+    std::vector<int> Added;
+  };
+  const std::vector<TCase> cases = {
+      {"lined up", {0, 1, 2}, {0, 1, 2}},
+      {"new in the middle", {0, 2}, {0, 1, 2}},
+      {"new at the front", {1, 2}, {0, 1, 2}},
+      {"new at the end", {0, 1}, {0, 1, 2, 3}},
+      {"missing in the middle", {0, 1, 2, 3}, {0, 2, 3}},
+      {"missing at the front", {0, 1, 2}, {1, 2}},
+      {"reversed", {3, 2, 1, 0}, {0, 1, 2, 3}},
+      {"new and missing", {0, 1, 3}, {2, 0, 3}},
+      {"into an empty sum", {}, {2, 0, 1}},
+      {"nothing added", {0, 1}, {}},
+  };
+  const auto booking = [](int aAct, int aRound) {
+    // One balance and one tier line an account, so that either way ends
+    // with the same ones.
+    return TBooking{aAct, aRound % 2 ? rartRequired : rartRestrictedNeed, 10.0 * (aAct + 1) + aRound,
+                    100.0 * (aAct + 1), 10.0 + aAct, 10.0 + aAct};
+  };
+  const auto entriesShown = [](const TRetireAccountIncomes& aList) {
+    // The rate lines, last, are left to the rate tests.
+    std::string text = Shown(aList);
+    for (int drop = 0; drop < 2; ++drop) text.erase(text.rfind('\n', text.size() - 2) + 1);
+    return text;
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRetireAccountIncomes everyBooking;
+    TRetireAccountIncomes sum;
+    TRetireAccountIncomes added;
+    for (const int act : c.Sum) {
+      Book(everyBooking, booking(act, 0));
+      Book(sum, booking(act, 0));
+    }
+    for (const int act : c.Added) Book(added, booking(act, 1));
+    // Added twice: the second time into the entries the first one made.
+    for (int round = 0; round < 2; ++round) {
+      for (const int act : c.Added) Book(everyBooking, booking(act, 1));
+      sum.AddActValues(added);
+      EXPECT_EQ(entriesShown(sum), entriesShown(everyBooking));
+      for (const TRetireAccount* act : Acts)
+        EXPECT_EQ(sum.ByAccount(act) ? sum.ByAccount(act)->Account() : act, act);
+    }
+    EXPECT_FALSE(sum.NearRatesMerged());
+  }
+}
+
 TEST_F(AccountIncomesTest, ACopyFindsAndTakesEveryChangeAsTheListItCopies) {
   // A copy's index is filled only when first needed: whatever comes first
   // after the copy, the copy finds each account where the list it copied

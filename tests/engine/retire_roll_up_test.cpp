@@ -75,6 +75,9 @@ protected:
     for (const TRetireActTaxPaid* tax : aPeriod.ActTaxes())
       text += Format("acttax %s %.6f %m %m %m\n",
                      {tax->Act()->Name(), tax->TaxBracket(), tax->PreTax(), tax->TaxableAfterTax(), tax->TaxesPaid()});
+    for (int i = 0; i < aPeriod.IgnoredIncomes().Count(); ++i)
+      text += Format("ignored %s %m\n", {aPeriod.IgnoredIncomes().Items(i).Act()->Name(),
+                                          aPeriod.IgnoredIncomes().Items(i).IgnoredIncome()});
     return text;
   }
 };
@@ -121,6 +124,26 @@ TEST_F(RollUpTest, TotalsAreTheMonthsAddedFromTheLastOneBackWhateverTheRatesMet)
          if (i == 9) Pay(i, A, {{0, 0}, {12, 12}});
          else if (i == 11) Pay(i, A, {{12, 12}, {22, 22}});
          else Pay(i, A, {{12, 12}});
+       }},
+      {"two account taxes new to the totals, met the other way round going back, in the first year",
+       [&](int i) {
+         if (i == 2) Pay(i, A, {{0, 0}, {12, 12}});
+         else if (i == 4) Pay(i, A, {{12, 12}, {22, 22}});
+         else Pay(i, A, {{12, 12}});
+       }},
+      {"account taxes met the other way round going back, with an account and unused income new to the totals",
+       [&](int i) {
+         if (i == 9) {
+           Pay(i, A, {{0, 0}, {12, 12}});
+           Pay(i, C, {});
+           Months[i]->AddIgnoredIncome(&C, Currency(3.01));
+         } else if (i == 11) {
+           Pay(i, A, {{12, 12}, {22, 22}});
+           Months[i]->AddIgnoredIncome(&A, Currency(2.02));
+         } else {
+           Pay(i, A, {{12, 12}});
+         }
+         if (i == 20) Months[i]->AddIgnoredIncome(&A, Currency(1.01));
        }},
       {"one account tax new to the totals",
        [&](int i) { Pay(i, A, {{12, 12}, {i == 9 || i == 10 ? 22.0 : 12.0, 22}}); }},

@@ -468,6 +468,30 @@ TEST_F(PeriodTest, AnAverageMadeInOneWalkIsTheCopyAveraged) {
   }
 }
 
+// The entries with sums are averaged after the copy, those past the room
+// kept for them as they are copied: either way as the copy averaged.
+TEST_F(PeriodTest, AnAverageOfMoreEntriesWithSumsThanItKeepsRoomForIsTheCopyAveraged) {
+  std::vector<TRetireAccount*> acts;
+  for (int i = 0; i < 70; ++i) acts.push_back(&AddIncome(Currency(), "Act " + std::to_string(i)));
+  for (const int withSums : {63, 64, 65, 70}) {
+    SCOPED_TRACE(withSums);
+    TRetireValuesTimePeriod source(&Calcs->ActMgr());
+    source.Initialize(D(2031, 12, 1), TRetirementStatusSet{csClient}, itpFirstRetired);
+    for (int i = 0; i < 70; ++i) {
+      // The first ones with sums in odd cents to round, the rest with balances only.
+      const Currency amount = i < withSums ? Currency(100.07 + i) : Currency();
+      source.AddAccount(acts[static_cast<size_t>(i)], i % 2 ? rartRequired : rartRestrictedNeed, amount, Currency(),
+                        amount, Currency(), Currency(1000 + i), Currency());
+    }
+    TRetireValuesTimePeriod byTwo(&Calcs->ActMgr());
+    TRetireValuesTimePeriod byOne(&Calcs->ActMgr());
+    byTwo.Assign(source);
+    byTwo.AverageValues(7);
+    byOne.AssignAveraged(source, 7);
+    EXPECT_EQ(PeriodFigures(byOne, acts), PeriodFigures(byTwo, acts));
+  }
+}
+
 TEST_F(PeriodTest, BookingOnAMissingEntryNamesTheAccount) {
   try {
     Period.Accounts().AddActValues(&Act, rartRequired, Currency(1), Currency(), Currency(1), Currency(), Currency(),
