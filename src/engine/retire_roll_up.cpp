@@ -183,12 +183,12 @@ bool NotePayingPlaces(std::uint64_t aListed, std::uint64_t aPaying, TPayingPlace
 }
 
 // Whether a month lists aCount entries, without repeats, near merges or
-// transfers. In a year whose months all do, as many as the run's bits of
-// the listed accounts, the run made each month's entries of those
-// accounts in their order, into a list it found empty, so a list no longer
-// than that holds no other. The places of the accounts not paying then
-// hold what the last month's hold, and the year adds up the paying places
-// alone.
+// transfers. In a year whose months all do, each as many as the run's
+// bits of the accounts it lists, the run made each month's entries of
+// those accounts in their order, into a list it found empty, so a list no
+// longer than that holds no other. The places of the accounts not paying
+// then hold the booking of balances the last month's hold, and the year
+// adds up the paying places and the accounts its last month lacks alone.
 bool MonthAddsAtPlaces(const TRetireAccountIncomes& aEntries, int aCount) {
   return aEntries.Count() == aCount && !aEntries.HasRepeats() && !aEntries.NearRatesMerged() &&
          aEntries.Transfers().Count() == 0;
@@ -197,12 +197,13 @@ bool MonthAddsAtPlaces(const TRetireAccountIncomes& aEntries, int aCount) {
 // Builds year k of aSpans into aAnnual and its average month into
 // aMonthlyAvgs; with aFlows (for exactly the year's months) the entries
 // take the run's sums of their flows instead of each month's, and with
-// aListed (the same) only the entries of the accounts of aPaying add up
-// their months'.
+// aListed (the accounts each of the year's months lists) only the entries
+// of the accounts of aPaying, and of those the last month does not list,
+// add up their months'.
 void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k,
-               std::span<const TEntryYearFlows> aFlows = {}, std::uint64_t aUsed = 0, std::uint64_t aListed = 0,
-               std::uint64_t aPaying = 0) {
+               std::span<const TEntryYearFlows> aFlows = {}, std::uint64_t aUsed = 0,
+               std::span<const std::uint64_t> aListed = {}, std::uint64_t aPaying = 0) {
   TYearSpan& span = aSpans[static_cast<size_t>(k)];
   const int s = span.First;
   const int e = span.Last;
@@ -227,18 +228,25 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
     }
   }
   TPayingPlaces paying;
-  const int listed = std::popcount(aListed);
-  if (!built && aListed != 0 && NotePayingPlaces(aListed, aPaying, paying) &&
-      MonthAddsAtPlaces(last.Accounts(), listed)) {
-    year.Assign(last);
+  if (!built && static_cast<int>(aListed.size()) == e - s + 1) {
+    // The last month's accounts come first in the year, in its order; the
+    // places of those paying are the same in every month listing the same.
+    const std::uint64_t yearListed = aListed.back();
+    const int yearCount = std::popcount(yearListed);
+    built = NotePayingPlaces(yearListed, aPaying & yearListed, paying) &&
+            MonthAddsAtPlaces(last.Accounts(), yearCount);
+    if (built) year.Assign(last);
     needItems = false;
-    built = true;
     for (int i = s; built && i < e; ++i) {
       const TRetireValuesTimePeriod& month = *aMonths[i];
-      built = MonthAddsAtPlaces(month.Accounts(), listed);
+      const std::uint64_t listed = aListed[static_cast<size_t>(i - s)];
+      built = MonthAddsAtPlaces(month.Accounts(), listed == yearListed ? yearCount : std::popcount(listed));
       if (!built) break;
       year.AddValuesButEntries(month);
-      year.Accounts().AddEntriesAt(month.Accounts(), paying.Span());
+      if (listed == yearListed)
+        year.Accounts().AddEntriesAt(month.Accounts(), paying.Span());
+      else
+        built = year.Accounts().AddEntriesOfSlots(month.Accounts(), listed, yearListed, aPaying);
       needItems |= HoldsNeedItems(month);
     }
   }
@@ -435,7 +443,7 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
     const bool told = next.First == FFlowsFirst && next.Last == FFlowsLast;
     const bool listed = next.First == FListedFirst && next.Last == FListedLast;
     BuildYear(*FMonths, *FAnnual, *FMonthlyAvgs, spans, FBuilt, told ? FFlows : std::span<const TEntryYearFlows>(),
-              FFlowsUsed, listed ? FListed : 0, FPaying);
+              FFlowsUsed, listed ? FListed : std::span<const std::uint64_t>(), FPaying);
     const TYearSpan& span = spans[static_cast<size_t>(FBuilt)];
     TMonthsBack& back = FSpans->Backs[static_cast<size_t>(FBuilt)];
     back.Clear();
@@ -446,6 +454,7 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
   FFlowsFirst = FFlowsLast = -1;
   FFlows = {};
   FListedFirst = FListedLast = -1;
+  FListed = {};
 }
 
 void TRollUpInRun::YearFlowsBooked(int aFirst, int aLast, std::span<const TEntryYearFlows> aFlows,
@@ -456,7 +465,8 @@ void TRollUpInRun::YearFlowsBooked(int aFirst, int aLast, std::span<const TEntry
   FFlowsUsed = aUsed;
 }
 
-void TRollUpInRun::YearEntriesBooked(int aFirst, int aLast, std::uint64_t aListed, std::uint64_t aPaying) {
+void TRollUpInRun::YearEntriesBooked(int aFirst, int aLast, std::span<const std::uint64_t> aListed,
+                                     std::uint64_t aPaying) {
   FListedFirst = aFirst;
   FListedLast = aLast;
   FListed = aListed;

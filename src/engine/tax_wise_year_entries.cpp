@@ -25,14 +25,17 @@ void TTaxWiseYearEntries::Prepare(const TRetireAccounts& aActs) {
 void TTaxWiseYearEntries::StartYear(int aFirst, int aLast) {
   FFirst = aFirst;
   FLast = aLast;
-  FFirstMonth = true;
-  FListed = 0;
+  FMonths = 0;
   FPaying = 0;
   FHolds = FEnabled && aFirst >= 1;
 }
 
 void TTaxWiseYearEntries::Tell(IRunMonthsDone& aDone) {
-  if (FHolds && !FFirstMonth && FListed != 0) aDone.YearEntriesBooked(FFirst, FLast, FListed, FPaying);
+  // Every month of the year noted once, in its order.
+  if (FHolds && FMonths > 0 && FMonths == FLast - FFirst + 1) {
+    const std::span<const std::uint64_t> booked(FBooked.data(), static_cast<size_t>(FMonths));
+    aDone.YearEntriesBooked(FFirst, FLast, booked, FPaying);
+  }
   FHolds = false;
 }
 
