@@ -23,17 +23,19 @@ void TTaxWiseYearEntries::Prepare(const TRetireAccounts& aActs) {
 }
 
 void TTaxWiseYearEntries::StartYear(int aFirst, int aLast) {
-  FFirst = aFirst;
+  FSkipped = aFirst == 0 ? 1 : 0;
+  FFirst = aFirst + FSkipped;
   FLast = aLast;
   FMonths = 0;
   FPaying = 0;
-  FHolds = FEnabled && aFirst >= 1;
+  FHolds = FEnabled && aFirst >= 0;
 }
 
 void TTaxWiseYearEntries::Tell(IRunMonthsDone& aDone) {
   // Every month of the year noted once, in its order.
-  if (FHolds && FMonths > 0 && FMonths == FLast - FFirst + 1) {
-    const std::span<const std::uint64_t> booked(FBooked.data(), static_cast<size_t>(FMonths));
+  const int told = FMonths - FSkipped;
+  if (FHolds && told > 0 && told == FLast - FFirst + 1) {
+    const std::span<const std::uint64_t> booked(FBooked.data() + FSkipped, static_cast<size_t>(told));
     aDone.YearEntriesBooked(FFirst, FLast, booked, FPaying);
   }
   FHolds = false;

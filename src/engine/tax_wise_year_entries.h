@@ -22,8 +22,9 @@ public:
   // For a run whose distribution slots hold aActs in their order: slot k's
   // bit is bit k. More than 64 slots, or an account in two, note nothing.
   void Prepare(const TRetireAccounts& aActs);
-  // The year of months aFirst to aLast starts. The retirement-start
-  // period's year notes nothing: its first month is none of the year's.
+  // The year of months aFirst to aLast starts. The retirement-start period
+  // (month 0) is none of the roll-up's years: a year holding it is told
+  // from the month after it, its own note left out.
   void StartYear(int aFirst, int aLast);
   // A month's scheduled pass booked the slots of aBooked, in their order,
   // into a list that held no entry before it when aEmptyBefore, and paid
@@ -56,13 +57,15 @@ private:
   std::vector<const TRetireAccount*> FActs;
   // The slot of each account by its run number, -1 for none.
   std::vector<int> FSlotByRun;
-  // A calendar year's months at most.
-  static constexpr int kMaxMonths = 12;
+  // A calendar year's months at most, and the retirement-start period.
+  static constexpr int kMaxMonths = 13;
   int FFirst = -1;
   int FLast = -1;
   // The slots each month's pass booked, from the year's first month on.
   std::array<std::uint64_t, kMaxMonths> FBooked{};
   int FMonths = 0;
+  // The notes before the first month told: the retirement-start period's.
+  int FSkipped = 0;
   std::uint64_t FPaying = 0;
   bool FEnabled = false;
   // The notes still stand for the year's months.

@@ -73,7 +73,9 @@ TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWhileEveryMonthsPassBooksIntoAnEmp
       {"OneSlotMore", 1, {{true, 0b0011, 0}, {true, 0b0111, 0b0100}}, 2, true, 0b0100},
       {"AListHeldAnEntryBefore", 1, {{true, 0b0011, 0}, {false, 0b0011, 0}}, -2, false, 0},
       {"AnAccountOfNoSlot", 1, {{true, 0b0011, 0}, {true, 0b0011, 0}}, -1, false, 0},
-      {"TheRetirementStartYear", 0, {{true, 0b0011, 0}, {true, 0b0011, 0}}, -2, false, 0},
+      {"TheRetirementStartYear", 0, {{true, 0b0001, 0b0001}, {true, 0b0011, 0}, {true, 0b0111, 0}}, -2, true,
+       0b0001},
+      {"TheRetirementStartAlone", 0, {{true, 0b0011, 0}}, -2, false, 0},
   };
   for (const TYearCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -88,10 +90,12 @@ TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWhileEveryMonthsPassBooksIntoAnEmp
     notes.Tell(told);
     EXPECT_EQ(told.Calls, c.Told ? 1 : 0);
     if (!c.Told || told.Calls == 0) continue;
-    EXPECT_EQ(told.First, c.First);
+    // The retirement-start period (month 0) is told of no year.
+    const int skipped = c.First == 0 ? 1 : 0;
+    EXPECT_EQ(told.First, c.First + skipped);
     EXPECT_EQ(told.Last, last);
     std::vector<std::uint64_t> listed;
-    for (const TMonthNote& m : c.Months) listed.push_back(m.Booked);
+    for (size_t i = static_cast<size_t>(skipped); i < c.Months.size(); ++i) listed.push_back(c.Months[i].Booked);
     EXPECT_EQ(told.Listed, listed);
     EXPECT_EQ(told.Paying, c.Paying);
     // Told once: the next year starts its notes anew.
@@ -101,8 +105,9 @@ TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWhileEveryMonthsPassBooksIntoAnEmp
 }
 
 // The notes stand for a year whose every month the pass noted once, in
-// their order: more notes or fewer than months tell nothing, nor do more
-// months than a calendar year's.
+// their order (the retirement-start period's note left out): more notes or
+// fewer than months tell nothing, nor do more than a calendar year's months
+// and the retirement-start period.
 TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWithOneNoteForEachOfItsMonths) {
   struct TCountCase {
     int First;
@@ -111,7 +116,8 @@ TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWithOneNoteForEachOfItsMonths) {
     bool Told;
   };
   for (const TCountCase& c : {TCountCase{1, 3, 3, true}, TCountCase{1, 3, 2, false}, TCountCase{1, 3, 4, false},
-                              TCountCase{1, 12, 12, true}, TCountCase{1, 13, 13, false}}) {
+                              TCountCase{1, 12, 12, true}, TCountCase{1, 14, 14, false}, TCountCase{0, 11, 12, true},
+                              TCountCase{0, 11, 11, false}}) {
     SCOPED_TRACE(c.Notes);
     TTaxWiseYearEntries notes;
     notes.Prepare(Acts);
@@ -120,7 +126,8 @@ TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWithOneNoteForEachOfItsMonths) {
     TTold told;
     notes.Tell(told);
     EXPECT_EQ(told.Calls, c.Told ? 1 : 0) << c.Last;
-    if (told.Calls == 1) EXPECT_EQ(told.Listed.size(), static_cast<size_t>(c.Notes));
+    const int first = c.First == 0 ? 1 : c.First;
+    if (told.Calls == 1) EXPECT_EQ(told.Listed.size(), static_cast<size_t>(c.Last - first + 1));
   }
 }
 
