@@ -161,6 +161,18 @@ bool MonthTakesYearFlows(const TRetireAccountIncomes& aEntries, int aCount) {
          aEntries.Transfers().Count() == 0 && aEntries.TaxRates().IsEmpty() && aEntries.WithdrawalRates().IsEmpty();
 }
 
+// The bits set in aBits, counted inline: the build targets no instruction
+// for it, and std::popcount then calls the runtime's routine (some 20
+// instructions with the call, a few hundred times a recompute here).
+constexpr int BitCount(std::uint64_t aBits) {
+  aBits -= (aBits >> 1) & 0x5555555555555555u;
+  aBits = (aBits & 0x3333333333333333u) + ((aBits >> 2) & 0x3333333333333333u);
+  aBits = (aBits + (aBits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+  return static_cast<int>((aBits * 0x0101010101010101u) >> 56);
+}
+static_assert(BitCount(0) == 0 && BitCount(0b1011) == 3 && BitCount(~std::uint64_t{0}) == 64 &&
+              BitCount(std::uint64_t{1} << 63) == 1);
+
 // The places of the run's paying accounts in months listing the accounts
 // of a year by the run's bits, each month's entries there added up alone.
 struct TPayingPlaces {
@@ -177,7 +189,7 @@ bool NotePayingPlaces(std::uint64_t aListed, std::uint64_t aPaying, TPayingPlace
   aPlaces.Count = 0;
   for (std::uint64_t bits = aPaying; bits != 0; bits &= bits - 1) {
     const std::uint64_t below = (bits & (~bits + 1)) - 1;
-    aPlaces.Places[static_cast<size_t>(aPlaces.Count++)] = std::popcount(aListed & below);
+    aPlaces.Places[static_cast<size_t>(aPlaces.Count++)] = BitCount(aListed & below);
   }
   return true;
 }
@@ -217,7 +229,7 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   // Some month before the last holds budget or custom-expense items.
   bool needItems = false;
   if (!aFlows.empty()) {
-    const int count = std::popcount(aUsed);
+    const int count = BitCount(aUsed);
     built = MonthTakesYearFlows(last.Accounts(), count) && year.AssignWithYearFlows(last, aFlows, aUsed);
     for (int i = s; built && i < e; ++i) {
       const TRetireValuesTimePeriod& month = *aMonths[i];
@@ -232,7 +244,7 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
     // The last month's accounts come first in the year, in its order; the
     // places of those paying are the same in every month listing the same.
     const std::uint64_t yearListed = aListed.back();
-    const int yearCount = std::popcount(yearListed);
+    const int yearCount = BitCount(yearListed);
     built = NotePayingPlaces(yearListed, aPaying & yearListed, paying) &&
             MonthAddsAtPlaces(last.Accounts(), yearCount);
     if (built) year.Assign(last);
@@ -240,7 +252,7 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
     for (int i = s; built && i < e; ++i) {
       const TRetireValuesTimePeriod& month = *aMonths[i];
       const std::uint64_t listed = aListed[static_cast<size_t>(i - s)];
-      built = MonthAddsAtPlaces(month.Accounts(), listed == yearListed ? yearCount : std::popcount(listed));
+      built = MonthAddsAtPlaces(month.Accounts(), listed == yearListed ? yearCount : BitCount(listed));
       if (!built) break;
       year.AddValuesButEntries(month);
       if (listed == yearListed)
