@@ -46,11 +46,12 @@ public:
   virtual void YearFlowsBooked(int /*aFirst*/, int /*aLast*/, std::span<const TEntryYearFlows> /*aFlows*/,
                                std::uint64_t /*aUsed*/) {}
   // Told just before MonthsDone of a year's last month, by a loop that
-  // made every entry of months aFirst to aLast itself: each month lists
-  // the accounts of aListed (bit k: the loop's k-th account) in that
-  // order, and only the entries of the accounts of aPaying hold more than
-  // the same booking of balances in every month.
-  virtual void YearEntriesBooked(int /*aFirst*/, int /*aLast*/, std::uint64_t /*aListed*/,
+  // made every entry of months aFirst to aLast itself: month aFirst + i
+  // lists the accounts of aListed[i] (bit k: the loop's k-th account) in
+  // that order, and only the entries of the accounts of aPaying hold more
+  // than the booking of balances of the required type. The notes are the
+  // loop's until that MonthsDone returns.
+  virtual void YearEntriesBooked(int /*aFirst*/, int /*aLast*/, std::span<const std::uint64_t> /*aListed*/,
                                  std::uint64_t /*aPaying*/) {}
 
 protected:

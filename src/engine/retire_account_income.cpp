@@ -68,7 +68,8 @@ inline void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
   AddLoadedFlows(aAct);
 }
 
-inline void TRetireAccountIncome::AddLoadedFlows(const TRetireAccountIncome& aAct) {
+// Always inline: every roll-up's walk over its entries adds them.
+[[gnu::always_inline]] inline void TRetireAccountIncome::AddLoadedFlows(const TRetireAccountIncome& aAct) {
   // Only the sums aAct holds: a period's roll-up adds every month's
   // entries, and an entry mostly holds one flow with amounts, if any.
   for (std::uint32_t bits = aAct.FLoaded; bits != 0; bits &= bits - 1) {
@@ -489,6 +490,55 @@ void TRetireAccountIncomes::AddEntriesAt(const TRetireAccountIncomes& aOther, st
     if (!src.FTaxTiers.IsEmpty()) near |= !entry.FTaxTiers.MergeTiers(src.FTaxTiers);
   }
   if (near) FNearRatesMerged = true;
+}
+
+bool TRetireAccountIncomes::AddEntriesOfSlots(const TRetireAccountIncomes& aOther, std::uint64_t aListed,
+                                              std::uint64_t aYearListed, std::uint64_t aPaying) {
+  const std::unique_ptr<TRetireAccountIncome>* from = aOther.FItems.data();
+  const int count = aOther.FCount;
+  // The yearly places of the last month's accounts stay those of its copy:
+  // what is made here comes after them.
+  const int yearCount = FCount;
+  bool near = false;
+  // The next place of aOther and of the last month's accounts here, walked
+  // together over the accounts of either (bits in their order).
+  int place = 0;
+  int at = 0;
+  for (std::uint64_t bits = aListed | aYearListed; bits != 0; bits &= bits - 1) {
+    const std::uint64_t bit = bits & (~bits + 1);
+    if (!(aListed & bit)) {
+      ++at;
+      continue;
+    }
+    if (place == count) return false;
+    const TRetireAccountIncome& src = *from[place++];
+    const TRetireAccount* act = src.FAccount;
+    if (aYearListed & bit) {
+      if (at == yearCount) return false;
+      TRetireAccountIncome& entry = *FItems[static_cast<size_t>(at++)];
+      if (entry.FAccount != act || !act) return false;
+      if (!(aPaying & bit)) continue;
+      entry.FPresent |= src.FPresent;
+      if (src.FLoaded != 0) entry.AddLoadedFlows(src);
+      if (!src.FTaxTiers.IsEmpty()) near |= !entry.FTaxTiers.MergeTiers(src.FTaxTiers);
+      continue;
+    }
+    // An account the last month does not list: its entry comes after
+    // theirs, made from the first month listing it, as AddActValues makes it.
+    EnsureSlots();
+    const int slot = act ? FSlots.SlotOf(act, AccountAt()) : IndexOfAct(nullptr);
+    if (slot < 0) {
+      TRetireAccountIncome& made = *NewEntry(src.Account(), Currency(), Currency());
+      made.AssignUncounted(src);
+      NoteTiersCopied(made, src);
+      continue;
+    }
+    TRetireAccountIncome& entry = *FItems[static_cast<size_t>(slot)];
+    entry.AddFlows(src);
+    if (!src.FTaxTiers.IsEmpty()) near |= !entry.FTaxTiers.MergeTiers(src.FTaxTiers);
+  }
+  if (near) FNearRatesMerged = true;
+  return place == count;
 }
 
 bool TRetireAccountIncomes::AssignWithYearFlows(const TRetireAccountIncomes& aLast,

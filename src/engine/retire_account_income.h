@@ -335,6 +335,16 @@ public:
   // in the same order whose entries at the other places hold only what the
   // year's copy of its last month holds already.
   void AddEntriesAt(const TRetireAccountIncomes& aOther, std::span<const int> aPlaces);
+  // AddEntriesAt for a month of such a year listing other accounts than
+  // its last month: aOther's entries are of the accounts of aListed (by the
+  // run's bits, in their order) and the first entries here of those of
+  // aYearListed, in their order. An entry of an account of both adds to
+  // its place when the account is of aPaying, and any other entry is added
+  // as AddActValues adds it (the account's entry made after the others
+  // when there is none). False, with the list in no state to be read, when
+  // an entry is not of the account of its place.
+  [[nodiscard]] bool AddEntriesOfSlots(const TRetireAccountIncomes& aOther, std::uint64_t aListed,
+                                       std::uint64_t aYearListed, std::uint64_t aPaying);
   // Empties the entries (kept for reuse), both rate lists and the transfers.
   // Inline: every period record made new (some 520 a recompute) empties its
   // list, and the call's own steps were some 13 of its instructions.

@@ -211,6 +211,18 @@ bool MonthTakesYearFlows(const TRetireAccountIncomes& aEntries, int aCount) {
          aEntries.Transfers().Count() == 0 && aEntries.TaxRates().IsEmpty() && aEntries.WithdrawalRates().IsEmpty();
 }
 
+// The bits set in aBits, counted inline: the build targets no instruction
+// for it, and std::popcount then calls the runtime's routine (some 20
+// instructions with the call, a few hundred times a recompute here).
+constexpr int BitCount(std::uint64_t aBits) {
+  aBits -= (aBits >> 1) & 0x5555555555555555u;
+  aBits = (aBits & 0x3333333333333333u) + ((aBits >> 2) & 0x3333333333333333u);
+  aBits = (aBits + (aBits >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+  return static_cast<int>((aBits * 0x0101010101010101u) >> 56);
+}
+static_assert(BitCount(0) == 0 && BitCount(0b1011) == 3 && BitCount(~std::uint64_t{0}) == 64 &&
+              BitCount(std::uint64_t{1} << 63) == 1);
+
 // The places of the run's paying accounts in months listing the accounts
 // of a year by the run's bits, each month's entries there added up alone.
 struct TPayingPlaces {
@@ -227,18 +239,18 @@ bool NotePayingPlaces(std::uint64_t aListed, std::uint64_t aPaying, TPayingPlace
   aPlaces.Count = 0;
   for (std::uint64_t bits = aPaying; bits != 0; bits &= bits - 1) {
     const std::uint64_t below = (bits & (~bits + 1)) - 1;
-    aPlaces.Places[static_cast<size_t>(aPlaces.Count++)] = std::popcount(aListed & below);
+    aPlaces.Places[static_cast<size_t>(aPlaces.Count++)] = BitCount(aListed & below);
   }
   return true;
 }
 
 // Whether a month lists aCount entries, without repeats, near merges or
-// transfers. In a year whose months all do, as many as the run's bits of
-// the listed accounts, the run made each month's entries of those
-// accounts in their order, into a list it found empty, so a list no longer
-// than that holds no other. The places of the accounts not paying then
-// hold what the last month's hold, and the year adds up the paying places
-// alone.
+// transfers. In a year whose months all do, each as many as the run's
+// bits of the accounts it lists, the run made each month's entries of
+// those accounts in their order, into a list it found empty, so a list no
+// longer than that holds no other. The places of the accounts not paying
+// then hold the booking of balances the last month's hold, and the year
+// adds up the paying places and the accounts its last month lacks alone.
 bool MonthAddsAtPlaces(const TRetireAccountIncomes& aEntries, int aCount) {
   return aEntries.Count() == aCount && !aEntries.HasRepeats() && !aEntries.NearRatesMerged() &&
          aEntries.Transfers().Count() == 0;
@@ -247,12 +259,13 @@ bool MonthAddsAtPlaces(const TRetireAccountIncomes& aEntries, int aCount) {
 // Builds year k of aSpans into aAnnual and its average month into
 // aMonthlyAvgs; with aFlows (for exactly the year's months) the entries
 // take the run's sums of their flows instead of each month's, and with
-// aListed (the same) only the entries of the accounts of aPaying add up
-// their months'.
+// aListed (the accounts each of the year's months lists) only the entries
+// of the accounts of aPaying, and of those the last month does not list,
+// add up their months'.
 void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k,
-               std::span<const TEntryYearFlows> aFlows = {}, std::uint64_t aUsed = 0, std::uint64_t aListed = 0,
-               std::uint64_t aPaying = 0) {
+               std::span<const TEntryYearFlows> aFlows = {}, std::uint64_t aUsed = 0,
+               std::span<const std::uint64_t> aListed = {}, std::uint64_t aPaying = 0) {
   TYearSpan& span = aSpans[static_cast<size_t>(k)];
   const int s = span.First;
   const int e = span.Last;
@@ -266,7 +279,7 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   // Some month before the last holds budget or custom-expense items.
   bool needItems = false;
   if (!aFlows.empty()) {
-    const int count = std::popcount(aUsed);
+    const int count = BitCount(aUsed);
     built = MonthTakesYearFlows(last.Accounts(), count) && year.AssignWithYearFlows(last, aFlows, aUsed);
     for (int i = s; built && i < e; ++i) {
       const TRetireValuesTimePeriod& month = *aMonths[i];
@@ -277,18 +290,25 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
     }
   }
   TPayingPlaces paying;
-  const int listed = std::popcount(aListed);
-  if (!built && aListed != 0 && NotePayingPlaces(aListed, aPaying, paying) &&
-      MonthAddsAtPlaces(last.Accounts(), listed)) {
-    year.Assign(last);
+  if (!built && static_cast<int>(aListed.size()) == e - s + 1) {
+    // The last month's accounts come first in the year, in its order; the
+    // places of those paying are the same in every month listing the same.
+    const std::uint64_t yearListed = aListed.back();
+    const int yearCount = BitCount(yearListed);
+    built = NotePayingPlaces(yearListed, aPaying & yearListed, paying) &&
+            MonthAddsAtPlaces(last.Accounts(), yearCount);
+    if (built) year.Assign(last);
     needItems = false;
-    built = true;
     for (int i = s; built && i < e; ++i) {
       const TRetireValuesTimePeriod& month = *aMonths[i];
-      built = MonthAddsAtPlaces(month.Accounts(), listed);
+      const std::uint64_t listed = aListed[static_cast<size_t>(i - s)];
+      built = MonthAddsAtPlaces(month.Accounts(), listed == yearListed ? yearCount : BitCount(listed));
       if (!built) break;
       year.AddValuesButEntries(month);
-      year.Accounts().AddEntriesAt(month.Accounts(), paying.Span());
+      if (listed == yearListed)
+        year.Accounts().AddEntriesAt(month.Accounts(), paying.Span());
+      else
+        built = year.Accounts().AddEntriesOfSlots(month.Accounts(), listed, yearListed, aPaying);
       needItems |= HoldsNeedItems(month);
     }
   }
@@ -488,7 +508,7 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
     const bool told = next.First == FFlowsFirst && next.Last == FFlowsLast;
     const bool listed = next.First == FListedFirst && next.Last == FListedLast;
     BuildYear(*FMonths, *FAnnual, *FMonthlyAvgs, spans, FBuilt, told ? FFlows : std::span<const TEntryYearFlows>(),
-              FFlowsUsed, listed ? FListed : 0, FPaying);
+              FFlowsUsed, listed ? FListed : std::span<const std::uint64_t>(), FPaying);
     const TYearSpan& span = spans[static_cast<size_t>(FBuilt)];
     TMonthsBack& back = FSpans->Backs[static_cast<size_t>(FBuilt)];
     back.Clear();
@@ -499,6 +519,7 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
   FFlowsFirst = FFlowsLast = -1;
   FFlows = {};
   FListedFirst = FListedLast = -1;
+  FListed = {};
 }
 
 void TRollUpInRun::YearFlowsBooked(int aFirst, int aLast, std::span<const TEntryYearFlows> aFlows,
@@ -509,7 +530,8 @@ void TRollUpInRun::YearFlowsBooked(int aFirst, int aLast, std::span<const TEntry
   FFlowsUsed = aUsed;
 }
 
-void TRollUpInRun::YearEntriesBooked(int aFirst, int aLast, std::uint64_t aListed, std::uint64_t aPaying) {
+void TRollUpInRun::YearEntriesBooked(int aFirst, int aLast, std::span<const std::uint64_t> aListed,
+                                     std::uint64_t aPaying) {
   FListedFirst = aFirst;
   FListedLast = aLast;
   FListed = aListed;

@@ -55,7 +55,8 @@ public:
   void YearFlowsBooked(int aFirst, int aLast, std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) override;
   // The next year built from months aFirst to aLast adds up its months'
   // entries of the accounts of aPaying alone.
-  void YearEntriesBooked(int aFirst, int aLast, std::uint64_t aListed, std::uint64_t aPaying) override;
+  void YearEntriesBooked(int aFirst, int aLast, std::span<const std::uint64_t> aListed,
+                         std::uint64_t aPaying) override;
   // Month aIndex's entry of aAct took aBalance after the run: the years
   // built follow it; false when they cannot.
   bool BalanceChanged(int aIndex, const TRetireAccount* aAct, Currency aBalance);
@@ -85,7 +86,7 @@ private:
   // Told by the run for the year it is finishing (none: FListedLast -1).
   int FListedFirst = -1;
   int FListedLast = -1;
-  std::uint64_t FListed = 0;
+  std::span<const std::uint64_t> FListed;
   std::uint64_t FPaying = 0;
 };
 

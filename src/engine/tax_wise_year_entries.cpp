@@ -23,16 +23,21 @@ void TTaxWiseYearEntries::Prepare(const TRetireAccounts& aActs) {
 }
 
 void TTaxWiseYearEntries::StartYear(int aFirst, int aLast) {
-  FFirst = aFirst;
+  FSkipped = aFirst == 0 ? 1 : 0;
+  FFirst = aFirst + FSkipped;
   FLast = aLast;
-  FFirstMonth = true;
-  FListed = 0;
+  FMonths = 0;
   FPaying = 0;
-  FHolds = FEnabled && aFirst >= 1;
+  FHolds = FEnabled && aFirst >= 0;
 }
 
 void TTaxWiseYearEntries::Tell(IRunMonthsDone& aDone) {
-  if (FHolds && !FFirstMonth && FListed != 0) aDone.YearEntriesBooked(FFirst, FLast, FListed, FPaying);
+  // Every month of the year noted once, in its order.
+  const int told = FMonths - FSkipped;
+  if (FHolds && told > 0 && told == FLast - FFirst + 1) {
+    const std::span<const std::uint64_t> booked(FBooked.data() + FSkipped, static_cast<size_t>(told));
+    aDone.YearEntriesBooked(FFirst, FLast, booked, FPaying);
+  }
   FHolds = false;
 }
 

@@ -4,8 +4,11 @@
 // (IRunMonthsDone::YearEntriesBooked): which accounts each month lists,
 // and which of them were paid or booked anything but their balances in
 // the scheduled pass. A year then adds up the paid accounts' entries
-// alone, the others holding in every month what its last month holds.
+// alone, and the entries of accounts its last month does not list, the
+// others holding in every month what its last month holds.
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "model/accounts/retire_accounts.h"
@@ -19,23 +22,22 @@ public:
   // For a run whose distribution slots hold aActs in their order: slot k's
   // bit is bit k. More than 64 slots, or an account in two, note nothing.
   void Prepare(const TRetireAccounts& aActs);
-  // The year of months aFirst to aLast starts. The retirement-start
-  // period's year notes nothing: its first month is none of the year's.
+  // The year of months aFirst to aLast starts. The retirement-start period
+  // (month 0) is none of the roll-up's years: a year holding it is told
+  // from the month after it, its own note left out.
   void StartYear(int aFirst, int aLast);
   // A month's scheduled pass booked the slots of aBooked, in their order,
   // into a list that held no entry before it when aEmptyBefore, and paid
   // the slots of aPaid; it books balances of the required type alone
-  // otherwise. The months list the same accounts in the same order while
-  // every month's pass books the same slots into an empty list and nothing
+  // otherwise. Each month then lists the accounts of its slots in their
+  // order while every month's pass books into an empty list and nothing
   // else adds an entry (which the roll-up sees by the lists' lengths).
   void NoteScheduledMonth(bool aEmptyBefore, std::uint64_t aBooked, std::uint64_t aPaid) {
-    if (!aEmptyBefore) FHolds = false;
-    if (FFirstMonth) {
-      FListed = aBooked;
-      FFirstMonth = false;
-    } else if (aBooked != FListed) {
+    if (!aEmptyBefore || FMonths == kMaxMonths) {
       FHolds = false;
+      return;
     }
+    FBooked[static_cast<size_t>(FMonths++)] = aBooked;
     FPaying |= aPaid;
   }
   // Any other booking into a month of the year, of aAct.
@@ -55,11 +57,16 @@ private:
   std::vector<const TRetireAccount*> FActs;
   // The slot of each account by its run number, -1 for none.
   std::vector<int> FSlotByRun;
+  // A calendar year's months at most, and the retirement-start period.
+  static constexpr int kMaxMonths = 13;
   int FFirst = -1;
   int FLast = -1;
-  std::uint64_t FListed = 0;
+  // The slots each month's pass booked, from the year's first month on.
+  std::array<std::uint64_t, kMaxMonths> FBooked{};
+  int FMonths = 0;
+  // The notes before the first month told: the retirement-start period's.
+  int FSkipped = 0;
   std::uint64_t FPaying = 0;
-  bool FFirstMonth = true;
   bool FEnabled = false;
   // The notes still stand for the year's months.
   bool FHolds = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -320,6 +321,10 @@ struct TGiveWayCase {
   std::function<void()> Odd;
 };
 
+// Every month of 2028 (months 7 to 18) listing A and B.
+constexpr std::array<std::uint64_t, 12> kBothListed{0b11, 0b11, 0b11, 0b11, 0b11, 0b11,
+                                                    0b11, 0b11, 0b11, 0b11, 0b11, 0b11};
+
 TEST_F(RollUpTest, AYearTheRunToldOfGivesWayToAddingItsMonthsAtAMonthItsNotesLeaveOut) {
   const TGiveWayCase cases[] = {
       {"an entry more, the run's sums", true, false, [&] { Pay(10, C, {}); }},
@@ -358,7 +363,7 @@ TEST_F(RollUpTest, AYearTheRunToldOfGivesWayToAddingItsMonthsAtAMonthItsNotesLea
     // The run's notes stand for the year's last month: the odd one is met
     // only on the way.
     if (c.Sums) run.YearFlowsBooked(7, 18, flows, 0b11);
-    else run.YearEntriesBooked(7, 18, 0b11, 0b11);
+    else run.YearEntriesBooked(7, 18, kBothListed, 0b11);
     run.MonthsDone(18);
     run.MonthsDone(30);
     ASSERT_TRUE(run.Finish(&Totals, &Averages));
@@ -374,6 +379,119 @@ TEST_F(RollUpTest, AYearTheRunToldOfGivesWayToAddingItsMonthsAtAMonthItsNotesLea
       EXPECT_EQ(Text(*Years.Items(k)), Text(*years.Items(k))) << k;
       EXPECT_EQ(Text(*Avgs.Items(k)), Text(*avgs.Items(k))) << k;
     }
+    EXPECT_EQ(Text(Totals), Text(totals));
+    EXPECT_EQ(Text(Averages), Text(averages));
+  }
+}
+
+// A year the run tells which accounts each of its months lists (A, B, C
+// and E its bits 0 to 3, in that order), the months listing other accounts
+// than its last one, or the notes not what a month holds.
+struct TListedCase {
+  const char* Name;
+  // Books month i (1 to 30).
+  std::function<void(int)> Book;
+  // What the run tells of month i of 2028 (7 to 18), and the paying bits.
+  std::function<std::uint64_t(int)> Listed;
+  std::uint64_t Paying;
+};
+
+TEST_F(RollUpTest, AYearWhoseMonthsListOtherAccountsAddsThemAsItsMonthsOrGivesWay) {
+  // B's balances alone: booked as the run books an account paying nothing.
+  auto balances = [&](int i, TRetireAccount& aAct) {
+    Months[i]->AddAccount(&aAct, rartRequired, Currency(), Currency(), Currency(), Currency(), Currency(2000 + i),
+                          Currency());
+  };
+  const TListedCase cases[] = {
+      {"an account stopping in May, its entry after the last month's",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         balances(i, B);
+         if (i < 12) Pay(i, C, {{22, 22}, {24, 24}});
+       },
+       [](int i) -> std::uint64_t { return i < 12 ? 0b111 : 0b011; }, 0b101},
+      {"two accounts stopping, one of them paying nothing",
+       [&](int i) {
+         if (i < 10) balances(i, B);
+         Pay(i, A, {});
+         if (i < 14) Pay(i, C, {{12, 12}});
+       },
+       [](int i) -> std::uint64_t { return (i < 10 ? 0b010 : 0) | 0b001 | (i < 14 ? 0b100 : 0); }, 0b101},
+      {"an account starting in June",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i >= 12) Pay(i, C, {{22, 22}});
+         balances(i, E);
+       },
+       [](int i) -> std::uint64_t { return i >= 12 ? 0b1101 : 0b1001; }, 0b0101},
+      {"an account of one month, its tiers near another's",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i == 10) Pay(i, C, {{12.00005, 12.00005}, {30, 30}});
+         if (i == 11) Pay(i, C, {{12, 12}});
+         balances(i, B);
+       },
+       [](int i) -> std::uint64_t { return i == 10 || i == 11 ? 0b111 : 0b011; }, 0b101},
+      {"a month listing its accounts in another order",
+       [&](int i) {
+         if (i == 10) {
+           Pay(i, C, {{22, 22}});
+           Pay(i, A, {{12, 12}});
+         } else {
+           Pay(i, A, {{12, 12}});
+           if (i < 12) Pay(i, C, {{22, 22}});
+         }
+       },
+       [](int i) -> std::uint64_t { return i < 12 ? 0b101 : 0b001; }, 0b101},
+      {"a month listing another account than told",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i < 12) Pay(i, i == 9 ? E : C, {{22, 22}});
+       },
+       [](int i) -> std::uint64_t { return i < 12 ? 0b101 : 0b001; }, 0b1101},
+      {"a month listing an account more than told",
+       [&](int i) {
+         Pay(i, A, {{12, 12}});
+         if (i < 12) Pay(i, C, {{22, 22}});
+         if (i == 8) Pay(i, E, {});
+       },
+       [](int i) -> std::uint64_t { return i < 12 ? 0b101 : 0b001; }, 0b1101},
+  };
+  for (const TListedCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Fill();
+    for (int i = 1; i < Months.Count(); ++i) {
+      Months[i]->SetNeed(csClient, Currency(50 * i));
+      c.Book(i);
+    }
+    std::array<std::uint64_t, 12> listed{};
+    for (int i = 7; i <= 18; ++i) listed[static_cast<size_t>(i - 7)] = c.Listed(i);
+    Years.Clear();
+    Avgs.Clear();
+    TRollUpInRun run;
+    run.Begin(Months, Years, Avgs);
+    run.MonthsDone(6);
+    run.YearEntriesBooked(7, 18, listed, c.Paying);
+    run.MonthsDone(18);
+    run.MonthsDone(30);
+    ASSERT_TRUE(run.Finish(&Totals, &Averages));
+    // What a roll-up of the finished months makes.
+    TRetireValuesTimePeriods years{rmtAnnualTotal, &Calcs->ActMgr(), nullptr};
+    TRetireValuesTimePeriods avgs{rmtMonthlyAverage, &Calcs->ActMgr(), nullptr};
+    TRetireValuesTimePeriod totals{&Calcs->ActMgr()};
+    TRetireValuesTimePeriod averages{&Calcs->ActMgr()};
+    RollUpPeriods(Months, &years, &totals, &averages, avgs);
+    ASSERT_EQ(Years.Count(), 3);
+    ASSERT_EQ(years.Count(), 3);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(Text(*Years.Items(k)), Text(*years.Items(k))) << k;
+      EXPECT_EQ(Text(*Avgs.Items(k)), Text(*avgs.Items(k))) << k;
+      EXPECT_EQ(Years.Items(k)->Accounts().NearRatesMerged(), years.Items(k)->Accounts().NearRatesMerged()) << k;
+    }
+    // An account the last month does not list is found by its entry.
+    for (TRetireAccount* act : {&A, &B, &C, &E})
+      EXPECT_EQ(Years.Items(1)->Accounts().IndexOfAct(act), years.Items(1)->Accounts().IndexOfAct(act))
+          << act->Name();
     EXPECT_EQ(Text(Totals), Text(totals));
     EXPECT_EQ(Text(Averages), Text(averages));
   }

@@ -12,7 +12,10 @@
 #include "engine/register_engine_classes.h"
 #include "engine/retire_act_dist_mgr.h"
 #include "engine/retire_income_dollar_model.h"
+#include "engine/retire_roll_up.h"
 #include "model/accounts/cash_value/cash_act_interfaces.h"
+#include "model/accounts/income_acts/known_income_acts.h"
+#include "model/accounts/income_acts/lump_sum_acts.h"
 #include "model/accounts/pre_retire_values.h"
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accounts/month_harness.h"
@@ -21,6 +24,7 @@
 #include "model/projection/act_retire_months.h"
 #include "model/tax/federal_tax_tables.h"
 #include "shared/rtl/datetime.h"
+#include "shared/rtl/format.h"
 #include "tax_wise_test_support.h"
 
 namespace kivu::test {
@@ -370,6 +374,71 @@ TEST_F(TaxWiseIncomeTest, TheYearsAndTheRunsPaymentListsHoldWhatTheMonthsBooked)
   const TDoubleList& rates = items.AccountIncomes().TaxRates();
   ASSERT_GT(rates.Count(), 0);
   for (int i = 1; i < rates.Count(); ++i) EXPECT_LT(rates[i - 1], rates[i]);
+}
+
+// Every figure and list order of a result period the roll-up makes.
+std::string PeriodText(const TRetireValuesTimePeriod& aPeriod) {
+  std::string text = Format("months %d need %m\n", {aPeriod.NumberOfMonths(), aPeriod.TotalNeed()});
+  const TRetireAccountIncomes& entries = aPeriod.Accounts();
+  text += Format("near %d\n", {static_cast<int>(entries.NearRatesMerged())});
+  for (int i = 0; i < entries.Count(); ++i) {
+    const TRetireAccountIncome& e = *entries[i];
+    text += Format("act %s bal %m alt %m\n", {e.Account()->Name(), e.Balance(), e.AltBalance()});
+    for (int t = 0; t < kRequestTypeCount; ++t)
+      if (const auto flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t)))
+        text += Format(" flow %d %m %m %m %m\n", {t, flow->PreTaxIncome(), flow->TaxableIncome(),
+                                                   flow->TaxableAfterTaxIncome(), flow->NonTaxableIncome()});
+    for (const TTaxBracketTier* tier : e.TaxTiers())
+      text += Format(" tier %.6f %.6f %m %m\n",
+                     {tier->IncomeTaxBracket(), tier->TaxRate(), tier->AfterTaxIncome(), tier->TaxesPaid()});
+  }
+  for (int i = 0; i < entries.TaxRates().Count(); ++i) text += Format("rate %.6f\n", {entries.TaxRates()[i]});
+  for (const TRetireActTaxPaid* tax : aPeriod.ActTaxes())
+    text += Format("acttax %s %.6f %m %m %m\n",
+                   {tax->Act()->Name(), tax->TaxBracket(), tax->PreTax(), tax->TaxableAfterTax(), tax->TaxesPaid()});
+  return text;
+}
+
+// Accounts starting and stopping within a year: a dated income from May
+// 2029, a yearly bonus paid for three years (up to mid-2030), a lump sum
+// in May 2031, and a savings account the fills spend, whose carries then
+// make entries of their own in the later months of its year. The years
+// the run builds as it goes, each from the months' lists the run noted,
+// are the years built afresh from the finished months.
+TEST_F(TaxWiseIncomeTest, YearsBuiltAsTheRunGoesAreTheMonthsAddedUpWhereverAccountsStartAndStop) {
+  Add(Currency(1500), 1);
+  TDatedIncome& dated = Add<TDatedIncome>(Currency(700), 0.5);
+  dated.Start = D(2029, 4, 30);
+  Calcs->KnownIncomeActs().AddAccount(7, "Bonus", raoClient, Currency(1500), 12, 0, 0, true, kisOwnerRetire, 0,
+                                      kieYears, 3, kiprIgnore, 0);
+  Calcs->LumpSumActs().AddAccount(3, "Inheritance", Currency(25000), 0, D(2031, 5, 20), citDate);
+  TSavingsAct* savings = Calcs->SavingsActs().AddAccount(1);
+  savings->SetBalance(Currency(30000));
+  TRetireValuesTimePeriods& years = Values().AnnualValues();
+  const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_GT(years.Count(), 6);
+  TRetireValuesTimePeriods annual(rmtAnnualTotal, &Calcs->ActMgr(), nullptr);
+  TRetireValuesTimePeriods avgs(rmtMonthlyAverage, &Calcs->ActMgr(), nullptr);
+  TRetireValuesTimePeriod totals(&Calcs->ActMgr());
+  TRetireValuesTimePeriod averages(&Calcs->ActMgr());
+  RollUpPeriods(months, &annual, &totals, &averages, avgs);
+  ASSERT_EQ(annual.Count(), years.Count());
+  // A year whose entries outnumber its last month's: an account its last
+  // month does not list.
+  int stopped = 0;
+  for (int k = 0; k < years.Count(); ++k) {
+    SCOPED_TRACE(years[k]->Year());
+    EXPECT_EQ(PeriodText(*years[k]), PeriodText(*annual[k]));
+    EXPECT_EQ(PeriodText(*Values().MonthlyAvgs()[k]), PeriodText(*avgs[k]));
+    int last = -1;
+    for (int i = 0; i < months.Count(); ++i)
+      if (months[i]->Year() == years[k]->Year()) last = i;
+    ASSERT_GE(last, 0);
+    stopped += years[k]->Accounts().Count() > months[last]->Accounts().Count();
+  }
+  EXPECT_GE(stopped, 2);
+  EXPECT_EQ(PeriodText(Values().GetTotals()), PeriodText(totals));
+  EXPECT_EQ(PeriodText(Values().Averages()), PeriodText(averages));
 }
 
 TEST_F(TaxWiseIncomeTest, AnAccountIsSteppedAndAskedFromTheMonthItStartsAndNeverWhenOff) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/projection_seams.h"
@@ -14,17 +15,18 @@ namespace {
 // What the roll-up hears of a year.
 struct TTold final : public IRunMonthsDone {
   void MonthsDone(int) override {}
-  void YearEntriesBooked(int aFirst, int aLast, std::uint64_t aListed, std::uint64_t aPaying) override {
+  void YearEntriesBooked(int aFirst, int aLast, std::span<const std::uint64_t> aListed,
+                         std::uint64_t aPaying) override {
     ++Calls;
     First = aFirst;
     Last = aLast;
-    Listed = aListed;
+    Listed.assign(aListed.begin(), aListed.end());
     Paying = aPaying;
   }
   int Calls = 0;
   int First = -1;
   int Last = -1;
-  std::uint64_t Listed = 0;
+  std::vector<std::uint64_t> Listed;
   std::uint64_t Paying = 0;
 };
 
@@ -60,18 +62,20 @@ protected:
 };
 
 // The notes stand for a year only while every month's scheduled pass books
-// the same accounts into an empty list and every other booking is of one of
-// the slots: a list of as many accounts that are not the same ones, or made
-// in another order, is the roll-up's to add up month by month.
-TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWhileEveryMonthListsTheSameSlots) {
+// into an empty list and every other booking is of one of the slots; each
+// month's slots are told, whichever they are (the roll-up checks them
+// against the month's list).
+TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWhileEveryMonthsPassBooksIntoAnEmptyList) {
   const std::vector<TYearCase> cases = {
       {"SameSlots", 1, {{true, 0b1011, 0b0010}, {true, 0b1011, 0b1000}, {true, 0b1011, 0}}, 0, true, 0b1011},
       {"NoOtherBooking", 1, {{true, 0b0111, 0}, {true, 0b0111, 0}}, -2, true, 0},
-      {"OneSlotSwapped", 1, {{true, 0b1011, 0}, {true, 0b1101, 0}}, -2, false, 0},
-      {"OneSlotMore", 1, {{true, 0b0011, 0}, {true, 0b0111, 0}}, -2, false, 0},
+      {"OneSlotSwapped", 1, {{true, 0b1011, 0b1000}, {true, 0b1101, 0}}, -2, true, 0b1000},
+      {"OneSlotMore", 1, {{true, 0b0011, 0}, {true, 0b0111, 0b0100}}, 2, true, 0b0100},
       {"AListHeldAnEntryBefore", 1, {{true, 0b0011, 0}, {false, 0b0011, 0}}, -2, false, 0},
       {"AnAccountOfNoSlot", 1, {{true, 0b0011, 0}, {true, 0b0011, 0}}, -1, false, 0},
-      {"TheRetirementStartYear", 0, {{true, 0b0011, 0}, {true, 0b0011, 0}}, -2, false, 0},
+      {"TheRetirementStartYear", 0, {{true, 0b0001, 0b0001}, {true, 0b0011, 0}, {true, 0b0111, 0}}, -2, true,
+       0b0001},
+      {"TheRetirementStartAlone", 0, {{true, 0b0011, 0}}, -2, false, 0},
   };
   for (const TYearCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -86,13 +90,44 @@ TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWhileEveryMonthListsTheSameSlots) 
     notes.Tell(told);
     EXPECT_EQ(told.Calls, c.Told ? 1 : 0);
     if (!c.Told || told.Calls == 0) continue;
-    EXPECT_EQ(told.First, c.First);
+    // The retirement-start period (month 0) is told of no year.
+    const int skipped = c.First == 0 ? 1 : 0;
+    EXPECT_EQ(told.First, c.First + skipped);
     EXPECT_EQ(told.Last, last);
-    EXPECT_EQ(told.Listed, c.Months.front().Booked);
+    std::vector<std::uint64_t> listed;
+    for (size_t i = static_cast<size_t>(skipped); i < c.Months.size(); ++i) listed.push_back(c.Months[i].Booked);
+    EXPECT_EQ(told.Listed, listed);
     EXPECT_EQ(told.Paying, c.Paying);
     // Told once: the next year starts its notes anew.
     notes.Tell(told);
     EXPECT_EQ(told.Calls, 1);
+  }
+}
+
+// The notes stand for a year whose every month the pass noted once, in
+// their order (the retirement-start period's note left out): more notes or
+// fewer than months tell nothing, nor do more than a calendar year's months
+// and the retirement-start period.
+TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWithOneNoteForEachOfItsMonths) {
+  struct TCountCase {
+    int First;
+    int Last;
+    int Notes;
+    bool Told;
+  };
+  for (const TCountCase& c : {TCountCase{1, 3, 3, true}, TCountCase{1, 3, 2, false}, TCountCase{1, 3, 4, false},
+                              TCountCase{1, 12, 12, true}, TCountCase{1, 14, 14, false}, TCountCase{0, 11, 12, true},
+                              TCountCase{0, 11, 11, false}}) {
+    SCOPED_TRACE(c.Notes);
+    TTaxWiseYearEntries notes;
+    notes.Prepare(Acts);
+    notes.StartYear(c.First, c.Last);
+    for (int i = 0; i < c.Notes; ++i) notes.NoteScheduledMonth(true, 0b11, 0);
+    TTold told;
+    notes.Tell(told);
+    EXPECT_EQ(told.Calls, c.Told ? 1 : 0) << c.Last;
+    const int first = c.First == 0 ? 1 : c.First;
+    if (told.Calls == 1) EXPECT_EQ(told.Listed.size(), static_cast<size_t>(c.Last - first + 1));
   }
 }
 
