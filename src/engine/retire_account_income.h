@@ -437,6 +437,15 @@ private:
   bool RatesNotedAre(const TTaxBracketTier& aTier) const {
     return FRatesNoted && aTier.IncomeTaxBracketAmount() == FNotedBracket && aTier.TaxRate() == FNotedRate;
   }
+  // IncludeRates into two empty rate lists: each takes its rate as its
+  // first value, whatever was noted before.
+  void IncludeFirstRates(const TTaxBracketTier& aTier) {
+    FWithdrawalRates.Include(aTier.TaxRate());
+    FTaxRates.Include(aTier.IncomeTaxBracket());
+    FNotedRate = aTier.TaxRate();
+    FNotedBracket = aTier.IncomeTaxBracketAmount();
+    FRatesNoted = true;
+  }
   // The entry a booking of aAccount adds the flow to: the next kept entry
   // made new with it (aFresh, its tiers as they were), or the account's
   // entry or a new one.
@@ -596,13 +605,23 @@ template <class Amounts, class Fresh, class Found>
                                    [](TRetireAccountIncome* aEntry) { return aEntry; });
   return BookInRoom<TAmountsRef>(
       aAccount, type, amounts, aBalance, aAltBalance,
-      [&](TRetireAccountIncome* aEntry) {
-        // Mostly a payment's one line, of the rates both lists took last,
-        // written over the one line the kept entry held: TakeTiers would
-        // copy it and find the rates listed already.
-        if (aTaxTiers.size() == 1 && RatesNotedAre(aTaxTiers.front()) && aEntry->FTaxTiers.Count() == 1) {
-          aEntry->FTaxTiers.ReplaceLines(aTaxTiers);
-          return aEntry;
+      [&](TRetireAccountIncome* aEntry) __attribute__((always_inline)) {
+        // Mostly a payment's one line written over the one line the kept
+        // entry held, its rates those both lists took last (TakeTiers would
+        // copy it and find the rates listed already) or, for a month's
+        // first taxed payment, the first of both lists (as TakeTiers would
+        // include them).
+        if (aTaxTiers.size() == 1 && aEntry->FTaxTiers.Count() == 1) {
+          const TTaxBracketTier& line = aTaxTiers.front();
+          if (RatesNotedAre(line)) {
+            aEntry->FTaxTiers.ReplaceLines(aTaxTiers);
+            return aEntry;
+          }
+          if (FWithdrawalRates.IsEmpty() && FTaxRates.IsEmpty()) {
+            aEntry->FTaxTiers.ReplaceLines(aTaxTiers);
+            IncludeFirstRates(line);
+            return aEntry;
+          }
         }
         return TakeTiers(aEntry, true, aTaxTiers);
       },

@@ -246,6 +246,10 @@ TEST_F(AccountIncomesTest, RateListsHoldEveryRateBookedSinceTheyWereLastEmptied)
       {ClearBrackets},      {Book, 12, 12},      {Book, 12, 15},    {Book, 12, 15}, {ClearWithdrawals},
       {Book, 12, 15},       {Book, 22, 22},      {ClearAll},        {Book, 22, 22}, {Book, 22, 22},
       {ClearBrackets},      {ClearWithdrawals},  {Book, 22, 22},
+      // Kept entries of one line each made new with both lists empty, then
+      // with one of them emptied.
+      {ClearAll},           {Book, 12, 12},      {Book, 12, 15},    {ClearAll},     {Book, 22, 22},
+      {ClearWithdrawals},   {Book, 22, 22},      {Book, 12, 12},
   };
   TRetireAccountIncomes list;
   std::vector<double> brackets;
