@@ -439,7 +439,7 @@ private:
   }
   // IncludeRates into two empty rate lists: each takes its rate as its
   // first value, whatever was noted before.
-  void IncludeFirstRates(const TTaxBracketTier& aTier) {
+  [[gnu::always_inline]] void IncludeFirstRates(const TTaxBracketTier& aTier) {
     FWithdrawalRates.Include(aTier.TaxRate());
     FTaxRates.Include(aTier.IncomeTaxBracket());
     FNotedRate = aTier.TaxRate();

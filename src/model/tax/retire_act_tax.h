@@ -134,6 +134,10 @@ class TRetireActTaxes {
   // an account's items reads the bracket and the link where the amounts
   // are added. One cache line each.
   struct alignas(64) TEntry {
+    // An entry to be written over (Append): made from nothing, its growth
+    // of the list passes no amounts by reference, which would keep them
+    // in memory on the way.
+    TEntry() : Item(nullptr, Currency(), Currency(), Currency(), Currency(), Currency(), 0), Next(-1) {}
     TEntry(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
            Currency aNonTaxable, double aTaxBracket)
         : Item(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket), Next(-1) {}
@@ -300,7 +304,8 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
                                                            Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
                                                            Currency aNonTaxable, double aTaxBracket) {
   const int index = Count();
-  FEntries.emplace_back(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+  FEntries.emplace_back().Item = TRetireActTaxPaid(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable,
+                                                   aTaxBracket);
   if (aChain >= 0) {
     TActChain& chain = FChains[static_cast<size_t>(aChain)];
     FEntries[static_cast<size_t>(chain.Last)].Next = index;
