@@ -94,8 +94,11 @@ private:
   // BookTaxedIncome of the scheduled pass, which books most payments of a
   // run, all of them required and outside any bracket: the booking made
   // for those, without the tests for the other kinds. Gives the excess.
-  Currency BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
-                               double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount);
+  // Inline in the pass: a call for every payment saved and restored the
+  // booking's registers each time.
+  [[gnu::always_inline]] inline Currency BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed,
+                                                             TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
+                                                             Currency aAmount, TRetireAccount& aAccount);
   // The booking both share.
   [[gnu::always_inline]] inline void BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
                                                  Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
