@@ -184,6 +184,10 @@ public:
   // then its untaxed part (when there is one) at 0; as an Add for each in
   // turn, with the account's items looked up once.
   void AddPayment(const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers, Currency aNonTaxable);
+  // AddPayment of an account that has no item in the list yet, without
+  // looking for its items: the tax-wise scheduled pass pays each account at
+  // most once a month, into a list that held no item before the pass.
+  void AddFirstPayment(const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers, Currency aNonTaxable);
   void AddValues(const TRetireActTaxes& aActTaxes);
   void Assign(const TRetireActTaxes& aActTaxes);
   // Inline: every period of a recompute is emptied before it is filled.
@@ -226,6 +230,9 @@ private:
   int MatchIn(int aChain, double aTaxBracket) const;
   void AddInChain(int& aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
                   Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
+  // AddPayment with the account's chain known (-1 for none).
+  void AddPaymentInChain(int aChain, const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers,
+                         Currency aNonTaxable);
   void Append(int aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
               Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
   // AddValues of one item that no guess placed: merged into its match, or
@@ -332,16 +339,29 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
   if (aChain < 0) aChain = static_cast<int>(FChains.size()) - 1;
 }
 
+[[gnu::always_inline]] inline void TRetireActTaxes::AddPaymentInChain(int aChain, const TRetireAccount* aAct,
+                                                                      std::span<const TTaxBracketTier> aTiers,
+                                                                      Currency aNonTaxable) {
+  for (const TTaxBracketTier& tier : aTiers)
+    AddInChain(aChain, aAct, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(), tier.TaxesPaid(),
+               Currency(), tier.TaxRate());
+  if (aNonTaxable > Currency())
+    AddInChain(aChain, aAct, aNonTaxable, Currency(), aNonTaxable, Currency(), aNonTaxable, 0);
+}
+
 // Inline: the tax-wise loop books every payment here, mostly one item.
 [[gnu::always_inline]] inline void TRetireActTaxes::AddPayment(const TRetireAccount* aAct,
                                                                std::span<const TTaxBracketTier> aTiers,
                                                                Currency aNonTaxable) {
-  int chain = ChainOf(aAct);
-  for (const TTaxBracketTier& tier : aTiers)
-    AddInChain(chain, aAct, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(), tier.TaxesPaid(),
-               Currency(), tier.TaxRate());
-  if (aNonTaxable > Currency())
-    AddInChain(chain, aAct, aNonTaxable, Currency(), aNonTaxable, Currency(), aNonTaxable, 0);
+  AddPaymentInChain(ChainOf(aAct), aAct, aTiers, aNonTaxable);
+}
+
+// An account without items has no chain: the items start one, as
+// AddPayment would after finding none.
+[[gnu::always_inline]] inline void TRetireActTaxes::AddFirstPayment(const TRetireAccount* aAct,
+                                                                    std::span<const TTaxBracketTier> aTiers,
+                                                                    Currency aNonTaxable) {
+  AddPaymentInChain(-1, aAct, aTiers, aNonTaxable);
 }
 
 }  // namespace kivu
