@@ -480,7 +480,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
         continue;
       }
     }
-    const Currency excess = BookScheduledIncome(aItem, need, period, p, amount, *act, firstTaxes);
+    const Currency excess = BookScheduledIncome(aItem, need, period, p, amount, *act, firstTaxes, fresh);
     booked |= slot.Bit;
     paid |= slot.Bit;
     needInCents = false;
@@ -867,16 +867,18 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
 
 Currency TTaxWiseIncome::BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed,
                                              TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
-                                             Currency aAmount, TRetireAccount& aAccount, bool aFirstTaxes) {
+                                             Currency aAmount, TRetireAccount& aAccount, bool aFirstTaxes,
+                                             bool aFreshEntry) {
   Currency excess;
-  BookPayment(rartRequired, aItem, excess, aNeed, nullptr, aPeriod, aPercentTaxable, aAmount, aAccount, aFirstTaxes);
+  BookPayment(rartRequired, aItem, excess, aNeed, nullptr, aPeriod, aPercentTaxable, aAmount, aAccount, aFirstTaxes,
+              aFreshEntry);
   return excess;
 }
 
 void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
                                  Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
                                  TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
-                                 TRetireAccount& aAccount, bool aFirstTaxes) {
+                                 TRetireAccount& aAccount, bool aFirstTaxes, bool aFreshEntry) {
   aExcess = Currency();
   if (aAmount == Currency()) {
     BookNothing(aRequestType, aNeed, aPeriod, aAccount);
@@ -926,8 +928,12 @@ void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnual
     balance = EarlierMonthBalance(aAccount, rows, date);
   }
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
-                                altBalance, tiers);
+  if (aFreshEntry)
+    aPeriod.Accounts().AddFreshPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
+                                       altBalance, tiers);
+  else
+    aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
+                                  altBalance, tiers);
   if (aFirstTaxes)
     aPeriod.ActTaxes().AddFirstPayment(&aAccount, tiers, nonTaxable);
   else
