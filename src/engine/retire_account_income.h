@@ -300,6 +300,12 @@ public:
     entry->StartWith(aAccount, type, aPreTaxIncome, Currency(), aAfterTaxIncome, Currency(), aBalance, aAltBalance);
     return WithoutKeptTiers(entry);
   }
+  // AddPayment of an account as AddFreshBalances books one: in the pass
+  // TakesFreshBookings held for, the account's first booking in the list.
+  TRetireAccountIncome* AddFreshPayment(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
+                                        Currency aPreTaxIncome, Currency aTaxableIncome, Currency aAfterTaxIncome,
+                                        Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance,
+                                        std::span<const TTaxBracketTier> aTaxTiers);
   // A new entry for the account with zero balances.
   TRetireAccountIncome* Add(TRetireAccount* aAct);
   // The account must have an entry: raises EKIVUException naming it otherwise.
@@ -447,6 +453,15 @@ private:
   bool RatesNotedAre(const TTaxBracketTier& aTier) const {
     return FRatesNoted && aTier.IncomeTaxBracketAmount() == FNotedBracket && aTier.TaxRate() == FNotedRate;
   }
+  // IncludeRates into two empty rate lists: each takes its rate as its
+  // first value, whatever was noted before.
+  [[gnu::always_inline]] void IncludeFirstRates(const TTaxBracketTier& aTier) {
+    FWithdrawalRates.Include(aTier.TaxRate());
+    FTaxRates.Include(aTier.IncomeTaxBracket());
+    FNotedRate = aTier.TaxRate();
+    FNotedBracket = aTier.IncomeTaxBracketAmount();
+    FRatesNoted = true;
+  }
   // The entry a booking of aAccount adds the flow to: the next kept entry
   // made new with it (aFresh, its tiers as they were), or the account's
   // entry or a new one.
@@ -460,6 +475,8 @@ private:
   template <class Amounts, class Fresh, class Found>
   TRetireAccountIncome* BookInRoom(TRetireAccount* aAccount, int aType, Amounts aAmounts, Currency aBalance,
                                    Currency aAltBalance, Fresh aFresh, Found aFound);
+  // A kept entry made new with a payment takes the payment's tiers.
+  inline TRetireAccountIncome* TakeFreshTiers(TRetireAccountIncome* aEntry, std::span<const TTaxBracketTier> aTaxTiers);
   // A new entry starts without the tiers it kept.
   static TRetireAccountIncome* WithoutKeptTiers(TRetireAccountIncome* aEntry) {
     return aEntry->FTaxTiers.IsEmpty() ? aEntry : DropTiers(aEntry);
@@ -610,17 +627,47 @@ template <class Amounts, class Fresh, class Found>
                                    [](TRetireAccountIncome* aEntry) { return aEntry; });
   return BookInRoom<TAmountsRef>(
       aAccount, type, amounts, aBalance, aAltBalance,
-      [&](TRetireAccountIncome* aEntry) {
-        // Mostly a payment's one line, of the rates both lists took last,
-        // written over the one line the kept entry held: TakeTiers would
-        // copy it and find the rates listed already.
-        if (aTaxTiers.size() == 1 && RatesNotedAre(aTaxTiers.front()) && aEntry->FTaxTiers.Count() == 1) {
-          aEntry->FTaxTiers.ReplaceLines(aTaxTiers);
-          return aEntry;
-        }
-        return TakeTiers(aEntry, true, aTaxTiers);
-      },
+      [&](TRetireAccountIncome* aEntry)
+          __attribute__((always_inline)) { return TakeFreshTiers(aEntry, aTaxTiers); },
       [&](TRetireAccountIncome* aEntry) { return TakeTiers(aEntry, false, aTaxTiers); });
+}
+
+[[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::TakeFreshTiers(
+    TRetireAccountIncome* aEntry, std::span<const TTaxBracketTier> aTaxTiers) {
+  // Mostly a payment's one line written over the one line the kept entry
+  // held, its rates those both lists took last (TakeTiers would copy it and
+  // find the rates listed already) or, for a month's first taxed payment,
+  // the first of both lists (as TakeTiers would include them).
+  if (aTaxTiers.size() == 1 && aEntry->FTaxTiers.Count() == 1) {
+    const TTaxBracketTier& line = aTaxTiers.front();
+    if (RatesNotedAre(line)) {
+      aEntry->FTaxTiers.ReplaceLines(aTaxTiers);
+      return aEntry;
+    }
+    if (FWithdrawalRates.IsEmpty() && FTaxRates.IsEmpty()) {
+      aEntry->FTaxTiers.ReplaceLines(aTaxTiers);
+      IncludeFirstRates(line);
+      return aEntry;
+    }
+  }
+  return TakeTiers(aEntry, true, aTaxTiers);
+}
+
+[[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::AddFreshPayment(
+    TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTaxIncome, Currency aTaxableIncome,
+    Currency aAfterTaxIncome, Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance,
+    std::span<const TTaxBracketTier> aTaxTiers) {
+  const int type = static_cast<int>(aRequestType);
+  if (FCount >= FHeld)
+    return AddPaymentElse(aAccount, type, {aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome},
+                          aBalance, aAltBalance, aTaxTiers);
+  NoteAmounts(type, aPreTaxIncome, aAfterTaxIncome + aNonTaxableIncome);
+  FSlots.NoteByNumber(aAccount, FCount);
+  TRetireAccountIncome* entry = FItems[static_cast<size_t>(FCount)].get();
+  ++FCount;
+  entry->StartWith(aAccount, type, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome, aBalance,
+                   aAltBalance);
+  return aTaxTiers.empty() ? WithoutKeptTiers(entry) : TakeFreshTiers(entry, aTaxTiers);
 }
 
 [[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::AddUntaxed(

@@ -429,6 +429,9 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   // the pass (its payment books its own entry, the excess goes to the side
   // fund's rows), makes its entry of balances fresh in a list that held none.
   const bool fresh = period.Accounts().TakesFreshBookings(FApartNumbers);
+  // Likewise its account taxes: a payment of the pass adds an account's
+  // first items to a list that held none.
+  const bool firstTaxes = period.ActTaxes().IsEmpty();
   for (TDistSlot* const* next = FPayers.data(); next != payers; ++next) {
     TDistSlot& slot = **next;
     TRetireAccount* act = slot.Act;
@@ -477,7 +480,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
         continue;
       }
     }
-    const Currency excess = BookScheduledIncome(aItem, need, period, p, amount, *act);
+    const Currency excess = BookScheduledIncome(aItem, need, period, p, amount, *act, firstTaxes, fresh);
     booked |= slot.Bit;
     paid |= slot.Bit;
     needInCents = false;
@@ -864,16 +867,18 @@ void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAn
 
 Currency TTaxWiseIncome::BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed,
                                              TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
-                                             Currency aAmount, TRetireAccount& aAccount) {
+                                             Currency aAmount, TRetireAccount& aAccount, bool aFirstTaxes,
+                                             bool aFreshEntry) {
   Currency excess;
-  BookPayment(rartRequired, aItem, excess, aNeed, nullptr, aPeriod, aPercentTaxable, aAmount, aAccount);
+  BookPayment(rartRequired, aItem, excess, aNeed, nullptr, aPeriod, aPercentTaxable, aAmount, aAccount, aFirstTaxes,
+              aFreshEntry);
   return excess;
 }
 
 void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
                                  Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
                                  TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
-                                 TRetireAccount& aAccount) {
+                                 TRetireAccount& aAccount, bool aFirstTaxes, bool aFreshEntry) {
   aExcess = Currency();
   if (aAmount == Currency()) {
     BookNothing(aRequestType, aNeed, aPeriod, aAccount);
@@ -923,9 +928,16 @@ void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnual
     balance = EarlierMonthBalance(aAccount, rows, date);
   }
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
-                                altBalance, tiers);
-  aPeriod.ActTaxes().AddPayment(&aAccount, tiers, nonTaxable);
+  if (aFreshEntry)
+    aPeriod.Accounts().AddFreshPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
+                                       altBalance, tiers);
+  else
+    aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
+                                  altBalance, tiers);
+  if (aFirstTaxes)
+    aPeriod.ActTaxes().AddFirstPayment(&aAccount, tiers, nonTaxable);
+  else
+    aPeriod.ActTaxes().AddPayment(&aAccount, tiers, nonTaxable);
   payments.AddWithTiersMade(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                             altBalance);
 }

@@ -94,13 +94,22 @@ private:
   // BookTaxedIncome of the scheduled pass, which books most payments of a
   // run, all of them required and outside any bracket: the booking made
   // for those, without the tests for the other kinds. Gives the excess.
-  Currency BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed, TRetireValuesTimePeriod& aPeriod,
-                               double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount);
-  // The booking both share.
+  // Inline in the pass: a call for every payment saved and restored the
+  // booking's registers each time. With aFirstTaxes the account has no
+  // account taxes in the month yet; with aFreshEntry the month's list of
+  // entries takes the account's first booking fresh (TakesFreshBookings).
+  [[gnu::always_inline]] inline Currency BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed,
+                                                             TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
+                                                             Currency aAmount, TRetireAccount& aAccount,
+                                                             bool aFirstTaxes, bool aFreshEntry);
+  // The booking both share; with aFirstTaxes the account is known to have
+  // no account taxes in the month yet, with aFreshEntry its entry is booked
+  // fresh.
   [[gnu::always_inline]] inline void BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
                                                  Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
                                                  TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
-                                                 Currency aAmount, TRetireAccount& aAccount);
+                                                 Currency aAmount, TRetireAccount& aAccount,
+                                                 bool aFirstTaxes = false, bool aFreshEntry = false);
   Currency GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
                    TDateTime aDate) const;
   void TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods, TAnnualTaxationItem& aItem,

@@ -13,10 +13,15 @@ void TYearPayments::TiersOf(int aFirst, const TPayment& aPayment, TTaxBracketTie
     aTiers.Add(std::make_unique<TTaxBracketTier>(kept[static_cast<size_t>(i)]));
 }
 
+void TYearPayments::MakeRoom() {
+  FPayments.emplace_back();
+  FHeld = static_cast<int>(FPayments.size());
+}
+
 void TYearPayments::BookInto(TRetireAccountIncomes& aList) const {
   TTaxBracketTiers tiers;
   int first = 0;
-  for (const TPayment& p : FPayments) {
+  for (const TPayment& p : Noted()) {
     TiersOf(first, p, tiers);
     aList.Add(p.Account, static_cast<TRetireAccountRequestType>(p.RequestType), p.PreTax, p.Taxable, p.AfterTax,
               p.NonTaxable, p.Balance, p.AltBalance, p.TiersEnd > first ? &tiers : nullptr);
@@ -27,7 +32,7 @@ void TYearPayments::BookInto(TRetireAccountIncomes& aList) const {
 void TYearPayments::AddTiersTo(TTaxBracketTiers& aTiers) const {
   TTaxBracketTiers tiers;
   int first = 0;
-  for (const TPayment& p : FPayments) {
+  for (const TPayment& p : Noted()) {
     if (p.TiersEnd > first) {
       TiersOf(first, p, tiers);
       aTiers.AddTiers(tiers);
@@ -38,7 +43,7 @@ void TYearPayments::AddTiersTo(TTaxBracketTiers& aTiers) const {
 
 Currency TYearPayments::PreTaxPaidBy(const TRetireAccount* aAccount) const {
   Currency total;
-  for (const TPayment& p : FPayments)
+  for (const TPayment& p : Noted())
     if (p.Account == aAccount) total += p.PreTax;
   return total;
 }

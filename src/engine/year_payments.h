@@ -21,10 +21,10 @@ class TRetireAccountIncomes;
 class TYearPayments {
 public:
   void Clear() {
-    FPayments.clear();
+    FCount = 0;
     FTiers.ClearAll();
   }
-  int Count() const { return static_cast<int>(FPayments.size()); }
+  int Count() const { return FCount; }
   // The tiers of the next payment, empty, to be taxed into in place: the
   // lines stay where the tax put them, and the period's entry and account
   // taxes read them there (Lines) before AddWithTiersMade keeps them with
@@ -38,9 +38,19 @@ public:
   [[gnu::always_inline]] void AddWithTiersMade(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType,
                                                Currency aPreTax, Currency aTaxable, Currency aAfterTax,
                                                Currency aNonTaxable, Currency aBalance, Currency aAltBalance) {
-    // Braces: clang 14 (the fuzzing build) makes no aggregate from parentheses.
-    FPayments.push_back(TPayment{aAccount, aPreTax, aTaxable, aAfterTax, aNonTaxable, aBalance, aAltBalance,
-                                 FTiers.Keep(), static_cast<std::uint8_t>(aRequestType)});
+    // Written over the next note kept from before, field by field: a note
+    // made whole and then copied in went through the stack.
+    if (FCount == FHeld) MakeRoom();
+    TPayment& p = FPayments[static_cast<size_t>(FCount++)];
+    p.Account = aAccount;
+    p.PreTax = aPreTax;
+    p.Taxable = aTaxable;
+    p.AfterTax = aAfterTax;
+    p.NonTaxable = aNonTaxable;
+    p.Balance = aBalance;
+    p.AltBalance = aAltBalance;
+    p.TiersEnd = FTiers.Keep();
+    p.RequestType = static_cast<std::uint8_t>(aRequestType);
   }
   // Notes a payment with copies of aTiers.
   void Add(TRetireAccount* aAccount, TRetireAccountRequestType aRequestType, Currency aPreTax, Currency aTaxable,
@@ -76,8 +86,17 @@ private:
   static_assert(sizeof(TPayment) <= 64);
   // The tiers from the kept line aFirst up to the payment's end as a list of their own.
   void TiersOf(int aFirst, const TPayment& aPayment, TTaxBracketTiers& aTiers) const;
+  // The payments noted since the notes were last emptied.
+  std::span<const TPayment> Noted() const { return {FPayments.data(), static_cast<size_t>(FCount)}; }
+  // One note more past those kept; out of line, as a year mostly has room
+  // kept from the run before.
+  [[gnu::noinline]] void MakeRoom();
 
+  // The notes in use are the first FCount; the ones after them are kept
+  // from before, to be written over (FHeld of them in all).
   std::vector<TPayment> FPayments;
+  int FCount = 0;
+  int FHeld = 0;
   // Every payment's tier lines, kept in booking order, and the next
   // payment's after them while it is taxed.
   TPaymentTiers FTiers;

@@ -246,6 +246,10 @@ TEST_F(AccountIncomesTest, RateListsHoldEveryRateBookedSinceTheyWereLastEmptied)
       {ClearBrackets},      {Book, 12, 12},      {Book, 12, 15},    {Book, 12, 15}, {ClearWithdrawals},
       {Book, 12, 15},       {Book, 22, 22},      {ClearAll},        {Book, 22, 22}, {Book, 22, 22},
       {ClearBrackets},      {ClearWithdrawals},  {Book, 22, 22},
+      // Kept entries of one line each made new with both lists empty, then
+      // with one of them emptied.
+      {ClearAll},           {Book, 12, 12},      {Book, 12, 15},    {ClearAll},     {Book, 22, 22},
+      {ClearWithdrawals},   {Book, 22, 22},      {Book, 12, 12},
   };
   TRetireAccountIncomes list;
   std::vector<double> brackets;
@@ -567,11 +571,12 @@ TEST_F(AccountIncomesTest, ACopyFindsAndTakesEveryChangeAsTheListItCopies) {
 
 TEST_F(AccountIncomesTest, FreshBookingsBookAsTheGeneralOnesAndGiveWayWhereTheListDoesNotTakeThem) {
   // A month's scheduled pass books each of its accounts once: where the
-  // list takes fresh bookings, each is booked as AddBalances or AddUntaxed
-  // books it (the next kept entry, or a new one past them, found again by
-  // its account), and a list that holds an entry, has its index blocked or
-  // not reaching the numbers, or numbers taken apart before a renumbering,
-  // does not take them.
+  // list takes fresh bookings, each is booked as AddBalances, AddUntaxed or
+  // AddPayment books it (the next kept entry, or a new one past them, found
+  // again by its account; a taxed payment's lines and rates as the general
+  // booking takes them, over kept entries of one line or two), and a list
+  // that holds an entry, has its index blocked or not reaching the
+  // numbers, or numbers taken apart before a renumbering, does not take them.
   std::vector<TRecordingAct*> acts;
   for (int i = 0; i < 12; ++i) acts.push_back(&AddIncome(Currency(), "F" + std::to_string(i)));
   for (size_t i = 0; i < acts.size(); ++i) acts[i]->SetActIndex(static_cast<int>(i));
@@ -589,6 +594,18 @@ TEST_F(AccountIncomesTest, FreshBookingsBookAsTheGeneralOnesAndGiveWayWhereTheLi
     for (int k = 0; k < aCount; ++k) {
       TRecordingAct* act = acts[static_cast<size_t>((k * 5 + aRound) % 12)];
       const Currency balance(100 * aRound + k);
+      if (k % 4 == 1) {
+        TPaymentTiers lines;
+        lines.Add(12 + (aRound + k) % 2 * 10, 12, Currency(k), Currency(1));
+        if (k % 8 == 5) lines.Add(32, 32, Currency(2), Currency(1));
+        if (aFresh)
+          aList.AddFreshPayment(act, rartRequired, Currency(k + 1), Currency(k + 1), Currency(k), Currency(), balance,
+                                Currency(), lines.Lines());
+        else
+          aList.AddPayment(act, rartRequired, Currency(k + 1), Currency(k + 1), Currency(k), Currency(), balance,
+                           Currency(), lines.Lines());
+        continue;
+      }
       if (k % 3 == 2 && aFresh)
         aList.AddFreshUntaxed(act, rartRequired, Currency(k), Currency(k - 1), balance, Currency());
       else if (k % 3 == 2)

@@ -180,6 +180,41 @@ TEST_F(YearPaymentsTest, AnAccountsPreTaxTotalCountsItsPaymentsAlone) {
   EXPECT_EQ(none.PreTaxPaidBy(&First), Currency());
 }
 
+// Notes emptied and noted again with fewer payments than they held show
+// the new payments alone, as notes made anew for them do: the notes kept
+// from before are only written over.
+TEST_F(YearPaymentsTest, NotesNotedAgainWithFewerPaymentsShowThoseAlone) {
+  constexpr size_t kFewer = 3;
+  TYearPayments notes = Noted();
+  notes.Clear();
+  TYearPayments fresh;
+  Currency first;
+  for (size_t i = 0; i < kFewer; ++i) {
+    const TNotedPayment& p = Payments[i];
+    const std::vector<TTaxBracketTier> lines = LinesOf(p);
+    for (TYearPayments* into : {&notes, &fresh})
+      into->Add(Acts[p.Act], p.Type, Currency(p.PreTax), Currency(p.Taxable), Currency(p.AfterTax),
+                Currency(p.NonTaxable), Currency(p.Balance), Currency(p.AltBalance), lines);
+    if (p.Act == 0) first += Currency(p.PreTax);
+  }
+  EXPECT_EQ(notes.Count(), static_cast<int>(kFewer));
+  EXPECT_EQ(notes.PreTaxPaidBy(&First), first);
+  TRetireAccountIncomes got, want;
+  notes.BookInto(got);
+  fresh.BookInto(want);
+  ASSERT_EQ(got.Count(), want.Count());
+  for (int i = 0; i < want.Count(); ++i) {
+    EXPECT_EQ(got[i]->Account(), want[i]->Account());
+    EXPECT_EQ(got[i]->Balance(), want[i]->Balance());
+    EXPECT_EQ(got[i]->CashFlowCount(), want[i]->CashFlowCount());
+    ExpectSameLines(got[i]->TaxTiers(), want[i]->TaxTiers());
+  }
+  TTaxBracketTiers gotTiers, wantTiers;
+  notes.AddTiersTo(gotTiers);
+  fresh.AddTiersTo(wantTiers);
+  ExpectSameLines(gotTiers, wantTiers);
+}
+
 TEST(TaxBracketTierParts, ALineMadeFromItsPartsIsTheLine) {
   for (const double rate : {0.0, -0.0, 10.0, 12.3456, 17.5, 22.0, 37.0, 99.9999, 100.0})
     for (const double bracket : {0.0, 12.3456, 22.00005, 35.0}) {

@@ -45,6 +45,7 @@ void TPaymentTiers::AddTiers(const TTaxBracketTiers& aTiers) {
 
 TTaxBracketTier& TPaymentTiers::AppendNew(const TTaxBracketTier& aLine) {
   FLines.push_back(aLine);
+  FHeld = FLines.size();
   ++FEnd;
   return FLines.back();
 }

@@ -81,7 +81,7 @@ private:
   // line): the lines a block held before stay as spares, so that filling
   // it again is plain stores.
   [[gnu::always_inline]] TTaxBracketTier& Append(const TTaxBracketTier& aLine) {
-    if (FEnd == FLines.size()) return AppendNew(aLine);
+    if (FEnd == FHeld) return AppendNew(aLine);
     TTaxBracketTier& line = FLines[FEnd++];
     line = aLine;
     return line;
@@ -98,6 +98,10 @@ private:
   std::vector<TTaxBracketTier> FLines;
   std::size_t FFirst = 0;
   std::size_t FEnd = 0;
+  // FLines.size(), kept where it grows (AppendNew): every line appended
+  // asks for a spare one, and the vector's size is a division by the
+  // line's size.
+  std::size_t FHeld = 0;
   // The line last made new, without amounts, and the rates it was made
   // from: a year's payments are taxed in the same few brackets, and making
   // a line converts its bracket and works out both derived rates.

@@ -134,6 +134,10 @@ class TRetireActTaxes {
   // an account's items reads the bracket and the link where the amounts
   // are added. One cache line each.
   struct alignas(64) TEntry {
+    // An entry to be written over (Append): made from nothing, its growth
+    // of the list passes no amounts by reference, which would keep them
+    // in memory on the way.
+    TEntry() : Item(nullptr, Currency(), Currency(), Currency(), Currency(), Currency(), 0), Next(-1) {}
     TEntry(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
            Currency aNonTaxable, double aTaxBracket)
         : Item(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket), Next(-1) {}
@@ -180,6 +184,10 @@ public:
   // then its untaxed part (when there is one) at 0; as an Add for each in
   // turn, with the account's items looked up once.
   void AddPayment(const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers, Currency aNonTaxable);
+  // AddPayment of an account that has no item in the list yet, without
+  // looking for its items: the tax-wise scheduled pass pays each account at
+  // most once a month, into a list that held no item before the pass.
+  void AddFirstPayment(const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers, Currency aNonTaxable);
   void AddValues(const TRetireActTaxes& aActTaxes);
   void Assign(const TRetireActTaxes& aActTaxes);
   // Inline: every period of a recompute is emptied before it is filled.
@@ -224,6 +232,9 @@ private:
   int MatchIn(int aChain, double aTaxBracket) const;
   void AddInChain(int& aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
                   Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
+  // AddPayment with the account's chain known (-1 for none).
+  void AddPaymentInChain(int aChain, const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers,
+                         Currency aNonTaxable);
   void Append(int aChain, const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
               Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket);
   // AddValues of one item that no guess placed: merged into its match, or
@@ -302,7 +313,8 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
                                                            Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
                                                            Currency aNonTaxable, double aTaxBracket) {
   const int index = Count();
-  FEntries.emplace_back(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+  FEntries.emplace_back().Item = TRetireActTaxPaid(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable,
+                                                   aTaxBracket);
   if (aChain >= 0) {
     TActChain& chain = FChains[static_cast<size_t>(aChain)];
     FEntries[static_cast<size_t>(chain.Last)].Next = index;
@@ -329,16 +341,29 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
   if (aChain < 0) aChain = static_cast<int>(FChains.size()) - 1;
 }
 
+[[gnu::always_inline]] inline void TRetireActTaxes::AddPaymentInChain(int aChain, const TRetireAccount* aAct,
+                                                                      std::span<const TTaxBracketTier> aTiers,
+                                                                      Currency aNonTaxable) {
+  for (const TTaxBracketTier& tier : aTiers)
+    AddInChain(aChain, aAct, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(), tier.TaxesPaid(),
+               Currency(), tier.TaxRate());
+  if (aNonTaxable > Currency())
+    AddInChain(aChain, aAct, aNonTaxable, Currency(), aNonTaxable, Currency(), aNonTaxable, 0);
+}
+
 // Inline: the tax-wise loop books every payment here, mostly one item.
 [[gnu::always_inline]] inline void TRetireActTaxes::AddPayment(const TRetireAccount* aAct,
                                                                std::span<const TTaxBracketTier> aTiers,
                                                                Currency aNonTaxable) {
-  int chain = ChainOf(aAct);
-  for (const TTaxBracketTier& tier : aTiers)
-    AddInChain(chain, aAct, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(), tier.TaxesPaid(),
-               Currency(), tier.TaxRate());
-  if (aNonTaxable > Currency())
-    AddInChain(chain, aAct, aNonTaxable, Currency(), aNonTaxable, Currency(), aNonTaxable, 0);
+  AddPaymentInChain(ChainOf(aAct), aAct, aTiers, aNonTaxable);
+}
+
+// An account without items has no chain: the items start one, as
+// AddPayment would after finding none.
+[[gnu::always_inline]] inline void TRetireActTaxes::AddFirstPayment(const TRetireAccount* aAct,
+                                                                    std::span<const TTaxBracketTier> aTiers,
+                                                                    Currency aNonTaxable) {
+  AddPaymentInChain(-1, aAct, aTiers, aNonTaxable);
 }
 
 }  // namespace kivu

@@ -107,8 +107,9 @@ public:
   // AddTiers for lines held outside a list (a payment's tiers).
   void AddLines(std::span<const TTaxBracketTier> aLines);
   // Clear followed by AddLines. Inline for one line over one kept line, as
-  // a new entry mostly takes a payment's single line over the one it held.
-  void ReplaceLines(std::span<const TTaxBracketTier> aLines) {
+  // a new entry mostly takes a payment's single line over the one it held
+  // (forced: the compiler had left it a call in the bookings).
+  [[gnu::always_inline]] void ReplaceLines(std::span<const TTaxBracketTier> aLines) {
     if (aLines.size() == 1 && FItems.size() == 1) {
       *FItems.front() = aLines.front();
       return;

@@ -285,6 +285,53 @@ TEST(RetireActTaxes, APaymentAddsAsItsTiersAndUntaxedPartOneByOne) {
   }
 }
 
+TEST(RetireActTaxes, AnAccountsFirstPaymentAddsAsAPaymentThatFindsNoItems) {
+  // Months as the tax-wise loop books them: each account's first payment
+  // into the emptied list (with no, one and two tiers, with and without an
+  // untaxed part), then more payments of the same accounts, which must find
+  // the items the first ones made. Forty accounts share the slots, first
+  // unnumbered, then numbered as a run numbers them, then numbered anew.
+  TAccounts tags(40);
+  struct TPayment {
+    int Tiers;
+    double Brackets[2];
+    double Untaxed;
+  };
+  const TPayment payments[] = {{1, {10, 0}, 0}, {0, {0, 0}, 50}, {2, {10, 12}, 10}, {1, {0, 0}, 5}, {1, {22, 0}, 3}};
+  TRetireActTaxes first;
+  TRetireActTaxes general;
+  for (int month = 0; month < 6; ++month) {
+    if (month == 2) tags.NumberFrom(0);
+    if (month == 4) tags.NumberFrom(7);
+    first.Clear();
+    general.Clear();
+    for (int pass = 0; pass < 2; ++pass)
+      for (int a = 0; a < 40; ++a) {
+        const TPayment& p = payments[static_cast<size_t>((a + month + pass) % 5)];
+        std::vector<TTaxBracketTier> tiers;
+        for (int t = 0; t < p.Tiers; ++t)
+          tiers.emplace_back(p.Brackets[t], p.Brackets[t], Money(80 + a), Money(20 + month));
+        const TRetireAccount* act = tags[(a * 7 + month) % 40];
+        if (pass == 0)
+          first.AddFirstPayment(act, tiers, Money(p.Untaxed));
+        else
+          first.AddPayment(act, tiers, Money(p.Untaxed));
+        general.AddPayment(act, tiers, Money(p.Untaxed));
+      }
+    ASSERT_EQ(first.Count(), general.Count()) << month;
+    for (int i = 0; i < general.Count(); ++i) {
+      const TRetireActTaxPaid& got = *first[i];
+      const TRetireActTaxPaid& want = *general[i];
+      EXPECT_EQ(got.Act(), want.Act()) << month << " " << i;
+      EXPECT_EQ(got.TaxBracket(), want.TaxBracket()) << month << " " << i;
+      EXPECT_EQ(got.PreTax(), want.PreTax()) << month << " " << i;
+      EXPECT_EQ(got.TaxableAfterTax(), want.TaxableAfterTax()) << month << " " << i;
+      EXPECT_EQ(got.TaxesPaid(), want.TaxesPaid()) << month << " " << i;
+      EXPECT_EQ(got.NonTaxable(), want.NonTaxable()) << month << " " << i;
+    }
+  }
+}
+
 TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
   const TAccounts tags(3);
   struct TBooking {
