@@ -632,7 +632,7 @@ TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aA
   return note;
 }
 
-void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
+[[gnu::always_inline]] inline void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
   const int count = std::min(FUpdatedBalances.Count(), aMonths.Count() - aIndex - 1);
   if (count > 0) {
     // The account's note found inline: every take of the fills carries,
