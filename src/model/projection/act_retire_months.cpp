@@ -676,7 +676,9 @@ Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aReque
   TRetireUpdatedBalance* updated = aUpdated.Extend(FCount - 1 - aIndex);
   CarryBalancesAfter(aIndex, false,
                      [&updated](const TActRetireMonth& aLater) { *updated++ = {aLater.FDate, aLater.FBalance}; });
-  return row.Dist(aRequestType) - before;
+  // The row's distribution is now before + taken (PutDist leaves a row
+  // without one as it is only when both are nothing).
+  return taken;
 }
 
 void TActRetireMonths::ChangeBalance(TDateTime aDate, bool aExcludeRequired, Currency aValue) {
