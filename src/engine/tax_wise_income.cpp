@@ -635,7 +635,7 @@ TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aA
   return note;
 }
 
-void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
+[[gnu::always_inline]] inline void TTaxWiseIncome::CarryUpdatedBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, int aIndex) {
   const int count = std::min(FUpdatedBalances.Count(), aMonths.Count() - aIndex - 1);
   if (count > 0) {
     // The account's note found inline: every take of the fills carries,
@@ -788,13 +788,22 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         // with what it holds, no more than nothing).
         const bool spentBefore = *spent++ != 0;
         if (spentBefore && need > kTenCents) continue;
-        const bool paysNothing = !act->MayPayOnReRequestNow();
-        if (need > kTenCents &&
-            (paysNothing || (act == FSideFund && SideFundHoldsNothing(date, aIndex))) && !act->IsTaxable()) {
-          // One that pays from its rows and finds them spent stays so through
-          // the year's fills (see FSpent).
-          if (paysNothing && act != FSideFund && act->ReRequestPayingRows()) spent[-1] = 1;
-          continue;
+        bool paysNothing;
+        if (act == FSideFund) {
+          // The fund's class answers both questions itself (final): it may
+          // always be asked, and it is never taxed. Walked past in nearly
+          // every fill, so asked here without the two virtual calls.
+          paysNothing = !FSideFund->MayPayOnReRequest();
+          if (need > kTenCents && (paysNothing || SideFundHoldsNothing(date, aIndex)) && !FSideFund->IsTaxable())
+            continue;
+        } else {
+          paysNothing = !act->MayPayOnReRequestNow();
+          if (need > kTenCents && paysNothing && !act->IsTaxable()) {
+            // One that pays from its rows and finds them spent stays so
+            // through the year's fills (see FSpent).
+            if (act->ReRequestPayingRows()) spent[-1] = 1;
+            continue;
+          }
         }
         // DateInRange, read inline from the rows' bounds.
         const TActRetireMonths& rows = act->MonthlyValues();

@@ -784,6 +784,60 @@ TEST_F(TaxWiseIncomeTest, AScheduledPaymentAboveTheNeedHandsItsAfterTaxExcessOnA
   }
 }
 
+// A scheduled income that pays until a date, then nothing.
+class TEndingIncome : public TTaxedIncome {
+public:
+  using TTaxedIncome::TTaxedIncome;
+  Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override {
+    return aMonth.Date <= Until ? TTaxedIncome::RequestFunds(aMonth, aPercentTaxable) : Currency();
+  }
+  TDateTime Until = 0;
+};
+
+TEST_F(TaxWiseIncomeTest, TheSideFundPaysTheFillsWhatItHoldsOnceTheIncomeStopsThenNothing) {
+  // A tax-free income 1,000 above the need to the end of 2029 leaves its
+  // excess in the side fund; after it the fills take the whole need from
+  // the fund until it is spent, then the need is short and the fund,
+  // holding nothing, is passed over.
+  Calcs->Settings().SetHandleExcessIncome(rheiDepositSideFund);
+  TEndingIncome& income = Add<TEndingIncome>(Currency(5000), 0);
+  income.Until = D(2029, 12, 31);
+  const TRetireSideFundAct& fund = Values().SideFundAct();
+  TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_GT(months.Count(), 60);
+  const auto paid = [](TRetireValuesTimePeriod& aMonth, const TRetireAccount* aAct) {
+    return aMonth.IncomeByAccount(aAct, {}, {}, rittPreTax, false);
+  };
+  int incomeMonths = 0, paidInFull = 0, partly = 0, shortInFull = 0;
+  for (int i = 1; i < months.Count(); ++i) {
+    TRetireValuesTimePeriod& month = *months[i];
+    SCOPED_TRACE(month.Date());
+    if (month.Date() <= income.Until) {
+      EXPECT_EQ(paid(month, &fund), Currency());
+      EXPECT_EQ(month.Shortfall(), Currency());
+      ++incomeMonths;
+      continue;
+    }
+    const Currency fromFund = paid(month, &fund);
+    EXPECT_EQ(fromFund + month.Shortfall(), Currency(4000));
+    if (fromFund == Currency(4000)) {
+      EXPECT_EQ(partly + shortInFull, 0) << "the fund paid in full after running short";
+      ++paidInFull;
+    } else if (fromFund > Currency()) {
+      ++partly;
+    } else {
+      ++shortInFull;
+      EXPECT_LE(month.SideFundBalance(), Currency());
+    }
+  }
+  // Thirty months' excess, 30,000 and what it earned, lasts at least seven
+  // months of 4,000.
+  EXPECT_EQ(incomeMonths, 30);
+  EXPECT_GE(paidInFull, 7);
+  EXPECT_LE(partly, 1);
+  EXPECT_GT(shortInFull, 0);
+}
+
 TEST_F(TaxWiseIncomeTest, AnotherRunBooksItsMonthsAsAHouseholdRunForTheFirstTime) {
   // A run after the first books its months' balances into the entries the
   // lists kept (fresh bookings), and past them once an account more is

@@ -94,7 +94,10 @@ public:
   // Its monthly rows are its period balances.
   bool ReportsOwnBalance() const override { return true; }
   double TaxableFraction() override { return 0; }
-  bool IsTaxable() override { return false; }
+  bool IsTaxable() final { return false; }
+  // The fund may always be asked (the fills look first whether it holds
+  // anything on the date); final, as they ask it of nearly every month.
+  bool MayPayOnReRequest() final { return true; }
   // Final, as the share they fix: the fund pays untaxed money whatever the
   // month.
   bool IsFullyTaxable() final { return false; }

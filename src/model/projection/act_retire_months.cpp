@@ -671,12 +671,21 @@ Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aReque
   // the list as owner and its index as position) in one, the new balances
   // reported on the way rather than in a second walk over the later rows.
   const Currency taken = std::min(aValue, row.FBalance);
-  row.PutDist(aRequestType, before + taken);
+  // PutDist(aRequestType, before + taken), the kept total moved by the take.
+  const auto bit = static_cast<std::uint8_t>(1u << aRequestType);
+  if ((row.FDistSet & bit) || taken != Currency()) {
+    if (row.FDistSet == 0) row.FDistTotal = Currency();
+    if (TActRetireMonth::InDistTotal(aRequestType)) row.FDistTotal += taken;
+    row.FDist[aRequestType] = before + taken;
+    row.FDistSet |= bit;
+  }
   row.FBalance -= taken;
   TRetireUpdatedBalance* updated = aUpdated.Extend(FCount - 1 - aIndex);
   CarryBalancesAfter(aIndex, false,
                      [&updated](const TActRetireMonth& aLater) { *updated++ = {aLater.FDate, aLater.FBalance}; });
-  return row.Dist(aRequestType) - before;
+  // The row's distribution is now before + taken (PutDist leaves a row
+  // without one as it is only when both are nothing).
+  return taken;
 }
 
 void TActRetireMonths::ChangeBalance(TDateTime aDate, bool aExcludeRequired, Currency aValue) {

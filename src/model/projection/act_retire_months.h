@@ -292,6 +292,9 @@ public:
   // The last row of a list that is not empty, unchecked: the bookings ask
   // for it on every month, right after asking whether there is one.
   TActRetireMonth& Last() const { return *FRows[static_cast<size_t>(FCount - 1)]; }
+  // The row aIndex of the list, unchecked (0 <= aIndex < Count()): for the
+  // walks over a range of rows they have checked once.
+  const TActRetireMonth& RowAt(int aIndex) const { return *FRows[static_cast<size_t>(aIndex)]; }
   const_iterator begin() const { return const_iterator(FRows.data()); }
   const_iterator end() const { return const_iterator(FRows.data() + FCount); }
 

@@ -931,23 +931,30 @@ TEST_F(MonthsFixture, RowsMadeNewReadOnlyWhatTheRunSets) {
 
 // A distribution taken from a row carries every later row forward and
 // reports each later row's date and new balance after what the list held;
-// the row gives no more than it holds.
+// the row gives no more than it holds, and books what it gave onto what it
+// had given of the type (a take of nothing leaves a row without one as it
+// is).
 TEST_F(MonthsFixture, TakeDistReportsEveryLaterRowAfterWhatTheListHeld) {
   struct TCase {
     int Row;
     Currency Asked;
     bool All;  // more than the row holds: it gives its balance
+    Currency Before = Currency();  // given of the type before the take
   };
   const TCase cases[] = {
       {2, Currency(100), false},
       {0, Currency(250.55), false},
       {5, Currency(100), false},  // the last row: nothing to report
       {3, Currency(5000), true},
+      {2, Currency(100), false, Currency(40.25)},
+      {4, Currency(), false},
+      {1, Currency(), false, Currency(75)},
   };
   for (const TCase& c : cases) {
     Months.Clear();
     Fill(6, 1.005);
     Months.ChangeBalanceByIdx(0, false, Currency());
+    if (c.Before > Currency()) Months.Items(c.Row)->IncDist2(rartUnrestrictedNeed, c.Before, true, false);
     TActRetireMonths fresh;
     fresh.Assign(Months);
     TRetireUpdatedBalances updated;
@@ -961,6 +968,10 @@ TEST_F(MonthsFixture, TakeDistReportsEveryLaterRowAfterWhatTheListHeld) {
     ASSERT_EQ(updated.Count(), 1 + 5 - c.Row) << c.Row;
     EXPECT_EQ(updated.Items(0).Balance, Currency(1));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Months.Items(i)->Balance(), fresh.Items(i)->Balance()) << c.Row << " " << i;
+    const TActRetireMonth& giver = *Months.Items(c.Row);
+    EXPECT_EQ(giver.Dist(rartUnrestrictedNeed), c.Before + taken) << c.Row;
+    EXPECT_EQ(giver.Dist(rartUnrestrictedNeed), fresh.Items(c.Row)->Dist(rartUnrestrictedNeed)) << c.Row;
+    EXPECT_EQ(giver.TotalDist(), fresh.Items(c.Row)->TotalDist()) << c.Row;
     for (int k = 1; k < updated.Count(); ++k) {
       const TActRetireMonth& row = *Months.Items(c.Row + k);
       EXPECT_EQ(updated.Items(k).Date, row.Date()) << c.Row << " " << k;

@@ -68,7 +68,7 @@ bool MaximumWithdrawalCovers(const TActRetireMonths& aRows, int aIndex, Currency
   if (!(balance > 0)) return false;
   double growth = 1;
   for (int i = aIndex + 1; i <= last; ++i) {
-    const double rate = aRows.Items(i)->MonthlyRate();
+    const double rate = aRows.RowAt(i).MonthlyRate();
     if (!(rate >= 1)) return false;
     growth *= rate;
   }
