@@ -72,7 +72,7 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
     TCashValueAccount* cash = FCashKinds.CashValueOf(*act);
     const bool inRun = RunHoldsManager(*act, runMgr);
     FDistSlots.push_back({act, &FMonths[static_cast<size_t>(owner)], FStarts.Of(*act),
-                          std::numeric_limits<TDateTime>::quiet_NaN(), inRun ? cash : nullptr, nullptr, owner});
+                          std::numeric_limits<TDateTime>::quiet_NaN(), inRun ? cash : nullptr, nullptr});
     FDistSlots.back().StartsDoneFrom = act->MonthStartsDoneFrom();
     if (!inRun) continue;
     if (!cash) FDistSlots.back().Plain = act->PlainGrowthMonths();
@@ -311,7 +311,6 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (FHasExpenses)
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
-  FPlainFactors.Note(FMonths, FHighCS);
   const bool december = period.Month() == 12;
   // A plain month is grown, and its request of nothing answered, only in a
   // month the scheduled pass below asks the account (up to the request end
@@ -322,14 +321,14 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (!(slot.Start <= date)) continue;
     if (slot.Cash) {
       if (date <= slot.End) {
-        slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
+        slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, slot.Record->MonthFactorPlace, december);
         if (slot.Grown) {
           AnswerPlainCashRequest(*slot.Grown);
           continue;
         }
       }
     } else if (slot.Plain && date <= slot.End) {
-      slot.Grown = slot.Plain->GrowInRun(*slot.Record, FPlainFactors.Of(slot.Owner));
+      slot.Grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
       if (slot.Grown) {
         slot.Plain->Answer(*slot.Grown);
         continue;
