@@ -316,21 +316,26 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   // month the scheduled pass below asks the account (up to the request end
   // it noted, from the account's first month of the run on): nothing the
   // months started or the requests before it read the row's taxed share.
+  // Only a slot with Cash or Plain ever holds a grown row, and only from its
+  // start on (the months come in order): any other slot's stays null as the
+  // set-up made it.
   for (TDistSlot& slot : FDistSlots) {
-    slot.Grown = nullptr;
     if (!(slot.Start <= date)) continue;
     if (slot.Cash) {
-      if (date <= slot.End) {
-        slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, slot.Record->MonthFactorPlace, december);
-        if (slot.Grown) {
-          AnswerPlainCashRequest(*slot.Grown);
-          continue;
-        }
+      TActRetireMonth* grown = nullptr;
+      if (date <= slot.End)
+        grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, slot.Record->MonthFactorPlace, december);
+      slot.Grown = grown;
+      if (grown) {
+        AnswerPlainCashRequest(*grown);
+        continue;
       }
-    } else if (slot.Plain && date <= slot.End) {
-      slot.Grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
-      if (slot.Grown) {
-        slot.Plain->Answer(*slot.Grown);
+    } else if (slot.Plain) {
+      TActRetireMonth* grown = nullptr;
+      if (date <= slot.End) grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+      slot.Grown = grown;
+      if (grown) {
+        slot.Plain->Answer(*grown);
         continue;
       }
     }
@@ -362,9 +367,11 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
         booked += BookIncome(rartRequired, *act, Currency(), need, period, slotFlows, fresh);
       continue;
     }
-    if (act != FSideFund) {
-      if (!(slot.Start <= date)) continue;
-      if (std::isnan(slot.End)) slot.End = act->DistRequestEndDate();
+    // Within the slot's dates once its end is noted; the first month asked
+    // notes it.
+    if (act != FSideFund && !(slot.Start <= date && date <= slot.End)) {
+      if (!(slot.Start <= date) || !std::isnan(slot.End)) continue;
+      slot.End = act->DistRequestEndDate();
       if (!(date <= slot.End)) continue;
     }
     double percentTaxable = 0;
