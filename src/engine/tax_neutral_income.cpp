@@ -303,6 +303,48 @@ namespace {
   return false;
 }
 
+// The scheduled pass of RunMonth, one copy inline for a month list that
+// takes fresh bookings and one for any other, so that no booking asks which.
+template <bool aFresh>
+[[gnu::always_inline]] inline Currency TTaxNeutralIncome::ScheduledPass(TRetireValuesTimePeriod& aPeriod,
+                                                                        Currency& aNeed) {
+  const TDateTime date = aPeriod.Date();
+  Currency booked;
+  TEntryYearFlows* flows = FSlotFlows.data();
+  for (TDistSlot& slot : FDistSlots) {
+    TEntryYearFlows& slotFlows = *flows++;
+    TRetireAccount* act = slot.Act;
+    // A grown slot was started and within its request end when it grew.
+    if (slot.Grown) {
+      if (!(aNeed < Currency() && FExcess == rheiIgnore))
+        BookGrownNothing(*act, *slot.Grown, aPeriod, aFresh);
+      else
+        booked += BookIncome(rartRequired, *act, Currency(), aNeed, aPeriod, slotFlows, aFresh);
+      continue;
+    }
+    // Within the slot's dates once its end is noted; the first month asked
+    // notes it.
+    if (act != FSideFund && !(slot.Start <= date && date <= slot.End)) {
+      if (!(slot.Start <= date) || !std::isnan(slot.End)) continue;
+      slot.End = act->DistRequestEndDate();
+      if (!(date <= slot.End)) continue;
+    }
+    double percentTaxable = 0;
+    Currency amount;
+    if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, percentTaxable)))
+      amount = act->RequestFunds(*slot.Record, percentTaxable);
+    // Most accounts pay nothing in most months: such a payment only books
+    // the account's balances (it moves no need and leaves no excess),
+    // unless an ignored excess is still to be noted against it.
+    // Every slot booked here has the required type (TellYearFlows notes it).
+    if (amount == Currency() && !(aNeed < Currency() && FExcess == rheiIgnore))
+      BookNothing(*act, aPeriod, aFresh);
+    else
+      booked += BookIncome(rartRequired, *act, amount, aNeed, aPeriod, slotFlows, aFresh);
+  }
+  return booked;
+}
+
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
   TRetireValuesTimePeriod& period = *(*FPeriods)[aIndex];
   const TDateTime date = period.Date();
@@ -349,44 +391,12 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   // The month's entries are made by the bookings below, in the slots' order.
   const bool noEntriesBefore = period.Accounts().Count() == 0;
   if (!noEntriesBefore) FYearOwnFlows = false;
-  // The after-tax amounts the pass books.
-  Currency booked;
   // Each slot's account, booked here at most once and by nothing else in
   // the pass (BookIncome books the slot's own account, the side fund's
   // deposits go to its rows), makes its entry fresh in a list that held none.
-  const bool fresh = period.Accounts().TakesFreshBookings(FApartNumbers);
-  TEntryYearFlows* flows = FSlotFlows.data();
-  for (TDistSlot& slot : FDistSlots) {
-    TEntryYearFlows& slotFlows = *flows++;
-    TRetireAccount* act = slot.Act;
-    // A grown slot was started and within its request end when it grew.
-    if (slot.Grown) {
-      if (!(need < Currency() && FExcess == rheiIgnore))
-        BookGrownNothing(*act, *slot.Grown, period, fresh);
-      else
-        booked += BookIncome(rartRequired, *act, Currency(), need, period, slotFlows, fresh);
-      continue;
-    }
-    // Within the slot's dates once its end is noted; the first month asked
-    // notes it.
-    if (act != FSideFund && !(slot.Start <= date && date <= slot.End)) {
-      if (!(slot.Start <= date) || !std::isnan(slot.End)) continue;
-      slot.End = act->DistRequestEndDate();
-      if (!(date <= slot.End)) continue;
-    }
-    double percentTaxable = 0;
-    Currency amount;
-    if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, percentTaxable)))
-      amount = act->RequestFunds(*slot.Record, percentTaxable);
-    // Most accounts pay nothing in most months: such a payment only books
-    // the account's balances (it moves no need and leaves no excess),
-    // unless an ignored excess is still to be noted against it.
-    // Every slot booked here has the required type (TellYearFlows notes it).
-    if (amount == Currency() && !(need < Currency() && FExcess == rheiIgnore))
-      BookNothing(*act, period, fresh);
-    else
-      booked += BookIncome(rartRequired, *act, amount, need, period, slotFlows, fresh);
-  }
+  // The after-tax amounts the pass books.
+  const Currency booked = period.Accounts().TakesFreshBookings(FApartNumbers) ? ScheduledPass<true>(period, need)
+                                                                               : ScheduledPass<false>(period, need);
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 
   if (FPostRetOrder && (period.Month() == 1 || aFirstOfRun)) {

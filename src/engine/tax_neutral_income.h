@@ -95,6 +95,12 @@ private:
   void Prepare(TRetireSavingValues& aValues);
   void FillMonthRecords(int aIndex);
   void RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun);
+  // The month's scheduled pass: every paying account asked for its
+  // scheduled income and booked, into a list that takes fresh bookings
+  // when aFresh. Returns the after-tax amounts booked; aNeed is the need
+  // left.
+  template <bool aFresh>
+  Currency ScheduledPass(TRetireValuesTimePeriod& aPeriod, Currency& aNeed);
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
   // aFlows: the account's sums of the year's flows. Returns the after-tax
   // amount booked.
