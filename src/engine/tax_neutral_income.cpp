@@ -189,15 +189,18 @@ inline void FillPersonMonthsOf(const TRetireValuesMonthlyMonies& aPeriods,
                                std::array<TRetireMonthPersonInfo, 2>& aMonths) {
   const TDateTime date = aPeriods[aIndex]->Date();
   const TDateTime previous = aIndex > 0 ? aPeriods[aIndex - 1]->Date() : date;
-  for (int cs = 0; cs <= aHighCS; ++cs) {
+  const auto fill = [&](size_t aCS) {
     // Update fills every field of the month; what the record keeps from the
     // months before stays. The run's first month reads the person again,
     // the later ones take the person's dates from it.
-    TRetireMonthPersonInfo& month = aMonths[static_cast<size_t>(cs)];
-    month.Person = aPersons[static_cast<size_t>(cs)];
+    TRetireMonthPersonInfo& month = aMonths[aCS];
+    month.Person = aPersons[aCS];
     month.Date = date;
     if (!month.TakeNotedMonth(previous, aIndex)) month.UpdateForRun(previous, aIndex);
-  }
+  };
+  // The client's record and, with a spouse (aHighCS 1), the spouse's.
+  if (aHighCS >= 0) fill(0);
+  if (aHighCS >= 1) fill(1);
 }
 
 }  // namespace
@@ -295,12 +298,13 @@ namespace {
 [[gnu::always_inline]] inline bool TTaxNeutralIncome::RMDMoneyMayCome(bool aFirstOfRun, int aMonth,
                                                                       TDateTime aDate) const {
   if (aFirstOfRun || aMonth == 1 || aDate >= FNextStart) return true;
-  for (int cs = 0; cs <= FHighCS; ++cs) {
-    const TRetireMonthPersonInfo& month = FMonths[static_cast<size_t>(cs)];
-    const TMonthStates& last = FLastStates[static_cast<size_t>(cs)];
-    if (!(month.RetirementStatus == last.Retirement) || month.LivingStatus != last.Living) return true;
-  }
-  return false;
+  // The client's record and, with a spouse (FHighCS 1), the spouse's.
+  const auto changed = [this](size_t aCS) {
+    const TRetireMonthPersonInfo& month = FMonths[aCS];
+    const TMonthStates& last = FLastStates[aCS];
+    return !(month.RetirementStatus == last.Retirement) || month.LivingStatus != last.Living;
+  };
+  return changed(0) || (FHighCS > 0 && changed(1));
 }
 
 // The scheduled pass of RunMonth, one copy inline for a month list that
