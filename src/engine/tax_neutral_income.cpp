@@ -165,14 +165,11 @@ void TTaxNeutralIncome::TellYearFlows(int aLastIndex) {
   std::uint64_t used = 0;
   for (size_t k = 0; k < FDistSlots.size(); ++k) {
     const TDistSlot& slot = FDistSlots[k];
-    bool booked = true;
     if (slot.Act != FSideFund) {
-      if (std::isnan(slot.End) || !(slot.Start <= lastDate) || !(firstDate <= slot.End))
-        booked = false;
-      else if (!(slot.Start <= firstDate && lastDate <= slot.End))
-        return;
+      // An end not noted (not a number) fails the test of the first date.
+      if (!(slot.Start <= lastDate && firstDate <= slot.End)) continue;
+      if (!(slot.Start <= firstDate && lastDate <= slot.End)) return;
     }
-    if (!booked) continue;
     used |= std::uint64_t{1} << k;
     // The scheduled pass booked the required type for every slot it booked.
     FSlotFlows[k].Present |= 1u << rartRequired;
