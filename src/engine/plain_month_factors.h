@@ -16,15 +16,9 @@ namespace kivu {
 class TPlainMonthFactors {
 public:
   void Note(const std::array<TRetireMonthPersonInfo, 2>& aMonths, int aHighCS) {
-    for (int cs = 0; cs <= aHighCS; ++cs) {
-      const TRetireMonthPersonInfo& month = aMonths[static_cast<size_t>(cs)];
-      const auto length = static_cast<unsigned>(month.DaysFromStart - 28);
-      const bool dated = month.Date >= -693593.0 && month.Date < 2958466.0;
-      FPlace[static_cast<size_t>(cs)] =
-          length < 4 && dated && month.MonthSpan.Holds(static_cast<int>(month.Date))
-              ? static_cast<int>(length * 2 + (month.LeapYear ? 1 : 0))
-              : -1;
-    }
+    // The record's fill worked the place out with the month.
+    for (int cs = 0; cs <= aHighCS; ++cs)
+      FPlace[static_cast<size_t>(cs)] = aMonths[static_cast<size_t>(cs)].MonthFactorPlace;
   }
   int Of(int aOwner) const { return FPlace[static_cast<size_t>(aOwner)]; }
 

@@ -72,7 +72,7 @@ void TTaxNeutralIncome::Prepare(TRetireSavingValues& aValues) {
     TCashValueAccount* cash = FCashKinds.CashValueOf(*act);
     const bool inRun = RunHoldsManager(*act, runMgr);
     FDistSlots.push_back({act, &FMonths[static_cast<size_t>(owner)], FStarts.Of(*act),
-                          std::numeric_limits<TDateTime>::quiet_NaN(), inRun ? cash : nullptr, nullptr, owner});
+                          std::numeric_limits<TDateTime>::quiet_NaN(), inRun ? cash : nullptr, nullptr});
     FDistSlots.back().StartsDoneFrom = act->MonthStartsDoneFrom();
     if (!inRun) continue;
     if (!cash) FDistSlots.back().Plain = act->PlainGrowthMonths();
@@ -165,14 +165,11 @@ void TTaxNeutralIncome::TellYearFlows(int aLastIndex) {
   std::uint64_t used = 0;
   for (size_t k = 0; k < FDistSlots.size(); ++k) {
     const TDistSlot& slot = FDistSlots[k];
-    bool booked = true;
     if (slot.Act != FSideFund) {
-      if (std::isnan(slot.End) || !(slot.Start <= lastDate) || !(firstDate <= slot.End))
-        booked = false;
-      else if (!(slot.Start <= firstDate && lastDate <= slot.End))
-        return;
+      // An end not noted (not a number) fails the test of the first date.
+      if (!(slot.Start <= lastDate && firstDate <= slot.End)) continue;
+      if (!(slot.Start <= firstDate && lastDate <= slot.End)) return;
     }
-    if (!booked) continue;
     used |= std::uint64_t{1} << k;
     // The scheduled pass booked the required type for every slot it booked.
     FSlotFlows[k].Present |= 1u << rartRequired;
@@ -189,15 +186,18 @@ inline void FillPersonMonthsOf(const TRetireValuesMonthlyMonies& aPeriods,
                                std::array<TRetireMonthPersonInfo, 2>& aMonths) {
   const TDateTime date = aPeriods[aIndex]->Date();
   const TDateTime previous = aIndex > 0 ? aPeriods[aIndex - 1]->Date() : date;
-  for (int cs = 0; cs <= aHighCS; ++cs) {
+  const auto fill = [&](size_t aCS) {
     // Update fills every field of the month; what the record keeps from the
     // months before stays. The run's first month reads the person again,
     // the later ones take the person's dates from it.
-    TRetireMonthPersonInfo& month = aMonths[static_cast<size_t>(cs)];
-    month.Person = aPersons[static_cast<size_t>(cs)];
+    TRetireMonthPersonInfo& month = aMonths[aCS];
+    month.Person = aPersons[aCS];
     month.Date = date;
     if (!month.TakeNotedMonth(previous, aIndex)) month.UpdateForRun(previous, aIndex);
-  }
+  };
+  // The client's record and, with a spouse (aHighCS 1), the spouse's.
+  if (aHighCS >= 0) fill(0);
+  if (aHighCS >= 1) fill(1);
 }
 
 }  // namespace
@@ -295,12 +295,55 @@ namespace {
 [[gnu::always_inline]] inline bool TTaxNeutralIncome::RMDMoneyMayCome(bool aFirstOfRun, int aMonth,
                                                                       TDateTime aDate) const {
   if (aFirstOfRun || aMonth == 1 || aDate >= FNextStart) return true;
-  for (int cs = 0; cs <= FHighCS; ++cs) {
-    const TRetireMonthPersonInfo& month = FMonths[static_cast<size_t>(cs)];
-    const TMonthStates& last = FLastStates[static_cast<size_t>(cs)];
-    if (!(month.RetirementStatus == last.Retirement) || month.LivingStatus != last.Living) return true;
+  // The client's record and, with a spouse (FHighCS 1), the spouse's.
+  const auto changed = [this](size_t aCS) {
+    const TRetireMonthPersonInfo& month = FMonths[aCS];
+    const TMonthStates& last = FLastStates[aCS];
+    return !(month.RetirementStatus == last.Retirement) || month.LivingStatus != last.Living;
+  };
+  return changed(0) || (FHighCS > 0 && changed(1));
+}
+
+// The scheduled pass of RunMonth, one copy inline for a month list that
+// takes fresh bookings and one for any other, so that no booking asks which.
+template <bool aFresh>
+[[gnu::always_inline]] inline Currency TTaxNeutralIncome::ScheduledPass(TRetireValuesTimePeriod& aPeriod,
+                                                                        Currency& aNeed) {
+  const TDateTime date = aPeriod.Date();
+  Currency booked;
+  TEntryYearFlows* flows = FSlotFlows.data();
+  for (TDistSlot& slot : FDistSlots) {
+    TEntryYearFlows& slotFlows = *flows++;
+    TRetireAccount* act = slot.Act;
+    // A grown slot was started and within its request end when it grew.
+    if (slot.Grown) {
+      if (!(aNeed < Currency() && FExcess == rheiIgnore))
+        BookGrownNothing(*act, *slot.Grown, aPeriod, aFresh);
+      else
+        booked += BookIncome(rartRequired, *act, Currency(), aNeed, aPeriod, slotFlows, aFresh);
+      continue;
+    }
+    // Within the slot's dates once its end is noted; the first month asked
+    // notes it.
+    if (act != FSideFund && !(slot.Start <= date && date <= slot.End)) {
+      if (!(slot.Start <= date) || !std::isnan(slot.End)) continue;
+      slot.End = act->DistRequestEndDate();
+      if (!(date <= slot.End)) continue;
+    }
+    double percentTaxable = 0;
+    Currency amount;
+    if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, percentTaxable)))
+      amount = act->RequestFunds(*slot.Record, percentTaxable);
+    // Most accounts pay nothing in most months: such a payment only books
+    // the account's balances (it moves no need and leaves no excess),
+    // unless an ignored excess is still to be noted against it.
+    // Every slot booked here has the required type (TellYearFlows notes it).
+    if (amount == Currency() && !(aNeed < Currency() && FExcess == rheiIgnore))
+      BookNothing(*act, aPeriod, aFresh);
+    else
+      booked += BookIncome(rartRequired, *act, amount, aNeed, aPeriod, slotFlows, aFresh);
   }
-  return false;
+  return booked;
 }
 
 void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun) {
@@ -311,27 +354,31 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   if (FHasExpenses)
     if (const TRetireNeedBase* model = aValues.ActiveIncomeModel())
       model->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
-  FPlainFactors.Note(FMonths, FHighCS);
   const bool december = period.Month() == 12;
   // A plain month is grown, and its request of nothing answered, only in a
   // month the scheduled pass below asks the account (up to the request end
   // it noted, from the account's first month of the run on): nothing the
   // months started or the requests before it read the row's taxed share.
+  // Only a slot with Cash or Plain ever holds a grown row, and only from its
+  // start on (the months come in order): any other slot's stays null as the
+  // set-up made it.
   for (TDistSlot& slot : FDistSlots) {
-    slot.Grown = nullptr;
     if (!(slot.Start <= date)) continue;
     if (slot.Cash) {
-      if (date <= slot.End) {
-        slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
-        if (slot.Grown) {
-          AnswerPlainCashRequest(*slot.Grown);
-          continue;
-        }
+      TActRetireMonth* grown = nullptr;
+      if (date <= slot.End)
+        grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, slot.Record->MonthFactorPlace, december);
+      slot.Grown = grown;
+      if (grown) {
+        AnswerPlainCashRequest(*grown);
+        continue;
       }
-    } else if (slot.Plain && date <= slot.End) {
-      slot.Grown = slot.Plain->GrowInRun(*slot.Record, FPlainFactors.Of(slot.Owner));
-      if (slot.Grown) {
-        slot.Plain->Answer(*slot.Grown);
+    } else if (slot.Plain) {
+      TActRetireMonth* grown = nullptr;
+      if (date <= slot.End) grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+      slot.Grown = grown;
+      if (grown) {
+        slot.Plain->Answer(*grown);
         continue;
       }
     }
@@ -345,42 +392,12 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   // The month's entries are made by the bookings below, in the slots' order.
   const bool noEntriesBefore = period.Accounts().Count() == 0;
   if (!noEntriesBefore) FYearOwnFlows = false;
-  // The after-tax amounts the pass books.
-  Currency booked;
   // Each slot's account, booked here at most once and by nothing else in
   // the pass (BookIncome books the slot's own account, the side fund's
   // deposits go to its rows), makes its entry fresh in a list that held none.
-  const bool fresh = period.Accounts().TakesFreshBookings(FApartNumbers);
-  TEntryYearFlows* flows = FSlotFlows.data();
-  for (TDistSlot& slot : FDistSlots) {
-    TEntryYearFlows& slotFlows = *flows++;
-    TRetireAccount* act = slot.Act;
-    // A grown slot was started and within its request end when it grew.
-    if (slot.Grown) {
-      if (!(need < Currency() && FExcess == rheiIgnore))
-        BookGrownNothing(*act, *slot.Grown, period, fresh);
-      else
-        booked += BookIncome(rartRequired, *act, Currency(), need, period, slotFlows, fresh);
-      continue;
-    }
-    if (act != FSideFund) {
-      if (!(slot.Start <= date)) continue;
-      if (std::isnan(slot.End)) slot.End = act->DistRequestEndDate();
-      if (!(date <= slot.End)) continue;
-    }
-    double percentTaxable = 0;
-    Currency amount;
-    if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, percentTaxable)))
-      amount = act->RequestFunds(*slot.Record, percentTaxable);
-    // Most accounts pay nothing in most months: such a payment only books
-    // the account's balances (it moves no need and leaves no excess),
-    // unless an ignored excess is still to be noted against it.
-    // Every slot booked here has the required type (TellYearFlows notes it).
-    if (amount == Currency() && !(need < Currency() && FExcess == rheiIgnore))
-      BookNothing(*act, period, fresh);
-    else
-      booked += BookIncome(rartRequired, *act, amount, need, period, slotFlows, fresh);
-  }
+  // The after-tax amounts the pass books.
+  const Currency booked = period.Accounts().TakesFreshBookings(FApartNumbers) ? ScheduledPass<true>(period, need)
+                                                                               : ScheduledPass<false>(period, need);
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 
   if (FPostRetOrder && (period.Month() == 1 || aFirstOfRun)) {

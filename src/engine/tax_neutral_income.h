@@ -17,7 +17,6 @@
 #include "engine/act_owner_indexes.h"
 #include "engine/act_start_dates.h"
 #include "engine/cash_value_kinds.h"
-#include "engine/plain_month_factors.h"
 #include "engine/projection_seams.h"
 #include "engine/retire_account_income.h"
 #include "model/accounts/retire_accounts.h"
@@ -96,6 +95,12 @@ private:
   void Prepare(TRetireSavingValues& aValues);
   void FillMonthRecords(int aIndex);
   void RunMonth(TRetireSavingValues& aValues, int aIndex, bool aFirstOfRun);
+  // The month's scheduled pass: every paying account asked for its
+  // scheduled income and booked, into a list that takes fresh bookings
+  // when aFresh. Returns the after-tax amounts booked; aNeed is the need
+  // left.
+  template <bool aFresh>
+  Currency ScheduledPass(TRetireValuesTimePeriod& aPeriod, Currency& aNeed);
   void ReRequestPasses(TRetireSavingValues& aValues, int aIndex, Currency& aNeed);
   // aFlows: the account's sums of the year's flows. Returns the after-tax
   // amount booked.
@@ -137,9 +142,9 @@ private:
   // last date it is asked for income, noted the first time the run asks
   // (not a number before): it holds for the run as the start date does.
   // A cash-value account, whose plain months the loop makes itself
-  // (plain_cash_months.h), has Cash set, with the index of its owner's
-  // record in FMonths; Grown is the row the loop grew for it this month,
-  // null when the account made its month itself.
+  // (plain_cash_months.h), has Cash set, grown by the factor its owner's
+  // record places; Grown is the row the loop grew for it this month, null
+  // when the account made its month itself.
   struct TDistSlot {
     TRetireAccount* Act;
     const TRetireMonthPersonInfo* Record;
@@ -147,7 +152,6 @@ private:
     TDateTime End;
     TCashValueAccount* Cash = nullptr;
     TActRetireMonth* Grown = nullptr;
-    int Owner = 0;
     // The plain months another kind keeps for the loop (not a cash-value account's).
     TPlainGrowthMonths* Plain = nullptr;
     // The steady months a paying kind keeps for the loop (steady_pay_months.h).
@@ -160,8 +164,6 @@ private:
   // The slots' accounts' run numbers, for the months' fresh bookings.
   TApartNumbers FApartNumbers;
   TCashValueKinds FCashKinds;
-  // The month's places among the cash-value accounts' month factors.
-  TPlainMonthFactors FPlainFactors;
   // The start date of every paying account by its run number (for the
   // re-request list, whose order changes).
   TActStartDates FStarts;

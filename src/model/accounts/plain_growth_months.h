@@ -44,8 +44,8 @@ public:
   void Close() { FOpen = false; }
   bool IsOpen() const { return FOpen; }
 
-  // The row of aMonth (aPlace among the month factors, as the loops'
-  // TPlainMonthFactors gives it) grown as the account's InitMonth grows it.
+  // The row of aMonth (aPlace among the month factors, as the record's
+  // MonthFactorPlace gives it) grown as the account's InitMonth grows it.
   // Null, with nothing done, for a month the account makes itself: the
   // caller then calls InitMonth and RequestFunds as for any account. Asked
   // by a month loop that holds the account's manager calculating for its

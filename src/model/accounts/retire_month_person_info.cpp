@@ -221,6 +221,13 @@ void TRetireMonthPersonInfo::FillFromDate(TDateTime aStartDate, const TDate360& 
   SurvivorEOYAge = Keep.SurvivorsYear ? SpouseEOYAge : PersonEOYAge;
   SurvivorBirthYear = Keep.SurvivorsYear ? spouseBirthYear : Keep.Run.BirthYear;
   IsRMDAge = RMDAgeFor(SurvivorBirthYear, SurvivorEOYAge);
+
+  // From the fields above, so that a month taken from its note carries it.
+  const auto length = static_cast<unsigned>(DaysFromStart - 28);
+  const bool dated = Date >= -693593.0 && Date < 2958466.0;
+  MonthFactorPlace = length < 4 && dated && MonthSpan.Holds(static_cast<int>(Date))
+                         ? static_cast<int>(length * 2 + (LeapYear ? 1 : 0))
+                         : -1;
 }
 
 std::string TRetireAddSavingsMsg::AddSavingsMsg(bool aHasSpouse, bool aDiffRetireDates, TClientSpouse aCS,

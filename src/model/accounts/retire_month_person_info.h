@@ -53,6 +53,11 @@ struct TRetireMonthFacts {
   double PersonEOYAge = 0;
   double SpouseEOYAge = 0;
   int DaysFromStart = 0;
+  // Where the month's growth lies among a cash-value account's month
+  // factors (28 to 31 days from the start, common and leap year in turn),
+  // -1 for a month of another length or whose span does not hold its date:
+  // the month loops grow the accounts' plain months by it.
+  int MonthFactorPlace = -1;
   double YearsRetired = 0;
   bool SpouseIsSurvivor = false;
   double SurvivorEOYAge = 0;

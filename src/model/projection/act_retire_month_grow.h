@@ -89,8 +89,12 @@ inline int TActRetireMonths::AppendMonthInCents(TDateTime aDate, const TCalendar
   return AddMonthInCents(aDate, aMonth, aAge, aBalance, aInterest, aMonthlyRate);
 }
 
-inline TActRetireMonth& TActRetireMonths::AddPaidMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge,
-                                                       Currency aPaid) {
+// Always inline: the month loops' steady lanes append a paid row for most
+// pension, annuity and known-income months, and left to the compiler the
+// row went out of line once the loop around it grew.
+[[gnu::always_inline]] inline TActRetireMonth& TActRetireMonths::AddPaidMonth(TDateTime aDate,
+                                                                              const TCalendarMonthSpan& aMonth,
+                                                                              double aAge, Currency aPaid) {
   TActRetireMonth& row = Row(AppendMonthInCents(aDate, aMonth, aAge, Currency(), Currency(), 1));
   row.PutDist(rartRequired, aPaid);
   return row;

@@ -252,6 +252,38 @@ TEST_F(MonthInfoFixture, SingleAndCouple) {
   EXPECT_TRUE(info.IsRMDAge);
 }
 
+// A month's place among a cash-value account's month factors (28 to 31
+// days from the start, common and leap year in turn): the loops grow a
+// plain month by the factor it places, and a month of any other length
+// places none.
+TEST_F(MonthInfoFixture, AMonthPlacesItsGrowthAmongTheMonthFactorsByItsDays) {
+  struct Case {
+    TDateTime Start, Date;
+    int Place;
+  };
+  const Case cases[] = {
+      {D(2037, 1, 31), D(2037, 2, 28), 0},   // 28 days, common year
+      {D(2040, 1, 31), D(2040, 2, 28), 1},   // 28 days, leap year
+      {D(2040, 1, 31), D(2040, 2, 29), 3},   // 29 days, leap year
+      {D(2037, 3, 31), D(2037, 4, 30), 4},   // 30 days
+      {D(2040, 3, 31), D(2040, 4, 30), 5},   // 30 days, leap year
+      {D(2037, 4, 30), D(2037, 5, 31), 6},   // 31 days
+      {D(2037, 12, 31), D(2038, 1, 31), 6},  // 31 days across a year end
+      {D(2037, 12, 15), D(2038, 1, 15), 6},  // mid-month
+      {D(2037, 1, 31), D(2037, 2, 27), -1},  // 27 days
+      {D(2037, 4, 29), D(2037, 5, 31), -1},  // 32 days
+      {D(2037, 5, 31), D(2037, 5, 31), -1},  // the start itself
+      {D(2037, 1, 31), D(2037, 3, 31), -1},  // two months
+  };
+  for (const Case& c : cases) {
+    TRetireMonthPersonInfo info;
+    info.Person = Client.get();
+    info.Date = c.Date;
+    info.Update(c.Start);
+    EXPECT_EQ(info.MonthFactorPlace, c.Place) << info.Year << "-" << info.Month << " from " << c.Start;
+  }
+}
+
 // A record filled month after month answers as a fresh one does, also when
 // the household or the person changes between two months of one year.
 TEST_F(MonthInfoFixture, ReusedRecordAnswersAsAFreshOne) {
@@ -280,6 +312,7 @@ TEST_F(MonthInfoFixture, ReusedRecordAnswersAsAFreshOne) {
     EXPECT_EQ(kept.SpouseIsSurvivor, fresh.SpouseIsSurvivor);
     EXPECT_EQ(kept.SurvivorEOYAge, fresh.SurvivorEOYAge);
     EXPECT_EQ(kept.SurvivorBirthYear, fresh.SurvivorBirthYear);
+    EXPECT_EQ(kept.MonthFactorPlace, fresh.MonthFactorPlace);
     // The month with its days, as the rows the accounts append take it.
     const TCalendarMonthSpan& span = kept.MonthSpan;
     EXPECT_EQ(span.Year, kept.Year);
@@ -352,6 +385,7 @@ TEST_F(MonthInfoFixture, ANotedMonthIsTakenOnlyInARunOfTheDatesItWasNotedFor) {
       EXPECT_EQ(kept.IsRMDAge, fresh.IsRMDAge) << i;
       EXPECT_EQ(kept.DaysFromStart, fresh.DaysFromStart);
       EXPECT_EQ(kept.YearsRetired, fresh.YearsRetired);
+      EXPECT_EQ(kept.MonthFactorPlace, fresh.MonthFactorPlace) << i;
     }
     return taken;
   };
