@@ -5,6 +5,7 @@
 #include "engine/tax_neutral_income.h"
 #include "engine/tax_wise_income.h"
 #include "engine_fixture.h"
+#include "period_text.h"
 #include "model/accounts/income_acts/known_income_acts.h"
 #include "model/accum/savings_act.h"
 #include "model/accum/savings_acts.h"
@@ -57,38 +58,7 @@ protected:
     Model().Amount = Currency(4000);
   }
 
-  static std::string Text(const TRetireValuesTimePeriod& aPeriod) {
-    std::string text = Format("date %.1f months %d need %m short %m taxes %m ignored %m\n",
-                              {aPeriod.Date(), aPeriod.NumberOfMonths(), aPeriod.TotalNeed(), aPeriod.Shortfall(),
-                               aPeriod.TaxesPaid(), aPeriod.IgnoredIncome()});
-    const TRetireAccountIncomes& entries = aPeriod.Accounts();
-    for (int i = 0; i < entries.Count(); ++i) {
-      const TRetireAccountIncome& e = *entries[i];
-      text += Format("act %s bal %m alt %m pre %m after %m\n",
-                     {e.Account() ? e.Account()->Name() : std::string("-"), e.Balance(), e.AltBalance(),
-                      e.GetTotalIncomeByType(rittPreTax), e.GetTotalIncomeByType(rittAfterTax)});
-      // Each request type's flow, as the years add them up type by type.
-      for (int t = 0; t < kRequestTypeCount; ++t)
-        if (const auto flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t)))
-          text += Format(" flow %d %m %m %m %m\n", {t, flow->PreTaxIncome(), flow->TaxableIncome(),
-                                                    flow->TaxableAfterTaxIncome(), flow->NonTaxableIncome()});
-      for (const TTaxBracketTier* tier : e.TaxTiers())
-        text += Format(" tier %.6f %.6f %m %m\n",
-                       {tier->IncomeTaxBracket(), tier->TaxRate(), tier->AfterTaxIncome(), tier->TaxesPaid()});
-    }
-    // The list's own totals by type, kept apart from its entries'.
-    for (int t = 0; t < kRequestTypeCount; ++t) {
-      const TRetireAccountRequestTypeSet type{static_cast<TRetireAccountRequestType>(t)};
-      text += Format("type %d %m %m\n", {t, entries.GetTotalIncome(type, {}, rittPreTax, {}),
-                                          entries.GetTotalIncome(type, {}, rittAfterTax, {})});
-    }
-    for (int i = 0; i < entries.TaxRates().Count(); ++i) text += Format("rate %.6f\n", {entries.TaxRates()[i]});
-    for (const TRetireActTaxPaid* tax : aPeriod.ActTaxes())
-      text += Format("acttax %.6f %m %m\n", {tax->TaxBracket(), tax->PreTax(), tax->TaxesPaid()});
-    for (int i = 0; i < aPeriod.IgnoredIncomes().Count(); ++i)
-      text += Format("unused %m\n", {aPeriod.IgnoredIncomes().Items(i).IgnoredIncome()});
-    return text;
-  }
+  static std::string Text(const TRetireValuesTimePeriod& aPeriod) { return PeriodText(aPeriod); }
 
   // Every year, average month and the totals of the last run.
   std::string Results() {

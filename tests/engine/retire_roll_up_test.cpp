@@ -7,6 +7,7 @@
 
 #include "engine/retire_roll_up.h"
 #include "engine_fixture.h"
+#include "period_text.h"
 #include "model/tax/retire_act_tax.h"
 #include "shared/rtl/format.h"
 
@@ -59,27 +60,32 @@ protected:
                      tiers.IsEmpty() ? nullptr : &tiers);
   }
 
-  // Every figure and list order of a period the totals are read for.
-  static std::string Text(const TRetireValuesTimePeriod& aPeriod) {
-    std::string text = Format("months %d need %m\n", {aPeriod.NumberOfMonths(), aPeriod.TotalNeed()});
-    const TRetireAccountIncomes& entries = aPeriod.Accounts();
-    for (int i = 0; i < entries.Count(); ++i) {
-      const TRetireAccountIncome& e = *entries[i];
-      text += Format("act %s bal %m alt %m pre %m after %m\n",
-                     {e.Account()->Name(), e.Balance(), e.AltBalance(), e.GetTotalIncomeByType(rittPreTax),
-                      e.GetTotalIncomeByType(rittAfterTax)});
-      for (const TTaxBracketTier* tier : e.TaxTiers())
-        text += Format(" tier %.6f %.6f %m %m\n",
-                       {tier->IncomeTaxBracket(), tier->TaxRate(), tier->AfterTaxIncome(), tier->TaxesPaid()});
+  static std::string Text(const TRetireValuesTimePeriod& aPeriod) { return PeriodText(aPeriod); }
+
+  // What a roll-up of the finished months makes, to set the run's against.
+  struct TFreshRollUp {
+    TRetireValuesTimePeriods Years;
+    TRetireValuesTimePeriods Avgs;
+    TRetireValuesTimePeriod Totals;
+    TRetireValuesTimePeriod Averages;
+    explicit TFreshRollUp(RollUpTest& aTest)
+        : Years{rmtAnnualTotal, &aTest.Calcs->ActMgr(), nullptr},
+          Avgs{rmtMonthlyAverage, &aTest.Calcs->ActMgr(), nullptr},
+          Totals{&aTest.Calcs->ActMgr()},
+          Averages{&aTest.Calcs->ActMgr()} {
+      RollUpPeriods(aTest.Months, &Years, &Totals, &Averages, Avgs);
     }
-    for (int i = 0; i < entries.TaxRates().Count(); ++i) text += Format("rate %.6f\n", {entries.TaxRates()[i]});
-    for (const TRetireActTaxPaid* tax : aPeriod.ActTaxes())
-      text += Format("acttax %s %.6f %m %m %m\n",
-                     {tax->Act()->Name(), tax->TaxBracket(), tax->PreTax(), tax->TaxableAfterTax(), tax->TaxesPaid()});
-    for (int i = 0; i < aPeriod.IgnoredIncomes().Count(); ++i)
-      text += Format("ignored %s %m\n", {aPeriod.IgnoredIncomes().Items(i).Act()->Name(),
-                                          aPeriod.IgnoredIncomes().Items(i).IgnoredIncome()});
-    return text;
+  };
+  // The run's three years, their average months and the totals are aFresh's.
+  void ExpectTheRunsRollUpIs(const TFreshRollUp& aFresh) {
+    ASSERT_EQ(Years.Count(), 3);
+    ASSERT_EQ(aFresh.Years.Count(), 3);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(Text(*Years.Items(k)), Text(*aFresh.Years.Items(k))) << k;
+      EXPECT_EQ(Text(*Avgs.Items(k)), Text(*aFresh.Avgs.Items(k))) << k;
+    }
+    EXPECT_EQ(Text(Totals), Text(aFresh.Totals));
+    EXPECT_EQ(Text(Averages), Text(aFresh.Averages));
   }
 };
 
@@ -291,20 +297,9 @@ TEST_F(RollUpTest, YearsBuiltAsTheRunGoesFollowTheBalancesHandedOverOrAreBuiltAg
       Avgs.Clear();
       RollUpPeriods(Months, &Years, &Totals, &Averages, Avgs);
     }
-    // What a roll-up of the finished months makes.
-    TRetireValuesTimePeriods years{rmtAnnualTotal, &Calcs->ActMgr(), nullptr};
-    TRetireValuesTimePeriods avgs{rmtMonthlyAverage, &Calcs->ActMgr(), nullptr};
-    TRetireValuesTimePeriod totals{&Calcs->ActMgr()};
-    TRetireValuesTimePeriod averages{&Calcs->ActMgr()};
-    RollUpPeriods(Months, &years, &totals, &averages, avgs);
-    ASSERT_EQ(Years.Count(), 3);
-    ASSERT_EQ(years.Count(), 3);
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(Text(*Years.Items(k)), Text(*years.Items(k))) << k;
-      EXPECT_EQ(Text(*Avgs.Items(k)), Text(*avgs.Items(k))) << k;
-    }
-    EXPECT_EQ(Text(Totals), Text(totals));
-    EXPECT_EQ(Text(Averages), Text(averages));
+    const TFreshRollUp fresh(*this);
+    ExpectTheRunsRollUpIs(fresh);
+    if (HasFatalFailure()) return;
   }
 }
 
@@ -367,20 +362,9 @@ TEST_F(RollUpTest, AYearTheRunToldOfGivesWayToAddingItsMonthsAtAMonthItsNotesLea
     run.MonthsDone(18);
     run.MonthsDone(30);
     ASSERT_TRUE(run.Finish(&Totals, &Averages));
-    // What a roll-up of the finished months makes.
-    TRetireValuesTimePeriods years{rmtAnnualTotal, &Calcs->ActMgr(), nullptr};
-    TRetireValuesTimePeriods avgs{rmtMonthlyAverage, &Calcs->ActMgr(), nullptr};
-    TRetireValuesTimePeriod totals{&Calcs->ActMgr()};
-    TRetireValuesTimePeriod averages{&Calcs->ActMgr()};
-    RollUpPeriods(Months, &years, &totals, &averages, avgs);
-    ASSERT_EQ(Years.Count(), 3);
-    ASSERT_EQ(years.Count(), 3);
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(Text(*Years.Items(k)), Text(*years.Items(k))) << k;
-      EXPECT_EQ(Text(*Avgs.Items(k)), Text(*avgs.Items(k))) << k;
-    }
-    EXPECT_EQ(Text(Totals), Text(totals));
-    EXPECT_EQ(Text(Averages), Text(averages));
+    const TFreshRollUp fresh(*this);
+    ExpectTheRunsRollUpIs(fresh);
+    if (HasFatalFailure()) return;
   }
 }
 
@@ -475,25 +459,16 @@ TEST_F(RollUpTest, AYearWhoseMonthsListOtherAccountsAddsThemAsItsMonthsOrGivesWa
     run.MonthsDone(18);
     run.MonthsDone(30);
     ASSERT_TRUE(run.Finish(&Totals, &Averages));
-    // What a roll-up of the finished months makes.
-    TRetireValuesTimePeriods years{rmtAnnualTotal, &Calcs->ActMgr(), nullptr};
-    TRetireValuesTimePeriods avgs{rmtMonthlyAverage, &Calcs->ActMgr(), nullptr};
-    TRetireValuesTimePeriod totals{&Calcs->ActMgr()};
-    TRetireValuesTimePeriod averages{&Calcs->ActMgr()};
-    RollUpPeriods(Months, &years, &totals, &averages, avgs);
-    ASSERT_EQ(Years.Count(), 3);
-    ASSERT_EQ(years.Count(), 3);
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_EQ(Text(*Years.Items(k)), Text(*years.Items(k))) << k;
-      EXPECT_EQ(Text(*Avgs.Items(k)), Text(*avgs.Items(k))) << k;
-      EXPECT_EQ(Years.Items(k)->Accounts().NearRatesMerged(), years.Items(k)->Accounts().NearRatesMerged()) << k;
-    }
+    const TFreshRollUp fresh(*this);
+    ExpectTheRunsRollUpIs(fresh);
+    if (HasFatalFailure()) return;
+    for (int k = 0; k < 3; ++k)
+      EXPECT_EQ(Years.Items(k)->Accounts().NearRatesMerged(), fresh.Years.Items(k)->Accounts().NearRatesMerged())
+          << k;
     // An account the last month does not list is found by its entry.
     for (TRetireAccount* act : {&A, &B, &C, &E})
-      EXPECT_EQ(Years.Items(1)->Accounts().IndexOfAct(act), years.Items(1)->Accounts().IndexOfAct(act))
+      EXPECT_EQ(Years.Items(1)->Accounts().IndexOfAct(act), fresh.Years.Items(1)->Accounts().IndexOfAct(act))
           << act->Name();
-    EXPECT_EQ(Text(Totals), Text(totals));
-    EXPECT_EQ(Text(Averages), Text(averages));
   }
 }
 

@@ -25,6 +25,7 @@
 #include "model/tax/federal_tax_tables.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/format.h"
+#include "period_text.h"
 #include "tax_wise_test_support.h"
 
 namespace kivu::test {
@@ -374,29 +375,6 @@ TEST_F(TaxWiseIncomeTest, TheYearsAndTheRunsPaymentListsHoldWhatTheMonthsBooked)
   const TDoubleList& rates = items.AccountIncomes().TaxRates();
   ASSERT_GT(rates.Count(), 0);
   for (int i = 1; i < rates.Count(); ++i) EXPECT_LT(rates[i - 1], rates[i]);
-}
-
-// Every figure and list order of a result period the roll-up makes.
-std::string PeriodText(const TRetireValuesTimePeriod& aPeriod) {
-  std::string text = Format("months %d need %m\n", {aPeriod.NumberOfMonths(), aPeriod.TotalNeed()});
-  const TRetireAccountIncomes& entries = aPeriod.Accounts();
-  text += Format("near %d\n", {static_cast<int>(entries.NearRatesMerged())});
-  for (int i = 0; i < entries.Count(); ++i) {
-    const TRetireAccountIncome& e = *entries[i];
-    text += Format("act %s bal %m alt %m\n", {e.Account()->Name(), e.Balance(), e.AltBalance()});
-    for (int t = 0; t < kRequestTypeCount; ++t)
-      if (const auto flow = e.CashFlow(static_cast<TRetireAccountRequestType>(t)))
-        text += Format(" flow %d %m %m %m %m\n", {t, flow->PreTaxIncome(), flow->TaxableIncome(),
-                                                   flow->TaxableAfterTaxIncome(), flow->NonTaxableIncome()});
-    for (const TTaxBracketTier* tier : e.TaxTiers())
-      text += Format(" tier %.6f %.6f %m %m\n",
-                     {tier->IncomeTaxBracket(), tier->TaxRate(), tier->AfterTaxIncome(), tier->TaxesPaid()});
-  }
-  for (int i = 0; i < entries.TaxRates().Count(); ++i) text += Format("rate %.6f\n", {entries.TaxRates()[i]});
-  for (const TRetireActTaxPaid* tax : aPeriod.ActTaxes())
-    text += Format("acttax %s %.6f %m %m %m\n",
-                   {tax->Act()->Name(), tax->TaxBracket(), tax->PreTax(), tax->TaxableAfterTax(), tax->TaxesPaid()});
-  return text;
 }
 
 // Accounts starting and stopping within a year: a dated income from May

@@ -127,7 +127,9 @@ TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWithOneNoteForEachOfItsMonths) {
     notes.Tell(told);
     EXPECT_EQ(told.Calls, c.Told ? 1 : 0) << c.Last;
     const int first = c.First == 0 ? 1 : c.First;
-    if (told.Calls == 1) EXPECT_EQ(told.Listed.size(), static_cast<size_t>(c.Last - first + 1));
+    if (told.Calls == 1) {
+      EXPECT_EQ(told.Listed.size(), static_cast<size_t>(c.Last - first + 1));
+    }
   }
 }
 
