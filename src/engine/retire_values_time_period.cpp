@@ -298,7 +298,7 @@ Currency TRetireValuesTimePeriod::TaxesPaidByBrackets(double aWithdrawalBracket,
 
 Currency TRetireValuesTimePeriod::Shortfall() const { return ShortfallOfNeed(TotalNeed()); }
 Currency TRetireValuesTimePeriod::ShortfallOfNeed(Currency aNeed) const {
-  return ShortfallOutsideBand(aNeed - GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {}));
+  return ShortfallOutsideBand(aNeed - ShortfallIncome());
 }
 
 Currency TRetireValuesTimePeriod::Shortfall(Currency& aIncomeLessTransfers) const {

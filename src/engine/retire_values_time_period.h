@@ -132,6 +132,11 @@ public:
   // Shortfall() with the need read before: the tax-wise year asks a month
   // many times while only its income moves.
   Currency ShortfallOfNeed(Currency aNeed) const;
+  // The after-tax income the shortfall counts: the need less it, to within
+  // the band, is ShortfallOfNeed.
+  Currency ShortfallIncome() const {
+    return GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {});
+  }
   // Shortfall() and the after-tax income less transfers, which the month
   // loop asks for together, from one walk over the entries.
   Currency Shortfall(Currency& aIncomeLessTransfers) const;

@@ -493,14 +493,14 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
   TRetireActDistMgr& dist = aValues.DistMgr();
   const bool byBracket = dist.TaxWise.DistMethod() == twdcActBracket;
-  // Each month's shortfall, read once and again only after the month was
-  // filled: filling a month books into that month alone (later months only
-  // see balances move), so the other months keep theirs over the passes.
+  // Each month's shortfall, read once and then worked out from what its
+  // fills book: filling a month books into that month alone (later months
+  // only see balances move), so the other months keep theirs over the passes.
   StartCarries(aItem);
   ForgetSpent();
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
     TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - aItem.StartIdx())];
-    known.Shortfall = months[i]->ShortfallOfNeed(known.Need);
+    ReadShortfall(*months[i], known);
   }
   for (int k = 0; k < aItem.ShortfallBrackets().Count(); ++k) {
     TShortfallBracket* bracket = aItem.ShortfallBrackets()[k];
@@ -526,8 +526,7 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
       TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - aItem.StartIdx())];
       const Currency shortfall = KnownShortfall(*months[i], known);
       if (shortfall <= Currency()) continue;
-      FillShortfall(aValues, aItem, bracket, i, shortfall);
-      known.Changed = true;
+      AddFilled(known, FillShortfall(aValues, aItem, bracket, i, shortfall));
       if (bracket && bracket->PreTaxShortfall() <= kFiveCents) break;
     }
   }
@@ -582,10 +581,10 @@ void TTaxWiseIncome::RemainingShortfall(TRetireSavingValues& aValues, TAnnualTax
     TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - first)];
     Currency need;
     if (hasShortfall && known.Shortfall > Currency()) {
-      FillShortfall(aValues, aItem, nullptr, i, known.Shortfall);
-      need = period.ShortfallOfNeed(known.Need);
+      AddFilled(known, FillShortfall(aValues, aItem, nullptr, i, known.Shortfall));
+      need = known.Shortfall;
+      // A balance alone: the month's incomes, and so its shortfall, stay.
       if (need < Currency()) period.AddBalanceToAct(FSideFund, -need);
-      known.Changed = true;
     }
     if (period.Month() == 12) {
       December(aValues, aItem, i, need, firstDeposit);
@@ -596,11 +595,23 @@ void TTaxWiseIncome::RemainingShortfall(TRetireSavingValues& aValues, TAnnualTax
 }
 
 Currency TTaxWiseIncome::KnownShortfall(const TRetireValuesTimePeriod& aPeriod, TMonthShortfall& aKnown) {
-  if (aKnown.Changed) {
-    aKnown.Shortfall = aPeriod.ShortfallOfNeed(aKnown.Need);
-    aKnown.Changed = false;
-  }
+  if (aKnown.Changed) ReadShortfall(aPeriod, aKnown);
   return aKnown.Shortfall;
+}
+
+void TTaxWiseIncome::ReadShortfall(const TRetireValuesTimePeriod& aPeriod, TMonthShortfall& aKnown) {
+  aKnown.Income = aPeriod.ShortfallIncome();
+  aKnown.Shortfall = ShortfallOutsideBand(aKnown.Need - aKnown.Income);
+  aKnown.Changed = false;
+}
+
+void TTaxWiseIncome::AddFilled(TMonthShortfall& aKnown, Currency aBooked) {
+  // The list's totals took each booking's after-tax amount, of a type the
+  // shortfall counts, and nothing else of the fill's moved them: the sum is
+  // what reading them again would give, the band applied as the reading
+  // applies it.
+  aKnown.Income += aBooked;
+  aKnown.Shortfall = ShortfallOutsideBand(aKnown.Need - aKnown.Income);
 }
 
 void TTaxWiseIncome::December(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, int aIndex, Currency aNeed,
@@ -750,8 +761,13 @@ void TTaxWiseIncome::NoteFillRules(TRetireSavingValues& aValues, const TAnnualTa
   FFill.Factor = FFill.UseFactor ? FModel->TaxFactorRatePercentInverse() : 1;
 }
 
-void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
-                                   TShortfallBracket* aBracket, int aIndex, Currency aShortfall) {
+Currency TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem,
+                                       TShortfallBracket* aBracket, int aIndex, Currency aShortfall) {
+  // Every type a fill books (the fund's required money, the re-requests'
+  // types up to the unrestricted need) is one the month's shortfall counts.
+  static_assert(rartRequired < rartTransfer && rartRMDRequirements < rartTransfer &&
+                rartRestrictedNeed < rartTransfer && rartUnrestrictedNeed < rartTransfer &&
+                rartUnrestrictedNeed < rartGuaranteedAdj);
   TRetireValuesMonthlyMonies& months = *FFill.Months;
   TRetireValuesTimePeriod& period = *months[aIndex];
   const TDateTime date = period.Date();
@@ -761,6 +777,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
   const TRetireAccountRequestType high = FFill.High;
   const int mode = FFill.Mode;
   const int passes = FFill.Passes;
+  Currency booked;
   // The rate a bracket's test is asked at is the bracket's for the whole
   // fill; without a bracket it is the year's marginal one, which moves as
   // the fill books.
@@ -775,10 +792,10 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
         const Currency taken = FSideFund->WithdrawFromCurrYearDeposits(balance, need, date);
         if (taken > Currency()) {
           Currency excess;
-          BookTaxedIncome(rartRequired, aItem, excess, need, aBracket, period, 0, taken, *FSideFund);
+          booked += BookTaxedIncome(rartRequired, aItem, excess, need, aBracket, period, 0, taken, *FSideFund);
           SyncSideFundBalances(aValues, date);
         }
-        if (need <= kTenCents) return;
+        if (need <= kTenCents) return booked;
       }
       unsigned char* spent = FSpent.data();
       for (TRetireAccount* act : FReRequestActs) {
@@ -851,7 +868,7 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
                      : act->ReRequestFunds(type, date, gross, p, balance, FUpdatedBalances);
           if (paid > Currency()) {
             Currency excess;
-            BookTaxedIncome(type, aItem, excess, need, aBracket, period, p, paid, *act);
+            booked += BookTaxedIncome(type, aItem, excess, need, aBracket, period, p, paid, *act);
             TDateTime unused = -1;
             DepositExcess(*act, type, excess, date, unused);
           } else {
@@ -860,18 +877,21 @@ void TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxation
           if (need <= Currency()) again = false;
           if (FUpdatedBalances.Count() > 0) CarryUpdatedBalances(months, *act, aIndex);
         }
-        if (gross - paid <= kTenCents) return;
+        if (gross - paid <= kTenCents) return booked;
       }
     }
   }
+  return booked;
 }
 
-void TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
-                                     Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
-                                     TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
-                                     TRetireAccount& aAccount) {
-  BookPayment(aRequestType, aItem, aExcess, aNeed, aBracket, aPeriod, aPercentTaxable, aAmount, aAccount);
+Currency TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
+                                         Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
+                                         TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
+                                         Currency aAmount, TRetireAccount& aAccount) {
+  const Currency booked =
+      BookPayment(aRequestType, aItem, aExcess, aNeed, aBracket, aPeriod, aPercentTaxable, aAmount, aAccount);
   FYearEntries.NoteBooked(aAccount);
+  return booked;
 }
 
 Currency TTaxWiseIncome::BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed,
@@ -884,14 +904,14 @@ Currency TTaxWiseIncome::BookScheduledIncome(TAnnualTaxationItem& aItem, Currenc
   return excess;
 }
 
-void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
-                                 Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
-                                 TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
-                                 TRetireAccount& aAccount, bool aFirstTaxes, bool aFreshEntry) {
+Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
+                                     Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
+                                     TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
+                                     TRetireAccount& aAccount, bool aFirstTaxes, bool aFreshEntry) {
   aExcess = Currency();
   if (aAmount == Currency()) {
     BookNothing(aRequestType, aNeed, aPeriod, aAccount);
-    return;
+    return Currency();
   }
   const TDateTime date = aPeriod.Date();
   const Currency taxable = aPercentTaxable <= 0   ? Currency()
@@ -949,6 +969,8 @@ void TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnual
     aPeriod.ActTaxes().AddPayment(&aAccount, tiers, nonTaxable);
   payments.AddWithTiersMade(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                             altBalance);
+  // What the list's type totals took (AddPayment notes both parts).
+  return afterTaxUsed + nonTaxUsed;
 }
 
 void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods,

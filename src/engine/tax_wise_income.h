@@ -85,12 +85,16 @@ private:
   // Inline in the fill, which asks it once a month it fills.
   [[gnu::always_inline]] inline TRetireAccountRequestType FirstFillType(TRetireSavingValues& aValues,
                                                                         const TRetireValuesTimePeriod& aPeriod);
-  // Fills the month's aShortfall (its shortfall as just read).
-  void FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TShortfallBracket* aBracket,
-                     int aIndex, Currency aShortfall);
-  void BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem, Currency& aExcess,
-                       Currency& aNeed, TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod,
-                       double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount);
+  // Fills the month's aShortfall (its shortfall as just read). Gives the
+  // after-tax amount it booked into the month, all of it of request types
+  // the month's shortfall counts.
+  Currency FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TShortfallBracket* aBracket,
+                         int aIndex, Currency aShortfall);
+  // Books the payment into aPeriod and gives the after-tax amount its list
+  // of entries took (into aRequestType's totals).
+  Currency BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem, Currency& aExcess,
+                           Currency& aNeed, TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod,
+                           double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount);
   // BookTaxedIncome of the scheduled pass, which books most payments of a
   // run, all of them required and outside any bracket: the booking made
   // for those, without the tests for the other kinds. Gives the excess.
@@ -105,11 +109,12 @@ private:
   // The booking both share; with aFirstTaxes the account is known to have
   // no account taxes in the month yet, with aFreshEntry its entry is booked
   // fresh.
-  [[gnu::always_inline]] inline void BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
-                                                 Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
-                                                 TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
-                                                 Currency aAmount, TRetireAccount& aAccount,
-                                                 bool aFirstTaxes = false, bool aFreshEntry = false);
+  [[gnu::always_inline]] inline Currency BookPayment(TRetireAccountRequestType aRequestType,
+                                                     TAnnualTaxationItem& aItem, Currency& aExcess, Currency& aNeed,
+                                                     TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod,
+                                                     double aPercentTaxable, Currency aAmount,
+                                                     TRetireAccount& aAccount, bool aFirstTaxes = false,
+                                                     bool aFreshEntry = false);
   Currency GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
                    TDateTime aDate) const;
   void TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods, TAnnualTaxationItem& aItem,
@@ -239,18 +244,26 @@ private:
   };
   std::vector<TSortMemo> FSortMemos;
   int FSortMemoCount = 0;
-  // The year's shortfall per month as last read, and whether the month was
-  // booked into after.
+  // The year's shortfall per month as last read or worked out, and whether
+  // the month was booked into after by a booking not counted in (December's).
   struct TMonthShortfall {
     Currency Shortfall;
     bool Changed = false;
     // The month's need, which the year's passes book against but never change.
     Currency Need;
+    // The after-tax income the shortfall counts (ShortfallIncome), as read
+    // and then with the fills' own bookings added: the sums are exact.
+    Currency Income;
   };
   std::vector<TMonthShortfall> FYearShortfalls;
   // aKnown's shortfall, read again from aPeriod when the month was booked
   // into since.
   static Currency KnownShortfall(const TRetireValuesTimePeriod& aPeriod, TMonthShortfall& aKnown);
+  // aKnown's income and shortfall read from aPeriod.
+  static void ReadShortfall(const TRetireValuesTimePeriod& aPeriod, TMonthShortfall& aKnown);
+  // aKnown's income and shortfall after a fill of its month that booked
+  // aBooked (FillShortfall's answer).
+  static void AddFilled(TMonthShortfall& aKnown, Currency aBooked);
   // Each re-request account's tax category, by run number: the bracket
   // test asks for it on every pass, and it stays for the run.
   struct TActCategory {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
@@ -814,6 +815,109 @@ TEST_F(TaxWiseIncomeTest, TheSideFundPaysTheFillsWhatItHoldsOnceTheIncomeStopsTh
   EXPECT_GE(paidInFull, 7);
   EXPECT_LE(partly, 1);
   EXPECT_GT(shortInFull, 0);
+}
+
+// A taxable pot holding a sum to pay from, which runs out part-way
+// through a month's fill.
+class TDwindlingPot : public TTaxablePot {
+public:
+  using TTaxablePot::TTaxablePot;
+  Currency ReRequestFunds(TRetireAccountRequestType aType, TDateTime aDate, Currency aRequested, double aPercent,
+                          Currency& aBalance, TRetireUpdatedBalances& aUpdated) override {
+    const Currency paid = std::min(aRequested, Left);
+    Left -= paid;
+    return TTaxablePot::ReRequestFunds(aType, aDate, paid, aPercent, aBalance, aUpdated);
+  }
+  Currency Left;
+};
+
+TEST_F(TaxWiseIncomeTest, EachMonthsShortfallTiersCoverWhatItsFillsLeftShort) {
+  // The fills' bookings tell each month what it still lacks; the year's
+  // shortfall tiers are laid on that. A pot that runs dry part-way through
+  // a month leaves the month short of what it took, later months short of
+  // the whole need less the scheduled income, whatever the income's excess
+  // handling and taxed part, and with pots that last into a later year.
+  struct TCase {
+    const char* Name;
+    Currency Pot;
+    Currency Scheduled;
+    double Fraction;
+    TRetireHandleExcessIncome Excess;
+  };
+  const TCase cases[] = {{"dry in the first year", Currency(9000.37), Currency(500), 0, rheiDepositSideFund},
+                         {"dry in a later year", Currency(80000.11), Currency(1200), 0.5, rheiIgnore},
+                         {"dry in a later year, fully taxed", Currency(61000), Currency(700), 1, rheiSideFundForYear}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Owned.clear();
+    Calcs->Settings().SetHandleExcessIncome(c.Excess);
+    Add(c.Scheduled, c.Fraction);
+    TDwindlingPot& pot = Add<TDwindlingPot>(Currency(), 1);
+    pot.Left = c.Pot;
+    Values().Changed();
+    const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+    int partly = 0, dry = 0;
+    for (int i = 1; i < months.Count(); ++i) {
+      const TRetireValuesTimePeriod& month = *months[i];
+      SCOPED_TRACE(month.Date());
+      const Currency shortfall = month.Shortfall();
+      Currency covered;
+      for (const TTaxBracketTier* tier : month.ShortfallBrackets()) covered += tier->AfterTaxIncome();
+      if (shortfall <= Currency()) {
+        EXPECT_EQ(month.ShortfallBrackets().Count(), 0);
+        continue;
+      }
+      // Each tier's after-tax part is rounded to the cent on its own.
+      EXPECT_NEAR(covered.ToDouble(), shortfall.ToDouble(), 0.02 * month.ShortfallBrackets().Count());
+      if (month.IncomeByAccount(&pot, {}, {}, rittPreTax, false) > Currency())
+        ++partly;
+      else
+        ++dry;
+    }
+    EXPECT_EQ(pot.Left, Currency());
+    EXPECT_GE(partly, 1);
+    EXPECT_GT(dry, 12);
+  }
+}
+
+// A taxable pot that pays in whole hundreds, what it is asked rounded up.
+class TRoundingUpPot : public TTaxablePot {
+public:
+  using TTaxablePot::TTaxablePot;
+  Currency ReRequestFunds(TRetireAccountRequestType aType, TDateTime aDate, Currency aRequested, double aPercent,
+                          Currency& aBalance, TRetireUpdatedBalances& aUpdated) override {
+    const Currency paid(std::ceil(aRequested.ToDouble() / 100) * 100);
+    return TTaxablePot::ReRequestFunds(aType, aDate, paid, aPercent, aBalance, aUpdated);
+  }
+};
+
+TEST_F(TaxWiseIncomeTest, AFillPaidAboveTheShortfallLeavesNoneAndTheSideFundAsItStands) {
+  // The fills ask for what a month lacks and the pot pays more; the part
+  // above goes to the side fund or is ignored, and counts toward no month's
+  // shortfall: every month is met, with no shortfall tiers, and the fund's
+  // balance in each month's entry is the fund's own on that date.
+  for (const TRetireHandleExcessIncome excess : {rheiDepositSideFund, rheiIgnore}) {
+    SCOPED_TRACE(static_cast<int>(excess));
+    Owned.clear();
+    Calcs->Settings().SetHandleExcessIncome(excess);
+    Add(Currency(1234.56), 0);
+    TRoundingUpPot& pot = Add<TRoundingUpPot>(Currency(), 1);
+    Values().Changed();
+    const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+    const TRetireSideFundAct& fund = Values().SideFundAct();
+    Currency ignored;
+    for (int i = 1; i < months.Count(); ++i) {
+      const TRetireValuesTimePeriod& month = *months[i];
+      SCOPED_TRACE(month.Date());
+      ignored += month.IgnoredIncome();
+      EXPECT_GT(month.IncomeByAccount(&pot, {}, {}, rittPreTax, false), Currency());
+      EXPECT_EQ(month.Shortfall(), Currency());
+      EXPECT_EQ(month.ShortfallBrackets().Count(), 0);
+      if (month.Accounts().ByAccount(&fund))
+        EXPECT_EQ(month.BalanceByAccount(&fund), fund.BalanceForDate(true, month.Date()));
+    }
+    EXPECT_EQ(ignored > Currency(), excess == rheiIgnore);
+  }
 }
 
 TEST_F(TaxWiseIncomeTest, AnotherRunBooksItsMonthsAsAHouseholdRunForTheFirstTime) {
