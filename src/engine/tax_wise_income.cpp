@@ -381,7 +381,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   Currency need = period.TotalNeed();
   // Noted for the year's passes; its shortfall is read once the year's
   // scheduled income is booked.
-  FYearShortfalls.push_back({Currency(), false, need});
+  FYearShortfalls.push_back({Currency(), false, need, Currency()});
   // Whether the need is known to be in whole cents already, so that the
   // rounding a payment of nothing books it with leaves it as it is.
   bool needInCents = false;
