@@ -125,6 +125,18 @@ protected:
     return act;
   }
   std::unique_ptr<TSpyAct> Spy() { return std::make_unique<TSpyAct>(&Calcs->ActMgr(), &Calcs->Client()); }
+  // A 6,000 need, a known income of 2,000 and two savings accounts of
+  // 50,000 and 70,000 (numbers 2 and 3): the household the runs-again
+  // tests run.
+  std::pair<std::unique_ptr<TTestCashAct>, std::unique_ptr<TTestCashAct>> TwoSavingsHousehold() {
+    Model().Amount = Currency(6000);
+    Known(Currency(2000));
+    auto a = Cash(Currency(50000));
+    a->SetActID(2);
+    auto b = Cash(Currency(70000));
+    b->SetActID(3);
+    return {std::move(a), std::move(b)};
+  }
   TRetireValuesTimePeriod& Month(int aYear, int aMonth) {
     TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
     for (int i = 0; i < months.Count(); ++i)
@@ -675,12 +687,7 @@ TEST_F(TaxNeutralTest, AfterANeedChangeASavingsAccountsRowsAreThoseOfAFreshCalcu
 }
 
 TEST_F(TaxNeutralTest, RunsRepeatAndTheInputOrderOnlyMovesAccountsWithinTheirKind) {
-  Model().Amount = Currency(6000);
-  Known(Currency(2000));
-  auto a = Cash(Currency(50000));
-  a->SetActID(2);
-  auto b = Cash(Currency(70000));
-  b->SetActID(3);
+  auto [a, b] = TwoSavingsHousehold();
   const std::string first = Values().MonthlyValues().CommaText();
   Values().Invalidate();
   EXPECT_EQ(Values().MonthlyValues().CommaText(), first);
@@ -714,12 +721,7 @@ TEST_F(TaxNeutralTest, AnotherRunBooksItsMonthsAsAHouseholdRunForTheFirstTime) {
   // lists kept (fresh bookings), and past them once an account more pays:
   // every month's entries, and where each account is found, are those of a
   // household of the same accounts run once, and again after a change.
-  Model().Amount = Currency(6000);
-  Known(Currency(2000));
-  auto a = Cash(Currency(50000));
-  a->SetActID(2);
-  auto b = Cash(Currency(70000));
-  b->SetActID(3);
+  auto [a, b] = TwoSavingsHousehold();
   Values().MonthlyValues();
   auto c = Cash(Currency(30000));
   c->SetActID(4);

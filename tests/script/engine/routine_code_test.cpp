@@ -29,6 +29,16 @@ std::string Positioned(const EScriptRuntimeError& e) {
   return std::to_string(e.Line()) + ":" + std::to_string(e.Column()) + " " + e.what();
 }
 
+// "ran" when Calculate runs through, else its error put as above.
+std::string RunOutcome(TatPascalScripter& aScripter) {
+  try {
+    aScripter.ExecuteSubroutine("Calculate");
+  } catch (const EScriptRuntimeError& e) {
+    return Positioned(e);
+  }
+  return "ran";
+}
+
 const char* const kDeclarations =
     "var gi: integer; gd: double; gv;\n"
     "procedure ToInteger(var x: integer);\nbegin\n  x := x * 2;\nend;\n"
@@ -227,12 +237,7 @@ TEST(ScriptRoutineCode, TheStepBudgetStopsAmongStatementsThatFollowEachOther) {
     s.SetOptionExplicit(true);
     s.SetSourceCode(source);
     s.Limits().MaxSteps = steps;
-    std::string outcome;
-    try {
-      s.ExecuteSubroutine("Calculate");
-    } catch (const EScriptRuntimeError& e) {
-      outcome = Positioned(e);
-    }
+    const std::string outcome = RunOutcome(s);
     if (steps < static_cast<int>(positions.size()))
       EXPECT_EQ(outcome, positions[steps] + " The script ran too long (more than " + std::to_string(steps) + " steps)");
     else
@@ -250,12 +255,7 @@ TEST(ScriptRoutineCode, TheStepBudgetStopsAmongStatementsThatFollowEachOther) {
     text.replace(text.find("a / i + b"), 9, "a + b - i");
     s.SetSourceCode(text);
     s.Limits().MaxSteps = steps;
-    std::string outcome = "ran";
-    try {
-      s.ExecuteSubroutine("Calculate");
-    } catch (const EScriptRuntimeError& e) {
-      outcome = Positioned(e);
-    }
+    const std::string outcome = RunOutcome(s);
     if (steps < static_cast<int>(twice.size()))
       EXPECT_EQ(outcome, twice[steps] + " The script ran too long (more than " + std::to_string(steps) + " steps)");
     else
@@ -388,12 +388,7 @@ TEST(ScriptRoutineCode, TheMemoryBudgetEndsTheRunAtTheNextStatement) {
                     "  a := 1.5;\n"
                     "  a := a * 2;\n"
                     "end;\n");
-    std::string outcome = "ran";
-    try {
-      s.ExecuteSubroutine("Calculate");
-    } catch (const EScriptRuntimeError& e) {
-      outcome = Positioned(e);
-    }
+    const std::string outcome = RunOutcome(s);
     EXPECT_EQ(outcome, c.Expected);
   }
   // Values made by a call's arguments, after its statement's check, end the
@@ -414,12 +409,7 @@ TEST(ScriptRoutineCode, TheMemoryBudgetEndsTheRunAtTheNextStatement) {
                   "  s := '" + text + "';\n"
                   "  Twice(s + s, s + s, s + s);\n"
                   "end;\n");
-  std::string outcome = "ran";
-  try {
-    s.ExecuteSubroutine("Calculate");
-  } catch (const EScriptRuntimeError& e) {
-    outcome = Positioned(e);
-  }
+  const std::string outcome = RunOutcome(s);
   EXPECT_EQ(outcome, "3:1 The script ran out of memory (its values hold more than 0 MB)");
 }
 
