@@ -111,6 +111,64 @@ TEST_P(RollUpInRunTest, YearsBuiltAsTheRunGoesEqualThoseBuiltAfterIt) {
   EXPECT_EQ(inRun, afterRun);
 }
 
+// A household whose plan is recomputed to another length: each run makes
+// as many years as its plan holds from the years the run before left,
+// fewer, more or as many again, and every year, average month and total
+// is what a household computed afresh to that length shows.
+class RollUpOfAnotherLengthTest : public ::testing::Test {
+protected:
+  struct THousehold : TEngineHousehold {
+    explicit THousehold(TRetireTaxMethod aMethod) {
+      Values().SetDistributionLoop(nullptr);
+      Calcs->Settings().SetRetireCOLA(0);
+      Calcs->Settings().SetPreRetireCOLA(0);
+      Calcs->Settings().SetTaxMethod(aMethod);
+      Model().Amount = Currency(4000);
+      Calcs->KnownIncomeActs().AddAccount(7, "Bonus", raoClient, Currency(6000), 12, 0, 0, true, kisOwnerRetire, 0,
+                                          kieYears, 3, kiprIgnore, 0);
+    }
+    void LiveTo(double aAge) {
+      Calcs->Client().SetRetireLifeExpectAgeData(aAge);
+      Values().Invalidate();
+    }
+    std::string Results() {
+      std::string text;
+      TRetireValuesTimePeriods& years = Values().AnnualValues();
+      for (int i = 0; i < years.Count(); ++i) text += "year\n" + PeriodText(*years.Items(i));
+      TRetireValuesTimePeriods& avgs = Values().MonthlyAvgs();
+      for (int i = 0; i < avgs.Count(); ++i) text += "avg\n" + PeriodText(*avgs.Items(i));
+      text += "totals\n" + PeriodText(Values().GetTotals());
+      text += "averages\n" + PeriodText(Values().Averages());
+      return text;
+    }
+  };
+};
+
+TEST_F(RollUpOfAnotherLengthTest, EachLengthShowsTheYearsOfAFreshHousehold) {
+  for (const TRetireTaxMethod method : {rtmNone, rtmTaxWise}) {
+    SCOPED_TRACE(method == rtmNone ? "tax-neutral" : "tax-wise");
+    THousehold recomputed(method);
+    // Fewer years, more, as many again (the years set aside all taken
+    // back at once) and fewer.
+    const struct {
+      double Age;
+      bool AsManyYears;
+    } runs[] = {{90, false}, {84, false}, {95, false}, {95, true}, {90, false}};
+    int lastCount = 0;
+    for (const auto& run : runs) {
+      SCOPED_TRACE(Format("to %.0f", {run.Age}));
+      recomputed.LiveTo(run.Age);
+      const std::string text = recomputed.Results();
+      THousehold fresh(method);
+      fresh.LiveTo(run.Age);
+      EXPECT_EQ(text, fresh.Results());
+      const int count = recomputed.Values().AnnualValues().Count();
+      EXPECT_EQ(count == lastCount, run.AsManyYears);
+      lastCount = count;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RollUpInRunTest,
     ::testing::Values(TRunCase{"NeutralFundKeeps", rtmNone, rheiDepositSideFund, Currency(5000), 3},

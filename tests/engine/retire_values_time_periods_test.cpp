@@ -4,6 +4,7 @@
 
 #include "engine/retire_values_time_periods.h"
 #include "engine_fixture.h"
+#include "period_text.h"
 
 namespace kivu::test {
 namespace {
@@ -105,6 +106,60 @@ TEST_F(PeriodListTest, RefillingTheSameShapeKeepsThePeriodObjects) {
   EXPECT_EQ(Months[2]->TotalNeed(), Currency());
   EXPECT_EQ(Months[2]->Accounts().Count(), 0);
   EXPECT_EQ(Months[2]->NumberOfMonths(), 1);
+}
+
+// A year list emptied and refilled, as every recompute refills its years,
+// to as many years as it held (all the periods set aside come back at
+// once), more or fewer, or grown from periods it holds: every period is as
+// a fresh list's, of the list's configuration, and the periods set aside
+// come back in their former places.
+TEST_F(PeriodListTest, AYearListRefilledToAnyCountHoldsNewPeriodsInTheirFormerPlaces) {
+  struct TCase {
+    const char* Name;
+    int Before;
+    // Truncated to FirstKept first when that is not -1, then to Kept.
+    int FirstKept;
+    int Kept;
+    int After;
+  };
+  const TCase cases[] = {
+      {"as many as before", 4, -1, 0, 4},   {"emptied in two steps, as many", 4, 2, 0, 4},
+      {"more than before", 3, -1, 0, 5},    {"fewer than before", 5, -1, 0, 2},
+      {"grown from two held", 4, -1, 2, 4}, {"one again", 1, -1, 0, 1},
+  };
+  TRetireAccount& act = AddIncome(Currency(), "Paid");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRetireValuesTimePeriods years(rmtAnnualTotal, &Calcs->ActMgr(), nullptr);
+    years.SetCount(c.Before);
+    std::vector<TRetireValuesTimePeriod*> before;
+    // What a run leaves in its years and their average months.
+    for (int i = 0; i < c.Before; ++i) {
+      TRetireValuesTimePeriod& year = *years[i];
+      before.push_back(&year);
+      year.SetNeed(csClient, Currency(700 + i));
+      year.AddAccount(&act, rartRequired, Currency(5), Currency(5), Currency(4), Currency(), Currency(1), Currency());
+      year.IgnoredIncomes().Add(&act, Currency(3));
+      year.ActTaxes().Add(&act, Currency(5), Currency(5), Currency(4), Currency(1), Currency(), 0.22);
+      year.SetMonthlyRate(0.01);
+      year.AssignAveraged(year, 12);
+    }
+    if (c.FirstKept >= 0) years.Truncate(c.FirstKept);
+    years.Truncate(c.Kept);
+    years.SetCount(c.After);
+    TRetireValuesTimePeriods fresh(rmtAnnualTotal, &Calcs->ActMgr(), nullptr);
+    fresh.SetCount(c.After);
+    ASSERT_EQ(years.Count(), c.After);
+    for (int i = 0; i < c.After; ++i) {
+      const TRetireValuesTimePeriod& year = *years[i];
+      if (i >= c.Kept) EXPECT_EQ(PeriodText(year), PeriodText(*fresh[i])) << i;
+      EXPECT_EQ(year.Reciprocal(), i >= c.Kept ? 1.0 : 1.0 / 12) << i;
+      EXPECT_EQ(year.MonthlyRate(), i >= c.Kept ? 0.0 : 0.01) << i;
+      EXPECT_EQ(year.Config(), years[0]->Config()) << i;
+      if (i < c.Before) EXPECT_EQ(&year, before[static_cast<size_t>(i)]) << i;
+    }
+    EXPECT_NE(years[0]->Config(), nullptr);
+  }
 }
 
 TEST_F(PeriodListTest, PlanYearIndexRanges) {

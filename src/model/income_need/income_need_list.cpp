@@ -111,6 +111,25 @@ void TRetireIncomeNeedList::AppendNewRecords(int aCount) {
   if (IsEmpty()) {
     FClientRetiredDate = -1;
     FSpouseRetiredDate = -1;
+    if (FSpare.size() == static_cast<std::size_t>(aCount)) {
+      // Every record aside is asked for (a year list emptied and refilled
+      // to as many years, as every recompute refills it): they come back
+      // as the list's storage in one step, in the order TakeRecord would
+      // hand them back (their former order), and are made new in one walk
+      // (each record's own fields only, so the order of the records' steps
+      // changes nothing). A list left half made goes aside again whole.
+      if (!FSpareInListOrder) std::reverse(FSpare.begin(), FSpare.end());
+      FSpareInListOrder = false;
+      FItems.SwapStorage(FSpare);
+      try {
+        FItems.At(0)->ResetRecordsToNew(FItems.Slots());
+      } catch (...) {
+        Truncate(0);
+        throw;
+      }
+      for (std::size_t i = 0; i < static_cast<std::size_t>(aCount); ++i) FItems.At(i)->SetConfig(FConfig.get());
+      return;
+    }
   }
   for (int i = 0; i < aCount; ++i) {
     // A new record already holds what Initialize(0, {}, itpFirstRetired)
