@@ -138,7 +138,7 @@ void TAnnualTaxationItem::BookAboveBrackets(Currency& aAfterTax, TPaymentTiers& 
   // What no open bracket holds is taxed above the year's income.
   const Currency base = GrossBracketIncome();
   TTaxBracketTiers& above = FAbove;
-  const Currency net = FTaxCalc.CalcIncrementalAfterTaxIncome(base + aLeft, base, above);
+  const Currency net = FTaxCalc.CalcIncrementalAfterTaxIncome(base + aLeft, base, above, FAboveTotal, FAboveBefore);
   for (const TTaxBracketTier* t : above)
     RecordBracketIncome(t->TaxRate(), t->PreTaxIncome(), t->TaxesPaid(), t->AfterTaxIncome());
   aAfterTax += net;

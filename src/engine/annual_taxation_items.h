@@ -125,6 +125,10 @@ private:
   // The tiers of a payment's part above every open bracket, kept with
   // their lines for the next such part: filled anew each time.
   TTaxBracketTiers FAbove;
+  // The two breakdowns that part's tiers are the difference of, their
+  // lines' room kept from one such part to the next.
+  TPaymentTiers FAboveTotal;
+  TPaymentTiers FAboveBefore;
   // The bounds of the table's tier of the rate last recorded (to the bit):
   // a year's payments are taxed in the same few brackets, and the table
   // stays while they are booked. Forgotten whenever the table may change.

@@ -96,6 +96,59 @@ TEST_F(TaxationItemTest, ABracketTakesItsOwnRateAndNonTaxableMoneyClosesBrackets
   EXPECT_EQ(Item.GetNetIncome(), Currency(8800 + 8800));
 }
 
+// An account drawing on its highest tiers takes from the highest open
+// bracket down, passing over closed ones, whatever lies open below; with a
+// single bracket left open, between closed ones, either kind of account
+// takes from it alone.
+TEST_F(TaxationItemTest, AnAccountDrawingOnItsHighestTiersTakesFromTheTopOpenBracketDown) {
+  TTaxedAct high{&Calcs->ActMgr(), &Calcs->Client()};
+  high.SetTaxTierPriority(ttdpHighestTiers);
+  ASSERT_TRUE(high.UsesHighTaxTiers());
+  ASSERT_FALSE(Act.UsesHighTaxTiers());
+  Item.SetNeed(Currency(120000));
+  Item.CalcNeedTiers();
+  const TShortfallBrackets& brackets = Item.ShortfallBrackets();
+  ASSERT_GE(brackets.Count(), 3);
+  const int top = brackets.Count() - 1;
+  const auto shortfall = [&](int aIndex) { return brackets[aIndex]->PreTaxShortfall(); };
+  const auto bookHigh = [&](Currency aTaxable) {
+    Tiers.Clear();
+    Currency net;
+    Item.BookTax(high, net, Tiers, 0, Currency(), aTaxable, nullptr);
+  };
+  const Currency lowest = shortfall(0);
+  // More than the top bracket holds: the rest from the one below it.
+  const Currency below = shortfall(top - 1);
+  bookHigh(shortfall(top) + Currency(100));
+  EXPECT_EQ(shortfall(top), Currency());
+  EXPECT_EQ(shortfall(top - 1), below - Currency(100));
+  EXPECT_EQ(shortfall(0), lowest);
+  ASSERT_EQ(Tiers.Count(), 2);
+  EXPECT_DOUBLE_EQ(Tiers[0].TaxRate(), brackets[top]->Bracket());
+  EXPECT_DOUBLE_EQ(Tiers[1].TaxRate(), brackets[top - 1]->Bracket());
+  // The top closed: the highest open one below it.
+  bookHigh(Currency(200));
+  EXPECT_EQ(shortfall(top - 1), below - Currency(300));
+  EXPECT_EQ(shortfall(0), lowest);
+  ASSERT_EQ(Tiers.Count(), 1);
+  EXPECT_DOUBLE_EQ(Tiers[0].TaxRate(), brackets[top - 1]->Bracket());
+  // Every bracket below it closed, lowest first, by the other account.
+  Currency lower;
+  for (int k = 0; k < top - 1; ++k) lower += shortfall(k);
+  Tiers.Clear();
+  Book(lower);
+  for (int k = 0; k < top - 1; ++k) EXPECT_EQ(shortfall(k), Currency()) << k;
+  const Currency open = shortfall(top - 1);
+  for (TTaxedAct* act : {&high, &Act}) {
+    Tiers.Clear();
+    Currency net;
+    Item.BookTax(*act, net, Tiers, 0, Currency(), Currency(50), nullptr);
+    ASSERT_EQ(Tiers.Count(), 1);
+    EXPECT_DOUBLE_EQ(Tiers[0].TaxRate(), brackets[top - 1]->Bracket());
+  }
+  EXPECT_EQ(shortfall(top - 1), open - Currency(100));
+}
+
 TEST_F(TaxationItemTest, ARemainderBelowACentIsNotTaxed) {
   EXPECT_EQ(Book(Currency(0.005)), Currency());
   EXPECT_EQ(Tiers.Count(), 0);

@@ -355,7 +355,7 @@ IRetireActDistOptions* TRetireAccount::DistOptions() {
   return FDistOptions;
 }
 
-bool TRetireAccount::UsesHighTaxTiers() const {
+bool TRetireAccount::UsesHighTaxTiersAsked() const {
   if (!PayoutAsNeeded()) return FTaxTierPriority == ttdpHighestTiers;
   return FTaxDistModel == rtdmHighest || FTaxDistModel == rtdmHighestCount || FTaxDistModel == rtdmTiersAtAbove;
 }

@@ -292,7 +292,15 @@ public:
   // for them on every pass and the interface query is dear, so it is made
   // once: an object's interfaces never change once it is built.
   IRetireActDistOptions* DistOptions();
-  bool UsesHighTaxTiers() const;
+  // Inline where neither setting asks for the highest tiers, the answer
+  // then being no whichever setting counts: the tax-wise booking asks it of
+  // nearly every taxed payment, and most accounts draw on their lowest.
+  bool UsesHighTaxTiers() const {
+    if (FTaxTierPriority != ttdpHighestTiers && FTaxDistModel != rtdmHighest && FTaxDistModel != rtdmHighestCount &&
+        FTaxDistModel != rtdmTiersAtAbove)
+      return false;
+    return UsesHighTaxTiersAsked();
+  }
   // Asked for several times per account and month of a projection: an
   // account found clean in a run stays clean to the end of the run unless
   // it is changed (see KnownCleanInRun).
@@ -345,6 +353,8 @@ protected:
   }
 
 private:
+  // UsesHighTaxTiers once a setting asks for the highest tiers.
+  bool UsesHighTaxTiersAsked() const;
   void ContribChanged(TKIVUObject* aSender);
   void MonthsCleared(TKIVUObject* aSender);
   void ApplyCountRule();

@@ -99,10 +99,20 @@ Currency TRetireTaxCalc::GetMarginalIncomeTaxTiers(Currency aAfterTaxIncome, Cur
 
 Currency TRetireTaxCalc::CalcIncrementalAfterTaxIncome(Currency aTaxableIncome, Currency aYTDTaxableIncome,
                                                        TTaxBracketTiers& aTiers) const {
-  aTiers.Clear();
-  // Both breakdowns as plain lines, read once here: no line of its own each.
   TPaymentTiers total;
   TPaymentTiers ytd;
+  return CalcIncrementalAfterTaxIncome(aTaxableIncome, aYTDTaxableIncome, aTiers, total, ytd);
+}
+
+Currency TRetireTaxCalc::CalcIncrementalAfterTaxIncome(Currency aTaxableIncome, Currency aYTDTaxableIncome,
+                                                       TTaxBracketTiers& aTiers, TPaymentTiers& aTotal,
+                                                       TPaymentTiers& aYTD) const {
+  aTiers.Clear();
+  // Both breakdowns as plain lines, read once here: no line of its own each.
+  aTotal.ClearAll();
+  aYTD.ClearAll();
+  TPaymentTiers& total = aTotal;
+  TPaymentTiers& ytd = aYTD;
   const Currency totalAfterTax = AfterTaxIncomeOn(TaxTableTiers(), aTaxableIncome, &total);
   const Currency ytdAfterTax = AfterTaxIncomeOn(TaxTableTiers(), aYTDTaxableIncome, &ytd);
   for (const TTaxBracketTier& line : total) {

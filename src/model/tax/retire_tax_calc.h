@@ -9,6 +9,8 @@
 
 namespace kivu {
 
+class TPaymentTiers;
+
 class TRetireTaxCalc : public TBaseRetireTaxTableModel {
 public:
   TRetireTaxCalc() = default;
@@ -32,6 +34,12 @@ public:
   // difference of the two breakdowns.
   Currency CalcIncrementalAfterTaxIncome(Currency aTaxableIncome, Currency aYTDTaxableIncome,
                                          TTaxBracketTiers& aTiers) const;
+  // The same, both breakdowns worked out in the caller's blocks (emptied
+  // first): a caller asking it again and again keeps their room, where two
+  // blocks made for each question cost two allocations.
+  Currency CalcIncrementalAfterTaxIncome(Currency aTaxableIncome, Currency aYTDTaxableIncome,
+                                         TTaxBracketTiers& aTiers, TPaymentTiers& aTotal,
+                                         TPaymentTiers& aYTD) const;
   // Taxable room left below the top of the highest tier taxed at most at
   // aBracket.
   Currency GetIncomeUnderBracket(Currency aYTDTaxableIncome, double aBracket) const;

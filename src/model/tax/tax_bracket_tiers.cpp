@@ -1,6 +1,7 @@
 #include "model/tax/tax_bracket_tiers.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "model/tax/tax_rounding.h"
 #include "shared/rtl/exceptions.h"
@@ -152,6 +153,24 @@ void TTaxBracketTiers::ReplaceAllLines(std::span<const TTaxBracketTier> aLines) 
   // (One line over one kept line is copied in place, ReplaceLines inline:
   // Clear would put the kept line among the spares and AddLines take it
   // back for the copy.)
+  //
+  // Lines whose brackets rise apart merge into none of each other, and the
+  // sort after the merge leaves them in their order; lines whose brackets
+  // fall apart (an account drawing on its highest tiers first) the sort
+  // turns round. Either way the list ends as the lines in ascending order,
+  // written here in place when the list holds as many, without the merge's
+  // searches, the sort or the lines' trip to the spares.
+  const std::size_t count = aLines.size();
+  const bool rise = LinesRiseApart(aLines.begin(), aLines.end());
+  if (rise || LinesRiseApart(aLines.rbegin(), aLines.rend())) {
+    if (FItems.size() == count) {
+      for (std::size_t i = 0; i < count; ++i) *FItems[i] = aLines[rise ? i : count - 1 - i];
+      return;
+    }
+    Clear();
+    for (std::size_t i = 0; i < count; ++i) AppendNew(aLines[rise ? i : count - 1 - i]);
+    return;
+  }
   if (!FItems.empty()) Clear();
   AddLines(aLines);
 }
@@ -185,6 +204,18 @@ void TTaxBracketTiers::Assign(Currency aDeduct, const TTaxBracketTiers& aTiers) 
   }
   Clear();
   for (const auto& line : aTiers.FItems) MergeLine(*line, line->AfterTaxIncome() + aDeduct);
+}
+
+template <class It>
+bool TTaxBracketTiers::LinesRiseApart(It aFirst, It aLast) {
+  // As BracketsRiseApart, over lines held outside a list.
+  if (aFirst == aLast) return true;
+  for (It before = aFirst, line = std::next(aFirst); line != aLast; before = line, ++line) {
+    const double low = before->IncomeTaxBracket();
+    const double bracket = line->IncomeTaxBracket();
+    if (!(bracket > low) || SameRate(low, bracket)) return false;
+  }
+  return true;
 }
 
 bool TTaxBracketTiers::BracketsRiseApart(const TTaxBracketTiers& aTiers) {

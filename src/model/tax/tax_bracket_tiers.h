@@ -147,6 +147,9 @@ private:
   // Each line's bracket is above the one before it by more than the
   // tolerance (so the lines a list is kept in mostly are).
   static bool BracketsRiseApart(const TTaxBracketTiers& aTiers);
+  // BracketsRiseApart of the lines from aFirst to aLast, in that order.
+  template <class It>
+  static bool LinesRiseApart(It aFirst, It aLast);
 };
 
 }  // namespace kivu

@@ -16,6 +16,23 @@ using test::D;
 using test::Household;
 using test::TTestPerson;
 
+// Whether an account draws on its highest tax tiers, for every setting:
+// an account paying as needed goes by its tier inclusion, any other by its
+// tier priority.
+TEST(RetireAccountTest, UsesHighTaxTiersByTheSettingOfItsPayout) {
+  test::TSavingsAct act(nullptr, nullptr);
+  for (bool asNeeded : {true, false})
+    for (TDistTaxTierPriority priority : {ttdpLowestTiers, ttdpHighestTiers})
+      for (int model = rtdmAllTiers; model <= rtdmTiersAtBelow; ++model) {
+        act.AsNeeded = asNeeded;
+        act.SetTaxTierPriority(priority);
+        act.SetTaxDistModel(static_cast<TRetireTaxTierInclusion>(model));
+        const bool highModel = model == rtdmHighest || model == rtdmHighestCount || model == rtdmTiersAtAbove;
+        EXPECT_EQ(act.UsesHighTaxTiers(), asNeeded ? highModel : priority == ttdpHighestTiers)
+            << asNeeded << " " << priority << " " << model;
+      }
+}
+
 TEST(RetireAccountTest, AccountWithoutOwnerOrManager) {
   test::TSavingsAct act(nullptr, nullptr);
   EXPECT_EQ(act.ActID(), -1);

@@ -53,6 +53,14 @@ TEST(PaymentTiers, ShowWhatTheOwnedListOfTheSameLinesShows) {
       {{0, -0.0, 5, 0}, {0, 0, 5, 0}},
       {{0, 0, 5, 0}},
       {{24, 24, 76, 24}, {12, 12, 88, 12}},
+      // Brackets rising or falling, apart or with a pair within the
+      // tolerance (which merge), or the same bracket at two rates (which
+      // keep their order).
+      {{10, 10, 90, 10}, {12, 12, 88, 12}, {22, 22, 78, 22}},
+      {{32, 32, 68, 32}, {24, 24, 76, 24}, {12, 12, 88, 12}},
+      {{10, 10, 90, 10}, {22, 22, 78, 22}, {22.00005, 22, 7.8, 2.2}},
+      {{24, 24, 76, 24}, {12.00005, 12, 8.8, 1.2}, {12, 12, 88, 12}},
+      {{12, 22, 78, 22}, {12, 12, 88, 12}},
   };
   const std::vector<TLine> above = {{32, 32, 68, 32}, {12, 12, 8.8, 1.2}, {24, 24, 7.6, 2.4}};
   TPaymentTiers payment;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/tax/federal_tax_tables.h"
+#include "model/tax/payment_tiers.h"
 #include "shared/rtl/exceptions.h"
 #include "tax_test_support.h"
 
@@ -111,6 +112,32 @@ TEST_F(RetireTaxCalc, IncrementalAfterTaxIncome) {
   TTaxBracketTiers same;
   EXPECT_EQ(calc.CalcIncrementalAfterTaxIncome(Money(1000), Money(1000), same), Money(0));
   EXPECT_EQ(same.Count(), 0);
+}
+
+// The caller's two blocks, kept from one question to the next (more tiers
+// reached, then fewer, then the same again), give what blocks made for each
+// question give: no line of an earlier question lingers or merges.
+TEST_F(RetireTaxCalc, IncrementalAfterTaxIncomeInKeptBlocksIsAsInFreshOnes) {
+  const struct {
+    double Total;
+    double Before;
+  } questions[] = {{200000, 40000}, {53193.75, 40000}, {1000, 1000}, {45000, 43000}, {0, 0}, {200000, 40000}};
+  TPaymentTiers total;
+  TPaymentTiers before;
+  for (const auto& q : questions) {
+    TTaxBracketTiers fresh;
+    TTaxBracketTiers kept;
+    kept.Add(99, 99, Money(1), Money(1));  // cleared first
+    const Currency expected = calc.CalcIncrementalAfterTaxIncome(Money(q.Total), Money(q.Before), fresh);
+    EXPECT_EQ(calc.CalcIncrementalAfterTaxIncome(Money(q.Total), Money(q.Before), kept, total, before), expected)
+        << q.Total << " over " << q.Before;
+    ASSERT_EQ(kept.Count(), fresh.Count()) << q.Total << " over " << q.Before;
+    for (int i = 0; i < fresh.Count(); ++i) {
+      const TTaxBracketTier& line = *fresh.Items(i);
+      ExpectLine(*kept.Items(i), line.IncomeTaxBracket(), line.TaxRate(), line.AfterTaxIncome().ToDouble(),
+                 line.TaxesPaid().ToDouble());
+    }
+  }
 }
 
 TEST_F(RetireTaxCalc, RoomAndBrackets) {
