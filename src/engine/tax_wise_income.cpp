@@ -772,7 +772,8 @@ Currency TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxa
   TRetireValuesTimePeriod& period = *months[aIndex];
   const TDateTime date = period.Date();
   Currency need = aShortfall;
-  if (aBracket) need = std::min(aBracket->AfterTaxShortfall(), need);
+  // The bracket's rounded after-tax shortfall only where it may be the less.
+  if (aBracket && !aBracket->AfterTaxShortfallCovers(need)) need = std::min(aBracket->AfterTaxShortfall(), need);
   const TRetireAccountRequestType first = FirstFillType(aValues, period);
   const TRetireAccountRequestType high = FFill.High;
   const int mode = FFill.Mode;
@@ -868,7 +869,16 @@ Currency TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxa
                      : act->ReRequestFunds(type, date, gross, p, balance, FUpdatedBalances);
           if (paid > Currency()) {
             Currency excess;
-            booked += BookTaxedIncome(type, aItem, excess, need, aBracket, period, p, paid, *act);
+            // The booking reads the balance of the row the take has just
+            // found, the row of the date: read here inline, in place of its
+            // call. A row found of the date lies within the rows' dates (they
+            // are in date order, the first's kept with them), so the booking
+            // would read that row too: EarlierMonthBalance's first answer, and
+            // the last row's balance where that row is the last.
+            const TActRetireMonth* found = act->MonthlyValues().FoundRowOf(date);
+            const Currency rowBalance = found ? found->Balance() : Currency();
+            booked += BookTaxedIncome(type, aItem, excess, need, aBracket, period, p, paid, *act,
+                                      found ? &rowBalance : nullptr);
             TDateTime unused = -1;
             DepositExcess(*act, type, excess, date, unused);
           } else {
@@ -887,9 +897,9 @@ Currency TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxa
 Currency TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
                                          Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
                                          TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
-                                         Currency aAmount, TRetireAccount& aAccount) {
-  const Currency booked =
-      BookPayment(aRequestType, aItem, aExcess, aNeed, aBracket, aPeriod, aPercentTaxable, aAmount, aAccount);
+                                         Currency aAmount, TRetireAccount& aAccount, const Currency* aRowBalance) {
+  const Currency booked = BookPayment(aRequestType, aItem, aExcess, aNeed, aBracket, aPeriod, aPercentTaxable,
+                                      aAmount, aAccount, false, false, aRowBalance);
   FYearEntries.NoteBooked(aAccount);
   return booked;
 }
@@ -907,7 +917,8 @@ Currency TTaxWiseIncome::BookScheduledIncome(TAnnualTaxationItem& aItem, Currenc
 Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem,
                                      Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
-                                     TRetireAccount& aAccount, bool aFirstTaxes, bool aFreshEntry) {
+                                     TRetireAccount& aAccount, bool aFirstTaxes, bool aFreshEntry,
+                                     const Currency* aRowBalance) {
   aExcess = Currency();
   if (aAmount == Currency()) {
     BookNothing(aRequestType, aNeed, aPeriod, aAccount);
@@ -949,7 +960,9 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
   // rows of either kind (a pension, Social Security) holds no balance.
   const TActRetireMonths& rows = aAccount.MonthlyValues();
   Currency balance;
-  if (rows.IsEmpty()) {
+  if (aRowBalance) {
+    balance = *aRowBalance;
+  } else if (rows.IsEmpty()) {
     if (!aAccount.PreRetireValues().ItemizedValues().IsEmpty()) balance = aAccount.BalanceForDate(true, date);
   } else if (rows.Last().Date() == date && rows.FirstRowDate() <= date) {
     balance = rows.Last().Balance();

@@ -91,10 +91,13 @@ private:
   Currency FillShortfall(TRetireSavingValues& aValues, TAnnualTaxationItem& aItem, TShortfallBracket* aBracket,
                          int aIndex, Currency aShortfall);
   // Books the payment into aPeriod and gives the after-tax amount its list
-  // of entries took (into aRequestType's totals).
+  // of entries took (into aRequestType's totals). aRowBalance, where given,
+  // is the balance the booking would read for the account on the period's
+  // date (see BookPayment).
   Currency BookTaxedIncome(TRetireAccountRequestType aRequestType, TAnnualTaxationItem& aItem, Currency& aExcess,
                            Currency& aNeed, TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod,
-                           double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount);
+                           double aPercentTaxable, Currency aAmount, TRetireAccount& aAccount,
+                           const Currency* aRowBalance = nullptr);
   // BookTaxedIncome of the scheduled pass, which books most payments of a
   // run, all of them required and outside any bracket: the booking made
   // for those, without the tests for the other kinds. Gives the excess.
@@ -108,13 +111,14 @@ private:
                                                              bool aFirstTaxes, bool aFreshEntry);
   // The booking both share; with aFirstTaxes the account is known to have
   // no account taxes in the month yet, with aFreshEntry its entry is booked
-  // fresh.
+  // fresh; aRowBalance, where given, is the account's balance on the date
+  // as the booking would read it from the account's rows.
   [[gnu::always_inline]] inline Currency BookPayment(TRetireAccountRequestType aRequestType,
                                                      TAnnualTaxationItem& aItem, Currency& aExcess, Currency& aNeed,
                                                      TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod,
                                                      double aPercentTaxable, Currency aAmount,
                                                      TRetireAccount& aAccount, bool aFirstTaxes = false,
-                                                     bool aFreshEntry = false);
+                                                     bool aFreshEntry = false, const Currency* aRowBalance = nullptr);
   Currency GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
                    TDateTime aDate) const;
   void TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods, TAnnualTaxationItem& aItem,

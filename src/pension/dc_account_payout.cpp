@@ -19,6 +19,7 @@
 #include "model/person/retire_person_base.h"
 #include "model/projection/act_retire_month_grow.h"
 #include "model/projection/act_retire_months.h"
+#include "model/projection/maximum_withdrawal_covers.h"
 #include "plans/plan/pension_plan.h"
 #include "shared/date_routines.h"
 #include "shared/money_routines.h"
@@ -259,7 +260,8 @@ Currency TDCAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, TDat
     throw EPensionRangeException(Format("%s cannot pay a negative request of %m", {Name(), aRequested}));
   aBalance = Currency();
   TActRetireMonths& rows = MonthlyValues();
-  const int g = rows.IndexOfDate(aDate);
+  // The tax-wise fills ask for the months of a year in turn.
+  const int g = rows.IndexOfDateNear(aDate);
   if (g < 0) return Currency();
   TActRetireMonth& row = *rows.Items(g);
   aBalance = row.Balance();
@@ -280,7 +282,11 @@ Currency TDCAccount::ReRequestFunds(TRetireAccountRequestType aRequestType, TDat
     default: break;
   }
   wanted = std::max(wanted, Currency());
-  if (wanted > Currency()) wanted = MoneyRoundCurrency(std::min(wanted, rows.GetMaximumWithdrawal(g)));
+  // What the later rows let the row give, without their walk where they
+  // let it give all that is wanted.
+  if (wanted > Currency())
+    wanted = MoneyRoundCurrency(MaximumWithdrawalCovers(rows, g, wanted) ? wanted
+                                                                         : std::min(wanted, rows.GetMaximumWithdrawal(g)));
   Currency taken;
   if (wanted > Currency()) taken = TakeRequestFromRow(rows, g, aRequestType, wanted, FRMDRemaining, aUpdatedBalances);
   aBalance = row.Balance();

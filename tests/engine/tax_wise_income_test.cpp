@@ -669,6 +669,66 @@ TEST_F(TaxWiseIncomeTest, EveryMonthsEntryOfAnAccountTheFillsDrawHoldsItsRowsBal
   EXPECT_EQ(free->MonthlyValues().Last().Balance(), Currency());
 }
 
+// A taxable pot the fills draw on, keeping a row a month, or two on each
+// month's date (the second the month's balance). Its balance falls row by
+// row, so that any other row's balance differs from the month's. It looks
+// up the row of the date it is asked for as a paying account does, leaving
+// it as the row found last, or the month before's row.
+class TRowSearchingPot : public TTaxablePot {
+public:
+  using TTaxablePot::TTaxablePot;
+  void InitMonth(const TRetireMonthPersonInfo& aMonth) override {
+    TActRetireMonths& rows = MonthlyValues();
+    if (TwiceADay) rows.AddMonth(aMonth.Date, aMonth.PersonAge, Next() + Currency(500), 0, 1);
+    rows.AddMonth(aMonth.Date, aMonth.PersonAge, Next(), 0, 1);
+  }
+  Currency ReRequestFunds(TRetireAccountRequestType aType, TDateTime aDate, Currency aRequested, double aPercent,
+                          Currency& aBalance, TRetireUpdatedBalances& aUpdated) override {
+    const int row = MonthlyValues().IndexOfDate(LooksUpMonthBefore ? aDate - 31 : aDate);
+    if (row >= 0) aBalance = MonthlyValues().Items(row)->Balance();
+    return TTaxablePot::ReRequestFunds(aType, aDate, aRequested, aPercent, aBalance, aUpdated);
+  }
+  Currency Next() { return Currency(900000) - Currency(1000) * ++Made; }
+  bool TwiceADay = false;
+  bool LooksUpMonthBefore = false;
+  int Made = 0;
+};
+
+TEST_F(TaxWiseIncomeTest, AMonthTheFillsPaidFromBooksTheBalanceOfTheRowOfItsDateWhateverRowWasFoundLast) {
+  // The fills book a paying account's balance of the month from the row its
+  // take found where that is the row of the date (the last of its day where
+  // two rows share it), and ask the rows otherwise, as after a look-up of
+  // another month.
+  struct TCase {
+    const char* Name;
+    bool TwiceADay;
+    bool LooksUpMonthBefore;
+  };
+  const TCase cases[] = {{"a row a month", false, false},
+                         {"two rows on each month's date", true, false},
+                         {"the month before looked up", false, true},
+                         {"two rows a date, the month before looked up", true, true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Owned.clear();
+    TRowSearchingPot& pot = Add<TRowSearchingPot>(Currency(), 1);
+    pot.TwiceADay = c.TwiceADay;
+    pot.LooksUpMonthBefore = c.LooksUpMonthBefore;
+    Values().Changed();
+    const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+    int filled = 0;
+    for (int i = 0; i < months.Count(); ++i) {
+      const TDateTime date = months[i]->Date();
+      const TRetireAccountIncome* entry = months[i]->Accounts().ByAccount(&pot);
+      ASSERT_NE(entry, nullptr) << date;
+      EXPECT_EQ(entry->Balance(), pot.BalanceForDate(true, date)) << date;
+      if (months[i]->IncomeByAccount(&pot, {}, {}, rittPreTax, false) > Currency()) ++filled;
+    }
+    EXPECT_GT(pot.Paid, Currency());
+    EXPECT_GT(filled, 24);
+  }
+}
+
 TEST_F(TaxWiseIncomeTest, ASpentTaxFreeAccountIsPassedOverInEitherOrderAndTheTaxableOneFillsEveryMonth) {
   // In 2027 the tax-free account comes first at or below 11 % and last above
   // it, so that the year's passes switch order after the first bracket. The

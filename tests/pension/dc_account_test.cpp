@@ -8,6 +8,7 @@
 #include "model/accounts/retire_act_msgs.h"
 #include "model/accum/side_fund.h"
 #include "model/model_exceptions.h"
+#include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
 #include "shared/rtl/format.h"
 
@@ -95,6 +96,53 @@ TEST_F(DCAccountTest, ASpentAccountSaysNoRequestCanPay) {
       EXPECT_EQ(updated.Count(), 0);
     }
   EXPECT_EQ(Act->RemainingRMD(), Currency(1000));
+}
+
+// A request from a row takes no more than the later rows let it give (the
+// last balance discounted back row by row), however the cap is known:
+// growing rows whose last balance covers what is wanted, rows drained from
+// the last first so that the cap binds, and the last row itself.
+TEST(DCAccountRequestTest, ARequestTakesNoMoreThanTheLaterRowsLetItsRowGive) {
+  struct TCase {
+    const char* Name;
+    double PayoutROR;
+    Currency Drained;  // taken from the last row first
+    bool AtLastRow;
+    Currency Asked;
+  };
+  const TCase cases[] = {{"growing, room to spare", 6, Currency(), false, Currency(10000.37)},
+                         {"growing, the row's balance binds", 6, Currency(), false, Currency(900000)},
+                         {"growing, the cap binds", 6, Currency(250000), false, Currency(10000)},
+                         {"flat, the cap binds", 0, Currency(247000), false, Currency(10000)},
+                         {"the last row", 6, Currency(), true, Currency(10000)}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    DCHousehold household;
+    std::unique_ptr<TDCAccount> act = household.Account();
+    act->SetActBalance(Currency(250000));
+    act->SetAccumROR(0);
+    act->SetPayoutMethod(rpmAsNeeded);
+    act->SetPayoutROR(c.PayoutROR);
+    household.Harness.Add(*act);
+    const TDateTime retire = household.Client->RetireDate();
+    household.Harness.Run(retire, IncMonth(retire, 6));
+    TActRetireMonths& rows = act->MonthlyValues();
+    ASSERT_GE(rows.Count(), 5);
+    Currency balance;
+    TRetireUpdatedBalances updated;
+    if (c.Drained > Currency()) {
+      act->ReRequestFunds(rartUnrestrictedNeed, rows.Last().Date(), c.Drained, 1, balance, updated);
+    }
+    const int g = c.AtLastRow ? rows.Count() - 1 : 1;
+    const Currency wanted = std::min(c.Asked, rows.Items(g)->Balance());
+    const Currency expected = MoneyRoundCurrency(std::min(wanted, rows.GetMaximumWithdrawal(g)));
+    ASSERT_GT(expected, Currency());
+    // The cap binds where the last row was drained, and nowhere else.
+    EXPECT_EQ(expected < wanted, c.Drained > Currency());
+    updated.Clear();
+    EXPECT_EQ(act->ReRequestFunds(rartUnrestrictedNeed, rows.Items(g)->Date(), c.Asked, 1, balance, updated), expected);
+    EXPECT_EQ(balance, rows.Items(g)->Balance());
+  }
 }
 
 TEST_F(DCAccountTest, MarketResponsiveOutsideItsTablePaysNothing) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "model/accounts/retire_act_mgr.h"
 #include "model/accounts/retire_month_person_info.h"
 #include "model/model_exceptions.h"
 #include "model/projection/act_retire_month_grow.h"
 #include "model/projection/act_retire_months.h"
+#include "model/projection/whole_cents.h"
 #include "shared/money_routines.h"
 #include "shared/rtl/format.h"
 
@@ -15,7 +17,18 @@ namespace kivu {
 
 namespace {
 
-Currency Cents(long double aValue) { return Currency(MoneyRound(static_cast<double>(aValue))); }
+// MoneyRound of the amount as a double and the conversion to Currency after
+// it. Whole cents of less than 10^12 come back unchanged from the round trip
+// through double and the conversion, so they are made in integers, as the
+// month rows make their interest; only other amounts (and values that are
+// not numbers, which raise) take the round trip. A take's carry rounds the
+// interest of every later row.
+Currency Cents(long double aValue) {
+  const double value = static_cast<double>(aValue);
+  std::int64_t cents = 0;
+  if (WholeCentsBelow1e12(value, cents)) return Currency::FromRaw(cents * 100);
+  return Currency(MoneyRound(value));
+}
 
 int WholeDaysBetween(TDateTime aFrom, TDateTime aTo) { return static_cast<int>(Trunc(aTo) - Trunc(aFrom)); }
 

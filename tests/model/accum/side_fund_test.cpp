@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "model/accounts/account_fixture.h"
 #include "model/accounts/retire_month_person_info.h"
@@ -274,6 +275,66 @@ TEST_F(SideFundFixture, ReRequestLimits) {
   EXPECT_TRUE(Fund.HoldsNothingOn(D(2035, 8, 31)));
   EXPECT_TRUE(Fund.HoldsNothingOn(D(2035, 9, 30)));  // no row
   EXPECT_EQ(updated.Count(), 0);
+}
+
+// The interest on aBalance at aRate to the nearest cent, ties to the even
+// cent: the product in doubles, its cents rounded exactly.
+Currency InterestAt(double aRate, Currency aBalance) {
+  const double interest = static_cast<double>((static_cast<long double>(aRate) - 1) * aBalance.ToExtended());
+  const long double cents = std::nearbyint(static_cast<long double>(interest) * 100);
+  return Currency::FromRaw(static_cast<std::int64_t>(cents) * 100);
+}
+
+TEST_F(SideFundFixture, ATakesCarryGrowsEachLaterRowByItsInterestToTheCent) {
+  // A take from the fund carries its later rows: each grows by its rate's
+  // interest on the balance before it, to the cent. Cents below 10^12 are
+  // made in integers, larger interest rounds the general way; both give the
+  // nearest cent.
+  struct TCase {
+    const char* Name;
+    Currency Deposit;
+    Currency Take;
+    bool Beyond;  // the first carried row's interest past ten billion dollars
+  };
+  const TCase cases[] = {
+      {"an everyday amount", Currency(1000.37), Currency(400.11), false},
+      {"interest beyond ten billion dollars", Currency::FromRaw(400000000000003700), Currency(13000000000000.0), true}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRetireSideFundAct fund(&Mgr);
+    fund.SetROR(5);
+    TRetireMonthPersonInfo info;
+    info.PersonAge = 65;
+    const auto month = [&](TDateTime aDate) {
+      info.Date = aDate;
+      info.Year = YearOf(aDate);
+      info.Month = MonthOf(aDate);
+      info.LeapYear = IsLeapYear(info.Year);
+      fund.InitMonth(info);
+    };
+    month(D(2035, 7, 31));
+    fund.AddDeposit(Pension, rartRequired, c.Deposit, D(2035, 7, 31));
+    month(D(2035, 8, 31));
+    month(D(2035, 9, 30));
+    Currency balance;
+    TRetireUpdatedBalances updated;
+    EXPECT_EQ(fund.ReRequestFunds(rartUnrestrictedNeed, D(2035, 7, 31), c.Take, 0, balance, updated), c.Take);
+    const TActRetireMonths& rows = fund.MonthlyValues();
+    ASSERT_EQ(rows.Count(), 3);
+    Currency carried = c.Deposit - c.Take;
+    EXPECT_EQ(rows.Items(0)->Balance(), carried);
+    ASSERT_EQ(updated.Count(), 2);
+    for (int i = 1; i < 3; ++i) {
+      const TActRetireMonth& row = *rows.Items(i);
+      ASSERT_GT(row.MonthlyRate(), 1);
+      const Currency interest = InterestAt(row.MonthlyRate(), carried);
+      if (i == 1) EXPECT_EQ(interest > Currency(1e10), c.Beyond);
+      EXPECT_EQ(row.Interest(), interest) << i;
+      carried += interest;
+      EXPECT_EQ(row.Balance(), carried) << i;
+      EXPECT_EQ(updated.Items(i - 1).Balance, carried) << i;
+    }
+  }
 }
 
 TEST_F(SideFundFixture, TransferDeposits) {

@@ -18,6 +18,7 @@
 #include "model/person/retire_person_base.h"
 #include "model/projection/act_retire_month_grow.h"
 #include "model/projection/act_retire_months.h"
+#include "model/projection/maximum_withdrawal_covers.h"
 #include "shared/date_routines.h"
 #include "shared/money_routines.h"
 #include "shared/month_boundaries.h"
@@ -49,30 +50,6 @@ TActRetireMonth& LastRow(TActRetireMonths& aRows) { return *aRows.Items(aRows.Co
 std::int64_t WholeDays(TDateTime aDate) {
   if (!(std::fabs(aDate) < 9.2e18)) return Trunc(aDate);
   return static_cast<std::int64_t>(aDate);
-}
-
-// Whether rows.GetMaximumWithdrawal(aIndex) is aAmount or more, known
-// without its walk, which discounts the last balance b back row by row
-// (times each row's 1 / rate, rounded to the cent). With every rate 1 or
-// more each step keeps at least its exact share less half a cent, so the
-// walk gives at least b / (the rates' product) less half a cent a row;
-// the product worked out in doubles is a hair off, which the relative
-// margin covers many times over for any balance a Currency holds. Any
-// rate below 1 (or not a number), or a margin too small, leaves it to the
-// walk.
-bool MaximumWithdrawalCovers(const TActRetireMonths& aRows, int aIndex, Currency aAmount) {
-  const int last = aRows.Count() - 1;
-  const int steps = last - aIndex;
-  if (aIndex < 0 || steps <= 0 || steps > 100000) return false;
-  const double balance = aRows.Last().Balance().ToDouble();
-  if (!(balance > 0)) return false;
-  double growth = 1;
-  for (int i = aIndex + 1; i <= last; ++i) {
-    const double rate = aRows.RowAt(i).MonthlyRate();
-    if (!(rate >= 1)) return false;
-    growth *= rate;
-  }
-  return balance / growth * (1 - 1e-9) - 0.006 * steps - 0.01 >= aAmount.ToDouble();
 }
 
 // The first year an inherited account must be empty by its end: the year of
