@@ -135,7 +135,7 @@ public:
   // The after-tax income the shortfall counts: the need less it, to within
   // the band, is ShortfallOfNeed.
   Currency ShortfallIncome() const {
-    return GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {});
+    return FAccounts.AfterTaxIncomeWithout<rartTransfer, rartGuaranteedAdj>();
   }
   // Shortfall() and the after-tax income less transfers, which the month
   // loop asks for together, from one walk over the entries.
