@@ -48,13 +48,9 @@ const TRetireAccountIncomes& TAnnualTaxationItem::AccountIncomes() const {
   return *FAccountIncomes;
 }
 
-void TAnnualTaxationItem::AddMonth(const TRetireIncomeNeed& aPeriod) {
-  FNeed += aPeriod.GetNeed(csClient);
-  // Most months have no custom expenses to add.
-  const TRetireCustomExpenseItems& expenses = aPeriod.CustomExpenses();
-  if (expenses.IsEmpty()) return;
-  FCustomExpenses.Add(expenses);
-  FNeed += expenses.TotalExpense();
+void TAnnualTaxationItem::AddMonthExpenses(const TRetireCustomExpenseItems& aExpenses) {
+  FCustomExpenses.Add(aExpenses);
+  FNeed += aExpenses.TotalExpense();
 }
 
 void TAnnualTaxationItem::SetSalary(TClientSpouse aCS, Currency aSalary) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/income_need/custom_expense_items.h"
+#include "model/income_need/income_need_record.h"
 #include "model/model_enums.h"
 #include "model/tax/bracket_incomes.h"
 #include "model/tax/payment_tiers.h"
@@ -27,7 +28,6 @@ namespace kivu {
 class TRetireAccount;
 class TRetireAccountIncomes;
 class TRetireActMgr;
-class TRetireIncomeNeed;
 class TRetireValuesTimePeriods;
 
 class TAnnualTaxationItem {
@@ -40,8 +40,13 @@ public:
   // Back to a new item of the same year, keeping the storage of its lists.
   void Reset();
   // The month's custom expenses join the year's, and its client need plus
-  // those expenses join the need.
-  void AddMonth(const TRetireIncomeNeed& aPeriod);
+  // those expenses join the need. Inline: the set-up adds every month of a
+  // run into its year, and most months hold no custom expenses.
+  void AddMonth(const TRetireIncomeNeed& aPeriod) {
+    FNeed += aPeriod.GetNeed(csClient);
+    const TRetireCustomExpenseItems& expenses = aPeriod.CustomExpenses();
+    if (!expenses.IsEmpty()) AddMonthExpenses(expenses);
+  }
   void SetSalary(TClientSpouse aCS, Currency aSalary);
   Currency TotalSalary() const { return FBracketIncomes.TotalSaray(); }
   Currency GrossBracketIncome() const { return FBracketIncomes.GrossTaxBracketIncome(); }
@@ -98,6 +103,8 @@ public:
   }
 
 private:
+  // AddMonth's step for a month holding custom expenses.
+  void AddMonthExpenses(const TRetireCustomExpenseItems& aExpenses);
   void RecordBracketIncome(double aRate, Currency aTaxable, Currency aTaxes, Currency aNet);
   // The table's bounds of the rate's tier, noted for the rate.
   void NoteBounds(double aRate);

@@ -383,6 +383,19 @@ public:
   Currency TotalBalance() const;
   Currency GetTotalIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
                           TRetireIncomeTaxType aIncomeType, TRetireAccountTypeSet aActTypes) const;
+  // The after-tax income of every entry of all but the request types of
+  // aExcluded, read from the type totals inline: GetTotalIncome of no
+  // included types and no account types. The shortfall asks it of every
+  // month with the same types left out, known when compiled.
+  template <TRetireAccountRequestType... aExcluded>
+  Currency AfterTaxIncomeWithout() const {
+    constexpr std::uint32_t kAll = (std::uint32_t{1} << kRequestTypeCount) - 1;
+    constexpr std::uint32_t kTypes = kAll & ~((std::uint32_t{1} << aExcluded) | ... | 0u);
+    Currency total;
+    for (std::uint32_t bits = FTotalTypes & kTypes; bits != 0; bits &= bits - 1)
+      total += FTotals[static_cast<size_t>(__builtin_ctz(bits))].AfterTax;
+    return total;
+  }
   // The after-tax income of every entry without the request types of
   // aExcludeA, and without those of aExcludeB, from one walk.
   void AfterTaxIncomes(TRetireAccountRequestTypeSet aExcludeA, TRetireAccountRequestTypeSet aExcludeB,

@@ -234,19 +234,22 @@ void TRetireIncomeDollarModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMont
   // stays in registers (the search's list of changes, empty for them,
   // kept the general loop's in memory).
   if (FIncomeLevelChanges.IsEmpty()) {
-    const int count = aMonths.Count();
     const double cola = EffectiveRetireCOLA();
-    int prevYear = aMonths.Record(0)->Year();
-    for (int i = 0; i < count; ++i) {
-      TRetireIncomeNeed* month = aMonths.Record(i);
-      const int year = month->Year();
+    // The records in order by their slots: the walk adds and removes none.
+    const std::span<const std::unique_ptr<TRetireIncomeNeed>> months = aMonths.RecordSlots();
+    int prevYear = months.front()->Year();
+    bool first = true;
+    for (const std::unique_ptr<TRetireIncomeNeed>& slot : months) {
+      TRetireIncomeNeed& month = *slot;
+      const int year = month.Year();
       if (year != prevYear)
         for (Currency& l : level) l = MultiplyToCents(l, cola);
       prevYear = year;
       Currency need;
-      if (i > 0) need = spouse ? level[month->IncomeStatus()] : level[itpFirstRetired];
-      month->SetNeed(csClient, need);
-      month->SetNeed(csSpouse, Currency());
+      if (!first) need = spouse ? level[month.IncomeStatus()] : level[itpFirstRetired];
+      first = false;
+      month.SetNeed(csClient, need);
+      month.SetNeed(csSpouse, Currency());
     }
     return;
   }

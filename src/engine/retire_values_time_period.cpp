@@ -296,7 +296,6 @@ Currency TRetireValuesTimePeriod::TaxesPaidByBrackets(double aWithdrawalBracket,
   return total;
 }
 
-Currency TRetireValuesTimePeriod::Shortfall() const { return ShortfallOfNeed(TotalNeed()); }
 Currency TRetireValuesTimePeriod::ShortfallOfNeed(Currency aNeed) const {
   return ShortfallOutsideBand(aNeed - ShortfallIncome());
 }

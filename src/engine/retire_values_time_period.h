@@ -128,14 +128,15 @@ public:
 
   // Need less after-tax income (transfers and guaranteed adjustments left
   // out); 0 within ten cents either way, negative for income above the need.
-  Currency Shortfall() const;
+  // Inline: the savings needed asks it of every month of every recompute.
+  Currency Shortfall() const { return ShortfallOutsideBand(TotalNeed() - ShortfallIncome()); }
   // Shortfall() with the need read before: the tax-wise year asks a month
   // many times while only its income moves.
   Currency ShortfallOfNeed(Currency aNeed) const;
   // The after-tax income the shortfall counts: the need less it, to within
   // the band, is ShortfallOfNeed.
   Currency ShortfallIncome() const {
-    return GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {});
+    return FAccounts.AfterTaxIncomeWithout<rartTransfer, rartGuaranteedAdj>();
   }
   // Shortfall() and the after-tax income less transfers, which the month
   // loop asks for together, from one walk over the entries.

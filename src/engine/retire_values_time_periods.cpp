@@ -76,6 +76,10 @@ void TRetireValuesTimePeriods::UpdateDailyRates() {
   const double growth = std::log(1 + FRetireRate / 100);
   FRetireRate365 = std::exp(growth / 365);
   FRetireRate366 = std::exp(growth / 366);
+  for (int d = 28; d <= 31; ++d) {
+    FMonthRate365[static_cast<std::size_t>(d - 28)] = std::pow(FRetireRate365, d);
+    FMonthRate366[static_cast<std::size_t>(d - 28)] = std::pow(FRetireRate366, d);
+  }
 }
 
 void TRetireValuesTimePeriods::SetRetireRate(double aValue) {
@@ -83,14 +87,12 @@ void TRetireValuesTimePeriods::SetRetireRate(double aValue) {
     FRetireRate = aValue;
     UpdateDailyRates();
   }
-  // The powers of the month lengths, once per refresh.
-  std::array<double, 4> common{}, leap{};
-  for (int d = 28; d <= 31; ++d) {
-    common[d - 28] = std::pow(FRetireRate365, d);
-    leap[d - 28] = std::pow(FRetireRate366, d);
-  }
-  for (int i = 0; i < Count(); ++i) {
-    TRetireValuesTimePeriod& p = *Items(i);
+  // The powers of the month lengths are made with the daily rates, when
+  // the rate changes; the periods are walked by their slots.
+  const std::array<double, 4>& common = FMonthRate365;
+  const std::array<double, 4>& leap = FMonthRate366;
+  for (const std::unique_ptr<TRetireIncomeNeed>& slot : RecordSlots()) {
+    TRetireValuesTimePeriod& p = static_cast<TRetireValuesTimePeriod&>(*slot);
     const int days = p.Days();
     double rate = 0;
     if (days >= 28 && days <= 31) rate = p.LeapYear() ? leap[days - 28] : common[days - 28];

@@ -4,6 +4,7 @@
 // averages formed from it. They number the days between periods, keep the
 // index of calendar years, find periods by date and year, give each period
 // the growth factor of the new-savings fund, and total over all periods.
+#include <array>
 #include <string>
 
 #include "engine/retire_values_time_period.h"
@@ -54,6 +55,9 @@ private:
   double FRetireRate366 = 1;
   double FRetireRate365 = 1;
   double FRetireRate = 0;
+  // The daily rates raised to the month lengths 28 to 31, made with them.
+  std::array<double, 4> FMonthRate365{};
+  std::array<double, 4> FMonthRate366{};
   TRetireSideFundAct* FSideFund;
 };
 

@@ -238,12 +238,16 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   for (TRetireAccount* act : aValues.Accounts())
     if (act->IsStandalone()) act->Calculate();
   aValues.GetAccounts(FDistActs, [](const TRetireAccount& aAct) { return aAct.ActHasDist(); });
+  // The accounts that may be asked again: a collection of the same
+  // accounts with one question more, so those of this one that allow it,
+  // in its order, taken before its sort. Nothing from here to the
+  // accounts' calculations below changes an account's answers.
+  FReRequestActs.Clear();
+  for (TRetireAccount* act : FDistActs)
+    if (act->AllowReRequest()) FReRequestActs.AddRef(act);
   SortRetireActs(FDistActs);
   FOwners.Build(FDistActs);
   BuildDistSlots();
-  aValues.GetAccounts(FReRequestActs, [](const TRetireAccount& aAct) {
-    return aAct.ActHasDist() && const_cast<TRetireAccount&>(aAct).AllowReRequest();
-  });
   FSortedBy = nullptr;
   FSortMemoCount = 0;
   FReRequestRanked = TTaxWiseActTypeDistConfig::RanksEveryPair(FReRequestActs);

@@ -55,6 +55,50 @@ TEST_F(PeriodTest, DerivedFiguresFollowNeedAndIncome) {
   EXPECT_EQ(Period.IncomeByAccount(&Act, {}, {}, rittAfterTax, false), Currency(1000));
 }
 
+// The shortfall reads the income of every request type but transfers and
+// guaranteed adjustments, and a need of every part: a mask or a sum that
+// misses one part shows here as a shortfall off by that part alone.
+TEST_F(PeriodTest, TheShortfallCountsEveryTypeButTransfersAndAdjustmentsAndEveryPartOfTheNeed) {
+  struct TNeedCase {
+    const char* Name;
+    bool Budget;
+    bool Expense;
+  };
+  const TNeedCase needs[] = {
+      {"both needs alone", false, false},
+      {"with a budget item", true, false},
+      {"with a custom expense", false, true},
+      {"with both", true, true},
+  };
+  for (const TNeedCase& n : needs) {
+    SCOPED_TRACE(n.Name);
+    Period.Clear();
+    Period.SetNeed(csClient, Currency(30000));
+    Period.SetNeed(csSpouse, Currency(2000));
+    Currency need = Currency(32000);
+    if (n.Budget) {
+      Period.BudgetItems().Add(rbpEssential, rbcHousing, rbdMortage, "Home", Currency(800.25));
+      need += Currency(800.25);
+    }
+    if (n.Expense) {
+      Period.CustomExpenses().Add(7, cettTaxed, Currency(90.5));
+      need += Currency(90.5);
+    }
+    EXPECT_EQ(Period.TotalNeed(), need);
+    // Each type pays a power of two, so the income counted names its types.
+    Currency counted;
+    for (int t = 0; t < kRequestTypeCount; ++t) {
+      const auto type = static_cast<TRetireAccountRequestType>(t);
+      const Currency paid = Currency(1 << t);
+      Pay(type, paid);
+      if (type != rartTransfer && type != rartGuaranteedAdj) counted += paid;
+    }
+    EXPECT_EQ(Period.ShortfallIncome(), counted);
+    EXPECT_EQ(Period.Shortfall(), need - counted);
+    EXPECT_EQ(Period.ShortfallIncome(), Period.GetTotalIncome({}, {rartTransfer, rartGuaranteedAdj}, rittAfterTax, {}));
+  }
+}
+
 TEST_F(PeriodTest, TaxedShareLeavesTransfersOut) {
   Need(Currency(4000));
   Pay(rartRequired, Currency(750), Currency(1000));

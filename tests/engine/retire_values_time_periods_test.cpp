@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/retire_values_time_periods.h"
 #include "engine_fixture.h"
@@ -66,6 +67,36 @@ TEST_F(PeriodListTest, TheStartPeriodHasNoDaysAndNoGrowth) {
   Months.SetRetireRate(5);
   EXPECT_EQ(Months[1]->Days(), 29);
   EXPECT_NEAR(Months[1]->MonthlyRate(), std::pow(1.05, 29.0 / 366), 1e-12);
+}
+
+// The month lengths' growth is kept with the rate: a new rate gives every
+// month its own figure at once, and the same rate again over months made
+// anew gives the figures of the first time to the bit.
+TEST_F(PeriodListTest, EachRateGivesEveryMonthLengthItsOwnGrowthKeptOnlyWhileTheRateStays) {
+  // From December 2027: months of 31, 29 (a leap February), 30 and 28 days.
+  Fill(D(2027, 12, 31), 15);
+  std::vector<double> first;
+  for (const double rate : {5.0, 7.0, 5.0}) {
+    SCOPED_TRACE(rate);
+    Months.SetRetireRate(rate);
+    bool lengths[4] = {};
+    for (int i = 1; i < Months.Count(); ++i) {
+      const int days = Months[i]->Days();
+      const double year = Months[i]->LeapYear() ? 366 : 365;
+      lengths[days - 28] = true;
+      EXPECT_NEAR(Months[i]->MonthlyRate(), std::pow(1 + rate / 100, days / year), 1e-12) << i;
+    }
+    for (const bool seen : lengths) EXPECT_TRUE(seen);
+    if (first.empty())
+      for (int i = 0; i < Months.Count(); ++i) first.push_back(Months[i]->MonthlyRate());
+  }
+  // Back at 5 %, and again over the months made anew at the same rate.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int i = 0; i < Months.Count(); ++i) EXPECT_EQ(Months[i]->MonthlyRate(), first[i]) << pass << " " << i;
+    Months.Clear();
+    Fill(D(2027, 12, 31), 15);
+    Months.SetRetireRate(5);
+  }
 }
 
 TEST_F(PeriodListTest, FirstShortfallSkipsTenCents) {

@@ -276,6 +276,57 @@ TEST_F(TaxWiseIncomeTest, ABracketTheScheduledIncomeClosedIsPassedOverAndOneLeft
   }
 }
 
+// A pot whose activity and whether it may be asked again are set from
+// outside between runs.
+class TChoosyPot : public TAskedPot {
+public:
+  using TAskedPot::TAskedPot;
+  bool Active() const override { return On; }
+  bool AllowReRequest() override { return Allow; }
+  bool On = true;
+  bool Allow = true;
+};
+
+TEST_F(TaxWiseIncomeTest, TheFillsAskOnlyActivePotsThatAllowItAsEachRunFindsThem) {
+  // Three pots that could each pay the whole need; between runs they turn
+  // on and off and stop or start allowing a second request. Each run's
+  // fills ask only pots active and allowing it as that run finds them, and
+  // without any the months stay short.
+  TChoosyPot* pots[] = {&Add<TChoosyPot>(Currency(), 1), &Add<TChoosyPot>(Currency(), 1),
+                        &Add<TChoosyPot>(Currency(), 1)};
+  struct TCase {
+    const char* Name;
+    bool On[3];
+    bool Allow[3];
+    bool Asked[3];
+  } cases[] = {
+      {"the first allows, the second does not, the third is off",
+       {true, true, false}, {true, false, true}, {true, false, false}},
+      {"the second allows alone", {true, true, false}, {false, true, true}, {false, true, false}},
+      {"the third on and allowing alone", {true, true, true}, {false, false, true}, {false, false, true}},
+      {"an inactive pot allowing is passed over", {false, true, false}, {true, false, true}, {false, false, false}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (int k = 0; k < 3; ++k) {
+      pots[k]->On = c.On[k];
+      pots[k]->Allow = c.Allow[k];
+      pots[k]->Asks.clear();
+    }
+    Values().Changed();
+    TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+    bool anyAsked = false;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(!pots[k]->Asks.empty(), c.Asked[k]) << k;
+      anyAsked = anyAsked || c.Asked[k];
+    }
+    TAnnualTaxationItem* year = Loop().TaxationItems().ItemByYear(2028);
+    ASSERT_NE(year, nullptr);
+    for (int i = year->StartIdx(); i <= year->EndIdx(); ++i)
+      EXPECT_EQ(months[i]->Shortfall() == Currency(), anyAsked) << i;
+  }
+}
+
 TEST_F(TaxWiseIncomeTest, AYearWithoutShortfallVisitsOnlyItsLastMonth) {
   Add(Currency(5000), 0);
   Values().MonthlyValues();

@@ -85,6 +85,9 @@ public:
   bool IsEmpty() const { return FItems.IsEmpty(); }
   // Raises EListError outside the list.
   TRetireIncomeNeed* Record(int aIndex) const { return FItems.Items(aIndex); }
+  // The records' slots in order, unchecked, for a walk over every record
+  // that adds or removes none.
+  std::span<const std::unique_ptr<TRetireIncomeNeed>> RecordSlots() const { return FItems.Slots(); }
   // Empties the list; its records are kept aside and made new again by the
   // next AddRecord, so a list refilled in the same shape allocates nothing.
   void Clear();

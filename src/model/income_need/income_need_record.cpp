@@ -82,8 +82,4 @@ void TRetireIncomeNeed::ResetRecordsToNew(std::span<const std::unique_ptr<TRetir
   for (const std::unique_ptr<TRetireIncomeNeed>& record : aRecords) record->ResetToNew();
 }
 
-Currency TRetireIncomeNeed::TotalNeed() const {
-  return BudgetedNeed() + FCSNeed[csClient] + FCSNeed[csSpouse] + FCustomExpenses.TotalExpense();
-}
-
 }  // namespace kivu

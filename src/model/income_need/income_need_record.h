@@ -149,8 +149,15 @@ public:
   TRetireActTaxes& ActTaxes() const { return FActTaxes; }
   TRetireBudgetIncomeNeeds& BudgetItems() const { return FBudgetItems; }
   Currency BudgetedNeed() const { return FBudgetItems.TotalNeed(); }
-  // Budget + both needs + custom expenses.
-  Currency TotalNeed() const;
+  // Budget + both needs + custom expenses. Inline: the shortfall asks it of
+  // every month, and most months hold no budget items and no custom
+  // expenses (the money sums are exact, so their order changes nothing).
+  Currency TotalNeed() const {
+    Currency total = FCSNeed[csClient] + FCSNeed[csSpouse];
+    if (!FBudgetItems.IsEmpty()) total += FBudgetItems.TotalNeed();
+    if (!FCustomExpenses.IsEmpty()) total += FCustomExpenses.TotalExpense();
+    return total;
+  }
 
   double GetAge(TClientSpouse aCS) const { return FStates.Age[aCS]; }
   void SetAge(TClientSpouse aCS, double aValue) { FStates.Age[aCS] = aValue; }
