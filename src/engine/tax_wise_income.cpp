@@ -84,14 +84,29 @@ constexpr int kMaxRequestRounds = 64;
 // BookScheduledBalances of a month the loop grew itself: the grown row is
 // the account's last, of the month's date, so its balance is the month's
 // (as the tax-neutral loop books it).
+[[gnu::always_inline]] inline void BookGrownBalancesWith(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
+                                                         Currency aBalance, Currency aAltBalance, bool aFresh) {
+  if (aFresh)
+    aPeriod.Accounts().AddFreshBalances(&aAccount, rartRequired, aBalance, aAltBalance);
+  else
+    aPeriod.Accounts().AddBalances(&aAccount, rartRequired, aBalance, aAltBalance);
+}
+
+// The grown month of an account whose income base is deferred on the date:
+// the entry takes that base as well. Out of line, as few accounts defer one.
+[[gnu::noinline]] void BookGrownDeferredBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
+                                                 Currency aBalance, bool aFresh) {
+  BookGrownBalancesWith(aPeriod, aAccount, aBalance, aAccount.IncomeBaseForDate(aPeriod.Date()), aFresh);
+}
+
 [[gnu::always_inline]] inline void BookGrownBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
                                                      const TActRetireMonth& aRow, bool aFresh) {
-  const TDateTime date = aPeriod.Date();
-  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  if (aFresh)
-    aPeriod.Accounts().AddFreshBalances(&aAccount, rartRequired, aRow.Balance(), altBalance);
+  // The entry's balances as one pair, the other balance a constant nothing,
+  // unless the income base is deferred.
+  if (aAccount.IncomeBaseDeferred(aPeriod.Date())) [[unlikely]]
+    BookGrownDeferredBalances(aPeriod, aAccount, aRow.Balance(), aFresh);
   else
-    aPeriod.Accounts().AddBalances(&aAccount, rartRequired, aRow.Balance(), altBalance);
+    BookGrownBalancesWith(aPeriod, aAccount, aRow.Balance(), Currency(), aFresh);
 }
 
 // The booking of a payment of nothing, which also leaves the need in whole
@@ -141,7 +156,6 @@ void TTaxWiseIncome::BuildDistSlots() {
     TDistSlot& slot = FDistSlots.emplace_back();
     slot.Act = act;
     slot.Record = &RecordOf(*act);
-    slot.Owner = std::min(FOwners.Of(*act), FHighCS);
     slot.SideFund = act->RetireAccountType() == ratSideFund;
     // The side fund is asked every month it is active; the others' ends
     // are noted when first asked.
@@ -397,7 +411,6 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   // has passed never pays again, and one not started pays nothing this month.
   TDistSlot** payers = FPayers.data();
   TDistSlot* const* const yearEnd = FYearSlots.data() + FYearSlotCount;
-  FPlainFactors.Note(FMonths, FHighCS);
   const bool december = period.Month() == 12;
   for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
     TDistSlot& slot = **it;
@@ -411,10 +424,9 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       // months started or the requests before it read the row's taxed share.
       if (asked && slot.RequestEndNoted) {
         if (slot.Cash) {
-          slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
-          if (slot.Grown) AnswerPlainCashRequest(*slot.Grown);
+          slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, slot.Record->MonthFactorPlace, december);
         } else if (slot.Plain) {
-          slot.Grown = slot.Plain->GrowInRun(*slot.Record, FPlainFactors.Of(slot.Owner));
+          slot.Grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
           if (slot.Grown) slot.Plain->Answer(*slot.Grown);
         }
       }

@@ -17,7 +17,6 @@
 #include "engine/act_start_dates.h"
 #include "engine/annual_taxation_items.h"
 #include "engine/cash_value_kinds.h"
-#include "engine/plain_month_factors.h"
 #include "engine/projection_seams.h"
 #include "engine/tax_wise_year_entries.h"
 #include "engine/year_tax_tables.h"
@@ -179,12 +178,12 @@ private:
     // once it has rows: the scheduled pass reads that row inline.
     bool CashKind = false;
     // The cash-value account of a savings-type slot, whose plain months
-    // the pass makes itself (plain_cash_months.h), with the index of its
-    // owner's record; Grown is the row the pass grew for it this month,
-    // null when the account made its month itself.
+    // the pass makes itself (plain_cash_months.h), growing them by the
+    // place its owner's record holds among the month factors; Grown is the
+    // row the pass grew for it this month, null when the account made its
+    // month itself.
     TCashValueAccount* Cash = nullptr;
     TActRetireMonth* Grown = nullptr;
-    int Owner = 0;
     // The plain months another kind keeps for the pass (plain_growth_months.h).
     TPlainGrowthMonths* Plain = nullptr;
     // The steady months a paying kind keeps for the pass (steady_pay_months.h).
@@ -196,7 +195,6 @@ private:
     TDateTime StartsDoneFrom = std::numeric_limits<TDateTime>::infinity();
   };
   TTaxWiseYearEntries FYearEntries;
-  TPlainMonthFactors FPlainFactors;
 
   TAnnualTaxationItems FItems;
   TRetireIncomeTaxTiers FIncomeNeedBrackets;

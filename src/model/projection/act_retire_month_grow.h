@@ -59,7 +59,7 @@ inline bool TActRetireMonths::GrowInPlace(TDateTime aDate, const TCalendarMonthS
 }
 
 inline TActRetireMonth* TActRetireMonths::GrowInPlaceInMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth,
-                                                              double aAge, double aFactor) {
+                                                              double aAge, double aFactor, bool aUntaxed) {
   const auto slot = static_cast<size_t>(FCount);
   if (slot == 0 || !HasSpareRow()) return nullptr;
   const TActRetireMonth& lastRow = *FRows[slot - 1];
@@ -69,6 +69,8 @@ inline TActRetireMonth* TActRetireMonths::GrowInPlaceInMonth(TDateTime aDate, co
   const Currency interest = Currency::FromRaw(cents * 100);
   TActRetireMonth& row = *FRows[slot];
   row.Reset(aDate, aMonth, aAge, last + interest, interest, aFactor);
+  // The new row's rare bits are none: a share of zero is its bit alone.
+  if (aUntaxed) row.FRareSet = TActRetireMonth::kPercentZero;
   JoinedAfter(row, lastRow);
   return &row;
 }

@@ -325,8 +325,11 @@ public:
   // GrowInPlace for a month loop that has checked once for the month that
   // aMonth holds the date and the date exists: the grown row, else null
   // with nothing done (no spare row, interest not whole cents below 10^12).
+  // With aUntaxed the row is taxed at nothing as well, as SetPercentTaxable(0)
+  // on the new row leaves it: the loops answer a plain month's request of
+  // nothing so, and the share's bit is then written with the row's others.
   inline TActRetireMonth* GrowInPlaceInMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge,
-                                             double aFactor);
+                                             double aFactor, bool aUntaxed = false);
   // That AddMonthInCents, inline (act_retire_month_grow.h) for the accounts
   // that append a row each month: the same row, made new in place when
   // the list is not empty, a spare row is there, the month holds the date
