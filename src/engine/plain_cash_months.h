@@ -13,10 +13,11 @@
 
 namespace kivu {
 
-// The plain month of aAct on aMonth (its owner's record, whose place among
-// the factors is aPlace): the account's row grown by its factor, as
-// InitMonth makes it, and its request of nothing answered as RequestFunds
-// answers it, taxed at nothing. Null, with nothing done, for a month the
+// The plain month of aAct on aMonth (its owner's record, whose
+// MonthFactorPlace gives its growth among the account's month factors and
+// is found only for a day its span holds): the account's row grown by its
+// factor, as InitMonth makes it, and its request of nothing answered as
+// RequestFunds answers it, taxed at nothing. Null, with nothing done, for a month the
 // account makes itself; the caller then calls InitMonth and RequestFunds
 // as for any account. Asked only by a loop that holds the account's manager
 // calculating for its whole run (RunHoldsManager, as it sets up), in a
@@ -24,14 +25,15 @@ namespace kivu {
 // nothing the months started or the requests before it read the row's
 // taxed share, nor does January's required distribution.
 [[gnu::always_inline]] inline TActRetireMonth* GrowPlainCashMonth(TCashValueAccount& aAct,
-                                                                   const TRetireMonthPersonInfo& aMonth, int aPlace,
+                                                                   const TRetireMonthPersonInfo& aMonth,
                                                                    bool aDecember) {
-  if (aPlace < 0 || !aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)) return nullptr;
+  const int place = aMonth.MonthFactorPlace;
+  if (place < 0 || !aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)) return nullptr;
   // Before the owner's retirement the request leaves the row's taxed share
   // unset: the account's own steps.
   if ((aMonth.RetirementStatus * aAct.BegunMonthsOwnerSet()).Empty()) return nullptr;
   TActRetireMonth* row = aAct.MonthlyValues().GrowInPlaceInMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge,
-                                                                  aAct.MonthFactors()[aPlace], true);
+                                                                  aAct.MonthFactors()[place], true);
   // January's required distribution reads the December balance, the one
   // the row grew from, and not the row.
   if (row && aMonth.Month == 1) aAct.NoteJanuaryRequired(aMonth, row->Balance() - row->Interest());

@@ -424,7 +424,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       // months started or the requests before it read the row's taxed share.
       if (asked && slot.RequestEndNoted) {
         if (slot.Cash) {
-          slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, slot.Record->MonthFactorPlace, december);
+          slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december);
         } else if (slot.Plain) {
           slot.Grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
           if (slot.Grown) slot.Plain->Answer(*slot.Grown);
