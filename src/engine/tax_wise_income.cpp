@@ -414,7 +414,6 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   const bool december = period.Month() == 12;
   for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
     TDistSlot& slot = **it;
-    slot.Grown = nullptr;
     if (slot.Start <= date) {
       // An end not yet noted is no end.
       const bool asked = date <= slot.RequestEnd;
@@ -422,19 +421,27 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       // in a month the request pass asks the account (up to the end it
       // noted, from the account's first month of the run on): nothing the
       // months started or the requests before it read the row's taxed share.
+      TActRetireMonth* grown = nullptr;
       if (asked && slot.RequestEndNoted) {
         if (slot.Cash) {
-          slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december);
+          grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december);
         } else if (slot.Plain) {
-          slot.Grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
-          if (slot.Grown) slot.Plain->Answer(*slot.Grown);
+          grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+          if (grown) slot.Plain->Answer(*grown);
         }
       }
-      if (!slot.Grown && date < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
+      slot.Grown = grown;
+      if (grown) {
+        // Grown in a month the pass asks the account: a payer.
+        *payers++ = &slot;
+        continue;
+      }
+      if (date < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
       *payers = &slot;
       payers += asked;
-    } else if (slot.SideFund) {
-      *payers++ = &slot;
+    } else {
+      slot.Grown = nullptr;
+      if (slot.SideFund) *payers++ = &slot;
     }
   }
   // Each payer's account, booked here at most once and by nothing else in
