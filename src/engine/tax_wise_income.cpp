@@ -320,8 +320,10 @@ void TTaxWiseIncome::NoteTaxShares(const TRetireActMgr& aRunMgr) {
     // The loop makes plain and steady months only of an account whose
     // manager it holds calculating.
     const bool inRun = RunHoldsManager(*slot.Act, aRunMgr);
-    slot.Cash = slot.CashKind && inRun ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
-    slot.Plain = slot.CashKind || !inRun ? nullptr : slot.Act->PlainGrowthMonths();
+    slot.CashOnceNoted = slot.CashKind && inRun ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
+    slot.PlainOnceNoted = slot.CashKind || !inRun ? nullptr : slot.Act->PlainGrowthMonths();
+    slot.Cash = slot.RequestEndNoted ? slot.CashOnceNoted : nullptr;
+    slot.Plain = slot.RequestEndNoted ? slot.PlainOnceNoted : nullptr;
     slot.Steady = inRun ? slot.Act->SteadyPayMonths() : nullptr;
     if (slot.CashKind) {
       if (slot.Act->IsFullyTaxable())
@@ -419,10 +421,11 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       const bool asked = date <= slot.RequestEnd;
       // A plain month is grown, and its request of nothing answered, only
       // in a month the request pass asks the account (up to the end it
-      // noted, from the account's first month of the run on): nothing the
-      // months started or the requests before it read the row's taxed share.
+      // noted, from the account's first month of the run on; Cash and Plain
+      // are null until it is noted): nothing the months started or the
+      // requests before it read the row's taxed share.
       TActRetireMonth* grown = nullptr;
-      if (asked && slot.RequestEndNoted) {
+      if (asked) {
         if (slot.Cash) {
           grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december);
         } else if (slot.Plain) {
@@ -471,6 +474,8 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       // Settled by the account's calculation, which holds for the run.
       slot.RequestEnd = act->DistRequestEndDate();
       slot.RequestEndNoted = true;
+      slot.Cash = slot.CashOnceNoted;
+      slot.Plain = slot.PlainOnceNoted;
       if (!(date <= slot.RequestEnd)) continue;
     }
     double p = slot.Share;

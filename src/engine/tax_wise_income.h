@@ -186,6 +186,12 @@ private:
     TActRetireMonth* Grown = nullptr;
     // The plain months another kind keeps for the pass (plain_growth_months.h).
     TPlainGrowthMonths* Plain = nullptr;
+    // Cash and Plain as the run's set-up found them. The pass grows a plain
+    // month only once the slot's request end is noted, so Cash and Plain
+    // hold them from then on and are null before: the month's walk then
+    // asks one pointer where it asked the note and the pointer.
+    TCashValueAccount* CashOnceNoted = nullptr;
+    TPlainGrowthMonths* PlainOnceNoted = nullptr;
     // The steady months a paying kind keeps for the pass (steady_pay_months.h).
     TSteadyPayMonths* Steady = nullptr;
     // The slot's bit among the year's notes (TTaxWiseYearEntries).
