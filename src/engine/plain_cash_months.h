@@ -5,29 +5,35 @@
 // growing by its own rates, and two calls with their checks per such month
 // cost more than the row they make. The account stays the judge of every
 // other month (LoopMayGrowMonthInRun), which it makes itself.
-#include "engine/plain_month_factors.h"
 #include "model/accounts/cash_value/cash_value_account.h"
 #include "model/accounts/retire_act_mgr.h"
+#include "model/accounts/retire_month_person_info.h"
 #include "model/person/retire_person_base.h"
 #include "model/projection/act_retire_month_grow.h"
 
 namespace kivu {
 
-// The plain month of aAct on aMonth (its owner's record, whose place among
-// the factors is aPlace): the account's row grown by its factor, as
-// InitMonth makes it. Null, with nothing done, for a month the account
-// makes itself; the caller then calls InitMonth and RequestFunds as for any
-// account. Asked only by a loop that holds the account's manager
-// calculating for its whole run (RunHoldsManager, as it sets up).
+// The plain month of aAct on aMonth (its owner's record, whose
+// MonthFactorPlace gives its growth among the account's month factors and
+// is found only for a day its span holds): the account's row grown by its
+// factor, as InitMonth makes it, and its request of nothing answered as
+// RequestFunds answers it, taxed at nothing. Null, with nothing done, for a month the
+// account makes itself; the caller then calls InitMonth and RequestFunds
+// as for any account. Asked only by a loop that holds the account's manager
+// calculating for its whole run (RunHoldsManager, as it sets up), in a
+// month its request pass asks the account for its scheduled payment:
+// nothing the months started or the requests before it read the row's
+// taxed share, nor does January's required distribution.
 [[gnu::always_inline]] inline TActRetireMonth* GrowPlainCashMonth(TCashValueAccount& aAct,
-                                                                   const TRetireMonthPersonInfo& aMonth, int aPlace,
+                                                                   const TRetireMonthPersonInfo& aMonth,
                                                                    bool aDecember) {
-  if (aPlace < 0 || !aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)) return nullptr;
+  const int place = aMonth.MonthFactorPlace;
+  if (place < 0 || !aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)) return nullptr;
   // Before the owner's retirement the request leaves the row's taxed share
   // unset: the account's own steps.
   if ((aMonth.RetirementStatus * aAct.BegunMonthsOwnerSet()).Empty()) return nullptr;
   TActRetireMonth* row = aAct.MonthlyValues().GrowInPlaceInMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge,
-                                                                  aAct.MonthFactors()[aPlace]);
+                                                                  aAct.MonthFactors()[place], true);
   // January's required distribution reads the December balance, the one
   // the row grew from, and not the row.
   if (row && aMonth.Month == 1) aAct.NoteJanuaryRequired(aMonth, row->Balance() - row->Interest());
@@ -41,10 +47,5 @@ namespace kivu {
 inline bool RunHoldsManager(const TRetireAccount& aAct, const TRetireActMgr& aRunMgr) {
   return aAct.ActMgr() == &aRunMgr && aRunMgr.Calculating();
 }
-
-// The plain month's request, once the loop asks the account for its
-// scheduled payment (a request the loop does not make leaves the row as
-// it is): nothing, taxed at nothing.
-inline void AnswerPlainCashRequest(TActRetireMonth& aRow) { aRow.SetPercentTaxable(0); }
 
 }  // namespace kivu

@@ -367,12 +367,9 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (slot.Cash) {
       TActRetireMonth* grown = nullptr;
       if (date <= slot.End)
-        grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, slot.Record->MonthFactorPlace, december);
+        grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december);
       slot.Grown = grown;
-      if (grown) {
-        AnswerPlainCashRequest(*grown);
-        continue;
-      }
+      if (grown) continue;
     } else if (slot.Plain) {
       TActRetireMonth* grown = nullptr;
       if (date <= slot.End) grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);

@@ -84,14 +84,29 @@ constexpr int kMaxRequestRounds = 64;
 // BookScheduledBalances of a month the loop grew itself: the grown row is
 // the account's last, of the month's date, so its balance is the month's
 // (as the tax-neutral loop books it).
+[[gnu::always_inline]] inline void BookGrownBalancesWith(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
+                                                         Currency aBalance, Currency aAltBalance, bool aFresh) {
+  if (aFresh)
+    aPeriod.Accounts().AddFreshBalances(&aAccount, rartRequired, aBalance, aAltBalance);
+  else
+    aPeriod.Accounts().AddBalances(&aAccount, rartRequired, aBalance, aAltBalance);
+}
+
+// The grown month of an account whose income base is deferred on the date:
+// the entry takes that base as well. Out of line, as few accounts defer one.
+[[gnu::noinline]] void BookGrownDeferredBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
+                                                 Currency aBalance, bool aFresh) {
+  BookGrownBalancesWith(aPeriod, aAccount, aBalance, aAccount.IncomeBaseForDate(aPeriod.Date()), aFresh);
+}
+
 [[gnu::always_inline]] inline void BookGrownBalances(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
                                                      const TActRetireMonth& aRow, bool aFresh) {
-  const TDateTime date = aPeriod.Date();
-  const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  if (aFresh)
-    aPeriod.Accounts().AddFreshBalances(&aAccount, rartRequired, aRow.Balance(), altBalance);
+  // The entry's balances as one pair, the other balance a constant nothing,
+  // unless the income base is deferred.
+  if (aAccount.IncomeBaseDeferred(aPeriod.Date())) [[unlikely]]
+    BookGrownDeferredBalances(aPeriod, aAccount, aRow.Balance(), aFresh);
   else
-    aPeriod.Accounts().AddBalances(&aAccount, rartRequired, aRow.Balance(), altBalance);
+    BookGrownBalancesWith(aPeriod, aAccount, aRow.Balance(), Currency(), aFresh);
 }
 
 // The booking of a payment of nothing, which also leaves the need in whole
@@ -141,7 +156,6 @@ void TTaxWiseIncome::BuildDistSlots() {
     TDistSlot& slot = FDistSlots.emplace_back();
     slot.Act = act;
     slot.Record = &RecordOf(*act);
-    slot.Owner = std::min(FOwners.Of(*act), FHighCS);
     slot.SideFund = act->RetireAccountType() == ratSideFund;
     // The side fund is asked every month it is active; the others' ends
     // are noted when first asked.
@@ -310,8 +324,10 @@ void TTaxWiseIncome::NoteTaxShares(const TRetireActMgr& aRunMgr) {
     // The loop makes plain and steady months only of an account whose
     // manager it holds calculating.
     const bool inRun = RunHoldsManager(*slot.Act, aRunMgr);
-    slot.Cash = slot.CashKind && inRun ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
-    slot.Plain = slot.CashKind || !inRun ? nullptr : slot.Act->PlainGrowthMonths();
+    slot.CashOnceNoted = slot.CashKind && inRun ? static_cast<TCashValueAccount*>(slot.Act) : nullptr;
+    slot.PlainOnceNoted = slot.CashKind || !inRun ? nullptr : slot.Act->PlainGrowthMonths();
+    slot.Cash = slot.RequestEndNoted ? slot.CashOnceNoted : nullptr;
+    slot.Plain = slot.RequestEndNoted ? slot.PlainOnceNoted : nullptr;
     slot.Steady = inRun ? slot.Act->SteadyPayMonths() : nullptr;
     if (slot.CashKind) {
       if (slot.Act->IsFullyTaxable())
@@ -401,32 +417,38 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   // has passed never pays again, and one not started pays nothing this month.
   TDistSlot** payers = FPayers.data();
   TDistSlot* const* const yearEnd = FYearSlots.data() + FYearSlotCount;
-  FPlainFactors.Note(FMonths, FHighCS);
   const bool december = period.Month() == 12;
   for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
     TDistSlot& slot = **it;
-    slot.Grown = nullptr;
     if (slot.Start <= date) {
       // An end not yet noted is no end.
       const bool asked = date <= slot.RequestEnd;
       // A plain month is grown, and its request of nothing answered, only
       // in a month the request pass asks the account (up to the end it
-      // noted, from the account's first month of the run on): nothing the
-      // months started or the requests before it read the row's taxed share.
-      if (asked && slot.RequestEndNoted) {
+      // noted, from the account's first month of the run on; Cash and Plain
+      // are null until it is noted): nothing the months started or the
+      // requests before it read the row's taxed share.
+      TActRetireMonth* grown = nullptr;
+      if (asked) {
         if (slot.Cash) {
-          slot.Grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, FPlainFactors.Of(slot.Owner), december);
-          if (slot.Grown) AnswerPlainCashRequest(*slot.Grown);
+          grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december);
         } else if (slot.Plain) {
-          slot.Grown = slot.Plain->GrowInRun(*slot.Record, FPlainFactors.Of(slot.Owner));
-          if (slot.Grown) slot.Plain->Answer(*slot.Grown);
+          grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+          if (grown) slot.Plain->Answer(*grown);
         }
       }
-      if (!slot.Grown && date < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
+      slot.Grown = grown;
+      if (grown) {
+        // Grown in a month the pass asks the account: a payer.
+        *payers++ = &slot;
+        continue;
+      }
+      if (date < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
       *payers = &slot;
       payers += asked;
-    } else if (slot.SideFund) {
-      *payers++ = &slot;
+    } else {
+      slot.Grown = nullptr;
+      if (slot.SideFund) *payers++ = &slot;
     }
   }
   // Each payer's account, booked here at most once and by nothing else in
@@ -456,6 +478,8 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       // Settled by the account's calculation, which holds for the run.
       slot.RequestEnd = act->DistRequestEndDate();
       slot.RequestEndNoted = true;
+      slot.Cash = slot.CashOnceNoted;
+      slot.Plain = slot.PlainOnceNoted;
       if (!(date <= slot.RequestEnd)) continue;
     }
     double p = slot.Share;

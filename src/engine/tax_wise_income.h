@@ -17,7 +17,6 @@
 #include "engine/act_start_dates.h"
 #include "engine/annual_taxation_items.h"
 #include "engine/cash_value_kinds.h"
-#include "engine/plain_month_factors.h"
 #include "engine/projection_seams.h"
 #include "engine/tax_wise_year_entries.h"
 #include "engine/year_tax_tables.h"
@@ -183,14 +182,20 @@ private:
     // once it has rows: the scheduled pass reads that row inline.
     bool CashKind = false;
     // The cash-value account of a savings-type slot, whose plain months
-    // the pass makes itself (plain_cash_months.h), with the index of its
-    // owner's record; Grown is the row the pass grew for it this month,
-    // null when the account made its month itself.
+    // the pass makes itself (plain_cash_months.h), growing them by the
+    // place its owner's record holds among the month factors; Grown is the
+    // row the pass grew for it this month, null when the account made its
+    // month itself.
     TCashValueAccount* Cash = nullptr;
     TActRetireMonth* Grown = nullptr;
-    int Owner = 0;
     // The plain months another kind keeps for the pass (plain_growth_months.h).
     TPlainGrowthMonths* Plain = nullptr;
+    // Cash and Plain as the run's set-up found them. The pass grows a plain
+    // month only once the slot's request end is noted, so Cash and Plain
+    // hold them from then on and are null before: the month's walk then
+    // asks one pointer where it asked the note and the pointer.
+    TCashValueAccount* CashOnceNoted = nullptr;
+    TPlainGrowthMonths* PlainOnceNoted = nullptr;
     // The steady months a paying kind keeps for the pass (steady_pay_months.h).
     TSteadyPayMonths* Steady = nullptr;
     // The slot's bit among the year's notes (TTaxWiseYearEntries).
@@ -200,7 +205,6 @@ private:
     TDateTime StartsDoneFrom = std::numeric_limits<TDateTime>::infinity();
   };
   TTaxWiseYearEntries FYearEntries;
-  TPlainMonthFactors FPlainFactors;
 
   TAnnualTaxationItems FItems;
   TRetireIncomeTaxTiers FIncomeNeedBrackets;

@@ -29,8 +29,12 @@ namespace kivu {
     } else if (!InStretch(aMonth)) {
       return false;
     }
-    // One place appends, so that the row's code is inlined once.
-    if (FKind != TKind::ThroughWithoutRows) FRows->AddPaidMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, paid);
+    // One place appends, so that the row's code is inlined once. A record
+    // whose growth place is found holds a day that exists in its span (the
+    // fill works both out from the same date), which the row then need
+    // not ask again.
+    if (FKind != TKind::ThroughWithoutRows)
+      FRows->AddPaidMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, paid, aMonth.MonthFactorPlace >= 0);
   }
   aPaid = paid;
   aShare = FShare;

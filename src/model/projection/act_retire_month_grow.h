@@ -59,7 +59,7 @@ inline bool TActRetireMonths::GrowInPlace(TDateTime aDate, const TCalendarMonthS
 }
 
 inline TActRetireMonth* TActRetireMonths::GrowInPlaceInMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth,
-                                                              double aAge, double aFactor) {
+                                                              double aAge, double aFactor, bool aUntaxed) {
   const auto slot = static_cast<size_t>(FCount);
   if (slot == 0 || !HasSpareRow()) return nullptr;
   const TActRetireMonth& lastRow = *FRows[slot - 1];
@@ -69,19 +69,22 @@ inline TActRetireMonth* TActRetireMonths::GrowInPlaceInMonth(TDateTime aDate, co
   const Currency interest = Currency::FromRaw(cents * 100);
   TActRetireMonth& row = *FRows[slot];
   row.Reset(aDate, aMonth, aAge, last + interest, interest, aFactor);
+  // The new row's rare bits are none: a share of zero is its bit alone.
+  if (aUntaxed) row.FRareSet = TActRetireMonth::kPercentZero;
   JoinedAfter(row, lastRow);
   return &row;
 }
 
 inline int TActRetireMonths::AppendMonthInCents(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge,
-                                                Currency aBalance, Currency aInterest, double aMonthlyRate) {
+                                                Currency aBalance, Currency aInterest, double aMonthlyRate,
+                                                bool aDayHeld) {
   // As AddMonthInCents: only whole cents of less than 2^46 go in as they are.
   constexpr std::int64_t kExactRaw = (std::int64_t{1} << 46) * 100;
   const std::int64_t raw = aInterest.Raw();
   const bool asTheyAre = raw == 0 || (raw % 100 == 0 && raw < kExactRaw && raw > -kExactRaw);
   const auto slot = static_cast<size_t>(FCount);
-  if (asTheyAre && slot != 0 && HasSpareRow() && aDate >= -693593.0 && aDate < 2958466.0 &&
-      aMonth.Holds(static_cast<int>(aDate))) {
+  if (asTheyAre && slot != 0 && HasSpareRow() &&
+      (aDayHeld || (aDate >= -693593.0 && aDate < 2958466.0 && aMonth.Holds(static_cast<int>(aDate))))) {
     TActRetireMonth& row = *FRows[slot];
     row.Reset(aDate, aMonth, aAge, aBalance, aInterest, aMonthlyRate);
     return JoinedAfter(row, *FRows[slot - 1]);
@@ -94,8 +97,9 @@ inline int TActRetireMonths::AppendMonthInCents(TDateTime aDate, const TCalendar
 // row went out of line once the loop around it grew.
 [[gnu::always_inline]] inline TActRetireMonth& TActRetireMonths::AddPaidMonth(TDateTime aDate,
                                                                               const TCalendarMonthSpan& aMonth,
-                                                                              double aAge, Currency aPaid) {
-  TActRetireMonth& row = Row(AppendMonthInCents(aDate, aMonth, aAge, Currency(), Currency(), 1));
+                                                                              double aAge, Currency aPaid,
+                                                                              bool aDayHeld) {
+  TActRetireMonth& row = Row(AppendMonthInCents(aDate, aMonth, aAge, Currency(), Currency(), 1, aDayHeld));
   row.PutDist(rartRequired, aPaid);
   return row;
 }

@@ -325,20 +325,25 @@ public:
   // GrowInPlace for a month loop that has checked once for the month that
   // aMonth holds the date and the date exists: the grown row, else null
   // with nothing done (no spare row, interest not whole cents below 10^12).
+  // With aUntaxed the row is taxed at nothing as well, as SetPercentTaxable(0)
+  // on the new row leaves it: the loops answer a plain month's request of
+  // nothing so, and the share's bit is then written with the row's others.
   inline TActRetireMonth* GrowInPlaceInMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge,
-                                             double aFactor);
+                                             double aFactor, bool aUntaxed = false);
   // That AddMonthInCents, inline (act_retire_month_grow.h) for the accounts
   // that append a row each month: the same row, made new in place when
   // the list is not empty, a spare row is there, the month holds the date
   // and the interest is whole cents AddMonthInCents takes as they are; any
-  // other row the general way.
+  // other row the general way. aDayHeld: the caller knows the date to be a
+  // day that exists and that aMonth holds, which is then not asked again.
   inline int AppendMonthInCents(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aBalance,
-                                Currency aInterest, double aMonthlyRate);
+                                Currency aInterest, double aMonthlyRate, bool aDayHeld = false);
   // The month of an income without a balance: a row of no balance, no
   // interest and no growth with aPaid as its required distribution (as
   // AddMonthInCents and SetDistNoBalanceAdj make it), inline for the
-  // payments booked every month.
-  inline TActRetireMonth& AddPaidMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aPaid);
+  // payments booked every month; aDayHeld as for AppendMonthInCents.
+  inline TActRetireMonth& AddPaidMonth(TDateTime aDate, const TCalendarMonthSpan& aMonth, double aAge, Currency aPaid,
+                                       bool aDayHeld = false);
 
   // The row of the date (by whole day), -1 or null when none.
   int IndexOfDate(TDateTime aDate) const;

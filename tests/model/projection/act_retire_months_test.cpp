@@ -303,6 +303,18 @@ TEST_F(MonthsFixture, InlineAppendsMakeTheRowsTheGeneralWayMakes) {
     EXPECT_EQ(&row, paid.Items(paid.Count() - 1)) << c.Name;
     expectSame(row, wantRow, c.Name);
     EXPECT_EQ(row.Dist(rartRequired), c.Paid) << c.Name;
+
+    // Told that the month holds the date, as a lane told by its record,
+    // the append still goes the general way wherever it must.
+    if (c.Span.Holds(static_cast<int>(date))) {
+      TActRetireMonths held;
+      prepare(held, c);
+      const TActRetireMonth& heldRow = held.AddPaidMonth(date, c.Span, 65.1, c.Paid, true);
+      ASSERT_EQ(held.Count(), wantPaid.Count()) << c.Name;
+      EXPECT_EQ(&heldRow, held.Items(held.Count() - 1)) << c.Name;
+      expectSame(heldRow, wantRow, c.Name);
+      EXPECT_EQ(heldRow.Dist(rartRequired), c.Paid) << c.Name;
+    }
   }
 }
 

@@ -212,12 +212,17 @@ public:
   // NoteJanuaryRequired). The owner's retirement is the caller's to check.
   // Any other month takes InitMonth and RequestFunds, which give the same
   // row for this one. Asked by a loop that holds the account's manager
-  // calculating for its whole run (CleanInCalculatingRun).
+  // calculating for its whole run (CleanInCalculatingRun), on a day its
+  // month record's span holds (the record's MonthFactorPlace found), so
+  // below 2958466.
   bool LoopMayGrowMonthInRun(TDateTime aDate, bool aDecember) const {
     const TDateTime start = StoredDistStartDate();
     // The flags of the account's line in one test, without a branch each.
     const bool plain = FLoopMonths & FRORTablesReady & FCostBasisTransfers.IsEmpty();
-    return plain && aDate - start >= 2 && std::fabs(start) < 9.2e18 && !(aDecember && FDistAnnualFeeFunc) &&
+    // RequestFunds asks |start| < 9.2e18 of a later month; a start at
+    // least two days before such a day is a number below it already, so
+    // only the lower bound is asked.
+    return plain && aDate - start >= 2 && start > -9.2e18 && !(aDecember && FDistAnnualFeeFunc) &&
            CleanInCalculatingRun();
   }
   // The growth of a month of 28 to 31 days, common and leap year in turn
