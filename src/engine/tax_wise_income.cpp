@@ -171,13 +171,20 @@ void TTaxWiseIncome::BuildDistSlots() {
   FYearSlotCount = 0;
 }
 
-void TTaxWiseIncome::NoteYearSlots(TDateTime aLastDate) {
+void TTaxWiseIncome::NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate) {
   // Whether an account is active is settled by its calculation, so it is
   // asked once a year rather than every month; an account that starts
-  // after the year is not walked in it at all.
+  // after the year is not walked in it at all. Nor is one done before the
+  // year begins: its requests ended (the end noted, and passed) and its
+  // month starts do nothing, so that the walk would neither start, grow
+  // nor ask it in any month of the year. Both dates hold for the run.
   TDistSlot** next = FYearSlots.data();
-  for (TDistSlot& slot : FDistSlots)
-    if (slot.Act->Active() && (slot.Start <= aLastDate || slot.SideFund)) *next++ = &slot;
+  for (TDistSlot& slot : FDistSlots) {
+    if (!slot.Act->Active() || !(slot.Start <= aLastDate || slot.SideFund)) continue;
+    const bool done = !slot.SideFund && slot.RequestEndNoted && slot.RequestEnd < aFirstDate &&
+                      !(aFirstDate < slot.StartsDoneFrom);
+    if (!done) *next++ = &slot;
+  }
   FYearSlotCount = static_cast<int>(next - FYearSlots.data());
 }
 
@@ -381,8 +388,8 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   TDateTime firstDeposit = -1;
   FYearShortfalls.clear();
   FYearEntries.StartYear(aItem.StartIdx(), aItem.EndIdx());
-  NoteYearSlots(aValues.MonthlyValues()[aItem.EndIdx()]->Date());
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
+  NoteYearSlots(months[aItem.StartIdx()]->Date(), months[aItem.EndIdx()]->Date());
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aItem, *months[i], i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
   FNoRMDMoneyLeft = false;

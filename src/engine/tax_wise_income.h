@@ -231,11 +231,11 @@ private:
   // order (room for them all).
   std::vector<TDistSlot*> FPayers;
   // The slots the scheduled pass walks in the year it is in, in list
-  // order: the active accounts started by the year's last month, and the
-  // side fund (room for them all).
+  // order: the active accounts started by the year's last month and not
+  // done before its first, and the side fund (room for them all).
   std::vector<TDistSlot*> FYearSlots;
   int FYearSlotCount = 0;
-  void NoteYearSlots(TDateTime aLastDate);
+  void NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate);
   TCashValueKinds FCashKinds;
   // The priority list the tax-wise category sort last put the re-request
   // list in during this run, while sorting by it again cannot change it.

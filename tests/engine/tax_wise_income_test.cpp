@@ -117,12 +117,14 @@ public:
   }
   void InitMonth(const TRetireMonthPersonInfo& aMonth) override { Stepped.push_back(aMonth.Date); }
   TDateTime MonthStartsDoneFrom() override { return StartsDone; }
+  TDateTime DistRequestEndDate() override { return RequestEnd; }
   Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override {
     Asked.push_back(aMonth.Date);
     return TTaxedIncome::RequestFunds(aMonth, aPercentTaxable);
   }
   TDateTime Start = 0;
   TDateTime StartsDone = std::numeric_limits<TDateTime>::infinity();
+  TDateTime RequestEnd = std::numeric_limits<TDateTime>::infinity();
   bool On = true;
   std::vector<TDateTime> Stepped;
   std::vector<TDateTime> Asked;
@@ -477,10 +479,16 @@ TEST_F(TaxWiseIncomeTest, AnAccountIsSteppedAndAskedFromTheMonthItStartsAndNever
   // and asked every month from its start to the end, and a month's income
   // is booked only from then on. One whose month starts do nothing from a
   // date, and one whose never do anything, are stepped only before it.
+  // One whose requests end is asked and booked up to its end only, and
+  // stepped on after it up to its own date (years after, the same year,
+  // never): an account done in a year is left out of its walk, one whose
+  // steps go on is not.
+  constexpr TDateTime kNever = std::numeric_limits<TDateTime>::infinity();
   struct TCase {
     TDateTime Start;
     bool On;
-    TDateTime StartsDone = std::numeric_limits<TDateTime>::infinity();
+    TDateTime StartsDone = kNever;
+    TDateTime RequestEnd = kNever;
   };
   const TCase cases[] = {{EncodeDate(2027, 6, 30), true},
                          {EncodeDate(2031, 6, 30), true},
@@ -488,13 +496,18 @@ TEST_F(TaxWiseIncomeTest, AnAccountIsSteppedAndAskedFromTheMonthItStartsAndNever
                          {EncodeDate(2099, 12, 31), true},
                          {EncodeDate(2031, 6, 30), false},
                          {EncodeDate(2031, 6, 30), true, EncodeDate(2033, 3, 31)},
-                         {EncodeDate(2027, 6, 30), true, -std::numeric_limits<TDateTime>::infinity()}};
+                         {EncodeDate(2027, 6, 30), true, -kNever},
+                         {EncodeDate(2027, 6, 30), true, EncodeDate(2032, 8, 31), EncodeDate(2029, 4, 30)},
+                         {EncodeDate(2027, 6, 30), true, EncodeDate(2029, 9, 30), EncodeDate(2029, 4, 30)},
+                         {EncodeDate(2027, 6, 30), true, kNever, EncodeDate(2029, 4, 30)},
+                         {EncodeDate(2028, 2, 29), true, -kNever, EncodeDate(2028, 12, 31)}};
   std::vector<TDatedIncome*> acts;
   for (const TCase& c : cases) {
     TDatedIncome& act = Add<TDatedIncome>(Currency(100), 0);
     act.Start = c.Start;
     act.On = c.On;
     act.StartsDone = c.StartsDone;
+    act.RequestEnd = c.RequestEnd;
     acts.push_back(&act);
   }
   TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
@@ -504,16 +517,17 @@ TEST_F(TaxWiseIncomeTest, AnAccountIsSteppedAndAskedFromTheMonthItStartsAndNever
     std::vector<TDateTime> expected, stepped;
     for (int i = 0; i < months.Count(); ++i)
       if (cases[k].On && cases[k].Start <= months[i]->Date()) {
-        expected.push_back(months[i]->Date());
+        if (months[i]->Date() <= cases[k].RequestEnd) expected.push_back(months[i]->Date());
         if (months[i]->Date() < cases[k].StartsDone) stepped.push_back(months[i]->Date());
       }
     EXPECT_EQ(acts[k]->Stepped, stepped);
     EXPECT_EQ(acts[k]->Asked, expected);
     for (int i = 0; i < months.Count(); ++i) {
+      const TDateTime date = months[i]->Date();
       const TRetireAccountIncome* entry = months[i]->Accounts().ByAccount(acts[k]);
       const Currency booked = entry ? entry->GetTotalIncomeByType(rittPreTax) : Currency();
-      EXPECT_EQ(booked, cases[k].On && cases[k].Start <= months[i]->Date() ? Currency(100) : Currency())
-          << months[i]->Date();
+      const bool pays = cases[k].On && cases[k].Start <= date && date <= cases[k].RequestEnd;
+      EXPECT_EQ(booked, pays ? Currency(100) : Currency()) << date;
     }
   }
 }
