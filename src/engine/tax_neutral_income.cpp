@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/month_balance.h"
+#include "engine/person_months_fill.h"
 #include "engine/plain_cash_months.h"
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
@@ -177,34 +178,9 @@ void TTaxNeutralIncome::TellYearFlows(int aLastIndex) {
   FMonthsDone->YearFlowsBooked(first, aLastIndex, FSlotFlows, used);
 }
 
-namespace {
-
-// FillPersonMonths with the run's month list and persons at hand: every
-// month of a run fills its records.
-inline void FillPersonMonthsOf(const TRetireValuesMonthlyMonies& aPeriods,
-                               const std::array<TRetirePersonBase*, 2>& aPersons, int aIndex, int aHighCS,
-                               std::array<TRetireMonthPersonInfo, 2>& aMonths) {
-  const TDateTime date = aPeriods[aIndex]->Date();
-  const TDateTime previous = aIndex > 0 ? aPeriods[aIndex - 1]->Date() : date;
-  const auto fill = [&](size_t aCS) {
-    // Update fills every field of the month; what the record keeps from the
-    // months before stays. The run's first month reads the person again,
-    // the later ones take the person's dates from it.
-    TRetireMonthPersonInfo& month = aMonths[aCS];
-    month.Person = aPersons[aCS];
-    month.Date = date;
-    if (!month.TakeNotedMonth(previous, aIndex)) month.UpdateForRun(previous, aIndex);
-  };
-  // The client's record and, with a spouse (aHighCS 1), the spouse's.
-  if (aHighCS >= 0) fill(0);
-  if (aHighCS >= 1) fill(1);
-}
-
-}  // namespace
-
 void FillPersonMonths(const TRetireValuesMonthlyMonies& aPeriods, const std::array<TRetirePersonBase*, 2>& aPersons,
                       int aIndex, int aHighCS, std::array<TRetireMonthPersonInfo, 2>& aMonths) {
-  FillPersonMonthsOf(aPeriods, aPersons, aIndex, aHighCS, aMonths);
+  FillPersonMonthsInRun(aPeriods, aPersons, aIndex, aHighCS, aMonths);
 }
 
 TRetireAccountRequestType FirstReRequestType(TRetireSavingValues& aValues, const TRetireValuesTimePeriod& aPeriod,
@@ -230,7 +206,7 @@ void ReturnYearsSideFundDeposits(TRetireSideFundAct& aSideFund, TRetireValuesTim
 }
 
 void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
-  FillPersonMonthsOf(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
+  FillPersonMonthsInRun(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
 }
 
 // Inline in the month loop, which books every paying account every month.

@@ -7,6 +7,7 @@
 
 #include "engine/annual_taxation_items_book.h"
 #include "engine/month_balance.h"
+#include "engine/person_months_fill.h"
 #include "engine/plain_cash_months.h"
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_calcs.h"
@@ -416,7 +417,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   const bool emptyBefore = period.Accounts().Count() == 0;
   std::uint64_t booked = 0;
   std::uint64_t paid = 0;
-  FillPersonMonths(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
+  FillPersonMonthsInRun(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
   // Whether an account has started is asked once a month (the year's
   // slots are the active ones): starting the month of one account does not
   // change it for another. The accounts that may pay this month are noted
