@@ -46,6 +46,18 @@ struct TRunCase {
   TDateTime Follows = 0;
 };
 
+// Every year, average month and the totals of the last run.
+std::string RunResultsText(TRetireSavingValues& aValues) {
+  std::string text;
+  TRetireValuesTimePeriods& years = aValues.AnnualValues();
+  for (int i = 0; i < years.Count(); ++i) text += "year\n" + PeriodText(*years.Items(i));
+  TRetireValuesTimePeriods& avgs = aValues.MonthlyAvgs();
+  for (int i = 0; i < avgs.Count(); ++i) text += "avg\n" + PeriodText(*avgs.Items(i));
+  text += "totals\n" + PeriodText(aValues.GetTotals());
+  text += "averages\n" + PeriodText(aValues.Averages());
+  return text;
+}
+
 // Client retiring 2027-06-30, the need flat at 4,000 a month, an income
 // above it for some years whose excess the side fund takes: the fund's rows
 // stand for its balances, which it hands over to the months after the run.
@@ -58,19 +70,7 @@ protected:
     Model().Amount = Currency(4000);
   }
 
-  static std::string Text(const TRetireValuesTimePeriod& aPeriod) { return PeriodText(aPeriod); }
-
-  // Every year, average month and the totals of the last run.
-  std::string Results() {
-    std::string text;
-    TRetireValuesTimePeriods& years = Values().AnnualValues();
-    for (int i = 0; i < years.Count(); ++i) text += "year\n" + Text(*years.Items(i));
-    TRetireValuesTimePeriods& avgs = Values().MonthlyAvgs();
-    for (int i = 0; i < avgs.Count(); ++i) text += "avg\n" + Text(*avgs.Items(i));
-    text += "totals\n" + Text(Values().GetTotals());
-    text += "averages\n" + Text(Values().Averages());
-    return text;
-  }
+  std::string Results() { return RunResultsText(Values()); }
 };
 
 TEST_P(RollUpInRunTest, YearsBuiltAsTheRunGoesEqualThoseBuiltAfterIt) {
@@ -131,16 +131,7 @@ protected:
       Calcs->Client().SetRetireLifeExpectAgeData(aAge);
       Values().Invalidate();
     }
-    std::string Results() {
-      std::string text;
-      TRetireValuesTimePeriods& years = Values().AnnualValues();
-      for (int i = 0; i < years.Count(); ++i) text += "year\n" + PeriodText(*years.Items(i));
-      TRetireValuesTimePeriods& avgs = Values().MonthlyAvgs();
-      for (int i = 0; i < avgs.Count(); ++i) text += "avg\n" + PeriodText(*avgs.Items(i));
-      text += "totals\n" + PeriodText(Values().GetTotals());
-      text += "averages\n" + PeriodText(Values().Averages());
-      return text;
-    }
+    std::string Results() { return RunResultsText(Values()); }
   };
 };
 
