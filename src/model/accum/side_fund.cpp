@@ -121,10 +121,13 @@ void TRetireSideFundAct::Calculate() {
 
 void TRetireSideFundAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   // Mostly the fund holds nothing: the month's row is one of nothing, with
-  // no growth, as the full step below makes it.
+  // no growth, as the full step below makes it. A found growth place means
+  // the record's span holds its date, a day that exists: the append need
+  // not ask again.
   TActRetireMonths& rows = MonthlyValues();
   if (!rows.IsEmpty() && !(rows.Last().Balance() > Currency())) {
-    rows.AppendMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1);
+    rows.AppendMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, Currency(), Currency(), 1,
+                            aMonth.MonthFactorPlace >= 0);
     return;
   }
   InitMonthInFull(aMonth);

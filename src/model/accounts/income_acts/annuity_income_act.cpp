@@ -558,16 +558,30 @@ inline TDateTime TRetireAnnuityIncomeAct::MonthDistStartDate() {
 
 void TRetireAnnuityIncomeAct::InitMonth(const TRetireMonthPersonInfo& aMonth) {
   // A month of the payout, in a run the account is known clean in, only
-  // carries the balance and the income base into its row: the commonest
+  // carries the balance (and the income base) into its row: the commonest
   // month, kept apart from the growth before the payout.
   if (KnownCleanInRun() && !(aMonth.Date < StoredDistStartDate())) {
+    if (FHasIncomeBaseBalance) {
+      InitPayoutMonthWithIncomeBase(aMonth);
+      return;
+    }
     TActRetireMonths& rows = MonthlyValues();
     const Currency b = rows.IsEmpty() ? FPayoutBalance : rows.Last().Balance();
-    const int i = rows.AppendMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, b, Currency(), 1);
-    if (FHasIncomeBaseBalance) rows.Items(i)->SetIncomeBase(FPayoutIncomeBase);
+    // A found growth place means the record's span holds its date, a day
+    // that exists: the append need not ask again.
+    rows.AppendMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, b, Currency(), 1,
+                            aMonth.MonthFactorPlace >= 0);
     return;
   }
   InitMonthInFull(aMonth);
+}
+
+void TRetireAnnuityIncomeAct::InitPayoutMonthWithIncomeBase(const TRetireMonthPersonInfo& aMonth) {
+  TActRetireMonths& rows = MonthlyValues();
+  const Currency b = rows.IsEmpty() ? FPayoutBalance : rows.Last().Balance();
+  const int i = rows.AppendMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, b, Currency(), 1,
+                                        aMonth.MonthFactorPlace >= 0);
+  rows.Items(i)->SetIncomeBase(FPayoutIncomeBase);
 }
 
 void TRetireAnnuityIncomeAct::InitMonthInFull(const TRetireMonthPersonInfo& aMonth) {

@@ -178,6 +178,10 @@ private:
   // InitMonth for every month but a payout month of a run the account is
   // known clean in.
   [[gnu::noinline]] void InitMonthInFull(const TRetireMonthPersonInfo& aMonth);
+  // The payout month's row of InitMonth for an account with an income base,
+  // which the row carries too: out of line, so that the month of an account
+  // without one is the append alone.
+  [[gnu::noinline]] void InitPayoutMonthWithIncomeBase(const TRetireMonthPersonInfo& aMonth);
   // HasBalance past its kept answer, out of line.
   [[gnu::noinline]] bool HasBalanceAnew();
   void Recalc() {
