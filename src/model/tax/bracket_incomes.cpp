@@ -23,20 +23,25 @@ Currency TRetireTaxBracketIncome::GrossIncome() const {
   return FBracketType == tbicNonTaxable ? FAfterTaxIncome : FTaxableIncome;
 }
 
-TRetireTaxBracketIncome& TRetireTaxBracketIncomes::FindOrAppend(TTaxBracetIncomeType aType, double aTaxRate) {
-  for (auto& item : FItems)
-    if (item->BracketType() == aType && SameRate(item->TaxRate(), aTaxRate)) return *item;
-  return *AppendNew(aType, aTaxRate);
+TRetireTaxBracketIncome* TRetireTaxBracketIncomes::ListedItem(TTaxBracetIncomeType aType, double aTaxRate) const {
+  for (const auto& item : FItems)
+    if (item->BracketType() == aType && SameRate(item->TaxRate(), aTaxRate)) return item.get();
+  return nullptr;
 }
 
 TRetireTaxBracketIncome& TRetireTaxBracketIncomes::NoteItemFor(TTaxBracetIncomeType aType, double aTaxRate) {
   const auto kind = static_cast<size_t>(aType);
-  if (kind >= FLast.size()) return FindOrAppend(aType, aTaxRate);
+  const bool noted = kind < FLast.size();
+  // A kind with no item noted since the list was emptied has none listed,
+  // as every item of it is appended here and noted: its first item is
+  // appended without the search (a year's first ask of each kind, most of
+  // the calls). The one append keeps the list's append inline.
+  TRetireTaxBracketIncome* item = !noted || FLast[kind].Item ? ListedItem(aType, aTaxRate) : nullptr;
+  if (!item) item = AppendNew(aType, aTaxRate);
   // The same question has the same answer until the list is emptied: the
   // items before the one found stay as they are.
-  TRetireTaxBracketIncome& item = FindOrAppend(aType, aTaxRate);
-  FLast[kind] = {&item, std::bit_cast<std::uint64_t>(aTaxRate)};
-  return item;
+  if (noted) FLast[kind] = {item, std::bit_cast<std::uint64_t>(aTaxRate)};
+  return *item;
 }
 
 void TRetireTaxBracketIncomes::AddCapitalGainsIncome(double aTaxRate, Currency aTaxableIncome, Currency aTaxesPaid,

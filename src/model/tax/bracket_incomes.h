@@ -120,7 +120,8 @@ private:
     return NoteItemFor(aType, aTaxRate);
   }
   TRetireTaxBracketIncome& NoteItemFor(TTaxBracetIncomeType aType, double aTaxRate);
-  TRetireTaxBracketIncome& FindOrAppend(TTaxBracetIncomeType aType, double aTaxRate);
+  // The first listed item of the kind and rate, or null.
+  TRetireTaxBracketIncome* ListedItem(TTaxBracetIncomeType aType, double aTaxRate) const;
   template <class F>
   Currency Sum(F aSelect) const;
 

@@ -138,21 +138,6 @@ Currency TRetireTaxCalc::GetIncomeUnderBracket(Currency aYTDTaxableIncome, doubl
   return kZero;
 }
 
-void TRetireTaxCalc::GetBracketIncomeByRate(double aRate, Currency& aLow, Currency& aHigh) const {
-  // Asked for every taxed slice of a payment: a plain walk, no index checks.
-  for (const TTaxTableTier* t : TaxTableTiers()) {
-    const TTaxTableTier& tier = *t;
-    const double d = tier.Percent() - aRate;
-    if (d <= 0.00009 && d >= -0.00009) {
-      aLow = tier.Low();
-      aHigh = tier.High();
-      return;
-    }
-  }
-  aLow = kZero;
-  aHigh = kZero;
-}
-
 double TRetireTaxCalc::GetBracketByTaxableIncome(Currency aTaxableIncome) const {
   const TTaxTableTiers& tiers = TaxTableTiers();
   for (int i = 0; i < tiers.Count(); ++i) {

@@ -43,7 +43,22 @@ public:
   // Taxable room left below the top of the highest tier taxed at most at
   // aBracket.
   Currency GetIncomeUnderBracket(Currency aYTDTaxableIncome, double aBracket) const;
-  void GetBracketIncomeByRate(double aRate, Currency& aLow, Currency& aHigh) const;
+  // The bounds of the tier of aRate (within 0.00009), or zeros. Asked for
+  // every taxed slice of a payment at a rate other than the last: a plain
+  // walk, no index checks, inline in the booking.
+  void GetBracketIncomeByRate(double aRate, Currency& aLow, Currency& aHigh) const {
+    for (const TTaxTableTier* t : TaxTableTiers()) {
+      const TTaxTableTier& tier = *t;
+      const double d = tier.Percent() - aRate;
+      if (d <= 0.00009 && d >= -0.00009) {
+        aLow = tier.Low();
+        aHigh = tier.High();
+        return;
+      }
+    }
+    aLow = Currency();
+    aHigh = Currency();
+  }
   // Raises EKIVUException when no tier holds the income.
   double GetBracketByTaxableIncome(Currency aTaxableIncome) const;
   void GetMarginalTaxBracket(Currency aTaxableIncome, double& aBracket, Currency& aLow, Currency& aHigh) const;

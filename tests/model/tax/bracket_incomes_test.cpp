@@ -286,6 +286,23 @@ TEST(RetireTaxBracketIncomes, ItemsAreFoundByKindAndRateWhateverWasAskedBefore) 
   ASSERT_EQ(incomes.Count(), 1);
   EXPECT_EQ(incomes[0]->TaxableIncome(), Money(50));
   EXPECT_DOUBLE_EQ(incomes[0]->TaxRate(), 28.00008);
+  // Refilled after the list was emptied, each kind's first ask appends
+  // its own item and later asks within the tolerance find it again.
+  incomes.AddCapitalGainsIncome(28, Money(10), Money(2.8), Money(7.2));
+  incomes.AddTaxBracket(28, Money(0), Money(10), Money(20), Money(5.6), Money(14.4));
+  incomes.AddCapitalGainsIncome(28.00008, Money(30), Money(8.4), Money(21.6));
+  incomes.AddNonTaxableIncome(Money(5));
+  incomes.AddNonTaxableIncome(Money(6));
+  ASSERT_EQ(incomes.Count(), 3);
+  EXPECT_EQ(incomes[0]->TaxableIncome(), Money(70));
+  EXPECT_EQ(incomes[1]->BracketType(), tbicCapGains);
+  EXPECT_EQ(incomes[1]->TaxableIncome(), Money(40));
+  EXPECT_EQ(incomes[2]->AfterTaxIncome(), Money(11));
+  incomes.Clear();
+  incomes.AddCapitalGainsIncome(15, Money(10), Money(1.5), Money(8.5));
+  ASSERT_EQ(incomes.Count(), 1);
+  EXPECT_EQ(incomes.GrossCapGainsIncome(), Money(10));
+  EXPECT_EQ(incomes.GrossTaxBracketIncome(), Money(0));
 }
 
 }  // namespace
