@@ -397,9 +397,12 @@ void TSavingsAct::Calculate() {
   }
   TCashValueAccount::Calculate();
   TRetirePersonBase* owner = Person();
+  // The clock is read once for the calculation (a read takes a lock): the
+  // increase date and the kept accumulation's check see the same day.
+  const TDateTime today = Date();
   // Yearly increases fall on the day after the owner's raise day.
   if (owner) {
-    const TDateTime incDate = EncodeDate(YearOf(Date()), 1, 1) + owner->RaiseDayOfTheYear();
+    const TDateTime incDate = EncodeDate(YearOf(today), 1, 1) + owner->RaiseDayOfTheYear();
     FDepositInc->SetIncDate(incDate);
     CustomContribChanges().Events().SetIncDate(incDate);
   }
@@ -425,7 +428,7 @@ void TSavingsAct::Calculate() {
                       CustomContribChanges().Events().UsesContribMethod(radmPercentOfPay));
   TSavingsAct* roth = FindAssociatedRothAct();
   if (!roth && owner) {
-    AccumulateAlone(*owner, byPay);
+    AccumulateAlone(*owner, byPay, today);
     return;
   }
   if (FAccumMemo) FAccumMemo->Forget();
@@ -452,20 +455,21 @@ void TSavingsAct::Calculate() {
   if (roth) roth->AfterAccum(rothAcc.get());
 }
 
-void TSavingsAct::AccumulateAlone(TRetirePersonBase& aOwner, bool aByPay) {
+void TSavingsAct::AccumulateAlone(TRetirePersonBase& aOwner, bool aByPay, TDateTime aToday) {
   FRetireCalc->SetPerson(&aOwner);
   PreRetireValues().Clear();
   FRetireCalc->SetPayPerYear(aByPay ? aOwner.PayPerYear() : FDepPerYear);
   FLimits->SetMaxActValueCOLA(1 + FMaxActBalanceCOLA / 100);
-  const bool keepable = TSavingsAccumMemo::Keepable(*this);
-  if (keepable && FAccumMemo && FAccumMemo->Matches(*this, FEditCount)) {
+  // The caller found neither side of a Roth pair.
+  const bool keepable = TSavingsAccumMemo::KeepableUnpaired(*this);
+  if (keepable && FAccumMemo && FAccumMemo->Matches(*this, FEditCount, aToday)) {
     FAccumMemo->Restore(*this);
     FinishAccum(FAccumMemo->Total(), FAccumMemo->CostBasis());
     return;
   }
   if (keepable) {
     if (!FAccumMemo) FAccumMemo = std::make_unique<TSavingsAccumMemo>();
-    FAccumMemo->NoteInputs(*this, FEditCount);
+    FAccumMemo->NoteInputs(*this, FEditCount, aToday);
   } else if (FAccumMemo) {
     FAccumMemo->Forget();
   }
