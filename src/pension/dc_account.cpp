@@ -626,7 +626,7 @@ void TDCAccount::Calculate() {
       if (FRothAct->Active()) {
         list.Add(&FRothAct->Accumulator());
         FRothAct->MaxContribMgr().SetContribPerYear(periods);
-        FRothAct->Calculate();
+        FRothAct->CalculateOn(today);
       }
 
       FRetireCalc->SetPerson(owner);

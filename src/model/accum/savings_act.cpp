@@ -47,15 +47,24 @@ TRetirePersonBase* OwnerPerson(const TRetireActMgr* aMgr, TClientSpouse aOwner) 
   return aMgr->HasSpouse() ? aMgr->GetPerson(aOwner) : aMgr->Client();
 }
 
-// Keeps an account marked as calculating for a scope.
+// Keeps an account marked as calculating for a scope. The exit is held as
+// it is given: no function object to make and call on every calculation.
+template <class TExit>
 class TCalculatingScope {
 public:
-  TCalculatingScope(std::function<void()> aEnter, std::function<void()> aExit) : FExit(std::move(aExit)) { aEnter(); }
+  template <class TEnter>
+  TCalculatingScope(TEnter aEnter, TExit aExit) : FExit(std::move(aExit)) {
+    aEnter();
+  }
   ~TCalculatingScope() { FExit(); }
+  TCalculatingScope(const TCalculatingScope&) = delete;
+  TCalculatingScope& operator=(const TCalculatingScope&) = delete;
 
 private:
-  std::function<void()> FExit;
+  TExit FExit;
 };
+template <class TEnter, class TExit>
+TCalculatingScope(TEnter, TExit) -> TCalculatingScope<TExit>;
 
 }  // namespace
 
