@@ -613,8 +613,11 @@ void TDCAccount::Calculate() {
       FMaxContribMgr.SetContribPerYear(periods);
       SetCalcedRetireDate(owner->RetireDate());
       SetDistStartDate(CalcDistStartDate(FDistStartMethod, FDistStartValue));
+      // The clock is read once for the calculation (a read takes a lock):
+      // the increase date and the kept accumulation's checks see one day.
+      const TDateTime today = Date();
       // Yearly increases fall on the day after the owner's raise day.
-      const TDateTime incDate = EncodeDate(YearOf(Date()), 1, 1) + owner->RaiseDayOfTheYear();
+      const TDateTime incDate = EncodeDate(YearOf(today), 1, 1) + owner->RaiseDayOfTheYear();
       FIncInfo->SetIncDate(incDate);
       FCustomContribChanges->Events().SetIncDate(incDate);
 
@@ -623,7 +626,7 @@ void TDCAccount::Calculate() {
       if (FRothAct->Active()) {
         list.Add(&FRothAct->Accumulator());
         FRothAct->MaxContribMgr().SetContribPerYear(periods);
-        FRothAct->Calculate();
+        FRothAct->CalculateOn(today);
       }
 
       FRetireCalc->SetPerson(owner);
@@ -674,11 +677,11 @@ void TDCAccount::Calculate() {
       RunHook(cpcBeforeCalculateValue);
       // The accumulation to retirement reads nothing a projection run
       // changes: while every input is as it was, the kept one stands.
-      const bool keepable = TDCAccumMemo::Keepable(*this);
+      const bool keepable = TDCAccumMemo::Keepable(*this, today);
       if (keepable && !FAccumMemo) FAccumMemo = std::make_unique<TDCAccumMemo>();
       else if (!keepable && FAccumMemo) FAccumMemo->Forget();
       Currency balance, rothBalance;
-      FAccumKept = keepable && FAccumMemo->TakeKept(*this);
+      FAccumKept = keepable && FAccumMemo->TakeKept(*this, today);
       if (FAccumKept) {
         balance = FAccumMemo->Balance();
         rothBalance = FAccumMemo->RothBalance();

@@ -23,7 +23,6 @@
 #include "model/income/person_paychecks.h"
 #include "model/person/retire_person_base.h"
 #include "plans/plan/pension_plan.h"
-#include "shared/rtl/clock.h"
 
 namespace kivu {
 
@@ -209,7 +208,7 @@ struct TDCAccumMemo::TOutputs {
 TDCAccumMemo::TDCAccumMemo() = default;
 TDCAccumMemo::~TDCAccumMemo() = default;
 
-bool TDCAccumMemo::Keepable(TDCAccount& aAct) {
+bool TDCAccumMemo::Keepable(TDCAccount& aAct, TDateTime aToday) {
   TRetireActMgr* mgr = aAct.ActMgr();
   TRetirePersonBase* owner = aAct.Person();
   const TDCPlan* plan = aAct.DCPlan();
@@ -228,20 +227,19 @@ bool TDCAccumMemo::Keepable(TDCAccount& aAct) {
   // every entry the inputs hold; the generic calendar reads more of the
   // owner.
   TPersonPaychecks& paychecks = owner->IncomeHistory().Paychecks();
-  const TDateTime firstPaycheck = paychecks.NextPaycheckDate(true, Trunc(Date()));
+  const TDateTime firstPaycheck = paychecks.NextPaycheckDate(true, Trunc(aToday));
   const int first = paychecks.IndexOfNextDate(false, mgr->AccumStartDate());
   const int last = paychecks.IndexOfPriorDate(true, owner->RetireDate());
   return owner->PayPerYear() == aAct.RetireCalc().PayPerYear() && firstPaycheck >= 0 &&
          owner->RetireDate() >= firstPaycheck && first >= 0 && last >= first;
 }
 
-bool TDCAccumMemo::TakeKept(TDCAccount& aAct) {
-  const TDateTime today = Date();
+bool TDCAccumMemo::TakeKept(TDCAccount& aAct, TDateTime aToday) {
   if (!FInputs) FInputs = std::make_unique<TInputs>();
   TInputs& in = *FInputs;
   if (FValid) {
     in.Tape.StartReading();
-    PutInputs(in.Tape, aAct, today);
+    PutInputs(in.Tape, aAct, aToday);
     if (in.Tape.Same() && in.Limits == LimitSettings(aAct.Limits()) &&
         in.Inc == TDepositIncValues(aAct.DepositIncrease()) &&
         in.RothInc == TDepositIncValues(aAct.RothAct().DepositIncrease())) {
@@ -256,7 +254,7 @@ bool TDCAccumMemo::TakeKept(TDCAccount& aAct) {
   }
   FValid = false;
   in.Tape.StartWriting();
-  PutInputs(in.Tape, aAct, today);
+  PutInputs(in.Tape, aAct, aToday);
   in.Limits = LimitSettings(aAct.Limits());
   in.Inc = TDepositIncValues(aAct.DepositIncrease());
   in.RothInc = TDepositIncValues(aAct.RothAct().DepositIncrease());

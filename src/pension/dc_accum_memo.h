@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "shared/rtl/currency.h"
+#include "shared/rtl/datetime.h"
 
 namespace kivu {
 
@@ -26,13 +27,14 @@ public:
   TDCAccumMemo(const TDCAccumMemo&) = delete;
   TDCAccumMemo& operator=(const TDCAccumMemo&) = delete;
 
-  // Whether the accumulation reads only what the memo compares.
-  static bool Keepable(TDCAccount& aAct);
+  // Whether the accumulation reads only what the memo compares. aToday is
+  // the clock as the account's calculation read it once for all its uses.
+  static bool Keepable(TDCAccount& aAct, TDateTime aToday);
   // Read right before the accumulation would run, after the account has
   // set up both parts: when the inputs are as they were, puts the kept
   // results into both parts and answers true; otherwise notes the inputs
   // and answers false.
-  bool TakeKept(TDCAccount& aAct);
+  bool TakeKept(TDCAccount& aAct, TDateTime aToday);
   // Keeps what the accumulation just gave; call right after it.
   void Keep(TDCAccount& aAct, Currency aBalance, Currency aRothBalance);
   void Forget();

@@ -149,7 +149,9 @@ void TDCRothAccount::TakeAccumulation(Currency aRetireBalance) {
   SetRetireCostBasis(Currency());
 }
 
-void TDCRothAccount::Calculate() {
+void TDCRothAccount::Calculate() { CalculateOn(Date()); }
+
+void TDCRothAccount::CalculateOn(TDateTime aToday) {
   if (!FParentCalc) {
     FDCAct->Calculate();
     return;
@@ -169,7 +171,7 @@ void TDCRothAccount::Calculate() {
       FAccumulator->SetOnGetRiskProfileRORFactor(nullptr);
     }
     if (owner) {
-      const TDateTime incDate = EncodeDate(YearOf(Date()), 1, 1) + owner->RaiseDayOfTheYear();
+      const TDateTime incDate = EncodeDate(YearOf(aToday), 1, 1) + owner->RaiseDayOfTheYear();
       FIncInfo->SetIncDate(incDate);
       CustomContribChanges().Events().SetIncDate(incDate);
     }

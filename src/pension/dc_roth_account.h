@@ -55,6 +55,9 @@ public:
   bool IndexERContribLimits() const override;
   TRetireAccountType RetireAccountType() const override { return ratRolloverTSP; }
   void Calculate() override;
+  // As Calculate, on the day the plan account's calculation read once for
+  // both parts.
+  void CalculateOn(TDateTime aToday);
   void Changed() override;
   double RetireROR() const override;
   Currency CurrentBalance() override { return FActBalance; }

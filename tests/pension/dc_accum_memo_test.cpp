@@ -98,6 +98,8 @@ protected:
 struct TEditCase {
   std::string Name;
   std::function<void(DCHousehold&, TDCAccount&)> Edit;
+  // Before the first run, when the account needs more than the defaults.
+  std::function<void(TDCAccount&)> Setup = [](TDCAccount&) {};
 };
 
 TEST_F(DCAccumMemoTest, EveryEditedInputGivesTheFiguresOfAFreshCalculation) {
@@ -161,11 +163,20 @@ TEST_F(DCAccumMemoTest, EveryEditedInputGivesTheFiguresOfAFreshCalculation) {
       {"yearly rows by pay periods (notifies no one)",
        [](DCHousehold& h, TDCAccount&) { h.Mgr.SetAccumTrackingMethod(1); }},
       {"today", [](auto&, TDCAccount&) { SetClock([] { return EncodeDate(2027, 2, 10) + 0.5; }); }},
+      // The Roth part's increases count from the day its plan account read.
+      {"today, the Roth part's deposits increasing",
+       [](auto&, TDCAccount&) { SetClock([] { return EncodeDate(2027, 2, 10) + 0.5; }); },
+       [](TDCAccount& a) {
+         a.RothAct().DepositIncrease().SetMethod(sadimIncContribPercent);
+         a.RothAct().DepositIncrease().SetIncPercentage(1);
+         a.RothAct().DepositIncrease().SetIncYears(3);
+       }},
   };
   for (const TEditCase& c : cases) {
     SCOPED_TRACE(c.Name);
     ResetHousehold();
     std::unique_ptr<TDCAccount> kept = NewAct();
+    c.Setup(*kept);
     kept->Calculate();
     ASSERT_FALSE(kept->AccumulationKept());
     const TAccumFigures before = FiguresOf(*kept);
@@ -178,6 +189,7 @@ TEST_F(DCAccumMemoTest, EveryEditedInputGivesTheFiguresOfAFreshCalculation) {
     Rerun(*kept);
     EXPECT_FALSE(kept->AccumulationKept());
     std::unique_ptr<TDCAccount> fresh = NewAct();
+    c.Setup(*fresh);
     c.Edit(H, *fresh);
     fresh->Calculate();
     EXPECT_EQ(FiguresOf(*kept), FiguresOf(*fresh));

@@ -14,7 +14,6 @@
 #include "model/employment/employment_history.h"
 #include "model/person/retire_person_base.h"
 #include "shared/integer_list.h"
-#include "shared/rtl/clock.h"
 
 namespace kivu {
 
@@ -71,8 +70,8 @@ struct TActValues {
   int CalcPayPerYear = 0;
   double AnnualPercentFee = 0;
 
-  TActValues(TSavingsAct& aAct, std::uint64_t aEditCount)
-      : EditCount(aEditCount), Today(static_cast<int>(Trunc(Date()))), PreRetireROR(aAct.GetPreRetireROR()),
+  TActValues(TSavingsAct& aAct, std::uint64_t aEditCount, TDateTime aToday)
+      : EditCount(aEditCount), Today(static_cast<int>(Trunc(aToday))), PreRetireROR(aAct.GetPreRetireROR()),
         TaxBasis(aAct.TaxMethod()), TaxCostBasis(aAct.TaxCostBasis()), Balance(aAct.Balance()),
         DepDollar(aAct.DepDollar()), DepPercent(aAct.DepPercent()), DepPerYear(aAct.DepPerYear()),
         DepType(aAct.DepType()), SavingsActType(aAct.SavingsActType()), PairingEnabled(aAct.PairingEnabled()),
@@ -112,13 +111,13 @@ struct TSavingsAccumMemo::TInputs {
   TDepositIncValues Inc;
   TEmploymentHistory PlanHistory;
 
-  TInputs(TSavingsAct& aAct, std::uint64_t aEditCount)
-      : Act(aAct, aEditCount), Owner(*aAct.Person()), Limits(aAct.Limits()), Inc(aAct.DepositIncrease()) {
+  TInputs(TSavingsAct& aAct, std::uint64_t aEditCount, TDateTime aToday)
+      : Act(aAct, aEditCount, aToday), Owner(*aAct.Person()), Limits(aAct.Limits()), Inc(aAct.DepositIncrease()) {
     PlanHistory.Assign(aAct.Person()->PlanHistory());
   }
-  bool Same(TSavingsAct& aAct, std::uint64_t aEditCount) const {
+  bool Same(TSavingsAct& aAct, std::uint64_t aEditCount, TDateTime aToday) const {
     TRetirePersonBase& owner = *aAct.Person();
-    return Act == TActValues(aAct, aEditCount) && Owner == TOwnerValues(owner) &&
+    return Act == TActValues(aAct, aEditCount, aToday) && Owner == TOwnerValues(owner) &&
            Limits == TContribLimitValues(aAct.Limits()) && Inc == TDepositIncValues(aAct.DepositIncrease()) &&
            !owner.PlanHistory().Different(PlanHistory);
   }
@@ -138,21 +137,20 @@ struct TSavingsAccumMemo::TOutputs {
 TSavingsAccumMemo::TSavingsAccumMemo() = default;
 TSavingsAccumMemo::~TSavingsAccumMemo() = default;
 
-bool TSavingsAccumMemo::Keepable(TSavingsAct& aAct) {
+bool TSavingsAccumMemo::KeepableUnpaired(TSavingsAct& aAct) {
   TRetireActMgr* mgr = aAct.ActMgr();
   return mgr && aAct.Person() && !mgr->RiskProfile().Active() && !aAct.AccumRateFunc() &&
          !aAct.AccumAnnualFeeFunc() && aAct.RMDMethod() != 2 && aAct.DepType() != radmMaximum &&
-         aAct.DepositIncrease().Method() != sadimCustomize && !aAct.FindAssociatedRothAct() &&
-         !aAct.FindAssociatedPreTaxAct();
+         aAct.DepositIncrease().Method() != sadimCustomize;
 }
 
-bool TSavingsAccumMemo::Matches(TSavingsAct& aAct, std::uint64_t aEditCount) const {
-  return FValid && FInputs && FInputs->Same(aAct, aEditCount);
+bool TSavingsAccumMemo::Matches(TSavingsAct& aAct, std::uint64_t aEditCount, TDateTime aToday) const {
+  return FValid && FInputs && FInputs->Same(aAct, aEditCount, aToday);
 }
 
-void TSavingsAccumMemo::NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount) {
+void TSavingsAccumMemo::NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount, TDateTime aToday) {
   FValid = false;
-  FInputs = std::make_unique<TInputs>(aAct, aEditCount);
+  FInputs = std::make_unique<TInputs>(aAct, aEditCount, aToday);
 }
 
 void TSavingsAccumMemo::Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostBasis) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "shared/rtl/currency.h"
+#include "shared/rtl/datetime.h"
 
 namespace kivu {
 
@@ -28,13 +29,15 @@ public:
   TSavingsAccumMemo(const TSavingsAccumMemo&) = delete;
   TSavingsAccumMemo& operator=(const TSavingsAccumMemo&) = delete;
 
-  // Whether the account's accumulation reads only what Matches compares.
-  static bool Keepable(TSavingsAct& aAct);
-  // Of an account Keepable has just said yes for (the caller asks it first),
-  // read right before the accumulation would run.
-  bool Matches(TSavingsAct& aAct, std::uint64_t aEditCount) const;
+  // Whether the accumulation of an account with neither side of a Roth pair
+  // (its one caller has just found none) reads only what Matches compares.
+  static bool KeepableUnpaired(TSavingsAct& aAct);
+  // Of an account KeepableUnpaired has just said yes for (the caller asks it
+  // first), read right before the accumulation would run. aToday is the
+  // clock as the account's calculation read it once for all its uses.
+  bool Matches(TSavingsAct& aAct, std::uint64_t aEditCount, TDateTime aToday) const;
   // Notes the inputs; call right before the accumulation runs.
-  void NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount);
+  void NoteInputs(TSavingsAct& aAct, std::uint64_t aEditCount, TDateTime aToday);
   // Keeps what the accumulation just gave.
   void Keep(TSavingsAct& aAct, Currency aTotal, Currency aCostBasis);
   // Puts the kept rows and limits back into the account, as the

@@ -47,15 +47,24 @@ TRetirePersonBase* OwnerPerson(const TRetireActMgr* aMgr, TClientSpouse aOwner) 
   return aMgr->HasSpouse() ? aMgr->GetPerson(aOwner) : aMgr->Client();
 }
 
-// Keeps an account marked as calculating for a scope.
+// Keeps an account marked as calculating for a scope. The exit is held as
+// it is given: no function object to make and call on every calculation.
+template <class TExit>
 class TCalculatingScope {
 public:
-  TCalculatingScope(std::function<void()> aEnter, std::function<void()> aExit) : FExit(std::move(aExit)) { aEnter(); }
+  template <class TEnter>
+  TCalculatingScope(TEnter aEnter, TExit aExit) : FExit(std::move(aExit)) {
+    aEnter();
+  }
   ~TCalculatingScope() { FExit(); }
+  TCalculatingScope(const TCalculatingScope&) = delete;
+  TCalculatingScope& operator=(const TCalculatingScope&) = delete;
 
 private:
-  std::function<void()> FExit;
+  TExit FExit;
 };
+template <class TEnter, class TExit>
+TCalculatingScope(TEnter, TExit) -> TCalculatingScope<TExit>;
 
 }  // namespace
 
@@ -397,9 +406,12 @@ void TSavingsAct::Calculate() {
   }
   TCashValueAccount::Calculate();
   TRetirePersonBase* owner = Person();
+  // The clock is read once for the calculation (a read takes a lock): the
+  // increase date and the kept accumulation's check see the same day.
+  const TDateTime today = Date();
   // Yearly increases fall on the day after the owner's raise day.
   if (owner) {
-    const TDateTime incDate = EncodeDate(YearOf(Date()), 1, 1) + owner->RaiseDayOfTheYear();
+    const TDateTime incDate = EncodeDate(YearOf(today), 1, 1) + owner->RaiseDayOfTheYear();
     FDepositInc->SetIncDate(incDate);
     CustomContribChanges().Events().SetIncDate(incDate);
   }
@@ -425,7 +437,7 @@ void TSavingsAct::Calculate() {
                       CustomContribChanges().Events().UsesContribMethod(radmPercentOfPay));
   TSavingsAct* roth = FindAssociatedRothAct();
   if (!roth && owner) {
-    AccumulateAlone(*owner, byPay);
+    AccumulateAlone(*owner, byPay, today);
     return;
   }
   if (FAccumMemo) FAccumMemo->Forget();
@@ -452,20 +464,21 @@ void TSavingsAct::Calculate() {
   if (roth) roth->AfterAccum(rothAcc.get());
 }
 
-void TSavingsAct::AccumulateAlone(TRetirePersonBase& aOwner, bool aByPay) {
+void TSavingsAct::AccumulateAlone(TRetirePersonBase& aOwner, bool aByPay, TDateTime aToday) {
   FRetireCalc->SetPerson(&aOwner);
   PreRetireValues().Clear();
   FRetireCalc->SetPayPerYear(aByPay ? aOwner.PayPerYear() : FDepPerYear);
   FLimits->SetMaxActValueCOLA(1 + FMaxActBalanceCOLA / 100);
-  const bool keepable = TSavingsAccumMemo::Keepable(*this);
-  if (keepable && FAccumMemo && FAccumMemo->Matches(*this, FEditCount)) {
+  // The caller found neither side of a Roth pair.
+  const bool keepable = TSavingsAccumMemo::KeepableUnpaired(*this);
+  if (keepable && FAccumMemo && FAccumMemo->Matches(*this, FEditCount, aToday)) {
     FAccumMemo->Restore(*this);
     FinishAccum(FAccumMemo->Total(), FAccumMemo->CostBasis());
     return;
   }
   if (keepable) {
     if (!FAccumMemo) FAccumMemo = std::make_unique<TSavingsAccumMemo>();
-    FAccumMemo->NoteInputs(*this, FEditCount);
+    FAccumMemo->NoteInputs(*this, FEditCount, aToday);
   } else if (FAccumMemo) {
     FAccumMemo->Forget();
   }

@@ -181,7 +181,7 @@ private:
   std::vector<TSavingsAct*> SameFundTypeActs() const;
   // The accumulation of an account without a Roth pair, taken from the
   // memo when nothing it reads has changed since.
-  void AccumulateAlone(TRetirePersonBase& aOwner, bool aByPay);
+  void AccumulateAlone(TRetirePersonBase& aOwner, bool aByPay, TDateTime aToday);
 
   TClientSpouse FClientSpouseID;
   // The account's switch, FActActive, is kept with the cash account's month line.

@@ -178,5 +178,49 @@ TEST_F(SavingsAccumMemoTest, RowsWrittenIntoBetweenRunsComeBackAsAccumulated) {
   }
 }
 
+// A Roth account that a pre-tax account comes to name between two runs is
+// not told of it: its calculation must still find the pair and give up its
+// kept accumulation for the pair's, and take its own again once undone.
+TEST_F(SavingsAccumMemoTest, APairMadeOrUndoneBetweenRunsGivesTheFiguresOfAFreshCalculation) {
+  const auto account = [this](TDCRetireActTaxType aType) -> TSavingsAct& {
+    TSavingsAct& act = NewAct();
+    act.SetContribLimitClassID(RetireFunds().GetByType(dcft401k)->ID());
+    act.SetSavingsActType(aType);
+    act.SetDepPercent(30);  // the two together over the year's limit
+    return act;
+  };
+  const auto run = [](TSavingsAct& aPreTax, TSavingsAct& aRoth) {
+    aPreTax.Invalidate();
+    aRoth.Invalidate();
+    aRoth.Calculate();
+    aPreTax.Calculate();
+  };
+  TSavingsAct& preTax = account(rattPreTax);
+  TSavingsAct& roth = account(rattRoth);
+  run(preTax, roth);
+  const TAccumFigures alone = FiguresOf(roth);
+  run(preTax, roth);
+  ASSERT_EQ(FiguresOf(roth), alone);
+  preTax.SetAssociatedRothAct(roth.UniqueName());
+  run(preTax, roth);
+  TSavingsAct& freshPreTax = account(rattPreTax);
+  TSavingsAct& freshRoth = account(rattRoth);
+  freshPreTax.SetAssociatedRothAct(freshRoth.UniqueName());
+  run(freshPreTax, freshRoth);
+  // The pair's contributions count against the pre-tax side's limit record;
+  // the Roth side's own record is not the pair's and is left out.
+  const auto paired = [](TSavingsAct& aRoth) {
+    TAccumFigures f = FiguresOf(aRoth);
+    f.YTDContrib = Currency();
+    return f;
+  };
+  EXPECT_EQ(paired(roth), paired(freshRoth));
+  EXPECT_EQ(FiguresOf(preTax), FiguresOf(freshPreTax));
+  EXPECT_NE(FiguresOf(roth).Rows, alone.Rows);  // the pair matters to the figures
+  preTax.SetAssociatedRothAct("");
+  run(preTax, roth);
+  EXPECT_EQ(FiguresOf(roth), alone);
+}
+
 }  // namespace
 }  // namespace kivu
