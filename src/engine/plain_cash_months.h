@@ -24,11 +24,17 @@ namespace kivu {
 // month its request pass asks the account for its scheduled payment:
 // nothing the months started or the requests before it read the row's
 // taxed share, nor does January's required distribution.
+// aGrewMonthBefore: the loop grew the account's month before this one
+// itself, and has not asked the account to start a month since
+// (LoopMayGrowNextMonthInRun then answers for LoopMayGrowMonthInRun).
 [[gnu::always_inline]] inline TActRetireMonth* GrowPlainCashMonth(TCashValueAccount& aAct,
                                                                    const TRetireMonthPersonInfo& aMonth,
-                                                                   bool aDecember) {
+                                                                   bool aDecember, bool aGrewMonthBefore = false) {
   const int place = aMonth.MonthFactorPlace;
-  if (place < 0 || !aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)) return nullptr;
+  if (place < 0) return nullptr;
+  if (!(aGrewMonthBefore ? aAct.LoopMayGrowNextMonthInRun(aDecember)
+                         : aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)))
+    return nullptr;
   // Before the owner's retirement the request leaves the row's taxed share
   // unset: the account's own steps.
   if ((aMonth.RetirementStatus * aAct.BegunMonthsOwnerSet()).Empty()) return nullptr;

@@ -283,6 +283,53 @@ public:
     entry->StartWith(aAccount, type, Currency(), Currency(), Currency(), Currency(), aBalance, aAltBalance);
     return WithoutKeptTiers(entry);
   }
+  // AddFreshBalances of the required type for accounts booked one after
+  // another, with nothing else booking into the list or reading it until
+  // Close: the pass's grown months, mostly its last accounts, book their
+  // balances alone, and the list's count and kept entries held here for
+  // the run cost a load and a store fewer each than the list's own members.
+  // Close writes back the count, and the type bit AddFreshBalances sets,
+  // when the run booked any.
+  class TFreshBalancesRun {
+  public:
+    explicit TFreshBalancesRun(TRetireAccountIncomes& aList)
+        : FList(aList), FItems(aList.FItems.data()), FFirst(aList.FCount), FNext(aList.FCount),
+          FHeld(aList.FHeld) {}
+    TFreshBalancesRun(const TFreshBalancesRun&) = delete;
+    TFreshBalancesRun& operator=(const TFreshBalancesRun&) = delete;
+    // AddFreshBalances(aAccount, rartRequired, aBalance, nothing) when a
+    // kept entry waits; false, with nothing booked, past the kept entries,
+    // where the caller closes the run and books through the list.
+    [[gnu::always_inline]] bool Add(TRetireAccount* aAccount, Currency aBalance) {
+      if (FNext >= FHeld) return false;
+      FList.FSlots.NoteByNumber(aAccount, FNext);
+      TRetireAccountIncome* entry = FItems[static_cast<size_t>(FNext)].get();
+      ++FNext;
+      entry->StartWith(aAccount, kType, Currency(), Currency(), Currency(), Currency(), aBalance, Currency());
+      WithoutKeptTiers(entry);
+      return true;
+    }
+    // The list as AddFreshBalances would have left it; the run may go on
+    // after the list has booked on its own.
+    [[gnu::always_inline]] void Close() {
+      if (FNext != FFirst) FList.FTotalTypes |= 1u << kType;
+      FList.FCount = FNext;
+    }
+    // The run again after the list booked on its own, which may have grown it.
+    [[gnu::always_inline]] void Reopen() {
+      FItems = FList.FItems.data();
+      FFirst = FNext = FList.FCount;
+      FHeld = FList.FHeld;
+    }
+
+  private:
+    static constexpr int kType = static_cast<int>(rartRequired);
+    TRetireAccountIncomes& FList;
+    const std::unique_ptr<TRetireAccountIncome>* FItems;
+    int FFirst;
+    int FNext;
+    int FHeld;
+  };
   // AddUntaxed of an account as AddFreshBalances books one: in the pass
   // TakesFreshBookings held for, the account's first booking in the list.
   [[gnu::always_inline]] TRetireAccountIncome* AddFreshUntaxed(TRetireAccount* aAccount,

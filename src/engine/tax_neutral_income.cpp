@@ -342,8 +342,11 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
     if (!(slot.Start <= date)) continue;
     if (slot.Cash) {
       TActRetireMonth* grown = nullptr;
+      // Grown still holds the slot's month before: written every month
+      // from the start on, and the account started no month of its own
+      // while it was grown.
       if (date <= slot.End)
-        grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december);
+        grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december, slot.Grown != nullptr);
       slot.Grown = grown;
       if (grown) continue;
     } else if (slot.Plain) {

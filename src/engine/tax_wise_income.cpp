@@ -439,7 +439,10 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       TActRetireMonth* grown = nullptr;
       if (asked) {
         if (slot.Cash) {
-          grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december);
+          // Grown still holds the slot's month before: the walk writes
+          // it every month, and the account started no month of its own
+          // while it was grown.
+          grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december, slot.Grown != nullptr);
         } else if (slot.Plain) {
           grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
           if (grown) slot.Plain->Answer(*grown);
@@ -473,13 +476,43 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     if (slot.Grown) {
       // The plain month's request paid nothing: the balance alone is
       // booked, where there is one.
-      if (!(slot.Grown->Balance() > Currency())) continue;
-      if (!needInCents) {
-        need = tax_detail::WholeCents(need);
-        needInCents = tax_detail::IsWholeCents(need);
+      if (!fresh) {
+        if (!(slot.Grown->Balance() > Currency())) continue;
+        if (!needInCents) {
+          need = tax_detail::WholeCents(need);
+          needInCents = tax_detail::IsWholeCents(need);
+        }
+        BookGrownBalances(period, *act, *slot.Grown, false);
+        booked |= slot.Bit;
+        continue;
       }
-      BookGrownBalances(period, *act, *slot.Grown, fresh);
-      booked |= slot.Bit;
+      // The grown slots from here on, booked one after another (the
+      // savings accounts come last in the scheduled order, so mostly the
+      // pass's last ones): between them nothing else books into the list.
+      TRetireAccountIncomes::TFreshBalancesRun run(period.Accounts());
+      for (const TDistSlot* grownSlot = &slot;;) {
+        const Currency balance = grownSlot->Grown->Balance();
+        if (balance > Currency()) {
+          if (!needInCents) {
+            need = tax_detail::WholeCents(need);
+            needInCents = tax_detail::IsWholeCents(need);
+          }
+          TRetireAccount& grownAct = *grownSlot->Act;
+          if (grownAct.IncomeBaseDeferred(date)) [[unlikely]] {
+            run.Close();
+            BookGrownDeferredBalances(period, grownAct, balance, true);
+            run.Reopen();
+          } else if (!run.Add(&grownAct, balance)) [[unlikely]] {
+            run.Close();
+            period.Accounts().AddFreshBalances(&grownAct, rartRequired, balance, Currency());
+            run.Reopen();
+          }
+          booked |= grownSlot->Bit;
+        }
+        if (next + 1 == payers || !next[1]->Grown) break;
+        grownSlot = *++next;
+      }
+      run.Close();
       continue;
     }
     if (!slot.RequestEndNoted) {

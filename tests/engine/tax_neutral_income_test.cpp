@@ -497,6 +497,89 @@ TEST_F(TaxNeutralTest, ASavingsAccountsRowsAreTheOnesItsOwnStepsMake) {
   }
 }
 
+// A spy that, when first asked on or after a date, edits another account:
+// an edit in the middle of a run.
+class TEditingAct : public TSpyAct {
+public:
+  using TSpyAct::TSpyAct;
+  Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override {
+    if (!Edited && aMonth.Date >= EditOn) {
+      Edited = true;
+      Edit();
+    }
+    return TSpyAct::RequestFunds(aMonth, aPercentTaxable);
+  }
+  TDateTime EditOn = 0;
+  std::function<void()> Edit;
+  bool Edited = false;
+};
+
+TEST_F(TaxNeutralTest, ASavingsAccountEditedInTheRunIsMadeByItsOwnStepsFromTheEditOn) {
+  // The loop grows a savings account's months itself and asks a month after
+  // one it grew only what an edit, a calculation or cleared rows change.
+  // An account asked before it edits its rate part-way through the run,
+  // after the month's row was grown: from the next month on every row must
+  // be the one the account's own steps make at the new rate (the edit
+  // clears them, and the months start again), as though the same edit
+  // came between the same two months of its own steps.
+  Model().Amount = Currency();
+  const TDateTime editOn = D(2035, 3, 31);
+  auto act = Cash(Currency(123456.78));
+  act->SetPayoutROR(5.7);
+  struct TRow {
+    TDateTime Date;
+    double Rate;
+    Currency Balance;
+  };
+  std::vector<TRow> own;
+  const auto rowsOf = [](const TRetireAccount& aAct) {
+    std::vector<TRow> rows;
+    for (const TActRetireMonth* r : aAct.MonthlyValues()) rows.push_back({r->Date(), r->MonthlyRate(), r->Balance()});
+    return rows;
+  };
+  {
+    TMonthHarness harness(Calcs->ActMgr());
+    harness.Add(*act);
+    bool edited = false;
+    harness.SetOnMonth([&](TMonthHarness&, TRetireAccount&, const TRetireMonthPersonInfo& aMonth) {
+      if (edited || aMonth.Date < editOn) return;
+      edited = true;
+      act->SetPayoutROR(2.9);
+    });
+    harness.Run(D(2027, 6, 30), D(2052, 6, 30));
+    own = rowsOf(*act);
+  }
+  act->SetPayoutROR(5.7);
+  auto editor = std::make_unique<TEditingAct>(&Calcs->ActMgr(), &Calcs->Client());
+  editor->EditOn = editOn;
+  editor->Edit = [&act] { act->SetPayoutROR(2.9); };
+  const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_TRUE(editor->Edited);
+  const std::vector<TRow> run = rowsOf(*act);
+  // The edit cleared the rows: the months started again after it.
+  ASSERT_GT(own.size(), 150u);
+  EXPECT_GT(own.front().Date, editOn);
+  ASSERT_EQ(run.size(), own.size());
+  for (size_t i = 0; i < run.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(run[i].Date, own[i].Date);
+    EXPECT_EQ(run[i].Rate, own[i].Rate);
+    EXPECT_EQ(run[i].Balance, own[i].Balance);
+  }
+  // Each month after the edit books the balance of its row.
+  int booked = 0;
+  for (int m = 0; m < months.Count(); ++m) {
+    if (!(months[m]->Date() > editOn)) continue;
+    const TRetireAccountIncome* entry = months[m]->Accounts().ByAccount(act.get());
+    const TActRetireMonth* row = act->MonthlyValues().ItemByDate(months[m]->Date());
+    ASSERT_NE(row, nullptr) << m;
+    if (!entry) continue;
+    ++booked;
+    EXPECT_EQ(entry->Balance(), row->Balance()) << m;
+  }
+  EXPECT_GT(booked, 150);
+}
+
 // A lump sum pays once, at its event, and keeps rows up to it only; its
 // month starts do nothing after it, and the loops start none. An account
 // whose month starts are done from a date is started only before it, and

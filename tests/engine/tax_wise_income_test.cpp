@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -635,6 +636,7 @@ TEST_F(TaxWiseIncomeTest, ASavingsAccountsRowsAreTheOnesItsOwnStepsMake) {
   // pays only when asked itself; every row must be the one the account's
   // own steps make, January's required distribution included (the owner
   // reaches the age within the run), and each month's entry its balance.
+  // The fee's Decembers are the account's own.
   ScopedPublishedRMDRules rules;
   Model().Amount = Currency();
   struct TRow {
@@ -649,13 +651,20 @@ TEST_F(TaxWiseIncomeTest, ASavingsAccountsRowsAreTheOnesItsOwnStepsMake) {
     return rows;
   };
   int id = 0;
-  for (const TRetireSavingsTaxBasis basis : {rstbNoTaxes, rstbFullyTaxable}) {
-    SCOPED_TRACE(static_cast<int>(basis));
+  struct TCase {
+    TRetireSavingsTaxBasis Basis;
+    // A December fee leaves every December to the account's own steps, and
+    // the January after it is asked in full.
+    bool Fee;
+  };
+  for (const TCase& c : {TCase{rstbNoTaxes, false}, TCase{rstbFullyTaxable, false}, TCase{rstbNoTaxes, true}}) {
+    SCOPED_TRACE(::testing::Message() << static_cast<int>(c.Basis) << " fee " << c.Fee);
     TSavingsAct* savings = Calcs->SavingsActs().AddAccount(++id);
     savings->SetBalance(Currency(250000));
     savings->SetPayoutROR(5.7);
-    savings->SetTaxMethod(basis);
+    savings->SetTaxMethod(c.Basis);
     savings->SetRMDMethod(1);
+    if (c.Fee) savings->SetDistAnnualFeeFunc([](TDateTime) { return 0.4; });
     std::vector<TRow> own;
     {
       TMonthHarness harness(Calcs->ActMgr());
@@ -683,6 +692,90 @@ TEST_F(TaxWiseIncomeTest, ASavingsAccountsRowsAreTheOnesItsOwnStepsMake) {
       ASSERT_NE(entry, nullptr) << m;
       EXPECT_EQ(entry->Balance(), savings->MonthlyValues().ItemByDate(months[m]->Date())->Balance()) << m;
     }
+  }
+}
+
+// An income of nothing that, when first asked on or after a date, edits
+// another account: an edit in the middle of a run.
+class TEditingIncome : public TTaxedIncome {
+public:
+  using TTaxedIncome::TTaxedIncome;
+  Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override {
+    if (!Edited && aMonth.Date >= EditOn) {
+      Edited = true;
+      Edit();
+    }
+    return TTaxedIncome::RequestFunds(aMonth, aPercentTaxable);
+  }
+  TDateTime EditOn = 0;
+  std::function<void()> Edit;
+  bool Edited = false;
+};
+
+TEST_F(TaxWiseIncomeTest, ASavingsAccountEditedInTheRunIsMadeByItsOwnStepsFromTheEditOn) {
+  // The pass grows a savings account's months itself and asks a month after
+  // one it grew only what an edit, a calculation or cleared rows change.
+  // An income edits the account's rate part-way through the run, after
+  // the month's row was grown: from the next month on every row must be
+  // the one the account's own steps make at the new rate (the edit clears
+  // them, and the months start again), as though the same edit came
+  // between the same two months of its own steps.
+  Model().Amount = Currency();
+  TSavingsAct* savings = Calcs->SavingsActs().AddAccount(1);
+  savings->SetBalance(Currency(250000));
+  savings->SetTaxMethod(rstbNoTaxes);
+  const TDateTime editOn = D(2035, 3, 31);
+  struct TRow {
+    TDateTime Date;
+    double Rate;
+    Currency Interest, Balance;
+  };
+  const auto rowsOf = [](const TRetireAccount& aAct) {
+    std::vector<TRow> rows;
+    for (const TActRetireMonth* r : aAct.MonthlyValues())
+      rows.push_back({r->Date(), r->MonthlyRate(), r->Interest(), r->Balance()});
+    return rows;
+  };
+  savings->SetPayoutROR(5.7);
+  std::vector<TRow> own;
+  {
+    TMonthHarness harness(Calcs->ActMgr());
+    harness.Add(*savings);
+    bool edited = false;
+    harness.SetOnMonth([&](TMonthHarness&, TRetireAccount&, const TRetireMonthPersonInfo& aMonth) {
+      if (edited || aMonth.Date < editOn) return;
+      edited = true;
+      savings->SetPayoutROR(2.9);
+    });
+    harness.Run(D(2027, 6, 30), D(2052, 6, 30));
+    own = rowsOf(*savings);
+  }
+  savings->SetPayoutROR(5.7);
+  TEditingIncome& editor = Add<TEditingIncome>(Currency(), 0);
+  editor.EditOn = editOn;
+  editor.Edit = [savings] { savings->SetPayoutROR(2.9); };
+  const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
+  ASSERT_TRUE(editor.Edited);
+  const std::vector<TRow> run = rowsOf(*savings);
+  // The edit cleared the rows: the months started again after it.
+  ASSERT_GT(own.size(), 150u);
+  EXPECT_GT(own.front().Date, editOn);
+  ASSERT_EQ(run.size(), own.size());
+  for (size_t i = 0; i < run.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(run[i].Date, own[i].Date);
+    EXPECT_EQ(run[i].Rate, own[i].Rate);
+    EXPECT_EQ(run[i].Interest, own[i].Interest);
+    EXPECT_EQ(run[i].Balance, own[i].Balance);
+  }
+  // Each month after the edit books the balance of its row.
+  for (int m = 0; m < months.Count(); ++m) {
+    if (!(months[m]->Date() > editOn)) continue;
+    const TRetireAccountIncome* entry = months[m]->Accounts().ByAccount(savings);
+    const TActRetireMonth* row = savings->MonthlyValues().ItemByDate(months[m]->Date());
+    ASSERT_NE(entry, nullptr) << m;
+    ASSERT_NE(row, nullptr) << m;
+    EXPECT_EQ(entry->Balance(), row->Balance()) << m;
   }
 }
 
@@ -1092,6 +1185,61 @@ TEST_F(TaxWiseIncomeTest, AnotherRunBooksItsMonthsAsAHouseholdRunForTheFirstTime
   EXPECT_EQ(shown(Values().MonthlyValues(), Owned), expected);
   Values().Invalidate();
   EXPECT_EQ(shown(Values().MonthlyValues(), Owned), expected);
+}
+
+TEST_F(TaxWiseIncomeTest, AnotherRunBooksTheGrownSavingsMonthsPastTheKeptEntriesAsARunForTheFirstTime) {
+  // The pass books the balances of the savings accounts it grew one after
+  // another into the entries the month lists kept; a run with two savings
+  // accounts more than the one before books the last ones past them, and
+  // goes on booking after each. Every month's entries, and where each
+  // account is found, are those of a household of the same accounts run
+  // once, and again after.
+  Model().Amount = Currency(1000);
+  const auto savings = [](TEngineHousehold& aHousehold, int aFirst, int aCount) {
+    std::vector<TSavingsAct*> added;
+    for (int k = aFirst; k < aFirst + aCount; ++k) {
+      TSavingsAct* act = aHousehold.Calcs->SavingsActs().AddAccount(k + 2);
+      act->SetBalance(Currency(40000 + 10000 * k));
+      act->SetPayoutROR(3 + k);
+      act->SetTaxMethod(k % 2 == 0 ? rstbNoTaxes : rstbFullyTaxable);
+      added.push_back(act);
+    }
+    return added;
+  };
+  std::vector<TSavingsAct*> ours = savings(*this, 0, 2);
+  Values().MonthlyValues();
+  for (TSavingsAct* act : savings(*this, 2, 2)) ours.push_back(act);
+  Values().Invalidate();
+
+  TEngineHousehold once;
+  once.Values().SetDistributionLoop(nullptr);
+  once.Calcs->Settings().SetTaxMethod(rtmTaxWise);
+  once.Calcs->Settings().SetRetireCOLA(0);
+  once.Calcs->Settings().SetPreRetireCOLA(0);
+  once.Model().Amount = Currency(1000);
+  const std::vector<TSavingsAct*> theirs = savings(once, 0, 4);
+  const auto shown = [](TRetireValuesMonthlyMonies& aMonths, const std::vector<TSavingsAct*>& aActs) {
+    std::string text;
+    for (int i = 0; i < aMonths.Count(); ++i) {
+      const TRetireAccountIncomes& entries = aMonths[i]->Accounts();
+      for (int k = 0; k < entries.Count(); ++k) {
+        const TRetireAccountIncome& e = *entries[k];
+        text += std::to_string(e.Account() ? e.Account()->ActID() : -1) + ":" + std::to_string(e.Balance().Raw()) +
+                "/" + std::to_string(e.CashFlowCount()) + "/" +
+                std::to_string(e.GetTotalIncome({}, {}, rittPreTax).Raw()) + " ";
+      }
+      for (const TSavingsAct* act : aActs) text += std::to_string(entries.IndexOfAct(act)) + " ";
+      text += "\n";
+    }
+    return text;
+  };
+  const std::string expected = shown(once.Values().MonthlyValues(), theirs);
+  // All four are booked, the last two after the first two.
+  EXPECT_NE(expected.find("2:"), std::string::npos);
+  EXPECT_NE(expected.find("5:"), std::string::npos);
+  EXPECT_EQ(shown(Values().MonthlyValues(), ours), expected);
+  Values().Invalidate();
+  EXPECT_EQ(shown(Values().MonthlyValues(), ours), expected);
 }
 
 }  // namespace

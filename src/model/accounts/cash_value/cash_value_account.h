@@ -225,6 +225,17 @@ public:
     return plain && aDate - start >= 2 && start > -9.2e18 && !(aDecember && FDistAnnualFeeFunc) &&
            CleanInCalculatingRun();
   }
+  // LoopMayGrowMonthInRun of a month after one the loop grew, with no
+  // month step of the account's own between (its InitMonth not called):
+  // what the start and the cost-basis transfers gave then they give now.
+  // The start is set by Calculate alone, which starts the months again
+  // (FLoopMonths false until the account's own InitMonth opens them), and
+  // a later date less the same start is no less; the transfers are only
+  // ever emptied in a run. The flags a calculation, an edit or the rows
+  // cleared change are asked again.
+  bool LoopMayGrowNextMonthInRun(bool aDecember) const {
+    return (FLoopMonths & FRORTablesReady) && !(aDecember && FDistAnnualFeeFunc) && CleanInCalculatingRun();
+  }
   // The growth of a month of 28 to 31 days, common and leap year in turn
   // (valid while LoopMayGrowMonthInRun holds).
   const double* MonthFactors() const { return FMonthFactors.data(); }
