@@ -25,19 +25,26 @@ namespace kivu {
 // nothing the months started or the requests before it read the row's
 // taxed share, nor does January's required distribution.
 // aGrewMonthBefore: the loop grew the account's month before this one
-// itself, and has not asked the account to start a month since
-// (LoopMayGrowNextMonthInRun then answers for LoopMayGrowMonthInRun).
+// itself, with the same record, and has not asked the account to start a
+// month since (LoopMayGrowNextMonthInRun then answers for
+// LoopMayGrowMonthInRun, and the owner's retirement holds).
 [[gnu::always_inline]] inline TActRetireMonth* GrowPlainCashMonth(TCashValueAccount& aAct,
                                                                    const TRetireMonthPersonInfo& aMonth,
                                                                    bool aDecember, bool aGrewMonthBefore = false) {
   const int place = aMonth.MonthFactorPlace;
   if (place < 0) return nullptr;
-  if (!(aGrewMonthBefore ? aAct.LoopMayGrowNextMonthInRun(aDecember)
-                         : aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)))
-    return nullptr;
-  // Before the owner's retirement the request leaves the row's taxed share
-  // unset: the account's own steps.
-  if ((aMonth.RetirementStatus * aAct.BegunMonthsOwnerSet()).Empty()) return nullptr;
+  if (aGrewMonthBefore) {
+    // The owner retired by the month before is retired now: the begun
+    // months' owner changes only where the months start again or lose
+    // their owner, both leaving the month flags false until the account's
+    // own month start, and the persons' retirement dates hold for the run.
+    if (!aAct.LoopMayGrowNextMonthInRun(aDecember)) return nullptr;
+  } else {
+    if (!aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)) return nullptr;
+    // Before the owner's retirement the request leaves the row's taxed
+    // share unset: the account's own steps.
+    if ((aMonth.RetirementStatus * aAct.BegunMonthsOwnerSet()).Empty()) return nullptr;
+  }
   TActRetireMonth* row = aAct.MonthlyValues().GrowInPlaceInMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge,
                                                                   aAct.MonthFactors()[place], true);
   // January's required distribution reads the December balance, the one
