@@ -288,15 +288,41 @@ template <bool aFresh>
   const TDateTime date = aPeriod.Date();
   Currency booked;
   TEntryYearFlows* flows = FSlotFlows.data();
-  for (TDistSlot& slot : FDistSlots) {
+  TDistSlot* const end = FDistSlots.data() + FDistSlots.size();
+  for (TDistSlot* it = FDistSlots.data(); it != end; ++it) {
+    TDistSlot& slot = *it;
     TEntryYearFlows& slotFlows = *flows++;
     TRetireAccount* act = slot.Act;
     // A grown slot was started and within its request end when it grew.
     if (slot.Grown) {
-      if (!(aNeed < Currency() && FExcess == rheiIgnore))
-        BookGrownNothing(*act, *slot.Grown, aPeriod, aFresh);
-      else
+      if (aNeed < Currency() && FExcess == rheiIgnore) {
         booked += BookIncome(rartRequired, *act, Currency(), aNeed, aPeriod, slotFlows, aFresh);
+        continue;
+      }
+      if constexpr (!aFresh) {
+        BookGrownNothing(*act, *slot.Grown, aPeriod, false);
+        continue;
+      }
+      // The grown slots from here on, booked one after another (the
+      // savings accounts come last in the scheduled order): between them
+      // nothing else books into the list, and the need stays as it is.
+      TRetireAccountIncomes::TFreshBalancesRun run(aPeriod.Accounts());
+      for (TDistSlot* grown = it;;) {
+        TRetireAccount& grownAct = *grown->Act;
+        if (grownAct.IncomeBaseDeferred(date)) [[unlikely]] {
+          run.Close();
+          BookGrownNothing(grownAct, *grown->Grown, aPeriod, true);
+          run.Reopen();
+        } else if (const Currency balance = grown->Grown->Balance(); !run.Add(&grownAct, balance)) [[unlikely]] {
+          run.Close();
+          aPeriod.Accounts().AddFreshBalances(&grownAct, rartRequired, balance, Currency());
+          run.Reopen();
+        }
+        if (it + 1 == end || !it[1].Grown) break;
+        grown = ++it;
+        ++flows;
+      }
+      run.Close();
       continue;
     }
     // Within the slot's dates once its end is noted; the first month asked
