@@ -680,9 +680,16 @@ Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aReque
     row.FDistSet |= bit;
   }
   row.FBalance -= taken;
-  TRetireUpdatedBalance* updated = aUpdated.Extend(FCount - 1 - aIndex);
-  CarryBalancesAfter(aIndex, false,
-                     [&updated](const TActRetireMonth& aLater) { *updated++ = {aLater.FDate, aLater.FBalance}; });
+  const int later = FCount - 1 - aIndex;
+  if (Currency* const* target = aUpdated.TakeTargets(later)) {
+    // Each later balance straight where the caller would write it from
+    // the list, in the same order.
+    CarryBalancesAfter(aIndex, false, [&target](const TActRetireMonth& aLater) { **target++ = aLater.FBalance; });
+  } else {
+    TRetireUpdatedBalance* updated = aUpdated.Extend(later);
+    CarryBalancesAfter(aIndex, false,
+                       [&updated](const TActRetireMonth& aLater) { *updated++ = {aLater.FDate, aLater.FBalance}; });
+  }
   // The row's distribution is now before + taken (PutDist leaves a row
   // without one as it is only when both are nothing).
   return taken;
