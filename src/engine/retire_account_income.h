@@ -67,6 +67,9 @@ public:
   TRetireAccount* Account() const { return FAccount; }
   Currency Balance() const { return FBalance; }
   void SetBalance(Currency aValue) { FBalance = aValue; }
+  // Where the balance is kept, for a writer that keeps the place (the
+  // tax-wise fills' carries of later balances, written as SetBalance would).
+  Currency* BalancePlace() { return &FBalance; }
   Currency AltBalance() const { return FAltBalance; }
   void SetAltBalance(Currency aValue) { FAltBalance = aValue; }
   TTaxBracketTiers& TaxTiers() { return FTaxTiers; }

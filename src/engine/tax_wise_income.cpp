@@ -143,6 +143,7 @@ void TTaxWiseIncome::EmptyLists() {
   FSortMemoCount = 0;
   FTransferActs.Clear();
   FUpdatedBalances.Clear();
+  FUpdatedBalances.ForgetTargets();
   FAdjBalances.Clear();
 }
 
@@ -736,7 +737,10 @@ TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aA
     if (inYear > 0 && (first < note.MadeFrom || end > note.MadeTo)) {
       for (int k = 0; k < inYear; ++k) {
         TRetireAccountIncome*& entry = note.Entries[static_cast<size_t>(first + k)];
-        if (!entry) entry = &EntryForCarry(*aMonths[aIndex + 1 + k], aAct);
+        if (!entry) {
+          entry = &EntryForCarry(*aMonths[aIndex + 1 + k], aAct);
+          note.Balances[static_cast<size_t>(first + k)] = entry->BalancePlace();
+        }
       }
       // The months noted stay one run of months: joined when the two meet,
       // else the new one alone (the others keep their entries, looked at
@@ -756,6 +760,20 @@ TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aA
     for (int k = inYear; k < count; ++k) EntryForCarry(*aMonths[aIndex + 1 + k], aAct).SetBalance(updated[k].Balance);
   }
   FUpdatedBalances.Clear();
+}
+
+[[gnu::always_inline]] inline void TTaxWiseIncome::NoteCarryTargets(const TRetireAccount& aAct, int aIndex) {
+  // The months [MadeFrom, MadeTo) have their entries noted, and a take's
+  // k-th later balance goes to month first + k: a take whose later rows
+  // all fall in the noted months from the month after on would have the
+  // fill write each into its entry, and note nothing new.
+  const int first = aIndex + 1 - FCarryFirst;
+  for (const TCarryNote& note : FCarryNotes)
+    if (note.Act == &aAct) {
+      if (note.MadeFrom <= first && first < note.MadeTo)
+        FUpdatedBalances.WriteTo(note.Balances.data() + first, note.MadeTo - first);
+      return;
+    }
 }
 
 TRetireAccountIncome& TTaxWiseIncome::EntryForCarry(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAct) {
@@ -933,9 +951,13 @@ Currency TTaxWiseIncome::FillShortfall(TRetireSavingValues& aValues, TAnnualTaxa
             gross = need;
           }
           Currency balance;
-          paid = paysNothing && gross >= Currency()
-                     ? Currency()
-                     : act->ReRequestFunds(type, date, gross, p, balance, FUpdatedBalances);
+          if (paysNothing && gross >= Currency()) {
+            paid = Currency();
+          } else {
+            NoteCarryTargets(*act, aIndex);
+            paid = act->ReRequestFunds(type, date, gross, p, balance, FUpdatedBalances);
+            FUpdatedBalances.ForgetTargets();
+          }
           if (paid > Currency()) {
             Currency excess;
             // The booking reads the balance of the row the take has just

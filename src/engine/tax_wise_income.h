@@ -290,12 +290,18 @@ private:
   struct TCarryNote {
     const TRetireAccount* Act = nullptr;
     std::array<TRetireAccountIncome*, kCarryMonths> Entries{};
+    // Where each noted entry keeps its balance, for the take to write.
+    std::array<Currency*, kCarryMonths> Balances{};
     // Months [MadeFrom, MadeTo) of the year have their entries noted: the
     // takes of a year mostly carry into months an earlier take reached.
     int MadeFrom = 0;
     int MadeTo = 0;
   };
   TCarryNote& CarryNoteOf(const TRetireAccount& aAct);
+  // Tells FUpdatedBalances where a take from aAct in month aIndex may write
+  // its later balances itself: the places of the entries its note holds
+  // from the month after on, when its earlier carries noted them.
+  void NoteCarryTargets(const TRetireAccount& aAct, int aIndex);
   std::vector<TCarryNote> FCarryNotes;
   int FCarryFirst = 0;
   int FCarryMonths = 0;

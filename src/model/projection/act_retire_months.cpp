@@ -24,6 +24,16 @@ Currency Cents(double aValue) {
   return Currency(MoneyRound(aValue));
 }
 
+// Cents for the carry of balances through later rows, kept inline there:
+// the takes carry in two loops (to the list and to the caller's places),
+// where the compiler would otherwise call it for every row.
+[[gnu::always_inline]] inline Currency CarriedCents(double aValue) {
+  std::int64_t cents = 0;
+  if (WholeCentsBelow1e12(aValue, cents)) [[likely]]
+    return Currency::FromRaw(cents * 100);
+  return Currency(MoneyRound(aValue));
+}
+
 // MoneyRound, inline for the loops that discount a balance row by row.
 inline double MoneyRoundInline(double aValue) {
   const long double cents = std::rint(static_cast<long double>(aValue) * 100.0L);
@@ -631,7 +641,7 @@ void TActRetireMonths::CarryBalancesAfter(int aStartIdx, bool aExcludeRequired, 
   for (int i = aStartIdx + 1; i < count; ++i) {
     TActRetireMonth& row = *rows[i];
     if (row.FMonthlyRate != 1.0) {
-      row.FInterest = Cents((row.FMonthlyRate - 1.0) * balance.ToDouble());
+      row.FInterest = CarriedCents((row.FMonthlyRate - 1.0) * balance.ToDouble());
       balance += row.FInterest;
     }
     // Every distribution (the kept seven and the guaranteed-income
@@ -680,9 +690,16 @@ Currency TActRetireMonths::TakeDist(int aIndex, TRetireAccountRequestType aReque
     row.FDistSet |= bit;
   }
   row.FBalance -= taken;
-  TRetireUpdatedBalance* updated = aUpdated.Extend(FCount - 1 - aIndex);
-  CarryBalancesAfter(aIndex, false,
-                     [&updated](const TActRetireMonth& aLater) { *updated++ = {aLater.FDate, aLater.FBalance}; });
+  const int later = FCount - 1 - aIndex;
+  if (Currency* const* target = aUpdated.TakeTargets(later)) {
+    // Each later balance straight where the caller would write it from
+    // the list, in the same order.
+    CarryBalancesAfter(aIndex, false, [&target](const TActRetireMonth& aLater) { **target++ = aLater.FBalance; });
+  } else {
+    TRetireUpdatedBalance* updated = aUpdated.Extend(later);
+    CarryBalancesAfter(aIndex, false,
+                       [&updated](const TActRetireMonth& aLater) { *updated++ = {aLater.FDate, aLater.FBalance}; });
+  }
   // The row's distribution is now before + taken (PutDist leaves a row
   // without one as it is only when both are nothing).
   return taken;

@@ -425,7 +425,9 @@ public:
   void ChangeBalanceByIdx(int aStartIdx, bool aExcludeRequired, Currency aValue);
   // IncDist2(aRequestType, aValue, true, false) of row aIndex (raises
   // EListError outside the list), reporting each later row's date and new
-  // balance to aUpdated as it is carried forward; what the row took.
+  // balance to aUpdated as it is carried forward (or writing the balances
+  // to aUpdated's targets, when it has room for them all); what the row
+  // took.
   Currency TakeDist(int aIndex, TRetireAccountRequestType aRequestType, Currency aValue,
                     TRetireUpdatedBalances& aUpdated);
   void ChangeBalance(TDateTime aDate, bool aExcludeRequired, Currency aValue);
@@ -562,12 +564,38 @@ public:
   // The balances in order, for a caller that walks them all.
   const TRetireUpdatedBalance* Data() const { return FCount == 0 ? nullptr : FItems.get(); }
 
+  // Where a caller would write the later balances from the list, the k-th
+  // at *aTargets[k] for k below aCount: a take with no more later rows than
+  // that writes each there itself as it carries, and reports nothing in
+  // the list; one with more, and any kind that reports its balances
+  // otherwise, adds them to the list as before. Set for one take only.
+  void WriteTo(Currency* const* aTargets, int aCount) {
+    FTargets = aTargets;
+    FTargetCount = aCount;
+  }
+  void ForgetTargets() {
+    FTargets = nullptr;
+    FTargetCount = 0;
+  }
+  // The targets for a take of aCount later balances, or null when they go
+  // to the list; either way the next take reports to the list again.
+  Currency* const* TakeTargets(int aCount) {
+    // Most takes (every one of the tax-neutral passes) have none.
+    if (!FTargets) [[likely]]
+      return nullptr;
+    Currency* const* targets = aCount <= FTargetCount ? FTargets : nullptr;
+    ForgetTargets();
+    return targets;
+  }
+
 private:
   // Room for aCount balances or more, the ones held kept.
   void MakeRoom(int aCount);
   std::unique_ptr<TRetireUpdatedBalance[]> FItems;
   int FCount = 0;
   int FRoom = 0;
+  Currency* const* FTargets = nullptr;
+  int FTargetCount = 0;
 };
 
 }  // namespace kivu

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -1051,6 +1052,60 @@ TEST_F(MonthsFixture, ATakeFromTheLastRowCarriesNothing) {
   Months.TakeDist(7, rartTransfer, Currency(10), updated);
   ASSERT_EQ(updated.Count(), 1);
   EXPECT_EQ(updated.Data()[0].Balance, Currency(7));
+}
+
+// A take told where its caller writes the later balances writes each there
+// itself, the k-th later row's at the k-th place, reporting nothing, when
+// the places are as many as its later rows or more; with fewer places it
+// reports every later row in the list and writes no place. Either way the
+// places count for that take alone: the next one reports to the list.
+TEST_F(MonthsFixture, ATakeToldWhereTheBalancesGoWritesThemThereOnlyWhenThereIsRoomForAll) {
+  struct TCase {
+    int Row;
+    int Places;
+    bool Written;
+  };
+  const TCase cases[] = {
+      {2, 5, true},   // three later rows, room to spare
+      {2, 3, true},   // exactly as many
+      {2, 2, false},  // one short
+      {0, 5, true},
+      {0, 4, false},
+      {5, 0, true},   // the last row: nothing to write either way
+      {3, 0, false},
+  };
+  for (const TCase& c : cases) {
+    Months.Clear();
+    Fill(6, 1.005);
+    Months.ChangeBalanceByIdx(0, false, Currency());
+    TActRetireMonths fresh;
+    fresh.Assign(Months);
+    std::array<Currency, 6> written;
+    written.fill(Currency(-3));
+    std::array<Currency*, 6> places{};
+    for (int k = 0; k < 6; ++k) places[static_cast<size_t>(k)] = &written[static_cast<size_t>(k)];
+    TRetireUpdatedBalances updated;
+    updated.WriteTo(places.data(), c.Places);
+    Months.TakeDist(c.Row, rartUnrestrictedNeed, Currency(100), updated);
+    TRetireUpdatedBalances reported;
+    fresh.TakeDist(c.Row, rartUnrestrictedNeed, Currency(100), reported);
+    const int later = 5 - c.Row;
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Months.Items(i)->Balance(), fresh.Items(i)->Balance()) << c.Row << " " << i;
+    ASSERT_EQ(updated.Count(), c.Written ? 0 : later) << c.Row << " " << c.Places;
+    for (int k = 0; k < 6; ++k) {
+      const Currency expected =
+          c.Written && k < later ? Months.Items(c.Row + 1 + k)->Balance() : Currency(-3);
+      EXPECT_EQ(written[static_cast<size_t>(k)], expected) << c.Row << " " << c.Places << " " << k;
+    }
+    for (int k = 0; k < updated.Count(); ++k) {
+      EXPECT_EQ(updated.Items(k).Date, reported.Items(k).Date) << c.Row << " " << k;
+      EXPECT_EQ(updated.Items(k).Balance, reported.Items(k).Balance) << c.Row << " " << k;
+    }
+    // Told for one take: the next reports to the list.
+    updated.Clear();
+    Months.TakeDist(0, rartUnrestrictedNeed, Currency(10), updated);
+    EXPECT_EQ(updated.Count(), 5) << c.Row << " " << c.Places;
+  }
 }
 
 }  // namespace
