@@ -256,16 +256,26 @@ bool MonthAddsAtPlaces(const TRetireAccountIncomes& aEntries, int aCount) {
          aEntries.Transfers().Count() == 0;
 }
 
+// The months before a year's last one, for which the roll-up as the run
+// goes keeps its guesses of where their account taxes go in their year: a
+// calendar year has eleven.
+constexpr std::size_t kMonthsBeforeLast = 11;
+// The guesses for one year, by the month's place among those before its last.
+using TYearTaxMemos = std::array<TRetireActTaxes::TMatchMemo, kMonthsBeforeLast>;
+
 // Builds year k of aSpans into aAnnual and its average month into
 // aMonthlyAvgs; with aFlows (for exactly the year's months) the entries
 // take the run's sums of their flows instead of each month's, and with
 // aListed (the accounts each of the year's months lists) only the entries
 // of the accounts of aPaying, and of those the last month does not list,
-// add up their months'.
+// add up their months'. With aTaxMemos (the year's, kept from its last
+// build) the months added by place guess where their account taxes go from
+// where they went the last time, each month from its own.
 void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k,
                std::span<const TEntryYearFlows> aFlows = {}, std::uint64_t aUsed = 0,
-               std::span<const std::uint64_t> aListed = {}, std::uint64_t aPaying = 0) {
+               std::span<const std::uint64_t> aListed = {}, std::uint64_t aPaying = 0,
+               TYearTaxMemos* aTaxMemos = nullptr) {
   TYearSpan& span = aSpans[static_cast<size_t>(k)];
   const int s = span.First;
   const int e = span.Last;
@@ -304,7 +314,10 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
       const std::uint64_t listed = aListed[static_cast<size_t>(i - s)];
       built = MonthAddsAtPlaces(month.Accounts(), listed == yearListed ? yearCount : BitCount(listed));
       if (!built) break;
-      year.AddValuesButEntries(month);
+      if (aTaxMemos && i - s < static_cast<int>(kMonthsBeforeLast))
+        year.AddValuesButEntries(month, (*aTaxMemos)[static_cast<size_t>(i - s)]);
+      else
+        year.AddValuesButEntries(month);
       if (listed == yearListed)
         year.Accounts().AddEntriesAt(month.Accounts(), paying.Span());
       else
@@ -348,7 +361,8 @@ int LayOutYears(const TRetireValuesMonthlyMonies& aMonths, std::vector<TYearSpan
 // years were built already, each with what it took in from its months.
 bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                     TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans,
-                    TRetireValuesTimePeriod& aTotals, const std::vector<TMonthsBack>* aBuilt) {
+                    TRetireValuesTimePeriod& aTotals, const std::vector<TMonthsBack>* aBuilt,
+                    std::vector<TRetireActTaxes::TMatchMemo>* aTaxMemos) {
   const int n = aMonths.Count();
   const int years = static_cast<int>(aSpans.size());
   bool startTransfers = false;
@@ -385,10 +399,12 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
     take(k);
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
     if (span.SumsLikeMonths && TotalsTakeYearEntriesAsMonths(year, span, aMonths, aTotals)) {
-      if (TotalsTakeYearTaxesAsMonths(year, span, aMonths, aTotals))
-        aTotals.AddValues(year);
-      else
+      if (!TotalsTakeYearTaxesAsMonths(year, span, aMonths, aTotals))
         AddYearEntriesAndMonthsRest(aTotals, year, span, aMonths);
+      else if (aTaxMemos)
+        aTotals.AddPeriod(year, (*aTaxMemos)[static_cast<size_t>(k)]);
+      else
+        aTotals.AddValues(year);
       anyYear = true;
       ratesByYear |= span.HasRates;
       if (k == 0) startTransfers = true;
@@ -418,11 +434,14 @@ namespace {
 
 // The totals and their average month from the months and aSpans, the years
 // of aAnnual and aMonthlyAvgs built already when aBuilt (what each year
-// took in from its months).
+// took in from its months). With aTaxMemos (one a year, kept from the last
+// roll-up) the years the totals take in whole guess where their account
+// taxes go from where they went the last time.
 void RollUpTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                   TRetireValuesTimePeriod* aTotals, TRetireValuesTimePeriod* aAverages,
                   TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans,
-                  const std::vector<TMonthsBack>* aBuilt) {
+                  const std::vector<TMonthsBack>* aBuilt,
+                  std::vector<TRetireActTaxes::TMatchMemo>* aTaxMemos = nullptr) {
   const int n = aMonths.Count();
   const int years = static_cast<int>(aSpans.size());
   const bool totals = aTotals && aAverages;
@@ -436,7 +455,8 @@ void RollUpTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePe
   if (n > 0) {
     bool startTransfers = false;
     if (byYears) {
-      startTransfers = YearsAndTotals(aMonths, aAnnual, aMonthlyAvgs, aSpans, *aTotals, aBuilt);
+      startTransfers = YearsAndTotals(aMonths, aAnnual, aMonthlyAvgs, aSpans, *aTotals, aBuilt,
+                                      aTaxMemos && aTaxMemos->size() >= aSpans.size() ? aTaxMemos : nullptr);
     } else {
       aTotals->Assign(*aMonths[n - 1]);
       AddMonthsBackwards(*aTotals, aMonths, n - 2, 1);
@@ -475,6 +495,12 @@ struct TRollUpInRun::TSpans {
   // What each year built took in from its months for the totals, while
   // they were at hand.
   std::vector<TMonthsBack> Backs;
+  // Each year's guesses of where its months' account taxes go, kept from
+  // run to run: a run's months mostly list their items as they did in the
+  // run before, each month in an order of its own.
+  std::vector<TYearTaxMemos> TaxMemos;
+  // The same for the totals, by the year they take in.
+  std::vector<TRetireActTaxes::TMatchMemo> TotalsTaxMemos;
 };
 
 TRollUpInRun::TRollUpInRun() : FSpans(std::make_unique<TSpans>()) {}
@@ -492,6 +518,10 @@ void TRollUpInRun::Begin(const TRetireValuesMonthlyMonies& aMonths, TRetireValue
   const int years = static_cast<int>(FSpans->Items.size());
   // Kept from run to run: grown only.
   if (FSpans->Backs.size() < FSpans->Items.size()) FSpans->Backs.resize(FSpans->Items.size());
+  if (FSpans->TaxMemos.size() < FSpans->Items.size()) {
+    FSpans->TaxMemos.resize(FSpans->Items.size());
+    FSpans->TotalsTaxMemos.resize(FSpans->Items.size());
+  }
   aAnnual.SetCount(years);
   aMonthlyAvgs.SetCount(years);
   FBuilt = 0;
@@ -508,7 +538,8 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
     const bool told = next.First == FFlowsFirst && next.Last == FFlowsLast;
     const bool listed = next.First == FListedFirst && next.Last == FListedLast;
     BuildYear(*FMonths, *FAnnual, *FMonthlyAvgs, spans, FBuilt, told ? FFlows : std::span<const TEntryYearFlows>(),
-              FFlowsUsed, listed ? FListed : std::span<const std::uint64_t>(), FPaying);
+              FFlowsUsed, listed ? FListed : std::span<const std::uint64_t>(), FPaying,
+              &FSpans->TaxMemos[static_cast<size_t>(FBuilt)]);
     const TYearSpan& span = spans[static_cast<size_t>(FBuilt)];
     TMonthsBack& back = FSpans->Backs[static_cast<size_t>(FBuilt)];
     back.Clear();
@@ -577,7 +608,8 @@ bool TRollUpInRun::Finish(TRetireValuesTimePeriod* aTotals, TRetireValuesTimePer
       FAnnual->Count() != static_cast<int>(FSpans->Items.size()) || FMonthlyAvgs->Count() != FAnnual->Count())
     return false;
   MonthsDone(n - 1);
-  RollUpTotals(months, *FAnnual, aTotals, aAverages, *FMonthlyAvgs, FSpans->Items, &FSpans->Backs);
+  RollUpTotals(months, *FAnnual, aTotals, aAverages, *FMonthlyAvgs, FSpans->Items, &FSpans->Backs,
+               &FSpans->TotalsTaxMemos);
   return true;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/retire_roll_up.h"
 #include "engine_fixture.h"
@@ -469,6 +471,62 @@ TEST_F(RollUpTest, AYearWhoseMonthsListOtherAccountsAddsThemAsItsMonthsOrGivesWa
     for (TRetireAccount* act : {&A, &B, &C, &E})
       EXPECT_EQ(Years.Items(1)->Accounts().IndexOfAct(act), fresh.Years.Items(1)->Accounts().IndexOfAct(act))
           << act->Name();
+  }
+}
+
+// Builds of the same months whose account taxes come in other orders and
+// brackets from one build to the next (the entries A, B and C listed in
+// that order in every month, paid each build).
+struct TTaxOrderBuild {
+  const char* Name;
+  // The accounts whose taxes month i books, in their order, and at what
+  // bracket each.
+  std::function<std::vector<std::pair<int, double>>(int)> Taxes;
+};
+
+TEST_F(RollUpTest, YearsBuiltBuildAfterBuildSumTheirMonthsAccountTaxesWhateverOrderTheBuildBeforeListedThemIn) {
+  TRetireAccount* const acts[] = {&A, &B, &C};
+  const TTaxOrderBuild builds[] = {
+      {"A, B, C", [](int) { return std::vector<std::pair<int, double>>{{0, 12}, {1, 22}, {2, 0}}; }},
+      {"C, B, A, A's bracket moving in the year",
+       [](int i) { return std::vector<std::pair<int, double>>{{2, 0}, {1, 22}, {0, i % 12 < 6 ? 12.0 : 22.0}}; }},
+      {"each month in an order of its own, some months an item more or less",
+       [](int i) {
+         std::vector<std::pair<int, double>> taxes{{i % 3, 12}, {(i + 1) % 3, 22}};
+         if (i % 4 == 0) taxes.push_back({(i + 2) % 3, 24});
+         if (i % 5 == 0) taxes.insert(taxes.begin(), {0, 32});
+         return taxes;
+       }},
+      {"A, B, C again", [](int) { return std::vector<std::pair<int, double>>{{0, 12}, {1, 22}, {2, 0}}; }},
+  };
+  // Every month of 2028 and 2029 lists A, B and C, all of them paying.
+  std::array<std::uint64_t, 12> listed;
+  listed.fill(0b111);
+  // One run kept from build to build, as a household's roll-up is.
+  TRollUpInRun run;
+  for (const TTaxOrderBuild& build : builds) {
+    SCOPED_TRACE(build.Name);
+    Fill();
+    for (int i = 1; i < Months.Count(); ++i) {
+      Months[i]->SetNeed(csClient, Currency(50 * i));
+      for (TRetireAccount* act : acts) Pay(i, *act, {{12, 12}}, kTiersOnly);
+      for (const auto& [act, bracket] : build.Taxes(i)) {
+        const Currency amount(10 * i + act);
+        Months[i]->ActTaxes().Add(acts[act], amount, amount, amount, Currency(bracket), Currency(), bracket);
+      }
+    }
+    Years.Clear();
+    Avgs.Clear();
+    run.Begin(Months, Years, Avgs);
+    run.MonthsDone(6);
+    run.YearEntriesBooked(7, 18, listed, 0b111);
+    run.MonthsDone(18);
+    run.YearEntriesBooked(19, 30, listed, 0b111);
+    run.MonthsDone(30);
+    ASSERT_TRUE(run.Finish(&Totals, &Averages));
+    const TFreshRollUp fresh(*this);
+    ExpectTheRunsRollUpIs(fresh);
+    if (HasFatalFailure()) return;
   }
 }
 

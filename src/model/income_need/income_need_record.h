@@ -102,13 +102,15 @@ public:
   // Adds the needs, the number of months and the three lists. Inline: a
   // roll-up adds every month's record into its year.
   virtual void AddValues(const TRetireIncomeNeed& aValues) {
-    FCSNeed[csClient] += aValues.FCSNeed[csClient];
-    FCSNeed[csSpouse] += aValues.FCSNeed[csSpouse];
-    FNumMonths += aValues.FNumMonths;
-    // Adding an empty list changes nothing.
-    if (!aValues.FBudgetItems.IsEmpty()) FBudgetItems.AddValues(aValues.FBudgetItems);
-    if (!aValues.FCustomExpenses.IsEmpty()) FCustomExpenses.Add(aValues.FCustomExpenses);
+    AddNeedValues(aValues);
     if (!aValues.FActTaxes.IsEmpty()) FActTaxes.AddValues(aValues.FActTaxes);
+  }
+  // This class's AddValues, the account taxes guessing their places from
+  // aTaxMemo (TRetireActTaxes::AddValues): for a roll-up adding the same
+  // record into the same sum build after build.
+  void AddValuesWithTaxMemo(const TRetireIncomeNeed& aValues, TRetireActTaxes::TMatchMemo& aTaxMemo) {
+    AddNeedValues(aValues);
+    if (!aValues.FActTaxes.IsEmpty()) FActTaxes.AddValues(aValues.FActTaxes, aTaxMemo);
   }
   // Needs, budget and custom values × (1 / aCount) to the cent; nothing for
   // a count below 1. Account taxes are not averaged here.
@@ -202,6 +204,15 @@ protected:
   }
 
 private:
+  // AddValues but the account taxes.
+  void AddNeedValues(const TRetireIncomeNeed& aValues) {
+    FCSNeed[csClient] += aValues.FCSNeed[csClient];
+    FCSNeed[csSpouse] += aValues.FCSNeed[csSpouse];
+    FNumMonths += aValues.FNumMonths;
+    // Adding an empty list changes nothing.
+    if (!aValues.FBudgetItems.IsEmpty()) FBudgetItems.AddValues(aValues.FBudgetItems);
+    if (!aValues.FCustomExpenses.IsEmpty()) FCustomExpenses.Add(aValues.FCustomExpenses);
+  }
   // Empties the account taxes, custom expenses and budget items; inline, as
   // every record of a recompute is made new first.
   void EmptyLists() {

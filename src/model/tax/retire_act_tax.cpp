@@ -104,7 +104,9 @@ void TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency
   Append(chain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
 }
 
-void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
+void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) { AddValues(aActTaxes, FLastMatch); }
+
+void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes, TMatchMemo& aMemo) {
   if (this == &aActTaxes) {
     for (TEntry& entry : FEntries) {
       TRetireActTaxPaid& item = entry.Item;
@@ -126,8 +128,8 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
     return;
   }
   // Lists of a run's periods mostly hold the same items in the same order:
-  // an item is tried where the one at its place in the list last added
-  // went, then after the item last added to. One of the same account and
+  // an item is tried where the one at its place went the last time (aMemo),
+  // then after the item last added to. One of the same account and
   // exactly the bracket is the only match: the items of an account match
   // none of the others. The items are read through locals, renewed only
   // when an item is appended.
@@ -160,13 +162,13 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) {
   std::size_t k = 0;
   for (; k < noted; ++k) {
     const TRetireActTaxPaid& item = from[k].Item;
-    int i = FLastMatch[k];
+    int i = aMemo[k];
     if (i < held && into[i].Item.IsAt(item)) {
       into[i].Item.AddValues(item);
     } else {
       i = place(item);
       // Only a guess: a place beyond a byte's range is noted cut short.
-      FLastMatch[k] = static_cast<std::uint8_t>(i);
+      aMemo[k] = static_cast<std::uint8_t>(i);
     }
     next = i + 1;
   }

@@ -189,6 +189,17 @@ public:
   // most once a month, into a list that held no item before the pass.
   void AddFirstPayment(const TRetireAccount* aAct, std::span<const TTaxBracketTier> aTiers, Currency aNonTaxable);
   void AddValues(const TRetireActTaxes& aActTaxes);
+  // Where the first items of a list added went, by their place there: a
+  // guess, taken only when it holds exactly the item's account and bracket,
+  // so any value will do.
+  static constexpr std::size_t kMatchMemo = 14;
+  using TMatchMemo = std::array<std::uint8_t, kMatchMemo>;
+  // AddValues guessing from aMemo, which the caller keeps for one list
+  // added to this one build after build (a month into its year), in place
+  // of this list's own memo of the list it took in last: a year's months
+  // list their items each in an order of their own, mostly the one they
+  // listed in the build before.
+  void AddValues(const TRetireActTaxes& aActTaxes, TMatchMemo& aMemo);
   void Assign(const TRetireActTaxes& aActTaxes);
   // Inline: every period of a recompute is emptied before it is filled.
   void Clear() {
@@ -241,6 +252,7 @@ private:
   // appended; its index.
   int MergeOrAppend(const TRetireActTaxPaid& aItem);
 
+
   std::vector<TEntry> FEntries;
   std::vector<TActChain> FChains;
   // One more than a chain, by its account's run number, or by its address
@@ -257,17 +269,14 @@ private:
   // first chain was noted; a chain noted in another round is noted shared.
   std::uint32_t FSlotRound = 0;
   bool FNearBracketsMerged = false;
-  // Where the first items of the list last added went, by their place
-  // there: the months of a year mostly list the same items in the same
-  // order, so an item is first tried where the one at its place went last
-  // time. Only a guess, taken when it holds exactly the item's account and
-  // bracket, so any value will do. As many as fill the list's padding and
-  // one word more: a tax-wise month lists up to about nine items and a
-  // year a dozen or more, and an item past the memo is tried only after
-  // the one last added to and then in its account's chain, which costs
-  // more wherever the lists' orders part.
-  static constexpr std::size_t kMatchMemo = 14;
-  std::array<std::uint8_t, kMatchMemo> FLastMatch{};
+  // The memo of the list last added (TMatchMemo): the months of a year
+  // mostly list the same items in the same order, so an item is first
+  // tried where the one at its place went last time. As many as fill the
+  // list's padding and one word more: a tax-wise month lists up to about
+  // nine items and a year a dozen or more, and an item past the memo is
+  // tried only after the one last added to and then in its account's
+  // chain, which costs more wherever the lists' orders part.
+  TMatchMemo FLastMatch{};
 };
 
 inline std::size_t TRetireActTaxes::SlotOf(const TRetireAccount* aAct) {
