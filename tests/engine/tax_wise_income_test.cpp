@@ -1145,7 +1145,9 @@ TEST_F(TaxWiseIncomeTest, EveryRunsYearsShowTheTablesOfAHouseholdRunOnceWithTheS
     const std::string got = tables(*this);
     EXPECT_EQ(got, expected);
     // Each change of the settings changes some year's table.
-    if (&run != runs && (run.COLA != (&run - 1)->COLA || run.Balance != (&run - 1)->Balance)) EXPECT_NE(got, last);
+    if (&run != runs && (run.COLA != (&run - 1)->COLA || run.Balance != (&run - 1)->Balance)) {
+      EXPECT_NE(got, last);
+    }
     last = got;
   }
 }
