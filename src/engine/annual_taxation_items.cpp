@@ -31,7 +31,9 @@ void TAnnualTaxationItem::Reset() {
   FNeed = Currency();
   FPreTaxNeed = Currency();
   FCustomExpenses.Clear();
+  // The tiers wait, as TakeYearTable last left them, for the next one.
   FTaxCalc.TaxTableTiers().Clear();
+  FTableStamp = 0;
   FBoundsKnown = false;
   FBracketIncomes.Clear();
   FNeedTiers.Clear();
@@ -46,6 +48,27 @@ const TRetireAccountIncomes& TAnnualTaxationItem::AccountIncomes() const {
   FAccountIncomes->Clear();
   FPayments.BookInto(*FAccountIncomes);
   return *FAccountIncomes;
+}
+
+void TAnnualTaxationItem::TakeYearTable(const TTaxTableTiers& aYear, std::uint64_t aYearStamp, Currency aDeduction) {
+  FBoundsKnown = false;
+  TTaxTableTiers& tiers = FTaxCalc.TaxTableTiers();
+  // Only Reset, TaxCalc and this write the table: tiers set aside since the
+  // copy was noted are that copy, and the same copy again is the same tiers
+  // (a deduction's Configure reads the tiers alone).
+  if (FTableKept != 0 && FTableSource == &aYear && FTableSourceStamp == aYearStamp && FTableDeduction == aDeduction &&
+      tiers.TakeBackLastCleared()) {
+    FTableStamp = FTableKept;
+    return;
+  }
+  tiers.Assign(aYear);
+  if (aDeduction > Currency()) tiers.AddDeduction(aDeduction);
+  FTableSource = &aYear;
+  FTableSourceStamp = aYearStamp;
+  FTableDeduction = aDeduction;
+  // An empty table sets nothing aside when next emptied: no copy is noted.
+  FTableKept = tiers.IsEmpty() ? 0 : TTaxTableTiers::NewContentStamp();
+  FTableStamp = FTableKept;
 }
 
 void TAnnualTaxationItem::AddMonthExpenses(const TRetireCustomExpenseItems& aExpenses) {
@@ -222,7 +245,7 @@ const TTaxBracketTiers& TAnnualTaxationItems::TaxTiers() const {
 void TAnnualTaxationItems::CopyTaxTiersToPeriods(TRetireValuesTimePeriods& aPeriods) const {
   for (const TAnnualTaxationItem* item : *this)
     if (TRetireValuesTimePeriod* period = aPeriods.ByYear(item->Year()))
-      period->TaxTiers().Assign(item->TaxCalc().TaxTableTiers());
+      period->TakeTaxTiers(item->TaxCalc().TaxTableTiers(), item->TaxTableStamp());
 }
 
 }  // namespace kivu

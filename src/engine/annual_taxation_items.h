@@ -77,11 +77,22 @@ public:
   void SetNeed(Currency aValue) { FNeed = aValue; }
   Currency PreTaxNeed() const { return FPreTaxNeed; }
   TRetireCustomExpenseItems& CustomExpenses() { return FCustomExpenses; }
-  // Handed out for changes: the bounds noted from the table are forgotten.
+  // Handed out for changes: the bounds noted from the table are forgotten,
+  // and so is what the table holds.
   TRetireTaxCalc& TaxCalc() {
     FBoundsKnown = false;
+    FTableStamp = 0;
+    FTableKept = 0;
     return FTaxCalc;
   }
+  // The year's table: a copy of aYear (of the year tables numbered
+  // aYearStamp) with aDeduction added when above nothing. The tiers the last
+  // Reset set aside are taken back whole when they are such a copy of the
+  // same table and deduction; else the copy is made.
+  void TakeYearTable(const TTaxTableTiers& aYear, std::uint64_t aYearStamp, Currency aDeduction);
+  // A number naming what the table holds (a copy noted with it holds the
+  // same tiers), or 0 when unknown.
+  std::uint64_t TaxTableStamp() const { return FTableStamp; }
   const TRetireTaxCalc& TaxCalc() const { return FTaxCalc; }
   TRetireTaxBracketIncomes& BracketIncomes() { return FBracketIncomes; }
   const TRetireTaxBracketIncomes& BracketIncomes() const { return FBracketIncomes; }
@@ -145,6 +156,15 @@ private:
   bool FBoundsKnown = false;
   int FStartIdx = 0;
   int FEndIdx = -1;
+  // What TakeYearTable copied last: the year table, its tables' number and
+  // the deduction, and the number of the copy (0 for none, or once the table
+  // was handed out for changes), which the tiers set aside by Reset keep;
+  // FTableStamp names what the table holds now.
+  const TTaxTableTiers* FTableSource = nullptr;
+  std::uint64_t FTableSourceStamp = 0;
+  Currency FTableDeduction;
+  std::uint64_t FTableKept = 0;
+  std::uint64_t FTableStamp = 0;
 };
 
 class TAnnualTaxationItems : public TOwnedList<TAnnualTaxationItem> {

@@ -96,6 +96,15 @@ void TRetireValuesTimePeriod::ResetRecordsToNew(std::span<const std::unique_ptr<
     each([](TRetireValuesTimePeriod& aPeriod) { aPeriod.ResetThisToNew<false>(); });
 }
 
+void TRetireValuesTimePeriod::TakeTaxTiers(const TTaxTableTiers& aTiers, std::uint64_t aStamp) {
+  // Only the period's emptying, TaxTiers and this write the tiers: tiers set
+  // aside since the copy was noted are that copy.
+  if (aStamp != 0 && aStamp == FTaxTiersFrom && FTaxTiers.TakeBackLastCleared()) return;
+  FTaxTiers.Assign(aTiers);
+  // Empty tiers set nothing aside when next emptied: no copy is noted.
+  FTaxTiersFrom = FTaxTiers.IsEmpty() ? 0 : aStamp;
+}
+
 void TRetireValuesTimePeriod::Clear() {
   TRetireIncomeNeed::Clear();
   EmptyPeriodValues();

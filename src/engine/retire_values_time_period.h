@@ -85,7 +85,16 @@ public:
   double Reciprocal() const { return FReciprocal; }
   TTaxBracketTiers& ShortfallBrackets() { return FShortfallBrackets; }
   const TTaxBracketTiers& ShortfallBrackets() const { return FShortfallBrackets; }
-  TTaxTableTiers& TaxTiers() { return FTaxTiers; }
+  // Handed out for changes: what the tiers were copied from is forgotten.
+  TTaxTableTiers& TaxTiers() {
+    FTaxTiersFrom = 0;
+    return FTaxTiers;
+  }
+  const TTaxTableTiers& TaxTiers() const { return FTaxTiers; }
+  // The tiers a copy of aTiers, which aStamp names (0: unknown). The tiers
+  // set aside as the period was last emptied are taken back whole when they
+  // were copied from tiers of the same number; else the copy is made.
+  void TakeTaxTiers(const TTaxTableTiers& aTiers, std::uint64_t aStamp);
   TActIgnoredIncomes& IgnoredIncomes() { return FIgnoredIncomes; }
   const TActIgnoredIncomes& IgnoredIncomes() const { return FIgnoredIncomes; }
 
@@ -187,6 +196,9 @@ private:
   double FReciprocal = 1.0;
   TTaxBracketTiers FShortfallBrackets;
   TTaxTableTiers FTaxTiers;
+  // The number of the tiers TakeTaxTiers copied last (0 for none, or once
+  // the tiers were handed out for changes); those set aside keep it.
+  std::uint64_t FTaxTiersFrom = 0;
 };
 
 }  // namespace kivu

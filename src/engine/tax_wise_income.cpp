@@ -365,9 +365,9 @@ void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem
     if (FHasExpenses) FModel->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
     aItem.AddMonth(period);
   }
-  aItem.TaxCalc().TaxTableTiers().Assign(FYearTables.ForYearNo(aItem.YearNo()));
   const Currency untaxed = aItem.CustomExpenses().GetExpense(cettNotTaxed);
-  if (untaxed > Currency()) aItem.TaxCalc().TaxTableTiers().AddDeduction(untaxed);
+  aItem.TakeYearTable(FYearTables.ForYearNo(aItem.YearNo()), FYearTables.Stamp(),
+                      untaxed > Currency() ? untaxed : Currency());
   TRetireCalcs& calcs = aValues.RetireCalcs();
   if (aItem.Year() <= FBothRetiredYear) {
     aItem.SetSalary(csClient, calcs.Client().AnnualIncomeForYear(aItem.Year()));

@@ -24,6 +24,7 @@ bool SameTiers(const TTaxTableTiers& a, const TTaxTableTiers& b) {
 void TYearTaxTables::Prepare(const TTaxTableTiers& aStart, const TRule& aRule) {
   if (FValid && FRule == aRule && SameTiers(FStart, aStart)) return;
   FValid = false;
+  FStamp = TTaxTableTiers::NewContentStamp();
   FStart.Assign(aStart);
   FRule = aRule;
   FYears.resize(static_cast<size_t>(aRule.Count));

@@ -6,6 +6,7 @@
 // bracket of every year again. The tables of the last run are kept with what
 // they were made from, compared by value, and taken again while all of it is
 // the same.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -36,11 +37,15 @@ public:
   const TTaxTableTiers& ForYearNo(int aYearNo) const {
     return *FYears[static_cast<size_t>(aYearNo - FRule.FirstYearNo)];
   }
+  // A number the tables take anew whenever Prepare makes them (never 0
+  // once made): a year's table of the same number holds the same tiers.
+  std::uint64_t Stamp() const { return FStamp; }
 
 private:
   TTaxTableTiers FStart;
   TRule FRule;
   bool FValid = false;
+  std::uint64_t FStamp = 0;
   std::vector<std::unique_ptr<TTaxTableTiers>> FYears;
 };
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "engine/retire_values_time_period.h"
 #include "model/tax/federal_tax_tables.h"
+#include "tax_table_text.h"
 #include "tax_wise_test_support.h"
 
 namespace kivu::test {
@@ -251,6 +255,72 @@ TEST_F(TaxationItemTest, APaymentOfBothPartsNotesItsTaxFreeIncomeFirstWhicheverW
     EXPECT_EQ(item.BracketIncomes()[1]->BracketType(), c.Taxed);
     EXPECT_EQ(item.BracketIncomes()[1]->TaxableIncome(), Currency(5000));
     EXPECT_EQ(tiers.Count(), 1);
+  }
+}
+
+TEST_F(TaxationItemTest, EveryRunsYearTableAndItsPeriodsCopyHoldWhatAFreshCopyHolds) {
+  // Run after run the year is reset and takes its run's table (the year
+  // tables named by their number) with the deduction, and the year's result
+  // period, made new, takes the year's table: whether the tiers set aside
+  // come back whole or are copied anew, both hold a fresh copy's tiers.
+  TTaxTableTiers first(std::as_const(Item).TaxCalc().TaxTableTiers());
+  TTaxTableTiers inflated(first);
+  inflated.InflateBrackets(1.1);
+  const TTaxTableTiers empty;
+  struct TStep {
+    const char* Name;
+    const TTaxTableTiers* Table;
+    std::uint64_t Stamp;
+    double Deduction;
+    // The tables made again in place: the same table, another number.
+    bool TablesRemade = false;
+    // The year's table changed through its calculator once taken.
+    bool YearChanged = false;
+    // The period's tiers changed once taken.
+    bool PeriodChanged = false;
+  };
+  // A deduction adds a tier: the steps keep to tables of as many tiers or
+  // more, so that the tiers set aside are all the last copy's and may come
+  // back, but where a step says otherwise.
+  const TStep steps[] = {
+      {"first", &first, 1, 0},
+      {"the same", &first, 1, 0},
+      {"a deduction", &first, 1, 5000},
+      {"the same deduction", &first, 1, 5000},
+      {"another deduction", &first, 1, 6000},
+      {"the tables made again", &first, 2, 6000, true},
+      {"the same tables", &first, 2, 6000},
+      {"another year's table", &inflated, 2, 6000},
+      {"the year's table changed", &inflated, 2, 6000, false, true},
+      {"after the change", &inflated, 2, 6000},
+      {"the period's tiers changed", &inflated, 2, 6000, false, false, true},
+      {"after the period's change", &inflated, 2, 6000},
+      {"the same again", &inflated, 2, 6000},
+      // Fewer tiers: those set aside stay so when the empty copy is made.
+      {"an empty table", &empty, 2, 0},
+      {"the empty table again", &empty, 2, 0},
+      {"a table after the empty one", &first, 2, 6000},
+      {"the same once more", &first, 2, 6000},
+  };
+  TAnnualTaxationItem year{2026, 1};
+  TRetireValuesTimePeriod period{&Calcs->ActMgr()};
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.Name);
+    if (step.TablesRemade) first.InflateBrackets(1.05);
+    year.Reset();
+    year.TakeYearTable(*step.Table, step.Stamp, Currency(step.Deduction));
+    TTaxTableTiers want(*step.Table);
+    if (step.Deduction > 0) want.AddDeduction(Currency(step.Deduction));
+    if (step.YearChanged) {
+      year.TaxCalc().TaxTableTiers().InflateBrackets(1.5);
+      want.InflateBrackets(1.5);
+    }
+    const TTaxTableTiers& taken = std::as_const(year).TaxCalc().TaxTableTiers();
+    EXPECT_EQ(TableText(taken), TableText(want));
+    period.ResetToNew();
+    period.TakeTaxTiers(taken, year.TaxTableStamp());
+    EXPECT_EQ(TableText(std::as_const(period).TaxTiers()), TableText(want));
+    if (step.PeriodChanged) period.TaxTiers().InflateBrackets(2);
   }
 }
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/retire_values_time_periods.h"
+#include "model/income_need/need_month_builder.h"
 #include "engine_fixture.h"
 #include "period_text.h"
 
@@ -190,6 +194,96 @@ TEST_F(PeriodListTest, AYearListRefilledToAnyCountHoldsNewPeriodsInTheirFormerPl
       if (i < c.Before) EXPECT_EQ(&year, before[static_cast<size_t>(i)]) << i;
     }
     EXPECT_NE(years[0]->Config(), nullptr);
+  }
+}
+
+// A couple: the client retires mid-month, the spouse two years later.
+TNeedTimeline NeedCouple() {
+  TNeedTimeline t;
+  t.HasSpouse = t.HouseholdHasSpouse = true;
+  t.Persons[csClient] = {D(1965, 5, 20), 1965, D(2030, 3, 15), D(2050, 12, 31)};
+  t.Persons[csSpouse] = {D(1968, 1, 10), 1968, D(2032, 1, 31), D(2055, 12, 31)};
+  t.FirstRetireDate = D(2030, 3, 15);
+  t.BothRetiredDate = D(2032, 1, 31);
+  t.FirstLifeExpectDate = D(2050, 12, 31);
+  t.LastLifeExpectDate = D(2055, 12, 31);
+  return t;
+}
+
+// Every month's date fields, days and states, the numbers to the last bit.
+std::string MonthsText(const TRetireIncomeNeedList& aMonths) {
+  std::string text;
+  for (const auto& slot : aMonths.RecordSlots()) {
+    const TRetireIncomeNeed& m = *slot;
+    char line[512];
+    std::snprintf(line, sizeof line, "%a %d %d %d %d %d %a %d %d", m.Date(), m.Year(), m.Month(),
+                  static_cast<int>(m.CalendarMonth()), m.LeapYear(), m.Days(), m.EOYDate(),
+                  static_cast<int>(m.IncomeStatus()), m.RetireStatus().Contains(csClient) * 2 +
+                                                         m.RetireStatus().Contains(csSpouse));
+    text += line;
+    for (TClientSpouse cs : {csClient, csSpouse}) {
+      std::snprintf(line, sizeof line, " | %a %a %a %d %d %d", m.GetAge(cs), m.GetEOYAge(cs), m.GetYearsRetired(cs),
+                    m.GetRMDRequired(cs), m.GetAlive(cs), static_cast<int>(m.GetLivingStatus(cs)));
+      text += line;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+TEST_F(PeriodListTest, AMonthWrittenBetweenKeptBuildsIsBuiltAgain) {
+  // A build from the kept states of the last leaves a period it wrote
+  // itself at the same place, nothing written into it since, as it is;
+  // every write of a period's month, days or states between two such builds
+  // is written over, as a fresh list builds the month.
+  TRetireValuesTimePeriod other(&Calcs->ActMgr());
+  other.Initialize(D(2099, 6, 30), TRetirementStatusSet{}, itpSurvivor);
+  other.SetAge(csClient, 77);
+  other.SetDays(3);
+  struct TWrite {
+    const char* Name;
+    std::function<void(TRetireIncomeNeed&)> Apply;
+  };
+  const std::vector<TWrite> writes = {
+      {"nothing", [](TRetireIncomeNeed&) {}},
+      {"the month",
+       [](TRetireIncomeNeed& m) {
+         m.InitializeMonth(D(2099, 1, 31), 2099, 1, false, TRetirementStatusSet{}, itpSurvivor);
+       }},
+      {"a date", [](TRetireIncomeNeed& m) { m.Initialize(D(2099, 2, 28), TRetirementStatusSet{}, itpSurvivor); }},
+      {"no date", [](TRetireIncomeNeed& m) { m.Initialize(0, TRetirementStatusSet{}, itpSurvivor); }},
+      {"the days", [](TRetireIncomeNeed& m) { m.SetDays(m.Days() + 7); }},
+      {"the end of the year", [](TRetireIncomeNeed& m) { m.SetEOYDate(D(2099, 1, 1)); }},
+      {"the states", [](TRetireIncomeNeed& m) { m.SetStates(TNeedRecordStates{}); }},
+      {"an age", [](TRetireIncomeNeed& m) { m.SetAge(csClient, 99); }},
+      {"an age at the year's end", [](TRetireIncomeNeed& m) { m.SetEOYAge(csSpouse, 98); }},
+      {"years retired", [](TRetireIncomeNeed& m) { m.SetYearsRetired(csClient, 42); }},
+      {"distributions", [](TRetireIncomeNeed& m) { m.SetRMDRequired(csSpouse, !m.GetRMDRequired(csSpouse)); }},
+      {"alive", [](TRetireIncomeNeed& m) { m.SetAlive(csClient, !m.GetAlive(csClient)); }},
+      {"living status", [](TRetireIncomeNeed& m) { m.SetLivingStatus(csSpouse, rlsClientAlone); }},
+      {"a copy", [&other](TRetireIncomeNeed& m) { m.Assign(other); }},
+      {"emptied", [](TRetireIncomeNeed& m) { m.Clear(); }},
+      {"made new", [](TRetireIncomeNeed& m) { m.ResetToNew(); }},
+  };
+  TRetireValuesMonthlyMonies fresh{rmtMonthly, &Calcs->ActMgr(), nullptr};
+  BuildIncomeNeedMonths(NeedCouple(), fresh);
+  const std::string expected = MonthsText(fresh);
+  ASSERT_GT(fresh.Count(), 300);
+  for (const TWrite& write : writes) {
+    SCOPED_TRACE(write.Name);
+    TRetireValuesMonthlyMonies months{rmtMonthly, &Calcs->ActMgr(), nullptr};
+    BuildIncomeNeedMonths(NeedCouple(), months);
+    // The second build is one from the kept states, which notes the
+    // periods it wrote.
+    months.Clear();
+    BuildIncomeNeedMonths(NeedCouple(), months);
+    for (const auto& slot : months.RecordSlots()) write.Apply(*slot);
+    months.Clear();
+    BuildIncomeNeedMonths(NeedCouple(), months);
+    EXPECT_EQ(MonthsText(months), expected);
+    months.Clear();
+    BuildIncomeNeedMonths(NeedCouple(), months);
+    EXPECT_EQ(MonthsText(months), expected);
   }
 }
 

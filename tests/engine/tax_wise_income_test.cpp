@@ -28,6 +28,7 @@
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/format.h"
 #include "period_text.h"
+#include "tax_table_text.h"
 #include "tax_wise_test_support.h"
 
 namespace kivu::test {
@@ -1240,6 +1241,63 @@ TEST_F(TaxWiseIncomeTest, AnotherRunBooksTheGrownSavingsMonthsPastTheKeptEntries
   EXPECT_EQ(shown(Values().MonthlyValues(), ours), expected);
   Values().Invalidate();
   EXPECT_EQ(shown(Values().MonthlyValues(), ours), expected);
+}
+
+TEST_F(TaxWiseIncomeTest, EveryRunsYearsShowTheTablesOfAHouseholdRunOnceWithTheSameSettings) {
+  // A run takes each year's table again, the last run's tiers coming back
+  // whole while the year tables and the year's deduction stay: through
+  // changes of the inflation (the year tables made again) and of the
+  // balance wanted at life expectancy (an untaxed expense of the last
+  // month, the last year's deduction), every year's table and its result
+  // period's are those of a household run once with the same settings.
+  const auto household = [](TEngineHousehold& aHousehold, std::vector<std::unique_ptr<TRetireAccount>>& aOwned) {
+    aHousehold.Values().SetDistributionLoop(nullptr);
+    aHousehold.Calcs->Settings().SetTaxMethod(rtmTaxWise);
+    aHousehold.Calcs->Settings().SetPreRetireCOLA(0);
+    auto act = std::make_unique<TTaxedIncome>(&aHousehold.Calcs->ActMgr(), &aHousehold.Calcs->Client());
+    act->Monthly = Currency(3000);
+    aOwned.push_back(std::move(act));
+  };
+  const auto set = [](TEngineHousehold& aHousehold, double aCOLA, double aBalance) {
+    aHousehold.Calcs->Settings().SetRetireCOLA(aCOLA);
+    aHousehold.Values().ActiveIncomeModel()->SetDesireLifeExpectBalance(aBalance);
+    aHousehold.Values().Invalidate();
+  };
+  const auto tables = [](TEngineHousehold& aHousehold) {
+    TRetireSavingValues& values = aHousehold.Values();
+    values.MonthlyValues();
+    std::string text;
+    for (const TAnnualTaxationItem* item : values.TaxWiseIncome().TaxationItems()) {
+      text += std::to_string(item->Year()) + "\n" + TableText(item->TaxCalc().TaxTableTiers());
+      const TRetireValuesTimePeriod* year = values.AnnualValues().ByYear(item->Year());
+      text += year ? "period\n" + TableText(year->TaxTiers()) : "no period\n";
+    }
+    return text;
+  };
+  household(*this, Owned);
+  struct TRun {
+    double COLA;
+    double Balance;
+  };
+  const TRun runs[] = {{0, 0}, {0, 0}, {3, 0}, {3, 0}, {3, 50000}, {3, 50000}, {3, 60000}, {0, 60000}, {0, 0}};
+  std::string last;
+  for (const TRun& run : runs) {
+    SCOPED_TRACE(std::to_string(run.COLA) + " " + std::to_string(run.Balance));
+    set(*this, run.COLA, run.Balance);
+    TEngineHousehold once;
+    std::vector<std::unique_ptr<TRetireAccount>> theirs;
+    household(once, theirs);
+    set(once, run.COLA, run.Balance);
+    const std::string expected = tables(once);
+    EXPECT_NE(expected.find("period\n0x"), std::string::npos);
+    const std::string got = tables(*this);
+    EXPECT_EQ(got, expected);
+    // Each change of the settings changes some year's table.
+    if (&run != runs && (run.COLA != (&run - 1)->COLA || run.Balance != (&run - 1)->Balance)) {
+      EXPECT_NE(got, last);
+    }
+    last = got;
+  }
 }
 
 }  // namespace

@@ -60,5 +60,72 @@ TEST(RecyclingOwnedList, EmptyingWhileItemsWaitKeepsThemAll) {
   EXPECT_EQ(list[2]->Key, 7);
 }
 
+class TKeptPairs : public TRecyclingOwnedList<TPair, true> {
+public:
+  TPair* Append(int aKey, int aValue) { return AppendNew(aKey, aValue); }
+};
+
+TEST(RecyclingOwnedList, OnlyTheItemsTheLastClearSetAsideComeBackWholeAsTheyWere) {
+  struct TCase {
+    const char* Name;
+    void (*Between)(TKeptPairs&);
+    bool Back;
+  };
+  const TCase cases[] = {
+      {"nothing between", [](TKeptPairs&) {}, true},
+      {"emptied again while empty", [](TKeptPairs& l) { l.Clear(); }, true},
+      {"taken back and emptied again",
+       [](TKeptPairs& l) {
+         ASSERT_TRUE(l.TakeBackLastCleared());
+         l.Clear();
+       },
+       true},
+      {"an item in use", [](TKeptPairs& l) { l.Append(9, 90); }, false},
+      // The item written over joins the others: they are not those set aside.
+      {"an item used and emptied again",
+       [](TKeptPairs& l) {
+         l.Append(9, 90);
+         l.Clear();
+       },
+       false},
+      {"all used and emptied again",
+       [](TKeptPairs& l) {
+         for (int k = 0; k < 3; ++k) l.Append(k + 1, (k + 1) * 10);
+         l.Clear();
+       },
+       true},
+      {"taken back already",
+       [](TKeptPairs& l) { ASSERT_TRUE(l.TakeBackLastCleared()); }, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TKeptPairs list;
+    std::vector<TPair*> made;
+    for (int k = 0; k < 3; ++k) made.push_back(list.Append(k + 1, (k + 1) * 10));
+    list.Clear();
+    c.Between(list);
+    const int countBefore = list.Count();
+    const bool back = list.TakeBackLastCleared();
+    EXPECT_EQ(back, c.Back);
+    if (!back) {
+      EXPECT_EQ(list.Count(), countBefore);
+      continue;
+    }
+    // The very items, as they stood in the list when it was last emptied.
+    ASSERT_EQ(list.Count(), 3);
+    EXPECT_EQ((std::set<TPair*>{list[0], list[1], list[2]}), std::set<TPair*>(made.begin(), made.end()));
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(list[k]->Key, k + 1);
+      EXPECT_EQ(list[k]->Value, (k + 1) * 10);
+    }
+  }
+  // A list never emptied has nothing set aside.
+  TKeptPairs fresh;
+  EXPECT_FALSE(fresh.TakeBackLastCleared());
+  fresh.Append(1, 10);
+  EXPECT_FALSE(fresh.TakeBackLastCleared());
+  EXPECT_EQ(fresh.Count(), 1);
+}
+
 }  // namespace
 }  // namespace kivu

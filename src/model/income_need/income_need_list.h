@@ -116,9 +116,12 @@ public:
   // dates, and are made new in place of being taken one by one; false,
   // adding nothing, when they are not, a date is not above 0 or a first
   // retired place lies past the dates (a builder that adds the last
-  // build's months again then adds them one by one).
+  // build's months again then adds them one by one). aBuild, when not 0,
+  // names the dates and states: a record a build of the same name wrote at
+  // the same place, nothing written into it since (MonthWrittenBy), is left
+  // as it is, and the records written are noted with it.
   template <class StatesOf>
-  bool AddMonthRecordsAside(StatesOf aStatesOf, TPerPerson<int> aFirstRetired);
+  bool AddMonthRecordsAside(StatesOf aStatesOf, TPerPerson<int> aFirstRetired, std::uint64_t aBuild = 0);
   // Appends the record: its Days from the last record's date, this list's
   // configuration, and the first retired dates. Its index.
   int Add(std::unique_ptr<TRetireIncomeNeed> aItem);
@@ -185,7 +188,8 @@ private:
 };
 
 template <class StatesOf>
-bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, TPerPerson<int> aFirstRetired) {
+bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, TPerPerson<int> aFirstRetired,
+                                                 std::uint64_t aBuild) {
   const std::size_t count = FMonthDates.size();
   if (!IsEmpty() || count == 0 || FSpare.size() < count || !FMonthDatesPositive) return false;
   for (const int first : aFirstRetired)
@@ -196,14 +200,19 @@ bool TRetireIncomeNeedList::AddMonthRecordsAside(StatesOf aStatesOf, TPerPerson<
   TRetireIncomeNeedConfig* const config = FConfig.get();
   // The month's fields and states of a record made new.
   auto initialize = [&](std::size_t i, TRetireIncomeNeed& item) {
+    item.SetConfig(config);
+    // A record this very build wrote at this place, nothing written into it
+    // since, holds its month and states already.
+    const int place = static_cast<int>(i);
+    if (item.MonthWrittenBy(aBuild, place)) return;
     const TMonthParts& parts = FMonthParts[i];
-    const TNeedRecordStates& states = aStatesOf(static_cast<int>(i));
+    const TNeedRecordStates& states = aStatesOf(place);
     item.InitializeMonth(FMonthDates[i], parts.Year, parts.Month, parts.LeapYear, states.RetireStatus,
                          states.IncomeStatus);
     // Each record follows the one of the date before, as AddMonthRecord finds.
     item.SetDays(i == 0 ? 0 : parts.Days);
-    item.SetConfig(config);
     item.SetStates(states);
+    if (aBuild != 0) item.NoteMonthWritten(aBuild, place);
   };
   if (FSpare.size() == count) {
     // All the records aside are the months': they come back as the list's

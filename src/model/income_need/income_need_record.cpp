@@ -25,6 +25,7 @@ void TRetireIncomeNeed::Initialize(TDateTime aDate, TRetirementStatusSet aRetire
   }
   FStates.RetireStatus = aRetireStatus;
   FStates.IncomeStatus = aIncomeStatus;
+  FMonthBuild = 0;
 }
 
 void TRetireIncomeNeed::Assign(const TRetireIncomeNeed& aValues) {
@@ -42,6 +43,7 @@ void TRetireIncomeNeed::Assign(const TRetireIncomeNeed& aValues) {
   FStates.RetireStatus = aValues.FStates.RetireStatus;
   FCSNeed = aValues.FCSNeed;
   FDays = 0;
+  FMonthBuild = 0;
   // Most months hold no budget items or custom expenses.
   if (!FBudgetItems.IsEmpty() || !aValues.FBudgetItems.IsEmpty()) FBudgetItems.Assign(aValues.FBudgetItems);
   if (!FCustomExpenses.IsEmpty() || !aValues.FCustomExpenses.IsEmpty()) FCustomExpenses.Assign(aValues.FCustomExpenses);
@@ -61,6 +63,7 @@ void TRetireIncomeNeed::Clear() {
   FStates.LivingStatus = {rlsBothAlive, rlsBothAlive};
   FStates.RetireStatus = rsBothRetired;
   FCSNeed = {};
+  FMonthBuild = 0;
   EmptyLists();
 }
 

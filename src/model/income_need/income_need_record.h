@@ -5,6 +5,7 @@
 // month and the taxes paid per account. The projection's period records
 // derive from it and sum or average months through the virtual operations.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -93,6 +94,17 @@ public:
     FLeapYear = aLeapYear;
     FStates.RetireStatus = aRetireStatus;
     FStates.IncomeStatus = aIncomeStatus;
+    FMonthBuild = 0;
+  }
+  // Whether the month (InitializeMonth's fields), days and states are still
+  // those the build named aBuild wrote into the record at aPlace (noted with
+  // NoteMonthWritten): every other write of them forgets the note.
+  bool MonthWrittenBy(std::uint64_t aBuild, int aPlace) const {
+    return aBuild != 0 && FMonthBuild == aBuild && FMonthPlace == aPlace;
+  }
+  void NoteMonthWritten(std::uint64_t aBuild, int aPlace) {
+    FMonthBuild = aBuild;
+    FMonthPlace = aPlace;
   }
   // Copies the dated values, states and needs and the three lists; Days
   // becomes 0. End-of-year date, years retired, income status and calendar
@@ -138,15 +150,24 @@ public:
   int Month() const { return FMonth; }
   TMonth CalendarMonth() const { return FCalendarMonth; }
   int Days() const { return FDays; }
-  void SetDays(int aValue) { FDays = aValue; }
+  void SetDays(int aValue) {
+    FDays = aValue;
+    FMonthBuild = 0;
+  }
   bool LeapYear() const { return FLeapYear; }
   int NumberOfMonths() const { return FNumMonths; }
   TDateTime EOYDate() const { return FStates.EOYDate; }
-  void SetEOYDate(TDateTime aValue) { FStates.EOYDate = aValue; }
+  void SetEOYDate(TDateTime aValue) {
+    FStates.EOYDate = aValue;
+    FMonthBuild = 0;
+  }
   TRetirementStatusSet RetireStatus() const { return FStates.RetireStatus; }
   TIncomeTimePeriods IncomeStatus() const { return FStates.IncomeStatus; }
   const TNeedRecordStates& States() const { return FStates; }
-  void SetStates(const TNeedRecordStates& aStates) { FStates = aStates; }
+  void SetStates(const TNeedRecordStates& aStates) {
+    FStates = aStates;
+    FMonthBuild = 0;
+  }
   TRetireCustomExpenseItems& CustomExpenses() const { return FCustomExpenses; }
   TRetireActTaxes& ActTaxes() const { return FActTaxes; }
   TRetireBudgetIncomeNeeds& BudgetItems() const { return FBudgetItems; }
@@ -162,17 +183,35 @@ public:
   }
 
   double GetAge(TClientSpouse aCS) const { return FStates.Age[aCS]; }
-  void SetAge(TClientSpouse aCS, double aValue) { FStates.Age[aCS] = aValue; }
+  void SetAge(TClientSpouse aCS, double aValue) {
+    FStates.Age[aCS] = aValue;
+    FMonthBuild = 0;
+  }
   double GetEOYAge(TClientSpouse aCS) const { return FStates.EOYAge[aCS]; }
-  void SetEOYAge(TClientSpouse aCS, double aValue) { FStates.EOYAge[aCS] = aValue; }
+  void SetEOYAge(TClientSpouse aCS, double aValue) {
+    FStates.EOYAge[aCS] = aValue;
+    FMonthBuild = 0;
+  }
   double GetYearsRetired(TClientSpouse aCS) const { return FStates.YearsRetired[aCS]; }
-  void SetYearsRetired(TClientSpouse aCS, double aValue) { FStates.YearsRetired[aCS] = aValue; }
+  void SetYearsRetired(TClientSpouse aCS, double aValue) {
+    FStates.YearsRetired[aCS] = aValue;
+    FMonthBuild = 0;
+  }
   bool GetRMDRequired(TClientSpouse aCS) const { return FStates.RMDRequired[aCS]; }
-  void SetRMDRequired(TClientSpouse aCS, bool aValue) { FStates.RMDRequired[aCS] = aValue; }
+  void SetRMDRequired(TClientSpouse aCS, bool aValue) {
+    FStates.RMDRequired[aCS] = aValue;
+    FMonthBuild = 0;
+  }
   bool GetAlive(TClientSpouse aCS) const { return FStates.Alive[aCS]; }
-  void SetAlive(TClientSpouse aCS, bool aValue) { FStates.Alive[aCS] = aValue; }
+  void SetAlive(TClientSpouse aCS, bool aValue) {
+    FStates.Alive[aCS] = aValue;
+    FMonthBuild = 0;
+  }
   TRetireLivingStatus GetLivingStatus(TClientSpouse aCS) const { return FStates.LivingStatus[aCS]; }
-  void SetLivingStatus(TClientSpouse aCS, TRetireLivingStatus aValue) { FStates.LivingStatus[aCS] = aValue; }
+  void SetLivingStatus(TClientSpouse aCS, TRetireLivingStatus aValue) {
+    FStates.LivingStatus[aCS] = aValue;
+    FMonthBuild = 0;
+  }
   Currency GetNeed(TClientSpouse aCS) const { return FCSNeed[aCS]; }
   void SetNeed(TClientSpouse aCS, Currency aValue) { FCSNeed[aCS] = aValue; }
 
@@ -189,6 +228,7 @@ protected:
     FCalendarMonth = moJanuary;
     FStates = TNeedRecordStates{};
     FYear = 0;
+    FMonthBuild = 0;
     ResetOwnToNewButMonth();
   }
   // ResetOwnToNew of all but the month (InitializeMonth's fields and the
@@ -231,6 +271,10 @@ private:
   TRetireActMgr* FActMgr;
   int FYear = 0;
   TRetireIncomeNeedConfig* FConfig = nullptr;
+  // The build that wrote the month, days and states last and the record's
+  // place in it (MonthWrittenBy); 0 for none.
+  std::uint64_t FMonthBuild = 0;
+  int FMonthPlace = -1;
   // What a roll-up adds up month after month, side by side and held in the
   // record itself, so that an empty list is seen without a look elsewhere.
   TPerPerson<Currency> FCSNeed{};

@@ -1,5 +1,6 @@
 #include "model/income_need/need_month_builder.h"
 
+#include <atomic>
 #include <utility>
 
 #include "model/accounts/account_rule_links.h"
@@ -100,6 +101,12 @@ inline void WriteStates(TRetireIncomeNeed& aMonth, const TNeedMonthStates& aStat
   }
 }
 
+// Shared by the threads: a number is never given twice.
+std::uint64_t NewKeptStamp() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 // The kept states written into the records, as the build below would
 // write them.
 void BuildKeptMonths(const TNeedTimeline& aTimeline, const TKeptNeedMonths& aKept, TRetireIncomeNeedList& aMonths) {
@@ -110,7 +117,7 @@ void BuildKeptMonths(const TNeedTimeline& aTimeline, const TKeptNeedMonths& aKep
   // walk, the year index and first retired dates taken as that build
   // found them; else they are added one by one.
   const bool aside = aMonths.AddMonthRecordsAside(
-      [kept](int aIndex) -> const TNeedRecordStates& { return kept[aIndex]; }, aKept.FirstRetired);
+      [kept](int aIndex) -> const TNeedRecordStates& { return kept[aIndex]; }, aKept.FirstRetired, aKept.Stamp);
   if (aside) {
     for (const TKeptNeedMonths::TYearRun& run : aKept.YearRuns) aMonths.AddAnnualIndex(run.Year, run.Start, run.End);
   } else {
@@ -173,6 +180,7 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
   if (indexAsAdded) aMonths.ClearAnnualIndexes();
   // Kept only from a build into an empty list, whose months nothing else shapes.
   kept.Valid = false;
+  kept.Stamp = 0;
   kept.Months.clear();
   kept.FirstRetired = {-1, -1};
   TYearRuns runs(indexAsAdded ? &kept.YearRuns : nullptr);
@@ -235,6 +243,7 @@ void BuildIncomeNeedMonths(const TNeedTimeline& aTimeline, TRetireIncomeNeedList
     runs.Close(aMonths, dateCount - 1);
     kept.Timeline = aTimeline;
     kept.Valid = true;
+    kept.Stamp = NewKeptStamp();
   } else {
     aMonths.UpdateAnnualIndexes();
   }

@@ -4,6 +4,7 @@
 // life expectancy, with each covered person's ages, living, retirement and
 // required-distribution states per month. The dates are gathered first, so
 // the rule works on any retirement day, not only on month ends.
+#include <cstdint>
 #include <vector>
 
 #include "model/income_need/income_need_enums.h"
@@ -51,6 +52,9 @@ struct TKeptNeedMonths {
     int End = 0;
   };
   bool Valid = false;
+  // A number no other build is given, taken as the months are kept: the
+  // records a build from them wrote are noted with it (MonthWrittenBy).
+  std::uint64_t Stamp = 0;
   TNeedTimeline Timeline;
   // Each month's states as that build left them in its record.
   std::vector<TNeedRecordStates> Months;

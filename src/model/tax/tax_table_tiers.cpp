@@ -1,6 +1,7 @@
 #include "model/tax/tax_table_tiers.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "model/tax/tax_rounding.h"
 #include "shared/rtl/exceptions.h"
@@ -64,6 +65,12 @@ TTaxTableTier* TTaxTableTiers::Add(Currency aHigh, double aPercent) {
 
 TTaxTableTier* TTaxTableTiers::Insert(int aIndex, Currency aHigh, double aPercent) {
   return TOwnedList::Insert(aIndex, std::make_unique<TTaxTableTier>(aHigh, aPercent));
+}
+
+std::uint64_t TTaxTableTiers::NewContentStamp() {
+  // Shared by the threads: a number is never given twice.
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 void TTaxTableTiers::Assign(const TTaxTableTiers& aTiers) {

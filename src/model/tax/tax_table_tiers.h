@@ -4,6 +4,7 @@
 // (tax due, derived per-tier values, inflated bounds, a standard deduction as
 // a 0 % tier, federal plus state, scaled rates). Not the withholding tables of
 // the paycheck model.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,9 @@ private:
   Currency FPreTaxIncome;
 };
 
-class TTaxTableTiers : public TRecyclingOwnedList<TTaxTableTier> {
+// The tiers a Clear sets aside may be taken back whole (TakeBackLastCleared):
+// a year's table is the same every recompute of a household.
+class TTaxTableTiers : public TRecyclingOwnedList<TTaxTableTier, true> {
 public:
   TTaxTableTiers() = default;
   TTaxTableTiers(const TTaxTableTiers& aTiers) : TRecyclingOwnedList() { Assign(aTiers); }
@@ -99,6 +102,10 @@ public:
   void AddDeduction(Currency aDeduction);
   void CombineTables(const TTaxTableTiers& aStateTiers);
   void AdjRates(double aPercentAdj, double aMaxRate);
+
+  // A number no call gave before (never 0), for an owner to name what a
+  // table holds by: a copy noted with the same number holds the same tiers.
+  static std::uint64_t NewContentStamp();
 
   std::vector<std::string>& Description() { return FDescription; }
   const std::vector<std::string>& Description() const { return FDescription; }
