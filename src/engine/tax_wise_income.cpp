@@ -548,7 +548,12 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     }
     double p = slot.Share;
     Currency amount;
-    if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, p))) {
+    // The side fund's own answers, asked of it every month, without the
+    // calls through the account (both final).
+    const bool sideFund = act == FSideFund;
+    if (sideFund) {
+      amount = FSideFund->RequestFunds(*slot.Record, p);
+    } else if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, p))) {
       if (slot.AskShare) p = TaxableShareOn(*act, date);
       amount = act->RequestFunds(*slot.Record, p);
     }
@@ -559,7 +564,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       if (slot.CashKind && !act->MonthlyValues().IsEmpty()) {
         last = &act->MonthlyValues().Last();
         if (!(last->Balance() > Currency())) continue;
-      } else if (!act->HasBalance()) {
+      } else if (!(sideFund ? FSideFund->HasBalance() : act->HasBalance())) {
         continue;
       }
       if (amount == Currency()) {
