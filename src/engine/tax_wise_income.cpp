@@ -458,9 +458,15 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
         break;
     }
     if (slot.Walk != TYearWalk::General) {
-      // Asked this month: a payer, its month started where it did not grow.
+      // Asked this month: a payer, its month started where it did not grow;
+      // one grown to nothing books nothing and is no payer.
       slot.Grown = grown;
-      if (!grown && aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
+      if (grown) {
+        *payers = &slot;
+        payers += grown->Balance() > Currency();
+        continue;
+      }
+      if (aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
       *payers++ = &slot;
       continue;
     }
@@ -482,8 +488,10 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
       }
       slot.Grown = grown;
       if (grown) {
-        // Grown in a month the pass asks the account: a payer.
-        *payers++ = &slot;
+        // Grown in a month the pass asks the account: a payer, unless it
+        // grew to nothing, which books nothing.
+        *payers = &slot;
+        payers += grown->Balance() > Currency();
         continue;
       }
       if (aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
@@ -528,8 +536,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     // A slot grows only once its request end is noted.
     if (slot.Grown) {
       // The plain month's request paid nothing: the balance alone is
-      // booked, where there is one.
-      if (!(slot.Grown->Balance() > Currency())) continue;
+      // booked (the month starts noted only a month that holds one).
       if (!needInCents) {
         need = tax_detail::WholeCents(need);
         needInCents = tax_detail::IsWholeCents(need);
