@@ -437,70 +437,67 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
   for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
     TDistSlot& slot = **it;
     TActRetireMonth* grown = nullptr;
-    switch (slot.Walk) {
-      case TYearWalk::PayOnly:
-        slot.Grown = nullptr;
-        *payers++ = &slot;
-        continue;
-      case TYearWalk::StartAndPay:
-        slot.Grown = nullptr;
-        slot.Act->InitMonth(*slot.Record);
-        *payers++ = &slot;
-        continue;
-      case TYearWalk::GrowCash:
-        grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, aDecember);
-        break;
-      case TYearWalk::GrowPlain:
-        grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
-        if (grown) slot.Plain->Answer(*grown);
-        break;
-      case TYearWalk::General:
-        break;
-    }
-    if (slot.Walk != TYearWalk::General) {
-      // Asked this month: a payer, its month started where it did not grow;
-      // one grown to nothing books nothing and is no payer.
-      slot.Grown = grown;
-      if (grown) {
-        *payers = &slot;
-        payers += grown->Balance() > Currency();
-        continue;
-      }
-      if (aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
+    // Most slot months are a savings-type account's plain month: asked first.
+    const TYearWalk walk = slot.Walk;
+    if (walk == TYearWalk::GrowCash) [[likely]] {
+      grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, aDecember);
+    } else if (walk == TYearWalk::GrowPlain) {
+      grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+      if (grown) slot.Plain->Answer(*grown);
+    } else if (walk == TYearWalk::PayOnly) {
+      slot.Grown = nullptr;
       *payers++ = &slot;
       continue;
-    }
-    if (slot.Start <= aDate) {
-      // An end not yet noted is no end.
-      const bool asked = aDate <= slot.RequestEnd;
-      // A plain month is grown, and its request of nothing answered, only
-      // in a month the request pass asks the account (up to the end it
-      // noted, from the account's first month of the run on; Cash and Plain
-      // are null until it is noted): nothing the months started or the
-      // requests before it read the row's taxed share.
-      if (asked) {
-        if (slot.Cash) {
-          grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, aDecember);
-        } else if (slot.Plain) {
-          grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
-          if (grown) slot.Plain->Answer(*grown);
-        }
-      }
-      slot.Grown = grown;
-      if (grown) {
-        // Grown in a month the pass asks the account: a payer, unless it
-        // grew to nothing, which books nothing.
-        *payers = &slot;
-        payers += grown->Balance() > Currency();
-        continue;
-      }
-      if (aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
-      *payers = &slot;
-      payers += asked;
-    } else {
+    } else if (walk == TYearWalk::StartAndPay) {
       slot.Grown = nullptr;
-      if (slot.SideFund) *payers++ = &slot;
+      slot.Act->InitMonth(*slot.Record);
+      *payers++ = &slot;
+      continue;
+    } else {
+      if (slot.Start <= aDate) {
+        // An end not yet noted is no end.
+        const bool asked = aDate <= slot.RequestEnd;
+        // A plain month is grown, and its request of nothing answered, only
+        // in a month the request pass asks the account (up to the end it
+        // noted, from the account's first month of the run on; Cash and Plain
+        // are null until it is noted): nothing the months started or the
+        // requests before it read the row's taxed share.
+        if (asked) {
+          if (slot.Cash) {
+            grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, aDecember);
+          } else if (slot.Plain) {
+            grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+            if (grown) slot.Plain->Answer(*grown);
+          }
+        }
+        slot.Grown = grown;
+        if (grown) {
+          // Grown in a month the pass asks the account: a payer, unless it
+          // grew to nothing, which books nothing.
+          *payers = &slot;
+          payers += grown->Balance() > Currency();
+          continue;
+        }
+        if (aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
+        *payers = &slot;
+        payers += asked;
+      } else {
+        slot.Grown = nullptr;
+        if (slot.SideFund) *payers++ = &slot;
+      }
+      continue;
     }
+    // A slot of plain months, asked this month: a payer, its month started
+    // where it did not grow; one grown to nothing books nothing and is no
+    // payer.
+    slot.Grown = grown;
+    if (grown) {
+      *payers = &slot;
+      payers += grown->Balance() > Currency();
+      continue;
+    }
+    if (aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
+    *payers++ = &slot;
   }
   return payers;
 }
