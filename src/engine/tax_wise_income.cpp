@@ -553,13 +553,17 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     double p = slot.Share;
     Currency amount;
     // The side fund's own answers, asked of it every month, without the
-    // calls through the account (both final).
-    const bool sideFund = act == FSideFund;
-    if (sideFund) {
-      amount = FSideFund->RequestFunds(*slot.Record, p);
-    } else if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, p))) {
-      if (slot.AskShare) p = TaxableShareOn(*act, date);
-      amount = act->RequestFunds(*slot.Record, p);
+    // calls through the account (both final); it keeps no steady lane, so
+    // the steady months, most of the requests, are asked first.
+    bool sideFund = false;
+    if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, p))) {
+      sideFund = act == FSideFund;
+      if (sideFund) {
+        amount = FSideFund->RequestFunds(*slot.Record, p);
+      } else {
+        if (slot.AskShare) p = TaxableShareOn(*act, date);
+        amount = act->RequestFunds(*slot.Record, p);
+      }
     }
     if (amount <= Currency()) {
       // A savings-type account's last row answers both whether it holds a
