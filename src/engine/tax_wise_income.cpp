@@ -437,17 +437,18 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
   for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
     TDistSlot& slot = **it;
     TActRetireMonth* grown = nullptr;
-    // Most slot months are a savings-type account's plain month: asked first.
+    // Most slot months are a savings-type account's plain month: asked
+    // first, then the next commonest, a month of a slot that only pays.
     const TYearWalk walk = slot.Walk;
     if (walk == TYearWalk::GrowCash) [[likely]] {
       grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, aDecember);
-    } else if (walk == TYearWalk::GrowPlain) {
-      grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
-      if (grown) slot.Plain->Answer(*grown);
     } else if (walk == TYearWalk::PayOnly) {
       slot.Grown = nullptr;
       *payers++ = &slot;
       continue;
+    } else if (walk == TYearWalk::GrowPlain) {
+      grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+      if (grown) slot.Plain->Answer(*grown);
     } else if (walk == TYearWalk::StartAndPay) {
       slot.Grown = nullptr;
       slot.Act->InitMonth(*slot.Record);
