@@ -173,7 +173,22 @@ void TTaxWiseIncome::BuildDistSlots() {
   FYearSlotCount = 0;
 }
 
-void TTaxWiseIncome::NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate) {
+TTaxWiseIncome::TYearWalk TTaxWiseIncome::YearWalkOf(const TDistSlot& aSlot, TDateTime aFirstDate,
+                                                     TDateTime aLastDate) {
+  // Each month's date d lies in [aFirstDate, aLastDate], so Start <= d and
+  // d <= RequestEnd hold in all of them; a date that is not a number fails
+  // the tests and leaves the slot to the general steps. The end, Cash and
+  // Plain change only as the end is noted, which is done already.
+  if (!aSlot.RequestEndNoted || !(aSlot.Start <= aFirstDate) || !(aLastDate <= aSlot.RequestEnd))
+    return TYearWalk::General;
+  if (aSlot.Cash) return TYearWalk::GrowCash;
+  if (aSlot.Plain) return TYearWalk::GrowPlain;
+  if (aSlot.StartsDoneFrom <= aFirstDate) return TYearWalk::PayOnly;
+  if (aLastDate < aSlot.StartsDoneFrom) return TYearWalk::StartAndPay;
+  return TYearWalk::General;
+}
+
+void TTaxWiseIncome::NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate, bool aDatesWithin) {
   // Whether an account is active is settled by its calculation, so it is
   // asked once a year rather than every month; an account that starts
   // after the year is not walked in it at all. Nor is one done before the
@@ -185,7 +200,9 @@ void TTaxWiseIncome::NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate) {
     if (!slot.Act->Active() || !(slot.Start <= aLastDate || slot.SideFund)) continue;
     const bool done = !slot.SideFund && slot.RequestEndNoted && slot.RequestEnd < aFirstDate &&
                       !(aFirstDate < slot.StartsDoneFrom);
-    if (!done) *next++ = &slot;
+    if (done) continue;
+    slot.Walk = aDatesWithin ? YearWalkOf(slot, aFirstDate, aLastDate) : TYearWalk::General;
+    *next++ = &slot;
   }
   FYearSlotCount = static_cast<int>(next - FYearSlots.data());
 }
@@ -391,7 +408,14 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FYearShortfalls.clear();
   FYearEntries.StartYear(aItem.StartIdx(), aItem.EndIdx());
   TRetireValuesMonthlyMonies& months = aValues.MonthlyValues();
-  NoteYearSlots(months[aItem.StartIdx()]->Date(), months[aItem.EndIdx()]->Date());
+  const TDateTime first = months[aItem.StartIdx()]->Date();
+  const TDateTime last = months[aItem.EndIdx()]->Date();
+  bool within = true;
+  for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) {
+    const TDateTime date = months[i]->Date();
+    within = within && first <= date && date <= last;
+  }
+  NoteYearSlots(first, last, within);
   for (int i = aItem.StartIdx(); i <= aItem.EndIdx(); ++i) ScheduledIncome(aItem, *months[i], i, firstDeposit);
   if (firstDeposit >= 0) SyncSideFundBalances(aValues, firstDeposit);
   FNoRMDMoneyLeft = false;
@@ -400,6 +424,87 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   RemainingShortfall(aValues, aItem);
   SetShortfallTiers(aValues, aItem);
   FItems.CollectYear(aItem);
+}
+
+TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDate, bool aDecember) {
+  // Whether an account has started is asked once a month (the year's
+  // slots are the active ones), or for the year as it starts (the slot's
+  // walk): starting the month of one account does not change it for
+  // another. The accounts that may pay this month are noted on the way, so
+  // the request pass walks them alone: one whose request end has passed
+  // never pays again, and one not started pays nothing this month.
+  TDistSlot** payers = FPayers.data();
+  TDistSlot* const* const yearEnd = FYearSlots.data() + FYearSlotCount;
+  for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
+    TDistSlot& slot = **it;
+    TActRetireMonth* grown = nullptr;
+    // Most slot months are a savings-type account's plain month: asked
+    // first, then the next commonest, a month of a slot that only pays.
+    const TYearWalk walk = slot.Walk;
+    if (walk == TYearWalk::GrowCash) [[likely]] {
+      // Grown still holds the slot's month before: every walk writes it
+      // every month, and the account started no month of its own while it
+      // was grown.
+      grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
+    } else if (walk == TYearWalk::PayOnly) {
+      slot.Grown = nullptr;
+      *payers++ = &slot;
+      continue;
+    } else if (walk == TYearWalk::GrowPlain) {
+      grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+      if (grown) slot.Plain->Answer(*grown);
+    } else if (walk == TYearWalk::StartAndPay) {
+      slot.Grown = nullptr;
+      slot.Act->InitMonth(*slot.Record);
+      *payers++ = &slot;
+      continue;
+    } else {
+      if (slot.Start <= aDate) {
+        // An end not yet noted is no end.
+        const bool asked = aDate <= slot.RequestEnd;
+        // A plain month is grown, and its request of nothing answered, only
+        // in a month the request pass asks the account (up to the end it
+        // noted, from the account's first month of the run on; Cash and Plain
+        // are null until it is noted): nothing the months started or the
+        // requests before it read the row's taxed share.
+        if (asked) {
+          if (slot.Cash) {
+            grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
+          } else if (slot.Plain) {
+            grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+            if (grown) slot.Plain->Answer(*grown);
+          }
+        }
+        slot.Grown = grown;
+        if (grown) {
+          // Grown in a month the pass asks the account: a payer, unless it
+          // grew to nothing, which books nothing.
+          *payers = &slot;
+          payers += grown->Balance() > Currency();
+          continue;
+        }
+        if (aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
+        *payers = &slot;
+        payers += asked;
+      } else {
+        slot.Grown = nullptr;
+        if (slot.SideFund) *payers++ = &slot;
+      }
+      continue;
+    }
+    // A slot of plain months, asked this month: a payer, its month started
+    // where it did not grow; one grown to nothing books nothing and is no
+    // payer.
+    slot.Grown = grown;
+    if (grown) {
+      *payers = &slot;
+      payers += grown->Balance() > Currency();
+      continue;
+    }
+    if (aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
+    *payers++ = &slot;
+  }
+  return payers;
 }
 
 void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTimePeriod& aPeriod, int aIndex,
@@ -419,50 +524,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   std::uint64_t booked = 0;
   std::uint64_t paid = 0;
   FillPersonMonthsInRun(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
-  // Whether an account has started is asked once a month (the year's
-  // slots are the active ones): starting the month of one account does not
-  // change it for another. The accounts that may pay this month are noted
-  // on the way, so the request pass walks them alone: one whose request end
-  // has passed never pays again, and one not started pays nothing this month.
-  TDistSlot** payers = FPayers.data();
-  TDistSlot* const* const yearEnd = FYearSlots.data() + FYearSlotCount;
-  const bool december = period.Month() == 12;
-  for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
-    TDistSlot& slot = **it;
-    if (slot.Start <= date) {
-      // An end not yet noted is no end.
-      const bool asked = date <= slot.RequestEnd;
-      // A plain month is grown, and its request of nothing answered, only
-      // in a month the request pass asks the account (up to the end it
-      // noted, from the account's first month of the run on; Cash and Plain
-      // are null until it is noted): nothing the months started or the
-      // requests before it read the row's taxed share.
-      TActRetireMonth* grown = nullptr;
-      if (asked) {
-        if (slot.Cash) {
-          // Grown still holds the slot's month before: the walk writes
-          // it every month, and the account started no month of its own
-          // while it was grown.
-          grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, december, slot.Grown != nullptr);
-        } else if (slot.Plain) {
-          grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
-          if (grown) slot.Plain->Answer(*grown);
-        }
-      }
-      slot.Grown = grown;
-      if (grown) {
-        // Grown in a month the pass asks the account: a payer.
-        *payers++ = &slot;
-        continue;
-      }
-      if (date < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
-      *payers = &slot;
-      payers += asked;
-    } else {
-      slot.Grown = nullptr;
-      if (slot.SideFund) *payers++ = &slot;
-    }
-  }
+  TDistSlot* const* const payers = StartSlotMonths(date, period.Month() == 12);
   // Each payer's account, booked here at most once and by nothing else in
   // the pass (its payment books its own entry, the excess goes to the side
   // fund's rows), makes its entry of balances fresh in a list that held none.
@@ -526,9 +588,18 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     }
     double p = slot.Share;
     Currency amount;
+    // The side fund's own answers, asked of it every month, without the
+    // calls through the account (both final); it keeps no steady lane, so
+    // the steady months, most of the requests, are asked first.
+    bool sideFund = false;
     if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, p))) {
-      if (slot.AskShare) p = TaxableShareOn(*act, date);
-      amount = act->RequestFunds(*slot.Record, p);
+      sideFund = act == FSideFund;
+      if (sideFund) {
+        amount = FSideFund->RequestFunds(*slot.Record, p);
+      } else {
+        if (slot.AskShare) p = TaxableShareOn(*act, date);
+        amount = act->RequestFunds(*slot.Record, p);
+      }
     }
     if (amount <= Currency()) {
       // A savings-type account's last row answers both whether it holds a
@@ -537,7 +608,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       if (slot.CashKind && !act->MonthlyValues().IsEmpty()) {
         last = &act->MonthlyValues().Last();
         if (!(last->Balance() > Currency())) continue;
-      } else if (!act->HasBalance()) {
+      } else if (!(sideFund ? FSideFund->HasBalance() : act->HasBalance())) {
         continue;
       }
       if (amount == Currency()) {

@@ -160,6 +160,17 @@ private:
   void ForgetSpent();
   void EmptyLists();
 
+  // How the scheduled pass's walk takes a slot in each month of a year,
+  // settled as the year starts. A slot started before the year's first
+  // month whose request end is noted and not before its last month is asked
+  // every month of the year, so the walk need not test its dates each
+  // month: it grows a savings-type (GrowCash) or other plain month
+  // (GrowPlain) where it may, or only starts the month (StartAndPay) or not
+  // even that (PayOnly) when its month starts do nothing from the year's
+  // first month on. Any other slot, and every slot of a year whose months'
+  // dates are not within its first and last, takes the general steps.
+  enum class TYearWalk : unsigned char { General, GrowCash, GrowPlain, StartAndPay, PayOnly };
+
   // An account of the distribution list as the month loop reads it: its
   // owner's month record and whether it is the side fund stay for the run.
   // Kept small: every month walks them all.
@@ -203,6 +214,9 @@ private:
     // From this date on the account's month start does nothing, and the
     // pass asks none (TRetireAccount::MonthStartsDoneFrom).
     TDateTime StartsDoneFrom = std::numeric_limits<TDateTime>::infinity();
+    // How the walk takes the slot in every month of the year it is in
+    // (NoteYearSlots).
+    TYearWalk Walk = TYearWalk::General;
   };
   TTaxWiseYearEntries FYearEntries;
 
@@ -235,7 +249,17 @@ private:
   // done before its first, and the side fund (room for them all).
   std::vector<TDistSlot*> FYearSlots;
   int FYearSlotCount = 0;
-  void NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate);
+  // With aDatesWithin every month of the year is dated from aFirstDate to
+  // aLastDate.
+  void NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate, bool aDatesWithin);
+  // The scheduled pass's month start of the year's slots on aDate (a
+  // December with aDecember): grows the plain months it may, starts the
+  // others' months and notes the slots that may pay in FPayers, in list
+  // order. Gives the end of those noted. Out of line, so that the bookings
+  // after it keep their registers.
+  [[gnu::noinline]] TDistSlot* const* StartSlotMonths(TDateTime aDate, bool aDecember);
+  // TYearWalk of aSlot for a year of months dated aFirstDate to aLastDate.
+  static TYearWalk YearWalkOf(const TDistSlot& aSlot, TDateTime aFirstDate, TDateTime aLastDate);
   TCashValueKinds FCashKinds;
   // The priority list the tax-wise category sort last put the re-request
   // list in during this run, while sorting by it again cannot change it.

@@ -502,7 +502,15 @@ TEST_F(TaxWiseIncomeTest, AnAccountIsSteppedAndAskedFromTheMonthItStartsAndNever
                          {EncodeDate(2027, 6, 30), true, EncodeDate(2032, 8, 31), EncodeDate(2029, 4, 30)},
                          {EncodeDate(2027, 6, 30), true, EncodeDate(2029, 9, 30), EncodeDate(2029, 4, 30)},
                          {EncodeDate(2027, 6, 30), true, kNever, EncodeDate(2029, 4, 30)},
-                         {EncodeDate(2028, 2, 29), true, -kNever, EncodeDate(2028, 12, 31)}};
+                         {EncodeDate(2028, 2, 29), true, -kNever, EncodeDate(2028, 12, 31)},
+                         // Ends on a year's last and first months: the walk
+                         // takes a slot as asked all year only while its end
+                         // is not before the year's last month, and as
+                         // stepped, or not, all year only while its steps'
+                         // end lies past the year or by its first month.
+                         {EncodeDate(2027, 6, 30), true, EncodeDate(2032, 1, 31), EncodeDate(2030, 12, 31)},
+                         {EncodeDate(2027, 6, 30), true, EncodeDate(2031, 12, 31), EncodeDate(2031, 1, 31)},
+                         {EncodeDate(2029, 1, 31), true, EncodeDate(2030, 2, 28)}};
   std::vector<TDatedIncome*> acts;
   for (const TCase& c : cases) {
     TDatedIncome& act = Add<TDatedIncome>(Currency(100), 0);

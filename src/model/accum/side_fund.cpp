@@ -153,11 +153,6 @@ void TRetireSideFundAct::InitMonthInFull(const TRetireMonthPersonInfo& aMonth) {
   rows.AppendMonthInCents(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge, balance, interest, static_cast<double>(f));
 }
 
-Currency TRetireSideFundAct::RequestFunds(const TRetireMonthPersonInfo&, double& aPercentTaxable) {
-  aPercentTaxable = 0;
-  return Currency();
-}
-
 Currency TRetireSideFundAct::ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate,
                                             Currency aRequested, double, Currency& aBalance,
                                             TRetireUpdatedBalances& aUpdatedBalances) {

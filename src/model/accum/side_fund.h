@@ -87,7 +87,8 @@ public:
   bool ActHasAccum() const override { return false; }
   bool ActHasDist() const override { return true; }
   bool PayoutAsNeeded() const override { return true; }
-  bool HasBalance() override { return true; }
+  // Final and inline, as the month loops ask it of the fund every month.
+  bool HasBalance() final { return true; }
   bool HasRetireBalance() override { return false; }
   bool HasPerson() const override { return false; }
   bool HasRMDMoney() override { return false; }
@@ -105,8 +106,12 @@ public:
   int FixedTaxShare() const final { return 0; }
   void Calculate() override;
   void InitMonth(const TRetireMonthPersonInfo& aMonth) override;
-  // Drawn only through ReRequestFunds.
-  Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override;
+  // Drawn only through ReRequestFunds: the scheduled request pays nothing,
+  // untaxed. Final and inline, as the month loops ask it every month.
+  Currency RequestFunds(const TRetireMonthPersonInfo&, double& aPercentTaxable) final {
+    aPercentTaxable = 0;
+    return Currency();
+  }
   Currency ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate, Currency aRequested,
                           double aPercentTaxable, Currency& aBalance,
                           TRetireUpdatedBalances& aUpdatedBalances) override;
