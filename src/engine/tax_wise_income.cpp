@@ -538,13 +538,13 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     // A slot grows only once its request end is noted.
     if (slot.Grown) {
       // The plain month's request paid nothing: the balance alone is
-      // booked, where there is one.
+      // booked (the month starts make a payer only of a month grown to a
+      // balance), the need left in whole cents as any booking leaves it.
+      if (!needInCents) {
+        need = tax_detail::WholeCents(need);
+        needInCents = tax_detail::IsWholeCents(need);
+      }
       if (!fresh) {
-        if (!(slot.Grown->Balance() > Currency())) continue;
-        if (!needInCents) {
-          need = tax_detail::WholeCents(need);
-          needInCents = tax_detail::IsWholeCents(need);
-        }
         BookGrownBalances(period, *act, *slot.Grown, false);
         booked |= slot.Bit;
         continue;
@@ -555,23 +555,17 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       TRetireAccountIncomes::TFreshBalancesRun run(period.Accounts());
       for (const TDistSlot* grownSlot = &slot;;) {
         const Currency balance = grownSlot->Grown->Balance();
-        if (balance > Currency()) {
-          if (!needInCents) {
-            need = tax_detail::WholeCents(need);
-            needInCents = tax_detail::IsWholeCents(need);
-          }
-          TRetireAccount& grownAct = *grownSlot->Act;
-          if (grownAct.IncomeBaseDeferred(date)) [[unlikely]] {
-            run.Close();
-            BookGrownDeferredBalances(period, grownAct, balance, true);
-            run.Reopen();
-          } else if (!run.Add(&grownAct, balance)) [[unlikely]] {
-            run.Close();
-            period.Accounts().AddFreshBalances(&grownAct, rartRequired, balance, Currency());
-            run.Reopen();
-          }
-          booked |= grownSlot->Bit;
+        TRetireAccount& grownAct = *grownSlot->Act;
+        if (grownAct.IncomeBaseDeferred(date)) [[unlikely]] {
+          run.Close();
+          BookGrownDeferredBalances(period, grownAct, balance, true);
+          run.Reopen();
+        } else if (!run.Add(&grownAct, balance)) [[unlikely]] {
+          run.Close();
+          period.Accounts().AddFreshBalances(&grownAct, rartRequired, balance, Currency());
+          run.Reopen();
         }
+        booked |= grownSlot->Bit;
         if (next + 1 == payers || !next[1]->Grown) break;
         grownSlot = *++next;
       }
