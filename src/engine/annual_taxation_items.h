@@ -26,6 +26,7 @@
 namespace kivu {
 
 class TRetireAccount;
+struct TPaymentRoundings;
 class TRetireAccountIncomes;
 class TRetireActMgr;
 class TRetireValuesTimePeriods;
@@ -65,9 +66,11 @@ public:
   void BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers, double aCapGainsRate,
                Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket);
   // BookTax inline, for the tax-wise loop's booking, which taxes every
-  // payment (annual_taxation_items_book.h).
+  // payment (annual_taxation_items_book.h). With aKept, the roundings of a
+  // payment spread over the open brackets go through the payer's kept ones.
   void BookTaxInline(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers,
-                     double aCapGainsRate, Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket);
+                     double aCapGainsRate, Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket,
+                     TPaymentRoundings* aKept = nullptr);
 
   TDateTime FirstMonthDate() const { return FFirstMonthDate; }
   TDateTime LastMonthDate() const { return FLastMonthDate; }

@@ -10,6 +10,7 @@
 
 #include "engine/annual_taxation_items.h"
 #include "model/accounts/retire_account.h"
+#include "model/tax/kept_cents.h"
 #include "model/tax/tax_rounding.h"
 
 namespace kivu {
@@ -24,7 +25,8 @@ namespace kivu {
                                                                       Currency& aAfterTax, TPaymentTiers& aTiers,
                                                                       double aCapGainsRate, Currency aNonTaxable,
                                                                       Currency aTaxable,
-                                                                      TShortfallBracket* aBracket) {
+                                                                      TShortfallBracket* aBracket,
+                                                                      TPaymentRoundings* aKept) {
   if (aAccount.TaxModel() == aitmCapitalGains) {
     BookCapitalGains(aAfterTax, aTiers, aCapGainsRate, aNonTaxable, aTaxable, aBracket);
     return;
@@ -50,7 +52,9 @@ namespace kivu {
       if (b.PreTaxShortfall() <= Currency()) continue;
       const Currency take = std::min(left, b.PreTaxShortfall());
       b.ReducePreTaxShortfall(take);
-      const Currency taxes = tax_detail::RoundToCents(take.ToDouble() * b.EffectiveBracket());
+      // A steady payer's take is mostly the same in the same bracket as last time.
+      const Currency taxes = aKept ? aKept->BracketTax.Of(take, b.EffectiveBracket())
+                                   : tax_detail::RoundToCents(take.ToDouble() * b.EffectiveBracket());
       const Currency net = take - taxes;
       RecordBracketIncome(b.Bracket(), take, taxes, net);
       aAfterTax += net;
@@ -70,7 +74,10 @@ namespace kivu {
       if (b.PreTaxShortfall() <= Currency()) continue;
       const Currency take = b.AfterTaxShortfallCovers(left) ? left : std::min(left, b.AfterTaxShortfall());
       if (take <= Currency()) continue;
-      b.ReduceAfterTaxShortfall(take);
+      if (aKept)
+        b.ReduceAfterTaxShortfall(take, aKept->UntaxedReduction);
+      else
+        b.ReduceAfterTaxShortfall(take);
       left -= take;
     }
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/tax/kept_cents.h"
 #include "model/tax/tax_rounding.h"
 #include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
@@ -44,6 +45,10 @@ public:
   // Takes away the pre-tax amount that nets aReduction.
   void ReduceAfterTaxShortfall(Currency aReduction) {
     PlacePreTaxShortfall(std::max(FPreTaxShortfall - tax_detail::CentsOf(aReduction, FInverseBracket), Currency()));
+  }
+  // The same, the pre-tax amount rounded through aKept.
+  void ReduceAfterTaxShortfall(Currency aReduction, TKeptCents& aKept) {
+    PlacePreTaxShortfall(std::max(FPreTaxShortfall - aKept.Of(aReduction, FInverseBracket), Currency()));
   }
 
 private:
