@@ -118,6 +118,15 @@ private:
   void BookInBracket(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aNonTaxable, Currency aTaxable,
                      TShortfallBracket& aBracket);
   void BookAboveBrackets(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aLeft);
+  // BookTaxInline's spreads of a part no one bracket takes whole, out of
+  // line so that the common booking inlined in the loop stays short: the
+  // taxed part over the open brackets (from the lowest, or with aHigh from
+  // the highest) and what none holds above them; the untaxed part over the
+  // open brackets from aFrom down (those above it are closed). Parts of a
+  // cent or more.
+  [[gnu::noinline]] void SpreadTaxed(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aTaxable, bool aHigh,
+                                     TPaymentRoundings* aKept);
+  [[gnu::noinline]] void SpreadUntaxed(Currency aNonTaxable, int aFrom, TPaymentRoundings* aKept);
 
   TDateTime FFirstMonthDate;
   TDateTime FLastMonthDate;
