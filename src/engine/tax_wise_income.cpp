@@ -961,7 +961,8 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
     return Currency();
   }
   const TDateTime date = aPeriod.Date();
-  // Cents(aPercentTaxable * aAmount) is the rounding of the same product.
+  // A steady payer splits the same amount at the same share again: its kept
+  // split is the rounding Cents makes of the same product.
   const Currency taxable = aPercentTaxable <= 0   ? Currency()
                           : aPercentTaxable >= 1 ? aAmount
                           : aKept                ? aKept->TaxedPart.Of(aAmount, aPercentTaxable)

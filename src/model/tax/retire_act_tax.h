@@ -393,11 +393,26 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
 }
 
 // An account without items has no chain: the items start one, as
-// AddPayment would after finding none.
+// AddPayment would after finding none. Mostly a payment has one tier line,
+// whose item is then the chain's only one: the untaxed part's item, at 0,
+// merges into it when its rate is within the tolerance of 0 (the walk of
+// the chain would find it there) and is appended after it otherwise.
 [[gnu::always_inline]] inline void TRetireActTaxes::AddFirstPayment(const TRetireAccount* aAct,
                                                                     std::span<const TTaxBracketTier> aTiers,
                                                                     Currency aNonTaxable) {
-  AddPaymentInChain(-1, aAct, aTiers, aNonTaxable);
+  if (aTiers.size() != 1) {
+    AddPaymentInChain(-1, aAct, aTiers, aNonTaxable);
+    return;
+  }
+  const TTaxBracketTier& tier = aTiers.front();
+  Append(-1, aAct, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(), tier.TaxesPaid(), Currency(),
+         tier.TaxRate());
+  if (!(aNonTaxable > Currency())) return;
+  if (tax_detail::SameRate(tier.TaxRate(), 0))
+    FEntries[static_cast<size_t>(FCount - 1)].Item.AddValues(aNonTaxable, Currency(), aNonTaxable, Currency(),
+                                                              aNonTaxable);
+  else
+    Append(FChainCount - 1, aAct, aNonTaxable, Currency(), aNonTaxable, Currency(), aNonTaxable, 0);
 }
 
 }  // namespace kivu

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -298,7 +299,10 @@ TEST(RetireActTaxes, AnAccountsFirstPaymentAddsAsAPaymentThatFindsNoItems) {
     double Brackets[2];
     double Untaxed;
   };
-  const TPayment payments[] = {{1, {10, 0}, 0}, {0, {0, 0}, 50}, {2, {10, 12}, 10}, {1, {0, 0}, 5}, {1, {22, 0}, 3}};
+  // One tier at 0, and one within the tolerance of 0, take the untaxed part's item into theirs.
+  const TPayment payments[] = {{1, {10, 0}, 0},  {0, {0, 0}, 50}, {2, {10, 12}, 10},
+                               {1, {0, 0}, 5},   {1, {22, 0}, 3}, {1, {0.00005, 0}, 4}};
+  constexpr int kPayments = static_cast<int>(std::size(payments));
   TRetireActTaxes first;
   TRetireActTaxes general;
   for (int month = 0; month < 6; ++month) {
@@ -308,7 +312,7 @@ TEST(RetireActTaxes, AnAccountsFirstPaymentAddsAsAPaymentThatFindsNoItems) {
     general.Clear();
     for (int pass = 0; pass < 2; ++pass)
       for (int a = 0; a < 40; ++a) {
-        const TPayment& p = payments[static_cast<size_t>((a + month + pass) % 5)];
+        const TPayment& p = payments[static_cast<size_t>((a + month + pass) % kPayments)];
         std::vector<TTaxBracketTier> tiers;
         for (int t = 0; t < p.Tiers; ++t)
           tiers.emplace_back(p.Brackets[t], p.Brackets[t], Money(80 + a), Money(20 + month));
