@@ -153,6 +153,46 @@ void TAnnualTaxationItem::BookInBracket(Currency& aAfterTax, TPaymentTiers& aTie
   if (aNonTaxable > Currency()) aBracket.ReduceAfterTaxShortfall(aNonTaxable);
 }
 
+void TAnnualTaxationItem::SpreadTaxed(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aTaxable, bool aHigh,
+                                      TPaymentRoundings* aKept) {
+  const Currency cent = Currency::FromRaw(Currency::kScale / 100);
+  const std::span<const std::unique_ptr<TShortfallBracket>> brackets = FShortfallBrackets.Slots();
+  const int n = static_cast<int>(brackets.size());
+  Currency left = aTaxable;
+  for (int k = 0; k < n && left >= cent; ++k) {
+    TShortfallBracket& b = *brackets[static_cast<size_t>(aHigh ? n - 1 - k : k)];
+    if (b.PreTaxShortfall() <= Currency()) continue;
+    const Currency take = std::min(left, b.PreTaxShortfall());
+    b.ReducePreTaxShortfall(take);
+    const Currency taxes = aKept ? aKept->BracketTax.Of(take, b.EffectiveBracket())
+                                 : tax_detail::RoundToCents(take.ToDouble() * b.EffectiveBracket());
+    const Currency net = take - taxes;
+    RecordBracketIncome(b.Bracket(), take, taxes, net);
+    aAfterTax += net;
+    aTiers.Add(b.Bracket(), b.Bracket(), net, taxes);
+    left = take == left ? Currency() : tax_detail::WholeCents(left - take);
+  }
+  if (left >= cent) BookAboveBrackets(aAfterTax, aTiers, left);
+}
+
+void TAnnualTaxationItem::SpreadUntaxed(Currency aNonTaxable, int aFrom, TPaymentRoundings* aKept) {
+  const Currency cent = Currency::FromRaw(Currency::kScale / 100);
+  const std::span<const std::unique_ptr<TShortfallBracket>> brackets = FShortfallBrackets.Slots();
+  Currency left = aNonTaxable;
+  for (int k = aFrom; k >= 0 && left >= cent; --k) {
+    TShortfallBracket& b = *brackets[static_cast<size_t>(k)];
+    // A closed bracket nets nothing; its after-tax figure is not worked out.
+    if (b.PreTaxShortfall() <= Currency()) continue;
+    const Currency take = b.AfterTaxShortfallCovers(left) ? left : std::min(left, b.AfterTaxShortfall());
+    if (take <= Currency()) continue;
+    if (aKept)
+      b.ReduceAfterTaxShortfall(take, aKept->UntaxedReduction);
+    else
+      b.ReduceAfterTaxShortfall(take);
+    left -= take;
+  }
+}
+
 void TAnnualTaxationItem::BookAboveBrackets(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aLeft) {
   // What no open bracket holds is taxed above the year's income.
   const Currency base = GrossBracketIncome();

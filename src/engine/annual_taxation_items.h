@@ -26,6 +26,7 @@
 namespace kivu {
 
 class TRetireAccount;
+struct TPaymentRoundings;
 class TRetireAccountIncomes;
 class TRetireActMgr;
 class TRetireValuesTimePeriods;
@@ -65,9 +66,11 @@ public:
   void BookTax(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers, double aCapGainsRate,
                Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket);
   // BookTax inline, for the tax-wise loop's booking, which taxes every
-  // payment (annual_taxation_items_book.h).
+  // payment (annual_taxation_items_book.h). With aKept, the roundings of a
+  // payment spread over the open brackets go through the payer's kept ones.
   void BookTaxInline(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers,
-                     double aCapGainsRate, Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket);
+                     double aCapGainsRate, Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket,
+                     TPaymentRoundings* aKept = nullptr);
 
   TDateTime FirstMonthDate() const { return FFirstMonthDate; }
   TDateTime LastMonthDate() const { return FLastMonthDate; }
@@ -126,6 +129,15 @@ private:
   void BookInBracket(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aNonTaxable, Currency aTaxable,
                      TShortfallBracket& aBracket);
   void BookAboveBrackets(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aLeft);
+  // BookTaxInline's spreads of a part no one bracket takes whole, out of
+  // line so that the common booking inlined in the loop stays short: the
+  // taxed part over the open brackets (from the lowest, or with aHigh from
+  // the highest) and what none holds above them; the untaxed part over the
+  // open brackets from aFrom down (those above it are closed). Parts of a
+  // cent or more.
+  [[gnu::noinline]] void SpreadTaxed(Currency& aAfterTax, TPaymentTiers& aTiers, Currency aTaxable, bool aHigh,
+                                     TPaymentRoundings* aKept);
+  [[gnu::noinline]] void SpreadUntaxed(Currency aNonTaxable, int aFrom, TPaymentRoundings* aKept);
 
   TDateTime FFirstMonthDate;
   TDateTime FLastMonthDate;

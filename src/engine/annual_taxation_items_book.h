@@ -10,6 +10,7 @@
 
 #include "engine/annual_taxation_items.h"
 #include "model/accounts/retire_account.h"
+#include "model/tax/kept_cents.h"
 #include "model/tax/tax_rounding.h"
 
 namespace kivu {
@@ -24,7 +25,8 @@ namespace kivu {
                                                                       Currency& aAfterTax, TPaymentTiers& aTiers,
                                                                       double aCapGainsRate, Currency aNonTaxable,
                                                                       Currency aTaxable,
-                                                                      TShortfallBracket* aBracket) {
+                                                                      TShortfallBracket* aBracket,
+                                                                      TPaymentRoundings* aKept) {
   if (aAccount.TaxModel() == aitmCapitalGains) {
     BookCapitalGains(aAfterTax, aTiers, aCapGainsRate, aNonTaxable, aTaxable, aBracket);
     return;
@@ -40,38 +42,45 @@ namespace kivu {
   // Noted first, as the year's list of incomes then holds its kinds in the
   // order they first came.
   if (aNonTaxable > Currency()) FBracketIncomes.AddNonTaxableIncome(aNonTaxable);
-  if (aTaxable > Currency()) {
+  // Below a cent a part is spread over no bracket.
+  if (aTaxable >= cent) {
     // Spread over the year's open brackets, lowest first (highest first for
-    // an account that draws on its highest tiers).
-    Currency left = aTaxable;
+    // an account that draws on its highest tiers). Mostly the lowest open
+    // bracket takes it all: that take is booked here, past the closed
+    // brackets below it, and any other spread goes out of line.
     const bool high = aAccount.UsesHighTaxTiers();
-    for (int k = 0; k < n && left >= cent; ++k) {
-      TShortfallBracket& b = *brackets[static_cast<size_t>(high ? n - 1 - k : k)];
-      if (b.PreTaxShortfall() <= Currency()) continue;
-      const Currency take = std::min(left, b.PreTaxShortfall());
-      b.ReducePreTaxShortfall(take);
-      const Currency taxes = tax_detail::RoundToCents(take.ToDouble() * b.EffectiveBracket());
-      const Currency net = take - taxes;
-      RecordBracketIncome(b.Bracket(), take, taxes, net);
+    int k = 0;
+    if (!high)
+      while (k < n && brackets[static_cast<size_t>(k)]->PreTaxShortfall() <= Currency()) ++k;
+    if (!high && k < n && brackets[static_cast<size_t>(k)]->PreTaxShortfall() >= aTaxable) {
+      TShortfallBracket& b = *brackets[static_cast<size_t>(k)];
+      b.ReducePreTaxShortfall(aTaxable);
+      // A steady payer's take is mostly the same in the same bracket as last time.
+      const Currency taxes = aKept ? aKept->BracketTax.Of(aTaxable, b.EffectiveBracket())
+                                   : tax_detail::RoundToCents(aTaxable.ToDouble() * b.EffectiveBracket());
+      const Currency net = aTaxable - taxes;
+      RecordBracketIncome(b.Bracket(), aTaxable, taxes, net);
       aAfterTax += net;
       aTiers.Add(b.Bracket(), b.Bracket(), net, taxes);
-      // Mostly the first open bracket takes it all, and nothing is left to round.
-      left = take == left ? Currency() : tax_detail::WholeCents(left - take);
+    } else {
+      SpreadTaxed(aAfterTax, aTiers, aTaxable, high, aKept);
     }
-    if (left >= cent) BookAboveBrackets(aAfterTax, aTiers, left);
   }
   // Non-taxable money covers need too, so it closes the open brackets
-  // whether or not the payment had a taxable part.
-  if (aNonTaxable > Currency()) {
-    Currency left = aNonTaxable;
-    for (int k = n - 1; k >= 0 && left >= cent; --k) {
+  // whether or not the payment had a taxable part, highest first. Mostly
+  // the highest open bracket covers it all, which is booked here; any
+  // other spread goes out of line.
+  if (aNonTaxable >= cent) {
+    int k = n - 1;
+    while (k >= 0 && brackets[static_cast<size_t>(k)]->PreTaxShortfall() <= Currency()) --k;
+    if (k >= 0) {
       TShortfallBracket& b = *brackets[static_cast<size_t>(k)];
-      // A closed bracket nets nothing; its after-tax figure is not worked out.
-      if (b.PreTaxShortfall() <= Currency()) continue;
-      const Currency take = b.AfterTaxShortfallCovers(left) ? left : std::min(left, b.AfterTaxShortfall());
-      if (take <= Currency()) continue;
-      b.ReduceAfterTaxShortfall(take);
-      left -= take;
+      if (!b.AfterTaxShortfallCovers(aNonTaxable))
+        SpreadUntaxed(aNonTaxable, k, aKept);
+      else if (aKept)
+        b.ReduceAfterTaxShortfall(aNonTaxable, aKept->UntaxedReduction);
+      else
+        b.ReduceAfterTaxShortfall(aNonTaxable);
     }
   }
 }

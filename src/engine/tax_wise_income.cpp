@@ -615,7 +615,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
         continue;
       }
     }
-    const Currency excess = BookScheduledIncome(aItem, need, period, p, amount, *act, firstTaxes, fresh);
+    const Currency excess = BookScheduledIncome(aItem, need, period, p, amount, *act, firstTaxes, fresh, slot.Kept);
     booked |= slot.Bit;
     paid |= slot.Bit;
     needInCents = false;
@@ -1063,10 +1063,10 @@ Currency TTaxWiseIncome::BookTaxedIncome(TRetireAccountRequestType aRequestType,
 Currency TTaxWiseIncome::BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed,
                                              TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
                                              Currency aAmount, TRetireAccount& aAccount, bool aFirstTaxes,
-                                             bool aFreshEntry) {
+                                             bool aFreshEntry, TPaymentRoundings& aKept) {
   Currency excess;
   BookPayment(rartRequired, aItem, excess, aNeed, nullptr, aPeriod, aPercentTaxable, aAmount, aAccount, aFirstTaxes,
-              aFreshEntry);
+              aFreshEntry, nullptr, &aKept);
   return excess;
 }
 
@@ -1074,15 +1074,18 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
                                      Currency& aExcess, Currency& aNeed, TShortfallBracket* aBracket,
                                      TRetireValuesTimePeriod& aPeriod, double aPercentTaxable, Currency aAmount,
                                      TRetireAccount& aAccount, bool aFirstTaxes, bool aFreshEntry,
-                                     const Currency* aRowBalance) {
+                                     const Currency* aRowBalance, TPaymentRoundings* aKept) {
   aExcess = Currency();
   if (aAmount == Currency()) {
     BookNothing(aRequestType, aNeed, aPeriod, aAccount);
     return Currency();
   }
   const TDateTime date = aPeriod.Date();
+  // A steady payer splits the same amount at the same share again: its kept
+  // split is the rounding Cents makes of the same product.
   const Currency taxable = aPercentTaxable <= 0   ? Currency()
                           : aPercentTaxable >= 1 ? aAmount
+                          : aKept                ? aKept->TaxedPart.Of(aAmount, aPercentTaxable)
                                                  : Cents(aPercentTaxable * aAmount.ToDouble());
   const Currency nonTaxable = aAmount - taxable;
   Currency afterTax, afterTaxUsed, nonTaxUsed;
@@ -1091,7 +1094,7 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
   TYearPayments& payments = aItem.Payments();
   TPaymentTiers& paymentTiers = payments.NextTiers();
   // Something paid has a taxed or an untaxed part (their sum is the amount).
-  aItem.BookTaxInline(aAccount, afterTax, paymentTiers, FCapGainsRate, nonTaxable, taxable, aBracket);
+  aItem.BookTaxInline(aAccount, afterTax, paymentTiers, FCapGainsRate, nonTaxable, taxable, aBracket, aKept);
   if (aRequestType == rartTransfer) {
     aExcess = afterTax + nonTaxable;
     afterTaxUsed = afterTax;

@@ -24,6 +24,7 @@
 #include "model/accounts/retire_month_person_info.h"
 #include "model/accum/side_fund_deposits.h"
 #include "model/projection/act_retire_months.h"
+#include "model/tax/kept_cents.h"
 #include "model/tax/retire_tax_calc.h"
 #include "model/tax/withdrawal_tiers.h"
 #include "shared/rtl/currency.h"
@@ -104,20 +105,24 @@ private:
   // booking's registers each time. With aFirstTaxes the account has no
   // account taxes in the month yet; with aFreshEntry the month's list of
   // entries takes the account's first booking fresh (TakesFreshBookings).
+  // aKept holds the roundings of the slot's payment before.
   [[gnu::always_inline]] inline Currency BookScheduledIncome(TAnnualTaxationItem& aItem, Currency& aNeed,
                                                              TRetireValuesTimePeriod& aPeriod, double aPercentTaxable,
                                                              Currency aAmount, TRetireAccount& aAccount,
-                                                             bool aFirstTaxes, bool aFreshEntry);
+                                                             bool aFirstTaxes, bool aFreshEntry,
+                                                             TPaymentRoundings& aKept);
   // The booking both share; with aFirstTaxes the account is known to have
   // no account taxes in the month yet, with aFreshEntry its entry is booked
   // fresh; aRowBalance, where given, is the account's balance on the date
-  // as the booking would read it from the account's rows.
+  // as the booking would read it from the account's rows; aKept, where
+  // given, the roundings of the same payer's payment before.
   [[gnu::always_inline]] inline Currency BookPayment(TRetireAccountRequestType aRequestType,
                                                      TAnnualTaxationItem& aItem, Currency& aExcess, Currency& aNeed,
                                                      TShortfallBracket* aBracket, TRetireValuesTimePeriod& aPeriod,
                                                      double aPercentTaxable, Currency aAmount,
                                                      TRetireAccount& aAccount, bool aFirstTaxes = false,
-                                                     bool aFreshEntry = false, const Currency* aRowBalance = nullptr);
+                                                     bool aFreshEntry = false, const Currency* aRowBalance = nullptr,
+                                                     TPaymentRoundings* aKept = nullptr);
   Currency GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
                    TDateTime aDate) const;
   void TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMethods aMethods, TAnnualTaxationItem& aItem,
@@ -217,6 +222,9 @@ private:
     // How the walk takes the slot in every month of the year it is in
     // (NoteYearSlots).
     TYearWalk Walk = TYearWalk::General;
+    // The roundings of the slot's last scheduled payment: a steady payer's
+    // next one mostly rounds the same amounts at the same rates.
+    TPaymentRoundings Kept;
   };
   TTaxWiseYearEntries FYearEntries;
 

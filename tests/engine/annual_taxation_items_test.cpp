@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
+#include "engine/annual_taxation_items_book.h"
 #include "engine/retire_values_time_period.h"
 #include "model/tax/federal_tax_tables.h"
+#include "model/tax/kept_cents.h"
+#include "model/tax/tax_rounding.h"
 #include "tax_table_text.h"
 #include "tax_wise_test_support.h"
 
@@ -151,6 +156,94 @@ TEST_F(TaxationItemTest, AnAccountDrawingOnItsHighestTiersTakesFromTheTopOpenBra
     EXPECT_DOUBLE_EQ(Tiers[0].TaxRate(), brackets[top - 1]->Bracket());
   }
   EXPECT_EQ(shortfall(top - 1), open - Currency(100));
+}
+
+// A taxed part goes whole into the lowest open bracket that holds it, past
+// closed ones, and spreads upwards from it where that bracket holds only
+// part (above every bracket what none holds); an untaxed part closes the
+// highest open bracket, and the ones below it where that one does not
+// cover it. Booked payment by payment with and without a payer's kept
+// roundings, each year's brackets end as a plain walk of the same
+// payments over a copy of their shortfalls finds them.
+TEST_F(TaxationItemTest, APaymentSpreadsFromTheLowestOpenBracketAsAWalkOfTheBracketsFinds) {
+  TAnnualTaxationItem kept{2026, 1};
+  kept.TaxCalc().TaxTableTiers().Assign(Item.TaxCalc().TaxTableTiers());
+  kept.TaxCalc().TaxTableTiers().Configure();
+  for (TAnnualTaxationItem* item : {&Item, &kept}) {
+    item->SetNeed(Currency(120000));
+    item->CalcNeedTiers();
+  }
+  const TShortfallBrackets& brackets = Item.ShortfallBrackets();
+  const int n = brackets.Count();
+  ASSERT_GE(n, 3);
+  std::vector<Currency> walk;
+  for (const TShortfallBracket* b : brackets) walk.push_back(b->PreTaxShortfall());
+  const Currency cent(0.01);
+  // The walk, over brackets of the same rates holding the walk's figures:
+  // the taxed part from the lowest bracket up, each taking what it holds;
+  // the untaxed part from the highest down, each taking what its after-tax
+  // shortfall covers. What is left of the taxed part is taxed above them.
+  const auto walkPayment = [&](Currency aTaxable, Currency aNonTaxable) {
+    Currency left = aTaxable;
+    for (int k = 0; k < n && left >= cent; ++k) {
+      TShortfallBracket b(brackets[k]->Bracket(), walk[static_cast<size_t>(k)]);
+      if (b.PreTaxShortfall() <= Currency()) continue;
+      const Currency take = std::min(left, b.PreTaxShortfall());
+      b.ReducePreTaxShortfall(take);
+      walk[static_cast<size_t>(k)] = b.PreTaxShortfall();
+      left = tax_detail::WholeCents(left - take);
+    }
+    Currency untaxed = aNonTaxable;
+    for (int k = n - 1; k >= 0 && untaxed >= cent; --k) {
+      TShortfallBracket b(brackets[k]->Bracket(), walk[static_cast<size_t>(k)]);
+      if (b.PreTaxShortfall() <= Currency()) continue;
+      const Currency take = std::min(untaxed, b.AfterTaxShortfall());
+      if (take <= Currency()) continue;
+      b.ReduceAfterTaxShortfall(take);
+      walk[static_cast<size_t>(k)] = b.PreTaxShortfall();
+      untaxed -= take;
+    }
+  };
+  const Currency lowest = walk[0];
+  const Currency second = walk[1];
+  const Currency top = walk[n - 1];
+  const struct {
+    const char* Name;
+    Currency Taxable;
+    Currency NonTaxable;
+  } payments[] = {
+      {"the lowest bracket alone", lowest - Currency(100), Currency()},
+      {"past its end into the next", Currency(300), Currency()},
+      {"past the closed lowest into the next alone", Currency(50), Currency(20)},
+      {"again the same payment", Currency(50), Currency(20)},
+      {"an untaxed part beyond the top bracket", Currency(10), top},
+      {"more than the next bracket holds, spread upwards", second + Currency(5000), Currency(1)},
+      {"above every bracket", Currency(900000), Currency(500)},
+      {"with every bracket closed", Currency(1000), Currency(700)},
+  };
+  TPaymentRoundings roundings;
+  for (const auto& payment : payments) {
+    SCOPED_TRACE(payment.Name);
+    Tiers.Clear();
+    const Currency plain = Book(payment.Taxable, payment.NonTaxable);
+    const std::vector<TTaxBracketTier> plainLines(Tiers.begin(), Tiers.end());
+    Tiers.Clear();
+    Currency viaKept;
+    kept.BookTaxInline(Act, viaKept, Tiers, 0, payment.NonTaxable, payment.Taxable, nullptr, &roundings);
+    walkPayment(payment.Taxable, payment.NonTaxable);
+    EXPECT_EQ(viaKept, plain);
+    ASSERT_EQ(static_cast<size_t>(Tiers.Count()), plainLines.size());
+    for (int t = 0; t < Tiers.Count(); ++t) {
+      EXPECT_TRUE(Tiers[t].SameRatesAs(plainLines[static_cast<size_t>(t)])) << t;
+      EXPECT_EQ(Tiers[t].TaxesPaid(), plainLines[static_cast<size_t>(t)].TaxesPaid()) << t;
+    }
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(brackets[k]->PreTaxShortfall(), walk[static_cast<size_t>(k)]) << k;
+      EXPECT_EQ(kept.ShortfallBrackets()[k]->PreTaxShortfall(), walk[static_cast<size_t>(k)]) << k;
+    }
+  }
+  EXPECT_EQ(kept.GetTotalTaxation(), Item.GetTotalTaxation());
+  EXPECT_EQ(kept.GetNetIncome(), Item.GetNetIncome());
 }
 
 TEST_F(TaxationItemTest, ARemainderBelowACentIsNotTaxed) {

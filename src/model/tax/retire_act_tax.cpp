@@ -1,5 +1,9 @@
 #include "model/tax/retire_act_tax.h"
 
+#include <algorithm>
+#include <span>
+#include <utility>
+
 #include "model/accounts/retire_account.h"
 
 #include "model/tax/tax_rounding.h"
@@ -108,7 +112,7 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) { AddValues(aA
 
 void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes, TMatchMemo& aMemo) {
   if (this == &aActTaxes) {
-    for (TEntry& entry : FEntries) {
+    for (TEntry& entry : std::span(FEntries.data(), static_cast<size_t>(FCount))) {
       TRetireActTaxPaid& item = entry.Item;
       item.AddValues(item.PreTax(), item.Taxable(), item.TaxableAfterTax(), item.TaxesPaid(), item.NonTaxable());
     }
@@ -120,8 +124,7 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes, TMatchMemo& aM
     // Every item of a list made by Add matches none before it, so each
     // would be appended: copied without the searches, with the same
     // account chains.
-    FEntries = aActTaxes.FEntries;
-    FChains = aActTaxes.FChains;
+    CopyFrom(aActTaxes);
     FSlotChains = aActTaxes.FSlotChains;
     FSlotsShared = aActTaxes.FSlotsShared;
     FSlotRound = aActTaxes.FSlotRound;
@@ -134,7 +137,7 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes, TMatchMemo& aM
   // none of the others. The items are read through locals, renewed only
   // when an item is appended.
   const TEntry* from = aActTaxes.FEntries.data();
-  const std::size_t count = aActTaxes.FEntries.size();
+  const auto count = static_cast<std::size_t>(aActTaxes.FCount);
   const std::size_t noted = count < kMatchMemo ? count : kMatchMemo;
   TEntry* into = FEntries.data();
   int held = Count();
@@ -175,8 +178,49 @@ void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes, TMatchMemo& aM
   for (; k < count; ++k) next = place(from[k].Item) + 1;
 }
 
+void TRetireActTaxes::MakeEntryRoom() {
+  FEntries.emplace_back();
+  FHeld = static_cast<int>(FEntries.size());
+}
+
+void TRetireActTaxes::MakeChainRoom() {
+  FChains.push_back({nullptr, -1, -1});
+  FChainsHeld = static_cast<int>(FChains.size());
+}
+
+void TRetireActTaxes::CopyFrom(const TRetireActTaxes& aOther) {
+  if (FHeld < aOther.FCount) {
+    FEntries.resize(static_cast<size_t>(aOther.FCount));
+    FHeld = aOther.FCount;
+  }
+  if (FChainsHeld < aOther.FChainCount) {
+    FChains.resize(static_cast<size_t>(aOther.FChainCount));
+    FChainsHeld = aOther.FChainCount;
+  }
+  std::copy_n(aOther.FEntries.data(), aOther.FCount, FEntries.data());
+  std::copy_n(aOther.FChains.data(), aOther.FChainCount, FChains.data());
+  FCount = aOther.FCount;
+  FChainCount = aOther.FChainCount;
+}
+
+void TRetireActTaxes::MoveFrom(TRetireActTaxes& aOther) noexcept {
+  FEntries = std::move(aOther.FEntries);
+  FChains = std::move(aOther.FChains);
+  FCount = std::exchange(aOther.FCount, 0);
+  FHeld = std::exchange(aOther.FHeld, 0);
+  FChainCount = std::exchange(aOther.FChainCount, 0);
+  FChainsHeld = std::exchange(aOther.FChainsHeld, 0);
+  aOther.FEntries.clear();
+  aOther.FChains.clear();
+  FSlotChains = std::exchange(aOther.FSlotChains, {});
+  FSlotsShared = std::exchange(aOther.FSlotsShared, false);
+  FSlotRound = aOther.FSlotRound;
+  FNearBracketsMerged = std::exchange(aOther.FNearBracketsMerged, false);
+  FLastMatch = aOther.FLastMatch;
+}
+
 int TRetireActTaxes::WalkChainsFor(const TRetireAccount* aAct) const {
-  const int chains = static_cast<int>(FChains.size());
+  const int chains = FChainCount;
   for (int c = 0; c < chains; ++c)
     if (FChains[static_cast<size_t>(c)].Act == aAct) return c;
   return -1;
@@ -208,12 +252,12 @@ void TRetireActTaxes::Assign(const TRetireActTaxes& aActTaxes) {
 }
 
 void TRetireActTaxes::AvgTaxes(double aMultiplier) {
-  for (TEntry& entry : FEntries) entry.Item.AvgTaxes(aMultiplier);
+  for (TEntry& entry : std::span(FEntries.data(), static_cast<size_t>(FCount))) entry.Item.AvgTaxes(aMultiplier);
 }
 
 Currency TRetireActTaxes::TaxesPaid() const {
   Currency total;
-  for (const TEntry& entry : FEntries) total += entry.Item.TaxesPaid();
+  for (const TEntry& entry : std::span(FEntries.data(), static_cast<size_t>(FCount))) total += entry.Item.TaxesPaid();
   return total;
 }
 

@@ -165,8 +165,19 @@ public:
     const TEntry* FEntry = nullptr;
   };
 
-  int Count() const { return static_cast<int>(FEntries.size()); }
-  bool IsEmpty() const { return FEntries.empty(); }
+  TRetireActTaxes() = default;
+  TRetireActTaxes(const TRetireActTaxes&) = default;
+  TRetireActTaxes& operator=(const TRetireActTaxes&) = default;
+  // A list moved from is left empty, with no spare items: its counts go
+  // with its items.
+  TRetireActTaxes(TRetireActTaxes&& aOther) noexcept { MoveFrom(aOther); }
+  TRetireActTaxes& operator=(TRetireActTaxes&& aOther) noexcept {
+    if (this != &aOther) MoveFrom(aOther);
+    return *this;
+  }
+
+  int Count() const { return FCount; }
+  bool IsEmpty() const { return FCount == 0; }
   // Raises EListError for an index outside the list.
   const TRetireActTaxPaid* Items(int aIndex) const {
     if (aIndex < 0 || aIndex >= Count()) RaiseListIndexError(aIndex);
@@ -174,7 +185,7 @@ public:
   }
   const TRetireActTaxPaid* operator[](int aIndex) const { return Items(aIndex); }
   const_iterator begin() const { return const_iterator(FEntries.data()); }
-  const_iterator end() const { return const_iterator(FEntries.data() + FEntries.size()); }
+  const_iterator end() const { return const_iterator(FEntries.data() + FCount); }
 
   // Adds to the item of the same account (the same object) and bracket
   // (within 0.0001), or appends one.
@@ -206,8 +217,9 @@ public:
     // Without items there are no chains or slots either: tax-neutral periods
     // are emptied on every recompute with nothing in them.
     if (IsEmpty()) return;
-    FEntries.clear();
-    FChains.clear();
+    // The items and chains stay as spares, to be written over.
+    FCount = 0;
+    FChainCount = 0;
     // Assigned, not filled: the byte array's fill is a call of memset, its
     // assignment two stores (every tax-wise month record made new).
     FSlotChains = {};
@@ -252,9 +264,24 @@ private:
   // appended; its index.
   int MergeOrAppend(const TRetireActTaxPaid& aItem);
 
-
+  // The items in use are the first FCount of FEntries, the chains the
+  // first FChainCount of FChains; those after them are kept from before
+  // (FHeld and FChainsHeld in all), so that a list refilled every month
+  // writes its new items over them, without making each one empty first
+  // or asking the vector for room.
   std::vector<TEntry> FEntries;
   std::vector<TActChain> FChains;
+  int FCount = 0;
+  int FHeld = 0;
+  int FChainCount = 0;
+  int FChainsHeld = 0;
+  // One spare item and one spare chain more, out of line: a run's lists
+  // mostly hold room kept from the run before.
+  [[gnu::noinline]] void MakeEntryRoom();
+  [[gnu::noinline]] void MakeChainRoom();
+  // The items and chains of aOther copied over the first ones here.
+  void CopyFrom(const TRetireActTaxes& aOther);
+  void MoveFrom(TRetireActTaxes& aOther) noexcept;
   // One more than a chain, by its account's run number, or by its address
   // hashed for an account numbered past the slots or not at all (0 for
   // none): the chain found in one look instead of a walk over them all.
@@ -321,16 +348,22 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
 [[gnu::always_inline]] inline void TRetireActTaxes::Append(int aChain, const TRetireAccount* aAct, Currency aPreTax,
                                                            Currency aTaxable, Currency aAfterTax, Currency aTaxesPaid,
                                                            Currency aNonTaxable, double aTaxBracket) {
-  const int index = Count();
-  FEntries.emplace_back().Item = TRetireActTaxPaid(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable,
-                                                   aTaxBracket);
+  const int index = FCount;
+  if (index == FHeld) MakeEntryRoom();
+  ++FCount;
+  TEntry& entry = FEntries[static_cast<size_t>(index)];
+  entry.Item = TRetireActTaxPaid(aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
+  entry.Next = -1;
   if (aChain >= 0) {
     TActChain& chain = FChains[static_cast<size_t>(aChain)];
     FEntries[static_cast<size_t>(chain.Last)].Next = index;
     chain.Last = index;
   } else {
-    NoteChain(aAct, static_cast<int>(FChains.size()));
-    FChains.push_back({aAct, index, index});
+    const int next = FChainCount;
+    NoteChain(aAct, next);
+    if (next == FChainsHeld) MakeChainRoom();
+    ++FChainCount;
+    FChains[static_cast<size_t>(next)] = {aAct, index, index};
   }
 }
 
@@ -347,7 +380,7 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
     return;
   }
   Append(aChain, aAct, aPreTax, aTaxable, aAfterTax, aTaxesPaid, aNonTaxable, aTaxBracket);
-  if (aChain < 0) aChain = static_cast<int>(FChains.size()) - 1;
+  if (aChain < 0) aChain = FChainCount - 1;
 }
 
 [[gnu::always_inline]] inline void TRetireActTaxes::AddPaymentInChain(int aChain, const TRetireAccount* aAct,
@@ -368,11 +401,26 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
 }
 
 // An account without items has no chain: the items start one, as
-// AddPayment would after finding none.
+// AddPayment would after finding none. Mostly a payment has one tier line,
+// whose item is then the chain's only one: the untaxed part's item, at 0,
+// merges into it when its rate is within the tolerance of 0 (the walk of
+// the chain would find it there) and is appended after it otherwise.
 [[gnu::always_inline]] inline void TRetireActTaxes::AddFirstPayment(const TRetireAccount* aAct,
                                                                     std::span<const TTaxBracketTier> aTiers,
                                                                     Currency aNonTaxable) {
-  AddPaymentInChain(-1, aAct, aTiers, aNonTaxable);
+  if (aTiers.size() != 1) {
+    AddPaymentInChain(-1, aAct, aTiers, aNonTaxable);
+    return;
+  }
+  const TTaxBracketTier& tier = aTiers.front();
+  Append(-1, aAct, tier.PreTaxIncome(), tier.PreTaxIncome(), tier.AfterTaxIncome(), tier.TaxesPaid(), Currency(),
+         tier.TaxRate());
+  if (!(aNonTaxable > Currency())) return;
+  if (tax_detail::SameRate(tier.TaxRate(), 0))
+    FEntries[static_cast<size_t>(FCount - 1)].Item.AddValues(aNonTaxable, Currency(), aNonTaxable, Currency(),
+                                                              aNonTaxable);
+  else
+    Append(FChainCount - 1, aAct, aNonTaxable, Currency(), aNonTaxable, Currency(), aNonTaxable, 0);
 }
 
 }  // namespace kivu

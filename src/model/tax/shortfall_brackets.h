@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "model/tax/kept_cents.h"
 #include "model/tax/tax_rounding.h"
 #include "shared/recycling_owned_list.h"
 #include "shared/rtl/currency.h"
@@ -31,9 +32,11 @@ public:
   // no less than it (the rounding to the nearest cent moves it half a cent
   // at most, the doubles' errors far less at amounts below a trillion).
   // False also where that is not known, and the caller works it out.
+  // Worked in the money's own units (ten-thousandths of a dollar, a cent
+  // being 100), which needs no division to convert either amount.
   bool AfterTaxShortfallCovers(Currency aAmount) const {
-    const double afterTax = FPreTaxShortfall.ToDouble() * FAfterTaxFactor;
-    return afterTax >= aAmount.ToDouble() + 0.01 && afterTax < 1e12;
+    const double afterTax = static_cast<double>(FPreTaxShortfall.Raw()) * FAfterTaxFactor;
+    return afterTax >= static_cast<double>(aAmount.Raw()) + 100 && afterTax < 1e16;
   }
 
   // Never below 0. Both reductions are inline: the tax-wise loop reduces a
@@ -44,6 +47,10 @@ public:
   // Takes away the pre-tax amount that nets aReduction.
   void ReduceAfterTaxShortfall(Currency aReduction) {
     PlacePreTaxShortfall(std::max(FPreTaxShortfall - tax_detail::CentsOf(aReduction, FInverseBracket), Currency()));
+  }
+  // The same, the pre-tax amount rounded through aKept.
+  void ReduceAfterTaxShortfall(Currency aReduction, TKeptCents& aKept) {
+    PlacePreTaxShortfall(std::max(FPreTaxShortfall - aKept.Of(aReduction, FInverseBracket), Currency()));
   }
 
 private:

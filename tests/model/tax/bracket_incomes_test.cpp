@@ -147,7 +147,7 @@ TEST(ShortfallBracket, TheAfterTaxShortfallFollowsEveryChangeOfThePreTaxOne) {
 // where that shortfall is at least the amount, and does a cent below it.
 TEST(ShortfallBracket, ItCoversAnAmountOnlyWhereItsAfterTaxShortfallDoes) {
   const double brackets[] = {0, 10, 12.5, 22, 24, 32, 35, 37};
-  const double starts[] = {0.01, 0.5, 1000.01, 1234.5678, 98765.4321, 2.5e8};
+  const double starts[] = {0.01, 0.5, 1000.01, 1234.5678, 98765.4321, 2.5e8, 9.9e11};
   for (double rate : brackets)
     for (double start : starts) {
       const TShortfallBracket bracket(rate, Money(start));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "model/accounts/account_fixture.h"
@@ -297,7 +299,10 @@ TEST(RetireActTaxes, AnAccountsFirstPaymentAddsAsAPaymentThatFindsNoItems) {
     double Brackets[2];
     double Untaxed;
   };
-  const TPayment payments[] = {{1, {10, 0}, 0}, {0, {0, 0}, 50}, {2, {10, 12}, 10}, {1, {0, 0}, 5}, {1, {22, 0}, 3}};
+  // One tier at 0, and one within the tolerance of 0, take the untaxed part's item into theirs.
+  const TPayment payments[] = {{1, {10, 0}, 0},  {0, {0, 0}, 50}, {2, {10, 12}, 10},
+                               {1, {0, 0}, 5},   {1, {22, 0}, 3}, {1, {0.00005, 0}, 4}};
+  constexpr int kPayments = static_cast<int>(std::size(payments));
   TRetireActTaxes first;
   TRetireActTaxes general;
   for (int month = 0; month < 6; ++month) {
@@ -307,7 +312,7 @@ TEST(RetireActTaxes, AnAccountsFirstPaymentAddsAsAPaymentThatFindsNoItems) {
     general.Clear();
     for (int pass = 0; pass < 2; ++pass)
       for (int a = 0; a < 40; ++a) {
-        const TPayment& p = payments[static_cast<size_t>((a + month + pass) % 5)];
+        const TPayment& p = payments[static_cast<size_t>((a + month + pass) % kPayments)];
         std::vector<TTaxBracketTier> tiers;
         for (int t = 0; t < p.Tiers; ++t)
           tiers.emplace_back(p.Brackets[t], p.Brackets[t], Money(80 + a), Money(20 + month));
@@ -398,6 +403,92 @@ TEST(RetireActTaxes, ASumOfListsWhoseItemsMoveMatchesTheItemsAddedOneByOne) {
       EXPECT_EQ(sum.NearBracketsMerged(), m >= 6) << m;
     }
   }
+}
+
+// A list emptied and filled again writes its new items over the ones it
+// kept: none of the old items, their links or their chains may show through,
+// whether it is refilled with fewer items, copied into from a shorter or a
+// longer list, or moved from.
+TEST(RetireActTaxes, AListRefilledOverItsKeptItemsHoldsOnlyItsNewOnes) {
+  TAccounts acts(3);
+  acts.NumberFrom(0);
+  // Three items of the first account, linked one after another, then one
+  // of each other account.
+  const auto fillLong = [&](TRetireActTaxes& aList) {
+    aList.Add(acts[0], Money(100), Money(100), Money(90), Money(10), Money(0), 10);
+    aList.Add(acts[0], Money(100), Money(100), Money(88), Money(12), Money(0), 12);
+    aList.Add(acts[0], Money(100), Money(100), Money(85), Money(15), Money(0), 15);
+    aList.Add(acts[1], Money(100), Money(100), Money(78), Money(22), Money(0), 22);
+    aList.Add(acts[2], Money(100), Money(100), Money(76), Money(24), Money(0), 24);
+  };
+  // The first account at 10, the second at 12, then the first at 12: the
+  // first account's item at 10 must start a chain of its own, or a link
+  // kept from the long fill would lead its amount to the second's item.
+  const auto fillShort = [&](TRetireActTaxes& aList) {
+    aList.Add(acts[0], Money(10), Money(10), Money(9), Money(1), Money(0), 10);
+    aList.Add(acts[1], Money(20), Money(20), Money(18), Money(2), Money(0), 12);
+    aList.Add(acts[0], Money(30), Money(30), Money(27), Money(3), Money(0), 12);
+  };
+  const auto expectShort = [&](const TRetireActTaxes& aList) {
+    ASSERT_EQ(aList.Count(), 3);
+    const struct {
+      const TRetireAccount* Act;
+      double Bracket;
+      double PreTax;
+    } expected[] = {{acts[0], 10, 10}, {acts[1], 12, 20}, {acts[0], 12, 30}};
+    int k = 0;
+    for (const TRetireActTaxPaid* item : aList) {
+      ASSERT_LT(k, 3);
+      EXPECT_EQ(item->Act(), expected[k].Act) << k;
+      EXPECT_EQ(item->TaxBracket(), expected[k].Bracket) << k;
+      EXPECT_EQ(item->PreTax(), Money(expected[k].PreTax)) << k;
+      ++k;
+    }
+    EXPECT_EQ(k, 3);
+    EXPECT_EQ(aList.TaxesPaid(), Money(6));
+    EXPECT_THROW(aList.Items(3), EListError);
+    EXPECT_EQ(aList.MatchOf(TRetireActTaxPaid(acts[2], Money(1), Money(1), Money(1), Money(0), Money(0), 24)), -1);
+  };
+
+  TRetireActTaxes list;
+  fillLong(list);
+  ASSERT_EQ(list.Count(), 5);
+  list.Clear();
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.TaxesPaid(), Money(0));
+  fillShort(list);
+  expectShort(list);
+
+  // More items again than it held: the new ones past the kept ones.
+  list.Clear();
+  fillLong(list);
+  list.Add(acts[1], Money(100), Money(100), Money(70), Money(30), Money(0), 30);
+  ASSERT_EQ(list.Count(), 6);
+  EXPECT_EQ(list.TaxesPaid(), Money(10 + 12 + 15 + 22 + 24 + 30));
+
+  // Copied into a list holding more items, and into an empty one.
+  TRetireActTaxes shortList;
+  fillShort(shortList);
+  list.Assign(shortList);
+  expectShort(list);
+  TRetireActTaxes fresh;
+  fresh.Assign(list);
+  expectShort(fresh);
+  // A copy adds on as the list it copied would.
+  fresh.Add(acts[0], Money(1), Money(1), Money(1), Money(0), Money(0), 12);
+  EXPECT_EQ(fresh.Count(), 3);
+  EXPECT_EQ(fresh.Items(2)->PreTax(), Money(31));
+
+  // Moved from: the new list holds the items, the old one none.
+  TRetireActTaxes moved(std::move(list));
+  expectShort(moved);
+  EXPECT_TRUE(list.IsEmpty());  // NOLINT(bugprone-use-after-move): left empty
+  fillShort(list);
+  expectShort(list);
+  TRetireActTaxes other;
+  fillLong(other);
+  other = std::move(moved);
+  expectShort(other);
 }
 
 TEST(RetireActTaxPaid, AvgTaxesScalesOnlyTheTaxes) {
