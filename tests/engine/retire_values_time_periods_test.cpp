@@ -8,6 +8,7 @@
 
 #include "engine/retire_values_time_periods.h"
 #include "model/income_need/need_month_builder.h"
+#include "model/income_need/need_timelines.h"
 #include "engine_fixture.h"
 #include "period_text.h"
 
@@ -197,19 +198,6 @@ TEST_F(PeriodListTest, AYearListRefilledToAnyCountHoldsNewPeriodsInTheirFormerPl
   }
 }
 
-// A couple: the client retires mid-month, the spouse two years later.
-TNeedTimeline NeedCouple() {
-  TNeedTimeline t;
-  t.HasSpouse = t.HouseholdHasSpouse = true;
-  t.Persons[csClient] = {D(1965, 5, 20), 1965, D(2030, 3, 15), D(2050, 12, 31)};
-  t.Persons[csSpouse] = {D(1968, 1, 10), 1968, D(2032, 1, 31), D(2055, 12, 31)};
-  t.FirstRetireDate = D(2030, 3, 15);
-  t.BothRetiredDate = D(2032, 1, 31);
-  t.FirstLifeExpectDate = D(2050, 12, 31);
-  t.LastLifeExpectDate = D(2055, 12, 31);
-  return t;
-}
-
 // Every month's date fields, days and states, the numbers to the last bit.
 std::string MonthsText(const TRetireIncomeNeedList& aMonths) {
   std::string text;
@@ -266,23 +254,23 @@ TEST_F(PeriodListTest, AMonthWrittenBetweenKeptBuildsIsBuiltAgain) {
       {"made new", [](TRetireIncomeNeed& m) { m.ResetToNew(); }},
   };
   TRetireValuesMonthlyMonies fresh{rmtMonthly, &Calcs->ActMgr(), nullptr};
-  BuildIncomeNeedMonths(NeedCouple(), fresh);
+  BuildIncomeNeedMonths(CoupleNeedTimeline(), fresh);
   const std::string expected = MonthsText(fresh);
   ASSERT_GT(fresh.Count(), 300);
   for (const TWrite& write : writes) {
     SCOPED_TRACE(write.Name);
     TRetireValuesMonthlyMonies months{rmtMonthly, &Calcs->ActMgr(), nullptr};
-    BuildIncomeNeedMonths(NeedCouple(), months);
+    BuildIncomeNeedMonths(CoupleNeedTimeline(), months);
     // The second build is one from the kept states, which notes the
     // periods it wrote.
     months.Clear();
-    BuildIncomeNeedMonths(NeedCouple(), months);
+    BuildIncomeNeedMonths(CoupleNeedTimeline(), months);
     for (const auto& slot : months.RecordSlots()) write.Apply(*slot);
     months.Clear();
-    BuildIncomeNeedMonths(NeedCouple(), months);
+    BuildIncomeNeedMonths(CoupleNeedTimeline(), months);
     EXPECT_EQ(MonthsText(months), expected);
     months.Clear();
-    BuildIncomeNeedMonths(NeedCouple(), months);
+    BuildIncomeNeedMonths(CoupleNeedTimeline(), months);
     EXPECT_EQ(MonthsText(months), expected);
   }
 }

@@ -12,6 +12,7 @@
 
 #include "engine/projection_act_kinds.h"
 #include "engine/retire_roll_up.h"
+#include "edited_savings_rows.h"
 #include "engine_fixture.h"
 #include "model/accounts/cash_value/cash_value_account.h"
 #include "model/accounts/income_acts/annuity_income_acts.h"
@@ -497,22 +498,7 @@ TEST_F(TaxNeutralTest, ASavingsAccountsRowsAreTheOnesItsOwnStepsMake) {
   }
 }
 
-// A spy that, when first asked on or after a date, edits another account:
-// an edit in the middle of a run.
-class TEditingAct : public TSpyAct {
-public:
-  using TSpyAct::TSpyAct;
-  Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override {
-    if (!Edited && aMonth.Date >= EditOn) {
-      Edited = true;
-      Edit();
-    }
-    return TSpyAct::RequestFunds(aMonth, aPercentTaxable);
-  }
-  TDateTime EditOn = 0;
-  std::function<void()> Edit;
-  bool Edited = false;
-};
+using TEditingAct = TEditingRequest<TSpyAct>;
 
 TEST_F(TaxNeutralTest, ASavingsAccountEditedInTheRunIsMadeByItsOwnStepsFromTheEditOn) {
   // The loop grows a savings account's months itself and asks a month after
@@ -526,46 +512,15 @@ TEST_F(TaxNeutralTest, ASavingsAccountEditedInTheRunIsMadeByItsOwnStepsFromTheEd
   const TDateTime editOn = D(2035, 3, 31);
   auto act = Cash(Currency(123456.78));
   act->SetPayoutROR(5.7);
-  struct TRow {
-    TDateTime Date;
-    double Rate;
-    Currency Balance;
-  };
-  std::vector<TRow> own;
-  const auto rowsOf = [](const TRetireAccount& aAct) {
-    std::vector<TRow> rows;
-    for (const TActRetireMonth* r : aAct.MonthlyValues()) rows.push_back({r->Date(), r->MonthlyRate(), r->Balance()});
-    return rows;
-  };
-  {
-    TMonthHarness harness(Calcs->ActMgr());
-    harness.Add(*act);
-    bool edited = false;
-    harness.SetOnMonth([&](TMonthHarness&, TRetireAccount&, const TRetireMonthPersonInfo& aMonth) {
-      if (edited || aMonth.Date < editOn) return;
-      edited = true;
-      act->SetPayoutROR(2.9);
-    });
-    harness.Run(D(2027, 6, 30), D(2052, 6, 30));
-    own = rowsOf(*act);
-  }
+  const std::vector<TEditedRow> own = OwnStepsEditedOn(Calcs->ActMgr(), *act, D(2027, 6, 30), D(2052, 6, 30), editOn,
+                                                       [&act] { act->SetPayoutROR(2.9); });
   act->SetPayoutROR(5.7);
   auto editor = std::make_unique<TEditingAct>(&Calcs->ActMgr(), &Calcs->Client());
   editor->EditOn = editOn;
   editor->Edit = [&act] { act->SetPayoutROR(2.9); };
   const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
   ASSERT_TRUE(editor->Edited);
-  const std::vector<TRow> run = rowsOf(*act);
-  // The edit cleared the rows: the months started again after it.
-  ASSERT_GT(own.size(), 150u);
-  EXPECT_GT(own.front().Date, editOn);
-  ASSERT_EQ(run.size(), own.size());
-  for (size_t i = 0; i < run.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(run[i].Date, own[i].Date);
-    EXPECT_EQ(run[i].Rate, own[i].Rate);
-    EXPECT_EQ(run[i].Balance, own[i].Balance);
-  }
+  ExpectOwnStepsRows(EditedRowsOf(*act), own, editOn);
   // Each month after the edit books the balance of its row.
   int booked = 0;
   for (int m = 0; m < months.Count(); ++m) {

@@ -27,6 +27,7 @@
 #include "model/tax/federal_tax_tables.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/format.h"
+#include "edited_savings_rows.h"
 #include "period_text.h"
 #include "tax_table_text.h"
 #include "tax_wise_test_support.h"
@@ -704,22 +705,7 @@ TEST_F(TaxWiseIncomeTest, ASavingsAccountsRowsAreTheOnesItsOwnStepsMake) {
   }
 }
 
-// An income of nothing that, when first asked on or after a date, edits
-// another account: an edit in the middle of a run.
-class TEditingIncome : public TTaxedIncome {
-public:
-  using TTaxedIncome::TTaxedIncome;
-  Currency RequestFunds(const TRetireMonthPersonInfo& aMonth, double& aPercentTaxable) override {
-    if (!Edited && aMonth.Date >= EditOn) {
-      Edited = true;
-      Edit();
-    }
-    return TTaxedIncome::RequestFunds(aMonth, aPercentTaxable);
-  }
-  TDateTime EditOn = 0;
-  std::function<void()> Edit;
-  bool Edited = false;
-};
+using TEditingIncome = TEditingRequest<TTaxedIncome>;
 
 TEST_F(TaxWiseIncomeTest, ASavingsAccountEditedInTheRunIsMadeByItsOwnStepsFromTheEditOn) {
   // The pass grows a savings account's months itself and asks a month after
@@ -734,49 +720,16 @@ TEST_F(TaxWiseIncomeTest, ASavingsAccountEditedInTheRunIsMadeByItsOwnStepsFromTh
   savings->SetBalance(Currency(250000));
   savings->SetTaxMethod(rstbNoTaxes);
   const TDateTime editOn = D(2035, 3, 31);
-  struct TRow {
-    TDateTime Date;
-    double Rate;
-    Currency Interest, Balance;
-  };
-  const auto rowsOf = [](const TRetireAccount& aAct) {
-    std::vector<TRow> rows;
-    for (const TActRetireMonth* r : aAct.MonthlyValues())
-      rows.push_back({r->Date(), r->MonthlyRate(), r->Interest(), r->Balance()});
-    return rows;
-  };
   savings->SetPayoutROR(5.7);
-  std::vector<TRow> own;
-  {
-    TMonthHarness harness(Calcs->ActMgr());
-    harness.Add(*savings);
-    bool edited = false;
-    harness.SetOnMonth([&](TMonthHarness&, TRetireAccount&, const TRetireMonthPersonInfo& aMonth) {
-      if (edited || aMonth.Date < editOn) return;
-      edited = true;
-      savings->SetPayoutROR(2.9);
-    });
-    harness.Run(D(2027, 6, 30), D(2052, 6, 30));
-    own = rowsOf(*savings);
-  }
+  const std::vector<TEditedRow> own = OwnStepsEditedOn(Calcs->ActMgr(), *savings, D(2027, 6, 30), D(2052, 6, 30),
+                                                       editOn, [savings] { savings->SetPayoutROR(2.9); });
   savings->SetPayoutROR(5.7);
   TEditingIncome& editor = Add<TEditingIncome>(Currency(), 0);
   editor.EditOn = editOn;
   editor.Edit = [savings] { savings->SetPayoutROR(2.9); };
   const TRetireValuesMonthlyMonies& months = Values().MonthlyValues();
   ASSERT_TRUE(editor.Edited);
-  const std::vector<TRow> run = rowsOf(*savings);
-  // The edit cleared the rows: the months started again after it.
-  ASSERT_GT(own.size(), 150u);
-  EXPECT_GT(own.front().Date, editOn);
-  ASSERT_EQ(run.size(), own.size());
-  for (size_t i = 0; i < run.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(run[i].Date, own[i].Date);
-    EXPECT_EQ(run[i].Rate, own[i].Rate);
-    EXPECT_EQ(run[i].Interest, own[i].Interest);
-    EXPECT_EQ(run[i].Balance, own[i].Balance);
-  }
+  ExpectOwnStepsRows(EditedRowsOf(*savings), own, editOn);
   // Each month after the edit books the balance of its row.
   for (int m = 0; m < months.Count(); ++m) {
     if (!(months[m]->Date() > editOn)) continue;
@@ -1147,6 +1100,26 @@ TEST_F(TaxWiseIncomeTest, AFillPaidAboveTheShortfallLeavesNoneAndTheSideFundAsIt
   }
 }
 
+// Every month's entries (account, balance, flows, pre-tax income) and
+// where each of aActs is found in them: two runs book the same months
+// when their texts are equal.
+template <class TAccounts>
+std::string EntriesText(TRetireValuesMonthlyMonies& aMonths, const TAccounts& aActs) {
+  std::string text;
+  for (int i = 0; i < aMonths.Count(); ++i) {
+    const TRetireAccountIncomes& entries = aMonths[i]->Accounts();
+    for (int k = 0; k < entries.Count(); ++k) {
+      const TRetireAccountIncome& e = *entries[k];
+      text += std::to_string(e.Account() ? e.Account()->ActID() : -1) + ":" + std::to_string(e.Balance().Raw()) + "/" +
+              std::to_string(e.CashFlowCount()) + "/" + std::to_string(e.GetTotalIncome({}, {}, rittPreTax).Raw()) +
+              " ";
+    }
+    for (const auto& act : aActs) text += std::to_string(entries.IndexOfAct(&*act)) + " ";
+    text += "\n";
+  }
+  return text;
+}
+
 TEST_F(TaxWiseIncomeTest, AnotherRunBooksItsMonthsAsAHouseholdRunForTheFirstTime) {
   // A run after the first books its months' balances into the entries the
   // lists kept (fresh bookings), and past them once an account more is
@@ -1174,26 +1147,11 @@ TEST_F(TaxWiseIncomeTest, AnotherRunBooksItsMonthsAsAHouseholdRunForTheFirstTime
   once.Calcs->Settings().SetPreRetireCOLA(0);
   std::vector<std::unique_ptr<TRetireAccount>> theirs;
   pots(once, 0, 4, theirs);
-  const auto shown = [](TRetireValuesMonthlyMonies& aMonths, const std::vector<std::unique_ptr<TRetireAccount>>& aActs) {
-    std::string text;
-    for (int i = 0; i < aMonths.Count(); ++i) {
-      const TRetireAccountIncomes& entries = aMonths[i]->Accounts();
-      for (int k = 0; k < entries.Count(); ++k) {
-        const TRetireAccountIncome& e = *entries[k];
-        text += std::to_string(e.Account() ? e.Account()->ActID() : -1) + ":" + std::to_string(e.Balance().Raw()) +
-                "/" + std::to_string(e.CashFlowCount()) + "/" +
-                std::to_string(e.GetTotalIncome({}, {}, rittPreTax).Raw()) + " ";
-      }
-      for (const auto& act : aActs) text += std::to_string(entries.IndexOfAct(act.get())) + " ";
-      text += "\n";
-    }
-    return text;
-  };
-  const std::string expected = shown(once.Values().MonthlyValues(), theirs);
+  const std::string expected = EntriesText(once.Values().MonthlyValues(), theirs);
   EXPECT_NE(expected.find("5:"), std::string::npos);
-  EXPECT_EQ(shown(Values().MonthlyValues(), Owned), expected);
+  EXPECT_EQ(EntriesText(Values().MonthlyValues(), Owned), expected);
   Values().Invalidate();
-  EXPECT_EQ(shown(Values().MonthlyValues(), Owned), expected);
+  EXPECT_EQ(EntriesText(Values().MonthlyValues(), Owned), expected);
 }
 
 TEST_F(TaxWiseIncomeTest, AnotherRunBooksTheGrownSavingsMonthsPastTheKeptEntriesAsARunForTheFirstTime) {
@@ -1227,28 +1185,13 @@ TEST_F(TaxWiseIncomeTest, AnotherRunBooksTheGrownSavingsMonthsPastTheKeptEntries
   once.Calcs->Settings().SetPreRetireCOLA(0);
   once.Model().Amount = Currency(1000);
   const std::vector<TSavingsAct*> theirs = savings(once, 0, 4);
-  const auto shown = [](TRetireValuesMonthlyMonies& aMonths, const std::vector<TSavingsAct*>& aActs) {
-    std::string text;
-    for (int i = 0; i < aMonths.Count(); ++i) {
-      const TRetireAccountIncomes& entries = aMonths[i]->Accounts();
-      for (int k = 0; k < entries.Count(); ++k) {
-        const TRetireAccountIncome& e = *entries[k];
-        text += std::to_string(e.Account() ? e.Account()->ActID() : -1) + ":" + std::to_string(e.Balance().Raw()) +
-                "/" + std::to_string(e.CashFlowCount()) + "/" +
-                std::to_string(e.GetTotalIncome({}, {}, rittPreTax).Raw()) + " ";
-      }
-      for (const TSavingsAct* act : aActs) text += std::to_string(entries.IndexOfAct(act)) + " ";
-      text += "\n";
-    }
-    return text;
-  };
-  const std::string expected = shown(once.Values().MonthlyValues(), theirs);
+  const std::string expected = EntriesText(once.Values().MonthlyValues(), theirs);
   // All four are booked, the last two after the first two.
   EXPECT_NE(expected.find("2:"), std::string::npos);
   EXPECT_NE(expected.find("5:"), std::string::npos);
-  EXPECT_EQ(shown(Values().MonthlyValues(), ours), expected);
+  EXPECT_EQ(EntriesText(Values().MonthlyValues(), ours), expected);
   Values().Invalidate();
-  EXPECT_EQ(shown(Values().MonthlyValues(), ours), expected);
+  EXPECT_EQ(EntriesText(Values().MonthlyValues(), ours), expected);
 }
 
 TEST_F(TaxWiseIncomeTest, EveryRunsYearsShowTheTablesOfAHouseholdRunOnceWithTheSameSettings) {

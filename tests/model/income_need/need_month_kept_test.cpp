@@ -11,24 +11,13 @@
 #include "model/income_need/custom_expense_items.h"
 #include "model/income_need/income_need_list.h"
 #include "model/income_need/need_month_builder.h"
+#include "model/income_need/need_timelines.h"
 
 namespace kivu {
 namespace {
 
+using test::CoupleNeedTimeline;
 using test::D;
-
-// A couple: the client retires mid-month, the spouse two years later.
-TNeedTimeline Couple() {
-  TNeedTimeline t;
-  t.HasSpouse = t.HouseholdHasSpouse = true;
-  t.Persons[csClient] = {D(1965, 5, 20), 1965, D(2030, 3, 15), D(2050, 12, 31)};
-  t.Persons[csSpouse] = {D(1968, 1, 10), 1968, D(2032, 1, 31), D(2055, 12, 31)};
-  t.FirstRetireDate = D(2030, 3, 15);
-  t.BothRetiredDate = D(2032, 1, 31);
-  t.FirstLifeExpectDate = D(2050, 12, 31);
-  t.LastLifeExpectDate = D(2055, 12, 31);
-  return t;
-}
 
 void ExpectSameMonths(const TRetireIncomeNeeds& aBuilt, const TRetireIncomeNeeds& aFresh, const std::string& aCase) {
   ASSERT_EQ(aBuilt.Count(), aFresh.Count()) << aCase;
@@ -96,10 +85,10 @@ TEST(NeedMonthKeptTest, EveryTimelineEditIsSeen) {
       {"household without a spouse", [](TNeedTimeline& t) { t.HasSpouse = t.HouseholdHasSpouse = false; }},
   };
   for (const TEdit& edit : edits) {
-    TNeedTimeline edited = Couple();
+    TNeedTimeline edited = CoupleNeedTimeline();
     edit.Apply(edited);
     TRetireIncomeNeeds kept(rmtMonthly, nullptr, nullptr);
-    BuildIncomeNeedMonths(Couple(), kept);
+    BuildIncomeNeedMonths(CoupleNeedTimeline(), kept);
     kept.Clear();
     BuildIncomeNeedMonths(edited, kept);
     TRetireIncomeNeeds fresh(rmtMonthly, nullptr, nullptr);
@@ -111,9 +100,9 @@ TEST(NeedMonthKeptTest, EveryTimelineEditIsSeen) {
     ExpectSameMonths(kept, fresh, std::string(edit.Name) + " again");
     // And back.
     kept.Clear();
-    BuildIncomeNeedMonths(Couple(), kept);
+    BuildIncomeNeedMonths(CoupleNeedTimeline(), kept);
     TRetireIncomeNeeds base(rmtMonthly, nullptr, nullptr);
-    BuildIncomeNeedMonths(Couple(), base);
+    BuildIncomeNeedMonths(CoupleNeedTimeline(), base);
     ExpectSameMonths(kept, base, std::string(edit.Name) + " undone");
   }
 }
@@ -138,12 +127,12 @@ TEST(NeedMonthKeptTest, KeptRecordsComeBackNewWhateverTheRunWroteIntoThem) {
   };
   // A single client's records hold the spouse's states of a record made
   // new, whatever a run wrote there.
-  TNeedTimeline single = Couple();
+  TNeedTimeline single = CoupleNeedTimeline();
   single.HasSpouse = single.HouseholdHasSpouse = false;
   const struct {
     const char* Name;
     TNeedTimeline Timeline;
-  } households[] = {{"couple", Couple()}, {"single client", single}};
+  } households[] = {{"couple", CoupleNeedTimeline()}, {"single client", single}};
   for (const auto& household : households) {
     for (const TCase& c : cases) {
       SCOPED_TRACE(household.Name);
@@ -181,7 +170,7 @@ TEST(NeedMonthKeptTest, KeptRecordsComeBackNewWhateverTheRunWroteIntoThem) {
 // come back in their former order, the same objects.
 TEST(NeedMonthKeptTest, RecordsSetAsideComeBackInTheirFormerOrderEveryWay) {
   TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
-  BuildIncomeNeedMonths(Couple(), months);
+  BuildIncomeNeedMonths(CoupleNeedTimeline(), months);
   std::vector<const TRetireIncomeNeed*> order;
   for (int i = 0; i < months.Count(); ++i) order.push_back(months[i]);
   const int count = months.Count();
@@ -197,12 +186,13 @@ TEST(NeedMonthKeptTest, RecordsSetAsideComeBackInTheirFormerOrderEveryWay) {
     std::function<void()> Empty;
     std::function<void()> Refill;
   } ways[] = {
-      {"emptied whole, a kept build", [&] { months.Clear(); }, [&] { BuildIncomeNeedMonths(Couple(), months); }},
+      {"emptied whole, a kept build", [&] { months.Clear(); },
+       [&] { BuildIncomeNeedMonths(CoupleNeedTimeline(), months); }},
       {"emptied whole, one by one", [&] { months.Clear(); }, addOneByOne},
       {"emptied whole twice, a kept build", [&] { months.Clear(), months.Clear(); },
-       [&] { BuildIncomeNeedMonths(Couple(), months); }},
+       [&] { BuildIncomeNeedMonths(CoupleNeedTimeline(), months); }},
       {"emptied in parts, a kept build", [&] { months.Truncate(count / 2), months.Clear(); },
-       [&] { BuildIncomeNeedMonths(Couple(), months); }},
+       [&] { BuildIncomeNeedMonths(CoupleNeedTimeline(), months); }},
       {"emptied in parts, one by one", [&] { months.Truncate(count - 1), months.Clear(); }, addOneByOne},
   };
   for (const auto& way : ways) {
@@ -216,17 +206,17 @@ TEST(NeedMonthKeptTest, RecordsSetAsideComeBackInTheirFormerOrderEveryWay) {
 // months are not kept; the next build into the emptied list is whole.
 TEST(NeedMonthKeptTest, BuildIntoAHeldListIsNotKept) {
   TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
-  BuildIncomeNeedMonths(Couple(), months);
+  BuildIncomeNeedMonths(CoupleNeedTimeline(), months);
   months.Clear();
   months.AddRecord(D(2029, 12, 1), TRetirementStatusSet{}, itpFirstRetired);
-  BuildIncomeNeedMonths(Couple(), months);
+  BuildIncomeNeedMonths(CoupleNeedTimeline(), months);
   EXPECT_FALSE(months.KeptNeedMonths().Valid);
   // The first built month's days count from the held record.
   EXPECT_EQ(months[1]->Days(), static_cast<int>(D(2030, 3, 15) - D(2029, 12, 1)));
   months.Clear();
-  BuildIncomeNeedMonths(Couple(), months);
+  BuildIncomeNeedMonths(CoupleNeedTimeline(), months);
   TRetireIncomeNeeds fresh(rmtMonthly, nullptr, nullptr);
-  BuildIncomeNeedMonths(Couple(), fresh);
+  BuildIncomeNeedMonths(CoupleNeedTimeline(), fresh);
   ExpectSameMonths(months, fresh, "after a held list");
   EXPECT_TRUE(months.KeptNeedMonths().Valid);
 }

@@ -11,13 +11,16 @@
 #include "model/income_need/custom_expenses.h"
 #include "model/income_need/income_need_list.h"
 #include "model/income_need/need_month_builder.h"
+#include "model/income_need/need_timelines.h"
 #include "model/income_need/special_expenses.h"
 #include "shared/date_routines.h"
 
 namespace kivu {
 namespace {
 
+using test::CoupleNeedTimeline;
 using test::D;
+using test::SingleNeedTimeline;
 
 class TPercentModel : public TRetireNeedBase {
 public:
@@ -62,30 +65,9 @@ void RegisterTestModels() {
   (void)registered;
 }
 
-// A client born 20 May 1965 retiring mid-month on 15 Mar 2030, living to 31 Dec 2050.
-TNeedTimeline SingleTimeline() {
-  TNeedTimeline t;
-  t.Persons[csClient] = {D(1965, 5, 20), 1965, D(2030, 3, 15), D(2050, 12, 31)};
-  t.FirstRetireDate = D(2030, 3, 15);
-  t.BothRetiredDate = D(2050, 12, 31);
-  t.FirstLifeExpectDate = D(2050, 12, 31);
-  t.LastLifeExpectDate = D(2050, 12, 31);
-  return t;
-}
-
-// The same client with a spouse retiring on 31 Jan 2032 and living to 31 Dec 2055.
-TNeedTimeline CoupleTimeline() {
-  TNeedTimeline t = SingleTimeline();
-  t.HasSpouse = t.HouseholdHasSpouse = true;
-  t.Persons[csSpouse] = {D(1968, 1, 10), 1968, D(2032, 1, 31), D(2055, 12, 31)};
-  t.BothRetiredDate = D(2032, 1, 31);
-  t.LastLifeExpectDate = D(2055, 12, 31);
-  return t;
-}
-
 TEST(NeedMonthBuilderTest, MidMonthRetirementOfASingleClient) {
   TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
-  BuildIncomeNeedMonths(SingleTimeline(), months);
+  BuildIncomeNeedMonths(SingleNeedTimeline(), months);
   ASSERT_EQ(months.Count(), 251);
   const TRetireIncomeNeed& first = *months[0];
   EXPECT_EQ(first.Date(), D(2030, 3, 15));
@@ -134,16 +116,16 @@ TEST(NeedMonthBuilderTest, DaysAndYearIndexAsTheRecordsGiveThem) {
     }
   };
   TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
-  BuildIncomeNeedMonths(CoupleTimeline(), months);
+  BuildIncomeNeedMonths(CoupleNeedTimeline(), months);
   expectAsRecordsGive(months, 0);
   months.Clear();
-  BuildIncomeNeedMonths(SingleTimeline(), months);
+  BuildIncomeNeedMonths(SingleNeedTimeline(), months);
   expectAsRecordsGive(months, 0);
   EXPECT_EQ(months.Count(), 251);
   // A list that already holds a record: the built ones follow it.
   TRetireIncomeNeeds held(rmtMonthly, nullptr, nullptr);
   held.AddRecord(D(2030, 2, 1), TRetirementStatusSet{}, itpFirstRetired);
-  BuildIncomeNeedMonths(SingleTimeline(), held);
+  BuildIncomeNeedMonths(SingleNeedTimeline(), held);
   ASSERT_EQ(held.Count(), 252);
   EXPECT_EQ(held[1]->Days(), static_cast<int>(Trunc(D(2030, 3, 15) - D(2030, 2, 1))));
   expectAsRecordsGive(held, 1);
@@ -151,7 +133,7 @@ TEST(NeedMonthBuilderTest, DaysAndYearIndexAsTheRecordsGiveThem) {
 
 TEST(NeedMonthBuilderTest, CoupleSurvivorAndLateRetirement) {
   TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
-  BuildIncomeNeedMonths(CoupleTimeline(), months);
+  BuildIncomeNeedMonths(CoupleNeedTimeline(), months);
   EXPECT_EQ(months[months.Count() - 1]->Date(), D(2055, 12, 31));
 
   // Before the spouse retires the spouse's age and years retired stay at 0.
@@ -183,7 +165,7 @@ TEST(NeedMonthBuilderTest, CoupleSurvivorAndLateRetirement) {
 }
 
 TEST(NeedMonthBuilderTest, DesiredBalanceOnlyOnTheLastRecord) {
-  TNeedTimeline t = SingleTimeline();
+  TNeedTimeline t = SingleNeedTimeline();
   t.DesireLifeExpectBalance = 100000;
   TRetireIncomeNeeds months(rmtMonthly, nullptr, nullptr);
   BuildIncomeNeedMonths(t, months);
