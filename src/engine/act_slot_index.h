@@ -17,11 +17,13 @@
 // household edit renumbers): the table by number is then out of date, and
 // Current() tells the owner to note its entries again before asking.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <bitset>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "model/accounts/retire_account.h"
@@ -126,7 +128,11 @@ public:
   // takes four bytes an account; the one by address counts a bucket only
   // with the current stamp, so emptying it is a new stamp.
   void Clear() {
-    std::fill(FByNumber.begin(), FByNumber.end(), -1);
+    // Whole blocks of a fixed size, each a few inline stores: a call of
+    // memset for a table of a few dozen numbers cost more than the stores
+    // (every period made new empties its table).
+    int* block = FByNumber.data();
+    for (int* const end = block + FByNumber.size(); block != end; block += kBlock) FillBlock(block);
     FRound = TRetireAccount::NumberingRound();
     if (FUsed == 0) return;
     FUsed = 0;
@@ -154,7 +160,9 @@ private:
     // A few numbers of room, as a run's accounts are numbered one after
     // another; never past the reach, where an account is kept by address
     // for good.
-    FByNumber.resize(std::min<std::size_t>(kMaxNumbers, std::max<std::size_t>(number + 1, FByNumber.size() + 8)), -1);
+    // Whole blocks, which Clear empties a block at a time.
+    const std::size_t wanted = std::max<std::size_t>(number + 1, FByNumber.size() + 8);
+    FByNumber.resize(std::min<std::size_t>(kMaxNumbers, (wanted + kBlock - 1) / kBlock * kBlock), -1);
     FNumbers = static_cast<std::uint32_t>(FByNumber.size());
     return FindOrNote(aAct, aSlot, aAccountAt);
   }
@@ -206,7 +214,23 @@ private:
       if (bucket.Stamp == stamp) ByAddressFindOrNote(bucket.Act, bucket.Slot);
   }
 
-  // Slot by run number, -1 for none, and how many numbers it takes.
+  // The table by number grows by whole blocks of this many numbers.
+  static constexpr std::size_t kBlock = 32;
+  static_assert(kMaxNumbers % kBlock == 0);
+
+  // Empties one block of the table by number in fixed stores.
+  [[gnu::always_inline]] static void FillBlock(int* aBlock) {
+    static constexpr std::array<int, kBlock> kEmpty = [] {
+      std::array<int, kBlock> empty{};
+      empty.fill(-1);
+      return empty;
+    }();
+    std::memcpy(aBlock, kEmpty.data(), sizeof kEmpty);
+  }
+
+  // Slot by run number, -1 for none, and how many numbers it takes (whole
+  // blocks: a number in a block's room past the accounts' own is a table
+  // entry like any other).
   std::vector<int> FByNumber;
   std::uint32_t FNumbers = 0;
   // The numbering the notes were made under.

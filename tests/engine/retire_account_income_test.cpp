@@ -732,6 +732,9 @@ TEST_F(AccountIncomesTest, EntriesAreFoundByRunNumberAsByAddressWhateverTheNumbe
       {"numbers of two runs", {0, 1, 2, 3}, {}},
       {"numbers past the table and none", {5000, 2, -1, 1023, 1024, 7}, {}},
       {"numbers about the table's reach", {1026, 1019, 1021, 1500}, {}},
+      // The table grows and is emptied by whole blocks: numbers in a first,
+      // second and later block, each at a block's edge.
+      {"numbers over several blocks of the table", {0, 31, 32, 63, 64, 95, 96, 5}, {}},
       {"renumbered while the entries live", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
        {11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
       {"numbered while the entries live", {-1}, {3, 0, 2, 1}},
