@@ -188,7 +188,7 @@ void TRetireActTaxes::MakeChainRoom() {
   FChainsHeld = static_cast<int>(FChains.size());
 }
 
-void TRetireActTaxes::CopyFrom(const TRetireActTaxes& aOther) {
+void TRetireActTaxes::MakeCopyRoom(const TRetireActTaxes& aOther) {
   if (FHeld < aOther.FCount) {
     FEntries.resize(static_cast<size_t>(aOther.FCount));
     FHeld = aOther.FCount;
@@ -197,10 +197,6 @@ void TRetireActTaxes::CopyFrom(const TRetireActTaxes& aOther) {
     FChains.resize(static_cast<size_t>(aOther.FChainCount));
     FChainsHeld = aOther.FChainCount;
   }
-  std::copy_n(aOther.FEntries.data(), aOther.FCount, FEntries.data());
-  std::copy_n(aOther.FChains.data(), aOther.FChainCount, FChains.data());
-  FCount = aOther.FCount;
-  FChainCount = aOther.FChainCount;
 }
 
 void TRetireActTaxes::MoveFrom(TRetireActTaxes& aOther) noexcept {

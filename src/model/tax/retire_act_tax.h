@@ -2,6 +2,7 @@
 // Per-account income and tax records of the retirement projection: what one
 // account paid for each kind of request, and the taxes of each account per
 // bracket (kept in the monthly income-need records and summed into years).
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/accounts/retire_account.h"
@@ -144,6 +146,9 @@ class TRetireActTaxes {
     TRetireActTaxPaid Item;
     int Next;
   };
+  // CopyFrom copies the items in use as one block (std::copy_n moves the
+  // bytes of a trivially copyable type at once, and item by item otherwise).
+  static_assert(std::is_trivially_copyable_v<TEntry>);
 
 public:
   // Walks the items as pointers to them.
@@ -280,7 +285,17 @@ private:
   [[gnu::noinline]] void MakeEntryRoom();
   [[gnu::noinline]] void MakeChainRoom();
   // The items and chains of aOther copied over the first ones here.
-  void CopyFrom(const TRetireActTaxes& aOther);
+  // Inline: a roll-up copies a list into every emptied year and period, and
+  // mostly into room kept from before, where the copy is two block copies.
+  void CopyFrom(const TRetireActTaxes& aOther) {
+    if (FHeld < aOther.FCount || FChainsHeld < aOther.FChainCount) MakeCopyRoom(aOther);
+    std::copy_n(aOther.FEntries.data(), aOther.FCount, FEntries.data());
+    std::copy_n(aOther.FChains.data(), aOther.FChainCount, FChains.data());
+    FCount = aOther.FCount;
+    FChainCount = aOther.FChainCount;
+  }
+  // Room for as many items and chains as aOther holds, out of line.
+  [[gnu::noinline]] void MakeCopyRoom(const TRetireActTaxes& aOther);
   void MoveFrom(TRetireActTaxes& aOther) noexcept;
   // One more than a chain, by its account's run number, or by its address
   // hashed for an account numbered past the slots or not at all (0 for

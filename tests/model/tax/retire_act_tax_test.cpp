@@ -474,6 +474,17 @@ TEST(RetireActTaxes, AListRefilledOverItsKeptItemsHoldsOnlyItsNewOnes) {
   TRetireActTaxes fresh;
   fresh.Assign(list);
   expectShort(fresh);
+  // Into a list with room for more items but fewer chains (one account's
+  // items only): the copy makes the chains' room as well.
+  TRetireActTaxes oneAccount;
+  for (int bracket : {10, 12, 15, 22})
+    oneAccount.Add(acts[0], Money(1), Money(1), Money(1), Money(0), Money(0), bracket);
+  oneAccount.Clear();
+  oneAccount.Assign(shortList);
+  expectShort(oneAccount);
+  oneAccount.Add(acts[1], Money(1), Money(1), Money(1), Money(0), Money(0), 12);
+  EXPECT_EQ(oneAccount.Count(), 3);
+  EXPECT_EQ(oneAccount.Items(1)->PreTax(), Money(21));
   // A copy adds on as the list it copied would.
   fresh.Add(acts[0], Money(1), Money(1), Money(1), Money(0), Money(0), 12);
   EXPECT_EQ(fresh.Count(), 3);
