@@ -76,8 +76,8 @@ public:
     OpenAs(TKind::ThroughWithoutRows, aAct, nullptr, aPaid, aShare, aLiving);
     FLastDate = aLastDate;
   }
-  void Close() { FOpen = false; }
-  bool IsOpen() const { return FOpen; }
+  void Close() { FLiving = kClosed; }
+  bool IsOpen() const { return FLiving != kClosed; }
 
   // The month's payment into aPaid and its taxed share into aShare, its row
   // appended, as the account's RequestFunds pays a steady month. False,
@@ -90,6 +90,9 @@ private:
   // How the lane was opened: each asks only its own questions of a month.
   enum class TKind : unsigned char { NotingDate, OnMonthRows, ThroughKept, ThroughWithoutRows };
   static constexpr double kNoEnd = std::numeric_limits<double>::infinity();
+  // A closed lane's living status, one no month record has: the month's
+  // compare with the lane's status then answers whether it is open too.
+  static constexpr TRetireLivingStatus kClosed = static_cast<TRetireLivingStatus>(-1);
   void OpenAs(TKind aKind, const TRetireAccount& aAct, TActRetireMonths* aRows, Currency aPaid, double aShare,
               TRetireLivingStatus aLiving) {
     FAct = &aAct;
@@ -102,7 +105,6 @@ private:
     FLastPaid = nullptr;
     FLastDate = kNoEnd;
     FKind = aKind;
-    FOpen = true;
   }
   // The month of an account that appends its own rows; false, with nothing
   // done, for a month the account pays itself.
@@ -134,9 +136,9 @@ private:
     const std::vector<TKeptPayment>* FKept;
   };
   int FChangeMonth = 0;
-  TRetireLivingStatus FLiving = rlsBothAlive;
+  // kClosed while the lane is closed.
+  TRetireLivingStatus FLiving = kClosed;
   TKind FKind = TKind::NotingDate;
-  bool FOpen = false;
 };
 
 }  // namespace kivu

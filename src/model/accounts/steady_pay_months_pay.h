@@ -13,7 +13,7 @@ namespace kivu {
 
 [[gnu::always_inline]] inline bool TSteadyPayMonths::PayInRun(const TRetireMonthPersonInfo& aMonth, Currency& aPaid,
                                                                double& aShare) const {
-  if (!FOpen || aMonth.LivingStatus != FLiving || !FAct->CleanInCalculatingRun()) return false;
+  if (aMonth.LivingStatus != FLiving || !FAct->CleanInCalculatingRun()) return false;
   Currency paid = FPaid;
   if (FKind == TKind::OnMonthRows) {
     if (aMonth.Month == FChangeMonth || !PayFromMonthRow(aMonth)) return false;
