@@ -163,13 +163,7 @@ void TAnnualTaxationItem::SpreadTaxed(Currency& aAfterTax, TPaymentTiers& aTiers
     TShortfallBracket& b = *brackets[static_cast<size_t>(aHigh ? n - 1 - k : k)];
     if (b.PreTaxShortfall() <= Currency()) continue;
     const Currency take = std::min(left, b.PreTaxShortfall());
-    b.ReducePreTaxShortfall(take);
-    const Currency taxes = aKept ? aKept->BracketTax.Of(take, b.EffectiveBracket())
-                                 : tax_detail::RoundToCents(take.ToDouble() * b.EffectiveBracket());
-    const Currency net = take - taxes;
-    RecordBracketIncome(b.Bracket(), take, taxes, net);
-    aAfterTax += net;
-    aTiers.Add(b.Bracket(), b.Bracket(), net, taxes);
+    TakeInBracket(aAfterTax, aTiers, b, take, aKept);
     left = take == left ? Currency() : tax_detail::WholeCents(left - take);
   }
   if (left >= cent) BookAboveBrackets(aAfterTax, aTiers, left);

@@ -120,6 +120,11 @@ private:
   // AddMonth's step for a month holding custom expenses.
   void AddMonthExpenses(const TRetireCustomExpenseItems& aExpenses);
   void RecordBracketIncome(double aRate, Currency aTaxable, Currency aTaxes, Currency aNet);
+  // aTake of a payment's taxed part into open bracket aBracket: its
+  // shortfall reduced, its tax (kept with aKept where given) recorded and
+  // the after-tax part noted as a tier line. Inline in both spreads.
+  void TakeInBracket(Currency& aAfterTax, TPaymentTiers& aTiers, TShortfallBracket& aBracket, Currency aTake,
+                     TPaymentRoundings* aKept);
   // The table's bounds of the rate's tier, noted for the rate.
   void NoteBounds(double aRate);
   // BookTax's rarer cases, out of line: a capital-gains account, a payment

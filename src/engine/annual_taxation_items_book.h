@@ -21,6 +21,19 @@ namespace kivu {
   FBracketIncomes.AddTaxBracket(aRate, FBoundsLow, FBoundsHigh, aTaxable, aTaxes, aNet);
 }
 
+[[gnu::always_inline]] inline void TAnnualTaxationItem::TakeInBracket(Currency& aAfterTax, TPaymentTiers& aTiers,
+                                                                      TShortfallBracket& aBracket, Currency aTake,
+                                                                      TPaymentRoundings* aKept) {
+  aBracket.ReducePreTaxShortfall(aTake);
+  // A steady payer's take is mostly the same in the same bracket as last time.
+  const Currency taxes = aKept ? aKept->BracketTax.Of(aTake, aBracket.EffectiveBracket())
+                               : tax_detail::RoundToCents(aTake.ToDouble() * aBracket.EffectiveBracket());
+  const Currency net = aTake - taxes;
+  RecordBracketIncome(aBracket.Bracket(), aTake, taxes, net);
+  aAfterTax += net;
+  aTiers.Add(aBracket.Bracket(), aBracket.Bracket(), net, taxes);
+}
+
 [[gnu::always_inline]] inline void TAnnualTaxationItem::BookTaxInline(const TRetireAccount& aAccount,
                                                                       Currency& aAfterTax, TPaymentTiers& aTiers,
                                                                       double aCapGainsRate, Currency aNonTaxable,
@@ -53,15 +66,7 @@ namespace kivu {
     if (!high)
       while (k < n && brackets[static_cast<size_t>(k)]->PreTaxShortfall() <= Currency()) ++k;
     if (!high && k < n && brackets[static_cast<size_t>(k)]->PreTaxShortfall() >= aTaxable) {
-      TShortfallBracket& b = *brackets[static_cast<size_t>(k)];
-      b.ReducePreTaxShortfall(aTaxable);
-      // A steady payer's take is mostly the same in the same bracket as last time.
-      const Currency taxes = aKept ? aKept->BracketTax.Of(aTaxable, b.EffectiveBracket())
-                                   : tax_detail::RoundToCents(aTaxable.ToDouble() * b.EffectiveBracket());
-      const Currency net = aTaxable - taxes;
-      RecordBracketIncome(b.Bracket(), aTaxable, taxes, net);
-      aAfterTax += net;
-      aTiers.Add(b.Bracket(), b.Bracket(), net, taxes);
+      TakeInBracket(aAfterTax, aTiers, *brackets[static_cast<size_t>(k)], aTaxable, aKept);
     } else {
       SpreadTaxed(aAfterTax, aTiers, aTaxable, high, aKept);
     }
