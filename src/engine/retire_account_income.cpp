@@ -36,20 +36,20 @@ std::uint32_t PassingTypes(TRetireAccountRequestTypeSet aInclude, TRetireAccount
 // ---- TRetireAccountIncome ----
 
 TRetireAccountIncome::TRetireAccountIncome(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance)
-    : FAccount(aAccount), FBalance(aBalance), FAltBalance(aAltBalance) {}
+    : FHead{aAccount, aBalance, aAltBalance} {}
 
 void TRetireAccountIncome::Reset(TRetireAccount* aAccount, Currency aBalance, Currency aAltBalance) {
-  FAccount = aAccount;
-  FBalance = aBalance;
-  FAltBalance = aAltBalance;
-  FPresent = 0;
-  FLoaded = 0;
+  FHead.Account = aAccount;
+  FHead.Balance = aBalance;
+  FHead.AltBalance = aAltBalance;
+  FHead.Present = 0;
+  FHead.Loaded = 0;
   if (!FTaxTiers.IsEmpty()) FTaxTiers.Clear();
 }
 
 std::optional<TRetireActTaxInfo> TRetireAccountIncome::CashFlow(TRetireAccountRequestType aType) const {
   const int i = static_cast<int>(aType);
-  if (!(FPresent & (1u << i))) return std::nullopt;
+  if (!(FHead.Present & (1u << i))) return std::nullopt;
   const TFlowSums flow = FlowOf(i);
   return TRetireActTaxInfo(aType, flow.PreTax, flow.Taxable, flow.TaxableAfterTax, flow.NonTaxable);
 }
@@ -64,7 +64,7 @@ void TRetireAccountIncome::AddActValues(TRetireAccountRequestType aRequestType, 
 }
 
 inline void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
-  FPresent |= aAct.FPresent;
+  FHead.Present |= aAct.FHead.Present;
   AddLoadedFlows(aAct);
 }
 
@@ -72,15 +72,15 @@ inline void TRetireAccountIncome::AddFlows(const TRetireAccountIncome& aAct) {
 [[gnu::always_inline]] inline void TRetireAccountIncome::AddLoadedFlows(const TRetireAccountIncome& aAct) {
   // Only the sums aAct holds: a period's roll-up adds every month's
   // entries, and an entry mostly holds one flow with amounts, if any.
-  for (std::uint32_t bits = aAct.FLoaded; bits != 0; bits &= bits - 1) {
+  for (std::uint32_t bits = aAct.FHead.Loaded; bits != 0; bits &= bits - 1) {
     const int i = std::countr_zero(bits);
     const TFlowSums& added = aAct.FFlows[static_cast<size_t>(i)];
-    if (FLoaded & (1u << i)) {
+    if (FHead.Loaded & (1u << i)) {
       FFlows[static_cast<size_t>(i)].Add(added);
     } else {
       // Added to nothing: a copy.
       FFlows[static_cast<size_t>(i)] = added;
-      FLoaded |= 1u << i;
+      FHead.Loaded |= 1u << i;
     }
   }
 }
@@ -97,8 +97,8 @@ void TRetireAccountIncome::AddActValues(const TRetireAccountIncome& aAct) {
 }
 
 void TRetireAccountIncome::AssignUncounted(const TRetireAccountIncome& aAct) {
-  FBalance = aAct.FBalance;
-  FAltBalance = aAct.FAltBalance;
+  FHead.Balance = aAct.FHead.Balance;
+  FHead.AltBalance = aAct.FHead.AltBalance;
   AddFlows(aAct);
   FTaxTiers.Assign(aAct.FTaxTiers);
 }
@@ -110,7 +110,7 @@ void TRetireAccountIncome::Assign(const TRetireAccountIncome& aAct) {
 }
 
 void TRetireAccountIncome::AddBalance(Currency aBalance) {
-  FBalance = std::max(FBalance + aBalance, Currency());
+  FHead.Balance = std::max(FHead.Balance + aBalance, Currency());
 }
 
 void TRetireAccountIncome::AverageValues(double aReciprocal) {
@@ -119,7 +119,7 @@ void TRetireAccountIncome::AverageValues(double aReciprocal) {
   auto average = [aReciprocal](Currency& aAmount) {
     if (aAmount != Currency()) aAmount = tax_detail::CentsOf(aAmount, aReciprocal);
   };
-  for (std::uint32_t bits = FLoaded; bits != 0; bits &= bits - 1) {
+  for (std::uint32_t bits = FHead.Loaded; bits != 0; bits &= bits - 1) {
     const int t = std::countr_zero(bits);
     TFlowSums& flow = FFlows[static_cast<size_t>(t)];
     // Sums that came to zero stay zero, with nothing for the totals to move by.
@@ -142,7 +142,7 @@ void TRetireAccountIncome::AverageValues(double aReciprocal) {
   auto average = [aReciprocal](Currency aAmount) {
     return aAmount != Currency() ? tax_detail::CentsOf(aAmount, aReciprocal) : aAmount;
   };
-  for (std::uint32_t bits = aAct.FLoaded; bits != 0; bits &= bits - 1) {
+  for (std::uint32_t bits = aAct.FHead.Loaded; bits != 0; bits &= bits - 1) {
     const int t = std::countr_zero(bits);
     const TFlowSums& from = aAct.FFlows[static_cast<size_t>(t)];
     TFlowSums& flow = FFlows[static_cast<size_t>(t)];
@@ -163,7 +163,7 @@ Currency TRetireAccountIncome::SumFlows(TRetireAccountRequestTypeSet aInclude, T
                                         F aAmountOf) const {
   Currency total;
   // A flow of nothing adds nothing.
-  for (std::uint32_t bits = FLoaded & PassingTypes(aInclude, aExclude); bits != 0; bits &= bits - 1)
+  for (std::uint32_t bits = FHead.Loaded & PassingTypes(aInclude, aExclude); bits != 0; bits &= bits - 1)
     total += aAmountOf(FFlows[static_cast<size_t>(std::countr_zero(bits))]);
   return total;
 }
@@ -172,7 +172,7 @@ Currency TRetireAccountIncome::IncomeOfTypes(std::uint32_t aTypes, TRetireIncome
   // The flow's own total (pre-tax, or all after-tax income), read inline:
   // the shortfall asks for this sum of every entry many times a month.
   Currency total;
-  for (std::uint32_t bits = FLoaded & aTypes; bits != 0; bits &= bits - 1) {
+  for (std::uint32_t bits = FHead.Loaded & aTypes; bits != 0; bits &= bits - 1) {
     const TFlowSums& flow = FFlows[static_cast<size_t>(std::countr_zero(bits))];
     total += aIncomeType == rittPreTax ? flow.PreTax : flow.TotalAfterTax();
   }
@@ -434,10 +434,10 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
     for (; at != end; ++at, ++into) {
       const TRetireAccountIncome& src = **at;
       TRetireAccountIncome& entry = **into;
-      const TRetireAccount* act = src.FAccount;
-      if (act != entry.FAccount || !act) break;
-      entry.FPresent |= src.FPresent;
-      if (src.FLoaded != 0) [[unlikely]] entry.AddLoadedFlows(src);
+      const TRetireAccount* act = src.FHead.Account;
+      if (act != entry.FHead.Account || !act) break;
+      entry.FHead.Present |= src.FHead.Present;
+      if (src.FHead.Loaded != 0) [[unlikely]] entry.AddLoadedFlows(src);
       if (!src.FTaxTiers.IsEmpty()) [[unlikely]] near |= !entry.FTaxTiers.MergeTiers(src.FTaxTiers);
     }
     i = static_cast<int>(at - from);
@@ -449,11 +449,11 @@ void TRetireAccountIncomes::AddActValues(const TRetireAccountIncomes& aAccounts)
   int guess = i;
   for (; i < count; ++i) {
     const TRetireAccountIncome& src = *from[i];
-    const TRetireAccount* act = src.FAccount;
+    const TRetireAccount* act = src.FHead.Account;
     TRetireAccountIncome* entry = nullptr;
     if (byPlace && act && guess < FCount) {
       TRetireAccountIncome* placed = FItems[static_cast<size_t>(guess)].get();
-      if (placed->FAccount == act) entry = placed;
+      if (placed->FHead.Account == act) entry = placed;
     }
     if (!entry) {
       const int slot = act ? FSlots.SlotOf(act, AccountAt()) : IndexOfAct(nullptr);
@@ -485,8 +485,8 @@ void TRetireAccountIncomes::AddEntriesAt(const TRetireAccountIncomes& aOther, st
   for (const int place : aPlaces) {
     const TRetireAccountIncome& src = *from[place];
     TRetireAccountIncome& entry = *into[place];
-    entry.FPresent |= src.FPresent;
-    if (src.FLoaded != 0) entry.AddLoadedFlows(src);
+    entry.FHead.Present |= src.FHead.Present;
+    if (src.FHead.Loaded != 0) entry.AddLoadedFlows(src);
     if (!src.FTaxTiers.IsEmpty()) near |= !entry.FTaxTiers.MergeTiers(src.FTaxTiers);
   }
   if (near) FNearRatesMerged = true;
@@ -512,14 +512,14 @@ bool TRetireAccountIncomes::AddEntriesOfSlots(const TRetireAccountIncomes& aOthe
     }
     if (place == count) return false;
     const TRetireAccountIncome& src = *from[place++];
-    const TRetireAccount* act = src.FAccount;
+    const TRetireAccount* act = src.FHead.Account;
     if (aYearListed & bit) {
       if (at == yearCount) return false;
       TRetireAccountIncome& entry = *FItems[static_cast<size_t>(at++)];
-      if (entry.FAccount != act || !act) return false;
+      if (entry.FHead.Account != act || !act) return false;
       if (!(aPaying & bit)) continue;
-      entry.FPresent |= src.FPresent;
-      if (src.FLoaded != 0) entry.AddLoadedFlows(src);
+      entry.FHead.Present |= src.FHead.Present;
+      if (src.FHead.Loaded != 0) entry.AddLoadedFlows(src);
       if (!src.FTaxTiers.IsEmpty()) near |= !entry.FTaxTiers.MergeTiers(src.FTaxTiers);
       continue;
     }
@@ -557,9 +557,9 @@ bool TRetireAccountIncomes::AssignWithYearFlows(const TRetireAccountIncomes& aLa
       [&](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
         const TEntryYearFlows& year = aFlows[static_cast<size_t>(std::countr_zero(bits))];
         bits &= bits - 1;
-        fits &= year.Account == aSrc.FAccount;
-        aEntry.FPresent = year.Present;
-        aEntry.FLoaded = year.Loaded;
+        fits &= year.Account == aSrc.FHead.Account;
+        aEntry.FHead.Present = year.Present;
+        aEntry.FHead.Loaded = year.Loaded;
         for (std::uint32_t types = year.Loaded; types != 0; types &= types - 1) {
           const auto t = static_cast<size_t>(std::countr_zero(types));
           aEntry.FFlows[t] = year.Flows[t];
@@ -614,9 +614,9 @@ inline void TRetireAccountIncomes::AssignEntries(const TRetireAccountIncomes& aA
   // through locals (nothing is appended while there are kept ones), and
   // their tiers are written over rather than emptied first.
   auto copy = [&](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
-    aEntry.FAccount = aSrc.FAccount;
-    aEntry.FBalance = aSrc.FBalance;
-    aEntry.FAltBalance = aSrc.FAltBalance;
+    // The account, balances and flow bits in one block; aCopyFlows writes
+    // the bits again where they come from elsewhere.
+    aEntry.FHead = aSrc.FHead;
     aCopyFlows(aEntry, aSrc);
     // Most entries hold no tiers, and their kept entry none either.
     if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) {
@@ -643,12 +643,10 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
   AssignEntries(
       aAccounts,
       [](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
-        for (std::uint32_t bits = aSrc.FLoaded; bits != 0; bits &= bits - 1) {
+        for (std::uint32_t bits = aSrc.FHead.Loaded; bits != 0; bits &= bits - 1) {
           const auto t = static_cast<size_t>(std::countr_zero(bits));
           aEntry.FFlows[t] = aSrc.FFlows[t];
         }
-        aEntry.FPresent = aSrc.FPresent;
-        aEntry.FLoaded = aSrc.FLoaded;
       },
       [](TRetireAccountIncome&) {});
 }
@@ -676,14 +674,12 @@ void TRetireAccountIncomes::AssignAveraged(const TRetireAccountIncomes& aAccount
   AssignEntries(
       aAccounts,
       [&pending, &noted, aReciprocal](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
-        if (aSrc.FLoaded != 0) {
+        if (aSrc.FHead.Loaded != 0) {
           if (noted < kRoom)
             pending[static_cast<size_t>(noted++)] = {&aEntry, &aSrc};
           else
             AverageFlowsOf(aEntry, aSrc, aReciprocal);
         }
-        aEntry.FPresent = aSrc.FPresent;
-        aEntry.FLoaded = aSrc.FLoaded;
       },
       [aReciprocal, aTiers](TRetireAccountIncome& aEntry) {
         if (aTiers && !aEntry.FTaxTiers.IsEmpty()) aEntry.FTaxTiers.AvgTaxes(aReciprocal);
@@ -753,8 +749,8 @@ Currency TRetireAccountIncomes::TotalBalance() const {
 
 void TRetireAccountIncomes::NoteFlows(const TRetireAccountIncome& aAct, int aSign) {
   // Every type counts as met; only the flows with sums move the totals.
-  FTotalTypes |= aAct.FPresent;
-  for (std::uint32_t bits = aAct.FLoaded; bits != 0; bits &= bits - 1) {
+  FTotalTypes |= aAct.FHead.Present;
+  for (std::uint32_t bits = aAct.FHead.Loaded; bits != 0; bits &= bits - 1) {
     const int t = std::countr_zero(bits);
     const TRetireAccountIncome::TFlowSums& flow = aAct.FFlows[static_cast<size_t>(t)];
     if (aSign < 0)
@@ -832,7 +828,7 @@ void TRetireAccountIncomes::AverageValues(double aReciprocal, bool aTiers) {
     // Most entries hold no tiers, and most of an average's flows are
     // nothing or zero.
     if (aTiers && !entry.FTaxTiers.IsEmpty()) entry.FTaxTiers.AvgTaxes(aReciprocal);
-    if (entry.FLoaded != 0) entry.AverageValues(aReciprocal);
+    if (entry.FHead.Loaded != 0) entry.AverageValues(aReciprocal);
   }
 }
 

@@ -64,19 +64,19 @@ public:
   TRetireAccountIncome(const TRetireAccountIncome&) = delete;
   TRetireAccountIncome& operator=(const TRetireAccountIncome&) = delete;
 
-  TRetireAccount* Account() const { return FAccount; }
-  Currency Balance() const { return FBalance; }
-  void SetBalance(Currency aValue) { FBalance = aValue; }
+  TRetireAccount* Account() const { return FHead.Account; }
+  Currency Balance() const { return FHead.Balance; }
+  void SetBalance(Currency aValue) { FHead.Balance = aValue; }
   // Where the balance is kept, for a writer that keeps the place (the
   // tax-wise fills' carries of later balances, written as SetBalance would).
-  Currency* BalancePlace() { return &FBalance; }
-  Currency AltBalance() const { return FAltBalance; }
-  void SetAltBalance(Currency aValue) { FAltBalance = aValue; }
+  Currency* BalancePlace() { return &FHead.Balance; }
+  Currency AltBalance() const { return FHead.AltBalance; }
+  void SetAltBalance(Currency aValue) { FHead.AltBalance = aValue; }
   TTaxBracketTiers& TaxTiers() { return FTaxTiers; }
   const TTaxBracketTiers& TaxTiers() const { return FTaxTiers; }
   // The cash flow of a request type, or nothing when the entry has none.
   std::optional<TRetireActTaxInfo> CashFlow(TRetireAccountRequestType aType) const;
-  int CashFlowCount() const { return __builtin_popcount(FPresent); }
+  int CashFlowCount() const { return __builtin_popcount(FHead.Present); }
 
   // Adds to the request type's entry (making it) and replaces both balances.
   void AddActValues(TRetireAccountRequestType aRequestType, Currency aPreTaxIncome, Currency aTaxableIncome,
@@ -131,16 +131,16 @@ private:
   // empties them or writes its own over them.
   void StartWith(TRetireAccount* aAccount, int aType, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
                  Currency aNonTaxable, Currency aBalance, Currency aAltBalance) {
-    FAccount = aAccount;
-    FBalance = aBalance;
-    FAltBalance = aAltBalance;
-    FPresent = 1u << aType;
+    FHead.Account = aAccount;
+    FHead.Balance = aBalance;
+    FHead.AltBalance = aAltBalance;
+    FHead.Present = 1u << aType;
     const TFlowSums amounts{aPreTax, aTaxable, aAfterTax, aNonTaxable};
     if (amounts.IsZero()) {
-      FLoaded = 0;
+      FHead.Loaded = 0;
     } else {
       FFlows[static_cast<size_t>(aType)] = amounts;
-      FLoaded = FPresent;
+      FHead.Loaded = FHead.Present;
     }
   }
   // The sum of aAmountOf over the flows present that pass the filter.
@@ -149,39 +149,46 @@ private:
 
   // The flow of type aType, of an entry that has it.
   TFlowSums FlowOf(int aType) const {
-    return FLoaded & (1u << aType) ? FFlows[static_cast<size_t>(aType)] : TFlowSums{};
+    return FHead.Loaded & (1u << aType) ? FFlows[static_cast<size_t>(aType)] : TFlowSums{};
   }
   // AddActValues for a list that counts the amounts itself.
   void AddFlow(int aType, const TFlowSums& aAmounts, Currency aBalance, Currency aAltBalance) {
     const std::uint32_t bit = 1u << aType;
-    FPresent |= bit;
+    FHead.Present |= bit;
     TFlowSums& flow = FFlows[static_cast<size_t>(aType)];
-    if (FLoaded & bit) {
+    if (FHead.Loaded & bit) {
       flow.Add(aAmounts);
     } else if (!aAmounts.IsZero()) {
       // A flow of nothing so far: the sums from zero, made in one step.
       flow = aAmounts;
-      FLoaded |= bit;
+      FHead.Loaded |= bit;
     }
-    FBalance = aBalance;
-    FAltBalance = aAltBalance;
+    FHead.Balance = aBalance;
+    FHead.AltBalance = aAltBalance;
   }
+  // The account, its balances and its flow bits, side by side: a copy of
+  // an entry (every roll-up copies each year's last month and each year)
+  // writes them as one block of two wide moves.
+  struct THead {
+    TRetireAccount* Account;
+    Currency Balance;
+    Currency AltBalance;
+    // A bit per request type the entry has a flow of.
+    std::uint32_t Present = 0;
+    // The types of Present whose slot of FFlows holds their sums; the
+    // others are flows of nothing (most bookings of a month are balances
+    // only), whose slots are neither written nor read, so that such an
+    // entry's flows take no cache line at all.
+    std::uint32_t Loaded = 0;
+  };
+  static_assert(std::is_trivially_copyable_v<THead> && sizeof(THead) == 32);
   // What every booking and roll-up reads comes first, so that an entry with
   // one or two flows mostly lies in two cache lines: a run keeps thousands
   // of entries (one per account and month), far more than the cache holds.
-  TRetireAccount* FAccount;
+  THead FHead;
   // The list holding the entry, told of every amount added here from
   // outside it (null for an entry of no list).
   TRetireAccountIncomes* FOwner = nullptr;
-  Currency FBalance;
-  Currency FAltBalance;
-  // A bit per request type the entry has a flow of.
-  std::uint32_t FPresent = 0;
-  // The types of FPresent whose slot of FFlows holds their sums; the others
-  // are flows of nothing (most bookings of a month are balances only), whose
-  // slots are neither written nor read, so that such an entry's flows take
-  // no cache line at all.
-  std::uint32_t FLoaded = 0;
   TTaxBracketTiers FTaxTiers;
   // One slot per request type.
   std::array<TFlowSums, kRequestTypeCount> FFlows{};
@@ -568,7 +575,7 @@ private:
   // The account of the entry at a slot, for the index's check of a slot
   // noted by number.
   auto AccountAt() const {
-    return [this](int aSlot) -> const TRetireAccount* { return FItems[static_cast<size_t>(aSlot)]->FAccount; };
+    return [this](int aSlot) -> const TRetireAccount* { return FItems[static_cast<size_t>(aSlot)]->FHead.Account; };
   }
   // ByAccount's slot for aItem, tried first at aGuess: lists of the same
   // accounts mostly hold them in the same order, so the entry after the one
