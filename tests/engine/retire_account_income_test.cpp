@@ -393,6 +393,14 @@ TEST_F(AccountIncomesTest, AMonthsTierLineGoesIntoTheSumsLineTheGeneralMergeFind
       {"same bracket, other rate first", {{22, 10}, {22, 22}}, {{22, 22}}},
       {"only a near line", {{12, 12}, {22.0001, 22}}, {{22, 22}}},
       {"rates not held", {{12, 12}, {22, 22}}, {{15, 15}}},
+      // A line of rates not held goes where the lines' bracket order puts
+      // it: first, last, after the lines of its own bracket, or, in a sum
+      // not in bracket order, where sorting the whole list puts it.
+      {"rates not held, lowest bracket", {{12, 12}, {22, 22}}, {{10, 10}}},
+      {"rates not held, highest bracket", {{12, 12}, {22, 22}}, {{24, 24}}},
+      {"rates not held, bracket held", {{12, 12}, {22, 10}, {22, 12}, {24, 24}}, {{22, 30}}},
+      {"rates not held, sum out of order", {{22, 22}, {12, 12}, {24, 24}}, {{15, 15}}},
+      {"rates not held, sum of one line", {{22, 22}}, {{12, 12}}},
       {"rate near, bracket far", {{12, 22}, {22, 22.00005}}, {{22, 22}}},
       {"sum without lines", {}, {{12, 12}}},
       {"month of two lines", {{12, 12}, {22, 22}}, {{12, 12}, {22, 22}}},

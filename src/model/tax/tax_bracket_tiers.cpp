@@ -1,6 +1,7 @@
 #include "model/tax/tax_bracket_tiers.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "model/tax/tax_rounding.h"
@@ -128,6 +129,22 @@ bool TTaxBracketTiers::AddTiers(const TTaxBracketTiers& aTiers) {
   }
   if (appended) Sort();
   return !near;
+}
+
+void TTaxBracketTiers::AppendUnmatched(const TTaxBracketTier& aLine) {
+  // A roll-up's year mostly meets a month's line of a new bracket in a list
+  // in bracket order: the stable sort of that list with the copy last
+  // leaves the others in their order and puts the copy after every line of
+  // a bracket not above its own, where it is moved back one line at a time.
+  const auto bracketLess = [](const auto& a, const auto& b) { return a->IncomeTaxBracket() < b->IncomeTaxBracket(); };
+  const bool ordered = std::is_sorted(FItems.begin(), FItems.end(), bracketLess);
+  AppendNew(aLine);
+  if (!ordered) {
+    Sort();
+    return;
+  }
+  for (std::size_t at = FItems.size() - 1; at > 0 && bracketLess(FItems[at], FItems[at - 1]); --at)
+    FItems[at].swap(FItems[at - 1]);
 }
 
 void TTaxBracketTiers::AddTiers(double aWithdrawalRate, double aTaxRate, Currency aAfterTaxIncome,

@@ -88,7 +88,9 @@ public:
   // the tolerance of its rates when that line has exactly its rates: a
   // roll-up merges every month's lines of every taxed entry, mostly one line
   // into the line of its rates. An account's bracket moves up over a year,
-  // so that line is often not the first of the year's list.
+  // so that line is often not the first of the year's list, and a line of
+  // a bracket the list lacks is put in its place out of line without the
+  // general merge's second search and whole sort.
   bool MergeTiers(const TTaxBracketTiers& aTiers) {
     if (aTiers.FItems.size() == 1) {
       const TTaxBracketTier& line = *aTiers.FItems.front();
@@ -98,8 +100,11 @@ public:
           return true;
         }
         // A line only near its rates comes first: AddTiers merges into it.
-        if (into->HasRatesOf(line)) break;
+        if (into->HasRatesOf(line)) return AddTiers(aTiers);
       }
+      // No line within the tolerance of its rates: AddTiers would append it.
+      AppendUnmatched(line);
+      return true;
     }
     return AddTiers(aTiers);
   }
@@ -138,6 +143,10 @@ public:
 
 private:
   void ReplaceAllLines(std::span<const TTaxBracketTier> aLines);
+  // AddTiers of a list of the one line aLine, none of whose lines has its
+  // rates: a copy appended and the lines sorted, the copy moved back past
+  // the lines of a higher bracket alone where they were in order already.
+  void AppendUnmatched(const TTaxBracketTier& aLine);
   // Merges one line; true when it had to be appended.
   bool Merge(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid);
   // How MergeLine took a line in.
