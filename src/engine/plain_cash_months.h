@@ -28,19 +28,24 @@ namespace kivu {
 // itself, with the same record, and has not asked the account to start a
 // month since (LoopMayGrowNextMonthInRun then answers for
 // LoopMayGrowMonthInRun, and the owner's retirement holds).
-[[gnu::always_inline]] inline TActRetireMonth* GrowPlainCashMonth(TCashValueAccount& aAct,
-                                                                   const TRetireMonthPersonInfo& aMonth,
-                                                                   bool aDecember, bool aGrewMonthBefore = false) {
+// aMidMonth: the caller knows aMonth is neither a January nor a December
+// and its growth place is found, so that neither is asked again (aDecember
+// is then false).
+template <bool aMidMonth>
+[[gnu::always_inline]] inline TActRetireMonth* GrowPlainCashMonthAs(TCashValueAccount& aAct,
+                                                                     const TRetireMonthPersonInfo& aMonth,
+                                                                     bool aDecember, bool aGrewMonthBefore) {
   const int place = aMonth.MonthFactorPlace;
-  if (place < 0) return nullptr;
+  if (!aMidMonth && place < 0) return nullptr;
+  const bool december = !aMidMonth && aDecember;
   if (aGrewMonthBefore) {
     // The owner retired by the month before is retired now: the begun
     // months' owner changes only where the months start again or lose
     // their owner, both leaving the month flags false until the account's
     // own month start, and the persons' retirement dates hold for the run.
-    if (!aAct.LoopMayGrowNextMonthInRun(aDecember)) return nullptr;
+    if (!aAct.LoopMayGrowNextMonthInRun(december)) return nullptr;
   } else {
-    if (!aAct.LoopMayGrowMonthInRun(aMonth.Date, aDecember)) return nullptr;
+    if (!aAct.LoopMayGrowMonthInRun(aMonth.Date, december)) return nullptr;
     // Before the owner's retirement the request leaves the row's taxed
     // share unset: the account's own steps.
     if ((aMonth.RetirementStatus * aAct.BegunMonthsOwnerSet()).Empty()) return nullptr;
@@ -49,8 +54,14 @@ namespace kivu {
                                                                   aAct.MonthFactors()[place], true);
   // January's required distribution reads the December balance, the one
   // the row grew from, and not the row.
-  if (row && aMonth.Month == 1) aAct.NoteJanuaryRequired(aMonth, row->Balance() - row->Interest());
+  if (!aMidMonth && row && aMonth.Month == 1) aAct.NoteJanuaryRequired(aMonth, row->Balance() - row->Interest());
   return row;
+}
+
+[[gnu::always_inline]] inline TActRetireMonth* GrowPlainCashMonth(TCashValueAccount& aAct,
+                                                                   const TRetireMonthPersonInfo& aMonth,
+                                                                   bool aDecember, bool aGrewMonthBefore = false) {
+  return GrowPlainCashMonthAs<false>(aAct, aMonth, aDecember, aGrewMonthBefore);
 }
 
 // Whether aAct belongs to aRunMgr, the manager of the loop's run, and that

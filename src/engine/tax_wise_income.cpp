@@ -426,7 +426,34 @@ void TTaxWiseIncome::RunYear(TRetireSavingValues& aValues, TAnnualTaxationItem& 
   FItems.CollectYear(aItem);
 }
 
+namespace {
+
+// The plain month of aPlain on aMonth, as TPlainGrowthMonths::GrowInRun
+// grows it; aMidMonth as for StartSlotMonths.
+template <bool aMidMonth>
+[[gnu::always_inline]] inline TActRetireMonth* GrowPlainMonth(const TPlainGrowthMonths& aPlain,
+                                                             const TRetireMonthPersonInfo& aMonth) {
+  if constexpr (aMidMonth)
+    return aPlain.GrowMidMonthInRun(aMonth, aMonth.MonthFactorPlace);
+  else
+    return aPlain.GrowInRun(aMonth, aMonth.MonthFactorPlace);
+}
+
+}  // namespace
+
+bool TTaxWiseIncome::MidMonth() const {
+  // The slots read the records up to FHighCS (RecordOf).
+  for (size_t cs = 0; cs < FMonths.size() && static_cast<int>(cs) <= FHighCS; ++cs) {
+    const TRetireMonthPersonInfo& month = FMonths[cs];
+    if (month.Month == 1 || month.Month == 12 || month.MonthFactorPlace < 0) return false;
+  }
+  return true;
+}
+
+template <bool aMidMonth>
 TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDate, bool aDecember) {
+  // A mid month is no December.
+  if (aMidMonth) aDecember = false;
   // Whether an account has started is asked once a month (the year's
   // slots are the active ones), or for the year as it starts (the slot's
   // walk): starting the month of one account does not change it for
@@ -445,13 +472,13 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
       // Grown still holds the slot's month before: every walk writes it
       // every month, and the account started no month of its own while it
       // was grown.
-      grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
+      grown = GrowPlainCashMonthAs<aMidMonth>(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
     } else if (walk == TYearWalk::PayOnly) {
       slot.Grown = nullptr;
       *payers++ = &slot;
       continue;
     } else if (walk == TYearWalk::GrowPlain) {
-      grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+      grown = GrowPlainMonth<aMidMonth>(*slot.Plain, *slot.Record);
       if (grown) slot.Plain->Answer(*grown);
     } else if (walk == TYearWalk::StartAndPay) {
       slot.Grown = nullptr;
@@ -469,9 +496,9 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
         // requests before it read the row's taxed share.
         if (asked) {
           if (slot.Cash) {
-            grown = GrowPlainCashMonth(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
+            grown = GrowPlainCashMonthAs<aMidMonth>(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
           } else if (slot.Plain) {
-            grown = slot.Plain->GrowInRun(*slot.Record, slot.Record->MonthFactorPlace);
+            grown = GrowPlainMonth<aMidMonth>(*slot.Plain, *slot.Record);
             if (grown) slot.Plain->Answer(*grown);
           }
         }
@@ -524,7 +551,9 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   std::uint64_t booked = 0;
   std::uint64_t paid = 0;
   FillPersonMonthsInRun(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
-  TDistSlot* const* const payers = StartSlotMonths(date, period.Month() == 12);
+  const bool december = period.Month() == 12;
+  TDistSlot* const* const payers =
+      !december && MidMonth() ? StartSlotMonths<true>(date, false) : StartSlotMonths<false>(date, december);
   // Each payer's account, booked here at most once and by nothing else in
   // the pass (its payment books its own entry, the excess goes to the side
   // fund's rows), makes its entry of balances fresh in a list that held none.

@@ -265,7 +265,14 @@ private:
   // others' months and notes the slots that may pay in FPayers, in list
   // order. Gives the end of those noted. Out of line, so that the bookings
   // after it keep their registers.
+  // aMidMonth: no record of the month is a January or a December, and each
+  // holds its growth place (MidMonth), so that the plain months ask neither.
+  template <bool aMidMonth>
   [[gnu::noinline]] TDistSlot* const* StartSlotMonths(TDateTime aDate, bool aDecember);
+  // Whether the month the persons' records were last filled for is, for
+  // every record a slot reads, neither a January nor a December, with its
+  // growth place found.
+  bool MidMonth() const;
   // TYearWalk of aSlot for a year of months dated aFirstDate to aLastDate.
   static TYearWalk YearWalkOf(const TDistSlot& aSlot, TDateTime aFirstDate, TDateTime aLastDate);
   TCashValueKinds FCashKinds;

@@ -51,6 +51,9 @@ public:
   // by a month loop that holds the account's manager calculating for its
   // whole run (TRetireAccount::CleanInCalculatingRun).
   inline TActRetireMonth* GrowInRun(const TRetireMonthPersonInfo& aMonth, int aPlace) const;
+  // GrowInRun of a month the caller knows is neither a January nor a
+  // December, with aPlace found: neither is asked again.
+  inline TActRetireMonth* GrowMidMonthInRun(const TRetireMonthPersonInfo& aMonth, int aPlace) const;
   // The grown month's request, once the loop asks the account for its
   // scheduled payment (a request the loop does not make leaves the row as
   // it is): nothing, at the account's taxed share, as its RequestFunds pays it.

@@ -21,6 +21,14 @@ namespace kivu {
                                                   FFactors[static_cast<size_t>(aPlace)]);
 }
 
+[[gnu::always_inline]] inline TActRetireMonth* TPlainGrowthMonths::GrowMidMonthInRun(
+    const TRetireMonthPersonInfo& aMonth, int aPlace) const {
+  if (!FOpen || !(aMonth.Date >= FFirstPaid)) return nullptr;
+  if (!FAct->CleanInCalculatingRun() || !aMonth.RetirementStatus.Contains(FOwner)) return nullptr;
+  return FAct->MonthlyValues().GrowInPlaceInMonth(aMonth.Date, aMonth.MonthSpan, aMonth.PersonAge,
+                                                  FFactors[static_cast<size_t>(aPlace)]);
+}
+
 inline void TPlainGrowthMonths::Answer(TActRetireMonth& aRow) const {
   // The row was grown this month and holds no distribution: setting one of
   // nothing, with the balance it has, would leave it as it is.

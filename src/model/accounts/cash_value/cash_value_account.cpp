@@ -91,6 +91,7 @@ void TCashValueAccount::Assign(const TPersistent& aSource) {
     FGrowth = src->FGrowth;
     FMonthFactors = src->FMonthFactors;
     FRORTablesReady = src->FRORTablesReady;
+    NoteLoopGrowReady();
     DropLongMonthFactors();
     FRMDAmount = src->FRMDAmount;
     FRetireBalance = src->FRetireBalance;
@@ -170,6 +171,7 @@ void TCashValueAccount::SetPayoutROR(double aValue) {
   if (!ValuesDiffer(aValue, FPayoutROR)) return;
   FPayoutROR = aValue;
   FRORTablesReady = false;
+  NoteLoopGrowReady();
   DropLongMonthFactors();
   Changed();
 }
@@ -269,6 +271,7 @@ void TCashValueAccount::BuildGrowthTables() {
     for (int leap = 0; leap < 2; ++leap)
       FMonthFactors[i * 2 + static_cast<unsigned>(leap)] = FGrowth.Factor(kFirstMonthDays + static_cast<int>(i), leap != 0);
   FRORTablesReady = true;
+  NoteLoopGrowReady();
   DropLongMonthFactors();
 }
 
@@ -327,6 +330,7 @@ void TCashValueAccount::Invalidate() {
   TRetireAccount::Invalidate();
   FRetireBalance = Currency();
   FRORTablesReady = false;
+  NoteLoopGrowReady();
   DropLongMonthFactors();
 }
 

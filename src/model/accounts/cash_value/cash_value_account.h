@@ -218,7 +218,7 @@ public:
   bool LoopMayGrowMonthInRun(TDateTime aDate, bool aDecember) const {
     const TDateTime start = StoredDistStartDate();
     // The flags of the account's line in one test, without a branch each.
-    const bool plain = FLoopMonths & FRORTablesReady & FCostBasisTransfers.IsEmpty();
+    const bool plain = FLoopGrowReady & FCostBasisTransfers.IsEmpty();
     // RequestFunds asks |start| < 9.2e18 of a later month; a start at
     // least two days before such a day is a number below it already, so
     // only the lower bound is asked.
@@ -234,7 +234,7 @@ public:
   // ever emptied in a run. The flags a calculation, an edit or the rows
   // cleared change are asked again.
   bool LoopMayGrowNextMonthInRun(bool aDecember) const {
-    return (FLoopMonths & FRORTablesReady) && !(aDecember && FDistAnnualFeeFunc) && CleanInCalculatingRun();
+    return FLoopGrowReady && !(aDecember && FDistAnnualFeeFunc) && CleanInCalculatingRun();
   }
   // The growth of a month of 28 to 31 days, common and leap year in turn
   // (valid while LoopMayGrowMonthInRun holds).
@@ -314,6 +314,7 @@ private:
                    FMonthOwner != nullptr;
     FQuietMonths = FFirstMonthDone && FRunMonth.PaysNothingItself && FMonthOwner != nullptr;
     FLoopMonths = FPlainMonths && FQuietMonths && !FOwnMonthGrowth && !FOwnMonthSteps;
+    NoteLoopGrowReady();
     // Every change of the owner ends here; a person's side never changes.
     FMonthOwnerSet = OwnerSetOf(FMonthOwner);
   }
@@ -384,6 +385,11 @@ private:
   // LoopMayGrowMonthInRun asks of the account's state in one question.
   bool FLoopMonths = false;
   bool FRORTablesReady = false;
+  // FLoopMonths and FRORTablesReady both, which the loops ask of every
+  // month they grow: one flag read in place of two. Noted again wherever
+  // either is written.
+  bool FLoopGrowReady = false;
+  void NoteLoopGrowReady() { FLoopGrowReady = FLoopMonths && FRORTablesReady; }
   // FDistRateFunc is set.
   bool FHasDistRateFunc = false;
   // The kind of year FLongMonthFactors are for (1 leap, 0 common), else
