@@ -84,9 +84,12 @@ constexpr int kMaxRequestRounds = 64;
 
 // BookScheduledBalances of a month the loop grew itself: the grown row is
 // the account's last, of the month's date, so its balance is the month's
-// (as the tax-neutral loop books it).
-[[gnu::always_inline]] inline void BookGrownBalancesWith(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
-                                                         Currency aBalance, Currency aAltBalance, bool aFresh) {
+// (as the tax-neutral loop books it). Out of line: the pass books its
+// grown months as a run (TFreshBalancesRun) and comes here only past the
+// kept entries, for a deferred income base or into a list that takes no
+// fresh bookings, and the inline copies had cost the run its registers.
+[[gnu::noinline]] void BookGrownBalancesWith(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
+                                             Currency aBalance, Currency aAltBalance, bool aFresh) {
   if (aFresh)
     aPeriod.Accounts().AddFreshBalances(&aAccount, rartRequired, aBalance, aAltBalance);
   else
@@ -108,6 +111,13 @@ constexpr int kMaxRequestRounds = 64;
     BookGrownDeferredBalances(aPeriod, aAccount, aRow.Balance(), aFresh);
   else
     BookGrownBalancesWith(aPeriod, aAccount, aRow.Balance(), Currency(), aFresh);
+}
+
+// BookGrownBalances into a list that takes no fresh bookings, out of line:
+// the pass's lists mostly take them.
+[[gnu::noinline]] void BookGrownBalancesInto(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
+                                             const TActRetireMonth& aRow) {
+  BookGrownBalances(aPeriod, aAccount, aRow, false);
 }
 
 // The booking of a payment of nothing, which also leaves the need in whole
@@ -534,6 +544,15 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
   return payers;
 }
 
+bool TTaxWiseIncome::NoteRequestEnd(TDistSlot& aSlot, TDateTime aDate) {
+  // Settled by the account's calculation, which holds for the run.
+  aSlot.RequestEnd = aSlot.Act->DistRequestEndDate();
+  aSlot.RequestEndNoted = true;
+  aSlot.Cash = aSlot.CashOnceNoted;
+  aSlot.Plain = aSlot.PlainOnceNoted;
+  return aDate <= aSlot.RequestEnd;
+}
+
 void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTimePeriod& aPeriod, int aIndex,
                                      TDateTime& aFirstDeposit) {
   TRetireValuesTimePeriod& period = aPeriod;
@@ -573,8 +592,8 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
         need = tax_detail::WholeCents(need);
         needInCents = tax_detail::IsWholeCents(need);
       }
-      if (!fresh) {
-        BookGrownBalances(period, *act, *slot.Grown, false);
+      if (!fresh) [[unlikely]] {
+        BookGrownBalancesInto(period, *act, *slot.Grown);
         booked |= slot.Bit;
         continue;
       }
@@ -591,7 +610,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
           run.Reopen();
         } else if (!run.Add(&grownAct, balance)) [[unlikely]] {
           run.Close();
-          period.Accounts().AddFreshBalances(&grownAct, rartRequired, balance, Currency());
+          BookGrownBalancesWith(period, grownAct, balance, Currency(), true);
           run.Reopen();
         }
         booked |= grownSlot->Bit;
@@ -601,13 +620,8 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       run.Close();
       continue;
     }
-    if (!slot.RequestEndNoted) {
-      // Settled by the account's calculation, which holds for the run.
-      slot.RequestEnd = act->DistRequestEndDate();
-      slot.RequestEndNoted = true;
-      slot.Cash = slot.CashOnceNoted;
-      slot.Plain = slot.PlainOnceNoted;
-      if (!(date <= slot.RequestEnd)) continue;
+    if (!slot.RequestEndNoted) [[unlikely]] {
+      if (!NoteRequestEnd(slot, date)) continue;
     }
     double p = slot.Share;
     Currency amount;

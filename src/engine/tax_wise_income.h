@@ -226,6 +226,10 @@ private:
     // next one mostly rounds the same amounts at the same rates.
     TPaymentRoundings Kept;
   };
+  // Notes a slot's request end the first time the payers' loop meets it
+  // (once a run); whether aDate lies within it. Out of line, so that the
+  // loop keeps its registers for the months that pay.
+  [[gnu::noinline]] static bool NoteRequestEnd(TDistSlot& aSlot, TDateTime aDate);
   TTaxWiseYearEntries FYearEntries;
 
   TAnnualTaxationItems FItems;

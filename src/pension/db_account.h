@@ -353,6 +353,10 @@ private:
   // COLA month or the age of SteadyPayChangeAge comes. Not after a month on
   // or before the payments' start.
   void NoteSteadyMonths(TActRetireMonths& aRows, Currency aPaid, TDateTime aDate);
+  // NoteSteadyMonths after a month of the general path on aDate, into the
+  // rows of aOption, when the next month would be steady by all the
+  // account's own state: it would pay the steady month's payment.
+  void NoteSteadyMonthsAfterOwn(const TDBActBaseOption& aOption, TActRetireMonths& aRows, TDateTime aDate);
 
   void DeferredPreRun();
   void RunEligibilitySearch(bool aEarly, TDBRetireAgeElgibilityOptions& aOptions);

@@ -196,6 +196,21 @@ Currency TDBAccount::BringForwardByCOLA(Currency aValue) {
   return LaneSteady(aOption);
 }
 
+void TDBAccount::NoteSteadyMonthsAfterOwn(const TDBActBaseOption& aOption, TActRetireMonths& aRows,
+                                          TDateTime aDate) {
+  // SteadyMonth's questions of the account alone, as the next month would
+  // ask them of the state this month left: what it asks of the month (its
+  // living status, the COLA month, the benefit start, the payments' first
+  // day) the lane asks each month itself or NoteSteadyMonths settles for
+  // every later date.
+  if (FLastRequestDate <= 0 || FPreRun || FHasSupplement || FAdjustmentPending || FReducedCashAct) return;
+  if (!(&aOption == FLaneOption && Plan() == FLanePlan ? FLaneSteady : LaneSteady(aOption))) return;
+  // What the steady month would pay.
+  Currency paid = std::max(Currency(), FCurrentMonthlyValue);
+  if (MinMonthlyValue > Currency() && MinMonthlyValue > paid) paid = MinMonthlyValue;
+  NoteSteadyMonths(aRows, paid, aDate);
+}
+
 void TDBAccount::NoteSteadyMonths(TActRetireMonths& aRows, Currency aPaid, TDateTime aDate) {
   // Later months are later dates of the run: a benefit start or the
   // payments' first month after this one cannot come.
@@ -380,6 +395,10 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
     TActRetireMonths& cash = FReducedCashAct->MonthlyValues();
     cash.Items(cash.Count() - 1)->IncDist2(rartGuaranteedAdj, amount, true, false);
   }
+  // A month worked out anew (mostly the COLA month) leaves the account as a
+  // steady month would: the months after it may pay through the lane from
+  // here, not only from the first steady month after it.
+  NoteSteadyMonthsAfterOwn(option, rows, date);
   return amount;
 }
 

@@ -222,6 +222,61 @@ TEST_F(DBPaymentsTest, EachMonthsRowCarriesWhatThePaymentRulesGaveIt) {
   }
 }
 
+// A COLA month is worked out by the account itself; when it leaves nothing
+// pending the months after it pay through the lane from the very next one,
+// the same as the account's own steps pay them. A supplement or a one-time
+// adjustment still to come keeps the next month the account's own.
+TEST_F(DBPaymentsTest, TheMonthAfterACOLAMonthPaysThroughTheLaneWhenNothingIsPending) {
+  const auto cola = [](TDBPlan& p) {
+    p.COLA().SetMethod(comCompound);
+    p.COLA().SetRate(3);
+    p.COLA().SetMonth(1);
+  };
+  struct Case {
+    const char* Name;
+    std::function<void(TDBAccount&)> Scripted;
+    // Whether February 2029, after the COLA month, is paid through the lane.
+    bool LanePaysFebruary;
+  } cases[] = {
+      {"nothing pending", {}, true},
+      {"a minimum above the raised payment", [](TDBAccount& a) { a.MinMonthlyValue = Currency(1200); }, true},
+      {"a supplement until 64",
+       [](TDBAccount& a) {
+         a.SetSSOffsetValue(Currency(300));
+         a.SSOffsetAge = 64;
+       },
+       false},
+      {"a one-time adjustment at 64",
+       [](TDBAccount& a) {
+         a.SetPensionAdjValue(Currency(-100));
+         a.PensionAdjAge = 64;
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    std::vector<Currency> own;
+    int lanePaid[2] = {0, 0};
+    for (const bool lane : {false, true}) {
+      for (int last = 0; last < 2; ++last) {
+        TDBAccount& act = Account(1000, cola, c.Scripted);
+        TMonthHarness harness(H.Mgr);
+        harness.Add(act);
+        harness.SetPaySteadyMonths(lane);
+        harness.Run(act.CalcedRetireDate(), EncodeDate(2029, 1 + last, 1));
+        if (!lane) {
+          if (last == 1) own = Paid(harness, act);
+          continue;
+        }
+        lanePaid[last] = harness.SteadyMonthsPaid(act);
+        if (last == 1) {
+          EXPECT_EQ(Paid(harness, act), own) << c.Name;
+        }
+      }
+    }
+    EXPECT_EQ(lanePaid[1] - lanePaid[0], c.LanePaysFebruary ? 1 : 0) << c.Name;
+  }
+}
+
 // A steady month takes the option's script and the plan's hook as an earlier
 // month of the run found them: a hook switched on or off between two runs,
 // with nothing else told, is seen in every month of the next run.
