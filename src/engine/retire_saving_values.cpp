@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <typeinfo>
 #include <vector>
@@ -386,33 +387,46 @@ void HandOverRowBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aA
                          bool& aFollowed) {
   const TActRetireMonths& rows = aAct.MonthlyValues();
   const int rowCount = rows.Count();
-  // UpdateBalance, with what it changes told.
-  auto hand = [&](int aIndex, TRetireValuesTimePeriod& aPeriod, Currency aBalance) {
+  // UpdateBalance, with what it changes told; an entry holding the balance
+  // already is left as it is.
+  auto hand = [&](int aIndex, TRetireValuesTimePeriod& aPeriod, Currency aBalance) __attribute__((always_inline)) {
     TRetireAccountIncomes& entries = aPeriod.Accounts();
-    TRetireAccountIncome* entry = entries.ByAccount(&aAct);
-    if (!entry) {
+    TRetireAccountIncome* entry = entries.ByAccountInline(&aAct);
+    if (!entry) [[unlikely]] {
       if (aFollow && aFollowed) aFollowed = aFollow->EntryAdded(aIndex);
       entry = entries.Add(&aAct);
-    } else if (aFollow && aFollowed && entry->Balance() != aBalance) {
+    } else if (entry->Balance() == aBalance) {
+      return;
+    } else if (aFollow && aFollowed) {
       aFollowed = aFollow->BalanceChanged(aIndex, &aAct, aBalance);
     }
     entry->SetBalance(aBalance);
   };
   int at = -1;  // the last row on or before the day of the period before
+  int atDay = std::numeric_limits<int>::min();  // its whole days
   int lastDay = std::numeric_limits<int>::min();
-  for (int i = 0; i < aMonths.Count(); ++i) {
-    TRetireValuesTimePeriod& period = *aMonths.Items(i);
+  // Neither the hand-over nor the roll-up's notes add or remove a period
+  // or a row, so both are read by their places unchecked.
+  const std::span<const std::unique_ptr<TRetireIncomeNeed>> periods = aMonths.RecordSlots();
+  const int count = static_cast<int>(periods.size());
+  for (int i = 0; i < count; ++i) {
+    TRetireValuesTimePeriod& period = static_cast<TRetireValuesTimePeriod&>(*periods[static_cast<size_t>(i)]);
     const TDateTime date = period.Date();
     // The whole days as the rows count them, for the dates that exist.
     const bool plain = std::fabs(date) < 9.2e18;
     const int day = plain ? static_cast<int>(static_cast<std::int64_t>(date)) : 0;
-    if (!plain || day < lastDay) {
+    if (!plain || day < lastDay) [[unlikely]] {
       if (TActRetireMonth* row = rows.ItemByDate(date)) hand(i, period, row->Balance());
       continue;
     }
     lastDay = day;
-    while (at + 1 < rowCount && rows.Items(at + 1)->DateInt() <= day) ++at;
-    if (at >= 0 && rows.Items(at)->DateInt() == day) hand(i, period, rows.Items(at)->Balance());
+    while (at + 1 < rowCount) {
+      const int next = rows.RowAt(at + 1).DateInt();
+      if (next > day) break;
+      ++at;
+      atDay = next;
+    }
+    if (at >= 0 && atDay == day) hand(i, period, rows.RowAt(at).Balance());
   }
 }
 
