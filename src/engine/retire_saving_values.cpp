@@ -86,9 +86,15 @@ void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies&
                        std::span<const TRetireTaxSavingsMethod> aMethods, std::span<Currency> aResults,
                        bool aUpdatePeriods, double aBracket) {
   std::fill(aResults.begin(), aResults.end(), Currency());
+  // The months by their slots, unchecked: nothing here adds or removes one
+  // (the rates and the savings are written into the months in place).
+  const std::span<const std::unique_ptr<TRetireIncomeNeed>> slots = aMonths.RecordSlots();
+  const auto monthAt = [slots](int aIndex) -> TRetireValuesTimePeriod& {
+    return static_cast<TRetireValuesTimePeriod&>(*slots[static_cast<size_t>(aIndex)]);
+  };
   int last = -1;
-  for (int i = aMonths.Count() - 1; i >= 0; --i)
-    if (aMonths[i]->Shortfall() > Currency()) {
+  for (int i = static_cast<int>(slots.size()) - 1; i >= 0; --i)
+    if (monthAt(i).Shortfall() > Currency()) {
       last = i;
       break;
     }
@@ -114,7 +120,7 @@ void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies&
     return x;
   };
   auto growth = [&](int i) {
-    const double rate = aMonths[i]->MonthlyRate();
+    const double rate = monthAt(i).MonthlyRate();
     return rate > 0 ? rate : 1.0;
   };
 
@@ -124,7 +130,7 @@ void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies&
   double discount = 1;
   for (int i = 1; i <= last; ++i) {
     discount *= growth(i);
-    const TRetireValuesTimePeriod& period = *aMonths[i];
+    const TRetireValuesTimePeriod& period = monthAt(i);
     const Currency shortfall = period.Shortfall();
     for (size_t m = 0; m < aMethods.size(); ++m) {
       const Currency x = amountToFund(period, shortfall, aMethods[m]);
@@ -134,14 +140,15 @@ void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies&
   }
   if (aUpdatePeriods && !aResults.empty()) {
     const Currency result = aResults.back();
-    aMonths[0]->SetNewSavingsBalance(result);
-    aMonths[0]->SetNewSavingsIncome(Currency());
+    monthAt(0).SetNewSavingsBalance(result);
+    monthAt(0).SetNewSavingsIncome(Currency());
     Currency balance = result;
     for (int i = 1; i <= last; ++i) {
       balance = Cents(balance.ToDouble() * growth(i));
       const Currency x = toFund[static_cast<size_t>(i)];
-      aMonths[i]->SetNewSavingsBalance(balance);
-      aMonths[i]->SetNewSavingsIncome(x);
+      TRetireValuesTimePeriod& month = monthAt(i);
+      month.SetNewSavingsBalance(balance);
+      month.SetNewSavingsIncome(x);
       balance -= x;
     }
   }
