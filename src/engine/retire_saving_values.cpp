@@ -384,6 +384,32 @@ void TRetireSavingValues::CollectAccounts(TRetireAccounts& aActs, bool aIncludeI
 
 namespace {
 
+// What a hand-over of an account's row balances tells, and whom.
+struct THandOver {
+  TRetireAccount& Act;
+  TRollUpInRun* Follow;
+  bool& Followed;
+};
+
+// UpdateBalance, with what it changes told, for a period whose entry of the
+// account does not hold the balance already (or that has none): out of
+// line, so that the walk over the periods keeps its own state in registers
+// for the periods whose entry holds it, nearly all of them.
+[[gnu::noinline]] void HandOverBalance(const THandOver& aHand, int aIndex, TRetireValuesTimePeriod& aPeriod,
+                                       Currency aBalance) {
+  TRetireAccountIncomes& entries = aPeriod.Accounts();
+  TRetireAccountIncome* entry = entries.ByAccount(&aHand.Act);
+  if (!entry) {
+    if (aHand.Follow && aHand.Followed) aHand.Followed = aHand.Follow->EntryAdded(aIndex);
+    entry = entries.Add(&aHand.Act);
+  } else if (entry->Balance() == aBalance) {
+    return;
+  } else if (aHand.Follow && aHand.Followed) {
+    aHand.Followed = aHand.Follow->BalanceChanged(aIndex, &aHand.Act, aBalance);
+  }
+  entry->SetBalance(aBalance);
+}
+
 // Each period takes the balance of the account's row of its day (the last
 // row of that day, as ItemByDate finds it). The periods and the rows both
 // run in date order, so one walk over the rows finds them all; a period out
@@ -392,25 +418,21 @@ namespace {
 // follow one.
 void HandOverRowBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, TRollUpInRun* aFollow,
                          bool& aFollowed) {
+  const THandOver handOver{aAct, aFollow, aFollowed};
   const TActRetireMonths& rows = aAct.MonthlyValues();
   const int rowCount = rows.Count();
-  // UpdateBalance, with what it changes told; an entry holding the balance
-  // already is left as it is.
+  // An entry that holds the balance already is left as it is.
   auto hand = [&](int aIndex, TRetireValuesTimePeriod& aPeriod, Currency aBalance) __attribute__((always_inline)) {
-    TRetireAccountIncomes& entries = aPeriod.Accounts();
-    TRetireAccountIncome* entry = entries.ByAccountInline(&aAct);
-    if (!entry) [[unlikely]] {
-      if (aFollow && aFollowed) aFollowed = aFollow->EntryAdded(aIndex);
-      entry = entries.Add(&aAct);
-    } else if (entry->Balance() == aBalance) {
+    const TRetireAccountIncome* entry = aPeriod.Accounts().ByAccountInline(&aAct);
+    if (entry && entry->Balance() == aBalance) [[likely]]
       return;
-    } else if (aFollow && aFollowed) {
-      aFollowed = aFollow->BalanceChanged(aIndex, &aAct, aBalance);
-    }
-    entry->SetBalance(aBalance);
+    HandOverBalance(handOver, aIndex, aPeriod, aBalance);
   };
   int at = -1;  // the last row on or before the day of the period before
   int atDay = std::numeric_limits<int>::min();  // its whole days
+  // The whole days of the row after it, while there is one: each row's
+  // date is read once, as the walk reaches it.
+  int nextDay = rowCount > 0 ? rows.RowAt(0).DateInt() : 0;
   int lastDay = std::numeric_limits<int>::min();
   // Neither the hand-over nor the roll-up's notes add or remove a period
   // or a row, so both are read by their places unchecked.
@@ -427,11 +449,10 @@ void HandOverRowBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aA
       continue;
     }
     lastDay = day;
-    while (at + 1 < rowCount) {
-      const int next = rows.RowAt(at + 1).DateInt();
-      if (next > day) break;
+    while (at + 1 < rowCount && nextDay <= day) {
       ++at;
-      atDay = next;
+      atDay = nextDay;
+      if (at + 1 < rowCount) nextDay = rows.RowAt(at + 1).DateInt();
     }
     if (at >= 0 && atDay == day) hand(i, period, rows.RowAt(at).Balance());
   }
