@@ -106,7 +106,8 @@ void TAnnualTaxationItem::CalcNeedTiers() {
     if (total < tier->Low()) continue;
     const Currency top = !open && tier->High() > Currency() ? std::min(total, tier->High()) : total;
     const Currency bottom = std::max(salary, tier->Low());
-    FNeedTiers.Add(tier->Percent(), top - bottom);
+    // Add's own step, inline: a year lists two or three tiers.
+    FNeedTiers.AppendNew(tier->Percent(), top - bottom);
     if (open || total <= tier->High()) break;
   }
   FNeedTiers.Sort();

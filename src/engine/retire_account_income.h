@@ -435,6 +435,10 @@ public:
   void UpdateBalance(TRetireAccount* aAccount, Currency aBalance);
   int IndexOfAct(const TRetireAccount* aItem) const;
   TRetireAccountIncome* ByAccount(const TRetireAccount* aItem) const;
+  // ByAccount inline, for a walk asking one account's entry of every month
+  // (the side fund's balances handed over after the run): the index's
+  // answer when it holds, the call otherwise.
+  [[gnu::always_inline]] TRetireAccountIncome* ByAccountInline(const TRetireAccount* aItem) const;
   Currency BalanceByAccount(const TRetireAccount* aAccount) const;
   Currency BalanceByAccountType(TRetireAccountType aType) const;
   Currency TotalBalance() const;
@@ -653,6 +657,13 @@ private:
   double FNotedRate = 0;
   Currency FNotedBracket;
 };
+
+[[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::ByAccountInline(
+    const TRetireAccount* aItem) const {
+  if (!aItem || FSlotsStale || !FSlots.Current()) return ByAccount(aItem);
+  const int slot = FSlots.SlotOf(aItem, AccountAt());
+  return slot < 0 ? nullptr : FItems[static_cast<size_t>(slot)].get();
+}
 
 template <class Amounts, class Fresh, class Found>
 [[gnu::always_inline]] inline TRetireAccountIncome* TRetireAccountIncomes::BookInRoom(

@@ -109,11 +109,41 @@ void TRetireCalcs::Invalidate() {
 
 void TRetireCalcs::ManagerChanged(TKIVUObject*) { Invalidate(); }
 
+namespace {
+
+// The list a data change collects the run's accounts into, kept per thread
+// and emptied after each use (its storage stays): the household's changes
+// collect the same accounts every time, and a list grown anew took five
+// allocations for them. A change made while the kept list is in use (an
+// account's invalidation changing the data again) collects into a list of
+// its own.
+struct TChangedActs {
+  TRetireAccounts Acts;
+  bool Busy = false;
+};
+thread_local TChangedActs ChangedActs;
+
+}  // namespace
+
 void TRetireCalcs::DataChanged(TKIVUObject*) {
   if (FActMgr->Updating()) return;
-  TRetireAccounts acts;
-  FRetireValues->GetAccounts(acts);
-  acts.InvalidateAll();
+  TChangedActs& kept = ChangedActs;
+  if (kept.Busy) {
+    TRetireAccounts acts;
+    FRetireValues->GetAccounts(acts);
+    acts.InvalidateAll();
+  } else {
+    struct TRelease {
+      TChangedActs& Kept;
+      ~TRelease() {
+        Kept.Acts.Clear();
+        Kept.Busy = false;
+      }
+    } release{kept};
+    kept.Busy = true;
+    FRetireValues->GetAccounts(kept.Acts);
+    kept.Acts.InvalidateAll();
+  }
   FRetireValues->Invalidate();
 }
 

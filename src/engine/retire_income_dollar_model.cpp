@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -237,20 +239,30 @@ void TRetireIncomeDollarModel::UpdateDataAndIncomes(TRetireIncomeNeedList& aMont
     const double cola = EffectiveRetireCOLA();
     // The records in order by their slots: the walk adds and removes none.
     const std::span<const std::unique_ptr<TRetireIncomeNeed>> months = aMonths.RecordSlots();
-    int prevYear = months.front()->Year();
-    bool first = true;
-    for (const std::unique_ptr<TRetireIncomeNeed>& slot : months) {
-      TRetireIncomeNeed& month = *slot;
-      const int year = month.Year();
-      if (year != prevYear)
-        for (Currency& l : level) l = MultiplyToCents(l, cola);
-      prevYear = year;
-      Currency need;
-      if (!first) need = spouse ? level[month.IncomeStatus()] : level[itpFirstRetired];
-      first = false;
-      month.SetNeed(csClient, need);
-      month.SetNeed(csSpouse, Currency());
-    }
+    // The first month (the retirement-start period) needs nothing; each
+    // later one its year's level, raised as its year begins.
+    TRetireIncomeNeed& start = *months.front();
+    int prevYear = start.Year();
+    start.SetNeed(csClient, Currency());
+    start.SetNeed(csSpouse, Currency());
+    const auto walk = [&](auto aLevelOf) __attribute__((always_inline)) {
+      for (std::size_t i = 1; i < months.size(); ++i) {
+        TRetireIncomeNeed& month = *months[i];
+        const int year = month.Year();
+        if (year != prevYear) [[unlikely]] {
+          for (Currency& l : level) l = MultiplyToCents(l, cola);
+          prevYear = year;
+        }
+        month.SetNeed(csClient, aLevelOf(month));
+        month.SetNeed(csSpouse, Currency());
+      }
+    };
+    // One walk for each household kind, so that a month asks no question
+    // the household answers for the run.
+    if (spouse)
+      walk([&](const TRetireIncomeNeed& aMonth) { return level[aMonth.IncomeStatus()]; });
+    else
+      walk([&](const TRetireIncomeNeed&) { return level[itpFirstRetired]; });
     return;
   }
   std::vector<const TRetireIncomeLevelChange*> changes;

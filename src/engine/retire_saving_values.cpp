@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <span>
 #include <typeinfo>
 #include <vector>
@@ -85,9 +86,15 @@ void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies&
                        std::span<const TRetireTaxSavingsMethod> aMethods, std::span<Currency> aResults,
                        bool aUpdatePeriods, double aBracket) {
   std::fill(aResults.begin(), aResults.end(), Currency());
+  // The months by their slots, unchecked: nothing here adds or removes one
+  // (the rates and the savings are written into the months in place).
+  const std::span<const std::unique_ptr<TRetireIncomeNeed>> slots = aMonths.RecordSlots();
+  const auto monthAt = [slots](int aIndex) -> TRetireValuesTimePeriod& {
+    return static_cast<TRetireValuesTimePeriod&>(*slots[static_cast<size_t>(aIndex)]);
+  };
   int last = -1;
-  for (int i = aMonths.Count() - 1; i >= 0; --i)
-    if (aMonths[i]->Shortfall() > Currency()) {
+  for (int i = static_cast<int>(slots.size()) - 1; i >= 0; --i)
+    if (monthAt(i).Shortfall() > Currency()) {
       last = i;
       break;
     }
@@ -113,7 +120,7 @@ void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies&
     return x;
   };
   auto growth = [&](int i) {
-    const double rate = aMonths[i]->MonthlyRate();
+    const double rate = monthAt(i).MonthlyRate();
     return rate > 0 ? rate : 1.0;
   };
 
@@ -123,7 +130,7 @@ void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies&
   double discount = 1;
   for (int i = 1; i <= last; ++i) {
     discount *= growth(i);
-    const TRetireValuesTimePeriod& period = *aMonths[i];
+    const TRetireValuesTimePeriod& period = monthAt(i);
     const Currency shortfall = period.Shortfall();
     for (size_t m = 0; m < aMethods.size(); ++m) {
       const Currency x = amountToFund(period, shortfall, aMethods[m]);
@@ -133,14 +140,15 @@ void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies&
   }
   if (aUpdatePeriods && !aResults.empty()) {
     const Currency result = aResults.back();
-    aMonths[0]->SetNewSavingsBalance(result);
-    aMonths[0]->SetNewSavingsIncome(Currency());
+    monthAt(0).SetNewSavingsBalance(result);
+    monthAt(0).SetNewSavingsIncome(Currency());
     Currency balance = result;
     for (int i = 1; i <= last; ++i) {
       balance = Cents(balance.ToDouble() * growth(i));
       const Currency x = toFund[static_cast<size_t>(i)];
-      aMonths[i]->SetNewSavingsBalance(balance);
-      aMonths[i]->SetNewSavingsIncome(x);
+      TRetireValuesTimePeriod& month = monthAt(i);
+      month.SetNewSavingsBalance(balance);
+      month.SetNewSavingsIncome(x);
       balance -= x;
     }
   }
@@ -376,6 +384,32 @@ void TRetireSavingValues::CollectAccounts(TRetireAccounts& aActs, bool aIncludeI
 
 namespace {
 
+// What a hand-over of an account's row balances tells, and whom.
+struct THandOver {
+  TRetireAccount& Act;
+  TRollUpInRun* Follow;
+  bool& Followed;
+};
+
+// UpdateBalance, with what it changes told, for a period whose entry of the
+// account does not hold the balance already (or that has none): out of
+// line, so that the walk over the periods keeps its own state in registers
+// for the periods whose entry holds it, nearly all of them.
+[[gnu::noinline]] void HandOverBalance(const THandOver& aHand, int aIndex, TRetireValuesTimePeriod& aPeriod,
+                                       Currency aBalance) {
+  TRetireAccountIncomes& entries = aPeriod.Accounts();
+  TRetireAccountIncome* entry = entries.ByAccount(&aHand.Act);
+  if (!entry) {
+    if (aHand.Follow && aHand.Followed) aHand.Followed = aHand.Follow->EntryAdded(aIndex);
+    entry = entries.Add(&aHand.Act);
+  } else if (entry->Balance() == aBalance) {
+    return;
+  } else if (aHand.Follow && aHand.Followed) {
+    aHand.Followed = aHand.Follow->BalanceChanged(aIndex, &aHand.Act, aBalance);
+  }
+  entry->SetBalance(aBalance);
+}
+
 // Each period takes the balance of the account's row of its day (the last
 // row of that day, as ItemByDate finds it). The periods and the rows both
 // run in date order, so one walk over the rows finds them all; a period out
@@ -384,35 +418,43 @@ namespace {
 // follow one.
 void HandOverRowBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aAct, TRollUpInRun* aFollow,
                          bool& aFollowed) {
+  const THandOver handOver{aAct, aFollow, aFollowed};
   const TActRetireMonths& rows = aAct.MonthlyValues();
   const int rowCount = rows.Count();
-  // UpdateBalance, with what it changes told.
-  auto hand = [&](int aIndex, TRetireValuesTimePeriod& aPeriod, Currency aBalance) {
-    TRetireAccountIncomes& entries = aPeriod.Accounts();
-    TRetireAccountIncome* entry = entries.ByAccount(&aAct);
-    if (!entry) {
-      if (aFollow && aFollowed) aFollowed = aFollow->EntryAdded(aIndex);
-      entry = entries.Add(&aAct);
-    } else if (aFollow && aFollowed && entry->Balance() != aBalance) {
-      aFollowed = aFollow->BalanceChanged(aIndex, &aAct, aBalance);
-    }
-    entry->SetBalance(aBalance);
+  // An entry that holds the balance already is left as it is.
+  auto hand = [&](int aIndex, TRetireValuesTimePeriod& aPeriod, Currency aBalance) __attribute__((always_inline)) {
+    const TRetireAccountIncome* entry = aPeriod.Accounts().ByAccountInline(&aAct);
+    if (entry && entry->Balance() == aBalance) [[likely]]
+      return;
+    HandOverBalance(handOver, aIndex, aPeriod, aBalance);
   };
   int at = -1;  // the last row on or before the day of the period before
+  int atDay = std::numeric_limits<int>::min();  // its whole days
+  // The whole days of the row after it, while there is one: each row's
+  // date is read once, as the walk reaches it.
+  int nextDay = rowCount > 0 ? rows.RowAt(0).DateInt() : 0;
   int lastDay = std::numeric_limits<int>::min();
-  for (int i = 0; i < aMonths.Count(); ++i) {
-    TRetireValuesTimePeriod& period = *aMonths.Items(i);
+  // Neither the hand-over nor the roll-up's notes add or remove a period
+  // or a row, so both are read by their places unchecked.
+  const std::span<const std::unique_ptr<TRetireIncomeNeed>> periods = aMonths.RecordSlots();
+  const int count = static_cast<int>(periods.size());
+  for (int i = 0; i < count; ++i) {
+    TRetireValuesTimePeriod& period = static_cast<TRetireValuesTimePeriod&>(*periods[static_cast<size_t>(i)]);
     const TDateTime date = period.Date();
     // The whole days as the rows count them, for the dates that exist.
     const bool plain = std::fabs(date) < 9.2e18;
     const int day = plain ? static_cast<int>(static_cast<std::int64_t>(date)) : 0;
-    if (!plain || day < lastDay) {
+    if (!plain || day < lastDay) [[unlikely]] {
       if (TActRetireMonth* row = rows.ItemByDate(date)) hand(i, period, row->Balance());
       continue;
     }
     lastDay = day;
-    while (at + 1 < rowCount && rows.Items(at + 1)->DateInt() <= day) ++at;
-    if (at >= 0 && rows.Items(at)->DateInt() == day) hand(i, period, rows.Items(at)->Balance());
+    while (at + 1 < rowCount && nextDay <= day) {
+      ++at;
+      atDay = nextDay;
+      if (at + 1 < rowCount) nextDay = rows.RowAt(at + 1).DateInt();
+    }
+    if (at >= 0 && atDay == day) hand(i, period, rows.RowAt(at).Balance());
   }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "engine/annual_taxation_items_book.h"
@@ -387,10 +389,16 @@ void TTaxWiseIncome::SetupYear(TRetireSavingValues& aValues, TAnnualTaxationItem
   int s = -1, e = -1;
   months.GetIndexesForYear(aItem.Year(), s, e);
   aItem.SetIndexes(s, e);
-  for (int i = s; i >= 0 && i <= e; ++i) {
-    TRetireValuesTimePeriod& period = *months[i];
-    if (FHasExpenses) FModel->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
-    aItem.AddMonth(period);
+  // The year's months by their slots, unchecked: the year's indexes lie
+  // within the list (its end at most the last month, and none walked from
+  // a start below 0), and neither step adds or removes a month.
+  if (s >= 0) {
+    const std::span<const std::unique_ptr<TRetireIncomeNeed>> slots = months.RecordSlots();
+    for (int i = s; i <= e; ++i) {
+      TRetireValuesTimePeriod& period = static_cast<TRetireValuesTimePeriod&>(*slots[static_cast<size_t>(i)]);
+      if (FHasExpenses) FModel->CustomExpenses().ExpensesForDates(period, period.CustomExpenses());
+      aItem.AddMonth(period);
+    }
   }
   const Currency untaxed = aItem.CustomExpenses().GetExpense(cettNotTaxed);
   aItem.TakeYearTable(FYearTables.ForYearNo(aItem.YearNo()), FYearTables.Stamp(),

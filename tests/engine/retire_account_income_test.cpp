@@ -710,10 +710,14 @@ TEST_F(AccountIncomesTest, EntriesAreFoundByRunNumberAsByAddressWhateverTheNumbe
     aList.Add(nullptr);
     aList.AddUntaxed(acts[3], rartRequired, Currency(5), Currency(5), Currency(), Currency());
   };
-  // What a list of the same bookings shows, and where it finds each account.
+  // What a list of the same bookings shows, and where it finds each account
+  // (the inline look-up finding the entry the call finds, in every case).
   const auto shown = [&](const TRetireAccountIncomes& aList) {
     std::string text = Shown(aList);
-    for (TRecordingAct* act : acts) text += std::to_string(aList.IndexOfAct(act)) + " ";
+    for (TRecordingAct* act : acts) {
+      text += std::to_string(aList.IndexOfAct(act)) + " ";
+      if (aList.ByAccountInline(act) != aList.ByAccount(act)) text += "(inline look-up differs) ";
+    }
     return text + (aList.HasRepeats() ? "repeats" : "");
   };
   numberAll({-1});

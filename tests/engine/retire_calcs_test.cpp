@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine_fixture.h"
 #include "model/accounts/income_acts/known_income_acts.h"
@@ -47,6 +50,51 @@ TEST_F(RetireCalcsTest, DroppingTheSpouseHandsTheSpousesSavingsToTheClient) {
   EXPECT_EQ(savings->ClientSpouseID(), csClient);
   EXPECT_TRUE(Calcs->Dirty());
   EXPECT_EQ(Calcs->HighCS(), 0);
+}
+
+// A data change (here the client's, which the household hears as every
+// person's) invalidates every account of the run, and so does one made
+// while they are being invalidated (an account's invalidation changing the
+// data again), which collects the accounts apart from the change under way:
+// each account is invalidated once by each change.
+TEST_F(RetireCalcsTest, ADataChangeInvalidatesEveryAccountAlsoWhenAnInvalidationChangesTheDataAgain) {
+  class TCountingAct : public TRecordingAct {
+  public:
+    using TRecordingAct::TRecordingAct;
+    TRetireCalcs* Calcs = nullptr;
+    int ChangesToMake = 0;
+    int Invalidations = 0;
+    void Invalidate() override {
+      ++Invalidations;
+      TRecordingAct::Invalidate();
+      if (ChangesToMake > 0) {
+        --ChangesToMake;
+        Calcs->Client().OnChange()(&Calcs->Client());
+      }
+    }
+  };
+  std::vector<std::unique_ptr<TCountingAct>> acts;
+  for (int i = 0; i < 5; ++i) {
+    acts.push_back(std::make_unique<TCountingAct>(&Calcs->ActMgr(), &Calcs->Client()));
+    acts.back()->SetName("Counted " + std::to_string(i));
+    acts.back()->Calcs = Calcs.get();
+  }
+  // How many times a change invalidates each account.
+  const auto invalidationsOfAChange = [&] {
+    std::vector<int> counts;
+    for (const auto& act : acts) counts.push_back(act->Invalidations);
+    Calcs->Client().OnChange()(&Calcs->Client());
+    for (size_t i = 0; i < acts.size(); ++i) counts[i] = acts[i]->Invalidations - counts[i];
+    return counts;
+  };
+  EXPECT_EQ(invalidationsOfAChange(), std::vector<int>(acts.size(), 1));
+  // The second account changes the data as it is invalidated, and again as
+  // that change invalidates it: three changes, one inside the other.
+  acts[1]->ChangesToMake = 2;
+  EXPECT_EQ(invalidationsOfAChange(), std::vector<int>(acts.size(), 3));
+  // A change after those collects and invalidates them all as before.
+  EXPECT_EQ(invalidationsOfAChange(), std::vector<int>(acts.size(), 1));
+  acts.clear();
 }
 
 TEST_F(RetireCalcsTest, TheGlidePathFactorCompoundsPieceByPiece) {

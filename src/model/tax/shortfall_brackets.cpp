@@ -1,6 +1,7 @@
 #include "model/tax/shortfall_brackets.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "model/tax/tax_rounding.h"
 #include "model/tax/withdrawal_tiers.h"
@@ -54,8 +55,10 @@ void TShortfallBrackets::Assign(const TShortfallBrackets& aList) {
 
 void TShortfallBrackets::Assign(const TRetireIncomeTaxTiers& aItems) {
   Clear();
-  for (int i = 0; i < aItems.Count(); ++i)
-    Add(Currency(aItems.Items(i)->WithdrawalBracket()), aItems.Items(i)->TaxableIncome());
+  // Add's step inline, each tier read once by its slot (a tax-wise year's
+  // set-up makes its brackets from its need tiers every recompute).
+  for (const std::unique_ptr<TRetireIncomeTaxTier>& tier : aItems.Slots())
+    AppendNew(Currency(tier->WithdrawalBracket()).ToDouble(), tier->TaxableIncome());
 }
 
 TShortfallBracket* TShortfallBrackets::FindBracket(double aBracket) const {
