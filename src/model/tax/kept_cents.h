@@ -20,7 +20,7 @@ class TKeptCents {
 public:
   Currency Of(Currency aAmount, double aFactor) {
     const auto bits = std::bit_cast<std::uint64_t>(aFactor);
-    if (aAmount.Raw() != FRaw || bits != FFactorBits) {
+    if (aAmount.Raw() != FRaw || bits != FFactorBits) [[unlikely]] {
       FRaw = aAmount.Raw();
       FFactorBits = bits;
       FCents = tax_detail::RoundToCents(aAmount.ToDouble() * aFactor);

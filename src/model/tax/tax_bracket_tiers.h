@@ -55,6 +55,17 @@ public:
     FTaxesPaid += aItem.FTaxesPaid;
   }
   void Assign(const TTaxBracketTier& aItem);
+  // Assign inline, field by field: where a booking lays the copy out among
+  // its rarer steps the compiler made the whole-object copy a string move,
+  // a dozen steps and more for six fields.
+  void CopyFields(const TTaxBracketTier& aItem) {
+    FTaxRate1 = aItem.FTaxRate1;
+    FTaxRateEffective = aItem.FTaxRateEffective;
+    FTaxRateInverse = aItem.FTaxRateInverse;
+    FAfterTaxIncome = aItem.FAfterTaxIncome;
+    FTaxesPaid = aItem.FTaxesPaid;
+    FIncomeTaxBracket = aItem.FIncomeTaxBracket;
+  }
   // Taxes × aMultiplier rounded to the cent; the after-tax income stays.
   void AvgTaxes(double aMultiplier);
 
@@ -66,6 +77,9 @@ private:
   Currency FTaxesPaid;
   Currency FIncomeTaxBracket;
 };
+
+// CopyFields copies the six fields: a field added must be copied there too.
+static_assert(sizeof(TTaxBracketTier) == 6 * sizeof(double));
 
 class TTaxBracketTiers : public TRecyclingOwnedList<TTaxBracketTier> {
 public:
@@ -116,7 +130,7 @@ public:
   // (forced: the compiler had left it a call in the bookings).
   [[gnu::always_inline]] void ReplaceLines(std::span<const TTaxBracketTier> aLines) {
     if (aLines.size() == 1 && FItems.size() == 1) {
-      *FItems.front() = aLines.front();
+      FItems.front()->CopyFields(aLines.front());
       return;
     }
     ReplaceAllLines(aLines);
