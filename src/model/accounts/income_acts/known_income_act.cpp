@@ -464,11 +464,20 @@ Currency TKnownIncomeAct::PaymentFor(TDateTime aDate) const {
 
 void TKnownIncomeAct::KeepPaidMonths() {
   const auto bits = [](double aValue) { return std::bit_cast<std::uint64_t>(aValue); };
-  TPaidMonthsKey key{FPayPerYear,           FPaymentMonths,          bits(FGrowthPreRetire),
+  // The key of the moment is made without the payment months, which are
+  // compared with the kept ones in place (the kept key's months set aside
+  // for the compare of the rest): a key holding a copy of them cost an
+  // allocation every calculation, whether or not anything had changed.
+  TPaidMonthsKey key{FPayPerYear,           {},                      bits(FGrowthPreRetire),
                      bits(FGrowthPostRetire), bits(FReduceDate),       bits(FReduceFactor),
                      FCompoundGrowth,       FPayValue,               FRetirePayValue};
-  if (!(key == FPaidMonthsKey)) {
+  std::vector<int> keptMonths;
+  keptMonths.swap(FPaidMonthsKey.PaymentMonths);
+  if (key == FPaidMonthsKey && keptMonths == FPaymentMonths) {
+    FPaidMonthsKey.PaymentMonths.swap(keptMonths);
+  } else {
     ForgetPaidMonths();
+    key.PaymentMonths = FPaymentMonths;
     FPaidMonthsKey = std::move(key);
   }
   FPaidMonthsUsable = true;

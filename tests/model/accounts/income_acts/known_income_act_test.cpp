@@ -55,6 +55,25 @@ TEST_F(KnownIncomeTest, PaymentMonthsFollowTheStartMonth) {
   EXPECT_TRUE(PaidMonths(*never, D(2035, 8, 31), D(2037, 12, 31)).empty());
 }
 
+// The kept months follow from the payments a year, the payment months and
+// the amounts: a quarterly income whose start moves a month, its payments a
+// year and amounts the same, pays the months of its new start as an income
+// made with it does, in the run after its kept months were used and again.
+TEST_F(KnownIncomeTest, KeptMonthsAreForgottenWhenThePaymentMonthsAloneMove) {
+  const TDateTime first = D(2036, 1, 31), last = D(2037, 6, 30);
+  TKnownIncomeAct* act = Income(kisDate, D(2036, 5, 15), 4, kieYears, 10);
+  const std::vector<int> before = PaidMonths(*act, first, last);
+  EXPECT_EQ(before, (std::vector<int>{5, 8, 11, 2, 5}));
+  EXPECT_EQ(PaidMonths(*act, first, last), before);
+  act->SetStartingValue(D(2036, 6, 15));
+  Mgr.InvalidateCalcs();
+  EXPECT_EQ(act->PaymentMonths(), (std::vector<int>{6, 9, 12, 3}));
+  const std::vector<int> moved = PaidMonths(*Income(kisDate, D(2036, 6, 15), 4, kieYears, 10), first, last);
+  EXPECT_EQ(moved, (std::vector<int>{6, 9, 12, 3, 6}));
+  EXPECT_EQ(PaidMonths(*act, first, last), moved);
+  EXPECT_EQ(PaidMonths(*act, first, last), moved);
+}
+
 TEST_F(KnownIncomeTest, GrowthBeforeAndAfterRetirement) {
   TKnownIncomeAct* act = Income(kisOwnerRetire, 0, 12);
   act->SetGrowthPreRetire(3);
