@@ -6,8 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "model/tax/retire_act_tax.h"
-
 namespace kivu {
 
 namespace {
@@ -36,16 +34,16 @@ bool MonthsHoldNoNeedItems(const TRetireValuesMonthlyMonies& aMonths, int aFirst
 
 // The year, read before the retirement-start period's transfers are added
 // to the first one, holds no transfers (a list the totals keep in month
-// order), and every tier line and account tax of its months went into a
-// line of exactly its own rates: the year's lists hold each month's lines
-// as they were, merged only with their equals. Each entry's tier lines
+// order), and every tier line of its months went into a line of exactly
+// its own rates: the year's entries hold each month's lines as they were,
+// merged only with their equals (the totals' account taxes are summed
+// from the months themselves, SumTotalsActTaxesOnRead). Each entry's tier lines
 // also ascend by bracket, and the entry is the one its account is found
 // by, so that where the lines land in the totals does not depend on which
 // month brought them first.
 bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear) {
   const TRetireAccountIncomes& entries = aYear.Accounts();
-  if (entries.Transfers().Count() > 0 || entries.NearRatesMerged() || aYear.ActTaxes().NearBracketsMerged())
-    return false;
+  if (entries.Transfers().Count() > 0 || entries.NearRatesMerged()) return false;
   for (int i = 0; i < entries.Count(); ++i) {
     const TRetireAccountIncome& entry = *entries[i];
     if (entry.TaxTiers().IsEmpty()) continue;
@@ -56,9 +54,9 @@ bool YearKeepsMonthLines(const TRetireValuesTimePeriod& aYear) {
   return true;
 }
 
-// Where the months from a year's last one back first bring an entry or an
-// account tax: the month and the place in its list. What the totals lack
-// they append in this order.
+// Where the months from a year's last one back first bring an entry: the
+// month and the place in its list. What the totals lack they append in
+// this order.
 struct TMet {
   int Month = -1;
   int Place = -1;
@@ -101,44 +99,6 @@ bool TotalsTakeYearEntriesAsMonths(const TRetireValuesTimePeriod& aYear, const T
     previous = met;
   }
   return true;
-}
-
-// The same for the year's account taxes: its last month's come first, and
-// those of it new to the totals must come in the order the months from the
-// last back bring them.
-bool TotalsTakeYearTaxesAsMonths(const TRetireValuesTimePeriod& aYear, const TYearSpan& aSpan,
-                                 const TRetireValuesMonthlyMonies& aMonths, const TRetireValuesTimePeriod& aTotals) {
-  const TRetireValuesTimePeriod& lastMonth = *aMonths[aSpan.Last];
-  const TRetireActTaxes& taxes = aYear.ActTaxes();
-  TMet previous{aSpan.Last, -1};
-  for (int k = lastMonth.ActTaxes().Count(); k < taxes.Count(); ++k) {
-    const TRetireActTaxPaid& item = *taxes[k];
-    if (aTotals.ActTaxes().MatchOf(item) >= 0) continue;
-    TMet met;
-    for (int m = aSpan.Last - 1; m >= aSpan.First && met.Place < 0; --m)
-      if (const int place = aMonths[m]->ActTaxes().MatchOf(item); place >= 0) met = {m, place};
-    if (met.Place < 0 || !BroughtBefore(previous, met)) return false;
-    previous = met;
-  }
-  return true;
-}
-
-// Year aSpan taken in as its months would be where only its account taxes
-// come in another order than the months from the last back bring them: the
-// months' need records (needs, months and account taxes; a year that sums
-// like its months holds no budget or custom-expense items) and unused
-// income from the last month back, then the year's entries, which the
-// totals take as its months' (TotalsTakeYearEntriesAsMonths). The entries
-// and the account taxes are lists of their own, so adding the one before
-// the other leaves each as the months added in turn leave it.
-void AddYearEntriesAndMonthsRest(TRetireValuesTimePeriod& aTotals, const TRetireValuesTimePeriod& aYear,
-                                 const TYearSpan& aSpan, const TRetireValuesMonthlyMonies& aMonths) {
-  for (int i = aSpan.Last; i >= aSpan.First; --i) {
-    const TRetireValuesTimePeriod& month = *aMonths[i];
-    aTotals.TRetireIncomeNeed::AddValues(month);
-    if (!month.IgnoredIncomes().IsEmpty()) aTotals.IgnoredIncomes().AddActs(month.IgnoredIncomes());
-  }
-  aTotals.Accounts().AddActValues(aYear.Accounts());
 }
 
 void AddMonthsBackwards(TRetireValuesTimePeriod& aTotals, const TRetireValuesMonthlyMonies& aMonths, int aFrom,
@@ -256,31 +216,24 @@ bool MonthAddsAtPlaces(const TRetireAccountIncomes& aEntries, int aCount) {
          aEntries.Transfers().Count() == 0;
 }
 
-// The months before a year's last one, for which the roll-up as the run
-// goes keeps its guesses of where their account taxes go in their year: a
-// calendar year has eleven.
-constexpr std::size_t kMonthsBeforeLast = 11;
-// The guesses for one year, by the month's place among those before its last.
-using TYearTaxMemos = std::array<TRetireActTaxes::TMatchMemo, kMonthsBeforeLast>;
-
 // Builds year k of aSpans into aAnnual and its average month into
 // aMonthlyAvgs; with aFlows (for exactly the year's months) the entries
 // take the run's sums of their flows instead of each month's, and with
 // aListed (the accounts each of the year's months lists) only the entries
 // of the accounts of aPaying, and of those the last month does not list,
-// add up their months'. With aTaxMemos (the year's, kept from its last
-// build) the months added by place guess where their account taxes go from
-// where they went the last time, each month from its own.
+// add up their months'.
 void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans, int k,
                std::span<const TEntryYearFlows> aFlows = {}, std::uint64_t aUsed = 0,
-               std::span<const std::uint64_t> aListed = {}, std::uint64_t aPaying = 0,
-               TYearTaxMemos* aTaxMemos = nullptr) {
+               std::span<const std::uint64_t> aListed = {}, std::uint64_t aPaying = 0) {
   TYearSpan& span = aSpans[static_cast<size_t>(k)];
   const int s = span.First;
   const int e = span.Last;
   TRetireValuesTimePeriod& year = *aAnnual.Items(k);
   const TRetireValuesTimePeriod& last = *aMonths[e];
+  // The year's account taxes and its average month's are its months',
+  // summed when read.
+  year.SumActTaxesOnRead();
   // Balances and other point-in-time values come from the year's last month.
   // A fast path checks each earlier month as it comes to it, where it reads
   // the month anyway; a month that fails sends the year to the next path,
@@ -314,10 +267,7 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
       const std::uint64_t listed = aListed[static_cast<size_t>(i - s)];
       built = MonthAddsAtPlaces(month.Accounts(), listed == yearListed ? yearCount : BitCount(listed));
       if (!built) break;
-      if (aTaxMemos && i - s < static_cast<int>(kMonthsBeforeLast))
-        year.AddValuesButEntries(month, (*aTaxMemos)[static_cast<size_t>(i - s)]);
-      else
-        year.AddValuesButEntries(month);
+      year.AddValuesButEntries(month);
       if (listed == yearListed)
         year.Accounts().AddEntriesAt(month.Accounts(), paying.Span());
       else
@@ -333,7 +283,9 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   span.SumsLikeMonths = !needItems && !HoldsNeedItems(last) && YearKeepsMonthLines(year);
   span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
   if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
-  aMonthlyAvgs.Items(k)->AssignAveraged(year, e - s + 1);
+  TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
+  average.SumActTaxesOnRead();
+  average.AssignAveraged(year, e - s + 1);
 }
 
 // The calendar years after the retirement-start period; answers the index
@@ -361,8 +313,7 @@ int LayOutYears(const TRetireValuesMonthlyMonies& aMonths, std::vector<TYearSpan
 // years were built already, each with what it took in from its months.
 bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                     TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans,
-                    TRetireValuesTimePeriod& aTotals, const std::vector<TMonthsBack>* aBuilt,
-                    std::vector<TRetireActTaxes::TMatchMemo>* aTaxMemos) {
+                    TRetireValuesTimePeriod& aTotals, const std::vector<TMonthsBack>* aBuilt) {
   const int n = aMonths.Count();
   const int years = static_cast<int>(aSpans.size());
   bool startTransfers = false;
@@ -382,9 +333,8 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   const TRetireValuesTimePeriod& last = *aAnnual.Items(years - 1);
   const TRetireValuesTimePeriod& lastMonth = *aMonths[n - 1];
   // The last year stands for the last month and the months before it when
-  // those bring no entry or account tax the last month lacks.
-  if (lastYear.SumsLikeMonths && last.Accounts().Count() == lastMonth.Accounts().Count() &&
-      last.ActTaxes().Count() == lastMonth.ActTaxes().Count()) {
+  // those bring no entry the last month lacks.
+  if (lastYear.SumsLikeMonths && last.Accounts().Count() == lastMonth.Accounts().Count()) {
     aTotals.Assign(last);
     anyYear = true;
     ratesByYear = lastYear.HasRates;
@@ -399,12 +349,7 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
     take(k);
     const TRetireValuesTimePeriod& year = *aAnnual.Items(k);
     if (span.SumsLikeMonths && TotalsTakeYearEntriesAsMonths(year, span, aMonths, aTotals)) {
-      if (!TotalsTakeYearTaxesAsMonths(year, span, aMonths, aTotals))
-        AddYearEntriesAndMonthsRest(aTotals, year, span, aMonths);
-      else if (aTaxMemos)
-        aTotals.AddPeriod(year, (*aTaxMemos)[static_cast<size_t>(k)]);
-      else
-        aTotals.AddValues(year);
+      aTotals.AddValues(year);
       anyYear = true;
       ratesByYear |= span.HasRates;
       if (k == 0) startTransfers = true;
@@ -432,16 +377,26 @@ TRetireAverageValuesTimePeriod::TRetireAverageValuesTimePeriod(TRetireActMgr* aA
 
 namespace {
 
+// The totals' account taxes are the last month's and then every month's
+// before it down to the first after the retirement-start period (that
+// period's alone when it is the only one), summed when read, whatever the
+// totals take in whole: a year's list holds its last month's items first
+// and the others in its months' order, which the months from the last back
+// bring in another order wherever an item first comes in a month before
+// the last one of its year, and a year's near brackets may merge otherwise
+// than its months'.
+void SumTotalsActTaxesOnRead(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriod& aTotals) {
+  const int n = aMonths.Count();
+  aTotals.SumActTaxesOnReadOf(aMonths, n - 1, n > 1 ? 1 : 0);
+}
+
 // The totals and their average month from the months and aSpans, the years
 // of aAnnual and aMonthlyAvgs built already when aBuilt (what each year
-// took in from its months). With aTaxMemos (one a year, kept from the last
-// roll-up) the years the totals take in whole guess where their account
-// taxes go from where they went the last time.
+// took in from its months).
 void RollUpTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePeriods& aAnnual,
                   TRetireValuesTimePeriod* aTotals, TRetireValuesTimePeriod* aAverages,
                   TRetireValuesTimePeriods& aMonthlyAvgs, std::vector<TYearSpan>& aSpans,
-                  const std::vector<TMonthsBack>* aBuilt,
-                  std::vector<TRetireActTaxes::TMatchMemo>* aTaxMemos = nullptr) {
+                  const std::vector<TMonthsBack>* aBuilt) {
   const int n = aMonths.Count();
   const int years = static_cast<int>(aSpans.size());
   const bool totals = aTotals && aAverages;
@@ -452,11 +407,12 @@ void RollUpTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePe
   if (!totals) return;
   aTotals->Clear();
   aAverages->Clear();
+  SumTotalsActTaxesOnRead(aMonths, *aTotals);
+  aAverages->SumActTaxesOnRead();
   if (n > 0) {
     bool startTransfers = false;
     if (byYears) {
-      startTransfers = YearsAndTotals(aMonths, aAnnual, aMonthlyAvgs, aSpans, *aTotals, aBuilt,
-                                      aTaxMemos && aTaxMemos->size() >= aSpans.size() ? aTaxMemos : nullptr);
+      startTransfers = YearsAndTotals(aMonths, aAnnual, aMonthlyAvgs, aSpans, *aTotals, aBuilt);
     } else {
       aTotals->Assign(*aMonths[n - 1]);
       AddMonthsBackwards(*aTotals, aMonths, n - 2, 1);
@@ -495,12 +451,6 @@ struct TRollUpInRun::TSpans {
   // What each year built took in from its months for the totals, while
   // they were at hand.
   std::vector<TMonthsBack> Backs;
-  // Each year's guesses of where its months' account taxes go, kept from
-  // run to run: a run's months mostly list their items as they did in the
-  // run before, each month in an order of its own.
-  std::vector<TYearTaxMemos> TaxMemos;
-  // The same for the totals, by the year they take in.
-  std::vector<TRetireActTaxes::TMatchMemo> TotalsTaxMemos;
 };
 
 TRollUpInRun::TRollUpInRun() : FSpans(std::make_unique<TSpans>()) {}
@@ -518,10 +468,6 @@ void TRollUpInRun::Begin(const TRetireValuesMonthlyMonies& aMonths, TRetireValue
   const int years = static_cast<int>(FSpans->Items.size());
   // Kept from run to run: grown only.
   if (FSpans->Backs.size() < FSpans->Items.size()) FSpans->Backs.resize(FSpans->Items.size());
-  if (FSpans->TaxMemos.size() < FSpans->Items.size()) {
-    FSpans->TaxMemos.resize(FSpans->Items.size());
-    FSpans->TotalsTaxMemos.resize(FSpans->Items.size());
-  }
   aAnnual.SetCount(years);
   aMonthlyAvgs.SetCount(years);
   FBuilt = 0;
@@ -538,8 +484,7 @@ void TRollUpInRun::MonthsDone(int aLastIndex) {
     const bool told = next.First == FFlowsFirst && next.Last == FFlowsLast;
     const bool listed = next.First == FListedFirst && next.Last == FListedLast;
     BuildYear(*FMonths, *FAnnual, *FMonthlyAvgs, spans, FBuilt, told ? FFlows : std::span<const TEntryYearFlows>(),
-              FFlowsUsed, listed ? FListed : std::span<const std::uint64_t>(), FPaying,
-              &FSpans->TaxMemos[static_cast<size_t>(FBuilt)]);
+              FFlowsUsed, listed ? FListed : std::span<const std::uint64_t>(), FPaying);
     const TYearSpan& span = spans[static_cast<size_t>(FBuilt)];
     TMonthsBack& back = FSpans->Backs[static_cast<size_t>(FBuilt)];
     back.Clear();
@@ -608,8 +553,7 @@ bool TRollUpInRun::Finish(TRetireValuesTimePeriod* aTotals, TRetireValuesTimePer
       FAnnual->Count() != static_cast<int>(FSpans->Items.size()) || FMonthlyAvgs->Count() != FAnnual->Count())
     return false;
   MonthsDone(n - 1);
-  RollUpTotals(months, *FAnnual, aTotals, aAverages, *FMonthlyAvgs, FSpans->Items, &FSpans->Backs,
-               &FSpans->TotalsTaxMemos);
+  RollUpTotals(months, *FAnnual, aTotals, aAverages, *FMonthlyAvgs, FSpans->Items, &FSpans->Backs);
   return true;
 }
 

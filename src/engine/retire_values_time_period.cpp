@@ -150,17 +150,6 @@ void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
   }
 }
 
-void TRetireValuesTimePeriod::AddPeriod(const TRetireValuesTimePeriod& aPeriod,
-                                        TRetireActTaxes::TMatchMemo& aTaxMemo) {
-  if (&aPeriod == this) {
-    AddValues(aPeriod);
-    return;
-  }
-  AddValuesWithTaxMemo(aPeriod, aTaxMemo);
-  FAccounts.AddActValues(aPeriod.FAccounts);
-  if (!aPeriod.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(aPeriod.FIgnoredIncomes);
-}
-
 void TRetireValuesTimePeriod::AverageValues(int aCount) {
   TRetireIncomeNeed::AverageValues(aCount);
   if (aCount == 0) return;

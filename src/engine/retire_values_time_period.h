@@ -36,9 +36,6 @@ public:
   // Final, so that AssignAveraged is what the two calls are for every period.
   void Assign(const TRetireIncomeNeed& aValues) final;
   void AddValues(const TRetireIncomeNeed& aValues) override;
-  // AddValues of another period, its account taxes guessing their places
-  // from aTaxMemo, which the roll-up keeps for the period's place in the sum.
-  void AddPeriod(const TRetireValuesTimePeriod& aPeriod, TRetireActTaxes::TMatchMemo& aTaxMemo);
   void AverageValues(int aCount) final;
   // Assign(aPeriod) followed by AverageValues(aCount), the entries copied and
   // averaged in one walk: every year's average month and the totals'
@@ -57,14 +54,6 @@ public:
   void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth) {
     if (&aMonth == this) return;
     TRetireIncomeNeed::AddValues(aMonth);
-    FAccounts.AddTotalsOf(aMonth.FAccounts);
-    if (!aMonth.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(aMonth.FIgnoredIncomes);
-  }
-  // The same, the month's account taxes guessing their places from
-  // aTaxMemo, which the roll-up keeps for the month's place in its year.
-  void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth, TRetireActTaxes::TMatchMemo& aTaxMemo) {
-    if (&aMonth == this) return;
-    AddValuesWithTaxMemo(aMonth, aTaxMemo);
     FAccounts.AddTotalsOf(aMonth.FAccounts);
     if (!aMonth.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(aMonth.FIgnoredIncomes);
   }

@@ -587,7 +587,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   const bool fresh = period.Accounts().TakesFreshBookings(FApartNumbers);
   // Likewise its account taxes: a payment of the pass adds an account's
   // first items to a list that held none.
-  const bool firstTaxes = period.ActTaxes().IsEmpty();
+  const bool firstTaxes = period.OwnActTaxes().IsEmpty();
   for (TDistSlot* const* next = FPayers.data(); next != payers; ++next) {
     TDistSlot& slot = **next;
     TRetireAccount* act = slot.Act;
@@ -1187,9 +1187,9 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
     aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                                   altBalance, tiers);
   if (aFirstTaxes)
-    aPeriod.ActTaxes().AddFirstPayment(&aAccount, tiers, nonTaxable);
+    aPeriod.OwnActTaxes().AddFirstPayment(&aAccount, tiers, nonTaxable);
   else
-    aPeriod.ActTaxes().AddPayment(&aAccount, tiers, nonTaxable);
+    aPeriod.OwnActTaxes().AddPayment(&aAccount, tiers, nonTaxable);
   payments.AddWithTiersMade(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                             altBalance);
   // What the list's type totals took (AddPayment notes both parts).

@@ -11,6 +11,7 @@
 #include "engine_fixture.h"
 #include "period_text.h"
 #include "model/tax/retire_act_tax.h"
+#include "shared/rtl/exceptions.h"
 #include "shared/rtl/format.h"
 
 namespace kivu::test {
@@ -527,6 +528,257 @@ TEST_F(RollUpTest, YearsBuiltBuildAfterBuildSumTheirMonthsAccountTaxesWhateverOr
     const TFreshRollUp fresh(*this);
     ExpectTheRunsRollUpIs(fresh);
     if (HasFatalFailure()) return;
+  }
+}
+
+// Every figure and the order of a record's account taxes, and whether a
+// sum merged near brackets.
+std::string ActTaxText(const TRetireIncomeNeed& aRecord) {
+  const TRetireActTaxes& taxes = aRecord.ActTaxes();
+  std::string text = Format("near %d\n", {static_cast<int>(taxes.NearBracketsMerged())});
+  for (const TRetireActTaxPaid* tax : taxes)
+    text += Format("%s %.6f %m %m %m %m %m\n", {tax->Act() ? tax->Act()->Name() : std::string("-"),
+                                                 tax->TaxBracket(), tax->PreTax(), tax->Taxable(),
+                                                 tax->TaxableAfterTax(), tax->TaxesPaid(), tax->NonTaxable()});
+  return text;
+}
+
+TEST_F(RollUpTest, YearsAndTotalsSumTheirMonthsAccountTaxesWhenReadAsCopyingAndAddingThemWould) {
+  // Month 6 is December 2027, 7 to 18 are 2028, 19 to 30 are 2029.
+  const TRollUpCase cases[] = {
+      {"brackets within the tolerance merged in a year and in the totals",
+       [&](int i) {
+         Pay(i, A, {{i % 3 == 0 ? 10.0 : (i % 3 == 1 ? 10.00006 : 10.00012), 10}}, kTaxesOnly);
+         Pay(i, B, {{12, 12}});
+       }},
+      {"items first met in a month before the last of their year, in another order going back",
+       [&](int i) {
+         if (i == 9) Pay(i, A, {{0, 0}, {12, 12}}, kTaxesOnly);
+         else if (i == 11) Pay(i, A, {{12, 12}, {22, 22}}, kTaxesOnly);
+         else Pay(i, A, {{12, 12}}, kTaxesOnly);
+         if (i == 10 || i == 20) Pay(i, C, {{24, 24}}, kTaxesOnly);
+       }},
+      {"an account met only in the last month of a year and one stopping",
+       [&](int i) {
+         if (i == 18 || i == 30) Pay(i, E, {{32, 32}}, kTaxesOnly);
+         if (i < 15) Pay(i, B, {{22, 22}, {0, 0}}, kTaxesOnly);
+         Pay(i, A, {});
+       }},
+      {"no account taxes at all", [&](int i) { Pay(i, A, {}, kTiersOnly); }},
+  };
+  for (const TRollUpCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (const bool totalsFirst : {false, true}) {
+      SCOPED_TRACE(totalsFirst ? "the totals read first" : "the years read first");
+      Fill();
+      for (int i = 1; i < Months.Count(); ++i) c.Book(i);
+      RollUpPeriods(Months, &Years, &Totals, &Averages, Avgs);
+      ASSERT_EQ(Years.Count(), 3);
+      // What copying the months and adding them would have made.
+      TRetireValuesTimePeriod byMonth(&Calcs->ActMgr());
+      byMonth.Assign(*Months[Months.Count() - 1]);
+      for (int i = Months.Count() - 2; i >= 1; --i) byMonth.AddValues(*Months[i]);
+      TRetireValuesTimePeriod average(&Calcs->ActMgr());
+      average.AssignAveraged(byMonth, Months.Count() - 1);
+      const auto expectTotals = [&] {
+        EXPECT_EQ(ActTaxText(Totals), ActTaxText(byMonth));
+        EXPECT_EQ(ActTaxText(Averages), ActTaxText(average));
+      };
+      if (totalsFirst) expectTotals();
+      const int firsts[] = {1, 7, 19};
+      const int lasts[] = {6, 18, 30};
+      for (int k = 0; k < 3; ++k) {
+        TRetireValuesTimePeriod year(&Calcs->ActMgr());
+        year.Assign(*Months[lasts[k]]);
+        for (int i = firsts[k]; i < lasts[k]; ++i) year.AddValues(*Months[i]);
+        // The average month read before its year (a copy takes the items,
+        // not the near merges), and a copy of the year made from its sum.
+        TRetireValuesTimePeriod yearAverage(&Calcs->ActMgr());
+        yearAverage.AssignAveraged(year, lasts[k] - firsts[k] + 1);
+        EXPECT_EQ(ActTaxText(*Avgs.Items(k)), ActTaxText(yearAverage)) << k;
+        TRetireValuesTimePeriod copy(&Calcs->ActMgr());
+        copy.Assign(*Years.Items(k));
+        TRetireValuesTimePeriod yearCopy(&Calcs->ActMgr());
+        yearCopy.Assign(year);
+        EXPECT_EQ(ActTaxText(copy), ActTaxText(yearCopy)) << k;
+        EXPECT_EQ(ActTaxText(*Years.Items(k)), ActTaxText(year)) << k;
+        EXPECT_FALSE(Years.Items(k)->SumsActTaxesOnRead());
+      }
+      if (!totalsFirst) expectTotals();
+    }
+  }
+  // The first case merges near brackets, in its years' sums and in the
+  // totals' (the tolerance is 0.0001).
+  Fill();
+  for (int i = 1; i < Months.Count(); ++i) cases[0].Book(i);
+  RollUpPeriods(Months, &Years, &Totals, &Averages, Avgs);
+  EXPECT_TRUE(Years.Items(1)->ActTaxes().NearBracketsMerged());
+  EXPECT_TRUE(Totals.ActTaxes().NearBracketsMerged());
+}
+
+TEST_F(RollUpTest, ARecordSummingItsAccountTaxesOnReadSumsWhatWasCopiedAndAddedIntoItSinceItLastEmptied) {
+  Fill();
+  // Months 1 to 4 list near brackets and the same items in other orders.
+  Pay(1, A, {{10, 10}, {22, 22}}, kTaxesOnly);
+  Pay(1, B, {{12, 12}}, kTaxesOnly);
+  Pay(2, B, {{12, 12}}, kTaxesOnly);
+  Pay(2, A, {{10.00008, 10}}, kTaxesOnly);
+  Pay(3, A, {{10.00016, 10}, {0, 0}}, kTaxesOnly);
+  Pay(4, C, {{24, 24}}, kTaxesOnly);
+  Pay(4, A, {{22, 22}}, kTaxesOnly);
+  const TRetireValuesTimePeriod& m1 = *Months[1];
+  const TRetireValuesTimePeriod& m2 = *Months[2];
+  const TRetireValuesTimePeriod& m3 = *Months[3];
+  const TRetireValuesTimePeriod& m4 = *Months[4];
+  const TRetireValuesTimePeriod& none = *Months[5];
+  TRetireValuesTimePeriod sum(&Calcs->ActMgr());
+  TRetireValuesTimePeriod made(&Calcs->ActMgr());
+  // Copies and sums into a record summing on read and into one making them
+  // at once, in the same order.
+  // A record added to itself makes its sum there, and makes its own after.
+  const auto both = [&](const std::function<void(TRetireValuesTimePeriod&)>& aSteps, bool aUnread = true) {
+    sum.Clear();
+    made.Clear();
+    sum.SumActTaxesOnRead();
+    aSteps(sum);
+    aSteps(made);
+    EXPECT_EQ(sum.SumsActTaxesOnRead(), aUnread);
+    EXPECT_EQ(ActTaxText(sum), ActTaxText(made));
+    EXPECT_FALSE(sum.SumsActTaxesOnRead());
+  };
+  {
+    SCOPED_TRACE("a copy, sums and a sum of nothing");
+    both([&](TRetireValuesTimePeriod& r) {
+      r.Assign(m1);
+      r.AddValues(m2);
+      r.AddValues(m3);
+      r.AddValues(none);
+      r.AddValues(m4);
+    });
+  }
+  {
+    SCOPED_TRACE("sums before a copy, which writes over them");
+    both([&](TRetireValuesTimePeriod& r) {
+      r.AddValues(m1);
+      r.AddValues(m2);
+      r.Assign(m3);
+      r.AddValues(m4);
+    });
+  }
+  {
+    SCOPED_TRACE("a copy of nothing after a sum");
+    both([&](TRetireValuesTimePeriod& r) {
+      r.AddValues(m1);
+      r.Assign(none);
+    });
+  }
+  {
+    SCOPED_TRACE("a record added to itself");
+    both([&](TRetireValuesTimePeriod& r) {
+      r.Assign(m2);
+      r.AddValues(m3);
+      r.TRetireIncomeNeed::AddValues(r);
+      r.AddValues(m1);
+    }, false);
+  }
+  // A sum on read copied into one summing on read brings the months it
+  // sums, in their order; added, it is made first, as its items may merge
+  // with the others' otherwise than its parts' would.
+  TRetireValuesTimePeriod inner(&Calcs->ActMgr());
+  const auto innerSum = [&] {
+    inner.Clear();
+    inner.SumActTaxesOnRead();
+    inner.Assign(m2);
+    inner.AddValues(m1);
+  };
+  TRetireValuesTimePeriod innerMade(&Calcs->ActMgr());
+  innerMade.Assign(m2);
+  innerMade.AddValues(m1);
+  {
+    SCOPED_TRACE("a sum on read added");
+    sum.Clear();
+    sum.SumActTaxesOnRead();
+    innerSum();
+    sum.Assign(m3);
+    sum.AddValues(inner);
+    sum.AddValues(m4);
+    made.Clear();
+    made.Assign(m3);
+    made.AddValues(innerMade);
+    made.AddValues(m4);
+    EXPECT_FALSE(inner.SumsActTaxesOnRead());
+    EXPECT_EQ(ActTaxText(sum), ActTaxText(made));
+    EXPECT_EQ(ActTaxText(inner), ActTaxText(innerMade));
+  }
+  {
+    SCOPED_TRACE("a sum on read copied into one summing on read, then sums");
+    sum.Clear();
+    sum.SumActTaxesOnRead();
+    innerSum();
+    sum.AddValues(m4);
+    sum.Assign(inner);
+    sum.AddValues(m3);
+    made.Clear();
+    made.Assign(innerMade);
+    made.AddValues(m3);
+    EXPECT_TRUE(inner.SumsActTaxesOnRead());
+    EXPECT_EQ(ActTaxText(sum), ActTaxText(made));
+  }
+  {
+    SCOPED_TRACE("a sum on read copied and added into records making their own");
+    innerSum();
+    made.Clear();
+    made.Assign(inner);
+    EXPECT_FALSE(inner.SumsActTaxesOnRead());
+    TRetireValuesTimePeriod innerCopy(&Calcs->ActMgr());
+    innerCopy.Assign(innerMade);
+    EXPECT_EQ(ActTaxText(made), ActTaxText(innerCopy));
+    innerSum();
+    made.Clear();
+    made.Assign(m3);
+    made.AddValues(inner);
+    TRetireValuesTimePeriod expected(&Calcs->ActMgr());
+    expected.Assign(m3);
+    expected.AddValues(innerMade);
+    EXPECT_EQ(ActTaxText(made), ActTaxText(expected));
+  }
+  {
+    SCOPED_TRACE("the sum of a list's records, from a place down to another");
+    // Months 5 (none) down to 1, then copies and sums that leave it.
+    sum.Clear();
+    sum.SumActTaxesOnReadOf(Months, 5, 1);
+    sum.Assign(m4);
+    sum.AddValues(m3);
+    made.Clear();
+    made.Assign(none);
+    for (int i = 4; i >= 1; --i) made.AddValues(*Months[i]);
+    TRetireValuesTimePeriod copied(&Calcs->ActMgr());
+    copied.SumActTaxesOnRead();
+    copied.Assign(sum);
+    TRetireValuesTimePeriod madeCopy(&Calcs->ActMgr());
+    madeCopy.Assign(made);
+    EXPECT_EQ(ActTaxText(sum), ActTaxText(made));
+    EXPECT_EQ(ActTaxText(copied), ActTaxText(madeCopy));
+    // Read once its records are gone from the list.
+    sum.Clear();
+    sum.SumActTaxesOnReadOf(Months, Months.Count(), 1);
+    EXPECT_THROW(sum.ActTaxes(), EListError);
+  }
+  {
+    SCOPED_TRACE("emptied and made new before read");
+    for (const bool reset : {false, true}) {
+      sum.Clear();
+      sum.SumActTaxesOnRead();
+      sum.Assign(m1);
+      if (reset) sum.ResetToNew();
+      else sum.Clear();
+      EXPECT_FALSE(sum.SumsActTaxesOnRead());
+      EXPECT_TRUE(sum.ActTaxes().IsEmpty());
+      // From then on it makes its own.
+      sum.AddValues(m2);
+      EXPECT_FALSE(sum.SumsActTaxesOnRead());
+      EXPECT_EQ(ActTaxText(sum), ActTaxText(m2));
+    }
   }
 }
 

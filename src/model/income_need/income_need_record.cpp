@@ -1,6 +1,7 @@
 #include "model/income_need/income_need_record.h"
 
 #include "model/accounts/retire_accounts.h"
+#include "model/income_need/income_need_list.h"
 #include "model/tax/retire_act_tax.h"
 #include "shared/money_routines.h"
 
@@ -28,6 +29,17 @@ void TRetireIncomeNeed::Initialize(TDateTime aDate, TRetirementStatusSet aRetire
   FMonthBuild = 0;
 }
 
+void TRetireIncomeNeed::AssignActTaxesOnRead(const TRetireIncomeNeed& aValues) {
+  if (!FActTaxesOnRead) {
+    FActTaxes.Assign(aValues.ActTaxes());
+    return;
+  }
+  if (FActTaxSum->Fixed) return;
+  FActTaxSum->Empty();
+  if (aValues.FActTaxesOnRead) FActTaxSum->CopyParts(*aValues.FActTaxSum);
+  else if (!aValues.FActTaxes.IsEmpty()) FActTaxSum->Add(&aValues.FActTaxes);
+}
+
 void TRetireIncomeNeed::Assign(const TRetireIncomeNeed& aValues) {
   if (&aValues == this) return;
   FDate = aValues.FDate;
@@ -48,7 +60,32 @@ void TRetireIncomeNeed::Assign(const TRetireIncomeNeed& aValues) {
   if (!FBudgetItems.IsEmpty() || !aValues.FBudgetItems.IsEmpty()) FBudgetItems.Assign(aValues.FBudgetItems);
   if (!FCustomExpenses.IsEmpty() || !aValues.FCustomExpenses.IsEmpty()) FCustomExpenses.Assign(aValues.FCustomExpenses);
   // Tax-neutral records hold no account taxes: none copied over none is nothing.
-  if (!FActTaxes.IsEmpty() || !aValues.FActTaxes.IsEmpty()) FActTaxes.Assign(aValues.FActTaxes);
+  if (FActTaxesOnRead || aValues.FActTaxesOnRead) AssignActTaxesOnRead(aValues);
+  else if (!FActTaxes.IsEmpty() || !aValues.FActTaxes.IsEmpty()) FActTaxes.Assign(aValues.FActTaxes);
+}
+
+void TRetireIncomeNeed::MakeActTaxes() const {
+  FActTaxesOnRead = false;
+  // A copy is an emptied list's sum with the list copied.
+  FActTaxes.Clear();
+  TActTaxSum& sum = *FActTaxSum;
+  if (sum.Records)
+    for (int i = sum.From; i >= sum.DownTo; --i) FActTaxes.AddValues(sum.Records->Record(i)->ActTaxes());
+  const std::span<const TRetireActTaxes* const> parts = sum.InUse();
+  const auto copied = static_cast<std::size_t>(sum.Copied);
+  for (const TRetireActTaxes* part : parts.first(copied)) FActTaxes.AddValues(*part);
+  if (copied > 0 || sum.RecordsCopied) FActTaxes.ForgetNearMerges();
+  for (const TRetireActTaxes* part : parts.subspan(copied)) FActTaxes.AddValues(*part);
+  sum.Empty();
+}
+
+void TRetireIncomeNeed::AddActTaxesOnRead(const TRetireIncomeNeed& aValues) {
+  if (!FActTaxesOnRead || &aValues == this) {
+    // Made here: aValues' sum (or this record's own) made first.
+    FActTaxes.AddValues(aValues.ActTaxes());
+    return;
+  }
+  if (!FActTaxSum->Fixed) AddActTaxesOnReadOf(aValues);
 }
 
 void TRetireIncomeNeed::Clear() {

@@ -4,11 +4,13 @@
 // person's income need, the budgeted expenses, the custom expenses of the
 // month and the taxes paid per account. The projection's period records
 // derive from it and sum or average months through the virtual operations.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "model/income_need/budget_needs.h"
 #include "model/income_need/custom_expense_items.h"
@@ -24,6 +26,7 @@ namespace kivu {
 
 class TRetireActMgr;
 class TRetireAccount;
+class TRetireIncomeNeedList;
 class TRetireSideFundAct;
 template <class T>
 class TBaseRetireAccounts;
@@ -115,15 +118,40 @@ public:
   // roll-up adds every month's record into its year.
   virtual void AddValues(const TRetireIncomeNeed& aValues) {
     AddNeedValues(aValues);
-    if (!aValues.FActTaxes.IsEmpty()) FActTaxes.AddValues(aValues.FActTaxes);
+    // Adding an empty list changes nothing, summed on read or not.
+    if (aValues.FActTaxesOnRead) AddActTaxesOnRead(aValues);
+    else if (!aValues.FActTaxes.IsEmpty()) AddOwnActTaxesOf(aValues);
   }
-  // This class's AddValues, the account taxes guessing their places from
-  // aTaxMemo (TRetireActTaxes::AddValues): for a roll-up adding the same
-  // record into the same sum build after build.
-  void AddValuesWithTaxMemo(const TRetireIncomeNeed& aValues, TRetireActTaxes::TMatchMemo& aTaxMemo) {
-    AddNeedValues(aValues);
-    if (!aValues.FActTaxes.IsEmpty()) FActTaxes.AddValues(aValues.FActTaxes, aTaxMemo);
+  // From here until the record is emptied or made new, its account taxes
+  // are summed when first read (ActTaxes): an empty list, then every list
+  // copied into the record (the last copy and what was added after it)
+  // and added into it, in that order, as copying and adding them would
+  // have summed them then. A roll-up builds its years and sums on every
+  // recompute, and their account taxes are read by few (the result
+  // grids, the digests), mostly not at all before the next recompute.
+  // The records summed must keep their account taxes as they are until
+  // the sum is read; a record whose own are summed on read brings the
+  // lists it sums.
+  // Inline: a roll-up sets up every year and average month so.
+  void SumActTaxesOnRead() {
+    FActTaxes.Clear();
+    if (!FActTaxSum) [[unlikely]] FActTaxSum = std::make_unique<TActTaxSum>();
+    FActTaxSum->Empty();
+    FActTaxesOnRead = true;
   }
+  // The same, the account taxes being those of aRecords' records from
+  // place aFrom down to aDownTo, each in turn, whatever is copied or added
+  // into the record after; the records are taken from the list when the
+  // sum is read (a place outside it raises EListError then). A roll-up's
+  // totals are its months' from the last back.
+  void SumActTaxesOnReadOf(const TRetireIncomeNeedList& aRecords, int aFrom, int aDownTo) {
+    SumActTaxesOnRead();
+    FActTaxSum->Records = &aRecords;
+    FActTaxSum->From = aFrom;
+    FActTaxSum->DownTo = aDownTo;
+    FActTaxSum->Fixed = true;
+  }
+  bool SumsActTaxesOnRead() const { return FActTaxesOnRead; }
   // Needs, budget and custom values × (1 / aCount) to the cent; nothing for
   // a count below 1. Account taxes are not averaged here.
   virtual void AverageValues(int aCount);
@@ -169,7 +197,13 @@ public:
     FMonthBuild = 0;
   }
   TRetireCustomExpenseItems& CustomExpenses() const { return FCustomExpenses; }
-  TRetireActTaxes& ActTaxes() const { return FActTaxes; }
+  TRetireActTaxes& ActTaxes() const {
+    if (FActTaxesOnRead) [[unlikely]] MakeActTaxes();
+    return FActTaxes;
+  }
+  // The account taxes of a record that makes its own, as the bookings of a
+  // run's months write them: no month sums its account taxes on read.
+  TRetireActTaxes& OwnActTaxes() const { return FActTaxes; }
   TRetireBudgetIncomeNeeds& BudgetItems() const { return FBudgetItems; }
   Currency BudgetedNeed() const { return FBudgetItems.TotalNeed(); }
   // Budget + both needs + custom expenses. Inline: the shortfall asks it of
@@ -239,11 +273,84 @@ protected:
     // Most months of a tax-neutral run hold no account taxes, and most
     // months none of the other two.
     if (!FActTaxes.IsEmpty()) FActTaxes.Clear();
+    FActTaxesOnRead = false;
     if (!FCustomExpenses.IsEmpty()) FCustomExpenses.Clear();
     if (!FBudgetItems.IsEmpty()) FBudgetItems.Clear();
   }
 
 private:
+  // The lists a record summing its account taxes on read sums, in order
+  // (each a list of a record that makes its own); kept, with its room,
+  // once made.
+  struct TActTaxSum {
+    // The first Count of Parts; those after them are kept from before and
+    // written over, so that a sum noted again every recompute asks the
+    // vector for no room.
+    std::vector<const TRetireActTaxes*> Parts;
+    int Count = 0;
+    // The records from From down to DownTo of Records, if any, summed
+    // before the parts (SumActTaxesOnReadOf).
+    const TRetireIncomeNeedList* Records = nullptr;
+    int From = 0;
+    int DownTo = 0;
+    // The records and the first Copied parts are another record's sum on
+    // read, copied (RecordsCopied for the records): a copy takes the sum's
+    // items, not its near merges.
+    int Copied = 0;
+    bool RecordsCopied = false;
+    // Copies and sums into the record leave the sum as it is.
+    bool Fixed = false;
+
+    // A sum of nothing, keeping the parts' room.
+    void Empty() {
+      Count = 0;
+      Records = nullptr;
+      Copied = 0;
+      RecordsCopied = false;
+      Fixed = false;
+    }
+
+    std::span<const TRetireActTaxes* const> InUse() const { return {Parts.data(), static_cast<size_t>(Count)}; }
+    void Add(const TRetireActTaxes* aPart) {
+      if (static_cast<size_t>(Count) < Parts.size()) Parts[static_cast<size_t>(Count)] = aPart;
+      else Parts.push_back(aPart);
+      ++Count;
+    }
+    // The lists another sum sums, each of a record making its own, as the
+    // first parts: a copy of a sum is the sum of them all, in the same
+    // order, less its near merges. (A sum added after other lists is not:
+    // its items may merge otherwise than its parts' would.)
+    void CopyParts(const TActTaxSum& aOther) {
+      // In one block: every year's average month copies its year's dozen.
+      if (Parts.size() < aOther.Parts.size()) Parts.resize(aOther.Parts.size());
+      std::copy_n(aOther.Parts.data(), aOther.Count, Parts.data());
+      Count = aOther.Count;
+      Copied = Count;
+      Records = aOther.Records;
+      From = aOther.From;
+      DownTo = aOther.DownTo;
+      RecordsCopied = Records != nullptr;
+    }
+  };
+  // The sum of the lists noted, made (out of line: read seldom, and never
+  // in the recompute's own loops).
+  [[gnu::noinline]] void MakeActTaxes() const;
+  // AddValues' account taxes of aValues, which makes its own (and holds
+  // some): noted where this record sums on read.
+  void AddOwnActTaxesOf(const TRetireIncomeNeed& aValues) {
+    if (!FActTaxesOnRead) FActTaxes.AddValues(aValues.FActTaxes);
+    else if (!FActTaxSum->Fixed) FActTaxSum->Add(&aValues.FActTaxes);
+  }
+  // While the record sums on read: aRecord's account taxes (another
+  // record's) added last, a sum on read made first.
+  void AddActTaxesOnReadOf(const TRetireIncomeNeed& aRecord) {
+    const TRetireActTaxes& taxes = aRecord.FActTaxesOnRead ? aRecord.ActTaxes() : aRecord.FActTaxes;
+    if (!taxes.IsEmpty()) FActTaxSum->Add(&taxes);
+  }
+  // AddValues' account taxes of aValues summing its own on read, made first.
+  [[gnu::noinline]] void AddActTaxesOnRead(const TRetireIncomeNeed& aValues);
+  // Assign's likewise: each copy of a year or a sum in a roll-up.
+  [[gnu::always_inline]] void AssignActTaxesOnRead(const TRetireIncomeNeed& aValues);
   // AddValues but the account taxes.
   void AddNeedValues(const TRetireIncomeNeed& aValues) {
     FCSNeed[csClient] += aValues.FCSNeed[csClient];
@@ -257,6 +364,7 @@ private:
   // every record of a recompute is made new first.
   void EmptyLists() {
     FActTaxes.Clear();
+    FActTaxesOnRead = false;
     if (!FCustomExpenses.IsEmpty()) FCustomExpenses.Clear();
     if (!FBudgetItems.IsEmpty()) FBudgetItems.Clear();
   }
@@ -281,6 +389,10 @@ private:
   mutable TRetireBudgetIncomeNeeds FBudgetItems;
   mutable TRetireCustomExpenseItems FCustomExpenses;
   mutable TRetireActTaxes FActTaxes;
+  // The account taxes are the sum of FActTaxSum's lists, not made yet
+  // (SumActTaxesOnRead); FActTaxes is then empty.
+  mutable bool FActTaxesOnRead = false;
+  mutable std::unique_ptr<TActTaxSum> FActTaxSum;
 };
 
 }  // namespace kivu

@@ -235,6 +235,8 @@ public:
   // tolerance of its own since the list was last emptied: a sum of such
   // lists can then merge otherwise than its parts.
   bool NearBracketsMerged() const { return FNearBracketsMerged; }
+  // NearBracketsMerged false again, as a copy of the list would hold it.
+  void ForgetNearMerges() { FNearBracketsMerged = false; }
   // The item Add would add aItem's amounts to, or -1.
   int MatchOf(const TRetireActTaxPaid& aItem) const;
   void AvgTaxes(double aMultiplier);
