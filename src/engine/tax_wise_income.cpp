@@ -205,6 +205,9 @@ void TTaxWiseIncome::NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate, bo
                       !(aFirstDate < slot.StartsDoneFrom);
     if (done) continue;
     slot.Walk = aDatesWithin ? YearWalkOf(slot, aFirstDate, aLastDate) : TYearWalk::General;
+    // These walks grow no month of the year: the slot's grown row is none
+    // for all of it, written here once.
+    if (slot.Walk == TYearWalk::PayOnly || slot.Walk == TYearWalk::StartAndPay) slot.Grown = nullptr;
     *next++ = &slot;
   }
   FYearSlotCount = static_cast<int>(next - FYearSlots.data());
@@ -479,7 +482,8 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
     TDistSlot& slot = **it;
     TActRetireMonth* grown = nullptr;
     // Most slot months are a savings-type account's plain month: asked
-    // first, then the next commonest, a month of a slot that only pays.
+    // first, then the next commonest, a month of a slot that only pays, then
+    // one that starts its month and pays.
     const TYearWalk walk = slot.Walk;
     if (walk == TYearWalk::GrowCash) [[likely]] {
       // Grown still holds the slot's month before: every walk writes it
@@ -487,17 +491,16 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
       // was grown.
       grown = GrowPlainCashMonthAs<aMidMonth>(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
     } else if (walk == TYearWalk::PayOnly) {
-      slot.Grown = nullptr;
+      // Its grown row is none all year (NoteYearSlots).
+      *payers++ = &slot;
+      continue;
+    } else if (walk == TYearWalk::StartAndPay) {
+      slot.Act->InitMonth(*slot.Record);
       *payers++ = &slot;
       continue;
     } else if (walk == TYearWalk::GrowPlain) {
       grown = GrowPlainMonth<aMidMonth>(*slot.Plain, *slot.Record);
       if (grown) slot.Plain->Answer(*grown);
-    } else if (walk == TYearWalk::StartAndPay) {
-      slot.Grown = nullptr;
-      slot.Act->InitMonth(*slot.Record);
-      *payers++ = &slot;
-      continue;
     } else {
       if (slot.Start <= aDate) {
         // An end not yet noted is no end.
