@@ -149,6 +149,7 @@ void TTaxWiseIncome::EmptyLists() {
   FDistActs.Clear();
   FDistSlots.clear();
   FYearSlotCount = 0;
+  FCashTailFrom = 0;
   FPayers.clear();
   FReRequestActs.Clear();
   FSortedBy = nullptr;
@@ -183,6 +184,8 @@ void TTaxWiseIncome::BuildDistSlots() {
   FPayers.resize(FDistSlots.size());
   FYearSlots.resize(FDistSlots.size());
   FYearSlotCount = 0;
+  FCashTail.resize(FDistSlots.size());
+  FCashTailFrom = 0;
 }
 
 TTaxWiseIncome::TYearWalk TTaxWiseIncome::YearWalkOf(const TDistSlot& aSlot, TDateTime aFirstDate,
@@ -214,9 +217,22 @@ void TTaxWiseIncome::NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate, bo
                       !(aFirstDate < slot.StartsDoneFrom);
     if (done) continue;
     slot.Walk = aDatesWithin ? YearWalkOf(slot, aFirstDate, aLastDate) : TYearWalk::General;
+    // These walks grow no month of the year: the slot's grown row is none
+    // for all of it, written here once.
+    if (slot.Walk == TYearWalk::PayOnly || slot.Walk == TYearWalk::StartAndPay) slot.Grown = nullptr;
     *next++ = &slot;
   }
   FYearSlotCount = static_cast<int>(next - FYearSlots.data());
+  // The savings-type slots the walk grows all year, where they close the
+  // year's list: their loop keeps their place in it. A slot's Cash and
+  // Record hold for the run once its walk is GrowCash.
+  int from = FYearSlotCount;
+  while (from > 0 && FYearSlots[static_cast<size_t>(from - 1)]->Walk == TYearWalk::GrowCash) --from;
+  FCashTailFrom = from;
+  for (int i = from; i < FYearSlotCount; ++i) {
+    TDistSlot& slot = *FYearSlots[static_cast<size_t>(i)];
+    FCashTail[static_cast<size_t>(i - from)] = {&slot, slot.Cash, slot.Record};
+  }
 }
 
 Currency TTaxWiseIncome::GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
@@ -479,12 +495,13 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
   // the request pass walks them alone: one whose request end has passed
   // never pays again, and one not started pays nothing this month.
   TDistSlot** payers = FPayers.data();
-  TDistSlot* const* const yearEnd = FYearSlots.data() + FYearSlotCount;
+  TDistSlot* const* const yearEnd = FYearSlots.data() + FCashTailFrom;
   for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
     TDistSlot& slot = **it;
     TActRetireMonth* grown = nullptr;
     // Most slot months are a savings-type account's plain month: asked
-    // first, then the next commonest, a month of a slot that only pays.
+    // first, then the next commonest, a month of a slot that only pays, then
+    // one that starts its month and pays.
     const TYearWalk walk = slot.Walk;
     if (walk == TYearWalk::GrowCash) [[likely]] {
       // Grown still holds the slot's month before: every walk writes it
@@ -492,17 +509,16 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
       // was grown.
       grown = GrowPlainCashMonthAs<aMidMonth>(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
     } else if (walk == TYearWalk::PayOnly) {
-      slot.Grown = nullptr;
+      // Its grown row is none all year (NoteYearSlots).
+      *payers++ = &slot;
+      continue;
+    } else if (walk == TYearWalk::StartAndPay) {
+      slot.Act->InitMonth(*slot.Record);
       *payers++ = &slot;
       continue;
     } else if (walk == TYearWalk::GrowPlain) {
       grown = GrowPlainMonth<aMidMonth>(*slot.Plain, *slot.Record);
       if (grown) slot.Plain->Answer(*grown);
-    } else if (walk == TYearWalk::StartAndPay) {
-      slot.Grown = nullptr;
-      slot.Act->InitMonth(*slot.Record);
-      *payers++ = &slot;
-      continue;
     } else {
       if (slot.Start <= aDate) {
         // An end not yet noted is no end.
@@ -542,6 +558,21 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
     // payer.
     slot.Grown = grown;
     if (grown) {
+      *payers = &slot;
+      payers += grown->Balance() > Currency();
+      continue;
+    }
+    if (aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
+    *payers++ = &slot;
+  }
+  // The year's closing GrowCash slots: the GrowCash steps above.
+  const TCashTailSlot* const tailEnd = FCashTail.data() + (FYearSlotCount - FCashTailFrom);
+  for (const TCashTailSlot* it = FCashTail.data(); it != tailEnd; ++it) {
+    TDistSlot& slot = *it->Slot;
+    TActRetireMonth* const grown =
+        GrowPlainCashMonthAs<aMidMonth>(*it->Cash, *it->Record, aDecember, slot.Grown != nullptr);
+    slot.Grown = grown;
+    if (grown) [[likely]] {
       *payers = &slot;
       payers += grown->Balance() > Currency();
       continue;

@@ -261,6 +261,17 @@ private:
   // done before its first, and the side fund (room for them all).
   std::vector<TDistSlot*> FYearSlots;
   int FYearSlotCount = 0;
+  // The year's last slots, from FCashTailFrom of FYearSlots on, when each
+  // grows a savings-type plain month in every month of the year (GrowCash),
+  // with what growing it reads at hand: the walk grows them in a loop of
+  // their own after the others, as their place in list order has it.
+  struct TCashTailSlot {
+    TDistSlot* Slot = nullptr;
+    TCashValueAccount* Cash = nullptr;
+    const TRetireMonthPersonInfo* Record = nullptr;
+  };
+  std::vector<TCashTailSlot> FCashTail;
+  int FCashTailFrom = 0;
   // With aDatesWithin every month of the year is dated from aFirstDate to
   // aLastDate.
   void NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate, bool aDatesWithin);
