@@ -36,7 +36,8 @@ namespace kivu {
 
 [[gnu::always_inline]] inline void TAnnualTaxationItem::BookTaxInline(const TRetireAccount& aAccount,
                                                                       Currency& aAfterTax, TPaymentTiers& aTiers,
-                                                                      double aCapGainsRate, Currency aNonTaxable,
+                                                                      const double& aCapGainsRate,
+                                                                      Currency aNonTaxable,
                                                                       Currency aTaxable,
                                                                       TShortfallBracket* aBracket,
                                                                       TPaymentRoundings* aKept) {
