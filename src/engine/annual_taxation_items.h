@@ -68,9 +68,11 @@ public:
   // BookTax inline, for the tax-wise loop's booking, which taxes every
   // payment (annual_taxation_items_book.h). With aKept, the roundings of a
   // payment spread over the open brackets go through the payer's kept ones.
+  // The capital-gains rate by reference, read only for a capital-gains
+  // payment: by value the caller loads it for every payment.
   void BookTaxInline(const TRetireAccount& aAccount, Currency& aAfterTax, TPaymentTiers& aTiers,
-                     double aCapGainsRate, Currency aNonTaxable, Currency aTaxable, TShortfallBracket* aBracket,
-                     TPaymentRoundings* aKept = nullptr);
+                     const double& aCapGainsRate, Currency aNonTaxable, Currency aTaxable,
+                     TShortfallBracket* aBracket, TPaymentRoundings* aKept = nullptr);
 
   TDateTime FirstMonthDate() const { return FFirstMonthDate; }
   TDateTime LastMonthDate() const { return FLastMonthDate; }

@@ -36,12 +36,18 @@ namespace kivu {
 
 [[gnu::always_inline]] inline void TAnnualTaxationItem::BookTaxInline(const TRetireAccount& aAccount,
                                                                       Currency& aAfterTax, TPaymentTiers& aTiers,
-                                                                      double aCapGainsRate, Currency aNonTaxable,
+                                                                      const double& aCapGainsRate,
+                                                                      Currency aNonTaxable,
                                                                       Currency aTaxable,
                                                                       TShortfallBracket* aBracket,
                                                                       TPaymentRoundings* aKept) {
+  // The calls out of line add to sums of their own, which are then added
+  // in: the caller's sum, passed on, would be kept in memory through the
+  // whole of an inlined booking.
   if (aAccount.TaxModel() == aitmCapitalGains) {
-    BookCapitalGains(aAfterTax, aTiers, aCapGainsRate, aNonTaxable, aTaxable, aBracket);
+    Currency gains;
+    BookCapitalGains(gains, aTiers, aCapGainsRate, aNonTaxable, aTaxable, aBracket);
+    aAfterTax += gains;
     return;
   }
   if (aBracket) {
@@ -68,7 +74,9 @@ namespace kivu {
     if (!high && k < n && brackets[static_cast<size_t>(k)]->PreTaxShortfall() >= aTaxable) {
       TakeInBracket(aAfterTax, aTiers, *brackets[static_cast<size_t>(k)], aTaxable, aKept);
     } else {
-      SpreadTaxed(aAfterTax, aTiers, aTaxable, high, aKept);
+      Currency spread;
+      SpreadTaxed(spread, aTiers, aTaxable, high, aKept);
+      aAfterTax += spread;
     }
   }
   // Non-taxable money covers need too, so it closes the open brackets

@@ -674,7 +674,11 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
         amount = FSideFund->RequestFunds(*slot.Record, p);
       } else {
         if (slot.AskShare) p = TaxableShareOn(*act, date);
-        amount = act->RequestFunds(*slot.Record, p);
+        // The share goes to the call through a copy of its own, so that
+        // the pass's share, read by the booking, is not kept in memory.
+        double asked = p;
+        amount = act->RequestFunds(*slot.Record, asked);
+        p = asked;
       }
     }
     if (amount <= Currency()) {
