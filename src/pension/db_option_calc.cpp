@@ -38,7 +38,10 @@ void TDBAccount::CalcAltOptions() {
     if (o->PlanOption() && o->PlanOption()->Scripted() && !o->PlanOption()->ScripterInitialized()) o->IniScirpting();
   }
   FOptions->InitVisibility();
+  // Room for every option at once: grown one by one, the list took an
+  // allocation for the first, second and third option of every calculation.
   std::vector<TDBActOption*> calculated;
+  calculated.reserve(static_cast<size_t>(FOptions->Count()));
   for (int i = 1; i < FOptions->Count(); ++i)
     if (auto* o = dynamic_cast<TDBActOption*>(FOptions->Items(i)); o && o->Visible()) calculated.push_back(o);
   for (TDBActOption* o : calculated) o->Calculate();
