@@ -8,8 +8,10 @@
 namespace kivu {
 
 void TPaymentTiers::TellReaders() {
-  // Each reader drops out as it copies its lines.
-  while (!FReaders.empty()) FReaders.back()->KeepNotedLines();
+  // Each reader drops out as it copies its lines (its place emptied).
+  for (TRetireActTaxes* reader : FReaders)
+    if (reader) reader->KeepNotedLines();
+  FReaders.clear();
 }
 
 void TPaymentTiers::MoveFrom(TPaymentTiers& aOther) noexcept {

@@ -72,15 +72,10 @@ public:
     FReaders.push_back(aReader);
     return static_cast<int>(FReaders.size()) - 1;
   }
-  // The reader at aIndex gone: the last reader takes its place, and is
-  // returned to note it (null when the last was the one gone).
-  TRetireActTaxes* DropReader(int aIndex) {
-    TRetireActTaxes* last = FReaders.back();
-    FReaders.pop_back();
-    if (static_cast<std::size_t>(aIndex) == FReaders.size()) return nullptr;
-    FReaders[static_cast<std::size_t>(aIndex)] = last;
-    return last;
-  }
+  // The reader at aIndex gone: its place stays, empty, until the readers
+  // are told (every month of a run joins once and leaves as it is made
+  // new, and no other reader's place moves).
+  void DropReader(int aIndex) { FReaders[static_cast<std::size_t>(aIndex)] = nullptr; }
   // The first line of the payment whose rates match within 0.0001, or null.
   const TTaxBracketTier* FindByRates(double aIncomeTaxBracket, double aTaxRate) const {
     for (const TTaxBracketTier& line : Lines())
@@ -148,7 +143,8 @@ private:
   TTaxBracketTier FMade{0, 0, Currency(), Currency()};
   double FMadeBracket = 0;
   double FMadeRate = 0;
-  // The lists whose noted payments read kept lines here.
+  // The lists whose noted payments read kept lines here, and the places of
+  // those gone (null).
   std::vector<TRetireActTaxes*> FReaders;
 };
 

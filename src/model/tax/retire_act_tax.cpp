@@ -281,16 +281,6 @@ void TRetireActTaxes::ListNotedPayments() {
   }
 }
 
-void TRetireActTaxes::DropNoted() {
-  if (FNotedLines) LeaveReaders();
-  FNotedCount = 0;
-}
-
-void TRetireActTaxes::LeaveReaders() {
-  if (TRetireActTaxes* moved = FNotedLines->DropReader(FReaderIndex)) moved->FReaderIndex = FReaderIndex;
-  FNotedLines = nullptr;
-}
-
 void TRetireActTaxes::KeepNotedLines() {
   if (FNotedCount == 0) {
     LeaveReaders();

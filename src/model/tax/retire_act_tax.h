@@ -310,9 +310,16 @@ private:
     if (FNotedCount != 0) [[unlikely]] const_cast<TRetireActTaxes*>(this)->ListNotedPayments();
   }
   // The notes dropped unlisted, and the list out of its lines' readers.
-  void DropNoted();
+  // Inline: every tax-wise month is made new so on every recompute.
+  void DropNoted() {
+    if (FNotedLines) LeaveReaders();
+    FNotedCount = 0;
+  }
   // The list out of its lines' readers (FNotedLines null).
-  void LeaveReaders();
+  void LeaveReaders() {
+    FNotedLines->DropReader(FReaderIndex);
+    FNotedLines = nullptr;
+  }
   // The first payment noted on aLines: those noted on other lines listed,
   // and the list one of aLines' readers.
   [[gnu::noinline]] void NoteLinesOf(TPaymentTiers& aLines);
