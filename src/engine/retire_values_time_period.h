@@ -51,7 +51,7 @@ public:
   // the run (AssignWithYearFlows) or add them by place: the need record, the
   // income left unused and the entries' type totals and rates, not the
   // entries. Inline: such a year adds each of its months this way.
-  void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth) {
+  [[gnu::always_inline]] void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth) {
     if (&aMonth == this) return;
     TRetireIncomeNeed::AddValues(aMonth);
     FAccounts.AddTotalsOf(aMonth.FAccounts);

@@ -1221,12 +1221,13 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
   else
     aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                                   altBalance, tiers);
-  if (aFirstTaxes)
-    aPeriod.OwnActTaxes().AddFirstPayment(&aAccount, tiers, nonTaxable);
-  else
-    aPeriod.OwnActTaxes().AddPayment(&aAccount, tiers, nonTaxable);
+  const int tiersFrom = paymentTiers.KeptCount();
   payments.AddWithTiersMade(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                             altBalance);
+  // The month's account taxes read the lines where the year's payments
+  // keep them, when first read: noted once the lines are kept.
+  aPeriod.OwnActTaxes().NotePayment(paymentTiers, tiersFrom, paymentTiers.KeptCount(), &aAccount, nonTaxable,
+                                    aFirstTaxes);
   // What the list's type totals took (AddPayment notes both parts).
   return afterTaxUsed + nonTaxUsed;
 }

@@ -116,7 +116,7 @@ public:
   virtual void Clear();
   // Adds the needs, the number of months and the three lists. Inline: a
   // roll-up adds every month's record into its year.
-  virtual void AddValues(const TRetireIncomeNeed& aValues) {
+  [[gnu::always_inline]] virtual void AddValues(const TRetireIncomeNeed& aValues) {
     AddNeedValues(aValues);
     // Adding an empty list changes nothing, summed on read or not.
     if (aValues.FActTaxesOnRead) AddActTaxesOnRead(aValues);

@@ -2,9 +2,31 @@
 
 #include <utility>
 
+#include "model/tax/retire_act_tax.h"
 #include "shared/stable_sort.h"
 
 namespace kivu {
+
+void TPaymentTiers::TellReaders() {
+  // Each reader drops out as it copies its lines (its place emptied).
+  for (TRetireActTaxes* reader : FReaders)
+    if (reader) reader->KeepNotedLines();
+  FReaders.clear();
+}
+
+void TPaymentTiers::MoveFrom(TPaymentTiers& aOther) noexcept {
+  if (!FReaders.empty()) TellReaders();
+  if (!aOther.FReaders.empty()) aOther.TellReaders();
+  FLines = std::move(aOther.FLines);
+  FFirst = std::exchange(aOther.FFirst, 0);
+  FEnd = std::exchange(aOther.FEnd, 0);
+  FHeld = FLines.size();
+  aOther.FLines.clear();
+  aOther.FHeld = 0;
+  FMade = aOther.FMade;
+  FMadeBracket = aOther.FMadeBracket;
+  FMadeRate = aOther.FMadeRate;
+}
 
 TTaxBracketTier* TPaymentTiers::LineWithRates(double aIncomeTaxBracket, double aTaxRate) {
   return const_cast<TTaxBracketTier*>(std::as_const(*this).FindByRates(aIncomeTaxBracket, aTaxRate));

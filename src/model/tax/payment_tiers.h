@@ -18,8 +18,26 @@
 
 namespace kivu {
 
+class TRetireActTaxes;
+
 class TPaymentTiers {
 public:
+  TPaymentTiers() = default;
+  // The lists reading kept lines later point at this block: a copy would
+  // be a block they never noted.
+  TPaymentTiers(const TPaymentTiers&) = delete;
+  TPaymentTiers& operator=(const TPaymentTiers&) = delete;
+  // The lines move; the lists reading those of either block copy them first.
+  TPaymentTiers(TPaymentTiers&& aOther) noexcept { MoveFrom(aOther); }
+  TPaymentTiers& operator=(TPaymentTiers&& aOther) noexcept {
+    if (this != &aOther) MoveFrom(aOther);
+    return *this;
+  }
+  // Its readers copy the lines they read while the kept lines are still here.
+  ~TPaymentTiers() {
+    if (!FReaders.empty()) TellReaders();
+  }
+
   // The payment's lines: those after the ones kept.
   bool IsEmpty() const { return FEnd == FFirst; }
   int Count() const { return static_cast<int>(FEnd - FFirst); }
@@ -37,13 +55,27 @@ public:
     FFirst = FEnd;
     return static_cast<int>(FFirst);
   }
-  // Every line, kept or not, dropped.
+  // Every line, kept or not, dropped; the lists that would read kept lines
+  // later (AddReader) copy them first.
   void ClearAll() {
+    if (!FReaders.empty()) [[unlikely]] TellReaders();
     FFirst = 0;
     FEnd = 0;
   }
   // The kept lines, in the order they were kept.
   std::span<const TTaxBracketTier> KeptLines() const { return {FLines.data(), FFirst}; }
+  int KeptCount() const { return static_cast<int>(FFirst); }
+  // aReader (a list of account taxes) reads kept lines later, until it
+  // drops out (DropReader) or is told the lines go
+  // (TRetireActTaxes::KeepNotedLines); its place among the readers.
+  int AddReader(TRetireActTaxes* aReader) {
+    FReaders.push_back(aReader);
+    return static_cast<int>(FReaders.size()) - 1;
+  }
+  // The reader at aIndex gone: its place stays, empty, until the readers
+  // are told (every month of a run joins once and leaves as it is made
+  // new, and no other reader's place moves).
+  void DropReader(int aIndex) { FReaders[static_cast<std::size_t>(aIndex)] = nullptr; }
   // The first line of the payment whose rates match within 0.0001, or null.
   const TTaxBracketTier* FindByRates(double aIncomeTaxBracket, double aTaxRate) const {
     for (const TTaxBracketTier& line : Lines())
@@ -72,6 +104,9 @@ public:
   }
 
 private:
+  // Every reader copies the lines it reads (and drops out).
+  [[gnu::noinline]] void TellReaders();
+  void MoveFrom(TPaymentTiers& aOther) noexcept;
   TTaxBracketTier* LineWithRates(double aIncomeTaxBracket, double aTaxRate);
   void AddLine(double aIncomeTaxBracket, double aTaxRate, Currency aAfterTaxIncome, Currency aTaxesPaid);
   // The same rates (to the bit: a negative zero is kept as given) make the
@@ -108,6 +143,9 @@ private:
   TTaxBracketTier FMade{0, 0, Currency(), Currency()};
   double FMadeBracket = 0;
   double FMadeRate = 0;
+  // The lists whose noted payments read kept lines here, and the places of
+  // those gone (null).
+  std::vector<TRetireActTaxes*> FReaders;
 };
 
 }  // namespace kivu

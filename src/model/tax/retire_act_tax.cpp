@@ -99,6 +99,7 @@ void TRetireActTaxPaid::AvgTaxes(double aMultiplier) { FTaxesPaid = CentsOf(FTax
 
 void TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency aTaxable, Currency aAfterTax,
                           Currency aTaxesPaid, Currency aNonTaxable, double aTaxBracket) {
+  ListNoted();
   const int chain = ChainOf(aAct);
   const int i = MatchIn(chain, aTaxBracket);
   if (i >= 0) {
@@ -111,6 +112,8 @@ void TRetireActTaxes::Add(const TRetireAccount* aAct, Currency aPreTax, Currency
 void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes) { AddValues(aActTaxes, FLastMatch); }
 
 void TRetireActTaxes::AddValues(const TRetireActTaxes& aActTaxes, TMatchMemo& aMemo) {
+  ListNoted();
+  aActTaxes.ListNoted();
   if (this == &aActTaxes) {
     for (TEntry& entry : std::span(FEntries.data(), static_cast<size_t>(FCount))) {
       TRetireActTaxPaid& item = entry.Item;
@@ -200,6 +203,9 @@ void TRetireActTaxes::MakeCopyRoom(const TRetireActTaxes& aOther) {
 }
 
 void TRetireActTaxes::MoveFrom(TRetireActTaxes& aOther) noexcept {
+  // The items move, listed first; each list keeps its own room for notes.
+  aOther.ListNoted();
+  if (FNotedCount != 0) DropNoted();
   FEntries = std::move(aOther.FEntries);
   FChains = std::move(aOther.FChains);
   FCount = std::exchange(aOther.FCount, 0);
@@ -238,6 +244,7 @@ int TRetireActTaxes::MergeOrAppend(const TRetireActTaxPaid& aItem) {
 }
 
 int TRetireActTaxes::MatchOf(const TRetireActTaxPaid& aItem) const {
+  ListNoted();
   return MatchIn(ChainOf(aItem.Act()), aItem.TaxBracket());
 }
 
@@ -248,13 +255,70 @@ void TRetireActTaxes::Assign(const TRetireActTaxes& aActTaxes) {
 }
 
 void TRetireActTaxes::AvgTaxes(double aMultiplier) {
+  ListNoted();
   for (TEntry& entry : std::span(FEntries.data(), static_cast<size_t>(FCount))) entry.Item.AvgTaxes(aMultiplier);
 }
 
 Currency TRetireActTaxes::TaxesPaid() const {
+  ListNoted();
   Currency total;
   for (const TEntry& entry : std::span(FEntries.data(), static_cast<size_t>(FCount))) total += entry.Item.TaxesPaid();
   return total;
+}
+
+void TRetireActTaxes::ListNotedPayments() {
+  if (FNotedCount == 0) return;
+  const std::span<const TTaxBracketTier> kept =
+      FNotedLines ? FNotedLines->KeptLines() : std::span<const TTaxBracketTier>(FOwnLines);
+  const auto count = static_cast<std::size_t>(FNotedCount);
+  // Out of the readers first: the adds below read the list as listed.
+  DropNoted();
+  for (const TNotedPayment& p : std::span(FNoted.data(), count)) {
+    const std::span<const TTaxBracketTier> tiers =
+        kept.subspan(static_cast<std::size_t>(p.From), static_cast<std::size_t>(p.End - p.From));
+    if (p.First) AddFirstPayment(p.Act, tiers, p.NonTaxable);
+    else AddPayment(p.Act, tiers, p.NonTaxable);
+  }
+}
+
+void TRetireActTaxes::KeepNotedLines() {
+  if (FNotedCount == 0) {
+    LeaveReaders();
+    return;
+  }
+  // The notes read kept lines in booking order: from the first note's
+  // first line to the last note's end.
+  const std::span<TNotedPayment> notes(FNoted.data(), static_cast<std::size_t>(FNotedCount));
+  const int from = notes.front().From;
+  const std::span<const TTaxBracketTier> kept = FNotedLines->KeptLines();
+  FOwnLines.assign(kept.begin() + from, kept.begin() + notes.back().End);
+  for (TNotedPayment& p : notes) {
+    p.From -= from;
+    p.End -= from;
+  }
+  LeaveReaders();
+}
+
+void TRetireActTaxes::NoteLinesOf(TPaymentTiers& aLines) {
+  ListNoted();
+  FReaderIndex = aLines.AddReader(this);
+  FNotedLines = &aLines;
+}
+
+void TRetireActTaxes::CopyAll(const TRetireActTaxes& aOther) {
+  aOther.ListNoted();
+  if (FNotedCount != 0) DropNoted();
+  FEntries = aOther.FEntries;
+  FChains = aOther.FChains;
+  FCount = aOther.FCount;
+  FHeld = aOther.FHeld;
+  FChainCount = aOther.FChainCount;
+  FChainsHeld = aOther.FChainsHeld;
+  FSlotChains = aOther.FSlotChains;
+  FSlotsShared = aOther.FSlotsShared;
+  FSlotRound = aOther.FSlotRound;
+  FNearBracketsMerged = aOther.FNearBracketsMerged;
+  FLastMatch = aOther.FLastMatch;
 }
 
 }  // namespace kivu

@@ -15,6 +15,7 @@
 
 #include "model/accounts/retire_account.h"
 #include "model/model_enums.h"
+#include "model/tax/payment_tiers.h"
 #include "model/tax/tax_bracket_tiers.h"
 #include "model/tax/tax_rounding.h"
 #include "shared/owned_list.h"
@@ -171,8 +172,13 @@ public:
   };
 
   TRetireActTaxes() = default;
-  TRetireActTaxes(const TRetireActTaxes&) = default;
-  TRetireActTaxes& operator=(const TRetireActTaxes&) = default;
+  // A copy holds the items listed, the noted payments listed first; it
+  // notes none of its own.
+  TRetireActTaxes(const TRetireActTaxes& aOther) { CopyAll(aOther); }
+  TRetireActTaxes& operator=(const TRetireActTaxes& aOther) {
+    if (this != &aOther) CopyAll(aOther);
+    return *this;
+  }
   // A list moved from is left empty, with no spare items: its counts go
   // with its items.
   TRetireActTaxes(TRetireActTaxes&& aOther) noexcept { MoveFrom(aOther); }
@@ -180,17 +186,57 @@ public:
     if (this != &aOther) MoveFrom(aOther);
     return *this;
   }
+  ~TRetireActTaxes() {
+    if (FNotedLines) LeaveReaders();
+  }
 
-  int Count() const { return FCount; }
-  bool IsEmpty() const { return FCount == 0; }
+  int Count() const {
+    ListNoted();
+    return FCount;
+  }
+  // A noted payment always lists an item (NotePayment notes none that
+  // would not), so the notes need not be listed to tell.
+  bool IsEmpty() const { return FCount == 0 && FNotedCount == 0; }
   // Raises EListError for an index outside the list.
   const TRetireActTaxPaid* Items(int aIndex) const {
     if (aIndex < 0 || aIndex >= Count()) RaiseListIndexError(aIndex);
     return &FEntries[static_cast<std::size_t>(aIndex)].Item;
   }
   const TRetireActTaxPaid* operator[](int aIndex) const { return Items(aIndex); }
-  const_iterator begin() const { return const_iterator(FEntries.data()); }
-  const_iterator end() const { return const_iterator(FEntries.data() + FCount); }
+  const_iterator begin() const {
+    ListNoted();
+    return const_iterator(FEntries.data());
+  }
+  const_iterator end() const {
+    ListNoted();
+    return const_iterator(FEntries.data() + FCount);
+  }
+
+  // AddPayment (AddFirstPayment for aFirst) of a payment whose tiers are
+  // aLines' kept lines from aFrom to aEnd, made when the list is first
+  // read: the tax-wise loop books every payment into its month's list,
+  // and a recompute reads few months' lists, mostly none. The payments
+  // are listed in the order noted, as the adds would have listed them
+  // then. The lines must stay as they are until then: aLines tells the
+  // list before they go (ClearAll, or its end), and the list then keeps
+  // copies of the lines its notes read (KeepNotedLines), which reads no
+  // account (a list set aside unread may outlive its accounts); a list
+  // emptied or gone drops out of its lines' readers.
+  // Inline: every payment of the tax-wise loop is noted here.
+  [[gnu::always_inline]] void NotePayment(TPaymentTiers& aLines, int aFrom, int aEnd, const TRetireAccount* aAct,
+                                          Currency aNonTaxable, bool aFirst) {
+    // A payment without tiers or an untaxed part adds nothing.
+    if (aFrom == aEnd && !(aNonTaxable > Currency())) return;
+    if (FNotedLines != &aLines) [[unlikely]] NoteLinesOf(aLines);
+    if (static_cast<std::size_t>(FNotedCount) == FNoted.size()) [[unlikely]] FNoted.emplace_back();
+    FNoted[static_cast<std::size_t>(FNotedCount++)] = {aAct, aNonTaxable, aFrom, aEnd, aFirst};
+  }
+  // The noted payments added, in order, and the list out of its lines'
+  // readers.
+  void ListNotedPayments();
+  // Copies of the lines the noted payments read, which their block's
+  // lines are about to go, and the list out of its readers.
+  void KeepNotedLines();
 
   // Adds to the item of the same account (the same object) and bracket
   // (within 0.0001), or appends one.
@@ -222,6 +268,7 @@ public:
     // Without items there are no chains or slots either: tax-neutral periods
     // are emptied on every recompute with nothing in them.
     if (IsEmpty()) return;
+    if (FNotedCount != 0) DropNoted();
     // The items and chains stay as spares, to be written over.
     FCount = 0;
     FChainCount = 0;
@@ -234,15 +281,50 @@ public:
   // AddValues took an item into one whose bracket is only within the
   // tolerance of its own since the list was last emptied: a sum of such
   // lists can then merge otherwise than its parts.
-  bool NearBracketsMerged() const { return FNearBracketsMerged; }
+  bool NearBracketsMerged() const {
+    ListNoted();
+    return FNearBracketsMerged;
+  }
   // NearBracketsMerged false again, as a copy of the list would hold it.
-  void ForgetNearMerges() { FNearBracketsMerged = false; }
+  void ForgetNearMerges() {
+    ListNoted();
+    FNearBracketsMerged = false;
+  }
   // The item Add would add aItem's amounts to, or -1.
   int MatchOf(const TRetireActTaxPaid& aItem) const;
   void AvgTaxes(double aMultiplier);
   Currency TaxesPaid() const;
 
 private:
+  // A payment noted (NotePayment): 32 bytes.
+  struct TNotedPayment {
+    const TRetireAccount* Act;
+    Currency NonTaxable;
+    int From;
+    int End;
+    bool First;
+  };
+  // The noted payments listed, where there are any: every reader calls it
+  // first. The list is not made const to be read (its owner may be).
+  void ListNoted() const {
+    if (FNotedCount != 0) [[unlikely]] const_cast<TRetireActTaxes*>(this)->ListNotedPayments();
+  }
+  // The notes dropped unlisted, and the list out of its lines' readers.
+  // Inline: every tax-wise month is made new so on every recompute.
+  void DropNoted() {
+    if (FNotedLines) LeaveReaders();
+    FNotedCount = 0;
+  }
+  // The list out of its lines' readers (FNotedLines null).
+  void LeaveReaders() {
+    FNotedLines->DropReader(FReaderIndex);
+    FNotedLines = nullptr;
+  }
+  // The first payment noted on aLines: those noted on other lines listed,
+  // and the list one of aLines' readers.
+  [[gnu::noinline]] void NoteLinesOf(TPaymentTiers& aLines);
+  // Copy assignment's body.
+  void CopyAll(const TRetireActTaxes& aOther);
   // The items of one account, first and last: only they can take an
   // amount of that account, and a period's list holds several brackets of
   // each of a few accounts, so Add walks one account's items in list order.
@@ -321,6 +403,15 @@ private:
   // tried only after the one last added to and then in its account's
   // chain, which costs more wherever the lists' orders part.
   TMatchMemo FLastMatch{};
+  // The payments noted, the first FNotedCount of FNoted (the others kept
+  // from before, written over), on the kept lines of FNotedLines, or on
+  // FOwnLines once those went (FNotedLines null); the list's place among
+  // that block's readers.
+  std::vector<TNotedPayment> FNoted;
+  int FNotedCount = 0;
+  int FReaderIndex = 0;
+  TPaymentTiers* FNotedLines = nullptr;
+  std::vector<TTaxBracketTier> FOwnLines;
 };
 
 inline std::size_t TRetireActTaxes::SlotOf(const TRetireAccount* aAct) {
@@ -414,6 +505,7 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
 [[gnu::always_inline]] inline void TRetireActTaxes::AddPayment(const TRetireAccount* aAct,
                                                                std::span<const TTaxBracketTier> aTiers,
                                                                Currency aNonTaxable) {
+  ListNoted();
   AddPaymentInChain(ChainOf(aAct), aAct, aTiers, aNonTaxable);
 }
 
@@ -425,6 +517,7 @@ inline int TRetireActTaxes::MatchIn(int aChain, double aTaxBracket) const {
 [[gnu::always_inline]] inline void TRetireActTaxes::AddFirstPayment(const TRetireAccount* aAct,
                                                                     std::span<const TTaxBracketTier> aTiers,
                                                                     Currency aNonTaxable) {
+  ListNoted();
   if (aTiers.size() != 1) {
     AddPaymentInChain(-1, aAct, aTiers, aNonTaxable);
     return;

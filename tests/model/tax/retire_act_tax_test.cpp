@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -513,6 +514,165 @@ TEST(RetireActTaxPaid, AvgTaxesScalesOnlyTheTaxes) {
   EXPECT_EQ(paid.TaxableAfterTax(), Money(300));
   EXPECT_EQ(paid.NonTaxable(), Money(50));
   EXPECT_EQ(paid.Act(), account);
+}
+
+
+// Payments booked as the tax-wise loop books a month's: each one's lines
+// taxed into the block after the lines kept, then kept, and the payment
+// either added to `written` at once or noted on `noted`, to be listed
+// when `noted` is first read.
+class TNotedMonth {
+public:
+  struct TPayment {
+    int Act;
+    std::vector<double> Rates;
+    double Untaxed;
+    bool First;
+  };
+  explicit TNotedMonth(const TAccounts& aActs) : FActs(aActs) {}
+  void Book(TPaymentTiers& aLines, TRetireActTaxes& aNoted, TRetireActTaxes& aWritten, const TPayment& aPayment) {
+    TPaymentTiers& tiers = aLines;
+    tiers.Clear();
+    for (const double rate : aPayment.Rates) tiers.Add(rate, rate, Money(70 + ++FAmount), Money(5 + FAmount));
+    const std::vector<TTaxBracketTier> made(tiers.begin(), tiers.end());
+    const int from = tiers.KeptCount();
+    tiers.Keep();
+    const TRetireAccount* act = FActs[aPayment.Act];
+    aNoted.NotePayment(aLines, from, tiers.KeptCount(), act, Money(aPayment.Untaxed), aPayment.First);
+    if (aPayment.First) aWritten.AddFirstPayment(act, made, Money(aPayment.Untaxed));
+    else aWritten.AddPayment(act, made, Money(aPayment.Untaxed));
+  }
+
+private:
+  const TAccounts& FActs;
+  int FAmount = 0;
+};
+
+void ExpectSameTaxes(const TRetireActTaxes& aGot, const TRetireActTaxes& aWant, const char* aCase) {
+  ASSERT_EQ(aGot.Count(), aWant.Count()) << aCase;
+  EXPECT_EQ(aGot.NearBracketsMerged(), aWant.NearBracketsMerged()) << aCase;
+  EXPECT_EQ(aGot.TaxesPaid(), aWant.TaxesPaid()) << aCase;
+  for (int i = 0; i < aWant.Count(); ++i) {
+    const TRetireActTaxPaid& got = *aGot[i];
+    const TRetireActTaxPaid& want = *aWant[i];
+    EXPECT_EQ(got.Act(), want.Act()) << aCase << " " << i;
+    EXPECT_EQ(got.TaxBracket(), want.TaxBracket()) << aCase << " " << i;
+    EXPECT_EQ(got.PreTax(), want.PreTax()) << aCase << " " << i;
+    EXPECT_EQ(got.Taxable(), want.Taxable()) << aCase << " " << i;
+    EXPECT_EQ(got.TaxableAfterTax(), want.TaxableAfterTax()) << aCase << " " << i;
+    EXPECT_EQ(got.TaxesPaid(), want.TaxesPaid()) << aCase << " " << i;
+    EXPECT_EQ(got.NonTaxable(), want.NonTaxable()) << aCase << " " << i;
+  }
+}
+
+TEST(RetireActTaxes, NotedPaymentsListAsTheAddsWouldHaveWheneverTheListIsRead) {
+  // A month's payments: first payments (one tier, none, two, a tier at 0
+  // taking the untaxed part), then more of the same accounts (a bracket
+  // within the tolerance of one held, one that adds nothing), the lines of
+  // another month's payments kept between them.
+  TAccounts acts(4);
+  acts.NumberFrom(0);
+  const std::vector<TNotedMonth::TPayment> month = {
+      {0, {10}, 0, true},     {1, {}, 40, true},   {2, {10, 12}, 6, true}, {0, {0}, 3, false},
+      {2, {12.00005}, 0, false}, {2, {}, 0, false}, {2, {12}, 2, false},   {1, {22, 10}, 0, false}};
+  const TNotedMonth::TPayment other = {1, {22}, 1, false};
+  // When the noted list is first read: right after the bookings, after
+  // its lines are emptied for the next run (and refilled), after they are
+  // gone, through a copy, a move and a sum, and after an item added
+  // directly, which must come after the noted ones.
+  enum TRead { trAtOnce, trLinesEmptied, trLinesGone, trCopy, trMove, trSum, trAddAfter };
+  for (const TRead read : {trAtOnce, trLinesEmptied, trLinesGone, trCopy, trMove, trSum, trAddAfter}) {
+    SCOPED_TRACE(static_cast<int>(read));
+    TNotedMonth booker(acts);
+    auto lines = std::make_unique<TPaymentTiers>();
+    TRetireActTaxes noted;
+    TRetireActTaxes written;
+    TRetireActTaxes otherNoted;
+    TRetireActTaxes otherWritten;
+    // A list with items written before, as a month re-booked in a pass keeps them.
+    noted.Add(acts[3], Money(9), Money(9), Money(7), Money(2), Money(0), 10);
+    written.Add(acts[3], Money(9), Money(9), Money(7), Money(2), Money(0), 10);
+    for (std::size_t i = 0; i < month.size(); ++i) {
+      booker.Book(*lines, noted, written, month[i]);
+      if (i % 3 == 1) booker.Book(*lines, otherNoted, otherWritten, other);
+    }
+    EXPECT_FALSE(noted.IsEmpty());
+    switch (read) {
+      case trAtOnce:
+        ExpectSameTaxes(noted, written, "at once");
+        break;
+      case trLinesEmptied:
+        lines->ClearAll();
+        booker.Book(*lines, otherNoted, otherWritten, other);
+        ExpectSameTaxes(noted, written, "lines emptied");
+        break;
+      case trLinesGone:
+        lines.reset();
+        ExpectSameTaxes(noted, written, "lines gone");
+        break;
+      case trCopy: {
+        const TRetireActTaxes copy(noted);
+        ExpectSameTaxes(copy, written, "copy");
+        break;
+      }
+      case trMove: {
+        const TRetireActTaxes moved(std::move(noted));
+        ExpectSameTaxes(moved, written, "move");
+        break;
+      }
+      case trSum: {
+        TRetireActTaxes sum;
+        TRetireActTaxes sumWritten;
+        sum.AddValues(otherNoted);
+        sum.AddValues(noted);
+        sumWritten.AddValues(otherWritten);
+        sumWritten.AddValues(written);
+        ExpectSameTaxes(sum, sumWritten, "sum");
+        break;
+      }
+      case trAddAfter:
+        noted.Add(acts[0], Money(1), Money(1), Money(1), Money(0), Money(0), 33);
+        written.Add(acts[0], Money(1), Money(1), Money(1), Money(0), Money(0), 33);
+        ExpectSameTaxes(noted, written, "added after");
+        break;
+    }
+    ExpectSameTaxes(otherNoted, otherWritten, "other month");
+  }
+}
+
+TEST(RetireActTaxes, AListEmptiedOrGoneLeavesItsNotedLinesAndOthersReadingThem) {
+  // Three months noted on one block of lines: the first emptied (it holds
+  // nothing after, whatever the lines do), the second gone before the
+  // lines are emptied, the third listed when they are; then a month
+  // noted on a new block after its notes on the old one were listed.
+  TAccounts acts(2);
+  TNotedMonth booker(acts);
+  TPaymentTiers lines;
+  TRetireActTaxes emptied;
+  TRetireActTaxes kept;
+  TRetireActTaxes keptWritten;
+  TRetireActTaxes scratch;
+  {
+    auto gone = std::make_unique<TRetireActTaxes>();
+    for (int i = 0; i < 4; ++i) {
+      const TNotedMonth::TPayment p = {i % 2, {10.0 + i}, i == 3 ? 5.0 : 0.0, i < 2};
+      booker.Book(lines, emptied, scratch, p);
+      booker.Book(lines, *gone, scratch, p);
+      booker.Book(lines, kept, keptWritten, p);
+    }
+    emptied.Clear();
+    EXPECT_TRUE(emptied.IsEmpty());
+  }
+  lines.ClearAll();
+  EXPECT_TRUE(emptied.IsEmpty());
+  EXPECT_EQ(emptied.Count(), 0);
+  // Noted again on the same block after it was emptied, and on another.
+  TPaymentTiers next;
+  booker.Book(lines, kept, keptWritten, {0, {22}, 0, false});
+  booker.Book(next, kept, keptWritten, {1, {24}, 1, false});
+  booker.Book(lines, kept, keptWritten, {1, {0}, 2, false});
+  lines.ClearAll();
+  ExpectSameTaxes(kept, keptWritten, "across blocks");
 }
 
 }  // namespace
