@@ -33,14 +33,7 @@ bool TTaxBracketTier::HasRates(double aIncomeTaxBracket, double aTaxRate) const 
   return SameRate(FTaxRate1, aTaxRate) && SameRate(IncomeTaxBracket(), aIncomeTaxBracket);
 }
 
-void TTaxBracketTier::Assign(const TTaxBracketTier& aItem) {
-  FTaxRate1 = aItem.FTaxRate1;
-  FTaxRateEffective = aItem.FTaxRateEffective;
-  FTaxRateInverse = aItem.FTaxRateInverse;
-  FAfterTaxIncome = aItem.FAfterTaxIncome;
-  FTaxesPaid = aItem.FTaxesPaid;
-  FIncomeTaxBracket = aItem.FIncomeTaxBracket;
-}
+void TTaxBracketTier::Assign(const TTaxBracketTier& aItem) { CopyFields(aItem); }
 
 void TTaxBracketTier::AvgTaxes(double aMultiplier) { FTaxesPaid = CentsOf(FTaxesPaid, aMultiplier); }
 
