@@ -172,13 +172,15 @@ public:
 // Client retiring 2027-06-30 under the tax-wise method, the need flat at
 // 4,000 a month, taxed by the built-in default table (the 2026 joint
 // brackets) without inflation.
+void RunTaxWiseWithoutInflation(TEngineHousehold& aHousehold) {
+  aHousehold.Values().SetDistributionLoop(nullptr);
+  aHousehold.Calcs->Settings().SetTaxMethod(rtmTaxWise);
+  aHousehold.Calcs->Settings().SetRetireCOLA(0);
+  aHousehold.Calcs->Settings().SetPreRetireCOLA(0);
+}
+
 struct TaxWiseIncomeTest : ::testing::Test, TEngineHousehold {
-  TaxWiseIncomeTest() {
-    Values().SetDistributionLoop(nullptr);
-    Calcs->Settings().SetTaxMethod(rtmTaxWise);
-    Calcs->Settings().SetRetireCOLA(0);
-    Calcs->Settings().SetPreRetireCOLA(0);
-  }
+  TaxWiseIncomeTest() { RunTaxWiseWithoutInflation(*this); }
   template <class T = TTaxedIncome>
   T& Add(Currency aMonthly, double aFraction) {
     auto act = std::make_unique<T>(&Calcs->ActMgr(), &Calcs->Client());
@@ -1141,10 +1143,7 @@ TEST_F(TaxWiseIncomeTest, AnotherRunBooksItsMonthsAsAHouseholdRunForTheFirstTime
   Values().Invalidate();
 
   TEngineHousehold once;
-  once.Values().SetDistributionLoop(nullptr);
-  once.Calcs->Settings().SetTaxMethod(rtmTaxWise);
-  once.Calcs->Settings().SetRetireCOLA(0);
-  once.Calcs->Settings().SetPreRetireCOLA(0);
+  RunTaxWiseWithoutInflation(once);
   std::vector<std::unique_ptr<TRetireAccount>> theirs;
   pots(once, 0, 4, theirs);
   const std::string expected = EntriesText(once.Values().MonthlyValues(), theirs);
@@ -1179,10 +1178,7 @@ TEST_F(TaxWiseIncomeTest, AnotherRunBooksTheGrownSavingsMonthsPastTheKeptEntries
   Values().Invalidate();
 
   TEngineHousehold once;
-  once.Values().SetDistributionLoop(nullptr);
-  once.Calcs->Settings().SetTaxMethod(rtmTaxWise);
-  once.Calcs->Settings().SetRetireCOLA(0);
-  once.Calcs->Settings().SetPreRetireCOLA(0);
+  RunTaxWiseWithoutInflation(once);
   once.Model().Amount = Currency(1000);
   const std::vector<TSavingsAct*> theirs = savings(once, 0, 4);
   const std::string expected = EntriesText(once.Values().MonthlyValues(), theirs);
