@@ -57,7 +57,9 @@ namespace kivu {
   const Currency cent = Currency::FromRaw(Currency::kScale / 100);
   // The brackets read in place: booking a payment adds or removes none.
   const std::span<const std::unique_ptr<TShortfallBracket>> brackets = FShortfallBrackets.Slots();
-  const int n = static_cast<int>(brackets.size());
+  // Walked by place, from either end: no count is worked out for it.
+  const std::unique_ptr<TShortfallBracket>* const first = brackets.data();
+  const std::unique_ptr<TShortfallBracket>* const last = first + brackets.size();
   // Noted first, as the year's list of incomes then holds its kinds in the
   // order they first came.
   if (aNonTaxable > Currency()) FBracketIncomes.AddNonTaxableIncome(aNonTaxable);
@@ -68,11 +70,11 @@ namespace kivu {
     // bracket takes it all: that take is booked here, past the closed
     // brackets below it, and any other spread goes out of line.
     const bool high = aAccount.UsesHighTaxTiers();
-    int k = 0;
+    const std::unique_ptr<TShortfallBracket>* open = first;
     if (!high)
-      while (k < n && brackets[static_cast<size_t>(k)]->PreTaxShortfall() <= Currency()) ++k;
-    if (!high && k < n && brackets[static_cast<size_t>(k)]->PreTaxShortfall() >= aTaxable) {
-      TakeInBracket(aAfterTax, aTiers, *brackets[static_cast<size_t>(k)], aTaxable, aKept);
+      while (open != last && (*open)->PreTaxShortfall() <= Currency()) ++open;
+    if (!high && open != last && (*open)->PreTaxShortfall() >= aTaxable) {
+      TakeInBracket(aAfterTax, aTiers, **open, aTaxable, aKept);
     } else {
       Currency spread;
       SpreadTaxed(spread, aTiers, aTaxable, high, aKept);
@@ -84,12 +86,12 @@ namespace kivu {
   // the highest open bracket covers it all, which is booked here; any
   // other spread goes out of line.
   if (aNonTaxable >= cent) {
-    int k = n - 1;
-    while (k >= 0 && brackets[static_cast<size_t>(k)]->PreTaxShortfall() <= Currency()) --k;
-    if (k >= 0) {
-      TShortfallBracket& b = *brackets[static_cast<size_t>(k)];
+    const std::unique_ptr<TShortfallBracket>* open = last;
+    while (open != first && open[-1]->PreTaxShortfall() <= Currency()) --open;
+    if (open != first) {
+      TShortfallBracket& b = *open[-1];
       if (!b.AfterTaxShortfallCovers(aNonTaxable))
-        SpreadUntaxed(aNonTaxable, k, aKept);
+        SpreadUntaxed(aNonTaxable, static_cast<int>(open - first) - 1, aKept);
       else if (aKept)
         b.ReduceAfterTaxShortfall(aNonTaxable, aKept->UntaxedReduction);
       else

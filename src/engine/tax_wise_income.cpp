@@ -1166,7 +1166,10 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
     BookNothing(aRequestType, aNeed, aPeriod, aAccount);
     return Currency();
   }
-  const TDateTime date = aPeriod.Date();
+  // Taxed straight into the year's payments, where the lines stay: the
+  // entry and the account taxes read them there.
+  TYearPayments& payments = aItem.Payments();
+  TPaymentTiers& paymentTiers = payments.NextTiers();
   // A steady payer splits the same amount at the same share again: its kept
   // split is the rounding Cents makes of the same product.
   const Currency taxable = aPercentTaxable <= 0   ? Currency()
@@ -1175,10 +1178,6 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
                                                  : Cents(aPercentTaxable * aAmount.ToDouble());
   const Currency nonTaxable = aAmount - taxable;
   Currency afterTax, afterTaxUsed, nonTaxUsed;
-  // Taxed straight into the year's payments, where the lines stay: the
-  // entry and the account taxes read them there.
-  TYearPayments& payments = aItem.Payments();
-  TPaymentTiers& paymentTiers = payments.NextTiers();
   // Something paid has a taxed or an untaxed part (their sum is the amount).
   aItem.BookTaxInline(aAccount, afterTax, paymentTiers, FCapGainsRate, nonTaxable, taxable, aBracket, aKept);
   if (aRequestType == rartTransfer) {
@@ -1204,6 +1203,7 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
   // that row's balance is the one BalanceForDate gives. An income with no
   // rows of either kind (a pension, Social Security) holds no balance.
   const TActRetireMonths& rows = aAccount.MonthlyValues();
+  const TDateTime date = aPeriod.Date();
   Currency balance;
   if (aRowBalance) {
     balance = *aRowBalance;
