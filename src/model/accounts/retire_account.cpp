@@ -80,7 +80,7 @@ void TRetireAccount::SetPerson(TRetirePersonBase* aPerson) {
 TRetireActMgr* TRetireAccount::ActMgr() const { return static_cast<TRetireActMgr*>(FActMgr.Get()); }
 
 void TRetireAccount::MonthsCleared(TKIVUObject*) {
-  FCleanInRun = false;
+  FRunNotes.CleanInRun = false;
   InitDistributions();
 }
 
@@ -92,7 +92,7 @@ void TRetireAccount::Assign(const TPersistent& aSource) {
   const auto* src = dynamic_cast<const TRetireAccount*>(&aSource);
   if (!src || src == this) return;
   FDirty = src->FDirty;
-  FCleanInRun = false;
+  FRunNotes.CleanInRun = false;
   FTaxModel = src->FTaxModel;
   FTaxDistValue = src->FTaxDistValue;
   FTaxDistModel = src->FTaxDistModel;
@@ -364,7 +364,7 @@ TDateTime TRetireAccount::CalcedRetireDate() {
   if (KnownCleanInRun()) return FCalcedRetireDate;
   if (Dirty()) Calculate();
   const TRetireActMgr* mgr = ActMgr();
-  FCleanInRun = mgr && mgr->Calculating() && !Dirty();
+  FRunNotes.CleanInRun = mgr && mgr->Calculating() && !Dirty();
   return FCalcedRetireDate;
 }
 

@@ -16,6 +16,7 @@
 // after it is freed.
 #include <atomic>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -320,7 +321,7 @@ protected:
   virtual bool IncomeBaseDeferredOn(TDateTime /*aDate*/) const { return false; }
   void SetDirty(bool aValue) {
     FDirty = aValue;
-    if (aValue) FCleanInRun = false;
+    if (aValue) FRunNotes.CleanInRun = false;
   }
   // The account was found clean in the projection run going on, and
   // nothing has marked it dirty or cleared its rows since: Dirty() need not
@@ -332,7 +333,17 @@ protected:
   // calculating for its whole run (it checks that as it sets up): the
   // account's own note is then the whole answer, with no need to follow
   // the handle to the manager on every account-month.
-  bool CleanInCalculatingRun() const { return FCleanInRun; }
+  bool CleanInCalculatingRun() const { return FRunNotes.CleanInRun; }
+  // CleanInCalculatingRun and the kind's own SetLoopGrowReady both, in one
+  // load and compare: asked of every plain month the loops grow.
+  bool CleanAndLoopGrowReady() const {
+    std::uint16_t both = 0;
+    std::memcpy(&both, &FRunNotes, sizeof both);
+    return both == 0x0101;
+  }
+  // For a kind whose plain months the month loops grow: whether its own
+  // state lets them (noted by the kind wherever that state is written).
+  void SetLoopGrowReady(bool aValue) { FRunNotes.LoopGrowReady = aValue; }
   // Ask KnownCleanInRun of the account whose months they keep.
   friend class TPlainGrowthMonths;
   friend class TSteadyPayMonths;
@@ -365,7 +376,15 @@ private:
   // first line, so that the pointer KnownCleanInRun follows (the handle's
   // first word) shares it.
   bool FDirty = true;
-  bool FCleanInRun = false;
+  // Whether the account is clean in the run (KnownCleanInRun), and beside
+  // it the kind's note for the loops' plain months (SetLoopGrowReady), so
+  // that CleanAndLoopGrowReady reads both at once.
+  struct TRunNotes {
+    bool CleanInRun = false;
+    bool LoopGrowReady = false;
+  };
+  static_assert(sizeof(TRunNotes) == sizeof(std::uint16_t));
+  TRunNotes FRunNotes;
   bool FDistOptionsKnown = false;
   bool FMayDeferIncomeBase = false;
   bool FReRequestPaysFromRows = false;

@@ -8,7 +8,7 @@
 namespace kivu {
 
 inline bool TRetireAccount::KnownCleanInRun() const {
-  if (!FCleanInRun) return false;
+  if (!FRunNotes.CleanInRun) return false;
   // The manager read here, not by a call to ActMgr.
   const auto* mgr = static_cast<const TRetireActMgr*>(FActMgr.Get());
   return mgr && mgr->Calculating();

@@ -217,13 +217,11 @@ public:
   // below 2958466.
   bool LoopMayGrowMonthInRun(TDateTime aDate, bool aDecember) const {
     const TDateTime start = StoredDistStartDate();
-    // The flags of the account's line in one test, without a branch each.
-    const bool plain = FLoopGrowReady & FCostBasisTransfers.IsEmpty();
     // RequestFunds asks |start| < 9.2e18 of a later month; a start at
     // least two days before such a day is a number below it already, so
     // only the lower bound is asked.
-    return plain && aDate - start >= 2 && start > -9.2e18 && !(aDecember && FDistAnnualFeeFunc) &&
-           CleanInCalculatingRun();
+    return CleanAndLoopGrowReady() && FCostBasisTransfers.IsEmpty() && aDate - start >= 2 && start > -9.2e18 &&
+           !(aDecember && FDistAnnualFeeFunc);
   }
   // LoopMayGrowMonthInRun of a month after one the loop grew, with no
   // month step of the account's own between (its InitMonth not called):
@@ -234,7 +232,7 @@ public:
   // ever emptied in a run. The flags a calculation, an edit or the rows
   // cleared change are asked again.
   bool LoopMayGrowNextMonthInRun(bool aDecember) const {
-    return FLoopGrowReady && !(aDecember && FDistAnnualFeeFunc) && CleanInCalculatingRun();
+    return CleanAndLoopGrowReady() && !(aDecember && FDistAnnualFeeFunc);
   }
   // The growth of a month of 28 to 31 days, common and leap year in turn
   // (valid while LoopMayGrowMonthInRun holds).
@@ -386,10 +384,10 @@ private:
   bool FLoopMonths = false;
   bool FRORTablesReady = false;
   // FLoopMonths and FRORTablesReady both, which the loops ask of every
-  // month they grow: one flag read in place of two. Noted again wherever
-  // either is written.
-  bool FLoopGrowReady = false;
-  void NoteLoopGrowReady() { FLoopGrowReady = FLoopMonths && FRORTablesReady; }
+  // month they grow with the note of being clean in the run
+  // (CleanAndLoopGrowReady): one test in place of three. Noted again
+  // wherever either is written.
+  void NoteLoopGrowReady() { SetLoopGrowReady(FLoopMonths && FRORTablesReady); }
   // FDistRateFunc is set.
   bool FHasDistRateFunc = false;
   // The kind of year FLongMonthFactors are for (1 leap, 0 common), else

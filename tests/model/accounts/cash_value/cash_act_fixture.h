@@ -31,6 +31,9 @@ public:
   int RMDYearInherited() const override { return YearInherited; }
   int RMDDeceasedBirthYear() const override { return DeceasedBirthYear; }
   Currency InheritedDistAmount(int, int, Currency, TDateTime) override { return InheritedMonthly; }
+  // Marks the account dirty as a change of a setting does, its rows and
+  // tables left as they were.
+  void MarkDirty() { SetDirty(true); }
   // The accumulation's part: the balance, the cost basis, then UpdateValues.
   void Calculate() override {
     TCashValueAccount::Calculate();

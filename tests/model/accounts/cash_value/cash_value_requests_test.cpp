@@ -331,6 +331,35 @@ TEST_F(CashRequestTest, QuietMonthsStillTakeInCostBasisAndChargeTheFee) {
   EXPECT_EQ(december.Fee(), Currency(MoneyRound((december.Balance() + december.Fee()).ToDouble() / 100)));
 }
 
+// The month loops grow a plain month themselves only while the account is
+// clean in the run and its own state leaves the month plain: each alone
+// must turn the loop away, in both questions the loops ask.
+TEST_F(CashRequestTest, ALoopGrowsAPlainMonthOnlyWhileTheAccountIsCleanAndItsMonthsArePlain) {
+  struct TCase {
+    const char* Name;
+    TRetirePayoutMethod Method;
+    bool MarkDirty;
+    bool Grows;
+  };
+  for (const TCase& c : {TCase{"plain", rpmAsNeeded, false, true}, TCase{"dirty", rpmAsNeeded, true, false},
+                         TCase{"pays of itself", rpmDollarFlat, false, false}}) {
+    SCOPED_TRACE(c.Name);
+    auto act = NewAct(c.Method, 4);
+    act->SetPayoutDollar(Currency(1000));
+    int asked = 0;
+    Harness.SetOnMonth([&](TMonthHarness&, TRetireAccount& aAct, const TRetireMonthPersonInfo& aMonth) {
+      if (aMonth.Year != 2035 || aMonth.Month < 10) return;
+      auto& cash = static_cast<TTestCashAct&>(aAct);
+      if (c.MarkDirty) cash.MarkDirty();
+      ++asked;
+      EXPECT_EQ(cash.LoopMayGrowNextMonthInRun(false), c.Grows) << aMonth.Month;
+      EXPECT_EQ(cash.LoopMayGrowMonthInRun(aMonth.Date, false), c.Grows) << aMonth.Month;
+    });
+    Harness.Run(D(2035, 7, 1), D(2035, 12, 1));
+    EXPECT_EQ(asked, 3);
+  }
+}
+
 TEST_F(CashRequestTest, NoIncomeTaxMeansNoTaxableShare) {
   auto act = NewAct(rpmDollarFlat, 0);
   act->SetPayoutDollar(Currency(1000));
