@@ -931,7 +931,7 @@ TRetireAccountIncome& TTaxWiseIncome::EntryForCarry(TRetireValuesTimePeriod& aPe
   // As UpdateBalance finds or makes it. Entries are only added to during
   // the year, so the account's first entry stays its first.
   TRetireAccountIncomes& entries = aPeriod.Accounts();
-  TRetireAccountIncome* entry = entries.ByAccount(&aAct);
+  TRetireAccountIncome* entry = entries.ByAccountInline(&aAct);
   return entry ? *entry : *entries.Add(&aAct);
 }
 

@@ -28,6 +28,7 @@ void TTaxWiseYearEntries::StartYear(int aFirst, int aLast) {
   FLast = aLast;
   FMonths = 0;
   FPaying = 0;
+  FLastPaying = nullptr;
   FHolds = FEnabled && aFirst >= 0;
 }
 

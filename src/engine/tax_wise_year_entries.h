@@ -40,15 +40,19 @@ public:
     FBooked[static_cast<size_t>(FMonths++)] = aBooked;
     FPaying |= aPaid;
   }
-  // Any other booking into a month of the year, of aAct.
+  // Any other booking into a month of the year, of aAct. The fills book
+  // one account month after month: once its bit is set, the year's next
+  // bookings of it change nothing.
   void NoteBooked(const TRetireAccount& aAct) {
-    if (!FHolds) return;
+    if (&aAct == FLastPaying || !FHolds) return;
     const int run = aAct.ActIndex();
     const int k = run >= 0 && run < static_cast<int>(FSlotByRun.size()) ? FSlotByRun[static_cast<size_t>(run)] : -1;
-    if (k >= 0 && FActs[static_cast<size_t>(k)] == &aAct)
+    if (k >= 0 && FActs[static_cast<size_t>(k)] == &aAct) {
       FPaying |= std::uint64_t{1} << k;
-    else
+      FLastPaying = &aAct;
+    } else {
       FHolds = false;
+    }
   }
   // Tells aDone of the year's entries, when the notes stand for its months.
   void Tell(IRunMonthsDone& aDone);
@@ -67,6 +71,8 @@ private:
   // The notes before the first month told: the retirement-start period's.
   int FSkipped = 0;
   std::uint64_t FPaying = 0;
+  // The account NoteBooked last set the bit of in FPaying, this year.
+  const TRetireAccount* FLastPaying = nullptr;
   bool FEnabled = false;
   // The notes still stand for the year's months.
   bool FHolds = false;

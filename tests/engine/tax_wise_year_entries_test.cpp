@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -131,6 +132,34 @@ TEST_F(TaxWiseYearEntriesTest, AYearIsToldOnlyWithOneNoteForEachOfItsMonths) {
       EXPECT_EQ(told.Listed.size(), static_cast<size_t>(c.Last - first + 1));
     }
   }
+}
+
+// The fills book one account month after month: each year notes it as
+// paying again, at its place among the run's slots.
+TEST_F(TaxWiseYearEntriesTest, AnAccountBookedMonthAfterMonthIsPayingInEachYearItIsBookedIn) {
+  TTaxWiseYearEntries notes;
+  constexpr std::uint64_t kNotTold = ~std::uint64_t{0};
+  const auto year = [&notes](int aFirst, std::initializer_list<const TRetireAccount*> aBooked) {
+    notes.StartYear(aFirst, aFirst + 1);
+    notes.NoteScheduledMonth(true, 0b1111, 0);
+    notes.NoteScheduledMonth(true, 0b1111, 0);
+    for (const TRetireAccount* act : aBooked) notes.NoteBooked(*act);
+    TTold told;
+    notes.Tell(told);
+    return told.Calls == 1 ? told.Paying : kNotTold;
+  };
+  const TRetireAccount* a = Acts.Items(1);
+  const TRetireAccount* b = Acts.Items(2);
+  notes.Prepare(Acts);
+  EXPECT_EQ(year(1, {a, a, b, a, a}), std::uint64_t{0b0110});
+  EXPECT_EQ(year(3, {a}), std::uint64_t{0b0010});
+  EXPECT_EQ(year(5, {}), std::uint64_t{0});
+  EXPECT_EQ(year(7, {a, &Outside, a}), kNotTold);
+  EXPECT_EQ(year(9, {b, a}), std::uint64_t{0b0110});
+  TRetireAccounts reversed;
+  for (int k = 3; k >= 0; --k) reversed.AddRef(Acts.Items(k));
+  notes.Prepare(reversed);
+  EXPECT_EQ(year(11, {a, a}), std::uint64_t{0b0100});
 }
 
 // An account in two slots cannot tell its slot by its run number.
