@@ -407,6 +407,18 @@ void TRetireAccountIncomes::CopyTiers(TRetireAccountIncome& aCopy, const TRetire
   NoteTiersCopied(aCopy, aSource);
 }
 
+void TRetireAccountIncomes::CopyAveragedTiers(TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource,
+                                              double aReciprocal) {
+  const TTaxBracketTiers& from = aSource.FTaxTiers;
+  TTaxBracketTiers& into = aCopy.FTaxTiers;
+  if (from.IsEmpty()) {
+    if (!into.IsEmpty()) into.Clear();
+    return;
+  }
+  into.AssignAveraged(from, aReciprocal);
+  NoteTiersCopied(aCopy, aSource);
+}
+
 void TRetireAccountIncomes::NoteTiersCopied(const TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource) {
   // A copy short of lines merged some of the source's own lines: counted as
   // near, which only makes a roll-up add months one by one.
@@ -565,7 +577,7 @@ bool TRetireAccountIncomes::AssignWithYearFlows(const TRetireAccountIncomes& aLa
           aEntry.FFlows[t] = year.Flows[t];
         }
       },
-      [](TRetireAccountIncome&) {});
+      [this](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) { CopyTiers(aEntry, aSrc); });
   return fits;
 }
 
@@ -586,9 +598,9 @@ void TRetireAccountIncomes::AddLaterBookings(const TRetireAccountIncomes& aPart)
   for (int i = 0; i < aPart.FTaxRates.Count(); ++i) FTaxRates.Add(aPart.FTaxRates[i]);
 }
 
-template <class CopyFlows, class Tiers>
+template <class CopyFlows, class CopyTiersOf>
 inline void TRetireAccountIncomes::AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows,
-                                                 Tiers aTiers) {
+                                                 CopyTiersOf aCopyTiers) {
   if (&aAccounts == this) {
     // What the copy below leaves of a list copied into itself.
     Clear();
@@ -619,10 +631,7 @@ inline void TRetireAccountIncomes::AssignEntries(const TRetireAccountIncomes& aA
     aEntry.FHead = aSrc.FHead;
     aCopyFlows(aEntry, aSrc);
     // Most entries hold no tiers, and their kept entry none either.
-    if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) {
-      CopyTiers(aEntry, aSrc);
-      aTiers(aEntry);
-    }
+    if (!aSrc.FTaxTiers.IsEmpty() || !aEntry.FTaxTiers.IsEmpty()) aCopyTiers(aEntry, aSrc);
   };
   const int count = aAccounts.FCount;
   const int reused = std::min(count, FHeld);
@@ -648,7 +657,7 @@ void TRetireAccountIncomes::Assign(const TRetireAccountIncomes& aAccounts) {
           aEntry.FFlows[t] = aSrc.FFlows[t];
         }
       },
-      [](TRetireAccountIncome&) {});
+      [this](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) { CopyTiers(aEntry, aSrc); });
 }
 
 void TRetireAccountIncomes::AssignAveraged(const TRetireAccountIncomes& aAccounts, double aReciprocal, bool aTiers) {
@@ -681,8 +690,11 @@ void TRetireAccountIncomes::AssignAveraged(const TRetireAccountIncomes& aAccount
             AverageFlowsOf(aEntry, aSrc, aReciprocal);
         }
       },
-      [aReciprocal, aTiers](TRetireAccountIncome& aEntry) {
-        if (aTiers && !aEntry.FTaxTiers.IsEmpty()) aEntry.FTaxTiers.AvgTaxes(aReciprocal);
+      [this, aReciprocal, aTiers](TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc) {
+        if (aTiers)
+          CopyAveragedTiers(aEntry, aSrc, aReciprocal);
+        else
+          CopyTiers(aEntry, aSrc);
       });
   for (int i = 0; i < noted; ++i) {
     const TPending& next = pending[static_cast<size_t>(i)];

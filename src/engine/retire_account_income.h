@@ -593,10 +593,10 @@ private:
   // aSlot is -1; answers the slot used.
   int AddActValuesAt(int aSlot, const TRetireAccountIncome& aAct);
   // Assign with each entry's flows and their type bits copied by
-  // aCopyFlows(entry, source) and its tiers, once copied, handed to
-  // aTiers(entry); the entries are copied in their order.
-  template <class CopyFlows, class Tiers>
-  void AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows, Tiers aTiers);
+  // aCopyFlows(entry, source) and its tiers, where either holds any, by
+  // aCopyTiers(entry, source); the entries are copied in their order.
+  template <class CopyFlows, class CopyTiersOf>
+  void AssignEntries(const TRetireAccountIncomes& aAccounts, CopyFlows aCopyFlows, CopyTiersOf aCopyTiers);
   // aEntry's CopyAveragedFlows of aSrc, out of line: for the entries past
   // the room AssignAveraged keeps for them.
   [[gnu::noinline]] static void AverageFlowsOf(TRetireAccountIncome& aEntry, const TRetireAccountIncome& aSrc,
@@ -617,6 +617,9 @@ private:
   // aCopy's tiers made those of aSource (merged as Assign merges them),
   // noting a near merge.
   void CopyTiers(TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource);
+  // CopyTiers followed by the copy's taxes × aReciprocal to the cent, the
+  // lines averaged as they are written.
+  void CopyAveragedTiers(TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource, double aReciprocal);
   // Notes a near merge when aCopy, made from aSource, holds fewer tier lines.
   void NoteTiersCopied(const TRetireAccountIncome& aCopy, const TRetireAccountIncome& aSource);
 

@@ -119,6 +119,13 @@ struct TMonthsBack {
     Ignored.Clear();
     Rates.clear();
   }
+  // Whether aRate is listed: a plain walk, as the list holds a few rates
+  // (std::find's unrolled search costs more to set up than it saves here).
+  bool Holds(double aRate) const {
+    for (const double rate : Rates)
+      if (rate == aRate) return true;
+    return false;
+  }
   // Takes in months aLast down to aFirst, which list rates only when
   // aRates, just after aYear was built from them: the year holds income
   // left unused when one of its months does (its copy of the last month
@@ -135,7 +142,7 @@ struct TMonthsBack {
         if (!ignored.IsEmpty()) Ignored.AddActs(ignored);
       }
     if (!aRates) return;
-    const auto held = [&](double aRate) { return std::find(Rates.begin(), Rates.end(), aRate) != Rates.end(); };
+    const auto held = [&](double aRate) { return Holds(aRate); };
     const int top = std::min(aLast, aMonths.Count() - 2);
     if (top < aFirst) return;
     for (const TDoubleClass* rate : aMonths[top]->Accounts().TaxRates())
@@ -159,7 +166,7 @@ struct TMonthsBack {
   void TakeLater(const TMonthsBack& aLater) {
     if (!aLater.Ignored.IsEmpty()) Ignored.AddActs(aLater.Ignored);
     for (double rate : aLater.Rates)
-      if (std::find(Rates.begin(), Rates.end(), rate) == Rates.end()) Rates.push_back(rate);
+      if (!Holds(rate)) Rates.push_back(rate);
   }
 };
 

@@ -216,6 +216,27 @@ void TTaxBracketTiers::Assign(Currency aDeduct, const TTaxBracketTiers& aTiers) 
   for (const auto& line : aTiers.FItems) MergeLine(*line, line->AfterTaxIncome() + aDeduct);
 }
 
+void TTaxBracketTiers::AssignAveraged(const TTaxBracketTiers& aTiers, double aMultiplier) {
+  const std::size_t count = aTiers.FItems.size();
+  // BracketsRiseApart, inline: most lists hold a line or two.
+  bool inPlace = this != &aTiers && FItems.size() == count;
+  for (std::size_t i = 1; inPlace && i < count; ++i) {
+    const double before = aTiers.FItems[i - 1]->IncomeTaxBracket();
+    const double bracket = aTiers.FItems[i]->IncomeTaxBracket();
+    inPlace = bracket > before && !SameRate(before, bracket);
+  }
+  if (inPlace) {
+    for (std::size_t i = 0; i < count; ++i) {
+      TTaxBracketTier& into = *FItems[i];
+      into = *aTiers.FItems[i];
+      into.AvgTaxes(aMultiplier);
+    }
+    return;
+  }
+  Assign(aTiers);
+  AvgTaxes(aMultiplier);
+}
+
 template <class It>
 bool TTaxBracketTiers::LinesRiseApart(It aFirst, It aLast) {
   // As BracketsRiseApart, over lines held outside a list.

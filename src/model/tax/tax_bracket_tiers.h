@@ -137,6 +137,10 @@ public:
   }
   void Assign(const TTaxBracketTiers& aTiers);
   void Assign(Currency aDeduct, const TTaxBracketTiers& aTiers);
+  // Assign followed by AvgTaxes: a list of as many lines as the copy, of
+  // brackets rising apart, has each written over with its taxes averaged
+  // in one walk (an average month's copy of its year mostly does).
+  void AssignAveraged(const TTaxBracketTiers& aTiers, double aMultiplier);
   // Ascending by withdrawal bracket.
   void Sort();
 

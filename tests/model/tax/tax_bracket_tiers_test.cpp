@@ -107,6 +107,48 @@ TEST(TaxBracketTiers, AssignOverHeldLinesIsAFreshCopy) {
   }
 }
 
+// A copy averaged in one walk is the copy with its taxes then averaged,
+// whatever the list held: as many lines (written over in place only when
+// the copied brackets rise apart, near or repeated ones merging as the copy
+// merges them), fewer, more or none, and the list averaged from itself.
+TEST(TaxBracketTiers, AssignAveragedIsTheCopyWithItsTaxesAveraged) {
+  struct TCase {
+    const char* Name;
+    std::vector<TLine> Held;
+    std::vector<TLine> Copied;
+  };
+  const std::vector<TCase> cases = {
+      {"one line over one", {{10, 10, 1, 1}}, {{22, 22, 50, 5.05}}},
+      {"as many lines", {{10, 10, 1, 1}, {12, 12, 2, 2}}, {{12, 12, 100, 10.07}, {22, 22, 50, 5.05}}},
+      {"as many, near each other", {{10, 10, 1, 1}, {12, 12, 2, 2}}, {{22, 22, 50, 5.05}, {22.00005, 22, 8, 1.01}}},
+      {"as many, one bracket twice", {{10, 10, 1, 1}, {12, 12, 2, 2}}, {{22, 22, 50, 5.05}, {22, 24, 8, 1.01}}},
+      {"as many, out of order", {{10, 10, 1, 1}, {12, 12, 2, 2}}, {{22, 22, 50, 5.05}, {12, 12, 8, 1.01}}},
+      {"fewer held", {{12, 12, 2, 2}}, {{12, 12, 100, 10.07}, {22, 22, 50, 5.05}, {32, 32, 7, 3.03}}},
+      {"more held", {{10, 10, 1, 1}, {12, 12, 2, 2}, {22, 22, 3, 3}}, {{24, 24, 100, 10.07}}},
+      {"none held", {}, {{12, 12, 100, 10.07}, {22, 22, 50, 5.05}}},
+      {"nothing copied", {{10, 10, 1, 1}}, {}},
+  };
+  for (const double multiplier : {1.0 / 12, 1.0 / 7, 1.0}) {
+    for (const TCase& c : cases) {
+      const TTaxBracketTiers source = Tiers(c.Copied);
+      TTaxBracketTiers expected = Tiers(c.Held);
+      expected.Assign(source);
+      expected.AvgTaxes(multiplier);
+      TTaxBracketTiers averaged = Tiers(c.Held);
+      averaged.AssignAveraged(source, multiplier);
+      EXPECT_EQ(Shown(averaged), Shown(expected)) << c.Name << " × " << multiplier;
+      // Again over what the first one left, its lines now the copy's.
+      averaged.AssignAveraged(source, multiplier);
+      EXPECT_EQ(Shown(averaged), Shown(expected)) << c.Name << " × " << multiplier << ", twice";
+    }
+    TTaxBracketTiers self = Tiers({{12, 12, 100, 10.07}, {22, 22, 50, 5.05}});
+    TTaxBracketTiers expected = Tiers({{12, 12, 100, 10.07}, {22, 22, 50, 5.05}});
+    expected.AvgTaxes(multiplier);
+    self.AssignAveraged(self, multiplier);
+    EXPECT_EQ(Shown(self), Shown(expected)) << "itself × " << multiplier;
+  }
+}
+
 // The brackets' quick test before the tolerance never turns a line away
 // that the tolerance takes: brackets up to a few units of the last decimal
 // apart, either way, with rates the same, near and apart.
