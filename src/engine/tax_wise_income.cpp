@@ -682,6 +682,8 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       }
     }
     if (amount <= Currency()) {
+      // A lane of nothing from an account without a balance books nothing.
+      if (slot.Steady && slot.Steady->BooksNothing()) continue;
       // A savings-type account's last row answers both whether it holds a
       // balance and, mostly, what the balance is: read once for both.
       const TActRetireMonth* last = nullptr;

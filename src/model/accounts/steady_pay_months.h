@@ -50,12 +50,15 @@ public:
   // with the balance carried (an annuity paying out): the months after the
   // one just paid take aPaid (none, for nothing) out of that row, its
   // balance falling by it (not below nothing), through aLastDate, with no
-  // date noted.
+  // date noted. aBooksNothing: they pay nothing and the account holds no
+  // balance to book either (its HasBalance, which stands while the lane is
+  // open), so that a month of the lane books nothing at all.
   void OpenOnMonthRows(const TRetireAccount& aAct, TActRetireMonths& aRows, Currency aPaid, double aShare,
-                       TRetireLivingStatus aLiving, int aChangeMonth, TDateTime aLastDate) {
+                       TRetireLivingStatus aLiving, int aChangeMonth, TDateTime aLastDate, bool aBooksNothing) {
     OpenAs(TKind::OnMonthRows, aAct, &aRows, aPaid, aShare, aLiving);
     FChangeMonth = aChangeMonth;
     FLastDate = aLastDate;
+    FBooksNothing = aBooksNothing;
   }
   // As Open for an account whose payments ahead are kept one a month (a
   // known income): each month pays aKept[*aNext], while that one is of the
@@ -76,8 +79,16 @@ public:
     OpenAs(TKind::ThroughWithoutRows, aAct, nullptr, aPaid, aShare, aLiving);
     FLastDate = aLastDate;
   }
-  void Close() { FLiving = kClosed; }
+  void Close() {
+    FLiving = kClosed;
+    FBooksNothing = false;
+  }
   bool IsOpen() const { return FLiving != kClosed; }
+  // Whether the open lane's months book nothing (OpenOnMonthRows); false
+  // for a closed lane. The account that opened it closes it as soon as it
+  // is asked for a month itself, so that a month paying nothing, whether
+  // the lane or the account paid it, may read it in place of HasBalance.
+  bool BooksNothing() const { return FBooksNothing; }
 
   // The month's payment into aPaid and its taxed share into aShare, its row
   // appended, as the account's RequestFunds pays a steady month. False,
@@ -105,6 +116,7 @@ private:
     FLastPaid = nullptr;
     FLastDate = kNoEnd;
     FKind = aKind;
+    FBooksNothing = false;
   }
   // The month of an account that appends its own rows; false, with nothing
   // done, for a month the account pays itself.
@@ -139,6 +151,7 @@ private:
   // kClosed while the lane is closed.
   TRetireLivingStatus FLiving = kClosed;
   TKind FKind = TKind::NotingDate;
+  bool FBooksNothing = false;
 };
 
 }  // namespace kivu

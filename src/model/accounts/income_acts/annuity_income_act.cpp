@@ -662,7 +662,7 @@ void TRetireAnnuityIncomeAct::NoteSteadyMonths(const TRetireMonthPersonInfo& aMo
     if (!pays) return;
   const int colaMonth = FCOLAActive && FCOLALag < 12 ? (FCOLAMonth - 1 + FCOLALag) % 12 + 1 : 0;
   FSteadyMonths.OpenOnMonthRows(*this, MonthlyValues(), aPaid, FTaxableFraction, aMonth.LivingStatus, colaMonth,
-                                FEndDate);
+                                FEndDate, !(aPaid > Currency()) && !HasBalance());
 }
 
 Currency TRetireAnnuityIncomeAct::ReRequestFunds(TRetireAccountRequestType aRequestType, TDateTime aDate,

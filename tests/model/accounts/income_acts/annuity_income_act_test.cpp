@@ -11,6 +11,7 @@
 #include "model/accounts/account_fixture.h"
 #include "model/accounts/income_acts/annuity_income_acts.h"
 #include "model/accounts/month_harness.h"
+#include "model/accounts/steady_pay_months.h"
 #include "model/model_exceptions.h"
 #include "shared/ini_file.h"
 #include "shared/rtl/format.h"
@@ -228,6 +229,51 @@ TEST_F(AnnuityTest, SteadyMonthsThroughTheLaneAreTheAccountsOwn) {
       EXPECT_EQ(steps, ownSteps) << c.Name;
       EXPECT_EQ(harness.SteadyMonthsPaid(act) > 0, c.LanePays) << c.Name;
     }
+  }
+}
+
+// A lane opened on a payout of nothing tells the tax-wise loop that its
+// months book nothing at all only while the account holds no balance
+// either, as HasBalance answers: a balance still to book (a rider, a return
+// of principal) or a payment keeps the loop's own questions; a new run
+// closes the lane, and with it the answer.
+TEST_F(AnnuityTest, ALaneOfNothingBooksNothingOnlyWithoutABalance) {
+  struct Case {
+    const char* Name;
+    std::function<void(TRetireAnnuityIncomeAct&)> Shape;
+    bool BooksNothing;
+  } cases[] = {
+      {"a payout of nothing", [](TRetireAnnuityIncomeAct& a) { a.SetPayoutPercent(0); }, true},
+      {"a payout of nothing with a return of principal",
+       [](TRetireAnnuityIncomeAct& a) {
+         a.SetPayoutPercent(0);
+         a.SetReturnOfPrincipal(true);
+       },
+       false},
+      {"a rider paying nothing",
+       [](TRetireAnnuityIncomeAct& a) {
+         a.SetPayoutPercent(0);
+         a.SetAnnuityClass(racLifetimeIncomeRider);
+       },
+       false},
+      {"a payout", {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TRetireAnnuityIncomeAct& act = *Annuity(rapfMonthly);
+    if (c.Shape) c.Shape(act);
+    test::TMonthHarness harness(Mgr);
+    harness.Add(act);
+    harness.SetPaySteadyMonths(true);
+    harness.Run(D(2027, 3, 31), D(2028, 6, 30));
+    ASSERT_GT(harness.SteadyMonthsPaid(act), 0);
+    const TSteadyPayMonths& lane = *act.SteadyPayMonths();
+    ASSERT_TRUE(lane.IsOpen());
+    EXPECT_EQ(lane.BooksNothing(), c.BooksNothing);
+    EXPECT_EQ(lane.BooksNothing(), !act.HasBalance() && !(harness.Steps(act).back().Paid > Currency()));
+    act.BeforeProjection();
+    EXPECT_FALSE(lane.IsOpen());
+    EXPECT_FALSE(lane.BooksNothing());
   }
 }
 
