@@ -299,6 +299,11 @@ void TRetireActTaxes::KeepNotedLines() {
   LeaveReaders();
 }
 
+void TRetireActTaxes::NoteRoom() {
+  FNoted.emplace_back();
+  FNotedHeld = static_cast<int>(FNoted.size());
+}
+
 void TRetireActTaxes::NoteLinesOf(TPaymentTiers& aLines) {
   ListNoted();
   FReaderIndex = aLines.AddReader(this);

@@ -228,7 +228,7 @@ public:
     // A payment without tiers or an untaxed part adds nothing.
     if (aFrom == aEnd && !(aNonTaxable > Currency())) return;
     if (FNotedLines != &aLines) [[unlikely]] NoteLinesOf(aLines);
-    if (static_cast<std::size_t>(FNotedCount) == FNoted.size()) [[unlikely]] FNoted.emplace_back();
+    if (FNotedCount == FNotedHeld) [[unlikely]] NoteRoom();
     FNoted[static_cast<std::size_t>(FNotedCount++)] = {aAct, aNonTaxable, aFrom, aEnd, aFirst};
   }
   // The noted payments added, in order, and the list out of its lines'
@@ -323,6 +323,8 @@ private:
   // The first payment noted on aLines: those noted on other lines listed,
   // and the list one of aLines' readers.
   [[gnu::noinline]] void NoteLinesOf(TPaymentTiers& aLines);
+  // One note more of room past those held.
+  [[gnu::noinline]] void NoteRoom();
   // Copy assignment's body.
   void CopyAll(const TRetireActTaxes& aOther);
   // The items of one account, first and last: only they can take an
@@ -409,6 +411,10 @@ private:
   // that block's readers.
   std::vector<TNotedPayment> FNoted;
   int FNotedCount = 0;
+  // FNoted.size(), kept where it grows (NoteRoom, its one place): every
+  // payment noted asks for room, and the vector's size is a division.
+  // Copies and moves leave each list its own notes' room, and so this.
+  int FNotedHeld = 0;
   int FReaderIndex = 0;
   TPaymentTiers* FNotedLines = nullptr;
   std::vector<TTaxBracketTier> FOwnLines;

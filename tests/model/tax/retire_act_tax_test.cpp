@@ -640,6 +640,62 @@ TEST(RetireActTaxes, NotedPaymentsListAsTheAddsWouldHaveWheneverTheListIsRead) {
   }
 }
 
+TEST(RetireActTaxes, EveryListNotesPastTheRoomItHoldsWhateverWasCopiedOrMovedIntoIt) {
+  // Each list keeps its own room for notes: copies and moves bring items,
+  // never room. Lists that held more notes or fewer than the one copied or
+  // moved into them, and lists made as copies and moves, each note more
+  // payments than any list held before, and hold what adding them would.
+  TAccounts acts(3);
+  acts.NumberFrom(0);
+  TNotedMonth booker(acts);
+  TPaymentTiers lines;
+  const auto noteMonth = [&](TRetireActTaxes& aNoted, TRetireActTaxes& aWritten, int aPayments) {
+    for (int i = 0; i < aPayments; ++i)
+      booker.Book(lines, aNoted, aWritten, {i % 3, {10.0 + i % 4}, i % 5 == 0 ? 2.0 : 0.0, i < 3});
+  };
+  enum TInto { tiCopiedIntoFewer, tiCopiedIntoMore, tiMovedIntoFewer, tiMovedIntoMore, tiCopyMade, tiMoveMade };
+  for (const TInto into :
+       {tiCopiedIntoFewer, tiCopiedIntoMore, tiMovedIntoFewer, tiMovedIntoMore, tiCopyMade, tiMoveMade}) {
+    SCOPED_TRACE(static_cast<int>(into));
+    TRetireActTaxes many, manyWritten, few, fewWritten;
+    noteMonth(many, manyWritten, 9);
+    noteMonth(few, fewWritten, 2);
+    const bool intoFew = into == tiCopiedIntoFewer || into == tiMovedIntoFewer;
+    TRetireActTaxes& target = intoFew ? few : many;
+    TRetireActTaxes& source = intoFew ? many : few;
+    TRetireActTaxes& sourceWritten = intoFew ? manyWritten : fewWritten;
+    std::unique_ptr<TRetireActTaxes> made;
+    TRetireActTaxes* noted = &target;
+    switch (into) {
+      case tiCopiedIntoFewer:
+      case tiCopiedIntoMore:
+        target = source;
+        break;
+      case tiMovedIntoFewer:
+      case tiMovedIntoMore:
+        target = std::move(source);
+        break;
+      case tiCopyMade:
+        made = std::make_unique<TRetireActTaxes>(source);
+        noted = made.get();
+        break;
+      case tiMoveMade:
+        made = std::make_unique<TRetireActTaxes>(std::move(source));
+        noted = made.get();
+        break;
+    }
+    TRetireActTaxes written(sourceWritten);
+    noteMonth(*noted, written, 14);
+    ExpectSameTaxes(*noted, written, "noted after");
+    // A list moved from notes again in the room it kept.
+    if (into == tiMovedIntoFewer || into == tiMovedIntoMore || into == tiMoveMade) {
+      TRetireActTaxes movedWritten;
+      noteMonth(source, movedWritten, 14);
+      ExpectSameTaxes(source, movedWritten, "moved from");
+    }
+  }
+}
+
 TEST(RetireActTaxes, AListEmptiedOrGoneLeavesItsNotedLinesAndOthersReadingThem) {
   // Three months noted on one block of lines: the first emptied (it holds
   // nothing after, whatever the lines do), the second gone before the
