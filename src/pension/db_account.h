@@ -336,6 +336,8 @@ private:
   Currency BringForwardByCOLA(Currency aValue);
   // Whether the month's payment is the last one and nothing else happens.
   bool SteadyMonth(const TRetireMonthPersonInfo& aMonth, const TDBActBaseOption& aOption) const;
+  // The COLA month of a steady month's state, paid.
+  Currency SteadyCOLAMonth(const TRetireMonthPersonInfo& aMonth, const TDBActBaseOption& aOption);
   // What a steady month asks that stays for a run: that the option pays
   // without a script's last word and the plan has no payment hook. Noted by
   // a paying month of the general path, forgotten with the run's requests

@@ -176,24 +176,47 @@ Currency TDBAccount::BringForwardByCOLA(Currency aValue) {
 
 // ---- the month's payment ----
 
-// A month the general path would only pay at the last payment: the payments
-// have begun and this is not their first month, the living status is the
-// last one (or the spouse is taken as alive), not the COLA month, no
-// supplement or one-time adjustment still to come, no payment hook, no
-// scripted option with a last word, no cash account reduced by the
-// payments, and not the run before retirement.
+// A month the general path would only pay at the last payment (in the COLA
+// month, the last payment as the COLA raises it): the payments have begun
+// and this is not their first month, the living status is the last one (or
+// the spouse is taken as alive), no supplement or one-time adjustment still
+// to come, no payment hook, no scripted option with a last word, no cash
+// account reduced by the payments, and not the run before retirement.
 // Asked every month: inline in the payment.
 [[gnu::always_inline]] inline bool TDBAccount::SteadyMonth(const TRetireMonthPersonInfo& aMonth,
                                                            const TDBActBaseOption& aOption) const {
   if (FLastRequestDate <= 0 || FPreRun || FHasSupplement || FAdjustmentPending || FReducedCashAct) return false;
   if (aMonth.LivingStatus != FLastLivingStatus && !AlwaysConsiderSpouseAlive) return false;
-  if (aMonth.Month == (FOwnCOLAMonth != 0 ? FOwnCOLAMonth : FCOLAMonth)) return false;
   if (FBenefitStartDate > 0 && FBenefitStartDate > aMonth.Date) return false;
   if (SameDay(aMonth.Date, StoredDistStartDate())) return false;
   // The option's script and the plan's hook were asked by a month before
   // of this run, for this option of this plan.
   if (&aOption == FLaneOption && Plan() == FLanePlan) return FLaneSteady;
   return LaneSteady(aOption);
+}
+
+Currency TDBAccount::SteadyCOLAMonth(const TRetireMonthPersonInfo& aMonth, const TDBActBaseOption& aOption) {
+  // The general path's steps for such a month: the last payment raised by
+  // the COLA, the minimum applied, its row appended and the lane opened
+  // with the raised payment; none of its other steps would change anything.
+  FSteadyMonths.Close();
+  const TRetireLivingStatus s = aMonth.LivingStatus;
+  const TDateTime date = aMonth.Date;
+  const double percent = s == rlsClientAlone   ? aOption.ClientPercent()
+                         : s == rlsSpouseAlone ? aOption.SpousePercent()
+                                               : 100;
+  const Currency c =
+      ApplyCOLA(aMonth.Year, aMonth.Month, date, percent, aMonth.PersonAge, FCurrentMonthlyValue, FBaseMonthlyValue);
+  Currency paid = std::max(Currency(), c);
+  if (MinMonthlyValue > Currency() && MinMonthlyValue > paid) paid = MinMonthlyValue;
+  TActRetireMonths& rows = aOption.MonthlyValues();
+  rows.AddPaidMonth(date, aMonth.MonthSpan, aMonth.PersonAge, paid);
+  FLastLivingStatus = s;
+  FCurrentMonthlyValue = c;
+  if (&aOption != FLaneOption || Plan() != FLanePlan) NoteLane(aOption);
+  FLastRequestDate = date;
+  NoteSteadyMonths(rows, paid, date);
+  return paid;
 }
 
 void TDBAccount::NoteSteadyMonthsAfterOwn(const TDBActBaseOption& aOption, TActRetireMonths& aRows,
@@ -213,8 +236,12 @@ void TDBAccount::NoteSteadyMonthsAfterOwn(const TDBActBaseOption& aOption, TActR
 
 void TDBAccount::NoteSteadyMonths(TActRetireMonths& aRows, Currency aPaid, TDateTime aDate) {
   // Later months are later dates of the run: a benefit start or the
-  // payments' first month after this one cannot come.
-  if (!(std::floor(aDate) > std::floor(StoredDistStartDate())) || (FBenefitStartDate > 0 && FBenefitStartDate > aDate)) return;
+  // payments' first month after this one cannot come. A date a day or more
+  // past the start is on a later day, one not past it on no later day: only
+  // a date less than a day past it needs the days themselves.
+  const TDateTime start = StoredDistStartDate();
+  const bool laterDay = aDate >= start + 1 || (aDate > start && std::floor(aDate) > std::floor(start));
+  if (!laterDay || (FBenefitStartDate > 0 && FBenefitStartDate > aDate)) return;
   FSteadyMonths.Open(*this, aRows, aPaid, 1, FLastLivingStatus, FOwnCOLAMonth != 0 ? FOwnCOLAMonth : FCOLAMonth,
                      SteadyPayChangeAge(), &FLastRequestDate);
 }
@@ -242,6 +269,7 @@ Currency TDBAccount::RequestFunds(const TRetireMonthPersonInfo& aMonth, double& 
   const TRetireLivingStatus s = aMonth.LivingStatus;
   const TDateTime date = aMonth.Date;
   if (SteadyMonth(aMonth, option)) {
+    if (aMonth.Month == (FOwnCOLAMonth != 0 ? FOwnCOLAMonth : FCOLAMonth)) return SteadyCOLAMonth(aMonth, option);
     // Nothing but the month changes: the payment is the last one, the
     // minimum applied, and every step of the general path below would
     // leave it so.

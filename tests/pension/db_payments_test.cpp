@@ -277,6 +277,74 @@ TEST_F(DBPaymentsTest, TheMonthAfterACOLAMonthPaysThroughTheLaneWhenNothingIsPen
   }
 }
 
+// A COLA month reached from steady months takes a short path of its own;
+// it must pay, write and leave in force what the general path does, which
+// a payment hook that changes nothing keeps every month on: the same
+// payments, rows and benefit over several COLAs, a minimum above the
+// raised payments or passed by them, and a first COLA prorated.
+TEST_F(DBPaymentsTest, ACOLAMonthAfterSteadyMonthsIsTheGeneralPathsOwn) {
+  H.Mgr.Settings().SetRetireCOLA(3);
+  const std::string unchanged =
+      "var Date, Requested, Granted, Balance, Status, YearsRetired, aCurrAge;\n"
+      "procedure Calculate;\nbegin\n  Granted := Granted + 0;\nend;";
+  const auto compound = [](TDBPlan& p) {
+    p.COLA().SetMethod(comCompound);
+    p.COLA().SetRate(2);
+    p.COLA().SetMonth(1);
+  };
+  struct Case {
+    const char* Name;
+    std::function<void(TDBPlan&)> COLA;
+    double Minimum;
+  } cases[] = {
+      {"a compound COLA", compound, 0},
+      {"a minimum above the raised payments", compound, 1080},
+      {"a minimum the raises pass", compound, 1010},
+      {"a first COLA prorated",
+       [](TDBPlan& p) {
+         p.COLA().SetMethod(comInflation);
+         p.COLA().SetMonth(7);
+         p.COLA().SetProrate(true);
+       },
+       0},
+  };
+  struct TRow {
+    TDateTime Date;
+    int Days;
+    double Age, Rate, Taxable;
+    Currency Paid, Balance;
+    bool operator==(const TRow&) const = default;
+  };
+  for (const Case& c : cases) {
+    std::vector<Currency> paid[2];
+    std::vector<TRow> rows[2];
+    Currency benefit[2];
+    for (const bool hook : {false, true}) {
+      SCOPED_TRACE(hook ? "a hook changing nothing" : "no hook");
+      TDBAccount& act = Account(
+          1000,
+          [&](TDBPlan& p) {
+            c.COLA(p);
+            p.CustomPensionCalcs().AddCalc(cpcAfterRequestFunds, hook, unchanged, nullptr);
+          },
+          [&c](TDBAccount& a) { a.MinMonthlyValue = Currency(c.Minimum); });
+      TMonthHarness harness(H.Mgr);
+      harness.Add(act);
+      harness.Run(act.CalcedRetireDate(), EncodeDate(2031, 3, 1));
+      paid[hook] = Paid(harness, act);
+      for (const TActRetireMonth* row : act.OptionMonthlyValues(act.ActiveOptionIdx()))
+        rows[hook].push_back({row->Date(), row->Days(), row->Age(), row->MonthlyRate(), row->PercentTaxable(),
+                              row->Dist(rartRequired), row->Balance()});
+      benefit[hook] = act.CurrentMonthlyValue();
+    }
+    EXPECT_EQ(paid[false], paid[true]) << c.Name;
+    EXPECT_EQ(rows[false], rows[true]) << c.Name;
+    EXPECT_EQ(benefit[false], benefit[true]) << c.Name;
+    // Several COLAs raised the benefit, the minimum aside.
+    EXPECT_GT(benefit[false], Currency(1050)) << c.Name;
+  }
+}
+
 // A steady month takes the option's script and the plan's hook as an earlier
 // month of the run found them: a hook switched on or off between two runs,
 // with nothing else told, is seen in every month of the next run.
