@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shared/owned_list.h"
-#include "shared/recycling_owned_list.h"
+#include "shared/counted_owned_list.h"
 #include "shared/rtl/kivu_object.h"
 #include "shared/value_list_base.h"
 
@@ -105,9 +104,9 @@ private:
   int AddItem(std::unique_ptr<TDoubleClass> aItem, TDoubleClass** aAdded);
   void SortUnlessHeld();
 
-  // Emptied lists keep their boxes: the projection clears and refills its
-  // rate lists for every period of every recompute.
-  TRecyclingOwnedList<TDoubleClass> FItems;
+  // Emptied lists keep their boxes in place: the projection clears and
+  // refills its rate lists for every period of every recompute.
+  TCountedOwnedList<TDoubleClass> FItems;
   bool FSorted;
   TDuplicates FDuplicates = dupAccept;
   TSortHold FHold;

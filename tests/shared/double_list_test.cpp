@@ -59,6 +59,32 @@ TEST(DoubleList, IncludeAddsAsAddDoes) {
   EXPECT_EQ(strict.Count(), 1);
 }
 
+// An emptied list keeps its boxes for the next values: none of the values
+// before may show through a shorter refill, a search, a sort or a duplicate
+// check.
+TEST(DoubleList, ARefilledListHoldsOnlyItsNewValues) {
+  TDoubleList list(true);
+  list.SetDuplicates(dupIgnore);
+  list.Add(Doubles{4, 1, 3, 2});
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.Sum(), 0);
+  EXPECT_EQ(list.IndexOf(4), -1);
+  list.Include(3);
+  list.Add(0.5);
+  EXPECT_EQ(list.Add(4), 2);  // not found among the boxes waiting
+  EXPECT_EQ(list.ToAnArray(), (Doubles{0.5, 3, 4}));
+  EXPECT_EQ(list.Sum(), 7.5);
+  EXPECT_EQ(list.GetCommaText(), "0.5,3,4");
+  EXPECT_THROW(list.Values(3), EListError);
+  list.Delete(0);
+  list.Insert(0, 2);
+  EXPECT_EQ(list.ToAnArray(), (Doubles{2, 3, 4}));
+  list.Clear();
+  for (const double v : Doubles{9, 8, 7, 6, 5}) list.Add(v);
+  EXPECT_EQ(list.ToAnArray(), (Doubles{5, 6, 7, 8, 9}));
+}
+
 TEST(DoubleList, ErrorRuleRaisesWithTheValue) {
   TDoubleList list;
   list.SetDuplicates(dupError);
