@@ -49,8 +49,19 @@ public:
   TCountedOwnedList() = default;
   TCountedOwnedList(const TCountedOwnedList&) = delete;
   TCountedOwnedList& operator=(const TCountedOwnedList&) = delete;
-  TCountedOwnedList(TCountedOwnedList&&) noexcept = default;
-  TCountedOwnedList& operator=(TCountedOwnedList&&) noexcept = default;
+  // A list moved from is empty, as a moved-from vector is.
+  TCountedOwnedList(TCountedOwnedList&& aOther) noexcept
+      : FItems(std::move(aOther.FItems)), FCount(std::exchange(aOther.FCount, 0)) {
+    aOther.FItems.clear();
+  }
+  TCountedOwnedList& operator=(TCountedOwnedList&& aOther) noexcept {
+    if (this != &aOther) {
+      FItems = std::move(aOther.FItems);
+      FCount = std::exchange(aOther.FCount, 0);
+      aOther.FItems.clear();
+    }
+    return *this;
+  }
 
   int Count() const { return static_cast<int>(FCount); }
   bool IsEmpty() const { return FCount == 0; }

@@ -97,5 +97,27 @@ TEST(CountedOwnedList, SortIsStableAmongTheListsItemsOnly) {
   EXPECT_EQ(values, (std::vector<int>{2, 1, 3}));
 }
 
+TEST(CountedOwnedList, AMovedListTakesTheItemsAndLeavesAnEmptyOne) {
+  TPairs list;
+  TPair* kept = list.AppendNew(1);
+  list.AppendNew(2);
+  list.Clear();
+  list.AppendNew(3);
+  TPairs moved(std::move(list));
+  EXPECT_TRUE(list.IsEmpty());
+  EXPECT_EQ(list.begin(), list.end());
+  EXPECT_EQ(Keys(moved), (std::vector<int>{3}));
+  EXPECT_EQ(moved.AppendNew(4)->Key, 4);
+  TPairs assigned;
+  assigned.AppendNew(9);
+  assigned = std::move(moved);
+  EXPECT_TRUE(moved.IsEmpty());
+  EXPECT_EQ(assigned[0], kept);
+  EXPECT_EQ(Keys(assigned), (std::vector<int>{3, 4}));
+  // A list moved from takes new items as a new list.
+  moved.AppendNew(5);
+  EXPECT_EQ(Keys(moved), (std::vector<int>{5}));
+}
+
 }  // namespace
 }  // namespace kivu
