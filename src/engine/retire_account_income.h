@@ -722,7 +722,9 @@ template <class Amounts, class Fresh, class Found>
   // held, its rates those both lists took last (TakeTiers would copy it and
   // find the rates listed already) or, for a month's first taxed payment,
   // the first of both lists (as TakeTiers would include them).
-  if (aTaxTiers.size() == 1 && aEntry->FTaxTiers.Count() == 1) {
+  // The kept lines' count by their slots: the list's count is a signed
+  // division of their span.
+  if (aTaxTiers.size() == 1 && aEntry->FTaxTiers.Slots().size() == 1) {
     const TTaxBracketTier& line = aTaxTiers.front();
     if (RatesNotedAre(line)) {
       aEntry->FTaxTiers.ReplaceLines(aTaxTiers);
