@@ -184,7 +184,6 @@ void TTaxWiseIncome::BuildDistSlots() {
   FPayers.resize(FDistSlots.size());
   FYearSlots.resize(FDistSlots.size());
   FYearSlotCount = 0;
-  FCashTail.resize(FDistSlots.size());
   FCashTailFrom = 0;
 }
 
@@ -224,15 +223,10 @@ void TTaxWiseIncome::NoteYearSlots(TDateTime aFirstDate, TDateTime aLastDate, bo
   }
   FYearSlotCount = static_cast<int>(next - FYearSlots.data());
   // The savings-type slots the walk grows all year, where they close the
-  // year's list: their loop keeps their place in it. A slot's Cash and
-  // Record hold for the run once its walk is GrowCash.
+  // year's list: their loop keeps their place in it.
   int from = FYearSlotCount;
   while (from > 0 && FYearSlots[static_cast<size_t>(from - 1)]->Walk == TYearWalk::GrowCash) --from;
   FCashTailFrom = from;
-  for (int i = from; i < FYearSlotCount; ++i) {
-    TDistSlot& slot = *FYearSlots[static_cast<size_t>(i)];
-    FCashTail[static_cast<size_t>(i - from)] = {&slot, slot.Cash, slot.Record};
-  }
 }
 
 Currency TTaxWiseIncome::GrossUp(TRetireAccount& aAct, double& aPercentTaxable, Currency aAmount, double aTaxRate,
@@ -499,16 +493,11 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
   for (TDistSlot* const* it = FYearSlots.data(); it != yearEnd; ++it) {
     TDistSlot& slot = **it;
     TActRetireMonth* grown = nullptr;
-    // Most slot months are a savings-type account's plain month: asked
-    // first, then the next commonest, a month of a slot that only pays, then
-    // one that starts its month and pays.
+    // The savings-type slots mostly close the year's list and are grown
+    // below, so the commonest slot months here are those of a slot that
+    // only pays, asked first, then one that starts its month and pays.
     const TYearWalk walk = slot.Walk;
-    if (walk == TYearWalk::GrowCash) [[likely]] {
-      // Grown still holds the slot's month before: every walk writes it
-      // every month, and the account started no month of its own while it
-      // was grown.
-      grown = GrowPlainCashMonthAs<aMidMonth>(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
-    } else if (walk == TYearWalk::PayOnly) {
+    if (walk == TYearWalk::PayOnly) {
       // Its grown row is none all year (NoteYearSlots).
       *payers++ = &slot;
       continue;
@@ -516,6 +505,11 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
       slot.Act->InitMonth(*slot.Record);
       *payers++ = &slot;
       continue;
+    } else if (walk == TYearWalk::GrowCash) {
+      // Grown still holds the slot's month before: every walk writes it
+      // every month, and the account started no month of its own while it
+      // was grown.
+      grown = GrowPlainCashMonthAs<aMidMonth>(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
     } else if (walk == TYearWalk::GrowPlain) {
       grown = GrowPlainMonth<aMidMonth>(*slot.Plain, *slot.Record);
       if (grown) slot.Plain->Answer(*grown);
@@ -566,11 +560,11 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
     *payers++ = &slot;
   }
   // The year's closing GrowCash slots: the GrowCash steps above.
-  const TCashTailSlot* const tailEnd = FCashTail.data() + (FYearSlotCount - FCashTailFrom);
-  for (const TCashTailSlot* it = FCashTail.data(); it != tailEnd; ++it) {
-    TDistSlot& slot = *it->Slot;
+  TDistSlot* const* const tailEnd = FYearSlots.data() + FYearSlotCount;
+  for (TDistSlot* const* it = yearEnd; it != tailEnd; ++it) {
+    TDistSlot& slot = **it;
     TActRetireMonth* const grown =
-        GrowPlainCashMonthAs<aMidMonth>(*it->Cash, *it->Record, aDecember, slot.Grown != nullptr);
+        GrowPlainCashMonthAs<aMidMonth>(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
     slot.Grown = grown;
     if (grown) [[likely]] {
       *payers = &slot;

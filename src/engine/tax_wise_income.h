@@ -262,15 +262,9 @@ private:
   std::vector<TDistSlot*> FYearSlots;
   int FYearSlotCount = 0;
   // The year's last slots, from FCashTailFrom of FYearSlots on, when each
-  // grows a savings-type plain month in every month of the year (GrowCash),
-  // with what growing it reads at hand: the walk grows them in a loop of
-  // their own after the others, as their place in list order has it.
-  struct TCashTailSlot {
-    TDistSlot* Slot = nullptr;
-    TCashValueAccount* Cash = nullptr;
-    const TRetireMonthPersonInfo* Record = nullptr;
-  };
-  std::vector<TCashTailSlot> FCashTail;
+  // grows a savings-type plain month in every month of the year (GrowCash):
+  // the walk grows them in a loop of their own after the others, as their
+  // place in list order has it.
   int FCashTailFrom = 0;
   // With aDatesWithin every month of the year is dated from aFirstDate to
   // aLastDate.
