@@ -326,6 +326,7 @@ void TTaxWiseIncome::Setup(TRetireSavingValues& aValues) {
   FAllows.assign(FCategories.size(), TKnownAllow{});
   FAllowYear = -1;
   FAllowRound = 0;
+  FLastAllowAct = nullptr;
   FTransferActs.Clear();
   for (TRetireAccount* act : FDistActs)
     // The plain setting first: the interface query is dear and few accounts transfer.
@@ -943,11 +944,17 @@ bool TTaxWiseIncome::AllowsInBracket(TRetireSavingValues& aValues, int aYear, TR
   // The answer depends on the year, the account and the bracket alone, and
   // a bracket pass asks it again for every month it fills: the answer noted
   // is read here, the rest kept apart.
+  // Most fills of a pass ask the account the fill before asked.
+  if (&aAct == FLastAllowAct && aYear == FAllowYear && aBracket == FAllowBracket) return FLastAllows;
   const int runIndex = aAct.ActIndex();
   if (aYear == FAllowYear && aBracket == FAllowBracket && runIndex >= 0 &&
       runIndex < static_cast<int>(FAllows.size())) {
     const TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
-    if (known.Round == FAllowRound && known.Act == &aAct) return known.Allows;
+    if (known.Round == FAllowRound && known.Act == &aAct) {
+      FLastAllowAct = &aAct;
+      FLastAllows = known.Allows;
+      return known.Allows;
+    }
   }
   return NoteAllowsInBracket(aValues, aYear, aAct, aBracket);
 }
@@ -964,12 +971,14 @@ bool TTaxWiseIncome::NoteAllowsInBracket(TRetireSavingValues& aValues, int aYear
     }
   }
   const int runIndex = aAct.ActIndex();
+  FLastAllowAct = &aAct;
   if (runIndex < 0 || runIndex >= static_cast<int>(FAllows.size()))
-    return AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
+    return FLastAllows = AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
   TKnownAllow& known = FAllows[static_cast<size_t>(runIndex)];
   known.Allows = AllowRetireTaxBracketDist(aValues, aYear, aAct, aBracket);
   known.Act = &aAct;
   known.Round = FAllowRound;
+  FLastAllows = known.Allows;
   return known.Allows;
 }
 

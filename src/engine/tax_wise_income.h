@@ -365,6 +365,10 @@ private:
   int FAllowYear = -1;
   double FAllowBracket = 0;
   unsigned FAllowRound = 0;
+  // The account answered last, for FAllowYear and FAllowBracket, and its
+  // answer.
+  const TRetireAccount* FLastAllowAct = nullptr;
+  bool FLastAllows = false;
   std::unique_ptr<TRetireIncomeDollarModel> FDefaultModel;
   // Set for the run.
   const TRetireIncomeDollarModel* FModel = nullptr;

@@ -283,6 +283,27 @@ TEST_F(TaxWiseIncomeTest, ABracketTheScheduledIncomeClosedIsPassedOverAndOneLeft
   }
 }
 
+TEST_F(TaxWiseIncomeTest, APotAllowedOnlyFromTheSecondBracketUpIsAskedInThatBracketsPass) {
+  // The pot may pay in brackets of 12 % and above: the 10 % pass asks
+  // whether it may for every month and passes it over, and the 12 % pass,
+  // asking the same pot again in the same year, has it pay.
+  Values().DistMgr().TaxWise.SetDistMethod(twdcActBracket);
+  TAskedPot& pot = Add<TAskedPot>(Currency(), 1);
+  pot.SetTaxDistModel(rtdmTiersAtAbove);
+  pot.SetTaxDistValue(12);
+  Values().Changed();
+  Values().MonthlyValues();
+  TAnnualTaxationItem* year = Loop().TaxationItems().ItemByYear(2028);
+  ASSERT_NE(year, nullptr);
+  ASSERT_EQ(year->NeedTiers().Count(), 2);
+  EXPECT_GT(pot.FirstAskIn(2028), Currency());
+  Currency potPreTax;
+  for (int i = year->StartIdx(); i <= year->EndIdx(); ++i)
+    if (const TRetireAccountIncome* e = Values().MonthlyValues()[i]->Accounts().ByAccount(&pot))
+      potPreTax += e->GetTotalIncomeByType(rittPreTax);
+  EXPECT_GT(potPreTax, Currency());
+}
+
 // A pot whose activity and whether it may be asked again are set from
 // outside between runs.
 class TChoosyPot : public TAskedPot {
