@@ -568,8 +568,7 @@ TTaxWiseIncome::TDistSlot* const* TTaxWiseIncome::StartSlotMonths(TDateTime aDat
         GrowPlainCashMonthAs<aMidMonth>(*slot.Cash, *slot.Record, aDecember, slot.Grown != nullptr);
     slot.Grown = grown;
     if (grown) [[likely]] {
-      *payers = &slot;
-      payers += grown->Balance() > Currency();
+      if (grown->Balance() > Currency()) *payers++ = &slot;
       continue;
     }
     if (aDate < slot.StartsDoneFrom) slot.Act->InitMonth(*slot.Record);
