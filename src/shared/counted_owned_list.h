@@ -5,12 +5,12 @@
 // an append into a waiting item no move of its pointer, for lists that the
 // projection empties and refills for every period of every recompute.
 #include <cstddef>
-#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "shared/owned_list.h"
+#include "shared/owned_ptr_iterator.h"
 #include "shared/stable_sort.h"
 
 namespace kivu {
@@ -21,30 +21,7 @@ class TCountedOwnedList {
 
 public:
   // Walks the list's items as plain pointers.
-  class const_iterator {
-  public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = T*;
-    using difference_type = std::ptrdiff_t;
-    using pointer = T* const*;
-    using reference = T*;
-    const_iterator() = default;
-    explicit const_iterator(const std::unique_ptr<T>* aIt) : FIt(aIt) {}
-    T* operator*() const { return FIt->get(); }
-    const_iterator& operator++() {
-      ++FIt;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator old = *this;
-      ++FIt;
-      return old;
-    }
-    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.FIt == b.FIt; }
-
-  private:
-    const std::unique_ptr<T>* FIt = nullptr;
-  };
+  using const_iterator = TOwnedPtrIterator<T>;
 
   TCountedOwnedList() = default;
   TCountedOwnedList(const TCountedOwnedList&) = delete;

@@ -19,6 +19,7 @@
 #include "shared/calendar_month_span.h"
 #include "shared/notify_event.h"
 #include "shared/owned_list.h"
+#include "shared/owned_ptr_iterator.h"
 #include "shared/rtl/currency.h"
 #include "shared/rtl/datetime.h"
 #include "shared/rtl/kivu_object.h"
@@ -254,30 +255,7 @@ public:
   void SetAccount(TRetireAccount* aAccount) { FAccount = aAccount; }
 
   // Walks the rows as plain pointers; the list keeps ownership.
-  class const_iterator {
-  public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = TActRetireMonth*;
-    using difference_type = std::ptrdiff_t;
-    using pointer = TActRetireMonth* const*;
-    using reference = TActRetireMonth*;
-    const_iterator() = default;
-    explicit const_iterator(const std::unique_ptr<TActRetireMonth>* aIt) : FIt(aIt) {}
-    TActRetireMonth* operator*() const { return FIt->get(); }
-    const_iterator& operator++() {
-      ++FIt;
-      return *this;
-    }
-    const_iterator operator++(int) {
-      const_iterator old = *this;
-      ++FIt;
-      return old;
-    }
-    friend bool operator==(const const_iterator& a, const const_iterator& b) { return a.FIt == b.FIt; }
-
-  private:
-    const std::unique_ptr<TActRetireMonth>* FIt = nullptr;
-  };
+  using const_iterator = TOwnedPtrIterator<TActRetireMonth>;
 
   int Count() const { return FCount; }
   bool IsEmpty() const { return FCount == 0; }
