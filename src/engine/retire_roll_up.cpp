@@ -412,8 +412,9 @@ void RollUpTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePe
   if (!byYears && !aBuilt)
     for (int k = 0; k < years; ++k) BuildYear(aMonths, aAnnual, aMonthlyAvgs, aSpans, k);
   if (!totals) return;
-  aTotals->Clear();
+  // The average first: its noted entries go unmade.
   aAverages->Clear();
+  aTotals->Clear();
   SumTotalsActTaxesOnRead(aMonths, *aTotals);
   aAverages->SumActTaxesOnRead();
   if (n > 0) {
@@ -448,8 +449,8 @@ void RollUpPeriods(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimeP
   thread_local std::vector<TYearSpan> spans;
   LayOutYears(aMonths, spans);
   const int years = static_cast<int>(spans.size());
-  aAnnual->SetCount(years);
   aMonthlyAvgs.SetCount(years);
+  aAnnual->SetCount(years);
   RollUpTotals(aMonths, *aAnnual, aTotals, aAverages, aMonthlyAvgs, spans, nullptr);
 }
 
@@ -475,8 +476,9 @@ void TRollUpInRun::Begin(const TRetireValuesMonthlyMonies& aMonths, TRetireValue
   const int years = static_cast<int>(FSpans->Items.size());
   // Kept from run to run: grown only.
   if (FSpans->Backs.size() < FSpans->Items.size()) FSpans->Backs.resize(FSpans->Items.size());
-  aAnnual.SetCount(years);
+  // The averages first: their noted entries go unmade.
   aMonthlyAvgs.SetCount(years);
+  aAnnual.SetCount(years);
   FBuilt = 0;
   FFlowsFirst = FFlowsLast = -1;
   FFlows = {};

@@ -397,7 +397,7 @@ struct THandOver {
 // for the periods whose entry holds it, nearly all of them.
 [[gnu::noinline]] void HandOverBalance(const THandOver& aHand, int aIndex, TRetireValuesTimePeriod& aPeriod,
                                        Currency aBalance) {
-  TRetireAccountIncomes& entries = aPeriod.Accounts();
+  TRetireAccountIncomes& entries = aPeriod.MonthAccounts();
   TRetireAccountIncome* entry = entries.ByAccount(&aHand.Act);
   if (!entry) {
     if (aHand.Follow && aHand.Followed) aHand.Followed = aHand.Follow->EntryAdded(aIndex);
@@ -423,7 +423,7 @@ void HandOverRowBalances(TRetireValuesMonthlyMonies& aMonths, TRetireAccount& aA
   const int rowCount = rows.Count();
   // An entry that holds the balance already is left as it is.
   auto hand = [&](int aIndex, TRetireValuesTimePeriod& aPeriod, Currency aBalance) __attribute__((always_inline)) {
-    const TRetireAccountIncome* entry = aPeriod.Accounts().ByAccountInline(&aAct);
+    const TRetireAccountIncome* entry = aPeriod.MonthAccounts().ByAccountInline(&aAct);
     if (entry && entry->Balance() == aBalance) [[likely]]
       return;
     HandOverBalance(handOver, aIndex, aPeriod, aBalance);

@@ -44,7 +44,29 @@ inline const TRetireValuesTimePeriod* AsPeriod(const TRetireIncomeNeed& aValues)
 TRetireValuesTimePeriod::TRetireValuesTimePeriod(TRetireActMgr* aActMgr)
     : TRetireIncomeNeed(aActMgr), FAccounts(aActMgr) {}
 
-TRetireValuesTimePeriod::~TRetireValuesTimePeriod() = default;
+TRetireValuesTimePeriod::~TRetireValuesTimePeriod() { DropAverage(); }
+
+void TRetireValuesTimePeriod::MakeAverage() const {
+  // Only the entries are noted: the rest of the average was made at once.
+  auto& self = const_cast<TRetireValuesTimePeriod&>(*this);
+  const TRetireValuesTimePeriod* from = FAveragedFrom;
+  self.FAveragedFrom = nullptr;
+  from->FAveragedInto = nullptr;
+  self.FAccounts.AssignAveraged(from->FAccounts, FReciprocal, FAverageTiers);
+}
+
+void TRetireValuesTimePeriod::SettleAverageLinks() {
+  MakeNotedAverage();
+  if (FAveragedInto) FAveragedInto->MakeAverage();
+}
+
+void TRetireValuesTimePeriod::DropAverageLinks() {
+  if (FAveragedFrom) {
+    FAveragedFrom->FAveragedInto = nullptr;
+    FAveragedFrom = nullptr;
+  }
+  if (FAveragedInto) FAveragedInto->MakeAverage();
+}
 
 bool TRetireValuesTimePeriod::FlatTax() const {
   return ActMgr() && ActMgr()->Settings().TaxMethod() == rtmFlatTax;
@@ -65,6 +87,7 @@ bool TRetireValuesTimePeriod::FlatTax() const {
 template <bool ButMonth>
 [[gnu::always_inline]] inline void TRetireValuesTimePeriod::ResetThisToNew() {
   // The base record's reset leaves this class's lists to it.
+  DropAverage();
   if constexpr (ButMonth)
     ResetOwnToNewButMonth();
   else
@@ -106,16 +129,18 @@ void TRetireValuesTimePeriod::TakeTaxTiers(const TTaxTableTiers& aTiers, std::ui
 }
 
 void TRetireValuesTimePeriod::Clear() {
+  DropAverage();
   TRetireIncomeNeed::Clear();
   EmptyPeriodValues();
 }
 
 void TRetireValuesTimePeriod::Assign(const TRetireIncomeNeed& aValues) {
   if (&aValues == this) return;
+  DropAverage();
   TRetireIncomeNeed::Assign(aValues);
   if (const TRetireValuesTimePeriod* period = AsPeriod(aValues)) {
     // Assign empties the list first.
-    FAccounts.Assign(period->FAccounts);
+    FAccounts.Assign(period->Accounts());
     FMonthlyRate = period->FMonthlyRate;
     FNewSavingsBalance = period->FNewSavingsBalance;
     FNewSavingsIncome = period->FNewSavingsIncome;
@@ -131,8 +156,9 @@ bool TRetireValuesTimePeriod::AssignWithYearFlows(const TRetireValuesTimePeriod&
                                                   std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed) {
   // Assign, the entries copied with the year's flows.
   if (&aLast == this) return true;
+  DropAverage();
   TRetireIncomeNeed::Assign(aLast);
-  if (!FAccounts.AssignWithYearFlows(aLast.FAccounts, aFlows, aUsed)) return false;
+  if (!FAccounts.AssignWithYearFlows(aLast.Accounts(), aFlows, aUsed)) return false;
   FMonthlyRate = aLast.FMonthlyRate;
   FNewSavingsBalance = aLast.FNewSavingsBalance;
   FNewSavingsIncome = aLast.FNewSavingsIncome;
@@ -142,15 +168,17 @@ bool TRetireValuesTimePeriod::AssignWithYearFlows(const TRetireValuesTimePeriod&
 
 void TRetireValuesTimePeriod::AddValues(const TRetireIncomeNeed& aValues) {
   if (&aValues == this) return;
+  SettleAverage();
   TRetireIncomeNeed::AddValues(aValues);
   if (const TRetireValuesTimePeriod* period = AsPeriod(aValues)) {
-    FAccounts.AddActValues(period->FAccounts);
+    FAccounts.AddActValues(period->Accounts());
     // Most months leave no income unused.
     if (!period->FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(period->FIgnoredIncomes);
   }
 }
 
 void TRetireValuesTimePeriod::AverageValues(int aCount) {
+  SettleAverage();
   TRetireIncomeNeed::AverageValues(aCount);
   if (aCount == 0) return;
   FReciprocal = 1.0 / aCount;
@@ -169,13 +197,20 @@ void TRetireValuesTimePeriod::AssignAveraged(const TRetireValuesTimePeriod& aPer
     return;
   }
   // Assign and AverageValues step by step; the need record's part and the
-  // entries' touch nothing of each other's.
+  // entries' touch nothing of each other's. The entries are noted, to be
+  // made from aPeriod's as they stand now: aPeriod's own noted average is
+  // made first (its entries), as is the one noted from it (one a period).
+  DropAverage();
+  aPeriod.MakeNotedAverage();
+  if (aPeriod.FAveragedInto) aPeriod.FAveragedInto->MakeAverage();
   TRetireIncomeNeed::Assign(aPeriod);
   TRetireIncomeNeed::AverageValues(aCount);
   FReciprocal = 1.0 / aCount;
   const bool flat = FlatTax();
   if (flat) ActTaxes().AvgTaxes(FReciprocal);
-  FAccounts.AssignAveraged(aPeriod.FAccounts, FReciprocal, !flat);
+  FAverageTiers = !flat;
+  FAveragedFrom = &aPeriod;
+  aPeriod.FAveragedInto = this;
   FMonthlyRate = aPeriod.FMonthlyRate;
   FNewSavingsBalance = aPeriod.FNewSavingsBalance;
   FNewSavingsIncome = aPeriod.FNewSavingsIncome;
@@ -188,10 +223,12 @@ void TRetireValuesTimePeriod::AssignAveraged(const TRetireValuesTimePeriod& aPer
 }
 
 void TRetireValuesTimePeriod::AddBalanceToAct(const TRetireAccount* aAccount, Currency aBalance) {
+  SettleAverage();
   if (TRetireAccountIncome* entry = FAccounts.ByAccount(aAccount)) entry->AddBalance(aBalance);
 }
 
 void TRetireValuesTimePeriod::RemoveAccount(const TRetireAccount* aAccount) {
+  SettleAverage();
   FAccounts.RemoveAccount(aAccount);
   FIgnoredIncomes.RemoveAccount(aAccount);
 }
@@ -199,8 +236,9 @@ void TRetireValuesTimePeriod::RemoveAccount(const TRetireAccount* aAccount) {
 Currency TRetireValuesTimePeriod::FilteredBalance(bool aByOwner, TClientSpouse aOwner,
                                                   TRetireAccountTypeSet aTypes) const {
   Currency total;
-  for (int i = 0; i < FAccounts.Count(); ++i) {
-    const TRetireAccountIncome& e = *FAccounts[i];
+  const TRetireAccountIncomes& entries = Accounts();
+  for (int i = 0; i < entries.Count(); ++i) {
+    const TRetireAccountIncome& e = *entries[i];
     if (e.Account() && PassesType(*e.Account(), aTypes) && PassesOwner(*e.Account(), aByOwner, aOwner))
       total += e.Balance();
   }
@@ -232,8 +270,9 @@ Currency TRetireValuesTimePeriod::FilteredIncome(bool aByOwner, TClientSpouse aO
                                                  TRetireAccountRequestTypeSet aExclude,
                                                  TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const {
   Currency total;
-  for (int i = 0; i < FAccounts.Count(); ++i) {
-    const TRetireAccountIncome& e = *FAccounts[i];
+  const TRetireAccountIncomes& entries = Accounts();
+  for (int i = 0; i < entries.Count(); ++i) {
+    const TRetireAccountIncome& e = *entries[i];
     if (!e.Account() || !PassesType(*e.Account(), aTypes) || !PassesOwner(*e.Account(), aByOwner, aOwner)) continue;
     total += e.GetTotalIncome(aInclude, aExclude, aIncomeType);
     if (aIncomeType == rittAfterTax && aIncludeExcess) {
@@ -271,9 +310,9 @@ Currency TRetireValuesTimePeriod::IncomeByAccount(const TRetireAccount* aAccount
                                                   TRetireAccountRequestTypeSet aInclude,
                                                   TRetireAccountRequestTypeSet aExclude,
                                                   TRetireIncomeTaxType aIncomeType, bool aIncludeExcess) const {
-  const TRetireAccountIncome* entry = FAccounts.ByAccount(aAccount);
+  const TRetireAccountIncome* entry = Accounts().ByAccount(aAccount);
   Currency total = entry ? entry->GetTotalIncome(aInclude, aExclude, aIncomeType) : Currency();
-  if (PassesRequestFilter(rartTransfer, aInclude, aExclude)) total += FAccounts.Transfers().TotalForAccount(aAccount);
+  if (PassesRequestFilter(rartTransfer, aInclude, aExclude)) total += Accounts().Transfers().TotalForAccount(aAccount);
   if (aIncomeType == rittAfterTax && aIncludeExcess) {
     total += SideFundDepositFromAct(aAccount, aInclude, aExclude);
     const bool yearOnly = ActMgr() && ActMgr()->Settings().HandleExcessIncome() == rheiSideFundForYear;
@@ -283,25 +322,28 @@ Currency TRetireValuesTimePeriod::IncomeByAccount(const TRetireAccount* aAccount
 }
 
 Currency TRetireValuesTimePeriod::TaxesPaid() const {
-  return FlatTax() ? ActTaxes().TaxesPaid() : FAccounts.TaxesPaid();
+  return FlatTax() ? ActTaxes().TaxesPaid() : Accounts().TaxesPaid();
 }
 
 Currency TRetireValuesTimePeriod::AfterTaxIncomeByBrackets(double aWithdrawalBracket, double aTaxedBracket) const {
   Currency total;
-  for (int i = 0; i < FAccounts.Count(); ++i)
-    total += FAccounts[i]->AfterTaxIncomeByBrackets(aWithdrawalBracket, aTaxedBracket);
+  const TRetireAccountIncomes& entries = Accounts();
+  for (int i = 0; i < entries.Count(); ++i)
+    total += entries[i]->AfterTaxIncomeByBrackets(aWithdrawalBracket, aTaxedBracket);
   return total;
 }
 Currency TRetireValuesTimePeriod::TaxableIncomeByBrackets(double aWithdrawalBracket, double aTaxedBracket) const {
   Currency total;
-  for (int i = 0; i < FAccounts.Count(); ++i)
-    total += FAccounts[i]->TaxableIncomeByBrackets(aWithdrawalBracket, aTaxedBracket);
+  const TRetireAccountIncomes& entries = Accounts();
+  for (int i = 0; i < entries.Count(); ++i)
+    total += entries[i]->TaxableIncomeByBrackets(aWithdrawalBracket, aTaxedBracket);
   return total;
 }
 Currency TRetireValuesTimePeriod::TaxesPaidByBrackets(double aWithdrawalBracket, double aTaxedBracket) const {
   Currency total;
-  for (int i = 0; i < FAccounts.Count(); ++i)
-    total += FAccounts[i]->TaxesPaidByBrackets(aWithdrawalBracket, aTaxedBracket);
+  const TRetireAccountIncomes& entries = Accounts();
+  for (int i = 0; i < entries.Count(); ++i)
+    total += entries[i]->TaxesPaidByBrackets(aWithdrawalBracket, aTaxedBracket);
   return total;
 }
 
@@ -315,7 +357,7 @@ Currency TRetireValuesTimePeriod::Shortfall(Currency& aIncomeLessTransfers) cons
 
 Currency TRetireValuesTimePeriod::ShortfallOfNeed(Currency aNeed, Currency& aIncomeLessTransfers) const {
   Currency counted;
-  FAccounts.AfterTaxIncomes({rartTransfer, rartGuaranteedAdj}, {rartTransfer}, counted, aIncomeLessTransfers);
+  Accounts().AfterTaxIncomes({rartTransfer, rartGuaranteedAdj}, {rartTransfer}, counted, aIncomeLessTransfers);
   return ShortfallOutsideBand(aNeed - counted);
 }
 

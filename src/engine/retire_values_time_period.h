@@ -53,8 +53,9 @@ public:
   // entries. Inline: such a year adds each of its months this way.
   [[gnu::always_inline]] void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth) {
     if (&aMonth == this) return;
+    SettleAverage();
     TRetireIncomeNeed::AddValues(aMonth);
-    FAccounts.AddTotalsOf(aMonth.FAccounts);
+    FAccounts.AddTotalsOf(aMonth.Accounts());
     if (!aMonth.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(aMonth.FIgnoredIncomes);
   }
   void ResetToNew() override;
@@ -63,8 +64,20 @@ public:
   void ResetRecordsToNew(std::span<const std::unique_ptr<TRetireIncomeNeed>> aRecords,
                          bool aMonthWrittenNext = false) const override;
 
-  TRetireAccountIncomes& Accounts() { return FAccounts; }
-  const TRetireAccountIncomes& Accounts() const { return FAccounts; }
+  // The entries, an average's made first when only noted (AssignAveraged);
+  // handed out for changes, an average noted from them is made first.
+  TRetireAccountIncomes& Accounts() {
+    SettleAverage();
+    return FAccounts;
+  }
+  const TRetireAccountIncomes& Accounts() const {
+    MakeNotedAverage();
+    return FAccounts;
+  }
+  // The entries of a month of a run's month list, without Accounts()' test:
+  // only years and the totals are averaged, and a record taken from a year
+  // list for a month was made new, which leaves it with no noted average.
+  TRetireAccountIncomes& MonthAccounts() { return FAccounts; }
   Currency NewSavingsBalance() const { return FNewSavingsBalance; }
   void SetNewSavingsBalance(Currency aValue) { FNewSavingsBalance = aValue; }
   Currency NewSavingsIncome() const { return FNewSavingsIncome; }
@@ -91,6 +104,7 @@ public:
                                    Currency aPreTaxIncome, Currency aTaxableIncome, Currency aAfterTaxIncome,
                                    Currency aNonTaxableIncome, Currency aBalance, Currency aAltBalance,
                                    const TTaxBracketTiers* aTaxTiers = nullptr) {
+    SettleAverage();
     return FAccounts.Add(aAccount, aRequestType, aPreTaxIncome, aTaxableIncome, aAfterTaxIncome, aNonTaxableIncome,
                          aBalance, aAltBalance, aTaxTiers);
   }
@@ -102,7 +116,7 @@ public:
   // Forgets an account that is going away.
   void RemoveAccount(const TRetireAccount* aAccount);
 
-  Currency BalanceByAccount(const TRetireAccount* aAccount) const { return FAccounts.BalanceByAccount(aAccount); }
+  Currency BalanceByAccount(const TRetireAccount* aAccount) const { return Accounts().BalanceByAccount(aAccount); }
   Currency BalanceByAccountType(TClientSpouse aOwner, TRetireAccountType aAccountType) const;
   Currency BalanceByAccountType(TRetireAccountType aAccountType) const;
   Currency BalanceByAccountType(TRetireAccountTypeSet aActTypes) const;
@@ -122,14 +136,14 @@ public:
                            bool aIncludeExcess) const;
   Currency GetTotalIncome(TRetireAccountRequestTypeSet aInclude, TRetireAccountRequestTypeSet aExclude,
                           TRetireIncomeTaxType aIncomeType, TRetireAccountTypeSet aActTypes) const {
-    return FAccounts.GetTotalIncome(aInclude, aExclude, aIncomeType, aActTypes);
+    return Accounts().GetTotalIncome(aInclude, aExclude, aIncomeType, aActTypes);
   }
   Currency GrossIncome() const { return GetTotalIncome({}, {}, rittPreTax, {}); }
   Currency TaxesPaid() const;
-  Currency TotalBalance() const { return FAccounts.TotalBalance(); }
-  Currency SideFundBalance() const { return FAccounts.BalanceByAccountType(ratSideFund); }
+  Currency TotalBalance() const { return Accounts().TotalBalance(); }
+  Currency SideFundBalance() const { return Accounts().BalanceByAccountType(ratSideFund); }
   Currency GetSideFundIncome(TRetireIncomeTaxType aTaxType) const {
-    return FAccounts.IncomeByAccountType(ratSideFund, {}, {rartTransfer}, aTaxType);
+    return Accounts().IncomeByAccountType(ratSideFund, {}, {rartTransfer}, aTaxType);
   }
   Currency AfterTaxIncomeByBrackets(double aWithdrawalBracket, double aTaxedBracket) const;
   Currency TaxableIncomeByBrackets(double aWithdrawalBracket, double aTaxedBracket) const;
@@ -145,7 +159,7 @@ public:
   // The after-tax income the shortfall counts: the need less it, to within
   // the band, is ShortfallOfNeed.
   Currency ShortfallIncome() const {
-    return FAccounts.AfterTaxIncomeWithout<rartTransfer, rartGuaranteedAdj>();
+    return Accounts().AfterTaxIncomeWithout<rartTransfer, rartGuaranteedAdj>();
   }
   // Shortfall() and the after-tax income less transfers, which the month
   // loop asks for together, from one walk over the entries.
@@ -175,6 +189,29 @@ private:
   // base record's month and states left as they are with ButMonth.
   template <bool ButMonth>
   void ResetThisToNew();
+  // An average's entries are noted by AssignAveraged and made from the
+  // period averaged when first read: nothing in a recompute reads them.
+  // The period averaged keeps its one noted average (FAveragedInto) and
+  // has it made before its own entries change or go.
+  void MakeNotedAverage() const {
+    if (FAveragedFrom) [[unlikely]]
+      MakeAverage();
+  }
+  // Before the entries change in part: the noted average this is made,
+  // and the one noted from this.
+  void SettleAverage() {
+    if (FAveragedFrom || FAveragedInto) [[unlikely]]
+      SettleAverageLinks();
+  }
+  // Before the entries are written over whole: the noted average this is
+  // dropped, the one noted from this made.
+  void DropAverage() {
+    if (FAveragedFrom || FAveragedInto) [[unlikely]]
+      DropAverageLinks();
+  }
+  void MakeAverage() const;
+  void SettleAverageLinks();
+  void DropAverageLinks();
 
   // Next to the accounts' list, whose first fields a roll-up reads with it.
   TActIgnoredIncomes FIgnoredIncomes;
@@ -188,6 +225,12 @@ private:
   // The number of the tiers TakeTaxTiers copied last (0 for none, or once
   // the tiers were handed out for changes); those set aside keep it.
   std::uint64_t FTaxTiersFrom = 0;
+  // The period whose entries this averages, when not yet made, and the
+  // average noted from this one's entries.
+  mutable const TRetireValuesTimePeriod* FAveragedFrom = nullptr;
+  mutable TRetireValuesTimePeriod* FAveragedInto = nullptr;
+  // The noted average's tier lines averaged (else copied, the flat tax).
+  bool FAverageTiers = true;
 };
 
 }  // namespace kivu

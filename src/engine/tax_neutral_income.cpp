@@ -201,7 +201,7 @@ void ReturnYearsSideFundDeposits(TRetireSideFundAct& aSideFund, TRetireValuesTim
   aAdjBalances.Clear();
   aSideFund.RemoveCurrYearDeposits(aAdjBalances);
   if (aAdjBalances.IsEmpty()) return;
-  aPeriod.Accounts().UpdateBalance(&aSideFund, Currency());
+  aPeriod.MonthAccounts().UpdateBalance(&aSideFund, Currency());
   for (const TSideFundActAdjBalance* back : aAdjBalances) aPeriod.AddIgnoredIncome(back->Act(), back->Balance());
 }
 
@@ -225,9 +225,9 @@ void TTaxNeutralIncome::FillMonthRecords(int aIndex) {
   const Currency balance = MonthBalance(aAct, date);
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
   if (aFresh)
-    aPeriod.Accounts().AddFreshUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
+    aPeriod.MonthAccounts().AddFreshUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
   else
-    aPeriod.Accounts().AddUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
+    aPeriod.MonthAccounts().AddUntaxed(&aAct, aRequestType, aAmount, afterTax, balance, altBalance);
   aFlows.Add(aRequestType, {aAmount, Currency(), afterTax, Currency()});
   // The part of this payment beyond the need that was left before it.
   const Currency excess = -aNeed - std::max(-before, Currency());
@@ -254,7 +254,7 @@ namespace {
   const TDateTime date = aPeriod.Date();
   const Currency balance = MonthBalance(aAct, date);
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
-  BookBalancesOf(aPeriod.Accounts(), aAct, balance, altBalance, aFresh);
+  BookBalancesOf(aPeriod.MonthAccounts(), aAct, balance, altBalance, aFresh);
 }
 
 [[gnu::always_inline]] inline void TTaxNeutralIncome::BookGrownNothing(TRetireAccount& aAct,
@@ -263,7 +263,7 @@ namespace {
   // The grown row is the account's last, of the month's date.
   const TDateTime date = aPeriod.Date();
   const Currency altBalance = aAct.IncomeBaseDeferred(date) ? aAct.IncomeBaseForDate(date) : Currency();
-  BookBalancesOf(aPeriod.Accounts(), aAct, aRow.Balance(), altBalance, aFresh);
+  BookBalancesOf(aPeriod.MonthAccounts(), aAct, aRow.Balance(), altBalance, aFresh);
 }
 
 // Inline in the month loop: most months bring no required money, and the
@@ -306,7 +306,7 @@ template <bool aFresh>
       // The grown slots from here on, booked one after another (the
       // savings accounts come last in the scheduled order): between them
       // nothing else books into the list, and the need stays as it is.
-      TRetireAccountIncomes::TFreshBalancesRun run(aPeriod.Accounts());
+      TRetireAccountIncomes::TFreshBalancesRun run(aPeriod.MonthAccounts());
       for (TDistSlot* grown = it;;) {
         TRetireAccount& grownAct = *grown->Act;
         if (grownAct.IncomeBaseDeferred(date)) [[unlikely]] {
@@ -315,7 +315,7 @@ template <bool aFresh>
           run.Reopen();
         } else if (const Currency balance = grown->Grown->Balance(); !run.Add(&grownAct, balance)) [[unlikely]] {
           run.Close();
-          aPeriod.Accounts().AddFreshBalances(&grownAct, rartRequired, balance, Currency());
+          aPeriod.MonthAccounts().AddFreshBalances(&grownAct, rartRequired, balance, Currency());
           run.Reopen();
         }
         if (it + 1 == end || !it[1].Grown) break;
@@ -392,13 +392,13 @@ void TTaxNeutralIncome::RunMonth(TRetireSavingValues& aValues, int aIndex, bool 
   const Currency totalNeed = period.TotalNeed();
   Currency need = totalNeed;
   // The month's entries are made by the bookings below, in the slots' order.
-  const bool noEntriesBefore = period.Accounts().Count() == 0;
+  const bool noEntriesBefore = period.MonthAccounts().Count() == 0;
   if (!noEntriesBefore) FYearOwnFlows = false;
   // Each slot's account, booked here at most once and by nothing else in
   // the pass (BookIncome books the slot's own account, the side fund's
   // deposits go to its rows), makes its entry fresh in a list that held none.
   // The after-tax amounts the pass books.
-  const Currency booked = period.Accounts().TakesFreshBookings(FApartNumbers) ? ScheduledPass<true>(period, need)
+  const Currency booked = period.MonthAccounts().TakesFreshBookings(FApartNumbers) ? ScheduledPass<true>(period, need)
                                                                                : ScheduledPass<false>(period, need);
   if (need < Currency() && FExcess != rheiIgnore) period.AddBalanceToAct(FSideFund, -need);
 
@@ -502,7 +502,7 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
         Currency balance;
         const Currency taken = FSideFund->WithdrawFromCurrYearDeposits(balance, aNeed, date);
         if (taken > Currency()) {
-          period.Accounts().AddActValues(FSideFund, pass, taken, Currency(), Currency(), taken, balance, Currency());
+          period.MonthAccounts().AddActValues(FSideFund, pass, taken, Currency(), Currency(), taken, balance, Currency());
           SlotFlows(FSideSlot).Add(pass, {taken, Currency(), Currency(), taken});
           if (FSideSlot < 0) FYearOwnFlows = false;
           aNeed -= taken;
@@ -550,7 +550,7 @@ void TTaxNeutralIncome::ReRequestPasses(TRetireSavingValues& aValues, int aIndex
         for (int k = 0; k < FUpdatedBalances.Count(); ++k) {
           const int next = aIndex + 1 + k;
           if (next >= months.Count()) break;
-          months[next]->Accounts().UpdateBalance(act, FUpdatedBalances.Items(k).Balance);
+          months[next]->MonthAccounts().UpdateBalance(act, FUpdatedBalances.Items(k).Balance);
         }
         FUpdatedBalances.Clear();
         if (aNeed <= Currency()) break;

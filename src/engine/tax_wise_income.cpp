@@ -58,7 +58,7 @@ constexpr int kMaxRequestRounds = 64;
   const TDateTime date = aPeriod.Date();
   const Currency balance = MonthBalance(aAccount, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
-  aPeriod.Accounts().AddBalances(&aAccount, aRequestType, balance, altBalance);
+  aPeriod.MonthAccounts().AddBalances(&aAccount, aRequestType, balance, altBalance);
 }
 
 // BookBalances in the scheduled pass, where an account's last row is the
@@ -79,9 +79,9 @@ constexpr int kMaxRequestRounds = 64;
                                        : aAccount.BalanceForDate(true, date);
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   if (aFresh)
-    aPeriod.Accounts().AddFreshBalances(&aAccount, rartRequired, balance, altBalance);
+    aPeriod.MonthAccounts().AddFreshBalances(&aAccount, rartRequired, balance, altBalance);
   else
-    aPeriod.Accounts().AddBalances(&aAccount, rartRequired, balance, altBalance);
+    aPeriod.MonthAccounts().AddBalances(&aAccount, rartRequired, balance, altBalance);
 }
 
 // BookScheduledBalances of a month the loop grew itself: the grown row is
@@ -93,9 +93,9 @@ constexpr int kMaxRequestRounds = 64;
 [[gnu::noinline]] void BookGrownBalancesWith(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAccount,
                                              Currency aBalance, Currency aAltBalance, bool aFresh) {
   if (aFresh)
-    aPeriod.Accounts().AddFreshBalances(&aAccount, rartRequired, aBalance, aAltBalance);
+    aPeriod.MonthAccounts().AddFreshBalances(&aAccount, rartRequired, aBalance, aAltBalance);
   else
-    aPeriod.Accounts().AddBalances(&aAccount, rartRequired, aBalance, aAltBalance);
+    aPeriod.MonthAccounts().AddBalances(&aAccount, rartRequired, aBalance, aAltBalance);
 }
 
 // The grown month of an account whose income base is deferred on the date:
@@ -599,7 +599,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   // rounding a payment of nothing books it with leaves it as it is.
   bool needInCents = false;
   // The slots the pass books, and pays, for the year's notes.
-  const bool emptyBefore = period.Accounts().Count() == 0;
+  const bool emptyBefore = period.MonthAccounts().Count() == 0;
   std::uint64_t booked = 0;
   std::uint64_t paid = 0;
   FillPersonMonthsInRun(*FPeriods, FPersons, aIndex, FHighCS, FMonths);
@@ -609,7 +609,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
   // Each payer's account, booked here at most once and by nothing else in
   // the pass (its payment books its own entry, the excess goes to the side
   // fund's rows), makes its entry of balances fresh in a list that held none.
-  const bool fresh = period.Accounts().TakesFreshBookings(FApartNumbers);
+  const bool fresh = period.MonthAccounts().TakesFreshBookings(FApartNumbers);
   // Likewise its account taxes: a payment of the pass adds an account's
   // first items to a list that held none.
   const bool firstTaxes = period.OwnActTaxes().IsEmpty();
@@ -633,7 +633,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
       // The grown slots from here on, booked one after another (the
       // savings accounts come last in the scheduled order, so mostly the
       // pass's last ones): between them nothing else books into the list.
-      TRetireAccountIncomes::TFreshBalancesRun run(period.Accounts());
+      TRetireAccountIncomes::TFreshBalancesRun run(period.MonthAccounts());
       for (const TDistSlot* grownSlot = &slot;;) {
         const Currency balance = grownSlot->Grown->Balance();
         TRetireAccount& grownAct = *grownSlot->Act;
@@ -926,7 +926,7 @@ TTaxWiseIncome::TCarryNote& TTaxWiseIncome::CarryNoteOf(const TRetireAccount& aA
 TRetireAccountIncome& TTaxWiseIncome::EntryForCarry(TRetireValuesTimePeriod& aPeriod, TRetireAccount& aAct) {
   // As UpdateBalance finds or makes it. Entries are only added to during
   // the year, so the account's first entry stays its first.
-  TRetireAccountIncomes& entries = aPeriod.Accounts();
+  TRetireAccountIncomes& entries = aPeriod.MonthAccounts();
   TRetireAccountIncome* entry = entries.ByAccountInline(&aAct);
   return entry ? *entry : *entries.Add(&aAct);
 }
@@ -1220,10 +1220,10 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
   }
   const Currency altBalance = aAccount.IncomeBaseDeferred(date) ? aAccount.IncomeBaseForDate(date) : Currency();
   if (aFreshEntry)
-    aPeriod.Accounts().AddFreshPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
+    aPeriod.MonthAccounts().AddFreshPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                                        altBalance, tiers);
   else
-    aPeriod.Accounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
+    aPeriod.MonthAccounts().AddPayment(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
                                   altBalance, tiers);
   const int tiersFrom = paymentTiers.KeptCount();
   payments.AddWithTiersMade(&aAccount, aRequestType, aAmount, taxable, afterTaxUsed, nonTaxUsed, balance,
@@ -1282,10 +1282,10 @@ void TTaxWiseIncome::TaxTransfer(TRetireSavingValues& aValues, TTaxTransferMetho
   BookTaxedIncome(rartTransfer, aItem, net, none, nullptr, period, p, paid, aAct);
   if (net > Currency()) deposits->TxDeposit(target, date, net);
   const TActRetireMonths& rows = target->MonthlyValues();
-  if (!rows.IsEmpty()) period.Accounts().UpdateBalance(target, rows.Items(rows.Count() - 1)->Balance());
+  if (!rows.IsEmpty()) period.MonthAccounts().UpdateBalance(target, rows.Items(rows.Count() - 1)->Balance());
   const Currency taxable = Cents(paid.ToDouble() * p);
-  period.Accounts().Transfers().AddWithdrawal(kTaxTransferSource, &aAct, date, target, paid, taxable);
-  period.Accounts().Transfers().AddDeposit(kTaxTransferSource, &aAct, date, target, paid, taxable, net);
+  period.MonthAccounts().Transfers().AddWithdrawal(kTaxTransferSource, &aAct, date, target, paid, taxable);
+  period.MonthAccounts().Transfers().AddDeposit(kTaxTransferSource, &aAct, date, target, paid, taxable, net);
 }
 
 bool TTaxWiseIncome::AllowRetireTaxBracketDist(TRetireSavingValues& aValues, int aYear, TRetireAccount& aAct,
@@ -1310,7 +1310,7 @@ void TTaxWiseIncome::SyncSideFundBalances(TRetireSavingValues& aValues, TDateTim
   if (from < 0) return;
   const int last = std::min(rows.Count(), months.Count());
   for (int i = from; i < last; ++i)
-    if (TRetireAccountIncome* entry = months[i]->Accounts().ByAccount(FSideFund)) {
+    if (TRetireAccountIncome* entry = months[i]->MonthAccounts().ByAccount(FSideFund)) {
       entry->SetBalance(rows.Items(i)->Balance());
       entry->SetAltBalance(rows.Items(i)->IncomeBase());
     }

@@ -782,5 +782,90 @@ TEST_F(RollUpTest, ARecordSummingItsAccountTaxesOnReadSumsWhatWasCopiedAndAddedI
   }
 }
 
+// The average months' entries are made from their years and the totals
+// when first read: read in either order, after the years, the totals or
+// the months' entries were changed, emptied or reused, through a copy, or after a
+// roll-up without a year list of its own, they are each year and the
+// totals copied and averaged at once as the roll-up left them.
+TEST_F(RollUpTest, AverageMonthsReadLaterAreTheirYearsAndTotalsAveragedAsRolledUp) {
+  const auto book = [&](int aExtra) {
+    Fill();
+    for (int i = 1; i < Months.Count(); ++i) {
+      Pay(i, A, {{10, 10}, {22, 22 + aExtra}});
+      if (i % 3 != 0) Pay(i, B, {{12, 12}});
+      if (i == 14 + aExtra) Pay(i, C, {{24, 24}});
+    }
+  };
+  // Month 6 is December 2027, 7 to 18 are 2028, 19 to 30 are 2029.
+  const int counts[] = {6, 12, 12};
+  const auto averaged = [&](const TRetireValuesTimePeriod& aPeriod, int aCount) {
+    TRetireValuesTimePeriod average(&Calcs->ActMgr());
+    average.Assign(aPeriod);
+    average.AverageValues(aCount);
+    return Text(average);
+  };
+  struct TBetween {
+    const char* Name;
+    std::function<void()> Do;
+  };
+  const TBetween betweens[] = {
+      {"nothing", [] {}},
+      {"the years and the totals read first",
+       [&] {
+         for (int k = 0; k < 3; ++k) Text(*Years.Items(k));
+         Text(Totals);
+       }},
+      {"the years and the totals added to",
+       [&] {
+         for (int k = 0; k < 3; ++k) Years.Items(k)->AddValues(*Months[1]);
+         Totals.AddValues(*Months[2]);
+       }},
+      {"the years emptied and refilled, the totals emptied",
+       [&] {
+         Years.Clear();
+         Years.SetCount(3);
+         Totals.Clear();
+       }},
+      // Their entries: the account taxes are summed from the months on read.
+      {"the months' entries changed", [&] { Pay(5, E, {{32, 32}}, kTiersOnly); }},
+  };
+  for (const TBetween& between : betweens)
+    for (const bool lastFirst : {false, true})
+      for (const bool throughCopies : {false, true}) {
+        SCOPED_TRACE(std::string(between.Name) + (lastFirst ? ", the last read first" : "") +
+                     (throughCopies ? ", through copies" : ""));
+        // A roll-up before, of other months, whose averages go unread.
+        book(1);
+        RollUpPeriods(Months, &Years, &Totals, &Averages, Avgs);
+        book(0);
+        RollUpPeriods(Months, &Years, &Totals, &Averages, Avgs);
+        ASSERT_EQ(Avgs.Count(), 3);
+        std::vector<std::string> expected;
+        for (int k = 0; k < 3; ++k) expected.push_back(averaged(*Years.Items(k), counts[k]));
+        expected.push_back(averaged(Totals, Months.Count() - 1));
+        between.Do();
+        std::vector<const TRetireValuesTimePeriod*> averages{Avgs.Items(0), Avgs.Items(1), Avgs.Items(2), &Averages};
+        std::vector<int> order{0, 1, 2, 3};
+        if (lastFirst) order = {3, 2, 1, 0};
+        for (const int k : order) {
+          if (throughCopies) {
+            TRetireValuesTimePeriod copy(&Calcs->ActMgr());
+            copy.Assign(*averages[static_cast<size_t>(k)]);
+            EXPECT_EQ(Text(copy), expected[static_cast<size_t>(k)]) << k;
+          }
+          EXPECT_EQ(Text(*averages[static_cast<size_t>(k)]), expected[static_cast<size_t>(k)]) << k;
+        }
+      }
+  // Without a year list the roll-up's own years are gone as it ends.
+  book(0);
+  RollUpPeriods(Months, &Years, &Totals, &Averages, Avgs);
+  std::vector<std::string> expected;
+  for (int k = 0; k < 3; ++k) expected.push_back(averaged(*Years.Items(k), counts[k]));
+  TRetireValuesTimePeriods avgs{rmtMonthlyAverage, &Calcs->ActMgr(), nullptr};
+  RollUpPeriods(Months, nullptr, &Totals, &Averages, avgs);
+  ASSERT_EQ(avgs.Count(), 3);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(Text(*avgs.Items(k)), expected[static_cast<size_t>(k)]) << k;
+}
+
 }  // namespace
 }  // namespace kivu::test

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -533,6 +534,110 @@ TEST_F(PeriodTest, AnAverageOfMoreEntriesWithSumsThanItKeepsRoomForIsTheCopyAver
     byTwo.AverageValues(7);
     byOne.AssignAveraged(source, 7);
     EXPECT_EQ(PeriodFigures(byOne, acts), PeriodFigures(byTwo, acts));
+  }
+}
+
+// An average's entries are made from its source when first read: whatever
+// happens to the source, the average, or a copy or an average of it, first
+// read after that is what the copy averaged at once made.
+TEST_F(PeriodTest, AnAverageReadLaterIsItsSourceAveragedAsItStoodThen) {
+  TRecordingAct& other = AddIncome(Currency(), "Pension");
+  const std::vector<TRetireAccount*> acts{&Act, &other};
+  const auto fill = [&](TRetireValuesTimePeriod& aPeriod, double aCents) {
+    aPeriod.Initialize(D(2031, 12, 1), TRetirementStatusSet{csClient}, itpFirstRetired);
+    aPeriod.SetNeed(csClient, Currency(1200.07));
+    TTaxBracketTiers tiers;
+    tiers.Add(0.12, 0.12, Currency(33.33 + aCents), Currency(4.45));
+    tiers.Add(0.22, 0.22, Currency(10.01), Currency(2.83 + aCents));
+    aPeriod.AddAccount(&Act, rartRequired, Currency(100.01 + aCents), Currency(100.01), Currency(78.01), Currency(),
+                       Currency(5000), Currency(10), &tiers);
+    aPeriod.AddAccount(&other, rartRMDRequirements, Currency(1000.03), Currency(1000.03), Currency(955.55 + aCents),
+                       Currency(44.49), Currency(70), Currency(1));
+  };
+  using TPeriod = TRetireValuesTimePeriod;
+  struct TChange {
+    const char* Name;
+    std::function<void(std::unique_ptr<TPeriod>& aSource, TPeriod& aOther)> Change;
+  };
+  const TChange changes[] = {
+      {"nothing", [](auto&, TPeriod&) {}},
+      {"the source only read and copied", [](auto& aSource, TPeriod& aOther) { aOther.Assign(*aSource); }},
+      {"the source adds another period", [](auto& aSource, TPeriod& aOther) { aSource->AddValues(aOther); }},
+      {"the source books a payment",
+       [&](auto& aSource, TPeriod&) {
+         aSource->AddAccount(&other, rartRequired, Currency(9.99), Currency(9.99), Currency(9.99), Currency(),
+                             Currency(1), Currency());
+       }},
+      {"the source's entries changed as handed out",
+       [&](auto& aSource, TPeriod&) { aSource->Accounts().UpdateBalance(&Act, Currency(7)); }},
+      {"the source's account taken out", [&](auto& aSource, TPeriod&) { aSource->RemoveAccount(&Act); }},
+      {"the source averaged in place", [](auto& aSource, TPeriod&) { aSource->AverageValues(3); }},
+      {"the source copied over", [](auto& aSource, TPeriod& aOther) { aSource->Assign(aOther); }},
+      {"the source emptied", [](auto& aSource, TPeriod&) { aSource->Clear(); }},
+      {"the source made new", [](auto& aSource, TPeriod&) { aSource->ResetToNew(); }},
+      {"the source gone", [](auto& aSource, TPeriod&) { aSource.reset(); }},
+      {"the source averaged again into another",
+       [](auto& aSource, TPeriod& aOther) { aOther.AssignAveraged(*aSource, 5); }},
+      {"the source averaged from another", [](auto& aSource, TPeriod& aOther) { aSource->AssignAveraged(aOther, 2); }},
+  };
+  enum TRead { kAtOnce, kThroughACopy, kThroughAnAverage };
+  for (TRetireTaxMethod method : {rtmTaxWise, rtmFlatTax}) {
+    Calcs->Settings().SetTaxMethod(method);
+    for (const TChange& c : changes)
+      for (const TRead read : {kAtOnce, kThroughACopy, kThroughAnAverage}) {
+        SCOPED_TRACE(std::string(c.Name) + " method " + std::to_string(static_cast<int>(method)) + " read " +
+                     std::to_string(static_cast<int>(read)));
+        auto source = std::make_unique<TPeriod>(&Calcs->ActMgr());
+        fill(*source, 0.03);
+        TPeriod otherPeriod(&Calcs->ActMgr());
+        fill(otherPeriod, 0.05);
+        TPeriod expected(&Calcs->ActMgr());
+        expected.Assign(*source);
+        expected.AverageValues(7);
+        TPeriod average(&Calcs->ActMgr());
+        average.AssignAveraged(*source, 7);
+        c.Change(source, otherPeriod);
+        TPeriod copy(&Calcs->ActMgr());
+        TPeriod expectedCopy(&Calcs->ActMgr());
+        if (read == kThroughACopy) {
+          copy.Assign(average);
+          expectedCopy.Assign(expected);
+        } else if (read == kThroughAnAverage) {
+          copy.AssignAveraged(average, 3);
+          expectedCopy.Assign(expected);
+          expectedCopy.AverageValues(3);
+        }
+        if (read != kAtOnce) EXPECT_EQ(PeriodFigures(copy, acts), PeriodFigures(expectedCopy, acts));
+        EXPECT_EQ(PeriodFigures(average, acts), PeriodFigures(expected, acts));
+      }
+  }
+  // The average itself changed before its first read: added to, copied
+  // over, emptied, made new, averaged again, its account taken out.
+  const std::function<void(TPeriod&, TPeriod&)> ownChanges[] = {
+      [](TPeriod& aAverage, TPeriod& aOther) { aAverage.AddValues(aOther); },
+      [](TPeriod& aAverage, TPeriod& aOther) { aAverage.Assign(aOther); },
+      [](TPeriod& aAverage, TPeriod&) { aAverage.Clear(); },
+      [](TPeriod& aAverage, TPeriod&) { aAverage.ResetToNew(); },
+      [](TPeriod& aAverage, TPeriod&) { aAverage.AverageValues(2); },
+      [](TPeriod& aAverage, TPeriod& aOther) { aAverage.AssignAveraged(aOther, 4); },
+      [&](TPeriod& aAverage, TPeriod&) { aAverage.RemoveAccount(&other); },
+  };
+  for (size_t i = 0; i < std::size(ownChanges); ++i) {
+    SCOPED_TRACE("the average's own change " + std::to_string(i));
+    TPeriod source(&Calcs->ActMgr());
+    fill(source, 0.03);
+    TPeriod otherPeriod(&Calcs->ActMgr());
+    fill(otherPeriod, 0.05);
+    TPeriod expected(&Calcs->ActMgr());
+    expected.Assign(source);
+    expected.AverageValues(7);
+    ownChanges[i](expected, otherPeriod);
+    TPeriod average(&Calcs->ActMgr());
+    average.AssignAveraged(source, 7);
+    ownChanges[i](average, otherPeriod);
+    // The source changed after the average's own change leaves it as it is.
+    source.Clear();
+    EXPECT_EQ(PeriodFigures(average, acts), PeriodFigures(expected, acts));
   }
 }
 
