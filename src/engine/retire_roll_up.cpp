@@ -85,14 +85,14 @@ bool TotalsTakeYearEntriesAsMonths(const TRetireValuesTimePeriod& aYear, const T
   const TRetireValuesTimePeriod& lastMonth = *aMonths[aSpan.Last];
   const TRetireAccountIncomes& entries = aYear.Accounts();
   TMet previous{aSpan.Last, -1};
-  for (int i = lastMonth.Accounts().Count(); i < entries.Count(); ++i) {
+  for (int i = lastMonth.MonthAccounts().Count(); i < entries.Count(); ++i) {
     const TRetireAccountIncome& entry = *entries[i];
     if (aTotals.Accounts().ByAccount(entry.Account())) continue;
     TMet met;
     for (int m = aSpan.Last - 1; m >= aSpan.First && met.Place < 0; --m)
-      if (const int place = aMonths[m]->Accounts().IndexOfAct(entry.Account()); place >= 0) met = {m, place};
+      if (const int place = aMonths[m]->MonthAccounts().IndexOfAct(entry.Account()); place >= 0) met = {m, place};
     if (met.Place < 0 || !BroughtBefore(previous, met)) return false;
-    const TRetireAccountIncome& made = *aMonths[met.Month]->Accounts()[met.Place];
+    const TRetireAccountIncome& made = *aMonths[met.Month]->MonthAccounts()[met.Place];
     if (made.Balance() != entry.Balance() || made.AltBalance() != entry.AltBalance() ||
         !made.TaxTiers().BracketsAscend())
       return false;
@@ -145,7 +145,7 @@ struct TMonthsBack {
     const auto held = [&](double aRate) { return Holds(aRate); };
     const int top = std::min(aLast, aMonths.Count() - 2);
     if (top < aFirst) return;
-    for (const TDoubleClass* rate : aMonths[top]->Accounts().TaxRates())
+    for (const TDoubleClass* rate : aMonths[top]->MonthAccounts().TaxRates())
       if (!held(rate->Value())) Rates.push_back(rate->Value());
     // The months before top are among the year's before its last, so each
     // rate one of them brings anew is one of the year's not held so far:
@@ -155,7 +155,7 @@ struct TMonthsBack {
     int holding = static_cast<int>(std::count_if(yearRates.begin(), yearRates.end(),
                                                  [&](const TDoubleClass* aRate) { return held(aRate->Value()); }));
     for (int i = top - 1; i >= aFirst && holding < wanted; --i)
-      for (const TDoubleClass* rate : aMonths[i]->Accounts().TaxRates())
+      for (const TDoubleClass* rate : aMonths[i]->MonthAccounts().TaxRates())
         if (!held(rate->Value())) {
           Rates.push_back(rate->Value());
           ++holding;
@@ -250,10 +250,10 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
   bool needItems = false;
   if (!aFlows.empty()) {
     const int count = BitCount(aUsed);
-    built = MonthTakesYearFlows(last.Accounts(), count) && year.AssignWithYearFlows(last, aFlows, aUsed);
+    built = MonthTakesYearFlows(last.MonthAccounts(), count) && year.AssignWithYearFlows(last, aFlows, aUsed);
     for (int i = s; built && i < e; ++i) {
       const TRetireValuesTimePeriod& month = *aMonths[i];
-      built = MonthTakesYearFlows(month.Accounts(), count);
+      built = MonthTakesYearFlows(month.MonthAccounts(), count);
       if (!built) break;
       year.AddValuesButEntries(month);
       needItems |= HoldsNeedItems(month);
@@ -266,19 +266,19 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
     const std::uint64_t yearListed = aListed.back();
     const int yearCount = BitCount(yearListed);
     built = NotePayingPlaces(yearListed, aPaying & yearListed, paying) &&
-            MonthAddsAtPlaces(last.Accounts(), yearCount);
+            MonthAddsAtPlaces(last.MonthAccounts(), yearCount);
     if (built) year.Assign(last);
     needItems = false;
     for (int i = s; built && i < e; ++i) {
       const TRetireValuesTimePeriod& month = *aMonths[i];
       const std::uint64_t listed = aListed[static_cast<size_t>(i - s)];
-      built = MonthAddsAtPlaces(month.Accounts(), listed == yearListed ? yearCount : BitCount(listed));
+      built = MonthAddsAtPlaces(month.MonthAccounts(), listed == yearListed ? yearCount : BitCount(listed));
       if (!built) break;
       year.AddValuesButEntries(month);
       if (listed == yearListed)
-        year.Accounts().AddEntriesAt(month.Accounts(), paying.Span());
+        year.Accounts().AddEntriesAt(month.MonthAccounts(), paying.Span());
       else
-        built = year.Accounts().AddEntriesOfSlots(month.Accounts(), listed, yearListed, aPaying);
+        built = year.Accounts().AddEntriesOfSlots(month.MonthAccounts(), listed, yearListed, aPaying);
       needItems |= HoldsNeedItems(month);
     }
   }
@@ -288,8 +288,8 @@ void BuildYear(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePerio
     needItems = !MonthsHoldNoNeedItems(aMonths, s, e - 1);
   }
   span.SumsLikeMonths = !needItems && !HoldsNeedItems(last) && YearKeepsMonthLines(year);
-  span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->Accounts().TaxRates().IsEmpty();
-  if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
+  span.HasRates = !year.Accounts().TaxRates().IsEmpty() || !aMonths[e]->MonthAccounts().TaxRates().IsEmpty();
+  if (k == 0) year.Accounts().Transfers().AddCopies(aMonths[0]->MonthAccounts().Transfers());
   TRetireValuesTimePeriod& average = *aMonthlyAvgs.Items(k);
   average.SumActTaxesOnRead();
   average.AssignAveraged(year, e - s + 1);
@@ -341,7 +341,7 @@ bool YearsAndTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTime
   const TRetireValuesTimePeriod& lastMonth = *aMonths[n - 1];
   // The last year stands for the last month and the months before it when
   // those bring no entry the last month lacks.
-  if (lastYear.SumsLikeMonths && last.Accounts().Count() == lastMonth.Accounts().Count()) {
+  if (lastYear.SumsLikeMonths && last.Accounts().Count() == lastMonth.MonthAccounts().Count()) {
     aTotals.Assign(last);
     anyYear = true;
     ratesByYear = lastYear.HasRates;
@@ -426,8 +426,8 @@ void RollUpTotals(const TRetireValuesMonthlyMonies& aMonths, TRetireValuesTimePe
       AddMonthsBackwards(*aTotals, aMonths, n - 2, 1);
     }
     // The retirement-start period's flows count nowhere, its transfers do.
-    if (!startTransfers && n > 1 && aMonths[0]->Accounts().Transfers().Count() > 0)
-      aTotals->Accounts().Transfers().AddCopies(aMonths[0]->Accounts().Transfers());
+    if (!startTransfers && n > 1 && aMonths[0]->MonthAccounts().Transfers().Count() > 0)
+      aTotals->Accounts().Transfers().AddCopies(aMonths[0]->MonthAccounts().Transfers());
   }
   // A projection of the retirement-start period alone has no month to average over.
   if (n > 1)
@@ -535,7 +535,7 @@ bool TRollUpInRun::BalanceChanged(int aIndex, const TRetireAccount* aAct, Curren
   if (aIndex < at->Last) {
     // The year's balance of the account comes from its last month when that
     // month holds the account.
-    return months[at->Last]->Accounts().IndexOfAct(aAct) >= 0;
+    return months[at->Last]->MonthAccounts().IndexOfAct(aAct) >= 0;
   }
   // A year copies its last month's entries in their order, and its average
   // month the year's: the account's first entry in each is the month's.

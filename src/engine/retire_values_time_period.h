@@ -78,6 +78,7 @@ public:
   // only years and the totals are averaged, and a record taken from a year
   // list for a month was made new, which leaves it with no noted average.
   TRetireAccountIncomes& MonthAccounts() { return FAccounts; }
+  const TRetireAccountIncomes& MonthAccounts() const { return FAccounts; }
   Currency NewSavingsBalance() const { return FNewSavingsBalance; }
   void SetNewSavingsBalance(Currency aValue) { FNewSavingsBalance = aValue; }
   Currency NewSavingsIncome() const { return FNewSavingsIncome; }
