@@ -701,7 +701,8 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     booked |= slot.Bit;
     paid |= slot.Bit;
     needInCents = false;
-    DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
+    if (excess > Currency()) [[unlikely]]
+      DepositExcess(*act, rartRequired, excess, date, aFirstDeposit);
   }
   FYearEntries.NoteScheduledMonth(emptyBefore, booked, paid);
 }
@@ -1194,8 +1195,11 @@ Currency TTaxWiseIncome::BookPayment(TRetireAccountRequestType aRequestType, TAn
     nonTaxUsed = std::min(nonTaxable, std::max(aNeed, Currency()));
     aNeed -= nonTaxable;
     aExcess = (afterTax - afterTaxUsed) + (nonTaxable - nonTaxUsed);
-    aExcess = aExcess < kTenCents ? Currency() : tax_detail::WholeCents(aExcess);
-    if (FExcess == rheiIgnore && aExcess > Currency()) {
+    if (aExcess < kTenCents) [[likely]]
+      aExcess = Currency();
+    else
+      aExcess = tax_detail::WholeCents(aExcess);
+    if (FExcess == rheiIgnore && aExcess > Currency()) [[unlikely]] {
       aPeriod.AddIgnoredIncome(&aAccount, aExcess);
       aExcess = Currency();
     }
