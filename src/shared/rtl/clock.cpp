@@ -1,5 +1,6 @@
 #include "shared/rtl/clock.h"
 
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <mutex>
@@ -9,6 +10,11 @@ namespace {
 
 std::mutex gClockMutex;
 ClockFunction gClock;
+// A fixed clock's time, read without the lock or a copy of the clock: a run
+// asks for today's date many times. Written under the lock, the time before
+// the flag.
+std::atomic<bool> gFixed{false};
+std::atomic<TDateTime> gFixedNow{0};
 
 TDateTime SystemNow() {
   using namespace std::chrono;
@@ -25,6 +31,7 @@ TDateTime SystemNow() {
 }  // namespace
 
 TDateTime Now() {
+  if (gFixed.load(std::memory_order_acquire)) return gFixedNow.load(std::memory_order_relaxed);
   ClockFunction clock;
   {
     std::lock_guard<std::mutex> lock(gClockMutex);
@@ -37,11 +44,15 @@ TDateTime Date() { return DateOf(Now()); }
 
 void SetClock(ClockFunction aClock) {
   std::lock_guard<std::mutex> lock(gClockMutex);
+  gFixed.store(false, std::memory_order_release);
   gClock = std::move(aClock);
 }
 
 ScopedFixedClock::ScopedFixedClock(TDateTime aNow) {
-  SetClock([aNow] { return aNow; });
+  std::lock_guard<std::mutex> lock(gClockMutex);
+  gClock = [aNow] { return aNow; };
+  gFixedNow.store(aNow, std::memory_order_relaxed);
+  gFixed.store(true, std::memory_order_release);
 }
 
 ScopedFixedClock::~ScopedFixedClock() { SetClock(nullptr); }

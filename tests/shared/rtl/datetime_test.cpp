@@ -132,5 +132,30 @@ TEST(Clock, FixedClockGivesToday) {
   EXPECT_GT(Date(), EncodeDate(2020, 1, 1));
 }
 
+// A fixed clock's time is read without the installed function: whatever is
+// installed after it, or its end, must be what is read next.
+TEST(Clock, WhatIsInstalledLastIsRead) {
+  const TDateTime early = EncodeDate(1995, 3, 15) + 0.25;
+  {
+    ScopedFixedClock fixed(early);
+    EXPECT_DOUBLE_EQ(Now(), early);
+    SetClock([] { return EncodeDate(2001, 7, 4) + 0.75; });
+    EXPECT_DOUBLE_EQ(Now(), EncodeDate(2001, 7, 4) + 0.75);
+    EXPECT_EQ(Date(), EncodeDate(2001, 7, 4));
+    {
+      ScopedFixedClock refixed(early + 1);
+      EXPECT_DOUBLE_EQ(Now(), early + 1);
+    }
+    // The inner clock's end restores the system clock.
+    EXPECT_GT(Date(), EncodeDate(2020, 1, 1));
+  }
+  {
+    ScopedFixedClock fixed(early);
+    SetClock(nullptr);
+    EXPECT_GT(Date(), EncodeDate(2020, 1, 1));
+  }
+  EXPECT_GT(Date(), EncodeDate(2020, 1, 1));
+}
+
 }  // namespace
 }  // namespace kivu
