@@ -94,7 +94,7 @@ void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies&
   };
   int last = -1;
   for (int i = static_cast<int>(slots.size()) - 1; i >= 0; --i)
-    if (monthAt(i).Shortfall() > Currency()) {
+    if (monthAt(i).MonthShortfall() > Currency()) {
       last = i;
       break;
     }
@@ -131,7 +131,7 @@ void SavingsNeededFrom(TRetireSavingValues& aValues, TRetireValuesMonthlyMonies&
   for (int i = 1; i <= last; ++i) {
     discount *= growth(i);
     const TRetireValuesTimePeriod& period = monthAt(i);
-    const Currency shortfall = period.Shortfall();
+    const Currency shortfall = period.MonthShortfall();
     for (size_t m = 0; m < aMethods.size(); ++m) {
       const Currency x = amountToFund(period, shortfall, aMethods[m]);
       if (m + 1 == aMethods.size()) toFund[static_cast<size_t>(i)] = x;

@@ -47,15 +47,16 @@ public:
   // then to be assigned otherwise before it is read.
   [[nodiscard]] bool AssignWithYearFlows(const TRetireValuesTimePeriod& aLast,
                                          std::span<const TEntryYearFlows> aFlows, std::uint64_t aUsed);
-  // AddValues of a month for a year whose entries take their flows from
-  // the run (AssignWithYearFlows) or add them by place: the need record, the
-  // income left unused and the entries' type totals and rates, not the
-  // entries. Inline: such a year adds each of its months this way.
+  // AddValues of a month of the run's month list (read through
+  // MonthAccounts()) for a year whose entries take their flows from the run
+  // (AssignWithYearFlows) or add them by place: the need record, the income
+  // left unused and the entries' type totals and rates, not the entries.
+  // Inline: such a year adds each of its months this way.
   [[gnu::always_inline]] void AddValuesButEntries(const TRetireValuesTimePeriod& aMonth) {
     if (&aMonth == this) return;
     SettleAverage();
     TRetireIncomeNeed::AddValues(aMonth);
-    FAccounts.AddTotalsOf(aMonth.Accounts());
+    FAccounts.AddTotalsOf(aMonth.MonthAccounts());
     if (!aMonth.FIgnoredIncomes.IsEmpty()) FIgnoredIncomes.AddActs(aMonth.FIgnoredIncomes);
   }
   void ResetToNew() override;
@@ -161,6 +162,13 @@ public:
   // the band, is ShortfallOfNeed.
   Currency ShortfallIncome() const {
     return Accounts().AfterTaxIncomeWithout<rartTransfer, rartGuaranteedAdj>();
+  }
+  // Shortfall() and ShortfallIncome() of a month of a run's month list,
+  // read through MonthAccounts() (the savings needed and the tax-wise fills
+  // ask them of every month).
+  Currency MonthShortfall() const { return ShortfallOutsideBand(TotalNeed() - MonthShortfallIncome()); }
+  Currency MonthShortfallIncome() const {
+    return MonthAccounts().AfterTaxIncomeWithout<rartTransfer, rartGuaranteedAdj>();
   }
   // Shortfall() and the after-tax income less transfers, which the month
   // loop asks for together, from one walk over the entries.

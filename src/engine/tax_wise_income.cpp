@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <span>
@@ -664,7 +665,7 @@ void TTaxWiseIncome::ScheduledIncome(TAnnualTaxationItem& aItem, TRetireValuesTi
     bool sideFund = false;
     if (!(slot.Steady && slot.Steady->PayInRun(*slot.Record, amount, p))) {
       sideFund = act == FSideFund;
-      if (sideFund) {
+      if (sideFund) [[unlikely]] {
         amount = FSideFund->RequestFunds(*slot.Record, p);
       } else {
         if (slot.AskShare) p = TaxableShareOn(*act, date);
@@ -754,7 +755,17 @@ void TTaxWiseIncome::BracketPasses(TRetireSavingValues& aValues, TAnnualTaxation
   }
 }
 
-void TTaxWiseIncome::ForgetSpent() { FSpent.assign(static_cast<size_t>(FReRequestActs.Count()), 0); }
+// Zeroed in whole 16-byte blocks, the list sized to them: the fills forget
+// the spent accounts hundreds of times a recompute, and an assign of a dozen
+// bytes was a call to memset behind the vector's own checks.
+void TTaxWiseIncome::ForgetSpent() {
+  const size_t size = (static_cast<size_t>(FReRequestActs.Count()) + 15) & ~size_t{15};
+  if (FSpent.size() != size) {
+    FSpent.assign(size, 0);
+    return;
+  }
+  for (size_t i = 0; i < size; i += 16) std::memset(FSpent.data() + i, 0, 16);
+}
 
 bool TTaxWiseIncome::SortForBracket(TRetireSavingValues& aValues, int aYear, double aRate) {
   // Most passes ask for the order the list was last put in: nothing else
@@ -818,7 +829,7 @@ Currency TTaxWiseIncome::KnownShortfall(const TRetireValuesTimePeriod& aPeriod, 
 }
 
 void TTaxWiseIncome::ReadShortfall(const TRetireValuesTimePeriod& aPeriod, TMonthShortfall& aKnown) {
-  aKnown.Income = aPeriod.ShortfallIncome();
+  aKnown.Income = aPeriod.MonthShortfallIncome();
   aKnown.Shortfall = ShortfallOutsideBand(aKnown.Need - aKnown.Income);
   aKnown.Changed = false;
 }
@@ -1328,7 +1339,8 @@ void TTaxWiseIncome::SetShortfallTiers(TRetireSavingValues& aValues, TAnnualTaxa
     // The shortfall noted by the remaining-shortfall step, unless the month
     // was filled or booked into since.
     const TMonthShortfall& known = FYearShortfalls[static_cast<size_t>(i - aItem.StartIdx())];
-    const Currency shortfall = known.Changed ? period.ShortfallOfNeed(known.Need) : known.Shortfall;
+    const Currency shortfall =
+        known.Changed ? ShortfallOutsideBand(known.Need - period.MonthShortfallIncome()) : known.Shortfall;
     if (shortfall <= Currency()) continue;
     income += std::as_const(aItem).TaxCalc().GetMarginalIncomeTaxTiers(shortfall, income, period.ShortfallBrackets());
   }

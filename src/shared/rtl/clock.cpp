@@ -10,10 +10,11 @@ namespace {
 
 std::mutex gClockMutex;
 ClockFunction gClock;
-// A fixed clock's time, read without the lock or a copy of the clock: a run
-// asks for today's date many times. Written under the lock, the time before
-// the flag.
-std::atomic<bool> gFixed{false};
+// What is installed, so that the system clock and a fixed clock are read
+// without the lock or a copy of the clock: a run asks for today's date many
+// times. Written under the lock, a fixed clock's time before the mode.
+enum class TClockMode : int { System, Fixed, Function };
+std::atomic<TClockMode> gMode{TClockMode::System};
 std::atomic<TDateTime> gFixedNow{0};
 
 TDateTime SystemNow() {
@@ -31,7 +32,14 @@ TDateTime SystemNow() {
 }  // namespace
 
 TDateTime Now() {
-  if (gFixed.load(std::memory_order_acquire)) return gFixedNow.load(std::memory_order_relaxed);
+  switch (gMode.load(std::memory_order_acquire)) {
+    case TClockMode::System:
+      return SystemNow();
+    case TClockMode::Fixed:
+      return gFixedNow.load(std::memory_order_relaxed);
+    case TClockMode::Function:
+      break;
+  }
   ClockFunction clock;
   {
     std::lock_guard<std::mutex> lock(gClockMutex);
@@ -44,15 +52,15 @@ TDateTime Date() { return DateOf(Now()); }
 
 void SetClock(ClockFunction aClock) {
   std::lock_guard<std::mutex> lock(gClockMutex);
-  gFixed.store(false, std::memory_order_release);
   gClock = std::move(aClock);
+  gMode.store(gClock ? TClockMode::Function : TClockMode::System, std::memory_order_release);
 }
 
 ScopedFixedClock::ScopedFixedClock(TDateTime aNow) {
   std::lock_guard<std::mutex> lock(gClockMutex);
   gClock = [aNow] { return aNow; };
   gFixedNow.store(aNow, std::memory_order_relaxed);
-  gFixed.store(true, std::memory_order_release);
+  gMode.store(TClockMode::Fixed, std::memory_order_release);
 }
 
 ScopedFixedClock::~ScopedFixedClock() { SetClock(nullptr); }

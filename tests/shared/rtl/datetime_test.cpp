@@ -155,6 +155,11 @@ TEST(Clock, WhatIsInstalledLastIsRead) {
     EXPECT_GT(Date(), EncodeDate(2020, 1, 1));
   }
   EXPECT_GT(Date(), EncodeDate(2020, 1, 1));
+  // A function over the system clock, and the system clock back.
+  SetClock([] { return EncodeDate(2003, 2, 1); });
+  EXPECT_EQ(Date(), EncodeDate(2003, 2, 1));
+  SetClock(nullptr);
+  EXPECT_GT(Date(), EncodeDate(2020, 1, 1));
 }
 
 }  // namespace
