@@ -791,7 +791,7 @@ TEST_F(RollUpTest, AverageMonthsReadLaterAreTheirYearsAndTotalsAveragedAsRolledU
   const auto book = [&](int aExtra) {
     Fill();
     for (int i = 1; i < Months.Count(); ++i) {
-      Pay(i, A, {{10, 10}, {22, 22 + aExtra}});
+      Pay(i, A, {{10, 10}, {22, 22.0 + aExtra}});
       if (i % 3 != 0) Pay(i, B, {{12, 12}});
       if (i == 14 + aExtra) Pay(i, C, {{24, 24}});
     }
